@@ -1,5 +1,6 @@
 #include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Forms/cShowRecallSplashScreen.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -13,6 +14,7 @@
 iTouchScreenDialog* iTouchScreenParts::CreateTouchScreenDialog(QWidget* parent)
 {
     auto* dialog = new cUserInterfaceDialog(TOUCH_SCREEN_TYPE_UNIFIED, parent);
+    dialog->SetShowRecallSplash(new cShowRecallSplashScreen(nullptr));
     const auto surfacePrefix = []() {
         cSyscallPollLocker lock;
         const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();

@@ -235,4 +235,25 @@ TEST_F(DragAndDropTest, NoTargetOutsideAndDrop)
     Settle();
     EXPECT_EQ(mFramework.ReceiversBounds(), QRect(200, 100, 100, 100));
 }
+
+// A drag cancelled before its source may go delivers nothing: the
+// draggable leaves, the hovered receiver drops its highlight, and a release
+// that follows is the source's own again.
+TEST_F(DragAndDropTest, ACancelledDragDeliversNothing)
+{
+    mFramework.CancelDrag();
+    DragTo(QPoint(150, 120));
+    ASSERT_EQ(mFramework.HoveredReceiver(), mLeft);
+    QPointer<QObject> guard(mFramework.Draggable());
+    const int leaves = mLeft->mLeaves;
+    mFramework.CancelDrag();
+    EXPECT_EQ(mFramework.Draggable(), nullptr);
+    EXPECT_EQ(mFramework.HoveredReceiver(), nullptr);
+    EXPECT_GT(mLeft->mLeaves, leaves);
+    Mouse(QEvent::MouseButtonRelease, QPoint(160, 145));
+    EXPECT_EQ(mSource->mDrops, 0);
+    EXPECT_EQ(gDragLog.back(), "left enter");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
 } // namespace

@@ -262,15 +262,10 @@ void cDragAndDropFramework::EnterLeave()
     }
 }
 
-void cDragAndDropFramework::Drop()
+void cDragAndDropFramework::CancelDrag()
 {
-    if (mHoveredReceiver != nullptr)
-    {
-        mHoveredReceiver->DropAction(mSource);
-        mSource->DropEvent(mHoveredReceiver);
-    }
-    else
-        mSource->DropEvent(nullptr);
+    if (mDraggable == nullptr)
+        return;
     for (cDropReceiver* receiver : qAsConst(mReceivers))
         receiver->HoverLeave();
     if (mLayout != nullptr)
@@ -280,4 +275,16 @@ void cDragAndDropFramework::Drop()
     mHoveredReceiver = nullptr;
     mSource = nullptr;
     mHovering = false;
+}
+
+void cDragAndDropFramework::Drop()
+{
+    if (mHoveredReceiver != nullptr)
+    {
+        mHoveredReceiver->DropAction(mSource);
+        mSource->DropEvent(mHoveredReceiver);
+    }
+    else
+        mSource->DropEvent(nullptr);
+    CancelDrag();
 }

@@ -97,6 +97,10 @@ public:
     void ClearReceivers();
     void RequestReceiverGeometryUpdate();
     QRect MapRectToBase(QWidget* widget) const;
+    // Ends a running drag without a drop, before its source may go: the
+    // draggable leaves, the receivers drop their highlights and nothing is
+    // delivered. Without a drag nothing happens.
+    void CancelDrag();
 
     QRect ReceiversBounds() const { return mReceiversBounds; }
     cDraggableWidget* Draggable() const { return mDraggable; }

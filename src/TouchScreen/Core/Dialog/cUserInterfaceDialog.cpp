@@ -501,6 +501,20 @@ QWidget* cUserInterfaceDialog::GetShowRecallSplash() const
     return mShowRecallSplash.data();
 }
 
+void cUserInterfaceDialog::SetShowRecallSplash(QWidget* splash)
+{
+    if (!splash || splash == mShowRecallSplash)
+        return;
+    const bool shown = mShowRecallSplash && mShowRecallSplash->isVisibleTo(this);
+    delete mShowRecallSplash.data();
+    splash->setParent(this);
+    splash->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, cDesignWidth, cDesignHeight));
+    splash->setVisible(shown);
+    if (shown)
+        splash->raise();
+    mShowRecallSplash = splash;
+}
+
 bool cUserInterfaceDialog::SetFormPosition(QWidget* widget, int slot) const
 {
     if (slot < 0 || slot >= cSlotCount)

@@ -235,6 +235,9 @@ public:
     // the one to show at unlock.
     cChannel* GetRequestedChannel() const { return mRequestedChannel; }
     QWidget* GetShowRecallSplash() const;
+    // Puts the program's show-recall splash in place of the plain picture
+    // the dialog starts with; the dialog takes it over.
+    void SetShowRecallSplash(QWidget* splash);
     QWidget* GetHotPlugSplash() const;
     // The corner holders (children of the main widget); null without one.
     cFormHolder* GetCornerHolder(bool east) const;
@@ -356,7 +359,7 @@ private:
     cMouseRedirectingManager* mMouseRedirect = nullptr;
     QPointer<cImageWidget> mMainWidget;
     cUnconnectedDisplayDriver* mDriver = nullptr;
-    QPointer<cImageWidget> mShowRecallSplash;
+    QPointer<QWidget> mShowRecallSplash;
     // Without a parent: the window deletes it.
     QLabel* mHotPlugSplash = nullptr;
     QTimer* mHotPlugTimer = nullptr;

@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 
 #include "ShowTestFiles.h"
+#include "ShowTestParts.h"
 
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -39,76 +40,8 @@ namespace ShowFileManagerTests
 // ---------------------------------------------------------------------------
 // The program around the show file manager
 
-class cShowTestEngine : public iShowEngineConfiguration
-{
-public:
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mMixer;
-        return true;
-    }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = mInput;
-        return true;
-    }
-    bool SendInputConfiguration(const sInputConfigurationSettings& settings) override
-    {
-        mInput = settings;
-        ++mInputSends;
-        return true;
-    }
-    bool GetMIDIChannelNumber(UBYTE& channel) const override
-    {
-        channel = mMIDIChannel;
-        return true;
-    }
-    bool SetMIDIChannelNumber(UBYTE channel) override
-    {
-        mMIDIChannel = channel;
-        return true;
-    }
-
-    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
-    sInputConfigurationSettings mInput;
-    UBYTE mMIDIChannel = 3;
-    int mInputSends = 0;
-};
-
-class cShowTestHost : public iShowFileManagerHost
-{
-public:
-    explicit cShowTestHost(cShowTestEngine& engine)
-        : mEngine(engine)
-    {
-    }
-    bool ShowRecalling() override
-    {
-        ++mRecallsAnnounced;
-        return true;
-    }
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mEngine.mMixer;
-        return true;
-    }
-    bool SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool showRecall) override
-    {
-        mSent.push_back(settings);
-        mSentForRecall.push_back(showRecall);
-        mEngine.mMixer = settings;
-        return true;
-    }
-    QString GetUSBFolder() const override { return mUSBFolder; }
-    qint64 FreeDiskSpace() const override { return mFreeSpace; }
-
-    cShowTestEngine& mEngine;
-    int mRecallsAnnounced = 0;
-    std::vector<sMixerConfigurationSettings> mSent;
-    std::vector<bool> mSentForRecall;
-    QString mUSBFolder;
-    qint64 mFreeSpace = qint64(1) << 40;
-};
+using ShowTestParts::cShowTestEngine;
+using ShowTestParts::cShowTestHost;
 
 // A section holding one live value in "<name>/<name>.dat"; it may finish
 // later (on Complete) and may fail.

@@ -256,6 +256,14 @@ TEST_F(DialogScreens, AShowRecallWaitsForTheBuilderBoundedAndRebuildsWhatWentKee
     QPointer<cStandInHandler> outputs = Handler(MENU_HANDLER_OUTPUTS);
     QPointer<cStandInHandler> meters = Handler(MENU_HANDLER_METERING);
     QSignalSpy ready(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady);
+    // The program's splash replaces the plain picture.
+    QPointer<QWidget> picture = dialog.GetShowRecallSplash();
+    auto* splash = new QWidget(nullptr);
+    dialog.SetShowRecallSplash(splash);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_EQ(dialog.GetShowRecallSplash(), splash);
+    EXPECT_EQ(splash->parentWidget(), &dialog);
+    EXPECT_FALSE(splash->isVisibleTo(&dialog));
 
     // The GUI goes on while the builder is busy: nothing is torn down yet,
     // and screen changes are held back.

@@ -412,6 +412,17 @@ TEST_P(ShowManagerForm, AWaitingPopupGivesUpWithItsErrorWhenNoAnswerComes)
         QCoreApplication::processEvents();
         return Displayed() == QStringList{"ArchiveShowErrorMessage"};
     }));
+    Answer("ArchiveShowErrorMessage", "OK");
+
+    // A real surface that goes ends the wait at once, with the error.
+    mShows->SetAnswerTimeout(cShowManagerForm::cAnswerTimeoutMs);
+    Select(USB(), 0);
+    Select(Desk(), 1);
+    Click(mShows->GetCopyToUSBButton());
+    EXPECT_EQ(Displayed(), QStringList{"CopyMessage"});
+    mHolder->EditorRemoteSurfaceDisconnected();
+    Settle();
+    EXPECT_EQ(Displayed(), QStringList{"CopyErrorMessage"});
 }
 
 TEST_P(ShowManagerForm, InfoNamesTheLocationAndTheKeysDetails)

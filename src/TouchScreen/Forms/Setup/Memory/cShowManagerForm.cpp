@@ -95,6 +95,9 @@ cShowManagerForm::cShowManagerForm(cTouchScreenServices& services, QWidget* pare
     RefreshLocalShowLists();
     if (mBusy)
         connect(mBusy, &cSystemBusyStatusClient::SystemBusyChanged, this, &cShowManagerForm::SystemBusyNotification);
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+        connect(holder, &cUIManagerHolder::SurfaceNetworkConnectionCounterChanged, this,
+                &cShowManagerForm::SurfaceConnectionChanged);
     RefreshUSBShowLists();
     EnableTransferButtons(USBPresent());
     ShowListSelectedItemChanged();
@@ -502,10 +505,22 @@ void cShowManagerForm::ProgressUpdated()
 
 void cShowManagerForm::AnswerTimedOut()
 {
+    GiveUpWaiting("No answer from the show file manager");
+}
+
+void cShowManagerForm::SurfaceConnectionChanged()
+{
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    if (holder && !holder->GetSurfaceNetworkConnectionCounter())
+        GiveUpWaiting("Connection to the surface lost");
+}
+
+void cShowManagerForm::GiveUpWaiting(const char* why)
+{
     cPopupMessage* waiting = mWaiting;
     if (!waiting)
         return;
-    KV_ERR("No answer from the show file manager to \"%s\"", qPrintable(waiting->objectName()));
+    KV_ERR("%s: \"%s\" closed", why, qPrintable(waiting->objectName()));
     CloseWaiting(waiting);
     if (waiting == mDeleting)
     {

@@ -108,8 +108,13 @@ public Q_SLOTS:
 private Q_SLOTS:
     void ProgressUpdated();
     void AnswerTimedOut();
+    // A real surface that goes takes its show file manager with it: a
+    // waiting popup gives up at once.
+    void SurfaceConnectionChanged();
 
 private:
+    void GiveUpWaiting(const char* why);
+
     enum eButton
     {
         eRecall = 0,

@@ -1,0 +1,188 @@
+#pragma once
+
+// The surface setup page's "Strip Assign" tab: draggable channel strips by
+// source tabs above (inputs and mixes in ranges of 32, FX, monitors, DCAs,
+// MIDI strips) and, below, one tab per fader bank of the surface with its
+// six layers A to F of strip slots. Dropping a strip on a slot hands the
+// assignment to the UI bank switcher manager, which keeps it, sends it to
+// the surface and tells every view; the form keeps no assignment of its own.
+// An option makes the bank and layer shown follow the surface's layer keys
+// and drive the surface's layer in return.
+//
+// Threads: the form lives on the GUI thread. The manager tells its listeners
+// on the thread that made the change (the message pump for the surface's own
+// reports); a relay takes those calls, touches no widget and re-emits them
+// queued. The form detaches the relay before anything of it goes.
+
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Tabs/cTabLinkedObject.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QVector>
+
+#include <vector>
+
+class cChannel;
+class cDragAndDropFramework;
+class cFormContextMenu;
+class cLayerWidget;
+class cRadioButtonContainer;
+class cStripAssignmentsRelay;
+class cStripDragSourcesFrame;
+class cStyledPanel;
+class cSwitchWidget;
+class cTabWidget;
+class cTouchScreenServices;
+class QVBoxLayout;
+
+// The page of one bank: its six layer widgets, one shown at a time.
+class cBankWidget : public cTabLinkedSquishableWidget
+{
+    Q_OBJECT
+
+public:
+    cBankWidget(eBank bank, QWidget* parent);
+
+    // Replaces a layer already held under the same index.
+    void AddLayer(UBYTE layer, cLayerWidget* widget);
+    void LayerSelectionChanged(UBYTE layer);
+    // Every layer shows the manager's assignments again.
+    void UpdateLayers(cUIBankSwitcherManager* manager);
+    // A change for a layer or strip this bank lacks is ignored.
+    void BankConfigChanged(cUIBankSwitcherManager::sUIStripAssignmentEvent event);
+
+    eBank GetBank() const { return mBank; }
+    UBYTE GetCurrentLayer() const { return mCurrentLayer; }
+    cLayerWidget* GetLayer(UBYTE layer) const { return mLayers.value(layer, nullptr); }
+
+private:
+    QMap<UBYTE, cLayerWidget*> mLayers;
+    QVBoxLayout* mLayout;
+    eBank mBank;
+    UBYTE mCurrentLayer = 0;
+};
+
+class cStripAssignmentsForm : public cFormBase, public cBankConfigurationChangeListener
+{
+    Q_OBJECT
+
+public:
+    using tEvents = QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>;
+    static constexpr int cStripsPerRange = 32;
+    static constexpr int cColumns = 16;
+    static constexpr eBank cNoBank = eBank(3);
+
+    // manager: the holder's bank switcher manager when null; surface: the
+    // current surface discovery object's model when null (no banks without).
+    cStripAssignmentsForm(cTouchScreenServices& services, QWidget* parent, cUIBankSwitcherManager* manager = nullptr,
+                          const cSurfaceHardwareDiscoveryBase* surface = nullptr);
+    ~cStripAssignmentsForm() override;
+
+    void SetFormHolder(cFormHolder* holder) override;
+    // Any thread: only re-emits the changes.
+    void BankConfigurationChanged(tEvents Changes) override;
+
+    cDragAndDropFramework* GetDragAndDropFramework() const { return mFramework; }
+    cTabWidget* GetSourceTabWidget() const { return mSourceTabWidget; }
+    cTabWidget* GetDestinationTabWidget() const { return mDestinationTabWidget; }
+    cTabWidget* GetInputRangeTabs() const { return mInputRangeTabs; }
+    cTabWidget* GetMixRangeTabs() const { return mMixRangeTabs; }
+    const QVector<cStripDragSourcesFrame*>& GetInputFrames() const { return mInputFrames; }
+    const QVector<cStripDragSourcesFrame*>& GetMixFrames() const { return mMixFrames; }
+    cStripDragSourcesFrame* GetFxFrame() const { return mFxFrame; }
+    cStripDragSourcesFrame* GetMonitorFrame() const { return mMonitorFrame; }
+    cStripDragSourcesFrame* GetDCAFrame() const { return mDCAFrame; }
+    cStripDragSourcesFrame* GetMIDIFrame() const { return mMIDIFrame; }
+    cSwitchWidget* GetBlockSelectSwitch() const { return mBlockSelectSwitch; }
+    cSwitchWidget* GetSyncSwitch() const { return mSyncSwitch; }
+    cSwitchWidget* GetLayerButton(int layer) const { return mLayerButtons[layer]; }
+    cRadioButtonContainer* GetLayerRadio() const { return mLayerRadio; }
+    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    cBankWidget* GetBankWidget(eBank bank) const { return mBankWidgets.value(bank, nullptr); }
+    eBank GetCurrentBank() const { return mCurrentBank; }
+    bool GetSyncLayers() const { return mSyncLayers; }
+
+Q_SIGNALS:
+    void BankConfigurationChangedSignal(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
+    void LayerSelectionChangedSignal(eBank Bank, UBYTE Layer);
+
+public Q_SLOTS:
+    void TabChanged(UBYTE Index);
+    void BankSwitcherLayerPressed(eBank Bank, UBYTE Layer, bool BankSpilt);
+    void HomePressed(UBYTE Pressed);
+    void MixerConfigurationChanged();
+    void InputConfigurationChanged();
+
+private Q_SLOTS:
+    void LayerSelectionChanged(UBYTE Layer);
+    void BankConfigurationChangedSlot(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
+    void SetSyncLayersWithSurfacePref(bool SyncLayers);
+    void SyncLayersSwitchChanged(UBYTE State);
+    void BankSpiltChanged(eBank Bank);
+
+private:
+    void CreateUI();
+    void CreateSetupMenuPopup();
+    void CreateInputsFrames();
+    void CreateFxFrame();
+    void CreateMixFrames();
+    void CreateMonitorFrame();
+    void CreateDCAFrame();
+    void CreateMIDIFrame();
+    void CreateBankFrame(eBank bank);
+    void RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    void UpdateFxFrame();
+    void UpdateMonitorFrame();
+    void UpdateDCAFrame();
+    void UpdateMIDIFrame();
+    void BankChanged(eBank bank);
+    void CreateDynamicAssignments(UBYTE disconnect);
+
+    cStripDragSourcesFrame* MakeFixedFrame(const char* name, const char* page, cTabLinkedWidget*& pageWidget);
+    void CreateRangeFrames(bool inputs);
+    void UpdateAllLayers();
+    eBank BankOfTab(int index) const;
+    int TabOfBank(eBank bank) const;
+    void SelectLayerQuietly(UBYTE layer);
+    void EmitLayer(eBank bank, UBYTE layer);
+
+    cTouchScreenServices& mServices;
+    QPointer<cUIBankSwitcherManager> mManager;
+    cStripAssignmentsRelay* mRelay = nullptr;
+    cDragAndDropFramework* mFramework = nullptr;
+    const cSurfaceHardwareDiscoveryBase* mSurface = nullptr;
+    cRadioButtonContainer* mLayerRadio = nullptr;
+    bool mSyncLayers = false;
+    cSwitchWidget* mSyncSwitch = nullptr;
+    cFormContextMenu* mSetupMenu = nullptr;
+    eBank mCurrentBank = cNoBank;
+    QMap<eBank, cBankWidget*> mBankWidgets;
+    QMap<eBank, int> mBankTabIndex;
+    std::vector<eBank> mBankList;
+    int mInputFrameCount = 0;
+    int mMixFrameCount = 0;
+    cTabWidget* mSourceTabWidget = nullptr;
+    cTabWidget* mDestinationTabWidget = nullptr;
+    cStyledPanel* mStripPanel = nullptr;
+    cTabLinkedSquishableWidget* mInputsPage = nullptr;
+    cTabWidget* mInputRangeTabs = nullptr;
+    QVector<cStripDragSourcesFrame*> mInputFrames;
+    cStripDragSourcesFrame* mFxFrame = nullptr;
+    cTabLinkedSquishableWidget* mMixesPage = nullptr;
+    cTabWidget* mMixRangeTabs = nullptr;
+    QVector<cStripDragSourcesFrame*> mMixFrames;
+    cStripDragSourcesFrame* mMonitorFrame = nullptr;
+    cStripDragSourcesFrame* mDCAFrame = nullptr;
+    cStripDragSourcesFrame* mMIDIFrame = nullptr;
+    cTabLinkedWidget* mFxPage = nullptr;
+    cTabLinkedWidget* mMonitorPage = nullptr;
+    cTabLinkedWidget* mDCAPage = nullptr;
+    cTabLinkedWidget* mMIDIPage = nullptr;
+    cSwitchWidget* mBlockSelectSwitch = nullptr;
+    cSwitchWidget* mLayerButtons[cUIBankSwitcherManager::cNumberOfLayers] = {};
+    bool mSettingLayerRadio = false;
+    QList<QMetaObject::Connection> mDynamicConnections;
+};

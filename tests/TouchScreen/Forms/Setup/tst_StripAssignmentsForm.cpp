@@ -1,0 +1,456 @@
+// The Control tab's strip assignments on a touch-screen bank model of its
+// own (the two-bank surface): range tabs and sources, mouse drags of one
+// strip and of blocks reaching the model as events, layer sync with the
+// surface's keys, a configuration rebuild in the middle of a drag, listener
+// calls from another thread while the form goes, and a form without a model.
+
+#include "../cFormsWorldFixture.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
+#include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
+#include "TouchScreen/Forms/Setup/Control/cStripAssignmentsForm.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
+#include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+
+#include <QMetaType>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QGridLayout>
+#include <QSet>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace StripAssignmentsTest
+{
+using tEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
+
+class cRecordingListener : public cBankConfigurationChangeListener
+{
+public:
+    void BankConfigurationChanged(QList<tEvent> changes) override
+    {
+        for (const tEvent& event : changes)
+            mEvents.push_back(event);
+    }
+    std::vector<tEvent> mEvents;
+};
+
+::testing::AssertionResult SameEvents(const std::vector<tEvent>& got, const std::vector<tEvent>& want)
+{
+    if (got.size() != want.size())
+        return ::testing::AssertionFailure() << got.size() << " events, expected " << want.size();
+    for (size_t i = 0; i < got.size(); ++i)
+        if (got[i].mBank != want[i].mBank || got[i].mLayer != want[i].mLayer || got[i].mStrip != want[i].mStrip ||
+            got[i].mKey != want[i].mKey)
+            return ::testing::AssertionFailure()
+                   << "event " << i << ": bank " << int(got[i].mBank) << " layer " << int(got[i].mLayer) << " strip "
+                   << int(got[i].mStrip) << " key (" << got[i].mKey.mType << ", " << int(got[i].mKey.mNumber) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class StripAssignments : public cFormsWorldFixture
+{
+protected:
+    QSize FormDesignSize() const override { return QSize(785, 543); }
+    void SetUp() override
+    {
+        // Inputs 33 and 34 run as a pair: the first range ends on it.
+        mConfiguration.mInput.mPairIsStereo[16] = 1;
+        cFormsWorldFixture::SetUp();
+        mHardware.SetUnitType(eUnitTypeZEM120Surface);
+        mBanks = std::make_unique<cUIBankSwitcherManager>("Strips UI Bank Switcher Manager", &mHardware, "");
+        Pump();
+    }
+    void TearDown() override
+    {
+        delete mStrips.data();
+        if (mBanks)
+            mBanks->StopListeningToBankConfigurationChanges(&mListener);
+        mBanks.reset();
+        Pump();
+        cFormsWorldFixture::TearDown();
+    }
+    cStripAssignmentsForm* Make()
+    {
+        mStrips = new cStripAssignmentsForm(mServices, nullptr, mBanks.get(), &mHardware);
+        mStrips->setParent(mForm);
+        mForm->AddChildForm(mStrips);
+        mStrips->show();
+        Settle();
+        mBanks->ListenToBankConfigurationChanges(&mListener);
+        return mStrips;
+    }
+    cChannelStripDropReceiver* Slot(eBank bank, int layer, int strip) const
+    {
+        return qobject_cast<cChannelStripDropReceiver*>(
+            mStrips->GetBankWidget(bank)->GetLayer(UBYTE(layer))->GetReceiver(UBYTE(strip)));
+    }
+    static QPoint Centre(QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
+    static void Mouse(QWidget* target, QEvent::Type type, QPoint global)
+    {
+        QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+    static void Click(QWidget* widget)
+    {
+        Mouse(widget, QEvent::MouseButtonPress, Centre(widget));
+        Mouse(widget, QEvent::MouseButtonRelease, Centre(widget));
+    }
+    // Press on the source, move past its threshold, over the target, and
+    // (unless told) release there.
+    // A block is held by its first strip (grip), so that strip lands on the target.
+    void Drag(QWidget* source, QWidget* target, bool release = true, QWidget* grip = nullptr)
+    {
+        const QPoint from = Centre(grip ? grip : source);
+        Mouse(source, QEvent::MouseButtonPress, from);
+        Mouse(source, QEvent::MouseMove, from + QPoint(At(12), 0));
+        Mouse(source, QEvent::MouseMove, Centre(target));
+        if (release)
+            Mouse(source, QEvent::MouseButtonRelease, Centre(target));
+        Settle();
+    }
+    cChannelStripDragSource* Source(cStripDragSourcesFrame* frame, int index) const
+    {
+        return frame->GetStrips().at(index);
+    }
+    static QStringList TabLabels(cTabWidget* tabs)
+    {
+        QStringList labels;
+        for (cTab* tab : tabs->GetShownTabGroup()->GetTabs())
+            labels << tab->GetLabel();
+        return labels;
+    }
+
+    cSurfaceHardwareDiscoveryBase mHardware;
+    std::unique_ptr<cUIBankSwitcherManager> mBanks;
+    cRecordingListener mListener;
+    QPointer<cStripAssignmentsForm> mStrips;
+};
+
+// Inputs 5/6 and 33/34 are pairs: 126 visible inputs in four ranges, the
+// first ending at the pair's right-hand channel, the last at the list's end.
+TEST_P(StripAssignments, TheSourceTabsListTheirStripsInRangesOf32)
+{
+    Make();
+    EXPECT_EQ(TabLabels(mStrips->GetSourceTabWidget()), (QStringList{"Ip", "FX", "Mix", "Mon", "DCA", "MIDI"}));
+    EXPECT_EQ(TabLabels(mStrips->GetInputRangeTabs()), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
+    ASSERT_EQ(mStrips->GetInputFrames().size(), 4);
+    EXPECT_EQ(mStrips->GetInputFrames()[0]->objectName(), QStringLiteral("Inputs Frame 0"));
+    EXPECT_EQ(mStrips->GetInputFrames()[3]->GetStrips().size(), 30);
+    cStripDragSourcesFrame* first = mStrips->GetInputFrames()[0];
+    EXPECT_EQ(Source(first, 4)->GetKey(), sChannelStripKey(eChannelStripInput, 4));
+    EXPECT_EQ(Source(first, 5)->GetKey(), sChannelStripKey(eChannelStripInput, 6)) << "the pair's right side is hidden";
+    // Sixteen columns: strip 16 starts the second row.
+    int row = 0, column = 0, rows = 0, columns = 0;
+    QGridLayout* grid = first->GetGrid();
+    grid->getItemPosition(grid->indexOf(Source(first, 16)), &row, &column, &rows, &columns);
+    EXPECT_EQ(std::make_pair(row, column), std::make_pair(1, 0));
+    EXPECT_EQ(Source(first, 16)->objectName(), QStringLiteral("Channel Strip Drag Source 16"));
+
+    // The FX tab: sends, then returns; the Mix ranges count the other mixes.
+    cChannelManager* channels = mHolder->GetChannelManager();
+    const QList<cChannel*> sends = channels->GetVisibleFXSendChannels();
+    const QList<cChannel*> returns = channels->GetVisibleFXReturnChannels();
+    const QList<cChannelStripDragSource*>& fx = mStrips->GetFxFrame()->GetStrips();
+    ASSERT_EQ(fx.size(), sends.size() + returns.size());
+    if (!sends.isEmpty())
+        EXPECT_EQ(fx.first()->GetKey(), sends.first()->GetChannelStripKey());
+    EXPECT_EQ(fx.last()->GetKey(), returns.last()->GetChannelStripKey());
+    int mixes = 0;
+    for (cStripDragSourcesFrame* frame : mStrips->GetMixFrames())
+        for (cChannelStripDragSource* source : frame->GetStrips())
+        {
+            EXPECT_NE(source->GetKey().mType, eChannelStripMonoFXSend);
+            EXPECT_NE(source->GetKey().mType, eChannelStripStereoFXSend);
+            ++mixes;
+        }
+    EXPECT_EQ(mixes, channels->GetVisibleMixOutputChannels().size() - sends.size());
+    EXPECT_EQ(TabLabels(mStrips->GetMixRangeTabs()).value(0), QStringLiteral("1-%1").arg(std::min(mixes, 32)));
+    EXPECT_EQ(mStrips->GetDCAFrame()->GetStrips().size(), channels->GetDCAChannels().size());
+    EXPECT_EQ(mStrips->GetMonitorFrame()->GetStrips().size(), channels->GetVisibleMonitorChannels().size());
+    EXPECT_EQ(mStrips->GetMIDIFrame()->GetStrips().size(), channels->GetMIDIStripChannels().size());
+}
+
+// The two-bank model: banks 0 and 2 behind "Bank 1" and "Bank 2", six
+// layers each, slots named from 1 upward by 12 a layer and showing the
+// model's keys; a layer button shows that layer only.
+TEST_P(StripAssignments, TheBanksHoldSixLayersOfSlotsShowingTheModel)
+{
+    const sChannelStripKey in7(eChannelStripInput, 6);
+    mBanks->PerformStripAssignTask({eBankRight, 4, 3, in7}, nullptr);
+    Make();
+    EXPECT_EQ(TabLabels(mStrips->GetDestinationTabWidget()), (QStringList{"Bank 1", "Bank 2"}));
+    ASSERT_TRUE(mStrips->GetBankWidget(eBankLeft));
+    ASSERT_TRUE(mStrips->GetBankWidget(eBankRight));
+    EXPECT_FALSE(mStrips->GetBankWidget(eBankMiddle));
+    EXPECT_EQ(mStrips->GetBankWidget(eBankRight)->objectName(), QStringLiteral("BankWidget3"));
+    const int strips = mHardware.GetNumberOfStripsForBank(eBankLeft);
+    EXPECT_EQ(mStrips->GetBankWidget(eBankLeft)->GetLayer(5)->GetStripCount(), strips);
+    EXPECT_EQ(Slot(eBankLeft, 0, 0)->DynamicBaseName, QStringLiteral("ChannelStripDropReceiver"));
+    EXPECT_TRUE(Slot(eBankLeft, 0, 0)->objectName().endsWith(QLatin1String("1")));
+    EXPECT_TRUE(Slot(eBankLeft, 5, 2)->objectName().endsWith(QLatin1String("63")));
+    EXPECT_EQ(Slot(eBankRight, 4, 3)->GetKey(), in7);
+    EXPECT_EQ(Slot(eBankLeft, 4, 3)->GetKey(), sChannelStripKey());
+    EXPECT_EQ(mStrips->GetCurrentBank(), eBankLeft);
+
+    Click(mStrips->GetLayerButton(2));
+    EXPECT_EQ(mStrips->GetLayerRadio()->GetSelectedIndex(), 2);
+    for (int layer = 0; layer < 6; ++layer)
+        EXPECT_EQ(mStrips->GetBankWidget(eBankLeft)->GetLayer(UBYTE(layer))->isVisibleTo(mStrips), layer == 2) << layer;
+    // Each bank remembers its own layer.
+    mStrips->GetDestinationTabWidget()->RequestTabChange(UBYTE(1));
+    EXPECT_EQ(mStrips->GetCurrentBank(), eBankRight);
+    EXPECT_EQ(mStrips->GetLayerRadio()->GetSelectedIndex(), 0);
+    mStrips->GetDestinationTabWidget()->RequestTabChange(UBYTE(0));
+    EXPECT_EQ(mStrips->GetLayerRadio()->GetSelectedIndex(), 2);
+
+    EXPECT_TRUE(mStrips->findChild<cPermissionBlockingWidget*>());
+    EXPECT_NE(QMetaType::type("QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>"), 0);
+}
+
+// One strip onto a slot, then a block of four from the second-to-last slot
+// of layer A: two events on A and two on B, each shown by its slot.
+TEST_P(StripAssignments, DragsOfOneStripAndOfBlocksReachTheModelAsEvents)
+{
+    Make();
+    cStripDragSourcesFrame* inputs = mStrips->GetInputFrames()[0];
+    Drag(Source(inputs, 0), Slot(eBankLeft, 0, 2));
+    EXPECT_TRUE(SameEvents(mListener.mEvents, {{eBankLeft, 0, 2, sChannelStripKey(eChannelStripInput, 0)}}));
+    EXPECT_EQ(mBanks->GetAssignedChannelStripKey(eBankLeft, 0, 2), sChannelStripKey(eChannelStripInput, 0));
+    EXPECT_EQ(Slot(eBankLeft, 0, 2)->GetKey(), sChannelStripKey(eChannelStripInput, 0));
+
+    mListener.mEvents.clear();
+    mStrips->GetBlockSelectSwitch()->SetState(1);
+    Click(Source(inputs, 6));
+    Click(Source(inputs, 9));
+    ASSERT_EQ(inputs->GetBlockDragSource()->GetMembers().size(), 4);
+    const int strips = mHardware.GetNumberOfStripsForBank(eBankLeft);
+    Drag(inputs->GetBlockDragSource(), Slot(eBankLeft, 0, strips - 2), true, Source(inputs, 6));
+    // Sources 6 to 9 are inputs 8 to 11 (input 6 hides behind its pair).
+    EXPECT_TRUE(
+        SameEvents(mListener.mEvents, {{eBankLeft, 0, UBYTE(strips - 2), sChannelStripKey(eChannelStripInput, 7)},
+                                       {eBankLeft, 0, UBYTE(strips - 1), sChannelStripKey(eChannelStripInput, 8)},
+                                       {eBankLeft, 1, 0, sChannelStripKey(eChannelStripInput, 9)},
+                                       {eBankLeft, 1, 1, sChannelStripKey(eChannelStripInput, 10)}}));
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Slot(eBankLeft, 1, 1)->GetKey() == sChannelStripKey(eChannelStripInput, 10);
+    }));
+
+    // A change from another view reaches the slot through the queued signal.
+    mBanks->PerformStripAssignTask({eBankRight, 3, 0, sChannelStripKey(eChannelStripInput, 20)}, &mListener);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Slot(eBankRight, 3, 0)->GetKey() == sChannelStripKey(eChannelStripInput, 20);
+    }));
+}
+
+// A configuration change during a drag ends it: the strip being dragged
+// goes, and its release delivers nothing. The block switch is off after.
+TEST_P(StripAssignments, AConfigurationRebuildInTheMiddleOfADragCancelsIt)
+{
+    Make();
+    mStrips->GetBlockSelectSwitch()->SetState(1);
+    mStrips->GetBlockSelectSwitch()->SetState(0);
+    QPointer<cChannelStripDragSource> source = Source(mStrips->GetInputFrames()[1], 0);
+    Drag(source, Slot(eBankLeft, 0, 1), false);
+    ASSERT_TRUE(mStrips->GetDragAndDropFramework()->Draggable());
+    mStrips->GetBlockSelectSwitch()->SetState(1);
+    Q_EMIT mHolder->InputConfigurationChanged();
+    EXPECT_EQ(mStrips->GetDragAndDropFramework()->Draggable(), nullptr);
+    EXPECT_EQ(mStrips->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(source.isNull());
+    EXPECT_FALSE(Slot(eBankLeft, 0, 1)->GetHighlight()->isVisible());
+
+    // The new sources drag as before.
+    Drag(Source(mStrips->GetInputFrames()[1], 1), Slot(eBankLeft, 0, 1));
+    EXPECT_TRUE(SameEvents(mListener.mEvents, {{eBankLeft, 0, 1, Source(mStrips->GetInputFrames()[1], 1)->GetKey()}}));
+
+    mStrips->GetBlockSelectSwitch()->SetState(1);
+    Q_EMIT mHolder->MixerConfigurationChanged(false);
+    EXPECT_EQ(mStrips->GetBlockSelectSwitch()->GetStateProperty(), 0u);
+}
+
+// The model tells its views on the thread that changed it, from a copy of
+// its listener list. A view ahead of the form holds such a call until the
+// form has gone on the GUI thread; the call then reaches the form's place
+// in the list and must touch nothing of it (run under ASan).
+TEST_P(StripAssignments, AListenerCallFromAnotherThreadFindsTheFormGone)
+{
+    class cGate : public cBankConfigurationChangeListener
+    {
+    public:
+        void BankConfigurationChanged(QList<tEvent>) override
+        {
+            mEntered = true;
+            WaitUntil([&] { return mOpen.load(); });
+        }
+        std::atomic<bool> mEntered{false};
+        std::atomic<bool> mOpen{false};
+    } gate;
+    mBanks->ListenToBankConfigurationChanges(&gate);
+    Make();
+    std::thread pump([&] {
+        mBanks->PerformStripAssignTask({eBankLeft, 0, 0, sChannelStripKey(eChannelStripInput, 1)}, nullptr);
+    });
+    EXPECT_TRUE(WaitUntil([&] { return gate.mEntered.load(); }));
+    delete mStrips.data();
+    gate.mOpen = true;
+    pump.join();
+    mBanks->StopListeningToBankConfigurationChanges(&gate);
+    Settle();
+    EXPECT_EQ(mListener.mEvents.size(), 1u) << "the views after it are still told";
+}
+
+// While synced the surface's layer keys move the form without an echo, and
+// the form's choices go to the surface; a spilt bank is left alone until
+// the spill ends. Unsynced only Home moves the form, and nothing is sent.
+TEST_P(StripAssignments, LayersFollowTheSurfaceOnlyWhileSynced)
+{
+    cPreferencesManagerClient* preferences = mHolder->GetPreferencesManagerClient();
+    ASSERT_TRUE(preferences);
+    Make();
+    QSignalSpy sent(mStrips.data(), &cStripAssignmentsForm::LayerSelectionChangedSignal);
+    Q_EMIT preferences->SyncStripAssignsLayersWithSurfacePrefChange(false);
+    EXPECT_FALSE(mStrips->GetSyncLayers());
+    EXPECT_EQ(mStrips->GetSyncSwitch()->GetStateProperty(), 0u);
+
+    Q_EMIT mBanks->BankSwitcherLayerPressed(eBankRight, 3, false);
+    Settle();
+    EXPECT_EQ(mStrips->GetCurrentBank(), eBankLeft) << "not synced";
+    Click(mStrips->GetLayerButton(1));
+    Q_EMIT mBanks->HomePressed(1);
+    Settle();
+    EXPECT_EQ(mStrips->GetLayerRadio()->GetSelectedIndex(), 0);
+    EXPECT_EQ(sent.count(), 1) << "the user's choice only; Home sends nothing";
+
+    Q_EMIT preferences->SyncStripAssignsLayersWithSurfacePrefChange(true);
+    Settle();
+    EXPECT_TRUE(mStrips->GetSyncLayers());
+    EXPECT_EQ(mStrips->GetSyncSwitch()->GetStateProperty(), 1u);
+    sent.clear();
+    // From the pump thread, queued.
+    std::thread pump([&] { Q_EMIT mBanks->BankSwitcherLayerPressed(eBankRight, 3, false); });
+    pump.join();
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return mStrips->GetCurrentBank() == eBankRight;
+    }));
+    EXPECT_EQ(mStrips->GetLayerRadio()->GetSelectedIndex(), 3);
+    EXPECT_TRUE(mStrips->GetBankWidget(eBankRight)->GetLayer(3)->isVisibleTo(mStrips));
+    EXPECT_EQ(sent.count(), 0) << "the surface's own choice is not sent back";
+
+    Q_EMIT mBanks->BankSwitcherLayerPressed(eBankLeft, 5, true);
+    Settle();
+    EXPECT_EQ(mStrips->GetCurrentBank(), eBankRight) << "a spilt bank does not move the form";
+    Q_EMIT mBanks->BankSpiltChanged(eBankRight);
+    Settle();
+    ASSERT_EQ(sent.count(), 1) << "after the spill the form's layer goes back";
+    EXPECT_EQ(*static_cast<const eBank*>(sent[0][0].constData()), eBankRight);
+    EXPECT_EQ(sent[0][1].value<UBYTE>(), 3);
+
+    Click(mStrips->GetLayerButton(4));
+    ASSERT_EQ(sent.count(), 2);
+    EXPECT_EQ(sent[1][1].value<UBYTE>(), 4);
+    EXPECT_EQ(mStrips->GetBankWidget(eBankRight)->GetCurrentLayer(), 4);
+}
+
+// Built while the preference is on, the form asks the surface once for
+// layer A of the first bank; built while it is off, it asks nothing.
+TEST_P(StripAssignments, BuildingWhileSyncedAsksForLayerAOfTheFirstBankOnce)
+{
+    cPreferencesManagerClient* preferences = mHolder->GetPreferencesManagerClient();
+    ASSERT_TRUE(preferences);
+    cProbeObject surface("Strips Layer Probe", cUIBankSwitcherManager::cNumberOfParameters);
+    const UWORD left = cUIBankSwitcherManager::GetBankLayerParameter(eBankLeft);
+    const UWORD right = cUIBankSwitcherManager::GetBankLayerParameter(eBankRight);
+    Subscribe(*mBanks, surface, left, left);
+    Subscribe(*mBanks, surface, right, right);
+    surface.ClearReceived();
+
+    preferences->SetSyncStripAssignsLayersWithSurface(1);
+    Make();
+    Pump();
+    ASSERT_EQ(surface.ReceivedWith(left).size(), 1u);
+    EXPECT_EQ(surface.ReceivedWith(left)[0].GetDataBufferUBYTE(0), 0);
+    EXPECT_TRUE(surface.ReceivedWith(right).empty());
+
+    delete mStrips.data();
+    surface.ClearReceived();
+    preferences->SetSyncStripAssignsLayersWithSurface(0);
+    Make();
+    Pump();
+    EXPECT_TRUE(surface.Received().empty());
+}
+
+// Without a bank model the form still builds its banks, with empty slots,
+// and says why; the layer options do nothing.
+TEST_P(StripAssignments, WithoutABankModelTheSlotsAreEmptyAndTraced)
+{
+    mBanks->PerformStripAssignTask({eBankLeft, 0, 0, sChannelStripKey(eChannelStripInput, 3)}, nullptr);
+    cTouchScreenServices bare;
+    cTraceCapture trace;
+    mStrips = new cStripAssignmentsForm(bare, nullptr, nullptr, &mHardware);
+    EXPECT_TRUE(trace.Contains("Null BankSwitcherManager"));
+    EXPECT_EQ(Slot(eBankLeft, 0, 0)->GetKey(), sChannelStripKey());
+    EXPECT_EQ(mStrips->GetInputFrames().size(), 0);
+    mStrips->HomePressed(1);
+    mStrips->GetSyncSwitch()->SetState(1);
+    EXPECT_TRUE(mStrips->GetSyncLayers());
+    delete mStrips.data();
+}
+
+class StripAssignmentsPictures : public StripAssignments
+{
+};
+
+TEST_P(StripAssignmentsPictures, TheFormPaintsItsSourcesAndBanksWhereTheDesignPutsThem)
+{
+    mBanks->PerformStripAssignTask({eBankLeft, 0, 0, sChannelStripKey(eChannelStripInput, 0)}, nullptr);
+    Make();
+    EXPECT_EQ(mStrips->GetBlockSelectSwitch()->geometry(), QRect(At(624), At(20), At(100), At(30)));
+    for (int layer = 0; layer < 6; ++layer)
+        EXPECT_EQ(mStrips->GetLayerButton(layer)->size(), QSize(At(60), At(30))) << layer;
+    EXPECT_LT(mStrips->GetLayerButton(0)->mapTo(mStrips, QPoint()).x(),
+              mStrips->GetLayerButton(3)->mapTo(mStrips, QPoint()).x());
+    const QImage picture = mStrips->grab().toImage();
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("StripAssignments%1").arg(Suffix())));
+    // The source strips paint something other than the background.
+    const QRect strip(Source(mStrips->GetInputFrames()[0], 0)->mapTo(mStrips, QPoint()),
+                      Source(mStrips->GetInputFrames()[0], 0)->size());
+    QSet<QRgb> colours;
+    for (int y = strip.top(); y <= strip.bottom(); y += 2)
+        for (int x = strip.left(); x <= strip.right(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 3);
+}
+
+// The behaviour at one scale; the pictures and geometry at both.
+INSTANTIATE_TEST_SUITE_P(Scale1, StripAssignments, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, StripAssignmentsPictures, ::testing::Values(1.0, 1.5));
+} // namespace StripAssignmentsTest
