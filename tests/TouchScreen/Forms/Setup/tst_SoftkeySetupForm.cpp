@@ -131,6 +131,10 @@ TEST_P(SoftkeySetupForm, EveryFunctionShowsItsStoredSettingAndRebuildsItUnchange
         {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionSel, cInput2, eRGBLEDGreen), 2, eSoftFunctionSel},
         {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionMix, cInput1, eRGBLEDBlue), 3, eSoftFunctionMix},
         {std::make_shared<cPAFLSoftSetting>(cInput2, eRGBLEDYellow, 1, false), 4, eSoftFunctionPAFL},
+        // Following the surface's PAFL number: the flag survives the round trip.
+        {std::make_shared<cPAFLSoftSetting>(cInput2, eRGBLEDYellow, 1, true), 4, eSoftFunctionPAFL},
+        {std::make_shared<cPAFLComboSoftSetting>(cInput1, ePAFLComboMixPAFL, UWORD(41), eRGBLEDYellow, 2, true), 6,
+         eSoftFunctionSelMixPAFLScene},
         {std::make_shared<cPAFLClearSoftSetting>(1, false, eRGBLEDYellow), 5, eSoftFunctionPAFLClear},
         {std::make_shared<cPAFLComboSoftSetting>(cInput1, ePAFLComboMixPAFL, UWORD(41), eRGBLEDYellow, 0, false), 6,
          eSoftFunctionSelMixPAFLScene},

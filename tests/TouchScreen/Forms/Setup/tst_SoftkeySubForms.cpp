@@ -206,7 +206,7 @@ TEST_P(SoftkeySubForms, Gain_SettersStoreAtOnce_ADragMovesTheOtherBox)
     EXPECT_EQ(2, changes.count());
 }
 
-TEST_P(SoftkeySubForms, PAFL_NumberStoredAtOnceAndLimited_FollowStaysOff)
+TEST_P(SoftkeySubForms, PAFL_NumberStoredAtOnceAndLimited_FollowShownAsStored)
 {
     cPAFLChannelSelectForm form(QStringLiteral("Test PAFL Channel"), nullptr);
     form.show();
@@ -219,10 +219,16 @@ TEST_P(SoftkeySubForms, PAFL_NumberStoredAtOnceAndLimited_FollowStaysOff)
     EXPECT_EQ(9, form.GetSelectedPAFLNumber());
     EXPECT_EQ(0, changes.count());
 
+    // A stored key that follows the surface shows so, and reads back so.
     form.SetFollowSurfacePAFL(true);
+    EXPECT_TRUE(form.GetFollowSurfacePAFL());
+    EXPECT_EQ(1, form.GetFollowSurfaceSwitch()->mCurrentState.load());
+    EXPECT_FALSE(form.GetChannelNumberComponent()->isVisible());
+    form.SetFollowSurfacePAFL(false);
     EXPECT_FALSE(form.GetFollowSurfacePAFL());
     EXPECT_EQ(0, form.GetFollowSurfaceSwitch()->mCurrentState.load());
     EXPECT_TRUE(form.GetChannelNumberComponent()->isVisible());
+    EXPECT_EQ(0, changes.count()) << "loading a key is no change of the user's";
 
     Post(form.GetChannelNumberWrapper(), 4);
     ASSERT_TRUE(Shows(form.GetChannelNumberWrapper(), 4));

@@ -8,6 +8,8 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 using namespace SoftkeySubFormParts;
@@ -45,9 +47,16 @@ void cPAFLChannelSelectForm::Reset()
     SetSelectedPAFLNumber(0);
 }
 
-void cPAFLChannelSelectForm::SetFollowSurfacePAFL(bool)
+// A stored key's flag, shown as it is; like the number, no change of the
+// user's.
+void cPAFLChannelSelectForm::SetFollowSurfacePAFL(bool follow)
 {
-    mFollowSurfaceSwitch->SetState(0);
+    {
+        const QSignalBlocker quiet(mFollowSurfaceSwitch);
+        mFollowSurfaceSwitch->SetState(follow ? 1 : 0);
+    }
+    mFollowSurface = follow;
+    mChannelNumberComponent->setVisible(!follow);
 }
 
 // Stored at once, so that a host reading the key back straight after
