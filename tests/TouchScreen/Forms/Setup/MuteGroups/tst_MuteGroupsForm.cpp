@@ -83,8 +83,8 @@ protected:
         std::vector<std::string> links;
         for (const sParameterLinkingCommand& command : mLinks->Commands())
         {
-            const bool source = command.mSourcePath == DCALevelsAndMutesProtocol::cName;
-            if (!source && command.mDestinationPath != DCALevelsAndMutesProtocol::cName)
+            const bool source = std::string(command.mSourcePath) == DCALevelsAndMutesProtocol::cName;
+            if (!source && std::string(command.mDestinationPath) != DCALevelsAndMutesProtocol::cName)
                 continue;
             char text[16];
             std::snprintf(text, sizeof(text), "%c0x%X", command.mRemove ? '-' : '+',
@@ -229,8 +229,8 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     bool linkSeen = false;
     for (const sParameterLinkingCommand& command : mLinks->Commands())
     {
-        if (command.mSourcePath.find("Routing Send On Mute Group") == std::string::npos &&
-            command.mDestinationPath.find("Routing Send On Mute Group") == std::string::npos)
+        if (std::string(command.mSourcePath).find("Routing Send On Mute Group") == std::string::npos &&
+            std::string(command.mDestinationPath).find("Routing Send On Mute Group") == std::string::npos)
             continue;
         if (!command.mRemove)
             linkSeen = true;
