@@ -70,6 +70,7 @@ cCalibrateForm::cCalibrateForm(QWidget* parent)
     setObjectName(QStringLiteral("CalibrateForm"));
     mHelpKey = QStringLiteral("ScreenCalibration");
     CreateUI();
+    cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
     StylePanel(mTouchscreenPanel, tr("TouchScreen"));
