@@ -110,8 +110,8 @@ void cMuteGroupsForm::CreateSurfacePAFLDriver()
     connect(mSurfacePAFLDriver, &cSwitchWidgetDriver::Pressed, this, &cMuteGroupsForm::PAFLChannelChanged);
     // Only later changes: the starting number is the surface discovery's.
     if (!banks.empty())
-        mSurfacePAFLDriver->Link(banks.c_str(), BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS),
-                                 0, 0);
+        mSurfacePAFLDriver->Link(banks.c_str(),
+                                 BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS), 0, 0);
 }
 
 std::string cMuteGroupsForm::EngineObject(const char* name) const

@@ -108,8 +108,8 @@ void cMuteGroupsQuickWidget::CreateMuteGroupAssignmetsData()
     {
         auto* model = new RoutingModel(this);
         for (cChannel* channel : entry.second)
-            model->append(new cRoutingSendData(MuteGroupsQuickWidget::cRowTag, channel, cRoutingSendData::DCA, this,
-                                               services));
+            model->append(
+                new cRoutingSendData(MuteGroupsQuickWidget::cRowTag, channel, cRoutingSendData::DCA, this, services));
         mSendModelsByTab[entry.first] = model;
     }
     emit routingDataForMuteGroupChanged();

@@ -295,7 +295,8 @@ TEST_P(MuteGroupsFormTest, GridClickPermissionAndPictures)
     ASSERT_TRUE(PumpUntil([&] { return cell->sendOn(); }));
     Settle();
     const QImage picture = Matrix()->grabFramebuffer();
-    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("MuteGroupsGallery"), QStringLiteral("MuteGroups%1").arg(Suffix())));
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("MuteGroupsGallery"), QStringLiteral("MuteGroups%1").arg(Suffix())));
     // A member's corner: "#464646" under the channel colour at 0.4.
     const QPointF corner = tiles[1]->mapToScene(QPointF(6 * Scale(), tiles[1]->height() - 4 * Scale()));
     const QColor expected = ColourProbe::Over(
