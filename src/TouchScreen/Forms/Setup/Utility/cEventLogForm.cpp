@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/EventLogs/cEventLogAggregator.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"

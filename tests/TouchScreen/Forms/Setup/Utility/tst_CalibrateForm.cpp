@@ -9,6 +9,7 @@
 #include "Surface/Core/Root/cSurfacePanelSettings.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "UtilityTestParts.h"
 #include "TouchScreen/Forms/Setup/Utility/cCalibrateForm.h"
 #include "TouchScreen/Forms/Setup/Utility/cFaderCalibrationClient.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -24,17 +25,8 @@
 
 namespace CalibrateFormTesting
 {
-using tLog = std::vector<std::string>;
-
-class cRecordingFaderBoard : public iFaderCalibrationDriver
-{
-public:
-    void EnterFaderCalibration() override { mLog.push_back("Enter"); }
-    void CancelFaderCalibration() override { mLog.push_back("Cancel"); }
-    void ExitFaderCalibration() override { mLog.push_back("Exit"); }
-    void Calibrate(eFaderCalibrationPoint point) override { mLog.push_back("Calibrate " + std::to_string(point)); }
-    tLog mLog;
-};
+using UtilityTestParts::cRecordingFaderBoard;
+using UtilityTestParts::tLog;
 
 class CalibrateForm : public cFormsWorldFixture
 {
@@ -66,14 +58,7 @@ protected:
         mManager.reset();
         cFormsWorldFixture::TearDown();
     }
-    static bool Until(const std::function<bool()>& condition)
-    {
-        return WaitUntil([&] {
-            Pump();
-            QCoreApplication::processEvents();
-            return condition();
-        });
-    }
+    static bool Until(const std::function<bool()>& condition) { return UtilityTestParts::PumpedUntil(condition); }
     template<typename T>
     T* Child(const char* name) const
     {

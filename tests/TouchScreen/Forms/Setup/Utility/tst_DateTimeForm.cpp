@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "UtilityTestParts.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/Utility/cDateTimeForm.h"
@@ -59,14 +60,7 @@ protected:
             qputenv("TZ", mZone);
         tzset();
     }
-    static bool Until(const std::function<bool()>& condition)
-    {
-        return WaitUntil([&] {
-            Pump();
-            QCoreApplication::processEvents();
-            return condition();
-        });
-    }
+    static bool Until(const std::function<bool()>& condition) { return UtilityTestParts::PumpedUntil(condition); }
     template<typename T>
     T* Child(const char* name) const
     {

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "Surface/Core/Root/cSurfacePanelSettings.h"
 #include "TestSupport/WaitUntil.h"
+#include "UtilityTestParts.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/Setup/Utility/cFaderCalibrationClient.h"
@@ -18,18 +19,8 @@
 
 namespace UtilityCalibrationTesting
 {
-using tLog = std::vector<std::string>;
-
-// A motor-fader board that records the calibration calls it is given.
-class cRecordingFaderBoard : public iFaderCalibrationDriver
-{
-public:
-    void EnterFaderCalibration() override { mLog.push_back("Enter"); }
-    void CancelFaderCalibration() override { mLog.push_back("Cancel"); }
-    void ExitFaderCalibration() override { mLog.push_back("Exit"); }
-    void Calibrate(eFaderCalibrationPoint point) override { mLog.push_back("Calibrate " + std::to_string(point)); }
-    tLog mLog;
-};
+using UtilityTestParts::cRecordingFaderBoard;
+using UtilityTestParts::tLog;
 
 class FaderCalibrationClient : public cRouterFixture
 {
