@@ -14,6 +14,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Panel/iSurfaceKeyParts.h"
+#include "Surface/Protocol/FaderCalibrationProtocol.h"
 #include "Surface/Protocol/LEDBrightnessProtocol.h"
 #include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
 
@@ -92,11 +93,6 @@ private:
     bool mChanged = false;
 };
 
-// A point of the calibration run; the drivers know their meaning.
-enum eFaderCalibrationPoint : UBYTE
-{
-};
-
 // What the calibration manager needs of a motor-fader driver.
 class iFaderCalibrationDriver
 {
@@ -114,19 +110,19 @@ class cFaderCalibrationManager : public cNetObject, public iSurfacePart
 public:
     enum eMethod : UWORD
     {
-        P_ENTER = 4096,
-        P_CANCEL = 4097,
-        P_EXIT = 4098,
-        P_CALIBRATE = 4099,
-        P_POINT_CALIBRATED = 4100,
+        P_ENTER = FaderCalibrationProtocol::P_ENTER,
+        P_CANCEL = FaderCalibrationProtocol::P_CANCEL,
+        P_EXIT = FaderCalibrationProtocol::P_EXIT,
+        P_CALIBRATE = FaderCalibrationProtocol::P_CALIBRATE,
+        P_POINT_CALIBRATED = FaderCalibrationProtocol::P_POINT_CALIBRATED,
     };
-    static constexpr UWORD cNumberOfParameters = 5;
+    static constexpr UWORD cNumberOfParameters = FaderCalibrationProtocol::cNumberOfParameters;
 
     // The drivers of the surface's motor-fader boards, asked afresh for each
     // message, in board order (left, middle, right).
     using tDriverList = std::function<std::vector<iFaderCalibrationDriver*>()>;
 
-    explicit cFaderCalibrationManager(tDriverList drivers, const char* name = "Fader Calibration Manager");
+    explicit cFaderCalibrationManager(tDriverList drivers, const char* name = FaderCalibrationProtocol::cName);
     ~cFaderCalibrationManager() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;

@@ -1,0 +1,115 @@
+#pragma once
+
+// The event logs of every unit in one list, newest first, in two views: the
+// history an operator reads (plain errors shown as "Internal Error", cleared
+// locally from a moment on, also across a restart) and the detailed logs
+// (every entry with its own text; clearing deletes the logs on the units).
+// Each source keeps at most 100 rows per view.
+
+#include "KVNet/Core/sTraceEvent.h"
+#include "TouchScreen/Core/EventLogSources.h"
+#include "TouchScreen/Forms/Processing/Overview/cHistoryFormOptions.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class cAbstractListItem;
+class cEventLogAggregator;
+class cFormContextMenu;
+class cListboxControlDriverWrapper;
+class cPopupMessage;
+class cSortedListboxWidget;
+class cSwitchWidget;
+class cTouchScreenServices;
+
+class cEventLogForm : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cMaximumEntries = 100;
+    static constexpr int cSources = 9;
+    // Bytes of the clear time stamp file read at most.
+    static constexpr int cTimeStampReadLimit = 64;
+    static constexpr const char* cDefaultAggregatorName = "Event Log Form";
+
+    // Two forms need two aggregator names: each registers its own clients.
+    cEventLogForm(cTouchScreenServices& services, QWidget* parent, const char* aggregatorName = cDefaultAggregatorName);
+    ~cEventLogForm() override;
+
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
+    void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+
+    eEventFormType GetFormType() const { return mFormType; }
+    cSortedListboxWidget* GetListbox() const { return mListbox; }
+    cEventLogAggregator* GetAggregator() const { return mAggregator; }
+    cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
+    // The rows a view keeps of a source (0 history, 1 detailed).
+    const QList<cAbstractListItem*>& Rows(eEventFormType view, eEventLogSources source);
+
+    static bool CompareLessThan(cAbstractListItem* a, cAbstractListItem* b);
+    static void DeleteEventLogEnteries(QList<QList<cAbstractListItem*>> lists);
+
+public slots:
+    void ChangeFormType(eEventFormType FormType);
+    void CentreOnMostRecentError(eEventLogSources Source);
+    void ClearLogs(eEventLogSources Source);
+    void USBHotplugChanged(bool USBPresent);
+    void ClearLogsButtonPressed();
+    void CopyLogsToUSBPressed();
+    void LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs);
+
+signals:
+    void FormTypeChanged(eEventFormType FormType);
+
+private slots:
+    void EventSlot(sTraceEvent Event, eEventLogSources Source, QString Prefix);
+    void RecentEventsSlot(QList<sTraceEvent> EventList, bool EndOfRecentHistory, eEventLogSources Source,
+                          QString Prefix);
+    void HistoricEventsSlot(QList<sTraceEvent> EventList, bool EndOfHistory, eEventLogSources Source, QString Prefix);
+
+private:
+    using tLists = QMap<eEventLogSources, QList<cAbstractListItem*>>;
+
+    void CreateUI();
+    void CreatePopups();
+    void CreateSetupMenuPopup();
+    void InitialiseNodeEventLists();
+    // The history item of an event, or null for a level the history skips.
+    static cAbstractListItem* HistoryItem(sTraceEvent event, const QString& prefix, bool historic);
+    void PruneList(eEventLogSources Source, bool Sort);
+    void PruneView(QList<cAbstractListItem*>& list, bool Sort, bool shown);
+    void SyncToMainList(eEventLogSources Source);
+    void SyncRecentHistoryComplete(eEventLogSources Source);
+    void SyncHistoryComplete(eEventLogSources Source);
+    void SyncStaged(tLists& history, tLists& detailed, eEventLogSources Source);
+    void ResyncAllSources();
+    QList<cAbstractListItem*>* ShownList(eEventLogSources Source);
+    QDateTime ClearLimit() const;
+    void ClearLogsTimeStamp();
+
+    cTouchScreenServices& mServices;
+    eEventFormType mFormType = EVENT_FORM_TYPE_HISTORY;
+    cFormContextMenu* mSetupMenu = nullptr;
+    cHistoryFormOptions* mOptions = nullptr;
+    cSortedListboxWidget* mListbox = nullptr;
+    cSwitchWidget* mCopyToUSBButton = nullptr;
+    cSwitchWidget* mClearLogsButton = nullptr;
+    cListboxControlDriverWrapper* mListDriver = nullptr;
+    cPopupMessage* mClearPopup = nullptr;
+    cPopupMessage* mDeletePopup = nullptr;
+    cPopupMessage* mCopyingPopup = nullptr;
+    cPopupMessage* mRetrieveErrorPopup = nullptr;
+    cPopupMessage* mWriteErrorPopup = nullptr;
+    cPopupMessage* mNoSpaceErrorPopup = nullptr;
+    cEventLogAggregator* mAggregator = nullptr;
+    tLists mHistory;
+    tLists mRecentHistory;
+    tLists mHistoricHistory;
+    tLists mDetailed;
+    tLists mRecentDetailed;
+    tLists mHistoricDetailed;
+};

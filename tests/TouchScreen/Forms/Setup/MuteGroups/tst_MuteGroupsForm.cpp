@@ -1,0 +1,333 @@
+// The mute groups form on the engine's own "DCA Levels and Mutes": the
+// switches' link order as groups and PAFL numbers change, the matrix's cells
+// on the engine's membership parameters, the rebuild on a mixer change, the
+// QML grid's geometry, a click, the permission and pictures at two scales.
+
+#include "TouchScreen/Forms/Setup/MuteGroups/cMuteGroupsForm.h"
+#include "TouchScreen/Forms/Setup/MuteGroups/cMuteGroupsQuickWidget.h"
+
+#include "../../Routing/cRoutingWorldFixture.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The dialog's screen changes, in order.
+class cRecordingStates : public iTouchScreenStates
+{
+public:
+    int GetApplicationType() const override { return 4; }
+    int GetTFTState() const override { return mTFT; }
+    void SetTFTState(int tftState) override
+    {
+        mTFT = tftState;
+        mCalls.push_back("tft " + std::to_string(tftState));
+    }
+    void SetScreenState(int screenState) override { mCalls.push_back("screen " + std::to_string(screenState)); }
+    void SetSettingsScreenState(int, int) override {}
+    int mTFT = 0;
+    std::vector<std::string> mCalls;
+};
+
+class MuteGroupsFormTest : public cRoutingWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRoutingWorldFixture::SetUp();
+        RegisterKVNetDriversQmlTypes();
+        cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
+                                                   &cScreenScaling::GetQMLFontScalingFactor);
+        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        cTouchScreenStates::Set(&mStates);
+        mLinks = std::make_unique<cLinkCommandRecorder>();
+        mForm = new cMuteGroupsForm(mServices, &mWindowLayer.mWindow);
+        mForm->show();
+        Settle();
+        ASSERT_TRUE(BuilderIdle());
+        mBeforeHolderGoes = [this] {
+            {
+                cSyscallPollLocker lock;
+                mLinks.reset();
+            }
+            delete mForm;
+            Settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            cQMLEngineManager::DeleteInstance();
+            cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
+            cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+            cTouchScreenStates::Set(nullptr);
+        };
+    }
+    // The form's switch links to "DCA Levels and Mutes", in queue order, as
+    // "+0x1038" (made) or "-0x1038" (taken away).
+    std::vector<std::string> DCALinks() const
+    {
+        std::vector<std::string> links;
+        for (const sParameterLinkingCommand& command : mLinks->Commands())
+        {
+            const bool source = std::string(command.mSourcePath) == DCALevelsAndMutesProtocol::cName;
+            if (!source && std::string(command.mDestinationPath) != DCALevelsAndMutesProtocol::cName)
+                continue;
+            char text[16];
+            std::snprintf(text, sizeof(text), "%c0x%X", command.mRemove ? '-' : '+',
+                          source ? command.mSourceMethod : command.mDestinationMethod);
+            links.push_back(text);
+        }
+        return links;
+    }
+    static std::string Hex(int method)
+    {
+        char text[16];
+        std::snprintf(text, sizeof(text), "0x%X", method);
+        return text;
+    }
+    cMuteGroupsQuickWidget* Matrix() const { return mForm->GetMatrix(); }
+    cRoutingSendData* Cell(int tab, int index) const
+    {
+        RoutingModel* model = Matrix()->GetModel(tab);
+        return model && index < model->count() ? model->at(index) : nullptr;
+    }
+    QList<QQuickItem*> Tiles() const
+    {
+        QList<QQuickItem*> tiles;
+        QList<QQuickItem*> open{Matrix()->rootObject()};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (!item)
+                continue;
+            if (item->objectName() == QStringLiteral("tileBase") && item->parentItem()->isVisible())
+                tiles << item->parentItem();
+            open += item->childItems();
+        }
+        return tiles;
+    }
+    void Click(QQuickItem* tile)
+    {
+        const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() * 0.75)).toPoint();
+        QTest::mouseClick(Matrix(), Qt::LeftButton, Qt::NoModifier, centre);
+        Settle();
+    }
+
+    cRecordingStates mStates;
+    std::unique_ptr<cLinkCommandRecorder> mLinks;
+    cMuteGroupsForm* mForm = nullptr;
+};
+
+TEST_P(MuteGroupsFormTest, SwitchesRelinkOldGroupFirstAndFollowThePAFLNumber)
+{
+    mLinks->Clear();
+    mForm->SetMuteGroupNumber(0);
+    // Tab 1: mute 4152, PAFL 4400 + p (p = 0 without a surface).
+    EXPECT_EQ(DCALinks(), (std::vector<std::string>{"+0x1038", "+0x1130"}));
+    EXPECT_EQ(mForm->GetTitle()->GetText(), QStringLiteral("Mute Group 1"));
+
+    mForm->SetMuteGroupNumber(1);
+    mLinks->Clear();
+    mForm->SetMuteGroupNumber(4);
+    EXPECT_EQ(DCALinks(), (std::vector<std::string>{"-0x1039", "-0x113A", "+0x103C", "+0x1158"}));
+    EXPECT_EQ(mForm->GetTitle()->GetText(), QStringLiteral("Mute Group 5"));
+
+    // A new PAFL number moves only the PAFL switch.
+    mLinks->Clear();
+    mForm->PAFLChannelChanged(3);
+    EXPECT_EQ(DCALinks(), (std::vector<std::string>{"-0x1158", "+0x115B"}));
+
+    // Tab 8 in PAFL system 3: 4159 and 4470 + 3.
+    mLinks->Clear();
+    mForm->SetMuteGroupNumber(7);
+    EXPECT_EQ(DCALinks().back(), "+" + Hex(4473));
+    EXPECT_EQ(DCALinks()[2], "+" + Hex(4159));
+
+    // Group 8 does not exist: nothing changes, the matrix keeps its group.
+    cTraceCapture trace;
+    mLinks->Clear();
+    mForm->SetMuteGroupNumber(8);
+    EXPECT_TRUE(DCALinks().empty());
+    EXPECT_TRUE(trace.Contains("Invalid Mute Group - 8"));
+    EXPECT_EQ(mForm->GetTitle()->GetText(), QStringLiteral("Mute Group 8"));
+    EXPECT_EQ(Matrix()->GetMuteGroupNumber(), 7);
+
+    // A second surface PAFL driver is refused; the first stays.
+    cSwitchWidgetDriver* driver = mForm->GetSurfacePAFLDriver();
+    mForm->CreateSurfacePAFLDriver();
+    EXPECT_EQ(mForm->GetSurfacePAFLDriver(), driver);
+    EXPECT_TRUE(trace.Contains("Surface PAFL Driver alredy exists"));
+}
+
+TEST_P(MuteGroupsFormTest, APAFLNumberBeforeAnyGroupLinksGroupZeroUntilTheFirstGroup)
+{
+    mLinks->Clear();
+    mForm->PAFLChannelChanged(2);
+    EXPECT_EQ(DCALinks(), (std::vector<std::string>{"+0x1132"}));
+    mLinks->Clear();
+    mForm->SetMuteGroupNumber(2);
+    EXPECT_EQ(DCALinks(), (std::vector<std::string>{"-0x1132", "+0x103A", "+0x1146"}));
+}
+
+TEST_P(MuteGroupsFormTest, MuteSwitchShowsAndDrivesTheEngine)
+{
+    mForm->SetMuteGroupNumber(3);
+    ASSERT_TRUE(BuilderIdle());
+    auto probe = Probe(DCALevelsAndMutesProtocol::cName,
+                       ParameterFamily::Method(DCALevelsAndMutesProtocol::eMute, UBYTE(24 + 3)));
+    ASSERT_TRUE(BuilderIdle());
+    probe.mDriver->setValue(1);
+    EXPECT_TRUE(PumpUntil([&] { return mForm->GetMuteSwitch()->GetStateProperty() == 1; }));
+    probe.mDriver->setValue(0);
+    EXPECT_TRUE(PumpUntil([&] { return mForm->GetMuteSwitch()->GetStateProperty() == 0; }));
+}
+
+TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
+{
+    // Tabs: the DCA-relevant channel types, mono groups before stereo.
+    ASSERT_TRUE(Matrix()->GetModel(0));
+    EXPECT_EQ(Matrix()->GetChannels(0), mHolder->GetChannelManager()->GetChannels(eChannelStripInput));
+    const QList<cChannel*> auxes = Matrix()->GetChannels(3);
+    ASSERT_FALSE(auxes.isEmpty());
+    bool stereoSeen = false;
+    for (cChannel* aux : auxes)
+    {
+        if (aux->GetChannelStripType() == eChannelStripStereoAux)
+            stereoSeen = true;
+        else
+            EXPECT_FALSE(stereoSeen) << "a mono aux after a stereo one";
+    }
+    EXPECT_TRUE(stereoSeen);
+
+    // Before any group the cells link nothing.
+    EXPECT_EQ(Matrix()->GetMuteGroupChannel(), nullptr);
+    mForm->SetMuteGroupNumber(3);
+    ASSERT_TRUE(BuilderIdle());
+    cRoutingSendData* cell = Cell(0, 0);
+    ASSERT_TRUE(cell);
+    QMetaObject::invokeMethod(cell, "setSendOn", Q_ARG(bool, true));
+    ASSERT_TRUE(PumpUntil([&] { return cell->sendOn(); }));
+
+    // The seventh group: every cell unlinked from the fourth first.
+    mLinks->Clear();
+    mForm->SetMuteGroupNumber(6);
+    ASSERT_TRUE(BuilderIdle());
+    bool linkSeen = false;
+    for (const sParameterLinkingCommand& command : mLinks->Commands())
+    {
+        if (std::string(command.mSourcePath).find("Routing Send On Mute Group") == std::string::npos &&
+            std::string(command.mDestinationPath).find("Routing Send On Mute Group") == std::string::npos)
+            continue;
+        if (!command.mRemove)
+            linkSeen = true;
+        else
+            EXPECT_FALSE(linkSeen) << "an unlink after the first link";
+    }
+    EXPECT_TRUE(linkSeen);
+    EXPECT_TRUE(PumpUntil([&] { return !cell->sendOn(); }));
+    mForm->SetMuteGroupNumber(3);
+    EXPECT_TRUE(PumpUntil([&] { return cell->sendOn(); }));
+
+    // A mixer change rebuilds every tab and relinks the new cells to the
+    // fourth group; the QML is told of the empty state and the new models.
+    int announced = 0;
+    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::routingDataForMuteGroupChanged, [&] { ++announced; });
+    mHolder->NewMixerConfiguration(false);
+    ASSERT_TRUE(PumpUntil([&] { return announced >= 2 && !Matrix()->IsRebuildPending(); }));
+    ASSERT_TRUE(BuilderIdle());
+    cRoutingSendData* rebuilt = Cell(0, 0);
+    ASSERT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt, cell);
+    EXPECT_TRUE(PumpUntil([&] { return rebuilt->sendOn(); }));
+    QMetaObject::invokeMethod(rebuilt, "setSendOn", Q_ARG(bool, false));
+    EXPECT_TRUE(PumpUntil([&] { return !rebuilt->sendOn(); }));
+}
+
+TEST_P(MuteGroupsFormTest, TabChoiceNotifiesOnceAndOtherPermissionsAreIgnored)
+{
+    int tabs = 0;
+    int permissions = 0;
+    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::tabIdChanged, [&] { ++tabs; });
+    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::haveMuteGroupAssignmentPermissionChanged,
+                     [&] { ++permissions; });
+    Matrix()->setTabId(3);
+    Matrix()->setTabId(3);
+    EXPECT_EQ(tabs, 1);
+    EXPECT_EQ(Matrix()->routingDataForMuteGroup(), Matrix()->GetModel(3));
+    Matrix()->PermissionChanged(false, eUserPermissionDCAAssignments);
+    EXPECT_EQ(permissions, 0);
+    EXPECT_TRUE(Matrix()->haveMuteGroupAssignmentPermission());
+    cTraceCapture trace;
+    Matrix()->Init();
+    EXPECT_TRUE(trace.Contains("Trying to initialize cMuteGroupsQuickWidget twice"));
+}
+
+TEST_P(MuteGroupsFormTest, GridClickPermissionAndPictures)
+{
+    mForm->SetMuteGroupNumber(0);
+    ASSERT_TRUE(BuilderIdle());
+    Settle();
+    const QList<QQuickItem*> tiles = Tiles();
+    ASSERT_GE(tiles.size(), 17);
+    // 43 x 43, spacing 3, 16 columns: the 17th starts the second row.
+    EXPECT_DOUBLE_EQ(tiles[0]->width(), 43 * Scale());
+    EXPECT_DOUBLE_EQ(tiles[1]->x() - tiles[0]->x(), 46 * Scale());
+    EXPECT_DOUBLE_EQ(tiles[16]->x(), tiles[0]->x());
+    EXPECT_DOUBLE_EQ(tiles[16]->y() - tiles[0]->y(), 46 * Scale());
+
+    cRoutingSendData* cell = Cell(0, 1);
+    ASSERT_TRUE(cell);
+    Click(tiles[1]);
+    ASSERT_TRUE(PumpUntil([&] { return cell->sendOn(); }));
+    Settle();
+    const QImage picture = Matrix()->grabFramebuffer();
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("MuteGroupsGallery"), QStringLiteral("MuteGroups%1").arg(Suffix())));
+    // A member's corner: "#464646" under the channel colour at 0.4.
+    const QPointF corner = tiles[1]->mapToScene(QPointF(6 * Scale(), tiles[1]->height() - 4 * Scale()));
+    const QColor expected = ColourProbe::Over(
+        QColor(cell->colour().red(), cell->colour().green(), cell->colour().blue(), 102), QColor("#464646"));
+    const QColor seen = picture.pixelColor(corner.toPoint());
+    EXPECT_TRUE(ColourProbe::Near(seen, expected, 6))
+        << ColourProbe::Describe(seen) << " " << ColourProbe::Describe(expected);
+
+    // Without permission 39 a click toggles nothing; regained, it does.
+    Matrix()->PermissionChanged(false, eUserPermissionMuteGroupAssignment);
+    Settle();
+    Click(tiles[1]);
+    for (int i = 0; i < 5; ++i)
+        Settle();
+    ASSERT_TRUE(BuilderIdle());
+    EXPECT_TRUE(cell->sendOn());
+    Matrix()->PermissionChanged(true, eUserPermissionMuteGroupAssignment);
+    Settle();
+    Click(tiles[1]);
+    EXPECT_TRUE(PumpUntil([&] { return !cell->sendOn(); }));
+}
+
+TEST_P(MuteGroupsFormTest, SoftKeySetupJumpsOnRelease)
+{
+    cSwitchWidget* jump = mForm->GetJumpButton();
+    const QPoint centre = jump->rect().center();
+    QTest::mousePress(jump, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(mStates.mCalls.empty());
+    QTest::mouseRelease(jump, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(mStates.mCalls, (std::vector<std::string>{"tft 7", "screen 14"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MuteGroupsFormTest, ::testing::Values(1.0, 1.5));
+} // namespace

@@ -1,0 +1,125 @@
+// The event list's rows and its sorted list box: what a row shows of an
+// event, both time orders, and dropping the selection.
+
+#include "../../cFormsWorldFixture.h"
+
+#include "KVNet/Core/cEventLogger.h"
+#include "KVNet/Core/sTraceEvent.h"
+#include "TestSupport/GalleryImages.h"
+#include "TouchScreen/Forms/Setup/Utility/cEventLogListItem.h"
+#include "TouchScreen/Forms/Setup/Utility/cSortedListboxWidget.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace EventLogListTesting
+{
+const QDateTime cNoon(QDate(2021, 12, 15), QTime(12, 0, 0), Qt::UTC);
+
+sTraceEvent Event(int level, const char* text, const QDateTime& time = cNoon)
+{
+    sTraceEvent event;
+    event.mLevel = level;
+    event.mTime = time;
+    event.SetText(text);
+    return event;
+}
+
+class EventLogList : public cFormsWorldFixture
+{
+protected:
+    QSize FormDesignSize() const override { return QSize(780, 527); }
+    void TearDown() override
+    {
+        mItems.clear();
+        cFormsWorldFixture::TearDown();
+    }
+    cEventLogListItem* Make(int level, const char* text, const QDateTime& time = cNoon)
+    {
+        mItems.emplace_back(new cEventLogListItem(Event(level, text, time), QStringLiteral("Vantor"), false));
+        return mItems.back().get();
+    }
+    std::vector<std::unique_ptr<cEventLogListItem>> mItems;
+};
+
+TEST_P(EventLogList, ARowShowsThePrefixTheTextAndTheIconOfItsLevel)
+{
+    const struct
+    {
+        int mLevel;
+        bool mIcon;
+    } levels[] = {{EventLogger::eHistory, false},
+                  {EventLogger::eNotification, true},
+                  {EventLogger::eError, true},
+                  {3, false},
+                  {EventLogger::eExplicitError, true}};
+    for (const auto& level : levels)
+        EXPECT_EQ(Make(level.mLevel, "Scene 4 recalled")->HasIcon(), level.mIcon) << level.mLevel;
+    EXPECT_EQ(mItems.front()->GetDescription(), QStringLiteral("Vantor - Scene 4 recalled"));
+    EXPECT_EQ(Make(EventLogger::eHistory, "")->GetDescription(), QStringLiteral("Vantor - "));
+}
+
+TEST_P(EventLogList, SortingIsNewestFirstStableAndPutsInvalidTimesLast)
+{
+    cSortedListboxWidget list(nullptr);
+    cEventLogListItem* invalid = Make(EventLogger::eError, "no time", QDateTime());
+    cEventLogListItem* older = Make(EventLogger::eHistory, "older", cNoon.addSecs(-60));
+    cEventLogListItem* first = Make(EventLogger::eHistory, "first at noon");
+    cEventLogListItem* second = Make(EventLogger::eHistory, "second at noon");
+    cEventLogListItem* newest = Make(EventLogger::eHistory, "newest", cNoon.addSecs(60));
+    for (cEventLogListItem* item : {invalid, older, first, second, newest})
+        list.AddItemLater(item);
+    list.SortList();
+    EXPECT_EQ(list.GetItems(), (QList<cAbstractListItem*>{newest, first, second, older, invalid}));
+
+    EXPECT_TRUE(CompareLessThan(invalid, older));
+    EXPECT_FALSE(CompareLessThan(older, invalid));
+    EXPECT_FALSE(CompareLessThan(invalid, invalid));
+    EXPECT_FALSE(CompareMoreThan(invalid, invalid));
+    EXPECT_TRUE(CompareLessThan(older, first));
+    list.RemoveAllItems();
+}
+
+TEST_P(EventLogList, DeSelectDropsTheSelectionSilently)
+{
+    auto* list = new cSortedListboxWidget(mForm);
+    list->setGeometry(At(7), At(7), At(757), At(450));
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED), sFontStyle());
+    list->SetInverted(true);
+    list->show();
+    list->DeSelect();
+    EXPECT_EQ(list->GetSelectedIndex(), -1);
+
+    Make(EventLogger::eNotification, "USB drive connected", cNoon.addSecs(-30));
+    Make(EventLogger::eError, "Internal Error", cNoon.addSecs(-20));
+    Make(3, "Channel 1 renamed", cNoon.addSecs(-10));
+    Make(EventLogger::eExplicitError, "Tarvex not found");
+    for (const auto& item : mItems)
+        list->AddItemLater(item.get());
+    list->SortList();
+    list->UpdateList();
+    list->SetSelectedItem(mItems[1].get());
+    Settle();
+    EXPECT_TRUE(Gallery::Save(list->grab().toImage(), QStringLiteral("UtilityGallery"),
+                              QStringLiteral("EventLogList%1").arg(Suffix())));
+    ASSERT_NE(list->GetSelectedIndex(), -1);
+    QSignalSpy changed(list, &cListboxWidget::SelectedItemChanged);
+    list->DeSelect();
+    EXPECT_EQ(list->GetSelectedIndex(), -1);
+    EXPECT_EQ(changed.count(), 0);
+    list->RemoveAllItems();
+    delete list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, EventLogList, ::testing::Values(1.0, 1.5));
+} // namespace EventLogListTesting
