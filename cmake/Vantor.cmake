@@ -60,10 +60,12 @@ function(vantor_add_test name)
   # suppression names the frame that creates it, which needs stacks unwound
   # through Qt's own code (built without frame pointers). The slow unwinder
   # runs on every allocation, so it walks only as deep as the suppressed
-  # frames lie: whole stacks made these programs twice as slow.
+  # frames lie (eight frames reach the deepest, the scene graph's textures):
+  # whole stacks made these programs twice as slow, sixteen frames a third
+  # slower than eight.
   set(asan_options "detect_leaks=1:abort_on_error=0")
   if(ARG_GUI)
-    string(APPEND asan_options ":fast_unwind_on_malloc=0:malloc_context_size=16")
+    string(APPEND asan_options ":fast_unwind_on_malloc=0:malloc_context_size=8")
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=${asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   set(shard 0)
