@@ -11,7 +11,6 @@
 
 #include <QtGlobal>
 
-
 namespace FXRackLinks
 {
 namespace
@@ -139,16 +138,18 @@ QList<sParameterLinkingCommand> ReturnLinks(const sSettings& settings, const sTa
     {
         namespace P = InputMixerProtocol;
         const auto c = UBYTE(target.mTarget.mTargetNumber);
-        AddStrip(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName), ParameterFamily::Method(P::eMainGain, c),
-                 ParameterFamily::Method(P::ePAFLOn, c, pafl), ParameterFamily::Method(P::eMute, c), objects);
+        AddStrip(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName),
+                 ParameterFamily::Method(P::eMainGain, c), ParameterFamily::Method(P::ePAFLOn, c, pafl),
+                 ParameterFamily::Method(P::eMute, c), objects);
     }
     else if (type == eAudioTargetFXReturnSource)
     {
         // The return channel the unit feeds, as its meter reads it.
         namespace P = FXReturnMixerProtocol;
         const auto r = UBYTE(target.mTarget.mTargetNumber);
-        AddStrip(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName), ParameterFamily::Method(P::eMainGain, r),
-                 ParameterFamily::Method(P::ePAFLOn, r, pafl), ParameterFamily::Method(P::eMute, r), objects);
+        AddStrip(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName),
+                 ParameterFamily::Method(P::eMainGain, r), ParameterFamily::Method(P::ePAFLOn, r, pafl),
+                 ParameterFamily::Method(P::eMute, r), objects);
     }
     return links;
 }
@@ -182,7 +183,8 @@ QList<sParameterLinkingCommand> CurrentMixLinks(const sSettings& settings, const
         namespace P = MixMixerProtocol;
         const UBYTE g = settings.mMixer.GetNumberOfMixChannel(target.mKey);
         const UBYTE k = settings.mMixer.GetNumberOfMixChannel(mix);
-        Add(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName), ParameterFamily::Method(P::eAuxGain, g, k), sendLevelObject);
+        Add(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName), ParameterFamily::Method(P::eAuxGain, g, k),
+            sendLevelObject);
     }
     else if (type == eAudioTargetInputChannelSource)
     {

@@ -194,8 +194,7 @@ void cFXForm::InitTitle()
         cSyscallPollLocker lock;
         mGlobalTapDriver = new cUserControlDriverWrapper(
             sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(27)), mGlobalTapValue, "Touchscreen FX Global Tap Tempo",
-            cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false, controllers,
-            cUserControl::DELTA);
+            cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false, controllers, cUserControl::DELTA);
     }
     mGlobalTapValue->ConnectToValueInterpreter(mGlobalTapDriver->GetValueInterpreter());
     mTapTimeValid = false;

@@ -150,8 +150,8 @@ cWidgetWithValue* Fader(QWidget* panel, const std::string& name, cUserControlDri
         cSyscallPollLocker lock;
         driver = new cUserControlDriverWrapper(&gFormatGainOneDP, fader, name.c_str(), &FaderLaw(), controllers);
     }
-    auto* withValue = new cWidgetWithValue(fader, driver->GetValueInterpreter(), Style(cValueStyle),
-                                           Style(cValueStyle), 4, LABEL_BELOW, panel);
+    auto* withValue = new cWidgetWithValue(fader, driver->GetValueInterpreter(), Style(cValueStyle), Style(cValueStyle),
+                                           4, LABEL_BELOW, panel);
     withValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     withValue->resize(int(60 * Factor()), int(114 * Factor()));
     return withValue;
@@ -201,10 +201,10 @@ void cFXForm::CreateUnitPanels(int u)
     mSendPAFLComponents[i] = Switch(send, Tr("PAFL"), "LATCHING_GREY_YELLOW",
                                     DriverName("FXSend %d Control", n, "PAFL"), mSendPAFLDrivers[i]);
     mSendPAFLComponents[i]->setGeometry(Scaled(13, 110, 40, 47));
-    mSendMeters[i] = Meter(send, Scaled(67, 22, 16, 132), DriverName("FXSend %d Control", n, "Meter"),
-                           mSendMeterDrivers[i]);
-    mSendMuteComponents[i] = Switch(send, Tr("Mute"), "LATCHING_GREY_RED", DriverName("FXSend %d Control", n, "Mute"),
-                                    mSendMuteDrivers[i]);
+    mSendMeters[i] =
+        Meter(send, Scaled(67, 22, 16, 132), DriverName("FXSend %d Control", n, "Meter"), mSendMeterDrivers[i]);
+    mSendMuteComponents[i] =
+        Switch(send, Tr("Mute"), "LATCHING_GREY_RED", DriverName("FXSend %d Control", n, "Mute"), mSendMuteDrivers[i]);
     mSendMuteComponents[i]->setGeometry(Scaled(98, 110, 40, 47));
     cWidgetWithValue* sendFader = Fader(nullptr, DriverName("FXSend %d Control", n, "Fader"), mSendFaderDrivers[i]);
     mSendFaderLabels[i] = new cTextDisplay(QString(), Style(cValueStyle), nullptr);
@@ -245,15 +245,15 @@ void cFXForm::CreateUnitPanels(int u)
     auto* nameRow = new QWidget(ret);
     nameRow->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
     nameRow->setGeometry(Scaled(5, 3, 208, 18));
-    mReturnNames[i] = new cTextDisplay(QString(), Style(cLabelStyle), nullptr);
-    mReturnMultipleTexts[i] = new cTextDisplay(QString(), Style(cWarningStyle), nullptr);
+    mReturnNames[i] = new cTextDisplay(QString(), Style(cLabelStyle), nameRow);
+    mReturnMultipleTexts[i] = new cTextDisplay(QString(), Style(cWarningStyle), nameRow);
     auto* twin = new cTwinTextLayout(nameRow);
     twin->SetTextDisplays(mReturnNames[i], mReturnMultipleTexts[i], cUIUtility::eLeft);
     mReturnPAFLComponents[i] = Switch(ret, Tr("PAFL"), "LATCHING_GREY_YELLOW",
                                       DriverName("FXReturn %d Control", n, "PAFL"), mReturnPAFLDrivers[i]);
     mReturnPAFLComponents[i]->setGeometry(Scaled(13, 110, 40, 47));
-    mReturnMeters[i] = Meter(ret, Scaled(68, 22, 16, 132), DriverName("FXReturn %d Control", n, "Meter"),
-                             mReturnMeterDrivers[i]);
+    mReturnMeters[i] =
+        Meter(ret, Scaled(68, 22, 16, 132), DriverName("FXReturn %d Control", n, "Meter"), mReturnMeterDrivers[i]);
     mReturnMuteComponents[i] = Switch(ret, Tr("Mute"), "LATCHING_GREY_RED",
                                       DriverName("FXReturn %d Control", n, "Mute"), mReturnMuteDrivers[i]);
     mReturnMuteComponents[i]->setGeometry(Scaled(98, 110, 40, 47));

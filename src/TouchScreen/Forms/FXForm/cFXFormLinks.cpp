@@ -124,8 +124,8 @@ bool cFXForm::CheckEmpty(tLinks* links, const char* signature, const char* what,
 {
     if (links->isEmpty())
         return true;
-    DebugErrTrace(FXFormLinksDetail::cSourceFile, __LINE__, signature, "%s called for FXUnit:%d but the QList was not empty",
-                  what, unit);
+    DebugErrTrace(FXFormLinksDetail::cSourceFile, __LINE__, signature,
+                  "%s called for FXUnit:%d but the QList was not empty", what, unit);
     return false;
 }
 
@@ -135,7 +135,8 @@ void cFXForm::CreateStaticAssignments()
     const std::string engine = FXHostPrefixes::EnginePrefix();
     for (int u = 0; u < cUnits; ++u)
     {
-        const std::string peq = UnitObjectName::Make(engine.c_str(), EqualiserProtocol::cFXReturnPEQIntermediatePattern, u + 1);
+        const std::string peq =
+            UnitObjectName::Make(engine.c_str(), EqualiserProtocol::cFXReturnPEQIntermediatePattern, u + 1);
         mPEQPanelDrivers[size_t(u)]->Link(peq.c_str(), cPEQBypassMethod, 0, 1);
         if (mInsertForms[size_t(u)])
         {
@@ -150,8 +151,8 @@ void cFXForm::CreateStaticAssignments()
     mDirectOutFollowFaderDriver->Link(direct.c_str(), ParameterFamily::Method(D::eFollowFader, 0), 0, 1);
     mDirectOutFollowMuteDriver->Link(direct.c_str(), ParameterFamily::Method(D::eFollowMute, 0), 0, 1);
     const std::string banks = UnitObjectName::Join(FXHostPrefixes::SurfacePrefix(), BankSwitcherManagerProtocol::cName);
-    mSurfacePAFLDriver->Link(banks.c_str(), BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS),
-                             0, 1);
+    mSurfacePAFLDriver->Link(banks.c_str(),
+                             BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS), 0, 1);
 }
 
 void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
@@ -159,13 +160,12 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
     using namespace FXFormLinksDetail;
     const UBYTE u = unit->GetFXUnitNumber();
     tLinks* links = mSendLinks[u].get();
-    CheckEmpty(links, "void cFXForm::CreateDynamicSendAssignments(cFXUnit*)",
-               "CreateDynamicSendAssignments", u);
+    CheckEmpty(links, "void cFXForm::CreateDynamicSendAssignments(cFXUnit*)", "CreateDynamicSendAssignments", u);
     const FXRackLinks::sPanelObjects objects{ObjectName(this, mSendFaderDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mSendPAFLDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mSendMuteDrivers[u]->GetAudioObject())};
-    *links += FXRackLinks::SendLinks(Settings(mSurfacePAFLNumber), SourceOf(unit->GetSendPointForFirstAudioReceivePoint()),
-                                     objects);
+    *links += FXRackLinks::SendLinks(Settings(mSurfacePAFLNumber),
+                                     SourceOf(unit->GetSendPointForFirstAudioReceivePoint()), objects);
     MakeLinks(links);
 }
 
@@ -174,8 +174,7 @@ void cFXForm::CreateDynamicReturnAssignments(cFXUnit* unit)
     using namespace FXFormLinksDetail;
     const UBYTE u = unit->GetFXUnitNumber();
     tLinks* links = mReturnLinks[u].get();
-    CheckEmpty(links, "void cFXForm::CreateDynamicReturnAssignments(cFXUnit*)",
-               "CreateDynamicReturnAssignments", u);
+    CheckEmpty(links, "void cFXForm::CreateDynamicReturnAssignments(cFXUnit*)", "CreateDynamicReturnAssignments", u);
     const FXRackLinks::sPanelObjects objects{ObjectName(this, mReturnFaderDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mReturnPAFLDrivers[u]->GetAudioObject()),
                                              ObjectName(this, mReturnMuteDrivers[u]->GetAudioObject())};
@@ -189,8 +188,7 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
     using namespace FXFormLinksDetail;
     const UBYTE u = unit->GetFXUnitNumber();
     tLinks* links = mCurrentMixLinks[u].get();
-    CheckEmpty(links, "void cFXForm::CreateCurrentMixSendAssignments(cFXUnit*)",
-               "CreateCurrentMixSendAssignments", u);
+    CheckEmpty(links, "void cFXForm::CreateCurrentMixSendAssignments(cFXUnit*)", "CreateCurrentMixSendAssignments", u);
     if (mCurrentMixChannel)
         *links += FXRackLinks::CurrentMixLinks(Settings(mSurfacePAFLNumber),
                                                TargetOf(unit->GetReceivePointForFirstAudioSendPoint()),
@@ -204,8 +202,7 @@ void cFXForm::CreateInsertInAssignments(cFXUnit* unit)
     using namespace FXFormLinksDetail;
     const UBYTE u = unit->GetFXUnitNumber();
     tLinks* links = mInsertLinks[u].get();
-    CheckEmpty(links, "void cFXForm::CreateInsertInAssignments(cFXUnit*)",
-               "CreateInsertInAssignments", u);
+    CheckEmpty(links, "void cFXForm::CreateInsertInAssignments(cFXUnit*)", "CreateInsertInAssignments", u);
     iFXRackInsertForm* form = mInsertForms[u].get();
     if (form)
     {
@@ -217,8 +214,8 @@ void cFXForm::CreateInsertInAssignments(cFXUnit* unit)
         if (unit->IsFXDualMonoInsert())
         {
             cAudioReceivePoint* second = unit->GetAudioReceivePoint(1);
-            const std::string name = FXRackLinks::InsertIntermediate(
-                settings, SourceOf(second ? second->GetSendPoint() : nullptr), true);
+            const std::string name =
+                FXRackLinks::InsertIntermediate(settings, SourceOf(second ? second->GetSendPoint() : nullptr), true);
             if (!name.empty())
                 links->append(form->CreateInsertSecondLinkingCommand(name.c_str()));
         }
@@ -440,8 +437,7 @@ void cFXForm::SetCurentMixComponentsVisible()
 
 void cFXForm::DirectOutSource(UBYTE Value)
 {
-    const QString name =
-        QCoreApplication::translate("Audio Source Points", FXRackLinks::DirectOutputSourceName(Value));
+    const QString name = QCoreApplication::translate("Audio Source Points", FXRackLinks::DirectOutputSourceName(Value));
     const QString text = QCoreApplication::translate("cFXForm", "Source: %1", "%1:Direct out source").arg(name);
     for (cTextDisplay* display : mDirectOutSourceTexts)
         display->SetText(text);
@@ -471,8 +467,8 @@ void cFXForm::PEQButtonPressedRequested(int FXNumber)
         return;
     const size_t i = size_t(FXNumber);
     iFXRackInsertForm* form = mInsertForms[i].get();
-    const bool on = form && form->Form()->isVisible() ? form->GetPEQSwitchState() != 0
-                                                      : mPEQButtons[i]->GetStateProperty() != 0;
+    const bool on =
+        form && form->Form()->isVisible() ? form->GetPEQSwitchState() != 0 : mPEQButtons[i]->GetStateProperty() != 0;
     iFXRackPEQPopup* popup = mPEQPopups[i].get();
     if (!on || !popup || !popup->Widget())
     {
