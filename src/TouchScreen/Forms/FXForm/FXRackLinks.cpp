@@ -37,6 +37,18 @@ void AddStrip(QList<sParameterLinkingCommand>& links, const std::string& engine,
     Add(links, engine, mute, objects.mMute);
 }
 
+// A mix's fader, PAFL and mute, when the configuration has the mix.
+void AddMixStrip(QList<sParameterLinkingCommand>& links, const sSettings& settings, sChannelStripKey key,
+                 const sPanelObjects& objects)
+{
+    if (!settings.mMixer.DoesMixChannelExist(key))
+        return;
+    namespace P = MixMixerProtocol;
+    const UBYTE m = settings.mMixer.GetNumberOfMixChannel(key);
+    AddStrip(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName), ParameterFamily::Method(P::eFader, m),
+             ParameterFamily::Method(P::ePAFL, m, settings.mPAFLNumber), ParameterFamily::Method(P::eMute, m), objects);
+}
+
 bool PairIsStereo(const sSettings& settings, int channel)
 {
     const int pair = channel / 2;
@@ -55,6 +67,8 @@ bool IsMixOutput(eAudioSourceType type)
     return type >= eAudioSourceMonoGroupOutput && type <= eAudioSourceStereoMatrixOutput;
 }
 
+} // namespace
+
 bool IsMixExternalInput(eAudioTargetType type)
 {
     switch (type)
@@ -71,7 +85,11 @@ bool IsMixExternalInput(eAudioTargetType type)
         return false;
     }
 }
-} // namespace
+
+bool HasReturnControls(eAudioTargetType type)
+{
+    return IsMixExternalInput(type) || type == eAudioTargetInputChannelSource || type == eAudioTargetFXReturnSource;
+}
 
 bool IsInsertSend(eAudioSourceType type)
 {
@@ -86,14 +104,7 @@ QList<sParameterLinkingCommand> SendLinks(const sSettings& settings, const sSour
     const eAudioSourceType type = source.mSource.mSourceType;
     const UBYTE pafl = settings.mPAFLNumber;
     if (IsMixOutput(type))
-    {
-        if (!settings.mMixer.DoesMixChannelExist(source.mKey))
-            return links;
-        namespace P = MixMixerProtocol;
-        const UBYTE m = settings.mMixer.GetNumberOfMixChannel(source.mKey);
-        AddStrip(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName), ParameterFamily::Method(P::eFader, m),
-                 ParameterFamily::Method(P::ePAFL, m, pafl), ParameterFamily::Method(P::eMute, m), objects);
-    }
+        AddMixStrip(links, settings, source.mKey, objects);
     else if (type == eAudioSourceFXSend)
     {
         // The FX send that feeds the unit, as its meter reads it.
@@ -126,14 +137,7 @@ QList<sParameterLinkingCommand> ReturnLinks(const sSettings& settings, const sTa
     const eAudioTargetType type = target.mTarget.mTargetType;
     const UBYTE pafl = settings.mPAFLNumber;
     if (IsMixExternalInput(type))
-    {
-        if (!settings.mMixer.DoesMixChannelExist(target.mKey))
-            return links;
-        namespace P = MixMixerProtocol;
-        const UBYTE m = settings.mMixer.GetNumberOfMixChannel(target.mKey);
-        AddStrip(links, UnitObjectName::Join(settings.mEnginePrefix, P::cName), ParameterFamily::Method(P::eFader, m),
-                 ParameterFamily::Method(P::ePAFL, m, pafl), ParameterFamily::Method(P::eMute, m), objects);
-    }
+        AddMixStrip(links, settings, target.mKey, objects);
     else if (type == eAudioTargetInputChannelSource)
     {
         namespace P = InputMixerProtocol;

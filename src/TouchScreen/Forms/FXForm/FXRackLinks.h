@@ -66,8 +66,12 @@ QList<sParameterLinkingCommand> CurrentMixLinks(const sSettings& settings, const
 std::string InsertIntermediate(const sSettings& settings, const sSourcePoint& source, bool secondInput);
 
 bool IsInsertSend(eAudioSourceType type);
-} // namespace FXRackLinks
+// A mix's external input, left or mono: the mix's own fader and switches.
+bool IsMixExternalInput(eAudioTargetType type);
+// The targets whose channel the return panel's controls drive.
+bool HasReturnControls(eAudioTargetType type);
 
 // The global direct-output source points 0 to 7, untranslated (context
 // "Audio Source Points"); "" past them.
 const char* DirectOutputSourceName(int point);
+} // namespace FXRackLinks

@@ -426,26 +426,7 @@ void cFXForm::ResetBottomPanels()
     }
     mReturnMultipleTexts[i]->SetText(unit->CheckIfMultipleTargets() ? QStringLiteral(" (Multiple)") : QString());
     cAudioReceivePoint* target = unit->GetReceivePointForFirstAudioSendPoint();
-    bool controls = false;
-    if (target)
-    {
-        switch (target->GetTarget().mTargetType)
-        {
-        case eAudioTargetInputChannelSource:
-        case eAudioTargetFXReturnSource:
-        case eAudioTargetMonoGroupExternalInput:
-        case eAudioTargetStereoGroupExternalInputL:
-        case eAudioTargetMonoAuxExternalInput:
-        case eAudioTargetStereoAuxExternalInputL:
-        case eAudioTargetMainExternalInput:
-        case eAudioTargetMonoMatrixExternalInput:
-        case eAudioTargetStereoMatrixExternalInputL:
-            controls = true;
-            break;
-        default:
-            break;
-        }
-    }
+    const bool controls = target && FXRackLinks::HasReturnControls(target->GetTarget().mTargetType);
     show(mReturnPAFLComponents[i], controls);
     show(mReturnMeters[i], controls);
     show(mReturnMuteComponents[i], controls);

@@ -9,6 +9,7 @@
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
