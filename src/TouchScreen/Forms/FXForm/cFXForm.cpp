@@ -466,6 +466,7 @@ void cFXForm::ExpandedIOTypeChanged(cFXUnit* FXUnit)
 
 void cFXForm::AboutToShowForm()
 {
+    ConnectPEQHighlights();
     if (!mShowingBackPanel && !mFrontPanels[mSelectedFXUnit])
         ShowSelectedPanel();
     cFormBase::AboutToShowForm();

@@ -30,6 +30,7 @@
 class QSignalMapper;
 class QWidget;
 class cBuilderIdleWait;
+class cCPRHighlightWidget;
 class cChannel;
 class cFXControlUnitBase;
 class cFXRack;
@@ -166,6 +167,7 @@ private:
     void ReplaceShownFrontPanel(UBYTE unit);
     void DropFrontPanel(UBYTE unit);
     void ResetBottomPanels();
+    void ConnectPEQHighlights();
     void HideUnitBottom(int unit);
     void ShowInsertForm(int unit, cFXUnit* fxUnit);
 
@@ -236,6 +238,9 @@ private:
     tUnits<cSwitchableColouredPanel*> mPEQPanels{};
     tUnits<cSwitchControlDriverWrapper*> mPEQPanelDrivers{};
     tUnits<std::unique_ptr<iFXRackPEQPopup>> mPEQPopups;
+    tUnits<cCPRHighlightWidget*> mPEQHighlights{};
+    // Handed to the copy/paste/reset manager once the page has services.
+    bool mPEQHighlightsConnected = false;
     tUnits<cTextDisplay*> mReturnNames{};
     tUnits<cTextDisplay*> mReturnMultipleTexts{};
     tUnits<cLabeledComponent*> mReturnPAFLComponents{};

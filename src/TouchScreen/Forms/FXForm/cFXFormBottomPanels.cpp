@@ -32,7 +32,9 @@
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
 #include "ZEMQtGUIComponents/Graphics/cFaderStyles.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QCoreApplication>
 #include <QSignalMapper>
@@ -231,6 +233,15 @@ void cFXForm::CreateUnitPanels(int u)
     SetSwitchWidgetStyleAndFonts(mPEQButtons[i], QStringLiteral("LATCHING_GREY_GREEN"));
     mPEQButtons[i]->SetLabelText(CommonTr("PEQ", "Processing control"));
     mPEQButtons[i]->setGeometry(int(2 * Factor()), int(2 * Factor()), Rounded(55), Rounded(30));
+    // Copy, paste and reset of the unit's FX return PEQ, over the whole output panel.
+    auto* highlight =
+        new cCPRHighlightWidget(output, eCopyPasteResetTarget(0), QString(), QString(), QColor(0, 0, 0, 0));
+    highlight->SetTarget(FX_UNIT_PEQ_TARGET);
+    highlight->setGeometry(Scaled(0, 0, 80, 162));
+    highlight->SetIndicatorIconSize(QSize(Rounded(240), Rounded(40)));
+    highlight->setObjectName(QStringLiteral("mCPRFXUnitPEQHighlightWidget[%1]").arg(u));
+    highlight->SetChannelLocked(sChannelStripKey(eChannelStripFXReturn, UBYTE(u)));
+    mPEQHighlights[i] = highlight;
     connect(mPEQButtons[i], &cSwitchWidget::Pressed, mPEQSignalMapper, qOverload<>(&QSignalMapper::map));
     mPEQSignalMapper->setMapping(mPEQButtons[i], u);
     if (mForms)
@@ -304,6 +315,18 @@ void cFXForm::CreateUnitPanels(int u)
         mSendNames[i]->SetText(unit->GetFirstReceivePointName());
         mReturnNames[i]->SetText(unit->GetFirstSendPointName());
     }
+}
+
+void cFXForm::ConnectPEQHighlights()
+{
+    if (mPEQHighlightsConnected)
+        return;
+    iUICopyPasteResetManager* manager = cUIServices::CopyPasteResetManagerFor(this);
+    if (!manager)
+        return;
+    for (cCPRHighlightWidget* highlight : mPEQHighlights)
+        manager->ConnectCPRHighlightWidget(highlight);
+    mPEQHighlightsConnected = true;
 }
 
 void cFXForm::HideUnitBottom(int unit)
