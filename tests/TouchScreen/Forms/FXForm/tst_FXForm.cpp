@@ -11,6 +11,8 @@
 
 #include "DedodUri/Core/FX/cFXGlobalTapTempo.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "KVNet/Protocol/NameFormat.h"
@@ -191,6 +193,26 @@ TEST_F(FXForm, AProgramOfTheSameTypeKeepsTheShownPanel)
     Settle();
     Settle();
     EXPECT_EQ(shown.data(), mPage->GetFrontPanel(0));
+}
+
+TEST_F(FXForm, AProgramChangeWaitsForABusyBuilderWithoutHoldingTheGUIThread)
+{
+    BuildPage();
+    mPage->show();
+    QPointer<cFXControlUnitBase> shown = mPage->GetFrontPanel(0);
+    ASSERT_TRUE(shown);
+    ASSERT_NE(nullptr, gSystemBuilder);
+    gSystemBuilder->EnterBusy();
+    // Returns at once; the panel stays until the builder has made the links before.
+    Unit(0)->UpdateProgramType(IFX_DYN_EQ4_PROG);
+    Settle();
+    EXPECT_EQ(shown.data(), mPage->GetFrontPanel(0));
+    gSystemBuilder->ExitBusy();
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return shown.isNull() && mPage->GetFrontPanel(0) != nullptr;
+    }));
+    EXPECT_STREQ("cDynamicEQ4ControlUnit", mPage->GetFrontPanel(0)->metaObject()->className());
 }
 
 // ---------------------------------------------------------------------------
