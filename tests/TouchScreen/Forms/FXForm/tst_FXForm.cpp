@@ -10,11 +10,14 @@
 #include "TouchScreen/Forms/FXForm/FXRackLinks.h"
 
 #include "DedodUri/Core/FX/cFXGlobalTapTempo.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
@@ -259,6 +262,33 @@ TEST_F(FXFormWithEngine, TapsSetTheGlobalTapTempo_WithinItsRange)
         })) << tap.mAfter
             << " ms: " << global->GetGlobalMs();
     }
+}
+
+TEST_F(FXFormWithEngine, AReturnFaderFollowsTheEnginesFXReturnMixer)
+{
+    const int u = 3;
+    BuildPage();
+    PatchOutput(Unit(u), Target(eAudioTargetFXReturnSource, 2 * u));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(u), false);
+    auto* fader = static_cast<cWidgetWithValue*>(mPage->BottomView(u).mReturnFader);
+    cTextDisplay* value = fader->GetTwinTextWidget()->GetValueTextDisplay();
+    const auto pump = [&] {
+        Pump();
+        Tick();
+        Pump();
+        Settle();
+    };
+    pump();
+    const QString before = value->GetText();
+    // 0 dB on the unit's own return channel, set in the engine.
+    const UWORD method = ParameterFamily::Method(FXReturnMixerProtocol::eMainGain, UBYTE(2 * u));
+    const UBYTE gain[2] = {0x80, 0x00};
+    Post(gRegistryRouter->LookupHandle(FXReturnMixerProtocol::cName), method, gain, 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        pump();
+        return value->GetText() != before;
+    })) << before.toStdString();
+    EXPECT_NE(QStringLiteral("-Inf"), value->GetText());
 }
 
 // ---------------------------------------------------------------------------
