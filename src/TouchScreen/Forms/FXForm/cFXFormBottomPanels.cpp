@@ -32,6 +32,7 @@
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
 #include "ZEMQtGUIComponents/Graphics/cFaderStyles.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -279,7 +280,14 @@ void cFXForm::CreateUnitPanels(int u)
     auto* rotary = new cRotaryWidget(nullptr);
     rotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     rotary->setFixedSize(Rounded(50), Rounded(40));
+    cRotaryImages* rotaryImages =
+        cUIManagerHolder::Instance() ? cUIManagerHolder::Instance()->GetRotaryImages() : nullptr;
+    if (rotaryImages)
+        rotary->SetAffinePotImages(rotaryImages->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_40), false);
+    rotary->SetIndicatorStyle(cRotaryWidget::ARC_FROM_START);
+    rotary->SetRadialInset(1.5f);
     rotary->SetColour(QColor(255, 0, 0));
+    rotary->EnableExternalControlEffect(true);
     mCurrentMixSendLevelRotaries[i] = rotary;
     mCurrentMixSendLevelComponents[i] = new cLabeledComponent(mix);
     mCurrentMixSendLevelComponents[i]->Init(Tr("Send level"), Style(cLabelStyle), rotary, 2, LABEL_ABOVE);
