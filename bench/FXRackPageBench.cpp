@@ -6,7 +6,7 @@
 // 20 ms with the builder idle afterwards ("goal_met" 1); "ratio" is the page
 // over the plain tree.
 
-#include "BenchGuiMain.h"
+#include "BenchFXMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
 
@@ -30,16 +30,6 @@ namespace FXRackPageBenchDetail
 {
 constexpr double cTickMs = 20.0;
 constexpr double cGoalTicks = 25.0;
-
-class cBenchImageCaches : public iUIImageCaches
-{
-public:
-    void InitImageManager() override {}
-    cRotaryImages* CreateRotaryImages() override { return nullptr; }
-    void DeleteRotaryImages(cRotaryImages*) override {}
-    cFXImages* CreateFXImages() override { return new cFXImages; }
-    void DeleteFXImages(cFXImages* images) override { delete images; }
-};
 
 QWidget* BuildPage()
 {
@@ -72,7 +62,7 @@ static void BM_FXRackPageFirstFrame(benchmark::State& state)
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
         cBenchUIConfiguration configuration;
-        cBenchImageCaches caches;
+        cBenchFXImageCaches caches;
         cProjectUIUtility::SetConfigurationSource(&configuration);
         cProjectUIUtility::Init();
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
@@ -126,14 +116,5 @@ BENCHMARK(BM_FXRackPageFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10
 
 int main(int argc, char** argv)
 {
-    cBenchGuiApplication application(argc, argv);
-    cScreenScaling::SetScalingFactor(1.0);
-    cTouchScreenFontManager::Init(1.0f);
-    cFXGUIFontManager::Init(1.0f);
-    InstallProjectGraphics();
-    const int result = RunBenchmarksWithoutTraces(argc, argv, false);
-    UninstallProjectGraphics();
-    cFXGUIFontManager::Cleanup();
-    cTouchScreenFontManager::Cleanup();
-    return result;
+    return RunFXBenchmarks(argc, argv);
 }
