@@ -6,7 +6,7 @@
 // catalogue. The goals: under 40 ms a panel and within 3x of the
 // plain trees ("goal_met" 1).
 
-#include "BenchGuiMain.h"
+#include "BenchFXMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
 
@@ -37,16 +37,6 @@ constexpr double cGoalRatio = 3.0;
 constexpr double cGoalMilliseconds = 40.0;
 constexpr int cUnits = 16;
 
-class cBenchImageCaches : public iUIImageCaches
-{
-public:
-    void InitImageManager() override {}
-    cRotaryImages* CreateRotaryImages() override { return nullptr; }
-    void DeleteRotaryImages(cRotaryImages*) override {}
-    cFXImages* CreateFXImages() override { return new cFXImages; }
-    void DeleteFXImages(cFXImages* images) override { delete images; }
-};
-
 // As many children as a panel has, each with a text, over the rear
 // pictures of the null unit taken from the catalogue.
 QWidget* PlainTree(QWidget* parent, int children, cFXImages& images)
@@ -72,7 +62,7 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
         cBenchUIConfiguration configuration;
-        cBenchImageCaches caches;
+        cBenchFXImageCaches caches;
         cProjectUIUtility::SetConfigurationSource(&configuration);
         cProjectUIUtility::Init();
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
@@ -133,14 +123,5 @@ BENCHMARK(BM_FXBackPanelsBuiltCold)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    cBenchGuiApplication application(argc, argv);
-    cScreenScaling::SetScalingFactor(1.0);
-    cTouchScreenFontManager::Init(1.0f);
-    cFXGUIFontManager::Init(1.0f);
-    InstallProjectGraphics();
-    const int result = RunBenchmarksWithoutTraces(argc, argv, false);
-    UninstallProjectGraphics();
-    cFXGUIFontManager::Cleanup();
-    cTouchScreenFontManager::Cleanup();
-    return result;
+    return RunFXBenchmarks(argc, argv);
 }

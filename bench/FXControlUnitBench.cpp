@@ -18,7 +18,7 @@
 // same worker. "panel_us" and "plain_us" per tick, "ratio", "tick_%" of a
 // 20 ms tick; goal under a quarter of the tick and at most twice the plain.
 
-#include "BenchGuiMain.h"
+#include "BenchFXMain.h"
 #include "BenchMeterSupport.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -79,16 +79,6 @@ constexpr int cEcho = 36;
 constexpr int cDigitalDelay = 6;
 constexpr int cTremolo = 11;
 constexpr char cManagerName[] = "FX Manager 04";
-
-class cBenchImageCaches : public iUIImageCaches
-{
-public:
-    void InitImageManager() override {}
-    cRotaryImages* CreateRotaryImages() override { return nullptr; }
-    void DeleteRotaryImages(cRotaryImages*) override {}
-    cFXImages* CreateFXImages() override { return new cFXImages; }
-    void DeleteFXImages(cFXImages* images) override { delete images; }
-};
 
 // Until the builder has made (and synchronised) every link asked for.
 void UntilLinked()
@@ -177,7 +167,7 @@ struct sWorld
     }
 
     cBenchUIConfiguration mConfiguration;
-    cBenchImageCaches mCaches;
+    cBenchFXImageCaches mCaches;
     cUIManagerHolder* mHolder = nullptr;
     std::unique_ptr<cBenchLinkProbe> mManager;
     std::unique_ptr<cFormBase> mForm;
@@ -477,14 +467,5 @@ BENCHMARK(BM_FXTransientMetersAndGatedGraphTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    cBenchGuiApplication application(argc, argv);
-    cScreenScaling::SetScalingFactor(1.0);
-    cTouchScreenFontManager::Init(1.0f);
-    cFXGUIFontManager::Init(1.0f);
-    InstallProjectGraphics();
-    const int result = RunBenchmarksWithoutTraces(argc, argv, false);
-    UninstallProjectGraphics();
-    cFXGUIFontManager::Cleanup();
-    cTouchScreenFontManager::Cleanup();
-    return result;
+    return RunFXBenchmarks(argc, argv);
 }

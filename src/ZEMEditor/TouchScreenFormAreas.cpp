@@ -6,6 +6,7 @@
 #include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Ganging/GangingForms.h"
+#include "TouchScreen/Forms/FXForm/FXFormForms.h"
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringForms.h"
@@ -31,6 +32,7 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterScenesForms(forms);
     RegisterRoutingForms(forms);
     RegisterGangingForms(forms);
+    RegisterFXFormForms(forms);
     RegisterMeteringForms(forms);
     RegisterAudioMonitoringForms(forms);
     // The metering and setup screens place the signal generator's own group.

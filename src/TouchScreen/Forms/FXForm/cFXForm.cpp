@@ -1,0 +1,511 @@
+#include "TouchScreen/Forms/FXForm/cFXForm.h"
+
+#include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Scrolling/cFlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Forms/FXForm/FXRackForms.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXHostPrefixes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/cFXTapUtility.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Forms/cTitleToolbar.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace FXFormDetail
+{
+iFXRackForms* gDefaultForms = nullptr;
+
+constexpr char cFrontPanelTag[] = "FXFrontPanel";
+constexpr int cSmallLabelStyle = 31;
+constexpr int cCaptionStyle = 1;
+
+double Factor()
+{
+    return cScreenScaling::GetScalingFactor();
+}
+
+int Rounded(double design)
+{
+    return int(std::lround(design * Factor()));
+}
+
+int Truncated(double design)
+{
+    return int(design * Factor());
+}
+
+QRect Scaled(int x, int y, int w, int h)
+{
+    return QRect(Rounded(x), Rounded(y), Rounded(w), Rounded(h));
+}
+
+const sFontStyle& Style(int entry)
+{
+    return cTouchScreenFontManager::Instance()->Style(entry);
+}
+
+QString Tr(const char* text, const char* comment = nullptr)
+{
+    return QCoreApplication::translate("cFXForm", text, comment);
+}
+} // namespace FXFormDetail
+
+void cFXForm::SetDefaultForms(iFXRackForms* forms)
+{
+    FXFormDetail::gDefaultForms = forms;
+}
+
+iFXRackForms* cFXForm::DefaultForms()
+{
+    return FXFormDetail::gDefaultForms;
+}
+
+cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit)
+{
+    return cFXControlUnitFactory::CreateFXControlUnit(name, parent, unit);
+}
+
+cFXForm::cFXForm(QWidget* parent, iFXRackForms* forms)
+    : cFormBase(parent)
+    , mForms(forms)
+{
+    mHelpKey = QStringLiteral("FX");
+    mHelpSubKey = QString::fromLatin1(FXFormDetail::cFrontPanelTag);
+    setObjectName(QStringLiteral("FXForm"));
+    mSurfacePAFLNumber = FXHostPrefixes::SurfacePAFLNumber();
+    mIdleWait = new cBuilderIdleWait(this);
+    Init();
+}
+
+cFXForm::~cFXForm()
+{
+    cSyscallPollLocker lock;
+    delete mSurfacePAFLDriver;
+    delete mDirectOutSourceDriver;
+    delete mDirectOutFollowFaderDriver;
+    delete mDirectOutFollowMuteDriver;
+}
+
+cFXUnit* cFXForm::Unit(int index) const
+{
+    return mFXRack != nullptr && index >= 0 && index < cUnits ? mFXRack->GetFXUnit(UBYTE(index)) : nullptr;
+}
+
+void cFXForm::Init()
+{
+    setAutoFillBackground(true);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        mFXRack = static_cast<cFXRack*>(holder->GetFXRack());
+    for (int u = 0; u < cUnits; ++u)
+    {
+        mSendLinks[size_t(u)] = std::make_unique<tLinks>();
+        mReturnLinks[size_t(u)] = std::make_unique<tLinks>();
+        mCurrentMixLinks[size_t(u)] = std::make_unique<tLinks>();
+        mInsertLinks[size_t(u)] = std::make_unique<tLinks>();
+    }
+    InitTitle();
+    InitButtonPanel();
+    InitBottomPanels();
+    mSelectedFXUnit = 0;
+    mShowingBackPanel = false;
+    if (cFXUnit* unit = Unit(0))
+    {
+        CreateFXFrontPanel(unit);
+        mFXButton[0]->SetOn(true);
+        ShowSelectedPanel();
+    }
+    mCurrentMixChannel = nullptr;
+    {
+        cSyscallPollLocker lock;
+        mSurfacePAFLDriver = new cSwitchWidgetDriver("FX Surface PAFL Driver", nullptr, nullptr);
+        mDirectOutSourceDriver = new cSwitchWidgetDriver("FX Direct Out Source", nullptr, nullptr);
+        mDirectOutFollowFaderDriver = new cSwitchWidgetDriver("FX Direct Out Follow Fader", nullptr, nullptr);
+        mDirectOutFollowMuteDriver = new cSwitchWidgetDriver("FX Direct Out Follow Mute", nullptr, nullptr);
+    }
+    ConnectSignals();
+    if (mForms && mLibraryForm)
+        mForms->SetLibraryUnit(mLibraryForm, mSelectedFXUnit);
+
+    DirectOutSource(mDirectOutSourceDriver->ReadSwitch());
+    DirectOutFollowFader(mDirectOutFollowFaderDriver->ReadSwitch());
+    DirectOutFollowMute(mDirectOutFollowMuteDriver->ReadSwitch());
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        MixChannelChanged(holder->GetCurrentMixChannel());
+    CreateStaticAssignments();
+    for (int u = 0; u < cUnits; ++u)
+    {
+        cFXUnit* unit = Unit(u);
+        if (!unit)
+            continue;
+        ResetSendPointMeters(unit);
+        ResetReceivePointMeters(unit);
+        CreateDynamicSendAssignments(unit);
+        CreateDynamicReturnAssignments(unit);
+        CreateInsertInAssignments(unit);
+    }
+    ResetBottomPanels();
+    Resize();
+}
+
+void cFXForm::InitTitle()
+{
+    using namespace FXFormDetail;
+    mTitleToolbar = new cTitleToolbar(this);
+    mTitleToolbar->SetTitle(Tr("FX", "Page title"));
+
+    mGlobalTapValue = new cValueWidget(Style(cSmallLabelStyle), QSize(Rounded(120), Rounded(20)),
+                                       cValueWidget::eDisplayStyle(0), nullptr);
+    mGlobalTapValue->SetDontToggleConnection(true);
+    mGlobalTapValue->SetReportMousePressTimes(true);
+    mGlobalTapValue->SetMouseMoveControlEnabled(false);
+    auto* component = new cLabeledComponent(this);
+    component->Init(Tr("Global Tap Tempo"), Style(cCaptionStyle), mGlobalTapValue, 2, LABEL_ABOVE);
+    mTapComponent = component;
+    cExternalControllerManagerBase* controllers = nullptr;
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        controllers = holder->GetExternalControllerManager();
+    {
+        cSyscallPollLocker lock;
+        mGlobalTapDriver = new cUserControlDriverWrapper(
+            sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(27)), mGlobalTapValue, "Touchscreen FX Global Tap Tempo",
+            cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false, controllers, cUserControl::DELTA);
+    }
+    mGlobalTapValue->ConnectToValueInterpreter(mGlobalTapDriver->GetValueInterpreter());
+    mTapTimeValid = false;
+    mLastTapTime = 0;
+    const std::string tap = UnitObjectName::Join(FXHostPrefixes::EnginePrefix(), FXGlobalTapTempoProtocol::cName);
+    mGlobalTapDriver->Link(tap.c_str(), ParameterFamily::Method(FXGlobalTapTempoProtocol::eGlobalMs, 0), 0, true);
+
+    const auto button = [this](const QString& label) {
+        auto* b = new cSwitchWidget(this);
+        SetSwitchWidgetStyleAndFonts(b, QStringLiteral("MOMENTARY_DEFAULT"));
+        b->SetLabelText(label);
+        return b;
+    };
+    mFrontPanelButton = button(Tr("Front Panel"));
+    mFrontPanelButton->setObjectName(QStringLiteral("FrontPanelButton"));
+    mBackPanelButton = button(Tr("Back Panel"));
+    mBackPanelButton->setObjectName(QStringLiteral("BackPanelButton"));
+    connect(mGlobalTapValue, &cValueWidget::MousePressTime, this, &cFXForm::GlobalTapPressed);
+    connect(mFrontPanelButton, &cSwitchWidget::Released, this, &cFXForm::FrontPanelButton);
+    connect(mBackPanelButton, &cSwitchWidget::Released, this, &cFXForm::BackPanelButton);
+}
+
+void cFXForm::InitButtonPanel()
+{
+    using namespace FXFormDetail;
+    mButtonPanel = new cStyledPanel(this);
+    mButtonPanel->SetStyle(QStringLiteral("TRANSPARENT"), true);
+    mButtonScrollArea = new cFlickableScrollArea(mButtonPanel);
+    mButtonScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mButtonScrollArea->SetHorizontalFlick(true, Truncated(2));
+    mButtonStrip = new QWidget;
+    mButtonStrip->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+    for (int i = 0; i < cUnits; ++i)
+    {
+        auto* button = new cFXUnitButton(this, Unit(i), mButtonStrip);
+        button->setObjectName(QStringLiteral("cFXForm::mFXButton:%1").arg(i));
+        mFXButton[size_t(i)] = button;
+    }
+    mButtonScrollArea->setWidget(mButtonStrip);
+}
+
+void cFXForm::ConnectSignals()
+{
+    for (int u = 0; u < cUnits; ++u)
+    {
+        cFXUnit* unit = Unit(u);
+        if (!unit)
+            continue;
+        connect(unit, qOverload<cFXUnit*>(&cFXUnit::ReceivePointUpdated), this, &cFXForm::ReceivePointUpdated);
+        connect(unit, qOverload<cFXUnit*>(&cFXUnit::SendPointUpdated), this, &cFXForm::SendPointUpdated);
+        connect(unit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXForm::ExpandedIOTypeChanged);
+        connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXForm::IFXDSPProgTypeChanged);
+    }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXForm::MixerConfigurationChanged);
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXForm::InputConfigurationChanged);
+        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cFXForm::MixChannelChanged);
+    }
+    connect(mDirectOutSourceDriver, &cSwitchWidgetDriver::Pressed, this, &cFXForm::DirectOutSource,
+            Qt::QueuedConnection);
+    connect(mDirectOutFollowFaderDriver, &cSwitchWidgetDriver::Pressed, this, &cFXForm::DirectOutFollowFader,
+            Qt::QueuedConnection);
+    connect(mDirectOutFollowMuteDriver, &cSwitchWidgetDriver::Pressed, this, &cFXForm::DirectOutFollowMute,
+            Qt::QueuedConnection);
+    connect(mSurfacePAFLDriver, &cSwitchWidgetDriver::Pressed, this, &cFXForm::SurfacePAFLChanged,
+            Qt::QueuedConnection);
+}
+
+void cFXForm::GlobalTapPressed(long TimeStamp)
+{
+    if (!mTapTimeValid)
+    {
+        mLastTapTime = TimeStamp;
+        mTapTimeValid = true;
+        return;
+    }
+    qint64 interval = qint64(TimeStamp) - mLastTapTime;
+    mLastTapTime = TimeStamp;
+    const qint64 minimum = cFXTapUtility::GetGlobalMsMin();
+    const qint64 maximum = cFXTapUtility::GetGlobalMsMax();
+    // A slow tap just past the longest time still sets the longest.
+    if (interval > maximum && interval * 10 <= maximum * 12)
+        interval = maximum;
+    if (interval >= minimum && interval <= maximum)
+        mGlobalTapDriver->PostContinuousControllerValue(UWORD(interval));
+}
+
+void cFXForm::FXUnitSelected(int unit, bool /*inMainSlot*/)
+{
+    if (unit >= 0 && unit < cUnits)
+        FXUnitSelected(UBYTE(unit), false);
+}
+
+void cFXForm::FXUnitSelected(UBYTE index, bool userPressed)
+{
+    if (index == mSelectedFXUnit || index >= cUnits)
+        return;
+    if (userPressed)
+        cFormServices::ReleaseExternalController(this);
+    const UBYTE old = mSelectedFXUnit;
+    if (mShowingBackPanel)
+    {
+        if (mBackPanels[old])
+            mBackPanels[old]->hide();
+    }
+    else if (mFrontPanels[old])
+        mFrontPanels[old]->hide();
+    mFXButton[old]->SetOn(false);
+    HideUnitBottom(old);
+    ClosePEQPopup(old);
+
+    mSelectedFXUnit = index;
+    ShowSelectedPanel();
+    mFXButton[index]->SetOn(true);
+    if (mForms && mLibraryForm)
+        mForms->SetLibraryUnit(mLibraryForm, index);
+    ResetBottomPanels();
+    cFXUnitButton* button = mFXButton[index];
+    mButtonScrollArea->ensureVisible(button->x(), button->y(), button->width(), button->height());
+}
+
+void cFXForm::ShowSelectedPanel()
+{
+    cFXUnit* unit = Unit(mSelectedFXUnit);
+    if (!unit)
+        return;
+    cFormBase* panel = nullptr;
+    if (mShowingBackPanel)
+    {
+        if (!mBackPanels[mSelectedFXUnit])
+            CreateFXBackPanel(unit);
+        panel = static_cast<cFormBase*>(mBackPanels[mSelectedFXUnit]);
+    }
+    else
+    {
+        if (!mFrontPanels[mSelectedFXUnit])
+            CreateFXFrontPanel(unit);
+        panel = mFrontPanels[mSelectedFXUnit];
+    }
+    if (!panel)
+        return;
+    panel->show();
+    UpdateActiveChildAndInform(panel);
+}
+
+void cFXForm::FrontPanelButton()
+{
+    mHelpSubKey = QString::fromLatin1(FXFormDetail::cFrontPanelTag);
+    cFormServices::HideHelp(this);
+    SetShowingBackPanel(false);
+}
+
+void cFXForm::BackPanelButton()
+{
+    mHelpSubKey.clear();
+    cFormServices::HideHelp(this);
+    SetShowingBackPanel(true);
+}
+
+void cFXForm::SetShowingBackPanel(bool back)
+{
+    ClosePEQPopup(mSelectedFXUnit);
+    if (mForms && mLibraryForm)
+        mForms->SetLibraryPopupState(mLibraryForm, false);
+    if (back == mShowingBackPanel)
+        return;
+    mShowingBackPanel = back;
+    cFXUnit* unit = Unit(mSelectedFXUnit);
+    if (!unit)
+        return;
+    if (!mFrontPanels[mSelectedFXUnit])
+        CreateFXFrontPanel(unit);
+    if (!mBackPanels[mSelectedFXUnit])
+        CreateFXBackPanel(unit);
+    cFormBase* front = mFrontPanels[mSelectedFXUnit];
+    cFormBase* backPanel = static_cast<cFormBase*>(mBackPanels[mSelectedFXUnit]);
+    (back ? front : backPanel)->hide();
+    ShowSelectedPanel();
+}
+
+void cFXForm::CreateFXFrontPanel(cFXUnit* unit)
+{
+    const UBYTE number = unit->GetFXUnitNumber();
+    cFXControlUnitBase* panel = CreateFXControlUnit("FXForm", this, unit);
+    mFrontPanels[number] = panel;
+    panel->hide();
+    panel->move(0, FXFormDetail::Truncated(150));
+    AddChildForm(panel);
+    if (number == mSelectedFXUnit && isVisible())
+        panel->AboutToShowForm();
+}
+
+void cFXForm::CreateFXBackPanel(cFXUnit* unit)
+{
+    const UBYTE number = unit->GetFXUnitNumber();
+    auto* panel = new cFXUniversalBackPanel(this, unit);
+    mBackPanels[number] = panel;
+    panel->hide();
+    panel->move(0, FXFormDetail::Truncated(150));
+    AddChildForm(panel);
+    if (number == mSelectedFXUnit && isVisible())
+        panel->AboutToShowForm();
+}
+
+void cFXForm::UpdateFXPanel()
+{
+    QWidget* panel = mShowingBackPanel ? static_cast<QWidget*>(mBackPanels[mSelectedFXUnit])
+                                       : static_cast<QWidget*>(mFrontPanels[mSelectedFXUnit]);
+    if (panel)
+        panel->update();
+}
+
+void cFXForm::DropFrontPanel(UBYTE unit)
+{
+    cFXControlUnitBase* panel = mFrontPanels[unit];
+    if (!panel)
+        return;
+    RemoveChildForm(panel);
+    mFrontPanels[unit] = nullptr;
+    // Its controls' network objects leave under the dispatch lock.
+    cSyscallPollLocker lock;
+    delete panel;
+}
+
+void cFXForm::IFXDSPProgTypeChanged(cFXUnit* FXUnit)
+{
+    if (!FXUnit)
+        return;
+    const UBYTE unit = FXUnit->GetFXUnitNumber();
+    if (unit >= cUnits || !mFrontPanels[unit])
+        return;
+    if (!mFrontPanels[unit]->isVisible())
+    {
+        DropFrontPanel(unit);
+        return;
+    }
+    // The shown panel changes once the links queued before it are made.
+    mIdleWait->Request("FX rack front panel", cBuilderIdleLimitMs,
+                       [this, unit](bool) { ReplaceShownFrontPanel(unit); });
+}
+
+void cFXForm::ReplaceShownFrontPanel(UBYTE unit)
+{
+    cFXControlUnitBase* panel = mFrontPanels[unit];
+    cFXUnit* fxUnit = Unit(unit);
+    if (!panel || !fxUnit)
+        return;
+    if (panel->GetFXUnitType() == fxUnit->GetSFXUnitType().mUnitType)
+    {
+        cSyscallPollLocker lock;
+        panel->ResetControlUnit();
+        return;
+    }
+    DropFrontPanel(unit);
+    {
+        cSyscallPollLocker lock;
+        CreateFXFrontPanel(fxUnit);
+    }
+    if (unit == mSelectedFXUnit && !mShowingBackPanel)
+        ShowSelectedPanel();
+}
+
+void cFXForm::ExpandedIOTypeChanged(cFXUnit* FXUnit)
+{
+    if (FXUnit && FXUnit->GetFXUnitNumber() == mSelectedFXUnit)
+        ResetBottomPanels();
+}
+
+void cFXForm::AboutToShowForm()
+{
+    ConnectPEQHighlights();
+    if (!mShowingBackPanel && !mFrontPanels[mSelectedFXUnit])
+        ShowSelectedPanel();
+    cFormBase::AboutToShowForm();
+    if (mLibraryForm)
+        mLibraryForm->AboutToShowForm();
+}
+
+void cFXForm::AboutToHideForm()
+{
+    cFormBase::AboutToHideForm();
+    if (mLibraryForm)
+        mLibraryForm->AboutToHideForm();
+}
+
+void cFXForm::Resize()
+{
+    using namespace FXFormDetail;
+    const QSize fx = cFXGUIIdentity::GetFXSize();
+    setFixedSize(fx.width(), int(fx.height() + 326 * Factor()));
+    mTitleToolbar->setGeometry(Scaled(0, 0, 115, 36));
+    mTapComponent->move(Truncated(255), Truncated(2));
+    mTapComponent->adjustSize();
+    mFrontPanelButton->setGeometry(Scaled(508, 4, 110, 30));
+    mBackPanelButton->setGeometry(Scaled(622, 4, 110, 30));
+    mButtonPanel->setGeometry(0, Rounded(46), width(), Rounded(102));
+    mButtonScrollArea->setGeometry(Scaled(9, 5, 772, 92));
+    mButtonStrip->setGeometry(Scaled(0, 0, 1547, 78));
+    mButtonScrollArea->viewport()->setFixedHeight(mButtonStrip->height());
+    for (int i = 0; i < cUnits; ++i)
+        mFXButton[size_t(i)]->move(int(97 * i * Factor()), 0);
+    if (mLibraryForm)
+        mLibraryForm->setGeometry(Scaled(10, 428, 130, 162));
+    for (int u = 0; u < cUnits; ++u)
+    {
+        mSendPanels[size_t(u)]->setGeometry(Scaled(145, 428, 218, 162));
+        mOutputPanels[size_t(u)]->setGeometry(Scaled(368, 428, 80, 162));
+        mReturnPanels[size_t(u)]->setGeometry(Scaled(453, 428, 218, 162));
+        mCurrentMixPanels[size_t(u)]->setGeometry(Scaled(676, 428, 103, 162));
+        if (mInsertForms[size_t(u)])
+            mInsertForms[size_t(u)]->Form()->setGeometry(Scaled(145, 428, 640, 162));
+    }
+}

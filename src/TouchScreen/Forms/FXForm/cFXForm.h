@@ -1,0 +1,267 @@
+#pragma once
+
+// The FX rack page ("FXForm"): a title bar with the global tap tempo and the
+// "Front Panel" and "Back Panel" buttons, the row of 16 unit buttons, the
+// selected unit's front panel (its effect's control unit) or back panel, and
+// below them the preset library panel beside the selected unit's signal
+// panels (send, output, return, current mix) or its inserted-FX form.
+//
+// Every unit's panels and their links to the engine's mixers, direct
+// outputs, inserts and FX return PEQs are made at construction and kept per
+// unit and kind, so that a change of patch, configuration, PAFL number or
+// current mix removes and remakes just those links. Front panels are made on
+// first need; a program change drops a hidden one and resets or rebuilds the
+// shown one once the system builder has made the links queued before (or,
+// past a bound, with a trace).
+//
+// The library panel, the inserted-FX forms and the PEQ popups come through
+// iFXRackForms. GUI thread; the four switch drivers' values arrive queued.
+
+#include "KVNet/Core/KVTypes.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+#include <QList>
+
+#include <array>
+#include <memory>
+
+class QSignalMapper;
+class QWidget;
+class cBuilderIdleWait;
+class cCPRHighlightWidget;
+class cChannel;
+class cFXControlUnitBase;
+class cFXRack;
+class cFXUniversalBackPanel;
+class cFXUnit;
+class cFlickableScrollArea;
+class cLabeledComponent;
+class cRotaryWidget;
+class cStereoReadyMeterContainer;
+class cStereoReadyMeterDriverWrapper;
+class cStyledPanel;
+class cSwitchControlDriverWrapper;
+class cSwitchWidget;
+class cSwitchWidgetDriver;
+class cSwitchableColouredPanel;
+class cTextDisplay;
+class cTitleToolbar;
+class cUserControlDriverWrapper;
+class cValueWidget;
+class cWidgetWithValue;
+class iFXRackForms;
+class iFXRackInsertForm;
+class iFXRackPEQPopup;
+struct sParameterLinkingCommand;
+
+class cFXForm : public cFormBase, public cFXUnitParent, public iFXUnitForm
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cUnits = 16;
+    // How long a program change waits for the system builder before it goes on.
+    static constexpr qint64 cBuilderIdleLimitMs = 5000;
+    using tLinks = QList<sParameterLinkingCommand>;
+
+    // forms: the maker of the library, inserted-FX forms and PEQ popups
+    // (outlives the page; null: none); the default one when not given.
+    explicit cFXForm(QWidget* parent, iFXRackForms* forms = DefaultForms());
+    ~cFXForm() override;
+
+    static void SetDefaultForms(iFXRackForms* forms);
+    static iFXRackForms* DefaultForms();
+
+    // The panel of the unit's effect; the caller owns it.
+    static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit);
+
+    void AboutToHideForm() override;
+    void AboutToShowForm() override;
+    void ActionPopupResult(cPopupMessage*, eMessageResult) override {}
+
+    // The shell's request, from a send's or return's FX unit.
+    void FXUnitSelected(int unit, bool inMainSlot) override;
+
+    // What tests and the shell look at.
+    UBYTE GetSelectedFXUnit() const { return mSelectedFXUnit; }
+    bool IsShowingBackPanel() const { return mShowingBackPanel; }
+    cFXControlUnitBase* GetFrontPanel(int unit) const { return mFrontPanels[size_t(unit)]; }
+    cFXUniversalBackPanel* GetBackPanel(int unit) const { return mBackPanels[size_t(unit)]; }
+    cFXUnitButton* GetButton(int unit) const { return mFXButton[size_t(unit)]; }
+    cFormBase* GetLibraryForm() const { return mLibraryForm; }
+    iFXRackInsertForm* GetInsertForm(int unit) const { return mInsertForms[size_t(unit)].get(); }
+    cValueWidget* GetTapBox() const { return mGlobalTapValue; }
+    cUserControlDriverWrapper* GetTapDriver() const { return mGlobalTapDriver; }
+    const tLinks& Links(int kind, int unit) const;
+    enum eLinkKind
+    {
+        SEND_LINKS,
+        RETURN_LINKS,
+        CURRENT_MIX_LINKS,
+        INSERT_LINKS
+    };
+
+    // The selected unit's bottom-area widgets, for tests.
+    struct sBottomView
+    {
+        QWidget* mSendPanel;
+        QWidget* mOutputPanel;
+        QWidget* mReturnPanel;
+        QWidget* mCurrentMixPanel;
+        QWidget* mSendPAFL;
+        QWidget* mSendMute;
+        QWidget* mSendMeter;
+        QWidget* mSendFader;
+        cTextDisplay* mSendFaderLabel;
+        cTextDisplay* mDirectOutSource;
+        cTextDisplay* mDirectOutFollowFader;
+        cTextDisplay* mDirectOutFollowMute;
+        cTextDisplay* mReturnMultiple;
+        QWidget* mReturnPAFL;
+        QWidget* mReturnFader;
+        QWidget* mCurrentMixSendLevel;
+        cTextDisplay* mCurrentMixType;
+        cTextDisplay* mCurrentMixName;
+        cSwitchWidget* mPEQButton;
+    };
+    sBottomView BottomView(int unit) const;
+    cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
+    UBYTE GetSurfacePAFLNumber() const { return mSurfacePAFLNumber; }
+
+    void FXUnitSelected(UBYTE index, bool userPressed) override;
+
+public slots:
+    void UpdateFXPanel();
+    void Resize();
+    void MixChannelChanged(cChannel* Channel);
+    void CurrentMixChannelNameChanged();
+    void GlobalTapPressed(long TimeStamp);
+    void FrontPanelButton();
+    void BackPanelButton();
+    void ReceivePointUpdated(cFXUnit* FXUnit);
+    void SendPointUpdated(cFXUnit* FXUnit);
+    void ExpandedIOTypeChanged(cFXUnit* FXUnit);
+    void IFXDSPProgTypeChanged(cFXUnit* FXUnit);
+    void MixerConfigurationChanged(bool ShowRecall);
+    void InputConfigurationChanged();
+    void PEQButtonPressedRequested(int FXNumber);
+    void DirectOutSource(UBYTE Value);
+    void DirectOutFollowFader(UBYTE Value);
+    void DirectOutFollowMute(UBYTE Value);
+    void SurfacePAFLChanged(UBYTE Value);
+
+private:
+    void Init();
+    void InitTitle();
+    void InitButtonPanel();
+    void InitBottomPanels();
+    void CreateBottomPanelComponents();
+    void CreateUnitPanels(int unit);
+    void ConnectSignals();
+    void SetShowingBackPanel(bool back);
+    void CreateFXFrontPanel(cFXUnit* unit);
+    void CreateFXBackPanel(cFXUnit* unit);
+    void ShowSelectedPanel();
+    void ReplaceShownFrontPanel(UBYTE unit);
+    void DropFrontPanel(UBYTE unit);
+    void ResetBottomPanels();
+    void ConnectPEQHighlights();
+    void HideUnitBottom(int unit);
+    void ShowInsertForm(int unit, cFXUnit* fxUnit);
+
+    // Links and meters.
+    void CreateStaticAssignments();
+    void CreateDynamicSendAssignments(cFXUnit* unit);
+    void CreateDynamicReturnAssignments(cFXUnit* unit);
+    void CreateCurrentMixSendAssignments(cFXUnit* unit);
+    void CreateInsertInAssignments(cFXUnit* unit);
+    void RelinkForConfiguration(int unit, bool mixer);
+    static void MakeLinks(tLinks* links);
+    static void RemoveLinks(tLinks* links);
+    // Traces (and goes on) when the list is not empty.
+    bool CheckEmpty(tLinks* links, const char* signature, const char* what, int unit) const;
+    void ResetSendPointMeters(cFXUnit* unit);
+    void ResetReceivePointMeters(cFXUnit* unit);
+    bool IsCurrentMixChannelTypeRelivantForFXSendLevel() const;
+    void SetCurentMixComponentsVisible();
+    void ClosePEQPopup(UBYTE index);
+    cFXUnit* Unit(int index) const;
+
+    iFXRackForms* mForms;
+    cFXRack* mFXRack = nullptr;
+    cTitleToolbar* mTitleToolbar = nullptr;
+    cStyledPanel* mButtonPanel = nullptr;
+    QWidget* mButtonStrip = nullptr;
+    cFlickableScrollArea* mButtonScrollArea = nullptr;
+    QWidget* mTapComponent = nullptr;
+    cSwitchWidget* mFrontPanelButton = nullptr;
+    cSwitchWidget* mBackPanelButton = nullptr;
+    cFormBase* mLibraryForm = nullptr;
+    template<typename T>
+    using tUnits = std::array<T, cUnits>;
+    tUnits<cStyledPanel*> mSendPanels{};
+    tUnits<cStyledPanel*> mOutputPanels{};
+    tUnits<cStyledPanel*> mReturnPanels{};
+    tUnits<cStyledPanel*> mCurrentMixPanels{};
+    tUnits<cFXControlUnitBase*> mFrontPanels{};
+    tUnits<cFXUniversalBackPanel*> mBackPanels{};
+    tUnits<cFXUnitButton*> mFXButton{};
+    UBYTE mSelectedFXUnit = 0;
+    bool mShowingBackPanel = false;
+    cValueWidget* mGlobalTapValue = nullptr;
+    cUserControlDriverWrapper* mGlobalTapDriver = nullptr;
+    bool mTapTimeValid = false;
+    qint64 mLastTapTime = 0;
+    UBYTE mSurfacePAFLNumber = 0;
+    cSwitchWidgetDriver* mSurfacePAFLDriver = nullptr;
+
+    tUnits<cTextDisplay*> mSendNames{};
+    tUnits<cLabeledComponent*> mSendPAFLComponents{};
+    tUnits<cSwitchControlDriverWrapper*> mSendPAFLDrivers{};
+    tUnits<cStereoReadyMeterContainer*> mSendMeters{};
+    tUnits<cStereoReadyMeterDriverWrapper*> mSendMeterDrivers{};
+    tUnits<cLabeledComponent*> mSendMuteComponents{};
+    tUnits<cSwitchControlDriverWrapper*> mSendMuteDrivers{};
+    tUnits<cLabeledComponent*> mSendFaderComponents{};
+    tUnits<cTextDisplay*> mSendFaderLabels{};
+    tUnits<cUserControlDriverWrapper*> mSendFaderDrivers{};
+    tUnits<cTextDisplay*> mDirectOutSourceTexts{};
+    tUnits<cTextDisplay*> mDirectOutFollowFaderTexts{};
+    tUnits<cTextDisplay*> mDirectOutFollowMuteTexts{};
+    cSwitchWidgetDriver* mDirectOutSourceDriver = nullptr;
+    cSwitchWidgetDriver* mDirectOutFollowFaderDriver = nullptr;
+    cSwitchWidgetDriver* mDirectOutFollowMuteDriver = nullptr;
+    QSignalMapper* mPEQSignalMapper = nullptr;
+    tUnits<cSwitchWidget*> mPEQButtons{};
+    tUnits<cSwitchableColouredPanel*> mPEQPanels{};
+    tUnits<cSwitchControlDriverWrapper*> mPEQPanelDrivers{};
+    tUnits<std::unique_ptr<iFXRackPEQPopup>> mPEQPopups;
+    tUnits<cCPRHighlightWidget*> mPEQHighlights{};
+    // Handed to the copy/paste/reset manager once the page has services.
+    bool mPEQHighlightsConnected = false;
+    tUnits<cTextDisplay*> mReturnNames{};
+    tUnits<cTextDisplay*> mReturnMultipleTexts{};
+    tUnits<cLabeledComponent*> mReturnPAFLComponents{};
+    tUnits<cSwitchControlDriverWrapper*> mReturnPAFLDrivers{};
+    tUnits<cStereoReadyMeterContainer*> mReturnMeters{};
+    tUnits<cStereoReadyMeterDriverWrapper*> mReturnMeterDrivers{};
+    tUnits<cLabeledComponent*> mReturnMuteComponents{};
+    tUnits<cSwitchControlDriverWrapper*> mReturnMuteDrivers{};
+    tUnits<cWidgetWithValue*> mReturnFaderValues{};
+    tUnits<cUserControlDriverWrapper*> mReturnFaderDrivers{};
+    tUnits<cTextDisplay*> mCurrentMixTitles{};
+    tUnits<cTextDisplay*> mCurrentMixTypeTexts{};
+    tUnits<cTextDisplay*> mCurrentMixNames{};
+    tUnits<cLabeledComponent*> mCurrentMixSendLevelComponents{};
+    tUnits<cRotaryWidget*> mCurrentMixSendLevelRotaries{};
+    tUnits<cUserControlDriverWrapper*> mCurrentMixSendLevelDrivers{};
+    cChannel* mCurrentMixChannel = nullptr;
+    tUnits<std::unique_ptr<iFXRackInsertForm>> mInsertForms;
+    tUnits<std::unique_ptr<tLinks>> mSendLinks;
+    tUnits<std::unique_ptr<tLinks>> mReturnLinks;
+    tUnits<std::unique_ptr<tLinks>> mCurrentMixLinks;
+    tUnits<std::unique_ptr<tLinks>> mInsertLinks;
+    cBuilderIdleWait* mIdleWait = nullptr;
+};

@@ -1,0 +1,651 @@
+// The FX rack page: its panels per unit and selection, front and back,
+// program changes, the global tap tempo, the bottom panels per patch and
+// the links they make.
+
+#include "FXFormFixture.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+
+#include "TouchScreen/Forms/FXForm/FXRackLinks.h"
+
+#include "DedodUri/Core/FX/cFXGlobalTapTempo.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Protocol/ParameterFamily.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
+#include "KVNet/Protocol/NameFormat.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
+#include "ZEMCommon/cFXProgramDefine.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+#include <string>
+
+namespace FXFormTest
+{
+bool Shown(const QWidget* widget)
+{
+    return widget != nullptr && !widget->isHidden();
+}
+
+std::string Link(const sParameterLinkingCommand& c)
+{
+    return cLinkCommandRecorder::Line(c);
+}
+
+// The page's list of a kind for a unit, one line per command.
+std::vector<std::string> Lines(const cFXForm* page, int kind, int unit)
+{
+    std::vector<std::string> lines;
+    for (const sParameterLinkingCommand& c : page->Links(kind, unit))
+        lines.push_back(Link(c));
+    return lines;
+}
+
+std::string Line(const std::string& source, int sourceMethod, const std::string& destination, int method,
+                 bool bidirectional = true)
+{
+    sParameterLinkingCommand c = CreateLinkingCommand(source.c_str(), UWORD(sourceMethod), destination.c_str(),
+                                                      UWORD(method), bidirectional, 0, bidirectional ? 1 : 0);
+    return Link(c);
+}
+
+std::string Name(const char* prefix, int unit, const char* suffix)
+{
+    return KVNetName::Format(prefix, unit + 1) + " " + suffix;
+}
+} // namespace FXFormTest
+
+using namespace FXFormTest;
+
+class FXForm : public cFXFormFixture
+{
+};
+
+// ---------------------------------------------------------------------------
+// The page, its panels and the factory.
+
+TEST_F(FXForm, FactoryGivesEachTypeItsPanel_AndEveryPanelButTheEmptyRackAnOverlay)
+{
+    struct sCase
+    {
+        eIFXDSPProgType mProgram;
+        const char* mClass;
+        bool mOverlay;
+    };
+    const sCase cases[] = {
+        {IFX_EMPTY_RACK_PROG, "cNullFXControlUnit", false},
+        {IFX_DYN_EQ4_PROG, "cDynamicEQ4ControlUnit", true},
+        {IFX_MULTI_B_COMP_FOUR_PROG, "cMultiBCompressorFourControlUnit", true},
+        {IFX_MULTI_B_COMP_THREE_PROG, "cMultiBCompressorThreeControlUnit", true},
+        {IFX_OVERDRIVE_PROG, "cTestFXControlUnit", true},
+    };
+    for (const sCase& c : cases)
+    {
+        Unit(5)->UpdateProgramType(c.mProgram);
+        cSyscallPollLocker lock;
+        std::unique_ptr<cFXControlUnitBase> panel(cFXForm::CreateFXControlUnit("FXForm", mForm.get(), Unit(5)));
+        EXPECT_STREQ(c.mClass, panel->metaObject()->className()) << c.mProgram;
+        EXPECT_EQ(c.mOverlay,
+                  panel->findChild<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+            << c.mProgram;
+    }
+}
+
+TEST_F(FXForm, SelectionBuildsPanelsOnceAndKeepsTheFrontBackChoice)
+{
+    BuildPage();
+    EXPECT_EQ(QStringLiteral("FXForm"), mPage->objectName());
+    EXPECT_EQ(QStringLiteral("FXFrontPanel"), mPage->mHelpSubKey);
+    QPointer<cFXControlUnitBase> first = mPage->GetFrontPanel(0);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(Shown(first));
+    for (int u = 1; u < cFXForm::cUnits; ++u)
+        EXPECT_EQ(nullptr, mPage->GetFrontPanel(u)) << u;
+    ASSERT_EQ(1u, mForms.mLibraryUnits.size());
+
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(3), true);
+    EXPECT_EQ(3, mPage->GetSelectedFXUnit());
+    EXPECT_FALSE(Shown(first));
+    ASSERT_NE(nullptr, mPage->GetFrontPanel(3));
+    EXPECT_TRUE(Shown(mPage->GetFrontPanel(3)));
+    EXPECT_EQ(3, mForms.mLibraryUnits.back());
+    const size_t libraryCalls = mForms.mLibraryUnits.size();
+    // The selected unit again: nothing.
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(3), true);
+    EXPECT_EQ(libraryCalls, mForms.mLibraryUnits.size());
+
+    // Back: builds this unit's back panel, keeps the front one; the help tag empties.
+    ASSERT_TRUE(QMetaObject::invokeMethod(mPage, "BackPanelButton"));
+    EXPECT_TRUE(mPage->IsShowingBackPanel());
+    EXPECT_TRUE(mPage->mHelpSubKey.isEmpty());
+    cFXControlUnitBase* front3 = mPage->GetFrontPanel(3);
+    ASSERT_NE(nullptr, mPage->GetBackPanel(3));
+    EXPECT_TRUE(Shown(mPage->GetBackPanel(3)));
+    EXPECT_FALSE(Shown(front3));
+    // A never-shown unit under the back choice gets its back panel, not a front one.
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(9), true);
+    EXPECT_NE(nullptr, mPage->GetBackPanel(9));
+    EXPECT_EQ(nullptr, mPage->GetFrontPanel(9));
+    EXPECT_FALSE(Shown(mPage->GetBackPanel(3)));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(3), true);
+    EXPECT_EQ(front3, mPage->GetFrontPanel(3));
+
+    // "Front Panel" while the front shows still closes the library popup.
+    ASSERT_TRUE(QMetaObject::invokeMethod(mPage, "FrontPanelButton"));
+    const size_t popupCalls = mForms.mPopupStates.size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(mPage, "FrontPanelButton"));
+    EXPECT_EQ(popupCalls + 1, mForms.mPopupStates.size());
+    EXPECT_FALSE(mForms.mPopupStates.back());
+    EXPECT_TRUE(Shown(front3));
+}
+
+TEST_F(FXForm, ProgramChangeDropsHiddenPanels_ResetsTheSameType_RebuildsAnother)
+{
+    Unit(0)->UpdateProgramType(IFX_DYN_EQ4_PROG);
+    Unit(4)->UpdateProgramType(IFX_DYN_EQ4_PROG);
+    BuildPage();
+    mPage->show();
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(4), false);
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(0), false);
+    QPointer<cFXControlUnitBase> hidden = mPage->GetFrontPanel(4);
+    QPointer<cFXControlUnitBase> shown = mPage->GetFrontPanel(0);
+    ASSERT_TRUE(hidden && shown);
+
+    Unit(4)->UpdateProgramType(IFX_CHORUS_PROG);
+    Settle();
+    EXPECT_TRUE(hidden.isNull());
+    EXPECT_EQ(nullptr, mPage->GetFrontPanel(4));
+
+    // Another type on the shown panel: rebuilt in place.
+    Unit(0)->UpdateProgramType(IFX_EMPTY_RACK_PROG);
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        Settle();
+        return mPage->GetFrontPanel(0) != nullptr && mPage->GetFrontPanel(0) != shown.data();
+    }));
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_STREQ("cNullFXControlUnit", mPage->GetFrontPanel(0)->metaObject()->className());
+    EXPECT_TRUE(Shown(mPage->GetFrontPanel(0)));
+
+    // Selecting the dropped unit builds a panel for its new program.
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(4), true);
+    ASSERT_NE(nullptr, mPage->GetFrontPanel(4));
+    EXPECT_EQ(cFXGUIIdentity::GetSFXUnitType(IFX_CHORUS_PROG).mUnitType, mPage->GetFrontPanel(4)->GetFXUnitType());
+}
+
+TEST_F(FXForm, AProgramOfTheSameTypeKeepsTheShownPanel)
+{
+    Unit(0)->UpdateProgramType(IFX_CLASSIC_REVERB_PROG);
+    BuildPage();
+    mPage->show();
+    QPointer<cFXControlUnitBase> shown = mPage->GetFrontPanel(0);
+    const eFXUnitType type = shown->GetFXUnitType();
+    ASSERT_EQ(type, cFXGUIIdentity::GetSFXUnitType(IFX_HALL_REVERB_PROG).mUnitType) << "two programs of one type";
+    Unit(0)->UpdateProgramType(IFX_HALL_REVERB_PROG);
+    Settle();
+    Settle();
+    EXPECT_EQ(shown.data(), mPage->GetFrontPanel(0));
+}
+
+TEST_F(FXForm, AProgramChangeWaitsForABusyBuilderWithoutHoldingTheGUIThread)
+{
+    BuildPage();
+    mPage->show();
+    QPointer<cFXControlUnitBase> shown = mPage->GetFrontPanel(0);
+    ASSERT_TRUE(shown);
+    ASSERT_NE(nullptr, gSystemBuilder);
+    gSystemBuilder->EnterBusy();
+    // Returns at once; the panel stays until the builder has made the links before.
+    Unit(0)->UpdateProgramType(IFX_DYN_EQ4_PROG);
+    Settle();
+    EXPECT_EQ(shown.data(), mPage->GetFrontPanel(0));
+    gSystemBuilder->ExitBusy();
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return shown.isNull() && mPage->GetFrontPanel(0) != nullptr;
+    }));
+    EXPECT_STREQ("cDynamicEQ4ControlUnit", mPage->GetFrontPanel(0)->metaObject()->className());
+}
+
+// ---------------------------------------------------------------------------
+// The global tap tempo on the engine's own object.
+
+class FXFormWithEngine : public cFXFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        cFXFormFixture::SetUp();
+    }
+};
+
+TEST_F(FXFormWithEngine, TapsSetTheGlobalTapTempo_WithinItsRange)
+{
+    BuildPage();
+    Pump();
+    Tick();
+    Pump();
+    auto* global = dynamic_cast<cFXGlobalTapTempo*>(
+        gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("FX Global Tap Tempo")));
+    ASSERT_NE(nullptr, global);
+    struct sTap
+    {
+        long mAfter;
+        int mExpected; // the global time once the tap has gone through
+    };
+    // Each tap measures from the one before, sent or not.
+    const sTap taps[] = {{750, 750}, {3241, 750}, {4, 750}, {2701, 2700}, {1000, 1000}, {3240, 2700}, {5, 5}};
+    long stamp = 100000;
+    mPage->GlobalTapPressed(stamp);
+    for (const sTap& tap : taps)
+    {
+        stamp += tap.mAfter;
+        mPage->GlobalTapPressed(stamp);
+        Pump();
+        Tick();
+        EXPECT_TRUE(WaitUntil([&] {
+            Pump();
+            Settle();
+            return global->GetGlobalMs() == tap.mExpected;
+        })) << tap.mAfter
+            << " ms: " << global->GetGlobalMs();
+    }
+}
+
+TEST_F(FXFormWithEngine, AReturnFaderFollowsTheEnginesFXReturnMixer)
+{
+    const int u = 3;
+    BuildPage();
+    PatchOutput(Unit(u), Target(eAudioTargetFXReturnSource, 2 * u));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(u), false);
+    auto* fader = static_cast<cWidgetWithValue*>(mPage->BottomView(u).mReturnFader);
+    cTextDisplay* value = fader->GetTwinTextWidget()->GetValueTextDisplay();
+    const auto pump = [&] {
+        Pump();
+        Tick();
+        Pump();
+        Settle();
+    };
+    pump();
+    const QString before = value->GetText();
+    // 0 dB on the unit's own return channel, set in the engine.
+    const UWORD method = ParameterFamily::Method(FXReturnMixerProtocol::eMainGain, UBYTE(2 * u));
+    const UBYTE gain[2] = {0x80, 0x00};
+    Post(gRegistryRouter->LookupHandle(FXReturnMixerProtocol::cName), method, gain, 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        pump();
+        return value->GetText() != before;
+    })) << before.toStdString();
+    EXPECT_NE(QStringLiteral("-Inf"), value->GetText());
+}
+
+// ---------------------------------------------------------------------------
+// The bottom panels per patch.
+
+TEST_F(FXForm, BottomPanelsFollowTheSourceFeedingTheUnit)
+{
+    BuildPage();
+    cFXUnit* unit = Unit(0);
+    const auto view = [&] { return mPage->BottomView(0); };
+
+    // An input channel's direct output: meter moved right, the three texts, "Trim".
+    PatchInputs(unit, Send(eAudioSourceDirectOutput, 2), nullptr);
+    EXPECT_TRUE(Shown(view().mSendPanel) && Shown(view().mOutputPanel) && Shown(view().mReturnPanel));
+    EXPECT_FALSE(Shown(view().mSendPAFL) || Shown(view().mSendMute));
+    EXPECT_TRUE(Shown(view().mSendMeter) && Shown(view().mSendFader) && Shown(view().mDirectOutSource));
+    EXPECT_EQ(130, view().mSendMeter->x());
+    EXPECT_EQ(QStringLiteral("Trim"), view().mSendFaderLabel->GetText());
+
+    // Another FX unit's output: the meter alone.
+    PatchInputs(unit, Send(eAudioSourceFXUnitOutput, 6), nullptr);
+    EXPECT_TRUE(Shown(view().mSendMeter));
+    EXPECT_FALSE(Shown(view().mSendFader) || Shown(view().mSendPAFL) || Shown(view().mDirectOutSource));
+    EXPECT_EQ(67, view().mSendMeter->x());
+
+    // The rack's own sockets: the source name alone.
+    PatchInputs(unit, Send(eAudioSourceDedodUriInput, 0), nullptr);
+    EXPECT_TRUE(Shown(view().mSendPanel));
+    EXPECT_FALSE(Shown(view().mSendMeter) || Shown(view().mSendFader) || Shown(view().mSendPAFL));
+
+    // A mix output: every control.
+    PatchInputs(unit, Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    EXPECT_TRUE(Shown(view().mSendPAFL) && Shown(view().mSendMute) && Shown(view().mSendMeter) &&
+                Shown(view().mSendFader));
+    EXPECT_EQ(QStringLiteral(" "), view().mSendFaderLabel->GetText());
+
+    // An insert send on the first input: the form instead of all four panels.
+    cInsertFormStandIn* form = InsertForm(0);
+    ASSERT_NE(nullptr, form);
+    int shown = form->mShown;
+    PatchInputs(unit, Send(eAudioSourceInsertSend1, 0), nullptr);
+    EXPECT_TRUE(Shown(form->Form()));
+    EXPECT_GT(form->mShown, shown);
+    EXPECT_FALSE(Shown(view().mSendPanel) || Shown(view().mOutputPanel) || Shown(view().mReturnPanel) ||
+                 Shown(view().mCurrentMixPanel));
+
+    // An insert on the second input alone: the same, told it shows, output panel hidden too.
+    Unpatch(unit);
+    EXPECT_FALSE(Shown(form->Form()));
+    shown = form->mShown;
+    PatchInputs(unit, nullptr, Send(eAudioSourceInsertSend2, 4));
+    EXPECT_TRUE(Shown(form->Form()));
+    EXPECT_GT(form->mShown, shown);
+    EXPECT_FALSE(Shown(view().mOutputPanel) || Shown(view().mSendPanel));
+
+    // Nothing on either input: nothing shows.
+    Unpatch(unit);
+    EXPECT_FALSE(Shown(form->Form()) || Shown(view().mSendPanel) || Shown(view().mOutputPanel) ||
+                 Shown(view().mReturnPanel) || Shown(view().mCurrentMixPanel));
+}
+
+TEST_F(FXForm, AnUnlistedSourceLeavesNoStalePanels)
+{
+    BuildPage();
+    PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    ASSERT_TRUE(Shown(mPage->BottomView(0).mSendPanel));
+    cAudioSendPoint* other = Send(eAudioSourceDravex1Input, 0);
+    if (other == nullptr)
+        GTEST_SKIP() << "no send point of an unlisted type";
+    PatchInputs(Unit(0), other, nullptr);
+    if (!cFXUnit::IsSourceAvailable(other))
+        GTEST_SKIP() << "the unlisted source is not available here";
+    EXPECT_FALSE(Shown(mPage->BottomView(0).mSendPanel) || Shown(mPage->BottomView(0).mReturnPanel));
+}
+
+TEST_F(FXForm, ReturnControlsShowForTargetsWithAMixerChannel)
+{
+    BuildPage();
+    PatchOutput(Unit(0), Target(eAudioTargetInputChannelSource, 4));
+    Points()->PerformTasks({{sASRPMTask::TASK_SET_TARGET_TO_HAVE_SOURCE, Target(eAudioTargetInputChannelSource, 9),
+                             Unit(0)->GetAudioSendPoint(0)}});
+    Pump();
+    Settle();
+    PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    EXPECT_TRUE(Shown(mPage->BottomView(0).mReturnPAFL));
+    EXPECT_EQ(QStringLiteral(" (Multiple)"), mPage->BottomView(0).mReturnMultiple->GetText());
+
+    // A stereo group's right input alone: the name, no controls.
+    Points()->PerformTasks(
+        {{sASRPMTask::TASK_UNASSIGN_RECEIVE_POINT, Target(eAudioTargetInputChannelSource, 9), nullptr}});
+    PatchOutput(Unit(0), Target(eAudioTargetStereoGroupExternalInputR, 0));
+    Points()->PerformTasks(
+        {{sASRPMTask::TASK_UNASSIGN_RECEIVE_POINT, Target(eAudioTargetInputChannelSource, 4), nullptr}});
+    Pump();
+    Settle();
+    if (Unit(0)->GetReceivePointForFirstAudioSendPoint() == Target(eAudioTargetStereoGroupExternalInputR, 0))
+    {
+        EXPECT_FALSE(Shown(mPage->BottomView(0).mReturnPAFL) || Shown(mPage->BottomView(0).mReturnFader));
+        EXPECT_TRUE(mPage->BottomView(0).mReturnMultiple->GetText().isEmpty());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The links.
+
+TEST_F(FXForm, SendLinksFollowTheSource_AndThePAFLNumber)
+{
+    BuildPage();
+    const int u = 2;
+    const std::string fader = Name("FXSend %d Control", u, "Fader");
+    const std::string pafl = Name("FXSend %d Control", u, "PAFL");
+    const std::string mute = Name("FXSend %d Control", u, "Mute");
+
+    PatchInputs(Unit(u), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    const int m = mConfiguration.mMixer.GetNumberOfMixChannel(eChannelStripMonoAux, 1);
+    EXPECT_EQ((std::vector<std::string>{Line("Mix Mixer", 0x2000 + m, fader, 4096),
+                                        Line("Mix Mixer", 0xA280 + 10 * m, pafl, 4096),
+                                        Line("Mix Mixer", 0x2040 + m, mute, 4096)}),
+              Lines(mPage, cFXForm::SEND_LINKS, u));
+
+    cLinkCommandRecorder recorder;
+    mPage->SurfacePAFLChanged(3);
+    EXPECT_EQ(3, mPage->GetSurfacePAFLNumber());
+    EXPECT_EQ(Line("Mix Mixer", 0xA280 + 10 * m + 3, pafl, 4096), Lines(mPage, cFXForm::SEND_LINKS, u)[1]);
+    // The old links went first, marked for removal.
+    int removed = 0;
+    for (const sParameterLinkingCommand& c : recorder.Commands())
+        removed +=
+            c.mRemove == 255 && std::string(c.mDestinationPath) == pafl && c.mSourceMethod == UWORD(0xA280 + 10 * m);
+    EXPECT_EQ(1, removed);
+
+    // An FX send: the mixer channel of the send that feeds the unit.
+    PatchInputs(Unit(u), Send(eAudioSourceFXSend, 5), nullptr);
+    EXPECT_EQ((std::vector<std::string>{Line("FX Send Mixer", 0x1000 + 5, fader, 4096),
+                                        Line("FX Send Mixer", 0x1020 + 50 + 3, pafl, 4096),
+                                        Line("FX Send Mixer", 0x1010 + 5, mute, 4096)}),
+              Lines(mPage, cFXForm::SEND_LINKS, u));
+
+    // A mix the configuration lacks: nothing.
+    mConfiguration.mMixer.mNumberOfMonoAuxes = 0;
+    PatchInputs(Unit(u), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    EXPECT_TRUE(Lines(mPage, cFXForm::SEND_LINKS, u).empty());
+}
+
+TEST_F(FXForm, DirectOutputLinksReachThePairsPartner)
+{
+    BuildPage();
+    const int u = 1;
+    const std::string fader = Name("FXSend %d Control", u, "Fader");
+    struct sCase
+    {
+        int mChannel;
+        std::vector<std::string> mLinks;
+    };
+    // Inputs 7/8 (6 and 7) are the fixture's stereo pair.
+    const sCase cases[] = {
+        {6,
+         {Line("Direct Output, Input Channel 07", 4097, fader, 4096),
+          Line(fader, 4096, "Direct Output, Input Channel 08", 4097, false)}},
+        {7,
+         {Line("Direct Output, Input Channel 08", 4097, fader, 4096),
+          Line(fader, 4096, "Direct Output, Input Channel 07", 4097, false)}},
+        {2, {Line("Direct Output, Input Channel 03", 4097, fader, 4096)}},
+    };
+    for (const sCase& c : cases)
+    {
+        PatchInputs(Unit(u), Send(eAudioSourceDirectOutput, UWORD(c.mChannel)), nullptr);
+        EXPECT_EQ(c.mLinks, Lines(mPage, cFXForm::SEND_LINKS, u)) << c.mChannel;
+    }
+}
+
+TEST_F(FXForm, ReturnLinksUseTheChannelTheUnitFeeds)
+{
+    BuildPage();
+    const int u = 3;
+    const std::string fader = Name("FXReturn %d Control", u, "Fader");
+    const std::string pafl = Name("FXReturn %d Control", u, "PAFL");
+    const std::string mute = Name("FXReturn %d Control", u, "Mute");
+    PatchOutput(Unit(u), Target(eAudioTargetFXReturnSource, 2 * u));
+    ASSERT_EQ(Target(eAudioTargetFXReturnSource, 2 * u), Unit(u)->GetReceivePointForFirstAudioSendPoint());
+    EXPECT_EQ((std::vector<std::string>{Line("FX Return Mixer", 0x1800 + 2 * u, fader, 4096),
+                                        Line("FX Return Mixer", 0x1940 + 20 * u, pafl, 4096),
+                                        Line("FX Return Mixer", 0x1860 + 2 * u, mute, 4096)}),
+              Lines(mPage, cFXForm::RETURN_LINKS, u));
+
+    PatchOutput(Unit(u), Target(eAudioTargetInputChannelSource, 4));
+    Points()->PerformTasks(
+        {{sASRPMTask::TASK_UNASSIGN_RECEIVE_POINT, Target(eAudioTargetFXReturnSource, 2 * u), nullptr}});
+    Pump();
+    Settle();
+    ASSERT_EQ(Target(eAudioTargetInputChannelSource, 4), Unit(u)->GetReceivePointForFirstAudioSendPoint());
+    EXPECT_EQ((std::vector<std::string>{Line("Input Mixer", 0x3000 + 4, fader, 4096),
+                                        Line("Input Mixer", 0x3500 + 40, pafl, 4096),
+                                        Line("Input Mixer", 0x3180 + 4, mute, 4096)}),
+              Lines(mPage, cFXForm::RETURN_LINKS, u));
+
+    // The current mix an aux: the send level from input channel 5 into it.
+    cChannel* aux = Channel(eChannelStripMonoAux, 2);
+    ASSERT_NE(nullptr, aux);
+    mPage->MixChannelChanged(aux);
+    const int b = mConfiguration.mMixer.GetBusNumberForMix(eChannelStripMonoAux, 2);
+    EXPECT_EQ((std::vector<std::string>{Line("Input Mixer", 0x9A00 + 64 * 4 + b,
+                                             Name("FXCurrent Mix %d Control", u, "Current Mix Send Level"), 4096)}),
+              Lines(mPage, cFXForm::CURRENT_MIX_LINKS, u));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(u), false);
+    EXPECT_TRUE(Shown(mPage->BottomView(u).mCurrentMixSendLevel));
+
+    // A group or the main: no current-mix links, widgets hidden.
+    for (cChannel* mix : {Channel(eChannelStripMonoGroup, 0), Channel(eChannelStripMain, 0)})
+    {
+        ASSERT_NE(nullptr, mix);
+        mPage->MixChannelChanged(mix);
+        EXPECT_TRUE(Lines(mPage, cFXForm::CURRENT_MIX_LINKS, u).empty());
+        EXPECT_FALSE(Shown(mPage->BottomView(u).mCurrentMixSendLevel));
+    }
+}
+
+TEST_F(FXForm, ConfigurationChangesUnlinkTheOldInsertLinksFirst)
+{
+    BuildPage();
+    const int u = 0;
+    PatchInputs(Unit(u), Send(eAudioSourceInsertSend1, 0), nullptr);
+    const std::string in = InsertForm(u)->mSwitch;
+    ASSERT_EQ((std::vector<std::string>{Line("Insert 1, Input Channel 01 - Intermediate", 4097, in, 4096)}),
+              Lines(mPage, cFXForm::INSERT_LINKS, u));
+    for (const bool mixer : {true, false})
+    {
+        cLinkCommandRecorder recorder;
+        if (mixer)
+            mPage->MixerConfigurationChanged(false);
+        else
+            mPage->InputConfigurationChanged();
+        std::vector<int> removes;
+        for (const sParameterLinkingCommand& c : recorder.Commands())
+            if (std::string(c.mDestinationPath) == in)
+                removes.push_back(c.mRemove);
+        EXPECT_EQ((std::vector<int>{255, 0}), removes) << mixer;
+        EXPECT_EQ(1u, Lines(mPage, cFXForm::INSERT_LINKS, u).size());
+    }
+}
+
+TEST_F(FXForm, StaticLinksAndTexts)
+{
+    cLinkCommandRecorder recorder;
+    BuildPage();
+    const auto queued = [&](const std::string& line) {
+        for (const std::string& l : recorder.Lines())
+            if (l == line)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(
+        queued(Line("Parametric EQ, FX Return 05 - Intermediate", 4099, Name("FXSend %d Control", 4, "PEQ In"), 4096)));
+    EXPECT_TRUE(queued(Line("Global Direct Outputs", 4096, "FX Direct Out Source", 4096)));
+    EXPECT_TRUE(queued(Line("Bank Switcher Manager", 4117, "FX Surface PAFL Driver", 4096)));
+    EXPECT_TRUE(queued(Line("FX Global Tap Tempo", 4096, "Touchscreen FX Global Tap Tempo", 4096)));
+    EXPECT_EQ("FX Manager 05", InsertForm(4)->mManager);
+    EXPECT_EQ("FXInsert 5 Control", InsertForm(4)->mName);
+
+    mPage->DirectOutSource(4);
+    EXPECT_EQ(QStringLiteral("Source: Post PEQ"), mPage->BottomView(7).mDirectOutSource->GetText());
+    mPage->DirectOutSource(9);
+    EXPECT_EQ(QStringLiteral("Source: "), mPage->BottomView(7).mDirectOutSource->GetText());
+    mPage->DirectOutFollowFader(1);
+    EXPECT_EQ(QStringLiteral("Follow Fader: ON"), mPage->BottomView(0).mDirectOutFollowFader->GetText());
+    mPage->DirectOutFollowMute(0);
+    EXPECT_EQ(QStringLiteral("Follow Mute: OFF"), mPage->BottomView(0).mDirectOutFollowMute->GetText());
+}
+
+TEST_F(FXForm, PEQPopupOpensForTheSelectedUnitOnly_AndClosesOnSelection)
+{
+    BuildPage();
+    mPage->show();
+    ASSERT_EQ(size_t(cFXForm::cUnits), mForms.mPopups.size());
+    InsertForm(5)->PressPEQ(1);
+    EXPECT_FALSE(Shown(mForms.mPopups[5]->mWidget));
+    mPage->BottomView(0).mPEQButton->SetState(1);
+    mPage->PEQButtonPressedRequested(0);
+    EXPECT_TRUE(Shown(mForms.mPopups[0]->mWidget));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(1), true);
+    EXPECT_FALSE(Shown(mForms.mPopups[0]->mWidget));
+    EXPECT_EQ(0u, mPage->BottomView(0).mPEQButton->GetStateProperty());
+}
+
+// ---------------------------------------------------------------------------
+// Pictures.
+
+class FXFormPictures : public cFXFormFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+};
+
+TEST_P(FXFormPictures, FrontBackAndBottomPanels)
+{
+    BuildPage();
+    PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    mPage->show();
+    Settle();
+    const QString scale = GetParam() > 1 ? QStringLiteral("1_5") : QStringLiteral("1");
+    const QImage front = mPage->grab().toImage();
+    EXPECT_EQ(cFXForm::cUnits, mPage->findChildren<cFXUnitButton*>().size());
+    EXPECT_TRUE(Gallery::HasContent(front));
+    EXPECT_TRUE(Gallery::Save(front, QStringLiteral("FXForm"), QStringLiteral("FXForm_Front_") + scale));
+    // The send panel's frame at its place.
+    const QRect send = mPage->BottomView(0).mSendPanel->geometry();
+    EXPECT_EQ(int(std::lround(145 * GetParam())), send.x());
+    EXPECT_EQ(int(std::lround(428 * GetParam())), send.y());
+    ASSERT_TRUE(QMetaObject::invokeMethod(mPage, "BackPanelButton"));
+    Settle();
+    const QImage back = mPage->grab().toImage();
+    EXPECT_TRUE(Gallery::HasContent(back));
+    EXPECT_NE(front, back);
+    EXPECT_TRUE(Gallery::Save(back, QStringLiteral("FXForm"), QStringLiteral("FXForm_Back_") + scale));
+    PatchInputs(Unit(0), Send(eAudioSourceDirectOutput, 2), nullptr);
+    EXPECT_TRUE(
+        Gallery::Save(mPage->grab().toImage(), QStringLiteral("FXForm"), QStringLiteral("FXForm_DirectOut_") + scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXFormPictures, ::testing::Values(1.0, 1.5));
+
+// ---------------------------------------------------------------------------
+// The link tables on their own, where the patching model cannot make the patch.
+
+TEST(FXRackLinksTable, InsertIntermediates)
+{
+    FXRackLinks::sSettings settings;
+    settings.mInput.mPairIsStereo[3] = 1;
+    const sChannelStripKey main(eChannelStripMain, 0);
+    struct sCase
+    {
+        eAudioSourceType mType;
+        int mChannel;
+        bool mSecond;
+        const char* mExpected;
+    };
+    const sCase cases[] = {
+        {eAudioSourceInsertSend1, 6, false, "Insert 1, Input Channel 07 - Intermediate"},
+        // The right-hand channel of a stereo pair has no insert of its own, but a dual-mono second input does.
+        {eAudioSourceInsertSend1, 7, false, ""},
+        {eAudioSourceInsertSend2, 7, true, "Insert 2, Input Channel 08 - Intermediate"},
+        {eAudioSourceInsertSend2, 5, false, "Insert 2, Input Channel 06 - Intermediate"},
+        {eAudioSourceDirectOutput, 5, false, ""},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(c.mExpected,
+                  FXRackLinks::InsertIntermediate(
+                      settings, {sAudioSource(c.mType, UWORD(c.mChannel)), {eChannelStripInput, UBYTE(c.mChannel)}},
+                      c.mSecond))
+            << c.mType << " " << c.mChannel;
+    const std::string mainInsert =
+        FXRackLinks::InsertIntermediate(settings, {sAudioSource(eAudioSourceMainInsertSend, 0), main}, false);
+    EXPECT_EQ(
+        KVNetName::Format("Insert, Mix Channel %02d - Intermediate", settings.mMixer.GetNumberOfMixChannel(main) + 1),
+        mainInsert);
+    // A prefix that is no host name gives no name at all.
+    settings.mEnginePrefix = "bad prefix";
+    EXPECT_EQ("", FXRackLinks::InsertIntermediate(
+                      settings, {sAudioSource(eAudioSourceInsertSend1, 0), {eChannelStripInput, 0}}, false));
+}
