@@ -1,18 +1,10 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
 
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
-
-namespace
-{
-// The touch screen's panel title style.
-constexpr int cTitleFontStyle = 2;
-constexpr int cTitleHeight = 32;
-} // namespace
 
 cIPCtlrMainBackgroundForm::cIPCtlrMainBackgroundForm(cIPCtlrUIManager* uiManager, cIPCtlrStatusManager* statusManager,
                                                      QWidget* parent)
@@ -32,8 +24,7 @@ void cIPCtlrMainBackgroundForm::CreateUI()
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("MainPanel"));
     mPanel->setFixedSize(cWidth, cHeight);
-    mPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mPanel->SetFont(cTouchScreenFontManager::Instance()->Style(cTitleFontStyle), false);
+    IPCtlrSetupParts::StylePanel(mPanel, false);
     SelectionChangedSlot();
 }
 
@@ -69,6 +60,5 @@ QString cIPCtlrMainBackgroundForm::TitleText() const
 
 void cIPCtlrMainBackgroundForm::SelectionChangedSlot()
 {
-    mPanel->SetTitle(TitleText(), UBYTE(cTitleHeight * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
-                     Qt::AlignCenter);
+    IPCtlrSetupParts::SetPanelTitle(mPanel, TitleText());
 }

@@ -180,12 +180,12 @@ void cIPCtlrUnitNameNetObject::SetSelectedDevice(eIPControllerManagerType type, 
     SelectSlot(type, slot, IPControllerProtocol::M_GET_UNIT_NAME);
 }
 
-void cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
+bool cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
 {
     if (!IsServerFound())
     {
         KV_ERR("SetUnitName before SeekObject Complete");
-        return;
+        return false;
     }
     const QByteArray cut = name.toLocal8Bit().left(cNameLength);
     std::vector<UBYTE> payload = SlotAddress();
@@ -195,7 +195,7 @@ void cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
     }
     payload.insert(payload.end(), cut.constData(), cut.constData() + cut.size());
     payload.push_back(0);
-    SendToServer(IPControllerProtocol::M_SET_UNIT_NAME, payload, "SetUnitName before SeekObject Complete");
+    return SendToServer(IPControllerProtocol::M_SET_UNIT_NAME, payload, "SetUnitName before SeekObject Complete");
 }
 
 void cIPCtlrUnitNameNetObject::EntrypointMessage(cKVNetMessage& message)

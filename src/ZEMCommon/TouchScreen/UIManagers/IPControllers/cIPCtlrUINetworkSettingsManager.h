@@ -97,8 +97,9 @@ public:
 
     // Chooses the controller and asks for its unit name.
     void SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
-    // Sends the name in the local 8-bit encoding, cut to 16 bytes.
-    void SetUnitName(const QString& name);
+    // Sends the name in the local 8-bit encoding, cut to 16 bytes; false
+    // (nothing stored or sent) before the holder is found.
+    bool SetUnitName(const QString& name);
 
     QByteArray GetUnitName() const;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The forms' world with the engine's real IP-controller holder (32 managers
-// on a temporary battery-backed store) made before the UI manager holder,
-// whose Tarvex-side UI and status managers find it.
+// The forms' world with the engine's and the surface's real IP-controller
+// holders (32 managers each on temporary battery-backed stores) made before
+// the UI manager holder, whose UI and status managers find them.
 
 #include "TouchScreen/Forms/cFormsWorldFixture.h"
 
@@ -10,6 +10,8 @@
 #include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
 #include "DedodUri/Core/Services/cIPCtlrDedodUriManagerHolder.h"
 #include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "Surface/Core/Root/cIPCtlrSurfaceManager.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 
@@ -37,12 +39,18 @@ protected:
         mStorage = std::make_unique<cNonVolatileStorageManager>(mStore.filePath("Engine.sram"), 0x80000, false, true);
         mEngineHolder = std::make_unique<cIPCtlrDedodUriManagerHolder>(IPControllerProtocol::cHolderName, *mStorage,
                                                                        &mMixerConfiguration);
+        mSurfaceStorage =
+            std::make_unique<cNonVolatileStorageManager>(mStore.filePath("Surface.sram"), 0x80000, false, true);
+        mSurfaceHolder =
+            std::make_unique<cIPCtlrSurfaceManagerHolder>(SurfaceIPControllerProtocol::cHolderName, *mSurfaceStorage);
     }
     // The engine's holder goes before the touch screen's.
     void TearDown() override
     {
         mEngineHolder.reset();
+        mSurfaceHolder.reset();
         mStorage.reset();
+        mSurfaceStorage.reset();
         Pump();
         cFormsWorldFixture::TearDown();
     }
@@ -83,4 +91,6 @@ protected:
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     cMixerConfiguration mMixerConfiguration;
     std::unique_ptr<cIPCtlrDedodUriManagerHolder> mEngineHolder;
+    std::unique_ptr<cNonVolatileStorageManager> mSurfaceStorage;
+    std::unique_ptr<cIPCtlrSurfaceManagerHolder> mSurfaceHolder;
 };
