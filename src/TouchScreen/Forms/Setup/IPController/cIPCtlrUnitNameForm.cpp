@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrUnitNameForm.h"
 
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
@@ -11,38 +10,12 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUINetworkSettingsManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
-#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
-#include <QCoreApplication>
-
-namespace
-{
-using IPCtlrSetupParts::cAreaHeight;
-using IPCtlrSetupParts::cAreaWidth;
-constexpr int cEditFontStyle = 1;
-constexpr int cEditDisabledFontStyle = 7;
-
-QString Common(const char* text)
-{
-    return QCoreApplication::translate("cUICommonTr", text, "Button label");
-}
-
-cSwitchWidget* Button(QWidget* parent, const char* name, QRect place, const char* style, const QString& label)
-{
-    auto* button = new cSwitchWidget(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    SetSwitchWidgetStyleAndFonts(button, QLatin1String(style));
-    button->setFixedHeight(30);
-    button->SetLabelText(label);
-    return button;
-}
-} // namespace
+using namespace IPCtlrSetupParts;
 
 cIPCtlrUnitNameForm::cIPCtlrUnitNameForm(cFormBase* owner, cIPCtlrUnitNameNetObject* netObject, QWidget* parent)
     : cSquishableWidget(parent, true, false)
@@ -64,43 +37,30 @@ cIPCtlrUnitNameForm::~cIPCtlrUnitNameForm() = default;
 void cIPCtlrUnitNameForm::CreateUI()
 {
     resize(cWidth, cHeight);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     mMainPanel = new cStyledPanel(this);
     mMainPanel->setGeometry(7, 7, 286, 191);
-    IPCtlrSetupParts::StylePanel(mMainPanel, true);
-    IPCtlrSetupParts::SetPanelTitle(mMainPanel, tr("Unit Name"));
+    StylePanel(mMainPanel, true);
+    SetPanelTitle(mMainPanel, tr("Unit Name"));
     mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
 
-    mUnitNameEdit = new cSwitchWidget(mMainPanel);
-    mUnitNameEdit->setObjectName(QStringLiteral("mUnitNameEdit"));
-    mUnitNameEdit->setGeometry(40, 60, 200, 30);
-    mUnitNameEdit->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"), false);
-    mUnitNameEdit->SetNumberOfStates(1);
-    mUnitNameEdit->SetFonts(fonts->Style(cEditFontStyle), fonts->Style(cEditFontStyle),
-                            fonts->Style(cEditDisabledFontStyle));
+    mUnitNameEdit = TextEdit(mMainPanel, "mUnitNameEdit", QRect(40, 60, 200, 30));
 
-    mApplySwitch = Button(mMainPanel, "mApplySwitch", QRect(20, 140, 100, 30), "MOMENTARY_GREEN", Common("Apply"));
-    mCancelSwitch = Button(mMainPanel, "mCancelSwitch", QRect(160, 140, 100, 30), "MOMENTARY_RED", Common("Cancel"));
-    mCloseButton = Button(mMainPanel, "mCloseButton", QRect(225, 1, 60, 30), "MOMENTARY_RED", Common("Close"));
+    mApplySwitch = Button(mMainPanel, "mApplySwitch", QRect(20, 140, 100, 30), "MOMENTARY_GREEN", ButtonLabel("Apply"));
+    mCancelSwitch =
+        Button(mMainPanel, "mCancelSwitch", QRect(160, 140, 100, 30), "MOMENTARY_RED", ButtonLabel("Cancel"));
+    mCloseButton = Button(mMainPanel, "mCloseButton", QRect(225, 1, 60, 30), "MOMENTARY_RED", ButtonLabel("Close"));
 
     mKeyboard = new cKeyboardForm(QString(), BUTTONS_APPLY_CANCEL, eCharSetUnitName, cMaximumLength, this);
     mKeyboard->hide();
 }
 
-cPopupMessage* cIPCtlrUnitNameForm::MakePopup(const QString& title, const QString& text, const sButtonDetail* buttons,
-                                              int icon)
-{
-    auto* popup = new cPopupMessage(mOwnerForm, title, text, buttons, eMessageIcon(icon), true, true, this, false);
-    const double scale = cScreenScaling::GetScalingFactor();
-    popup->SetScreenDimensions(int(cAreaWidth * scale), int(cAreaHeight * scale));
-    return popup;
-}
-
 void cIPCtlrUnitNameForm::CreatePopups()
 {
-    mBlankNamePopup = MakePopup(tr("Unit Name"), tr("Unit Name cannot be blank."), BUTTONS_OK, WARNING_ICON);
-    mUnsavedChangesPopup = MakePopup(tr("Unsaved Changes"), tr("Apply/Discard alterations or press Cancel to return."),
-                                     BUTTONS_APPLY_DISCARD_CANCEL, WARNING_ICON);
+    mBlankNamePopup =
+        MakePopup(mOwnerForm, tr("Unit Name"), tr("Unit Name cannot be blank."), BUTTONS_OK, WARNING_ICON, this);
+    mUnsavedChangesPopup =
+        MakePopup(mOwnerForm, tr("Unsaved Changes"), tr("Apply/Discard alterations or press Cancel to return."),
+                  BUTTONS_APPLY_DISCARD_CANCEL, WARNING_ICON, this);
     mUnsavedChangesPopup->setObjectName(objectName() + QStringLiteral("UnsavedChangesPopup"));
 }
 
@@ -130,10 +90,7 @@ QString cIPCtlrUnitNameForm::ShownName() const
 
 void cIPCtlrUnitNameForm::Display()
 {
-    const double scale = cScreenScaling::GetScalingFactor();
-    const int left = int(scale * cAreaWidth / 2 - width() / 2);
-    const int top = int(scale * cAreaHeight / 2 - height() / 2);
-    mFormRect = QRect(QPoint(left, top), size());
+    mFormRect = CentredInArea(size());
     mOwnerForm->AddToLocalLayer(this, mFormRect, UI_LAYER_2, true);
 }
 
@@ -238,7 +195,8 @@ void cIPCtlrUnitNameForm::DisplayNameNotUniqueMessage()
     if (mNameNotUniquePopup && mNameNotUniquePopup->IsDisplaying())
         mNameNotUniquePopup->Close();
     delete mNameNotUniquePopup;
-    mNameNotUniquePopup = MakePopup(QStringLiteral("Unit Name not unique"), text, BUTTONS_OK, ERROR_ICON);
+    mNameNotUniquePopup =
+        MakePopup(mOwnerForm, QStringLiteral("Unit Name not unique"), text, BUTTONS_OK, ERROR_ICON, this);
     mNameNotUniquePopup->Display();
 }
 

@@ -79,7 +79,6 @@ private:
     void ConnectSignals();
     // The unit-name object's stored name.
     QString CurrentName() const;
-    cPopupMessage* MakePopup(const QString& title, const QString& text, const sButtonDetail* buttons, int icon);
 
     cFormBase* mOwnerForm;
     cIPCtlrUnitNameNetObject* mUnitNameNetObject;

@@ -90,9 +90,15 @@ void cIPCtlrUINetworkSettingsManager::SetSelectedDevice(eIPControllerManagerType
     SelectSlot(type, slot, IPControllerProtocol::M_GET_NETWORK_SETTINGS);
 }
 
-void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
+bool cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
                                                          const QString& defaultGateway)
 {
+    // Nothing is stored for a holder that cannot be told.
+    if (!IsServerFound())
+    {
+        KV_ERR("SetNetworkSettings before SeekObject Complete");
+        return false;
+    }
     ULONG address = 0;
     ULONG mask = 0;
     ULONG gateway = 0;
@@ -101,7 +107,7 @@ void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QStrin
     {
         KV_ERR("SetNetworkSettings: \"%.20s\", \"%.20s\", \"%.20s\" are not all IPv4 addresses - refused",
                qPrintable(ipAddress), qPrintable(subnetMask), qPrintable(defaultGateway));
-        return;
+        return false;
     }
     std::vector<UBYTE> payload = SlotAddress();
     payload.push_back(UBYTE(dhcp ? 1 : 0));
@@ -115,8 +121,8 @@ void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QStrin
     IPControllerAppendLong(payload, address);
     IPControllerAppendLong(payload, mask);
     IPControllerAppendLong(payload, gateway);
-    SendToServer(IPControllerProtocol::M_SET_NETWORK_SETTINGS, payload,
-                 "SetNetworkSettings before SeekObject Complete");
+    return SendToServer(IPControllerProtocol::M_SET_NETWORK_SETTINGS, payload,
+                        "SetNetworkSettings before SeekObject Complete");
 }
 
 void cIPCtlrUINetworkSettingsManager::EntrypointMessage(cKVNetMessage& message)

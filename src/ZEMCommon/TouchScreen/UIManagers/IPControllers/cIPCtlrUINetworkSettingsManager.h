@@ -63,7 +63,9 @@ public:
 
     // Chooses the controller and asks for its settings.
     void SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
-    void SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
+    // False when refused (not IPv4 texts, or the holder not yet found):
+    // nothing is stored or sent then.
+    bool SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
                             const QString& defaultGateway);
 
     bool GetDHCP() const;

@@ -24,8 +24,9 @@ TEST_F(IPCtlrUINetworkSettingsTest, SettingsTravelToTheSlotsManager_AndItsAnswer
                                             IPControllerProtocol::cHolderName);
     cTraceCapture trace;
     network.SetSelectedDevice(eIPControllerFennix, 2);
-    network.SetNetworkSettings(false, QStringLiteral("192.0.2.10"), QStringLiteral("255.255.255.0"),
-                               QStringLiteral("192.0.2.1"));
+    EXPECT_FALSE(network.SetNetworkSettings(false, QStringLiteral("192.0.2.10"), QStringLiteral("255.255.255.0"),
+                                            QStringLiteral("192.0.2.1")));
+    EXPECT_EQ(network.GetIPAddress(), 0u); // nothing stored either
     EXPECT_TRUE(trace.Contains("SetSelectedDevice before SeekObject Complete"));
     EXPECT_TRUE(trace.Contains("SetNetworkSettings before SeekObject Complete"));
     Pump();
