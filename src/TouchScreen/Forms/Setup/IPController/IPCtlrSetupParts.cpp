@@ -4,7 +4,6 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
-#include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
@@ -56,7 +55,7 @@ cSwitchWidget* TextEdit(QWidget* parent, const char* name, QRect place)
     return edit;
 }
 
-cPopupMessage* MakePopup(cFormBase* owner, const QString& title, const QString& text, const sButtonDetail* buttons,
+cPopupMessage* MakePopup(cLayeredParent* owner, const QString& title, const QString& text, const sButtonDetail* buttons,
                          int icon, QWidget* receiver)
 {
     auto* popup = new cPopupMessage(owner, title, text, buttons, eMessageIcon(icon), true, true, receiver, false);

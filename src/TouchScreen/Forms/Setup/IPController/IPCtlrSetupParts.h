@@ -8,7 +8,7 @@
 
 #include <QRect>
 
-class cFormBase;
+class cLayeredParent;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
@@ -32,7 +32,7 @@ cSwitchWidget* Button(QWidget* parent, const char* name, QRect place, const char
 cSwitchWidget* TextEdit(QWidget* parent, const char* name, QRect place);
 // A blocking popup on the owner's local layer, centred in the page's area,
 // its result going to receiver.
-cPopupMessage* MakePopup(cFormBase* owner, const QString& title, const QString& text, const sButtonDetail* buttons,
+cPopupMessage* MakePopup(cLayeredParent* owner, const QString& title, const QString& text, const sButtonDetail* buttons,
                          int icon, QWidget* receiver);
 // Where a popup of that (scaled) size is shown: centred in the page's area.
 QRect CentredInArea(QSize size);
