@@ -64,9 +64,9 @@ protected:
     // A slot status as the holder sends it: state, warning, target host name
     // and the unit's own name.
     void ReportStatus(eIPControllerManagerType type, UBYTE slot, UBYTE state, const QByteArray& target,
-                      const QByteArray& unitName)
+                      const QByteArray& unitName, bool warning = false)
     {
-        std::vector<UBYTE> payload{state, 0};
+        std::vector<UBYTE> payload{state, UBYTE(warning ? 1 : 0)};
         payload.insert(payload.end(), target.begin(), target.end());
         payload.push_back(0);
         payload.insert(payload.end(), unitName.begin(), unitName.end());
