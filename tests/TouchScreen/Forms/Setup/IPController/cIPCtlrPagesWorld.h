@@ -14,7 +14,9 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -44,9 +46,12 @@ protected:
         mSurfaceHolder =
             std::make_unique<cIPCtlrSurfaceManagerHolder>(SurfaceIPControllerProtocol::cHolderName, *mSurfaceStorage);
     }
-    // The engine's holder goes before the touch screen's.
+    // The engine's holder goes before the touch screen's; a hosted page
+    // before both.
     void TearDown() override
     {
+        delete mPage.data();
+        mPageHolder.reset();
         mEngineHolder.reset();
         mSurfaceHolder.reset();
         mStorage.reset();
@@ -55,6 +60,19 @@ protected:
         cFormsWorldFixture::TearDown();
     }
 
+    // Shows a page in its own holder of the setup pages' 790 x 600 area.
+    template<typename tPage>
+    tPage* Host(tPage* page)
+    {
+        mPage = page;
+        mPageHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, page, QSize(At(790), At(600)));
+        mPageHolder->setParent(&mWindowLayer.mWindow);
+        mWindowLayer.mLayout->SetBaseWidget(mPageHolder.get());
+        mPageHolder->AboutToShowForm();
+        mPageHolder->show();
+        Settle();
+        return page;
+    }
     cIPCtlrUIManager* UIManager() const { return mHolder->GetIPCtlrDedodUriUIManager(); }
     cIPCtlrStatusManager* StatusManager() const { return mHolder->GetIPCtlrDedodUriStatusManager(); }
     cIPCtlrManagerBase& Manager(eIPControllerManagerType type, UBYTE slot)
@@ -93,4 +111,6 @@ protected:
     std::unique_ptr<cIPCtlrDedodUriManagerHolder> mEngineHolder;
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceStorage;
     std::unique_ptr<cIPCtlrSurfaceManagerHolder> mSurfaceHolder;
+    QPointer<cFormBase> mPage;
+    std::unique_ptr<cFormHolder> mPageHolder;
 };

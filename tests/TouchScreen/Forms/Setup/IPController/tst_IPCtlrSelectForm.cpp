@@ -11,7 +11,6 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrNetworkForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrUnitNameForm.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
-#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
@@ -21,21 +20,10 @@ namespace
 class IPCtlrSelectFormTest : public cIPCtlrPagesWorld
 {
 protected:
-    void TearDown() override
-    {
-        delete mPage.data();
-        mPageHolder.reset();
-        cIPCtlrPagesWorld::TearDown();
-    }
-    // The Tarvex side's page in a holder of the setup pages' area, shown.
+    // The Tarvex side's page, shown.
     void MakePage()
     {
-        mPage = new cIPCtlrSelectForm(true, nullptr);
-        mPageHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mPage, QSize(At(790), At(600)));
-        mPageHolder->setParent(&mWindowLayer.mWindow);
-        mWindowLayer.mLayout->SetBaseWidget(mPageHolder.get());
-        mPageHolder->AboutToShowForm();
-        mPageHolder->show();
+        mSelectPage = Host(new cIPCtlrSelectForm(true, nullptr));
         Adopt();
     }
     // Ticks until the UI manager has taken over the page's request.
@@ -48,7 +36,7 @@ protected:
     }
     void Choose(eIPControllerManagerType kind, int row)
     {
-        mPage->SlotList(kind)->SetIndex(row, false);
+        mSelectPage->SlotList(kind)->SetIndex(row, false);
         Adopt();
     }
     // Lumbra slots in every state, as the holder reports them.
@@ -65,11 +53,10 @@ protected:
         ReportStatus(eIPControllerLumbra, 4, 3, "Desk-5", "Desk-5");
         ReportStatus(eIPControllerLumbra, 5, 3, "192.0.2.6", "Amp Rack");
     }
-    cIPCtlrManagerSlotListboxItem* Item(int slot) const { return mPage->SlotItem(eIPControllerLumbra, slot); }
+    cIPCtlrManagerSlotListboxItem* Item(int slot) const { return mSelectPage->SlotItem(eIPControllerLumbra, slot); }
     static void Press(cSwitchWidget* button) { QMetaObject::invokeMethod(button, "Released"); }
 
-    QPointer<cIPCtlrSelectForm> mPage;
-    std::unique_ptr<cFormHolder> mPageHolder;
+    cIPCtlrSelectForm* mSelectPage = nullptr;
 };
 } // namespace
 
@@ -99,21 +86,21 @@ TEST_P(IPCtlrSelectFormTest, RowsShowTheSlotsNamesAndStateIcons)
         EXPECT_EQ(item->StateIconName(), QLatin1String(row.mIcon)) << row.mSlot;
         EXPECT_EQ(item->Warning(), row.mWarning) << row.mSlot;
     }
-    EXPECT_EQ(mPage->SlotItem(eIPControllerFennix, 15)->GetDescription(), QStringLiteral("16)  "));
-    EXPECT_EQ(mPage->objectName(), QStringLiteral("IPCtlrSelectForm"));
-    EXPECT_EQ(mPage->mHelpKey, QStringLiteral("IPCtrlrDeviceManager"));
+    EXPECT_EQ(mSelectPage->SlotItem(eIPControllerFennix, 15)->GetDescription(), QStringLiteral("16)  "));
+    EXPECT_EQ(mSelectPage->objectName(), QStringLiteral("IPCtlrSelectForm"));
+    EXPECT_EQ(mSelectPage->mHelpKey, QStringLiteral("IPCtrlrDeviceManager"));
 
     // Every action needs the IP-controller setup permission.
     for (int button = 0; button < 4; ++button)
-        EXPECT_EQ(mPage->PermissionOverlay(button)->GetPermission(), eUserPermissionIPControllerSetup) << button;
+        EXPECT_EQ(mSelectPage->PermissionOverlay(button)->GetPermission(), eUserPermissionIPControllerSetup) << button;
 
     Choose(eIPControllerLumbra, 5);
     const QImage shot = mWindowLayer.mWindow.grab().toImage();
     EXPECT_TRUE(Gallery::Save(QPixmap::fromImage(shot), QStringLiteral("IPCtlrSetup"),
                               QStringLiteral("DeviceManager") + Suffix()));
     // The selected row's title over the enabled unit panel.
-    EXPECT_EQ(mPage->UnitPanelTitle(), QStringLiteral("192.0.2.6"));
-    EXPECT_TRUE(mPage->UnitSettingsPanel()->isEnabled());
+    EXPECT_EQ(mSelectPage->UnitPanelTitle(), QStringLiteral("192.0.2.6"));
+    EXPECT_TRUE(mSelectPage->UnitSettingsPanel()->isEnabled());
 }
 
 TEST_P(IPCtlrSelectFormTest, UnitNameAndNetworkOpenOnlyForAConnectedDevice)
@@ -129,31 +116,31 @@ TEST_P(IPCtlrSelectFormTest, UnitNameAndNetworkOpenOnlyForAConnectedDevice)
     for (int slot : {0, 1, 2, 3})
     {
         Choose(eIPControllerLumbra, slot);
-        EXPECT_FALSE(mPage->UnitSettingsPanel()->isEnabled()) << slot;
-        EXPECT_EQ(mPage->UnitPanelTitle(), QString()) << slot;
-        Press(mPage->NetworkButton());
-        Press(mPage->NameButton());
-        EXPECT_FALSE(mPage->NetworkForm()->isVisible()) << slot;
-        EXPECT_FALSE(mPage->UnitNameForm()->isVisible()) << slot;
+        EXPECT_FALSE(mSelectPage->UnitSettingsPanel()->isEnabled()) << slot;
+        EXPECT_EQ(mSelectPage->UnitPanelTitle(), QString()) << slot;
+        Press(mSelectPage->NetworkButton());
+        Press(mSelectPage->NameButton());
+        EXPECT_FALSE(mSelectPage->NetworkForm()->isVisible()) << slot;
+        EXPECT_FALSE(mSelectPage->UnitNameForm()->isVisible()) << slot;
     }
     // Remove Device is usable exactly for an assigned slot.
     Choose(eIPControllerLumbra, 0);
-    EXPECT_FALSE(mPage->RemoveButton()->isEnabled());
+    EXPECT_FALSE(mSelectPage->RemoveButton()->isEnabled());
 
     Choose(eIPControllerLumbra, 4);
-    EXPECT_TRUE(mPage->RemoveButton()->isEnabled());
-    Press(mPage->NameButton());
+    EXPECT_TRUE(mSelectPage->RemoveButton()->isEnabled());
+    Press(mSelectPage->NameButton());
     Pump();
     Settle();
-    ASSERT_TRUE(mPage->UnitNameForm()->isVisible());
-    EXPECT_EQ(mPage->UnitNameForm()->ShownName(), QStringLiteral("Desk-5"));
-    mPage->UnitNameForm()->Close();
+    ASSERT_TRUE(mSelectPage->UnitNameForm()->isVisible());
+    EXPECT_EQ(mSelectPage->UnitNameForm()->ShownName(), QStringLiteral("Desk-5"));
+    mSelectPage->UnitNameForm()->Close();
 
-    Press(mPage->NetworkButton());
+    Press(mSelectPage->NetworkButton());
     Pump();
     Settle();
-    ASSERT_TRUE(mPage->NetworkForm()->isVisible());
-    EXPECT_EQ(mPage->NetworkForm()->AddressButton(0)->GetLabelText(), QStringLiteral("192.0.2.5"));
+    ASSERT_TRUE(mSelectPage->NetworkForm()->isVisible());
+    EXPECT_EQ(mSelectPage->NetworkForm()->AddressButton(0)->GetLabelText(), QStringLiteral("192.0.2.5"));
     EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab(), QStringLiteral("IPCtlrSetup"),
                               QStringLiteral("DeviceManagerNetwork") + Suffix()));
 }
@@ -163,17 +150,17 @@ TEST_P(IPCtlrSelectFormTest, RemoveDeviceClearsTheRowAtOnce_AndTheHoldersReportR
     MakePage();
     ReportLumbras();
     Choose(eIPControllerLumbra, 4);
-    Press(mPage->RemoveButton());
+    Press(mSelectPage->RemoveButton());
     EXPECT_EQ(Item(4)->GetDescription(), QStringLiteral("5)  "));
     EXPECT_EQ(Item(4)->StateIconName(), QString());
-    EXPECT_FALSE(mPage->UnitSettingsPanel()->isEnabled());
+    EXPECT_FALSE(mSelectPage->UnitSettingsPanel()->isEnabled());
     Pump();
     EXPECT_STREQ(Manager(eIPControllerLumbra, 4).GetTargetHostName(), "");
 
     // The holder's state comes back with the slot's next report.
     ReportStatus(eIPControllerLumbra, 4, 1, "Desk-9", "");
     EXPECT_EQ(Item(4)->GetDescription(), QStringLiteral("5)  Desk-9"));
-    EXPECT_TRUE(mPage->RemoveButton()->isEnabled());
+    EXPECT_TRUE(mSelectPage->RemoveButton()->isEnabled());
 }
 
 // The actions address the kind the UI manager has adopted, not the tab on
@@ -183,16 +170,16 @@ TEST_P(IPCtlrSelectFormTest, AddDeviceOpensTheAdoptedKindsPopupForItsSelectedRow
     MakePage();
     ReportLumbras();
     Choose(eIPControllerLumbra, 1);
-    mPage->SlotList(eIPControllerFennix)->SetIndex(6, false);
+    mSelectPage->SlotList(eIPControllerFennix)->SetIndex(6, false);
     Adopt();
     ASSERT_EQ(UIManager()->GetCurrentType(), eIPControllerFennix);
     ASSERT_EQ(UIManager()->GetCurrentSlot(), 6);
 
-    mPage->UnitsTabWidget()->RequestTabChange(UBYTE(0));
+    mSelectPage->UnitsTabWidget()->RequestTabChange(UBYTE(0));
     Pump();
-    Press(mPage->AddButton()); // still the Fennix
-    cIPCtlrAvailableUnitsForm* fennix = mPage->AvailableUnitsForm(eIPControllerFennix);
-    cIPCtlrAvailableUnitsForm* lumbra = mPage->AvailableUnitsForm(eIPControllerLumbra);
+    Press(mSelectPage->AddButton()); // still the Fennix
+    cIPCtlrAvailableUnitsForm* fennix = mSelectPage->AvailableUnitsForm(eIPControllerFennix);
+    cIPCtlrAvailableUnitsForm* lumbra = mSelectPage->AvailableUnitsForm(eIPControllerLumbra);
     EXPECT_TRUE(fennix->isVisible());
     EXPECT_EQ(fennix->TargetSlot(), 6);
     fennix->Close();
@@ -200,14 +187,14 @@ TEST_P(IPCtlrSelectFormTest, AddDeviceOpensTheAdoptedKindsPopupForItsSelectedRow
     Adopt();
     ASSERT_EQ(UIManager()->GetCurrentType(), eIPControllerLumbra);
     EXPECT_EQ(UIManager()->GetCurrentSlot(), 1);
-    Press(mPage->AddButton());
+    Press(mSelectPage->AddButton());
     ASSERT_TRUE(lumbra->isVisible());
     EXPECT_EQ(lumbra->TargetSlot(), 1);
     EXPECT_EQ(lumbra->TargetNameEdit()->GetLabelText(), QStringLiteral("Desk-2"));
     EXPECT_FALSE(lumbra->ApplyButton()->isEnabled());
 
     cTraceCapture trace;
-    mPage->TabChanged(2);
+    mSelectPage->TabChanged(2);
     EXPECT_TRUE(trace.Contains("Unhandled Tab: 2"));
 }
 
