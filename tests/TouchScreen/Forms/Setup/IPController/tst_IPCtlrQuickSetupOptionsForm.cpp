@@ -6,11 +6,13 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
