@@ -139,6 +139,17 @@ TEST_P(IPCtlrSimulatorFormTest, ANewSelectionRemovesTheOldLinksThenAddsTheNew)
     EXPECT_EQ(mSimulatorPage->MainBackgroundForm()->TitleText(), QStringLiteral("Fennix - 3"));
 }
 
+// The page never waits for the builder itself: the soft links wait in the
+// queue while the builder works on the LCD links, and the GUI thread goes on.
+TEST_P(IPCtlrSimulatorFormTest, ABusyBuilderLeavesTheGUIThreadFree)
+{
+    mSimulatorPage = Host(new cIPCtlrSimulatorForm(true, nullptr));
+    EXPECT_EQ(Lines().size(), 78u);
+    EXPECT_EQ(mSimulatorPage->LinkWait()->Waiting(), 1);
+    Linked();
+    EXPECT_EQ(Lines().size(), 140u);
+}
+
 TEST_P(IPCtlrSimulatorFormTest, TheSurfaceSideLinksItsOwnManagers)
 {
     mHolder->GetIPCtlrSurfaceUIManager()->SelectedSlotChanged(eIPControllerLumbra, 4);
