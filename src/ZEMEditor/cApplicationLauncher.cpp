@@ -32,11 +32,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-cUnitFinder* gSurfaceUnitFinder = nullptr;
-cUnitFinder* gDedoduriUnitFinder = nullptr;
-cUnitFinder* gLumbraUnitFinder = nullptr;
-cUnitFinder* gFennixUnitFinder = nullptr;
-
 bool cApplicationLauncher::mRestartApplication = false;
 
 namespace

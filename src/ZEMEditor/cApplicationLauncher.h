@@ -71,10 +71,3 @@ private:
     cOfflineHost* mOfflineHost = nullptr;
     int mTurns = 0;
 };
-
-// The program's unit finders, published by the launcher for the screens that
-// list units; null outside the launcher's run.
-extern cUnitFinder* gSurfaceUnitFinder;
-extern cUnitFinder* gDedoduriUnitFinder;
-extern cUnitFinder* gLumbraUnitFinder;
-extern cUnitFinder* gFennixUnitFinder;

@@ -212,6 +212,41 @@ TEST_F(TouchScreenStyles, EachTabLookIsBuiltOnceAtTheScaleOfItsFirstUse)
     EXPECT_EQ(fonts, cTouchScreenFontManager::Instance());
 }
 
+TEST_F(TouchScreenStyles, TheShortTopEdgeLookHasFixedWidthTabsAtEachScale)
+{
+    struct sCase
+    {
+        double mScale;
+        UWORD mLength;
+        UWORD mSpacing;
+        UBYTE mPaneMargin;
+    };
+    // 0.75: 4.5 and 3.75 are cut toward zero.
+    for (const sCase& c : {sCase{1.0, 100, 6, 5}, sCase{0.75, 75, 4, 3}})
+    {
+        cScreenScaling::SetScalingFactor(c.mScale);
+        cTouchScreenFontManager::Init(1.0f);
+        const sTabWidgetStyle* shortTop = cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle();
+        EXPECT_EQ(cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle(), shortTop);
+        EXPECT_EQ(shortTop->mTabKind, QStringLiteral("TOP_EDGE")) << c.mScale;
+        EXPECT_EQ(shortTop->mTabLength, c.mLength) << c.mScale;
+        EXPECT_EQ(shortTop->mTabSpacing, c.mSpacing) << c.mScale;
+        EXPECT_EQ(shortTop->mBarMargin, 0) << c.mScale;
+        EXPECT_EQ(shortTop->mFreeLength, 0) << c.mScale;
+        EXPECT_EQ(shortTop->mOrientation, 1) << c.mScale;
+        EXPECT_EQ(shortTop->mPaneMargin, c.mPaneMargin) << c.mScale;
+        EXPECT_EQ(shortTop->mPaneStyle, QStringLiteral("TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER"));
+        // The left-edge look's labels.
+        EXPECT_EQ(shortTop->mNormalTextStyle.mFont,
+                  cTabWidgetStyles::GetLeftEdgeTabWidgetStyle()->mNormalTextStyle.mFont);
+        EXPECT_EQ(shortTop->mActiveTextStyle.mColour,
+                  cTabWidgetStyles::GetLeftEdgeTabWidgetStyle()->mActiveTextStyle.mColour);
+        // Cleanup resets the looks with the fonts.
+        CleanupAllFonts();
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+}
+
 TEST_F(TouchScreenStyles, NewFontsBringNewTabLooks)
 {
     cScreenScaling::SetScalingFactor(1.0);

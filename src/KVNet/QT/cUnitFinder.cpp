@@ -5,6 +5,11 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+cUnitFinder* gSurfaceUnitFinder = nullptr;
+cUnitFinder* gDedoduriUnitFinder = nullptr;
+cUnitFinder* gLumbraUnitFinder = nullptr;
+cUnitFinder* gFennixUnitFinder = nullptr;
+
 cUnitFinder::cUnitFinder(const QString& findString, QObject* parent)
     : cUnitFinder(findString, sNetwork(), parent)
 {

@@ -58,3 +58,10 @@ private:
     QTimer* mTimer = nullptr;
     QList<sUnit> mFoundUnits;
 };
+
+// The program's unit finders, published by the launcher for the screens that
+// list units; null outside the launcher's run.
+extern cUnitFinder* gSurfaceUnitFinder;
+extern cUnitFinder* gDedoduriUnitFinder;
+extern cUnitFinder* gLumbraUnitFinder;
+extern cUnitFinder* gFennixUnitFinder;

@@ -307,10 +307,15 @@ void cIPCtlrLCDScreenManager::SendAllDataForCurrentView()
 
 void cIPCtlrLCDScreenManager::LinkToLCDScreen(const char* screenName, UBYTE remove)
 {
+    LinkScreen(GetName(), screenName, remove);
+}
+
+void cIPCtlrLCDScreenManager::LinkScreen(const char* managerName, const char* screenName, UBYTE remove)
+{
     for (UWORD method : IPCtlrLCDScreen::cSyncedScreenMethods)
-        CreateAssignmentsUtility(GetName(), method, screenName, method, false, remove, 1);
+        CreateAssignmentsUtility(managerName, method, screenName, method, false, remove, 1);
     for (UWORD method : IPCtlrLCDScreen::cUnsyncedScreenMethods)
-        CreateAssignmentsUtility(GetName(), method, screenName, method, false, remove, 0);
+        CreateAssignmentsUtility(managerName, method, screenName, method, false, remove, 0);
 }
 
 void cIPCtlrLCDScreenManager::CurrentViewChanged(int view)

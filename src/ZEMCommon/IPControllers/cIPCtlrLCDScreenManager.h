@@ -119,6 +119,10 @@ public:
     void ActionTick() override;
 
     void LinkToLCDScreen(const char* screenName, UBYTE remove);
+    // The links from a screen manager to a screen object, by name: first the
+    // parameters pushed at once (sync-now), then the ones that wait for their
+    // next change. The caller holds the message-pump lock.
+    static void LinkScreen(const char* managerName, const char* screenName, UBYTE remove);
     void CurrentViewChanged(int view);
     void SendAllDataForCurrentView();
     void SendNorthWidgetDataForCurrentView();

@@ -90,6 +90,15 @@ const sTabWidgetStyle* cTabWidgetStyles::GetTopEdgeTabWidgetStyle()
     return mTopEdgeTabWidgetStyle;
 }
 
+const sTabWidgetStyle* cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle()
+{
+    if (mTopEdgeShortTabWidgetStyle == nullptr)
+        mTopEdgeShortTabWidgetStyle =
+            TabWidgetStyleParts::MakeWithLabels(QStringLiteral("TOP_EDGE"), 100, 6, 0, 0, 1,
+                                                QStringLiteral("TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER"), 5);
+    return mTopEdgeShortTabWidgetStyle;
+}
+
 const sTabWidgetStyle* cTabWidgetStyles::GetTitleTabWidgetStyle()
 {
     if (mTitleTabWidgetStyle == nullptr)

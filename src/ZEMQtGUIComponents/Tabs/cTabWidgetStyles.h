@@ -19,6 +19,8 @@ public:
     static const sTabWidgetStyle* GetMainTabWidgetStyle();
     static const sTabWidgetStyle* GetLeftEdgeTabWidgetStyle();
     static const sTabWidgetStyle* GetTopEdgeTabWidgetStyle();
+    // Fixed-width (100) tabs along the top edge of a grey-blue pane.
+    static const sTabWidgetStyle* GetTopEdgeShortTabWidgetStyle();
     static const sTabWidgetStyle* GetGangingLeftEdgeTabWidgetStyle();
 
     // Deletes every look built so far; the next getter builds its look again.

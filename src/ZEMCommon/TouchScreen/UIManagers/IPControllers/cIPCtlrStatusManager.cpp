@@ -127,20 +127,20 @@ int cIPCtlrStatusManager::GetIndexOfIPControllerName(eIPControllerManagerType ty
     return -1;
 }
 
-void cIPCtlrStatusManager::AssignUnitToSlot(eIPControllerManagerType type, UBYTE slot, const QString& unitName)
+bool cIPCtlrStatusManager::AssignUnitToSlot(eIPControllerManagerType type, UBYTE slot, const QString& unitName)
 {
     const QByteArray name = unitName.toLocal8Bit();
     const int length = IPControllerProtocol::cSlotAddressLength + name.size() + 1;
     if (length > std::numeric_limits<UWORD>::max())
     {
         KV_ERR("AssignUnitToSlot: a name of %d bytes does not fit a message - refused", int(name.size()));
-        return;
+        return false;
     }
     std::vector<UBYTE> payload{UBYTE(type), slot};
     payload.insert(payload.end(), name.constData(), name.constData() + name.size());
     payload.push_back(0);
-    SendToServer(IPControllerProtocol::M_SET_TARGET_HOST_NAME, payload,
-                 "AssignUnitToSlot Called Before Target IPCtlrManager Found");
+    return SendToServer(IPControllerProtocol::M_SET_TARGET_HOST_NAME, payload,
+                        "AssignUnitToSlot Called Before Target IPCtlrManager Found");
 }
 
 void cIPCtlrStatusManager::ResetSlot(eIPControllerManagerType type, UBYTE slot)

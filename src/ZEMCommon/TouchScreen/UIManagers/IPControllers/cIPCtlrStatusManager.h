@@ -62,8 +62,9 @@ public:
     int GetIndexOfIPControllerName(eIPControllerManagerType type, const QString& name) const;
 
     // Asks the holder to assign the unit of that host name to the slot (an
-    // empty name clears it); the new state arrives later as a status.
-    void AssignUnitToSlot(eIPControllerManagerType type, UBYTE slot, const QString& unitName);
+    // empty name clears it); the new state arrives later as a status. False
+    // (traced) when refused: the holder not yet found, or a name too long.
+    bool AssignUnitToSlot(eIPControllerManagerType type, UBYTE slot, const QString& unitName);
     void ResetSlot(eIPControllerManagerType type, UBYTE slot);
 
 Q_SIGNALS:

@@ -90,9 +90,15 @@ void cIPCtlrUINetworkSettingsManager::SetSelectedDevice(eIPControllerManagerType
     SelectSlot(type, slot, IPControllerProtocol::M_GET_NETWORK_SETTINGS);
 }
 
-void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
+bool cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
                                                          const QString& defaultGateway)
 {
+    // Nothing is stored for a holder that cannot be told.
+    if (!IsServerFound())
+    {
+        KV_ERR("SetNetworkSettings before SeekObject Complete");
+        return false;
+    }
     ULONG address = 0;
     ULONG mask = 0;
     ULONG gateway = 0;
@@ -101,7 +107,7 @@ void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QStrin
     {
         KV_ERR("SetNetworkSettings: \"%.20s\", \"%.20s\", \"%.20s\" are not all IPv4 addresses - refused",
                qPrintable(ipAddress), qPrintable(subnetMask), qPrintable(defaultGateway));
-        return;
+        return false;
     }
     std::vector<UBYTE> payload = SlotAddress();
     payload.push_back(UBYTE(dhcp ? 1 : 0));
@@ -115,8 +121,8 @@ void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QStrin
     IPControllerAppendLong(payload, address);
     IPControllerAppendLong(payload, mask);
     IPControllerAppendLong(payload, gateway);
-    SendToServer(IPControllerProtocol::M_SET_NETWORK_SETTINGS, payload,
-                 "SetNetworkSettings before SeekObject Complete");
+    return SendToServer(IPControllerProtocol::M_SET_NETWORK_SETTINGS, payload,
+                        "SetNetworkSettings before SeekObject Complete");
 }
 
 void cIPCtlrUINetworkSettingsManager::EntrypointMessage(cKVNetMessage& message)
@@ -180,12 +186,12 @@ void cIPCtlrUnitNameNetObject::SetSelectedDevice(eIPControllerManagerType type, 
     SelectSlot(type, slot, IPControllerProtocol::M_GET_UNIT_NAME);
 }
 
-void cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
+bool cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
 {
     if (!IsServerFound())
     {
         KV_ERR("SetUnitName before SeekObject Complete");
-        return;
+        return false;
     }
     const QByteArray cut = name.toLocal8Bit().left(cNameLength);
     std::vector<UBYTE> payload = SlotAddress();
@@ -195,7 +201,7 @@ void cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
     }
     payload.insert(payload.end(), cut.constData(), cut.constData() + cut.size());
     payload.push_back(0);
-    SendToServer(IPControllerProtocol::M_SET_UNIT_NAME, payload, "SetUnitName before SeekObject Complete");
+    return SendToServer(IPControllerProtocol::M_SET_UNIT_NAME, payload, "SetUnitName before SeekObject Complete");
 }
 
 void cIPCtlrUnitNameNetObject::EntrypointMessage(cKVNetMessage& message)

@@ -63,7 +63,9 @@ public:
 
     // Chooses the controller and asks for its settings.
     void SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
-    void SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
+    // False when refused (not IPv4 texts, or the holder not yet found):
+    // nothing is stored or sent then.
+    bool SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
                             const QString& defaultGateway);
 
     bool GetDHCP() const;
@@ -97,8 +99,9 @@ public:
 
     // Chooses the controller and asks for its unit name.
     void SetSelectedDevice(eIPControllerManagerType type, UBYTE slot);
-    // Sends the name in the local 8-bit encoding, cut to 16 bytes.
-    void SetUnitName(const QString& name);
+    // Sends the name in the local 8-bit encoding, cut to 16 bytes; false
+    // (nothing stored or sent) before the holder is found.
+    bool SetUnitName(const QString& name);
 
     QByteArray GetUnitName() const;
 

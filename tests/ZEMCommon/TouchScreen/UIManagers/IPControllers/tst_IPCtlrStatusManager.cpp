@@ -139,14 +139,14 @@ TEST_F(IPCtlrStatusManagerTest, AssignAndResetGoToTheHolder_NeverBeforeItIsFound
 {
     MakeStatusManager();
     cTraceCapture trace;
-    mStatus->AssignUnitToSlot(eIPControllerFennix, 2, QStringLiteral("desk-7"));
+    EXPECT_FALSE(mStatus->AssignUnitToSlot(eIPControllerFennix, 2, QStringLiteral("desk-7")));
     mStatus->ResetSlot(eIPControllerFennix, 2);
     EXPECT_TRUE(trace.Contains("AssignUnitToSlot Called Before Target IPCtlrManager Found"));
     EXPECT_TRUE(trace.Contains("ResetSlot Called Before Target IPCtlrManager Found"));
     Pump();
     EXPECT_STREQ(Manager(eIPControllerFennix, 2).GetTargetHostName(), "");
 
-    mStatus->AssignUnitToSlot(eIPControllerFennix, 2, QStringLiteral("desk-7"));
+    EXPECT_TRUE(mStatus->AssignUnitToSlot(eIPControllerFennix, 2, QStringLiteral("desk-7")));
     Pump();
     EXPECT_STREQ(Manager(eIPControllerFennix, 2).GetTargetHostName(), "desk-7");
     Tick();

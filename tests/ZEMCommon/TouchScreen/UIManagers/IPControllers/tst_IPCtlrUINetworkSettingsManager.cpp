@@ -24,8 +24,9 @@ TEST_F(IPCtlrUINetworkSettingsTest, SettingsTravelToTheSlotsManager_AndItsAnswer
                                             IPControllerProtocol::cHolderName);
     cTraceCapture trace;
     network.SetSelectedDevice(eIPControllerFennix, 2);
-    network.SetNetworkSettings(false, QStringLiteral("192.0.2.10"), QStringLiteral("255.255.255.0"),
-                               QStringLiteral("192.0.2.1"));
+    EXPECT_FALSE(network.SetNetworkSettings(false, QStringLiteral("192.0.2.10"), QStringLiteral("255.255.255.0"),
+                                            QStringLiteral("192.0.2.1")));
+    EXPECT_EQ(network.GetIPAddress(), 0u); // nothing stored either
     EXPECT_TRUE(trace.Contains("SetSelectedDevice before SeekObject Complete"));
     EXPECT_TRUE(trace.Contains("SetNetworkSettings before SeekObject Complete"));
     Pump();
@@ -106,7 +107,7 @@ TEST_F(IPCtlrUINetworkSettingsTest, UnitNamesAreCutTo16_AndTheSlotsManagerAnswer
         cIPCtlrUnitNameNetObject name(cIPCtlrUnitNameNetObject::cSurfaceObjectName, cProbeHolderName);
         Pump();
         name.SetSelectedDevice(eIPControllerFennix, 7);
-        name.SetUnitName(QStringLiteral("Monitor World 20ch"));
+        EXPECT_TRUE(name.SetUnitName(QStringLiteral("Monitor World 20ch")));
         Pump();
         const auto get = holder.ReceivedWith(IPControllerProtocol::M_GET_UNIT_NAME);
         ASSERT_EQ(get.size(), 1u);
@@ -152,7 +153,8 @@ TEST_F(IPCtlrUINetworkSettingsTest, WithoutTheHolderEveryRequestIsRefused)
     Pump();
     cTraceCapture trace;
     name.SetSelectedDevice(eIPControllerLumbra, 0);
-    name.SetUnitName(QStringLiteral("x"));
+    EXPECT_FALSE(name.SetUnitName(QStringLiteral("x")));
+    EXPECT_TRUE(name.GetUnitName().isEmpty());
     network.SetNetworkSettings(true, QStringLiteral("10.0.0.2"), QStringLiteral("255.0.0.0"),
                                QStringLiteral("10.0.0.1"));
     EXPECT_FALSE(name.IsServerFound());

@@ -1,0 +1,172 @@
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrNetworkForm.h"
+
+#include "cIPCtlrPagesWorld.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Keyboards/cIPKeyboardForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUINetworkSettingsManager.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+
+#include <QHostAddress>
+
+namespace
+{
+constexpr ULONG cAddress = 0xC000020A; // 192.0.2.10
+constexpr ULONG cMask = 0xFFFFFF00;
+constexpr ULONG cGateway = 0xC0000201;
+
+class IPCtlrNetworkFormTest : public cIPCtlrPagesWorld
+{
+protected:
+    QSize FormDesignSize() const override { return QSize(790, 600); }
+    void TearDown() override
+    {
+        delete mNetworkForm;
+        mManager.reset();
+        cIPCtlrPagesWorld::TearDown();
+    }
+    // The Tarvex side's form on Fennix slot 2 (a fixed address), shown.
+    void MakeForm(const char* holder = IPControllerProtocol::cHolderName)
+    {
+        Manager(eIPControllerFennix, 2).SetNetworkSettings(false, cAddress, cMask, cGateway);
+        mManager = std::make_unique<cIPCtlrUINetworkSettingsManager>(
+            cIPCtlrUINetworkSettingsManager::cDedodUriObjectName, holder);
+        Pump();
+        mNetworkForm = new cIPCtlrNetworkForm(mForm, mManager.get(), nullptr);
+        mNetworkForm->SelectedManagerSlotChanged(eIPControllerFennix, 2);
+        Pump();
+        Settle();
+        mFormHolder->AboutToShowForm();
+        mNetworkForm->Display();
+        Settle();
+    }
+    static void Press(cSwitchWidget* button) { QMetaObject::invokeMethod(button, "Released"); }
+    void TypeAddress(int index, const char* address)
+    {
+        Press(mNetworkForm->AddressButton(index));
+        ASSERT_TRUE(mNetworkForm->Keyboard()->isVisible());
+        mNetworkForm->Keyboard()->SetAddress(QHostAddress(QLatin1String(address)));
+        mNetworkForm->HostAddressKeyboardResult(mNetworkForm->Keyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+        EXPECT_FALSE(mNetworkForm->Keyboard()->isVisible());
+    }
+    QString Shown(int index) const { return mNetworkForm->AddressButton(index)->GetLabelText(); }
+    bool IsShown() const { return mNetworkForm->isVisible(); }
+
+    std::unique_ptr<cIPCtlrUINetworkSettingsManager> mManager;
+    cIPCtlrNetworkForm* mNetworkForm = nullptr;
+};
+} // namespace
+
+TEST_P(IPCtlrNetworkFormTest, TheDevicesSettingsAreShown_SwitchingDHCPOnAsksFirst)
+{
+    MakeForm();
+    EXPECT_EQ(Shown(0), QStringLiteral("192.0.2.10"));
+    EXPECT_EQ(Shown(1), QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(Shown(2), QStringLiteral("192.0.2.1"));
+    EXPECT_FALSE(mNetworkForm->ApplyButton()->isEnabled());
+    EXPECT_EQ(mNetworkForm->FormRect().topLeft(), Scale() == 1.0 ? QPoint(213, 133) : QPoint(319, 200));
+    EXPECT_EQ(mNetworkForm->size(), QSize(At(364), At(334)));
+    EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab(), QStringLiteral("IPCtlrSetup"),
+                              QStringLiteral("NetworkSettings") + Suffix()));
+
+    // DHCP on: the addresses are disabled, and Apply asks "Enable DHCP?".
+    mNetworkForm->DHCPButton()->SetState(1);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_FALSE(mNetworkForm->AddressButton(index)->isEnabled()) << index;
+    EXPECT_TRUE(mNetworkForm->ApplyButton()->isEnabled());
+    Press(mNetworkForm->ApplyButton());
+    ASSERT_TRUE(mNetworkForm->EnableDHCPPopup()->IsDisplaying());
+    EXPECT_FALSE(mNetworkForm->ApplyPopup()->IsDisplaying());
+    mNetworkForm->PopupResult(mNetworkForm->EnableDHCPPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_TRUE(IsShown());
+    mNetworkForm->PopupResult(mNetworkForm->EnableDHCPPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Pump();
+    EXPECT_TRUE(Manager(eIPControllerFennix, 2).GetDHCP());
+    EXPECT_FALSE(IsShown());
+
+    // Reopened: the applied values, clean.
+    mNetworkForm->Display();
+    EXPECT_TRUE(mNetworkForm->DHCPButton()->GetIsOn());
+    EXPECT_FALSE(mNetworkForm->ApplyButton()->isEnabled());
+    EXPECT_FALSE(mNetworkForm->CancelButton()->isEnabled());
+}
+
+TEST_P(IPCtlrNetworkFormTest, AnAddressTypedOnTheKeyboardIsAskedAboutThenSent)
+{
+    MakeForm();
+    TypeAddress(0, "192.0.2.99");
+    EXPECT_EQ(Shown(0), QStringLiteral("192.0.2.99"));
+    EXPECT_TRUE(mNetworkForm->IsFormDirty());
+    Press(mNetworkForm->ApplyButton());
+    ASSERT_TRUE(mNetworkForm->ApplyPopup()->IsDisplaying());
+    EXPECT_FALSE(mNetworkForm->EnableDHCPPopup()->IsDisplaying());
+    mNetworkForm->PopupResult(mNetworkForm->ApplyPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Pump();
+    EXPECT_EQ(Manager(eIPControllerFennix, 2).GetIPAddress(), 0xC0000263u);
+    EXPECT_FALSE(IsShown());
+
+    // Cancel restores the device's values.
+    mNetworkForm->Display();
+    TypeAddress(2, "10.1.1.1");
+    Press(mNetworkForm->CancelButton());
+    EXPECT_EQ(Shown(2), QStringLiteral("192.0.2.1"));
+    EXPECT_FALSE(mNetworkForm->IsFormDirty());
+}
+
+TEST_P(IPCtlrNetworkFormTest, CloseWithAnEditAsksFirst_APressOutsideIsClose)
+{
+    MakeForm();
+    TypeAddress(1, "255.255.0.0");
+    cPopupMessage* unsaved = mNetworkForm->UnsavedChangesPopup();
+    QMetaObject::invokeMethod(mNetworkForm, "ExternalCloseRequest", Q_ARG(QPoint, mNetworkForm->FormRect().center()));
+    EXPECT_FALSE(unsaved->IsDisplaying());
+    QMetaObject::invokeMethod(mNetworkForm, "ExternalCloseRequest", Q_ARG(QPoint, QPoint(1, 1)));
+    ASSERT_TRUE(unsaved->IsDisplaying());
+    mNetworkForm->PopupResult(unsaved, MESSAGE_RESULT_NO_ACTION);
+    EXPECT_TRUE(IsShown());
+    EXPECT_EQ(Shown(1), QStringLiteral("255.255.0.0"));
+
+    // Apply leads to the confirmation; the form stays.
+    mNetworkForm->PopupResult(unsaved, MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(mNetworkForm->ApplyPopup()->IsDisplaying());
+    EXPECT_TRUE(IsShown());
+    mNetworkForm->ApplyPopup()->Close();
+
+    mNetworkForm->PopupResult(unsaved, MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_FALSE(IsShown());
+    EXPECT_EQ(Shown(1), QStringLiteral("255.255.255.0"));
+    Pump();
+    EXPECT_EQ(Manager(eIPControllerFennix, 2).GetMask(), cMask);
+}
+
+TEST_P(IPCtlrNetworkFormTest, SettingsTheDeviceReportsReplaceAnEdit)
+{
+    MakeForm();
+    TypeAddress(0, "192.0.2.99");
+    Manager(eIPControllerFennix, 2).SetNetworkSettings(true, 0x0A000001, cMask, cGateway);
+    mNetworkForm->SelectedManagerSlotChanged(eIPControllerFennix, 2);
+    Pump();
+    Settle();
+    EXPECT_EQ(Shown(0), QStringLiteral("10.0.0.1"));
+    EXPECT_TRUE(mNetworkForm->DHCPButton()->GetIsOn());
+    EXPECT_FALSE(mNetworkForm->AddressButton(0)->isEnabled());
+    EXPECT_FALSE(mNetworkForm->IsFormDirty());
+}
+
+// Yes used to close the form although the settings were never sent.
+TEST_P(IPCtlrNetworkFormTest, AnApplyTheManagerRefusesKeepsTheFormOpenAndDirty)
+{
+    MakeForm("No Such Holder");
+    TypeAddress(0, "192.0.2.99");
+    cTraceCapture trace;
+    Press(mNetworkForm->ApplyButton());
+    mNetworkForm->PopupResult(mNetworkForm->ApplyPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(IsShown());
+    EXPECT_TRUE(mNetworkForm->IsFormDirty());
+    EXPECT_TRUE(mNetworkForm->ApplyButton()->isEnabled());
+    EXPECT_TRUE(trace.Contains("not sent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrNetworkFormTest, ::testing::Values(1.0, 1.5));

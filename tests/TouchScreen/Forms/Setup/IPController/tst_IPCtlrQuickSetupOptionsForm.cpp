@@ -1,0 +1,270 @@
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrQuickSetupOptionsForm.h"
+
+#include "cIPCtlrPagesWorld.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+
+#include <QSignalSpy>
+
+#include <set>
+
+namespace
+{
+class cPermissionSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void PermissionChanged(bool Granted, eUserPermissions Permission);
+};
+
+// The logged-in user's permissions, one withheld on request.
+class cPermissions : public iUIUserPermissions
+{
+public:
+    QObject* SignalSource() override { return &mSource; }
+    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
+    void Withhold(eUserPermissions permission)
+    {
+        mWithheld.insert(permission);
+        emit mSource.PermissionChanged(false, permission);
+    }
+    cPermissionSource mSource;
+    std::set<eUserPermissions> mWithheld;
+};
+
+class IPCtlrQuickSetupOptionsFormTest : public cIPCtlrPagesWorld
+{
+protected:
+    // The picker's channel lists need the project's tables.
+    void SetUp() override
+    {
+        cProjectUIUtility::Init();
+        cIPCtlrPagesWorld::SetUp();
+        mServices.SetUserPermissions(&mPermissions);
+    }
+    void TearDown() override
+    {
+        cIPCtlrPagesWorld::TearDown();
+        cProjectUIUtility::CleanUp();
+    }
+    cIPCtlrQuickSetupOptionsForm* MakeOptions(bool tarvex = true)
+    {
+        // Built inside the window, as in the program, so that its overlay
+        // hears the permissions from the start.
+        mOptions = Host(new cIPCtlrQuickSetupOptionsForm(tarvex, &mWindowLayer.mWindow));
+        return mOptions;
+    }
+    cIPCtlrUIManager* SideManager(bool tarvex) const
+    {
+        return tarvex ? mHolder->GetIPCtlrDedodUriUIManager() : mHolder->GetIPCtlrSurfaceUIManager();
+    }
+    void Pick(sChannelStripKey key)
+    {
+        mOptions->ChannelSelect()->SetSelectedChannelStripKey(key);
+        Exchange();
+        mOptions->UpdateMixPanelSwitches();
+    }
+    // The picker's number box takes a number through the message pump.
+    static void Exchange()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            Pump();
+            Settle();
+        }
+    }
+    static void Press(cSwitchWidget* button)
+    {
+        QMetaObject::invokeMethod(button, "Released");
+        Exchange();
+    }
+    static void Choose(cListSelectionWidget* list, int row) { list->SetCurrentIndex(row); }
+    UWORD PAFLShown() const
+    {
+        Pump();
+        Settle();
+        return mOptions->PAFLNumberDriver()->GetValueInterpreter()->GetValue();
+    }
+
+    cPermissions mPermissions;
+    cIPCtlrQuickSetupOptionsForm* mOptions = nullptr;
+};
+} // namespace
+
+TEST_P(IPCtlrQuickSetupOptionsFormTest, MainIsTheEmptyKey_AndAMixIsStoredOnlyByApply)
+{
+    MakeOptions();
+    cIPCtlrUIManager* manager = SideManager(true);
+    ASSERT_EQ(manager->GetMixChannelKey(), sChannelStripKey());
+    EXPECT_EQ(mOptions->ChannelSelect()->mSelectedChannelStripKey, sChannelStripKey(eChannelStripMain, 0));
+    EXPECT_FALSE(mOptions->MixApplyButton()->isEnabled());
+    EXPECT_FALSE(mOptions->MixCancelButton()->isEnabled());
+    EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab(), QStringLiteral("IPCtlrSetup"),
+                              QStringLiteral("QuickSetupOptions") + Suffix()));
+
+    const sChannelStripKey aux2(eChannelStripMonoAux, 2);
+    Pick(aux2);
+    EXPECT_TRUE(mOptions->IsUnsaved());
+    EXPECT_TRUE(mOptions->MixApplyButton()->isEnabled());
+    EXPECT_TRUE(mOptions->MixCancelButton()->isEnabled());
+    EXPECT_EQ(manager->GetMixChannelKey(), sChannelStripKey()); // not yet
+    Press(mOptions->MixApplyButton());
+    EXPECT_EQ(manager->GetMixChannelKey(), aux2);
+    Settle();
+    EXPECT_FALSE(mOptions->MixApplyButton()->isEnabled());
+
+    // Main goes back as the empty key; Cancel restores the stored mix.
+    Pick(sChannelStripKey(eChannelStripMain, 0));
+    Press(mOptions->MixApplyButton());
+    EXPECT_EQ(manager->GetMixChannelKey(), sChannelStripKey());
+    Pick(aux2);
+    Press(mOptions->MixCancelButton());
+    EXPECT_EQ(mOptions->ChannelSelect()->mSelectedChannelStripKey, sChannelStripKey(eChannelStripMain, 0));
+    EXPECT_FALSE(mOptions->IsUnsaved());
+}
+
+TEST_P(IPCtlrQuickSetupOptionsFormTest, LeavingWithAnUnappliedMixAsks)
+{
+    MakeOptions();
+    cIPCtlrUIManager* manager = SideManager(true);
+    QSignalSpy close(mOptions, &cIPCtlrQuickSetupOptionsForm::RequestClose);
+    EXPECT_TRUE(mOptions->CheckClose());
+
+    const sChannelStripKey aux2(eChannelStripMonoAux, 2);
+    Pick(aux2);
+    EXPECT_FALSE(mOptions->CheckClose());
+    ASSERT_TRUE(mOptions->UnsavedChangesPopup()->IsDisplaying());
+    mOptions->ActionPopupResult(mOptions->UnsavedChangesPopup(), MESSAGE_RESULT_NO_ACTION);
+    EXPECT_EQ(close.count(), 0);
+    EXPECT_TRUE(mOptions->IsUnsaved());
+
+    mOptions->ActionPopupResult(mOptions->UnsavedChangesPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(manager->GetMixChannelKey(), aux2);
+    EXPECT_EQ(close.count(), 1);
+    EXPECT_TRUE(mOptions->CheckClose());
+
+    Pick(sChannelStripKey(eChannelStripMonoAux, 1));
+    EXPECT_FALSE(mOptions->CheckClose());
+    EXPECT_TRUE(mOptions->UnsavedChangesPopup()->IsDisplaying());
+    mOptions->ActionPopupResult(mOptions->UnsavedChangesPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_EQ(close.count(), 2);
+    Exchange();
+    EXPECT_EQ(mOptions->ChannelSelect()->mSelectedChannelStripKey, aux2);
+    EXPECT_EQ(manager->GetMixChannelKey(), aux2);
+    EXPECT_TRUE(mOptions->CheckClose());
+
+    // A mix this configuration lacks can only be discarded.
+    Pick(sChannelStripKey(eChannelStripStereoAux, 0));
+    ASSERT_FALSE(mOptions->ChannelSelect()->IsSelectionValid());
+    EXPECT_FALSE(mOptions->MixApplyButton()->isEnabled());
+    EXPECT_TRUE(mOptions->MixCancelButton()->isEnabled());
+    EXPECT_FALSE(mOptions->CheckClose());
+    EXPECT_TRUE(mOptions->InvalidUnsavedChangesPopup()->IsDisplaying());
+    EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab(), QStringLiteral("IPCtlrSetup"),
+                              QStringLiteral("QuickSetupOptionsInvalidMix") + Suffix()));
+}
+
+TEST_P(IPCtlrQuickSetupOptionsFormTest, KeyListsPerSide_ThePAFLRowAndItsNumber)
+{
+    struct sSide
+    {
+        bool mTarvex;
+        int mFunctions;
+        bool mHasSelAndMix;
+    };
+    for (const sSide side : {sSide{true, 8, false}, sSide{false, 10, true}})
+    {
+        SCOPED_TRACE(side.mTarvex);
+        MakeOptions(side.mTarvex);
+        const QList<eSoftFunction>& functions = mOptions->SoftKeyFunctions();
+        EXPECT_EQ(functions.size(), side.mFunctions);
+        EXPECT_EQ(mOptions->UpperKeySelect()->GetUserControl()->GetNumberOfItems(), side.mFunctions);
+        EXPECT_EQ(functions.contains(eSoftFunctionSel), side.mHasSelAndMix);
+        EXPECT_EQ(functions.contains(eSoftFunctionMix), side.mHasSelAndMix);
+        EXPECT_EQ(mOptions->PAFLNumberDriver() != nullptr, side.mTarvex);
+
+        const int pafl = functions.indexOf(eSoftFunctionPAFL);
+        Choose(mOptions->LowerKeySelect(), pafl);
+        EXPECT_EQ(SideManager(side.mTarvex)->GetDefaultLowerSoftKeyFunction(), eSoftFunctionPAFL);
+        EXPECT_EQ(mOptions->PAFLRow()->isVisibleTo(mOptions), true);
+        Choose(mOptions->LowerKeySelect(), functions.indexOf(eSoftFunctionMute));
+        EXPECT_EQ(SideManager(side.mTarvex)->GetDefaultLowerSoftKeyFunction(), eSoftFunctionMute);
+        EXPECT_FALSE(mOptions->PAFLRow()->isVisibleTo(mOptions));
+        delete mPage.data();
+        mPageHolder.reset();
+    }
+
+    // The box shows the stored number + 1 and stores its value - 1.
+    MakeOptions(true);
+    cIPCtlrUIManager* manager = SideManager(true);
+    manager->SetPAFLNumber(3);
+    Choose(mOptions->UpperKeySelect(), mOptions->SoftKeyFunctions().indexOf(eSoftFunctionPAFL));
+    EXPECT_EQ(PAFLShown(), 4);
+    {
+        cSyscallPollLocker lock;
+        mOptions->PAFLNumberDriver()->PostContinuousControllerValue(10);
+    }
+    EXPECT_EQ(PAFLShown(), 10);
+    EXPECT_EQ(manager->GetPAFLNumber(), 9);
+}
+
+TEST_P(IPCtlrQuickSetupOptionsFormTest, TheShiftRowFollowsTheModel_ALumbraEnablesItsList)
+{
+    UIManager()->SelectedSlotChanged(eIPControllerFennix, 0);
+    for (int tick = 0; tick <= cIPCtlrUIManager::cRebuildTicks + 1; ++tick)
+        Tick();
+    ASSERT_EQ(UIManager()->GetCurrentType(), eIPControllerFennix);
+    MakeOptions();
+    EXPECT_TRUE(mOptions->CCShiftRow()->isVisibleTo(mOptions));
+    EXPECT_FALSE(mOptions->CCShiftSelect()->isEnabled());
+    Select(eIPControllerFennix, 1);
+    EXPECT_FALSE(mOptions->CCShiftRow()->isVisibleTo(mOptions));
+    // Left disabled, a Lumbra's shift function could never be chosen again.
+    Select(eIPControllerLumbra, 0);
+    EXPECT_TRUE(mOptions->CCShiftRow()->isVisibleTo(mOptions));
+    EXPECT_TRUE(mOptions->CCShiftSelect()->isEnabled());
+    Choose(mOptions->CCShiftSelect(), 1);
+    EXPECT_EQ(UIManager()->GetDefaultCCShiftFunction(), eIPCtlrCCShiftPan);
+}
+
+// The page's overlay does not cover the panel, and a hardware controller
+// drives the lists past any overlay: the form checks the permission itself.
+TEST_P(IPCtlrQuickSetupOptionsFormTest, WithoutTheSetupPermissionNothingIsStored)
+{
+    MakeOptions();
+    cIPCtlrUIManager* manager = SideManager(true);
+    const eSoftFunction upper = manager->GetDefaultUpperSoftKeyFunction();
+    const int upperRow = mOptions->UpperKeySelect()->CurrentIndex();
+    const eIPControllerCCShiftFunction shift = manager->GetDefaultCCShiftFunction();
+    mPermissions.Withhold(eUserPermissionIPControllerSetup);
+    Settle();
+    EXPECT_TRUE(mOptions->PermissionOverlay()->ShouldShow());
+    cTraceCapture trace;
+    // As a hardware controller's list driver would choose them.
+    const int other = upper == eSoftFunctionMute ? 0 : mOptions->SoftKeyFunctions().indexOf(eSoftFunctionMute);
+    Choose(mOptions->UpperKeySelect(), other);
+    EXPECT_EQ(manager->GetDefaultUpperSoftKeyFunction(), upper);
+    EXPECT_EQ(mOptions->UpperKeySelect()->CurrentIndex(), upperRow);
+    Choose(mOptions->CCShiftSelect(), 1 - int(shift));
+    EXPECT_EQ(manager->GetDefaultCCShiftFunction(), shift);
+    Pick(sChannelStripKey(eChannelStripMonoAux, 2));
+    Press(mOptions->MixApplyButton());
+    EXPECT_EQ(manager->GetMixChannelKey(), sChannelStripKey());
+    EXPECT_TRUE(trace.Contains("lacks the IP-controller setup permission"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrQuickSetupOptionsFormTest, ::testing::Values(1.0, 1.5));
+
+#include "tst_IPCtlrQuickSetupOptionsForm.moc"

@@ -1,0 +1,172 @@
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
+
+#include "cIPCtlrPagesWorld.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class IPCtlrSimulatorFormTest : public cIPCtlrPagesWorld
+{
+protected:
+    void SetUp() override
+    {
+        cIPCtlrPagesWorld::SetUp();
+        mRecorder = std::make_unique<cLinkCommandRecorder>();
+    }
+    void TearDown() override
+    {
+        mRecorder.reset();
+        cIPCtlrPagesWorld::TearDown();
+    }
+    cIPCtlrSimulatorForm* MakePage(bool tarvex)
+    {
+        mSimulatorPage = Host(new cIPCtlrSimulatorForm(tarvex, nullptr));
+        Linked();
+        return mSimulatorPage;
+    }
+    // Until the page's link requests have met an idle builder.
+    void Linked()
+    {
+        // The builder works as the message pump runs.
+        EXPECT_TRUE(WaitUntil([this] {
+            Pump();
+            return mSimulatorPage->LinkWait()->Waiting() == 0;
+        }));
+        Settle();
+    }
+    // The page's links, among all that the world queues.
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : mRecorder->Lines())
+            if (line.find(" Sim ") != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    }
+    static int Count(const std::vector<std::string>& lines, const char* part)
+    {
+        return int(std::count_if(lines.begin(), lines.end(),
+                                 [part](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+
+    std::unique_ptr<cLinkCommandRecorder> mRecorder;
+    cIPCtlrSimulatorForm* mSimulatorPage = nullptr;
+};
+} // namespace
+
+TEST_P(IPCtlrSimulatorFormTest, ALumbraIsLinkedToTheSelectedSlotsManagers)
+{
+    MakePage(true);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 140u); // 19 + 19 + 12 + 12 + 6 x 13
+    // Each screen: ten parameters pushed at once, then three that wait.
+    EXPECT_EQ(lines[0], "Dedoduri Lumbra - 1 LCD Screen Manager 01 0x1000 -> SB Sim Lumbra IP Controller LCD Screen 01 "
+                        "0x1000 sync 1 remove 0 bidirectional 0");
+    EXPECT_EQ(lines[10],
+              "Dedoduri Lumbra - 1 LCD Screen Manager 01 0x1003 -> SB Sim Lumbra IP Controller LCD Screen 01 "
+              "0x1003 sync 0 remove 0 bidirectional 0");
+    EXPECT_EQ(lines[77],
+              "Dedoduri Lumbra - 1 LCD Screen Manager 06 0x1008 -> SB Sim Lumbra IP Controller LCD Screen 06 "
+              "0x1008 sync 0 remove 0 bidirectional 0");
+    // A key reaches switch parameter 4107 + i; the manager's LED, value and
+    // range reach the simulator.
+    EXPECT_EQ(lines[78],
+              "SB Sim Lumbra IP Controller Soft Switch 01 0x1000 -> DedodUri Lumbra Manager 01 0x100B sync 1 "
+              "remove 0 bidirectional 0");
+    EXPECT_EQ(lines[96],
+              "SB Sim Lumbra IP Controller Soft Switch 19 0x1000 -> DedodUri Lumbra Manager 01 0x101D sync 1 "
+              "remove 0 bidirectional 0");
+    EXPECT_EQ(lines[97], "DedodUri Lumbra Manager 01 0x101E -> SB Sim Lumbra IP Controller Soft LED 01 0x1000 sync 1 "
+                         "remove 0 bidirectional 0");
+    EXPECT_EQ(lines[116], "DedodUri Lumbra Manager 01 0x111B -> SB Sim Lumbra IP Controller Continuous Ctlr 01 0x1000 "
+                          "sync 1 remove 0 bidirectional 1");
+    EXPECT_EQ(lines[139], "DedodUri Lumbra Manager 01 0x1132 -> SB Sim Lumbra IP Controller Continuous Ctlr 12 0x1002 "
+                          "sync 1 remove 0 bidirectional 0");
+    // Brightness, dimmer and knob push keys stay unlinked.
+    EXPECT_EQ(Count(lines, "Brightness"), 0);
+    EXPECT_EQ(Count(lines, "Multi CC"), 0);
+
+    QWidget* lumbra = mSimulatorPage->Simulator(eIPControllerLumbra);
+    EXPECT_EQ(mSimulatorPage->LinkedSimulator(), lumbra);
+    EXPECT_TRUE(lumbra->isVisible());
+    EXPECT_FALSE(mSimulatorPage->Simulator(eIPControllerFennix)->isVisible());
+    EXPECT_EQ(lumbra->pos(), QPoint(At(132), At(55)));
+    EXPECT_EQ(mSimulatorPage->PermissionOverlay()->GetPermission(), eUserPermissionIPControllerSimulator);
+    EXPECT_EQ(mSimulatorPage->mHelpKey, QStringLiteral("IPCtrlrSimulation"));
+    EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab(), QStringLiteral("IPCtlrSetup"),
+                              QStringLiteral("Simulator") + Suffix()));
+}
+
+// Old links go before new ones, LCD before soft, in one queue.
+TEST_P(IPCtlrSimulatorFormTest, ANewSelectionRemovesTheOldLinksThenAddsTheNew)
+{
+    MakePage(true);
+    mRecorder->Clear();
+    Select(eIPControllerFennix, 2);
+    Linked();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 140u + 166u);
+    for (size_t i = 0; i < lines.size(); ++i)
+        ASSERT_NE(lines[i].find(i < 140 ? "remove 1" : "remove 0"), std::string::npos) << i << ": " << lines[i];
+    EXPECT_EQ(lines[0].rfind("Dedoduri Lumbra - 1 LCD Screen Manager 01", 0), 0u);
+    EXPECT_EQ(lines[78].rfind("SB Sim Lumbra IP Controller Soft Switch 01", 0), 0u);
+    EXPECT_EQ(lines[140], "Dedoduri Fennix - 3 LCD Screen Manager 01 0x1000 -> SB Sim Fennix IP Controller LCD Screen "
+                          "01 0x1000 sync 1 remove 0 bidirectional 0");
+    EXPECT_EQ(lines[140 + 104], "SB Sim Fennix IP Controller Soft Switch 01 0x1000 -> DedodUri Fennix Manager 03 "
+                                "0x100B sync 1 remove 0 bidirectional 0");
+    EXPECT_EQ(lines[140 + 104 + 23], "DedodUri Fennix Manager 03 0x1022 -> SB Sim Fennix IP Controller Soft LED 01 "
+                                     "0x1000 sync 1 remove 0 bidirectional 0");
+    EXPECT_EQ(Count(lines, "Fennix Manager 03 0x114D -> SB Sim Fennix IP Controller Continuous Ctlr 01 0x1000"), 1);
+    EXPECT_EQ(Count(lines, "Fennix Manager 03 0x1155 -> SB Sim Fennix IP Controller Continuous Ctlr 01 0x1002"), 1);
+
+    QWidget* fennix = mSimulatorPage->Simulator(eIPControllerFennix);
+    EXPECT_EQ(mSimulatorPage->LinkedSimulator(), fennix);
+    EXPECT_TRUE(fennix->isVisible());
+    EXPECT_FALSE(mSimulatorPage->Simulator(eIPControllerLumbra)->isVisible());
+    EXPECT_EQ(fennix->pos(), QPoint(At(67), At(45)));
+    EXPECT_EQ(mSimulatorPage->MainBackgroundForm()->TitleText(), QStringLiteral("Fennix - 3"));
+}
+
+// The page never waits for the builder itself: the soft links wait in the
+// queue while the builder works on the LCD links, and the GUI thread goes on.
+TEST_P(IPCtlrSimulatorFormTest, ABusyBuilderLeavesTheGUIThreadFree)
+{
+    mSimulatorPage = Host(new cIPCtlrSimulatorForm(true, nullptr));
+    EXPECT_EQ(Lines().size(), 78u);
+    EXPECT_EQ(mSimulatorPage->LinkWait()->Waiting(), 1);
+    Linked();
+    EXPECT_EQ(Lines().size(), 140u);
+}
+
+TEST_P(IPCtlrSimulatorFormTest, TheSurfaceSideLinksItsOwnManagers)
+{
+    mHolder->GetIPCtlrSurfaceUIManager()->SelectedSlotChanged(eIPControllerLumbra, 4);
+    for (int tick = 0; tick <= cIPCtlrUIManager::cRebuildTicks + 1; ++tick)
+        Tick();
+    Settle();
+    mRecorder->Clear();
+    MakePage(false);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 140u);
+    EXPECT_EQ(
+        lines[0].rfind("Surface Lumbra - 5 LCD Screen Manager 01 0x1000 -> SF Sim Lumbra IP Controller LCD Screen "
+                       "01",
+                       0),
+        0u);
+    EXPECT_EQ(lines[78], "SF Sim Lumbra IP Controller Soft Switch 01 0x1000 -> Surface Lumbra Manager 05 0x100B sync 1 "
+                         "remove 0 bidirectional 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrSimulatorFormTest, ::testing::Values(1.0, 1.5));
