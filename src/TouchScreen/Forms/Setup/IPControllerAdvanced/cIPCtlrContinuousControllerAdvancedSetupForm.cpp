@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
+#include "TouchScreen/Forms/Setup/IPControllerAdvanced/IPCtlrAdvancedFormParts.h"
 #include "ZEMCommon/IPControllers/cIPCtlrUIUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -25,6 +26,7 @@
 
 namespace IPCtlrCCFormDetail
 {
+using namespace IPCtlrAdvancedFormParts;
 using F = eIPCtlrContinuousControllerFunction;
 
 constexpr F cRotaryFunctions[] = {eIPCtlrCCUnused,         eIPCtlrCCInputLevel,   eIPCtlrCCMixLevel,
@@ -118,44 +120,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("cIPCtlrContinuousControllerAdvancedSetupForm", text);
 }
 
-const sFontStyle& Font(int entry)
-{
-    return cTouchScreenFontManager::Instance()->Style(entry);
-}
-
-cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const QString& label, const char* style, QRect rect)
-{
-    auto* sw = new cSwitchWidget(parent);
-    sw->setObjectName(QString::fromLatin1(name));
-    sw->setGeometry(rect);
-    sw->SetStyle(QString::fromLatin1(style), false);
-    sw->SetLabelText(label, label);
-    sw->SetMomentary(true);
-    return sw;
-}
-
-QWidget* MakeFrame(QWidget* parent, const char* name, QRect rect)
-{
-    auto* frame = new QWidget(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(rect);
-    return frame;
-}
-
-cIPCtlrUIManager* SideManager(bool dedodUri)
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (!holder)
-        return nullptr;
-    return dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
-}
-
-bool UserMaySetUp()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
-    return profiles == nullptr || profiles->GetCurrentUserPermission(eUserPermissionIPControllerSetup);
-}
 } // namespace IPCtlrCCFormDetail
 
 cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvancedSetupForm(cFormBase* owner,
@@ -222,24 +186,14 @@ cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvance
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
-    static const sButtonDetail cUnsavedButtons[] = {
-        {Tr("Apply"), MESSAGE_RESULT_POSITIVE_ACTION, 80, QStringLiteral("MOMENTARY_GREEN")},
-        {Tr("Discard"), MESSAGE_RESULT_NEGATIVE_ACTION, 80, QStringLiteral("MOMENTARY_RED")},
-        {Tr("Cancel"), MESSAGE_RESULT_NO_ACTION, 80, QStringLiteral("MOMENTARY_DEFAULT")},
-        BUTTON_NONE};
-    static const sButtonDetail cInvalidButtons[] = {
-        {Tr("Discard"), MESSAGE_RESULT_NEGATIVE_ACTION, 80, QStringLiteral("MOMENTARY_RED")},
-        {Tr("Cancel"), MESSAGE_RESULT_NO_ACTION, 80, QStringLiteral("MOMENTARY_DEFAULT")},
-        BUTTON_NONE,
-        BUTTON_NONE};
     if (owner)
     {
         mUnsavedPopup =
             new cPopupMessage(owner, Tr("Unsaved Changes"), Tr("Apply/Discard alterations or press Cancel to return."),
-                              cUnsavedButtons, WARNING_ICON, true, true, nullptr, false);
+                              UnsavedButtons(), WARNING_ICON, true, true, nullptr, false);
         mInvalidUnsavedPopup = new cPopupMessage(owner, Tr("Invalid Unsaved Changes"),
-                                                 Tr("Discard alterations or press Cancel to return."), cInvalidButtons,
-                                                 WARNING_ICON, true, true, nullptr, false);
+                                                 Tr("Discard alterations or press Cancel to return."),
+                                                 InvalidUnsavedButtons(), WARNING_ICON, true, true, nullptr, false);
     }
 
     connect(mFunctionSelect, &cListSelectionWidget::CurrentIndexChanged, this,

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the IP-controller function forms share: the side's UI manager, the
+// "Setup" permission check, their switches and frames, and the buttons of
+// their two unsaved-changes popups.
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class cIPCtlrUIManager;
+class cSwitchWidget;
+struct sButtonDetail;
+struct sFontStyle;
+
+namespace IPCtlrAdvancedFormParts
+{
+// The Tarvex side's or the surface side's manager; null without a holder.
+cIPCtlrUIManager* SideManager(bool dedodUri);
+// True without a user profile manager.
+bool UserMaySetUp();
+const sFontStyle& Font(int entry);
+cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const QString& label, const char* style, QRect rect);
+QWidget* MakeFrame(QWidget* parent, const char* name, QRect rect);
+// Apply, Discard, Cancel; and Discard, Cancel; each ended by BUTTON_NONE.
+const sButtonDetail* UnsavedButtons();
+const sButtonDetail* InvalidUnsavedButtons();
+} // namespace IPCtlrAdvancedFormParts
