@@ -18,6 +18,9 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -120,4 +123,39 @@ protected:
     cEngineConfiguration mEngineConfiguration;
     std::unique_ptr<cIPCtlrDedodUriManagerHolder> mEngine;
     cChannelModel mChannelModel{mConfiguration};
+};
+
+// The same world with the shared QML engine at the fixture's scale, for the
+// drawing and the page.
+class cIPCtlrQmlWorld : public cIPCtlrAdvancedWorld
+{
+protected:
+    void SetUp() override
+    {
+        sScale = Scale();
+        cQMLEngineManager::SetScalingFactorGetters(&ScaleOf, &ScaleOf);
+        cIPCtlrAdvancedWorld::SetUp();
+        cQMLEngineManager::Instance();
+    }
+    void TearDown() override
+    {
+        QCoreApplication::processEvents();
+        cQMLEngineManager::DeleteInstance();
+        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        cIPCtlrAdvancedWorld::TearDown();
+    }
+    // Through the visual tree: a repeater's items are no QObject children.
+    static QQuickItem* Find(QQuickItem* item, const QString& name)
+    {
+        if (!item || item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = Find(child, name))
+                return found;
+        return nullptr;
+    }
+
+private:
+    static double ScaleOf() { return sScale; }
+    static inline double sScale = 1.0;
 };
