@@ -1,9 +1,11 @@
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/IPCtlrAdvancedFormParts.h"
 
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
@@ -77,5 +79,27 @@ const sButtonDetail* InvalidUnsavedButtons()
         BUTTON_NONE,
         BUTTON_NONE};
     return buttons;
+}
+QRect ShowCentred(cFormBase* owner, QWidget* form)
+{
+    const double s = cScreenScaling::GetScalingFactor();
+    const int w = form->width();
+    const int h = form->height();
+    const QRect rect(int(s * 790 * 0.5 - w / 2), int(s * 600 * 0.5 - h / 2), w, h);
+    if (owner)
+        owner->AddToLocalLayer(form, rect, eUILayer(2), true);
+    return rect;
+}
+
+bool AskBeforeClosing(bool dirty, bool valid, cPopupMessage* unsaved, cPopupMessage* invalid)
+{
+    if (!dirty || !UserMaySetUp())
+        return false;
+    // An invalid edit cannot be applied, whether or not it can be reverted.
+    cPopupMessage* popup = valid ? unsaved : invalid;
+    if (!popup)
+        return false;
+    popup->Display();
+    return true;
 }
 } // namespace IPCtlrAdvancedFormParts

@@ -8,7 +8,9 @@
 #include <QString>
 
 class QWidget;
+class cFormBase;
 class cIPCtlrUIManager;
+class cPopupMessage;
 class cSwitchWidget;
 struct sButtonDetail;
 struct sFontStyle;
@@ -25,4 +27,11 @@ QWidget* MakeFrame(QWidget* parent, const char* name, QRect rect);
 // Apply, Discard, Cancel; and Discard, Cancel; each ended by BUTTON_NONE.
 const sButtonDetail* UnsavedButtons();
 const sButtonDetail* InvalidUnsavedButtons();
+// Shows a function form centred on the touch screen's 790 x 600 area, on
+// the owner's local layer 2 with blocking; the rectangle it took.
+QRect ShowCentred(cFormBase* owner, QWidget* form);
+// Asks Close's question of a form with an edit: the unsaved-changes popup,
+// or the invalid one where the edit cannot be applied. False (nothing
+// shown) without an edit, without the "Setup" permission or a popup.
+bool AskBeforeClosing(bool dirty, bool valid, cPopupMessage* unsaved, cPopupMessage* invalid);
 } // namespace IPCtlrAdvancedFormParts

@@ -278,12 +278,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ContinuousControllerWidgetPre
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::Display()
 {
-    const double s = cScreenScaling::GetScalingFactor();
-    const int w = width();
-    const int h = height();
-    mFormRect = QRect(int(s * 790 * 0.5 - w / 2), int(s * 600 * 0.5 - h / 2), w, h);
-    if (mOwner)
-        mOwner->AddToLocalLayer(this, mFormRect, eUILayer(2), true);
+    mFormRect = IPCtlrCCFormDetail::ShowCentred(mOwner, this);
     mShown = true;
     UpdateIsDirtyState();
 }
@@ -493,16 +488,8 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::Close()
 void cIPCtlrContinuousControllerAdvancedSetupForm::CloseButtonPressed()
 {
     using namespace IPCtlrCCFormDetail;
-    if (mDirty && UserMaySetUp())
-    {
-        // An invalid pick cannot be applied, whether or not it can be reverted.
-        cPopupMessage* popup = mSelectionValid ? mUnsavedPopup : mInvalidUnsavedPopup;
-        if (popup)
-        {
-            popup->Display();
-            return;
-        }
-    }
+    if (AskBeforeClosing(mDirty, mSelectionValid, mUnsavedPopup, mInvalidUnsavedPopup))
+        return;
     if (mDirty)
         RevertToStored();
     CloseForm();

@@ -302,12 +302,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SwitchWidgetPressed(UBYTE layer, UWORD ind
 
 void cIPCtlrSoftKeyAdvancedSetupForm::Display()
 {
-    const double s = cScreenScaling::GetScalingFactor();
-    const int w = width();
-    const int h = height();
-    mFormRect = QRect(int(s * 790 * 0.5 - w / 2), int(s * 600 * 0.5 - h / 2), w, h);
-    if (mOwner)
-        mOwner->AddToLocalLayer(this, mFormRect, eUILayer(2), true);
+    mFormRect = IPCtlrSoftKeyFormDetail::ShowCentred(mOwner, this);
     mShown = true;
 }
 
@@ -738,15 +733,8 @@ void cIPCtlrSoftKeyAdvancedSetupForm::Close()
 void cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed()
 {
     using namespace IPCtlrSoftKeyFormDetail;
-    if (mDirty && UserMaySetUp())
-    {
-        cPopupMessage* popup = mSelectionValid ? mUnsavedPopup : mInvalidUnsavedPopup;
-        if (popup)
-        {
-            popup->Display();
-            return;
-        }
-    }
+    if (AskBeforeClosing(mDirty, mSelectionValid, mUnsavedPopup, mInvalidUnsavedPopup))
+        return;
     if (mDirty)
         RevertToStored();
     CloseForm();

@@ -7,6 +7,7 @@
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrAdvancedSetupWidget.h"
@@ -243,6 +244,7 @@ class IPCtlrAdvancedRender : public IPCtlrAdvancedDrawing
 
 TEST_P(IPCtlrAdvancedRender, RendersBothModelsAndExpandsAStripByItsHeader)
 {
+    cQmlWarnings warnings(*cQQuickWidgetWithOwnContext::GetQmlEngine());
     const cChannelBasedSoftSetting mute(eSoftFunctionMute, sChannelStripKey(eChannelStripInput, 0), eRGBLEDRed);
     UI()->SetSoftSwitchSetting(0, 0, &mute);
     Exchange();
@@ -319,6 +321,7 @@ TEST_P(IPCtlrAdvancedRender, RendersBothModelsAndExpandsAStripByItsHeader)
     EXPECT_TRUE(Gallery::Save(mFennix->grabFramebuffer(), QStringLiteral("IPCtlrAdvanced"),
                               QStringLiteral("FennixExpanded") + Suffix()));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IPCtlrAdvanced"), QStringLiteral("Fennix") + Suffix()));
+    EXPECT_TRUE(warnings.mWarnings.isEmpty()) << warnings.mWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrAdvancedDrawing, ::testing::Values(1.0));
