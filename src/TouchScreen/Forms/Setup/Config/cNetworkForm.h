@@ -9,6 +9,7 @@
 // The placeholder shown instead while a unit's settings cannot be reached
 // sits beside it. GUI thread only.
 
+#include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "ZEMQtGUIComponents/Popups/sButtonDetail.h"
 
