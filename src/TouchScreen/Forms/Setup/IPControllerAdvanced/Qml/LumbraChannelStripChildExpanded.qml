@@ -1,0 +1,6 @@
+import QtQuick 2.0
+
+ChannelStripChild {
+    fennix: false
+    expanded: true
+}
