@@ -262,6 +262,10 @@ void cFXInsertControlForm::CreateComponents(const char* name)
     makeLevel(mWetValue, mWetComponent, mWetDriver, QT_TRANSLATE_NOOP("cUICommonTr", "Wet"), "FX Insert Control %s Wet",
               85);
 
+    // The levels are the unit's own parameters: the FX parameters right, as
+    // on the unit's front panel.
+    mWetDryBlocker = new cPermissionBlockingWidget(mWetDryPanel, this, eUserPermissionFXParameters);
+
     mReturnInsertLabel = MakeText(mReturnPanel, Own("Insert"), LabelStyle(), Scaled(5, 62, 73, 18), true);
     mReturnLabel = MakeText(mReturnPanel, Own("Return"), LabelStyle(), Scaled(5, 80, 73, 18), true);
     mReturnMeter = MakeMeter(mReturnPanel, 78);

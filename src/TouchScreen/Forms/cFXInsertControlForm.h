@@ -29,6 +29,7 @@ class cCPRHighlightWidget;
 class cChannel;
 class cFXUnit;
 class cLabeledComponent;
+class cPermissionBlockingWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
@@ -90,6 +91,7 @@ public:
     cStereoReadyMeterContainer* GetSecondReturnMeter() const { return mSecondReturnMeter; }
     cSwitchableColouredPanel* GetPEQPanel() const { return mPEQPanel; }
     cCPRHighlightWidget* GetPEQHighlight() const { return mPEQHighlight; }
+    cPermissionBlockingWidget* GetWetDryBlocker() const { return mWetDryBlocker; }
 
 signals:
     void FXUnitPEQPressed();
@@ -151,6 +153,7 @@ private:
     cLabeledComponent* mWetComponent = nullptr;
     cUserControlDriverWrapper* mDryDriver = nullptr;
     cUserControlDriverWrapper* mWetDriver = nullptr;
+    cPermissionBlockingWidget* mWetDryBlocker = nullptr;
     cTextDisplay* mReturnInsertLabel = nullptr;
     cTextDisplay* mReturnLabel = nullptr;
     cStereoReadyMeterContainer* mReturnMeter = nullptr;

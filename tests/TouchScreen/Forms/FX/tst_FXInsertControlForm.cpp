@@ -12,6 +12,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/cFXInsertControlForm.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
 #include <memory>
@@ -168,4 +169,19 @@ TEST_F(FXInsertControlForm, ASingleAndADualMonoInsertLayOutTheirSwitchesMetersAn
     const QImage picture = strip->grab().toImage();
     EXPECT_TRUE(Gallery::HasContent(picture));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FX"), QStringLiteral("FXInsertControlForm_DualMono_s1")));
+}
+
+TEST_F(FXInsertControlForm, TheLevelsAreBlockedWithoutTheFXParametersRight)
+{
+    cFXInsertControlForm* strip = Make(false, "Insert B");
+    strip->SetFXUnit(Unit(1), nullptr);
+    ASSERT_NE(strip->GetWetDryBlocker(), nullptr);
+    EXPECT_EQ(strip->GetWetDryBlocker()->GetPermission(), eUserPermissionFXParameters);
+    EXPECT_FALSE(strip->GetWetDryBlocker()->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionFXParameters, false);
+    Settle();
+    EXPECT_TRUE(strip->GetWetDryBlocker()->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionFXParameters, true);
+    Settle();
+    EXPECT_FALSE(strip->GetWetDryBlocker()->GetBlockingEnabled());
 }

@@ -5,11 +5,11 @@
 // key while the form is hidden.
 
 #include "../cFormsWorldFixture.h"
+#include "../cLibraryStoreWorld.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
-#include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
@@ -24,7 +24,6 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,17 +36,8 @@ class FXLibraryForm : public cFormsWorldFixture
 protected:
     void MakeServers() override
     {
-        ASSERT_TRUE(mDrive.isValid());
-        mFileManager = std::make_unique<cLibraryFileManager>([this](QString& folder) {
-            folder = mDrive.path() + '/';
-            return false;
-        });
-        for (const char* name : {"Vox", "hall"})
-        {
-            auto* library = new cLibraryData(QString::fromLatin1(name), eLibraryLocationUser, eLibraryTypeFX);
-            library->AddAllLibraryData({{1, 2, 3}});
-            ASSERT_TRUE(mFileManager->AddLibrary(library));
-        }
+        ASSERT_TRUE(mStore.Make({{"Vox", eLibraryLocationUser, eLibraryTypeFX, {{1, 2, 3}}},
+                                 {"hall", eLibraryLocationUser, eLibraryTypeFX, {{1, 2, 3}}}}));
     }
     void SetUp() override
     {
@@ -73,7 +63,7 @@ protected:
     {
         delete mLibrary;
         mIntermediate.reset();
-        mFileManager.reset();
+        mStore.Reset();
         cFormsWorldFixture::TearDown();
     }
     QList<bool> Enabled() const
@@ -91,8 +81,7 @@ protected:
 
     const sLibraryKey cVox{QStringLiteral("Vox"), eLibraryLocationUser, eLibraryTypeFX};
     const sLibraryKey cHall{QStringLiteral("hall"), eLibraryLocationUser, eLibraryTypeFX};
-    QTemporaryDir mDrive;
-    std::unique_ptr<cLibraryFileManager> mFileManager;
+    cLibraryStoreWorld mStore;
     cLibraryManagerClient* mClient = nullptr;
     std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
     cFXLibraryForm* mLibrary = nullptr;
