@@ -229,3 +229,20 @@ TEST_P(FXLibraryForm, TheSurfacesKeyDoesNothingWhileTheFormIsHidden)
     EXPECT_NE(mLibrary->GetPopupBlocker(), nullptr);
     EXPECT_EQ(mLibrary->GetPopupBlocker()->parentWidget(), mLibrary->GetPopupPanel());
 }
+
+TEST_P(FXLibraryForm, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBackToTheFirstRow)
+{
+    mLibrary->SetFXUnit(0);
+    mLibrary->UserUSBButtonClicked();
+    mLibrary->GetUserUSBList()->SetSelectedIndex(1);
+    ASSERT_EQ(mLibrary->GetSelectedKey(), cVox);
+    const sLibraryKey alpha(QStringLiteral("alpha"), eLibraryLocationUser, eLibraryTypeFX);
+    mClient->CreateLibrary(alpha, {mLibrary->GetTargetObjectName()});
+    mLibrary->LibrariesChanged();
+    EXPECT_EQ(mLibrary->GetUserUSBRowKeys(), (QList<sLibraryKey>{alpha, cHall, cVox}));
+    EXPECT_EQ(mLibrary->GetSelectedKey(), cVox);
+    mClient->DeleteLibrary(cVox);
+    mLibrary->LibrariesChanged();
+    EXPECT_EQ(mLibrary->GetSelectedKey(), alpha);
+    EXPECT_EQ(Enabled(), (QList<bool>{true, true, true}));
+}
