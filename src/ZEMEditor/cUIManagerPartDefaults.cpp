@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "TouchScreen/Forms/Processing/Preamp/cQMLProcessingImageProvider.h"
+#include "TouchScreen/Forms/cQMLFXImageProvider.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -62,6 +63,7 @@ public:
         cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
         cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
         cQMLEngineManager::SetProcessingImageProviderMaker(&MakeProcessingImageProvider);
+        cQMLEngineManager::SetFXImageProviderMaker(&cQMLFXImageProvider::Make);
         cUIManagerHolder::SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
             return new cLibraryFormIntermediate(surfacePrefix, parent);
         });

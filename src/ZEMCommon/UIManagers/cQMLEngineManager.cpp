@@ -97,6 +97,11 @@ void cQMLEngineManager::SetProcessingImageProviderMaker(tImageProviderMaker proc
     gQmlEngineProcessingImages = processingImages;
 }
 
+void cQMLEngineManager::SetFXImageProviderMaker(tImageProviderMaker fxImages)
+{
+    gQmlEngineFXImages = fxImages;
+}
+
 void cQMLEngineManager::SetScalingFactorGetters(tScalingFactorGetter screen, tScalingFactorGetter font)
 {
     gQmlEngineScreenScaling = screen ? screen : &QmlEngineDefaultScalingFactor;

@@ -41,6 +41,8 @@ public:
     static void SetImageProviderMakers(tImageProviderMaker fxImages, tImageProviderMaker processingImages);
     // The "processingimages" maker alone, leaving the FX one as it is.
     static void SetProcessingImageProviderMaker(tImageProviderMaker processingImages);
+    // The "fximages" maker alone, leaving the processing one as it is.
+    static void SetFXImageProviderMaker(tImageProviderMaker fxImages);
 
     ~cQMLEngineManager() override;
     cQMLEngineManager(const cQMLEngineManager&) = delete;

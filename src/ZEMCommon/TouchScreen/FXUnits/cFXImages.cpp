@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <initializer_list>
@@ -32,11 +34,31 @@ static void InitFXImageResources()
 
 namespace FXImagesCatalogue
 {
-// The catalogue has no lock: it is the GUI thread's alone.
+// The catalogue is the GUI thread's, except for GetFXUnitLogo, which the QML
+// image thread may call too: that thread is inside it while this is set.
+thread_local bool tInLogoLookup = false;
+
 void AssertGuiThread()
 {
-    Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
+    Q_ASSERT(tInLogoLookup || !QCoreApplication::instance() ||
+             QThread::currentThread() == QCoreApplication::instance()->thread());
 }
+
+// Guards every picture slot: a logo may be filled in from the image thread
+// while the GUI thread reads another getter of the same picture.
+QMutex& PictureLock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+struct sLogoLookup
+{
+    sLogoLookup() { tInLogoLookup = true; }
+    ~sLogoLookup() { tInLogoLookup = false; }
+    sLogoLookup(const sLogoLookup&) = delete;
+    sLogoLookup& operator=(const sLogoLookup&) = delete;
+};
 
 // Up and down pixmap of each state from the files, in state order; the
 // disabled ones from their file or from the up ones.
@@ -195,6 +217,7 @@ QImage cFXImages::Load(const char* path)
 QImage cFXImages::LoadPicture(QImage& slot, const char* path)
 {
     FXImagesCatalogue::AssertGuiThread();
+    QMutexLocker lock(&FXImagesCatalogue::PictureLock());
     // A missing file leaves the slot null, so the next call tries again.
     if (slot.isNull())
         slot = Load(path);
@@ -319,6 +342,7 @@ sVUMeterImages* cFXImages::GetEchoVUImages()
 
 QImage cFXImages::GetFXUnitLogo(eFXUnitType type)
 {
+    const FXImagesCatalogue::sLogoLookup lookup;
     const FXImagesCatalogue::sTypeImages& images = FXImagesCatalogue::TypeImages(type);
     if (images.mLogo)
         return (this->*images.mLogo)();

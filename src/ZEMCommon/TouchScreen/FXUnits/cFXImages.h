@@ -10,7 +10,10 @@
 // call), sets by pointer, owned here until the catalogue goes (a set is
 // built once, whatever its files gave). Nothing is scaled.
 //
-// GUI thread only, without a lock (the getters assert it). The UI manager
+// GUI thread only (the getters assert it), except GetFXUnitLogo, which any
+// thread may call while it holds cUIManagerHolder::ImageCachesLock (so the
+// catalogue is not deleted under it); the pictures are filled in under the
+// catalogue's own lock. The UI manager
 // holder owns the one catalogue and makes it anew whenever the touch screen
 // is rebuilt, while no panel exists; widgets keep the sets they were given,
 // so none may outlive the catalogue.

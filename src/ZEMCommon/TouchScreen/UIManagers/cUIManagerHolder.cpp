@@ -315,17 +315,18 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mSurfaceNetworkSettings;
     if (mImageCaches)
     {
+        QMutexLocker cachesLock(&ImageCachesLock());
         mImageCaches->DeleteRotaryImages(mRotaryImages);
         mImageCaches->DeleteCompImages(mCompImages);
         mImageCaches->DeletePreampModelImages(mPreampModelImages);
         mImageCaches->DeleteFXImages(mFXImages);
         mImageCaches->DeleteDynamicsImages(mDynamicsImages);
+        mRotaryImages = nullptr;
+        mCompImages = nullptr;
+        mPreampModelImages = nullptr;
+        mFXImages = nullptr;
+        mDynamicsImages = nullptr;
     }
-    mRotaryImages = nullptr;
-    mCompImages = nullptr;
-    mPreampModelImages = nullptr;
-    mFXImages = nullptr;
-    mDynamicsImages = nullptr;
     delete mRoutingManager;
     delete mNotificationWidgetState;
     delete mPopupProxy;
@@ -367,10 +368,17 @@ void cUIManagerHolder::Init()
             new cNotificationWidgetState([this]() { return mHomeScreen && mHomeScreen->isVisible(); });
 }
 
+QMutex& cUIManagerHolder::ImageCachesLock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
 void cUIManagerHolder::RecreateImageCaches()
 {
     if (!mImageCaches)
         return;
+    QMutexLocker lock(&ImageCachesLock());
     mImageCaches->DeleteRotaryImages(mRotaryImages);
     mRotaryImages = nullptr;
     mImageCaches->DeleteCompImages(mCompImages);

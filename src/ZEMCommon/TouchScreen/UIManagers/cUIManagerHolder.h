@@ -73,6 +73,7 @@ class cSceneImportManagerClient;
 struct sNotificationLookAndFeel;
 class iFormGlobalLayer;
 class QEvent;
+class QMutex;
 class QWidget;
 class cUIBankSwitcherManager;
 class cUICustomRotaryManager;
@@ -137,8 +138,13 @@ public:
     // UI utilities up.
     void Init();
     // Deletes the image caches and builds them anew, empty: callers that
-    // kept a cache must fetch it again.
+    // kept a cache must fetch it again. Both this and the destructor hold
+    // ImageCachesLock while they delete and make the caches.
     void RecreateImageCaches();
+    // What a reader of a cache off the GUI thread (the QML image thread)
+    // holds while it fetches the cache and reads from it, so that the cache
+    // is not deleted under it.
+    static QMutex& ImageCachesLock();
     // The engine's new input or mixer configuration: the UI utilities first.
     // A new mixer configuration tells ChannelManagerAboutToChange first,
     // clears the selected channel (not the mix or spill channel) and tells

@@ -4,8 +4,8 @@
 // unit closing an open question.
 
 #include "../cFormsWorldFixture.h"
+#include "../cLibraryStoreWorld.h"
 
-#include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
@@ -18,7 +18,6 @@
 
 #include <QAbstractAnimation>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -29,17 +28,7 @@ constexpr int cSyncBoundMs = 30000;
 class DynamicsLibraryForm : public cFormsWorldFixture
 {
 protected:
-    void MakeServers() override
-    {
-        ASSERT_TRUE(mDrive.isValid());
-        mFileManager = std::make_unique<cLibraryFileManager>([this](QString& folder) {
-            folder = mDrive.path() + '/';
-            return false;
-        });
-        auto* vox = new cLibraryData(QStringLiteral("Vox"), eLibraryLocationUser, eLibraryTypeSkarn);
-        vox->AddAllLibraryData({{1}});
-        ASSERT_TRUE(mFileManager->AddLibrary(vox));
-    }
+    void MakeServers() override { ASSERT_TRUE(mStore.Make({{"Vox", eLibraryLocationUser, eLibraryTypeSkarn, {{1}}}})); }
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
@@ -61,7 +50,7 @@ protected:
     {
         mPopup.reset();
         mIntermediate.reset();
-        mFileManager.reset();
+        mStore.Reset();
         cFormsWorldFixture::TearDown();
     }
     QSize FormDesignSize() const override { return QSize(790, 560); }
@@ -80,8 +69,7 @@ protected:
     }
 
     const sLibraryKey cVox{QStringLiteral("Vox"), eLibraryLocationUser, eLibraryTypeSkarn};
-    QTemporaryDir mDrive;
-    std::unique_ptr<cLibraryFileManager> mFileManager;
+    cLibraryStoreWorld mStore;
     cLibraryManagerClient* mClient = nullptr;
     std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
     std::unique_ptr<cDynamicsLibraryForm> mPopup;

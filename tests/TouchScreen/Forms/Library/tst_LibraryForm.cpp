@@ -3,6 +3,7 @@
 // form of a processing tab's size.
 
 #include "../cFormsWorldFixture.h"
+#include "../cLibraryStoreWorld.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
@@ -46,7 +47,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -85,14 +85,7 @@ protected:
     // The file manager, before the library client looks for it.
     void MakeServers() override
     {
-        ASSERT_TRUE(mDrive.isValid());
-        mFileManager = std::make_unique<cLibraryFileManager>([this](QString& folder) {
-            folder = mDrive.path() + '/';
-            return false;
-        });
-        auto* kick = new cLibraryData(QStringLiteral("Kick"), eLibraryLocationUser, eLibraryTypeGate);
-        kick->AddAllLibraryData({{1}, {2}});
-        ASSERT_TRUE(mFileManager->AddLibrary(kick));
+        ASSERT_TRUE(mStore.Make({{"Kick", eLibraryLocationUser, eLibraryTypeGate, {{1}, {2}}}}));
     }
     void SetUp() override
     {
@@ -114,7 +107,7 @@ protected:
     {
         mPopup.reset();
         mIntermediate.reset();
-        mFileManager.reset();
+        mStore.Reset();
         cFormsWorldFixture::TearDown();
     }
     // A processing tab's size.
@@ -177,8 +170,7 @@ protected:
     }
 
     const sLibraryKey cKick{QStringLiteral("Kick"), eLibraryLocationUser, eLibraryTypeGate};
-    QTemporaryDir mDrive;
-    std::unique_ptr<cLibraryFileManager> mFileManager;
+    cLibraryStoreWorld mStore;
     cLibraryManagerClient* mClient = nullptr;
     std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
     cTestPermissions mPermissions;
@@ -419,7 +411,7 @@ TEST_P(LibraryForm, ARefreshKeepsTheSelectionAndADeleteReachesTheFileManager)
         [&] {
             Tick();
             QCoreApplication::processEvents();
-            return mFileManager->GetLibraryData(cKick) == nullptr;
+            return mStore.Get()->GetLibraryData(cKick) == nullptr;
         },
         cSyncBoundMs));
     ASSERT_TRUE(WaitUntil(

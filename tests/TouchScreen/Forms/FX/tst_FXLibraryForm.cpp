@@ -1,0 +1,248 @@
+// The FX library popup on the real library client of the UI manager holder,
+// which mirrors a "Library File Manager" in this process: no unit disabling
+// everything, the target, the popup's two outlines, Store New (empty,
+// existing, new), recall, the question kept to its unit, and the surface's
+// key while the form is hidden.
+
+#include "../cFormsWorldFixture.h"
+#include "../cLibraryStoreWorld.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace
+{
+constexpr int cSyncBoundMs = 30000;
+
+class FXLibraryForm : public cFormsWorldFixture
+{
+protected:
+    void MakeServers() override
+    {
+        ASSERT_TRUE(mStore.Make({{"Vox", eLibraryLocationUser, eLibraryTypeFX, {{1, 2, 3}}},
+                                 {"hall", eLibraryLocationUser, eLibraryTypeFX, {{1, 2, 3}}}}));
+    }
+    void SetUp() override
+    {
+        cFormsWorldFixture::SetUp();
+        mClient = mHolder->GetLibraryManagerClient();
+        ASSERT_NE(mClient, nullptr);
+        ASSERT_TRUE(WaitUntil(
+            [this] {
+                Tick();
+                return mClient->GetLibraryData(cVox) != nullptr && mClient->GetLibraryData(cHall) != nullptr;
+            },
+            cSyncBoundMs));
+        mIntermediate = std::make_unique<cLibraryFormIntermediate>("");
+        mServices.SetLibraryFormIntermediate(mIntermediate.get());
+        mLibrary = new cFXLibraryForm("FX Rack", 130, 162, mForm);
+        mLibrary->setGeometry(0, At(428), At(130), At(162));
+        mForm->AddChildForm(mLibrary);
+        mFormHolder->AboutToShowForm();
+        mLibrary->AboutToShowForm();
+        Settle();
+    }
+    void TearDown() override
+    {
+        delete mLibrary;
+        mIntermediate.reset();
+        mStore.Reset();
+        cFormsWorldFixture::TearDown();
+    }
+    QList<bool> Enabled() const
+    {
+        return {mLibrary->GetRecallButton()->isEnabled(), mLibrary->GetStoreNewButton()->isEnabled(),
+                mLibrary->GetOverwriteButton()->isEnabled()};
+    }
+    void Store(const QString& name)
+    {
+        mLibrary->StoreNewButtonClicked();
+        ASSERT_NE(mLibrary->GetKeyboard(), nullptr);
+        mLibrary->GetKeyboard()->SetText(name);
+        mLibrary->KeyboardResult(mLibrary->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    }
+
+    const sLibraryKey cVox{QStringLiteral("Vox"), eLibraryLocationUser, eLibraryTypeFX};
+    const sLibraryKey cHall{QStringLiteral("hall"), eLibraryLocationUser, eLibraryTypeFX};
+    cLibraryStoreWorld mStore;
+    cLibraryManagerClient* mClient = nullptr;
+    std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
+    cFXLibraryForm* mLibrary = nullptr;
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Scale, FXLibraryForm, ::testing::Values(1.0, 1.5));
+
+TEST_P(FXLibraryForm, WithoutAUnitNothingActsAndAUnitBeyondTheRackIsRefused)
+{
+    EXPECT_EQ(mLibrary->objectName(), QString("FXLibraryForm - FX Rack"));
+    EXPECT_TRUE(mLibrary->GetTargetObjectName().isEmpty());
+    EXPECT_EQ(Enabled(), (QList<bool>{false, false, false}));
+    mLibrary->StoreNewButtonClicked();
+    EXPECT_EQ(mLibrary->GetKeyboard(), nullptr);
+    {
+        cTraceCapture trace;
+        mLibrary->SetFXUnit(16);
+        EXPECT_TRUE(trace.Contains("no FX unit 16"));
+    }
+    EXPECT_TRUE(mLibrary->GetTargetObjectName().isEmpty());
+    mLibrary->SetFXUnit(0);
+    EXPECT_EQ(mLibrary->GetTargetObjectName(), QString("FX Manager 01"));
+    mLibrary->SetFXUnit(15);
+    EXPECT_EQ(mLibrary->GetTargetObjectName(), QString("FX Manager 16"));
+    // The factory view has no libraries here: only Store New.
+    EXPECT_TRUE(mLibrary->IsFactoryShown());
+    EXPECT_EQ(Enabled(), (QList<bool>{false, true, false}));
+    mLibrary->UserUSBButtonClicked();
+    EXPECT_EQ(mLibrary->GetUserUSBRowKeys(), (QList<sLibraryKey>{cHall, cVox}));
+    EXPECT_EQ(Enabled(), (QList<bool>{true, true, true}));
+}
+
+TEST_P(FXLibraryForm, ThePopupTakesEachViewsOutlineWithTheButtonPanelsNotch)
+{
+    mLibrary->SetFXUnit(1);
+    QSignalSpy closed(mLibrary, &cFXLibraryForm::PopupClosedHasChanged);
+    QSignalSpy resized(mLibrary, &cFXLibraryForm::LibraryPopupAreaResized);
+    mLibrary->SetPopupState(true);
+    ASSERT_TRUE(mLibrary->IsPopupOpen());
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_FALSE(closed.takeFirst().at(0).toBool());
+    EXPECT_GE(resized.size(), 1);
+    const int h = At(440);
+    struct sView
+    {
+        bool mFactory;
+        int mWidth;
+    };
+    for (const sView& view : {sView{true, 546}, sView{false, 342}})
+    {
+        SCOPED_TRACE(view.mWidth);
+        view.mFactory ? mLibrary->FactoryButtonClicked() : mLibrary->UserUSBButtonClicked();
+        Settle();
+        EXPECT_EQ(mLibrary->GetPopupRect(), QRect(At(10), At(150), At(view.mWidth), h));
+        cPolygonPanel* popup = mLibrary->GetPopupPanel();
+        // The panel takes the outline's bounding size, both corners included.
+        EXPECT_EQ(popup->size(), QSize(At(view.mWidth) + 1, h + 1));
+        // The notch: the bottom-left corner is outside the mask, the
+        // bottom-right inside.
+        const QRegion mask = popup->mask();
+        EXPECT_FALSE(mask.contains(QPoint(2, h - 3)));
+        EXPECT_TRUE(mask.contains(QPoint(At(view.mWidth) - 3, h - 3)));
+        EXPECT_TRUE(mask.contains(QPoint(2, 2)));
+        const QImage picture = mWindowLayer.mWindow.grab().toImage();
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("FX"),
+                          QStringLiteral("FXLibraryForm_%1%2")
+                              .arg(view.mFactory ? QStringLiteral("Factory") : QStringLiteral("UserUSB"), Suffix())));
+    }
+    // A recall puts the selected library into the unit and closes the popup.
+    ASSERT_EQ(mLibrary->GetSelectedKey(), cHall);
+    const int before = mClient->GetNumberOfQueuedCommands();
+    mLibrary->RecallButtonClicked();
+    EXPECT_EQ(mClient->GetNumberOfQueuedCommands() - before, 1);
+    EXPECT_FALSE(mLibrary->IsPopupOpen());
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_TRUE(closed.takeFirst().at(0).toBool());
+    // A change of user closes it too.
+    mLibrary->SetPopupState(true);
+    mLibrary->UserChanged();
+    EXPECT_FALSE(mLibrary->IsPopupOpen());
+}
+
+TEST_P(FXLibraryForm, StoreNewRefusesAnEmptyNameAsksBeforeAnExistingOneAndMakesANewOne)
+{
+    mLibrary->SetFXUnit(3);
+    Store(QString());
+    EXPECT_TRUE(mLibrary->GetEmptyNamePopup()->IsDisplaying());
+    mLibrary->GetEmptyNamePopup()->Close();
+    EXPECT_TRUE(mLibrary->IsFactoryShown());
+
+    // An existing user library: selected, asked about; "No" keeps the store.
+    const int before = mClient->GetNumberOfQueuedCommands();
+    Store(QStringLiteral("Vox"));
+    EXPECT_FALSE(mLibrary->IsFactoryShown());
+    EXPECT_EQ(mLibrary->GetSelectedKey(), cVox);
+    ASSERT_NE(mLibrary->GetConfirmOverwritePopup(), nullptr);
+    EXPECT_TRUE(mLibrary->GetConfirmOverwritePopup()->IsDisplaying());
+    mLibrary->ActionPopupResult(mLibrary->GetConfirmOverwritePopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_EQ(mClient->GetNumberOfQueuedCommands(), before);
+
+    // Names that differ in case are two libraries, listed side by side.
+    Store(QStringLiteral("vox"));
+    const sLibraryKey lower(QStringLiteral("vox"), eLibraryLocationUser, eLibraryTypeFX);
+    EXPECT_EQ(mLibrary->GetSelectedKey(), lower);
+    EXPECT_NE(mClient->GetLibraryData(lower), nullptr);
+    EXPECT_EQ(mLibrary->GetUserUSBRowKeys().size(), 3);
+    EXPECT_EQ(mLibrary->GetUserUSBRowKeys()[0], cHall);
+}
+
+TEST_P(FXLibraryForm, AnOverwriteQuestionActsOnTheUnitItWasAskedAboutAndARetargetClosesIt)
+{
+    mLibrary->SetFXUnit(0);
+    mLibrary->UserUSBButtonClicked();
+    mLibrary->OverwriteButtonClicked();
+    cPopupMessage* question = mLibrary->GetConfirmOverwritePopup();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->IsDisplaying());
+    mLibrary->SetFXUnit(1);
+    EXPECT_FALSE(question->IsDisplaying());
+    const int before = mClient->GetNumberOfQueuedCommands();
+    mLibrary->ActionPopupResult(question, MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(mClient->GetNumberOfQueuedCommands(), before);
+    // Asked again: "Yes" overwrites from the unit now shown.
+    mLibrary->OverwriteButtonClicked();
+    mLibrary->ActionPopupResult(mLibrary->GetConfirmOverwritePopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(mClient->GetNumberOfQueuedCommands() - before, 1);
+}
+
+TEST_P(FXLibraryForm, TheSurfacesKeyDoesNothingWhileTheFormIsHidden)
+{
+    mLibrary->SetFXUnit(0);
+    QSignalSpy disabled(mLibrary, &cFXLibraryForm::LibrarySwitchDisabled);
+    mLibrary->LibrarySwitchStatusChanged(true);
+    EXPECT_TRUE(mLibrary->IsPopupOpen());
+    mLibrary->LibrarySwitchStatusChanged(false);
+    EXPECT_FALSE(mLibrary->IsPopupOpen());
+    mLibrary->AboutToHideForm();
+    ASSERT_FALSE(disabled.isEmpty());
+    EXPECT_TRUE(disabled.takeLast().at(0).toBool());
+    mLibrary->LibrarySwitchStatusChanged(true);
+    EXPECT_FALSE(mLibrary->IsPopupOpen());
+    // The popup has its own "Libraries" overlay.
+    EXPECT_NE(mLibrary->GetPopupBlocker(), nullptr);
+    EXPECT_EQ(mLibrary->GetPopupBlocker()->parentWidget(), mLibrary->GetPopupPanel());
+}
+
+TEST_P(FXLibraryForm, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBackToTheFirstRow)
+{
+    mLibrary->SetFXUnit(0);
+    mLibrary->UserUSBButtonClicked();
+    mLibrary->GetUserUSBList()->SetSelectedIndex(1);
+    ASSERT_EQ(mLibrary->GetSelectedKey(), cVox);
+    const sLibraryKey alpha(QStringLiteral("alpha"), eLibraryLocationUser, eLibraryTypeFX);
+    mClient->CreateLibrary(alpha, {mLibrary->GetTargetObjectName()});
+    mLibrary->LibrariesChanged();
+    EXPECT_EQ(mLibrary->GetUserUSBRowKeys(), (QList<sLibraryKey>{alpha, cHall, cVox}));
+    EXPECT_EQ(mLibrary->GetSelectedKey(), cVox);
+    mClient->DeleteLibrary(cVox);
+    mLibrary->LibrariesChanged();
+    EXPECT_EQ(mLibrary->GetSelectedKey(), alpha);
+    EXPECT_EQ(Enabled(), (QList<bool>{true, true, true}));
+}
