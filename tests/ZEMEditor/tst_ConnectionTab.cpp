@@ -5,12 +5,9 @@
 // refused, and the time of a loss after a warning.
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
-#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
-#include "TestSupport/QmlWarnings.h"
-#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "ZEMEditor/MainWindowQml.h"
+#include "cConnectionTabView.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -146,17 +143,9 @@ class ConnectionTab : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterMainWindowQml();
-        cQMLEngineManager::InstallAsQmlEngineInitialiser();
-        mWarnings = std::make_unique<cQmlWarnings>(*cQMLEngineManager::Instance()->GetEngine());
-        mView = std::make_unique<cQQuickWidgetWithOwnContext>(nullptr);
-        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
-        mView->resize(1356, 707);
-        mView->setSource(QUrl(QStringLiteral("qrc:/qml/ConnectionTab.qml")));
-        mTab = mView->rootObject();
+        mTabView = std::make_unique<cConnectionTabView>(&mBackEnd);
+        mTab = mTabView->Tab();
         ASSERT_NE(mTab, nullptr);
-        mTab->setProperty("backEnd", QVariant::fromValue<QObject*>(&mBackEnd));
-        QMetaObject::invokeMethod(mTab, "enter", Q_ARG(QVariant, QStringLiteral("Disconnected")));
         mTabOnly = std::make_unique<QSignalSpy>(mTab, SIGNAL(requestConnectionTabOnly(bool, bool)));
         mBlock = std::make_unique<QSignalSpy>(mTab, SIGNAL(requestBlockSystemSetup(bool)));
         mConnected = std::make_unique<QSignalSpy>(mTab, SIGNAL(connected()));
@@ -166,10 +155,9 @@ protected:
         mTabOnly.reset();
         mBlock.reset();
         mConnected.reset();
-        mView.reset();
-        EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join('\n').toStdString();
-        mWarnings.reset();
-        cQMLEngineManager::DeleteInstance();
+        mTabView->CloseView();
+        EXPECT_TRUE(mTabView->Warnings().isEmpty()) << mTabView->Warnings().join('\n').toStdString();
+        mTabView.reset();
     }
     QString State() const { return mTab->property("machineState").toString(); }
     QString Status() const { return mTab->property("statusText").toString(); }
@@ -196,8 +184,7 @@ protected:
     }
 
     cFakeConnectionBackEnd mBackEnd;
-    std::unique_ptr<cQmlWarnings> mWarnings;
-    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+    std::unique_ptr<cConnectionTabView> mTabView;
     QQuickItem* mTab = nullptr;
     std::unique_ptr<QSignalSpy> mTabOnly;
     std::unique_ptr<QSignalSpy> mBlock;
@@ -228,7 +215,7 @@ TEST_F(ConnectionTab, DrawnInItsStates_WithPictures)
 
     mBackEnd.mUnits.at(1)->mSelected = true;
     emit mBackEnd.mUnits.at(1)->selectedChanged();
-    QImage shot = mView->grabFramebuffer();
+    QImage shot = mTabView->View().grabFramebuffer();
     const QRectF units = place(item("unitList"));
     EXPECT_TRUE(near(units, 25 * sx, 170 * sy, 770 * sx, 470 * sy)) << units.x() << "," << units.y();
     // The second row selected; below the rows the list's own colour; the page beside it.
@@ -239,7 +226,7 @@ TEST_F(ConnectionTab, DrawnInItsStates_WithPictures)
     EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("SystemPage"), QStringLiteral("ConnectionTab_Disconnected")));
 
     Connect();
-    shot = mView->grabFramebuffer();
+    shot = mTabView->View().grabFramebuffer();
     QQuickItem* bar = item("progressBar");
     const QRectF progress = place(bar);
     EXPECT_TRUE(near(QRectF(progress.x(), 0, progress.width(), progress.height()), 25 * sx, 0, 770 * sx, 40 * sy));
@@ -250,7 +237,7 @@ TEST_F(ConnectionTab, DrawnInItsStates_WithPictures)
     EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("SystemPage"), QStringLiteral("ConnectionTab_Connecting")));
 
     emit mBackEnd.userSelectionRequired();
-    shot = mView->grabFramebuffer();
+    shot = mTabView->View().grabFramebuffer();
     QQuickItem* users = item("userSelection");
     // The tab dimmed under the question; its box, 600 wide, at 30 % of the height.
     EXPECT_TRUE(ColourProbe::Near(pixel(shot, 5, 5), ColourProbe::Over(QColor(0, 0, 0, 178), page)))
@@ -266,11 +253,11 @@ TEST_F(ConnectionTab, DrawnInItsStates_WithPictures)
 
     Choose(0);
     emit mBackEnd.passwordRequired();
-    EXPECT_TRUE(Gallery::Save(mView->grabFramebuffer(), QStringLiteral("SystemPage"),
+    EXPECT_TRUE(Gallery::Save(mTabView->View().grabFramebuffer(), QStringLiteral("SystemPage"),
                               QStringLiteral("ConnectionTab_Password")));
 
     emit mBackEnd.connected();
-    shot = mView->grabFramebuffer();
+    shot = mTabView->View().grabFramebuffer();
     EXPECT_TRUE(ColourProbe::Near(pixel(shot, 5, 5), page));
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(item("disconnectButton")->isVisible());

@@ -11,12 +11,10 @@
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/cUnitFinder.h"
-#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cTemporaryDataRoot.h"
-#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "ZEMEditor/MainWindowQml.h"
+#include "ZEMEditor/cConnectionTabView.h"
 #include "ZEMEditor/cQmlUnit.h"
 #include "ZEMEditor/cRemoteConnectionManagerInterface.h"
 #include "RemoteLinkTestSupport.h"
@@ -25,12 +23,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QQmlEngine>
-#include <QQmlError>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -111,23 +106,10 @@ TEST_F(ConnectionTabOnTheNetwork, TheTabFindsTheUnitConnectsWithItsUserAndDiscon
     finder.AddFinder(new cUnitFinder(QLatin1String(cQmlUnit::cTarvexFindString), network, nullptr));
     auto facade = std::make_unique<cRemoteConnectionManagerInterface>(mConnection.get(), &finder);
 
-    RegisterMainWindowQml();
-    cQMLEngineManager::InstallAsQmlEngineInitialiser();
-    QStringList warnings;
-    QObject::connect(cQMLEngineManager::Instance()->GetEngine(), &QQmlEngine::warnings,
-                     [&warnings](const QList<QQmlError>& list) {
-                         for (const QQmlError& warning : list)
-                             warnings.append(warning.toString());
-                     });
+    cConnectionTabView view(facade.get());
     {
-        cQQuickWidgetWithOwnContext view(nullptr);
-        view.setResizeMode(QQuickWidget::SizeRootObjectToView);
-        view.resize(1356, 707);
-        view.setSource(QUrl(QStringLiteral("qrc:/qml/ConnectionTab.qml")));
-        QQuickItem* tab = view.rootObject();
+        QQuickItem* tab = view.Tab();
         ASSERT_TRUE(tab);
-        tab->setProperty("backEnd", QVariant::fromValue<QObject*>(facade.get()));
-        QMetaObject::invokeMethod(tab, "enter", Q_ARG(QVariant, QStringLiteral("Disconnected")));
 
         // The broadcast finds the unit: it is listed after the typed-address row.
         cQmlUnit* unit = nullptr;
@@ -228,9 +210,9 @@ TEST_F(ConnectionTabOnTheNetwork, TheTabFindsTheUnitConnectsWithItsUserAndDiscon
             },
             10000));
     }
+    view.CloseView();
+    EXPECT_TRUE(view.Warnings().isEmpty()) << view.Warnings().join('\n').toStdString();
     facade.reset();
     // Entries handed to deleteLater go now, while their facade is gone.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cQMLEngineManager::DeleteInstance();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }

@@ -8,6 +8,7 @@
 
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cUnitListItem.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
