@@ -7,7 +7,6 @@
 
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 
-#include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/cUnitFinder.h"
@@ -24,8 +23,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QQuickItem>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,35 +35,22 @@ constexpr const char* cUnitName = "Stage Rack";
 } // namespace
 
 // The program side, with the tab, in namespace "a"; the simulator in "b".
-class ConnectionTabOnTheNetwork : public cRemoteConnectionManagerFixture
+class ConnectionTabOnTheNetwork : public cRemoteConnectionAcrossNamespacesFixture
 {
 protected:
     void SetUp() override
     {
-        const QString refused = EnterNamespaceA(mNetns, mScope);
-        if (!refused.isEmpty())
-            GTEST_SKIP() << refused.toStdString();
         ASSERT_TRUE(mRoot.IsValid());
-        cRemoteConnectionManagerFixture::SetUp();
-        mManager->SetKVNetPort(KVNetTransport::cTCPPort);
-        mManager->SetConnectTimeoutMs(3000);
-        // The program's message pump ticks every 20 ms: discovery retries and
-        // answer time-outs run on ticks.
-        QObject::connect(&mTicks, &QTimer::timeout, [] { Tick(); });
-        mTicks.start(20);
+        cRemoteConnectionAcrossNamespacesFixture::SetUp();
     }
     void TearDown() override
     {
-        mTicks.stop();
-        if (mScope && mScope->IsEntered())
+        if (mConnection)
         {
             mConnection->SetSynchronisingProgram(nullptr);
             mConnection->SetParameterLinkEnvironment(nullptr);
-            cRemoteConnectionManagerFixture::TearDown();
         }
-        mSimulator.reset();
-        mScope.reset();
-        mNetns.reset();
+        cRemoteConnectionAcrossNamespacesFixture::TearDown();
     }
 
     QString State(QQuickItem* tab) const { return tab->property("machineState").toString(); }
@@ -80,21 +64,13 @@ protected:
     // they outlive the manager.
     cRecordingSynchronisingProgram mSync;
     RemoteLinkTest::cStandInEnvironment mLinkEnvironment;
-    std::unique_ptr<cNetnsPair> mNetns;
-    std::unique_ptr<cNetnsScope> mScope;
-    std::unique_ptr<cPeerProcess> mSimulator;
-    QTemporaryDir mData;
-    QTimer mTicks;
 };
 
 TEST_F(ConnectionTabOnTheNetwork, TheTabFindsTheUnitConnectsWithItsUserAndDisconnects)
 {
-    mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
-    ASSERT_TRUE(mSimulator->Start({QStringLiteral("--name"), QLatin1String(cUnitName), QStringLiteral("--data"),
-                                   mData.path(), QStringLiteral("--cards"), QStringLiteral("17,0,3"),
-                                   QStringLiteral("--user"), QStringLiteral("1:Engineer:s3cret:1")},
-                                  mNetns->NamespaceB()));
-    ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("READY"), 8000).isEmpty())
+    ASSERT_TRUE(StartSimulator(QLatin1String(cUnitName), 0,
+                               {QStringLiteral("--cards"), QStringLiteral("17,0,3"), QStringLiteral("--user"),
+                                QStringLiteral("1:Engineer:s3cret:1")}))
         << mSimulator->Output().toStdString();
     mSync.mScenesRemaining = 0;
     mConnection->SetSynchronisingProgram(&mSync);
