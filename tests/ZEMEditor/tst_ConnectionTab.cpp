@@ -5,13 +5,14 @@
 // refused, and the time of a loss after a warning.
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
-#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
-#include "TestSupport/QmlWarnings.h"
-#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "ZEMEditor/MainWindowQml.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "cConnectionTabView.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImage>
+#include <QRectF>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStringList>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 class cFakeUnit : public QObject
@@ -141,17 +143,9 @@ class ConnectionTab : public ::testing::Test
 protected:
     void SetUp() override
     {
-        RegisterMainWindowQml();
-        cQMLEngineManager::InstallAsQmlEngineInitialiser();
-        mWarnings = std::make_unique<cQmlWarnings>(*cQMLEngineManager::Instance()->GetEngine());
-        mView = std::make_unique<cQQuickWidgetWithOwnContext>(nullptr);
-        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
-        mView->resize(1356, 707);
-        mView->setSource(QUrl(QStringLiteral("qrc:/qml/ConnectionTab.qml")));
-        mTab = mView->rootObject();
+        mTabView = std::make_unique<cConnectionTabView>(&mBackEnd);
+        mTab = mTabView->Tab();
         ASSERT_NE(mTab, nullptr);
-        mTab->setProperty("backEnd", QVariant::fromValue<QObject*>(&mBackEnd));
-        QMetaObject::invokeMethod(mTab, "enter", Q_ARG(QVariant, QStringLiteral("Disconnected")));
         mTabOnly = std::make_unique<QSignalSpy>(mTab, SIGNAL(requestConnectionTabOnly(bool, bool)));
         mBlock = std::make_unique<QSignalSpy>(mTab, SIGNAL(requestBlockSystemSetup(bool)));
         mConnected = std::make_unique<QSignalSpy>(mTab, SIGNAL(connected()));
@@ -161,10 +155,9 @@ protected:
         mTabOnly.reset();
         mBlock.reset();
         mConnected.reset();
-        mView.reset();
-        EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join('\n').toStdString();
-        mWarnings.reset();
-        cQMLEngineManager::DeleteInstance();
+        mTabView->CloseView();
+        EXPECT_TRUE(mTabView->Warnings().isEmpty()) << mTabView->Warnings().join('\n').toStdString();
+        mTabView.reset();
     }
     QString State() const { return mTab->property("machineState").toString(); }
     QString Status() const { return mTab->property("statusText").toString(); }
@@ -191,13 +184,85 @@ protected:
     }
 
     cFakeConnectionBackEnd mBackEnd;
-    std::unique_ptr<cQmlWarnings> mWarnings;
-    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+    std::unique_ptr<cConnectionTabView> mTabView;
     QQuickItem* mTab = nullptr;
     std::unique_ptr<QSignalSpy> mTabOnly;
     std::unique_ptr<QSignalSpy> mBlock;
     std::unique_ptr<QSignalSpy> mConnected;
 };
+
+// The tab drawn at half its design size (1356 x 707 of 2712 x 1415) in the
+// states a user sees most: the list with a unit selected, the progress bar
+// while connecting, a question over the dimmed tab, and connected.
+TEST_F(ConnectionTab, DrawnInItsStates_WithPictures)
+{
+    const double sx = 1356.0 / 2712.0;
+    const double sy = 707.0 / 1415.0;
+    const QColor page(75, 89, 91);
+    const QColor list(40, 46, 47);
+    const QColor selected(3, 172, 238);
+    const auto item = [this](const char* name) {
+        auto* found = mTab->findChild<QQuickItem*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    const auto place = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+    const auto near = [](const QRectF& actual, double x, double y, double w, double h) {
+        return std::abs(actual.x() - x) < 1 && std::abs(actual.y() - y) < 1 && std::abs(actual.width() - w) < 1 &&
+               std::abs(actual.height() - h) < 1;
+    };
+    const auto pixel = [](const QImage& shot, double x, double y) { return shot.pixelColor(int(x), int(y)); };
+
+    mBackEnd.mUnits.at(1)->mSelected = true;
+    emit mBackEnd.mUnits.at(1)->selectedChanged();
+    QImage shot = mTabView->View().grabFramebuffer();
+    const QRectF units = place(item("unitList"));
+    EXPECT_TRUE(near(units, 25 * sx, 170 * sy, 770 * sx, 470 * sy)) << units.x() << "," << units.y();
+    // The second row selected; below the rows the list's own colour; the page beside it.
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, units.x() + 5, units.y() + 120 * sy), selected))
+        << ColourProbe::Describe(pixel(shot, units.x() + 5, units.y() + 120 * sy));
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, units.x() + 5, units.bottom() - 10), list));
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, 1000 * sx, 150 * sy), page));
+    EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("SystemPage"), QStringLiteral("ConnectionTab_Disconnected")));
+
+    Connect();
+    shot = mTabView->View().grabFramebuffer();
+    QQuickItem* bar = item("progressBar");
+    const QRectF progress = place(bar);
+    EXPECT_TRUE(near(QRectF(progress.x(), 0, progress.width(), progress.height()), 25 * sx, 0, 770 * sx, 40 * sy));
+    // Filled to the back end's half.
+    const double middle = progress.center().y();
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, progress.x() + progress.width() * 0.25, middle), selected));
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, progress.x() + progress.width() * 0.75, middle), list));
+    EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("SystemPage"), QStringLiteral("ConnectionTab_Connecting")));
+
+    emit mBackEnd.userSelectionRequired();
+    shot = mTabView->View().grabFramebuffer();
+    QQuickItem* users = item("userSelection");
+    // The tab dimmed under the question; its box, 600 wide, at 30 % of the height.
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, 5, 5), ColourProbe::Over(QColor(0, 0, 0, 178), page)))
+        << ColourProbe::Describe(pixel(shot, 5, 5));
+    auto* box = qvariant_cast<QQuickItem*>(users->property("box"));
+    ASSERT_NE(box, nullptr);
+    const QRectF question = place(box);
+    EXPECT_NEAR(question.width(), 600 * sx, 1);
+    EXPECT_NEAR(question.y(), 0.3 * 707, 1);
+    EXPECT_NEAR(question.center().x(), 1356 / 2.0, 1);
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, question.x() + 3, question.y() + 3), page));
+    EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("SystemPage"), QStringLiteral("ConnectionTab_UserSelection")));
+
+    Choose(0);
+    emit mBackEnd.passwordRequired();
+    EXPECT_TRUE(Gallery::Save(mTabView->View().grabFramebuffer(), QStringLiteral("SystemPage"),
+                              QStringLiteral("ConnectionTab_Password")));
+
+    emit mBackEnd.connected();
+    shot = mTabView->View().grabFramebuffer();
+    EXPECT_TRUE(ColourProbe::Near(pixel(shot, 5, 5), page));
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(item("disconnectButton")->isVisible());
+    EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("SystemPage"), QStringLiteral("ConnectionTab_Connected")));
+}
 
 TEST_F(ConnectionTab, PullConnectsThroughEveryQuestionToConnected_AndDisconnectsAgain)
 {

@@ -5,6 +5,7 @@
 
 #include "TestSupport/cTraceCapture.h"
 #include "cApplicationTestSupport.h"
+#include "cConnectionTabView.h"
 
 #include "Common/Qt/SettingsKeys.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -13,10 +14,7 @@
 #include "ZEMCommon/Services/cUserProfile.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
-#include "ZEMEditor/MainWindowQml.h"
 #include "ZEMEditor/RemoteConnectionQmlTypes.h"
-#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMEditor/cApplicationSynchronisingProgram.h"
 #include "ZEMEditor/cQmlUnit.h"
 #include "ZEMEditor/cRemoteConnectionManagerInterface.h"
@@ -26,7 +24,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QQuickItem>
 #include <QUrl>
 #include <QSettings>
@@ -593,23 +590,10 @@ TEST_F(RemoteConnectionFacade, TheConnectionTabDrivesTheRealFacade)
 {
     mFinder.SingleUnitFound(Unit("Rack", "10.0.0.1"));
     cRemoteConnectionManagerInterface& facade = MakeFacade();
-    RegisterMainWindowQml();
-    cQMLEngineManager::InstallAsQmlEngineInitialiser();
-    QStringList warnings;
-    QObject::connect(cQMLEngineManager::Instance()->GetEngine(), &QQmlEngine::warnings,
-                     [&warnings](const QList<QQmlError>& list) {
-                         for (const QQmlError& warning : list)
-                             warnings.append(warning.toString());
-                     });
+    cConnectionTabView view(&facade);
     {
-        cQQuickWidgetWithOwnContext view(nullptr);
-        view.setResizeMode(QQuickWidget::SizeRootObjectToView);
-        view.resize(1356, 707);
-        view.setSource(QUrl(QStringLiteral("qrc:/qml/ConnectionTab.qml")));
-        QQuickItem* tab = view.rootObject();
+        QQuickItem* tab = view.Tab();
         ASSERT_TRUE(tab);
-        tab->setProperty("backEnd", QVariant::fromValue<QObject*>(&facade));
-        QMetaObject::invokeMethod(tab, "enter", Q_ARG(QVariant, QStringLiteral("Disconnected")));
         // The typed-address row is selected at first: no address, no Connect.
         EXPECT_TRUE(facade.GetUnit(0)->selected());
         EXPECT_FALSE(tab->property("connectEnabled").toBool());
@@ -632,8 +616,8 @@ TEST_F(RemoteConnectionFacade, TheConnectionTabDrivesTheRealFacade)
         Q_EMIT mManager->DedodUriLostCommsSignal();
         EXPECT_EQ(tab->property("machineState").toString(), QStringLiteral("ConnectionFailure"));
     }
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
-    cQMLEngineManager::DeleteInstance();
+    view.CloseView();
+    EXPECT_TRUE(view.Warnings().isEmpty()) << view.Warnings().join('\n').toStdString();
 }
 
 } // namespace RemoteConnectionFacadeTest

@@ -1,8 +1,11 @@
 #include "cRemoteConnectionManagerFixture.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "TestSupport/Network/cNetnsPair.h"
+#include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
@@ -86,4 +89,43 @@ quint16 cRemoteConnectionManagerFixture::ClosedPort()
     QTcpServer server;
     server.listen(QHostAddress(QHostAddress::LocalHost), 0);
     return server.serverPort();
+}
+
+cRemoteConnectionAcrossNamespacesFixture::cRemoteConnectionAcrossNamespacesFixture() = default;
+
+cRemoteConnectionAcrossNamespacesFixture::~cRemoteConnectionAcrossNamespacesFixture() = default;
+
+void cRemoteConnectionAcrossNamespacesFixture::SetUp()
+{
+    const QString refused = EnterNamespaceA(mNetns, mScope);
+    if (!refused.isEmpty())
+        GTEST_SKIP() << refused.toStdString();
+    cRemoteConnectionManagerFixture::SetUp();
+    mManager->SetKVNetPort(KVNetTransport::cTCPPort);
+    mManager->SetConnectTimeoutMs(3000);
+    // Discovery retries and answer time-outs run on ticks.
+    QObject::connect(&mTicks, &QTimer::timeout, [] { Tick(); });
+    mTicks.start(20);
+}
+
+void cRemoteConnectionAcrossNamespacesFixture::TearDown()
+{
+    mTicks.stop();
+    if (mScope && mScope->IsEntered())
+        cRemoteConnectionManagerFixture::TearDown();
+    mSimulator.reset();
+    mScope.reset();
+    mNetns.reset();
+}
+
+bool cRemoteConnectionAcrossNamespacesFixture::StartSimulator(const QString& name, int bootStatus,
+                                                              const QStringList& extra)
+{
+    mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
+    if (!mSimulator->Start(QStringList{QStringLiteral("--name"), name, QStringLiteral("--boot-status"),
+                                       QString::number(bootStatus), QStringLiteral("--data"), mData.path()} +
+                               extra,
+                           mNetns->NamespaceB()))
+        return false;
+    return !mSimulator->WaitForLine(QStringLiteral("READY"), 8000).isEmpty();
 }

@@ -10,11 +10,17 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
 
 class cLinkCommandRecorder;
+class cNetnsPair;
+class cNetnsScope;
+class cPeerProcess;
 class cProbeObject;
 class cShowRecallActivationManager;
 class cRemoteConnectionManager;
@@ -70,4 +76,28 @@ protected:
     // manager and the show-recall activation manager.
     cProbeObject* mBusyStatusManager = nullptr;
     cShowRecallActivationManager* mShowRecallActivation = nullptr;
+};
+
+// The same across two network namespaces: the program side in "a" (the
+// transport on the real KVNet port, ticked every 20 ms as the program's
+// message pump ticks), the unit simulator in "b". Skipped where namespaces
+// are refused.
+class cRemoteConnectionAcrossNamespacesFixture : public cRemoteConnectionManagerFixture
+{
+protected:
+    cRemoteConnectionAcrossNamespacesFixture();
+    ~cRemoteConnectionAcrossNamespacesFixture() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the simulator in namespace "b" under the unit name; extra
+    // arguments as the simulator takes them. True once it is ready.
+    bool StartSimulator(const QString& name, int bootStatus = 0, const QStringList& extra = QStringList());
+
+    std::unique_ptr<cNetnsPair> mNetns;
+    std::unique_ptr<cNetnsScope> mScope;
+    std::unique_ptr<cPeerProcess> mSimulator;
+    QTemporaryDir mData;
+    QTimer mTicks;
 };

@@ -41,49 +41,21 @@ using M = cRemoteConnectionManager;
 }
 
 // The program side lives in namespace "a", the simulator in "b".
-class RemoteConnectionEndToEnd : public cRemoteConnectionManagerFixture
+class RemoteConnectionEndToEnd : public cRemoteConnectionAcrossNamespacesFixture
 {
 protected:
     void SetUp() override
     {
-        const QString refused = EnterNamespaceA(mNetns, mScope);
-        if (!refused.isEmpty())
-            GTEST_SKIP() << refused.toStdString();
-        cRemoteConnectionManagerFixture::SetUp();
-        mManager->SetKVNetPort(KVNetTransport::cTCPPort);
-        mManager->SetConnectTimeoutMs(3000);
+        cRemoteConnectionAcrossNamespacesFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Keep-alives as a unit sends them; time to live aged ten times as fast,
         // so that a frozen unit is lost within seconds.
         mManager->UninitialiseLostComms();
         mManager->SetLostCommsPeriods(KVNetTransport::cKeepAlivePeriodMs, KVNetTransport::cAgingPeriodMs / 10);
         mManager->InitialiseLostComms();
-        // The program's message pump ticks every 20 ms: discovery retries and
-        // answer time-outs run on ticks.
-        QObject::connect(&mTicks, &QTimer::timeout, [] { Tick(); });
-        mTicks.start(20);
-    }
-    void TearDown() override
-    {
-        mTicks.stop();
-        if (mScope && mScope->IsEntered())
-            cRemoteConnectionManagerFixture::TearDown();
-        mSimulator.reset();
-        mScope.reset();
-        mNetns.reset();
     }
 
-    // Starts the simulator in namespace "b" under the unit name; extra
-    // arguments make it a surface.
-    bool StartSimulator(const QString& name, int bootStatus = 0, const QStringList& extra = QStringList())
-    {
-        mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
-        if (!mSimulator->Start(QStringList{QStringLiteral("--name"), name, QStringLiteral("--boot-status"),
-                                           QString::number(bootStatus), QStringLiteral("--data"), mData.path()} +
-                                   extra,
-                               mNetns->NamespaceB()))
-            return false;
-        return !mSimulator->WaitForLine(QStringLiteral("READY"), 8000).isEmpty();
-    }
     // Finds a unit with the find string by broadcast; its address, or empty.
     QString FindByBroadcast(const QString& expectedName, const QString& findString = QStringLiteral("ZEM Find"))
     {
@@ -103,12 +75,6 @@ protected:
     {
         mConnection->ConnectToUnit("Stage Rack", address.toStdString(), false, M::eDedodUriOnly);
     }
-
-    std::unique_ptr<cNetnsPair> mNetns;
-    std::unique_ptr<cNetnsScope> mScope;
-    std::unique_ptr<cPeerProcess> mSimulator;
-    QTemporaryDir mData;
-    QTimer mTicks;
 };
 
 TEST_F(RemoteConnectionEndToEnd, FindsTheUnitConnectsAndLosesItWhenItDies)

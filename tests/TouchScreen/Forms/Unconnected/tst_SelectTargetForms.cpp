@@ -8,7 +8,10 @@
 
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cUnitListItem.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Keyboards/cIPKeyboardForm.h"
 #include "TouchScreen/Forms/Unconnected/cSelectTargetForms.h"
@@ -18,9 +21,13 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -61,7 +68,7 @@ protected:
         mHolder.reset();
         mTarvexParent = std::make_unique<cSelectTargetTarvexFormParent>(true, nullptr);
         cUIServices::Attach(mTarvexParent.get(), &mServices);
-        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mTarvexParent.get(), QSize(790, 520));
+        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mTarvexParent.get(), mTarvexParent->size());
         mHolder->AboutToShowForm();
         return *mTarvexParent->GetSelectForm();
     }
@@ -233,4 +240,82 @@ TEST_F(SelectTargetForms, TheSurfaceFormStoresItsChoiceThroughTheShell)
     parent->ActionPopupResult(form.GetSetTargetPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
     QCoreApplication::processEvents();
     EXPECT_EQ(mShell.mTargetSurfaces, std::vector<QByteArray>{"Surface-B"});
+}
+
+// Both forms as the screens show them, a unit picked so that Apply and
+// Cancel are lit: the Tarvex form scaled with its parent, the surface form
+// at its design size.
+TEST_F(SelectTargetForms, BothFormsInTheirPlaces_WithPictures)
+{
+    mFinder.SingleUnitFound(Unit("192.168.1.61", "Tarvex-A"));
+    mFinder.SingleUnitFound(Unit("192.168.1.62", "Tarvex-B"));
+    mFinder.SingleUnitFound(Unit("192.168.1.80", "Surface-A", "ZEM Surface Find"));
+    mFinder.SingleUnitFound(Unit("192.168.1.81", "Surface-B", "ZEM Surface Find"));
+    // A key's frame carries its colour (green for Apply, red for Cancel): the
+    // most coloured of the first pixels in from its left edge, half-way down.
+    const auto frame = [](const QImage& shot, const QWidget* key, const QWidget* holder) {
+        const QPoint edge = key->mapTo(holder, QPoint(0, key->height() / 2));
+        QColor most;
+        int mostSpread = -1;
+        for (int dx = 0; dx < 4; ++dx)
+        {
+            const QColor c = shot.pixelColor(edge + QPoint(dx, 0));
+            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            if (spread > mostSpread)
+            {
+                most = c;
+                mostSpread = spread;
+            }
+        }
+        return most;
+    };
+    for (const double s : {1.0, 1.5})
+    {
+        SCOPED_TRACE(s);
+        SetScale(s);
+        // The scaling cuts fractions off.
+        const auto at = [s](int x, int y, int w, int h) {
+            return QRect(int(x * s), int(y * s), int(w * s), int(h * s));
+        };
+        cSelectTargetTarvexForm& form = Tarvex("Tarvex-A");
+        Pick(form, 1);
+        ASSERT_TRUE(Dirty(form));
+        EXPECT_EQ(mTarvexParent->size(), QSize(qRound(790 * s), qRound(520 * s)));
+        EXPECT_EQ(form.GetPanel()->geometry(), at(7, 7, 756, 488));
+        EXPECT_EQ(form.GetAddressButton()->geometry(), at(300, 50, 170, 30));
+        EXPECT_EQ(form.GetUnitList()->geometry(), at(285, 110, 200, 230));
+        EXPECT_EQ(form.GetApplyButton()->geometry(), at(275, 370, 100, 30));
+        EXPECT_EQ(form.GetCancelButton()->geometry(), at(395, 370, 100, 30));
+        mHolder->show();
+        const QImage shot = mHolder->grab().toImage();
+        const QColor apply = frame(shot, form.GetApplyButton(), mHolder.get());
+        const QColor cancel = frame(shot, form.GetCancelButton(), mHolder.get());
+        EXPECT_GT(apply.green(), apply.red() + 40) << ColourProbe::Describe(apply);
+        EXPECT_GT(cancel.red(), cancel.green() + 40) << ColourProbe::Describe(cancel);
+        EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("Unconnected"),
+                                  QStringLiteral("SelectTargetTarvex_%1").arg(QString::number(s).replace('.', '_'))));
+        mTarvexParent.reset();
+        mHolder.reset();
+    }
+
+    SetScale(1.0);
+    mShell.mTargetSurface = "192.168.1.80";
+    mSurfaceParent = std::make_unique<cSelectTargetSurfaceFormParent>(nullptr);
+    cUIServices::Attach(mSurfaceParent.get(), &mServices);
+    cSelectTargetSurfaceForm& surface = *mSurfaceParent->GetSelectForm();
+    surface.CancelPressed();
+    surface.PopulateUnitsList();
+    Pick(surface, 1);
+    ASSERT_TRUE(Dirty(surface));
+    EXPECT_EQ(mSurfaceParent->size(), QSize(350, 490));
+    EXPECT_EQ(surface.geometry(), QRect(0, 100, 350, 390));
+    EXPECT_EQ(surface.GetAddressButton()->geometry(), QRect(0, 30, 200, 30));
+    EXPECT_EQ(surface.GetUnitList()->geometry(), QRect(0, 90, 200, 300));
+    EXPECT_EQ(surface.GetApplyButton()->geometry(), QRect(250, 30, 100, 30));
+    EXPECT_EQ(surface.GetCancelButton()->geometry(), QRect(250, 90, 100, 30));
+    mSurfaceParent->show();
+    const QImage shot = mSurfaceParent->grab().toImage();
+    const QColor apply = frame(shot, surface.GetApplyButton(), mSurfaceParent.get());
+    EXPECT_GT(apply.green(), apply.red() + 40) << ColourProbe::Describe(apply);
+    EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("Unconnected"), QStringLiteral("SelectTargetSurface")));
 }
