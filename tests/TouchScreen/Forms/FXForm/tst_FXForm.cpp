@@ -8,6 +8,10 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 
 #include "TouchScreen/Forms/FXForm/FXRackLinks.h"
+#include "TouchScreen/Forms/FXForm/cFXRackFormsMaker.h"
+#include "TouchScreen/Forms/cFXInsertControlForm.h"
+#include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "TouchScreen/Forms/cFXPEQObject.h"
 
 #include "DedodUri/Core/FX/cFXGlobalTapTempo.h"
 #include "DedodUri/Protocol/FXReturnMixerProtocol.h"
@@ -571,6 +575,30 @@ TEST_F(FXForm, PEQPopupOpensForTheSelectedUnitOnly_AndClosesOnSelection)
     static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(1), true);
     EXPECT_FALSE(Shown(mForms.mPopups[0]->mWidget));
     EXPECT_EQ(0u, mPage->BottomView(0).mPEQButton->GetStateProperty());
+}
+
+TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAndThePEQPopups)
+{
+    cFXRackFormsMaker touchScreenForms;
+    DeletePage();
+    mPage = new cFXForm(nullptr, &touchScreenForms);
+    cUIServices::Attach(mPage, &mServices);
+    mPage->show();
+    Settle();
+    EXPECT_EQ(1, mPage->findChildren<cFXLibraryForm*>().size());
+    const QList<cFXInsertControlForm*> inserts = mPage->findChildren<cFXInsertControlForm*>();
+    EXPECT_EQ(cFXForm::cUnits, inserts.size());
+    for (int unit = 0; unit < cFXForm::cUnits && unit < inserts.size(); ++unit)
+        EXPECT_EQ(mPage->GetInsertForm(unit)->Form()->parentWidget(), mPage);
+    // One FX return PEQ popup per unit, shown by the page's layers.
+    const QList<cFXPEQObject*> popups = mPage->findChildren<cFXPEQObject*>();
+    ASSERT_EQ(cFXForm::cUnits, popups.size());
+    for (int unit = 0; unit < cFXForm::cUnits; ++unit)
+        EXPECT_EQ(popups[unit]->parentWidget(), mPage);
+    const QImage picture = mPage->grab().toImage();
+    EXPECT_TRUE(Gallery::HasContent(picture));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXForm"), QStringLiteral("FXForm_TouchScreenForms")));
+    DeletePage();
 }
 
 // ---------------------------------------------------------------------------

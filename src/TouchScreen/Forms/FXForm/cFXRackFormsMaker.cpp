@@ -1,0 +1,115 @@
+#include "TouchScreen/Forms/FXForm/cFXRackFormsMaker.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "TouchScreen/Forms/cFXInsertControlForm.h"
+#include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "TouchScreen/Forms/cFXPEQObject.h"
+
+#include <QPointer>
+
+namespace FXRackFormsMaker
+{
+// The inserted-FX form in the rack's view: no channel, no unit panel.
+class cInsertForm : public iFXRackInsertForm
+{
+public:
+    cInsertForm(cFormBase* page, std::function<void()> peqPressed)
+        : mForm(new cFXInsertControlForm(page, false))
+    {
+        if (peqPressed)
+            QObject::connect(mForm.data(), &cFXInsertControlForm::FXUnitPEQPressed, mForm.data(),
+                             std::move(peqPressed));
+    }
+
+    cFormBase* Form() override { return mForm; }
+    void CreateComponents(const char* name) override { mForm->CreateComponents(name); }
+    void SetFXUnit(cFXUnit* unit) override { mForm->SetFXUnit(unit, nullptr); }
+    void Reset(cFXUnit* unit) override { mForm->Reset(unit, nullptr); }
+    void ResetSendPointMeters(bool stereo) override { mForm->ResetSendPointMeters(stereo); }
+    void LinkSendPointMeters(cFXUnit* unit, bool stereo) override { mForm->LinkSendPointMeters(unit, stereo); }
+    void ResetReceivePointMeters(bool stereo) override { mForm->ResetReceivePointMeters(stereo); }
+    void LinkReceivePointMeters(cFXUnit* unit, bool stereo) override { mForm->LinkReceivePointMeters(unit, stereo); }
+    void CreateStaticAssignments(const char* managerName, const char* peqName, UBYTE remove) override
+    {
+        mForm->CreateStaticAssignments(managerName, peqName, remove);
+    }
+    sParameterLinkingCommand CreateInsertLinkingCommand(const char* insertIntermediateName) override
+    {
+        return mForm->CreateInsertLinkingCommand(insertIntermediateName);
+    }
+    sParameterLinkingCommand CreateInsertSecondLinkingCommand(const char* insertIntermediateName) override
+    {
+        return mForm->CreateInsertSecondLinkingCommand(insertIntermediateName);
+    }
+    UBYTE GetPEQSwitchState() override { return mForm->GetPEQSwitchState(); }
+    void SetPEQSwitchState(UBYTE state) override { mForm->SetPEQSwitchState(state); }
+
+private:
+    // A child of the page, which deletes it.
+    QPointer<cFXInsertControlForm> mForm;
+};
+
+class cPEQPopup : public iFXRackPEQPopup
+{
+public:
+    cPEQPopup(cFormBase* page, UBYTE unit)
+        : mPopup(new cFXPEQObject(page, unit))
+    {
+    }
+
+    QWidget* Widget() override { return mPopup; }
+    void Show() override
+    {
+        if (mPopup)
+            mPopup->Show();
+    }
+    void Hide() override
+    {
+        if (mPopup)
+            mPopup->Hide();
+    }
+
+private:
+    QPointer<cFXPEQObject> mPopup;
+};
+
+cFXLibraryForm* Library(cFormBase* form)
+{
+    auto* library = qobject_cast<cFXLibraryForm*>(form);
+    if (!library && form)
+        KV_ERR("Not an FX library form: %s", qPrintable(form->objectName()));
+    return library;
+}
+} // namespace FXRackFormsMaker
+
+cFormBase* cFXRackFormsMaker::CreateLibraryForm(const char* name, int width, int height, cFormBase* page,
+                                                std::function<void()> popupAreaResized)
+{
+    auto* library = new cFXLibraryForm(name, width, height, page);
+    if (popupAreaResized)
+        QObject::connect(library, &cFXLibraryForm::LibraryPopupAreaResized, library, std::move(popupAreaResized));
+    return library;
+}
+
+void cFXRackFormsMaker::SetLibraryUnit(cFormBase* library, UBYTE unit)
+{
+    if (cFXLibraryForm* form = FXRackFormsMaker::Library(library))
+        form->SetFXUnit(unit);
+}
+
+void cFXRackFormsMaker::SetLibraryPopupState(cFormBase* library, bool open)
+{
+    if (cFXLibraryForm* form = FXRackFormsMaker::Library(library))
+        form->SetPopupState(open);
+}
+
+std::unique_ptr<iFXRackInsertForm> cFXRackFormsMaker::CreateInsertForm(cFormBase* page,
+                                                                       std::function<void()> peqPressed)
+{
+    return std::make_unique<FXRackFormsMaker::cInsertForm>(page, std::move(peqPressed));
+}
+
+std::unique_ptr<iFXRackPEQPopup> cFXRackFormsMaker::CreatePEQPopup(cFormBase* page, UBYTE unit)
+{
+    return std::make_unique<FXRackFormsMaker::cPEQPopup>(page, unit);
+}
