@@ -17,7 +17,10 @@
 #include "TouchScreen/Forms/South/SouthForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/cInsertUnitForms.h"
+#include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -28,6 +31,13 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     cOnScreenNameKeyboard::Install();
     RegisterUnconnectedForms(forms);
     RegisterProcessingForms(forms);
+    // The insert pages and the FX unit tab carry the rack's and the Skarn
+    // units' own forms; made once the holder has its racks.
+    static QPointer<cInsertUnitForms> unitForms;
+    if (!unitForms)
+        unitForms = new cInsertUnitForms(qApp);
+    cInsertForm::SetDefaultUnitForms(unitForms);
+    cFXUnitForm::SetDefaultPages(unitForms);
     RegisterIOForms(forms);
     RegisterScenesForms(forms);
     RegisterRoutingForms(forms);
