@@ -5,6 +5,7 @@
 #include "ZEMEditor/cInsertUnitForms.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Forms/cFXInsertControlForm.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
 #include "TouchScreen/Forms/cFXPEQObject.h"
@@ -99,10 +100,13 @@ TEST_F(InsertUnitForms, TheLibraryInsertAndPEQFormsAreTheTouchScreensOwn)
     forms.SetPEQUnit(panel, 16);
     EXPECT_EQ(fxPEQ->GetFXUnit(), 3) << "a unit outside the rack is refused";
     // Shown by the page, the panel fills its place.
+    mForm->show();
     panel->setGeometry(0, 0, 700, 256);
     panel->show();
     Settle();
     EXPECT_EQ(fxPEQ->geometry(), panel->rect());
-    EXPECT_TRUE(fxPEQ->isVisibleTo(panel));
+    EXPECT_TRUE(fxPEQ->isVisible());
+    panel->hide();
+    EXPECT_FALSE(fxPEQ->GetInOutSwitch()->isVisibleTo(fxPEQ)) << "hidden with the panel, its controls let go";
 }
 } // namespace
