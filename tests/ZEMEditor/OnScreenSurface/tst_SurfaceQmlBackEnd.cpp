@@ -11,6 +11,13 @@
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
@@ -18,6 +25,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +34,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-
-class cChannel;
 
 namespace
 {
@@ -148,22 +154,6 @@ TEST_F(SurfaceQmlBackEnd, LayerKeysStepAndWrap)
     EXPECT_TRUE(layers->at(1)->GetValue());
 }
 
-TEST_F(SurfaceQmlBackEnd, AShorterKeyListLeavesNoStaleChannels)
-{
-    Build();
-    cSurfaceQmlBank& bank = *Bank(0);
-    // Stands for a channel; strips only hold the pointer.
-    alignas(std::max_align_t) static unsigned char stand[64];
-    cChannel* const stale = reinterpret_cast<cChannel*>(stand);
-    for (int i = 0; i < bank.GetStrips()->count(); ++i)
-        bank.GetStrips()->at(i)->SetChannel(stale);
-    cTraceCapture trace;
-    bank.ShowChannelStripKeys(QList<sChannelStripKey>{sChannelStripKey(eChannelStripInput, 0)});
-    EXPECT_TRUE(trace.Contains("Size mismatch"));
-    for (int i = 0; i < bank.GetStrips()->count(); ++i)
-        EXPECT_NE(bank.GetStrips()->at(i)->GetChannel(), stale) << "strip " << i;
-}
-
 TEST(SurfaceQmlStrip, PanWords)
 {
     const std::pair<UWORD, const char*> cases[] = {{0, "L 37"}, {36, "L 1"}, {37, "0"}, {38, "R 1"}, {74, "R 37"}};
@@ -222,4 +212,151 @@ TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
     strip.GetRotaryTypeDriver()->WriteSwitch(10);
     EXPECT_TRUE(strip.currentRotaryFunctionText().isEmpty());
     EXPECT_TRUE(trace.Contains("Rotary type out of range"));
+}
+
+namespace
+{
+// The back end beside the UI manager holder and its channel model.
+class SurfaceQmlStripWithHolder : public SurfaceQmlBackEnd
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        SurfaceQmlBackEnd::SetUp();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->Init();
+        mHolder->InitialEnquiryComplete("", "");
+        Build();
+    }
+    void TearDown() override
+    {
+        mBackEnd.reset();
+        cUIManagerHolder::DeleteInstance();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        SurfaceQmlBackEnd::TearDown();
+    }
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+    cSurfaceQmlStrip& Strip() const { return *Bank(0)->GetStrips()->at(0); }
+    void SetNoSendsOnFaders(bool on) const { emit mHolder->GetUIBankSwitcherManager()->NewNoSendsOnFaders(on); }
+
+    cTestConfigurationSource mConfiguration;
+    cUIManagerHolder* mHolder = nullptr;
+};
+} // namespace
+
+TEST_F(SurfaceQmlStripWithHolder, HighlightsFollowTheChannelTheMixAndNoSendsOnFaders)
+{
+    cChannel* input = Channel(eChannelStripInput, 0);
+    cChannel* aux = Channel(eChannelStripMonoAux, 0);
+    cChannel* group = Channel(eChannelStripMonoGroup, 0);
+    cChannel* main = Channel(eChannelStripMain, 0);
+    cChannel* dca = Channel(eChannelStripDCA, 0);
+    ASSERT_TRUE(input && aux && group && main && dca);
+    cSurfaceQmlStrip& strip = Strip();
+    QSignalSpy levelSpy(&strip, &cSurfaceQmlStrip::highlightLevelChanged);
+
+    // An input strip with an aux selected: a send with level and on switch.
+    strip.SetChannel(input);
+    mHolder->SetCurrentMixChannel(aux);
+    EXPECT_EQ(strip.GetMixChannel(), aux);
+    EXPECT_TRUE(strip.highlightLevel());
+    EXPECT_TRUE(strip.highlightPrePostOn());
+    EXPECT_EQ(levelSpy.count(), 1);
+    // No sends on faders removes the level highlight only.
+    SetNoSendsOnFaders(true);
+    EXPECT_FALSE(strip.highlightLevel());
+    EXPECT_TRUE(strip.highlightPrePostOn());
+    SetNoSendsOnFaders(false);
+    EXPECT_TRUE(strip.highlightLevel());
+
+    struct sCase
+    {
+        cChannel* mChannel;
+        cChannel* mMix;
+        bool mLevel;
+        bool mPrePostOn;
+    };
+    const sCase cases[] = {
+        {main, group, false, false}, // the main strip with a group as mix
+        {main, input, false, false}, // nor with a channel of the input kind
+        {input, main, false, false}, // the main as mix tints nothing
+        {input, nullptr, false, false}, {nullptr, aux, false, false},
+    };
+    for (const sCase& c : cases)
+    {
+        strip.SetChannel(c.mChannel);
+        strip.ChangeMixChannel(c.mMix);
+        EXPECT_EQ(strip.highlightLevel(), c.mLevel) << &c - cases;
+        EXPECT_EQ(strip.highlightPrePostOn(), c.mPrePostOn) << &c - cases;
+    }
+    // A DCA strip never shows the pre/post-on highlight.
+    for (cChannel* mix : {aux, group})
+    {
+        strip.SetChannel(dca);
+        strip.ChangeMixChannel(mix);
+        EXPECT_FALSE(strip.highlightPrePostOn());
+    }
+}
+
+TEST_F(SurfaceQmlStripWithHolder, StripsStartOnTheCurrentMixWithoutChannels)
+{
+    cChannel* aux = Channel(eChannelStripMonoAux, 1);
+    ASSERT_NE(aux, nullptr);
+    mHolder->SetCurrentMixChannel(aux);
+    mBackEnd.reset();
+    Build();
+    EXPECT_EQ(Strip().GetMixChannel(), aux);
+    for (int b = 0; b < mBackEnd->GetBanks()->count(); ++b)
+        for (int s = 0; s < Bank(b)->GetStrips()->count(); ++s)
+            EXPECT_EQ(Bank(b)->GetStrips()->at(s)->GetChannel(), nullptr);
+}
+
+TEST_F(SurfaceQmlStripWithHolder, ThePadFollowsThePreampOfTheChannelsSocket)
+{
+    cLinkCommandRecorder recorder;
+    cSurfaceQmlStrip& strip = Strip();
+    cChannel* input = Channel(eChannelStripInput, 0);
+    ASSERT_NE(input, nullptr);
+    mHolder->GetAudioSendReceivePointManager()->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 0,
+                                                                                 eAudioSourceNone, 0);
+    strip.SetChannel(input);
+    EXPECT_EQ(strip.GetPreampSocket(), nullptr); // no source: nothing to link
+    // Patching the channel to a socket with a preamp links the pad to it.
+    mHolder->GetAudioSendReceivePointManager()->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 0,
+                                                                                 eAudioSourceDedodUriInput, 7);
+    ASSERT_NE(strip.GetPreampSocket(), nullptr);
+    ASSERT_TRUE(strip.GetPreampSocket()->HasPreamp());
+    const std::string pad = strip.GetPreampSocket()->GetPreampName() + " 0x1003 -> ";
+    const auto linked = [&](bool remove) {
+        const auto lines = recorder.Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(pad, 0) == 0 && line.find(remove ? "remove 1" : "remove 0") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(linked(false));
+    EXPECT_FALSE(linked(true));
+    // A DCA has no preamp: the pad's link goes.
+    strip.SetChannel(Channel(eChannelStripDCA, 0));
+    EXPECT_EQ(strip.GetPreampSocket(), nullptr);
+    EXPECT_TRUE(linked(true));
+}
+
+TEST_F(SurfaceQmlStripWithHolder, AShorterKeyListLeavesNoStaleChannels)
+{
+    cSurfaceQmlBank& bank = *Bank(0);
+    cChannel* const stale = Channel(eChannelStripDCA, 0);
+    ASSERT_NE(stale, nullptr);
+    for (int i = 0; i < bank.GetStrips()->count(); ++i)
+        bank.GetStrips()->at(i)->SetChannel(stale);
+    cTraceCapture trace;
+    bank.ShowChannelStripKeys(QList<sChannelStripKey>{sChannelStripKey(eChannelStripInput, 0)});
+    EXPECT_TRUE(trace.Contains("Size mismatch"));
+    EXPECT_EQ(bank.GetStrips()->at(0)->GetChannel(), Channel(eChannelStripInput, 0));
+    for (int i = 1; i < bank.GetStrips()->count(); ++i)
+        EXPECT_EQ(bank.GetStrips()->at(i)->GetChannel(), nullptr) << "strip " << i;
 }
