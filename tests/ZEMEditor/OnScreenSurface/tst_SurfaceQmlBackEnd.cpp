@@ -224,6 +224,7 @@ protected:
     {
         cTemporaryDataRoot::UseSandboxedSettings();
         SurfaceQmlBackEnd::SetUp();
+        mConfiguration.mInput.mPairIsStereo[1] = 1; // inputs 3 and 4 (2 and 3 from 0) a stereo pair
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->Init();
@@ -359,4 +360,62 @@ TEST_F(SurfaceQmlStripWithHolder, AShorterKeyListLeavesNoStaleChannels)
     EXPECT_EQ(bank.GetStrips()->at(0)->GetChannel(), Channel(eChannelStripInput, 0));
     for (int i = 1; i < bank.GetStrips()->count(); ++i)
         EXPECT_EQ(bank.GetStrips()->at(i)->GetChannel(), nullptr) << "strip " << i;
+}
+
+namespace
+{
+struct sShownKey
+{
+    UBYTE mLayer;
+    UBYTE mStrip;
+    sChannelStripKey mKey;
+};
+} // namespace
+
+// Tab walks the selected bank's strips layer by layer from the selected strip,
+// passing over empty strips and right-hand halves of stereo pairs, and asks
+// the surface for the layer it lands on.
+TEST_F(SurfaceQmlStripWithHolder, TabMovesAcrossTheLayersOfTheSelectedBank)
+{
+    ASSERT_TRUE(Channel(eChannelStripInput, 2)->IsLeftHandSide());
+    ASSERT_FALSE(Channel(eChannelStripInput, 3)->IsLeftHandSide());
+    cSurfaceQmlBank& bank = *Bank(0);
+    const int strips = bank.GetStrips()->count();
+    // What the surface shows: layer A strip 1, B strip 4 the right half of a
+    // pair, C strip 5, E strip 3; the rest empty.
+    const sShownKey shown[] = {{0, 0, {eChannelStripInput, 0}},
+                               {1, 4, {eChannelStripInput, 3}},
+                               {2, 5, {eChannelStripInput, 5}},
+                               {4, 3, {eChannelStripInput, 6}}};
+    std::vector<unsigned char> payload(std::size_t(12 * strips), 0);
+    for (const sShownKey& each : shown)
+    {
+        const std::size_t offset = std::size_t(2 * (each.mLayer * strips + each.mStrip));
+        payload[offset] = UBYTE(each.mKey.mType);
+        payload[offset + 1] = each.mKey.mNumber;
+    }
+    cUIBankSwitcherManager& banks = *mHolder->GetUIBankSwitcherManager();
+    Post(banks.GetHandle(), cUIBankSwitcherManager::GetBankStripSettingsWithFreezeParameter(bank.GetBank()),
+         payload.data(), int(payload.size()));
+    Pump();
+    ASSERT_EQ(banks.GetVisibleChannelStripKey(bank.GetBank(), 2, 5), sChannelStripKey(eChannelStripInput, 5));
+
+    // The first Tab selects the first bank, then a strip of it.
+    mBackEnd->setSelectedBank(nullptr);
+    const auto tab = [&](bool forward) {
+        for (int layer = 0; layer < cSurfaceQmlBank::cNumberOfLayers; ++layer)
+            bank.GetLayerSwitchDrivers()->at(layer)->setValue(layer == 0);
+        bank.GetStrips()->at(0)->GetSelectSwitchDriver()->setValue(true);
+        forward ? mBackEnd->tabPressed() : mBackEnd->backTabPressed();
+        int lit = -1;
+        for (int layer = cSurfaceQmlBank::cNumberOfLayers - 1; layer > 0; --layer)
+            if (bank.GetLayerSwitchDrivers()->at(layer)->GetValue())
+                lit = layer;
+        return lit;
+    };
+    // From layer A strip 1: forward passes over the right half on B to C;
+    // backward goes F, E.
+    EXPECT_EQ(tab(true), 2);
+    EXPECT_EQ(mBackEnd->selectedBank(), &bank);
+    EXPECT_EQ(tab(false), 4);
 }
