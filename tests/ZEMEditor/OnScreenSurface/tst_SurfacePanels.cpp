@@ -1,0 +1,135 @@
+#include "QtGUIComponents/KVNetDrivers/QmlControlsHarness.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
+
+#include <QQmlProperty>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The key panels of the "Main" tab on a view, their links recorded.
+class SurfacePanels : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        static const bool registered =
+            (cQmlAssignmentsUtility::RegisterQmlType(), cQmlGeneralUtility::RegisterQmlType(),
+             cQtSignalSlotSwitchNonPollingDriver::RegisterQmlType(), cSurfaceQmlBackEnd::RegisterQmlType(), true);
+        (void)registered;
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        mHarness.reset(new ControlsTest::cControlsHarness);
+        mRecorder.reset(new cLinkCommandRecorder);
+    }
+    void TearDown() override
+    {
+        mRecorder.reset();
+        mHarness.reset();
+        cRouterFixture::TearDown();
+    }
+    QQuickItem* Panel(const char* type, const QByteArray& properties = QByteArray())
+    {
+        return mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n%1 { %2 }\n")
+                                    .arg(QLatin1String(type), QString::fromUtf8(properties)));
+    }
+    // The surface objects linked, in order.
+    std::vector<std::string> Linked() const
+    {
+        std::vector<std::string> sources;
+        for (const std::string& line : mRecorder->Lines())
+            sources.push_back(line.substr(0, line.find(" 0x")));
+        return sources;
+    }
+    std::vector<std::string> Lines() const { return mRecorder->Lines(); }
+
+    std::unique_ptr<ControlsTest::cControlsHarness> mHarness;
+    std::unique_ptr<cLinkCommandRecorder> mRecorder;
+};
+
+bool AnyLine(const std::vector<std::string>& lines, const std::string& part)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+} // namespace
+
+TEST_F(SurfacePanels, EachPanelLinksItsKeysOnCompletionInOrder)
+{
+    struct sCase
+    {
+        const char* mType;
+        QByteArray mProperties;
+        std::vector<std::string> mLinked;
+    };
+    const sCase cases[] = {
+        {"CopyPasteResetPanel",
+         "width: 78; height: 196",
+         // Keys of the surface switch manager, one parameter each.
+         {"Surface Switch Manager", "Surface Switch Manager", "Surface Switch Manager"}},
+        {"TouchscreenSpecificPanel",
+         "width: 90; netObjectNamePostFix: ' Left'",
+         {"Control Surface Libraries Switch", "Control Surface Setup Switch", "Control Surface Listen Switch",
+          "Control Surface Settings View Switch", "Control Surface Settings Help Switch"}},
+    };
+    for (const sCase& c : cases)
+    {
+        mRecorder->Clear();
+        QQuickItem* panel = Panel(c.mType, c.mProperties);
+        ASSERT_NE(panel, nullptr) << c.mType;
+        EXPECT_EQ(Linked(), c.mLinked) << c.mType;
+        mHarness->Destroy(panel);
+    }
+    // The side panel's keys carry the postfix and so never meet the Main tab's.
+    mRecorder->Clear();
+    Panel("TouchscreenSpecificPanel", "width: 90; netObjectNamePostFix: ' Left'");
+    EXPECT_TRUE(AnyLine(Lines(), "-> Editor QML Control Surface Libraries Switch Left 0x")) << Lines().front();
+}
+
+TEST_F(SurfacePanels, ModeKeysLinkSwitchThenLedAndNarrowToFitTheTarget)
+{
+    QQuickItem* keys = Panel("TouchscreenModeSwitches", "targetWidth: 150; targetHeight: 1000");
+    ASSERT_NE(keys, nullptr);
+    const std::vector<std::string> linked = Linked();
+    ASSERT_EQ(linked.size(), 20u);
+    EXPECT_EQ(linked.at(0), "Control Surface Meters Switch");
+    EXPECT_EQ(linked.at(1), "Control Surface Meters LED");
+    EXPECT_EQ(linked.at(19).rfind("Control Surface Processing", 0), 0u) << linked.at(19);
+    // At 150 wide the column is 10 x 83.3 + 9 x 27.8 = 1083 high: too high for
+    // 1000, so the keys narrow to (3 x 1000 / 39) x 90 / 50.
+    EXPECT_NEAR(keys->property("keyWidth").toDouble(), 3000.0 / 39 * 90 / 50, 1e-6);
+    keys->setProperty("targetHeight", 2000);
+    EXPECT_DOUBLE_EQ(keys->property("keyWidth").toDouble(), 150.0);
+}
+
+TEST_F(SurfacePanels, TheTalkKeyLatchesAsTheSettingSaysAndRelinksTheEngineSide)
+{
+    QQuickItem* talk = Panel("TalkPanel", "width: 78; height: 196");
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(Linked(),
+              (std::vector<std::string>{"Control Surface Talk Assign-Level Switch", "Control Surface Talk Active LED",
+                                        "Control Surface Talk Switch", "Talkback Settings"}));
+    QQuickItem* key = ControlsTest::cControlsHarness::Find(talk, "talkKey");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->property("latching").toBool());
+    mRecorder->Clear();
+    auto* latching = qvariant_cast<QObject*>(talk->property("latchingDriver"));
+    ASSERT_NE(latching, nullptr);
+    latching->setProperty("value", true);
+    EXPECT_TRUE(key->property("latching").toBool());
+    // The engine side moves to the latching parameter.
+    const std::vector<std::string> relinked = Linked();
+    EXPECT_EQ(relinked.size(), 2u);
+    EXPECT_TRUE(AnyLine(Lines(), "-> Control Surface Talk Switch 0x1000")) << (Lines().empty() ? "" : Lines().front());
+    for (const std::string& source : relinked)
+        EXPECT_EQ(source, "Channel Mapper");
+}
