@@ -76,6 +76,15 @@ TEST_F(SurfacePanels, EachPanelLinksItsKeysOnCompletionInOrder)
          "width: 78; height: 196",
          // Keys of the surface switch manager, one parameter each.
          {"Surface Switch Manager", "Surface Switch Manager", "Surface Switch Manager"}},
+        {"ScenePanel",
+         "width: 683; height: 389",
+         {"Control Surface Store Switch", "Control Surface Insert New Switch", "Control Surface Update Switch",
+          "Control Surface Auto LED", "Control Surface Previous Switch", "Control Surface Next Switch",
+          "Control Surface Go Switch"}},
+        {"PAFLPanel",
+         "width: 100; height: 513",
+         {"Control Surface Main Meter Left", "Control Surface Main Meter Right", "Control Surface Main Meter Mono",
+          "Control Surface PAFL Clear Switch", "Control Surface PAFL LED"}},
         {"TouchscreenSpecificPanel",
          "width: 90; netObjectNamePostFix: ' Left'",
          {"Control Surface Libraries Switch", "Control Surface Setup Switch", "Control Surface Listen Switch",
@@ -132,4 +141,41 @@ TEST_F(SurfacePanels, TheTalkKeyLatchesAsTheSettingSaysAndRelinksTheEngineSide)
     EXPECT_TRUE(AnyLine(Lines(), "-> Control Surface Talk Switch 0x1000")) << (Lines().empty() ? "" : Lines().front());
     for (const std::string& source : relinked)
         EXPECT_EQ(source, "Channel Mapper");
+}
+
+// The panels at design size on one page, saved to the gallery; the PAFL LED
+// lights in its own colour when the surface lights it.
+TEST_F(SurfacePanels, PanelsAreDrawnAndThePAFLLedLights)
+{
+    mHarness->Resize(1100, 560);
+    mHarness->SetBackground(Qt::black);
+    QQuickItem* page = mHarness->Create(
+        QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                       "Item { width: 1100; height: 560\n"
+                       "  ScenePanel { x: 10; y: 10; width: 683; height: 389 }\n"
+                       "  PAFLPanel { objectName: 'pafl'; x: 703; y: 10; width: 100; height: 513 }\n"
+                       "  TalkPanel { x: 813; y: 10; width: 78; height: 196 }\n"
+                       "  CopyPasteResetPanel { x: 813; y: 216; width: 78; height: 196 }\n"
+                       "  TouchscreenModeSwitches { x: 901; y: 10; targetWidth: 90; targetHeight: 540 }\n"
+                       "  TouchscreenSpecificPanel { x: 1001; y: 10; width: 90 }\n"
+                       "}\n"));
+    ASSERT_NE(page, nullptr);
+    QQuickItem* led = ControlsTest::cControlsHarness::Find(page, "paflLed");
+    ASSERT_NE(led, nullptr);
+    const QPointF ledCentre = led->mapToScene(QPointF(led->width() / 2, led->height() / 2));
+    QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, ledCentre, QColor(70, 19, 16));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("KeyPanels_s1")));
+
+    // The LED's driver takes the surface's value as a network message would.
+    const QString name = cQmlAssignmentsUtility::GetInstance()->qmlControlSurfacePAFLLedName();
+    const UWORD handle = gRegistryRouter->LookupHandle(name.toLatin1().constData());
+    ASSERT_NE(handle, KVNet::cNoHandle);
+    const unsigned char on = 1;
+    Post(handle, 4096, &on, 1);
+    Pump();
+    ASSERT_TRUE(WaitUntil([&] {
+        picture = mHarness->Picture();
+        return ::ColourProbe::Near(ControlsTest::PixelAt(picture, ledCentre), QColor(255, 87, 38), 3);
+    }));
 }
