@@ -3,8 +3,17 @@
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotStringDriver.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlStrip.h"
 
+#include <QQmlContext>
 #include <QQmlProperty>
 
 #include <gtest/gtest.h>
@@ -178,4 +187,85 @@ TEST_F(SurfacePanels, PanelsAreDrawnAndThePAFLLedLights)
         picture = mHarness->Picture();
         return ::ColourProbe::Near(ControlsTest::PixelAt(picture, ledCentre), QColor(255, 87, 38), 3);
     }));
+}
+
+namespace
+{
+// The panels beside the back end of the 3 x 12 surface.
+class SurfacePanelsWithBackEnd : public SurfacePanels
+{
+protected:
+    void SetUp() override
+    {
+        SurfacePanels::SetUp();
+        ASSERT_TRUE(mData.IsValid());
+        {
+            cSyscallPollLocker lock;
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetUnitType(
+                eUnitTypeZEM216Surface);
+        }
+        mBackEnd.reset(new cSurfaceQmlBackEnd);
+        mHarness->Engine()->rootContext()->setContextProperty(QStringLiteral("surfaceBackEnd"), mBackEnd.get());
+    }
+    void TearDown() override
+    {
+        mHarness->DestroyAll();
+        mBackEnd.reset();
+        cSurfaceDiscovery::DeleteInstance();
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        SurfacePanels::TearDown();
+    }
+
+    cTemporaryDataRoot mData;
+    std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
+};
+} // namespace
+
+TEST_F(SurfacePanelsWithBackEnd, SoftKeysLayerKeysAndTheDisplayShowTheModelsDrivers)
+{
+    mHarness->Resize(700, 1100);
+    QQuickItem* page = mHarness->Create(QStringLiteral(
+        "import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+        "Item { width: 700; height: 1100\n"
+        "  SoftkeysPanel { objectName: 'softkeys'; x: 0; y: 0; width: 196; height: 1090; backEnd: surfaceBackEnd }\n"
+        "  SurfaceLayerPanel { objectName: 'layers'; x: 220; y: 10; width: 152; height: 533; smallView: false }\n"
+        "  SurfaceChannelDisplay { objectName: 'lcd'; x: 400; y: 10; width: 132; strip: null }\n"
+        "  SurfaceChannelDisplay { objectName: 'lcdStrip'; x: 400; y: 160; width: 132 }\n"
+        "}\n"));
+    ASSERT_NE(page, nullptr);
+    cSurfaceQmlBank& bank = *mBackEnd->GetBanks()->at(0);
+    cSurfaceQmlStrip& strip = *bank.GetStrips()->at(0);
+    QQuickItem* lcd = ControlsTest::cControlsHarness::Find(page, "lcdStrip");
+    ASSERT_NE(lcd, nullptr);
+    lcd->setProperty("strip", QVariant::fromValue<QObject*>(&strip));
+    QQuickItem* layers = ControlsTest::cControlsHarness::Find(page, "layers");
+    ASSERT_NE(layers, nullptr);
+    layers->setProperty("bank", QVariant::fromValue<QObject*>(&bank));
+
+    mHarness->Layout();
+    // Every soft key of the model is in the list; key 3's LED colours and lights it.
+    QQuickItem* key = ControlsTest::cControlsHarness::Find(page, "softkey2");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->property("on").toBool());
+    EXPECT_EQ(key->property("styleText").toString(), "BUTTON_EDITOR_RGB_RECT_BUTTON **0**");
+    mBackEnd->GetSoftkeyLedDrivers()->at(2)->SetValue(5);
+    EXPECT_EQ(key->property("styleText").toString(), "BUTTON_EDITOR_RGB_RECT_BUTTON **5**");
+    EXPECT_TRUE(ControlsTest::cControlsHarness::Find(page, "softkey25") != nullptr);
+
+    // The layer peak LED lights in its colour; the LCD shows six characters of the name.
+    static_cast<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>(bank.peakLEDDrivers())->at(1)->setValue(true);
+    qobject_cast<cQtSignalSlotStringDriver*>(strip.channelNameDriver())->SetValue(QStringLiteral("Kick Drum"));
+    QQuickItem* peak = ControlsTest::cControlsHarness::Find(page, "layerPeakLed1");
+    ASSERT_NE(peak, nullptr);
+    const QPointF peakCentre = peak->mapToScene(QPointF(peak->width() / 2, peak->height() / 2));
+    QQuickItem* name = ControlsTest::cControlsHarness::Find(lcd, "nameText");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "Kick D");
+    QQuickItem* empty = ControlsTest::cControlsHarness::Find(page, "lcd");
+    const QPointF emptyCentre = empty->mapToScene(QPointF(empty->width() / 2, 10));
+    const QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, peakCentre, QColor(255, 87, 38));
+    EXPECT_COLOUR_AT(picture, emptyCentre, QColor(Qt::black));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("SoftkeysLayers_s1")));
 }
