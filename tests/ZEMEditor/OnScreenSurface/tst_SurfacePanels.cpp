@@ -269,3 +269,55 @@ TEST_F(SurfacePanelsWithBackEnd, SoftKeysLayerKeysAndTheDisplayShowTheModelsDriv
     EXPECT_COLOUR_AT(picture, emptyCentre, QColor(Qt::black));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("SoftkeysLayers_s1")));
 }
+
+// The overview row on the 3 x 12 model: a swipe over a strip steps the layer
+// and nothing else, a tap toggles Sel and reports the bank, a right click
+// toggles Mix.
+TEST_F(SurfacePanelsWithBackEnd, OverviewRowGestures)
+{
+    mHarness->Resize(2686, 483);
+    QQuickItem* row =
+        mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                        "SurfaceStrips { width: 2686; height: 483; backEnd: surfaceBackEnd\n"
+                                        "  property int pressed: -1\n"
+                                        "  onBankPressed: pressed = bankIndex }\n"));
+    ASSERT_NE(row, nullptr);
+    mHarness->Layout();
+    cSurfaceQmlBank& bank = *mBackEnd->GetBanks()->at(1);
+    auto* layers = bank.GetLayerSwitchDrivers();
+    layers->at(0)->setValue(true);
+    cSurfaceQmlStrip& strip = *bank.GetStrips()->at(3);
+    QQuickItem* touch =
+        ControlsTest::cControlsHarness::Find(ControlsTest::cControlsHarness::Find(row, "bank1"), "stripTouch3");
+    ASSERT_NE(touch, nullptr);
+    const QPointF top = touch->mapToScene(QPointF(touch->width() / 2, 10));
+    const QPointF low = touch->mapToScene(QPointF(touch->width() / 2, touch->height() - 10));
+
+    // Swipe down: the layer before A, F, lights; Sel stays off.
+    mHarness->Press(top);
+    for (int step = 1; step <= 10; ++step)
+        mHarness->Move(top + (low - top) * step / 10.0);
+    mHarness->Release(low);
+    EXPECT_TRUE(layers->at(5)->GetValue());
+    EXPECT_FALSE(strip.GetSelectSwitchDriver()->GetValue());
+    EXPECT_EQ(row->property("pressed").toInt(), -1);
+
+    // A tap selects the strip and reports its bank.
+    mHarness->Tap(top);
+    EXPECT_TRUE(strip.GetSelectSwitchDriver()->GetValue());
+    EXPECT_EQ(row->property("pressed").toInt(), 1);
+
+    // A right click toggles the mix key.
+    auto* mix = qobject_cast<cQtSignalSlotSwitchDriver*>(strip.mixSwitchDriver());
+    ASSERT_NE(mix, nullptr);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    {
+        QMouseEvent event(type, top, top, top, Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(touch->window(), &event);
+    }
+    EXPECT_TRUE(mix->GetValue());
+
+    const QImage picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("OverviewRow_s1")));
+}
