@@ -114,6 +114,8 @@ public:
     // The program's run ends in order and the program quits.
     void ShutDown() override { mApplication.ShutDownRequested(true); }
     void RestartApplication() override { cApplicationLauncher::RequestApplicationRestart(); }
+    QObject* SurfaceQmlBackEnd() const override { return mApplication.surfaceQmlBackEnd(); }
+    float MaxButtonSizeMM() const override { return mApplication.maxButtonSizeMM(); }
     void SetWidthScalingFactor(float factor) override { mApplication.setWidthScalingFactor(factor); }
     void SetHeightScalingFactor(float factor) override { mApplication.setHeightScalingFactor(factor); }
     void OpenHelpManual() override { mApplication.openHelpManual(); }
@@ -642,6 +644,11 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
     settings.sync();
     if (windowModeChanged || scalingChanged)
         RecreateTouchScreen(windowModeChanged, scalingChanged);
+}
+
+float cApplication::maxButtonSizeMM() const
+{
+    return iProgramWindow::cDefaultMaxButtonSizeMM;
 }
 
 void cApplication::setWidthScalingFactor(float factor)

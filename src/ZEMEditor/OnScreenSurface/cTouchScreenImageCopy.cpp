@@ -68,6 +68,12 @@ void cTouchScreenImageCopy::VisibleChanged()
 void cTouchScreenImageCopy::paint(QPainter* painter)
 {
     painter->setBackgroundMode(Qt::OpaqueMode);
+    // The item paints opaquely: before the first grab it is black.
+    if (mPicture.isNull())
+    {
+        painter->fillRect(QRect(0, 0, int(width()), int(height())), Qt::black);
+        return;
+    }
     painter->drawPixmap(QRect(0, 0, int(width()), int(height())), mPicture, mPicture.rect());
 }
 

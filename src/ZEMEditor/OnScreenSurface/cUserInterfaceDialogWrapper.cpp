@@ -28,7 +28,11 @@ cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem* parent)
     connect(this, &QQuickItem::yChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
     if (const iTouchScreenHost* host = iTouchScreenHost::Installed())
         if (QObject* notifier = host->DialogNotifier())
+        {
             connect(notifier, SIGNAL(UserInterfaceDialogChanged()), this, SLOT(windowGeometryChanged()));
+            if (notifier->metaObject()->indexOfSignal("windowedTouchScreenChanged()") >= 0)
+                connect(notifier, SIGNAL(windowedTouchScreenChanged()), this, SIGNAL(windowedTouchScreenChanged()));
+        }
     VisibilityChanged();
 }
 
@@ -38,6 +42,12 @@ QWidget* cUserInterfaceDialogWrapper::GetUserInterfaceDialogIfNotWindowed()
     if (!host || host->IsTouchScreenWindowed())
         return nullptr;
     return host->TouchScreenDialogWidget();
+}
+
+bool cUserInterfaceDialogWrapper::windowedTouchScreen() const
+{
+    const iTouchScreenHost* host = iTouchScreenHost::Installed();
+    return host && host->IsTouchScreenWindowed();
 }
 
 void cUserInterfaceDialogWrapper::VisibilityChanged()

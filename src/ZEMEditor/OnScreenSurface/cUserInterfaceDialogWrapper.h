@@ -10,11 +10,14 @@
 class cUserInterfaceDialogWrapper : public QQuickItem
 {
     Q_OBJECT
+    // Whether the touch screen runs in its own window.
+    Q_PROPERTY(bool windowedTouchScreen READ windowedTouchScreen NOTIFY windowedTouchScreenChanged)
 
 public:
     explicit cUserInterfaceDialogWrapper(QQuickItem* parent = nullptr);
 
     Q_INVOKABLE void showWindowedTouchScreen();
+    bool windowedTouchScreen() const;
     // The dialog widget, or null without a host or while windowed.
     static QWidget* GetUserInterfaceDialogIfNotWindowed();
 
@@ -23,4 +26,7 @@ public:
 public slots:
     void windowGeometryChanged();
     void VisibilityChanged();
+
+signals:
+    void windowedTouchScreenChanged();
 };

@@ -18,7 +18,8 @@ public:
     // The separate window of the windowed touch screen; null while there is none.
     virtual QWidget* TouchScreenWindow() const = 0;
     virtual QWidget* MainWindow() const = 0;
-    // An object with the signal UserInterfaceDialogChanged(); null when none.
+    // An object with the signal UserInterfaceDialogChanged() (and, if it has
+    // it, windowedTouchScreenChanged()); null when none.
     virtual QObject* DialogNotifier() const = 0;
 
     // Borrowed; null removes it. GUI thread.

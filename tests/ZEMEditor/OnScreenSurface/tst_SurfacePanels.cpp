@@ -12,6 +12,12 @@
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlStrip.h"
+#include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
+#include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "SelectionChannelStandIn.h"
+#include "TouchScreenHostStandIn.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -320,4 +326,254 @@ TEST_F(SurfacePanelsWithBackEnd, OverviewRowGestures)
 
     const QImage picture = mHarness->Picture();
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("OverviewRow_s1")));
+}
+
+namespace
+{
+// The "Main" tab on the 3 x 12 surface at the design size, with the program
+// standing in for the touch-screen's windows.
+class MainTab : public SurfacePanelsWithBackEnd
+{
+protected:
+    void SetUp() override
+    {
+        SurfacePanelsWithBackEnd::SetUp();
+        static const bool registered =
+            (cTouchScreenImageCopy::RegisterQmlType(), cUserInterfaceDialogWrapper::RegisterQmlType(), true);
+        (void)registered;
+        mMainWindow.reset(new QWidget);
+        mWindow.reset(new QWidget);
+        mHost.mMainWindow = mMainWindow.get();
+        mHost.mWindow = mWindow.get();
+        iTouchScreenHost::Install(&mHost);
+        mHarness->Resize(2732, 1959);
+    }
+    void TearDown() override
+    {
+        mHarness->DestroyAll();
+        iTouchScreenHost::Install(nullptr);
+        mWindow.reset();
+        mMainWindow.reset();
+        SurfacePanelsWithBackEnd::TearDown();
+    }
+    QQuickItem* Tab(double screenScale)
+    {
+        return mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                               "OverviewTab { width: 2732; height: 1959; backEnd: surfaceBackEnd;"
+                                               " screenScalingFactor: %1; maxButtonSizeMM: 15; pixelsPerMM: 4 }\n")
+                                    .arg(screenScale));
+    }
+    static QRectF Rect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+    static QQuickItem* Find(QQuickItem* root, const char* name)
+    {
+        return ControlsTest::cControlsHarness::Find(root, name);
+    }
+
+    cTouchScreenHostStandIn mHost;
+    std::unique_ptr<QWidget> mMainWindow;
+    std::unique_ptr<QWidget> mWindow;
+};
+} // namespace
+
+TEST_F(MainTab, TheSurfaceIsLaidOutAtTheDesignSize_AndAPressedBankIsEnlarged)
+{
+    for (const double s : {1.0, 1.5})
+    {
+        SCOPED_TRACE(s);
+        QQuickItem* tab = Tab(s);
+        ASSERT_NE(tab, nullptr);
+        mHarness->Layout();
+        QQuickItem* row = Find(tab, "overviewRow");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->position(), QPointF(45, 21));
+        QQuickItem* bank0 = Find(row, "bank0");
+        ASSERT_NE(bank0, nullptr);
+        EXPECT_DOUBLE_EQ(bank0->width(), 890); // 12 strips
+        const QRectF container = Rect(Find(tab, "bankContainer"));
+        EXPECT_EQ(container, QRectF(10, 1959 - 10 - 1406, 2018, 1406));
+        const QRectF softkeys = Rect(Find(tab, "softkeysPanel"));
+        const QRectF pafl = Rect(Find(tab, "paflPanel"));
+        const QRectF area = Rect(Find(tab, "touchScreenArea"));
+        EXPECT_EQ(softkeys.right(), 2732);
+        EXPECT_EQ(pafl, QRectF(2732 - 175 - 20 - 145, container.top(), 145, 900));
+        EXPECT_EQ(area.left(), container.right() - 180 + 20);
+        EXPECT_EQ(area.right(), pafl.left() - 20);
+
+        // The thumbnail fits the area, centred, at the touch screen's aspect.
+        QQuickItem* thumbnail = Find(tab, "thumbnail");
+        ASSERT_NE(thumbnail, nullptr);
+        EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+        const QRectF small = Rect(thumbnail);
+        EXPECT_NEAR(small.width() / small.height(), 1024.0 / 768.0, 1e-6);
+        EXPECT_NEAR(small.center().x(), area.center().x(), 0.5);
+        EXPECT_TRUE(small.width() <= area.width() - 20 + 1e-6 && small.height() <= area.height() - 40 + 1e-6);
+        EXPECT_FALSE(Find(tab, "touchscreenModeSwitches")->isVisible());
+
+        const QImage picture = mHarness->Picture();
+        EXPECT_COLOUR_AT(picture, QPointF(20, 10), QColor(8, 9, 10)); // band behind the row
+        EXPECT_COLOUR_AT(picture, QPointF(container.left() + 400, container.top()), QColor(Qt::white), 40);
+        EXPECT_COLOUR_AT(picture, QPointF(area.left() + 100, area.top()), QColor(40, 170, 225), 40);
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("MainTab_s%1").arg(s)));
+        mHarness->DestroyAll();
+    }
+
+    // Pressing a bank in the overview row enlarges it; pressed again while
+    // hidden it shows again.
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* enlarged = Find(tab, "enlargedBank");
+    EXPECT_FALSE(enlarged->isVisible());
+    mHarness->Tap(mHarness->Centre(Find(Find(Find(tab, "overviewRow"), "bank1"), "stripTouch0")));
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), mBackEnd->GetBanks()->at(1));
+    EXPECT_TRUE(mBackEnd->selectedBankVisible());
+    EXPECT_TRUE(enlarged->isVisible());
+    mBackEnd->setSelectedBankVisible(false);
+    mHarness->Tap(mHarness->Centre(Find(Find(Find(tab, "overviewRow"), "bank1"), "stripTouch1")));
+    EXPECT_TRUE(mBackEnd->selectedBankVisible());
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), mBackEnd->GetBanks()->at(1));
+    const QImage picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("MainTab_Enlarged")));
+}
+
+TEST_F(MainTab, ATapEnlargesTheTouchScreen_TheShadeShrinksIt_AWindowedOneComesForward)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* thumbnail = Find(tab, "thumbnail");
+    QQuickItem* wrapper = Find(tab, "dialogWrapper");
+    QQuickItem* modeKeys = Find(tab, "touchscreenModeSwitches");
+    QQuickItem* specific = Find(tab, "touchscreenSpecificPanel");
+    ASSERT_TRUE(thumbnail && wrapper && modeKeys && specific);
+
+    mHarness->Tap(mHarness->Centre(Find(tab, "touchScreenArea")));
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("large"));
+    ASSERT_TRUE(WaitUntil([&] { return wrapper->isVisible(); }));
+    EXPECT_FALSE(thumbnail->isVisible()); // the dialog stands in its place
+    EXPECT_EQ(wrapper->size(), QSizeF(1024, 768));
+    EXPECT_EQ(wrapper->y(), 1959 - 768 - 22);
+    // From the left: the specific keys, 10, the placeholder, 10, the mode keys.
+    EXPECT_TRUE(modeKeys->isVisible() && specific->isVisible());
+    EXPECT_DOUBLE_EQ(specific->x() + specific->width() + 10, wrapper->x());
+    EXPECT_DOUBLE_EQ(wrapper->x() + wrapper->width() + 10, modeKeys->x());
+    EXPECT_DOUBLE_EQ(modeKeys->width(), std::min(150.0, 1.75 * 15 * 4));
+    QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(30, 600), QColor(19, 22, 28), 6); // the shade over the enlarged bank
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("MainTab_TouchScreenLarge")));
+
+    // A tap on the shade shrinks it again.
+    mHarness->Tap(QPointF(30, 600));
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+    EXPECT_TRUE(thumbnail->isVisible());
+    EXPECT_FALSE(wrapper->isVisible());
+
+    // Windowed: a tap brings the touch-screen window forward and enlarges nothing.
+    mHost.mWindowed = true;
+    emit mHost.windowedTouchScreenChanged();
+    mHarness->Tap(mHarness->Centre(Find(tab, "touchScreenArea")));
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+    EXPECT_TRUE(mWindow->isVisible());
+
+    // Going windowed while large returns the thumbnail to small.
+    mHost.mWindowed = false;
+    emit mHost.windowedTouchScreenChanged();
+    thumbnail->setState(QStringLiteral("large"));
+    mHost.mWindowed = true;
+    emit mHost.windowedTouchScreenChanged();
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+}
+
+TEST_F(MainTab, APopupKeepsItsPlaceInDesignUnitsWhenTheTabIsResized)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* popup = Find(tab, "popupPlaceholder");
+    ASSERT_NE(popup, nullptr);
+    QMetaObject::invokeMethod(popup, "setPos", Q_ARG(QVariant, 500), Q_ARG(QVariant, 300));
+    tab->setSize(QSizeF(1366, 979.5));
+    EXPECT_DOUBLE_EQ(popup->x(), 250);
+    EXPECT_DOUBLE_EQ(popup->y(), 150);
+}
+
+// The Sel and Mix boxes: the full text, then the name alone, then the name
+// cut with "..."; the main mix by its type alone; black text on light colours.
+TEST_F(SurfacePanels, SelectionBoxesFitTheirText)
+{
+    struct sCase
+    {
+        const char* mType;
+        const char* mName;
+        bool mMix;
+        double mContrast;
+        const char* mExpected;
+        bool mBlack;
+    };
+    const sCase cases[] = {
+        {"Ip", "Kick", false, 10, "<b>Ip</b> Kick", false},
+        {"FXRet", "Reverb", false, 10, "Reverb", false}, // 140 pixels of room
+        {"Ip", "Overheads Left Microphone", false, 10, "...", false},
+        {"Main", "LR Main", true, 10, "<b>Main</b>", false},
+        {"Aux", "W1", true, 2.5, "<b>Aux</b> W1", true},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cSelectionChannelStandIn channel(QLatin1String(c.mType), QLatin1String(c.mName), c.mContrast);
+        QQuickItem* box =
+            mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                            "SelectionBox { label: 'Sel: '; fontSize: 28; boxWidth: 160; boxHeight: 60;"
+                                            " leaveNameOutForMain: %1; spilling: %1 }\n")
+                                 .arg(c.mMix ? "true" : "false"));
+        ASSERT_NE(box, nullptr);
+        box->setProperty("channel", QVariant::fromValue<QObject*>(&channel));
+        QQuickItem* text = ControlsTest::cControlsHarness::Find(box, "boxText");
+        QQuickItem* frame = ControlsTest::cControlsHarness::Find(box, "box");
+        ASSERT_TRUE(text && frame);
+        const QString shown = text->property("text").toString();
+        if (QLatin1String(c.mExpected) == QLatin1String("..."))
+        {
+            EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+            EXPECT_TRUE(QString::fromLatin1(c.mName).startsWith(shown.chopped(3))) << shown.toStdString();
+            EXPECT_GT(shown.size(), 4);
+        }
+        else
+        {
+            EXPECT_EQ(shown, QLatin1String(c.mExpected));
+        }
+        EXPECT_LE(text->property("contentWidth").toReal(), frame->width());
+        EXPECT_EQ(text->property("color").value<QColor>(), c.mBlack ? QColor(Qt::black) : QColor(Qt::white));
+        EXPECT_EQ(ControlsTest::cControlsHarness::Find(box, "spillFrame")->isVisible(), c.mMix);
+        mHarness->DestroyAll();
+    }
+}
+
+// The windowed touch screen's side panels carry their keys under names apart
+// from the "Main" tab's, linked to the same surface objects.
+TEST_F(SurfacePanels, TheSidePanelsNameTheirKeysWithTheirPostfix)
+{
+    QQuickItem* left = mHarness->Create(QStringLiteral(
+        "import QtQuick 2.12\nimport \"qrc:/qml\"\nWindowedTouchScreenLeftPanel { width: 100; height: 768 }\n"));
+    QQuickItem* right = mHarness->Create(
+        QStringLiteral(
+            "import QtQuick 2.12\nimport \"qrc:/qml\"\nWindowedTouchScreenRightPanel { width: 100; height: 768 }\n"),
+        QPointF(120, 0));
+    ASSERT_TRUE(left && right);
+    const cQmlAssignmentsUtility& names = *cQmlAssignmentsUtility::GetInstance();
+    EXPECT_TRUE(ControlsTest::cControlsHarness::NameRegistered(
+        names.qmlControlSurfaceLibrariesSwitchName(QStringLiteral(" Left")).toLatin1().constData()));
+    EXPECT_TRUE(ControlsTest::cControlsHarness::NameRegistered(
+        names.qmlControlSurfaceMetersSwitchName(QStringLiteral(" Right")).toLatin1().constData()));
+    EXPECT_FALSE(ControlsTest::cControlsHarness::NameRegistered(
+        names.qmlControlSurfaceMetersSwitchName().toLatin1().constData()));
+    EXPECT_TRUE(AnyLine(Lines(), "Control Surface Libraries Switch"));
+    EXPECT_TRUE(AnyLine(Lines(), "Control Surface Meters Switch"));
+    QQuickItem* keys = ControlsTest::cControlsHarness::Find(right, "touchscreenModeSwitches");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_DOUBLE_EQ(keys->width(), 80);
+    EXPECT_DOUBLE_EQ(keys->x(), 10);
+    const QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(3, 3), QColor(8, 9, 10));
+    EXPECT_TRUE(Gallery::Save(picture.copy(0, 0, 220, 768), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("WindowedSidePanels")));
 }

@@ -6,6 +6,7 @@
 #include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
 #include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
+#include "TouchScreenHostStandIn.h"
 
 #include <QPainter>
 #include <QSettings>
@@ -17,28 +18,6 @@
 
 namespace
 {
-// A program with a main window holding a touch-screen dialog, or a
-// separate touch-screen window.
-class cTouchScreenHostStandIn : public QObject, public iTouchScreenHost
-{
-    Q_OBJECT
-
-public:
-    bool IsTouchScreenWindowed() const override { return mWindowed; }
-    QWidget* TouchScreenDialogWidget() const override { return mDialog; }
-    QWidget* TouchScreenWindow() const override { return mWindow; }
-    QWidget* MainWindow() const override { return mMainWindow; }
-    QObject* DialogNotifier() const override { return const_cast<cTouchScreenHostStandIn*>(this); }
-
-    bool mWindowed = false;
-    QWidget* mDialog = nullptr;
-    QWidget* mWindow = nullptr;
-    QWidget* mMainWindow = nullptr;
-
-signals:
-    void UserInterfaceDialogChanged();
-};
-
 // A dialog that paints itself in one colour.
 class cPaintedDialog : public QWidget
 {
@@ -205,5 +184,3 @@ TEST_F(TouchScreenItems, TheWindowedTouchScreenComesForward)
     EXPECT_TRUE(mWindow->isVisible());
     EXPECT_FALSE(mWindow->windowState() & Qt::WindowFullScreen);
 }
-
-#include "tst_TouchScreenItems.moc"
