@@ -577,3 +577,69 @@ TEST_F(SurfacePanels, TheSidePanelsNameTheirKeysWithTheirPostfix)
     EXPECT_TRUE(Gallery::Save(picture.copy(0, 0, 220, 768), QStringLiteral("OnScreenSurfaceGallery"),
                               QStringLiteral("WindowedSidePanels")));
 }
+
+// The enlarged strip's rotary: held, it shows its function and value; a right
+// click opens the chooser, which refuses without the permission and
+// otherwise sets the function of the row tapped.
+TEST_F(MainTab, TheRotaryShowsItsValueWhileHeld_AndChoosesItsFunctionWithThePermission)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    mBackEnd->setSelectedBank(mBackEnd->GetBanks()->at(0));
+    mBackEnd->setSelectedBankVisible(true);
+    cSurfaceQmlStrip& strip = *mBackEnd->GetBanks()->at(0)->GetStrips()->at(0);
+    QQuickItem* rotary = Find(Find(Find(tab, "enlargedBank"), "strip0"), "rotary");
+    QQuickItem* popup = Find(tab, "popupPlaceholder");
+    ASSERT_TRUE(rotary && popup);
+    const QPointF centre = mHarness->Centre(rotary);
+    const auto shown = [&](const char* name) {
+        QQuickItem* loader = Find(popup, "popupLoader");
+        auto* item = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+        return popup->isVisible() && item && item->objectName() == QLatin1String(name);
+    };
+
+    // No rotary function: holding it shows nothing.
+    mHarness->Press(centre);
+    EXPECT_FALSE(popup->isVisible());
+    mHarness->Release(centre);
+    strip.GetRotaryTypeDriver()->WriteSwitch(4); // pan
+    mHarness->Press(centre);
+    EXPECT_TRUE(shown("rotaryInformation"));
+    const QRectF rotaryRect = Rect(rotary);
+    EXPECT_EQ(popup->position(), rotaryRect.bottomRight()); // at the rotary's corner
+    mHarness->Release(centre);
+    EXPECT_FALSE(popup->isVisible());
+
+    const auto rightClick = [&](QPointF at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        {
+            QMouseEvent event(type, at, at, at, Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(rotary->window(), &event);
+        }
+    };
+    rightClick(centre);
+    ASSERT_TRUE(shown("rotaryFunctionChooser"));
+    QQuickItem* refusal = Find(popup, "rotaryRefusal");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->isVisible());
+    QImage picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture.copy(Rect(popup).toAlignedRect()), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("RotaryChooserRefused")));
+    mHarness->Tap(mHarness->Centre(refusal));
+    EXPECT_FALSE(popup->isVisible());
+
+    strip.PermissionChanged(true, 6);
+    rightClick(centre);
+    ASSERT_TRUE(shown("rotaryFunctionChooser"));
+    EXPECT_FALSE(Find(popup, "rotaryRefusal")->isVisible());
+    QQuickItem* tick = Find(popup, "tick0");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->isVisible());
+    picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture.copy(Rect(popup).toAlignedRect()), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("RotaryChooser")));
+    mHarness->Tap(mHarness->Centre(Find(popup, "rotaryFunctionRow3")));
+    EXPECT_EQ(strip.currentRotaryFunctionIndex(), 3);
+    EXPECT_FALSE(popup->isVisible());
+}

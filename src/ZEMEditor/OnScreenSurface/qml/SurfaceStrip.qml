@@ -67,6 +67,7 @@ Item {
     }
 
     Controls.Rotary {
+        id: rotary
         objectName: "rotary"
         visible: !surfaceStrip.smallView
         x: (surfaceStrip.width - width) / 2
@@ -79,6 +80,27 @@ Item {
         baseOffImageSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (surfaceStrip.channel ? surfaceStrip.channel.rotaryLEDStyle : "BLACK") + "*OFF*"
         baseOnImageSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (surfaceStrip.channel ? surfaceStrip.channel.rotaryLEDStyle : "BLACK") + "*ON*"
         disabledImageSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (surfaceStrip.channel ? surfaceStrip.channel.rotaryLEDStyle : "BLACK") + "*DISABLED*"
+
+        // Held with the left button: what the rotary does and its value.
+        Connections {
+            target: rotary.mouseAreaAlias
+            function onPressed(mouse) { rotaryPopups.showInformation() }
+            function onReleased(mouse) { rotaryPopups.hideInformation() }
+            function onCanceled() { rotaryPopups.hideInformation() }
+        }
+        // The right button chooses its function.
+        MouseArea {
+            objectName: "rotaryChooserTouch"
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onPressed: rotaryPopups.showChooser()
+        }
+    }
+    RotaryPopups {
+        id: rotaryPopups
+        channel: surfaceStrip.channel
+        popup: surfaceStrip.popup
+        anchorItem: rotary
     }
     Instantiator {
         id: rotaries
