@@ -19,7 +19,10 @@
 #include "SelectionChannelStandIn.h"
 #include "TouchScreenHostStandIn.h"
 
+#include <QApplication>
 #include <QQmlContext>
+#include <QQuickWidget>
+#include <QWheelEvent>
 #include <QQmlProperty>
 
 #include <gtest/gtest.h>
@@ -642,4 +645,66 @@ TEST_F(MainTab, TheRotaryShowsItsValueWhileHeld_AndChoosesItsFunctionWithThePerm
     mHarness->Tap(mHarness->Centre(Find(popup, "rotaryFunctionRow3")));
     EXPECT_EQ(strip.currentRotaryFunctionIndex(), 3);
     EXPECT_FALSE(popup->isVisible());
+}
+
+// The wheel over a small bank steps its layer: every event with a mouse
+// wheel; once per trackpad gesture with pixel-delta priming, the gesture's
+// momentum passed over.
+TEST_F(SurfacePanelsWithBackEnd, TheWheelStepsTheLayer_OnceATrackpadGestureWithPriming)
+{
+    mHarness->Resize(900, 483);
+    QQuickItem* bankItem = mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                                           "SurfaceStripBank { width: 890; height: 483 }\n"));
+    ASSERT_NE(bankItem, nullptr);
+    cSurfaceQmlBank& bank = *mBackEnd->GetBanks()->at(0);
+    bankItem->setProperty("bank", QVariant::fromValue<QObject*>(&bank));
+    auto* layers = bank.GetLayerSwitchDrivers();
+    layers->at(0)->setValue(true);
+    // The lit layer; as the surface does, a newly lit key puts out the old one.
+    int current = 0;
+    const auto layer = [&] {
+        for (int i = 0; i < layers->size(); ++i)
+            if (i != current && layers->at(i)->GetValue())
+            {
+                layers->at(current)->setValue(false);
+                current = i;
+                break;
+            }
+        return current;
+    };
+    const QPointF at = mHarness->Centre(bankItem);
+    const auto wheel = [&](int pixelY, int angleY) {
+        // A trackpad ends each gesture and its momentum with a zero delta.
+        QWheelEvent event(at, at, QPoint(0, pixelY), QPoint(0, angleY), Qt::NoButton, Qt::NoModifier,
+                          pixelY == 0 && angleY == 0 ? Qt::ScrollEnd : Qt::ScrollUpdate, false);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<QQuickWidget*>(widget))
+                QCoreApplication::sendEvent(view, &event);
+    };
+
+    // A mouse wheel: each notch steps.
+    bankItem->setProperty("pixelDeltaPriming", false);
+    wheel(0, 120);
+    const int afterUp = layer();
+    EXPECT_NE(afterUp, 0);
+    wheel(0, -120);
+    EXPECT_EQ(layer(), 0);
+
+    // A trackpad: moves prime, the zero that ends them steps once, the next
+    // three zeros and the moves among them do nothing.
+    bankItem->setProperty("pixelDeltaPriming", true);
+    struct sStep
+    {
+        int mPixelY;
+        int mLayer;
+    };
+    const sStep steps[] = {{4, 0},       {9, 0},       {0, afterUp}, {0, afterUp},  {6, afterUp},
+                           {0, afterUp}, {0, afterUp}, {0, afterUp}, {-5, afterUp}, {0, 0}};
+    int n = 0;
+    for (const sStep& step : steps)
+    {
+        wheel(step.mPixelY, step.mPixelY * 2);
+        EXPECT_EQ(layer(), step.mLayer) << "event " << n;
+        ++n;
+    }
 }

@@ -86,6 +86,16 @@ Item {
         onBankPressed: overviewTab.selectBank(bankIndex)
     }
 
+    // Stray multi-finger trackpad touches (macOS) move no control.
+    MultiPointTouchArea {
+        objectName: "overviewTouchCatcher"
+        enabled: Qt.platform.os === "osx"
+        anchors.fill: overviewRow
+        minimumTouchPoints: 2
+        maximumTouchPoints: 10
+        mouseEnabled: false
+    }
+
     // The enlarged bank in its cut-out frame.
     Item {
         id: bankContainer
@@ -113,6 +123,14 @@ Item {
             visible: overviewTab.backEnd !== null && overviewTab.backEnd.selectedBankVisible
             bank: overviewTab.backEnd ? overviewTab.backEnd.selectedBank : null
             popup: popupPlaceholder
+        }
+        MultiPointTouchArea {
+            objectName: "bankTouchCatcher"
+            enabled: Qt.platform.os === "osx"
+            anchors.fill: parent
+            minimumTouchPoints: 2
+            maximumTouchPoints: 10
+            mouseEnabled: false
         }
     }
 

@@ -97,15 +97,40 @@ Item {
             }
         }
     }
-    // Every wheel event steps the layer (macOS pixel-delta priming is not
-    // built here).
+    // The mouse wheel steps the layer. A trackpad's pixel deltas (macOS)
+    // step once per gesture: a move primes, the zero delta that ends it
+    // steps, and the next three zero deltas (its momentum) are passed over.
+    property bool pixelDeltaPriming: Qt.platform.os === "osx"
+    property bool wheelPrimed: false
+    property bool wheelDirection: false
+    property int wheelBlock: 0
+    function wheelStep(pixelDeltaY, angleDeltaY) {
+        if (!bank)
+            return
+        if (!pixelDeltaPriming) {
+            bank.changeCurrentLayerToNext(angleDeltaY > 0)
+            return
+        }
+        if (pixelDeltaY === 0) {
+            if (wheelPrimed) {
+                bank.changeCurrentLayerToNext(wheelDirection)
+                wheelPrimed = false
+                wheelBlock = 3
+            } else if (wheelBlock > 0) {
+                wheelBlock -= 1
+            }
+        } else if (wheelBlock === 0) {
+            wheelPrimed = true
+            wheelDirection = pixelDeltaY > 0
+        }
+    }
     MouseArea {
+        objectName: "wheelArea"
         anchors.fill: parent
         enabled: stripBank.smallView
         acceptedButtons: Qt.NoButton
         onWheel: {
-            if (stripBank.bank)
-                stripBank.bank.changeCurrentLayerToNext(wheel.angleDelta.y > 0)
+            stripBank.wheelStep(wheel.pixelDelta.y, wheel.angleDelta.y)
             wheel.accepted = true
         }
     }
