@@ -708,3 +708,39 @@ TEST_F(SurfacePanelsWithBackEnd, TheWheelStepsTheLayer_OnceATrackpadGestureWithP
         ++n;
     }
 }
+
+// End to end on the 3 x 12 surface: the on-screen Mute key of strip 3 is the
+// surface's own key, both ways.
+TEST_F(SurfacePanelsWithBackEnd, AnOnScreenMutePressIsTheSurfaceKey_AndTheSurfaceLightsIt)
+{
+    cQtSignalSlotSwitchDriver surfaceMute("Control Surface Channel 03 Mute Switch");
+    mHarness->Resize(1001, 672);
+    QQuickItem* bank =
+        mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                        "SurfaceStripBank { width: 1001; height: 672; smallView: false }\n"));
+    ASSERT_NE(bank, nullptr);
+    bank->setProperty("bank", QVariant::fromValue<QObject*>(mBackEnd->GetBanks()->at(0)));
+    for (int tick = 0; tick < 10; ++tick)
+        Tick();
+    QQuickItem* mute =
+        ControlsTest::cControlsHarness::Find(ControlsTest::cControlsHarness::Find(bank, "strip2"), "muteKey");
+    ASSERT_NE(mute, nullptr);
+    EXPECT_FALSE(mute->property("on").toBool());
+
+    mHarness->Tap(mHarness->Centre(mute));
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return surfaceMute.GetIntegerValue() == 1;
+    }));
+
+    surfaceMute.SetValue(0);
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return !mute->property("on").toBool();
+    }));
+    surfaceMute.SetValue(1);
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return mute->property("on").toBool();
+    }));
+}
