@@ -122,6 +122,8 @@ public:
     {
         mApplication.SetTargetSurfaceHostName(name.constData());
     }
+    QObject* SurfaceQmlBackEnd() const override { return mApplication.surfaceQmlBackEnd(); }
+    float MaxButtonSizeMM() const override { return mApplication.maxButtonSizeMM(); }
     void SetWidthScalingFactor(float factor) override { mApplication.setWidthScalingFactor(factor); }
     void SetHeightScalingFactor(float factor) override { mApplication.setHeightScalingFactor(factor); }
     void OpenHelpManual() override { mApplication.openHelpManual(); }
@@ -656,6 +658,11 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
     settings.sync();
     if (windowModeChanged || scalingChanged)
         RecreateTouchScreen(windowModeChanged, scalingChanged);
+}
+
+float cApplication::maxButtonSizeMM() const
+{
+    return iProgramWindow::cDefaultMaxButtonSizeMM;
 }
 
 void cApplication::setWidthScalingFactor(float factor)

@@ -198,7 +198,7 @@ public:
     QObject* surfaceQmlBackEnd() const { return mSurfaceQmlBackEnd; }
     float widthScalingFactor() const { return mWidthScalingFactor; }
     float heightScalingFactor() const { return mHeightScalingFactor; }
-    float maxButtonSizeMM() const { return 15.0f; }
+    float maxButtonSizeMM() const;
     bool windowedTouchScreen() const { return mWindowedTouchScreen; }
     float windowedTouchScreenSize() const { return mWindowedTouchScreenSize; }
     void setWidthScalingFactor(float factor);

@@ -14,6 +14,11 @@ class iProgramWindow
 {
 public:
     virtual ~iProgramWindow() = default;
+    // The on-screen surface's back end (null while there is none) and the
+    // largest size of a key that must stay finger-sized, in millimetres.
+    virtual QObject* SurfaceQmlBackEnd() const { return nullptr; }
+    static constexpr float cDefaultMaxButtonSizeMM = 15.0f;
+    virtual float MaxButtonSizeMM() const { return cDefaultMaxButtonSizeMM; }
     // The scene's size over its design size, as it changes.
     virtual void SetWidthScalingFactor(float factor) = 0;
     virtual void SetHeightScalingFactor(float factor) = 0;

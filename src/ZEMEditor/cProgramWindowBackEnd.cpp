@@ -2,6 +2,18 @@
 
 #include "ZEMEditor/cProgramServices.h"
 
+QObject* cProgramWindowBackEnd::surfaceQmlBackEnd() const
+{
+    const iProgramWindow* window = cProgramServices::ProgramWindowFor(this);
+    return window ? window->SurfaceQmlBackEnd() : nullptr;
+}
+
+qreal cProgramWindowBackEnd::maxButtonSizeMM() const
+{
+    const iProgramWindow* window = cProgramServices::ProgramWindowFor(this);
+    return window ? window->MaxButtonSizeMM() : iProgramWindow::cDefaultMaxButtonSizeMM;
+}
+
 void cProgramWindowBackEnd::setWidthScalingFactor(qreal factor)
 {
     mWidthGiven = true;

@@ -14,6 +14,10 @@ class cProgramWindowBackEnd : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
+    // The on-screen surface's back end, made before the scene is loaded;
+    // null without a program.
+    Q_PROPERTY(QObject* surfaceQmlBackEnd READ surfaceQmlBackEnd CONSTANT)
+    Q_PROPERTY(qreal maxButtonSizeMM READ maxButtonSizeMM CONSTANT)
     Q_PROPERTY(
         qreal widthScalingFactor READ widthScalingFactor WRITE setWidthScalingFactor NOTIFY widthScalingFactorChanged)
     Q_PROPERTY(qreal heightScalingFactor READ heightScalingFactor WRITE setHeightScalingFactor NOTIFY
@@ -23,6 +27,9 @@ class cProgramWindowBackEnd : public QObject, public QQmlParserStatus
 
 public:
     using QObject::QObject;
+
+    QObject* surfaceQmlBackEnd() const;
+    qreal maxButtonSizeMM() const;
 
     qreal widthScalingFactor() const { return mWidthScalingFactor; }
     qreal heightScalingFactor() const { return mHeightScalingFactor; }

@@ -22,7 +22,9 @@ public:
     // Links are queued again until the next ProcessDelayedQmlAssignments.
     virtual void ResetDelayedQmlAssignments();
     // The surface's QML types ("QmlAssignmentsUtility", "QmlGeneralUtility",
-    // "QtSignalSlotSwitchNonPollingDriver"); a provider that overrides this
+    // "QtSignalSlotSwitchNonPollingDriver", "TouchScreenImageCopy",
+    // "UserInterfaceDialogWrapper") and installs the application as the
+    // touch-screen host; a provider that overrides this
     // calls it too.
     void RegisterQmlTypes() override;
 };

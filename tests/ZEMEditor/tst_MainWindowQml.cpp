@@ -120,6 +120,17 @@ protected:
                application->IsUserInterfaceBuilt();
     }
 
+    // Connected, with the System tab shown (the window opens on "Main").
+    static bool ConnectedOnTheSystemTab(const cApplication* application)
+    {
+        if (!Connected(application))
+            return false;
+        if (QQuickItem* root = Root(application))
+            if (QObject* tabs = root->findChild<QObject*>(QStringLiteral("mainTabBar")))
+                tabs->setProperty("currentIndex", 1);
+        return true;
+    }
+
     static QQuickItem* Root(const cApplication* application)
     {
         return application->GetMainQmlView() ? application->GetMainQmlView()->rootObject() : nullptr;
@@ -173,7 +184,7 @@ TEST_F(MainWindowQml, ConnectedProgram_LoadsMainQml_WithTheSystemTabAndItsUSBRow
 {
     bool checked = false;
     cMainWindowStages stages({[&](cApplication* application) {
-        if (!Connected(application))
+        if (!ConnectedOnTheSystemTab(application))
             return false;
         QQuickItem* root = Root(application);
         EXPECT_TRUE(root);
@@ -221,7 +232,7 @@ TEST_F(MainWindowQml, TheServicesHoldEveryAreasForms_AndTheAboutKeyReachesThePro
     QString aboutTitle;
     cMainWindowStages stages({
         [&](cApplication* application) {
-            if (!Connected(application))
+            if (!ConnectedOnTheSystemTab(application))
                 return false;
             cProgramServices* services = application->GetServices();
             const cTouchScreenForms* forms = application->GetTouchScreenForms();
@@ -276,7 +287,7 @@ TEST_F(MainWindowQml, SelectUSBDrive_OpensAFolderChooserAtTheDrive_AndTheChosenF
     auto* launcher = new cApplicationLauncher(nullptr);
     cMainWindowStages stages({
         [&](cApplication* application) {
-            if (!Connected(application))
+            if (!ConnectedOnTheSystemTab(application))
                 return false;
             QObject* path = Find(application, "usbDrivePath");
             auto* button = qobject_cast<QQuickItem*>(Find(application, "selectUSBDriveButton"));
@@ -324,7 +335,7 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
     int shownSurfaceModel = -1;
     cMainWindowStages stages({
         [&](cApplication* application) {
-            if (!Connected(application))
+            if (!ConnectedOnTheSystemTab(application))
                 return false;
             surfaceTypes[0] = application->GetSurface()->GetUnitType();
             QObject* surfaceModel = Find(application, "surfaceModel");

@@ -49,8 +49,9 @@ const QPoint cPageProbe(5, 60);
 // (top right), below their texts.
 const QPoint cSelectUSBDriveKeyProbe(30, 140);
 const QPoint cManualKeyProbe(1681, 92);
-// The System tab's key, at the left of the tab bar.
-const QRect cSystemTabKey(0, 0, 190, 44);
+// The System tab's key, right of the "Main" tab's (215 of 271 design units
+// as wide as the System key), where the window opens.
+const QRect cSystemTabKey(151, 0, 190, 44);
 // The System page's "Offline" tab.
 const QPoint cOfflineTabKey(227, 377);
 // The offline page's Tarvex model box, a place on its face, and a place
@@ -120,6 +121,10 @@ TEST(ProgramOnScreen, MainWindowAndSystemTabOnAnXServer_AClickOpensTheModelListA
         cWindowTimeoutMs))
         << "no main window: " << xvfb.Problem().toStdString();
     QImage screen;
+    // The window opens on "Main": the System tab is chosen.
+    ASSERT_TRUE(WaitUntilShown(xvfb, screen, cTabBarProbe, cTabBarColour, cWindowTimeoutMs))
+        << ColourProbe::Describe(At(screen, cTabBarProbe)) << " " << xvfb.Problem().toStdString();
+    ASSERT_TRUE(xvfb.Click(cSystemTabKey.center())) << xvfb.Problem().toStdString();
     ASSERT_TRUE(WaitUntilShown(xvfb, screen, cSelectUSBDriveKeyProbe, cKeyFaceColour, cWindowTimeoutMs))
         << "the window never showed its System page with its keys drawn "
         << ColourProbe::Describe(At(screen, cSelectUSBDriveKeyProbe)) << " " << xvfb.Problem().toStdString();

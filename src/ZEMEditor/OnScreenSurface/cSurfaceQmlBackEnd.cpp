@@ -90,8 +90,16 @@ cSurfaceQmlBackEnd::~cSurfaceQmlBackEnd()
     mSpillActiveDriver = nullptr;
 }
 
+// The resource's initialiser has to be called from the global namespace.
+static void InitOnScreenSurfaceQml()
+{
+    Q_INIT_RESOURCE(OnScreenSurfaceQml);
+}
+
 void cSurfaceQmlBackEnd::RegisterQmlType()
 {
+    // The strips and panels of the "Main" tab, under "qrc:/qml/surface".
+    InitOnScreenSurfaceQml();
     qmlRegisterUncreatableType<cSurfaceQmlBackEnd>("KVQml", 1, 0, "SurfaceQmlBackEnd",
                                                    "This type should not be created directly in qml");
 }

@@ -1,5 +1,6 @@
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlStrip.h"
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -8,7 +9,11 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "Surface/Protocol/CustomRotaryProtocol.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CustomRotaries/cUICustomRotaryManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -28,6 +33,15 @@ constexpr GAIN cGRMeterBottom = -5120;
 // The gain rotary's value with the pad in, in 1/256 dB.
 constexpr double cPadExponent = -5120.0;
 constexpr int cRotaryFunctionPermission = 6;
+
+// The socket that owns the channel's input source, when the owner is one.
+cSocket* SocketOf(const cChannel* channel)
+{
+    const cAudioSendPoint* point = channel ? channel->GetInputSource() : nullptr;
+    if (!point || point->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+        return nullptr;
+    return dynamic_cast<cSocket*>(point->GetParent());
+}
 
 cQtSignalSlotSwitchDriver* NewSwitch(const QString& name)
 {
@@ -156,6 +170,12 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cSurfaceQmlStrip::ChangeMixChannel);
+        if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
+        {
+            connect(banks, &cUIBankSwitcherManager::NoSendsOnFadersChanged, this,
+                    &cSurfaceQmlStrip::NoSendsOnFadersUpdated);
+            mNoSendsOnFaders = banks->GetNoSendsOnFaders();
+        }
         if (cUIUserProfileManager* users = holder->GetUIUserProfileManager())
         {
             connect(users, &cUIUserProfileManager::PermissionChanged, this,
@@ -163,6 +183,7 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
             mHaveRotaryFunctionPermission =
                 users->GetCurrentUserPermission(eUserPermissions(cRotaryFunctionPermission));
         }
+        ChangeMixChannel(holder->GetCurrentMixChannel());
     }
 }
 
@@ -171,6 +192,10 @@ cSurfaceQmlStrip::~cSurfaceQmlStrip()
     mMixChannel = nullptr;
     emit mixChannelChanged();
     cSyscallPollLocker lock;
+    // The pad's link goes with the strip; no texts are asked for any more.
+    disconnect(mPreampConnection);
+    if (!mLinkedPreampName.empty())
+        mPadSwitch->Link(mLinkedPreampName.c_str(), ParameterFamily::Base(AnalogueInputProtocol::ePad), 1, 1);
     DeleteDriver(mPrePostSwitch, this, &cSurfaceQmlStrip::prePostSwitchDriverChanged);
     DeleteDriver(mPrePostLED, this, &cSurfaceQmlStrip::prePostLEDDriverChanged);
     DeleteDriver(mPrePostMode, this, &cSurfaceQmlStrip::prePostModeDriverChanged);
@@ -201,8 +226,126 @@ void cSurfaceQmlStrip::SetChannel(cChannel* channel)
 {
     if (channel == mChannel)
         return;
+    disconnect(mChannelKeyConnection);
+    disconnect(mChannelPointConnection);
+    UpdatePreampLinks(true);
+    mPreampSocket = nullptr;
     mChannel = channel;
+    if (mChannel)
+    {
+        mChannelKeyConnection =
+            connect(mChannel, &cChannel::ChannelStripKeyChanged, this, &cSurfaceQmlStrip::ChannelStripTypeChanged);
+        mChannelPointConnection = connect(mChannel, qOverload<cChannel*>(&cChannel::ReceivePointUpdated), this,
+                                          &cSurfaceQmlStrip::PreampChanged);
+        if (mChannel->HasChannelTypeGotPreamp())
+        {
+            mPreampSocket = SocketOf(mChannel);
+            UpdatePreampLinks(false);
+        }
+    }
     emit channelChanged();
+    UpdateHighlights();
+}
+
+void cSurfaceQmlStrip::PreampChanged()
+{
+    UpdatePreampLinks(true);
+    mPreampSocket = mChannel && mChannel->HasChannelTypeGotPreamp() ? SocketOf(mChannel) : nullptr;
+    UpdatePreampLinks(false);
+}
+
+void cSurfaceQmlStrip::UpdatePreampLinks(bool Unlink)
+{
+    constexpr UWORD cPadMethod = ParameterFamily::Base(AnalogueInputProtocol::ePad);
+    if (Unlink)
+    {
+        // Undo what was linked, whatever the socket says now.
+        disconnect(mPreampConnection);
+        if (!mLinkedPreampName.empty() && mPadSwitch)
+            mPadSwitch->Link(mLinkedPreampName.c_str(), cPadMethod, 1, 1);
+        mLinkedPreampName.clear();
+    }
+    else if (mPreampSocket && mPreampSocket->HasPreamp() && mLinkedPreampName.empty() && mPadSwitch)
+    {
+        mPreampConnection = connect(mPreampSocket, &cSocket::HasPreampChanged, this, &cSurfaceQmlStrip::PreampChanged);
+        mLinkedPreampName = mPreampSocket->GetPreampName();
+        mPadSwitch->Link(mLinkedPreampName.c_str(), cPadMethod, 0, 1);
+    }
+    else if (mPreampSocket && !mPreampSocket->HasPreamp() && !mPreampConnection)
+    {
+        // A preamp may come with a card or expander later.
+        mPreampConnection = connect(mPreampSocket, &cSocket::HasPreampChanged, this, &cSurfaceQmlStrip::PreampChanged);
+    }
+    if (mBackEnd && currentRotaryFunctionIndex() == 0)
+        emit rotaryValueChanged();
+}
+
+void cSurfaceQmlStrip::ChannelStripTypeChanged()
+{
+    emit mixChannelChanged();
+    UpdateHighlights();
+}
+
+void cSurfaceQmlStrip::NoSendsOnFadersUpdated()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIBankSwitcherManager* banks = holder ? holder->GetUIBankSwitcherManager() : nullptr;
+    if (banks)
+        SetNoSendsOnFaders(banks->GetNoSendsOnFaders());
+}
+
+void cSurfaceQmlStrip::SetNoSendsOnFaders(bool noSends)
+{
+    if (noSends == mNoSendsOnFaders)
+        return;
+    mNoSendsOnFaders = noSends;
+    UpdateHighlights();
+}
+
+void cSurfaceQmlStrip::SetHighlightLevel(bool highlight)
+{
+    if (highlight == mHighlightLevel)
+        return;
+    mHighlightLevel = highlight;
+    emit highlightLevelChanged();
+}
+
+void cSurfaceQmlStrip::SetHighlightPrePostOn(bool highlight)
+{
+    if (highlight == mHighlightPrePostOn)
+        return;
+    mHighlightPrePostOn = highlight;
+    emit highlightPrePostOnChanged();
+}
+
+void cSurfaceQmlStrip::UpdateHighlights()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cRoutingManager* routing = holder ? holder->GetRoutingManager() : nullptr;
+    const auto clear = [this] {
+        SetHighlightLevel(false);
+        SetHighlightPrePostOn(false);
+    };
+    if (!mChannel || !mMixChannel || !routing)
+        return clear();
+    const sRoutingParams send = routing->GetRoutingInfo(mChannel, mMixChannel);
+    const eChannelStripType strip = mChannel->GetChannelStripType();
+    const eChannelStripType mix = mMixChannel->GetChannelStripType();
+    const bool mixIsGroup = mix == eChannelStripMonoGroup || mix == eChannelStripStereoGroup;
+    const bool mixIsInputKind = mMixChannel->GetChannelType() == cChannel::CHANNEL_TYPE_INPUT ||
+                                mMixChannel->GetChannelType() == cChannel::CHANNEL_TYPE_FX_RETURN;
+    if (strip == eChannelStripMain && (mixIsInputKind || mixIsGroup))
+        return clear();
+    const bool isMatrix = strip == eChannelStripMonoMatrix || strip == eChannelStripStereoMatrix;
+    if (isMatrix && mix >= eChannelStripMonoGroup && mix <= eChannelStripStereoAux)
+        return clear();
+    const bool mixIsMain = mix == eChannelStripMain;
+    SetHighlightLevel(send.mLevelBase != 0 && !mixIsMain && !mNoSendsOnFaders);
+    const cChannel::eChannelType kind = mChannel->GetChannelType();
+    if (kind == cChannel::CHANNEL_TYPE_DCA || kind == cChannel::CHANNEL_TYPE_MONITOR)
+        SetHighlightPrePostOn(false);
+    else
+        SetHighlightPrePostOn(send.mAssignBase != 0 && !mixIsMain);
 }
 
 QObject* cSurfaceQmlStrip::prePostSwitchDriver() const
@@ -351,8 +494,13 @@ void cSurfaceQmlStrip::ChangeMixChannel(cChannel* channel)
 {
     if (channel == mMixChannel)
         return;
+    disconnect(mMixKeyConnection);
     mMixChannel = channel;
+    if (mMixChannel)
+        mMixKeyConnection =
+            connect(mMixChannel, &cChannel::ChannelStripKeyChanged, this, &cSurfaceQmlStrip::ChannelStripTypeChanged);
     emit mixChannelChanged();
+    UpdateHighlights();
 }
 
 void cSurfaceQmlStrip::channelTypeChanged()

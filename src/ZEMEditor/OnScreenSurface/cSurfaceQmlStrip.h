@@ -9,9 +9,12 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 template<class tItem>
 class QQmlObjectListModel;
@@ -21,6 +24,7 @@ class cQtSignalSlotMeterDriver;
 class cQtSignalSlotStringDriver;
 class cQtSignalSlotSwitchDriver;
 class cQtSignalSlotSwitchNonPollingDriver;
+class cSocket;
 class cSurfaceQmlBackEnd;
 class cKVCCFormat;
 
@@ -55,6 +59,8 @@ class cSurfaceQmlStrip : public QObject
     Q_PROPERTY(QString rotaryValue READ rotaryValue NOTIFY rotaryValueChanged)
     Q_PROPERTY(QString channelTypeName READ channelTypeName NOTIFY channelTypeNameChanged)
     Q_PROPERTY(QObject* mixChannel READ mixChannel NOTIFY mixChannelChanged)
+    Q_PROPERTY(bool highlightLevel READ highlightLevel NOTIFY highlightLevelChanged)
+    Q_PROPERTY(bool highlightPrePostOn READ highlightPrePostOn NOTIFY highlightPrePostOnChanged)
     Q_PROPERTY(
         bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY haveRotaryFunctionPermissionChanged)
     Q_PROPERTY(QStringList rotaryFunctionTextList READ rotaryFunctionTextList NOTIFY rotaryFunctionTextListChanged)
@@ -107,6 +113,19 @@ public:
     // display shows it; empty while the strip has no rotary function.
     QString rotaryValue() const;
     QObject* mixChannel() const;
+    cChannel* GetMixChannel() const { return mMixChannel; }
+    // Tint the fader (a send level to the selected mix) and the pre/post and
+    // on keys (a send with an on switch).
+    bool highlightLevel() const { return mHighlightLevel; }
+    bool highlightPrePostOn() const { return mHighlightPrePostOn; }
+    void UpdateHighlights();
+    void SetHighlightLevel(bool highlight);
+    void SetHighlightPrePostOn(bool highlight);
+    void SetNoSendsOnFaders(bool noSends);
+    // Links the pad driver to the preamp of the channel's socket, or removes
+    // the link made last.
+    void UpdatePreampLinks(bool Unlink);
+    cSocket* GetPreampSocket() const { return mPreampSocket; }
     // The short name of the channel type the surface shows on the strip.
     QString channelTypeName() const { return mChannelTypeName; }
     bool haveRotaryFunctionPermission() const { return mHaveRotaryFunctionPermission; }
@@ -150,11 +169,16 @@ signals:
     void currentRotaryFunctionIndexChanged();
     void rotaryValueChanged();
     void mixChannelChanged();
+    void highlightLevelChanged();
+    void highlightPrePostOnChanged();
     void channelTypeNameChanged();
     void haveRotaryFunctionPermissionChanged();
 
 public slots:
     void ChangeMixChannel(cChannel* channel);
+    void NoSendsOnFadersUpdated();
+    void ChannelStripTypeChanged();
+    void PreampChanged();
     void channelTypeChanged();
     void RotaryDriverValueChanged(int RotaryIndex);
     void PermissionChanged(bool HavePermission, int Permission);
@@ -166,7 +190,18 @@ private:
     const int mStripIndexInBank;
     cChannel* mChannel = nullptr;
     cChannel* mMixChannel = nullptr;
+    bool mHighlightLevel = false;
+    bool mHighlightPrePostOn = false;
+    bool mNoSendsOnFaders = false;
     bool mHaveRotaryFunctionPermission = false;
+    cSocket* mPreampSocket = nullptr;
+    // What the pad driver is linked to, so that the link goes even when the
+    // socket has lost its preamp or renamed it since.
+    std::string mLinkedPreampName;
+    QMetaObject::Connection mPreampConnection;
+    QMetaObject::Connection mChannelKeyConnection;
+    QMetaObject::Connection mChannelPointConnection;
+    QMetaObject::Connection mMixKeyConnection;
     QString mChannelTypeName;
     cKVCCFormat* mGainFormat;
     cKVCCFormat* mLevelFormat;

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import KVQml 1.0
+import "qrc:/qml/surface"
 
 // The main window's scene. Laid out in design units of 2732 x 2048 and scaled
 // to the window; the application learns the two scaling factors from it.
@@ -20,6 +21,7 @@ Item {
 
     // Tells the program the scene's scale.
     ProgramWindow {
+        id: programWindow
         widthScalingFactor: mainApplicationWindow.width / 2732
         heightScalingFactor: mainApplicationWindow.height / 2048
     }
@@ -46,6 +48,25 @@ Item {
             color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
         }
 
+        TabButton {
+            id: mainTabButton
+            objectName: "mainTabButton"
+            text: qsTr("Main")
+            width: (159 + 2 * 28) * mainApplicationWindow.widthFactor
+            height: mainTabBar.height
+            contentItem: Text {
+                text: mainTabButton.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: "Arial"
+                font.bold: true
+                font.pixelSize: Math.max(1, (mainTabButton.checked ? 36 : 32) * mainApplicationWindow.widthFactor)
+                color: mainTabButton.checked ? Qt.rgba(1 / 255, 173 / 255, 239 / 255, 1) : "white"
+            }
+            background: Rectangle {
+                color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+            }
+        }
         TabButton {
             id: systemTabButton
             objectName: "systemTabButton"
@@ -90,7 +111,17 @@ Item {
         anchors.top: mainTabBar.bottom
         anchors.bottom: parent.bottom
         currentIndex: mainTabBar.currentIndex
+        onCurrentIndexChanged: {
+            if (currentIndex === 0)
+                overviewTab.forceActiveFocus()
+        }
 
+        OverviewTab {
+            id: overviewTab
+            backEnd: programWindow.surfaceQmlBackEnd
+            maxButtonSizeMM: programWindow.maxButtonSizeMM
+            Component.onCompleted: forceActiveFocus()
+        }
         SystemSetupPage {
             id: systemSetupPage
             backEnd: remoteConnection
@@ -103,6 +134,16 @@ Item {
                     mainTabBar.currentIndex = index
             }
         }
+    }
+
+    // The Home key and the selected channel and mix, over the tab bar.
+    MainTabIndicators {
+        objectName: "mainTabIndicators"
+        anchors.fill: parent
+        visible: mainTabBar.currentIndex === 0
+        backEnd: programWindow.surfaceQmlBackEnd
+        widthFactor: mainApplicationWindow.widthFactor
+        heightFactor: mainApplicationWindow.heightFactor
     }
 
     // Blocks the main tab bar while the System page holds the window.

@@ -11,6 +11,13 @@
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
@@ -18,6 +25,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +34,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-
-class cChannel;
 
 namespace
 {
@@ -148,22 +154,6 @@ TEST_F(SurfaceQmlBackEnd, LayerKeysStepAndWrap)
     EXPECT_TRUE(layers->at(1)->GetValue());
 }
 
-TEST_F(SurfaceQmlBackEnd, AShorterKeyListLeavesNoStaleChannels)
-{
-    Build();
-    cSurfaceQmlBank& bank = *Bank(0);
-    // Stands for a channel; strips only hold the pointer.
-    alignas(std::max_align_t) static unsigned char stand[64];
-    cChannel* const stale = reinterpret_cast<cChannel*>(stand);
-    for (int i = 0; i < bank.GetStrips()->count(); ++i)
-        bank.GetStrips()->at(i)->SetChannel(stale);
-    cTraceCapture trace;
-    bank.ShowChannelStripKeys(QList<sChannelStripKey>{sChannelStripKey(eChannelStripInput, 0)});
-    EXPECT_TRUE(trace.Contains("Size mismatch"));
-    for (int i = 0; i < bank.GetStrips()->count(); ++i)
-        EXPECT_NE(bank.GetStrips()->at(i)->GetChannel(), stale) << "strip " << i;
-}
-
 TEST(SurfaceQmlStrip, PanWords)
 {
     const std::pair<UWORD, const char*> cases[] = {{0, "L 37"}, {36, "L 1"}, {37, "0"}, {38, "R 1"}, {74, "R 37"}};
@@ -222,4 +212,210 @@ TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
     strip.GetRotaryTypeDriver()->WriteSwitch(10);
     EXPECT_TRUE(strip.currentRotaryFunctionText().isEmpty());
     EXPECT_TRUE(trace.Contains("Rotary type out of range"));
+}
+
+namespace
+{
+// The back end beside the UI manager holder and its channel model.
+class SurfaceQmlStripWithHolder : public SurfaceQmlBackEnd
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        SurfaceQmlBackEnd::SetUp();
+        mConfiguration.mInput.mPairIsStereo[1] = 1; // inputs 3 and 4 (2 and 3 from 0) a stereo pair
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->Init();
+        mHolder->InitialEnquiryComplete("", "");
+        Build();
+    }
+    void TearDown() override
+    {
+        mBackEnd.reset();
+        cUIManagerHolder::DeleteInstance();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        SurfaceQmlBackEnd::TearDown();
+    }
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+    cSurfaceQmlStrip& Strip() const { return *Bank(0)->GetStrips()->at(0); }
+    void SetNoSendsOnFaders(bool on) const { emit mHolder->GetUIBankSwitcherManager()->NewNoSendsOnFaders(on); }
+
+    cTestConfigurationSource mConfiguration;
+    cUIManagerHolder* mHolder = nullptr;
+};
+} // namespace
+
+TEST_F(SurfaceQmlStripWithHolder, HighlightsFollowTheChannelTheMixAndNoSendsOnFaders)
+{
+    cChannel* input = Channel(eChannelStripInput, 0);
+    cChannel* aux = Channel(eChannelStripMonoAux, 0);
+    cChannel* group = Channel(eChannelStripMonoGroup, 0);
+    cChannel* main = Channel(eChannelStripMain, 0);
+    cChannel* dca = Channel(eChannelStripDCA, 0);
+    ASSERT_TRUE(input && aux && group && main && dca);
+    cSurfaceQmlStrip& strip = Strip();
+    QSignalSpy levelSpy(&strip, &cSurfaceQmlStrip::highlightLevelChanged);
+
+    // An input strip with an aux selected: a send with level and on switch.
+    strip.SetChannel(input);
+    mHolder->SetCurrentMixChannel(aux);
+    EXPECT_EQ(strip.GetMixChannel(), aux);
+    EXPECT_TRUE(strip.highlightLevel());
+    EXPECT_TRUE(strip.highlightPrePostOn());
+    EXPECT_EQ(levelSpy.count(), 1);
+    // No sends on faders removes the level highlight only.
+    SetNoSendsOnFaders(true);
+    EXPECT_FALSE(strip.highlightLevel());
+    EXPECT_TRUE(strip.highlightPrePostOn());
+    SetNoSendsOnFaders(false);
+    EXPECT_TRUE(strip.highlightLevel());
+
+    struct sCase
+    {
+        cChannel* mChannel;
+        cChannel* mMix;
+        bool mLevel;
+        bool mPrePostOn;
+    };
+    const sCase cases[] = {
+        {main, group, false, false}, // the main strip with a group as mix
+        {main, input, false, false}, // nor with a channel of the input kind
+        {input, main, false, false}, // the main as mix tints nothing
+        {input, nullptr, false, false}, {nullptr, aux, false, false},
+    };
+    for (const sCase& c : cases)
+    {
+        strip.SetChannel(c.mChannel);
+        strip.ChangeMixChannel(c.mMix);
+        EXPECT_EQ(strip.highlightLevel(), c.mLevel) << &c - cases;
+        EXPECT_EQ(strip.highlightPrePostOn(), c.mPrePostOn) << &c - cases;
+    }
+    // A DCA strip never shows the pre/post-on highlight.
+    for (cChannel* mix : {aux, group})
+    {
+        strip.SetChannel(dca);
+        strip.ChangeMixChannel(mix);
+        EXPECT_FALSE(strip.highlightPrePostOn());
+    }
+}
+
+TEST_F(SurfaceQmlStripWithHolder, StripsStartOnTheCurrentMixWithoutChannels)
+{
+    cChannel* aux = Channel(eChannelStripMonoAux, 1);
+    ASSERT_NE(aux, nullptr);
+    mHolder->SetCurrentMixChannel(aux);
+    mBackEnd.reset();
+    Build();
+    EXPECT_EQ(Strip().GetMixChannel(), aux);
+    for (int b = 0; b < mBackEnd->GetBanks()->count(); ++b)
+        for (int s = 0; s < Bank(b)->GetStrips()->count(); ++s)
+            EXPECT_EQ(Bank(b)->GetStrips()->at(s)->GetChannel(), nullptr);
+}
+
+TEST_F(SurfaceQmlStripWithHolder, ThePadFollowsThePreampOfTheChannelsSocket)
+{
+    cLinkCommandRecorder recorder;
+    cSurfaceQmlStrip& strip = Strip();
+    cChannel* input = Channel(eChannelStripInput, 0);
+    ASSERT_NE(input, nullptr);
+    mHolder->GetAudioSendReceivePointManager()->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 0,
+                                                                                 eAudioSourceNone, 0);
+    strip.SetChannel(input);
+    EXPECT_EQ(strip.GetPreampSocket(), nullptr); // no source: nothing to link
+    // Patching the channel to a socket with a preamp links the pad to it.
+    mHolder->GetAudioSendReceivePointManager()->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 0,
+                                                                                 eAudioSourceDedodUriInput, 7);
+    ASSERT_NE(strip.GetPreampSocket(), nullptr);
+    ASSERT_TRUE(strip.GetPreampSocket()->HasPreamp());
+    const std::string pad = strip.GetPreampSocket()->GetPreampName() + " 0x1003 -> ";
+    const auto linked = [&](bool remove) {
+        const auto lines = recorder.Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(pad, 0) == 0 && line.find(remove ? "remove 1" : "remove 0") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(linked(false));
+    EXPECT_FALSE(linked(true));
+    // A DCA has no preamp: the pad's link goes.
+    strip.SetChannel(Channel(eChannelStripDCA, 0));
+    EXPECT_EQ(strip.GetPreampSocket(), nullptr);
+    EXPECT_TRUE(linked(true));
+}
+
+TEST_F(SurfaceQmlStripWithHolder, AShorterKeyListLeavesNoStaleChannels)
+{
+    cSurfaceQmlBank& bank = *Bank(0);
+    cChannel* const stale = Channel(eChannelStripDCA, 0);
+    ASSERT_NE(stale, nullptr);
+    for (int i = 0; i < bank.GetStrips()->count(); ++i)
+        bank.GetStrips()->at(i)->SetChannel(stale);
+    cTraceCapture trace;
+    bank.ShowChannelStripKeys(QList<sChannelStripKey>{sChannelStripKey(eChannelStripInput, 0)});
+    EXPECT_TRUE(trace.Contains("Size mismatch"));
+    EXPECT_EQ(bank.GetStrips()->at(0)->GetChannel(), Channel(eChannelStripInput, 0));
+    for (int i = 1; i < bank.GetStrips()->count(); ++i)
+        EXPECT_EQ(bank.GetStrips()->at(i)->GetChannel(), nullptr) << "strip " << i;
+}
+
+namespace
+{
+struct sShownKey
+{
+    UBYTE mLayer;
+    UBYTE mStrip;
+    sChannelStripKey mKey;
+};
+} // namespace
+
+// Tab walks the selected bank's strips layer by layer from the selected strip,
+// passing over empty strips and right-hand halves of stereo pairs, and asks
+// the surface for the layer it lands on.
+TEST_F(SurfaceQmlStripWithHolder, TabMovesAcrossTheLayersOfTheSelectedBank)
+{
+    ASSERT_TRUE(Channel(eChannelStripInput, 2)->IsLeftHandSide());
+    ASSERT_FALSE(Channel(eChannelStripInput, 3)->IsLeftHandSide());
+    cSurfaceQmlBank& bank = *Bank(0);
+    const int strips = bank.GetStrips()->count();
+    // What the surface shows: layer A strip 1, B strip 4 the right half of a
+    // pair, C strip 5, E strip 3; the rest empty.
+    const sShownKey shown[] = {{0, 0, {eChannelStripInput, 0}},
+                               {1, 4, {eChannelStripInput, 3}},
+                               {2, 5, {eChannelStripInput, 5}},
+                               {4, 3, {eChannelStripInput, 6}}};
+    std::vector<unsigned char> payload(std::size_t(12 * strips), 0);
+    for (const sShownKey& each : shown)
+    {
+        const std::size_t offset = std::size_t(2 * (each.mLayer * strips + each.mStrip));
+        payload[offset] = UBYTE(each.mKey.mType);
+        payload[offset + 1] = each.mKey.mNumber;
+    }
+    cUIBankSwitcherManager& banks = *mHolder->GetUIBankSwitcherManager();
+    Post(banks.GetHandle(), cUIBankSwitcherManager::GetBankStripSettingsWithFreezeParameter(bank.GetBank()),
+         payload.data(), int(payload.size()));
+    Pump();
+    ASSERT_EQ(banks.GetVisibleChannelStripKey(bank.GetBank(), 2, 5), sChannelStripKey(eChannelStripInput, 5));
+
+    // The first Tab selects the first bank, then a strip of it.
+    mBackEnd->setSelectedBank(nullptr);
+    const auto tab = [&](bool forward) {
+        for (int layer = 0; layer < cSurfaceQmlBank::cNumberOfLayers; ++layer)
+            bank.GetLayerSwitchDrivers()->at(layer)->setValue(layer == 0);
+        bank.GetStrips()->at(0)->GetSelectSwitchDriver()->setValue(true);
+        forward ? mBackEnd->tabPressed() : mBackEnd->backTabPressed();
+        int lit = -1;
+        for (int layer = cSurfaceQmlBank::cNumberOfLayers - 1; layer > 0; --layer)
+            if (bank.GetLayerSwitchDrivers()->at(layer)->GetValue())
+                lit = layer;
+        return lit;
+    };
+    // From layer A strip 1: forward passes over the right half on B to C;
+    // backward goes F, E.
+    EXPECT_EQ(tab(true), 2);
+    EXPECT_EQ(mBackEnd->selectedBank(), &bank);
+    EXPECT_EQ(tab(false), 4);
 }

@@ -1,0 +1,96 @@
+#include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
+
+#include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
+
+#include <QWidget>
+#include <QtQml>
+
+namespace
+{
+iTouchScreenHost* sHost = nullptr;
+} // namespace
+
+void iTouchScreenHost::Install(iTouchScreenHost* host)
+{
+    sHost = host;
+}
+
+iTouchScreenHost* iTouchScreenHost::Installed()
+{
+    return sHost;
+}
+
+cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    connect(this, &QQuickItem::visibleChanged, this, &cUserInterfaceDialogWrapper::VisibilityChanged);
+    connect(this, &QQuickItem::xChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
+    connect(this, &QQuickItem::yChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
+    if (const iTouchScreenHost* host = iTouchScreenHost::Installed())
+        if (QObject* notifier = host->DialogNotifier())
+        {
+            connect(notifier, SIGNAL(UserInterfaceDialogChanged()), this, SLOT(windowGeometryChanged()));
+            if (notifier->metaObject()->indexOfSignal("windowedTouchScreenChanged()") >= 0)
+                connect(notifier, SIGNAL(windowedTouchScreenChanged()), this, SIGNAL(windowedTouchScreenChanged()));
+        }
+    VisibilityChanged();
+}
+
+QWidget* cUserInterfaceDialogWrapper::GetUserInterfaceDialogIfNotWindowed()
+{
+    const iTouchScreenHost* host = iTouchScreenHost::Installed();
+    if (!host || host->IsTouchScreenWindowed())
+        return nullptr;
+    return host->TouchScreenDialogWidget();
+}
+
+bool cUserInterfaceDialogWrapper::windowedTouchScreen() const
+{
+    const iTouchScreenHost* host = iTouchScreenHost::Installed();
+    return host && host->IsTouchScreenWindowed();
+}
+
+void cUserInterfaceDialogWrapper::VisibilityChanged()
+{
+    QWidget* dialog = GetUserInterfaceDialogIfNotWindowed();
+    if (!dialog)
+        return;
+    if (isVisible())
+        dialog->raise();
+    else
+        dialog->lower();
+}
+
+void cUserInterfaceDialogWrapper::windowGeometryChanged()
+{
+    QWidget* dialog = GetUserInterfaceDialogIfNotWindowed();
+    if (!dialog)
+        return;
+    const QPointF topLeft = mapToScene(QPointF(0, 0));
+    const int left = int(topLeft.x());
+    const int top = int(topLeft.y());
+    dialog->setGeometry(QRect(QPoint(left, top), QPoint(left + int(width()) - 1, top + int(height()) - 1)));
+}
+
+void cUserInterfaceDialogWrapper::showWindowedTouchScreen()
+{
+    const iTouchScreenHost* host = iTouchScreenHost::Installed();
+    if (!host || !host->IsTouchScreenWindowed())
+        return;
+    QWidget* window = host->TouchScreenWindow();
+    QWidget* mainWindow = host->MainWindow();
+    if (!window || !mainWindow)
+        return;
+    if (mainWindow->isFullScreen() && !window->isVisible())
+        window->showFullScreen();
+    else if (window->windowState() & Qt::WindowFullScreen)
+        window->show();
+    else
+        window->showNormal();
+    window->raise();
+}
+
+void cUserInterfaceDialogWrapper::RegisterQmlType()
+{
+    qmlRegisterType<cUserInterfaceDialogWrapper>("KVQml", 1, 0, "UserInterfaceDialogWrapper");
+}

@@ -1,0 +1,168 @@
+import QtQuick 2.12
+import KVQml 1.0
+import KVDrivers 1.0
+import "qrc:/qml/controls" as Controls
+
+// The scene keys, the Auto Store LED and the names of the selected and the
+// next scene (from the back end, when given).
+BasePanel {
+    id: scenePanel
+    implicitWidth: 683
+    implicitHeight: 389
+    title: qsTr("Scene")
+    property QtObject backEnd: null
+    readonly property real keyWidth: Math.min(0.204 * width, height / 6 * 90 / 50)
+    readonly property real keyHeight: keyWidth * 50 / 90
+    readonly property real fontSize: Math.max(1, keyWidth * 20 / 90)
+    readonly property real ledY: 162 * heightScalingFactor
+
+    QtSignalSlotSwitchDriver { id: storeDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceStoreSwitchName() }
+    QtSignalSlotSwitchDriver { id: newDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceNewSwitchName() }
+    QtSignalSlotSwitchDriver { id: updateDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceUpdateSwitchName() }
+    QtSignalSlotSwitchDriver { id: autoLedDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceAutoLedName() }
+    QtSignalSlotSwitchDriver { id: previousDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfacePreviousSwitchName() }
+    QtSignalSlotSwitchDriver { id: nextDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceNextSwitchName() }
+    QtSignalSlotSwitchDriver { id: goDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceGoSwitchName() }
+
+    Repeater {
+        model: [
+            { name: "storeKey", label: qsTr("Store"), cx: 35 * scenePanel.widthScalingFactor + scenePanel.keyWidth / 2,
+              y: scenePanel.ledY - scenePanel.keyHeight / 2, style: "BUTTON_EDITOR_ORANGE_OVAL_BUTTON", latching: false, driver: storeDriver },
+            { name: "newKey", label: qsTr("New"), cx: 0.33 * scenePanel.width, y: 55 * scenePanel.heightScalingFactor,
+              style: "BUTTON_EDITOR_GREEN_OVAL_BUTTON", latching: false, driver: newDriver },
+            { name: "updateKey", label: qsTr("Update"), cx: 0.33 * scenePanel.width, y: 238 * scenePanel.heightScalingFactor,
+              style: "BUTTON_EDITOR_ORANGE_OVAL_BUTTON", latching: true, driver: updateDriver },
+            { name: "prevKey", label: qsTr("Prev"), cx: 0.66 * scenePanel.width, y: 55 * scenePanel.heightScalingFactor,
+              style: "BUTTON_EDITOR_GREEN_OVAL_BUTTON", latching: false, driver: previousDriver },
+            { name: "nextKey", label: qsTr("Next"), cx: 0.66 * scenePanel.width, y: 238 * scenePanel.heightScalingFactor,
+              style: "BUTTON_EDITOR_GREEN_OVAL_BUTTON", latching: false, driver: nextDriver },
+            { name: "goKey", label: qsTr("Go"), cx: scenePanel.width - 35 * scenePanel.widthScalingFactor - scenePanel.keyWidth / 2,
+              y: scenePanel.ledY - scenePanel.keyHeight / 2, style: "BUTTON_EDITOR_GREEN_OVAL_BUTTON", latching: false, driver: goDriver }
+        ]
+        Controls.FactoryButton2 {
+            objectName: modelData.name
+            x: modelData.cx - width / 2
+            y: modelData.y
+            width: scenePanel.keyWidth
+            height: scenePanel.keyHeight
+            styleText: modelData.style
+            latching: modelData.latching
+            text: modelData.label
+            fontPixelSize: scenePanel.fontSize
+            driver: modelData.driver
+        }
+    }
+    // Thin lines from Store through the LED to Go, and from New through it to Update.
+    Rectangle {
+        x: 35 * scenePanel.widthScalingFactor + scenePanel.keyWidth
+        y: scenePanel.ledY
+        width: scenePanel.width - 2 * x
+        height: 1
+        color: "white"
+    }
+    Rectangle {
+        x: scenePanel.width / 2
+        y: 55 * scenePanel.heightScalingFactor + scenePanel.keyHeight
+        width: 1
+        height: 238 * scenePanel.heightScalingFactor - y
+        color: "white"
+    }
+    Text {
+        anchors.horizontalCenter: autoLed.horizontalCenter
+        anchors.bottom: autoLed.top
+        text: qsTr("Auto")
+        color: "white"
+        font.family: "Arial"
+        font.pixelSize: scenePanel.fontSize
+    }
+    Rectangle {
+        id: autoLed
+        objectName: "autoLed"
+        width: scenePanel.keyWidth * 20 / 90
+        height: width
+        radius: width / 2
+        x: (scenePanel.width - width) / 2
+        y: scenePanel.ledY - height / 2
+        color: autoLedDriver.value ? "yellow" : Qt.rgba(70 / 255, 60 / 255, 10 / 255, 1)
+    }
+    Text {
+        anchors.horizontalCenter: autoLed.horizontalCenter
+        anchors.top: autoLed.bottom
+        text: qsTr("Store")
+        color: "white"
+        font.family: "Arial"
+        font.pixelSize: scenePanel.fontSize
+    }
+    Text {
+        x: scenePanel.width - 35 * scenePanel.widthScalingFactor - scenePanel.keyWidth
+        width: scenePanel.keyWidth
+        y: scenePanel.ledY - scenePanel.keyHeight / 2 - height
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("Scene")
+        color: "white"
+        font.family: "Arial"
+        font.pixelSize: scenePanel.fontSize
+    }
+    Text {
+        x: scenePanel.width - 35 * scenePanel.widthScalingFactor - scenePanel.keyWidth
+        width: scenePanel.keyWidth
+        y: scenePanel.ledY + scenePanel.keyHeight / 2
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("Reset for Undo")
+        color: "white"
+        font.family: "Arial"
+        font.pixelSize: 0.8 * scenePanel.fontSize
+    }
+    Text {
+        x: 15 * scenePanel.widthScalingFactor
+        y: 310 * scenePanel.heightScalingFactor
+        text: qsTr("Selected:")
+        color: "grey"
+        font.family: "Arial"
+        font.pixelSize: scenePanel.fontSize
+    }
+    Text {
+        objectName: "currentSceneName"
+        x: 15 * scenePanel.widthScalingFactor
+        y: 340 * scenePanel.heightScalingFactor
+        width: 319 * scenePanel.widthScalingFactor
+        height: 40 * scenePanel.heightScalingFactor
+        text: scenePanel.backEnd ? scenePanel.backEnd.currentSceneName : ""
+        color: "yellow"
+        font.family: "Arial"
+        font.pixelSize: scenePanel.fontSize
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Text {
+        x: 349 * scenePanel.widthScalingFactor
+        y: 310 * scenePanel.heightScalingFactor
+        text: qsTr("Next:")
+        color: "grey"
+        font.family: "Arial"
+        font.pixelSize: scenePanel.fontSize
+    }
+    Text {
+        objectName: "goSceneName"
+        x: 349 * scenePanel.widthScalingFactor
+        y: 340 * scenePanel.heightScalingFactor
+        width: 319 * scenePanel.widthScalingFactor
+        height: 40 * scenePanel.heightScalingFactor
+        text: scenePanel.backEnd ? scenePanel.backEnd.goSceneName : ""
+        color: "green"
+        font.family: "Arial"
+        font.pixelSize: scenePanel.fontSize
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Component.onCompleted: {
+        QmlAssignmentsUtility.createControlSurfaceStoreSwitchLink()
+        QmlAssignmentsUtility.createControlSurfaceNewSwitchLink()
+        QmlAssignmentsUtility.createControlSurfaceUpdateSwitchLink()
+        QmlAssignmentsUtility.createControlSurfaceAutoLedLink()
+        QmlAssignmentsUtility.createControlSurfacePreviousSwitchLink()
+        QmlAssignmentsUtility.createControlSurfaceNextSwitchLink()
+        QmlAssignmentsUtility.createControlSurfaceGoSwitchLink()
+    }
+}

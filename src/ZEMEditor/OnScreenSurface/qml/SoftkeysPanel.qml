@@ -1,0 +1,93 @@
+import QtQuick 2.12
+import QtQml 2.12
+import QtQuick.Window 2.12
+import "qrc:/qml/controls" as Controls
+
+// The soft keys in a scrolling column, lit in the colour the surface gives
+// each key's LED.
+BasePanel {
+    id: softkeysPanel
+    implicitWidth: 196
+    implicitHeight: 1090
+    title: qsTr("Softkeys")
+    property QtObject backEnd: null
+    property real pixelsPerMM: Screen.pixelDensity
+    property real maxButtonSizeMM: 1000
+    readonly property real keyWidth: Math.min(120 * widthScalingFactor, 1.2 * maxButtonSizeMM * pixelsPerMM)
+    readonly property real keyHeight: keyWidth * 50 / 90
+
+    Instantiator {
+        id: leds
+        model: softkeysPanel.backEnd ? softkeysPanel.backEnd.softkeyLedDriverList : null
+        delegate: QtObject { readonly property QtObject driver: model.qtObject }
+    }
+
+    ListView {
+        id: list
+        objectName: "softkeyList"
+        x: (softkeysPanel.width - softkeysPanel.keyWidth) / 2
+        y: 110 * softkeysPanel.heightScalingFactor
+        width: softkeysPanel.keyWidth
+        height: 920 * softkeysPanel.heightScalingFactor
+        spacing: softkeysPanel.keyWidth * 26 / 90
+        clip: true
+        snapMode: ListView.SnapToItem
+        cacheBuffer: 100000
+        model: softkeysPanel.backEnd ? softkeysPanel.backEnd.softkeySwitchDriverList : null
+        delegate: Controls.FactoryButton2 {
+            readonly property QtObject ledDriver: leds.count > index && leds.objectAt(index) ? leds.objectAt(index).driver : null
+            readonly property int ledValue: ledDriver ? ledDriver.integerValue : 0
+            objectName: "softkey" + index
+            width: softkeysPanel.keyWidth
+            height: softkeysPanel.keyHeight
+            styleText: "BUTTON_EDITOR_RGB_RECT_BUTTON **" + ledValue + "**"
+            latching: false
+            nonLatchingActivateOnRelease: true
+            text: String(index + 1)
+            fontPixelSize: Math.max(1, width * 20 / 90)
+            driver: QtObject {
+                readonly property bool value: ledValue > 0
+                function setValue(on) { switchDriver.setValue(on) }
+                readonly property QtObject switchDriver: model.qtObject
+            }
+        }
+    }
+    // Arrows scroll one list height, never past either end; lit while there
+    // is more to see that way.
+    Repeater {
+        model: [ { name: "softkeyUp", up: true }, { name: "softkeyDown", up: false } ]
+        Canvas {
+            objectName: modelData.name
+            readonly property bool enabledArrow: modelData.up ? !list.atYBeginning : !list.atYEnd
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: modelData.up ? 60 * softkeysPanel.heightScalingFactor
+                            : softkeysPanel.height - height - 10 * softkeysPanel.heightScalingFactor
+            width: 50 * softkeysPanel.widthScalingFactor
+            height: 50 * softkeysPanel.heightScalingFactor
+            onEnabledArrowChanged: requestPaint()
+            onPaint: {
+                var context = getContext("2d")
+                context.reset()
+                context.fillStyle = enabledArrow ? softkeysPanel.accentColor : "#505050"
+                context.beginPath()
+                if (modelData.up) {
+                    context.moveTo(width / 2, height * 0.2)
+                    context.lineTo(width * 0.9, height * 0.8)
+                    context.lineTo(width * 0.1, height * 0.8)
+                } else {
+                    context.moveTo(width * 0.1, height * 0.2)
+                    context.lineTo(width * 0.9, height * 0.2)
+                    context.lineTo(width / 2, height * 0.8)
+                }
+                context.closePath()
+                context.fill()
+            }
+            MouseArea {
+                anchors.fill: parent
+                onPressed: list.contentY = modelData.up
+                           ? Math.max(list.originY, list.contentY - list.height)
+                           : Math.min(list.originY + list.contentHeight - list.height, list.contentY + list.height)
+            }
+        }
+    }
+}

@@ -1,0 +1,746 @@
+#include "QtGUIComponents/KVNetDrivers/QmlControlsHarness.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotStringDriver.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlStrip.h"
+#include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
+#include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "SelectionChannelStandIn.h"
+#include "TouchScreenHostStandIn.h"
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQuickWidget>
+#include <QWheelEvent>
+#include <QQmlProperty>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The key panels of the "Main" tab on a view, their links recorded.
+class SurfacePanels : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        static const bool registered =
+            (cQmlAssignmentsUtility::RegisterQmlType(), cQmlGeneralUtility::RegisterQmlType(),
+             cQtSignalSlotSwitchNonPollingDriver::RegisterQmlType(), cSurfaceQmlBackEnd::RegisterQmlType(), true);
+        (void)registered;
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        mHarness.reset(new ControlsTest::cControlsHarness);
+        mRecorder.reset(new cLinkCommandRecorder);
+    }
+    void TearDown() override
+    {
+        mRecorder.reset();
+        mHarness.reset();
+        cRouterFixture::TearDown();
+    }
+    QQuickItem* Panel(const char* type, const QByteArray& properties = QByteArray())
+    {
+        return mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n%1 { %2 }\n")
+                                    .arg(QLatin1String(type), QString::fromUtf8(properties)));
+    }
+    // The surface objects linked, in order.
+    std::vector<std::string> Linked() const
+    {
+        std::vector<std::string> sources;
+        for (const std::string& line : mRecorder->Lines())
+            sources.push_back(line.substr(0, line.find(" 0x")));
+        return sources;
+    }
+    std::vector<std::string> Lines() const { return mRecorder->Lines(); }
+
+    std::unique_ptr<ControlsTest::cControlsHarness> mHarness;
+    std::unique_ptr<cLinkCommandRecorder> mRecorder;
+};
+
+bool AnyLine(const std::vector<std::string>& lines, const std::string& part)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+} // namespace
+
+TEST_F(SurfacePanels, EachPanelLinksItsKeysOnCompletionInOrder)
+{
+    struct sCase
+    {
+        const char* mType;
+        QByteArray mProperties;
+        std::vector<std::string> mLinked;
+    };
+    const sCase cases[] = {
+        {"CopyPasteResetPanel",
+         "width: 78; height: 196",
+         // Keys of the surface switch manager, one parameter each.
+         {"Surface Switch Manager", "Surface Switch Manager", "Surface Switch Manager"}},
+        {"ScenePanel",
+         "width: 683; height: 389",
+         {"Control Surface Store Switch", "Control Surface Insert New Switch", "Control Surface Update Switch",
+          "Control Surface Auto LED", "Control Surface Previous Switch", "Control Surface Next Switch",
+          "Control Surface Go Switch"}},
+        {"PAFLPanel",
+         "width: 100; height: 513",
+         {"Control Surface Main Meter Left", "Control Surface Main Meter Right", "Control Surface Main Meter Mono",
+          "Control Surface PAFL Clear Switch", "Control Surface PAFL LED"}},
+        {"TouchscreenSpecificPanel",
+         "width: 90; netObjectNamePostFix: ' Left'",
+         {"Control Surface Libraries Switch", "Control Surface Setup Switch", "Control Surface Listen Switch",
+          "Control Surface Settings View Switch", "Control Surface Settings Help Switch"}},
+    };
+    for (const sCase& c : cases)
+    {
+        mRecorder->Clear();
+        QQuickItem* panel = Panel(c.mType, c.mProperties);
+        ASSERT_NE(panel, nullptr) << c.mType;
+        EXPECT_EQ(Linked(), c.mLinked) << c.mType;
+        mHarness->Destroy(panel);
+    }
+    // The side panel's keys carry the postfix and so never meet the Main tab's.
+    mRecorder->Clear();
+    Panel("TouchscreenSpecificPanel", "width: 90; netObjectNamePostFix: ' Left'");
+    EXPECT_TRUE(AnyLine(Lines(), "-> Editor QML Control Surface Libraries Switch Left 0x")) << Lines().front();
+}
+
+TEST_F(SurfacePanels, ModeKeysLinkSwitchThenLedAndNarrowToFitTheTarget)
+{
+    QQuickItem* keys = Panel("TouchscreenModeSwitches", "targetWidth: 150; targetHeight: 1000");
+    ASSERT_NE(keys, nullptr);
+    const std::vector<std::string> linked = Linked();
+    ASSERT_EQ(linked.size(), 20u);
+    EXPECT_EQ(linked.at(0), "Control Surface Meters Switch");
+    EXPECT_EQ(linked.at(1), "Control Surface Meters LED");
+    EXPECT_EQ(linked.at(19).rfind("Control Surface Processing", 0), 0u) << linked.at(19);
+    // At 150 wide the column is 10 x 83.3 + 9 x 27.8 = 1083 high: too high for
+    // 1000, so the keys narrow to (3 x 1000 / 39) x 90 / 50.
+    EXPECT_NEAR(keys->property("keyWidth").toDouble(), 3000.0 / 39 * 90 / 50, 1e-6);
+    keys->setProperty("targetHeight", 2000);
+    EXPECT_DOUBLE_EQ(keys->property("keyWidth").toDouble(), 150.0);
+}
+
+TEST_F(SurfacePanels, TheTalkKeyLatchesAsTheSettingSaysAndRelinksTheEngineSide)
+{
+    QQuickItem* talk = Panel("TalkPanel", "width: 78; height: 196");
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(Linked(),
+              (std::vector<std::string>{"Control Surface Talk Assign-Level Switch", "Control Surface Talk Active LED",
+                                        "Control Surface Talk Switch", "Talkback Settings"}));
+    QQuickItem* key = ControlsTest::cControlsHarness::Find(talk, "talkKey");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->property("latching").toBool());
+    mRecorder->Clear();
+    auto* latching = qvariant_cast<QObject*>(talk->property("latchingDriver"));
+    ASSERT_NE(latching, nullptr);
+    latching->setProperty("value", true);
+    EXPECT_TRUE(key->property("latching").toBool());
+    // The engine side moves to the latching parameter.
+    const std::vector<std::string> relinked = Linked();
+    EXPECT_EQ(relinked.size(), 2u);
+    EXPECT_TRUE(AnyLine(Lines(), "-> Control Surface Talk Switch 0x1000")) << (Lines().empty() ? "" : Lines().front());
+    for (const std::string& source : relinked)
+        EXPECT_EQ(source, "Channel Mapper");
+}
+
+// The panels at design size on one page, saved to the gallery; the PAFL LED
+// lights in its own colour when the surface lights it.
+TEST_F(SurfacePanels, PanelsAreDrawnAndThePAFLLedLights)
+{
+    mHarness->Resize(1100, 560);
+    mHarness->SetBackground(Qt::black);
+    QQuickItem* page = mHarness->Create(
+        QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                       "Item { width: 1100; height: 560\n"
+                       "  ScenePanel { x: 10; y: 10; width: 683; height: 389 }\n"
+                       "  PAFLPanel { objectName: 'pafl'; x: 703; y: 10; width: 100; height: 513 }\n"
+                       "  TalkPanel { x: 813; y: 10; width: 78; height: 196 }\n"
+                       "  CopyPasteResetPanel { x: 813; y: 216; width: 78; height: 196 }\n"
+                       "  TouchscreenModeSwitches { x: 901; y: 10; targetWidth: 90; targetHeight: 540 }\n"
+                       "  TouchscreenSpecificPanel { x: 1001; y: 10; width: 90 }\n"
+                       "}\n"));
+    ASSERT_NE(page, nullptr);
+    QQuickItem* led = ControlsTest::cControlsHarness::Find(page, "paflLed");
+    ASSERT_NE(led, nullptr);
+    const QPointF ledCentre = led->mapToScene(QPointF(led->width() / 2, led->height() / 2));
+    QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, ledCentre, QColor(70, 19, 16));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("KeyPanels_s1")));
+
+    // The LED's driver takes the surface's value as a network message would.
+    const QString name = cQmlAssignmentsUtility::GetInstance()->qmlControlSurfacePAFLLedName();
+    const UWORD handle = gRegistryRouter->LookupHandle(name.toLatin1().constData());
+    ASSERT_NE(handle, KVNet::cNoHandle);
+    const unsigned char on = 1;
+    Post(handle, 4096, &on, 1);
+    Pump();
+    ASSERT_TRUE(WaitUntil([&] {
+        picture = mHarness->Picture();
+        return ::ColourProbe::Near(ControlsTest::PixelAt(picture, ledCentre), QColor(255, 87, 38), 3);
+    }));
+}
+
+namespace
+{
+// The panels beside the back end of the 3 x 12 surface.
+class SurfacePanelsWithBackEnd : public SurfacePanels
+{
+protected:
+    void SetUp() override
+    {
+        SurfacePanels::SetUp();
+        ASSERT_TRUE(mData.IsValid());
+        {
+            cSyscallPollLocker lock;
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetUnitType(
+                eUnitTypeZEM216Surface);
+        }
+        mBackEnd.reset(new cSurfaceQmlBackEnd);
+        mHarness->Engine()->rootContext()->setContextProperty(QStringLiteral("surfaceBackEnd"), mBackEnd.get());
+    }
+    void TearDown() override
+    {
+        mHarness->DestroyAll();
+        mBackEnd.reset();
+        cSurfaceDiscovery::DeleteInstance();
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        SurfacePanels::TearDown();
+    }
+
+    cTemporaryDataRoot mData;
+    std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
+};
+} // namespace
+
+TEST_F(SurfacePanelsWithBackEnd, SoftKeysLayerKeysAndTheDisplayShowTheModelsDrivers)
+{
+    mHarness->Resize(700, 1100);
+    QQuickItem* page = mHarness->Create(QStringLiteral(
+        "import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+        "Item { width: 700; height: 1100\n"
+        "  SoftkeysPanel { objectName: 'softkeys'; x: 0; y: 0; width: 196; height: 1090; backEnd: surfaceBackEnd }\n"
+        "  SurfaceLayerPanel { objectName: 'layers'; x: 220; y: 10; width: 152; height: 533; smallView: false }\n"
+        "  SurfaceChannelDisplay { objectName: 'lcd'; x: 400; y: 10; width: 132; strip: null }\n"
+        "  SurfaceChannelDisplay { objectName: 'lcdStrip'; x: 400; y: 160; width: 132 }\n"
+        "}\n"));
+    ASSERT_NE(page, nullptr);
+    cSurfaceQmlBank& bank = *mBackEnd->GetBanks()->at(0);
+    cSurfaceQmlStrip& strip = *bank.GetStrips()->at(0);
+    QQuickItem* lcd = ControlsTest::cControlsHarness::Find(page, "lcdStrip");
+    ASSERT_NE(lcd, nullptr);
+    lcd->setProperty("strip", QVariant::fromValue<QObject*>(&strip));
+    QQuickItem* layers = ControlsTest::cControlsHarness::Find(page, "layers");
+    ASSERT_NE(layers, nullptr);
+    layers->setProperty("bank", QVariant::fromValue<QObject*>(&bank));
+
+    mHarness->Layout();
+    // Every soft key of the model is in the list; key 3's LED colours and lights it.
+    QQuickItem* key = ControlsTest::cControlsHarness::Find(page, "softkey2");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->property("on").toBool());
+    EXPECT_EQ(key->property("styleText").toString(), "BUTTON_EDITOR_RGB_RECT_BUTTON **0**");
+    mBackEnd->GetSoftkeyLedDrivers()->at(2)->SetValue(5);
+    EXPECT_EQ(key->property("styleText").toString(), "BUTTON_EDITOR_RGB_RECT_BUTTON **5**");
+    EXPECT_TRUE(ControlsTest::cControlsHarness::Find(page, "softkey25") != nullptr);
+
+    // The layer peak LED lights in its colour; the LCD shows six characters of the name.
+    static_cast<QQmlObjectListModel<cQtSignalSlotSwitchDriver>*>(bank.peakLEDDrivers())->at(1)->setValue(true);
+    qobject_cast<cQtSignalSlotStringDriver*>(strip.channelNameDriver())->SetValue(QStringLiteral("Kick Drum"));
+    QQuickItem* peak = ControlsTest::cControlsHarness::Find(page, "layerPeakLed1");
+    ASSERT_NE(peak, nullptr);
+    const QPointF peakCentre = peak->mapToScene(QPointF(peak->width() / 2, peak->height() / 2));
+    QQuickItem* name = ControlsTest::cControlsHarness::Find(lcd, "nameText");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "Kick D");
+    QQuickItem* empty = ControlsTest::cControlsHarness::Find(page, "lcd");
+    const QPointF emptyCentre = empty->mapToScene(QPointF(empty->width() / 2, 10));
+    const QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, peakCentre, QColor(255, 87, 38));
+    EXPECT_COLOUR_AT(picture, emptyCentre, QColor(Qt::black));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("SoftkeysLayers_s1")));
+}
+
+// The overview row on the 3 x 12 model: a swipe over a strip steps the layer
+// and nothing else, a tap toggles Sel and reports the bank, a right click
+// toggles Mix.
+TEST_F(SurfacePanelsWithBackEnd, OverviewRowGestures)
+{
+    mHarness->Resize(2686, 483);
+    QQuickItem* row =
+        mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                        "SurfaceStrips { width: 2686; height: 483; backEnd: surfaceBackEnd\n"
+                                        "  property int pressed: -1\n"
+                                        "  onBankPressed: pressed = bankIndex }\n"));
+    ASSERT_NE(row, nullptr);
+    mHarness->Layout();
+    cSurfaceQmlBank& bank = *mBackEnd->GetBanks()->at(1);
+    auto* layers = bank.GetLayerSwitchDrivers();
+    layers->at(0)->setValue(true);
+    cSurfaceQmlStrip& strip = *bank.GetStrips()->at(3);
+    QQuickItem* touch =
+        ControlsTest::cControlsHarness::Find(ControlsTest::cControlsHarness::Find(row, "bank1"), "stripTouch3");
+    ASSERT_NE(touch, nullptr);
+    const QPointF top = touch->mapToScene(QPointF(touch->width() / 2, 10));
+    const QPointF low = touch->mapToScene(QPointF(touch->width() / 2, touch->height() - 10));
+
+    // Swipe down: the layer before A, F, lights; Sel stays off.
+    mHarness->Press(top);
+    for (int step = 1; step <= 10; ++step)
+        mHarness->Move(top + (low - top) * step / 10.0);
+    mHarness->Release(low);
+    EXPECT_TRUE(layers->at(5)->GetValue());
+    EXPECT_FALSE(strip.GetSelectSwitchDriver()->GetValue());
+    EXPECT_EQ(row->property("pressed").toInt(), -1);
+
+    // A tap selects the strip and reports its bank.
+    mHarness->Tap(top);
+    EXPECT_TRUE(strip.GetSelectSwitchDriver()->GetValue());
+    EXPECT_EQ(row->property("pressed").toInt(), 1);
+
+    // A right click toggles the mix key.
+    auto* mix = qobject_cast<cQtSignalSlotSwitchDriver*>(strip.mixSwitchDriver());
+    ASSERT_NE(mix, nullptr);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    {
+        QMouseEvent event(type, top, top, top, Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(touch->window(), &event);
+    }
+    EXPECT_TRUE(mix->GetValue());
+
+    const QImage picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("OverviewRow_s1")));
+}
+
+namespace
+{
+// The "Main" tab on the 3 x 12 surface at the design size, with the program
+// standing in for the touch-screen's windows.
+class MainTab : public SurfacePanelsWithBackEnd
+{
+protected:
+    void SetUp() override
+    {
+        SurfacePanelsWithBackEnd::SetUp();
+        static const bool registered =
+            (cTouchScreenImageCopy::RegisterQmlType(), cUserInterfaceDialogWrapper::RegisterQmlType(), true);
+        (void)registered;
+        mMainWindow.reset(new QWidget);
+        mWindow.reset(new QWidget);
+        mHost.mMainWindow = mMainWindow.get();
+        mHost.mWindow = mWindow.get();
+        iTouchScreenHost::Install(&mHost);
+        mHarness->Resize(2732, 1959);
+    }
+    void TearDown() override
+    {
+        mHarness->DestroyAll();
+        iTouchScreenHost::Install(nullptr);
+        mWindow.reset();
+        mMainWindow.reset();
+        SurfacePanelsWithBackEnd::TearDown();
+    }
+    QQuickItem* Tab(double screenScale)
+    {
+        return mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                               "OverviewTab { width: 2732; height: 1959; backEnd: surfaceBackEnd;"
+                                               " screenScalingFactor: %1; maxButtonSizeMM: 15; pixelsPerMM: 4 }\n")
+                                    .arg(screenScale));
+    }
+    static QRectF Rect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+    static QQuickItem* Find(QQuickItem* root, const char* name)
+    {
+        return ControlsTest::cControlsHarness::Find(root, name);
+    }
+
+    cTouchScreenHostStandIn mHost;
+    std::unique_ptr<QWidget> mMainWindow;
+    std::unique_ptr<QWidget> mWindow;
+};
+} // namespace
+
+TEST_F(MainTab, TheSurfaceIsLaidOutAtTheDesignSize_AndAPressedBankIsEnlarged)
+{
+    for (const double s : {1.0, 1.5})
+    {
+        SCOPED_TRACE(s);
+        QQuickItem* tab = Tab(s);
+        ASSERT_NE(tab, nullptr);
+        mHarness->Layout();
+        QQuickItem* row = Find(tab, "overviewRow");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->position(), QPointF(45, 21));
+        QQuickItem* bank0 = Find(row, "bank0");
+        ASSERT_NE(bank0, nullptr);
+        EXPECT_DOUBLE_EQ(bank0->width(), 890); // 12 strips
+        const QRectF container = Rect(Find(tab, "bankContainer"));
+        EXPECT_EQ(container, QRectF(10, 1959 - 10 - 1406, 2018, 1406));
+        const QRectF softkeys = Rect(Find(tab, "softkeysPanel"));
+        const QRectF pafl = Rect(Find(tab, "paflPanel"));
+        const QRectF area = Rect(Find(tab, "touchScreenArea"));
+        EXPECT_EQ(softkeys.right(), 2732);
+        EXPECT_EQ(pafl, QRectF(2732 - 175 - 20 - 145, container.top(), 145, 900));
+        EXPECT_EQ(area.left(), container.right() - 180 + 20);
+        EXPECT_EQ(area.right(), pafl.left() - 20);
+
+        // The thumbnail fits the area, centred, at the touch screen's aspect.
+        QQuickItem* thumbnail = Find(tab, "thumbnail");
+        ASSERT_NE(thumbnail, nullptr);
+        EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+        const QRectF small = Rect(thumbnail);
+        EXPECT_NEAR(small.width() / small.height(), 1024.0 / 768.0, 1e-6);
+        EXPECT_NEAR(small.center().x(), area.center().x(), 0.5);
+        EXPECT_TRUE(small.width() <= area.width() - 20 + 1e-6 && small.height() <= area.height() - 40 + 1e-6);
+        EXPECT_FALSE(Find(tab, "touchscreenModeSwitches")->isVisible());
+
+        const QImage picture = mHarness->Picture();
+        EXPECT_COLOUR_AT(picture, QPointF(20, 10), QColor(8, 9, 10)); // band behind the row
+        EXPECT_COLOUR_AT(picture, QPointF(container.left() + 400, container.top()), QColor(Qt::white), 40);
+        EXPECT_COLOUR_AT(picture, QPointF(area.left() + 100, area.top()), QColor(40, 170, 225), 40);
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("MainTab_s%1").arg(s)));
+        mHarness->DestroyAll();
+    }
+
+    // Pressing a bank in the overview row enlarges it; pressed again while
+    // hidden it shows again.
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* enlarged = Find(tab, "enlargedBank");
+    EXPECT_FALSE(enlarged->isVisible());
+    mHarness->Tap(mHarness->Centre(Find(Find(Find(tab, "overviewRow"), "bank1"), "stripTouch0")));
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), mBackEnd->GetBanks()->at(1));
+    EXPECT_TRUE(mBackEnd->selectedBankVisible());
+    EXPECT_TRUE(enlarged->isVisible());
+    mBackEnd->setSelectedBankVisible(false);
+    mHarness->Tap(mHarness->Centre(Find(Find(Find(tab, "overviewRow"), "bank1"), "stripTouch1")));
+    EXPECT_TRUE(mBackEnd->selectedBankVisible());
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), mBackEnd->GetBanks()->at(1));
+    const QImage picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("MainTab_Enlarged")));
+}
+
+TEST_F(MainTab, ATapEnlargesTheTouchScreen_TheShadeShrinksIt_AWindowedOneComesForward)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* thumbnail = Find(tab, "thumbnail");
+    QQuickItem* wrapper = Find(tab, "dialogWrapper");
+    QQuickItem* modeKeys = Find(tab, "touchscreenModeSwitches");
+    QQuickItem* specific = Find(tab, "touchscreenSpecificPanel");
+    ASSERT_TRUE(thumbnail && wrapper && modeKeys && specific);
+
+    mHarness->Tap(mHarness->Centre(Find(tab, "touchScreenArea")));
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("large"));
+    ASSERT_TRUE(WaitUntil([&] { return wrapper->isVisible(); }));
+    EXPECT_FALSE(thumbnail->isVisible()); // the dialog stands in its place
+    EXPECT_EQ(wrapper->size(), QSizeF(1024, 768));
+    EXPECT_EQ(wrapper->y(), 1959 - 768 - 22);
+    // From the left: the specific keys, 10, the placeholder, 10, the mode keys.
+    EXPECT_TRUE(modeKeys->isVisible() && specific->isVisible());
+    EXPECT_DOUBLE_EQ(specific->x() + specific->width() + 10, wrapper->x());
+    EXPECT_DOUBLE_EQ(wrapper->x() + wrapper->width() + 10, modeKeys->x());
+    EXPECT_DOUBLE_EQ(modeKeys->width(), std::min(150.0, 1.75 * 15 * 4));
+    QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(30, 600), QColor(19, 22, 28), 6); // the shade over the enlarged bank
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("MainTab_TouchScreenLarge")));
+
+    // A tap on the shade shrinks it again.
+    mHarness->Tap(QPointF(30, 600));
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+    EXPECT_TRUE(thumbnail->isVisible());
+    EXPECT_FALSE(wrapper->isVisible());
+
+    // Windowed: a tap brings the touch-screen window forward and enlarges nothing.
+    mHost.mWindowed = true;
+    emit mHost.windowedTouchScreenChanged();
+    mHarness->Tap(mHarness->Centre(Find(tab, "touchScreenArea")));
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+    EXPECT_TRUE(mWindow->isVisible());
+
+    // Going windowed while large returns the thumbnail to small.
+    mHost.mWindowed = false;
+    emit mHost.windowedTouchScreenChanged();
+    thumbnail->setState(QStringLiteral("large"));
+    mHost.mWindowed = true;
+    emit mHost.windowedTouchScreenChanged();
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+}
+
+TEST_F(MainTab, APopupKeepsItsPlaceInDesignUnitsWhenTheTabIsResized)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    QQuickItem* popup = Find(tab, "popupPlaceholder");
+    ASSERT_NE(popup, nullptr);
+    QMetaObject::invokeMethod(popup, "setPos", Q_ARG(QVariant, 500), Q_ARG(QVariant, 300));
+    tab->setSize(QSizeF(1366, 979.5));
+    EXPECT_DOUBLE_EQ(popup->x(), 250);
+    EXPECT_DOUBLE_EQ(popup->y(), 150);
+}
+
+// The Sel and Mix boxes: the full text, then the name alone, then the name
+// cut with "..."; the main mix by its type alone; black text on light colours.
+TEST_F(SurfacePanels, SelectionBoxesFitTheirText)
+{
+    struct sCase
+    {
+        const char* mType;
+        const char* mName;
+        bool mMix;
+        double mContrast;
+        const char* mExpected;
+        bool mBlack;
+    };
+    const sCase cases[] = {
+        {"Ip", "Kick", false, 10, "<b>Ip</b> Kick", false},
+        {"FXRet", "Reverb", false, 10, "Reverb", false}, // 140 pixels of room
+        {"Ip", "Overheads Left Microphone", false, 10, "...", false},
+        {"Main", "LR Main", true, 10, "<b>Main</b>", false},
+        {"Aux", "W1", true, 2.5, "<b>Aux</b> W1", true},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cSelectionChannelStandIn channel(QLatin1String(c.mType), QLatin1String(c.mName), c.mContrast);
+        QQuickItem* box =
+            mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                            "SelectionBox { label: 'Sel: '; fontSize: 28; boxWidth: 160; boxHeight: 60;"
+                                            " leaveNameOutForMain: %1; spilling: %1 }\n")
+                                 .arg(c.mMix ? "true" : "false"));
+        ASSERT_NE(box, nullptr);
+        box->setProperty("channel", QVariant::fromValue<QObject*>(&channel));
+        QQuickItem* text = ControlsTest::cControlsHarness::Find(box, "boxText");
+        QQuickItem* frame = ControlsTest::cControlsHarness::Find(box, "box");
+        ASSERT_TRUE(text && frame);
+        const QString shown = text->property("text").toString();
+        if (QLatin1String(c.mExpected) == QLatin1String("..."))
+        {
+            EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+            EXPECT_TRUE(QString::fromLatin1(c.mName).startsWith(shown.chopped(3))) << shown.toStdString();
+            EXPECT_GT(shown.size(), 4);
+        }
+        else
+        {
+            EXPECT_EQ(shown, QLatin1String(c.mExpected));
+        }
+        EXPECT_LE(text->property("contentWidth").toReal(), frame->width());
+        EXPECT_EQ(text->property("color").value<QColor>(), c.mBlack ? QColor(Qt::black) : QColor(Qt::white));
+        EXPECT_EQ(ControlsTest::cControlsHarness::Find(box, "spillFrame")->isVisible(), c.mMix);
+        mHarness->DestroyAll();
+    }
+}
+
+// The windowed touch screen's side panels carry their keys under names apart
+// from the "Main" tab's, linked to the same surface objects.
+TEST_F(SurfacePanels, TheSidePanelsNameTheirKeysWithTheirPostfix)
+{
+    QQuickItem* left = mHarness->Create(QStringLiteral(
+        "import QtQuick 2.12\nimport \"qrc:/qml\"\nWindowedTouchScreenLeftPanel { width: 100; height: 768 }\n"));
+    QQuickItem* right = mHarness->Create(
+        QStringLiteral(
+            "import QtQuick 2.12\nimport \"qrc:/qml\"\nWindowedTouchScreenRightPanel { width: 100; height: 768 }\n"),
+        QPointF(120, 0));
+    ASSERT_TRUE(left && right);
+    const cQmlAssignmentsUtility& names = *cQmlAssignmentsUtility::GetInstance();
+    EXPECT_TRUE(ControlsTest::cControlsHarness::NameRegistered(
+        names.qmlControlSurfaceLibrariesSwitchName(QStringLiteral(" Left")).toLatin1().constData()));
+    EXPECT_TRUE(ControlsTest::cControlsHarness::NameRegistered(
+        names.qmlControlSurfaceMetersSwitchName(QStringLiteral(" Right")).toLatin1().constData()));
+    EXPECT_FALSE(ControlsTest::cControlsHarness::NameRegistered(
+        names.qmlControlSurfaceMetersSwitchName().toLatin1().constData()));
+    EXPECT_TRUE(AnyLine(Lines(), "Control Surface Libraries Switch"));
+    EXPECT_TRUE(AnyLine(Lines(), "Control Surface Meters Switch"));
+    QQuickItem* keys = ControlsTest::cControlsHarness::Find(right, "touchscreenModeSwitches");
+    ASSERT_NE(keys, nullptr);
+    EXPECT_DOUBLE_EQ(keys->width(), 80);
+    EXPECT_DOUBLE_EQ(keys->x(), 10);
+    const QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(3, 3), QColor(8, 9, 10));
+    EXPECT_TRUE(Gallery::Save(picture.copy(0, 0, 220, 768), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("WindowedSidePanels")));
+}
+
+// The enlarged strip's rotary: held, it shows its function and value; a right
+// click opens the chooser, which refuses without the permission and
+// otherwise sets the function of the row tapped.
+TEST_F(MainTab, TheRotaryShowsItsValueWhileHeld_AndChoosesItsFunctionWithThePermission)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    mBackEnd->setSelectedBank(mBackEnd->GetBanks()->at(0));
+    mBackEnd->setSelectedBankVisible(true);
+    cSurfaceQmlStrip& strip = *mBackEnd->GetBanks()->at(0)->GetStrips()->at(0);
+    QQuickItem* rotary = Find(Find(Find(tab, "enlargedBank"), "strip0"), "rotary");
+    QQuickItem* popup = Find(tab, "popupPlaceholder");
+    ASSERT_TRUE(rotary && popup);
+    const QPointF centre = mHarness->Centre(rotary);
+    const auto shown = [&](const char* name) {
+        QQuickItem* loader = Find(popup, "popupLoader");
+        auto* item = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+        return popup->isVisible() && item && item->objectName() == QLatin1String(name);
+    };
+
+    // No rotary function: holding it shows nothing.
+    mHarness->Press(centre);
+    EXPECT_FALSE(popup->isVisible());
+    mHarness->Release(centre);
+    strip.GetRotaryTypeDriver()->WriteSwitch(4); // pan
+    mHarness->Press(centre);
+    EXPECT_TRUE(shown("rotaryInformation"));
+    const QRectF rotaryRect = Rect(rotary);
+    EXPECT_EQ(popup->position(), rotaryRect.bottomRight()); // at the rotary's corner
+    mHarness->Release(centre);
+    EXPECT_FALSE(popup->isVisible());
+
+    const auto rightClick = [&](QPointF at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        {
+            QMouseEvent event(type, at, at, at, Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(rotary->window(), &event);
+        }
+    };
+    rightClick(centre);
+    ASSERT_TRUE(shown("rotaryFunctionChooser"));
+    QQuickItem* refusal = Find(popup, "rotaryRefusal");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->isVisible());
+    QImage picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture.copy(Rect(popup).toAlignedRect()), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("RotaryChooserRefused")));
+    mHarness->Tap(mHarness->Centre(refusal));
+    EXPECT_FALSE(popup->isVisible());
+
+    strip.PermissionChanged(true, 6);
+    rightClick(centre);
+    ASSERT_TRUE(shown("rotaryFunctionChooser"));
+    EXPECT_FALSE(Find(popup, "rotaryRefusal")->isVisible());
+    QQuickItem* tick = Find(popup, "tick0");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->isVisible());
+    picture = mHarness->Picture();
+    EXPECT_TRUE(Gallery::Save(picture.copy(Rect(popup).toAlignedRect()), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("RotaryChooser")));
+    mHarness->Tap(mHarness->Centre(Find(popup, "rotaryFunctionRow3")));
+    EXPECT_EQ(strip.currentRotaryFunctionIndex(), 3);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+// The wheel over a small bank steps its layer: every event with a mouse
+// wheel; once per trackpad gesture with pixel-delta priming, the gesture's
+// momentum passed over.
+TEST_F(SurfacePanelsWithBackEnd, TheWheelStepsTheLayer_OnceATrackpadGestureWithPriming)
+{
+    mHarness->Resize(900, 483);
+    QQuickItem* bankItem = mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                                           "SurfaceStripBank { width: 890; height: 483 }\n"));
+    ASSERT_NE(bankItem, nullptr);
+    cSurfaceQmlBank& bank = *mBackEnd->GetBanks()->at(0);
+    bankItem->setProperty("bank", QVariant::fromValue<QObject*>(&bank));
+    auto* layers = bank.GetLayerSwitchDrivers();
+    layers->at(0)->setValue(true);
+    // The lit layer; as the surface does, a newly lit key puts out the old one.
+    int current = 0;
+    const auto layer = [&] {
+        for (int i = 0; i < layers->size(); ++i)
+            if (i != current && layers->at(i)->GetValue())
+            {
+                layers->at(current)->setValue(false);
+                current = i;
+                break;
+            }
+        return current;
+    };
+    const QPointF at = mHarness->Centre(bankItem);
+    const auto wheel = [&](int pixelY, int angleY) {
+        // A trackpad ends each gesture and its momentum with a zero delta.
+        QWheelEvent event(at, at, QPoint(0, pixelY), QPoint(0, angleY), Qt::NoButton, Qt::NoModifier,
+                          pixelY == 0 && angleY == 0 ? Qt::ScrollEnd : Qt::ScrollUpdate, false);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* view = qobject_cast<QQuickWidget*>(widget))
+                QCoreApplication::sendEvent(view, &event);
+    };
+
+    // A mouse wheel: each notch steps.
+    bankItem->setProperty("pixelDeltaPriming", false);
+    wheel(0, 120);
+    const int afterUp = layer();
+    EXPECT_NE(afterUp, 0);
+    wheel(0, -120);
+    EXPECT_EQ(layer(), 0);
+
+    // A trackpad: moves prime, the zero that ends them steps once, the next
+    // three zeros and the moves among them do nothing.
+    bankItem->setProperty("pixelDeltaPriming", true);
+    struct sStep
+    {
+        int mPixelY;
+        int mLayer;
+    };
+    const sStep steps[] = {{4, 0},       {9, 0},       {0, afterUp}, {0, afterUp},  {6, afterUp},
+                           {0, afterUp}, {0, afterUp}, {0, afterUp}, {-5, afterUp}, {0, 0}};
+    int n = 0;
+    for (const sStep& step : steps)
+    {
+        wheel(step.mPixelY, step.mPixelY * 2);
+        EXPECT_EQ(layer(), step.mLayer) << "event " << n;
+        ++n;
+    }
+}
+
+// End to end on the 3 x 12 surface: the on-screen Mute key of strip 3 is the
+// surface's own key, both ways.
+TEST_F(SurfacePanelsWithBackEnd, AnOnScreenMutePressIsTheSurfaceKey_AndTheSurfaceLightsIt)
+{
+    cQtSignalSlotSwitchDriver surfaceMute("Control Surface Channel 03 Mute Switch");
+    mHarness->Resize(1001, 672);
+    QQuickItem* bank =
+        mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                        "SurfaceStripBank { width: 1001; height: 672; smallView: false }\n"));
+    ASSERT_NE(bank, nullptr);
+    bank->setProperty("bank", QVariant::fromValue<QObject*>(mBackEnd->GetBanks()->at(0)));
+    for (int tick = 0; tick < 10; ++tick)
+        Tick();
+    QQuickItem* mute =
+        ControlsTest::cControlsHarness::Find(ControlsTest::cControlsHarness::Find(bank, "strip2"), "muteKey");
+    ASSERT_NE(mute, nullptr);
+    EXPECT_FALSE(mute->property("on").toBool());
+
+    mHarness->Tap(mHarness->Centre(mute));
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return surfaceMute.GetIntegerValue() == 1;
+    }));
+
+    surfaceMute.SetValue(0);
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return !mute->property("on").toBool();
+    }));
+    surfaceMute.SetValue(1);
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return mute->property("on").toBool();
+    }));
+}

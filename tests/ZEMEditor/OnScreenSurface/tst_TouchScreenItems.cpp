@@ -1,0 +1,186 @@
+#include "QtGUIComponents/KVNetDrivers/QmlControlsHarness.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
+#include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
+#include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
+#include "TouchScreenHostStandIn.h"
+
+#include <QPainter>
+#include <QSettings>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// A dialog that paints itself in one colour.
+class cPaintedDialog : public QWidget
+{
+public:
+    explicit cPaintedDialog(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    QColor mColour = Qt::darkCyan;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), mColour); }
+};
+
+class TouchScreenItems : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mData.IsValid());
+        static const bool registered =
+            (cTouchScreenImageCopy::RegisterQmlType(), cUserInterfaceDialogWrapper::RegisterQmlType(), true);
+        (void)registered;
+        mHarness.reset(new ControlsTest::cControlsHarness);
+        mMainWindow.reset(new QWidget);
+        mMainWindow->resize(800, 600);
+        mDialog = new cPaintedDialog(mMainWindow.get());
+        mDialog->resize(256, 192);
+        mMainWindow->show();
+        mHost.mMainWindow = mMainWindow.get();
+        mHost.mDialog = mDialog;
+        iTouchScreenHost::Install(&mHost);
+    }
+    void TearDown() override
+    {
+        mHarness.reset();
+        iTouchScreenHost::Install(nullptr);
+        mWindow.reset();
+        mMainWindow.reset();
+        cRouterFixture::TearDown();
+    }
+    template<typename T>
+    T* Make(const char* type, const char* body = "")
+    {
+        return qobject_cast<T*>(mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport KVQml 1.0\n%1 { %2 }\n")
+                                                     .arg(QLatin1String(type), QLatin1String(body))));
+    }
+    QString StoredState() const { return QSettings().value(QStringLiteral("TouchScreenState")).toString(); }
+
+    cTemporaryDataRoot mData;
+    std::unique_ptr<ControlsTest::cControlsHarness> mHarness;
+    cTouchScreenHostStandIn mHost;
+    std::unique_ptr<QWidget> mMainWindow;
+    cPaintedDialog* mDialog = nullptr;
+    std::unique_ptr<QWidget> mWindow;
+};
+} // namespace
+
+TEST_F(TouchScreenItems, TheThumbnailStateIsKeptAcrossRuns_AWindowedTouchScreenStartsSmall)
+{
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small")); // nothing stored
+    thumbnail->setState(QStringLiteral("large"));
+    mHarness->DestroyAll();
+    EXPECT_EQ(StoredState(), QStringLiteral("large"));
+
+    thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy");
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("large"));
+    mHarness->DestroyAll();
+
+    mHost.mWindowed = true;
+    thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy");
+    EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+}
+
+TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictureWhileItIsHidden)
+{
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    thumbnail->setPosition(QPointF(10, 10));
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }));
+    QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkCyan));
+    EXPECT_TRUE(Gallery::Save(picture.copy(0, 0, 148, 116), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("Thumbnail_small")));
+
+    // Hidden dialog: no new grab, the old picture stays.
+    mDialog->mColour = Qt::darkMagenta;
+    mDialog->hide();
+    thumbnail->UpdateImage();
+    picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkCyan));
+
+    // Shown again: the next visibility change grabs at once.
+    mDialog->show();
+    thumbnail->setVisible(false);
+    thumbnail->setVisible(true);
+    picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
+
+    // Without a program nothing is grabbed either.
+    iTouchScreenHost::Install(nullptr);
+    mDialog->mColour = Qt::darkYellow;
+    thumbnail->UpdateImage();
+    picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
+}
+
+TEST_F(TouchScreenItems, TheDialogFollowsThePlaceholder_IsRaisedWhileItShows_AndIsLeftAloneWhenWindowed)
+{
+    QWidget* overlay = new QWidget(mMainWindow.get()); // stands for the QML view
+    overlay->show();
+    mDialog->lower();
+    auto* wrapper = Make<cUserInterfaceDialogWrapper>("UserInterfaceDialogWrapper", "width: 200.9; height: 150");
+    ASSERT_TRUE(wrapper);
+    wrapper->setPosition(QPointF(30.7, 40.2));
+    const auto onTop = [&] { return mMainWindow->children().last() == mDialog; };
+    EXPECT_TRUE(onTop()); // raised at construction while visible
+    wrapper->setX(50.6);  // moving follows
+    EXPECT_EQ(mDialog->geometry(), QRect(50, 40, 200, 150));
+
+    wrapper->setVisible(false);
+    EXPECT_EQ(mMainWindow->children().first(), mDialog);
+    wrapper->setVisible(true);
+    EXPECT_TRUE(onTop());
+
+    // A new dialog takes the placeholder's place when the program announces it.
+    auto* replacement = new cPaintedDialog(mMainWindow.get());
+    mHost.mDialog = replacement;
+    emit mHost.UserInterfaceDialogChanged();
+    EXPECT_EQ(replacement->geometry(), QRect(50, 40, 200, 150));
+
+    mHost.mWindowed = true;
+    wrapper->setY(90);
+    wrapper->setVisible(false);
+    EXPECT_EQ(replacement->geometry(), QRect(50, 40, 200, 150));
+    EXPECT_EQ(mMainWindow->children().last(), replacement);
+}
+
+TEST_F(TouchScreenItems, TheWindowedTouchScreenComesForward)
+{
+    auto* wrapper = Make<cUserInterfaceDialogWrapper>("UserInterfaceDialogWrapper");
+    ASSERT_TRUE(wrapper);
+    mWindow.reset(new QWidget);
+    mHost.mWindow = mWindow.get();
+
+    wrapper->showWindowedTouchScreen(); // not windowed: nothing
+    EXPECT_FALSE(mWindow->isVisible());
+
+    mHost.mWindowed = true;
+    mMainWindow->showFullScreen();
+    wrapper->showWindowedTouchScreen();
+    EXPECT_TRUE(mWindow->isVisible());
+    EXPECT_TRUE(mWindow->windowState() & Qt::WindowFullScreen);
+    wrapper->showWindowedTouchScreen(); // already shown full screen: stays so
+    EXPECT_TRUE(mWindow->windowState() & Qt::WindowFullScreen);
+
+    mWindow->hide();
+    mMainWindow->showNormal();
+    mWindow->setWindowState(Qt::WindowNoState);
+    wrapper->showWindowedTouchScreen();
+    EXPECT_TRUE(mWindow->isVisible());
+    EXPECT_FALSE(mWindow->windowState() & Qt::WindowFullScreen);
+}
