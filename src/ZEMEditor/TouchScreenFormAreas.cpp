@@ -18,6 +18,13 @@
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/cInsertUnitForms.h"
+#include "IPController/Sim/SimCommon/cIPCtlrSimWidget.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
+#include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrCustomiseForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 
 #include <QCoreApplication>
@@ -54,6 +61,22 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterSouthForms(forms);
     RegisterHomeForms(forms);
     RegisterEastForms(forms);
+    // The IP-controller pages: the titled panel naming the selected
+    // controller, and the simulated controllers on the simulator page.
+    cIPCtlrCustomiseForm::SetTitlePanelMaker(
+        [](cIPCtlrUIManager* manager, cIPCtlrStatusManager* status, QWidget* parent) -> QWidget* {
+            return new cIPCtlrMainBackgroundForm(manager, status, parent);
+        });
+    cIPCtlrSimulatorForm::SetSimulatorMaker([](int model, QSize design, const QString& prefix, QWidget* parent) {
+        const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        auto* simulator =
+            new cIPCtlrSimWidget(model == cIPCtlrSimulatorForm::cFennixModel ? eIPCtlrSimFennix : eIPCtlrSimLumbra,
+                                 design, float(cScreenScaling::GetScalingFactor()), prefix,
+                                 holder ? holder->GetExternalControllerManager() : nullptr, parent);
+        simulator->setObjectName(prefix + QStringLiteral("Simulator"));
+        simulator->SetupQML();
+        return simulator;
+    });
 }
 
 namespace
