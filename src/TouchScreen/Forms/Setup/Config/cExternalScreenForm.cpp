@@ -13,6 +13,7 @@
 #include "TouchScreen/Core/NetObjects/cUIExternalScreenNetObject.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"

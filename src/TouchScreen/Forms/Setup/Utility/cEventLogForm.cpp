@@ -130,8 +130,8 @@ bool CopyDirectoryRecursively(const QString& source, const QString& destination,
         QFile copied(file.absoluteFilePath());
         if (!copied.copy(target))
         {
-            error =
-                QStringLiteral("Failed to copy file '%1' to '%2' %3").arg(file.absoluteFilePath(), target, copied.errorString());
+            error = QStringLiteral("Failed to copy file '%1' to '%2' %3")
+                        .arg(file.absoluteFilePath(), target, copied.errorString());
             return false;
         }
     }
@@ -805,7 +805,8 @@ void cEventLogForm::RunTouchScreenTest()
 void cEventLogForm::TouchscreenCalibrationFinished(int)
 {
     QString error;
-    if (!CopyDirectoryRecursively(cTouchScreenCalibration::GetWorkingDirectory(cTouchScreenCalibration::eTestTouchScreen),
-                                  ExportFolderEntry("TouchScreen"), error))
+    if (!CopyDirectoryRecursively(
+            cTouchScreenCalibration::GetWorkingDirectory(cTouchScreenCalibration::eTestTouchScreen),
+            ExportFolderEntry("TouchScreen"), error))
         KV_ERR("%s", qPrintable(error));
 }

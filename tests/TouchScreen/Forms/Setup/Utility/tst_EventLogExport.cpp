@@ -107,10 +107,7 @@ protected:
     {
         return cFileLocations::EventExportParentDirectory() + QLatin1Char('/') + relative;
     }
-    cPopupMessage* Popup(const char* name) const
-    {
-        return mLogs->findChild<cPopupMessage*>(QLatin1String(name));
-    }
+    cPopupMessage* Popup(const char* name) const { return mLogs->findChild<cPopupMessage*>(QLatin1String(name)); }
     QStringList ShownPopups() const
     {
         QStringList shown;
@@ -203,7 +200,8 @@ TEST_P(EventLogExport, SystemInfoOfflineAndInFull)
     QFile file(Exported(QStringLiteral("SystemInfo")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString offline = QString::fromLocal8Bit(file.readAll());
-    EXPECT_TRUE(offline.startsWith(QStringLiteral("System Info\r\n===========\r\nVantor connection: Not connected\r\n")))
+    EXPECT_TRUE(
+        offline.startsWith(QStringLiteral("System Info\r\n===========\r\nVantor connection: Not connected\r\n")))
         << offline.toStdString();
     EXPECT_TRUE(offline.endsWith(QStringLiteral("\r\nCould not get Input or Mixer configuration\r\n")));
     EXPECT_FALSE(offline.contains(QStringLiteral("Surface State: ")));
@@ -228,10 +226,10 @@ TEST_P(EventLogExport, SystemInfoOfflineAndInFull)
         QTextStream out(&written);
         cEventLogForm::WriteSystemInfo(out, info);
     }
-    QString expected = QStringLiteral(
-        "System Info\r\n===========\r\nVantor connection: Tarvex and Surface\r\n"
-        "Program: V1.2\r\nSurface: V3.4\r\n\r\nSurface State: Running\r\n\r\n"
-        "Tarvex Hardware State:\r\nNo failure\r\n\r\nMixer Configuration\r\n===================\r\n");
+    QString expected =
+        QStringLiteral("System Info\r\n===========\r\nVantor connection: Tarvex and Surface\r\n"
+                       "Program: V1.2\r\nSurface: V3.4\r\n\r\nSurface State: Running\r\n\r\n"
+                       "Tarvex Hardware State:\r\nNo failure\r\n\r\nMixer Configuration\r\n===================\r\n");
     expected += QStringLiteral("Number of PAFLs: 2\r\nNumber of Mono Groups: %1\r\nNumber of Stereo Groups: %2\r\n")
                     .arg(mixer.mNumberOfMonoGroups)
                     .arg(mixer.mNumberOfStereoGroups);
