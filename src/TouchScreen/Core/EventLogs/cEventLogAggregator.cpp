@@ -125,15 +125,18 @@ void cEventLogAggregator::RemoveAllEvents()
     }
 }
 
-void cEventLogAggregator::SafeCopyLogFiles()
+bool cEventLogAggregator::SafeCopyLogFiles()
 {
     if (mCopying)
-        return;
+    {
+        KV_ERR("An event log copy is already running");
+        return false;
+    }
     const QString exportParent = cFileLocations::EventExportParentDirectory();
     if (QFileInfo::exists(exportParent) && !QDir(exportParent).removeRecursively())
     {
         KV_ERR("Unable to remove the existing event log export folder");
-        return;
+        return false;
     }
     mCopying = true;
     mRemoteLogsReceived = true;
@@ -154,6 +157,16 @@ void cEventLogAggregator::SafeCopyLogFiles()
     }
     mOwnCopied = false;
     mClients[cOwnEventLogClient]->SafeCopyEvents();
+    return true;
+}
+
+void cEventLogAggregator::AbandonCopy()
+{
+    if (!mCopying)
+        return;
+    mCopying = false;
+    mSettingsCopyTimer->stop();
+    mTarvexCopied = mSurfaceCopied = mSettingsCopied = mSurfaceLogsReceived = mOwnCopied = true;
 }
 
 void cEventLogAggregator::EventLogsCopiedSlot(eEventLogSources Source)

@@ -49,9 +49,15 @@ public:
     void SetSettingsCopyTimeoutMs(int milliseconds);
     bool IsCopying() const { return mCopying; }
 
+    // Starts a copy of all logs into the export folder; false (traced) when
+    // none starts: one is already running or the old folder stays.
+    bool SafeCopyLogFiles();
+    // Gives up the running copy: reports still on their way complete nothing,
+    // and the next SafeCopyLogFiles starts afresh.
+    void AbandonCopy();
+
 public slots:
     void RemoveAllEvents();
-    void SafeCopyLogFiles();
 
 signals:
     void EventOccurred(sTraceEvent Event, eEventLogSources Source, QString SourceName);

@@ -1,9 +1,12 @@
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
 
+#include "Common/Archive/cArchiveManager.h"
+#include "Common/Archive/cArchiveProgressListener.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sTraceEvent.h"
+#include "KVNet/EventLog/DiskUtilities.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -11,14 +14,25 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/EventLogs/cEventLogAggregator.h"
+#include "TouchScreen/Core/EventLogs/cTaggedEventLogClient.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogListItem.h"
 #include "TouchScreen/Forms/Setup/Utility/cSortedListboxWidget.h"
+#include "TouchScreen/Forms/Setup/Utility/cTouchScreenCalibration.h"
+#include "TouchScreen/Forms/Unconnected/cUnconnectedRootForm.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObjectBase.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObjectBase.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Network/cUIFirmwareVersions.h"
+#include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
@@ -27,12 +41,14 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +79,83 @@ bool SurfaceUsable()
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface && surface->GetBootStatus() == 0 && surface->IsFirmwareVersionAccepted();
 }
+
+// Without an accepted surface the aggregator has no link to it, so the
+// surface's own log folder is copied instead.
+bool SurfaceLinked()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return surface && surface->IsFirmwareVersionAccepted();
+}
+
+const char* MainMixModeName(int mode)
+{
+    static const char* const names[] = {"None", "LR", "LR+Msum", "LR+M", "L C R", "5.1 Surround"};
+    return mode >= 0 && mode < int(sizeof(names) / sizeof(names[0])) ? names[mode] : "Unknown or Invalid";
+}
+
+QString ExportFolderEntry(const char* name)
+{
+    return cFileLocations::EventExportParentDirectory() + QDir::separator() + QLatin1String(name);
+}
+
+// Copies the plain files and folders below source into destination. Links
+// are never followed (a link to a folder above would copy without end) and
+// the nesting is bounded, so nothing outside source is read.
+bool CopyDirectoryRecursively(const QString& source, const QString& destination, QString& error, int depth = 0)
+{
+    if (depth > cEventLogForm::cMaximumCopyDepth)
+    {
+        error = QStringLiteral("Folder '%1' is nested too deeply").arg(source);
+        return false;
+    }
+    const QDir from(source);
+    const QFileInfoList folders = from.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& folder : folders)
+    {
+        if (!CopyDirectoryRecursively(source + QDir::separator() + folder.fileName(),
+                                      destination + QDir::separator() + folder.fileName(), error, depth + 1))
+            return false;
+    }
+    if (!QFileInfo::exists(destination) && !QDir().mkpath(destination))
+    {
+        error = QStringLiteral("Failed to create directory '%1'").arg(destination);
+        return false;
+    }
+    const QFileInfoList files = from.entryInfoList(QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo& file : files)
+    {
+        const QString target = destination + QDir::separator() + file.fileName();
+        QFile copied(file.absoluteFilePath());
+        if (!copied.copy(target))
+        {
+            error = QStringLiteral("Failed to copy file '%1' to '%2' %3")
+                        .arg(file.absoluteFilePath(), target, copied.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The archive's progress in the copying popup's bar.
+class cCopyProgress : public cArchiveProgressListener
+{
+public:
+    explicit cCopyProgress(cPopupMessage* popup)
+        : mPopup(popup)
+    {
+    }
+    void ProgressUpdate(long long done, long long total) override
+    {
+        if (total > 0)
+            mPopup->UpdateProgress(UBYTE(std::min<long long>(100, done * 100 / total)));
+    }
+    void Finished() override { mPopup->UpdateProgress(100); }
+
+private:
+    cPopupMessage* mPopup;
+};
 } // namespace EventLogFormDetail
 
 using namespace EventLogFormDetail;
@@ -99,6 +192,27 @@ cEventLogForm::cEventLogForm(cTouchScreenServices& services, QWidget* parent, co
     connect(mAggregator, &cEventLogAggregator::AllEventLogsCopied, this, &cEventLogForm::LogsFinishedCopyingToUSB,
             Qt::QueuedConnection);
     mAggregator->Link(true, true);
+
+    // A copy's watchdog: each client's report is progress.
+    mFreeSpace = &DetermineFreeDiskSpace;
+    mCopyWatchdog = new QTimer(this);
+    mCopyWatchdog->setSingleShot(true);
+    mCopyWatchdog->setInterval(cCopyWatchdogMs);
+    connect(mCopyWatchdog, &QTimer::timeout, this, &cEventLogForm::CopyStalled);
+    for (int source = EVENT_LOG_SOURCE_PROGRAM; source < cSources; ++source)
+        if (cTaggedEventLogClient* client = mAggregator->Client(eEventLogSources(source)))
+        {
+            connect(client, &cTaggedEventLogClient::EventLogsCopied, this, &cEventLogForm::CopyMadeProgress,
+                    Qt::QueuedConnection);
+            connect(client, &cTaggedEventLogClient::EventLogsReceived, this, &cEventLogForm::CopyMadeProgress,
+                    Qt::QueuedConnection);
+        }
+    if (iRemoteUnits* units = cUIManagerHolder::GetRemoteUnits())
+        if (QObject* notifier = units->GetConnectionNotifier())
+        {
+            connect(notifier, SIGNAL(DedodUriDisconnected()), this, SLOT(UnitDisconnectedDuringCopy()));
+            connect(notifier, SIGNAL(SurfaceDisconnected()), this, SLOT(UnitDisconnectedDuringCopy()));
+        }
 
     const bool surfaceUsable = SurfaceUsable();
     if (surfaceUsable)
@@ -504,13 +618,195 @@ void cEventLogForm::USBHotplugChanged(bool USBPresent)
     mCopyToUSBButton->setEnabled(USBPresent);
 }
 
-void cEventLogForm::CopyLogsToUSBPressed()
+void cEventLogForm::SetCopyWatchdogMs(int milliseconds)
 {
-    KV_TRACE("Copying the event logs to USB is not available");
+    mCopyWatchdog->setInterval(milliseconds);
 }
 
-void cEventLogForm::LogsFinishedCopyingToUSB(bool)
+void cEventLogForm::CopyLogsToUSBPressed()
 {
+    if (mCopying)
+        return;
+    mCopyingPopup->UpdateProgress(0);
+    mCopyingPopup->Display();
+    mCopying = true;
+    if (!mAggregator->SafeCopyLogFiles())
+    {
+        AbandonCopy("no copy of the event logs started", false);
+        return;
+    }
+    mCopyWatchdog->start();
+}
+
+void cEventLogForm::CopyMadeProgress()
+{
+    if (mCopying)
+        mCopyWatchdog->start();
+}
+
+void cEventLogForm::CopyStalled()
+{
+    if (mCopying)
+        AbandonCopy("no progress copying the event logs", true);
+}
+
+void cEventLogForm::UnitDisconnectedDuringCopy()
+{
+    if (mCopying)
+        AbandonCopy("a unit disconnected while copying the event logs", true);
+}
+
+void cEventLogForm::AbandonCopy(const char* why, bool started)
+{
+    KV_ERR("Event logs not copied to USB: %s", why);
+    mCopying = false;
+    mCopyWatchdog->stop();
+    if (started)
+        mAggregator->AbandonCopy();
     if (mCopyingPopup->IsDisplaying())
         mCopyingPopup->Close();
+    mWriteErrorPopup->Display();
+}
+
+bool cEventLogForm::WriteArchive(const QString& archivePath)
+{
+    // Only below the drive's own folder: a drive gone while the flag still
+    // says present has no folder, and nothing is made in its place.
+    const cUSBHotPlugFileManager* usb = mServices.GetUSBHotPlugFileManager();
+    const QString drive = usb ? usb->GetUSBFolder() : QString();
+    if (drive.isEmpty() || !QFileInfo(drive).isDir())
+    {
+        KV_ERR("The USB drive's folder %s is not there", qPrintable(drive));
+        return false;
+    }
+    cCopyProgress progress(mCopyingPopup);
+    return cArchiveManager::ArchiveDirectory(cFileLocations::EventExportParentDirectory(), archivePath,
+                                             cArchiveManager::eCompressionGzip, &progress);
+}
+
+void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
+{
+    if (!mCopying)
+        return;
+    mCopying = false;
+    mCopyWatchdog->stop();
+    const cUSBHotPlugFileManager* usb = mServices.GetUSBHotPlugFileManager();
+    if (!usb || !usb->IsUSBPresent())
+    {
+        // The drive went while the logs were gathered: nothing to write to.
+        KV_ERR("Event logs not copied to USB: the USB drive is gone");
+        mCopyingPopup->Close();
+        mWriteErrorPopup->Display();
+        return;
+    }
+    DumpSystemInfo();
+    if (!SurfaceLinked())
+    {
+        QString error;
+        if (!CopyDirectoryRecursively(QDir::cleanPath(cFileLocations::SurfaceEventLogDirectory()),
+                                      ExportFolderEntry("Surface"), error))
+            KV_ERR("%s", qPrintable(error));
+    }
+    const QString archivePath =
+        usb->GetUSBFolder() + cFileLocations::USBEventLogArchive().arg(
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+    const bool written = WriteArchive(archivePath);
+    bool full = false;
+    if (!written)
+    {
+        full = mFreeSpace(usb->GetUSBFolder()) == 0;
+        if (QFileInfo::exists(archivePath) && !QFile::remove(archivePath))
+            KV_ERR("Error removing bad archive file");
+    }
+    SyncFS();
+    QDir(cFileLocations::EventExportParentDirectory()).removeRecursively();
+    mCopyingPopup->Close();
+    if (written && !ReceivedRemoteLogs)
+        mRetrieveErrorPopup->Display();
+    else if (!written)
+        (full ? mNoSpaceErrorPopup : mWriteErrorPopup)->Display();
+}
+
+void cEventLogForm::DumpSystemInfo()
+{
+    QFile file(ExportFolderEntry(cSystemInfoFileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    iRemoteUnits* units = cUIManagerHolder::GetRemoteUnits();
+    const auto* tarvex =
+        dynamic_cast<const cDedodUriDiscoveryObjectBase*>(units ? units->GetRemoteDedodUriDiscoveryObject() : nullptr);
+    const auto* surface =
+        dynamic_cast<const cSurfaceDiscoveryObjectBase*>(units ? units->GetRemoteSurfaceDiscoveryObject() : nullptr);
+    sSystemInfo info;
+    info.mTarvexConnected = tarvex != nullptr;
+    info.mSurfaceConnected = surface != nullptr;
+    info.mVersions = cUIFirmwareVersions().GetAllVersionInfo();
+    if (surface)
+        info.mSurfaceState = QString::fromLatin1(surface->GetReportedSurfaceApplicationStateDescription());
+    if (tarvex)
+        info.mTarvexHardwareState = cUnconnectedRootForm::GetErrorString(tarvex->GetBootStatus());
+    const cDedodUriDiscoveryObjectBase* configured = tarvex;
+    if (!configured)
+        if (const cDiscovery* own = cDiscovery::InstanceIfCreated())
+            configured = own->GetDedodUriDiscoveryObject();
+    if (configured)
+    {
+        info.mMixer = &configured->GetMixerConfiguration();
+        info.mInputs = &configured->GetInputConfiguration();
+    }
+    QTextStream out(&file);
+    WriteSystemInfo(out, info);
+}
+
+void cEventLogForm::WriteSystemInfo(QTextStream& out, const sSystemInfo& info)
+{
+    const char* const end = "\r\n";
+    out << "System Info" << end << "===========" << end;
+    const char* connection = info.mTarvexConnected ? (info.mSurfaceConnected ? "Tarvex and Surface" : "Tarvex only")
+                                                   : (info.mSurfaceConnected ? "Surface only!" : "Not connected");
+    out << "Vantor connection: " << connection << end;
+    out << info.mVersions << end;
+    if (info.mSurfaceConnected)
+        out << "Surface State: " << info.mSurfaceState << end << end;
+    if (!info.mMixer || !info.mInputs)
+    {
+        out << "Could not get Input or Mixer configuration" << end;
+        return;
+    }
+    if (info.mTarvexConnected)
+        out << "Tarvex Hardware State:" << end << info.mTarvexHardwareState << end;
+    out << end << "Mixer Configuration" << end << "===================" << end;
+    const sMixerConfigurationSettings& mixer = *info.mMixer;
+    out << "Number of PAFLs: " << int(mixer.mNumberOfPAFLs) << end;
+    out << "Number of Mono Groups: " << int(mixer.mNumberOfMonoGroups) << end;
+    out << "Number of Stereo Groups: " << int(mixer.mNumberOfStereoGroups) << end;
+    out << "Number of Mono FX Sends: " << int(mixer.mNumberOfMonoFXSends) << end;
+    out << "Number of Stereo FX Sends: " << int(mixer.mNumberOfStereoFXSends) << end;
+    out << "Number of Mono Auxes: " << int(mixer.mNumberOfMonoAuxes) << end;
+    out << "Number of Stereo Auxes: " << int(mixer.mNumberOfStereoAuxes) << end;
+    out << "Main Mix Mode: " << MainMixModeName(int(mixer.mMainMixMode)) << end;
+    out << "Main LR channels are " << (mixer.mMainLRStereo ? "Stereo" : "Mono") << end;
+    out << "Number of Mono Matrix: " << int(mixer.mNumberOfMonoMatrices) << end;
+    out << "Number of Stereo Matrix: " << int(mixer.mNumberOfStereoMatrices) << end;
+    out << end << "Input Stereo Configuration" << end << "==========================" << end;
+    for (int pair = 0; pair < cNumberOfInputPairs; ++pair)
+        out << "Inputs " << 2 * pair + 1 << "/" << 2 * pair + 2
+            << (info.mInputs->mPairIsStereo[pair] ? " are stereo" : " are mono") << end;
+}
+
+void cEventLogForm::RunTouchScreenTest()
+{
+    auto* calibration = new cTouchScreenCalibration(this);
+    connect(calibration, &cTouchScreenCalibration::TouchscreenCalibrationFinished, this,
+            &cEventLogForm::TouchscreenCalibrationFinished);
+    calibration->RunTouchScreenCalibration(cTouchScreenCalibration::eTestTouchScreen);
+}
+
+void cEventLogForm::TouchscreenCalibrationFinished(int)
+{
+    QString error;
+    if (!CopyDirectoryRecursively(
+            cTouchScreenCalibration::GetWorkingDirectory(cTouchScreenCalibration::eTestTouchScreen),
+            ExportFolderEntry("TouchScreen"), error))
+        KV_ERR("%s", qPrintable(error));
 }

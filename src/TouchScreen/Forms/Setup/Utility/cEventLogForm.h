@@ -4,7 +4,9 @@
 // history an operator reads (plain errors shown as "Internal Error", cleared
 // locally from a moment on, also across a restart) and the detailed logs
 // (every entry with its own text; clearing deletes the logs on the units).
-// Each source keeps at most 100 rows per view.
+// Each source keeps at most 100 rows per view. The logs of every unit, a
+// system information file and, when the surface cannot send its own, the
+// surface's log folder are copied to a USB drive as one archive.
 
 #include "KVNet/Core/sTraceEvent.h"
 #include "TouchScreen/Core/EventLogSources.h"
@@ -15,6 +17,8 @@
 #include <QMap>
 #include <QString>
 
+class QTextStream;
+class QTimer;
 class cAbstractListItem;
 class cEventLogAggregator;
 class cFormContextMenu;
@@ -23,6 +27,8 @@ class cPopupMessage;
 class cSortedListboxWidget;
 class cSwitchWidget;
 class cTouchScreenServices;
+struct sInputConfigurationSettings;
+struct sMixerConfigurationSettings;
 
 class cEventLogForm : public cFormBase
 {
@@ -34,6 +40,11 @@ public:
     // Bytes of the clear time stamp file read at most.
     static constexpr int cTimeStampReadLimit = 64;
     static constexpr const char* cDefaultAggregatorName = "Event Log Form";
+    // A copy to USB that reports no progress for this long is given up.
+    static constexpr int cCopyWatchdogMs = 60000;
+    // Folder levels below the surface's log folder copied at most.
+    static constexpr int cMaximumCopyDepth = 16;
+    static constexpr const char* cSystemInfoFileName = "SystemInfo";
 
     // Two forms need two aggregator names: each registers its own clients.
     cEventLogForm(cTouchScreenServices& services, QWidget* parent, const char* aggregatorName = cDefaultAggregatorName);
@@ -49,6 +60,28 @@ public:
     cFormContextMenu* GetSetupMenu() const { return mSetupMenu; }
     // The rows a view keeps of a source (0 history, 1 detailed).
     const QList<cAbstractListItem*>& Rows(eEventFormType view, eEventLogSources source);
+
+    // What the system information file tells.
+    struct sSystemInfo
+    {
+        bool mTarvexConnected = false;
+        bool mSurfaceConnected = false;
+        QString mVersions;
+        QString mSurfaceState;
+        QString mTarvexHardwareState;
+        // Null when there is no Tarvex at all, connected or the own engine.
+        const sMixerConfigurationSettings* mMixer = nullptr;
+        const sInputConfigurationSettings* mInputs = nullptr;
+    };
+
+    // Writes the system information file into the export folder.
+    void DumpSystemInfo();
+    static void WriteSystemInfo(QTextStream& out, const sSystemInfo& info);
+    void RunTouchScreenTest();
+    void SetCopyWatchdogMs(int milliseconds);
+    // Bytes free on the volume of a path, -1 when unknown (tests stand in).
+    using tFreeSpaceProbe = qint64 (*)(const QString& path);
+    void SetFreeSpaceProbe(tFreeSpaceProbe probe) { mFreeSpace = probe; }
 
     static bool CompareLessThan(cAbstractListItem* a, cAbstractListItem* b);
     static void DeleteEventLogEnteries(QList<QList<cAbstractListItem*>> lists);
@@ -70,6 +103,10 @@ private slots:
     void RecentEventsSlot(QList<sTraceEvent> EventList, bool EndOfRecentHistory, eEventLogSources Source,
                           QString Prefix);
     void HistoricEventsSlot(QList<sTraceEvent> EventList, bool EndOfHistory, eEventLogSources Source, QString Prefix);
+    void TouchscreenCalibrationFinished(int ExitCode);
+    void CopyMadeProgress();
+    void CopyStalled();
+    void UnitDisconnectedDuringCopy();
 
 private:
     using tLists = QMap<eEventLogSources, QList<cAbstractListItem*>>;
@@ -90,6 +127,10 @@ private:
     QList<cAbstractListItem*>* ShownList(eEventLogSources Source);
     QDateTime ClearLimit() const;
     void ClearLogsTimeStamp();
+    // Ends a copy that cannot finish: the copying popup closes, the write
+    // error shows and why is traced; a copy the aggregator started is given up.
+    void AbandonCopy(const char* why, bool started);
+    bool WriteArchive(const QString& archivePath);
 
     cTouchScreenServices& mServices;
     eEventFormType mFormType = EVENT_FORM_TYPE_HISTORY;
@@ -106,6 +147,9 @@ private:
     cPopupMessage* mWriteErrorPopup = nullptr;
     cPopupMessage* mNoSpaceErrorPopup = nullptr;
     cEventLogAggregator* mAggregator = nullptr;
+    QTimer* mCopyWatchdog = nullptr;
+    tFreeSpaceProbe mFreeSpace = nullptr;
+    bool mCopying = false;
     tLists mHistory;
     tLists mRecentHistory;
     tLists mHistoricHistory;
