@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringForms.h"
+#include "TouchScreen/Forms/Setup/Pages/SetupPageForms.h"
 #include "TouchScreen/Forms/SigGen/cSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
@@ -33,6 +34,7 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterGangingForms(forms);
     RegisterMeteringForms(forms);
     RegisterAudioMonitoringForms(forms);
+    RegisterSetupPages(forms);
     // The metering and setup screens place the signal generator's own group.
     SigGenSettingsGroup::SetMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) -> QWidget* {
         auto* group = new cSigGenSettingsForm(parent);
