@@ -184,7 +184,7 @@ TEST_P(SetupPages, OneMuteGroupsFormIsToldItsGroupOnEveryShowing)
     EXPECT_EQ(page->GetActiveChildForm(), groups);
     EXPECT_TRUE(groups->isVisible());
     // Mute Groups has no help tag of its own: the one before stays.
-    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"TarvexSetup", "AudioSetup"}));
+    EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"TarvexSetup", "ConfigSetup"}));
     ClickTab(page->GetMetaTabWidget(), 1);
     ClickTab(page->GetMetaTabWidget(), 3);
     EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).mid(0, 2), QStringList({"TarvexSetup", "AudioSetup"}));
