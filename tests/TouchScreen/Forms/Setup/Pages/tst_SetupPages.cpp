@@ -8,6 +8,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Pages/cSurfaceSetupForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cTarvexSetupForm.h"
@@ -364,5 +365,46 @@ TEST_P(SetupPages, Pictures)
     }
 }
 
+}
+
+namespace SetupPagesTest
+{
+// The pages by their shell names, on the real forms: each is built with the
+// first form of its first tab.
+TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
+{
+    cTouchScreenForms forms(mServices);
+    RegisterSetupPages(forms);
+    ASSERT_TRUE(forms.Has(QString::fromLatin1(ShellForms::cEventLogForm)));
+    const struct
+    {
+        const char* mName;
+        const char* mFirstForm;
+    } pages[] = {
+        {ShellForms::cTarvexSetupForm, "cMixerConfigForm"},
+        {ShellForms::cSurfaceSetupForm, "cStripAssignmentsForm"},
+        {ShellForms::cUtilitySetupForm, "cShowManagerForm"},
+    };
+    for (const auto& expected : pages)
+    {
+        SCOPED_TRACE(expected.mName);
+        auto* page = qobject_cast<cSetupPage*>(forms.Make(QString::fromLatin1(expected.mName), nullptr,
+                                                          {{QString::fromLatin1(ShellForms::cTypeArgument),
+                                                            int(TOUCH_SCREEN_TYPE_UNIFIED)}}));
+        ASSERT_NE(page, nullptr);
+        mPage = page;
+        EXPECT_EQ(page->objectName(), QString::fromLatin1(expected.mName));
+        ASSERT_NE(page->GetTabForm(0, 0), nullptr);
+        EXPECT_STREQ(page->GetTabForm(0, 0)->metaObject()->className(), expected.mFirstForm);
+        EXPECT_EQ(page->GetActiveChildForm(), page->GetTabForm(0, 0));
+        EXPECT_NE(dynamic_cast<iScreenStateForm*>(static_cast<cFormBase*>(page)), nullptr);
+        delete mPage.data();
+        Pump();
+    }
+}
+}
+
+namespace SetupPagesTest
+{
 INSTANTIATE_TEST_SUITE_P(Scales, SetupPages, ::testing::Values(1.0, 1.5));
 }
