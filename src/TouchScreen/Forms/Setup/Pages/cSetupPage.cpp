@@ -40,8 +40,7 @@ sNetworkObjects NetworkObjects(bool surface)
 }
 }
 
-cSetupPage::cSetupPage(cTouchScreenServices& services, eTouchScreenType type, tSetupFormMaker maker,
-                       QWidget* parent)
+cSetupPage::cSetupPage(cTouchScreenServices& services, eTouchScreenType type, tSetupFormMaker maker, QWidget* parent)
     : cFormBaseTouchScreenTypeAware(type, parent)
     , mServices(services)
     , mMaker(maker ? std::move(maker) : SetupPageForms::RealForms(services))
@@ -63,8 +62,8 @@ cMetaTabWidget* cSetupPage::GetMetaTabWidget() const
     return mUi->mMetaTabWidget;
 }
 
-void cSetupPage::Build(const char* helpTag, const char* objectName, const QString& title,
-                       const QVector<sMetaTab>& tabs, const char* noActiveTabText, unsigned options)
+void cSetupPage::Build(const char* helpTag, const char* objectName, const QString& title, const QVector<sMetaTab>& tabs,
+                       const char* noActiveTabText, unsigned options)
 {
     const char* context = metaObject()->className();
     mUi = new Ui_cTabbedForm;

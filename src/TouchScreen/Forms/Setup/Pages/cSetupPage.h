@@ -101,7 +101,6 @@ private slots:
     void AssignNetworkTabContents();
 
 private:
-
     cTouchScreenServices& mServices;
     tSetupFormMaker mMaker;
     QVector<sMetaTab> mTable;

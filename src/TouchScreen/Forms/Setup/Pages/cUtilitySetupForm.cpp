@@ -36,7 +36,8 @@ cUtilitySetupForm::cUtilitySetupForm(cTouchScreenServices& services, cEventLogFo
     };
     Build("UtilitySetup", "UtilitySetupForm", QCoreApplication::translate("cUtilitySetupForm", "Utility", "Page title"),
           tabs, "Tab change requested with no active tab group", PLAIN_META_NAME);
-    GetSubTab(UTILITY_TAB, 0)->SetLabel(QCoreApplication::translate("cUtilitySetupForm", EventLogLabel(type), "Tab Label"));
+    GetSubTab(UTILITY_TAB, 0)
+        ->SetLabel(QCoreApplication::translate("cUtilitySetupForm", EventLogLabel(type), "Tab Label"));
     connect(mEventLog, &cEventLogForm::FormTypeChanged, this, &cUtilitySetupForm::EventLogFormChanged);
 }
 

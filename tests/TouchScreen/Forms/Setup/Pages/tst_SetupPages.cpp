@@ -347,7 +347,7 @@ TEST_P(SetupPages, Pictures)
     for (int which = 0; which < 3; ++which)
     {
         delete mPage.data();
-        cSetupPage* page = which == 0 ? static_cast<cSetupPage*>(Tarvex())
+        cSetupPage* page = which == 0   ? static_cast<cSetupPage*>(Tarvex())
                            : which == 1 ? static_cast<cSetupPage*>(Surface())
                                         : Host(new cUtilitySetupForm(mServices, nullptr, nullptr, Maker()));
         SCOPED_TRACE(page->objectName().toStdString());
@@ -388,9 +388,9 @@ TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
     for (const auto& expected : pages)
     {
         SCOPED_TRACE(expected.mName);
-        auto* page = qobject_cast<cSetupPage*>(forms.Make(QString::fromLatin1(expected.mName), nullptr,
-                                                          {{QString::fromLatin1(ShellForms::cTypeArgument),
-                                                            int(TOUCH_SCREEN_TYPE_UNIFIED)}}));
+        auto* page = qobject_cast<cSetupPage*>(
+            forms.Make(QString::fromLatin1(expected.mName), nullptr,
+                       {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}}));
         ASSERT_NE(page, nullptr);
         mPage = page;
         EXPECT_EQ(page->objectName(), QString::fromLatin1(expected.mName));
