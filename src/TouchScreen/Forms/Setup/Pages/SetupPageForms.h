@@ -52,7 +52,7 @@ enum class eSetupForm
     EventLog
 };
 
-// Null when the form cannot be made here; the page then shows an empty form.
+// Null when the form is not in this program; the page then shows an empty form.
 using tSetupFormMaker = std::function<cFormBase*(eSetupForm form)>;
 
 // What the page asks of the form behind the Mute Groups tabs.

@@ -237,12 +237,9 @@ cFormBase* cSetupPage::MakeForm(eSetupForm kind)
     {
         form = mMaker(kind);
     }
+    // A tab whose form this program does not have (yet) stays empty.
     if (!form)
-    {
-        // A tab whose form this program does not have stays empty.
-        DebugErrTrace(cSetupPageTrace, __LINE__, __PRETTY_FUNCTION__, "No form for setup tab %d", int(kind));
         form = new cFormBase(nullptr);
-    }
     return form;
 }
 
