@@ -57,8 +57,7 @@ public slots:
     void AboutToChangeMetaTab(UBYTE OldIndex, UBYTE NewIndex);
 
 protected:
-    // surfaceUnit: whose network objects the Network tab shows. An empty
-    // maker makes the real forms on the services.
+    // An empty maker makes the real forms on the services.
     cSetupPage(cTouchScreenServices& services, eTouchScreenType type, tSetupFormMaker maker, QWidget* parent);
 
     // Builds the layout and the tabs of the table and shows the first tab;
