@@ -10,6 +10,7 @@
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringForms.h"
+#include "TouchScreen/Forms/Setup/Pages/SetupPageForms.h"
 #include "TouchScreen/Forms/SigGen/cSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
@@ -52,6 +53,7 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterFXFormForms(forms);
     RegisterMeteringForms(forms);
     RegisterAudioMonitoringForms(forms);
+    RegisterSetupPages(forms);
     // The metering and setup screens place the signal generator's own group.
     SigGenSettingsGroup::SetMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) -> QWidget* {
         auto* group = new cSigGenSettingsForm(parent);

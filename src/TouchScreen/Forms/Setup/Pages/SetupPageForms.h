@@ -1,0 +1,74 @@
+#pragma once
+
+// The forms the setup pages show behind their tabs, and the maker a page
+// builds them with: the program's maker makes the real forms on the page's
+// services; a test gives its own. A page makes every form without a parent
+// and keeps it as a child form.
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <functional>
+
+class cFormBase;
+class cTouchScreenForms;
+class cTouchScreenServices;
+
+enum class eSetupForm
+{
+    MixerConfig,
+    StereoConfig,
+    NameAndColour,
+    UserProfiles,
+    TarvexOptionCards,
+    TarvexAudioSync,
+    TalkbackAssign,
+    TalkbackSettings,
+    MuteGroups,
+    SigGenAssign,
+    SigGenSettings,
+    TarvexIPControllerSelect,
+    TarvexIPControllerStripAssign,
+    TarvexIPControllerCustomise,
+    TarvexIPControllerSimulator,
+    StripAssign,
+    SoftKeys,
+    SurfacePreferences,
+    Dimmer,
+    DCASpills,
+    PAFL,
+    SurfaceOptionCards,
+    SurfaceAudioSync,
+    MeteringBallistics,
+    SurfaceIPControllerSelect,
+    SurfaceIPControllerStripAssign,
+    SurfaceIPControllerCustomise,
+    SurfaceIPControllerSimulator,
+    ShowManager,
+    LibraryManager,
+    MIDI,
+    // Made by the page itself on the unit's network objects.
+    Network,
+    // The utility page's event-log form, given to it or made with it.
+    EventLog
+};
+
+// Null when the form is not in this program; the page then shows an empty form.
+using tSetupFormMaker = std::function<cFormBase*(eSetupForm form)>;
+
+// What the page asks of the form behind the Mute Groups tabs.
+class iMuteGroupSelectForm
+{
+public:
+    virtual ~iMuteGroupSelectForm() = default;
+    virtual void SetMuteGroupNumber(UBYTE group) = 0;
+};
+
+namespace SetupPageForms
+{
+// The real forms on the services (borrowed; they outlive every form made).
+tSetupFormMaker RealForms(cTouchScreenServices& services);
+}
+
+// The three setup pages and the event-log form the window owns, by their
+// shell names.
+void RegisterSetupPages(cTouchScreenForms& forms);
