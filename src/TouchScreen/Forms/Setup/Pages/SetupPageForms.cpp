@@ -21,6 +21,9 @@
 #include "TouchScreen/Forms/Setup/Control/cSpillsSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/cStripAssignmentsForm.h"
 #include "TouchScreen/Forms/Setup/Control/cSurfacePreferencesForm.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrSelectForm.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
+#include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrCustomiseForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cLibraryManagerForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cShowManagerForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/cMuteGroupsForm.h"
@@ -108,16 +111,22 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form)
         return new cMIDIForm(services, nullptr);
     case F::EventLog:
         return new cEventLogForm(services, nullptr);
-    // The IP controller forms are not part of this program yet: their tabs
-    // show an empty form.
     case F::TarvexIPControllerSelect:
-    case F::TarvexIPControllerStripAssign:
-    case F::TarvexIPControllerCustomise:
-    case F::TarvexIPControllerSimulator:
+        return Attached(new cIPCtlrSelectForm(true, nullptr), services);
     case F::SurfaceIPControllerSelect:
-    case F::SurfaceIPControllerStripAssign:
+        return Attached(new cIPCtlrSelectForm(false, nullptr), services);
+    case F::TarvexIPControllerCustomise:
+        return Attached(new cIPCtlrCustomiseForm(true, nullptr), services);
     case F::SurfaceIPControllerCustomise:
+        return Attached(new cIPCtlrCustomiseForm(false, nullptr), services);
+    case F::TarvexIPControllerSimulator:
+        return Attached(new cIPCtlrSimulatorForm(true, nullptr), services);
     case F::SurfaceIPControllerSimulator:
+        return Attached(new cIPCtlrSimulatorForm(false, nullptr), services);
+    // The quick setup's strip assignment page is not part of this program
+    // yet: its tabs show an empty form.
+    case F::TarvexIPControllerStripAssign:
+    case F::SurfaceIPControllerStripAssign:
     case F::Network:
         return nullptr;
     }
