@@ -68,6 +68,7 @@ public:
     {
         Note("NotificationReported " + std::to_string(source) + " " + text.toStdString() + " " + std::to_string(state));
     }
+    void ClearErrorNotifications() override { Note("ClearErrorNotifications"); }
 
     const QVariantHash mArguments;
 

@@ -129,6 +129,9 @@ public:
     virtual ~iSystemInfoPanel() = default;
     virtual void ErrorReported(eEventLogSources source) = 0;
     virtual void NotificationReported(eEventLogSources source, const QString& text, eScreenState state) = 0;
+    // Clears the error notifications of the rack unit's and the surface's
+    // status, once the user has gone to read the event log.
+    virtual void ClearErrorNotifications() = 0;
 };
 
 class iHomeScreenForm

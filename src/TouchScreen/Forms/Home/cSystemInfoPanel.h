@@ -100,7 +100,7 @@ public:
 
     void NotificationReported(eEventLogSources Source, const QString& Text, eScreenState ScreenState) override;
     void ErrorReported(eEventLogSources Source) override;
-    void ClearErrorNotifications();
+    void ClearErrorNotifications() override;
     void LockSurface();
     void DisplayWrongPasswordPopup();
     void DisplaySelectedDevice();

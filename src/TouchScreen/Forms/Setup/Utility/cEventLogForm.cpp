@@ -34,6 +34,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Network/cUIFirmwareVersions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -604,6 +605,11 @@ void cEventLogForm::CentreOnMostRecentError(eEventLogSources Source)
 
 void cEventLogForm::AboutToShowForm()
 {
+    // The errors the home screen announced are being read: its notices go.
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    if (auto* home = dynamic_cast<iHomeScreenForm*>(holder ? holder->GetHomeScreen() : nullptr))
+        if (iSystemInfoPanel* panel = home->GetSystemInfoPanel())
+            panel->ClearErrorNotifications();
     cFormBase::AboutToShowForm();
 }
 

@@ -11,6 +11,7 @@
 #include "TouchScreen/Core/EventLogs/cEventLogClient.h"
 #include "TouchScreen/Core/EventLogs/cEventLogAggregator.h"
 #include "TouchScreen/Core/EventLogs/cTaggedEventLogClient.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogListItem.h"
 #include "TouchScreen/Forms/Setup/Utility/cSortedListboxWidget.h"
@@ -206,6 +207,28 @@ TEST_P(EventLogForm, TwoFormsRegisterTwoSetsOfClients)
     EXPECT_STRNE(first->Client()->GetName(), second->Client()->GetName());
     EXPECT_TRUE(first->Client()->IsRegistered());
     EXPECT_TRUE(second->Client()->IsRegistered());
+}
+
+// The home screen's panel, as far as the form reaches it.
+class cRecordingHome : public QWidget, public iHomeScreenForm, public iSystemInfoPanel
+{
+public:
+    iSystemInfoPanel* GetSystemInfoPanel() override { return this; }
+    void ErrorReported(eEventLogSources) override {}
+    void NotificationReported(eEventLogSources, const QString&, eScreenState) override {}
+    void ClearErrorNotifications() override { ++mCleared; }
+    int mCleared = 0;
+};
+
+TEST_P(EventLogForm, ShowingTheLogClearsTheHomeScreensErrorNotices)
+{
+    cRecordingHome home;
+    mHolder->SetHomeScreen(&home);
+    mLogs->AboutToShowForm();
+    EXPECT_EQ(home.mCleared, 1);
+    mHolder->SetHomeScreen(nullptr);
+    mLogs->AboutToShowForm();
+    EXPECT_EQ(home.mCleared, 1) << "without a home screen nothing is asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EventLogForm, ::testing::Values(1.0, 1.5));
