@@ -319,6 +319,13 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
             DropCurrentCommand();
             return;
         }
+        // The object went and took its links with it.
+        if (mGoneNames.count(name) != 0)
+        {
+            KV_TRACE("\"%s\" is gone: its link needs no removal", name);
+            DropCurrentCommand();
+            return;
+        }
     }
     if (WasGivenUp(name))
     {
@@ -412,6 +419,7 @@ sParameterLinkingCommand cSystemBuilder::TakeParkedLink(std::uint64_t number)
 void cSystemBuilder::NameRegistered(const char* name)
 {
     QMutexLocker lock(&mBuilderLock);
+    mGoneNames.erase(name);
     if (mParked.empty())
         return;
     auto waiting = mParkedWaiting.find(name);
@@ -432,6 +440,8 @@ void cSystemBuilder::NameRegistered(const char* name)
 void cSystemBuilder::NameUnregistered(const char* name)
 {
     QMutexLocker lock(&mBuilderLock);
+    if (HostPartOfPath(name).empty())
+        mGoneNames.insert(name);
     if (mParkedEnds.empty())
         return;
     auto named = mParkedEnds.find(name);

@@ -160,6 +160,9 @@ private:
     std::unordered_map<std::uint64_t, sParkedLink> mParked;
     std::unordered_map<std::string, std::set<std::uint64_t>> mParkedWaiting;
     std::unordered_map<std::string, std::set<std::uint64_t>> mParkedEnds;
+    // Local names of objects gone since they last registered: a removal of
+    // a link to one of them has nothing left to remove.
+    std::set<std::string> mGoneNames;
     std::uint64_t mParkedNumber = 0;
     // Queued commands (from the front) already looked at for names to find ahead.
     size_t mFindAheadScanned = 0;

@@ -329,6 +329,28 @@ TEST_F(SystemBuilder, ObjectsRemovedWhileTheirLinksWaitDropOnlyTheirOwn)
     EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
 }
 
+TEST_F(SystemBuilder, RemovingALinkToALocalObjectThatIsGoneIsNoError)
+{
+    cTraceCapture capture;
+    cProbeObject a("A");
+    auto gone = std::make_unique<cProbeObject>("Gone");
+    CreateAssignmentsUtility("A", 4096, "Gone", 4096, false, 0, 0);
+    Pump();
+    ASSERT_EQ(a.GetNumberOfInformListItems(4096), 1);
+    // Asked for as the object goes, as an owner does in its destructor.
+    CreateAssignmentsUtility("A", 4096, "Gone", 4096, false, 1, 0);
+    gone.reset();
+    Pump();
+    EXPECT_EQ(capture.CountPrinted("Can't find = Gone"), 0);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    // Back under the same name, a removal finds it again.
+    cProbeObject back("Gone");
+    CreateAssignmentsUtility("A", 4097, "Gone", 4096, false, 0, 0);
+    Pump();
+    EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
+}
+
 TEST_F(SystemBuilder, RemovalCancelsAParkedLink)
 {
     cTraceCapture capture;
