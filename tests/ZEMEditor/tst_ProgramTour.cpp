@@ -385,13 +385,21 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         {"HomeRackUnitStatus", press(cRackUnitRow), statusShown(cRackUnitRowProbe, cSurfaceRowProbe)},
         {"HomeSurfaceStatus", press(cSurfaceRow), statusShown(cSurfaceRowProbe, cRackUnitRowProbe)},
         {"HomeStatusClosed", press(cSurfaceRow), homeShown},
+        // The screens of the screen-select keys right of the touch screen,
+        // each from the one before. The three setup keys are left out: they
+        // light, but their pages show nothing but the background yet.
         {"Meters", pressModeKey(eMetersKey), keyScreenShown(eMetersKey)},
         {"FX", pressModeKey(eFXKey), keyScreenShown(eFXKey)},
         {"IO", pressModeKey(eIOKey), keyScreenShown(eIOKey)},
         {"Scenes", pressModeKey(eScenesKey), keyScreenShown(eScenesKey)},
         {"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)},
         {"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)},
-        {"Processing", pressModeKey(eProcessingKey), keyScreenShown(eProcessingKey)},
+        // With no channel selected, the processing key lights and brings
+        // back the home screen.
+        {"ProcessingWithoutChannel", pressModeKey(eProcessingKey),
+         [&homeShown, keyScreenShown](const QImage& touchScreen) {
+             return keyScreenShown(eProcessingKey)(touchScreen) && homeShown(touchScreen);
+         }},
     };
     // Each stop is reached from the one before: the tour ends at the first
     // that does not appear.
