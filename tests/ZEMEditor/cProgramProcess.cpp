@@ -169,6 +169,14 @@ bool cXvfb::Click(QPoint position)
                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool cXvfb::Hold(QPoint position, int milliseconds)
+{
+    return RunTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(position.x()), QString::number(position.y()),
+                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                    QString::number(milliseconds / 1000.0), QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
 bool cXvfb::PressKey(const QString& keyName)
 {
     return RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName});

@@ -48,6 +48,8 @@ public:
     // Mouse and keys through the server's XTest extension (xdotool); false,
     // with the reason in Problem(), when the tool fails.
     bool Click(QPoint position);
+    // A press held for the given time, then released where it was.
+    bool Hold(QPoint position, int milliseconds);
     bool PressKey(const QString& keyName);
     // The first top-level window whose class's instance name (WM_CLASS) is
     // the given one, in screen coordinates; empty while there is none. It

@@ -76,6 +76,51 @@ const QPoint cSurfaceRow(175, 160);
 const QPoint cRackUnitRowProbe(266, 110);
 const QPoint cSurfaceRowProbe(266, 160);
 
+// The ten screen-select keys right of the windowed touch screen, in the
+// right panel's design units (100 x 768, drawn at the touch screen's
+// scaling): a column of keys 80 wide, 80 * 50 / 90 high, a third of a key's
+// height apart, 10 from the panel's top.
+constexpr double cModeKeyX = 50;
+// Left of the key's text: its lit or dark face.
+constexpr double cModeKeyFaceX = 18;
+// How long a finger rests on a key; how long its LED may take to light;
+// how often it is pressed before the stop fails.
+constexpr int cKeyHoldMs = 300;
+constexpr int cKeyLitTimeoutMs = 5000;
+constexpr int cKeyPresses = 3;
+constexpr double cModeKeyHeight = 80.0 * 50 / 90;
+constexpr double cModeKeyTop = 10;
+enum eModeKey
+{
+    eMetersKey,
+    eFXKey,
+    eIOKey,
+    eScenesKey,
+    eGangingKey,
+    eSetupTarvexKey,
+    eSetupSurfaceKey,
+    eSetupUtilityKey,
+    eRoutingKey,
+    eProcessingKey
+};
+
+// The touch screen's middle, between the west and east zones, in design
+// units: a page a key chose shows there.
+const QRect cMiddleArea(120, 60, 780, 500);
+
+// The share of sampled pixels in which two pictures of one size differ.
+double ShareChanged(const QImage& one, const QImage& other)
+{
+    if (one.size() != other.size() || one.isNull())
+        return 1;
+    int changed = 0;
+    int sampled = 0;
+    for (int y = 0; y < one.height(); y += 4)
+        for (int x = 0; x < one.width(); x += 4, ++sampled)
+            changed += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+    return double(changed) / sampled;
+}
+
 bool Shows(const QImage& screen, QPoint place, const QColor& colour)
 {
     return !screen.isNull() && screen.rect().contains(place) && ColourProbe::Near(screen.pixelColor(place), colour);
@@ -190,10 +235,15 @@ protected:
         {
             if (!shown.isNull())
                 Gallery::Save(shown, QLatin1String(cGallery), QStringLiteral("Failed_") + QLatin1String(stop.mName));
+            // And the whole screen, side panels and main window included.
+            if (!mScreen.isNull())
+                Gallery::Save(mScreen, QLatin1String(cGallery),
+                              QStringLiteral("Failed_") + QLatin1String(stop.mName) + QStringLiteral("_Screen"));
             return ::testing::AssertionFailure()
                    << stop.mName << (appeared ? " did not come to rest" : " did not appear") << " within "
                    << cStopTimeoutMs << " ms";
         }
+        mLastStop = shown;
         if (!Gallery::Save(shown, QLatin1String(cGallery), QLatin1String(stop.mName)))
             return ::testing::AssertionFailure() << stop.mName << ": its picture has no content";
         return ::testing::AssertionSuccess();
@@ -217,6 +267,10 @@ protected:
     // The touch screen's place on the screen.
     QRect mTouchScreen;
     QImage mScreen;
+    // The picture of the stop before, at rest.
+    QImage mLastStop;
+    // Presses of screen-select keys that lit no LED and were pressed again.
+    int mLostPresses = 0;
 };
 } // namespace ProgramTourTest
 
@@ -256,6 +310,50 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
             return xServer.Click(mTouchScreen.topLeft() + QPoint(int(design.x() * scaling), int(design.y() * scaling)));
         };
     };
+    // A screen-select key right of the touch screen: its place on the
+    // screen at a design-unit x within the right panel.
+    const auto modeKeyAt = [this, scaling](eModeKey key, double x) {
+        const double y = cModeKeyTop + key * cModeKeyHeight * 4 / 3 + cModeKeyHeight / 2;
+        return mTouchScreen.topLeft() + QPoint(int((cTouchScreenWidth + x) * scaling), int(y * scaling));
+    };
+    const auto keyLit = [modeKeyAt](const QImage& screen, eModeKey key) {
+        const QPoint face = modeKeyAt(key, cModeKeyFaceX);
+        if (!screen.rect().contains(face))
+            return false;
+        const QColor colour = screen.pixelColor(face);
+        return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
+    };
+    // A press of the key, held as a finger holds it; pressed again, a
+    // bounded number of times, while its LED stays dark: a press the
+    // program lost is counted and reported, not taken for a screen that did
+    // not open.
+    const auto pressModeKey = [this, modeKeyAt, keyLit](eModeKey key) {
+        return [this, modeKeyAt, keyLit, key](ProgramProcess::cXvfb& xServer) {
+            for (int press = 0; press < cKeyPresses; ++press)
+            {
+                if (press > 0)
+                    ++mLostPresses;
+                if (!xServer.Hold(modeKeyAt(key, cModeKeyX), cKeyHoldMs))
+                    return false;
+                if (WaitUntil([&]() { return keyLit(xServer.Screenshot(), key); }, cKeyLitTimeoutMs))
+                    return true;
+            }
+            return true;
+        };
+    };
+    // The screen a key chose: that key alone lit (green), the touch screen
+    // changed from the stop before, and its middle, between the east and
+    // west zones, shows a page (not the bare background).
+    const auto keyScreenShown = [this, keyLit, scaling](eModeKey key) {
+        return [this, keyLit, scaling, key](const QImage& touchScreen) {
+            for (int other = eMetersKey; other <= eProcessingKey; ++other)
+                if (keyLit(mScreen, eModeKey(other)) != (other == key))
+                    return false;
+            const QRect middle(int(cMiddleArea.x() * scaling), int(cMiddleArea.y() * scaling),
+                               int(cMiddleArea.width() * scaling), int(cMiddleArea.height() * scaling));
+            return ShareChanged(touchScreen, mLastStop) > 0.01 && ColoursIn(touchScreen.copy(middle), 4) >= 4;
+        };
+    };
     const auto homeShown = [&showsAt](const QImage& touchScreen) {
         return ColoursIn(touchScreen, 16) >= 16 && showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
                showsAt(touchScreen, cClockFaceProbe, Qt::black) &&
@@ -287,6 +385,21 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         {"HomeRackUnitStatus", press(cRackUnitRow), statusShown(cRackUnitRowProbe, cSurfaceRowProbe)},
         {"HomeSurfaceStatus", press(cSurfaceRow), statusShown(cSurfaceRowProbe, cRackUnitRowProbe)},
         {"HomeStatusClosed", press(cSurfaceRow), homeShown},
+        // The screens of the screen-select keys right of the touch screen,
+        // each from the one before. The three setup keys are left out: they
+        // light, but their pages show nothing but the background yet.
+        {"Meters", pressModeKey(eMetersKey), keyScreenShown(eMetersKey)},
+        {"FX", pressModeKey(eFXKey), keyScreenShown(eFXKey)},
+        {"IO", pressModeKey(eIOKey), keyScreenShown(eIOKey)},
+        {"Scenes", pressModeKey(eScenesKey), keyScreenShown(eScenesKey)},
+        {"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)},
+        {"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)},
+        // With no channel selected, the processing key lights and brings
+        // back the home screen.
+        {"ProcessingWithoutChannel", pressModeKey(eProcessingKey),
+         [&homeShown, keyScreenShown](const QImage& touchScreen) {
+             return keyScreenShown(eProcessingKey)(touchScreen) && homeShown(touchScreen);
+         }},
     };
     // Each stop is reached from the one before: the tour ends at the first
     // that does not appear.
@@ -303,6 +416,8 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to";
     RecordProperty("resident_KiB_after_tour", static_cast<int>(residentKiB));
     std::cout << "resident memory after the tour: " << residentKiB << " KiB" << std::endl;
+    RecordProperty("screen_select_presses_lost", mLostPresses);
+    std::cout << "screen-select presses lost and pressed again: " << mLostPresses << std::endl;
 
     const bool quit = mProgram.Quit();
     EXPECT_TRUE(quit) << "it had to be killed";

@@ -705,6 +705,9 @@ void cUserInterfaceDialog::MakeHandler(eMenuHandlerKind kind)
 
 void cUserInterfaceDialog::DeleteHandler(eMenuHandlerKind kind)
 {
+    // A handler's screens hold network objects: the pump must not deliver
+    // to them while they go.
+    cSyscallPollLocker lock;
     delete mHandlers[kind];
     mHandlers[kind] = nullptr;
 }
