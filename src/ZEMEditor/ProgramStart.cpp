@@ -123,6 +123,30 @@ void UnInitGraphicsGlobals()
     cApplicationPartFactory::Get().Provider<iProjectGraphicsParts>().UnInitGraphicsGlobals();
 }
 
+// QML still loading when the program is asked to stop (a page's loaders,
+// say) finishes as the engine goes, into contexts that go with it: Qt warns
+// of each object it then does not make. Nothing should be made then, so
+// those warnings are no news while the engine goes; any other message
+// passes as ever.
+namespace ProgramEngineTeardown
+{
+QtMessageHandler gMessagesBeforeEngineGoes = nullptr;
+
+void MessageWhileEngineGoes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("invalid context")))
+        return;
+    gMessagesBeforeEngineGoes(type, context, message);
+}
+
+void DeleteQmlEngine()
+{
+    gMessagesBeforeEngineGoes = qInstallMessageHandler(&MessageWhileEngineGoes);
+    cQMLEngineManager::DeleteInstance();
+    qInstallMessageHandler(gMessagesBeforeEngineGoes);
+}
+} // namespace ProgramEngineTeardown
+
 void Clearup()
 {
     // The font managers, the image caches, then the program's fonts.
@@ -131,7 +155,7 @@ void Clearup()
     parts.Provider<iFXRackParts>().CleanupFonts();
     parts.Provider<iProjectGraphicsParts>().DeleteImageManager();
     parts.Provider<iTouchScreenParts>().UnRegisterFonts();
-    cQMLEngineManager::DeleteInstance();
+    ProgramEngineTeardown::DeleteQmlEngine();
 }
 
 void ApplicationStopping()

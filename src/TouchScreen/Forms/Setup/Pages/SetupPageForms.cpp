@@ -21,8 +21,12 @@
 #include "TouchScreen/Forms/Setup/Control/cSpillsSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/cStripAssignmentsForm.h"
 #include "TouchScreen/Forms/Setup/Control/cSurfacePreferencesForm.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrSelectForm.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
+#include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrCustomiseForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cLibraryManagerForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cShowManagerForm.h"
+#include "TouchScreen/Forms/Setup/MuteGroups/cMuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cSurfaceSetupForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cTarvexSetupForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cUtilitySetupForm.h"
@@ -31,6 +35,14 @@
 
 namespace
 {
+// The mute groups form as the page asks for it.
+class cPagedMuteGroupsForm : public cMuteGroupsForm, public iMuteGroupSelectForm
+{
+public:
+    using cMuteGroupsForm::cMuteGroupsForm;
+    void SetMuteGroupNumber(UBYTE group) override { cMuteGroupsForm::SetMuteGroupNumber(group); }
+};
+
 // The Dimmer form as the surface page asks for it.
 class cPagedBrightnessForm : public cBrightnessSetupForm, public iTFTBrightnessForm
 {
@@ -71,11 +83,8 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form)
         return Attached(new cTalkbackAssignmentForm(true, nullptr), services);
     case F::TalkbackSettings:
         return Attached(new cTalkbackSourceSelectForm(nullptr), services);
-    // The mute groups form, made in the page at start, leaves its QML
-    // delegates to be made in a context already gone; until that is
-    // mended its tabs show an empty form.
     case F::MuteGroups:
-        return nullptr;
+        return new cPagedMuteGroupsForm(services, nullptr);
     case F::SigGenAssign:
         return Attached(new cSigGenAssignmentForm(nullptr), services);
     case F::SigGenSettings:
@@ -102,16 +111,22 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form)
         return new cMIDIForm(services, nullptr);
     case F::EventLog:
         return new cEventLogForm(services, nullptr);
-    // The IP controller pages are not hosted here yet: their tabs show an
-    // empty form.
     case F::TarvexIPControllerSelect:
-    case F::TarvexIPControllerStripAssign:
-    case F::TarvexIPControllerCustomise:
-    case F::TarvexIPControllerSimulator:
+        return Attached(new cIPCtlrSelectForm(true, nullptr), services);
     case F::SurfaceIPControllerSelect:
-    case F::SurfaceIPControllerStripAssign:
+        return Attached(new cIPCtlrSelectForm(false, nullptr), services);
+    case F::TarvexIPControllerCustomise:
+        return Attached(new cIPCtlrCustomiseForm(true, nullptr), services);
     case F::SurfaceIPControllerCustomise:
+        return Attached(new cIPCtlrCustomiseForm(false, nullptr), services);
+    case F::TarvexIPControllerSimulator:
+        return Attached(new cIPCtlrSimulatorForm(true, nullptr), services);
     case F::SurfaceIPControllerSimulator:
+        return Attached(new cIPCtlrSimulatorForm(false, nullptr), services);
+    // The quick setup's strip assignment page is not part of this program
+    // yet: its tabs show an empty form.
+    case F::TarvexIPControllerStripAssign:
+    case F::SurfaceIPControllerStripAssign:
     case F::Network:
         return nullptr;
     }

@@ -399,13 +399,13 @@ TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
         EXPECT_STREQ(page->GetTabForm(0, 0)->metaObject()->className(), expected.mFirstForm);
         EXPECT_EQ(page->GetActiveChildForm(), page->GetTabForm(0, 0));
         EXPECT_NE(dynamic_cast<iScreenStateForm*>(static_cast<cFormBase*>(page)), nullptr);
-        // The IP controller tabs have no forms in this program: an empty one each.
+        // The IP controller tabs open on the device manager.
         if (expected.mName != ShellForms::cUtilitySetupForm)
         {
             const int ipControllers = page->GetMetaGroup()->GetTabs().size() - 1;
             ClickTab(page->GetMetaTabWidget(), ipControllers);
             ASSERT_NE(page->GetTabForm(ipControllers, 0), nullptr);
-            EXPECT_STREQ(page->GetTabForm(ipControllers, 0)->metaObject()->className(), "cFormBase");
+            EXPECT_STREQ(page->GetTabForm(ipControllers, 0)->metaObject()->className(), "cIPCtlrSelectForm");
             EXPECT_EQ(page->GetActiveChildForm(), page->GetTabForm(ipControllers, 0));
         }
         delete mPage.data();
