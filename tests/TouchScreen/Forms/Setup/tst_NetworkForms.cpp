@@ -9,6 +9,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Forms/Keyboards/cIPKeyboardForm.h"
