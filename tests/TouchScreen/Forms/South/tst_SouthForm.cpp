@@ -7,6 +7,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
+#include "TouchScreen/Forms/South/cSouthConfigClient.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
