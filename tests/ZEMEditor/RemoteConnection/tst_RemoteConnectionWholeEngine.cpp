@@ -35,13 +35,6 @@ namespace RemoteConnectionWholeEngineTest
 constexpr const char* cUnitName = "Stage Rack";
 // The whole run, start to teardown of both sides, is bounded.
 constexpr int cRunTimeoutMs = 240000;
-// Links of the event-log clients of the program's "Event Log Form" to a
-// unit's event log (8): the form comes with a later subsystem, so these
-// links wait for it (the home screen's clients exist and are linked).
-constexpr int cEventLogClientLinks = 8;
-// Of the links of a surface's event-log echo not built yet, those from the
-// form's clients (three) wait; those to them are dropped with the echo given up.
-constexpr int cEchoClientLinks = 3;
 constexpr int cRoundTrips = 3;
 
 // The names the system builder reported in the trace with the text before
@@ -164,27 +157,20 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     EXPECT_GE(result.mLinksMade, result.mLinksRequested);
     EXPECT_FLOAT_EQ(result.mProgress, 1.0F);
     EXPECT_FALSE(connected.mBusy);
-    // Every link asked for since the program set out was made, but for those
-    // that wait for the event-log clients of later subsystems: nothing was
-    // lost and no name on the unit was given up.
+    // Every link asked for since the program set out was made: the program's
+    // "Event Log Form" and its clients exist, so nothing waits, nothing was
+    // lost and no name on the unit was given up but the surface's echoes.
     EXPECT_EQ(connected.mMade - before.mMade + connected.mQueued,
               connected.mRequested - before.mRequested + before.mQueued);
-    EXPECT_EQ(connected.mParked - before.mParked,
-              withSurface ? 2 * cEventLogClientLinks + 3 * cEchoClientLinks : cEventLogClientLinks);
+    EXPECT_EQ(connected.mParked - before.mParked, 0);
+    EXPECT_TRUE(waiting.empty()) << Joined(waiting);
     EXPECT_EQ(connected.mQueued, static_cast<ULONG>(connected.mParked));
-    // The surface's event-log echoes come with later subsystems too: each is
-    // given up once.
+    // The simulated surface has no event-log echoes: each is given up once.
     const std::string surfaceHost = mNetns->AddressB().toStdString() + "/";
     const std::set<std::string> notOnTheSurface = {surfaceHost + "Surface External App Event Log Echo",
                                                    surfaceHost + "Surface Processing Event Log Echo",
                                                    surfaceHost + "Surface Settings Event Log Echo"};
     EXPECT_EQ(givenUp, withSurface ? notOnTheSurface : std::set<std::string>()) << Joined(givenUp);
-    std::set<std::string> laterSubsystems = {"Event Log Form Tarvex Event Log Client"};
-    if (withSurface)
-        for (const char* client : {"Surface", "Processing TouchScreen", "Settings TouchScreen", "External Screen"})
-            laterSubsystems.insert(std::string("Event Log Form ") + client + " Event Log Client");
-    for (const std::string& name : laterSubsystems)
-        EXPECT_EQ(waiting.count(name), 1u) << name;
     EXPECT_TRUE(result.mUnitToProgram);
     EXPECT_TRUE(result.mProgramToUnit) << mSimulator->Output().right(2000).toStdString();
     // A value the unit echoes on another parameter comes back through the
