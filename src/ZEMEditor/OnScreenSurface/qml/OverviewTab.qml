@@ -326,7 +326,7 @@ Item {
 
     // The touch-screen keys beside the placed dialog.
     TouchscreenSpecificPanel {
-        id: specificPanel
+        id: touchScreenKeys
         objectName: "touchscreenSpecificPanel"
         visible: thumbnail.state !== "small"
         width: modeSwitches.width
@@ -336,7 +336,7 @@ Item {
     TouchscreenModeSwitches {
         id: modeSwitches
         objectName: "touchscreenModeSwitches"
-        readonly property real leftEdge: 20 * overviewTab.widthFactor + dialogWrapper.width + specificPanel.width
+        readonly property real leftEdge: 20 * overviewTab.widthFactor + dialogWrapper.width + touchScreenKeys.width
         readonly property real rightEdge: bankContainer.x + bankContainer.width
         visible: thumbnail.state !== "small"
         targetWidth: Math.min(150 * overviewTab.widthFactor, 1.75 * overviewTab.maxButtonSizeMM * overviewTab.pixelsPerMM)

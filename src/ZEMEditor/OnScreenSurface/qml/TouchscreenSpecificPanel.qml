@@ -6,7 +6,7 @@ import "qrc:/qml/controls" as Controls
 // The five touch-screen keys in a column, sized from the panel's width like
 // the mode keys.
 Item {
-    id: specificPanel
+    id: keyPanel
     property string netObjectNamePostFix: ""
     readonly property real keyWidth: width
     readonly property real keyHeight: keyWidth * 50 / 90
@@ -20,19 +20,19 @@ Item {
     implicitHeight: keys.length * keyHeight + (keys.length - 1) * keyHeight / 3
 
     Column {
-        spacing: specificPanel.keyHeight / 3
+        spacing: keyPanel.keyHeight / 3
         Repeater {
-            model: specificPanel.keys
+            model: keyPanel.keys
             Controls.FactoryButton2 {
                 objectName: "touchScreenKey" + index
-                width: specificPanel.keyWidth
-                height: specificPanel.keyHeight
+                width: keyPanel.keyWidth
+                height: keyPanel.keyHeight
                 styleText: "BUTTON_EDITOR_GREEN_RECT_BUTTON"
                 text: modelData.label
                 fontPixelSize: Math.max(1, width * 18 / 90)
                 driver: QtSignalSlotSwitchDriver {
                     netObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.key + "SwitchName"](
-                                       specificPanel.netObjectNamePostFix)
+                                       keyPanel.netObjectNamePostFix)
                 }
             }
         }
