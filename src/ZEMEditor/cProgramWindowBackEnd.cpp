@@ -1,6 +1,11 @@
 #include "ZEMEditor/cProgramWindowBackEnd.h"
 
 #include "ZEMEditor/cProgramServices.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSize>
 
 QObject* cProgramWindowBackEnd::surfaceQmlBackEnd() const
 {
@@ -63,6 +68,15 @@ void cProgramWindowBackEnd::setTouchscreenSettings(bool windowed, qreal size)
     if (iProgramWindow* window = cProgramServices::ProgramWindowFor(this))
         window->SetTouchscreenSettings(windowed, float(size));
     emit touchscreenSettingsChanged();
+}
+
+void cProgramWindowBackEnd::traceDesktopSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize size = screen->availableVirtualSize();
+    KV_TRACE("Desktop %dx%d", size.width(), size.height());
 }
 
 void cProgramWindowBackEnd::componentComplete()

@@ -45,6 +45,9 @@ public:
     bool windowedTouchScreen() const;
     qreal windowedTouchScreenSize() const;
     Q_INVOKABLE void setTouchscreenSettings(bool windowed, qreal size);
+    // Traces the desktop's available size ("Desktop 1920x1040"); nothing
+    // without a screen.
+    Q_INVOKABLE void traceDesktopSize() const;
 
     void classBegin() override {}
     void componentComplete() override;

@@ -1,6 +1,10 @@
 #include "cApplicationTestSupport.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/MainWindowQml.h"
@@ -8,6 +12,9 @@
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cProgramServices.h"
+#include "ZEMEditor/cRemoteConnectionManagerInterface.h"
+#include "ZEMEditor/iOnScreenSurfaceParts.h"
+#include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
@@ -16,12 +23,20 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSize>
 #include <QSettings>
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
@@ -30,8 +45,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 // Runs one stage of a test every 10 ms while the program's event loop runs;
 // a stage returns true when it is done, and the next one runs from the next
@@ -225,6 +245,204 @@ TEST_F(MainWindowQml, ConnectedProgram_LoadsMainQml_WithTheSystemTabAndItsUSBRow
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(checked);
 }
+
+// The window opens on "Main"; a connection attempt shows "System" and its
+// end "Main" again, until the user chooses a tab, which ends that for good.
+// The bar shows the logo; the desktop's size is traced once the scene is up.
+TEST_F(MainWindowQml, TheTabsFollowAConnectionAttemptUntilOneIsChosen_TheBarShowsTheLogo_TheDesktopIsTraced)
+{
+    cTraceCapture capture;
+    std::vector<int> indexes;
+    bool checked = false;
+    cMainWindowStages stages({[&](cApplication* application) {
+        if (!Connected(application))
+            return false;
+        QObject* tabs = Find(application, "mainTabBar");
+        auto* remote = qobject_cast<cRemoteConnectionManagerInterface*>(Find(application, "remoteConnection"));
+        auto* mainTab = qobject_cast<QQuickItem*>(Find(application, "mainTabButton"));
+        auto* logo = qobject_cast<QQuickItem*>(Find(application, "mainTabBarLogo"));
+        if (!tabs || !remote || !mainTab || !logo)
+            return true;
+        const auto index = [tabs]() { return tabs->property("currentIndex").toInt(); };
+        indexes.push_back(index());
+        remote->setConnectionState(cRemoteConnectionManagerInterface::Connecting);
+        indexes.push_back(index());
+        remote->setConnectionState(cRemoteConnectionManagerInterface::Disconnected);
+        indexes.push_back(index());
+        // Chosen, even the tab shown: the attempt no longer moves the tabs.
+        Click(application, mainTab);
+        remote->setConnectionState(cRemoteConnectionManagerInterface::Connecting);
+        indexes.push_back(index());
+        remote->setConnectionState(cRemoteConnectionManagerInterface::Disconnected);
+
+        // Centred in the bar, 65/90 of its height, 435:65.
+        const auto* bar = qobject_cast<QQuickItem*>(tabs);
+        EXPECT_EQ(logo->property("status").toInt(), 1) << "the logo is not loaded";
+        EXPECT_NEAR(logo->height(), bar->height() * 65 / 90, 0.01);
+        EXPECT_NEAR(logo->width(), logo->height() * 435 / 65, 0.01);
+        const QRectF box = logo->mapRectToItem(bar, QRectF(0, 0, logo->width(), logo->height()));
+        EXPECT_NEAR(box.center().x(), bar->width() / 2, 0.5);
+        EXPECT_NEAR(box.center().y(), bar->height() / 2, 0.5);
+        checked = true;
+        return true;
+    }});
+    const int result = RunProgram(*qApp);
+
+    EXPECT_FALSE(stages.TimedOut());
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 0, 0}));
+    const QSize desktop = QGuiApplication::primaryScreen()->availableVirtualSize();
+    const std::string line = "Desktop " + std::to_string(desktop.width()) + "x" + std::to_string(desktop.height());
+    EXPECT_EQ(capture.CountPrinted(line), 1) << line;
+    EXPECT_FALSE(capture.Contains("ERROR: Desktop"));
+}
+
+// The on-screen surface's links as the program hands them to its system
+// builder: from the batch of the main window's scene on, until Stop. Kept
+// apart from the builder, which the program deletes at its end.
+class cOnScreenSurfaceLinkRecorder : public iOnScreenSurfaceParts, public iLinkCommandObserver
+{
+public:
+    void ProcessDelayedQmlAssignments() override
+    {
+        Start();
+        iOnScreenSurfaceParts::ProcessDelayedQmlAssignments();
+    }
+    void LinkCommandQueued(const sParameterLinkingCommand& command) override
+    {
+        {
+            QMutexLocker lock(&mMutex);
+            mCommands.push_back(command);
+        }
+        if (mPrevious)
+            mPrevious->LinkCommandQueued(command);
+    }
+    void Start()
+    {
+        cSyscallPollLocker lock;
+        if (gSystemBuilder && gSystemBuilder->GetLinkCommandObserver() != this)
+        {
+            mPrevious = gSystemBuilder->GetLinkCommandObserver();
+            gSystemBuilder->SetLinkCommandObserver(this);
+        }
+    }
+    void Stop()
+    {
+        cSyscallPollLocker lock;
+        if (gSystemBuilder && gSystemBuilder->GetLinkCommandObserver() == this)
+            gSystemBuilder->SetLinkCommandObserver(mPrevious);
+    }
+    // What was recorded since the last call.
+    std::vector<sParameterLinkingCommand> TakeCommands()
+    {
+        QMutexLocker lock(&mMutex);
+        return std::move(mCommands);
+    }
+
+private:
+    iLinkCommandObserver* mPrevious = nullptr;
+    QMutex mMutex;
+    std::vector<sParameterLinkingCommand> mCommands;
+};
+
+// Every control of the assignments utility linked once, with the first
+// number of each argument (strip index 0), under the dispatch lock.
+void LinkEveryControlOnce()
+{
+    QObject* utility = cQmlAssignmentsUtility::GetInstance();
+    const QMetaObject* meta = utility->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    {
+        const QMetaMethod method = meta->method(i);
+        if (!method.name().startsWith("create") || !method.name().endsWith("Link"))
+            continue;
+        int numbers[2] = {};
+        const QString postFix;
+        QGenericArgument arguments[2];
+        for (int p = 0; p < method.parameterCount() && p < 2; ++p)
+        {
+            if (method.parameterType(p) == QMetaType::QString)
+                arguments[p] = Q_ARG(QString, postFix);
+            else
+            {
+                numbers[p] = method.parameterNames().at(p) == "StripIndexInBank" ? 0 : 1;
+                arguments[p] = Q_ARG(int, numbers[p]);
+            }
+        }
+        EXPECT_TRUE(method.invoke(utility, Qt::DirectConnection, arguments[0], arguments[1]))
+            << method.methodSignature().toStdString();
+    }
+}
+
+class MainWindowQmlSurfaceModels : public MainWindowQml, public ::testing::WithParamInterface<int>
+{
+};
+
+// Every link the main window's surface asks for, and every control of the
+// table linked once, on the real offline surface of the 3 x 12 and of the
+// compact model: the surface's object exists under the name the table
+// gives it, and for the scene's links the QML side's too.
+TEST_P(MainWindowQmlSurfaceModels, EveryOnScreenControlIsLinkedToAnObjectTheSurfaceRegisters)
+{
+    QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), GetParam());
+    cOnScreenSurfaceLinkRecorder recorder;
+    mParts.Provide<iOnScreenSurfaceParts>(&recorder);
+    const auto isOnScreen = [](const char* path) {
+        return std::strncmp(path, "Editor Qml ", 11) == 0 || std::strncmp(path, "Editor QML ", 11) == 0;
+    };
+    int surfaceType = 0;
+    int sceneLinks = 0;
+    int tableLinks = 0;
+    std::vector<std::string> unresolved;
+    // Both sides of the scene's links; the surface side of the table's.
+    const auto check = [&](const std::vector<sParameterLinkingCommand>& commands, bool bothSides) {
+        int links = 0;
+        for (const sParameterLinkingCommand& command : commands)
+        {
+            const bool fromSurface = isOnScreen(command.mDestinationPath);
+            if (!fromSurface && !isOnScreen(command.mSourcePath))
+                continue;
+            ++links;
+            for (const char* path : {command.mSourcePath, command.mDestinationPath})
+                if ((bothSides || !isOnScreen(path)) && gRegistryRouter->LookupHandle(path) == KVNet::cNoHandle)
+                    unresolved.push_back(cLinkCommandRecorder::Line(command) + "  [" + path + "]");
+        }
+        return links;
+    };
+    cMainWindowStages stages({[&](cApplication* application) {
+        if (!Connected(application) || !gSystemBuilder || gSystemBuilder->IsBusy())
+            return false;
+        surfaceType = application->GetSurface()->GetUnitType();
+        cSyscallPollLocker lock;
+        sceneLinks = check(recorder.TakeCommands(), true);
+        LinkEveryControlOnce();
+        tableLinks = check(recorder.TakeCommands(), false);
+        recorder.Stop();
+        return true;
+    }});
+    const int result = RunProgram(*qApp);
+    recorder.Stop();
+    mParts.Provide<iOnScreenSurfaceParts>(nullptr);
+    QSettings().remove(QLatin1String(gSettingsKeyConsoleID));
+
+    EXPECT_FALSE(stages.TimedOut());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(surfaceType, GetParam());
+    // Strips, banks, panels and soft keys: about a thousand; the table's
+    // controls: at least one link each.
+    EXPECT_GT(sceneLinks, 900);
+    EXPECT_GE(tableLinks, 151);
+    std::sort(unresolved.begin(), unresolved.end());
+    unresolved.erase(std::unique(unresolved.begin(), unresolved.end()), unresolved.end());
+    std::string list;
+    for (const std::string& line : unresolved)
+        list += line + "\n";
+    EXPECT_TRUE(unresolved.empty()) << unresolved.size() << " links name no object:\n" << list;
+}
+
+// The 3 x 12 surface and the compact one.
+INSTANTIATE_TEST_SUITE_P(ThreeByTwelveAndCompact, MainWindowQmlSurfaceModels, ::testing::Values(10, 13));
 
 TEST_F(MainWindowQml, TheServicesHoldEveryAreasForms_AndTheAboutKeyReachesTheProgramThroughThem)
 {

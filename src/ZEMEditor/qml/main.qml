@@ -26,6 +26,8 @@ Item {
         heightScalingFactor: mainApplicationWindow.height / 2048
     }
 
+    Component.onCompleted: programWindow.traceDesktopSize()
+
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
@@ -34,6 +36,7 @@ Item {
     // The program's connection to a real system, which the System page drives.
     RemoteConnectionManagerInterface {
         id: remoteConnection
+        objectName: "remoteConnection"
     }
 
     TabBar {
@@ -44,8 +47,19 @@ Item {
         anchors.top: parent.top
         height: 89 * mainApplicationWindow.heightFactor
         contentHeight: height
+        // "System" while a connection attempt runs, else "Main", until a tab
+        // is chosen: the first assignment replaces this binding for good.
+        currentIndex: remoteConnection.connectionState === RemoteConnectionManagerInterface.Connecting ? 1 : 0
         background: Rectangle {
             color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+            Image {
+                objectName: "mainTabBarLogo"
+                anchors.centerIn: parent
+                height: parent.height * 65 / 90
+                width: height * 435 / 65
+                sourceSize: Qt.size(width, height)
+                source: "qrc:/Images/Logo.svg"
+            }
         }
 
         TabButton {
@@ -54,6 +68,7 @@ Item {
             text: qsTr("Main")
             width: (159 + 2 * 28) * mainApplicationWindow.widthFactor
             height: mainTabBar.height
+            onClicked: mainTabBar.currentIndex = TabBar.index
             contentItem: Text {
                 text: mainTabButton.text
                 horizontalAlignment: Text.AlignHCenter
@@ -73,6 +88,7 @@ Item {
             text: qsTr("System")
             width: (159 + 2 * 28 + 56) * mainApplicationWindow.widthFactor
             height: mainTabBar.height
+            onClicked: mainTabBar.currentIndex = TabBar.index
             contentItem: Item {
                 implicitWidth: systemTabTitle.implicitWidth
                 implicitHeight: systemTabTitle.implicitHeight
@@ -127,9 +143,10 @@ Item {
             backEnd: remoteConnection
             mainTabIndex: mainTabBar.currentIndex
             onShowMainTab: {
-                // The on-screen surface's tab, while there is none, leaves the tab shown.
                 if (index === systemTab)
                     mainTabBar.currentIndex = systemTabButton.TabBar.index
+                else if (index === surfaceTab)
+                    mainTabBar.currentIndex = mainTabButton.TabBar.index
                 else if (index >= 0 && index < mainTabBar.count)
                     mainTabBar.currentIndex = index
             }

@@ -265,6 +265,8 @@ public:
     }
 
     QQuickWindow* Window() const { return mView->quickWindow(); }
+    // The widget the keys and mouse go to, as in the program.
+    QQuickWidget* View() const { return mView.get(); }
     void Resize(int width, int height) { mView->resize(width, height); }
     // What shows where no control draws.
     void SetBackground(QColor colour) { mView->setClearColor(colour); }

@@ -22,8 +22,16 @@
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlStrip.h"
+#include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
+#include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
+#include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/QmlControlsHarness.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -31,6 +39,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -370,52 +379,100 @@ struct sShownKey
     UBYTE mStrip;
     sChannelStripKey mKey;
 };
-} // namespace
 
-// Tab walks the selected bank's strips layer by layer from the selected strip,
-// passing over empty strips and right-hand halves of stereo pairs, and asks
-// the surface for the layer it lands on.
-TEST_F(SurfaceQmlStripWithHolder, TabMovesAcrossTheLayersOfTheSelectedBank)
+// Bank 1 of the surface with strips shown on some of its layers, for Tab.
+class SurfaceQmlTab : public SurfaceQmlStripWithHolder
 {
-    ASSERT_TRUE(Channel(eChannelStripInput, 2)->IsLeftHandSide());
-    ASSERT_FALSE(Channel(eChannelStripInput, 3)->IsLeftHandSide());
-    cSurfaceQmlBank& bank = *Bank(0);
-    const int strips = bank.GetStrips()->count();
-    // What the surface shows: layer A strip 1, B strip 4 the right half of a
-    // pair, C strip 5, E strip 3; the rest empty.
-    const sShownKey shown[] = {{0, 0, {eChannelStripInput, 0}},
-                               {1, 4, {eChannelStripInput, 3}},
-                               {2, 5, {eChannelStripInput, 5}},
-                               {4, 3, {eChannelStripInput, 6}}};
-    std::vector<unsigned char> payload(std::size_t(12 * strips), 0);
-    for (const sShownKey& each : shown)
+protected:
+    void SetUp() override
     {
-        const std::size_t offset = std::size_t(2 * (each.mLayer * strips + each.mStrip));
-        payload[offset] = UBYTE(each.mKey.mType);
-        payload[offset + 1] = each.mKey.mNumber;
+        SurfaceQmlStripWithHolder::SetUp();
+        ASSERT_TRUE(Channel(eChannelStripInput, 2)->IsLeftHandSide());
+        ASSERT_FALSE(Channel(eChannelStripInput, 3)->IsLeftHandSide());
+        cSurfaceQmlBank& bank = *Bank(0);
+        const int strips = bank.GetStrips()->count();
+        // What the surface shows: layer A strip 1, B strip 4 the right half of a
+        // pair, C strip 5, E strip 3; the rest empty.
+        const sShownKey shown[] = {{0, 0, {eChannelStripInput, 0}},
+                                   {1, 4, {eChannelStripInput, 3}},
+                                   {2, 5, {eChannelStripInput, 5}},
+                                   {4, 3, {eChannelStripInput, 6}}};
+        std::vector<unsigned char> payload(std::size_t(12 * strips), 0);
+        for (const sShownKey& each : shown)
+        {
+            const std::size_t offset = std::size_t(2 * (each.mLayer * strips + each.mStrip));
+            payload[offset] = UBYTE(each.mKey.mType);
+            payload[offset + 1] = each.mKey.mNumber;
+        }
+        cUIBankSwitcherManager& banks = *mHolder->GetUIBankSwitcherManager();
+        Post(banks.GetHandle(), cUIBankSwitcherManager::GetBankStripSettingsWithFreezeParameter(bank.GetBank()),
+             payload.data(), int(payload.size()));
+        Pump();
+        ASSERT_EQ(banks.GetVisibleChannelStripKey(bank.GetBank(), 2, 5), sChannelStripKey(eChannelStripInput, 5));
+        mBackEnd->setSelectedBank(nullptr);
     }
-    cUIBankSwitcherManager& banks = *mHolder->GetUIBankSwitcherManager();
-    Post(banks.GetHandle(), cUIBankSwitcherManager::GetBankStripSettingsWithFreezeParameter(bank.GetBank()),
-         payload.data(), int(payload.size()));
-    Pump();
-    ASSERT_EQ(banks.GetVisibleChannelStripKey(bank.GetBank(), 2, 5), sChannelStripKey(eChannelStripInput, 5));
-
-    // The first Tab selects the first bank, then a strip of it.
-    mBackEnd->setSelectedBank(nullptr);
-    const auto tab = [&](bool forward) {
+    // From layer A strip 1 selected: the layer key lit after the press; -1
+    // when the surface was asked for none.
+    int LitLayerAfter(const std::function<void()>& press) const
+    {
+        cSurfaceQmlBank& bank = *Bank(0);
         for (int layer = 0; layer < cSurfaceQmlBank::cNumberOfLayers; ++layer)
             bank.GetLayerSwitchDrivers()->at(layer)->setValue(layer == 0);
         bank.GetStrips()->at(0)->GetSelectSwitchDriver()->setValue(true);
-        forward ? mBackEnd->tabPressed() : mBackEnd->backTabPressed();
+        press();
         int lit = -1;
         for (int layer = cSurfaceQmlBank::cNumberOfLayers - 1; layer > 0; --layer)
             if (bank.GetLayerSwitchDrivers()->at(layer)->GetValue())
                 lit = layer;
         return lit;
+    }
+};
+} // namespace
+
+// Tab walks the selected bank's strips layer by layer from the selected strip,
+// passing over empty strips and right-hand halves of stereo pairs, and asks
+// the surface for the layer it lands on.
+TEST_F(SurfaceQmlTab, TabMovesAcrossTheLayersOfTheSelectedBank)
+{
+    // The first Tab selects the first bank, then a strip of it. From layer A
+    // strip 1: forward passes over the right half on B to C; backward goes F, E.
+    EXPECT_EQ(LitLayerAfter([&] { mBackEnd->tabPressed(); }), 2);
+    EXPECT_EQ(mBackEnd->selectedBank(), Bank(0));
+    EXPECT_EQ(LitLayerAfter([&] { mBackEnd->backTabPressed(); }), 4);
+}
+
+// The keys as the main window's view hands them to the "Main" tab: Tab and
+// Shift+Tab step the strips while the tab shows, nothing while it is hidden.
+TEST_F(SurfaceQmlTab, TheMainTabsTabKeysStepTheStrips_OnlyWhileTheTabShows)
+{
+    static const bool registered =
+        (cQmlAssignmentsUtility::RegisterQmlType(), cQmlGeneralUtility::RegisterQmlType(),
+         cQtSignalSlotSwitchNonPollingDriver::RegisterQmlType(), cSurfaceQmlBackEnd::RegisterQmlType(),
+         cTouchScreenImageCopy::RegisterQmlType(), cUserInterfaceDialogWrapper::RegisterQmlType(), true);
+    (void)registered;
+    ControlsTest::cControlsHarness harness;
+    harness.Engine()->rootContext()->setContextProperty(QStringLiteral("surfaceBackEnd"), mBackEnd.get());
+    harness.Resize(1366, 980);
+    QQuickItem* tab =
+        harness.Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                                      "OverviewTab { width: 1366; height: 980; backEnd: surfaceBackEnd }\n"));
+    ASSERT_NE(tab, nullptr);
+    tab->forceActiveFocus();
+    ASSERT_TRUE(tab->hasActiveFocus());
+    const auto key = [&](Qt::Key which, Qt::KeyboardModifiers modifiers) {
+        return [&harness, which, modifiers] {
+            QKeyEvent press(QEvent::KeyPress, which, modifiers);
+            QCoreApplication::sendEvent(harness.View(), &press);
+            QKeyEvent release(QEvent::KeyRelease, which, modifiers);
+            QCoreApplication::sendEvent(harness.View(), &release);
+        };
     };
-    // From layer A strip 1: forward passes over the right half on B to C;
-    // backward goes F, E.
-    EXPECT_EQ(tab(true), 2);
-    EXPECT_EQ(mBackEnd->selectedBank(), &bank);
-    EXPECT_EQ(tab(false), 4);
+    EXPECT_EQ(LitLayerAfter(key(Qt::Key_Tab, Qt::NoModifier)), 2);
+    EXPECT_EQ(mBackEnd->selectedBank(), Bank(0));
+    EXPECT_EQ(LitLayerAfter(key(Qt::Key_Backtab, Qt::ShiftModifier)), 4);
+    EXPECT_EQ(LitLayerAfter(key(Qt::Key_Tab, Qt::ShiftModifier)), 4);
+
+    tab->setVisible(false);
+    EXPECT_EQ(LitLayerAfter(key(Qt::Key_Tab, Qt::NoModifier)), -1);
+    harness.DestroyAll();
 }
