@@ -274,6 +274,13 @@ TEST_F(MainWindowQml, TheTabsFollowAConnectionAttemptUntilOneIsChosen_TheBarShow
         remote->setConnectionState(cRemoteConnectionManagerInterface::Connecting);
         indexes.push_back(index());
         remote->setConnectionState(cRemoteConnectionManagerInterface::Disconnected);
+        // The System page asks for itself, then for the surface's tab.
+        if (QObject* page = Find(application, "systemSetupPage"))
+            for (const int asked : {-1, -2})
+            {
+                QMetaObject::invokeMethod(page, "showMainTab", Q_ARG(int, asked));
+                indexes.push_back(index());
+            }
 
         // Centred in the bar, 65/90 of its height, 435:65.
         const auto* bar = qobject_cast<QQuickItem*>(tabs);
@@ -291,7 +298,7 @@ TEST_F(MainWindowQml, TheTabsFollowAConnectionAttemptUntilOneIsChosen_TheBarShow
     EXPECT_FALSE(stages.TimedOut());
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(checked);
-    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 0, 0, 1, 0}));
     const QSize desktop = QGuiApplication::primaryScreen()->availableVirtualSize();
     const std::string line = "Desktop " + std::to_string(desktop.width()) + "x" + std::to_string(desktop.height());
     EXPECT_EQ(capture.CountPrinted(line), 1) << line;
