@@ -10,6 +10,14 @@ if(VANTOR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VANTOR_TSAN)
+  if(VANTOR_SANITIZE)
+    message(FATAL_ERROR "VANTOR_TSAN and VANTOR_SANITIZE exclude each other")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 add_compile_definitions(QT_NO_FOREACH)
 
 # lld links the sanitised test programs faster than the default linker;
