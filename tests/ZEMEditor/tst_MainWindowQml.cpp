@@ -32,10 +32,15 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
+#include <QColor>
 #include <QGuiApplication>
+#include <QImage>
+#include <QRect>
 #include <QScreen>
 #include <QSize>
 #include <QSettings>
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/QmlWarnings.h"
@@ -290,6 +295,13 @@ TEST_F(MainWindowQml, TheTabsFollowAConnectionAttemptUntilOneIsChosen_TheBarShow
         const QRectF box = logo->mapRectToItem(bar, QRectF(0, 0, logo->width(), logo->height()));
         EXPECT_NEAR(box.center().x(), bar->width() / 2, 0.5);
         EXPECT_NEAR(box.center().y(), bar->height() / 2, 0.5);
+        // The mark's V at its lowest point, in the accent colour.
+        const QImage picture = application->GetMainQmlView()->grabFramebuffer().copy(
+            QRect(0, 0, application->GetMainQmlView()->width(), int(bar->height())));
+        const QPointF v = box.topLeft() + QPointF(box.width() * 140 / 435, box.height() * 52 / 65);
+        const QColor atV = picture.pixelColor(v.toPoint());
+        EXPECT_TRUE(ColourProbe::Near(atV, QColor(40, 170, 225), 40)) << ColourProbe::Describe(atV);
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("MainWindowGallery"), QStringLiteral("MainTabBar")));
         checked = true;
         return true;
     }});
