@@ -76,6 +76,10 @@ TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
 TEST(ApplicationParts, TheTouchScreenRoleMakesTheUnifiedWindow_TheTouchScreensStatesWhileItLives)
 {
     const cApplicationPartFactory parts;
+    // The program makes the fonts before the touch screen; fonts an earlier
+    // test's program left go first, so that the test stands on its own.
+    parts.Provider<iTouchScreenParts>().CleanupFonts();
+    parts.Provider<iTouchScreenParts>().InitFonts(1.0f);
     std::unique_ptr<iTouchScreenDialog> dialog(parts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(nullptr));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Widget()->windowTitle(), QStringLiteral("Qirvo Firmware UI - Unified"));
@@ -84,6 +88,7 @@ TEST(ApplicationParts, TheTouchScreenRoleMakesTheUnifiedWindow_TheTouchScreensSt
     EXPECT_EQ(cTouchScreenStates::Get()->GetApplicationType(), 4);
     dialog.reset();
     EXPECT_EQ(cTouchScreenStates::Get(), nullptr);
+    parts.Provider<iTouchScreenParts>().CleanupFonts();
 }
 
 TEST(ApplicationParts, ProvidersServeTheirRolesOnly_AndCanBeReplacedOrWithdrawn)

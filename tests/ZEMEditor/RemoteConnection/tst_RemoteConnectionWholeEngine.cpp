@@ -157,13 +157,20 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     EXPECT_GE(result.mLinksMade, result.mLinksRequested);
     EXPECT_FLOAT_EQ(result.mProgress, 1.0F);
     EXPECT_FALSE(connected.mBusy);
-    // Every link asked for since the program set out was made: the program's
-    // "Event Log Form" and its clients exist, so nothing waits, nothing was
-    // lost and no name on the unit was given up but the surface's echoes.
+    // Every link asked for since the program set out was made, but for those
+    // of the "Event Log Form"'s clients when the form was not built yet (it is
+    // built with the setup screen's utility page, which may come after the
+    // connection): those wait for it. Nothing was lost and no name on the
+    // unit was given up but the surface's echoes.
     EXPECT_EQ(connected.mMade - before.mMade + connected.mQueued,
               connected.mRequested - before.mRequested + before.mQueued);
-    EXPECT_EQ(connected.mParked - before.mParked, 0);
-    EXPECT_TRUE(waiting.empty()) << Joined(waiting);
+    std::set<std::string> formClients = {"Event Log Form Tarvex Event Log Client"};
+    if (withSurface)
+        for (const char* client : {"Surface", "Processing TouchScreen", "Settings TouchScreen", "External Screen"})
+            formClients.insert(std::string("Event Log Form ") + client + " Event Log Client");
+    for (const std::string& name : waiting)
+        EXPECT_EQ(formClients.count(name), 1u) << name;
+    EXPECT_EQ(connected.mParked - before.mParked == 0, waiting.empty()) << Joined(waiting);
     EXPECT_EQ(connected.mQueued, static_cast<ULONG>(connected.mParked));
     // The simulated surface has no event-log echoes: each is given up once.
     const std::string surfaceHost = mNetns->AddressB().toStdString() + "/";

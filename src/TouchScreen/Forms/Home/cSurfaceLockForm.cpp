@@ -49,8 +49,10 @@ void cSurfaceLockForm::CreateUI()
     cFontManager& fonts = *cTouchScreenFontManager::Instance()->mFontManager;
     static const QColor light(209, 211, 212);
     static const QColor disabled(68, 68, 68);
-    static const sFontStyle lightStyle(&fonts.mScaledFont12, &light);
-    static const sFontStyle disabledStyle(&fonts.mScaledFont12, &disabled);
+    // Not static: the font belongs to the font manager of the moment, which is
+    // made again when the screen scaling changes.
+    const sFontStyle lightStyle(&fonts.mScaledFont12, &light);
+    const sFontStyle disabledStyle(&fonts.mScaledFont12, &disabled);
     mUnlockButton->SetFonts(lightStyle, lightStyle, disabledStyle);
     mUnlockButton->SetLabelText(tr("Unlock Surface"));
     const eTouchScreenType type = GetTouchScreenType();

@@ -13,6 +13,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 namespace
 {
@@ -64,6 +65,26 @@ TEST_P(SurfaceLockForm, OnlyTheSettingsAndUnifiedScreensCanUnlock)
         EXPECT_EQ(form.GetUnlockButton()->geometry(), QRect(422, 490, 180, 30));
         EXPECT_EQ(form.objectName(), QStringLiteral("SurfaceLockForm"));
     }
+}
+
+// The fonts are made again when the screen scaling changes: a lock screen
+// made after that drew its key's label in the fonts of the first.
+TEST_P(SurfaceLockForm, TheUnlockKeyDrawsInTheFontsOfTheScreenItIsMadeFor)
+{
+    const auto expectCurrentFont = [](const cSurfaceLockForm& form) {
+        sFont* current = &cTouchScreenFontManager::Instance()->mFontManager->mScaledFont12;
+        EXPECT_EQ(form.GetUnlockButton()->GetOffStyle().mFont, current);
+        EXPECT_EQ(form.GetUnlockButton()->GetOnStyle().mFont, current);
+    };
+    {
+        cSurfaceLockForm first(TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
+        expectCurrentFont(first);
+    }
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(1.0f);
+    cSurfaceLockForm second(TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
+    expectCurrentFont(second);
+    second.grab();
 }
 
 TEST_P(SurfaceLockForm, AUserWithoutPasswordUnlocksAtOnce)

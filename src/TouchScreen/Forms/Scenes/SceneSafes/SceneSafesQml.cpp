@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cTreeInstantiator.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 
 #include <QtQml>
@@ -22,6 +23,9 @@ void SceneSafesQml::RegisterTypes()
         return;
     registered = true;
     InitResources();
+    // The form's panels are the shared QML controls ("qrc:/qml/controls"):
+    // their resource is loaded here, not left to whoever opened a QML form first.
+    RegisterKVNetDriversQmlTypes();
     constexpr const char* module = "DURizad";
     cQuickPinchZoom::RegisterQmlTypes();
     qmlRegisterType<cSceneSafesContentObject>(module, 1, 0, "SceneSafesContentObject");
