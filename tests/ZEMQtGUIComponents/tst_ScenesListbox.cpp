@@ -1,4 +1,5 @@
 #include "ListTestSupport.h"
+#include "TestSupport/WaitUntil.h"
 
 #include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
 #include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
@@ -7,6 +8,8 @@
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <thread>
 
 namespace ScenesListboxTest
 {
@@ -252,6 +255,61 @@ TEST_F(ScenesListbox, TheSamePairScrollsAndRepaintsOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(list.mScrolls - scrolls, 1);
     EXPECT_EQ(list.mPaints, afterFirst);
+}
+
+// Header changes reach the rows of their scenes once per pass of the event
+// loop: the list repaints and reports the selected row's new text once, with
+// the last name, also for changes told from another thread; a row held by two
+// lists has both repaint, and a row no list holds signals its change itself.
+TEST_F(ScenesListbox, HeaderChangesRepaintTheirRowsAndReportTheSelectedTextOncePerPass)
+{
+    cCountingScenesList list;
+    cUIServices::Attach(&list, &mUI);
+    list.resize(300, 408);
+    AddScenes(list, 20);
+    list.SetIndex(3, true);
+    Show(list);
+    cCountingScenesList other;
+    cUIServices::Attach(&other, &mUI);
+    other.resize(300, 408);
+    auto* shared = static_cast<cSceneListWidgetPainter*>(list.GetItems().at(5));
+    other.AddItem(shared);
+    other.SetIndex(0, true);
+    Show(other);
+    QSignalSpy selected(&list, &cListboxWidget::SelectedItemDescriptionChanged);
+    QSignalSpy otherSelected(&other, &cListboxWidget::SelectedItemDescriptionChanged);
+    const int paints = list.mPaints;
+    const int otherPaints = other.mPaints;
+
+    mScenes.mScenes[3].mName = "Verse";
+    Q_EMIT mScenes.SceneHeaderChanged(3);
+    mScenes.mScenes[3].mName = "Chorus";
+    Q_EMIT mScenes.SceneHeaderChanged(3);
+    std::thread([this] { Q_EMIT mScenes.SceneHeaderChanged(3); }).join();
+    mScenes.mScenes[5].mName = "Bridge";
+    Q_EMIT mScenes.SceneHeaderChanged(5);
+    EXPECT_EQ(selected.count(), 0);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toString(), "4)  Chorus");
+    EXPECT_EQ(list.GetItemDescriptionAtIndex(5), "6)  Bridge");
+    ASSERT_EQ(otherSelected.count(), 1);
+    EXPECT_EQ(otherSelected.at(0).at(0).toString(), "6)  Bridge");
+    // The repaints follow on the next pass.
+    EXPECT_TRUE(WaitUntil([&] { return list.mPaints > paints && other.mPaints > otherPaints; }));
+
+    // Out of both lists, the row tells its own listeners again.
+    list.RemoveItem(shared);
+    other.RemoveItem(shared);
+    QSignalSpy sharedChanges(shared, &cAbstractListItem::DescriptionChanged);
+    Q_EMIT mScenes.SceneHeaderChanged(5);
+    Q_EMIT mScenes.SceneHeaderChanged(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sharedChanges.count(), 1);
+    EXPECT_EQ(otherSelected.count(), 1);
+    EXPECT_EQ(selected.count(), 2);
+    delete shared;
 }
 
 TEST_F(ScenesListbox, CurrentAndGoRowsAreScrolledIntoView)

@@ -3,12 +3,19 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
+#include <QBitArray>
 #include <QFontMetrics>
 #include <QHash>
-#include <QMultiHash>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
+#include <vector>
 
 namespace ListPaint
 {
@@ -82,9 +89,13 @@ void TraceSceneIndex(UWORD scene)
     if (scene >= MAX_SCENES)
         KV_ERR("Scene index %u is out of range (%u scenes)", unsigned(scene), unsigned(MAX_SCENES));
 }
-// The scene items of one scene client, by scene index: one queued
-// connection to the client's header changes tells the items of that scene
-// only, instead of one queued call per item and change.
+// The scene items of one scene client, by scene index. The client's header
+// changes (from any thread) are noted as they come; the items of the changed
+// scenes are told once per pass of the event loop, each scene once however
+// often it changed meanwhile, instead of one queued call per change. An item
+// in list boxes has them repaint its row directly, as its DescriptionChanged()
+// would: a burst of header changes then touches each row once, not the
+// signal's connection data of every row.
 class cSceneHeaderListeners : public QObject
 {
 public:
@@ -96,31 +107,108 @@ public:
             listeners = new cSceneHeaderListeners(client);
         return listeners;
     }
-    void Add(UWORD scene, cSceneListWidgetPainter* item) { mItems.insert(scene, item); }
-    void Remove(UWORD scene, cSceneListWidgetPainter* item) { mItems.remove(scene, item); }
+    void Add(UWORD scene, cSceneListWidgetPainter* item) { mItems[scene].push_back(item); }
+    void Remove(UWORD scene, cSceneListWidgetPainter* item)
+    {
+        const auto found = mItems.find(scene);
+        if (found != mItems.end())
+        {
+            std::vector<cSceneListWidgetPainter*>& items = found.value();
+            items.erase(std::remove(items.begin(), items.end(), item), items.end());
+            if (items.empty())
+                mItems.erase(found);
+        }
+        if (mTelling > 0)
+            mGone.insert(item);
+    }
 
 private:
     explicit cSceneHeaderListeners(iUISceneClient* client)
         : QObject(client)
+        , mNoted(cSceneNumbers, false)
     {
-        connect(client, &iUISceneClient::SceneHeaderChanged, this, &cSceneHeaderListeners::Changed,
-                Qt::QueuedConnection);
-    }
-    void Changed(UWORD scene)
-    {
-        // A copy: an item told may make others go.
-        const QList<QPointer<cSceneListWidgetPainter>> items = [&] {
-            QList<QPointer<cSceneListWidgetPainter>> copy;
-            for (cSceneListWidgetPainter* item : mItems.values(scene))
-                copy.append(item);
-            return copy;
-        }();
-        for (const QPointer<cSceneListWidgetPainter>& item : items)
-            if (item)
-                item->SceneNameChanged(scene);
+        connect(client, &iUISceneClient::SceneHeaderChanged, this, &cSceneHeaderListeners::Note, Qt::DirectConnection);
     }
 
-    QMultiHash<UWORD, cSceneListWidgetPainter*> mItems;
+    // Any thread.
+    void Note(UWORD scene)
+    {
+        QMutexLocker lock(&mNotedLock);
+        if (mNoted.testBit(scene))
+            return;
+        mNoted.setBit(scene);
+        mNotedOrder.append(scene);
+        if (mNotedOrder.size() == 1)
+            QMetaObject::invokeMethod(this, &cSceneHeaderListeners::TellItems, Qt::QueuedConnection);
+    }
+
+    void TellItems()
+    {
+        QVector<UWORD> scenes;
+        {
+            QMutexLocker lock(&mNotedLock);
+            scenes.swap(mNotedOrder);
+            for (UWORD scene : qAsConst(scenes))
+                mNoted.clearBit(scene);
+        }
+        // The items are taken first: an item told may make others go (they
+        // are skipped) or come (they read the new header when painted).
+        std::vector<sTold> told = std::move(mTold);
+        told.clear();
+        for (UWORD scene : qAsConst(scenes))
+        {
+            const auto found = mItems.constFind(scene);
+            if (found != mItems.cend())
+                for (cSceneListWidgetPainter* item : found.value())
+                    told.push_back({item, scene});
+        }
+        ++mTelling;
+        for (const sTold& entry : told)
+            if (mGone.isEmpty() || !mGone.contains(entry.mItem))
+                Tell(entry.mItem, entry.mScene);
+        if (--mTelling == 0)
+            mGone.clear();
+        mTold = std::move(told);
+    }
+
+    static void Tell(cSceneListWidgetPainter* item, UWORD scene)
+    {
+        const cAbstractListItem::tListboxes& lists = item->GetListboxes();
+        if (lists.isEmpty())
+        {
+            item->SceneNameChanged(scene);
+        }
+        else if (lists.size() == 1)
+        {
+            if (cListboxWidget* list = lists.at(0))
+                list->ListItemDescriptionChanged(item);
+        }
+        else
+        {
+            // A copy: a list told may let the item go.
+            const cAbstractListItem::tListboxes copy = lists;
+            const QPointer<cSceneListWidgetPainter> alive(item);
+            for (const QPointer<cListboxWidget>& list : copy)
+                if (list && alive)
+                    list->ListItemDescriptionChanged(item);
+        }
+    }
+
+    static constexpr int cSceneNumbers = 0x10000;
+    QHash<UWORD, std::vector<cSceneListWidgetPainter*>> mItems;
+    QMutex mNotedLock;
+    QBitArray mNoted;
+    QVector<UWORD> mNotedOrder;
+    struct sTold
+    {
+        cSceneListWidgetPainter* mItem;
+        UWORD mScene;
+    };
+    // The items of a pass; kept between passes, so a pass allocates nothing.
+    std::vector<sTold> mTold;
+    // Items gone while being told (a pass may run inside another).
+    QSet<cSceneListWidgetPainter*> mGone;
+    int mTelling = 0;
 };
 } // namespace ListPaint
 

@@ -166,7 +166,10 @@ protected:
     bool mShowUpdating;
     QRect mIconRect;
     // What tells this item of its scene's header changes: one listener per
-    // scene client serves every item (lists hold hundreds of them).
+    // scene client serves every item (lists hold hundreds of them), once per
+    // pass of the event loop. It calls SceneNameChanged() for an item that no
+    // list box holds; an item in list boxes has them repaint its row and
+    // report a selected row's text directly, without DescriptionChanged().
     QPointer<QObject> mHeaderListeners;
 };
 

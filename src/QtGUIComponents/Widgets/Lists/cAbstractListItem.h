@@ -4,10 +4,13 @@
 // press inside the row.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QVarLengthArray>
 
 class QPainter;
 class QRect;
+class cListboxWidget;
 
 class cAbstractListItem : public QObject
 {
@@ -25,9 +28,18 @@ public:
 
     bool mNoBackground = false;
 
+    // The list boxes that hold this row, kept by the list boxes themselves
+    // (usually one; held inline, so reading it touches only the row).
+    using tListboxes = QVarLengthArray<QPointer<cListboxWidget>, 1>;
+    const tListboxes& GetListboxes() const { return mListboxes; }
+
 signals:
     void DescriptionChanged();
     void NeedsRepaint();
+
+private:
+    friend class cListboxWidget;
+    tListboxes mListboxes;
 };
 
 class cTextListItem : public cAbstractListItem

@@ -29,6 +29,14 @@ QPoint RoundedPoint(const QPointF& p)
 {
     return QPoint(RoundHalfAwayFromZero(p.x()), RoundHalfAwayFromZero(p.y()));
 }
+
+// Drops the list from a row's list boxes (null: the ones gone).
+void Forget(cAbstractListItem::tListboxes& lists, const cListboxWidget* list)
+{
+    for (int i = lists.size() - 1; i >= 0; --i)
+        if (lists.at(i).data() == list)
+            lists.remove(i);
+}
 } // namespace ListboxWidgetDetail
 
 cListboxWidget::cListboxWidget(QWidget* parent)
@@ -170,17 +178,24 @@ void cListboxWidget::ConnectAbstractListItem(cAbstractListItem* item)
 {
     if (item == nullptr)
         return;
-    connect(item, &cAbstractListItem::DescriptionChanged, this, &cListboxWidget::ListItemDescriptionChanged,
-            Qt::UniqueConnection);
+    // The connection names its item, so the slot needs no sender() (a walk
+    // over every connection to this list, hundreds of rows long). Made once
+    // per item, as a unique connection would be.
+    disconnect(item, &cAbstractListItem::DescriptionChanged, this, nullptr);
+    connect(item, &cAbstractListItem::DescriptionChanged, this, [this, item] { ListItemDescriptionChanged(item); });
     connect(item, &cAbstractListItem::NeedsRepaint, this, &cListboxWidget::UpdateList, Qt::UniqueConnection);
+    ListboxWidgetDetail::Forget(item->mListboxes, nullptr);
+    if (item->mListboxes.indexOf(this) < 0)
+        item->mListboxes.append(this);
 }
 
 void cListboxWidget::DisconnectAbstractListItem(cAbstractListItem* item)
 {
     if (item == nullptr)
         return;
-    disconnect(item, &cAbstractListItem::DescriptionChanged, this, &cListboxWidget::ListItemDescriptionChanged);
+    disconnect(item, &cAbstractListItem::DescriptionChanged, this, nullptr);
     disconnect(item, &cAbstractListItem::NeedsRepaint, this, &cListboxWidget::UpdateList);
+    ListboxWidgetDetail::Forget(item->mListboxes, this);
 }
 
 void cListboxWidget::ListHasModified()
@@ -503,11 +518,11 @@ void cListboxWidget::setObjectName(const QString& name)
     mListboxBoxWidget->setObjectName(QStringLiteral("%1ListboxBoxWidget").arg(name));
 }
 
-void cListboxWidget::ListItemDescriptionChanged()
+void cListboxWidget::ListItemDescriptionChanged(cAbstractListItem* item)
 {
     RepaintBox();
     cAbstractListItem* selected = GetSelectedItem();
-    if (selected != nullptr && sender() == selected)
+    if (selected != nullptr && item == selected)
         emit SelectedItemDescriptionChanged(selected->GetDescription());
 }
 

@@ -45,6 +45,11 @@ public:
     void ConnectAbstractListItem(cAbstractListItem* item);
     void DisconnectAbstractListItem(cAbstractListItem* item);
     void ListHasModified();
+    // A row's text changed: repaints, and reports the selected row's new
+    // text. What a row's DescriptionChanged() calls; a row's owner that
+    // knows the list boxes holding it (cAbstractListItem::GetListboxes) may
+    // call it instead of the signal.
+    void ListItemDescriptionChanged(cAbstractListItem* item);
 
     bool ContainsItem(QString text) const;
     bool ContainsItem(cAbstractListItem* item) const;
@@ -141,7 +146,6 @@ public slots:
     void SetSelectedItem(cAbstractListItem* Item);
 
 private slots:
-    void ListItemDescriptionChanged();
     void FontSizeAdjusterChanged();
 
 protected:
