@@ -18,7 +18,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
@@ -131,14 +130,10 @@ TEST_F(InsertUnitForms, TheLibraryInsertAndPEQFormsAreTheTouchScreensOwn)
 class InsertTabLibraries : public cFXPanelWorldFixture
 {
 protected:
-    class cBothCaches : public iUIImageCaches
+    // The FX panels' catalogue and the Skarn pictures.
+    class cBothCaches : public FXPanelWorld::cFXImageCaches
     {
     public:
-        void InitImageManager() override {}
-        cRotaryImages* CreateRotaryImages() override { return nullptr; }
-        void DeleteRotaryImages(cRotaryImages*) override {}
-        cFXImages* CreateFXImages() override { return new cFXImages; }
-        void DeleteFXImages(cFXImages* images) override { delete images; }
         cDynamicsImages* CreateDynamicsImages() override { return new cDynamicsImages; }
         void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
     };
@@ -155,10 +150,16 @@ protected:
         mHolder->InitialEnquiryComplete("", "");
         Pump();
         ASSERT_NE(mHolder->GetDynamicsRack(), nullptr);
-        mIntermediate = std::make_unique<cLibraryFormIntermediate>("");
+        // The holder's own when the program's maker is installed (the name is unique).
+        mIntermediate = qobject_cast<cLibraryFormIntermediate*>(mHolder->GetLibraryFormIntermediate());
+        if (!mIntermediate)
+        {
+            mOwnIntermediate = std::make_unique<cLibraryFormIntermediate>("");
+            mIntermediate = mOwnIntermediate.get();
+        }
         mTabServices.SetUIManagerHolder(mHolder);
         mTabServices.SetUserPermissions(&mPermissions);
-        mTabServices.SetLibraryFormIntermediate(mIntermediate.get());
+        mTabServices.SetLibraryFormIntermediate(mIntermediate);
         // The page in a holder of its own, as the processing screen holds it.
         mPage = new cFormBase(nullptr);
         cUIServices::Attach(mPage, &mTabServices);
@@ -180,7 +181,7 @@ protected:
         Pump();
         {
             cSyscallPollLocker lock;
-            mIntermediate.reset();
+            mOwnIntermediate.reset();
         }
         cUIManagerHolder::DeleteInstance();
         Pump();
@@ -212,7 +213,8 @@ protected:
 
     cBothCaches mBothCaches;
     cInsertUnitForms mForms;
-    std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
+    std::unique_ptr<cLibraryFormIntermediate> mOwnIntermediate;
+    cLibraryFormIntermediate* mIntermediate = nullptr;
     cTouchScreenServices mTabServices;
     QPointer<cFormBase> mPage;
     std::unique_ptr<cFormHolder> mPageHolder;
