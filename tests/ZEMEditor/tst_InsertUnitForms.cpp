@@ -5,6 +5,10 @@
 #include "ZEMEditor/cInsertUnitForms.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Dynamics/DynamicsInsertForm.h"
+#include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Forms/cFXInsertControlForm.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
@@ -12,8 +16,18 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -108,5 +122,129 @@ TEST_F(InsertUnitForms, TheLibraryInsertAndPEQFormsAreTheTouchScreensOwn)
     EXPECT_TRUE(fxPEQ->isVisible());
     panel->hide();
     EXPECT_FALSE(fxPEQ->GetInOutSwitch()->isVisibleTo(fxPEQ)) << "hidden with the panel, its controls let go";
+}
+
+// A channel's insert tab on the program's forms, with the program's Skarn
+// rack and both picture catalogues in the holder, the page's services
+// carrying the surface's Libraries key.
+class InsertTabLibraries : public cFXPanelWorldFixture
+{
+protected:
+    // The FX panels' catalogue and the Skarn pictures.
+    class cBothCaches : public FXPanelWorld::cFXImageCaches
+    {
+    public:
+        cDynamicsImages* CreateDynamicsImages() override { return new cDynamicsImages; }
+        void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
+    };
+
+    void SetUp() override
+    {
+        cFXPanelWorldFixture::SetUp();
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        cUIManagerHolder::SetUIImageCaches(&mBothCaches);
+        cUIManagerHolder::SetUIDynamicsModel(&cDynamicsModel::Instance());
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->Init();
+        mHolder->InitialEnquiryComplete("", "");
+        Pump();
+        ASSERT_NE(mHolder->GetDynamicsRack(), nullptr);
+        // The holder's own when the program's maker is installed (the name is unique).
+        mIntermediate = qobject_cast<cLibraryFormIntermediate*>(mHolder->GetLibraryFormIntermediate());
+        if (!mIntermediate)
+        {
+            mOwnIntermediate = std::make_unique<cLibraryFormIntermediate>("");
+            mIntermediate = mOwnIntermediate.get();
+        }
+        mTabServices.SetUIManagerHolder(mHolder);
+        mTabServices.SetUserPermissions(&mPermissions);
+        mTabServices.SetLibraryFormIntermediate(mIntermediate);
+        // The page in a holder of its own, as the processing screen holds it.
+        mPage = new cFormBase(nullptr);
+        cUIServices::Attach(mPage, &mTabServices);
+        mPageHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mPage, QSize(1024, 768));
+        mChannel = Channel(eChannelStripInput, 0);
+        mHolder->SetCurrentlySelectedChannel(mChannel);
+        mTab = new cInsertForm(mPage, cChannel::INSERT_POINT_A, &mForms);
+        mPage->AddChildForm(mTab);
+        mPageHolder->show();
+        mPageHolder->AboutToShowForm();
+        Pump();
+        Settle();
+    }
+    void TearDown() override
+    {
+        delete mPage.data();
+        mPageHolder.reset();
+        Settle();
+        Pump();
+        {
+            cSyscallPollLocker lock;
+            mOwnIntermediate.reset();
+        }
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        cUIManagerHolder::SetUIDynamicsModel(nullptr);
+        cFXPanelWorldFixture::TearDown();
+    }
+    // The unit the channel's insert A now sends to and returns from, as the
+    // channel tells the tab once its patch changed.
+    void Insert(eAudioTargetType target, eAudioSourceType source, UWORD unit)
+    {
+        sChannelInsertTargetAndSourcePoints points;
+        points.mSendTargetLeft = Points()->GetReceivePoint(target, unit);
+        points.mSendTargetRight = Points()->GetInvalidTargetPoint();
+        points.mReturnSourceLeft = Points()->GetSendPoint(source, unit);
+        points.mReturnSourceRight = Points()->GetMutedSourcePoint();
+        ASSERT_TRUE(points.mSendTargetLeft && points.mReturnSourceLeft);
+        mChannel->SetInserts(points, cChannel::INSERT_POINT_A);
+        Pump();
+        Settle();
+    }
+    // The surface's key, pressed or released, as its link delivers it.
+    void Key(bool pressed)
+    {
+        const UBYTE state = pressed ? 1 : 0;
+        Post(mIntermediate->GetHandle(), cLibraryFormIntermediate::P_LIBRARY_SWITCH, &state, 1);
+        Pump();
+        Settle();
+    }
+
+    cBothCaches mBothCaches;
+    cInsertUnitForms mForms;
+    std::unique_ptr<cLibraryFormIntermediate> mOwnIntermediate;
+    cLibraryFormIntermediate* mIntermediate = nullptr;
+    cTouchScreenServices mTabServices;
+    QPointer<cFormBase> mPage;
+    std::unique_ptr<cFormHolder> mPageHolder;
+    cInsertForm* mTab = nullptr;
+    cChannel* mChannel = nullptr;
+};
+
+TEST_F(InsertTabLibraries, AnFXInsertReplacingASkarnInsertLeavesTheKeyWithTheFXLibrary)
+{
+    Insert(eAudioTargetDynamicsUnitInput, eAudioSourceDynamicsUnitOutput, 0);
+    ASSERT_EQ(mTab->GetMode(), cInsertForm::MODE_SKARN);
+    auto* skarn = qobject_cast<cDynamicsInsertForm*>(mTab->GetDynamicsInsertForm());
+    ASSERT_TRUE(skarn);
+    cDynamicsLibraryForm* skarnLibrary = skarn->GetDynamicsLibraryForm();
+    ASSERT_TRUE(skarnLibrary);
+    EXPECT_FALSE(mIntermediate->IsDisabled());
+    Key(true);
+    EXPECT_FALSE(skarnLibrary->IsClosed()) << "the key opens the Skarn library";
+    Key(false);
+
+    Insert(eAudioTargetFXUnitInput, eAudioSourceFXUnitOutput, 2);
+    ASSERT_EQ(mTab->GetMode(), cInsertForm::MODE_FX);
+    auto* fxLibrary = qobject_cast<cFXLibraryForm*>(mTab->GetFXLibraryForm());
+    ASSERT_TRUE(fxLibrary);
+    EXPECT_TRUE(fxLibrary->IsFormShown());
+    EXPECT_FALSE(mIntermediate->IsDisabled()) << "the key is the shown FX library's";
+    Key(true);
+    EXPECT_TRUE(fxLibrary->IsPopupOpen());
+    EXPECT_TRUE(skarnLibrary->IsClosing() || skarnLibrary->IsClosed()) << "the Skarn library stays away";
+    Key(false);
+    EXPECT_FALSE(fxLibrary->IsPopupOpen());
 }
 } // namespace

@@ -674,8 +674,11 @@ void cQuickPinchZoom::UpdateGesture(const QList<QTouchEvent::TouchPoint>& points
             ratio = (ratio - 1) * 2 * (mMaxZoomOvershoot - mZoom) + 1;
         else if (ratio * mZoom < mMinZoom)
             ratio = (ratio - 1) * 2 * (mZoom - mMinZoomOvershoot) + 1;
-        setZoom(ratio * mZoom);
-        mLastScaleStep = ratio;
+        // One large step (touch moves merged into one frame) would carry the
+        // damped ratio past the overshoot, even below zero.
+        const double zoom = std::clamp(ratio * mZoom, mMinZoomOvershoot, mMaxZoomOvershoot);
+        mLastScaleStep = mZoom > 0 ? zoom / mZoom : 1.0;
+        setZoom(zoom);
     }
 
     RebuildPreviousPositions(points);
@@ -685,7 +688,8 @@ void cQuickPinchZoom::EndGesture(const QList<QTouchEvent::TouchPoint>& points)
 {
     using namespace QuickPinchZoomDetail;
     const QPointF centre = Centre(AllPointsPos(points));
-    if (ManhattanDistance(centre, mGestureCentre) < cAtOnceDistance && mZoom < cTapZoomBelow)
+    // A tap never became a gesture: a pinch about a still centre is no tap.
+    if (!mGesturing && ManhattanDistance(centre, mGestureCentre) < cAtOnceDistance && mZoom < cTapZoomBelow)
         zoomToAt(cTapZoom, centre, QEasingCurve::OutQuad);
     else
         Flick();

@@ -6,6 +6,9 @@
 
 #include "cDynamicsFormsWorldFixture.h"
 
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Core/Dynamics/cDynamicsUnit.h"
+
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -35,6 +38,7 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -605,4 +609,94 @@ TEST_P(OctiveControlForm, TheGalleryShowsEveryModeBandCountStereoLayoutAndBypass
                 }
             }
         }
+}
+
+// The form linked to the engine's own "Dynamics Unit 01": what relative and
+// link editing write arrives in the unit, and what the unit holds comes back.
+class OctiveControlFormOnTheUnit : public OctiveControlForm
+{
+protected:
+    void MakeServers() override
+    {
+        OctiveControlForm::MakeServers();
+        ASSERT_TRUE(mStorageFolder.isValid());
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mStorageFolder.filePath(QStringLiteral("Unit.sram")),
+                                                                0x10000, false, true);
+        mUnit = std::make_unique<cDynamicsUnit>(0, "Dynamics Unit 01", nullptr, nullptr, nullptr, *mStorage);
+        Pump();
+    }
+    void TearDown() override
+    {
+        // The form and the unit before the router goes.
+        mControl.reset();
+        Pump();
+        mUnit.reset();
+        Pump();
+        OctiveControlForm::TearDown();
+        mStorage.reset();
+    }
+    // Sent to the unit as the scenes or another surface would.
+    void ToUnit(UWORD method, std::vector<UBYTE> payload)
+    {
+        Post(mUnit->GetHandle(), method, payload.data(), int(payload.size()));
+        Deliver();
+    }
+    void GainsOnUnit(const UWORD (&words)[4])
+    {
+        for (int band = 0; band < 4; ++band)
+            ToUnit(UWORD(cDynamicsUnit::P_POINT + MBC_GAIN_1 + band), {UBYTE(words[band] >> 8), UBYTE(words[band])});
+    }
+    UWORD UnitGain(int band) const { return mUnit->GetPoint(MBC_GAIN_1 + band); }
+
+    QTemporaryDir mStorageFolder;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cDynamicsUnit> mUnit;
+};
+
+INSTANTIATE_TEST_SUITE_P(Scale, OctiveControlFormOnTheUnit, ::testing::Values(1.0));
+
+TEST_P(OctiveControlFormOnTheUnit, RelativeAndLinkEditingWriteTheEnginesUnit)
+{
+    // The engine known, as the program tells the rack: its clients follow the units.
+    mRack->SetTargetHostName("");
+    Deliver();
+    tForm* form = Make(0);
+    Deliver();
+    ToUnit(cDynamicsUnit::P_TYPE, {UBYTE(DYN_TYPE_MBC_THREE)});
+    ASSERT_EQ(mUnit->GetType(), DYN_TYPE_MBC_THREE);
+    ASSERT_EQ(Client(0)->mDynamicsType.load(), DYN_TYPE_MBC_THREE) << "the unit's type reaches its client";
+    const auto gain = [form](int band) { return form->GetMultiBCompDriver(tForm::MBC_ACTIVE_GAIN, band); };
+    const UWORD start[4] = {32768, 32784, 32800, 32816};
+    GainsOnUnit(start);
+    for (int band = 0; band < 4; ++band)
+        ASSERT_EQ(Word(gain(band)), start[band]) << "the unit's gain reaches band " << band + 1;
+
+    // Relative: the three bands in use move by the step, band 3 stays.
+    SelectMode(1);
+    form->MultiBCompRelativePressed();
+    form->SetMultiBCompActiveControl(tForm::MBC_ACTIVE_GAIN, 0);
+    Deliver();
+    Set(form->GetMultiBCompRelDriver(), 32768 + 40);
+    EXPECT_EQ(UnitGain(0), 32808);
+    EXPECT_EQ(UnitGain(1), 32824);
+    EXPECT_EQ(UnitGain(2), 32800) << "band 3 is out of use";
+    EXPECT_EQ(UnitGain(3), 32856);
+
+    // Link: started from band 2's word, its echo changes nothing; turned,
+    // every band takes the word.
+    form->MultiBCompLinkPressed();
+    ASSERT_EQ(form->GetMultiBCompControlMode(), tForm::MBC_CONTROL_LINK);
+    form->GetMultiBCompControl(tForm::MBC_ACTIVE_GAIN, 1)->Pressed();
+    Deliver();
+    cUserControlDriverWrapper* link = form->GetMultiBCompLinkDriver();
+    EXPECT_EQ(Word(link), 32824);
+    Set(link, 32824);
+    EXPECT_EQ(UnitGain(0), 32808);
+    EXPECT_EQ(UnitGain(3), 32856);
+    Set(link, 32840);
+    for (int band = 0; band < 4; ++band)
+    {
+        EXPECT_EQ(UnitGain(band), 32840) << "band " << band + 1;
+        EXPECT_EQ(Word(gain(band)), 32840) << "band " << band + 1;
+    }
 }

@@ -20,6 +20,7 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QTouchDevice>
 #include <QWidget>
@@ -300,6 +301,65 @@ TEST_P(QuickScenesWidget, TheAllButtonsSetEveryExistingCategoryAndTheZoomFollows
     QTest::touchEvent(mWidget, Device()).release(0, second, mWidget);
     EXPECT_EQ(bar->property("currentIndex").toInt(), 1);
     EXPECT_DOUBLE_EQ(Matrix(1)->zoom(), 0.4);
+}
+
+// Two fingers on the shown matrix zoom it; past its limits the pinch is
+// damped, and once the fingers lift the zoom comes back within them.
+TEST_P(QuickScenesWidget, ATwoFingerPinchZoomsTheMatrixWithinItsLimits)
+{
+    if (Type() != cSceneSafeNode::GlobalSafe)
+        GTEST_SKIP() << "one aspect is enough";
+    const double s = Scale();
+    cQuickPinchZoom* matrix = Matrix(0);
+    ASSERT_TRUE(matrix);
+    EXPECT_DOUBLE_EQ(matrix->minZoom(), 0.3);
+    EXPECT_DOUBLE_EQ(matrix->maxZoom(), 1.0);
+    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    const QPoint centre = Centre(Find("matrixArea", matrix));
+    // Straight to the page's own Quick window, as the widget hands touches on.
+    QQuickWindow* window = mWidget->quickWindow();
+    const auto at = [&](int half, int finger) { return centre + QPoint(finger ? half : -half, 0); };
+    // The fingers spread (or close) in steps about the centre.
+    const auto pinch = [&](int from, int to) {
+        const int start = int(from * s);
+        const int end = int(to * s);
+        QTest::touchEvent(window, Device()).press(0, at(start, 0), window).press(1, at(start, 1), window);
+        for (int step = 1; step <= 4; ++step)
+        {
+            const int half = start + (end - start) * step / 4;
+            QTest::touchEvent(window, Device()).move(0, at(half, 0), window).move(1, at(half, 1), window);
+        }
+    };
+    const auto lift = [&](int to) {
+        const int end = int(to * s);
+        QTest::touchEvent(window, Device()).release(0, at(end, 0), window).release(1, at(end, 1), window);
+    };
+
+    const auto states = [&] {
+        QList<int> on;
+        for (QObject* object : mMixes->cells())
+            if (auto* cell = qobject_cast<cSceneSafeCell*>(object))
+                on << int(cell->onGS());
+        return on;
+    };
+    const QList<int> statesBefore = states();
+    pinch(40, 160);
+    // Touch moves are delivered with the next frame.
+    EXPECT_TRUE(WaitUntil([&] { return matrix->zoom() > 1.0; })) << "the touches reach the zoom item";
+    EXPECT_TRUE(matrix->moving());
+    EXPECT_LE(matrix->zoom(), matrix->maxZoomOvershoot());
+    lift(160);
+    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    EXPECT_DOUBLE_EQ(matrix->zoom(), 1.0);
+
+    pinch(160, 20);
+    EXPECT_TRUE(WaitUntil([&] { return matrix->zoom() < 1.0; }));
+    EXPECT_GE(matrix->zoom(), matrix->minZoomOvershoot());
+    lift(20);
+    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    EXPECT_DOUBLE_EQ(matrix->zoom(), 0.3);
+    SettleSafes();
+    EXPECT_EQ(states(), statesBefore) << "a pinch toggles no cell";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndAspects, QuickScenesWidget,

@@ -5,6 +5,10 @@
 #include "../cFormsWorldFixture.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "DedodUri/Core/Scenes/cUserProfileManager.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -23,6 +27,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +250,162 @@ TEST_P(UserProfilesForm, CommentSheetsAndTheOfflinePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, UserProfilesForm, ::testing::Values(1.0, 1.5));
+
+// The form on the holder's manager linked to the unit's own "User Profile
+// Manager" in this process (the one a unit serves): what the administrator
+// types reaches the unit, nobody else's edits do, and user 0's blank
+// password stays on the touch screen.
+class UserProfilesOnTheUnit : public UserProfilesForm
+{
+protected:
+    void MakeServers() override
+    {
+        QSettings settings;
+        settings.setValue(QLatin1String(gSettingsKeyInitialAdminPasswordValue), QString::number(Value("root")));
+        settings.sync();
+        mUnit = std::make_unique<cUserProfileManager>();
+        Pump();
+    }
+    void SetUp() override
+    {
+        UserProfilesForm::SetUp();
+        ASSERT_TRUE(WaitUntil([this] {
+            Tick();
+            return Manager()->GetUserProfile(0).mPassword == Value("root");
+        }));
+    }
+    void TearDown() override
+    {
+        UserProfilesForm::TearDown();
+        mUnit.reset();
+        QSettings settings;
+        settings.remove(QLatin1String(gSettingsKeyInitialAdminPasswordValue));
+        settings.sync();
+    }
+    static ULONG Value(const char* password) { return cProjectUIUtility::EncryptPassword(QLatin1String(password)); }
+    // The profile the unit holds once the touch screen's changes went out.
+    cUserProfile OnUnit(UWORD user)
+    {
+        for (int i = 0; i < 3; ++i)
+            Tick();
+        return mUnit->GetUserProfile(user);
+    }
+    void LogIn(UWORD user, ULONG password)
+    {
+        EXPECT_TRUE(Manager()->LoginUser(user, password, nullptr));
+        Settle();
+    }
+    // The surface's report that nobody is logged in any more.
+    void LogOut()
+    {
+        const UBYTE nobody[] = {0xFF, 0xFF};
+        Post(Manager()->GetHandle(), cUIUserProfileManager::M_CURRENT_USER, nobody, 2);
+        Pump();
+        Settle();
+    }
+    // Typed on the keyboard and applied with its button, as a finger does.
+    void Type(const char* text)
+    {
+        cKeyboardForm* keyboard = mProfiles->GetPasswordKeyboard();
+        ASSERT_TRUE(keyboard && keyboard->IsOpen());
+        QLineEdit* line = keyboard->GetLineEdit();
+        line->clear();
+        QTest::keyClicks(line, QLatin1String(text));
+        QWidget* apply = keyboard->GetActionButtons().value(0);
+        ASSERT_TRUE(apply);
+        QTest::mousePress(apply, Qt::LeftButton, Qt::NoModifier, apply->rect().center());
+        QTest::mouseRelease(apply, Qt::LeftButton, Qt::NoModifier, apply->rect().center());
+        Settle();
+    }
+    void TouchRow(int row)
+    {
+        cZEMListboxWidget* list = mProfiles->GetUserProfileSelect();
+        const QPoint at(list->width() / 2, list->GetItemHeight() * row + list->GetItemHeight() / 2);
+        QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+    }
+
+    std::unique_ptr<cUserProfileManager> mUnit;
+};
+
+TEST_P(UserProfilesOnTheUnit, TheAdministratorsEditsReachTheUnit_AnotherUsersDoNot)
+{
+    Make(cUserProfilesForm::cNoUser);
+    LogIn(0, Value("root"));
+    ASSERT_TRUE(mProfiles->GetModificationsEnabled());
+    TouchRow(5);
+    ASSERT_EQ(5, mProfiles->GetUserProfileSelect()->GetSelectedIndex());
+    mProfiles->GetActiveButton()->SetState(1);
+    mProfiles->PasswordButtonPressed();
+    Type("pw5");
+    EXPECT_EQ(QStringLiteral("Confirm New Password"), Prompt());
+    Type("pw5");
+    EXPECT_EQ(cUserProfilesForm::PASSWORD_IDLE, mProfiles->GetPasswordState());
+    const cUserProfile stored = OnUnit(5);
+    EXPECT_TRUE(stored.mActive);
+    EXPECT_EQ(Value("pw5"), stored.mPassword);
+
+    // User 5 logged in sees the profiles and changes none of them.
+    LogIn(5, Value("pw5"));
+    EXPECT_FALSE(mProfiles->GetModificationsEnabled());
+    mProfiles->SetUserName(QStringLiteral("Intruder"));
+    mProfiles->PasswordButtonPressed();
+    EXPECT_EQ(nullptr, mProfiles->GetPasswordKeyboard()->IsOpen() ? mProfiles->GetPasswordKeyboard() : nullptr);
+    mProfiles->GetActiveButton()->SetState(0);
+    EXPECT_TRUE(OnUnit(5) == stored);
+    EXPECT_TRUE(Manager()->GetUserProfile(5) == stored);
+}
+
+TEST_P(UserProfilesOnTheUnit, TheAdministratorsBlankPasswordStaysOnTheTouchScreen)
+{
+    Make(cUserProfilesForm::cNoUser);
+    LogIn(0, Value("root"));
+    mProfiles->PasswordButtonPressed();
+    EXPECT_EQ(QStringLiteral("Enter Current Password"), Prompt());
+    Type("root");
+    Type("");
+    Type("");
+    EXPECT_EQ(cUserProfilesForm::BlankPasswordValue(), Manager()->GetUserProfile(0).mPassword);
+    EXPECT_EQ(Value("root"), OnUnit(0).mPassword) << "the unit keeps its administrator's password";
+
+    mProfiles->PasswordButtonPressed();
+    EXPECT_EQ(QStringLiteral("Enter New Password"), Prompt()) << "blank here: no current one asked";
+    Type("new1");
+    Type("new1");
+    EXPECT_EQ(Value("new1"), OnUnit(0).mPassword);
+}
+
+// What was typed for one user never lands on another, nor after a logout.
+TEST_P(UserProfilesOnTheUnit, AListTouchOrALogoutDuringPasswordEntryStoresNothing)
+{
+    Make(cUserProfilesForm::cNoUser);
+    LogIn(0, Value("root"));
+    const ULONG blank = cUserProfilesForm::BlankPasswordValue();
+    TouchRow(3);
+    mProfiles->PasswordButtonPressed();
+    Type("abc");
+    ASSERT_EQ(QStringLiteral("Confirm New Password"), Prompt());
+    TouchRow(4);
+    ASSERT_EQ(4, mProfiles->GetUserProfileSelect()->GetSelectedIndex());
+    EXPECT_FALSE(mProfiles->GetPasswordKeyboard()->IsOpen());
+    EXPECT_EQ(cUserProfilesForm::PASSWORD_IDLE, mProfiles->GetPasswordState());
+    mProfiles->PasswordButtonPressed();
+    EXPECT_EQ(QStringLiteral("Enter New Password"), Prompt()) << "user 4 starts afresh";
+    Type("abc");
+    EXPECT_EQ(QStringLiteral("Confirm New Password"), Prompt());
+
+    LogOut();
+    EXPECT_EQ(cUserProfilesForm::cNoUser, Manager()->GetCurrentUserID());
+    EXPECT_FALSE(mProfiles->GetPasswordKeyboard()->IsOpen());
+    EXPECT_EQ(cUserProfilesForm::PASSWORD_IDLE, mProfiles->GetPasswordState());
+    EXPECT_FALSE(mProfiles->GetModificationsEnabled());
+    EXPECT_EQ(blank, OnUnit(3).mPassword);
+    EXPECT_EQ(blank, OnUnit(4).mPassword);
+    EXPECT_EQ(blank, Manager()->GetUserProfile(4).mPassword);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, UserProfilesOnTheUnit, ::testing::Values(1.0));
 } // namespace UserProfilesFormTest
 
 #include "tst_UserProfilesForm.moc"

@@ -4,6 +4,7 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -238,6 +239,38 @@ TEST_P(SouthViews, ACustomLayoutBuildsGapsForMissingChannels_AndAtMost255Strips)
     display->CreateChannelList(huge, eMeterInputPostDelay, eMeterMixPostFader);
     EXPECT_EQ(display->Strips()->count(), cSouthMeterDisplay::cMaxLayoutStrips);
     EXPECT_TRUE(trace.Contains("are left out"));
+}
+
+// With the message pump running beside the screen, the band-type, width and
+// full-range drivers of every EQ view are made, fed and deleted under the
+// dispatch lock (a debug build stops at a network object touched outside it).
+TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
+{
+    cSyscallThread pump;
+    pump.StartSyscall();
+    ASSERT_TRUE(WaitUntil([] { return gSyscallPumpRunning.load(); }));
+    const cValuesOnlyConfigData values;
+    cSeparateGraphsConfigData separate;
+    cUnifiedGraphsConfigData unified;
+    auto* valueView = Show(new cSouthValueView(2, &values, ""));
+    auto* separateView = Show(new cSouthPEQView(3, &separate, "", ""));
+    Show(new cSouthUnifiedPEQView(4, &unified, ""));
+    SelectChannel(Channel(eChannelStripInput, 1));
+    {
+        cSyscallPollLocker lock;
+        mLite->SetByte(P_BAND1_TYPE, 3);
+    }
+    // Delivered by the pump, shown on the screen's thread.
+    EXPECT_TRUE(WaitUntil([&] {
+        Settle();
+        return !valueView->Panel(0)->ValueDisplay()->WidthLabel()->isVisible() &&
+               !separateView->Panel(0)->WidthValue()->isVisible();
+    }));
+    for (QPointer<QWidget>& view : mViews)
+        delete view.data();
+    mViews.clear();
+    Settle();
+    pump.QuitSyscallAndWait();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
