@@ -127,6 +127,22 @@ struct sTab
     int mX;
     int mY;
 };
+// The tabs of the screens of the screen-select keys (the FX rack has none):
+// the first is shown when the screen first opens.
+const sTab cMetersTabs[] = {{"Inputs", 283, cMetaTabY},
+                            {"FX", 352, cMetaTabY},
+                            {"Mix", 411, cMetaTabY},
+                            {"User1", 484, cMetaTabY},
+                            {"RTA", 822, cMetaTabY}};
+const sTab cIOTabs[] = {{"Outputs", 286, cMetaTabY},
+                        {"Inputs", 361, cMetaTabY},
+                        {"TieLines", 437, cMetaTabY},
+                        {"RozodidAvoviRuved", 565, cMetaTabY}};
+const sTab cScenesTabs[] = {{"SceneManager", 317, cMetaTabY},
+                            {"Update", 437, cMetaTabY},
+                            {"CueListEditor", 556, cMetaTabY},
+                            {"Import", 673, cMetaTabY},
+                            {"GlobalSafes", 786, cMetaTabY}};
 // Each setup page's row of groups: the first is shown when the page opens.
 const sTab cTarvexTabs[] = {{"Config", 285, cMetaTabY},   {"Audio", 368, cMetaTabY},
                             {"Talkback", 461, cMetaTabY}, {"MuteGroups", 584, cMetaTabY},
@@ -578,19 +594,11 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         {"HomeRackUnitStatus", press(cRackUnitRow), statusShown(cRackUnitRowProbe, cSurfaceRowProbe)},
         {"HomeSurfaceStatus", press(cSurfaceRow), statusShown(cSurfaceRowProbe, cRackUnitRowProbe)},
         {"HomeStatusClosed", press(cSurfaceRow), homeShown},
-        // The screens of the screen-select keys right of the touch screen,
-        // each from the one before.
-        {"Meters", pressModeKey(eMetersKey), keyScreenShown(eMetersKey)},
-        {"FX", pressModeKey(eFXKey), keyScreenShown(eFXKey)},
-        {"IO", pressModeKey(eIOKey), keyScreenShown(eIOKey)},
-        {"Scenes", pressModeKey(eScenesKey), keyScreenShown(eScenesKey)},
-        {"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)},
-        {"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)},
     };
-    // The three setup pages, each opened on its first group, then each of
-    // its other groups from its top row of tabs; on the Tarvex page also
-    // the simulated IP controller.
-    const auto setupPage = [&](const char* page, eModeKey key, const sTab* tabs, int count) {
+    // The screens of the screen-select keys right of the touch screen, each
+    // from the one before, each on its first tab and then on its others from
+    // its top row; the setup pages' top rows choose their groups.
+    const auto screenTabs = [&](const char* page, eModeKey key, const sTab* tabs, int count) {
         stops.push_back({page, pressModeKey(key), tabShown(key, tabs[0])});
         for (int tab = 1; tab < count; ++tab)
         {
@@ -599,11 +607,18 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
             stops.push_back({nullptr, press(QPoint(tabs[tab].mX, tabs[tab].mY)), tabShown(key, tabs[tab])});
         }
     };
-    setupPage("SetupTarvex", eSetupTarvexKey, cTarvexTabs, int(std::size(cTarvexTabs)));
+    screenTabs("Meters", eMetersKey, cMetersTabs, int(std::size(cMetersTabs)));
+    stops.push_back({"FX", pressModeKey(eFXKey), keyScreenShown(eFXKey)});
+    screenTabs("IO", eIOKey, cIOTabs, int(std::size(cIOTabs)));
+    screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
+    stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
+    stops.push_back({"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)});
+    // On the Tarvex page also the simulated IP controller.
+    screenTabs("SetupTarvex", eSetupTarvexKey, cTarvexTabs, int(std::size(cTarvexTabs)));
     stops.push_back({cTarvexSimulatorTab.mName, press(QPoint(cTarvexSimulatorTab.mX, cTarvexSimulatorTab.mY)),
                      tabShown(eSetupTarvexKey, cTarvexSimulatorTab, &cTarvexTabs[std::size(cTarvexTabs) - 1])});
-    setupPage("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
-    setupPage("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
+    screenTabs("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
+    screenTabs("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
 
     // With no channel selected, the processing key lights and brings back
     // the home screen; a channel selected on the on-screen surface's strips
