@@ -215,6 +215,30 @@ bool Shows(const QImage& screen, QPoint place, const QColor& colour)
     return !screen.isNull() && screen.rect().contains(place) && ColourProbe::Near(screen.pixelColor(place), colour);
 }
 
+// A probe at a point in the touch screen's design units.
+bool ShowsAt(const QImage& touchScreen, double scaling, QPoint design, const QColor& colour)
+{
+    return Shows(touchScreen, QPoint(int(design.x() * scaling), int(design.y() * scaling)), colour);
+}
+
+int ColoursIn(const QImage& picture, int bound);
+
+// The home screen, the touch screen's first page once the offline system is
+// connected: the North East corner's "Main" tab, the clock's dark face, the
+// splash's square in the middle panel and the home screen's own background
+// below the panels, no device row marked; a page of many colours, not the
+// black container.
+bool HomeShown(const QImage& touchScreen, double scaling)
+{
+    return ColoursIn(touchScreen, 16) >= 16 && ShowsAt(touchScreen, scaling, cCornerTabProbe, cCornerTabColour) &&
+           ShowsAt(touchScreen, scaling, cClockFaceProbe, Qt::black) &&
+           ShowsAt(touchScreen, scaling, cSplashSquareProbe, cSplashSquareColour) &&
+           ShowsAt(touchScreen, scaling, cSplashSquareRightProbe, cSplashSquareColour) &&
+           ShowsAt(touchScreen, scaling, cHomeBackgroundProbe, cHomeBackgroundColour) &&
+           !ShowsAt(touchScreen, scaling, cRackUnitRowProbe, cSelectedRowColour) &&
+           !ShowsAt(touchScreen, scaling, cSurfaceRowProbe, cSelectedRowColour);
+}
+
 // The number of different colours in a picture, counted up to a bound: a
 // screen that shows a page has many; a window still black or one colour
 // all over has one.
@@ -260,6 +284,14 @@ int FaderCapTop(const QImage& screen, int x, int top, int bottom)
         if (x < screen.width() && ColourProbe::Near(screen.pixelColor(x, y), cFaderCapColour))
             return y;
     return -1;
+}
+
+// The lines of a list past the first seen, joined; seen is then all.
+std::string NewLines(const QStringList& lines, int& seen)
+{
+    const QStringList added = lines.mid(seen);
+    seen = lines.size();
+    return added.join(QLatin1Char('\n')).toStdString();
 }
 
 std::string Describe(const QList<QRect>& windows)
@@ -382,6 +414,33 @@ protected:
     QImage mScreen;
     // The picture of the stop before, at rest.
     QImage mLastStop;
+    // A press of a screen-select key at its place on the screen, held as a
+    // finger holds it; pressed again, a bounded number of times, while its
+    // LED stays dark: a press the program lost is counted and reported, not
+    // taken for a screen that did not open.
+    bool PressUntilLit(QPoint key, const std::function<bool(const QImage& screen)>& lit)
+    {
+        for (int press = 0; press < cKeyPresses; ++press)
+        {
+            if (press > 0)
+                ++mLostPresses;
+            if (!mXvfb.Hold(key, cKeyHoldMs))
+                return false;
+            if (WaitUntil([&]() { return lit(mXvfb.Screenshot()); }, cKeyLitTimeoutMs))
+                return true;
+        }
+        return true;
+    }
+
+    // Visits the stops in order, each from the one before.
+    void VisitAll(const std::vector<sStop>& stops);
+    // The program's orderly quit, with no QML warning and no ERROR line
+    // past those already seen at the stops.
+    void EndTour();
+
+    int mWarningsSeen = 0;
+    int mErrorsSeen = 0;
+
     // Presses of screen-select keys that lit no LED and were pressed again.
     int mLostPresses = 0;
     // The names of the stops made from tables of tabs.
@@ -435,7 +494,7 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
 
     const double scaling = mTouchScreen.height() / double(cTouchScreenHeight);
     const auto showsAt = [scaling](const QImage& touchScreen, QPoint design, const QColor& colour) {
-        return Shows(touchScreen, QPoint(int(design.x() * scaling), int(design.y() * scaling)), colour);
+        return ShowsAt(touchScreen, scaling, design, colour);
     };
     const auto press = [this, scaling](QPoint design) {
         return [this, scaling, design](ProgramProcess::cXvfb& xServer) {
@@ -455,22 +514,10 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         const QColor colour = screen.pixelColor(face);
         return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
     };
-    // A press of the key, held as a finger holds it; pressed again, a
-    // bounded number of times, while its LED stays dark: a press the
-    // program lost is counted and reported, not taken for a screen that did
-    // not open.
+    // A press of the key until its LED lights.
     const auto pressModeKey = [this, modeKeyAt, keyLit](eModeKey key) {
-        return [this, modeKeyAt, keyLit, key](ProgramProcess::cXvfb& xServer) {
-            for (int press = 0; press < cKeyPresses; ++press)
-            {
-                if (press > 0)
-                    ++mLostPresses;
-                if (!xServer.Hold(modeKeyAt(key, cModeKeyX), cKeyHoldMs))
-                    return false;
-                if (WaitUntil([&]() { return keyLit(xServer.Screenshot(), key); }, cKeyLitTimeoutMs))
-                    return true;
-            }
-            return true;
+        return [this, modeKeyAt, keyLit, key](ProgramProcess::cXvfb&) {
+            return PressUntilLit(modeKeyAt(key, cModeKeyX), [&](const QImage& screen) { return keyLit(screen, key); });
         };
     };
     // The screen a key chose: that key alone lit (green), the touch screen
@@ -486,15 +533,7 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
             return ShareChanged(touchScreen, mLastStop) > 0.01 && ColoursIn(touchScreen.copy(middle), 4) >= 4;
         };
     };
-    const auto homeShown = [&showsAt](const QImage& touchScreen) {
-        return ColoursIn(touchScreen, 16) >= 16 && showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
-               showsAt(touchScreen, cClockFaceProbe, Qt::black) &&
-               showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
-               showsAt(touchScreen, cSplashSquareRightProbe, cSplashSquareColour) &&
-               showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour) &&
-               !showsAt(touchScreen, cRackUnitRowProbe, cSelectedRowColour) &&
-               !showsAt(touchScreen, cSurfaceRowProbe, cSelectedRowColour);
-    };
+    const auto homeShown = [scaling](const QImage& touchScreen) { return HomeShown(touchScreen, scaling); };
     // A device's status open over the splash, its row alone marked.
     const auto statusShown = [&showsAt](QPoint marked, QPoint other) {
         return [&showsAt, marked, other](const QImage& touchScreen) {
@@ -583,11 +622,6 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     };
 
     std::vector<sStop> stops = {
-        // The home screen, the touch screen's first page once the offline
-        // system is connected: the North East corner's "Main" tab, the
-        // clock's dark face, the splash's square in the middle panel and
-        // the home screen's own background below the panels; a page of many
-        // colours, not the black container.
         {"Home", nullptr, homeShown},
         // The home screen's system status: the rack unit's, the surface's
         // (straight from the other), and closed again by its own row.
@@ -669,29 +703,32 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
             if (!stop.mName)
                 stop.mName = mStopNames[named++].c_str();
     }
+    VisitAll(stops);
+
+    EndTour();
+}
+
+void ProgramTour::VisitAll(const std::vector<sStop>& stops)
+{
     // Each stop is reached from the one before: the tour ends at the first
     // that does not appear. A warning or an ERROR line is laid at the door
     // of the stop it came with.
-    int warningsSeen = 0;
-    int errorsSeen = 0;
-    const auto newLines = [](const QStringList& lines, int& seen) {
-        const QStringList added = lines.mid(seen);
-        seen = lines.size();
-        return added.join(QLatin1Char('\n')).toStdString();
-    };
     for (const sStop& stop : stops)
     {
         const ::testing::AssertionResult visited = Visit(stop);
         EXPECT_TRUE(visited);
         mProgram.ReadOutput();
-        const std::string warnings = newLines(mProgram.QmlWarnings(), warningsSeen);
+        const std::string warnings = NewLines(mProgram.QmlWarnings(), mWarningsSeen);
         EXPECT_TRUE(warnings.empty()) << stop.mName << ": " << warnings;
-        const std::string errors = newLines(mProgram.Errors(), errorsSeen);
+        const std::string errors = NewLines(mProgram.Errors(), mErrorsSeen);
         EXPECT_TRUE(errors.empty()) << stop.mName << ": " << errors;
         if (!visited)
             break;
     }
+}
 
+void ProgramTour::EndTour()
+{
     // What the program holds after the tour, for the record.
     const long residentKiB = mProgram.ResidentKiB();
     EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to";
@@ -704,8 +741,65 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     EXPECT_TRUE(quit) << "it had to be killed";
     EXPECT_EQ(mProgram.ExitCode(), 0) << mProgram.ErrorOutput().toStdString();
     // And none at the end.
-    const std::string warnings = newLines(mProgram.QmlWarnings(), warningsSeen);
+    const std::string warnings = NewLines(mProgram.QmlWarnings(), mWarningsSeen);
     EXPECT_TRUE(warnings.empty()) << "at the quit: " << warnings;
-    const std::string errors = newLines(mProgram.Errors(), errorsSeen);
+    const std::string errors = NewLines(mProgram.Errors(), mErrorsSeen);
     EXPECT_TRUE(errors.empty()) << "at the quit: " << errors;
+}
+
+// The touch screen inside the main window (not windowed): a thumbnail on the
+// on-screen surface's "Main" tab that a tap enlarges over the tab with the
+// tab's own screen-select keys beside it; a key chooses a screen; the corner
+// shrinks it back to a thumbnail that shows that screen.
+TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsScreens)
+{
+    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), false);
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.ErrorOutput().toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            mScreen = mXvfb.Screenshot();
+            return Shows(mScreen, cTabBarProbe, cTabBarColour);
+        },
+        cWindowTimeoutMs))
+        << "the main window never showed its tab bar";
+
+    // On the 1920 x 1080 screen: the thumbnail (a quarter of the touch
+    // screen's size) and the corner that shrinks the enlarged touch screen
+    // back; the enlarged touch screen (at the window's scaling) below the
+    // surface's overview row, as much of it as the screen shows; the "Main"
+    // tab's Meters key right of it.
+    const QRect thumbnail(1363, 353, 256, 193);
+    const QPoint shrinkCorner(1648, 349);
+    mTouchScreen = QRect(357, 380, 962, 700);
+    const double scaling = mTouchScreen.width() / double(cTouchScreenWidth);
+    const QPoint metersKey(1375, 365);
+    const QPoint metersKeyFace(1338, 365);
+    const auto metersKeyLit = [metersKeyFace](const QImage& screen) {
+        if (!screen.rect().contains(metersKeyFace))
+            return false;
+        const QColor colour = screen.pixelColor(metersKeyFace);
+        return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
+    };
+    QImage homeThumbnail;
+    const std::vector<sStop> stops = {
+        {"MainWindowThumbnail", nullptr,
+         [&](const QImage& picture) {
+             homeThumbnail = picture;
+             return ColoursIn(picture, 12) >= 12 && ShowsAt(picture, 0.25, cHomeBackgroundProbe, cHomeBackgroundColour);
+         },
+         thumbnail},
+        {"MainWindowTouchScreen", [&](ProgramProcess::cXvfb& xServer) { return xServer.Click(thumbnail.center()); },
+         [&](const QImage& touchScreen) { return HomeShown(touchScreen, scaling); }},
+        {"MainWindowMeters", [&](ProgramProcess::cXvfb&) { return PressUntilLit(metersKey, metersKeyLit); },
+         [&](const QImage& touchScreen) {
+             return metersKeyLit(mScreen) && !HomeShown(touchScreen, scaling) && ColoursIn(touchScreen, 16) >= 16;
+         }},
+        {"MainWindowThumbnailMeters", [&](ProgramProcess::cXvfb& xServer) { return xServer.Click(shrinkCorner); },
+         [&](const QImage& picture) {
+             return ColoursIn(picture, 12) >= 12 && ShareChanged(picture, homeThumbnail) > 0.05;
+         },
+         thumbnail},
+    };
+    VisitAll(stops);
+    EndTour();
 }
