@@ -143,6 +143,10 @@ const sTab cScenesTabs[] = {{"SceneManager", 317, cMetaTabY},
                             {"CueListEditor", 556, cMetaTabY},
                             {"Import", 673, cMetaTabY},
                             {"GlobalSafes", 786, cMetaTabY}};
+// The FX rack's Library key, and the first FX type its library lists,
+// marked as chosen.
+const QPoint cFXLibraryKey(189, 473);
+const sTab cFXLibraryFirstType = {"Reverbs", 319, 176};
 // Each setup page's row of groups: the first is shown when the page opens.
 const sTab cTarvexTabs[] = {{"Config", 285, cMetaTabY},   {"Audio", 368, cMetaTabY},
                             {"Talkback", 461, cMetaTabY}, {"MuteGroups", 584, cMetaTabY},
@@ -643,6 +647,10 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     };
     screenTabs("Meters", eMetersKey, cMetersTabs, int(std::size(cMetersTabs)));
     stops.push_back({"FX", pressModeKey(eFXKey), keyScreenShown(eFXKey)});
+    // Its library of FX types, the first of them marked.
+    stops.push_back({"FXLibrary", press(cFXLibraryKey), [&](const QImage& touchScreen) {
+                         return keyScreenShown(eFXKey)(touchScreen) && tabLit(touchScreen, cFXLibraryFirstType);
+                     }});
     screenTabs("IO", eIOKey, cIOTabs, int(std::size(cIOTabs)));
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
