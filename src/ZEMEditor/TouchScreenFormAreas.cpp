@@ -76,7 +76,6 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
                                  design, float(cScreenScaling::GetScalingFactor()), prefix,
                                  holder ? holder->GetExternalControllerManager() : nullptr, parent);
         simulator->setObjectName(prefix + QStringLiteral("Simulator"));
-        simulator->SetupQML();
         return simulator;
     });
 }

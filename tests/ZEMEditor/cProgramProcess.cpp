@@ -177,6 +177,21 @@ bool cXvfb::Hold(QPoint position, int milliseconds)
                     QString::number(milliseconds / 1000.0), QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
+bool cXvfb::Drag(QPoint from, QPoint to)
+{
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                          QStringLiteral("mousedown"), QStringLiteral("1")};
+    constexpr int cSteps = 4;
+    for (int step = 1; step <= cSteps; ++step)
+    {
+        const QPoint at = from + (to - from) * step / cSteps;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup") << QStringLiteral("1");
+    return RunTool(QStringLiteral("xdotool"), arguments);
+}
+
 bool cXvfb::PressKey(const QString& keyName)
 {
     return RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName});
@@ -188,10 +203,10 @@ QRect cXvfb::FindWindow(const QString& instanceName)
     return windows.isEmpty() ? QRect() : windows.first();
 }
 
-QList<QRect> cXvfb::FindWindows(const QString& instanceName)
+QList<QPair<QString, QRect>> cXvfb::Windows(const QString& instanceName)
 {
     QByteArray found;
-    QList<QRect> windows;
+    QList<QPair<QString, QRect>> windows;
     // By the instance name of its class (the program's file name); xdotool's
     // search ends with 1 while no window matches.
     if (!RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--classname"), instanceName},
@@ -221,9 +236,27 @@ QList<QRect> cXvfb::FindWindows(const QString& instanceName)
             else if (pair[0] == "HEIGHT")
                 rect.setHeight(value);
         }
-        windows.append(rect);
+        windows.append(qMakePair(QString::fromLatin1(window), rect));
     }
     return windows;
+}
+
+QList<QRect> cXvfb::FindWindows(const QString& instanceName)
+{
+    QList<QRect> places;
+    for (const auto& window : Windows(instanceName))
+        places.append(window.second);
+    return places;
+}
+
+bool cXvfb::MoveWindow(const QString& instanceName, const QRect& window, QPoint topLeft)
+{
+    for (const auto& found : Windows(instanceName))
+        if (found.second == window)
+            return RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), found.first,
+                                                       QString::number(topLeft.x()), QString::number(topLeft.y())});
+    mProblem = QStringLiteral("no window of %1 at the place asked").arg(instanceName);
+    return false;
 }
 
 bool IsQmlWarning(const QString& message)

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QPoint>
 #include <QProcessEnvironment>
@@ -51,14 +52,22 @@ public:
     // A press held for the given time, then released where it was.
     bool Hold(QPoint position, int milliseconds);
     bool PressKey(const QString& keyName);
+    // A press at one place, moved by steps to another as a finger slides,
+    // released there.
+    bool Drag(QPoint from, QPoint to);
     // The first top-level window whose class's instance name (WM_CLASS) is
     // the given one, in screen coordinates; empty while there is none. It
     // may not be shown yet: a test waits for what it shows.
     QRect FindWindow(const QString& instanceName);
     // Every such window, in the order the server lists them.
     QList<QRect> FindWindows(const QString& instanceName);
+    // Moves that one of them whose place is the given one, so that its top
+    // left is at the new place; false when none is there or it cannot move.
+    bool MoveWindow(const QString& instanceName, const QRect& window, QPoint topLeft);
 
 private:
+    // The ids of the windows of that class, each with its place.
+    QList<QPair<QString, QRect>> Windows(const QString& instanceName);
     bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
 
     QProcess mProcess;
@@ -102,6 +111,8 @@ public:
     // it does not run or cannot be read.
     long ResidentKiB() const;
 
+    // Takes in what it has written so far, for the lists below.
+    void ReadOutput() { Read(); }
     QStringList Trace() const;
     QString ErrorOutput() const { return mErrorOutput; }
     QStringList QmlWarnings() const;

@@ -25,9 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ProgramTourTest
 {
@@ -40,11 +44,12 @@ constexpr int cWindowTimeoutMs = 90000;
 constexpr int cStopTimeoutMs = 30000;
 
 // The main window's scene (main.qml) fills the screen behind the touch
-// screen's window (which opens at the main window's top left): its tab bar
-// shows right of that window.
+// screen's window, which opens at the main window's top left and is moved
+// to the screen's bottom right, as a user moves it to see the on-screen
+// surface's strips: the tab bar shows above it.
 const QColor cTabBarColour(19, 22, 28);
-constexpr int cTabBarProbeY = 5;
-constexpr int cTabBarProbeRightOfTouchScreen = 300;
+const QPoint cTabBarProbe(400, 5);
+const QSize cScreenSize(1920, 1080);
 
 // The touch screen's window: the touch screen (1024 x 768 times the screen
 // scaling factor, a multiple of 0.02 the program chooses for the screen)
@@ -108,6 +113,94 @@ enum eModeKey
 // units: a page a key chose shows there.
 const QRect cMiddleArea(120, 60, 780, 500);
 
+// A tab, in the touch screen's design units: the middle of its face, lit
+// in this colour while it is the one shown. The setup pages' two rows and
+// the processing screen's row along the top.
+const QColor cActiveTabColour(0, 173, 238);
+constexpr int cTabHalfWidth = 25;
+constexpr int cMetaTabY = 19;
+constexpr int cSubTabY = 68;
+constexpr int cProcessingTabY = 20;
+struct sTab
+{
+    const char* mName;
+    int mX;
+    int mY;
+};
+// The tabs of the screens of the screen-select keys (the FX rack has none):
+// the first is shown when the screen first opens.
+const sTab cMetersTabs[] = {{"Inputs", 283, cMetaTabY},
+                            {"FX", 352, cMetaTabY},
+                            {"Mix", 411, cMetaTabY},
+                            {"User1", 484, cMetaTabY},
+                            {"RTA", 822, cMetaTabY}};
+const sTab cIOTabs[] = {{"Outputs", 286, cMetaTabY},
+                        {"Inputs", 361, cMetaTabY},
+                        {"TieLines", 437, cMetaTabY},
+                        {"RozodidAvoviRuved", 565, cMetaTabY}};
+const sTab cScenesTabs[] = {{"SceneManager", 317, cMetaTabY},
+                            {"Update", 437, cMetaTabY},
+                            {"CueListEditor", 556, cMetaTabY},
+                            {"Import", 673, cMetaTabY},
+                            {"GlobalSafes", 786, cMetaTabY}};
+// The FX rack's Library key, and the first FX type its library lists,
+// marked as chosen.
+const QPoint cFXLibraryKey(189, 473);
+const sTab cFXLibraryFirstType = {"Reverbs", 319, 176};
+// Each setup page's row of groups: the first is shown when the page opens.
+const sTab cTarvexTabs[] = {{"Config", 285, cMetaTabY},   {"Audio", 368, cMetaTabY},
+                            {"Talkback", 461, cMetaTabY}, {"MuteGroups", 584, cMetaTabY},
+                            {"SigGen", 701, cMetaTabY},   {"IPController", 817, cMetaTabY}};
+// The IP Controller group's simulated controller.
+const sTab cTarvexSimulatorTab = {"IPControllerSimulator", 609, cSubTabY};
+const sTab cSurfaceTabs[] = {{"Control", 287, cMetaTabY},
+                             {"Audio", 367, cMetaTabY},
+                             {"Config", 456, cMetaTabY},
+                             {"IPController", 568, cMetaTabY}};
+const sTab cUtilityTabs[] = {{"Memory", 291, cMetaTabY}, {"Utility", 380, cMetaTabY}, {"Control", 465, cMetaTabY}};
+// The processing screen's tabs of an input channel and of a mix (main or aux).
+const sTab cInputTabs[] = {{"Bank", 162, cProcessingTabY},   {"Overview", 241, cProcessingTabY},
+                           {"Preamp", 326, cProcessingTabY}, {"Filter", 406, cProcessingTabY},
+                           {"Gate", 478, cProcessingTabY},   {"InsA", 548, cProcessingTabY},
+                           {"PEQ", 623, cProcessingTabY},    {"Comp", 701, cProcessingTabY},
+                           {"InsB", 778, cProcessingTabY},   {"Delay", 840, cProcessingTabY}};
+const sTab cMixTabs[] = {{"Bank", 163, cProcessingTabY},  {"Overview", 255, cProcessingTabY},
+                         {"ExtIn", 350, cProcessingTabY}, {"InsA", 427, cProcessingTabY},
+                         {"PEQ", 499, cProcessingTabY},   {"GEQ", 571, cProcessingTabY},
+                         {"Comp", 649, cProcessingTabY},  {"Delay", 730, cProcessingTabY}};
+
+// The zones around the processing screen, in design units: the west's
+// column, the east's, and the south's four EQ bands, the first headed in
+// its band's purple.
+const QRect cWestZone(0, 60, 108, 535);
+const QRect cEastZone(912, 60, 112, 535);
+const QPoint cSouthFirstBandProbe(106, 617);
+const QColor cSouthFirstBandColour(145, 54, 195);
+// The selected channel's name in the North West corner, in its type's
+// colour.
+const QPoint cChannelNameProbe(53, 5);
+
+// The on-screen surface in the main window, on the 1920 x 1080 screen: the
+// overview row of every bank along the top (the strips' Sel keys; the
+// first input's and the second's faders), and below it the bank of the
+// selected strip enlarged, whose first two faders are the same channels'.
+const QPoint cInputSel(471, 146);
+const QPoint cMainSel(1098, 146);
+const QPoint cAuxSel(1386, 146);
+constexpr int cOverviewFirstFaderX = 468;
+constexpr int cOverviewSecondFaderX = 516;
+constexpr int cOverviewFaderTop = 200;
+constexpr int cOverviewFaderBottom = 320;
+constexpr int cEnlargedFirstFaderX = 49;
+constexpr int cEnlargedSecondFaderX = 131;
+constexpr int cEnlargedFaderTop = 700;
+constexpr int cEnlargedFaderBottom = 1080;
+// Where the enlarged fader is taken from its bottom to, near 0 dB.
+constexpr int cEnlargedFaderRaisedY = 850;
+const QColor cFaderCapColour(96, 100, 112);
+// The part of the screen the fader stops photograph: both rows' first strips.
+const QRect cFaderArea(0, 200, 600, 880);
+
 // The share of sampled pixels in which two pictures of one size differ.
 double ShareChanged(const QImage& one, const QImage& other)
 {
@@ -124,6 +217,30 @@ double ShareChanged(const QImage& one, const QImage& other)
 bool Shows(const QImage& screen, QPoint place, const QColor& colour)
 {
     return !screen.isNull() && screen.rect().contains(place) && ColourProbe::Near(screen.pixelColor(place), colour);
+}
+
+// A probe at a point in the touch screen's design units.
+bool ShowsAt(const QImage& touchScreen, double scaling, QPoint design, const QColor& colour)
+{
+    return Shows(touchScreen, QPoint(int(design.x() * scaling), int(design.y() * scaling)), colour);
+}
+
+int ColoursIn(const QImage& picture, int bound);
+
+// The home screen, the touch screen's first page once the offline system is
+// connected: the North East corner's "Main" tab, the clock's dark face, the
+// splash's square in the middle panel and the home screen's own background
+// below the panels, no device row marked; a page of many colours, not the
+// black container.
+bool HomeShown(const QImage& touchScreen, double scaling)
+{
+    return ColoursIn(touchScreen, 16) >= 16 && ShowsAt(touchScreen, scaling, cCornerTabProbe, cCornerTabColour) &&
+           ShowsAt(touchScreen, scaling, cClockFaceProbe, Qt::black) &&
+           ShowsAt(touchScreen, scaling, cSplashSquareProbe, cSplashSquareColour) &&
+           ShowsAt(touchScreen, scaling, cSplashSquareRightProbe, cSplashSquareColour) &&
+           ShowsAt(touchScreen, scaling, cHomeBackgroundProbe, cHomeBackgroundColour) &&
+           !ShowsAt(touchScreen, scaling, cRackUnitRowProbe, cSelectedRowColour) &&
+           !ShowsAt(touchScreen, scaling, cSurfaceRowProbe, cSelectedRowColour);
 }
 
 // The number of different colours in a picture, counted up to a bound: a
@@ -164,6 +281,23 @@ QRect TouchScreenArea(const QList<QRect>& windows)
     return QRect();
 }
 
+// The top of a fader's cap in a column of the screen; -1 when there is none.
+int FaderCapTop(const QImage& screen, int x, int top, int bottom)
+{
+    for (int y = top; y < bottom && y < screen.height(); ++y)
+        if (x < screen.width() && ColourProbe::Near(screen.pixelColor(x, y), cFaderCapColour))
+            return y;
+    return -1;
+}
+
+// The lines of a list past the first seen, joined; seen is then all.
+std::string NewLines(const QStringList& lines, int& seen)
+{
+    const QStringList added = lines.mid(seen);
+    seen = lines.size();
+    return added.join(QLatin1Char('\n')).toStdString();
+}
+
 std::string Describe(const QList<QRect>& windows)
 {
     std::string text;
@@ -180,6 +314,9 @@ struct sStop
     const char* mName;
     std::function<bool(ProgramProcess::cXvfb&)> mGo;
     std::function<bool(const QImage& touchScreen)> mShown;
+    // What the stop photographs, in screen coordinates: empty for the
+    // touch screen.
+    QRect mArea = QRect();
 };
 
 class ProgramTour : public ::testing::Test
@@ -204,6 +341,15 @@ protected:
         return mScreen.isNull() ? QImage() : mScreen.copy(mTouchScreen);
     }
 
+    // What the stop photographs as it is now.
+    QImage Picture(const sStop& stop)
+    {
+        if (stop.mArea.isEmpty())
+            return TouchScreen();
+        mScreen = mXvfb.Screenshot();
+        return mScreen.isNull() ? QImage() : mScreen.copy(stop.mArea);
+    }
+
     // Waits, bounded, until the stop shows, and saves its picture.
     ::testing::AssertionResult Visit(const sStop& stop)
     {
@@ -212,21 +358,24 @@ protected:
         QImage shown;
         const bool appeared = WaitUntil(
             [&]() {
-                shown = TouchScreen();
+                shown = Picture(stop);
                 return !shown.isNull() && stop.mShown(shown);
             },
             cStopTimeoutMs);
         // Then until two pictures in a row are the same: what slides or
         // fades in has come to rest.
-        QImage before = Resting(shown);
+        const auto resting = [this, &stop](const QImage& picture) {
+            return stop.mArea.isEmpty() ? Resting(picture) : picture;
+        };
+        QImage before = resting(shown);
         const bool settled = appeared && WaitUntil(
                                              [&]() {
-                                                 const QImage now = TouchScreen();
+                                                 const QImage now = Picture(stop);
                                                  if (now.isNull() || !stop.mShown(now))
                                                      return false;
-                                                 const QImage resting = Resting(now);
-                                                 const bool same = resting == before;
-                                                 before = resting;
+                                                 const QImage still = resting(now);
+                                                 const bool same = still == before;
+                                                 before = still;
                                                  shown = now;
                                                  return same;
                                              },
@@ -269,8 +418,37 @@ protected:
     QImage mScreen;
     // The picture of the stop before, at rest.
     QImage mLastStop;
+    // A press of a screen-select key at its place on the screen, held as a
+    // finger holds it; pressed again, a bounded number of times, while its
+    // LED stays dark: a press the program lost is counted and reported, not
+    // taken for a screen that did not open.
+    bool PressUntilLit(QPoint key, const std::function<bool(const QImage& screen)>& lit)
+    {
+        for (int press = 0; press < cKeyPresses; ++press)
+        {
+            if (press > 0)
+                ++mLostPresses;
+            if (!mXvfb.Hold(key, cKeyHoldMs))
+                return false;
+            if (WaitUntil([&]() { return lit(mXvfb.Screenshot()); }, cKeyLitTimeoutMs))
+                return true;
+        }
+        return true;
+    }
+
+    // Visits the stops in order, each from the one before.
+    void VisitAll(const std::vector<sStop>& stops);
+    // The program's orderly quit, with no QML warning and no ERROR line
+    // past those already seen at the stops.
+    void EndTour();
+
+    int mWarningsSeen = 0;
+    int mErrorsSeen = 0;
+
     // Presses of screen-select keys that lit no LED and were pressed again.
     int mLostPresses = 0;
+    // The names of the stops made from tables of tabs.
+    std::vector<std::string> mStopNames;
 };
 } // namespace ProgramTourTest
 
@@ -291,19 +469,36 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         << "no touch-screen window among the program's windows:" << Describe(windows) << " "
         << mXvfb.Problem().toStdString();
 
-    // The main window shows its scene beside the touch screen's window.
-    const QPoint tabBarProbe(mTouchScreen.right() + cTabBarProbeRightOfTouchScreen, cTabBarProbeY);
+    // Moved to the screen's bottom right, out of the on-screen surface's way.
+    QRect touchScreenWindow;
+    for (const QRect& window : windows)
+        if (window.contains(mTouchScreen))
+            touchScreenWindow = window;
+    const QPoint movedTo(cScreenSize.width() - touchScreenWindow.width(),
+                         cScreenSize.height() - touchScreenWindow.height());
+    ASSERT_TRUE(mXvfb.MoveWindow(QLatin1String(cProgramWindowClass), touchScreenWindow, movedTo))
+        << mXvfb.Problem().toStdString();
+    ASSERT_TRUE(WaitUntil(
+        [&]() {
+            windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
+            mTouchScreen = TouchScreenArea(windows);
+            return mTouchScreen.top() == movedTo.y();
+        },
+        cWindowTimeoutMs))
+        << "the touch screen's window did not move:" << Describe(windows);
+
+    // The main window shows its scene above the touch screen's window.
     EXPECT_TRUE(WaitUntil(
         [&]() {
             mScreen = mXvfb.Screenshot();
-            return Shows(mScreen, tabBarProbe, cTabBarColour);
+            return Shows(mScreen, cTabBarProbe, cTabBarColour);
         },
         cWindowTimeoutMs))
         << "the main window never showed its tab bar";
 
     const double scaling = mTouchScreen.height() / double(cTouchScreenHeight);
     const auto showsAt = [scaling](const QImage& touchScreen, QPoint design, const QColor& colour) {
-        return Shows(touchScreen, QPoint(int(design.x() * scaling), int(design.y() * scaling)), colour);
+        return ShowsAt(touchScreen, scaling, design, colour);
     };
     const auto press = [this, scaling](QPoint design) {
         return [this, scaling, design](ProgramProcess::cXvfb& xServer) {
@@ -323,22 +518,10 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         const QColor colour = screen.pixelColor(face);
         return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
     };
-    // A press of the key, held as a finger holds it; pressed again, a
-    // bounded number of times, while its LED stays dark: a press the
-    // program lost is counted and reported, not taken for a screen that did
-    // not open.
+    // A press of the key until its LED lights.
     const auto pressModeKey = [this, modeKeyAt, keyLit](eModeKey key) {
-        return [this, modeKeyAt, keyLit, key](ProgramProcess::cXvfb& xServer) {
-            for (int press = 0; press < cKeyPresses; ++press)
-            {
-                if (press > 0)
-                    ++mLostPresses;
-                if (!xServer.Hold(modeKeyAt(key, cModeKeyX), cKeyHoldMs))
-                    return false;
-                if (WaitUntil([&]() { return keyLit(xServer.Screenshot(), key); }, cKeyLitTimeoutMs))
-                    return true;
-            }
-            return true;
+        return [this, modeKeyAt, keyLit, key](ProgramProcess::cXvfb&) {
+            return PressUntilLit(modeKeyAt(key, cModeKeyX), [&](const QImage& screen) { return keyLit(screen, key); });
         };
     };
     // The screen a key chose: that key alone lit (green), the touch screen
@@ -354,15 +537,7 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
             return ShareChanged(touchScreen, mLastStop) > 0.01 && ColoursIn(touchScreen.copy(middle), 4) >= 4;
         };
     };
-    const auto homeShown = [&showsAt](const QImage& touchScreen) {
-        return ColoursIn(touchScreen, 16) >= 16 && showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
-               showsAt(touchScreen, cClockFaceProbe, Qt::black) &&
-               showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
-               showsAt(touchScreen, cSplashSquareRightProbe, cSplashSquareColour) &&
-               showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour) &&
-               !showsAt(touchScreen, cRackUnitRowProbe, cSelectedRowColour) &&
-               !showsAt(touchScreen, cSurfaceRowProbe, cSelectedRowColour);
-    };
+    const auto homeShown = [scaling](const QImage& touchScreen) { return HomeShown(touchScreen, scaling); };
     // A device's status open over the splash, its row alone marked.
     const auto statusShown = [&showsAt](QPoint marked, QPoint other) {
         return [&showsAt, marked, other](const QImage& touchScreen) {
@@ -373,44 +548,195 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
                    showsAt(touchScreen, marked, cSelectedRowColour) && !showsAt(touchScreen, other, cSelectedRowColour);
         };
     };
-    const sStop stops[] = {
-        // The home screen, the touch screen's first page once the offline
-        // system is connected: the North East corner's "Main" tab, the
-        // clock's dark face, the splash's square in the middle panel and
-        // the home screen's own background below the panels; a page of many
-        // colours, not the black container.
+    const auto designRect = [scaling](const QRect& design) {
+        return QRect(int(design.x() * scaling), int(design.y() * scaling), int(design.width() * scaling),
+                     int(design.height() * scaling));
+    };
+    // A tab lit as the one shown: the middle row of its face holds the lit
+    // colour somewhere beside its text.
+    const auto tabLit = [scaling](const QImage& touchScreen, const sTab& tab) {
+        const int y = int(tab.mY * scaling);
+        for (int x = int((tab.mX - cTabHalfWidth) * scaling); x <= int((tab.mX + cTabHalfWidth) * scaling); ++x)
+            if (Shows(touchScreen, QPoint(x, y), cActiveTabColour))
+                return true;
+        return false;
+    };
+    // The screen a key chose, the tab shown on it (and the group the tab
+    // belongs to, where it is a setup page's second row).
+    const auto tabShown = [&keyScreenShown, &tabLit](eModeKey key, const sTab& tab, const sTab* group = nullptr) {
+        return [&keyScreenShown, &tabLit, key, tab, group](const QImage& touchScreen) {
+            return keyScreenShown(key)(touchScreen) && tabLit(touchScreen, tab) &&
+                   (!group || tabLit(touchScreen, *group));
+        };
+    };
+    // The processing screen of a channel of one type, on one of its tabs:
+    // the channel's name in its type's colour, and the zones around it (the
+    // south's EQ bands, the east's dynamics; the west's preamp for an
+    // input).
+    enum eChannelType
+    {
+        eInputChannel,
+        eMainChannel,
+        eAuxChannel
+    };
+    const auto namedInTypeColour = [scaling](const QImage& touchScreen, eChannelType type) {
+        const QPoint probe(int(cChannelNameProbe.x() * scaling), int(cChannelNameProbe.y() * scaling));
+        if (!touchScreen.rect().contains(probe))
+            return false;
+        const QColor colour = touchScreen.pixelColor(probe);
+        switch (type)
+        {
+        case eInputChannel: // green
+            return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 40;
+        case eMainChannel: // yellow
+            return colour.red() > colour.blue() + 60 && colour.green() > colour.blue() + 60;
+        case eAuxChannel: // cyan
+            return colour.green() > colour.red() + 60 && colour.blue() > colour.red() + 60;
+        }
+        return false;
+    };
+    const auto processingShown = [&](eChannelType type, const sTab& tab) {
+        return [&, type, tab](const QImage& touchScreen) {
+            return tabShown(eProcessingKey, tab)(touchScreen) && namedInTypeColour(touchScreen, type) &&
+                   showsAt(touchScreen, cSouthFirstBandProbe, cSouthFirstBandColour) &&
+                   ColoursIn(touchScreen.copy(designRect(cEastZone)), 4) >= 4 &&
+                   (type != eInputChannel || ColoursIn(touchScreen.copy(designRect(cWestZone)), 4) >= 4);
+        };
+    };
+    // A key of the on-screen surface, at its place on the screen.
+    const auto holdOnScreen = [](QPoint place) {
+        return [place](ProgramProcess::cXvfb& xServer) { return xServer.Hold(place, cKeyHoldMs); };
+    };
+    // The first input's fader in the enlarged bank and in the overview row,
+    // each beside the second input's, which stays at the bottom.
+    const auto enlargedFaders = [this]() {
+        return std::make_pair(FaderCapTop(mScreen, cEnlargedFirstFaderX, cEnlargedFaderTop, cEnlargedFaderBottom),
+                              FaderCapTop(mScreen, cEnlargedSecondFaderX, cEnlargedFaderTop, cEnlargedFaderBottom));
+    };
+    const auto overviewFaders = [this]() {
+        return std::make_pair(FaderCapTop(mScreen, cOverviewFirstFaderX, cOverviewFaderTop, cOverviewFaderBottom),
+                              FaderCapTop(mScreen, cOverviewSecondFaderX, cOverviewFaderTop, cOverviewFaderBottom));
+    };
+    // A fader taken by its cap (found on the screen as it is now) to a place.
+    const auto dragFader = [](int x, int top, int bottom, int toY) {
+        return [x, top, bottom, toY](ProgramProcess::cXvfb& xServer) {
+            const int cap = FaderCapTop(xServer.Screenshot(), x, top, bottom);
+            return cap >= 0 && xServer.Drag(QPoint(x, cap + 6), QPoint(x, toY));
+        };
+    };
+
+    std::vector<sStop> stops = {
         {"Home", nullptr, homeShown},
         // The home screen's system status: the rack unit's, the surface's
         // (straight from the other), and closed again by its own row.
         {"HomeRackUnitStatus", press(cRackUnitRow), statusShown(cRackUnitRowProbe, cSurfaceRowProbe)},
         {"HomeSurfaceStatus", press(cSurfaceRow), statusShown(cSurfaceRowProbe, cRackUnitRowProbe)},
         {"HomeStatusClosed", press(cSurfaceRow), homeShown},
-        // The screens of the screen-select keys right of the touch screen,
-        // each from the one before. The three setup keys are left out: they
-        // light, but their pages show nothing but the background yet.
-        {"Meters", pressModeKey(eMetersKey), keyScreenShown(eMetersKey)},
-        {"FX", pressModeKey(eFXKey), keyScreenShown(eFXKey)},
-        {"IO", pressModeKey(eIOKey), keyScreenShown(eIOKey)},
-        {"Scenes", pressModeKey(eScenesKey), keyScreenShown(eScenesKey)},
-        {"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)},
-        {"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)},
-        // With no channel selected, the processing key lights and brings
-        // back the home screen.
-        {"ProcessingWithoutChannel", pressModeKey(eProcessingKey),
-         [&homeShown, keyScreenShown](const QImage& touchScreen) {
-             return keyScreenShown(eProcessingKey)(touchScreen) && homeShown(touchScreen);
-         }},
     };
+    // The screens of the screen-select keys right of the touch screen, each
+    // from the one before, each on its first tab and then on its others from
+    // its top row; the setup pages' top rows choose their groups.
+    const auto screenTabs = [&](const char* page, eModeKey key, const sTab* tabs, int count) {
+        stops.push_back({page, pressModeKey(key), tabShown(key, tabs[0])});
+        for (int tab = 1; tab < count; ++tab)
+        {
+            // The names live as long as the stops: they are kept below.
+            mStopNames.push_back(std::string(page) + tabs[tab].mName);
+            stops.push_back({nullptr, press(QPoint(tabs[tab].mX, tabs[tab].mY)), tabShown(key, tabs[tab])});
+        }
+    };
+    screenTabs("Meters", eMetersKey, cMetersTabs, int(std::size(cMetersTabs)));
+    stops.push_back({"FX", pressModeKey(eFXKey), keyScreenShown(eFXKey)});
+    // Its library of FX types, the first of them marked.
+    stops.push_back({"FXLibrary", press(cFXLibraryKey), [&](const QImage& touchScreen) {
+                         return keyScreenShown(eFXKey)(touchScreen) && tabLit(touchScreen, cFXLibraryFirstType);
+                     }});
+    screenTabs("IO", eIOKey, cIOTabs, int(std::size(cIOTabs)));
+    screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
+    stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
+    stops.push_back({"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)});
+    // On the Tarvex page also the simulated IP controller.
+    screenTabs("SetupTarvex", eSetupTarvexKey, cTarvexTabs, int(std::size(cTarvexTabs)));
+    stops.push_back({cTarvexSimulatorTab.mName, press(QPoint(cTarvexSimulatorTab.mX, cTarvexSimulatorTab.mY)),
+                     tabShown(eSetupTarvexKey, cTarvexSimulatorTab, &cTarvexTabs[std::size(cTarvexTabs) - 1])});
+    screenTabs("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
+    screenTabs("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
+
+    // With no channel selected, the processing key lights and brings back
+    // the home screen; a channel selected on the on-screen surface's strips
+    // then shows its processing, on its first tab, and its tabs each.
+    stops.push_back({"ProcessingWithoutChannel", pressModeKey(eProcessingKey), [&](const QImage& touchScreen) {
+                         return keyScreenShown(eProcessingKey)(touchScreen) && homeShown(touchScreen);
+                     }});
+    const auto processing = [&](const char* channel, QPoint sel, eChannelType type, const sTab* tabs, int count) {
+        stops.push_back({channel, holdOnScreen(sel), processingShown(type, tabs[0])});
+        for (int tab = 1; tab < count; ++tab)
+        {
+            mStopNames.push_back(std::string(channel) + tabs[tab].mName);
+            stops.push_back({nullptr, press(QPoint(tabs[tab].mX, tabs[tab].mY)), processingShown(type, tabs[tab])});
+        }
+    };
+    processing("ProcessingInput", cInputSel, eInputChannel, cInputTabs, int(std::size(cInputTabs)));
+
+    // The selected input's fader raised in the enlarged bank: the overview
+    // row's fader of the same channel follows; lowered again from there,
+    // the enlarged one follows back to the bottom.
+    stops.push_back({"FaderFromEnlargedBank",
+                     dragFader(cEnlargedFirstFaderX, cEnlargedFaderTop, cEnlargedFaderBottom, cEnlargedFaderRaisedY),
+                     [&](const QImage&) {
+                         const auto enlarged = enlargedFaders();
+                         const auto overview = overviewFaders();
+                         return enlarged.first >= 0 && enlarged.first < enlarged.second - 50 && overview.first >= 0 &&
+                                overview.first < overview.second - 10;
+                     },
+                     cFaderArea});
+    stops.push_back({"FaderBackFromOverview",
+                     dragFader(cOverviewFirstFaderX, cOverviewFaderTop, cOverviewFaderBottom, cOverviewFaderBottom),
+                     [&](const QImage&) {
+                         const auto enlarged = enlargedFaders();
+                         const auto overview = overviewFaders();
+                         return enlarged.first >= 0 && std::abs(enlarged.first - enlarged.second) <= 2 &&
+                                overview.first >= 0 && std::abs(overview.first - overview.second) <= 2;
+                     },
+                     cFaderArea});
+
+    // A main and an aux: the mixes' tabs, shown for the aux.
+    processing("ProcessingMain", cMainSel, eMainChannel, cMixTabs, 1);
+    processing("ProcessingAux", cAuxSel, eAuxChannel, cMixTabs, int(std::size(cMixTabs)));
+
+    // The stops built from the tables take their names from the list kept.
+    {
+        std::size_t named = 0;
+        for (sStop& stop : stops)
+            if (!stop.mName)
+                stop.mName = mStopNames[named++].c_str();
+    }
+    VisitAll(stops);
+
+    EndTour();
+}
+
+void ProgramTour::VisitAll(const std::vector<sStop>& stops)
+{
     // Each stop is reached from the one before: the tour ends at the first
-    // that does not appear.
+    // that does not appear. A warning or an ERROR line is laid at the door
+    // of the stop it came with.
     for (const sStop& stop : stops)
     {
         const ::testing::AssertionResult visited = Visit(stop);
         EXPECT_TRUE(visited);
+        mProgram.ReadOutput();
+        const std::string warnings = NewLines(mProgram.QmlWarnings(), mWarningsSeen);
+        EXPECT_TRUE(warnings.empty()) << stop.mName << ": " << warnings;
+        const std::string errors = NewLines(mProgram.Errors(), mErrorsSeen);
+        EXPECT_TRUE(errors.empty()) << stop.mName << ": " << errors;
         if (!visited)
             break;
     }
+}
 
+void ProgramTour::EndTour()
+{
     // What the program holds after the tour, for the record.
     const long residentKiB = mProgram.ResidentKiB();
     EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to";
@@ -422,8 +748,66 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     const bool quit = mProgram.Quit();
     EXPECT_TRUE(quit) << "it had to be killed";
     EXPECT_EQ(mProgram.ExitCode(), 0) << mProgram.ErrorOutput().toStdString();
-    const QStringList warnings = mProgram.QmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-    const QStringList errors = mProgram.Errors();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    // And none at the end.
+    const std::string warnings = NewLines(mProgram.QmlWarnings(), mWarningsSeen);
+    EXPECT_TRUE(warnings.empty()) << "at the quit: " << warnings;
+    const std::string errors = NewLines(mProgram.Errors(), mErrorsSeen);
+    EXPECT_TRUE(errors.empty()) << "at the quit: " << errors;
+}
+
+// The touch screen inside the main window (not windowed): a thumbnail on the
+// on-screen surface's "Main" tab that a tap enlarges over the tab with the
+// tab's own screen-select keys beside it; a key chooses a screen; the corner
+// shrinks it back to a thumbnail that shows that screen.
+TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsScreens)
+{
+    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), false);
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.ErrorOutput().toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            mScreen = mXvfb.Screenshot();
+            return Shows(mScreen, cTabBarProbe, cTabBarColour);
+        },
+        cWindowTimeoutMs))
+        << "the main window never showed its tab bar";
+
+    // On the 1920 x 1080 screen: the thumbnail (a quarter of the touch
+    // screen's size) and the corner that shrinks the enlarged touch screen
+    // back; the enlarged touch screen (at the window's scaling) below the
+    // surface's overview row, as much of it as the screen shows; the "Main"
+    // tab's Meters key right of it.
+    const QRect thumbnail(1363, 353, 256, 193);
+    const QPoint shrinkCorner(1648, 349);
+    mTouchScreen = QRect(357, 380, 962, 700);
+    const double scaling = mTouchScreen.width() / double(cTouchScreenWidth);
+    const QPoint metersKey(1375, 365);
+    const QPoint metersKeyFace(1338, 365);
+    const auto metersKeyLit = [metersKeyFace](const QImage& screen) {
+        if (!screen.rect().contains(metersKeyFace))
+            return false;
+        const QColor colour = screen.pixelColor(metersKeyFace);
+        return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
+    };
+    QImage homeThumbnail;
+    const std::vector<sStop> stops = {
+        {"MainWindowThumbnail", nullptr,
+         [&](const QImage& picture) {
+             homeThumbnail = picture;
+             return ColoursIn(picture, 12) >= 12 && ShowsAt(picture, 0.25, cHomeBackgroundProbe, cHomeBackgroundColour);
+         },
+         thumbnail},
+        {"MainWindowTouchScreen", [&](ProgramProcess::cXvfb& xServer) { return xServer.Click(thumbnail.center()); },
+         [&](const QImage& touchScreen) { return HomeShown(touchScreen, scaling); }},
+        {"MainWindowMeters", [&](ProgramProcess::cXvfb&) { return PressUntilLit(metersKey, metersKeyLit); },
+         [&](const QImage& touchScreen) {
+             return metersKeyLit(mScreen) && !HomeShown(touchScreen, scaling) && ColoursIn(touchScreen, 16) >= 16;
+         }},
+        {"MainWindowThumbnailMeters", [&](ProgramProcess::cXvfb& xServer) { return xServer.Click(shrinkCorner); },
+         [&](const QImage& picture) {
+             return ColoursIn(picture, 12) >= 12 && ShareChanged(picture, homeThumbnail) > 0.05;
+         },
+         thumbnail},
+    };
+    VisitAll(stops);
+    EndTour();
 }

@@ -45,10 +45,6 @@ public:
                      cExternalControllerManagerBase* externalControllerManager, QWidget* parent);
     ~cIPCtlrSimWidget() override;
 
-    // Builds the back ends and the brightness driver, sets the page's
-    // context properties and loads the model's QML.
-    void SetupQML();
-
     eIPControllerType GetType() const { return mType; }
     QSize GetDesignSize() const { return mSize; }
     float GetScalingFactor() const { return mScalingFactor; }
@@ -79,6 +75,10 @@ public:
     cQtSignalSlotIPCtlrBrightnessDriver* GetBrightnessDriver() const { return mBrightnessDriver.get(); }
 
 private:
+    // Builds the back ends and the brightness driver, sets the page's
+    // context properties and loads the model's QML; once, by the
+    // constructor: the objects' names are unique in the registry.
+    void SetupQML();
     int Limit(int lumbra, int fennix) const;
     QString Name(const char* pattern, int index, int limit, const char* outOfRange) const;
 

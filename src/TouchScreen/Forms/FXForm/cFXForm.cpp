@@ -226,7 +226,7 @@ void cFXForm::InitButtonPanel()
     mButtonScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mButtonScrollArea->SetHorizontalFlick(true, Truncated(2));
     mButtonStrip = new QWidget;
-    mButtonStrip->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+    mButtonStrip->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
     for (int i = 0; i < cUnits; ++i)
     {
         auto* button = new cFXUnitButton(this, Unit(i), mButtonStrip);

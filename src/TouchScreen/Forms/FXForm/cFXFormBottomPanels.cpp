@@ -255,7 +255,7 @@ void cFXForm::CreateUnitPanels(int u)
     // Return panel.
     QWidget* ret = mReturnPanels[i];
     auto* nameRow = new QWidget(ret);
-    nameRow->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+    nameRow->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
     nameRow->setGeometry(Scaled(5, 3, 208, 18));
     mReturnNames[i] = new cTextDisplay(QString(), Style(cLabelStyle), nameRow);
     mReturnMultipleTexts[i] = new cTextDisplay(QString(), Style(cWarningStyle), nameRow);

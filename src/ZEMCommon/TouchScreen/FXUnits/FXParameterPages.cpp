@@ -137,7 +137,7 @@ void cFXParameterPages::CreateComponents()
         QPalette palette = mPages[page]->palette();
         palette.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(0, 0, 0, 0)));
         mPages[page]->setPalette(palette);
-        mPages[page]->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+        mPages[page]->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
         mPages[page]->hide();
         mPageSwitches[page] = new cSwitchWidget(mPanel);
         mPageSwitches[page]->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"), true);

@@ -331,8 +331,8 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mOutputsScrollArea->setHorizontalScrollBar(
         new cCustomScrollBar(this, true, static_cast<unsigned char>(28 * s), static_cast<unsigned char>(8 * s), 4));
     mOutputsContents = new QWidget;
-    mOutputsScrollArea->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
-    mOutputsContents->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+    mOutputsScrollArea->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+    mOutputsContents->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
     mOutputTargetsTitle =
         text(PanelTr("Output Targets"), fonts->mWhite13, Qt::AlignLeft | Qt::AlignVCenter, mOutputsPanel);
     for (int i = 0; i < 2; ++i)

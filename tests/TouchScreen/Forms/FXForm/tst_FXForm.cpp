@@ -30,6 +30,8 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <cmath>
 
@@ -104,6 +106,32 @@ TEST_F(FXForm, FactoryGivesEachTypeItsPanel_AndEveryPanelButTheEmptyRackAnOverla
                   panel->findChild<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
             << c.mProgram;
     }
+}
+
+namespace
+{
+// The style sheet warnings Qt prints while a test lives.
+QStringList gStyleSheetWarnings;
+void GatherStyleSheetWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QCss")))
+        gStyleSheetWarnings.append(message);
+}
+} // namespace
+
+TEST_F(FXForm, ThePageAndItsPanelsFrontAndBackParseTheirStyleSheetsWithoutAWarning)
+{
+    gStyleSheetWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&GatherStyleSheetWarnings);
+    BuildPage();
+    mPage->resize(960, 560);
+    mPage->show();
+    Settle();
+    const bool back = QMetaObject::invokeMethod(mPage, "BackPanelButton");
+    Settle();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(back && mPage->IsShowingBackPanel());
+    EXPECT_TRUE(gStyleSheetWarnings.isEmpty()) << gStyleSheetWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FXForm, SelectionBuildsPanelsOnceAndKeepsTheFrontBackChoice)

@@ -26,6 +26,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -165,7 +166,8 @@ void cSocketSourceChooser::CreateUI(const sLayout& layout)
     mPadHolder = Label(preamp, layout.mPad, mPadSwitch, QSize(55, 30), Common("PAD", "Processing control"));
     mSceneSafeSwitch = new cSwitchWidget(nullptr);
     mSceneSafeSwitch->setObjectName(QStringLiteral("mSceneSafeSwitch"));
-    mSceneSafeSwitch->SetStyle(QStringLiteral("LATCHING_GREY_BLUE"), false);
+    // Its style with the fonts its label is drawn in.
+    SetSwitchWidgetStyleAndFonts(mSceneSafeSwitch, QStringLiteral("LATCHING_GREY_BLUE"));
     mSceneSafeSwitch->SetLabelText(QStringLiteral("Safe"), QStringLiteral("Safe"));
     mSceneSafeHolder =
         Label(preamp, layout.mSceneSafe, mSceneSafeSwitch, QSize(55, 30), Common("Scene Recall", "Button label"));

@@ -19,6 +19,7 @@
 #include "Surface/Core/Banks/cBankSwitcherManager.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cPAFLForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -256,6 +257,16 @@ TEST_P(PAFLFormTest, TheDelayFollowsItsUnitsAndTheTemperature)
     form->SetTemperature(40);
     EXPECT_TRUE(PumpUntil([&] { return form->GetDelayField()->GetText() != metres; })) << "sound is faster in warm air";
     EXPECT_EQ(form->GetDelayDriver()->GetValueInterpreter()->GetValue(), 960) << "the parameter stays";
+}
+
+TEST_P(PAFLFormTest, TheExternalInputsSceneSafeKeyIsMadeWithItsFonts_Untraced)
+{
+    cTraceCapture trace;
+    cPAFLForm* form = ShowForm();
+    cSwitchWidget* safe = form->GetExtIpChooser()->GetSceneSafeSwitch();
+    ASSERT_NE(safe, nullptr);
+    EXPECT_EQ(safe->GetLabelText().toStdString(), "Safe");
+    EXPECT_FALSE(trace.Contains("unconstructed label")) << trace.Printed();
 }
 
 TEST_P(PAFLFormTest, TheExternalInputFollowsItsPatch_ApplyAndCancelAsChosen)
