@@ -88,22 +88,22 @@ void cMeterBarQmlItem::geometryChanged(const QRectF& newGeometry, const QRectF& 
     update();
 }
 
-void cMeterBarQmlItem::PaintBackground(QPainter& painter) const
+void cMeterBarQmlItem::PaintBackground(QPainter& painter, const QRectF& whole, const QColor& colour, double border,
+                                       const QColor& borderColour, double radius)
 {
-    const QRectF whole(0, 0, width(), height());
-    if (mRadius <= 0 && mBorder <= 0)
+    if (radius <= 0 && border <= 0)
     {
-        painter.fillRect(whole, mBackgroundColour);
+        painter.fillRect(whole, colour);
         return;
     }
     // As a rectangle with a border drawn inside its edge.
-    painter.setRenderHint(QPainter::Antialiasing, mRadius > 0);
-    painter.setPen(mBorder > 0 ? QPen(mBorderColour, mBorder, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                               : QPen(Qt::NoPen));
-    painter.setBrush(mBackgroundColour);
-    const double half = mBorder > 0 ? mBorder / 2 : 0;
-    const double radius = std::max(0.0, std::min(mRadius, std::min(width(), height()) / 2) - half);
-    painter.drawRoundedRect(whole.adjusted(half, half, -half, -half), radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
+    painter.setPen(border > 0 ? QPen(borderColour, border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                              : QPen(Qt::NoPen));
+    painter.setBrush(colour);
+    const double half = border > 0 ? border / 2 : 0;
+    const double rounding = std::max(0.0, std::min(radius, std::min(whole.width(), whole.height()) / 2) - half);
+    painter.drawRoundedRect(whole.adjusted(half, half, -half, -half), rounding, rounding);
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -111,7 +111,7 @@ void cMeterBarQmlItem::paint(QPainter* painter)
 {
     const double w = width();
     const double h = height();
-    PaintBackground(*painter);
+    PaintBackground(*painter, QRectF(0, 0, w, h), mBackgroundColour, mBorder, mBorderColour, mRadius);
 
     // What the peak holds above the value.
     if (mPeakHeight > mLitHeight && mBackgroundPeakColour.alpha() > 0)

@@ -48,6 +48,11 @@ public:
 
     void paint(QPainter* painter) override;
 
+    // The meter's background over whole: filled, or a rounded rectangle with
+    // its border drawn inside the edge. Shared with meters drawn another way.
+    static void PaintBackground(QPainter& painter, const QRectF& whole, const QColor& colour, double border,
+                                const QColor& borderColour, double radius);
+
 signals:
     void sourceChanged();
     void levelsChanged();
@@ -60,7 +65,6 @@ protected:
 private:
     void UpdateHeights();
     void UpdatePicture();
-    void PaintBackground(QPainter& painter) const;
 
     QUrl mSource;
     QPixmap mPicture;
