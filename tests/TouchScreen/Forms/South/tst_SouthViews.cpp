@@ -1,5 +1,6 @@
 #include "cSouthWorldFixture.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -18,6 +19,11 @@
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/LabelledPEQWidget.h"
 #include "ZEMQtGUIComponents/EQViews/SinglePEQWidget.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQuickWidget>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <string>
@@ -194,6 +200,82 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
     EXPECT_GT(lit.green(), lit.red() + 40) << qPrintable(lit.name());
     EXPECT_LT(dark.green(), 80) << qPrintable(dark.name());
     Picture(display, "SouthMeterBank");
+}
+
+TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
+{
+    // The bank's own meter beside the shared one on one driver: the same
+    // pixels for each look the bank uses and for levels inside, below and
+    // above the range, a peak above the value, and a range with no height.
+    struct sLook
+    {
+        const char* mName;
+        int mWidth;
+        int mHeight;
+        const char* mProperties;
+        GAIN mBottom;
+    };
+    const sLook looks[] = {
+        {"mono", At(9), At(100), "style: \"METER_STYLE_DEFAULT Mono\"", GAIN(0xD000)},
+        {"stereo left", At(4), At(100), "style: \"METER_STYLE_DEFAULT LEFT\"", GAIN(0xD000)},
+        {"gain reduction", At(7), At(34),
+         "style: \"GR_METER Mono\"; radius: 4 * _s; border: 1; borderColour: \"black\"; inverted: true", GAIN(0xE700)},
+        {"gate", At(7), At(7),
+         "style: \"GREY_GR_METER Mono\"; radius: width / 2; border: 1; borderColour: \"black\"; inverted: true",
+         GAIN(0xE700)},
+    };
+    struct sLevel
+    {
+        double mValue; // as a position of the range
+        double mPeak;
+        GAIN mTop;
+    };
+    const sLevel levels[] = {{0.5, 0.5, 0}, {0.3, 0.8, 0}, {-0.5, -0.2, 0}, {1.4, 1.6, 0}, {0.5, 0.9, -20000}};
+    for (const sLook& look : looks)
+    {
+        cQtSignalSlotMeterDriver driver(nullptr, look.mBottom, 0);
+        QQuickWidget view(cQQuickWidgetWithOwnContext::GetQmlEngine(), &mWindowLayer.mWindow);
+        view.rootContext()->setContextProperty(QStringLiteral("_driver"), &driver);
+        view.rootContext()->setContextProperty(QStringLiteral("_s"), cScreenScaling::GetScalingFactor());
+        view.setClearColor(QColor(0x60, 0x60, 0x60));
+        view.setResizeMode(QQuickWidget::SizeViewToRootObject);
+        const QString meter = QStringLiteral("{ driver: _driver; width: %1; height: %2; %3 }")
+                                  .arg(look.mWidth)
+                                  .arg(look.mHeight)
+                                  .arg(QString::fromLatin1(look.mProperties));
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/SouthMeterXXXXXX.qml"));
+        ASSERT_TRUE(file.open());
+        file.write(("import QtQuick 2.12\nimport KVDrivers 1.0\nimport \"qrc:/qml/controls\"\n"
+                    "Row { spacing: 4; FactoryMeter " +
+                    meter + " SouthMeter " + meter + " }")
+                       .toUtf8());
+        file.close();
+        view.setSource(QUrl::fromLocalFile(file.fileName()));
+        ASSERT_EQ(view.status(), QQuickWidget::Ready) << look.mName << qPrintable(view.errors().value(0).toString());
+        view.show();
+        for (const sLevel& level : levels)
+        {
+            driver.setMeterRange(look.mBottom, level.mTop);
+            const auto gain = [&](double position) { return GAIN(look.mBottom - position * look.mBottom); };
+            driver.NewMeterValueLog(gain(level.mValue), gain(level.mPeak));
+            Settle();
+            const QImage picture = view.grabFramebuffer();
+            int differing = 0;
+            int lit = 0;
+            for (int y = 0; y < look.mHeight; ++y)
+                for (int x = 0; x < look.mWidth; ++x)
+                {
+                    const QColor shared = picture.pixelColor(x, y);
+                    const QColor own = picture.pixelColor(look.mWidth + 4 + x, y);
+                    differing += ColourProbe::Near(own, shared, 2) ? 0 : 1;
+                    lit += shared.green() > 60 || shared.red() > 60 ? 1 : 0;
+                }
+            EXPECT_EQ(differing, 0) << look.mName << " at " << level.mValue << "/" << level.mPeak << " top "
+                                    << level.mTop;
+            if (level.mTop == 0 && level.mValue > 0)
+                EXPECT_GT(lit, 0) << look.mName << " at " << level.mValue << " shows its bar";
+        }
+    }
 }
 
 TEST_P(SouthViews, FXBanksHideShortUnits_MixesHoldNoFXSends)
