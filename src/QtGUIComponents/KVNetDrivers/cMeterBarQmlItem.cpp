@@ -107,6 +107,35 @@ void cMeterBarQmlItem::PaintBackground(QPainter& painter, const QRectF& whole, c
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+cMeterBarQmlItem::sBarParts cMeterBarQmlItem::BarParts(QSizeF size, QSizeF pictureSize, double litHeight,
+                                                       double peakHeight, bool inverted, double peakThickness)
+{
+    sBarParts parts;
+    const double w = size.width();
+    const double h = size.height();
+    const double pictureWidth = pictureSize.width();
+    const double pictureHeight = pictureSize.height();
+    if (pictureSize.isEmpty())
+        return parts;
+    const double lit = std::min(litHeight, pictureHeight);
+    if (lit > 0)
+    {
+        const double x = (w - pictureWidth) / 2;
+        parts.mLitTarget = inverted ? QRectF(x, 0, pictureWidth, lit) : QRectF(x, h - lit, pictureWidth, lit);
+        parts.mLitSource =
+            inverted ? QRectF(0, 0, pictureWidth, lit) : QRectF(0, pictureHeight - lit, pictureWidth, lit);
+    }
+    if (peakHeight > litHeight && peakThickness > 0 && h > 0)
+    {
+        const double thickness = std::min(peakThickness, peakHeight);
+        const double top = inverted ? peakHeight - thickness : h - peakHeight;
+        const double rowsPerUnit = pictureHeight / h;
+        parts.mPeakTarget = QRectF(0, top, w, thickness);
+        parts.mPeakSource = QRectF(0, top * rowsPerUnit, pictureWidth, thickness * rowsPerUnit);
+    }
+    return parts;
+}
+
 void cMeterBarQmlItem::paint(QPainter* painter)
 {
     const double w = width();
@@ -121,29 +150,9 @@ void cMeterBarQmlItem::paint(QPainter* painter)
     if (mPicture.isNull())
         return;
 
-    // The lit part: the picture unscaled, centred across, cut to the lit
-    // height from the bottom (the top when inverted).
-    const double pictureWidth = mPicture.width();
-    const double pictureHeight = mPicture.height();
-    const double lit = std::min(mLitHeight, pictureHeight);
-    if (lit > 0)
-    {
-        const double x = (w - pictureWidth) / 2;
-        if (mInverted)
-            painter->drawPixmap(QRectF(x, 0, pictureWidth, lit), mPicture, QRectF(0, 0, pictureWidth, lit));
-        else
-            painter->drawPixmap(QRectF(x, h - lit, pictureWidth, lit), mPicture,
-                                QRectF(0, pictureHeight - lit, pictureWidth, lit));
-    }
-
-    // The peak: the picture's rows at the peak, stretched to the meter,
-    // peakThickness high.
-    if (mPeakHeight > mLitHeight && mPeakThickness > 0 && h > 0)
-    {
-        const double thickness = std::min(mPeakThickness, mPeakHeight);
-        const double top = mInverted ? mPeakHeight - thickness : h - mPeakHeight;
-        const double rowsPerUnit = pictureHeight / h;
-        painter->drawPixmap(QRectF(0, top, w, thickness), mPicture,
-                            QRectF(0, top * rowsPerUnit, pictureWidth, thickness * rowsPerUnit));
-    }
+    const sBarParts parts = BarParts(QSizeF(w, h), mPicture.size(), mLitHeight, mPeakHeight, mInverted, mPeakThickness);
+    if (!parts.mLitTarget.isEmpty())
+        painter->drawPixmap(parts.mLitTarget, mPicture, parts.mLitSource);
+    if (!parts.mPeakTarget.isEmpty())
+        painter->drawPixmap(parts.mPeakTarget, mPicture, parts.mPeakSource);
 }

@@ -53,10 +53,20 @@ QSGImageNode* MakeImageNode(QQuickWindow* window, QSGNode* parent)
     return node;
 }
 
-void Hide(QSGImageNode* node)
+// The shared meter's own picture: the meter's size rounded, which cuts
+// off what lies beyond it.
+QSize PictureSize(double width, double height)
 {
-    node->setRect(QRectF());
-    node->setSourceRect(QRectF());
+    return QSize(std::max(1, qRound(width)), std::max(1, qRound(height)));
+}
+
+// A rectangle's edges on whole pixels, as a picture drawn unscaled is placed.
+QRectF Snapped(const QRectF& rect)
+{
+    if (rect.isEmpty())
+        return QRectF();
+    return QRectF(QPointF(qRound(rect.left()), qRound(rect.top())),
+                  QPointF(qRound(rect.right()), qRound(rect.bottom())));
 }
 } // namespace SouthMeterItemDetail
 
@@ -179,7 +189,7 @@ void cSouthMeterItem::UpdatePicture()
 {
     // The bar's picture at the meter's size in whole pixels, as the shared
     // meter asks for it.
-    mPictureSize = QSize(std::max(1, qRound(width())), std::max(1, qRound(height())));
+    mPictureSize = SouthMeterItemDetail::PictureSize(width(), height());
     if (isComponentComplete())
         mPicture = ControlPictures::FromSource(this, QUrl(mSource), mPictureSize);
     mPictureDirty = true;
@@ -198,7 +208,7 @@ void cSouthMeterItem::geometryChanged(const QRectF& newGeometry, const QRectF& o
     if (newGeometry.size() == oldGeometry.size())
         return;
     mBackgroundDirty = true;
-    if (QSize(std::max(1, qRound(width())), std::max(1, qRound(height()))) != mPictureSize)
+    if (SouthMeterItemDetail::PictureSize(width(), height()) != mPictureSize)
         UpdatePicture();
     FollowLevels();
     update();
@@ -225,23 +235,20 @@ QSGNode* cSouthMeterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*
 
     if (mBackgroundDirty)
     {
-        // Drawn once for the size and look, as the shared meter draws it:
-        // into a picture of the meter's extent in whole pixels, shown at
-        // its rounded size.
-        const QSize shown(std::max(1, qRound(w)), std::max(1, qRound(h)));
-        const QSize size(int(std::ceil(w)), int(std::ceil(h)));
+        // Drawn once for the size and look, as the shared meter draws it
+        // into its own picture.
+        const QSize size = PictureSize(w, h);
         QImage background(size, QImage::Format_ARGB32_Premultiplied);
         background.fill(Qt::transparent);
         QPainter painter(&background);
-        painter.scale(double(size.width()) / shown.width(), double(size.height()) / shown.height());
         cMeterBarQmlItem::PaintBackground(painter, QRectF(0, 0, w, h), cBackgroundColour, mBorder, mBorderColour,
                                           mRadius);
         painter.end();
         std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(background));
         node->mBackground->setTexture(texture.get());
         node->mBackgroundTexture = std::move(texture);
-        node->mBackground->setRect(QRectF(0, 0, shown.width(), shown.height()));
-        node->mBackground->setSourceRect(QRectF(0, 0, size.width(), size.height()));
+        node->mBackground->setRect(QRectF(QPointF(), QSizeF(size)));
+        node->mBackground->setSourceRect(QRectF(QPointF(), QSizeF(size)));
         mBackgroundDirty = false;
     }
     if (mPictureDirty)
@@ -269,30 +276,17 @@ QSGNode* cSouthMeterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*
 
     if (node->mLit == nullptr)
         return node;
-    const double pictureWidth = mPicture.width();
-    const double pictureHeight = mPicture.height();
-    // The lit part: the picture unscaled, centred across, cut to the lit
-    // height from the bottom (the top when inverted).
-    const double lit = std::min(mLitHeight, pictureHeight);
-    if (!mPicture.isNull() && lit > 0)
-    {
-        const double x = (w - pictureWidth) / 2;
-        node->mLit->setRect(mInverted ? QRectF(x, 0, pictureWidth, lit) : QRectF(x, h - lit, pictureWidth, lit));
-        node->mLit->setSourceRect(mInverted ? QRectF(0, 0, pictureWidth, lit)
-                                            : QRectF(0, pictureHeight - lit, pictureWidth, lit));
-    }
-    else
-        Hide(node->mLit);
-    // The peak: the picture's rows at the peak, stretched to the meter.
-    if (!mPicture.isNull() && mPeakHeight > mLitHeight)
-    {
-        const double thickness = std::min(cPeakThickness, mPeakHeight);
-        const double top = mInverted ? mPeakHeight - thickness : h - mPeakHeight;
-        const double rowsPerUnit = pictureHeight / h;
-        node->mPeak->setRect(QRectF(0, top, w, thickness));
-        node->mPeak->setSourceRect(QRectF(0, top * rowsPerUnit, pictureWidth, thickness * rowsPerUnit));
-    }
-    else
-        Hide(node->mPeak);
+    const cMeterBarQmlItem::sBarParts parts =
+        cMeterBarQmlItem::BarParts(QSizeF(w, h), mPicture.isNull() ? QSizeF() : QSizeF(mPicture.size()), mLitHeight,
+                                   mPeakHeight, mInverted, cPeakThickness);
+    // On whole pixels of the shared meter's picture, where it draws them,
+    // and cut off at its edges.
+    const QRectF bounds(QPointF(), QSizeF(PictureSize(w, h)));
+    const QRectF litTarget = Snapped(parts.mLitTarget);
+    const QRectF lit = litTarget & bounds;
+    node->mLit->setRect(lit);
+    node->mLit->setSourceRect(QRectF(parts.mLitSource.topLeft() + (lit.topLeft() - litTarget.topLeft()), lit.size()));
+    node->mPeak->setRect(Snapped(parts.mPeakTarget) & bounds);
+    node->mPeak->setSourceRect(parts.mPeakSource);
     return node;
 }
