@@ -88,30 +88,59 @@ void cMeterBarQmlItem::geometryChanged(const QRectF& newGeometry, const QRectF& 
     update();
 }
 
-void cMeterBarQmlItem::PaintBackground(QPainter& painter) const
+void cMeterBarQmlItem::PaintBackground(QPainter& painter, const QRectF& whole, const QColor& colour, double border,
+                                       const QColor& borderColour, double radius)
 {
-    const QRectF whole(0, 0, width(), height());
-    if (mRadius <= 0 && mBorder <= 0)
+    if (radius <= 0 && border <= 0)
     {
-        painter.fillRect(whole, mBackgroundColour);
+        painter.fillRect(whole, colour);
         return;
     }
     // As a rectangle with a border drawn inside its edge.
-    painter.setRenderHint(QPainter::Antialiasing, mRadius > 0);
-    painter.setPen(mBorder > 0 ? QPen(mBorderColour, mBorder, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                               : QPen(Qt::NoPen));
-    painter.setBrush(mBackgroundColour);
-    const double half = mBorder > 0 ? mBorder / 2 : 0;
-    const double radius = std::max(0.0, std::min(mRadius, std::min(width(), height()) / 2) - half);
-    painter.drawRoundedRect(whole.adjusted(half, half, -half, -half), radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, radius > 0);
+    painter.setPen(border > 0 ? QPen(borderColour, border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                              : QPen(Qt::NoPen));
+    painter.setBrush(colour);
+    const double half = border > 0 ? border / 2 : 0;
+    const double rounding = std::max(0.0, std::min(radius, std::min(whole.width(), whole.height()) / 2) - half);
+    painter.drawRoundedRect(whole.adjusted(half, half, -half, -half), rounding, rounding);
     painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+cMeterBarQmlItem::sBarParts cMeterBarQmlItem::BarParts(QSizeF size, QSizeF pictureSize, double litHeight,
+                                                       double peakHeight, bool inverted, double peakThickness)
+{
+    sBarParts parts;
+    const double w = size.width();
+    const double h = size.height();
+    const double pictureWidth = pictureSize.width();
+    const double pictureHeight = pictureSize.height();
+    if (pictureSize.isEmpty())
+        return parts;
+    const double lit = std::min(litHeight, pictureHeight);
+    if (lit > 0)
+    {
+        const double x = (w - pictureWidth) / 2;
+        parts.mLitTarget = inverted ? QRectF(x, 0, pictureWidth, lit) : QRectF(x, h - lit, pictureWidth, lit);
+        parts.mLitSource =
+            inverted ? QRectF(0, 0, pictureWidth, lit) : QRectF(0, pictureHeight - lit, pictureWidth, lit);
+    }
+    if (peakHeight > litHeight && peakThickness > 0 && h > 0)
+    {
+        const double thickness = std::min(peakThickness, peakHeight);
+        const double top = inverted ? peakHeight - thickness : h - peakHeight;
+        const double rowsPerUnit = pictureHeight / h;
+        parts.mPeakTarget = QRectF(0, top, w, thickness);
+        parts.mPeakSource = QRectF(0, top * rowsPerUnit, pictureWidth, thickness * rowsPerUnit);
+    }
+    return parts;
 }
 
 void cMeterBarQmlItem::paint(QPainter* painter)
 {
     const double w = width();
     const double h = height();
-    PaintBackground(*painter);
+    PaintBackground(*painter, QRectF(0, 0, w, h), mBackgroundColour, mBorder, mBorderColour, mRadius);
 
     // What the peak holds above the value.
     if (mPeakHeight > mLitHeight && mBackgroundPeakColour.alpha() > 0)
@@ -121,29 +150,9 @@ void cMeterBarQmlItem::paint(QPainter* painter)
     if (mPicture.isNull())
         return;
 
-    // The lit part: the picture unscaled, centred across, cut to the lit
-    // height from the bottom (the top when inverted).
-    const double pictureWidth = mPicture.width();
-    const double pictureHeight = mPicture.height();
-    const double lit = std::min(mLitHeight, pictureHeight);
-    if (lit > 0)
-    {
-        const double x = (w - pictureWidth) / 2;
-        if (mInverted)
-            painter->drawPixmap(QRectF(x, 0, pictureWidth, lit), mPicture, QRectF(0, 0, pictureWidth, lit));
-        else
-            painter->drawPixmap(QRectF(x, h - lit, pictureWidth, lit), mPicture,
-                                QRectF(0, pictureHeight - lit, pictureWidth, lit));
-    }
-
-    // The peak: the picture's rows at the peak, stretched to the meter,
-    // peakThickness high.
-    if (mPeakHeight > mLitHeight && mPeakThickness > 0 && h > 0)
-    {
-        const double thickness = std::min(mPeakThickness, mPeakHeight);
-        const double top = mInverted ? mPeakHeight - thickness : h - mPeakHeight;
-        const double rowsPerUnit = pictureHeight / h;
-        painter->drawPixmap(QRectF(0, top, w, thickness), mPicture,
-                            QRectF(0, top * rowsPerUnit, pictureWidth, thickness * rowsPerUnit));
-    }
+    const sBarParts parts = BarParts(QSizeF(w, h), mPicture.size(), mLitHeight, mPeakHeight, mInverted, mPeakThickness);
+    if (!parts.mLitTarget.isEmpty())
+        painter->drawPixmap(parts.mLitTarget, mPicture, parts.mLitSource);
+    if (!parts.mPeakTarget.isEmpty())
+        painter->drawPixmap(parts.mPeakTarget, mPicture, parts.mPeakSource);
 }

@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QPixmap>
 #include <QQuickPaintedItem>
+#include <QRectF>
+#include <QSizeF>
 #include <QUrl>
 
 class cMeterBarQmlItem : public QQuickPaintedItem
@@ -48,6 +50,25 @@ public:
 
     void paint(QPainter* painter) override;
 
+    // Where the bar's picture is shown, and from where in it: the lit part
+    // (the picture unscaled, centred across, cut to the lit height from the
+    // bottom, the top when inverted) and the line at the peak (the
+    // picture's rows there, stretched across, thickness high). An empty
+    // target is not drawn.
+    struct sBarParts
+    {
+        QRectF mLitTarget;
+        QRectF mLitSource;
+        QRectF mPeakTarget;
+        QRectF mPeakSource;
+    };
+    static sBarParts BarParts(QSizeF size, QSizeF pictureSize, double litHeight, double peakHeight, bool inverted,
+                              double peakThickness);
+    // The meter's background over whole: filled, or a rounded rectangle with
+    // its border drawn inside the edge. Shared with meters drawn another way.
+    static void PaintBackground(QPainter& painter, const QRectF& whole, const QColor& colour, double border,
+                                const QColor& borderColour, double radius);
+
 signals:
     void sourceChanged();
     void levelsChanged();
@@ -60,7 +81,6 @@ protected:
 private:
     void UpdateHeights();
     void UpdatePicture();
-    void PaintBackground(QPainter& painter) const;
 
     QUrl mSource;
     QPixmap mPicture;

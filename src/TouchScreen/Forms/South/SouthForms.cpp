@@ -6,6 +6,7 @@
 #include "TouchScreen/Forms/South/cSouthForm.h"
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterBackend.h"
+#include "TouchScreen/Forms/South/Views/Meters/cSouthMeterItem.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
@@ -27,6 +28,7 @@ void RegisterSouthQmlTypes()
     // QML type names begin with a capital.
     qmlRegisterUncreatableType<cSouthMeterBackend>(
         "KVDrivers", 1, 0, "SouthMeterBackend", QStringLiteral("cSouthMeterBackend should not be owned by QML forms"));
+    qmlRegisterType<cSouthMeterItem>("KVDrivers", 1, 0, "SouthMeter");
 }
 
 void RegisterSouthForms(cTouchScreenForms& forms)

@@ -1,5 +1,6 @@
 #include "cSouthWorldFixture.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -20,7 +21,13 @@
 #include "ZEMQtGUIComponents/EQViews/LabelledPEQWidget.h"
 #include "ZEMQtGUIComponents/EQViews/SinglePEQWidget.h"
 
+#include <QDir>
+#include <QQmlContext>
+#include <QQuickWidget>
+#include <QTemporaryFile>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace SouthTest
@@ -195,6 +202,95 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
     EXPECT_GT(lit.green(), lit.red() + 40) << qPrintable(lit.name());
     EXPECT_LT(dark.green(), 80) << qPrintable(dark.name());
     Picture(display, "SouthMeterBank");
+}
+
+TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
+{
+    // The bank's own meter beside the shared one on one driver, both half a
+    // pixel off the grid and sized by the scale as the bank sizes them: the
+    // same pixels for each look the bank uses and for levels inside, below
+    // and above the range, a peak above the value, and a range with no height.
+    struct sLook
+    {
+        const char* mName;
+        double mWidth; // at scale 1
+        double mHeight;
+        const char* mProperties;
+        GAIN mBottom;
+    };
+    const sLook looks[] = {
+        {"mono", 9, 100, "style: \"METER_STYLE_DEFAULT Mono\"", GAIN(0xD000)},
+        {"stereo left", 4, 100, "style: \"METER_STEREO_STYLE_DEFAULT LEFT\"", GAIN(0xD000)},
+        {"gain reduction", 7, 33.5,
+         "style: \"GR_METER Mono\"; radius: 4 * _s; border: 1; borderColour: \"black\"; inverted: true", GAIN(0xE700)},
+        {"gate", 7, 7,
+         "style: \"GR_METER Mono\"; radius: width / 2; border: 1; borderColour: \"black\"; inverted: true",
+         GAIN(0xE700)},
+    };
+    struct sLevel
+    {
+        double mValue; // as a position of the range
+        double mPeak;
+        GAIN mTop;
+    };
+    const sLevel levels[] = {{0.5, 0.5, 0}, {0.3, 0.8, 0}, {-0.5, -0.2, 0}, {1.4, 1.6, 0}, {0.5, 0.9, -20000}};
+    const double s = cScreenScaling::GetScalingFactor();
+    const QColor ground(32, 64, 160);
+    for (const sLook& look : looks)
+    {
+        const double w = look.mWidth * s;
+        const double h = look.mHeight * s;
+        // Whole pixels from one meter to the other, so both sit alike on the grid.
+        const int apart = int(std::ceil(w)) + 4;
+        cQtSignalSlotMeterDriver driver(nullptr, look.mBottom, 0);
+        QQuickWidget view(cQQuickWidgetWithOwnContext::GetQmlEngine(), &mWindowLayer.mWindow);
+        view.rootContext()->setContextProperty(QStringLiteral("_driver"), &driver);
+        view.rootContext()->setContextProperty(QStringLiteral("_s"), s);
+        view.setClearColor(ground);
+        view.setResizeMode(QQuickWidget::SizeViewToRootObject);
+        const QString meter = QStringLiteral("driver: _driver; y: 0.5; width: %1; height: %2; %3 }")
+                                  .arg(w)
+                                  .arg(h)
+                                  .arg(QString::fromLatin1(look.mProperties));
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/SouthMeterXXXXXX.qml"));
+        ASSERT_TRUE(file.open());
+        file.write(QStringLiteral("import QtQuick 2.12\nimport KVDrivers 1.0\nimport \"qrc:/qml/controls\"\n"
+                                  "Item { width: %3; height: %4; FactoryMeter { x: 0.5; %1 SouthMeter { x: %2; %1 }")
+                       .arg(meter)
+                       .arg(0.5 + apart)
+                       .arg(2 * apart + 4)
+                       .arg(int(h) + 4)
+                       .toUtf8());
+        file.close();
+        view.setSource(QUrl::fromLocalFile(file.fileName()));
+        ASSERT_EQ(view.status(), QQuickWidget::Ready) << look.mName << qPrintable(view.errors().value(0).toString());
+        view.show();
+        // The shared meter below its range, to tell where a level lights it.
+        driver.NewMeterValueLog(GAIN(look.mBottom - 2000), GAIN(look.mBottom - 2000));
+        Settle();
+        const QImage unlit = view.grabFramebuffer();
+        for (const sLevel& level : levels)
+        {
+            driver.setMeterRange(look.mBottom, level.mTop);
+            const auto gain = [&](double position) { return GAIN(look.mBottom - position * look.mBottom); };
+            driver.NewMeterValueLog(gain(level.mValue), gain(level.mPeak));
+            Settle();
+            const QImage picture = view.grabFramebuffer();
+            ASSERT_FALSE(picture.isNull()) << look.mName;
+            int differing = 0;
+            int lit = 0;
+            for (int y = 0; y < int(h) + 2; ++y)
+                for (int x = 0; x < apart - 2; ++x)
+                {
+                    const QColor shared = picture.pixelColor(x, y);
+                    differing += ColourProbe::Near(picture.pixelColor(apart + x, y), shared, 2) ? 0 : 1;
+                    lit += ColourProbe::Near(shared, unlit.pixelColor(x, y), 2) ? 0 : 1;
+                }
+            EXPECT_EQ(differing, 0) << look.mName << " at " << level.mValue << "/" << level.mPeak << " top "
+                                    << level.mTop;
+            EXPECT_EQ(lit > 0, level.mTop == 0 && level.mValue > 0) << look.mName << " at " << level.mValue;
+        }
+    }
 }
 
 TEST_P(SouthViews, FXBanksHideShortUnits_MixesHoldNoFXSends)
