@@ -508,8 +508,8 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
             const sChannelStripKey key =
                 manager ? manager->GetAssignedChannelStripKey(bank, UBYTE(layer), strip) : sChannelStripKey();
             // Without a manager the slots stay empty and report nowhere.
-            auto* receiver =
-                new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key, cStripSourceFrames::StripWidth(), layerWidget, manager);
+            auto* receiver = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key,
+                                                           cStripSourceFrames::StripWidth(), layerWidget, manager);
             receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(12 * layer + strip + 1));
             layerWidget->AddStrip(strip, receiver);
             mFramework->RegisterSource(receiver);

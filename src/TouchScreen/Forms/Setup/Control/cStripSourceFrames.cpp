@@ -63,7 +63,8 @@ void cStripSourceFrames::Populate(const QList<cChannel*>& channels, cStripDragSo
     const int count = std::min<int>(channels.size(), 256);
     for (int n = 0; n < count; ++n)
     {
-        auto* source = new cChannelStripDragSource(channels[n]->GetChannelStripKey(), StripWidth(), mPage);
+        // Made in the frame, so that adding it to the grid moves nothing.
+        auto* source = new cChannelStripDragSource(channels[n]->GetChannelStripKey(), StripWidth(), frame);
         source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(UBYTE(n)));
         mFramework->RegisterSource(source);
         frame->AddStrip(n, source, n / cColumns, n % cColumns);
@@ -107,7 +108,8 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     }
     frames = QVector<cStripDragSourcesFrame*>(count, nullptr);
 
-    tabs = new cTabWidget(mPage);
+    // Made on its page, so that adding it to the page's layout moves nothing.
+    tabs = new cTabWidget(rangesPage);
     tabs->Init(UWORD(40), UWORD(5), cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
     tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
     auto* group = new cTabGroup();

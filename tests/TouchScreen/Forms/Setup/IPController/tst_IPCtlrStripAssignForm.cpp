@@ -74,7 +74,8 @@ protected:
     sChannelStripKey AtManager(eIPControllerManagerType type, UBYTE slot, int layer, int strip)
     {
         const cIPCtlrLayerData* data = Manager(type, slot).GetLayer(UBYTE(layer));
-        const cIPCtlrContinuousControllerSetting* knob = data ? data->GetContinuousControllerSetting(UBYTE(strip)) : nullptr;
+        const cIPCtlrContinuousControllerSetting* knob =
+            data ? data->GetContinuousControllerSetting(UBYTE(strip)) : nullptr;
         return knob ? knob->GetFirstChannel() : sChannelStripKey();
     }
     static QPoint Centre(QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
