@@ -5,8 +5,8 @@
 // refreshed from the UI manager, laid out, and the old frames deleted.
 // Beside it, in the same iterations, as many plain QWidgets built in the
 // same shape (a plain source of a source's size holding as many plain
-// widgets as a source has, in grids of 16 columns), laid out, and the
-// previous set deleted.
+// widgets as a source has, in grids of 16 columns, and a plain strip for
+// each receiver's strip rebuilt), laid out, and the previous set deleted.
 // Goals: a rebuild under 200 ms and within 2x of the plain widgets.
 
 #include "BenchProjectGuiMain.h"
@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -63,9 +64,22 @@ int WidgetsPerSource(const QList<cChannelStripDragSource*>& sources)
     return sources.isEmpty() ? 1 : 1 + sources.first()->findChildren<QWidget*>().size();
 }
 
+// A plain widget holding parts - 1 plain widgets.
+QWidget* PlainPart(QWidget* parent, QSize size, int parts)
+{
+    auto* part = new QWidget(parent);
+    part->setFixedSize(size);
+    auto* layout = new QVBoxLayout(part);
+    for (int i = 1; i < parts; ++i)
+        layout->addWidget(new QWidget(part));
+    return part;
+}
+
 // Pages of 32 plain sources in grids of 16 columns, as the ranges are, each
-// source a plain widget holding as many plain widgets as a real one.
-QWidget* PlainSources(QWidget* parent, int count, QSize size, int widgetsPerSource)
+// source a plain widget holding as many plain widgets as a real one; and a
+// row of as many plain strips as the receivers rebuilt, each of the widgets
+// of a source's strip.
+QWidget* PlainSources(QWidget* parent, int count, QSize size, int widgetsPerSource, int strips)
 {
     auto* sources = new QWidget(parent);
     auto* pages = new QVBoxLayout(sources);
@@ -75,15 +89,15 @@ QWidget* PlainSources(QWidget* parent, int count, QSize size, int widgetsPerSour
         auto* grid = new QGridLayout(page);
         for (int i = first; i < count && i < first + cPerRange; ++i)
         {
-            auto* source = new QWidget(page);
-            source->setFixedSize(size);
-            auto* parts = new QVBoxLayout(source);
-            for (int part = 1; part < widgetsPerSource; ++part)
-                parts->addWidget(new QWidget(source));
-            grid->addWidget(source, (i - first) / cColumns, (i - first) % cColumns);
+            grid->addWidget(PlainPart(page, size, widgetsPerSource), (i - first) / cColumns, (i - first) % cColumns);
         }
         pages->addWidget(page);
     }
+    auto* row = new QWidget(sources);
+    auto* receivers = new QHBoxLayout(row);
+    for (int i = 0; i < strips; ++i)
+        receivers->addWidget(PlainPart(row, size, widgetsPerSource - 1));
+    pages->addWidget(row);
     sources->show();
     return sources;
 }
@@ -111,6 +125,8 @@ static void BM_QuickSetupRebuildBesidePlainWidgets(benchmark::State& state)
         auto plainWindow = std::make_unique<QWidget>();
         plainWindow->resize(window->size());
         plainWindow->show();
+        // Each change shows every receiver anew: its strip is built again.
+        const int refreshed = 2 * cIPCtlrStripAssignForm::cLayers * form->GetNumberOfStrips();
         QWidget* plain = nullptr;
         double rebuild = 0;
         double plainSeconds = 0;
@@ -129,7 +145,7 @@ static void BM_QuickSetupRebuildBesidePlainWidgets(benchmark::State& state)
 
             start = ThreadCpuSeconds();
             delete plain;
-            plain = PlainSources(plainWindow.get(), sources, size, widgets);
+            plain = PlainSources(plainWindow.get(), sources, size, widgets, refreshed);
             LayOutAndDelete();
             plainSeconds += ThreadCpuSeconds() - start;
         }
@@ -138,7 +154,8 @@ static void BM_QuickSetupRebuildBesidePlainWidgets(benchmark::State& state)
         const double plainMs = iterations > 0 ? 1000.0 * plainSeconds / iterations : 0.0;
         const double ratio = plainMs > 0 ? rebuildMs / plainMs : 0.0;
         state.counters["sources"] = sources;
-        state.counters["widgets"] = sources * widgets;
+        state.counters["receivers_rebuilt"] = refreshed;
+        state.counters["widgets"] = sources * widgets + refreshed * (widgets - 1);
         state.counters["rebuild_ms"] = rebuildMs;
         state.counters["plain_ms"] = plainMs;
         state.counters["ratio"] = ratio;

@@ -92,6 +92,7 @@ cStripDragSourcesFrame* cStripSourceFrames::MakeFixedFrame(const char* name, con
 void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list, int count, cTabWidget*& tabs,
                                        QVector<cStripDragSourcesFrame*>& frames, QWidget* rangesPage) const
 {
+    const bool rebuild = tabs != nullptr;
     if (tabs)
     {
         tabs->hide();
@@ -108,10 +109,14 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     }
     frames = QVector<cStripDragSourcesFrame*>(count, nullptr);
 
-    // Made on its page, so that adding it to the page's layout moves nothing.
-    tabs = new cTabWidget(rangesPage);
+    tabs = new cTabWidget(mPage);
     tabs->Init(UWORD(40), UWORD(5), cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
     tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
+    // A rebuild puts the new tabs on their page while they are empty: moved
+    // there once filled, every strip in them would be restyled. The first
+    // build goes there once filled, before the page scales it.
+    if (rebuild)
+        rangesPage->layout()->addWidget(tabs);
     auto* group = new cTabGroup();
     for (int range = 0; range < frames.size(); ++range)
     {
@@ -152,5 +157,6 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     }
     else
         tabs->hide();
-    rangesPage->layout()->addWidget(tabs);
+    if (!rebuild)
+        rangesPage->layout()->addWidget(tabs);
 }

@@ -14,6 +14,7 @@
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
 #include "TouchScreen/Forms/Setup/Control/cStripSourceFrames.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrQuickSetupOptionsForm.h"
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
@@ -198,12 +199,8 @@ cStripSourceFrames cIPCtlrStripAssignForm::Sources() const
 void cIPCtlrStripAssignForm::CreateDesignerLayout()
 {
     resize(cWidth, cHeight);
-    mBackgroundFrame = new QWidget(this);
-    mBackgroundFrame->setObjectName(QStringLiteral("mBackgroundFrame"));
-    mBackgroundFrame->setGeometry(7, 7, 758, 488);
-    mMainFrame = new QWidget(this);
-    mMainFrame->setObjectName(QStringLiteral("mMainFrame"));
-    mMainFrame->setGeometry(7, 7, 758, 488);
+    mBackgroundFrame = IPCtlrSetupParts::PageFrame(this, "mBackgroundFrame");
+    mMainFrame = IPCtlrSetupParts::PageFrame(this, "mMainFrame");
     mSourceTabWidget = new cTabWidget(mMainFrame);
     mSourceTabWidget->setObjectName(QStringLiteral("mSourceTabWidget"));
     mSourceTabWidget->setGeometry(7, 37, 744, 316);
