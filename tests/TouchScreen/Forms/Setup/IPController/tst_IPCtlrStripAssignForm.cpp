@@ -9,6 +9,8 @@
 
 #include "cIPCtlrPagesWorld.h"
 
+#include "../StripDragMouse.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -34,6 +36,7 @@
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
@@ -78,30 +81,19 @@ protected:
             data ? data->GetContinuousControllerSetting(UBYTE(strip)) : nullptr;
         return knob ? knob->GetFirstChannel() : sChannelStripKey();
     }
-    static QPoint Centre(QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
+    static QPoint Centre(QWidget* widget) { return StripDragMouse::Centre(widget); }
     static void Mouse(QWidget* target, QEvent::Type type, QPoint global)
     {
-        QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
+        StripDragMouse::Mouse(target, type, global);
     }
     static void Click(QWidget* widget)
     {
-        Mouse(widget, QEvent::MouseButtonPress, Centre(widget));
-        Mouse(widget, QEvent::MouseButtonRelease, Centre(widget));
+        StripDragMouse::Click(widget);
         Settle();
     }
-    // Press on the source, move past its threshold, over the target, and
-    // (unless told) release there.
     void Drag(QWidget* source, QWidget* target, bool release = true)
     {
-        const QPoint from = Centre(source);
-        Mouse(source, QEvent::MouseButtonPress, from);
-        Mouse(source, QEvent::MouseMove, from + QPoint(At(12), 0));
-        Mouse(source, QEvent::MouseMove, Centre(target));
-        if (release)
-            Mouse(source, QEvent::MouseButtonRelease, Centre(target));
+        StripDragMouse::Drag(source, target, At(12), release);
         Settle();
     }
     // Until the pumped reports have reached the form.
@@ -367,13 +359,17 @@ TEST_P(IPCtlrStripAssignFormTest, StripsReportedOutOfOrderAreMadeOnceInPlace)
     Select(eIPControllerLumbra, 1);
     Make();
     Select(eIPControllerFennix, 0);
+    // The selection as it lands, before any strip is reported.
+    mStrips->SelectionChangedSlot();
+    ASSERT_EQ(mStrips->GetReceiverWidget()->GetLayerWidget(0)->GetStripCount(), 0);
     mStrips->StripSettingChangedSlot(0, 3);
     QPointer<cIPCtlrChannelStripDropReceiver> third = Strip(0, 3);
     ASSERT_TRUE(third);
     mStrips->StripSettingChangedSlot(0, 3);
     mStrips->StripSettingChangedSlot(0, 0);
     EXPECT_EQ(Strip(0, 3), third.data()) << "updated, not made again";
-    EXPECT_LT(Strip(0, 0)->mapTo(mStrips, QPoint()).x(), third->mapTo(mStrips, QPoint()).x());
+    QLayout* row = mStrips->GetReceiverWidget()->GetLayerWidget(0)->layout();
+    EXPECT_LT(row->indexOf(Strip(0, 0)), row->indexOf(third)) << "in strip order in the row";
     UIManager()->ChannelStripAssigned(0, 3, cIn2, {});
     EXPECT_TRUE(Shown(0, 3, cIn2));
 }
