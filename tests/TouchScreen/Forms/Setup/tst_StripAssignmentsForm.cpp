@@ -5,6 +5,7 @@
 // calls from another thread while the form goes, and a form without a model.
 
 #include "../cFormsWorldFixture.h"
+#include "StripDragMouse.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -105,30 +106,15 @@ protected:
         return qobject_cast<cChannelStripDropReceiver*>(
             mStrips->GetBankWidget(bank)->GetLayer(UBYTE(layer))->GetReceiver(UBYTE(strip)));
     }
-    static QPoint Centre(QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
+    static QPoint Centre(QWidget* widget) { return StripDragMouse::Centre(widget); }
     static void Mouse(QWidget* target, QEvent::Type type, QPoint global)
     {
-        QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
+        StripDragMouse::Mouse(target, type, global);
     }
-    static void Click(QWidget* widget)
-    {
-        Mouse(widget, QEvent::MouseButtonPress, Centre(widget));
-        Mouse(widget, QEvent::MouseButtonRelease, Centre(widget));
-    }
-    // Press on the source, move past its threshold, over the target, and
-    // (unless told) release there.
-    // A block is held by its first strip (grip), so that strip lands on the target.
+    static void Click(QWidget* widget) { StripDragMouse::Click(widget); }
     void Drag(QWidget* source, QWidget* target, bool release = true, QWidget* grip = nullptr)
     {
-        const QPoint from = Centre(grip ? grip : source);
-        Mouse(source, QEvent::MouseButtonPress, from);
-        Mouse(source, QEvent::MouseMove, from + QPoint(At(12), 0));
-        Mouse(source, QEvent::MouseMove, Centre(target));
-        if (release)
-            Mouse(source, QEvent::MouseButtonRelease, Centre(target));
+        StripDragMouse::Drag(source, target, At(12), release, grip);
         Settle();
     }
     cChannelStripDragSource* Source(cStripDragSourcesFrame* frame, int index) const

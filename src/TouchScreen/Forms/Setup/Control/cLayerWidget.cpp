@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
+#include <iterator>
+
 cLayerWidgetBase::cLayerWidgetBase(cLayerWidgetBase* next, QWidget* parent)
     : QWidget(parent)
     , mNext(next)
@@ -35,7 +37,9 @@ void cLayerWidgetBase::AddStrip(UBYTE position, cChannelStripDropReceiverBase* r
         delete old;
     }
     mReceivers[position] = receiver;
-    mLayout->insertWidget(int(mReceivers.size()), receiver->ReceiverWidget(), 0);
+    // In position order, after the leading spacer, whatever order they come in.
+    const auto placed = mReceivers.find(position);
+    mLayout->insertWidget(1 + int(std::distance(mReceivers.begin(), placed)), receiver->ReceiverWidget(), 0);
 }
 
 void cLayerWidgetBase::RemoveStrips()
@@ -47,8 +51,6 @@ void cLayerWidgetBase::RemoveStrips()
 
 cChannelStripDropReceiverBase* cLayerWidgetBase::GetReceiver(UBYTE position) const
 {
-    if (int(position) >= GetStripCount())
-        return nullptr;
     const auto held = mReceivers.find(position);
     return held == mReceivers.end() ? nullptr : held->second;
 }

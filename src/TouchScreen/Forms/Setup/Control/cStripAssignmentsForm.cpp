@@ -11,6 +11,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 #include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
+#include "TouchScreen/Forms/Setup/Control/cStripSourceFrames.h"
 #include "Surface/Protocol/PreferencesManagerProtocol.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -41,7 +42,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 // Takes the manager's listener calls, on whatever thread makes them, for a
 // form that may be going on the GUI thread meanwhile. It is the manager's
@@ -87,30 +87,10 @@ QString Common(const char* text, const char* comment)
     return QCoreApplication::translate("cUICommonTr", text, comment);
 }
 
-int StripWidth()
-{
-    return int(34 * cScreenScaling::GetScalingFactor());
-}
-
 cChannelManager* Channels(const cTouchScreenServices& services)
 {
     const cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetChannelManager() : nullptr;
-}
-
-QList<cChannel*> FilteredMixes(cChannelManager* channels)
-{
-    if (!channels)
-        return {};
-    QList<cChannel*> mixes = channels->GetVisibleMixOutputChannels();
-    channels->FilterChannelsByType(mixes, eChannelStripMonoFXSend);
-    channels->FilterChannelsByType(mixes, eChannelStripStereoFXSend);
-    return mixes;
-}
-
-int RangeCount(int channels)
-{
-    return int(std::ceil(channels * 0.03125));
 }
 
 const cSurfaceHardwareDiscoveryBase* CurrentSurface()
@@ -205,8 +185,8 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
         KV_ERR("No surface model: the form shows no banks");
 
     cChannelManager* channels = SAF::Channels(mServices);
-    mInputFrameCount = SAF::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
-    mMixFrameCount = SAF::RangeCount(SAF::FilteredMixes(channels).size());
+    mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
+    mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(channels).size());
     mSettingLayerRadio = false;
     CreateUI();
 
@@ -424,73 +404,13 @@ void cStripAssignmentsForm::CreateSetupMenuPopup()
 
 void cStripAssignmentsForm::CreateRangeFrames(bool inputs)
 {
-    cTabWidget*& tabs = inputs ? mInputRangeTabs : mMixRangeTabs;
-    QVector<cStripDragSourcesFrame*>& frames = inputs ? mInputFrames : mMixFrames;
-    if (tabs)
-    {
-        tabs->hide();
-        tabs->deleteLater();
-    }
-    for (cStripDragSourcesFrame* frame : frames)
-    {
-        if (!frame)
-            continue;
-        for (cChannelStripDragSource* source : frame->GetStrips())
-            mFramework->UnRegisterSource(source);
-        frame->hide();
-        frame->deleteLater();
-    }
-    frames = QVector<cStripDragSourcesFrame*>(inputs ? mInputFrameCount : mMixFrameCount, nullptr);
-
-    tabs = new cTabWidget(this);
-    tabs->Init(UWORD(40), UWORD(5), cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
-    tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
     cChannelManager* channels = SAF::Channels(mServices);
     QList<cChannel*> list;
     if (channels)
-        list = inputs ? channels->GetVisibleInputChannels() : SAF::FilteredMixes(channels);
-
-    auto* group = new cTabGroup();
-    for (int range = 0; range < frames.size(); ++range)
-    {
-        const int first = cStripsPerRange * range;
-        if (first >= list.size())
-            break;
-        auto* frame = new cStripDragSourcesFrame(mFramework, 0, 0, nullptr);
-        frame->setObjectName(
-            (inputs ? QStringLiteral("Inputs Frame %1") : QStringLiteral("Mixes Frame: %1")).arg(range));
-        frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
-        connect(mSourceTabWidget, &cTabControllerAbstractQWidget::TabChanged, frame,
-                &cStripDragSourcesFrame::TabChanged);
-        connect(tabs, &cTabControllerAbstractQWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
-        RePopulateFrameWithStrips(list.mid(first, cStripsPerRange), frame);
-        frame->adjustSize();
-        frames[range] = frame;
-
-        const int last = first + cStripsPerRange > list.size() ? list.size() - 1 : first + cStripsPerRange - 1;
-        int from = first + 1;
-        int to = last + 1;
-        if (inputs)
-        {
-            from = list[first]->GetChannelNumber() + 1;
-            to = list[last]->GetChannelNumber() + 1 + (list[last]->IsStereo() ? 1 : 0);
-        }
-        auto* tab = new cTab(SAF::Common("%1-%2", "Tab label").arg(from).arg(to), frame);
-        tab->setObjectName(
-            (inputs ? QStringLiteral("Input Channel Range Tab %1") : QStringLiteral("Mix Channel Range Tab %1"))
-                .arg(range));
-        group->AddTab(tab);
-    }
-    tabs->AddTabGroup(group);
-    tabs->SetPaneMargins(0, 0, 0, 0);
-    if (inputs || !list.isEmpty())
-    {
-        tabs->ShowTabGroup(group);
-        tabs->SetMousePressRedirect(false);
-    }
-    else
-        tabs->hide();
-    (inputs ? mInputsPage : mMixesPage)->layout()->addWidget(tabs);
+        list = inputs ? channels->GetVisibleInputChannels() : cStripSourceFrames::FilteredMixes(channels);
+    Sources().RebuildRanges(inputs, list, inputs ? mInputFrameCount : mMixFrameCount,
+                            inputs ? mInputRangeTabs : mMixRangeTabs, inputs ? mInputFrames : mMixFrames,
+                            inputs ? mInputsPage : mMixesPage);
 }
 
 void cStripAssignmentsForm::CreateInputsFrames()
@@ -503,20 +423,15 @@ void cStripAssignmentsForm::CreateMixFrames()
     CreateRangeFrames(false);
 }
 
+cStripSourceFrames cStripAssignmentsForm::Sources()
+{
+    return cStripSourceFrames(this, mFramework, mBlockSelectSwitch, mSourceTabWidget);
+}
+
 cStripDragSourcesFrame* cStripAssignmentsForm::MakeFixedFrame(const char* name, const char* page,
                                                               cTabLinkedWidget*& pageWidget)
 {
-    auto* frame = new cStripDragSourcesFrame(mFramework, 15, 0, nullptr);
-    frame->setObjectName(QLatin1String(name));
-    frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
-    connect(mSourceTabWidget, &cTabControllerAbstractQWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
-    auto* linked = new cTabLinkedWidget(this);
-    linked->setObjectName(QLatin1String(page));
-    auto* layout = new QVBoxLayout(linked);
-    layout->setContentsMargins(0, 40, 0, 0);
-    layout->addWidget(frame);
-    pageWidget = linked;
-    return frame;
+    return Sources().MakeFixedFrame(name, page, pageWidget);
 }
 
 void cStripAssignmentsForm::CreateFxFrame()
@@ -571,18 +486,7 @@ void cStripAssignmentsForm::UpdateMIDIFrame()
 
 void cStripAssignmentsForm::RePopulateFrameWithStrips(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
 {
-    for (cChannelStripDragSource* source : frame->GetStrips())
-        mFramework->UnRegisterSource(source);
-    frame->Clear();
-    const int count = std::min<int>(channels.size(), 256);
-    for (int n = 0; n < count; ++n)
-    {
-        auto* source = new cChannelStripDragSource(channels[n]->GetChannelStripKey(), SAF::StripWidth(), this);
-        source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(UBYTE(n)));
-        mFramework->RegisterSource(source);
-        frame->AddStrip(n, source, n / cColumns, n % cColumns);
-    }
-    frame->FillRemainingSpace(2, cColumns);
+    Sources().Populate(channels, frame);
 }
 
 void cStripAssignmentsForm::CreateBankFrame(eBank bank)
@@ -604,8 +508,8 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
             const sChannelStripKey key =
                 manager ? manager->GetAssignedChannelStripKey(bank, UBYTE(layer), strip) : sChannelStripKey();
             // Without a manager the slots stay empty and report nowhere.
-            auto* receiver =
-                new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key, SAF::StripWidth(), layerWidget, manager);
+            auto* receiver = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key,
+                                                           cStripSourceFrames::StripWidth(), layerWidget, manager);
             receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(12 * layer + strip + 1));
             layerWidget->AddStrip(strip, receiver);
             mFramework->RegisterSource(receiver);
@@ -757,7 +661,7 @@ void cStripAssignmentsForm::MixerConfigurationChanged()
     mFramework->CancelDrag();
     mBlockSelectSwitch->SetState(0);
     UpdateFxFrame();
-    mMixFrameCount = SAF::RangeCount(SAF::FilteredMixes(SAF::Channels(mServices)).size());
+    mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(SAF::Channels(mServices)).size());
     CreateMixFrames();
     UpdateAllLayers();
 }
@@ -767,7 +671,7 @@ void cStripAssignmentsForm::InputConfigurationChanged()
     mFramework->CancelDrag();
     mBlockSelectSwitch->SetState(0);
     cChannelManager* channels = SAF::Channels(mServices);
-    mInputFrameCount = SAF::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
+    mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
     CreateInputsFrames();
     UpdateAllLayers();
 }

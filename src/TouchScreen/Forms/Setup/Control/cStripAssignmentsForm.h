@@ -32,6 +32,7 @@ class cLayerWidget;
 class cRadioButtonContainer;
 class cStripAssignmentsRelay;
 class cStripDragSourcesFrame;
+class cStripSourceFrames;
 class cStyledPanel;
 class cSwitchWidget;
 class cTabWidget;
@@ -71,8 +72,6 @@ class cStripAssignmentsForm : public cFormBase, public cBankConfigurationChangeL
 
 public:
     using tEvents = QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>;
-    static constexpr int cStripsPerRange = 32;
-    static constexpr int cColumns = 16;
     static constexpr eBank cNoBank = eBank(3);
 
     // manager: the holder's bank switcher manager when null; surface: the
@@ -141,6 +140,7 @@ private:
     void BankChanged(eBank bank);
     void CreateDynamicAssignments(UBYTE disconnect);
 
+    cStripSourceFrames Sources();
     cStripDragSourcesFrame* MakeFixedFrame(const char* name, const char* page, cTabLinkedWidget*& pageWidget);
     void CreateRangeFrames(bool inputs);
     void UpdateAllLayers();

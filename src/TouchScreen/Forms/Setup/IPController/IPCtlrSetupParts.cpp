@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QWidget>
 
 namespace IPCtlrSetupParts
 {
@@ -75,5 +76,13 @@ QRect CentredInArea(QSize size)
 QString ButtonLabel(const char* text)
 {
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
+}
+
+QWidget* PageFrame(QWidget* page, const char* name)
+{
+    auto* frame = new QWidget(page);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(7, 7, 758, 488);
+    return frame;
 }
 } // namespace IPCtlrSetupParts

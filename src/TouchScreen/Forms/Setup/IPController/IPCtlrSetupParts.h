@@ -38,4 +38,6 @@ cPopupMessage* MakePopup(cLayeredParent* owner, const QString& title, const QStr
 QRect CentredInArea(QSize size);
 // "Apply", "Cancel", "Close" and the like, shared by many forms.
 QString ButtonLabel(const char* text);
+// One of a page's named frames over its whole panel (7, 7, 758 x 488).
+QWidget* PageFrame(QWidget* page, const char* name);
 } // namespace IPCtlrSetupParts

@@ -124,12 +124,8 @@ void cIPCtlrSelectForm::CreateUI()
 {
     const sSideNames& names = mTarvexSide ? cTarvexNames : cSurfaceNames;
     resize(cWidth, cHeight);
-    mBackgroundFrame = new QWidget(this);
-    mBackgroundFrame->setObjectName(QStringLiteral("mBackgroundFrame"));
-    mBackgroundFrame->setGeometry(7, 7, 758, 488);
-    mMainFrame = new QWidget(this);
-    mMainFrame->setObjectName(QStringLiteral("mMainFrame"));
-    mMainFrame->setGeometry(7, 7, 758, 488);
+    mBackgroundFrame = IPCtlrSetupParts::PageFrame(this, "mBackgroundFrame");
+    mMainFrame = IPCtlrSetupParts::PageFrame(this, "mMainFrame");
 
     mMainBackgroundForm = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, mBackgroundFrame);
 

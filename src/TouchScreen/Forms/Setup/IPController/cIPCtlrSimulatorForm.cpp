@@ -6,6 +6,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLCDScreenManager.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -107,9 +108,7 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool dedodUriSide, QWidget* parent)
     mLinkWait = new cBuilderIdleWait(this);
 
     resize(cWidth, cHeight);
-    mBackgroundFrame = new QWidget(this);
-    mBackgroundFrame->setObjectName(QStringLiteral("mBackgroundFrame"));
-    mBackgroundFrame->setGeometry(7, 7, 758, 488);
+    mBackgroundFrame = IPCtlrSetupParts::PageFrame(this, "mBackgroundFrame");
     mMainBackgroundForm = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, mBackgroundFrame);
     const auto place = [this](const sLinkTable& table, int model) {
         QWidget* simulator =

@@ -23,6 +23,7 @@
 #include "TouchScreen/Forms/Setup/Control/cSurfacePreferencesForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSelectForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrStripAssignForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrCustomiseForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cLibraryManagerForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cShowManagerForm.h"
@@ -123,10 +124,10 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form)
         return Attached(new cIPCtlrSimulatorForm(true, nullptr), services);
     case F::SurfaceIPControllerSimulator:
         return Attached(new cIPCtlrSimulatorForm(false, nullptr), services);
-    // The quick setup's strip assignment page is not part of this program
-    // yet: its tabs show an empty form.
     case F::TarvexIPControllerStripAssign:
+        return Attached(new cIPCtlrStripAssignForm(true, nullptr), services);
     case F::SurfaceIPControllerStripAssign:
+        return Attached(new cIPCtlrStripAssignForm(false, nullptr), services);
     case F::Network:
         return nullptr;
     }

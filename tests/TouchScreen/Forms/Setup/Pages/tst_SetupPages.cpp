@@ -407,6 +407,10 @@ TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
             ASSERT_NE(page->GetTabForm(ipControllers, 0), nullptr);
             EXPECT_STREQ(page->GetTabForm(ipControllers, 0)->metaObject()->className(), "cIPCtlrSelectForm");
             EXPECT_EQ(page->GetActiveChildForm(), page->GetTabForm(ipControllers, 0));
+            // Quick Setup: the strip assignment page of the page's side.
+            ClickTab(page->GetSubTabWidget(), 1);
+            ASSERT_NE(page->GetTabForm(ipControllers, 1), nullptr);
+            EXPECT_STREQ(page->GetTabForm(ipControllers, 1)->metaObject()->className(), "cIPCtlrStripAssignForm");
         }
         delete mPage.data();
         Pump();
