@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QQmlContext>
+#include <QQmlError>
 #include <QQuickWidget>
 #include <QTemporaryFile>
 
