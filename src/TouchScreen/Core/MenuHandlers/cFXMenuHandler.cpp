@@ -33,16 +33,9 @@ void cFXMenuHandler::Build()
 
 bool cFXMenuHandler::BuildAheadStep()
 {
-    if (mCurrentFormHolder)
-        return false;
-    if (mFormBuiltAhead)
-    {
-        Build();
-        return true;
-    }
-    mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm);
-    mFormBuiltAhead = true;
-    return true;
+    return MenuHandlerHolders::BuildAheadStep(
+        mCurrentFormHolder, mFormBuiltAhead,
+        [this]() { mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm); }, [this]() { Build(); });
 }
 
 cFormHolder* cFXMenuHandler::GetCurrentForm()

@@ -29,16 +29,10 @@ void cScreenMenuHandler::Build()
 
 bool cScreenMenuHandler::BuildAheadStep()
 {
-    if (mCurrentFormHolder)
-        return false;
-    if (mFormBuiltAhead)
-    {
-        Build();
-        return true;
-    }
-    mForm = MenuHandlerHolders::MakeForm(mForms, mScreen.mForm, mScreen.mArguments);
-    mFormBuiltAhead = true;
-    return true;
+    return MenuHandlerHolders::BuildAheadStep(
+        mCurrentFormHolder, mFormBuiltAhead,
+        [this]() { mForm = MenuHandlerHolders::MakeForm(mForms, mScreen.mForm, mScreen.mArguments); },
+        [this]() { Build(); });
 }
 
 cFormHolder* cScreenMenuHandler::GetCurrentForm()
