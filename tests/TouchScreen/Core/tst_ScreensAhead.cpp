@@ -89,7 +89,9 @@ TEST(ScreensAhead, OneStepAPass_OnlyWhenQuietAndIdle_HoldersEndHiddenInTheMainWi
     const qint64 touchedMs = clock.elapsed();
     ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
     ASSERT_FALSE(calls.empty());
-    EXPECT_GE(calls.front().mAtMs - touchedMs, cQuietMs - 1);
+    // Less a margin for the two clocks; without the hold-back the first
+    // step would follow within one timer period.
+    EXPECT_GE(calls.front().mAtMs - touchedMs, cQuietMs - 20);
 
     // Each build and each drawing in a pass of its own; the shown screen is
     // passed over, a state without a screen costs nothing.
