@@ -30,7 +30,7 @@ cScreensAhead::cScreensAhead(QObject* parent, std::vector<eTFTSwitchStates> stat
 
 cScreensAhead::~cScreensAhead()
 {
-    if (mFiltering)
+    if (mFiltering && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
