@@ -4,16 +4,23 @@
 // (to the touch screen's key manager, through the message pump) until the
 // touch screen shows the key's screen and has painted it. Beside it, in the
 // same run and the same window size, a plain widget swap: two empty widgets
-// of a stacked widget exchanged and painted. Each area's first change (its
-// screen built) is reported ("<Area>_first_ms") and the slowest of its later
-// changes ("<Area>_ms"); the slowest three areas are named in the label,
-// "ratio" is the slowest change over the plain swap, "goal_met" 1 when every
-// change of every area, the first too, takes under 100 ms.
+// of a stacked widget exchanged and painted. The keys are pressed once the
+// touch screen has built its screens ahead, in the quiet time after home
+// shows: how long that took from home shown ("ahead_ms"), the longest one
+// step of it held the GUI thread ("ahead_longest_step_ms") and the longest
+// the GUI thread was held meanwhile by anything, the start's own remaining
+// work too ("ahead_longest_block_ms": what a touch in that time could wait)
+// are reported. Each area's first change is reported ("<Area>_first_ms")
+// and the slowest of its later changes ("<Area>_ms"); the slowest three
+// areas are named in the label, "ratio" is the slowest change over the
+// plain swap, "goal_met" 1 when every change of every area, the first too,
+// takes under 100 ms.
 
 #include "BenchProgramStart.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
@@ -40,6 +47,8 @@ constexpr int cRounds = 3;
 constexpr int cPlainSwaps = 50;
 // A screen that has not shown in this time counts as not reached.
 constexpr qint64 cAreaTimeoutMs = 10000;
+// The longest the touch screen may take to build its screens ahead.
+constexpr qint64 cAheadTimeoutMs = 60000;
 
 struct sArea
 {
@@ -67,6 +76,9 @@ constexpr std::array<sArea, 10> cAreas = {{
 std::array<double, cAreas.size()> gFirstMs;
 std::array<double, cAreas.size()> gAreaMs;
 double gPlainSwapMs = -1.0;
+double gAheadMs = -1.0;
+double gAheadLongestStepMs = -1.0;
+double gAheadLongestBlockMs = -1.0;
 
 cUserInterfaceDialog* TouchScreen()
 {
@@ -122,13 +134,38 @@ double PlainSwap(QSize size)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6 / cPlainSwaps;
 }
 
+// Runs the event loop until the touch screen has built its screens ahead;
+// false when it did not in time. Records how long that took and the longest
+// single pass of the loop meanwhile.
+bool WaitForScreensBuiltAhead(const cUserInterfaceDialog& dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastNs = 0;
+    qint64 longestNs = 0;
+    while (!dialog.AreScreensBuiltAhead())
+    {
+        if (clock.elapsed() > cAheadTimeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const qint64 nowNs = clock.nsecsElapsed();
+        longestNs = std::max(longestNs, nowNs - lastNs);
+        lastNs = nowNs;
+    }
+    gAheadMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    gAheadLongestBlockMs = static_cast<double>(longestNs) / 1e6;
+    if (const cScreensAhead* ahead = dialog.GetScreensAhead())
+        gAheadLongestStepMs = ahead->GetLongestStepMs();
+    return true;
+}
+
 // Every area a few rounds, then the plain swap.
 void Measure()
 {
     cUserInterfaceDialog* dialog = TouchScreen();
     gFirstMs.fill(-1.0);
     gAreaMs.fill(-1.0);
-    if (!dialog || !dialog->GetKeyManager())
+    if (!dialog || !dialog->GetKeyManager() || !WaitForScreensBuiltAhead(*dialog))
         return;
     const UWORD manager = dialog->GetKeyManager()->GetHandle();
     for (int round = 0; round < cRounds; ++round)
@@ -177,6 +214,9 @@ static void BM_KeyToPaintedScreen(benchmark::State& state)
     const double slowest = byTime.empty() ? -1.0 : byTime.front().first;
     state.counters["slowest_ms"] = slowest;
     state.counters["plain_swap_ms"] = gPlainSwapMs;
+    state.counters["ahead_ms"] = gAheadMs;
+    state.counters["ahead_longest_step_ms"] = gAheadLongestStepMs;
+    state.counters["ahead_longest_block_ms"] = gAheadLongestBlockMs;
     if (gPlainSwapMs > 0)
         state.counters["ratio"] = slowest / gPlainSwapMs;
     state.counters["goal_met"] = allReached && slowest < cGoalMs ? 1 : 0;

@@ -30,6 +30,7 @@ iTouchScreenDialog* iTouchScreenParts::CreateTouchScreenDialog(QWidget* parent)
     dialog->EnableScreenSelectKeys(cUIManagerHolder::GetApplicationType(), surfacePrefix);
     dialog->SetUnitPrefixes(enginePrefix, surfacePrefix);
     dialog->SetProgramStartTime(gApplicationStartTime);
+    dialog->SetBuildScreensAhead(true);
     cTouchScreenStates::Set(dialog);
     return dialog;
 }

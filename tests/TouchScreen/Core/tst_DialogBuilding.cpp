@@ -365,6 +365,37 @@ TEST_F(DialogBuilding, TheUtilitySetupShowsTheEventLogForm_MadeOnceAndKeptAcross
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "made EventLogForm"), 1);
 }
 
+// Once the window is left alone, each screen of the keys is built ahead,
+// once, hidden in the main widget, while home stays shown; a key then shows
+// its screen without building it again.
+TEST_F(DialogBuilding, BuildingAhead_EachKeysScreenBuiltOnceHiddenInTheMainWidget_HomeStaysShown)
+{
+    mDialog->SetBuilderIdleSource([]() { return false; }, {});
+    mDialog->SetBuildScreensAhead(true);
+    BuildLoggedIn();
+    ASSERT_EQ(Shown(FORM_POSITION_MAIN), "HomeFormHolder");
+    EXPECT_FALSE(mDialog->AreScreensBuiltAhead());
+    ASSERT_TRUE(WaitUntil([this]() { return mDialog->AreScreensBuiltAhead(); }, 20000));
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "HomeFormHolder");
+    const auto made = [this](const char* form) {
+        return std::count(mLog.begin(), mLog.end(), std::string("made ") + form);
+    };
+    using namespace ShellForms;
+    for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cGangingForm, cIOForm, cRoutingForm})
+        EXPECT_EQ(made(form), 1) << form;
+    for (eMenuHandlerKind kind : {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING,
+                                  MENU_HANDLER_OUTPUTS, MENU_HANDLER_ROUTING, MENU_HANDLER_TARVEX_SETUP})
+    {
+        cFormHolder* holder = mDialog->GetMenuHandler(kind)->GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->parentWidget(), mDialog->GetMainWidget()) << holder->objectName().toStdString();
+        EXPECT_FALSE(holder->isVisible()) << holder->objectName().toStdString();
+    }
+    mDialog->TFTSwitchStateChanged(TFT_STATE_METERS);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "MeteringFormHolder");
+    EXPECT_EQ(made(cParentMeteringForm), 1);
+}
+
 TEST_F(DialogBuilding, TheSelectedReturnsFXUnitAndTheProcessingTabsReachTheForms)
 {
     static char channels[2];

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
 #include "TouchScreen/Core/MenuHandlers/cEastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cFXMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cGangingMenuHandler.h"
@@ -29,7 +30,9 @@
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -294,6 +297,51 @@ TEST_F(MenuHandlers, TheFXFormComesWithItsHolder_WhichResizesOnlyOnceBuilt)
     EXPECT_EQ(cFXMenuHandler::CalculateFormSize(), QSize(1185, 897));
     fx.Resize();
     EXPECT_EQ(fx.GetCurrentForm()->size(), QSize(1185, 897));
+}
+
+// A screen built ahead: its form at one step, its holder at the next; the
+// holder is the one the first demand then gets, around the same form. A
+// handler that goes between the two steps takes its form with it.
+TEST_F(MenuHandlers, BuildingAhead_TheFormThenItsHolder_NothingBuiltTwice_AFormWithoutHolderGoesWithItsHandler)
+{
+    for (const sScreen& screen : Screens())
+    {
+        SCOPED_TRACE(screen.mHandler);
+        mLog.clear();
+        std::unique_ptr<cMenuHandlerBase> handler(screen.mMake(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms));
+        auto* ahead = dynamic_cast<iDialogMenuHandler*>(handler.get());
+        if (screen.mBuiltWithHandler)
+        {
+            // Nothing left to build.
+            if (ahead)
+                EXPECT_FALSE(ahead->BuildAheadStep());
+            continue;
+        }
+        // A handler the window asks nothing of builds on demand only.
+        if (!ahead)
+            continue;
+        ASSERT_TRUE(ahead->BuildAheadStep());
+        EXPECT_EQ(Made(screen.mForm), 1);
+        ASSERT_TRUE(ahead->BuildAheadStep());
+        EXPECT_FALSE(ahead->BuildAheadStep());
+        cFormHolder* holder = handler->GetCurrentForm();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->objectName().toStdString(), screen.mHolder);
+        EXPECT_EQ(holder->size(), screen.mAtOne);
+        ASSERT_NE(holder->GetForm(), nullptr);
+        EXPECT_EQ(holder->GetForm()->objectName().toStdString(), screen.mForm);
+        EXPECT_EQ(Made(screen.mForm), 1);
+
+        std::unique_ptr<cMenuHandlerBase> halfBuilt(screen.mMake(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms));
+        ASSERT_TRUE(dynamic_cast<iDialogMenuHandler*>(halfBuilt.get())->BuildAheadStep());
+        QPointer<QWidget> form;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String(screen.mForm) && widget != holder->GetForm())
+                form = widget;
+        ASSERT_FALSE(form.isNull());
+        halfBuilt.reset();
+        EXPECT_TRUE(form.isNull());
+    }
 }
 
 TEST_F(MenuHandlers, TheHomeScreenHearsErrorsAndNotifications_AValueNamingNoScreenOpensTheEventLog)

@@ -51,6 +51,10 @@ public:
     // or high-pass filter control.
     virtual void ChangeProccessingTab(int processingState) {}
     virtual void TryToTFTConnectFilter(bool lowPass) {}
+    // Builds ahead a part of the screen that GetCurrentForm would build all
+    // at once (the form, then at the next call its holder), so that no step
+    // holds the GUI thread long; false when nothing was left to build.
+    virtual bool BuildAheadStep() { return false; }
 };
 
 // The screen-select keys as the window asks them: the lit key's state, a

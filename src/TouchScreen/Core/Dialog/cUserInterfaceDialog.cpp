@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
@@ -62,6 +63,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace UserInterfaceDialogTables
 {
@@ -1121,6 +1124,34 @@ void cUserInterfaceDialog::DisplayUserInterface()
                 Qt::UniqueConnection);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
     }
+    StartBuildingScreensAhead();
+}
+
+void cUserInterfaceDialog::StartBuildingScreensAhead()
+{
+    if (!mBuildScreensAhead || mScreensAhead || !mMainWidget ||
+        (mType != TOUCH_SCREEN_TYPE_SETTINGS && mType != TOUCH_SCREEN_TYPE_UNIFIED))
+        return;
+    // The heaviest first; processing follows the selected channel and home is shown.
+    std::vector<eTFTSwitchStates> states = {
+        TFT_STATE_METERS,       TFT_STATE_IO,     TFT_STATE_FX,           TFT_STATE_ROUTING,
+        TFT_STATE_GANGING,      TFT_STATE_SCENES, TFT_STATE_SETUP_TARVEX, TFT_STATE_SETUP_SURFACE,
+        TFT_STATE_SETUP_UTILITY};
+    const auto holderOf = [this](eTFTSwitchStates state) -> cFormHolder* {
+        cMenuHandlerBase* handler = GetMenuHandlerForState(state);
+        return handler ? handler->GetCurrentForm() : nullptr;
+    };
+    const auto buildStep = [this](eTFTSwitchStates state) {
+        auto* handler = dynamic_cast<iDialogMenuHandler*>(GetMenuHandlerForState(state));
+        return handler && handler->BuildAheadStep();
+    };
+    mScreensAhead = new cScreensAhead(this, std::move(states), buildStep, holderOf, mMainWidget, mBuilderBusy);
+    mScreensAhead->Start();
+}
+
+bool cUserInterfaceDialog::AreScreensBuiltAhead() const
+{
+    return !mScreensAhead || mScreensAhead->IsDone();
 }
 
 cNotificationWidget* cUserInterfaceDialog::GetNotificationWidget() const
@@ -1141,6 +1172,9 @@ void cUserInterfaceDialog::DeleteMainWidget()
 
 void cUserInterfaceDialog::DeleteMenuHandlers(bool full)
 {
+    // It asks the handlers for their holders.
+    delete mScreensAhead;
+    mScreensAhead = nullptr;
     DeleteHandler(MENU_HANDLER_LOGIN);
     if (cMenuHandlerBase* home = mHandlers[MENU_HANDLER_HOME])
         home->HideCurrentFormAndNullParent();
@@ -1199,6 +1233,8 @@ void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
         mDeferredTFTState = state;
         return;
     }
+    if (mScreensAhead)
+        mScreensAhead->NoteActivity();
     if (cMenuHandlerBase* handler = GetMenuHandlerForState(state))
         ShowStateForm(handler, IsFullscreen(state));
     mCurrentTFTState = state;

@@ -55,6 +55,7 @@ class cNotificationPopupManager;
 class cNotificationWidget;
 class cQtSignalSlotSwitchDriver;
 class cScreenStateNetObject;
+class cScreensAhead;
 class cShowRecallActivationClient;
 class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
@@ -157,6 +158,14 @@ public:
     // Milliseconds since the epoch when the program started, for the
     // build-time line.
     void SetProgramStartTime(qint64 startMs) { mProgramStartMs = startMs; }
+    // Whether the window builds the screens of the screen-select keys ahead,
+    // in the quiet time after it has shown its interface (off unless set),
+    // so that a screen's first opening does not wait while it is built.
+    void SetBuildScreensAhead(bool ahead) { mBuildScreensAhead = ahead; }
+    // True once every such screen is built and drawn, or when none is built ahead.
+    bool AreScreensBuiltAhead() const;
+    // What builds them; null when nothing is built ahead.
+    const cScreensAhead* GetScreensAhead() const { return mScreensAhead; }
 
     // iTouchScreenDialog.
     QWidget* Widget() override { return this; }
@@ -320,6 +329,8 @@ private slots:
 
 private:
     void CreateLayout();
+    // Once the interface shows, when enabled: the screens built ahead.
+    void StartBuildingScreensAhead();
     void TransitionToUnconnected();
     // The rest of RecallShowStarted once the builder is idle (or the wait
     // ran out).
@@ -376,6 +387,9 @@ private:
     eTFTSwitchStates mCurrentTFTState = TFT_STATE_PROCESSING;
     eTFTSwitchStates mDeferredTFTState = TFT_STATE_PROCESSING;
     cBuilderIdleWait* mIdleWait = nullptr;
+    bool mBuildScreensAhead = false;
+    // A child of the window, while the interface is built and screens remain.
+    cScreensAhead* mScreensAhead = nullptr;
     tBuilderBusy mBuilderBusy;
     tClock mClock;
     tMenuHandlerMaker mMakeHandler;

@@ -45,4 +45,22 @@ tInterface* As(cFormBase* form)
 
 // Passes a sub-screen state on to a form that takes them.
 void PassScreenState(cFormBase* form, eScreenState state);
+
+// One step of building a screen ahead: the form (makeForm), then at the
+// next step the rest (build, which takes the form made ahead and clears
+// formBuiltAhead); false once there is a holder.
+template<typename tMakeForm, typename tBuild>
+bool BuildAheadStep(const cFormHolder* holder, bool& formBuiltAhead, tMakeForm makeForm, tBuild build)
+{
+    if (holder)
+        return false;
+    if (formBuiltAhead)
+    {
+        build();
+        return true;
+    }
+    makeForm();
+    formBuiltAhead = true;
+    return true;
+}
 }

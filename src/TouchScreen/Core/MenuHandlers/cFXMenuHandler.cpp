@@ -10,7 +10,11 @@ cFXMenuHandler::cFXMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type
 {
 }
 
-cFXMenuHandler::~cFXMenuHandler() = default;
+cFXMenuHandler::~cFXMenuHandler()
+{
+    if (mFormBuiltAhead)
+        delete mForm;
+}
 
 QSize cFXMenuHandler::CalculateFormSize()
 {
@@ -21,8 +25,17 @@ QSize cFXMenuHandler::CalculateFormSize()
 
 void cFXMenuHandler::Build()
 {
-    mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm);
+    if (!mFormBuiltAhead)
+        mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm);
+    mFormBuiltAhead = false;
     mCurrentFormHolder = MenuHandlerHolders::MakeHolder(mTouchScreenType, mForm, CalculateFormSize(), "FXFormHolder");
+}
+
+bool cFXMenuHandler::BuildAheadStep()
+{
+    return MenuHandlerHolders::BuildAheadStep(
+        mCurrentFormHolder, mFormBuiltAhead,
+        [this]() { mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm); }, [this]() { Build(); });
 }
 
 cFormHolder* cFXMenuHandler::GetCurrentForm()

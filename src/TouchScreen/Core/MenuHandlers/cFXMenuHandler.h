@@ -25,6 +25,7 @@ public:
 
     cFormHolder* GetCurrentForm() override;
     void ResetStateToDefault() override {}
+    bool BuildAheadStep() override;
     // Builds form and holder first when there are none; null when no form was made.
     cFormBase* GetFXForm();
     // Passed on to the FX form (built first when there is none).
@@ -42,6 +43,8 @@ private:
     void Build();
 
     const cTouchScreenForms* mForms;
-    // Owned by the holder.
+    // Owned by the holder; by the handler while it was built ahead and the
+    // holder is still to come.
     cFormBase* mForm = nullptr;
+    bool mFormBuiltAhead = false;
 };

@@ -12,12 +12,27 @@ cScreenMenuHandler::cScreenMenuHandler(cMenuHandlerParent* parent, eTouchScreenT
         Build();
 }
 
-cScreenMenuHandler::~cScreenMenuHandler() = default;
+cScreenMenuHandler::~cScreenMenuHandler()
+{
+    if (mFormBuiltAhead)
+        delete mForm;
+}
 
 void cScreenMenuHandler::Build()
 {
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, mScreen.mForm, mScreen.mArguments,
-                                                         mScreen.mDesignSize, mScreen.mHolder, &mForm);
+    if (!mFormBuiltAhead)
+        mForm = MenuHandlerHolders::MakeForm(mForms, mScreen.mForm, mScreen.mArguments);
+    mFormBuiltAhead = false;
+    const QSize size = MenuHandlerHolders::Scaled(mScreen.mDesignSize.width(), mScreen.mDesignSize.height());
+    mCurrentFormHolder = MenuHandlerHolders::MakeHolder(mTouchScreenType, mForm, size, mScreen.mHolder);
+}
+
+bool cScreenMenuHandler::BuildAheadStep()
+{
+    return MenuHandlerHolders::BuildAheadStep(
+        mCurrentFormHolder, mFormBuiltAhead,
+        [this]() { mForm = MenuHandlerHolders::MakeForm(mForms, mScreen.mForm, mScreen.mArguments); },
+        [this]() { Build(); });
 }
 
 cFormHolder* cScreenMenuHandler::GetCurrentForm()

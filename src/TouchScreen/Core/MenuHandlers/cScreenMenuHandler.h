@@ -34,8 +34,10 @@ public:
 
     ~cScreenMenuHandler() override;
 
-    // Builds form and holder on the first call.
+    // Builds form and holder on the first call (the holder alone when the
+    // form was built ahead).
     cFormHolder* GetCurrentForm() override;
+    bool BuildAheadStep() override;
     void ResetStateToDefault() override {}
 
     // Null before the form is built, or when no area gave it.
@@ -55,6 +57,8 @@ protected:
 private:
     const cTouchScreenForms* mForms;
     sScreen mScreen;
-    // Owned by the holder.
+    // Owned by the holder; by the handler while it was built ahead and the
+    // holder is still to come.
     cFormBase* mForm = nullptr;
+    bool mFormBuiltAhead = false;
 };

@@ -1,0 +1,85 @@
+#pragma once
+
+// Builds the touch screen's screens ahead of their first opening, in the
+// quiet time after the interface is shown, so that no screen-select key
+// waits while its screen is built. A screen takes a few steps: its handler's
+// steps of building (the form, then its holder), then the holder is
+// parented, hidden, to the main widget and drawn once off screen (which
+// polishes and lays it out and gives its QML views their scene graph). One
+// step runs per pass of a timer, and only while everything is quiet: no input to the program (mouse,
+// touch, key, wheel) and no screen change for cQuietMs, the system builder
+// idle and no QML object incubating. A screen opened before its turn is
+// built by its handler as always; a holder that sits in a slot is left as it
+// is. Owned by the window; it asks for each holder afresh at each step, so
+// it keeps no pointer that the window's rebuilds could leave dangling. GUI
+// thread.
+
+#include "TouchScreen/Core/TouchScreenStates.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QEvent;
+class QWidget;
+QT_END_NAMESPACE
+
+class cFormHolder;
+
+class cScreensAhead : public QObject
+{
+public:
+    // The gap between two steps, and how long the program must be left alone
+    // before the next step.
+    static constexpr int cStepGapMs = 40;
+    static constexpr int cQuietMs = 1000;
+
+    // One step of building a state's screen; false when nothing was left to
+    // build. The holder of a state's screen, built if need be; null when the
+    // state has none. Whether something else keeps the program busy.
+    using tBuildStep = std::function<bool(eTFTSwitchStates state)>;
+    using tHolderOf = std::function<cFormHolder*(eTFTSwitchStates state)>;
+    using tBusy = std::function<bool()>;
+
+    // states: in the order they are built. mainWidget: where the holders are
+    // shown. busy: empty for the system builder and the QML incubation.
+    cScreensAhead(QObject* parent, std::vector<eTFTSwitchStates> states, tBuildStep buildStep, tHolderOf holderOf,
+                  QWidget* mainWidget, tBusy busy = {});
+    ~cScreensAhead() override;
+
+    void Start();
+    // A screen change or other use: the next step waits for quiet again.
+    void NoteActivity();
+    bool IsDone() const { return mNext >= mStates.size(); }
+    // The longest any one step held the GUI thread, in milliseconds.
+    double GetLongestStepMs() const { return mLongestStepMs; }
+    // For the tests: a shorter quiet time.
+    void SetQuietMs(int quietMs) { mQuietTimeMs = quietMs; }
+
+    // Whether QML objects are still incubating on the program's engine.
+    static bool QmlIncubating();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Step();
+    bool Busy() const;
+
+    std::vector<eTFTSwitchStates> mStates;
+    tBuildStep mBuildStep;
+    tHolderOf mHolderOf;
+    QPointer<QWidget> mMainWidget;
+    tBusy mBusy;
+    // The screen being built ahead (its index in mStates).
+    std::size_t mNext = 0;
+    int mQuietTimeMs = cQuietMs;
+    qint64 mQuietFrom = 0;
+    double mLongestStepMs = 0.0;
+    QTimer mTimer;
+    bool mFiltering = false;
+};

@@ -1,0 +1,118 @@
+// Building the touch screen's screens ahead: one step per pass of the event
+// loop, only once the program has been left alone for the quiet time and
+// nothing keeps it busy; a screen that is shown is not drawn again; the
+// holders end hidden in the main widget and stay hidden when it next shows.
+
+#include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ScreensAheadTest
+{
+struct sCall
+{
+    std::string mWhat;
+    int mPass;
+    qint64 mAtMs;
+};
+
+TEST(ScreensAhead, OneStepAPass_OnlyWhenQuietAndIdle_HoldersEndHiddenInTheMainWidget)
+{
+    constexpr int cQuietMs = 150;
+    QWidget main;
+    main.resize(200, 200);
+    main.show();
+    auto* shown = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(50, 50));
+    shown->setParent(&main);
+    shown->show();
+    auto* meters = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(50, 50));
+    std::map<eTFTSwitchStates, int> buildSteps = {{TFT_STATE_METERS, 2}, {TFT_STATE_IO, 0}, {TFT_STATE_FX, 1}};
+    const std::map<eTFTSwitchStates, cFormHolder*> holders = {
+        {TFT_STATE_METERS, meters}, {TFT_STATE_IO, shown}, {TFT_STATE_FX, nullptr}};
+
+    int pass = 0;
+    QTimer passes;
+    passes.setInterval(0);
+    QObject::connect(&passes, &QTimer::timeout, [&pass]() { ++pass; });
+    passes.start();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<sCall> calls;
+    bool busy = true;
+    int busyAsked = 0;
+    qint64 firstAskedMs = -1;
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_METERS, TFT_STATE_IO, TFT_STATE_FX},
+        [&](eTFTSwitchStates state) {
+            if (buildSteps[state] == 0)
+                return false;
+            --buildSteps[state];
+            calls.push_back({"build " + std::to_string(state), pass, clock.elapsed()});
+            return true;
+        },
+        [&](eTFTSwitchStates state) {
+            calls.push_back({"draw " + std::to_string(state), pass, clock.elapsed()});
+            return holders.at(state);
+        },
+        &main,
+        [&]() {
+            if (firstAskedMs < 0)
+                firstAskedMs = clock.elapsed();
+            ++busyAsked;
+            return busy;
+        });
+    ahead.SetQuietMs(cQuietMs);
+    ahead.Start();
+
+    // Busy: nothing is built, and it was asked only after the quiet time.
+    ASSERT_TRUE(WaitUntil([&]() { return busyAsked >= 3; }));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_GE(firstAskedMs, cQuietMs);
+    EXPECT_FALSE(ahead.IsDone());
+
+    // A touch holds the next step back for the quiet time again.
+    busy = false;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &press);
+    const qint64 touchedMs = clock.elapsed();
+    ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    ASSERT_FALSE(calls.empty());
+    // Less a margin for the two clocks; without the hold-back the first
+    // step would follow within one timer period.
+    EXPECT_GE(calls.front().mAtMs - touchedMs, cQuietMs - 20);
+
+    // Each build and each drawing in a pass of its own; the shown screen is
+    // passed over, a state without a screen costs nothing.
+    const std::vector<std::string> expected = {"build 1", "build 1", "draw 1", "draw 3", "build 2", "draw 2"};
+    std::vector<std::string> what;
+    for (const sCall& call : calls)
+        what.push_back(call.mWhat);
+    EXPECT_EQ(what, expected);
+    ASSERT_EQ(calls.size(), expected.size());
+    EXPECT_LT(calls[0].mPass, calls[1].mPass);
+    EXPECT_LT(calls[1].mPass, calls[2].mPass);
+    EXPECT_LT(calls[2].mPass, calls[4].mPass);
+    EXPECT_LT(calls[4].mPass, calls[5].mPass);
+
+    EXPECT_EQ(meters->parentWidget(), &main);
+    EXPECT_FALSE(meters->isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    main.hide();
+    main.show();
+    EXPECT_FALSE(meters->isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_GT(ahead.GetLongestStepMs(), 0.0);
+}
+} // namespace ScreensAheadTest
