@@ -23,13 +23,16 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTouchDevice>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -150,6 +153,11 @@ protected:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
+    static QTouchDevice* Device()
+    {
+        static QTouchDevice* device = QTest::createTouchDevice();
+        return device;
+    }
     std::unique_ptr<cChannelProxyManager> mProxies;
     std::unique_ptr<cSafesModelManager> mModels;
     std::unique_ptr<QWidget> mWindow;
@@ -236,6 +244,80 @@ TEST_P(SceneSafesOnCategoryModels, AGroupHeaderFoldsOnlyForATouchThatDidNotMove)
     }));
     EXPECT_NE(ColumnHeader(0, QStringLiteral("Routing"))->property("backend").value<cSceneSafeHeader*>(), backend);
     EXPECT_EQ(ColumnHeader(0, QStringLiteral("Aux 1-12")), nullptr);
+}
+
+// One finger on the column band: a header folds or unfolds for a touch
+// that lifts where it came down, never for one that panned the matrix,
+// whether the pan started on the header, came back to it or crossed it.
+TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt)
+{
+    const double s = Scale();
+    cQuickPinchZoom* matrix = Matrix(0);
+    ASSERT_TRUE(matrix);
+    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    QQuickItem* routing = ColumnHeader(0, QStringLiteral("Routing"));
+    ASSERT_TRUE(routing);
+    auto* backend = routing->property("backend").value<cSceneSafeHeader*>();
+    ASSERT_TRUE(backend->hasChildren());
+    ASSERT_TRUE(backend->folded());
+    const QList<QQuickItem*> shown = ShownColumnHeaders(0);
+    const int index = int(shown.indexOf(routing));
+    ASSERT_GT(index, 0) << "a header left of it to start a drag on";
+    auto* neighbour = shown[index - 1]->property("backend").value<cSceneSafeHeader*>();
+    ASSERT_TRUE(neighbour->folded());
+
+    // Straight to the page's own Quick window, as the widget hands touches on.
+    QQuickWindow* window = mWidget->quickWindow();
+    struct sCase
+    {
+        const char* mName;
+        bool mFromNeighbour;
+        std::vector<QPoint> mPath; // past the press point, in unscaled pixels
+        bool mPans;
+        bool mToggles;
+    };
+    const sCase cases[] = {
+        {"a one-pixel slide", false, {{1, 0}}, false, false},
+        {"a pan started on it", false, {{-30, 0}, {-60, 0}, {-90, 0}}, true, false},
+        {"a pan back to where it came down", false, {{-40, 0}, {-80, 0}, {-40, 0}, {0, 0}}, true, false},
+        {"a vertical pan", false, {{0, 30}, {0, 60}}, true, false},
+        {"a still touch", false, {}, false, true},
+        {"a drag from its neighbour across it", true, {{30, 0}, {60, 0}, {90, 0}}, true, false},
+        {"a still touch again", false, {}, false, true},
+    };
+    bool folded = true;
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        QQuickItem* start = ColumnHeader(0, c.mFromNeighbour ? neighbour->displayName() : QStringLiteral("Routing"));
+        ASSERT_TRUE(start);
+        // In the header's own top line (below it an unfolded header shows its
+        // children), near its left edge, so that a drag from the neighbour ends on it.
+        const double line = start->property("cell").toDouble() * matrix->zoom();
+        const QPoint down =
+            start->mapToScene(QPointF(c.mFromNeighbour ? start->width() - 10 * s : 10 * s, line / 2)).toPoint();
+        const QPointF offsetBefore = matrix->offset();
+        QTest::touchEvent(window, Device()).press(0, down, window);
+        QPoint at = down;
+        for (const QPoint& step : c.mPath)
+        {
+            at = down + step * s;
+            QTest::touchEvent(window, Device()).move(0, at, window);
+            // Touch moves are delivered with the next frame.
+            if (c.mPans)
+                ASSERT_TRUE(WaitUntil([&] { return matrix->moving(); }));
+        }
+        if (c.mPans)
+            EXPECT_TRUE(WaitUntil([&] { return matrix->offset() != offsetBefore; })) << "the touch pans the matrix";
+        QTest::touchEvent(window, Device()).release(0, at, window);
+        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        QCoreApplication::processEvents();
+        if (c.mToggles)
+            folded = !folded;
+        EXPECT_EQ(backend->folded(), folded);
+        EXPECT_TRUE(neighbour->folded());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));
