@@ -23,13 +23,16 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTouchDevice>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -150,6 +153,11 @@ protected:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
+    static QTouchDevice* Device()
+    {
+        static QTouchDevice* device = QTest::createTouchDevice();
+        return device;
+    }
     std::unique_ptr<cChannelProxyManager> mProxies;
     std::unique_ptr<cSafesModelManager> mModels;
     std::unique_ptr<QWidget> mWindow;
@@ -236,6 +244,88 @@ TEST_P(SceneSafesOnCategoryModels, AGroupHeaderFoldsOnlyForATouchThatDidNotMove)
     }));
     EXPECT_NE(ColumnHeader(0, QStringLiteral("Routing"))->property("backend").value<cSceneSafeHeader*>(), backend);
     EXPECT_EQ(ColumnHeader(0, QStringLiteral("Aux 1-12")), nullptr);
+}
+
+// One finger on the column band: a group header folds or unfolds for a
+// touch that lifts where it came down, never for one that panned the
+// matrix, whether the pan started on it, came back to it or crossed it.
+TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt)
+{
+    const double s = Scale();
+    cQuickPinchZoom* matrix = Matrix(0);
+    ASSERT_TRUE(matrix);
+    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    const QString routing = QStringLiteral("Routing");
+    const QString dca = QStringLiteral("DCA & Mute Grp");
+    cSceneSafeHeader* backends[2] = {};
+    for (int i = 0; i < 2; ++i)
+    {
+        QQuickItem* header = ColumnHeader(0, i ? dca : routing);
+        ASSERT_TRUE(header);
+        backends[i] = header->property("backend").value<cSceneSafeHeader*>();
+        ASSERT_TRUE(backends[i]->hasChildren());
+        ASSERT_TRUE(backends[i]->folded());
+    }
+    // The middle of a header's own top line: below it an unfolded header
+    // shows its children.
+    const auto topLine = [&](const QString& name) {
+        QQuickItem* header = ColumnHeader(0, name);
+        return header ? header
+                            ->mapToScene(
+                                QPointF(header->width() / 2, header->property("cell").toDouble() * matrix->zoom() / 2))
+                            .toPoint()
+                      : QPoint();
+    };
+
+    // Straight to the page's own Quick window, as the widget hands touches on.
+    QQuickWindow* window = mWidget->quickWindow();
+    struct sCase
+    {
+        const char* mName;
+        bool mFromDca;             // else from Routing
+        std::vector<QPoint> mPath; // past the press point, in unscaled pixels
+        bool mEndsOnRouting;       // a last move onto Routing as it is then
+        bool mTogglesRouting;
+    };
+    const sCase cases[] = {
+        {"a one-pixel slide", false, {{1, 0}}, false, false},
+        {"a pan started on it", false, {{-30, 0}, {-60, 0}, {-90, 0}}, false, false},
+        {"a pan back to where it came down", false, {{-40, 0}, {-80, 0}, {-40, 0}, {0, 0}}, false, false},
+        {"a vertical pan", false, {{0, 30}, {0, 60}}, false, false},
+        {"a still touch", false, {}, false, true},
+        {"a drag from another group across it", true, {{-40, 0}, {-80, 0}}, true, false},
+        {"a still touch again", false, {}, false, true},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        const bool folded = backends[0]->folded();
+        const QPoint down = topLine(c.mFromDca ? dca : routing);
+        ASSERT_FALSE(down.isNull());
+        const bool pans = c.mPath.size() > 1;
+        const QPointF offsetBefore = matrix->offset();
+        QTest::touchEvent(window, Device()).press(0, down, window);
+        QPoint at = down;
+        const auto moveTo = [&](const QPoint& to) {
+            at = to;
+            QTest::touchEvent(window, Device()).move(0, at, window);
+            // Touch moves are delivered with the next frame.
+            if (pans)
+                ASSERT_TRUE(WaitUntil([&] { return matrix->moving(); }));
+        };
+        for (const QPoint& step : c.mPath)
+            moveTo(down + step * s);
+        if (c.mEndsOnRouting)
+            moveTo(topLine(routing));
+        if (pans)
+            EXPECT_TRUE(WaitUntil([&] { return matrix->offset() != offsetBefore; })) << "the touch pans the matrix";
+        QTest::touchEvent(window, Device()).release(0, at, window);
+        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(backends[0]->folded(), folded != c.mTogglesRouting);
+        EXPECT_TRUE(backends[1]->folded());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));
