@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
+#include "TestSupport/ShownPixels.h"
 #include "WidgetTestSupport.h"
 
 #include <QGridLayout>
@@ -335,23 +336,8 @@ TEST(ValueControlsQueuedWork, ValueTextsAreTheTextsAPlaceholderGave)
     }
 }
 
-// What the window shows: its backing store's pixels, as painted so far.
-QImage Shown(QWidget* window)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(window->winId())
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// The window painted whole, from nothing.
-QImage PaintedWhole(QWidget* window)
-{
-    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    window->render(&image);
-    return image;
-}
+using ShownPixels::PaintedWhole;
+using ShownPixels::Shown;
 
 TEST_F(ValueControlsFromThePumpTest, TextsMovingInShownControlsLeaveNoStalePixels)
 {

@@ -78,7 +78,16 @@ void cFXThresholdMeterBase::GetPixmapsFromGraphicsFactory()
     mActivePixmap = factory->GetThreeColourMeter(size(), style + QStringLiteral("ACTIVE"));
     DecoratePixmap(mInactivePixmap);
     DecoratePixmap(mActivePixmap);
+    ComposePixmaps();
     CallUpdateRect(rect());
+}
+
+void cFXThresholdMeterBase::ComposePixmaps()
+{
+    mInactiveShown = mInactivePixmap;
+    mActiveShown = mActivePixmap;
+    DrawOver(mInactiveShown);
+    DrawOver(mActiveShown);
 }
 
 void cFXThresholdMeterBase::NewMeterValueLog(GAIN value, GAIN /*peak*/)
@@ -122,17 +131,23 @@ void cFXThresholdMeterBase::CallUpdateRect(QRect rect)
 
 void cFXThresholdMeterBase::UpdateRect(QRect DirtyRect)
 {
-    update(DirtyRect);
+    // The asked columns from top to bottom. Qt gathers the rectangles of
+    // every widget of a window that waits for a repaint into one region,
+    // whose cost grows with the number of distinct row spans in it: the
+    // changed rows of a bank of meters, each at its own height, cost far
+    // more than copying the unchanged rows of each column again from the
+    // pixmaps. Whole columns keep a row of meters in one span.
+    update(QRect(DirtyRect.left(), 0, DirtyRect.width(), height()));
 }
 
 void cFXThresholdMeterBase::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Only the rows asked for: a new level asks for the rows it changed.
+    // Only what is asked for, copied from the composed pixmaps.
     const QRect dirty = event->rect();
     if (mDisconnected)
     {
-        painter.drawPixmap(dirty, mInactivePixmap, dirty);
+        painter.drawPixmap(dirty, mInactiveShown, dirty);
     }
     else
     {
@@ -141,11 +156,10 @@ void cFXThresholdMeterBase::paintEvent(QPaintEvent* event)
         const QRect unlitPart = dirty & QRect(0, 0, width(), h - lit);
         const QRect litPart = dirty & QRect(0, h - lit, width(), lit);
         if (!unlitPart.isEmpty())
-            painter.drawPixmap(unlitPart, mInactivePixmap, unlitPart);
+            painter.drawPixmap(unlitPart, mInactiveShown, unlitPart);
         if (!litPart.isEmpty())
-            painter.drawPixmap(litPart, mActivePixmap, litPart);
+            painter.drawPixmap(litPart, mActiveShown, litPart);
     }
-    PaintOver(painter, dirty);
 }
 
 void cFXThresholdMeterBase::resizeEvent(QResizeEvent*)
@@ -206,6 +220,7 @@ void cFXThresholdMeterWidget::SetThreshold(GAIN threshold)
     const int oldY = mThresholdY.load();
     const int newY = ThresholdRow();
     mThresholdY = newY;
+    ComposePixmaps();
     CallUpdateRect(QRect(QPoint(0, std::min(oldY, newY) - 4), QPoint(width() - 1, std::max(oldY, newY) + 4)));
 }
 
@@ -227,12 +242,12 @@ void cFXThresholdMeterWidget::AddBorder(QPixmap& pixmap) const
     }
 }
 
-void cFXThresholdMeterWidget::PaintOver(QPainter& painter, const QRect& dirty)
+void cFXThresholdMeterWidget::DrawOver(QPixmap& pixmap)
 {
-    const int t = mThresholdY.load();
-    const QRect marker(0, t - cMarkerHalfHeight, mMarkerPixmap.width(), mMarkerPixmap.height());
-    if (marker.intersects(dirty))
-        painter.drawPixmap(marker.topLeft(), mMarkerPixmap);
+    if (pixmap.isNull())
+        return;
+    QPainter painter(&pixmap);
+    painter.drawPixmap(0, mThresholdY.load() - cMarkerHalfHeight, mMarkerPixmap);
 }
 
 void cFXThresholdMeterWidget::DrawMarker()

@@ -13,7 +13,9 @@
 // threshold, lit height and scale are atomics; a meter never repaints
 // directly but emits UpdateThisRect, which its own connection hands to the
 // GUI thread when emitted elsewhere, the waiting requests of all meters in
-// one posted event.
+// one posted event. The rectangle names the changed rows; the repaint takes
+// its columns whole, and copies them from pixmaps that already carry the
+// border and the marker.
 
 #include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 
@@ -85,7 +87,10 @@ protected:
     // fetched pixmap, what is drawn over the meter.
     virtual void ScaleChanged() {}
     virtual void DecoratePixmap(QPixmap&) {}
-    virtual void PaintOver(QPainter&, const QRect& /*dirty*/) {}
+    virtual void DrawOver(QPixmap&) {}
+    // The pixmaps painted: the decorated ones with what is drawn over them,
+    // made again when that moves, so a repaint only copies pixels.
+    void ComposePixmaps();
 
     std::atomic<GAIN> mThresholdLevel{0};
     std::atomic<GAIN> mMeterLevel{0};
@@ -93,6 +98,8 @@ protected:
     std::atomic<float> mScale{0.0f};
     QPixmap mInactivePixmap;
     QPixmap mActivePixmap;
+    QPixmap mInactiveShown;
+    QPixmap mActiveShown;
     const GAIN mMaxLevel;
     const GAIN mMinLevel;
     std::atomic<bool> mDisconnected{true};
@@ -125,7 +132,7 @@ protected:
     QRect LitColumns() const override;
     void ScaleChanged() override;
     void DecoratePixmap(QPixmap& pixmap) override { AddBorder(pixmap); }
-    void PaintOver(QPainter& painter, const QRect& dirty) override;
+    void DrawOver(QPixmap& pixmap) override;
 
 private:
     // Rows of the marker above and below the threshold row.

@@ -2,11 +2,14 @@
 
 #include "FXWidgetTestSupport.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/ShownPixels.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVariant>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +221,58 @@ TEST_F(FXThresholdMeterTest, PaintsBorderMarkerAndLitRowsFromTheBottom)
     EXPECT_TRUE(Gallery::Save(plain.grab(), QStringLiteral("FXWidgets"), QStringLiteral("ThresholdMeter_1.5")));
     EXPECT_TRUE(
         Gallery::Save(focused.grab(), QStringLiteral("FXWidgets"), QStringLiteral("ThresholdFocusedMeter_1.5")));
+}
+
+// A row of meters in one window, repainted tick by tick as in the panels:
+// what the window shows matches the window painted whole after levels
+// rise and fall, a connection change and a marker move (no stale rows, no
+// old marker left behind).
+TEST_F(FXThresholdMeterTest, RepaintsInAWindowShowWhatAWholePaintShows)
+{
+    QWidget window;
+    window.resize(40, 80);
+    auto* plain = new cFXThresholdMeterWidget(-18176, 512, &window);
+    auto* focused = new cFXThresholdFocusedMeterWidget(-6912, -3072, &window);
+    auto* neighbour = new cFXThresholdMeterWidget(-18176, 512, &window);
+    focused->move(17, 0);
+    neighbour->move(23, 0);
+    window.show();
+    const auto showsWhole = [&window] { return ShownPixels::Shown(&window) == ShownPixels::PaintedWhole(&window); };
+    ASSERT_TRUE(WaitUntil(showsWhole));
+
+    struct sStep
+    {
+        const char* mCase;
+        int mPlain;
+        int mFocused;
+        int mNeighbour;
+    };
+    const sStep steps[] = {
+        {"connected, rising", -8832, -5000, -12000},
+        {"falling in one, rising in the others", -16000, -4000, 511},
+        {"all lit", 512, -3072, 512},
+        {"nothing lit", -18176, -6912, -18176},
+    };
+    plain->SetConnected(true);
+    focused->SetConnected(true);
+    neighbour->SetConnected(true);
+    for (const sStep& step : steps)
+    {
+        FeedFromWorker(*plain, step.mPlain);
+        FeedFromWorker(*focused, step.mFocused);
+        FeedFromWorker(*neighbour, step.mNeighbour);
+        EXPECT_TRUE(WaitUntil(showsWhole)) << step.mCase;
+    }
+
+    FeedFromWorker(*plain, -8832);
+    plain->SetThreshold(0); // the marker from row 2 to row 20
+    EXPECT_TRUE(WaitUntil(showsWhole)) << "marker moved";
+    const QImage shown = ShownPixels::Shown(&window);
+    EXPECT_EQ(shown.pixelColor(12, 20), QColor(Qt::white));
+    EXPECT_NE(shown.pixelColor(12, 2), QColor(Qt::white));
+
+    neighbour->SetConnected(false);
+    EXPECT_TRUE(WaitUntil(showsWhole)) << "disconnected";
 }
 
 } // namespace
