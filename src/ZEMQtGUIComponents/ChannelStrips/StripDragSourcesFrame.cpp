@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -36,6 +37,9 @@ cStripDragSourcesFrame::cStripDragSourcesFrame(QWidget* parent)
 
 void cStripDragSourcesFrame::MakeBlockDragSource()
 {
+    // Its strips are made at the screen scale: a page scaling its children
+    // afterwards must leave the frame alone.
+    cZEMScreenScaling::AddExcludedClass(&staticMetaObject);
     mBlockDragSource = new cChannelBlockDragSource(this);
     mBlockDragSource->lower();
     mBlockDragSource->hide();

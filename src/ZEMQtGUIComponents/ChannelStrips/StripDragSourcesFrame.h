@@ -25,8 +25,9 @@ class cStripDragSourcesFrame : public cTabLinkedWidget
     Q_OBJECT
 
 public:
-    // Top margin and horizontal spacing as given, vertical spacing 10 at
-    // the screen scale; the block source is registered with the framework.
+    // Top margin and horizontal spacing as given (screen pixels), vertical
+    // spacing 10 at the screen scale; the block source is registered with
+    // the framework. A form scaling its children leaves frames alone.
     cStripDragSourcesFrame(cDragAndDropFramework* framework, int topMargin, int horizontalSpacing, QWidget* parent);
     // No margins, no spacing; the block source is not registered.
     explicit cStripDragSourcesFrame(QWidget* parent);

@@ -29,8 +29,8 @@ public:
 
     // Widgets of these classes (and derived ones) keep their design-unit
     // geometry, and so does everything inside them. The flickable scroll
-    // area is excluded from the start; the strip and bank widgets register
-    // themselves when they are built.
+    // area is excluded from the start; the strip source frames and the bank
+    // widgets, made at the screen scale, register themselves when built.
     static void AddExcludedClass(const QMetaObject* metaObject);
     static bool IsExcluded(const QWidget* widget);
 

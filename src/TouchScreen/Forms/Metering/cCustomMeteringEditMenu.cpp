@@ -170,7 +170,8 @@ void cCustomMeteringEditMenu::CreateUI()
     extras->setContentsMargins(3, 0, 0, 0);
     mExtrasWidget = new cStripDragSourcesFrame(mExtrasPanel);
     mExtrasWidget->setObjectName(QStringLiteral("mExtrasWidget"));
-    mExtrasWidget->setMinimumSize(41, 88);
+    // The frame keeps its geometry when the menu scales its children.
+    mExtrasWidget->setMinimumSize(cZEMScreenScaling::ScaleRounded(41), cZEMScreenScaling::ScaleRounded(88));
     extras->addWidget(mExtrasWidget, 0, Qt::AlignHCenter);
     sources->addWidget(mExtrasPanel);
     main->addLayout(sources);

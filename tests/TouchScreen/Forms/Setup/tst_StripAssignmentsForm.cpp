@@ -6,6 +6,7 @@
 
 #include "../cFormsWorldFixture.h"
 #include "StripDragMouse.h"
+#include "StripSourceChecks.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -16,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
 #include "TouchScreen/Forms/Setup/Control/cStripAssignmentsForm.h"
+#include "TouchScreen/Forms/Setup/Control/cStripSourceFrames.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
@@ -434,6 +436,25 @@ TEST_P(StripAssignmentsPictures, TheFormPaintsItsSourcesAndBanksWhereTheDesignPu
         for (int x = strip.left(); x <= strip.right(); x += 2)
             colours.insert(picture.pixel(x, y));
     EXPECT_GT(colours.size(), 3);
+
+    // Made at the screen scale, the sources are not scaled again with the
+    // form: a full row shows inside the source tabs, laid out as a rebuild
+    // lays it out.
+    cStripDragSourcesFrame* inputs = mStrips->GetInputFrames()[0];
+    EXPECT_EQ(Source(inputs, 0)->width(), cStripSourceFrames::StripWidth() + qRound(8 * Scale()));
+    EXPECT_EQ(mStrips->GetFxFrame()->GetGrid()->contentsMargins().top(), At(15));
+    EXPECT_TRUE(StripSourceChecks::FirstRowPaintsWhole(picture, mStrips, inputs, mStrips->GetSourceTabWidget(),
+                                                       cStripSourceFrames::cColumns));
+    // The range tabs are scaled once, the same at a rebuild.
+    auto layout = [this] {
+        return StripSourceChecks::Places(mStrips->GetInputFrames()[0]) + "tabs " +
+               StripSourceChecks::Place(mStrips->GetInputRangeTabs()->GetTabBar()->geometry());
+    };
+    EXPECT_EQ(mStrips->GetInputRangeTabs()->GetTabBar()->height(), At(40));
+    const std::string built = layout();
+    Q_EMIT mHolder->InputConfigurationChanged();
+    Settle();
+    EXPECT_EQ(layout(), built);
 }
 
 // The behaviour at one scale; the pictures and geometry at both.

@@ -116,6 +116,8 @@ cBankWidget::cBankWidget(eBank bank, QWidget* parent)
     , mLayout(new QVBoxLayout(this))
     , mBank(bank)
 {
+    // The layers and their slots are made at the screen scale.
+    cZEMScreenScaling::AddExcludedClass(&staticMetaObject);
     mLayout->setSpacing(0);
     mLayout->setContentsMargins(0, 0, 0, 0);
 }
@@ -228,6 +230,9 @@ cStripAssignmentsForm::cStripAssignmentsForm(cTouchScreenServices& services, QWi
 
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
+    // The range tabs scale themselves when made, here as at every rebuild.
+    CreateInputsFrames();
+    CreateMixFrames();
     if (cTabBar* bar = mDestinationTabWidget->GetTabBar())
         bar->UpdateFixedDimension();
 }
@@ -322,9 +327,7 @@ void cStripAssignmentsForm::CreateUI()
     mMixesPage->setObjectName(QStringLiteral("MixesWidget"));
     new QVBoxLayout(mMixesPage);
 
-    CreateInputsFrames();
     CreateFxFrame();
-    CreateMixFrames();
     CreateMonitorFrame();
     CreateDCAFrame();
     CreateMIDIFrame();

@@ -6,6 +6,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMQtGUIComponents/Tabs/cTabLinkedObject.h"
@@ -75,7 +76,8 @@ void cStripSourceFrames::Populate(const QList<cChannel*>& channels, cStripDragSo
 cStripDragSourcesFrame* cStripSourceFrames::MakeFixedFrame(const char* name, const char* page,
                                                            cTabLinkedWidget*& pageWidget) const
 {
-    auto* frame = new cStripDragSourcesFrame(mFramework, 15, 0, nullptr);
+    // The page scales the page widget, not the frame in it.
+    auto* frame = new cStripDragSourcesFrame(mFramework, cZEMScreenScaling::ScalePlain(15), 0, nullptr);
     frame->setObjectName(QLatin1String(name));
     frame->InstallBlockSelectSwitch(mBlockSelect);
     QObject::connect(mSourceTabs, &cTabControllerAbstractQWidget::TabChanged, frame,
@@ -92,7 +94,6 @@ cStripDragSourcesFrame* cStripSourceFrames::MakeFixedFrame(const char* name, con
 void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list, int count, cTabWidget*& tabs,
                                        QVector<cStripDragSourcesFrame*>& frames, QWidget* rangesPage) const
 {
-    const bool rebuild = tabs != nullptr;
     if (tabs)
     {
         tabs->hide();
@@ -112,11 +113,9 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     tabs = new cTabWidget(mPage);
     tabs->Init(UWORD(40), UWORD(5), cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
     tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
-    // A rebuild puts the new tabs on their page while they are empty: moved
-    // there once filled, every strip in them would be restyled. The first
-    // build goes there once filled, before the page scales it.
-    if (rebuild)
-        rangesPage->layout()->addWidget(tabs);
+    // On their page while still empty: moved there once filled, every strip
+    // in them would be restyled.
+    rangesPage->layout()->addWidget(tabs);
     auto* group = new cTabGroup();
     for (int range = 0; range < frames.size(); ++range)
     {
@@ -157,6 +156,8 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     }
     else
         tabs->hide();
-    if (!rebuild)
-        rangesPage->layout()->addWidget(tabs);
+    // The tabs are laid out in design units like the page's own and scaled
+    // as the page scaled those; the frames in them keep their screen scale.
+    cZEMScreenScaling::ScaleWidgetUIChildren(tabs);
+    cZEMScreenScaling::ScaleWidget(tabs);
 }

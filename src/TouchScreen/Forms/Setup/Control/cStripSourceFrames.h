@@ -43,7 +43,8 @@ public:
     // An empty frame alone on a new page (40 above it), named name and page.
     cStripDragSourcesFrame* MakeFixedFrame(const char* name, const char* page, cTabLinkedWidget*& pageWidget) const;
     // The ranges' frames and tabs built anew on the page's layout, for count
-    // ranges of the list; the old ones go later. Inputs' tabs read channel
+    // ranges of the list; the old ones go later. The tabs are scaled here:
+    // a page calls this after scaling its own children. Inputs' tabs read channel
     // numbers (a range ending on a pair ends on its right-hand number),
     // mixes' tabs their places in the list. A mix list without channels
     // shows no tabs.

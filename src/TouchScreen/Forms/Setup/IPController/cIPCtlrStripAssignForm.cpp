@@ -154,6 +154,9 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool dedodUri, QWidget* parent)
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
+    // The range tabs scale themselves when made, here as at every rebuild.
+    CreateInputsFrames();
+    CreateMixFrames();
     new cPermissionBlockingWidget(this, eUserPermissionIPControllerSetup);
 
     ConnectSignals();
@@ -254,9 +257,7 @@ void cIPCtlrStripAssignForm::CreateUI()
     mMixesTabPage->setObjectName(QStringLiteral("MixesWidget"));
     new QVBoxLayout(mMixesTabPage);
 
-    CreateInputsFrames();
     CreateFxFrame();
-    CreateMixFrames();
     CreateMonitorFrame();
     CreateDCAFrame();
 

@@ -10,6 +10,7 @@
 #include "cIPCtlrPagesWorld.h"
 
 #include "../StripDragMouse.h"
+#include "../StripSourceChecks.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -24,6 +25,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
+#include "TouchScreen/Forms/Setup/Control/cStripSourceFrames.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrQuickSetupOptionsForm.h"
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
@@ -33,6 +35,9 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QGridLayout>
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
@@ -436,6 +441,25 @@ TEST_P(IPCtlrStripAssignFormPictures, TheFormPaintsWhereTheDesignPutsIt)
         for (int x = strip.left(); x <= strip.right(); x += 2)
             colours.insert(picture.pixel(x, y));
     EXPECT_GT(colours.size(), 3);
+
+    // Made at the screen scale, the sources are not scaled again with the
+    // form: a full row shows inside the source tabs, laid out as a rebuild
+    // lays it out.
+    cStripDragSourcesFrame* inputs = mStrips->GetInputFrames()[0];
+    EXPECT_EQ(Source(0, 0)->width(), cStripSourceFrames::StripWidth() + qRound(8 * Scale()));
+    EXPECT_EQ(mStrips->GetFxFrame()->GetGrid()->contentsMargins().top(), At(15));
+    EXPECT_TRUE(StripSourceChecks::FirstRowPaintsWhole(picture, mStrips, inputs, mStrips->GetSourceTabWidget(),
+                                                       cStripSourceFrames::cColumns));
+    // The range tabs are scaled once, the same at a rebuild.
+    auto layout = [this] {
+        return StripSourceChecks::Places(mStrips->GetInputFrames()[0]) + "tabs " +
+               StripSourceChecks::Place(mStrips->GetInputsTabWidget()->GetTabBar()->geometry());
+    };
+    EXPECT_EQ(mStrips->GetInputsTabWidget()->GetTabBar()->height(), At(40));
+    const std::string built = layout();
+    mHolder->NewInputConfiguration();
+    Settle();
+    EXPECT_EQ(layout(), built);
 }
 
 // The behaviour at one scale; the pictures and geometry at both.
