@@ -67,6 +67,8 @@ const QPoint cClockFaceProbe(745, 532);
 const QPoint cSplashSquareProbe(511, 191);
 const QPoint cSplashSquareRightProbe(560, 208);
 const QPoint cHomeBackgroundProbe(532, 691);
+// The home background's lowest row.
+const QPoint cHomeBottomProbe(532, 767);
 
 // The home screen's clock, the one part of it that changes by itself: left
 // out when a stop's picture is checked to have stopped moving.
@@ -147,6 +149,14 @@ const sTab cScenesTabs[] = {{"SceneManager", 317, cMetaTabY},
 // marked as chosen.
 const QPoint cFXLibraryKey(189, 473);
 const sTab cFXLibraryFirstType = {"Reverbs", 319, 176};
+// The library's other view, the user's and the USB drive's libraries; the
+// rack's keys that show the chosen unit's back panel (closing the library)
+// and its front panel again.
+const QPoint cFXLibraryUserUSBKey(189, 235);
+// Inside the library's list, black while the library is open.
+const QPoint cFXLibraryListProbe(362, 372);
+const QPoint cFXBackPanelKey(791, 19);
+const QPoint cFXFrontPanelKey(677, 19);
 // Each setup page's row of groups: the first is shown when the page opens.
 const sTab cTarvexTabs[] = {{"Config", 285, cMetaTabY},   {"Audio", 368, cMetaTabY},
                             {"Talkback", 461, cMetaTabY}, {"MuteGroups", 584, cMetaTabY},
@@ -651,6 +661,18 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     stops.push_back({"FXLibrary", press(cFXLibraryKey), [&](const QImage& touchScreen) {
                          return keyScreenShown(eFXKey)(touchScreen) && tabLit(touchScreen, cFXLibraryFirstType);
                      }});
+    // The libraries' other view: the class list with "Reverbs" makes way for
+    // the user's and the USB drive's list (empty on a fresh machine).
+    stops.push_back({"FXLibraryUserUSB", press(cFXLibraryUserUSBKey), [&](const QImage& touchScreen) {
+                         return keyScreenShown(eFXKey)(touchScreen) && !tabLit(touchScreen, cFXLibraryFirstType) &&
+                                showsAt(touchScreen, cFXLibraryListProbe, Qt::black);
+                     }});
+    // The unit's back panel, the library closed; then its front panel again.
+    const auto fxLibraryClosed = [&](const QImage& touchScreen) {
+        return keyScreenShown(eFXKey)(touchScreen) && !showsAt(touchScreen, cFXLibraryListProbe, Qt::black);
+    };
+    stops.push_back({"FXBackPanel", press(cFXBackPanelKey), fxLibraryClosed});
+    stops.push_back({"FXFrontPanel", press(cFXFrontPanelKey), fxLibraryClosed});
     screenTabs("IO", eIOKey, cIOTabs, int(std::size(cIOTabs)));
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
@@ -774,11 +796,11 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
     // On the 1920 x 1080 screen: the thumbnail (a quarter of the touch
     // screen's size) and the corner that shrinks the enlarged touch screen
     // back; the enlarged touch screen (at the window's scaling) below the
-    // surface's overview row, as much of it as the screen shows; the "Main"
-    // tab's Meters key right of it.
+    // surface's overview row, whole, its bottom 22 above the window's; the
+    // "Main" tab's Meters key right of it.
     const QRect thumbnail(1363, 353, 256, 193);
     const QPoint shrinkCorner(1648, 349);
-    mTouchScreen = QRect(357, 380, 962, 700);
+    mTouchScreen = QRect(356, 337, 962, 721);
     const double scaling = mTouchScreen.width() / double(cTouchScreenWidth);
     const QPoint metersKey(1375, 365);
     const QPoint metersKeyFace(1338, 365);
@@ -787,6 +809,18 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
             return false;
         const QColor colour = screen.pixelColor(metersKeyFace);
         return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
+    };
+    // The dialog's frame, black 2 wide with an accent line outside, around
+    // it: the touch screen lies whole within it, its lowest row on the
+    // screen.
+    const QColor frameAccent(40, 170, 225);
+    const auto dialogFramed = [&](const QImage& screen) {
+        const int x = mTouchScreen.center().x();
+        return mTouchScreen.bottom() + 2 < cScreenSize.height() - 20 &&
+               Shows(screen, QPoint(x, mTouchScreen.top() - 1), Qt::black) &&
+               Shows(screen, QPoint(x, mTouchScreen.top() - 2), frameAccent) &&
+               Shows(screen, QPoint(x, mTouchScreen.bottom() + 1), Qt::black) &&
+               Shows(screen, QPoint(x, mTouchScreen.bottom() + 2), frameAccent);
     };
     QImage homeThumbnail;
     const std::vector<sStop> stops = {
@@ -797,7 +831,10 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
          },
          thumbnail},
         {"MainWindowTouchScreen", [&](ProgramProcess::cXvfb& xServer) { return xServer.Click(thumbnail.center()); },
-         [&](const QImage& touchScreen) { return HomeShown(touchScreen, scaling); }},
+         [&](const QImage& touchScreen) {
+             return HomeShown(touchScreen, scaling) && dialogFramed(mScreen) &&
+                    ShowsAt(touchScreen, scaling, cHomeBottomProbe, cHomeBackgroundColour);
+         }},
         {"MainWindowMeters", [&](ProgramProcess::cXvfb&) { return PressUntilLit(metersKey, metersKeyLit); },
          [&](const QImage& touchScreen) {
              return metersKeyLit(mScreen) && !HomeShown(touchScreen, scaling) && ColoursIn(touchScreen, 16) >= 16;

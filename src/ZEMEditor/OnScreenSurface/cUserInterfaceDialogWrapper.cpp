@@ -26,6 +26,7 @@ cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem* parent)
     connect(this, &QQuickItem::visibleChanged, this, &cUserInterfaceDialogWrapper::VisibilityChanged);
     connect(this, &QQuickItem::xChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
     connect(this, &QQuickItem::yChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged);
+    connect(this, &QQuickItem::parentChanged, this, &cUserInterfaceDialogWrapper::FollowAncestors);
     if (const iTouchScreenHost* host = iTouchScreenHost::Installed())
         if (QObject* notifier = host->DialogNotifier())
         {
@@ -34,6 +35,8 @@ cUserInterfaceDialogWrapper::cUserInterfaceDialogWrapper(QQuickItem* parent)
                 connect(notifier, SIGNAL(windowedTouchScreenChanged()), this, SIGNAL(windowedTouchScreenChanged()));
         }
     VisibilityChanged();
+    if (parentItem())
+        FollowAncestors();
 }
 
 QWidget* cUserInterfaceDialogWrapper::GetUserInterfaceDialogIfNotWindowed()
@@ -59,6 +62,23 @@ void cUserInterfaceDialogWrapper::VisibilityChanged()
         dialog->raise();
     else
         dialog->lower();
+}
+
+void cUserInterfaceDialogWrapper::FollowAncestors()
+{
+    for (const QMetaObject::Connection& connection : mAncestorConnections)
+        disconnect(connection);
+    mAncestorConnections.clear();
+    for (QQuickItem* ancestor = parentItem(); ancestor; ancestor = ancestor->parentItem())
+    {
+        mAncestorConnections.push_back(
+            connect(ancestor, &QQuickItem::xChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged));
+        mAncestorConnections.push_back(
+            connect(ancestor, &QQuickItem::yChanged, this, &cUserInterfaceDialogWrapper::windowGeometryChanged));
+        mAncestorConnections.push_back(
+            connect(ancestor, &QQuickItem::parentChanged, this, &cUserInterfaceDialogWrapper::FollowAncestors));
+    }
+    windowGeometryChanged();
 }
 
 void cUserInterfaceDialogWrapper::windowGeometryChanged()

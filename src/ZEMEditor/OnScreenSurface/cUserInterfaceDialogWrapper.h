@@ -5,7 +5,10 @@
 // visible and lowered under it while hidden. In windowed mode it leaves the
 // dialog alone and brings the touch-screen window forward on request.
 
+#include <QMetaObject>
 #include <QQuickItem>
+
+#include <vector>
 
 class cUserInterfaceDialogWrapper : public QQuickItem
 {
@@ -29,4 +32,12 @@ public slots:
 
 signals:
     void windowedTouchScreenChanged();
+
+private:
+    // The dialog follows the item's place in the scene, which also moves
+    // when an item it lies in moves (a layout placing its page under a tab
+    // bar): each ancestor's move, and a change of ancestors, places it anew.
+    void FollowAncestors();
+
+    std::vector<QMetaObject::Connection> mAncestorConnections;
 };

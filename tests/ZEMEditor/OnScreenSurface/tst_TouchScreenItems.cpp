@@ -9,6 +9,7 @@
 #include "TouchScreenHostStandIn.h"
 
 #include <QPainter>
+#include <QQuickItem>
 #include <QSettings>
 #include <QWidget>
 
@@ -157,6 +158,38 @@ TEST_F(TouchScreenItems, TheDialogFollowsThePlaceholder_IsRaisedWhileItShows_And
     wrapper->setVisible(false);
     EXPECT_EQ(replacement->geometry(), QRect(50, 40, 200, 150));
     EXPECT_EQ(mMainWindow->children().last(), replacement);
+}
+
+// The placeholder inside a page that a layout moves (a tab's page placed
+// under its tab bar): the dialog follows the page's moves, and those of a
+// new page the placeholder is put in.
+TEST_F(TouchScreenItems, TheDialogFollowsThePlaceholderWhenAnItemItLiesInMoves)
+{
+    auto* page = qobject_cast<QQuickItem*>(
+        mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport KVQml 1.0\n"
+                                        "Item { Item { objectName: \"inner\"; x: 5; UserInterfaceDialogWrapper {"
+                                        " objectName: \"wrapper\"; x: 20; y: 10; width: 200; height: 150 } } }\n")));
+    ASSERT_TRUE(page);
+    auto* inner = page->findChild<QQuickItem*>(QStringLiteral("inner"));
+    auto* wrapper = page->findChild<QQuickItem*>(QStringLiteral("wrapper"));
+    ASSERT_TRUE(inner && wrapper);
+    const QPoint start = mDialog->pos();
+
+    page->setY(43);
+    EXPECT_EQ(mDialog->geometry(), QRect(start.x(), 53, 200, 150));
+    inner->setX(15);
+    EXPECT_EQ(mDialog->geometry(), QRect(page->x() + 35, 53, 200, 150));
+
+    // Moved into another item: it follows that one, no longer the old.
+    QQuickItem other(page);
+    other.setPosition(QPointF(100, 200));
+    wrapper->setParentItem(&other);
+    EXPECT_EQ(mDialog->pos(), QPoint(int(page->x()) + 120, 253));
+    inner->setX(60);
+    EXPECT_EQ(mDialog->pos(), QPoint(int(page->x()) + 120, 253));
+    other.setY(300);
+    EXPECT_EQ(mDialog->pos(), QPoint(int(page->x()) + 120, 353));
+    wrapper->setParentItem(inner);
 }
 
 TEST_F(TouchScreenItems, TheWindowedTouchScreenComesForward)

@@ -177,9 +177,10 @@ cFXControlUnitBackPanelBase::~cFXControlUnitBackPanelBase()
 {
     if (mNameColourManager == nullptr)
         return;
+    // Only the keys of channels were listened to: an unpatched side has none.
     QList<sChannelStripKey> keys;
     for (const sChannelStripKey& key : {mSystemFXChannelKey, mInsertFXLeftChannelKey, mInsertFXRightChannelKey})
-        if (!keys.contains(key))
+        if (key.mType != eChannelStripNone && !keys.contains(key))
             keys.append(key);
     for (const sChannelStripKey& key : keys)
         mNameColourManager->StopListeningToNameChanges(this, key);

@@ -31,11 +31,13 @@ sChannelStripKey Key(sAudioSource source)
     return cProjectUIUtility::GetChannelStripKeyForAudioSource(source);
 }
 
+// The distinct keys of channels among these: an unpatched side's key names
+// no channel, so there are no names to listen to.
 QList<sChannelStripKey> Distinct(std::initializer_list<sChannelStripKey> keys)
 {
     QList<sChannelStripKey> distinct;
     for (const sChannelStripKey& key : keys)
-        if (!distinct.contains(key))
+        if (key.mType != eChannelStripNone && !distinct.contains(key))
             distinct.append(key);
     return distinct;
 }

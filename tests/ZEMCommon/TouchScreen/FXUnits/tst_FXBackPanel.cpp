@@ -173,6 +173,21 @@ TEST_F(FXBackPanel, ThePanelIsNamedSizedAndShowsThePresentPatchOfItsUnit)
     EXPECT_EQ("-- --", Buttons(panel));
 }
 
+// Names are listened to for the channels a unit is patched to, and only
+// for them: an unpatched unit's panel neither starts nor, when it goes,
+// stops listening for a channel that is not there.
+TEST_F(FXBackPanel, AnUnpatchedSideListensToNoNames_FromTheFirstCheckToThePanelsEnd)
+{
+    cTraceCapture trace;
+    PatchInputs(Unit(2), nullptr, nullptr);
+    Make(2);
+    PatchInputs(Unit(2), Send(eAudioSourceMonoGroupOutput, 1), Send(eAudioSourceMonoGroupOutput, 1));
+    PatchInputs(Unit(2), nullptr, nullptr);
+    Flush();
+    mPanels.clear();
+    EXPECT_FALSE(trace.Contains("Unhandled channel strip type")) << trace.Printed();
+}
+
 TEST_F(FXBackPanel, APatchingTypeAlwaysStartsAtItsFirstEntry)
 {
     cFXUniversalBackPanel& panel = Make();
