@@ -188,17 +188,17 @@ void cSafesModelBase::CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHe
         KV_ERR("CreateCell on non-leaf headers: %s, %s", qPrintable(column->name()), qPrintable(row->name()));
         return;
     }
-    GetOrCreateCell(column, row, cSceneSafeNode::Column, {});
+    GetOrCreateCell(column, row, cSceneSafeNode::Column, nullptr);
 }
 
 cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
-                                                 cSceneSafeNode::eOrientation orientation,
-                                                 const QList<cSceneSafeNode*>& children)
+                                                 cSceneSafeNode::eOrientation orientation, cSceneSafeNode* child)
 {
     const qulonglong key = SafesCellKey(column, row);
-    if (cSceneSafeCell* cell = mCellTable.value(key))
+    cSceneSafeCell*& held = mCellTable[key];
+    if (cSceneSafeCell* cell = held)
     {
-        for (cSceneSafeNode* child : children)
+        if (child)
         {
             if (orientation == cSceneSafeNode::Column)
                 child->setColumnParentNode(cell);
@@ -213,9 +213,8 @@ cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column,
         }
         return cell;
     }
-    cSceneSafeCell* cell =
-        children.isEmpty() ? MakeLeafCell(column, row) : MakeSummingCell(column, row, children, orientation);
-    mCellTable.insert(key, cell);
+    cSceneSafeCell* cell = child ? MakeSummingCell(column, row, {child}, orientation) : MakeLeafCell(column, row);
+    held = cell;
     CreateParents(cell);
     return cell;
 }
@@ -227,9 +226,9 @@ void cSafesModelBase::CreateParents(cSceneSafeCell* cell)
     if (!column || !row)
         return;
     if (auto* parent = static_cast<cSceneSafeColumnHeader*>(column->parentHeader()))
-        GetOrCreateCell(parent, row, cSceneSafeNode::Column, {cell});
+        GetOrCreateCell(parent, row, cSceneSafeNode::Column, cell);
     if (auto* parent = static_cast<cSceneSafeRowHeader*>(row->parentHeader()))
-        GetOrCreateCell(column, parent, cSceneSafeNode::Row, {cell});
+        GetOrCreateCell(column, parent, cSceneSafeNode::Row, cell);
 }
 
 void cSafesModelBase::DeleteOrphanCells()
