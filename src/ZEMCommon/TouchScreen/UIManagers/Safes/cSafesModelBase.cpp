@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -166,14 +168,17 @@ void cSafesModelBase::CreateModel()
     DeleteOrphanCells();
     FindAllCell();
 
-    // A stable order: by key.
-    QList<qulonglong> keys = mCellTable.keys();
-    std::sort(keys.begin(), keys.end());
+    // A stable order: by key (the keys are unique).
+    std::vector<std::pair<qulonglong, cSceneSafeCell*>> byKey;
+    byKey.reserve(std::size_t(mCellTable.size()));
+    for (auto held = mCellTable.cbegin(); held != mCellTable.cend(); ++held)
+        byKey.emplace_back(held.key(), held.value());
+    std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     mCells.clear();
-    mCells.reserve(keys.size());
-    for (qulonglong key : qAsConst(keys))
+    mCells.reserve(int(byKey.size()));
+    for (const auto& entry : byKey)
     {
-        cSceneSafeCell* cell = mCellTable.value(key);
+        cSceneSafeCell* cell = entry.second;
         if (cell->parent() != this)
             cell->setParent(this);
         mCells.append(cell);

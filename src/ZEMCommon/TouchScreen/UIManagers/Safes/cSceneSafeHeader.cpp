@@ -115,9 +115,13 @@ QList<cSceneSafeHeader*> cSceneSafeHeader::GetChildHeaders() const
 
 void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
 {
-    if (!cell || mCellSet.contains(cell))
+    if (!cell)
         return;
+    // One lookup: the set grows only for a cell not yet on the line.
+    const int held = mCellSet.size();
     mCellSet.insert(cell);
+    if (mCellSet.size() == held)
+        return;
     mCells.append(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
