@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -166,14 +168,17 @@ void cSafesModelBase::CreateModel()
     DeleteOrphanCells();
     FindAllCell();
 
-    // A stable order: by key.
-    QList<qulonglong> keys = mCellTable.keys();
-    std::sort(keys.begin(), keys.end());
+    // A stable order: by key (the keys are unique).
+    std::vector<std::pair<qulonglong, cSceneSafeCell*>> byKey;
+    byKey.reserve(std::size_t(mCellTable.size()));
+    for (auto held = mCellTable.cbegin(); held != mCellTable.cend(); ++held)
+        byKey.emplace_back(held.key(), held.value());
+    std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     mCells.clear();
-    mCells.reserve(keys.size());
-    for (qulonglong key : qAsConst(keys))
+    mCells.reserve(int(byKey.size()));
+    for (const auto& entry : byKey)
     {
-        cSceneSafeCell* cell = mCellTable.value(key);
+        cSceneSafeCell* cell = entry.second;
         if (cell->parent() != this)
             cell->setParent(this);
         mCells.append(cell);
@@ -188,17 +193,17 @@ void cSafesModelBase::CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHe
         KV_ERR("CreateCell on non-leaf headers: %s, %s", qPrintable(column->name()), qPrintable(row->name()));
         return;
     }
-    GetOrCreateCell(column, row, cSceneSafeNode::Column, {});
+    GetOrCreateCell(column, row, cSceneSafeNode::Column, nullptr);
 }
 
 cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
-                                                 cSceneSafeNode::eOrientation orientation,
-                                                 const QList<cSceneSafeNode*>& children)
+                                                 cSceneSafeNode::eOrientation orientation, cSceneSafeNode* child)
 {
     const qulonglong key = SafesCellKey(column, row);
-    if (cSceneSafeCell* cell = mCellTable.value(key))
+    cSceneSafeCell*& held = mCellTable[key];
+    if (cSceneSafeCell* cell = held)
     {
-        for (cSceneSafeNode* child : children)
+        if (child)
         {
             if (orientation == cSceneSafeNode::Column)
                 child->setColumnParentNode(cell);
@@ -213,9 +218,8 @@ cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column,
         }
         return cell;
     }
-    cSceneSafeCell* cell =
-        children.isEmpty() ? MakeLeafCell(column, row) : MakeSummingCell(column, row, children, orientation);
-    mCellTable.insert(key, cell);
+    cSceneSafeCell* cell = child ? MakeSummingCell(column, row, {child}, orientation) : MakeLeafCell(column, row);
+    held = cell;
     CreateParents(cell);
     return cell;
 }
@@ -227,9 +231,9 @@ void cSafesModelBase::CreateParents(cSceneSafeCell* cell)
     if (!column || !row)
         return;
     if (auto* parent = static_cast<cSceneSafeColumnHeader*>(column->parentHeader()))
-        GetOrCreateCell(parent, row, cSceneSafeNode::Column, {cell});
+        GetOrCreateCell(parent, row, cSceneSafeNode::Column, cell);
     if (auto* parent = static_cast<cSceneSafeRowHeader*>(row->parentHeader()))
-        GetOrCreateCell(column, parent, cSceneSafeNode::Row, {cell});
+        GetOrCreateCell(column, parent, cSceneSafeNode::Row, cell);
 }
 
 void cSafesModelBase::DeleteOrphanCells()

@@ -62,8 +62,10 @@ private:
     QVector<const QObject*> TreeShape() const;
     void CreateModel();
     void CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row);
+    // The cell of the two headers, made if missing; child (if any) takes it
+    // as its parent of the orientation.
     cSceneSafeCell* GetOrCreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
-                                    cSceneSafeNode::eOrientation orientation, const QList<cSceneSafeNode*>& children);
+                                    cSceneSafeNode::eOrientation orientation, cSceneSafeNode* child);
     void CreateParents(cSceneSafeCell* cell);
     void DeleteOrphanCells();
     void FindAllCell();

@@ -19,16 +19,19 @@ cSceneSafeCell::cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHead
 
 cSceneSafeCell::~cSceneSafeCell()
 {
+    if (mColumnHeader)
+        mColumnHeader->RemoveVisibilityFollower(this);
+    if (mRowHeader)
+        mRowHeader->RemoveVisibilityFollower(this);
     cSceneSafeCell::Detach();
 }
 
 void cSceneSafeCell::Follow()
 {
     if (mColumnHeader)
-        connect(mColumnHeader, &cSceneSafeHeader::allUnfoldedOrRootChanged, this,
-                &cSceneSafeCell::columnVisibleChanged);
+        mColumnHeader->AddVisibilityFollower(this);
     if (mRowHeader)
-        connect(mRowHeader, &cSceneSafeHeader::allUnfoldedOrRootChanged, this, &cSceneSafeCell::rowVisibleChanged);
+        mRowHeader->AddVisibilityFollower(this);
 }
 
 QString cSceneSafeCell::debugInfo() const

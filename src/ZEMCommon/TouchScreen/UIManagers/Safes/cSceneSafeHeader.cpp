@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 
 cSceneSafeHeader::cSceneSafeHeader(const QString& displayName, const QString& nodeName, unsigned char type,
                                    unsigned char number, QObject* parent)
@@ -114,9 +115,13 @@ QList<cSceneSafeHeader*> cSceneSafeHeader::GetChildHeaders() const
 
 void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
 {
-    if (!cell || mCellSet.contains(cell))
+    if (!cell)
         return;
+    // One lookup: the set grows only for a cell not yet on the line.
+    const int held = mCellSet.size();
     mCellSet.insert(cell);
+    if (mCellSet.size() == held)
+        return;
     mCells.append(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
@@ -243,8 +248,36 @@ void cSceneSafeHeader::SetNextSibling(cSceneSafeHeader* sibling)
     SetupSiblings();
 }
 
+void cSceneSafeHeader::AddVisibilityFollower(cSceneSafeCell* cell)
+{
+    if (cell)
+        mVisibilityFollowers.append(cell);
+}
+
+void cSceneSafeHeader::RemoveVisibilityFollower(const cSceneSafeCell* cell)
+{
+    // The latest cells go first at a purge: search from the back.
+    for (int i = mVisibilityFollowers.size() - 1; i >= 0; --i)
+    {
+        if (mVisibilityFollowers[i] == cell)
+        {
+            mVisibilityFollowers.remove(i);
+            return;
+        }
+    }
+}
+
 void cSceneSafeHeader::EmitAllUnfoldedOrRootChanged()
 {
+    // By index: a receiver may delete a cell, which then leaves the list.
+    for (int i = 0; i < mVisibilityFollowers.size(); ++i)
+    {
+        cSceneSafeCell* cell = mVisibilityFollowers[i];
+        if (cell->GetColumnHeader() == this)
+            emit cell->columnVisibleChanged();
+        else
+            emit cell->rowVisibleChanged();
+    }
     emit allUnfoldedOrRootChanged();
     for (cSceneSafeHeader* child : GetChildHeaders())
         child->EmitAllUnfoldedOrRootChanged();

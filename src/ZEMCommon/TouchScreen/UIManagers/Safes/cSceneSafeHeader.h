@@ -12,6 +12,8 @@
 
 #include <QVector>
 
+class cSceneSafeCell;
+
 class cSceneSafeHeader : public cSceneSafeNode
 {
     Q_OBJECT
@@ -61,6 +63,11 @@ public:
     void AddCell(cSceneSafeNode* cell);
     void RemoveCell(cSceneSafeNode* cell);
     const QList<cSceneSafeNode*>& GetCells() const { return mCells; }
+    // The cells whose line visibility this header decides: each hears of a
+    // change of allUnfoldedOrRoot with this header's own receivers, in place
+    // of a connection per cell.
+    void AddVisibilityFollower(cSceneSafeCell* cell);
+    void RemoveVisibilityFollower(const cSceneSafeCell* cell);
 
     QString displayName() const { return name(); }
     void setDisplayName(const QString& displayName);
@@ -124,6 +131,7 @@ private:
     QPointer<cSceneSafeHeader> mNextSibling;
     QList<cSceneSafeNode*> mCells;
     QSet<const cSceneSafeNode*> mCellSet;
+    QVector<cSceneSafeCell*> mVisibilityFollowers;
     bool mFolded = true;
     int mOffset = 0;
     int mRowCount = 1;

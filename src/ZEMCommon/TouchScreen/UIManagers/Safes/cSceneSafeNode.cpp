@@ -74,15 +74,6 @@ void cSceneSafeNode::setName(const QString& name)
     emit nameChanged();
 }
 
-cSceneSafeNode::eSceneSafeOn cSceneSafeNode::Append(eSceneSafeOn a, eSceneSafeOn b)
-{
-    if (a == On && b == On)
-        return On;
-    if (a == Off && b == Off)
-        return Off;
-    return Partial;
-}
-
 cSceneSafeNode::eEventType cSceneSafeNode::RecalcBit(eNodeType aspect)
 {
     switch (aspect)

@@ -110,7 +110,7 @@ public:
     eSceneSafeOn recalculateOnGS() const { return RecalculateOn(GlobalSafe); }
     eSceneSafeOn recalculateOnUF() const { return RecalculateOn(UpdateFilter); }
     // On when both are, Off when both are, Partial otherwise.
-    static eSceneSafeOn Append(eSceneSafeOn a, eSceneSafeOn b);
+    static eSceneSafeOn Append(eSceneSafeOn a, eSceneSafeOn b) { return a == b ? a : Partial; }
     static eEventType RecalcBit(eNodeType aspect);
 
     bool exists() const { return mExists; }

@@ -356,7 +356,7 @@ void cUISceneSafeManager::AddLeafCell(std::type_index category, unsigned char co
     RemoveLeafCell(cell);
     const qulonglong key = SceneSafeKeys::HashHeaderPair(SceneSafeKeys::HashHeaderData(columnType, columnNumber),
                                                          SceneSafeKeys::HashHeaderData(rowType, rowNumber));
-    QPointer<cSceneSafeCell>& held = mTables[category][key];
+    QPointer<cSceneSafeCell>& held = (*FindTable(category, true))[key];
     if (held && held != cell)
         mKeys.erase(held.data());
     held = cell;
@@ -392,8 +392,29 @@ cSceneSafeCell* cUISceneSafeManager::GetCell(std::type_index category, unsigned 
 
 const cUISceneSafeManager::tCellTable* cUISceneSafeManager::GetCells(std::type_index category) const
 {
-    auto table = mTables.find(category);
-    return table == mTables.end() ? nullptr : &table->second;
+    return FindTable(category, false);
+}
+
+cUISceneSafeManager::tCellTable* cUISceneSafeManager::FindTable(std::type_index category, bool create) const
+{
+    for (const sRecentTable& recent : mRecentTables)
+    {
+        if (recent.mTable && recent.mCategory == category)
+            return recent.mTable;
+    }
+    tCellTable* found = nullptr;
+    if (create)
+        found = &mTables[category];
+    else
+    {
+        auto table = mTables.find(category);
+        if (table == mTables.end())
+            return nullptr;
+        found = &table->second;
+    }
+    mRecentTables[mNextRecent] = sRecentTable{category, found};
+    mNextRecent = (mNextRecent + 1) % mRecentTables.size();
+    return found;
 }
 
 SafesTypes::eMixSafeRowType cUISceneSafeManager::GetMixTypeAndOffset(UBYTE mix, UBYTE& offset,

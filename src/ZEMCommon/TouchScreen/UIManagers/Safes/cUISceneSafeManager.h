@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <typeindex>
 #include <unordered_map>
 
@@ -108,6 +109,8 @@ private slots:
 
 private:
     cSceneSafeCell* GetSocketCell(const cSocket* socket) const;
+    // The category's table, null when it has none unless create is set.
+    tCellTable* FindTable(std::type_index category, bool create) const;
 
     struct sEntry
     {
@@ -116,7 +119,18 @@ private:
     };
 
     sMixerConfigurationSettings mMixer;
-    std::unordered_map<std::type_index, tCellTable> mTables;
+    // Never erased from: a table stays where it is.
+    mutable std::unordered_map<std::type_index, tCellTable> mTables;
+    // The tables last found: a model enters one category's cells many in a
+    // row, the twins and walks read a few categories by turns, and finding a
+    // category in the map hashes a long type name.
+    struct sRecentTable
+    {
+        std::type_index mCategory{typeid(void)};
+        tCellTable* mTable = nullptr;
+    };
+    mutable std::array<sRecentTable, 4> mRecentTables;
+    mutable std::size_t mNextRecent = 0;
     // Where each cell is entered, to take it out by its pointer.
     std::unordered_map<const cSceneSafeCell*, sEntry> mKeys;
 };

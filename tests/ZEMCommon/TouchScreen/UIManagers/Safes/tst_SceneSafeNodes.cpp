@@ -269,6 +269,30 @@ TEST(SceneSafeNode, ACellInformsItsHeadersAndParentCells)
     EXPECT_EQ(cell.columnHeader(), &column);
 }
 
+// A header's visibility change reaches each cell on it once, on the side the
+// header is on; a deleted cell is told no more.
+TEST(SceneSafeNode, CellsHearTheirHeadersVisibility)
+{
+    cSceneSafeColumnHeader column(QStringLiteral("C"), QStringLiteral("Column"), 2, 0);
+    cSceneSafeRowHeader row(QStringLiteral("R"), QStringLiteral("Row"), 3, 1);
+    cSceneSafeCell kept(&column, &row, true);
+    auto gone = std::make_unique<cSceneSafeCell>(&column, &row, true);
+    QSignalSpy columnSide(&kept, &cSceneSafeCell::columnVisibleChanged);
+    QSignalSpy rowSide(&kept, &cSceneSafeCell::rowVisibleChanged);
+    QSignalSpy goneColumnSide(gone.get(), &cSceneSafeCell::columnVisibleChanged);
+    QSignalSpy header(&column, &cSceneSafeHeader::allUnfoldedOrRootChanged);
+    column.UpdateVisible();
+    EXPECT_EQ(columnSide.count(), 1);
+    EXPECT_EQ(rowSide.count(), 0);
+    EXPECT_EQ(goneColumnSide.count(), 1);
+    EXPECT_EQ(header.count(), 1);
+    gone.reset();
+    row.UpdateVisible();
+    column.UpdateVisible();
+    EXPECT_EQ(rowSide.count(), 1);
+    EXPECT_EQ(columnSide.count(), 2);
+}
+
 namespace
 {
 // A root column header over leaves and groups of leaves, linked and laid out.
