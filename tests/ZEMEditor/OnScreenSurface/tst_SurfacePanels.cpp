@@ -103,7 +103,7 @@ TEST_F(SurfacePanels, EachPanelLinksItsKeysOnCompletionInOrder)
          "width: 100; height: 513",
          {"Control Surface Main Meter Left", "Control Surface Main Meter Right", "Control Surface Main Meter Mono",
           "Control Surface PAFL Clear Switch", "Control Surface PAFL LED"}},
-        {"TouchscreenSpecificPanel",
+        {"TouchscreenKeysPanel",
          "width: 90; netObjectNamePostFix: ' Left'",
          {"Control Surface Libraries Switch", "Control Surface Setup Switch", "Control Surface Listen Switch",
           "Control Surface Settings View Switch", "Control Surface Settings Help Switch"}},
@@ -118,7 +118,7 @@ TEST_F(SurfacePanels, EachPanelLinksItsKeysOnCompletionInOrder)
     }
     // The side panel's keys carry the postfix and so never meet the Main tab's.
     mRecorder->Clear();
-    Panel("TouchscreenSpecificPanel", "width: 90; netObjectNamePostFix: ' Left'");
+    Panel("TouchscreenKeysPanel", "width: 90; netObjectNamePostFix: ' Left'");
     EXPECT_TRUE(AnyLine(Lines(), "-> Editor QML Control Surface Libraries Switch Left 0x")) << Lines().front();
 }
 
@@ -175,7 +175,7 @@ TEST_F(SurfacePanels, PanelsAreDrawnAndThePAFLLedLights)
                        "  TalkPanel { x: 813; y: 10; width: 78; height: 196 }\n"
                        "  CopyPasteResetPanel { x: 813; y: 216; width: 78; height: 196 }\n"
                        "  TouchscreenModeSwitches { x: 901; y: 10; targetWidth: 90; targetHeight: 540 }\n"
-                       "  TouchscreenSpecificPanel { x: 1001; y: 10; width: 90 }\n"
+                       "  TouchscreenKeysPanel { x: 1001; y: 10; width: 90 }\n"
                        "}\n"));
     ASSERT_NE(page, nullptr);
     QQuickItem* led = ControlsTest::cControlsHarness::Find(page, "paflLed");
@@ -446,8 +446,8 @@ TEST_F(MainTab, ATapEnlargesTheTouchScreen_TheShadeShrinksIt_AWindowedOneComesFo
     QQuickItem* thumbnail = Find(tab, "thumbnail");
     QQuickItem* wrapper = Find(tab, "dialogWrapper");
     QQuickItem* modeKeys = Find(tab, "touchscreenModeSwitches");
-    QQuickItem* specific = Find(tab, "touchscreenSpecificPanel");
-    ASSERT_TRUE(thumbnail && wrapper && modeKeys && specific);
+    QQuickItem* touchKeys = Find(tab, "touchscreenKeysPanel");
+    ASSERT_TRUE(thumbnail && wrapper && modeKeys && touchKeys);
 
     mHarness->Tap(mHarness->Centre(Find(tab, "touchScreenArea")));
     EXPECT_EQ(thumbnail->state(), QStringLiteral("large"));
@@ -455,9 +455,9 @@ TEST_F(MainTab, ATapEnlargesTheTouchScreen_TheShadeShrinksIt_AWindowedOneComesFo
     EXPECT_FALSE(thumbnail->isVisible()); // the dialog stands in its place
     EXPECT_EQ(wrapper->size(), QSizeF(1024, 768));
     EXPECT_EQ(wrapper->y(), 1959 - 768 - 22);
-    // From the left: the specific keys, 10, the placeholder, 10, the mode keys.
-    EXPECT_TRUE(modeKeys->isVisible() && specific->isVisible());
-    EXPECT_DOUBLE_EQ(specific->x() + specific->width() + 10, wrapper->x());
+    // From the left: the touch-screen keys, 10, the placeholder, 10, the mode keys.
+    EXPECT_TRUE(modeKeys->isVisible() && touchKeys->isVisible());
+    EXPECT_DOUBLE_EQ(touchKeys->x() + touchKeys->width() + 10, wrapper->x());
     EXPECT_DOUBLE_EQ(wrapper->x() + wrapper->width() + 10, modeKeys->x());
     EXPECT_DOUBLE_EQ(modeKeys->width(), std::min(150.0, 1.75 * 15 * 4));
     QImage picture = mHarness->Picture();

@@ -325,9 +325,9 @@ Item {
     onHeightChanged: dialogWrapper.windowGeometryChanged()
 
     // The touch-screen keys beside the placed dialog.
-    TouchscreenSpecificPanel {
+    TouchscreenKeysPanel {
         id: touchScreenKeys
-        objectName: "touchscreenSpecificPanel"
+        objectName: "touchscreenKeysPanel"
         visible: thumbnail.state !== "small"
         width: modeSwitches.width
         x: dialogWrapper.x - 10 * overviewTab.widthFactor - width

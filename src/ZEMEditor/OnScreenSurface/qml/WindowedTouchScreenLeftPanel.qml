@@ -12,8 +12,8 @@ Rectangle {
     readonly property real heightFactor: height > 0 ? height / implicitHeight : 1
     color: Qt.rgba(8 / 255, 9 / 255, 10 / 255, 1)
 
-    TouchscreenSpecificPanel {
-        objectName: "touchscreenSpecificPanel"
+    TouchscreenKeysPanel {
+        objectName: "touchscreenKeysPanel"
         netObjectNamePostFix: " Left"
         width: 80 * leftPanel.widthFactor
         anchors.horizontalCenter: parent.horizontalCenter
