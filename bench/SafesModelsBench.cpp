@@ -3,7 +3,10 @@
 // FX sends (argument 1): the cold build, beside creating as many plain
 // QObjects with a hash insert and two connections each, in the same
 // iteration ("ratio", goal: within 2 times, "goal_met" also needs the build
-// under 1 s); an unchanged rebuild ("ratio" to the cold build, goal: under
+// under 1 s), with the teardown of all thirteen after it ("teardown_ms"); the
+// teardown of a build whose recalculations were never delivered, as at a stop
+// right after the start ("ratio" to that build, goal: below it); an unchanged
+// rebuild ("ratio" to the cold build, goal: under
 // 20 % and no new object, "new_objects"); a rebuild after two more auxes;
 // and the drain of the recalculations one setting of every cell posts. Run
 // it through scripts/vantor-bench or from an optimised build of its own
@@ -142,17 +145,20 @@ static void BM_ColdBuild(benchmark::State& state)
         double cold = 0;
         double baseline = 0;
         double largest = 0;
+        double teardown = 0;
         int objects = 0;
         for (auto _ : state)
         {
-            const tClock::time_point start = tClock::now();
+            tClock::time_point start = tClock::now();
             std::unique_ptr<cSafesModelManager> models = world.Models();
             Drain();
             const double seconds = Seconds(start);
             state.PauseTiming();
             objects = Nodes(*models).size();
+            start = tClock::now();
             models.reset();
             Drain();
+            teardown += Seconds(start);
             cold += seconds;
             largest = std::max(largest, seconds);
             baseline += Baseline(objects);
@@ -162,6 +168,7 @@ static void BM_ColdBuild(benchmark::State& state)
         const double ratio = baseline > 0 ? cold / baseline : 0;
         state.counters["objects"] = objects;
         state.counters["baseline_ms"] = 1000 * baseline / double(state.iterations());
+        state.counters["teardown_ms"] = 1000 * teardown / double(state.iterations());
         state.counters["ratio"] = ratio;
         state.counters["largest_ms"] = 1000 * largest;
         state.counters["goal_met"] = ratio <= 2.0 && largest < 1.0 ? 1 : 0;
@@ -169,6 +176,38 @@ static void BM_ColdBuild(benchmark::State& state)
     UninitialiseSyscall();
 }
 BENCHMARK(BM_ColdBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Built and deleted before the event loop ran: the teardown beside the build.
+static void BM_TeardownUndelivered(benchmark::State& state)
+{
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+    {
+        cWorld world(Mixer(int(state.range(0))));
+        double built = 0;
+        double teardown = 0;
+        for (auto _ : state)
+        {
+            state.PauseTiming();
+            tClock::time_point start = tClock::now();
+            std::unique_ptr<cSafesModelManager> models = world.Models();
+            built += Seconds(start);
+            state.ResumeTiming();
+            start = tClock::now();
+            models.reset();
+            Drain();
+            teardown += Seconds(start);
+            state.PauseTiming();
+            SettleFreedMemory();
+            state.ResumeTiming();
+        }
+        const double ratio = built > 0 ? teardown / built : 0;
+        state.counters["build_ms"] = 1000 * built / double(state.iterations());
+        state.counters["ratio"] = ratio;
+        state.counters["goal_met"] = ratio < 1.0 ? 1 : 0;
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_TeardownUndelivered)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_UnchangedRebuild(benchmark::State& state)
 {
