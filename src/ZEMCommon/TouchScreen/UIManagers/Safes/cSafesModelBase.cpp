@@ -30,6 +30,10 @@ cSafesModelBase::cSafesModelBase(const QString& name, cUISceneSafeManager* manag
 
 cSafesModelBase::~cSafesModelBase()
 {
+    // Every node goes with the model: none is recalculated any more, and the
+    // ones still posted are taken out of the queue together.
+    if (cSceneSafeNode::Retire(findChildren<cSceneSafeNode*>()))
+        cSceneSafeNode::DeliverPostedRecalculations();
     // The cells and headers go with the model as its children; the index
     // must not outlive them.
     if (mSceneSafeManager)
@@ -238,6 +242,7 @@ void cSafesModelBase::CreateParents(cSceneSafeCell* cell)
 
 void cSafesModelBase::DeleteOrphanCells()
 {
+    QList<cSceneSafeNode*> orphans;
     for (auto held = mCellTable.begin(); held != mCellTable.end();)
     {
         cSceneSafeCell* cell = held.value();
@@ -248,10 +253,10 @@ void cSafesModelBase::DeleteOrphanCells()
         }
         if (mSceneSafeManager)
             mSceneSafeManager->RemoveLeafCell(cell);
-        cell->Detach();
-        cell->deleteLater();
+        orphans.append(cell);
         held = mCellTable.erase(held);
     }
+    cSceneSafeNode::DeleteLaterTogether(orphans, this);
 }
 
 void cSafesModelBase::FindAllCell()

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategories.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 
 #include <utility>
@@ -20,6 +21,10 @@ cSafesModelManager::cSafesModelManager(sSources sources, QObject* parent)
 
 cSafesModelManager::~cSafesModelManager()
 {
+    // All their nodes go: the recalculations still posted are taken out of
+    // the queue together, not searched for node by node as each is deleted.
+    if (cSceneSafeNode::Retire(mModels->findChildren<cSceneSafeNode*>()))
+        cSceneSafeNode::DeliverPostedRecalculations();
     // The models leave the index while it is still there.
     delete mModels;
     mModels = nullptr;

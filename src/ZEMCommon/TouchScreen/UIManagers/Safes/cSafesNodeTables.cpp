@@ -117,7 +117,7 @@ int cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
             held = groups.erase(held);
     }
     // Groups go before the headers below them.
-    QVector<cSceneSafeHeader*> purged;
+    QList<cSceneSafeNode*> purged;
     for (auto held = table.begin(); held != table.end();)
     {
         cSceneSafeHeader* header = held.value();
@@ -129,14 +129,11 @@ int cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
         purged.append(header);
         held = table.erase(held);
     }
-    std::stable_partition(purged.begin(), purged.end(),
-                          [](const cSceneSafeHeader* header) { return header && header->IsGroup(); });
-    for (cSceneSafeHeader* header : qAsConst(purged))
-    {
-        if (!header)
-            continue;
-        header->Detach();
-        header->deleteLater();
-    }
-    return purged.size();
+    const int count = purged.size();
+    purged.removeAll(nullptr);
+    std::stable_partition(purged.begin(), purged.end(), [](const cSceneSafeNode* header) {
+        return static_cast<const cSceneSafeHeader*>(header)->IsGroup();
+    });
+    cSceneSafeNode::DeleteLaterTogether(purged, mModel);
+    return count;
 }

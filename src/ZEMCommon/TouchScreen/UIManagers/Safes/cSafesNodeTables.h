@@ -64,7 +64,7 @@ private:
                                        const tMakeGroup& make);
     cSceneSafeHeader* GetOrCreate(tTable& table, unsigned char type, int number, const QString& displayName,
                                   const tMakeHeader& make);
-    static int DeleteOrphans(tTable& table, tGroups& groups);
+    int DeleteOrphans(tTable& table, tGroups& groups);
 
     QObject* const mModel;
     tTable mColumns;

@@ -300,10 +300,44 @@ void cSceneSafeNode::informParents(eEventType bit)
 
 void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target, eEventType bit)
 {
-    if (!target || (target->mPending & bit))
+    if (!target || target->mRetired || (target->mPending & bit))
         return;
     target->mPending |= bit;
     QCoreApplication::postEvent(target, new QEvent(QEvent::Type(cEventTypeBase + bit)), Qt::NormalEventPriority);
+}
+
+bool cSceneSafeNode::Retire(const QList<cSceneSafeNode*>& nodes)
+{
+    bool any = false;
+    for (cSceneSafeNode* node : nodes)
+    {
+        if (!node || node->mRetired)
+            continue;
+        node->mRetired = true;
+        node->mPending = 0;
+        any = true;
+    }
+    return any;
+}
+
+void cSceneSafeNode::DeliverPostedRecalculations()
+{
+    for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
+        QCoreApplication::sendPostedEvents(nullptr, cEventTypeBase + bit);
+}
+
+void cSceneSafeNode::DeleteLaterTogether(const QList<cSceneSafeNode*>& nodes, QObject* owner)
+{
+    if (nodes.isEmpty())
+        return;
+    Retire(nodes);
+    auto* bin = new QObject(owner);
+    for (cSceneSafeNode* node : nodes)
+    {
+        node->Detach();
+        node->setParent(bin);
+    }
+    bin->deleteLater();
 }
 
 void cSceneSafeNode::ChildOnChanged(eNodeType aspect)
@@ -343,7 +377,7 @@ void cSceneSafeNode::customEvent(QEvent* event)
     case RecalcUF:
     case RecalcExists:
         // A bit handled meanwhile (by an exists recalculation) is stale.
-        if (!(mPending & quint32(type)))
+        if (mRetired || !(mPending & quint32(type)))
             return;
         if (type == RecalcExists)
             ChildExistsChanged();

@@ -149,9 +149,25 @@ public:
 
     // Queues a recalculation of bit on the parents above this node.
     virtual void informParents(eEventType bit);
-    // Posts bit to target unless it is already pending there.
+    // Posts bit to target unless it is already pending there or the target
+    // is retired.
     static void queuedInvoke(cSceneSafeNode* target, eEventType bit);
     quint32 GetPendingEvents() const { return mPending; }
+
+    // Takes nodes that are about to go out of the recalculations for good:
+    // nothing is posted to them any more and what was posted is ignored. True
+    // when any of them was not retired yet.
+    static bool Retire(const QList<cSceneSafeNode*>& nodes);
+    bool IsRetired() const { return mRetired; }
+    // Delivers every recalculation posted so far, one pass over the event
+    // queue per kind: retired nodes ignore theirs and then hold none, so that
+    // deleting them does not search the queue once for each of them. Every
+    // other node recalculates as the event loop would have had it do.
+    static void DeliverPostedRecalculations();
+    // Retires the nodes, detaches them in the order given and deletes them
+    // together through the event loop, as the children of one new child of
+    // owner: one deferred deletion for all of them.
+    static void DeleteLaterTogether(const QList<cSceneSafeNode*>& nodes, QObject* owner);
 
 public slots:
     void setChildrenExist();
@@ -184,6 +200,7 @@ private:
     QString mName;
     bool mExists;
     bool mOrphan = false;
+    bool mRetired = false;
     QList<cSceneSafeNode*> mChildren;
     QSet<cSceneSafeNode*> mTwins;
     std::array<eSceneSafeOn, 3> mOn{{Off, Off, Off}};

@@ -525,6 +525,22 @@ QSet<QObject*> Objects(const cSafesModelBase& model)
     return objects;
 }
 
+// The nodes of a model whose stored values differ from what their children
+// give, once the event loop has run: none when every recalculation arrived.
+std::string Disagreements(const cSafesModel& model)
+{
+    QStringList wrong;
+    for (const cSceneSafeNode* node : model.findChildren<cSceneSafeNode*>())
+    {
+        if (node->IsRetired() || (node->GetChildren().isEmpty() && !node->IsHeader()))
+            continue;
+        if (node->exists() != node->recalculateExists() || node->onGS() != node->recalculateOnGS() ||
+            node->onRF() != node->recalculateOnRF() || node->onUF() != node->recalculateOnUF())
+            wrong.append(node->objectName() + ":" + node->name());
+    }
+    return wrong.join(",").toStdString();
+}
+
 // Receivers of a proxy's name: one per header bound to it.
 struct cReceivers : QObject
 {
@@ -607,6 +623,37 @@ TEST_F(SafesCategoryModelsTest, FewerGroupsReplaceOnlyTheGroupsAbove)
         EXPECT_TRUE(rows.contains(row));
     EXPECT_EQ(mManager.GetCell(eInputSafeColumnType::Group, 12, eInputSafeRowType::Inputs1To12, 0), nullptr);
     EXPECT_NE(mManager.GetCell(eInputSafeColumnType::Group, 11, eInputSafeRowType::Inputs1To12, 0), nullptr);
+}
+
+// Values set just before a rebuild that lets nodes go: the nodes that stay
+// still sum them up once the event loop has run, and what went is deleted.
+TEST_F(SafesCategoryModelsTest, ARebuildThatLetsNodesGoKeepsTheOthersRecalculations)
+{
+    sMixerConfigurationSettings sixteen = NoBuses();
+    sixteen.mNumberOfMonoGroups = 16;
+    Mixer(sixteen);
+    auto& inputs = Make<cInputSafesModel>();
+    ASSERT_EQ(Disagreements(inputs), "");
+    cSceneSafeCell* kept = mManager.GetCell(eInputSafeColumnType::Group, 0, eInputSafeRowType::Inputs1To12, 0);
+    QPointer<cSceneSafeCell> gone =
+        mManager.GetCell(eInputSafeColumnType::Group, 13, eInputSafeRowType::Inputs1To12, 0);
+    ASSERT_TRUE(kept && gone);
+    kept->setOnGS(cSceneSafeNode::On);
+    gone->setOnRF(cSceneSafeNode::On);
+    kept->columnHeader()->setOnUF(cSceneSafeNode::On);
+
+    sMixerConfigurationSettings twelve = NoBuses();
+    twelve.mNumberOfMonoGroups = 12;
+    Mixer(twelve);
+    Rebuild(inputs);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(kept->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(kept->onUF(), cSceneSafeNode::On);
+    EXPECT_EQ(kept->columnHeader()->onGS(), cSceneSafeNode::Partial);
+    EXPECT_EQ(inputs.allNode()->onGS(), cSceneSafeNode::Partial);
+    EXPECT_EQ(inputs.allNode()->onUF(), cSceneSafeNode::Partial);
+    EXPECT_EQ(inputs.allNode()->onRF(), cSceneSafeNode::Off);
+    EXPECT_EQ(Disagreements(inputs), "");
 }
 
 // A channel's new name shows at once; a rebuild keeps the node name; the
@@ -814,6 +861,44 @@ protected:
     std::unique_ptr<cSafesModelManager> mSafes;
 };
 } // namespace
+
+// A second holder of the models goes before the event loop has run once,
+// its whole build still posted, while a change of the first one's is too:
+// the first still sums it up afterwards, and nothing of the second stays.
+TEST_F(SafesModelManagerTest, ATeardownBeforeTheEventLoopRanKeepsTheOthersRecalculations)
+{
+    MakeManager();
+    cSafesModel* dcas = mSafes->GetModels()->at(5);
+    ASSERT_EQ(dcas->name(), "DCAs");
+    QList<cSceneSafeCell*> leaves;
+    for (QObject* cell : dcas->cells())
+    {
+        auto* node = static_cast<cSceneSafeCell*>(cell);
+        if (node->GetChildren().isEmpty() && node->exists())
+            leaves.append(node);
+    }
+    ASSERT_GT(leaves.size(), 2);
+    leaves.first()->setOnGS(cSceneSafeNode::On);
+
+    cSafesModelManager::sSources sources;
+    sources.mMixer = [this] { return mConfiguration.mMixer; };
+    sources.mProxies = [this]() -> const cChannelProxyManager* { return mProxies.get(); };
+    auto second = std::make_unique<cSafesModelManager>(sources);
+    QList<QPointer<cSceneSafeNode>> nodes;
+    for (cSceneSafeNode* node : second->GetModels()->at(0)->findChildren<cSceneSafeNode*>())
+        nodes.append(node);
+    ASSERT_GT(std::count_if(nodes.cbegin(), nodes.cend(),
+                            [](const QPointer<cSceneSafeNode>& node) { return node->GetPendingEvents() != 0; }),
+              1000);
+    second.reset();
+    EXPECT_TRUE(
+        std::all_of(nodes.cbegin(), nodes.cend(), [](const QPointer<cSceneSafeNode>& node) { return node.isNull(); }));
+
+    Settle();
+    EXPECT_EQ(dcas->allNode()->onGS(), cSceneSafeNode::Partial);
+    for (cSafesModel* model : mSafes->GetModels()->toList())
+        EXPECT_EQ(Disagreements(*model), "") << model->name().toStdString();
+}
 
 // With the real models the twins join the categories: an input's DCA and
 // send cells move the DCAs' and the Mixes' cells; a mixer change rebuilds
