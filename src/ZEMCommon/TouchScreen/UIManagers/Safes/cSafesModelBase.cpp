@@ -164,6 +164,10 @@ void cSafesModelBase::CreateModel()
     }
     for (cSceneSafeCell* cell : qAsConst(mCellTable))
         cell->MarkOrphan();
+    // A cell for every pair of headers at most.
+    const int most = mTables.GetNumberOfColumnHeaders() * mTables.GetNumberOfRowHeaders();
+    if (mCellTable.capacity() < most)
+        mCellTable.reserve(most);
     for (cSceneSafeHeader* column : qAsConst(columns))
     {
         for (cSceneSafeHeader* row : qAsConst(rows))
@@ -172,22 +176,48 @@ void cSafesModelBase::CreateModel()
     DeleteOrphanCells();
     FindAllCell();
 
-    // A stable order: by key (the keys are unique).
+    SortCellsByKey();
+    for (cSceneSafeCell* cell : qAsConst(mCells))
+    {
+        if (cell->parent() != this)
+            cell->setParent(this);
+    }
+    IndexCells();
+}
+
+void cSafesModelBase::SortCellsByKey()
+{
+    // A stable order: by key (the keys are unique). The cells are the pairs
+    // of the headers held, so that walking the header keys in order mostly
+    // gives the order at once; the full sort is for what that misses.
+    mCells.clear();
+    mCells.reserve(mCellTable.size());
+    const QVector<quint32> rowKeys = mTables.GetRowKeys();
+    qulonglong last = 0;
+    bool ascending = true;
+    for (quint32 column : mTables.GetColumnKeys())
+    {
+        for (quint32 row : rowKeys)
+        {
+            const qulonglong key = SceneSafeKeys::HashHeaderPair(column, row);
+            if (cSceneSafeCell* cell = mCellTable.value(key))
+            {
+                ascending = ascending && (mCells.isEmpty() || key > last);
+                last = key;
+                mCells.append(cell);
+            }
+        }
+    }
+    if (ascending && mCells.size() == mCellTable.size())
+        return;
     std::vector<std::pair<qulonglong, cSceneSafeCell*>> byKey;
     byKey.reserve(std::size_t(mCellTable.size()));
     for (auto held = mCellTable.cbegin(); held != mCellTable.cend(); ++held)
         byKey.emplace_back(held.key(), held.value());
     std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     mCells.clear();
-    mCells.reserve(int(byKey.size()));
     for (const auto& entry : byKey)
-    {
-        cSceneSafeCell* cell = entry.second;
-        if (cell->parent() != this)
-            cell->setParent(this);
-        mCells.append(cell);
-    }
-    IndexCells();
+        mCells.append(entry.second);
 }
 
 void cSafesModelBase::CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row)
@@ -223,6 +253,8 @@ cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column,
         return cell;
     }
     cSceneSafeCell* cell = child ? MakeSummingCell(column, row, {child}, orientation) : MakeLeafCell(column, row);
+    if (child)
+        cell->ReserveChildren(column->GetChildren().size() + row->GetChildren().size());
     held = cell;
     CreateParents(cell);
     return cell;
@@ -283,12 +315,19 @@ void cSafesModelBase::FindAllCell()
 void cSafesModelBase::IndexCells()
 {
     const std::type_index category = GetCategoryKey();
+    if (mSceneSafeManager)
+        mSceneSafeManager->ReserveLeafCells(category, mCells.size());
     for (cSceneSafeCell* cell : qAsConst(mCells))
     {
         cSceneSafeColumnHeader* column = cell->GetColumnHeader();
         cSceneSafeRowHeader* row = cell->GetRowHeader();
         if (!column || !row)
             continue;
+        // A line holds a cell for every header across it.
+        if (column->GetCells().isEmpty())
+            column->ReserveCells(mTables.GetNumberOfRowHeaders());
+        if (row->GetCells().isEmpty())
+            row->ReserveCells(mTables.GetNumberOfColumnHeaders());
         column->AddCell(cell);
         row->AddCell(cell);
         if (mSceneSafeManager && cell->GetChildren().isEmpty())

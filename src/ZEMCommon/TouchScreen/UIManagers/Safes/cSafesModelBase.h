@@ -68,6 +68,7 @@ private:
                                     cSceneSafeNode::eOrientation orientation, cSceneSafeNode* child);
     void CreateParents(cSceneSafeCell* cell);
     void DeleteOrphanCells();
+    void SortCellsByKey();
     void FindAllCell();
     void IndexCells();
 

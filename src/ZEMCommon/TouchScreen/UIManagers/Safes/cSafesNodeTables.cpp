@@ -137,3 +137,16 @@ int cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
     cSceneSafeNode::DeleteLaterTogether(purged, mModel);
     return count;
 }
+
+QVector<quint32> cSafesNodeTables::SortedKeys(const tTable& table)
+{
+    QVector<quint32> keys;
+    keys.reserve(table.size());
+    for (auto held = table.cbegin(); held != table.cend(); ++held)
+    {
+        if (held.value())
+            keys.append(held.key());
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}

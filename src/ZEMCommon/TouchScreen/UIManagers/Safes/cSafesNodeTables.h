@@ -54,6 +54,9 @@ public:
     int GetNumberOfCreated() const { return mCreated; }
     int GetNumberOfColumnHeaders() const { return mColumns.size(); }
     int GetNumberOfRowHeaders() const { return mRows.size(); }
+    // The keys of the headers held, in ascending order.
+    QVector<quint32> GetColumnKeys() const { return SortedKeys(mColumns); }
+    QVector<quint32> GetRowKeys() const { return SortedKeys(mRows); }
 
 private:
     using tTable = QHash<quint32, QPointer<cSceneSafeHeader>>;
@@ -65,6 +68,7 @@ private:
     cSceneSafeHeader* GetOrCreate(tTable& table, unsigned char type, int number, const QString& displayName,
                                   const tMakeHeader& make);
     int DeleteOrphans(tTable& table, tGroups& groups);
+    static QVector<quint32> SortedKeys(const tTable& table);
 
     QObject* const mModel;
     tTable mColumns;

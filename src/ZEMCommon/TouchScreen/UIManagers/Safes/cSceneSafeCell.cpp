@@ -4,6 +4,8 @@ cSceneSafeCell::cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHead
     : cSceneSafeNode(QString(), exists, parent)
     , mColumnHeader(column)
     , mRowHeader(row)
+    , mColumnSide(column)
+    , mRowSide(row)
 {
     Follow();
 }
@@ -13,6 +15,8 @@ cSceneSafeCell::cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHead
     : cSceneSafeNode(QString(), children, orientation, true, parent)
     , mColumnHeader(column)
     , mRowHeader(row)
+    , mColumnSide(column)
+    , mRowSide(row)
 {
     Follow();
 }

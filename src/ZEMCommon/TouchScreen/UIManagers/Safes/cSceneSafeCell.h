@@ -48,7 +48,17 @@ private:
     void Follow();
     bool LineVisible(const cSceneSafeHeader* header) const;
 
+    friend class cSceneSafeHeader;
+
     QPointer<cSceneSafeColumnHeader> mColumnHeader;
     QPointer<cSceneSafeRowHeader> mRowHeader;
     bool mAll = false;
+    // The two headers as they were given, for telling them apart also while
+    // one is being destroyed; never read through.
+    const cSceneSafeHeader* const mColumnSide;
+    const cSceneSafeHeader* const mRowSide;
+    // On which of its headers' lines the cell is (cColumnLine, cRowLine).
+    quint8 mOnLines = 0;
+    static constexpr quint8 cColumnLine = 1;
+    static constexpr quint8 cRowLine = 2;
 };

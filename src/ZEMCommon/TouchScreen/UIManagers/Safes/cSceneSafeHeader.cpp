@@ -113,24 +113,36 @@ QList<cSceneSafeHeader*> cSceneSafeHeader::GetChildHeaders() const
     return headers;
 }
 
-void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
+quint8 cSceneSafeHeader::LineMark(const cSceneSafeCell* cell) const
+{
+    if (cell->mColumnSide == this && !cell->mColumnHeader.isNull())
+        return cSceneSafeCell::cColumnLine;
+    if (cell->mRowSide == this && !cell->mRowHeader.isNull())
+        return cSceneSafeCell::cRowLine;
+    return 0;
+}
+
+void cSceneSafeHeader::AddCell(cSceneSafeCell* cell)
 {
     if (!cell)
         return;
-    // One lookup: the set grows only for a cell not yet on the line.
-    const int held = mCellSet.size();
-    mCellSet.insert(cell);
-    if (mCellSet.size() == held)
+    const quint8 mark = LineMark(cell);
+    if (!mark || (cell->mOnLines & mark))
         return;
+    cell->mOnLines |= mark;
     mCells.append(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
 }
 
-void cSceneSafeHeader::RemoveCell(cSceneSafeNode* cell)
+void cSceneSafeHeader::RemoveCell(cSceneSafeCell* cell)
 {
-    if (!mCellSet.remove(cell))
+    if (!cell)
         return;
+    const quint8 mark = LineMark(cell);
+    if (!mark || !(cell->mOnLines & mark))
+        return;
+    cell->mOnLines &= quint8(~mark);
     mCells.removeAll(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
@@ -313,8 +325,12 @@ void cSceneSafeHeader::Detach()
         child->mParentHeader.clear();
         child->MarkOrphan();
     }
+    for (cSceneSafeNode* cell : qAsConst(mCells))
+    {
+        auto* onLine = static_cast<cSceneSafeCell*>(cell);
+        onLine->mOnLines &= quint8(~LineMark(onLine));
+    }
     mCells.clear();
-    mCellSet.clear();
     cSceneSafeNode::Detach();
 }
 

@@ -59,10 +59,12 @@ public:
     cSceneSafeHeader* GetPreviousSibling() const { return mPreviousSibling; }
     cSceneSafeHeader* GetNextSibling() const { return mNextSibling; }
 
-    // The cells on this header's line; both queue the recalculations.
-    void AddCell(cSceneSafeNode* cell);
-    void RemoveCell(cSceneSafeNode* cell);
+    // The cells on this header's line, each a cell of this header; both
+    // queue the recalculations. A cell of other headers is ignored.
+    void AddCell(cSceneSafeCell* cell);
+    void RemoveCell(cSceneSafeCell* cell);
     const QList<cSceneSafeNode*>& GetCells() const { return mCells; }
+    void ReserveCells(int count) { mCells.reserve(count); }
     // The cells whose line visibility this header decides: each hears of a
     // change of allUnfoldedOrRoot with this header's own receivers, in place
     // of a connection per cell.
@@ -119,6 +121,9 @@ private:
     void SetNextSibling(cSceneSafeHeader* sibling);
     void ApplyFolded(bool folded);
     void LeaveParentHeader();
+    // The cell's mark for this header's line: one for its column header, one
+    // for its row header; none for a cell of other headers.
+    quint8 LineMark(const cSceneSafeCell* cell) const;
 
     const unsigned char mType;
     const unsigned char mNumber;
@@ -130,7 +135,6 @@ private:
     QPointer<cSceneSafeHeader> mPreviousSibling;
     QPointer<cSceneSafeHeader> mNextSibling;
     QList<cSceneSafeNode*> mCells;
-    QSet<const cSceneSafeNode*> mCellSet;
     QVector<cSceneSafeCell*> mVisibilityFollowers;
     bool mFolded = true;
     int mOffset = 0;

@@ -4,8 +4,68 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include <cstddef>
+#include <new>
+
 namespace
 {
+// A posted recalculation: many at a build, each gone after one pass of the
+// event loop. Their blocks come from chunks that stay and are used again
+// through a free list, in place of one heap allocation each. GUI thread only,
+// as the nodes.
+class cRecalculationEvent : public QEvent
+{
+public:
+    explicit cRecalculationEvent(QEvent::Type type)
+        : QEvent(type)
+    {
+    }
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+};
+
+struct sFreeBlock
+{
+    sFreeBlock* mNext;
+};
+sFreeBlock* gFreeBlocks = nullptr;
+constexpr std::size_t cBlocksPerChunk = 256;
+constexpr std::size_t cBlockSize = (sizeof(cRecalculationEvent) + alignof(std::max_align_t) - 1) /
+                                   alignof(std::max_align_t) * alignof(std::max_align_t);
+
+void* cRecalculationEvent::operator new(std::size_t size)
+{
+    if (size != sizeof(cRecalculationEvent))
+        return ::operator new(size);
+    if (!gFreeBlocks)
+    {
+        char* chunk = static_cast<char*>(::operator new(cBlockSize* cBlocksPerChunk));
+        for (std::size_t i = cBlocksPerChunk; i-- > 0;)
+        {
+            auto* block = reinterpret_cast<sFreeBlock*>(chunk + i * cBlockSize);
+            block->mNext = gFreeBlocks;
+            gFreeBlocks = block;
+        }
+    }
+    sFreeBlock* block = gFreeBlocks;
+    gFreeBlocks = block->mNext;
+    return block;
+}
+
+void cRecalculationEvent::operator delete(void* block, std::size_t size)
+{
+    if (!block)
+        return;
+    if (size != sizeof(cRecalculationEvent))
+    {
+        ::operator delete(block);
+        return;
+    }
+    auto* freed = static_cast<sFreeBlock*>(block);
+    freed->mNext = gFreeBlocks;
+    gFreeBlocks = freed;
+}
+
 // The states travel in signals that views may queue or record.
 void RegisterStateType()
 {
@@ -303,7 +363,8 @@ void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target, eEventType bit)
     if (!target || target->mRetired || (target->mPending & bit))
         return;
     target->mPending |= bit;
-    QCoreApplication::postEvent(target, new QEvent(QEvent::Type(cEventTypeBase + bit)), Qt::NormalEventPriority);
+    QCoreApplication::postEvent(target, new cRecalculationEvent(QEvent::Type(cEventTypeBase + bit)),
+                                Qt::NormalEventPriority);
 }
 
 bool cSceneSafeNode::Retire(const QList<cSceneSafeNode*>& nodes)

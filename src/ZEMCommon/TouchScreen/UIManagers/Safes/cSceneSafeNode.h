@@ -122,6 +122,8 @@ public:
     // Adds a child once; null is ignored. Both queue the recalculations.
     void addChild(cSceneSafeNode* child);
     void removeChild(cSceneSafeNode* child);
+    // Room for count children, as their number is known ahead.
+    void ReserveChildren(int count) { mChildren.reserve(count); }
 
     cSceneSafeNode* columnParentNode() const { return mColumnParent; }
     cSceneSafeNode* rowParentNode() const { return mRowParent; }

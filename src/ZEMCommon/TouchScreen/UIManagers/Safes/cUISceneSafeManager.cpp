@@ -378,6 +378,26 @@ void cUISceneSafeManager::RemoveLeafCell(cSceneSafeCell* cell)
     mKeys.erase(entered);
 }
 
+namespace
+{
+template<class tMap>
+void GrowTo(tMap& map, std::size_t count)
+{
+    if (count > std::size_t(double(map.bucket_count()) * double(map.max_load_factor())))
+        map.reserve(count);
+}
+} // namespace
+
+void cUISceneSafeManager::ReserveLeafCells(std::type_index category, int count)
+{
+    if (count <= 0)
+        return;
+    tCellTable& table = *FindTable(category, true);
+    const std::size_t held = table.size();
+    GrowTo(table, std::size_t(count));
+    GrowTo(mKeys, mKeys.size() - std::min(held, mKeys.size()) + std::size_t(count));
+}
+
 cSceneSafeCell* cUISceneSafeManager::GetCell(std::type_index category, unsigned char columnType,
                                              unsigned char columnNumber, unsigned char rowType,
                                              unsigned char rowNumber) const

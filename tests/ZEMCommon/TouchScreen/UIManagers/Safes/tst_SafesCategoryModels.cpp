@@ -900,6 +900,34 @@ TEST_F(SafesModelManagerTest, ATeardownBeforeTheEventLoopRanKeepsTheOthersRecalc
         EXPECT_EQ(Disagreements(*model), "") << model->name().toStdString();
 }
 
+// Every model hands its cells out in the order of their keys, after a build
+// and after a rebuild that made and let go of cells.
+TEST_F(SafesModelManagerTest, EveryModelsCellsRunByKey)
+{
+    MakeManager();
+    const auto keysAscend = [this] {
+        for (cSafesModel* model : mSafes->GetModels()->toList())
+        {
+            const QVector<cSceneSafeCell*>& cells = static_cast<cSafesModelBase*>(model)->GetCells();
+            for (int i = 1; i < cells.size(); ++i)
+            {
+                if (SceneSafeKeys::HashHeaderPair(cells[i - 1]->columnHeader(), cells[i - 1]->rowHeader()) >=
+                    SceneSafeKeys::HashHeaderPair(cells[i]->columnHeader(), cells[i]->rowHeader()))
+                    return model->name().toStdString() + " at " + std::to_string(i);
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(keysAscend(), "");
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoAuxes = 12;
+    mixer.mNumberOfMonoGroups = 4;
+    Mixer(mixer);
+    mSafes->MixerConfigChanged(false);
+    Settle();
+    EXPECT_EQ(keysAscend(), "");
+}
+
 // With the real models the twins join the categories: an input's DCA and
 // send cells move the DCAs' and the Mixes' cells; a mixer change rebuilds
 // and pairs again.

@@ -269,6 +269,38 @@ TEST(SceneSafeNode, ACellInformsItsHeadersAndParentCells)
     EXPECT_EQ(cell.columnHeader(), &column);
 }
 
+// A line holds each of its own cells once: adding again or taking away a cell
+// of other headers posts nothing; a header that goes lets its cells go from
+// its line, and the other header's line keeps them.
+TEST(SceneSafeHeader, ALineHoldsItsOwnCellsOnce)
+{
+    cSceneSafeColumnHeader column(QStringLiteral("C"), QStringLiteral("Column"), 2, 0);
+    cSceneSafeColumnHeader other(QStringLiteral("O"), QStringLiteral("Other"), 2, 1);
+    auto row = std::make_unique<cSceneSafeRowHeader>(QStringLiteral("R"), QStringLiteral("Row"), 3, 1);
+    cSceneSafeCell cell(&column, row.get(), true);
+    column.AddCell(&cell);
+    row->AddCell(&cell);
+    Settle();
+    cEventCounter posted(&column);
+    column.AddCell(&cell);
+    other.AddCell(&cell);
+    other.RemoveCell(&cell);
+    Settle();
+    EXPECT_EQ(posted.Total(), 0);
+    EXPECT_EQ(column.GetCells(), QList<cSceneSafeNode*>{&cell});
+    EXPECT_TRUE(other.GetCells().isEmpty());
+
+    row.reset();
+    EXPECT_EQ(column.GetCells(), QList<cSceneSafeNode*>{&cell});
+    column.RemoveCell(&cell);
+    EXPECT_TRUE(column.GetCells().isEmpty());
+    EXPECT_EQ(column.GetPendingEvents(), quint32(cSceneSafeNode::RecalcExists | cSceneSafeNode::RecalcRF |
+                                                 cSceneSafeNode::RecalcGS | cSceneSafeNode::RecalcUF));
+    column.AddCell(&cell);
+    EXPECT_EQ(column.GetCells(), QList<cSceneSafeNode*>{&cell});
+    Settle();
+}
+
 // A header's visibility change reaches each cell on it once, on the side the
 // header is on; a deleted cell is told no more.
 TEST(SceneSafeNode, CellsHearTheirHeadersVisibility)
