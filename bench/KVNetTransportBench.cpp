@@ -18,8 +18,9 @@
 //
 // The goals: KVNet's throughput within 1.3 times the raw socket's with one
 // write per frame, and its round trip within 1.2 times the raw echo's. The
-// two "BesideRaw" benchmarks measure each pair in turn within one iteration
-// and report "ratio" and "goal_met".
+// two "BesideRaw" benchmarks measure each pair in turn in the same run and
+// report "ratio" and "goal_met": the throughput over whole batches, the
+// round trip as the median over short paired blocks (see there).
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
@@ -45,6 +46,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -112,7 +114,10 @@ public:
         ++mCount;
         // The waiter is woken once, when its count is in, not once per echo.
         if (mPingsLeft == 0 && mCount >= mWaitedFor)
+        {
+            mLastEchoAt = std::chrono::steady_clock::now();
             mCondition.notify_one();
+        }
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 
@@ -146,12 +151,19 @@ public:
         std::lock_guard<std::mutex> lock(mMutex);
         return mCount;
     }
+    // When the echo that completed the last count waited for was handled here, on the pump.
+    std::chrono::steady_clock::time_point LastEchoAt()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mLastEchoAt;
+    }
 
 private:
     std::mutex mMutex;
     std::condition_variable mCondition;
     long mCount = 0;
     long mWaitedFor = 0;
+    std::chrono::steady_clock::time_point mLastEchoAt;
     int mPingsLeft = 0; // pump thread, or under the dispatch lock
     UWORD mPingConnection = 0;
     UWORD mPingHandle = 0;
@@ -615,23 +627,104 @@ void BM_KVNetThroughputBesideRaw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * cBatch);
 }
 
-// cPingPong round trips one after another: KVNet beside the raw echo (goal within 1.2x).
+// The value at fraction `q` of the sorted values, between neighbours.
+double Quantile(const std::vector<double>& sorted, double q)
+{
+    if (sorted.empty())
+        return 0;
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    return sorted[below] + (at - static_cast<double>(below)) * (sorted[above] - sorted[below]);
+}
+
+// Round trips one after another: KVNet beside the raw echo (goal within 1.2x).
+//
+// One round trip takes tens of microseconds, and one that is descheduled by
+// the machine's other work takes a thousand or more, on either side. A ratio
+// of summed times is then decided by where the few slow ones happened to
+// fall, and on a busy machine it swings from well within the goal to well
+// outside it between runs. So the two are measured in pairs of short blocks
+// (cPingBlock round trips each, KVNet first in every other pair, so that
+// neither always runs on what the other left warm or cold), and the goal is
+// held by the median of the pairs' ratios: a pair that either side lost to
+// the machine moves the median by one place, not by its size. The 25th and
+// 75th percentiles say how much the pairs spread. "kvnet_ms" and "raw_ms" are
+// still the mean times of cPingPong round trips, and "mean_ratio" their
+// ratio.
+//
+// A raw block ends when its last echo is read, on the thread that reads it.
+// A KVNet block ends when its last echo reaches the sink on the pump, so
+// that neither side pays for handing the result back to the benchmark's
+// thread.
+constexpr int cPingBlock = 5;
+
 void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
 {
+    cKVNetSide kvnet;
+    cRawSide raw;
+    if (!kvnet.Start() || !raw.Start())
+    {
+        kvnet.Stop();
+        raw.Stop();
+        state.SkipWithError("a peer did not start");
+        return;
+    }
+    using tClock = std::chrono::steady_clock;
     long expected = 0;
-    RunBesideRaw(
-        state, 1.2,
-        [](cRawSide& raw) {
-            for (int i = 0; i < cPingPong; ++i)
-                if (!raw.RoundTrip(1))
-                    return false;
-            return true;
-        },
-        [&expected](cKVNetSide& kvnet) {
-            expected += cPingPong;
-            kvnet.PingPong(cPingPong);
-            return kvnet.Sink().WaitForCount(expected);
-        });
+    const auto timeKVNet = [&]() -> double {
+        expected += cPingBlock;
+        const tClock::time_point start = tClock::now();
+        kvnet.PingPong(cPingBlock);
+        if (!kvnet.Sink().WaitForCount(expected))
+            return -1;
+        return std::chrono::duration<double>(kvnet.Sink().LastEchoAt() - start).count();
+    };
+    const auto timeRaw = [&]() -> double {
+        const tClock::time_point start = tClock::now();
+        for (int i = 0; i < cPingBlock; ++i)
+            if (!raw.RoundTrip(1))
+                return -1;
+        return std::chrono::duration<double>(tClock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    double kvnetSeconds = 0;
+    double rawSeconds = 0;
+    bool kvnetFirst = false;
+    bool failed = false;
+    for (auto _ : state)
+    {
+        for (int pair = 0; pair < cPingPong / cPingBlock && !failed; ++pair)
+        {
+            kvnetFirst = !kvnetFirst;
+            const double kvnetFirstTime = kvnetFirst ? timeKVNet() : 0;
+            const double rawTime = timeRaw();
+            const double kvnetTime = kvnetFirst ? kvnetFirstTime : timeKVNet();
+            failed = kvnetTime <= 0 || rawTime <= 0;
+            kvnetSeconds += kvnetTime;
+            rawSeconds += rawTime;
+            ratios.push_back(kvnetTime / rawTime);
+        }
+        if (failed)
+        {
+            state.SkipWithError("echoes missing");
+            break;
+        }
+    }
+    kvnet.Stop();
+    raw.Stop();
+    if (failed)
+        return;
+    std::sort(ratios.begin(), ratios.end());
+    const double median = Quantile(ratios, 0.5);
+    const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
+    state.counters["kvnet_ms"] = 1000 * kvnetSeconds / iterations;
+    state.counters["raw_ms"] = 1000 * rawSeconds / iterations;
+    state.counters["mean_ratio"] = rawSeconds > 0 ? kvnetSeconds / rawSeconds : 0;
+    state.counters["ratio"] = median;
+    state.counters["ratio_p25"] = Quantile(ratios, 0.25);
+    state.counters["ratio_p75"] = Quantile(ratios, 0.75);
+    state.counters["goal_met"] = median > 0 && median <= 1.2 ? 1 : 0;
     state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
