@@ -18,9 +18,9 @@
 //
 // The goals: KVNet's throughput within 1.3 times the raw socket's with one
 // write per frame, and its round trip within 1.2 times the raw echo's. The
-// two "BesideRaw" benchmarks measure each pair in turn in the same run and
-// report "ratio" and "goal_met": the throughput over whole batches, the
-// round trip as the median over short paired blocks (see there).
+// two "BesideRaw" benchmarks measure each in pairs in the same run and
+// report "ratio" (the median of the pairs' ratios, see RunBesideRaw) and
+// "goal_met".
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
@@ -567,66 +567,6 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
     side.Stop();
 }
 
-// KVNet and the raw socket in turn within each iteration, each against its own
-// peer process, so that a busy machine slows neither more than the other.
-// "ratio" is KVNet's time over the raw socket's for the same work (the raw
-// rate over KVNet's); "goal_met" is 1 within the goal. Wall-clock time: the
-// work runs in other threads and processes. Each work returns false when
-// echoes are missing.
-template<typename tRawWork, typename tKVNetWork>
-void RunBesideRaw(benchmark::State& state, double goal, tRawWork rawWork, tKVNetWork kvnetWork)
-{
-    cKVNetSide kvnet;
-    cRawSide raw;
-    if (!kvnet.Start() || !raw.Start())
-    {
-        kvnet.Stop();
-        raw.Stop();
-        state.SkipWithError("a peer did not start");
-        return;
-    }
-    using tClock = std::chrono::steady_clock;
-    double kvnetSeconds = 0;
-    double rawSeconds = 0;
-    for (auto _ : state)
-    {
-        const tClock::time_point start = tClock::now();
-        const bool rawEchoed = rawWork(raw);
-        const tClock::time_point middle = tClock::now();
-        const bool kvnetEchoed = rawEchoed && kvnetWork(kvnet);
-        if (!kvnetEchoed)
-        {
-            state.SkipWithError("echoes missing");
-            break;
-        }
-        rawSeconds += std::chrono::duration<double>(middle - start).count();
-        kvnetSeconds += std::chrono::duration<double>(tClock::now() - middle).count();
-    }
-    const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
-    const double ratio = rawSeconds > 0 ? kvnetSeconds / rawSeconds : 0;
-    state.counters["kvnet_ms"] = 1000 * kvnetSeconds / iterations;
-    state.counters["raw_ms"] = 1000 * rawSeconds / iterations;
-    state.counters["ratio"] = ratio;
-    state.counters["goal_met"] = ratio > 0 && ratio <= goal ? 1 : 0;
-    kvnet.Stop();
-    raw.Stop();
-}
-
-// cBatch messages echoed one for one: KVNet beside one raw write per frame (goal within 1.3x).
-void BM_KVNetThroughputBesideRaw(benchmark::State& state)
-{
-    long expected = 0;
-    RunBesideRaw(
-        state, 1.3, [](cRawSide& raw) { return raw.RoundTrip(cBatch); },
-        [&expected](cKVNetSide& kvnet) {
-            for (int i = 0; i < cBatch; ++i)
-                kvnet.Send(static_cast<UWORD>(i));
-            expected += cBatch;
-            return kvnet.Sink().WaitForCount(expected);
-        });
-    state.SetItemsProcessed(state.iterations() * cBatch);
-}
-
 // The value at fraction `q` of the sorted values, between neighbours.
 double Quantile(const std::vector<double>& sorted, double q)
 {
@@ -638,28 +578,26 @@ double Quantile(const std::vector<double>& sorted, double q)
     return sorted[below] + (at - static_cast<double>(below)) * (sorted[above] - sorted[below]);
 }
 
-// Round trips one after another: KVNet beside the raw echo (goal within 1.2x).
+// KVNet and the raw socket in turn, in the same run, each against its own
+// peer process, so that a busy machine slows neither more than the other.
 //
-// One round trip takes tens of microseconds, and one that is descheduled by
-// the machine's other work takes a thousand or more, on either side. A ratio
-// of summed times is then decided by where the few slow ones happened to
-// fall, and on a busy machine it swings from well within the goal to well
-// outside it between runs. So the two are measured in pairs of short blocks
-// (cPingBlock round trips each, KVNet first in every other pair, so that
-// neither always runs on what the other left warm or cold), and the goal is
-// held by the median of the pairs' ratios: a pair that either side lost to
-// the machine moves the median by one place, not by its size. The 25th and
-// 75th percentiles say how much the pairs spread. "kvnet_ms" and "raw_ms" are
-// still the mean times of cPingPong round trips, and "mean_ratio" their
-// ratio.
+// The work is done in pairs: the same work once over each, KVNet first in
+// every other pair, so that neither always runs on what the other left warm
+// or cold. A round trip takes tens of microseconds, and one that the
+// machine's other work deschedules takes a thousand or more, on either side.
+// A ratio of summed times is then decided by where the few slow ones happened
+// to fall, and on a busy machine it swings from well within the goal to well
+// outside it between runs. So "ratio", which "goal_met" holds to the goal, is
+// the median of the pairs' ratios (KVNet's time over the raw socket's): a
+// pair that either side lost to the machine moves it by one place, not by its
+// size. "ratio_p25" and "ratio_p75" say how much the pairs spread.
+// "kvnet_ms" and "raw_ms" are the mean times of one iteration's work, and
+// "mean_ratio" their ratio.
 //
-// A raw block ends when its last echo is read, on the thread that reads it.
-// A KVNet block ends when its last echo reaches the sink on the pump, so
-// that neither side pays for handing the result back to the benchmark's
-// thread.
-constexpr int cPingBlock = 5;
-
-void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
+// Each work returns its time in seconds, or a negative number when echoes
+// are missing.
+template<typename tRawWork, typename tKVNetWork>
+void RunBesideRaw(benchmark::State& state, double goal, int pairsPerIteration, tRawWork rawWork, tKVNetWork kvnetWork)
 {
     cKVNetSide kvnet;
     cRawSide raw;
@@ -670,23 +608,6 @@ void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
         state.SkipWithError("a peer did not start");
         return;
     }
-    using tClock = std::chrono::steady_clock;
-    long expected = 0;
-    const auto timeKVNet = [&]() -> double {
-        expected += cPingBlock;
-        const tClock::time_point start = tClock::now();
-        kvnet.PingPong(cPingBlock);
-        if (!kvnet.Sink().WaitForCount(expected))
-            return -1;
-        return std::chrono::duration<double>(kvnet.Sink().LastEchoAt() - start).count();
-    };
-    const auto timeRaw = [&]() -> double {
-        const tClock::time_point start = tClock::now();
-        for (int i = 0; i < cPingBlock; ++i)
-            if (!raw.RoundTrip(1))
-                return -1;
-        return std::chrono::duration<double>(tClock::now() - start).count();
-    };
     std::vector<double> ratios;
     double kvnetSeconds = 0;
     double rawSeconds = 0;
@@ -694,12 +615,12 @@ void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
     bool failed = false;
     for (auto _ : state)
     {
-        for (int pair = 0; pair < cPingPong / cPingBlock && !failed; ++pair)
+        for (int pair = 0; pair < pairsPerIteration && !failed; ++pair)
         {
             kvnetFirst = !kvnetFirst;
-            const double kvnetFirstTime = kvnetFirst ? timeKVNet() : 0;
-            const double rawTime = timeRaw();
-            const double kvnetTime = kvnetFirst ? kvnetFirstTime : timeKVNet();
+            const double kvnetFirstTime = kvnetFirst ? kvnetWork(kvnet) : 0;
+            const double rawTime = rawWork(raw);
+            const double kvnetTime = kvnetFirst ? kvnetFirstTime : kvnetWork(kvnet);
             failed = kvnetTime <= 0 || rawTime <= 0;
             kvnetSeconds += kvnetTime;
             rawSeconds += rawTime;
@@ -724,7 +645,63 @@ void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
     state.counters["ratio"] = median;
     state.counters["ratio_p25"] = Quantile(ratios, 0.25);
     state.counters["ratio_p75"] = Quantile(ratios, 0.75);
-    state.counters["goal_met"] = median > 0 && median <= 1.2 ? 1 : 0;
+    state.counters["goal_met"] = median > 0 && median <= goal ? 1 : 0;
+}
+
+using tClock = std::chrono::steady_clock;
+
+double SecondsSince(tClock::time_point start, tClock::time_point end = tClock::now())
+{
+    return std::chrono::duration<double>(end - start).count();
+}
+
+// cBatch messages echoed one for one, a pair per iteration: KVNet beside one
+// raw write per frame (goal within 1.3x). Wall-clock time on this thread: the
+// work runs in other threads and processes.
+void BM_KVNetThroughputBesideRaw(benchmark::State& state)
+{
+    long expected = 0;
+    RunBesideRaw(
+        state, 1.3, 1,
+        [](cRawSide& raw) {
+            const tClock::time_point start = tClock::now();
+            return raw.RoundTrip(cBatch) ? SecondsSince(start) : -1;
+        },
+        [&expected](cKVNetSide& kvnet) {
+            const tClock::time_point start = tClock::now();
+            for (int i = 0; i < cBatch; ++i)
+                kvnet.Send(static_cast<UWORD>(i));
+            expected += cBatch;
+            return kvnet.Sink().WaitForCount(expected) ? SecondsSince(start) : -1;
+        });
+    state.SetItemsProcessed(state.iterations() * cBatch);
+}
+
+// cPingPong round trips one after another per iteration, in pairs of blocks
+// of cPingBlock: KVNet beside the raw echo (goal within 1.2x). A raw block
+// ends when its last echo is read, on the thread that reads it; a KVNet block
+// when its last echo reaches the sink on the pump, so that neither pays for
+// handing the result back to this thread.
+constexpr int cPingBlock = 5;
+
+void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
+{
+    long expected = 0;
+    RunBesideRaw(
+        state, 1.2, cPingPong / cPingBlock,
+        [](cRawSide& raw) {
+            const tClock::time_point start = tClock::now();
+            for (int i = 0; i < cPingBlock; ++i)
+                if (!raw.RoundTrip(1))
+                    return -1.0;
+            return SecondsSince(start);
+        },
+        [&expected](cKVNetSide& kvnet) {
+            expected += cPingBlock;
+            const tClock::time_point start = tClock::now();
+            kvnet.PingPong(cPingBlock);
+            return kvnet.Sink().WaitForCount(expected) ? SecondsSince(start, kvnet.Sink().LastEchoAt()) : -1;
+        });
     state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
