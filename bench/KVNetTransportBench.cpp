@@ -18,9 +18,8 @@
 //
 // The goals: KVNet's throughput within 1.3 times the raw socket's with one
 // write per frame, and its round trip within 1.2 times the raw echo's. The
-// two "BesideRaw" benchmarks measure each in pairs in the same run and
-// report "ratio" (the median of the pairs' ratios, see RunBesideRaw) and
-// "goal_met".
+// two "BesideRaw" benchmarks measure each beside its limit in the same run
+// and report "ratio" and "goal_met" (see RunBesideRaw).
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
@@ -580,25 +579,35 @@ double Quantile(const std::vector<double>& sorted, double q)
 
 // KVNet and the raw socket in turn, in the same run, each against its own
 // peer process, so that a busy machine slows neither more than the other.
+// The work is done in pairs, the same work once over each. "kvnet_ms" and
+// "raw_ms" are the mean times of one iteration's work.
 //
-// The work is done in pairs: the same work once over each, KVNet first in
-// every other pair, so that neither always runs on what the other left warm
-// or cold. A round trip takes tens of microseconds, and one that the
+// Unpaired, the raw work goes first and "ratio", which "goal_met" holds to
+// the goal, is KVNet's summed time over the raw socket's.
+//
+// Paired, KVNet goes first in every other pair, so that neither always runs
+// on what the other left warm or cold, and "ratio" is the median of the
+// pairs' ratios. A round trip takes tens of microseconds, and one that the
 // machine's other work deschedules takes a thousand or more, on either side.
 // A ratio of summed times is then decided by where the few slow ones happened
 // to fall, and on a busy machine it swings from well within the goal to well
-// outside it between runs. So "ratio", which "goal_met" holds to the goal, is
-// the median of the pairs' ratios (KVNet's time over the raw socket's): a
-// pair that either side lost to the machine moves it by one place, not by its
-// size. "ratio_p25" and "ratio_p75" say how much the pairs spread.
-// "kvnet_ms" and "raw_ms" are the mean times of one iteration's work, and
-// "mean_ratio" their ratio.
+// outside it between runs; a pair that either side lost to the machine moves
+// the median by one place, not by its size. "ratio_p25" and "ratio_p75" say
+// how much the pairs spread, and "mean_ratio" is the ratio of the sums.
 //
 // Each work returns its time in seconds, or a negative number when echoes
 // are missing.
-template<typename tRawWork, typename tKVNetWork>
-void RunBesideRaw(benchmark::State& state, double goal, int pairsPerIteration, tRawWork rawWork, tKVNetWork kvnetWork)
+enum class ePairing
 {
+    eRawFirstSummed,
+    eAlternatingMedian
+};
+
+template<typename tRawWork, typename tKVNetWork>
+void RunBesideRaw(benchmark::State& state, double goal, int pairsPerIteration, ePairing pairing, tRawWork rawWork,
+                  tKVNetWork kvnetWork)
+{
+    const bool paired = pairing == ePairing::eAlternatingMedian;
     cKVNetSide kvnet;
     cRawSide raw;
     if (!kvnet.Start() || !raw.Start())
@@ -617,7 +626,7 @@ void RunBesideRaw(benchmark::State& state, double goal, int pairsPerIteration, t
     {
         for (int pair = 0; pair < pairsPerIteration && !failed; ++pair)
         {
-            kvnetFirst = !kvnetFirst;
+            kvnetFirst = paired && !kvnetFirst;
             const double kvnetFirstTime = kvnetFirst ? kvnetWork(kvnet) : 0;
             const double rawTime = rawWork(raw);
             const double kvnetTime = kvnetFirst ? kvnetFirstTime : kvnetWork(kvnet);
@@ -636,16 +645,21 @@ void RunBesideRaw(benchmark::State& state, double goal, int pairsPerIteration, t
     raw.Stop();
     if (failed)
         return;
-    std::sort(ratios.begin(), ratios.end());
-    const double median = Quantile(ratios, 0.5);
     const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
+    const double summed = rawSeconds > 0 ? kvnetSeconds / rawSeconds : 0;
+    double ratio = summed;
     state.counters["kvnet_ms"] = 1000 * kvnetSeconds / iterations;
     state.counters["raw_ms"] = 1000 * rawSeconds / iterations;
-    state.counters["mean_ratio"] = rawSeconds > 0 ? kvnetSeconds / rawSeconds : 0;
-    state.counters["ratio"] = median;
-    state.counters["ratio_p25"] = Quantile(ratios, 0.25);
-    state.counters["ratio_p75"] = Quantile(ratios, 0.75);
-    state.counters["goal_met"] = median > 0 && median <= goal ? 1 : 0;
+    if (paired)
+    {
+        std::sort(ratios.begin(), ratios.end());
+        ratio = Quantile(ratios, 0.5);
+        state.counters["mean_ratio"] = summed;
+        state.counters["ratio_p25"] = Quantile(ratios, 0.25);
+        state.counters["ratio_p75"] = Quantile(ratios, 0.75);
+    }
+    state.counters["ratio"] = ratio;
+    state.counters["goal_met"] = ratio > 0 && ratio <= goal ? 1 : 0;
 }
 
 using tClock = std::chrono::steady_clock;
@@ -657,12 +671,15 @@ double SecondsSince(tClock::time_point start, tClock::time_point end = tClock::n
 
 // cBatch messages echoed one for one, a pair per iteration: KVNet beside one
 // raw write per frame (goal within 1.3x). Wall-clock time on this thread: the
-// work runs in other threads and processes.
+// work runs in other threads and processes. Unpaired: a batch takes longer
+// than KVNet's threads stay awake without work, so alternating would start
+// every other KVNet batch with its threads awake and the rest with them
+// asleep, and a median would fall between the two.
 void BM_KVNetThroughputBesideRaw(benchmark::State& state)
 {
     long expected = 0;
     RunBesideRaw(
-        state, 1.3, 1,
+        state, 1.3, 1, ePairing::eRawFirstSummed,
         [](cRawSide& raw) {
             const tClock::time_point start = tClock::now();
             return raw.RoundTrip(cBatch) ? SecondsSince(start) : -1;
@@ -688,7 +705,7 @@ void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
 {
     long expected = 0;
     RunBesideRaw(
-        state, 1.2, cPingPong / cPingBlock,
+        state, 1.2, cPingPong / cPingBlock, ePairing::eAlternatingMedian,
         [](cRawSide& raw) {
             const tClock::time_point start = tClock::now();
             for (int i = 0; i < cPingBlock; ++i)
