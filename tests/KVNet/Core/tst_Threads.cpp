@@ -77,16 +77,19 @@ TEST(ThreadController, WorkerStartsOnItsThreadAndIsDeletedOnce)
 
 class MessagePump : public cRouterFixture
 {
+protected:
+    // Made under the dispatch lock, as a running pump may deliver to it.
+    static std::unique_ptr<cProbeObject> MakeTarget()
+    {
+        cSyscallPollLocker lock;
+        return std::unique_ptr<cProbeObject>(new cProbeObject("target"));
+    }
 };
 
 TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
 {
     cSyscallThread pump;
-    std::unique_ptr<cProbeObject> target;
-    {
-        cSyscallPollLocker lock;
-        target.reset(new cProbeObject("target"));
-    }
+    std::unique_ptr<cProbeObject> target = MakeTarget();
     pump.StartSyscall();
     pump.StartSyscall(); // a second start does nothing
     for (UWORD i = 1; i <= 200; ++i)
@@ -105,11 +108,7 @@ TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
 TEST_F(MessagePump, APumpThatFellAsleepIsWokenByEachPostAndByItsStop)
 {
     cSyscallThread pump;
-    std::unique_ptr<cProbeObject> target;
-    {
-        cSyscallPollLocker lock;
-        target.reset(new cProbeObject("target"));
-    }
+    std::unique_ptr<cProbeObject> target = MakeTarget();
     pump.StartSyscall();
     constexpr UWORD cPosts = 20;
     for (UWORD i = 1; i <= cPosts; ++i)
