@@ -9,8 +9,6 @@
 #include "cSystemBuilder.h"
 #include "cTrace.h"
 
-#include <QMutex>
-#include <QWaitCondition>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -362,13 +360,7 @@ void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 
 void cRegistryRouter::WakeSyscallPump()
 {
-    // The pump raises the flag before it checks the queue for the last time,
-    // so either it sees what was queued or this sees the flag.
-    if (gSyscallPumpWaiting.load() && gSyscallWaitCondition && gSyscallWaitMutex)
-    {
-        QMutexLocker lock(gSyscallWaitMutex);
-        gSyscallWaitCondition->wakeAll();
-    }
+    SyscallWakePump();
 }
 
 void cRegistryRouter::ReportLostMessage(const cKVNetMessage& message)

@@ -77,16 +77,19 @@ TEST(ThreadController, WorkerStartsOnItsThreadAndIsDeletedOnce)
 
 class MessagePump : public cRouterFixture
 {
+protected:
+    // Made under the dispatch lock, as a running pump may deliver to it.
+    static std::unique_ptr<cProbeObject> MakeTarget()
+    {
+        cSyscallPollLocker lock;
+        return std::unique_ptr<cProbeObject>(new cProbeObject("target"));
+    }
 };
 
 TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
 {
     cSyscallThread pump;
-    std::unique_ptr<cProbeObject> target;
-    {
-        cSyscallPollLocker lock;
-        target.reset(new cProbeObject("target"));
-    }
+    std::unique_ptr<cProbeObject> target = MakeTarget();
     pump.StartSyscall();
     pump.StartSyscall(); // a second start does nothing
     for (UWORD i = 1; i <= 200; ++i)
@@ -98,6 +101,31 @@ TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
     pump.QuitSyscallAndWait();
     EXPECT_EQ(target->Value(0), 200);
     EXPECT_EQ(target->ReceivedWith(4096).size(), 200u);
+    cSyscallPollLocker lock;
+    target.reset();
+}
+
+TEST_F(MessagePump, APumpThatFellAsleepIsWokenByEachPostAndByItsStop)
+{
+    cSyscallThread pump;
+    std::unique_ptr<cProbeObject> target = MakeTarget();
+    pump.StartSyscall();
+    constexpr UWORD cPosts = 20;
+    for (UWORD i = 1; i <= cPosts; ++i)
+    {
+        // Posted once the pump has given up waiting awake: just before its last look or asleep.
+        ASSERT_TRUE(WaitUntil([] { return gSyscallPumpWaiting.load(); })) << "post " << i;
+        {
+            cSyscallPollLocker lock;
+            target->SendValue(0, target->GetHandle(), 4096, i);
+        }
+        ASSERT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0; })) << "post " << i;
+    }
+    ASSERT_TRUE(WaitUntil([] { return gSyscallPumpWaiting.load(); }));
+    pump.QuitSyscallAndWait();
+    EXPECT_FALSE(pump.isRunning());
+    EXPECT_EQ(target->Value(0), cPosts);
+    EXPECT_EQ(target->ReceivedWith(4096).size(), size_t(cPosts));
     cSyscallPollLocker lock;
     target.reset();
 }
