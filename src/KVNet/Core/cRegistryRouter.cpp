@@ -9,6 +9,8 @@
 #include "cSystemBuilder.h"
 #include "cTrace.h"
 
+#include <QMutex>
+#include <QWaitCondition>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -360,7 +362,13 @@ void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 
 void cRegistryRouter::WakeSyscallPump()
 {
-    SyscallWakePump();
+    // The pump raises the flag before it checks the queue for the last time,
+    // so either it sees what was queued or this sees the flag.
+    if (gSyscallPumpWaiting.load() && gSyscallWaitCondition && gSyscallWaitMutex)
+    {
+        QMutexLocker lock(gSyscallWaitMutex);
+        gSyscallWaitCondition->wakeAll();
+    }
 }
 
 void cRegistryRouter::ReportLostMessage(const cKVNetMessage& message)

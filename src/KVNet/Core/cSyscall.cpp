@@ -8,29 +8,15 @@
 
 #include <QRecursiveMutex>
 
-#include <cerrno>
-
-#include <semaphore.h>
-
 cRegistryRouter* gRegistryRouter = nullptr;
 cSystemBuilder* gSystemBuilder = nullptr;
+QWaitCondition* gSyscallWaitCondition = nullptr;
+QMutex* gSyscallWaitMutex = nullptr;
 std::atomic<bool> gSyscallPumpWaiting{false};
 std::atomic<bool> gSyscallPumpRunning{false};
 
 namespace
 {
-// What the pump sleeps on: a semaphore, so that a wake takes no lock the woken
-// pump would then wait for. It outlives every pump, as a poster that saw the
-// flag may ring it while a pump ends.
-sem_t& PumpBell()
-{
-    static sem_t* const bell = [] {
-        auto* semaphore = new sem_t;
-        ::sem_init(semaphore, 0, 0);
-        return semaphore;
-    }();
-    return *bell;
-}
 QRecursiveMutex& StartTicksMutex()
 {
     static QRecursiveMutex mutex;
@@ -80,22 +66,6 @@ void SyscallSendMessage(cKVNetMessage& message)
     {
         SendNetworkMessage(message);
     }
-}
-
-void SyscallPumpSleep()
-{
-    while (::sem_wait(&PumpBell()) != 0 && errno == EINTR)
-    {
-    }
-}
-
-void SyscallWakePump()
-{
-    // The pump raises the flag before its last look at the queue, and posts are
-    // counted before this looks at the flag (both sequentially consistent): either
-    // the pump sees the message or this sees the flag. Whoever takes it down rings.
-    if (gSyscallPumpWaiting.load() && gSyscallPumpWaiting.exchange(false))
-        ::sem_post(&PumpBell());
 }
 
 void SyscallSendDatagramMessage(const cKVNetMessage& message)

@@ -14,18 +14,17 @@
 class cKVNetMessage;
 class cRegistryRouter;
 class cSystemBuilder;
+class QWaitCondition;
+class QMutex;
 
 extern cRegistryRouter* gRegistryRouter;
 extern cSystemBuilder* gSystemBuilder;
-// Raised by the pump just before its last look at the queue and while it
-// sleeps: posters wake it only then.
+// Owned by the message-pump thread; null until it exists.
+extern QWaitCondition* gSyscallWaitCondition;
+extern QMutex* gSyscallWaitMutex;
+// Set by the pump, under gSyscallWaitMutex, while it is about to sleep or sleeping:
+// posters wake it only then.
 extern std::atomic<bool> gSyscallPumpWaiting;
-// The pump sleeps here until woken; a wake that came before it slept lets it
-// through at once, so it must look at the queue again either way.
-void SyscallPumpSleep();
-// Wakes the pump if it raised gSyscallPumpWaiting, once however many call;
-// lock-free, so that the waker holds the pump up on nothing once it is awake.
-void SyscallWakePump();
 
 void InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour behaviour,
                        bool createSystemBuilder);

@@ -4,15 +4,28 @@
 #include "cSyscall.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QWaitCondition>
 
 cSyscallThread::cSyscallThread()
 {
     setObjectName(QStringLiteral("SyscallThread"));
+    gSyscallWaitMutex = new QMutex;
+    gSyscallWaitCondition = new QWaitCondition;
 }
 
 cSyscallThread::~cSyscallThread()
 {
     QuitSyscallAndWait();
+    QWaitCondition* condition = gSyscallWaitCondition;
+    QMutex* mutex = gSyscallWaitMutex;
+    {
+        QMutexLocker lock(mutex);
+        gSyscallWaitCondition = nullptr;
+        gSyscallWaitMutex = nullptr;
+    }
+    delete condition;
+    delete mutex;
 }
 
 void cSyscallThread::StartSyscall()
@@ -29,13 +42,18 @@ void cSyscallThread::QuitSyscallAndWait()
     mRunning = false;
     if (gRegistryRouter)
         gRegistryRouter->SetSyscallPollCanRun(false);
-    // After the stop, as a post: a pump about to sleep sees it or is woken.
-    SyscallWakePump();
+    if (gSyscallWaitMutex)
+    {
+        QMutexLocker lock(gSyscallWaitMutex);
+        gSyscallWaitCondition->wakeAll();
+    }
     wait();
 }
 
 void cSyscallThread::run()
 {
+    QMutex* mutex = gSyscallWaitMutex;
+    QWaitCondition* condition = gSyscallWaitCondition;
     gSyscallPumpRunning.store(true);
     while (mRunning)
     {
@@ -47,10 +65,12 @@ void cSyscallThread::run()
             QThread::yieldCurrentThread();
         if (SyscallGetNumberOfMessagesInBuffer() != 0)
             continue;
-        // The queue is looked at once more after raising the flag, so no post is missed.
+        QMutexLocker lock(mutex);
+        // Checked under the mutex that posts wake under, after raising the
+        // waiting flag, so no post is missed.
         gSyscallPumpWaiting.store(true);
         if (mRunning && SyscallGetNumberOfMessagesInBuffer() == 0)
-            SyscallPumpSleep();
+            condition->wait(mutex);
         gSyscallPumpWaiting.store(false);
     }
     gSyscallPumpRunning.store(false);

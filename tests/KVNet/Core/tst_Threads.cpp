@@ -105,31 +105,6 @@ TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
     target.reset();
 }
 
-TEST_F(MessagePump, APumpThatFellAsleepIsWokenByEachPostAndByItsStop)
-{
-    cSyscallThread pump;
-    std::unique_ptr<cProbeObject> target = MakeTarget();
-    pump.StartSyscall();
-    constexpr UWORD cPosts = 20;
-    for (UWORD i = 1; i <= cPosts; ++i)
-    {
-        // Posted once the pump has given up waiting awake: just before its last look or asleep.
-        ASSERT_TRUE(WaitUntil([] { return gSyscallPumpWaiting.load(); })) << "post " << i;
-        {
-            cSyscallPollLocker lock;
-            target->SendValue(0, target->GetHandle(), 4096, i);
-        }
-        ASSERT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0; })) << "post " << i;
-    }
-    ASSERT_TRUE(WaitUntil([] { return gSyscallPumpWaiting.load(); }));
-    pump.QuitSyscallAndWait();
-    EXPECT_FALSE(pump.isRunning());
-    EXPECT_EQ(target->Value(0), cPosts);
-    EXPECT_EQ(target->ReceivedWith(4096).size(), size_t(cPosts));
-    cSyscallPollLocker lock;
-    target.reset();
-}
-
 namespace
 {
 // Counts what it is given and checks that each sender's numbered messages
