@@ -80,7 +80,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // A paint only copies pixmaps, so the pen, background and font that a
     // painter would take from the widget are left as they are: fetching the
-    // palette and the font is most of what beginning to paint costs.
+    // palette and the font is a large part of what beginning to paint costs.
     void initPainter(QPainter*) const override {}
 
     // The value the lit height shows.
