@@ -6,7 +6,12 @@
 // same levels. "meters_us" and "plain_us" per tick (wall time, the worker's
 // share included), "ratio" the one over the other, "tick_%" the meters'
 // share of a 20 ms tick, "goal_met" 1 under a quarter of the tick and at
-// most twice the baseline.
+// most twice the baseline. Beside them the medians over the ticks, which a
+// hand-off held up now and then on a busy machine moves less:
+// "meters_median_us", "plain_median_us" and their "median_ratio"; and the
+// medians of the GUI thread's share alone, from the worker's return to the
+// last repaint, "meters_gui_us" and "plain_gui_us": what the widgets cost
+// without the thread hand-off, whose wake-up latency swings with the load.
 
 #include "BenchGuiMain.h"
 #include "BenchMeterSupport.h"
@@ -17,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <vector>
 
 namespace FXThresholdMeterBenchDetail
@@ -41,6 +48,31 @@ double Microseconds(std::chrono::steady_clock::time_point from)
 {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
 }
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// One phase's times, tick by tick: the whole tick and the GUI thread's
+// share after the worker returned.
+struct sPhaseTimes
+{
+    double mTotalUs = 0;
+    std::vector<double> mTicks;
+    std::vector<double> mGuiShares;
+
+    void Add(double tickUs, double guiUs)
+    {
+        mTotalUs += tickUs;
+        mTicks.push_back(tickUs);
+        mGuiShares.push_back(guiUs);
+    }
+};
 
 // The baseline's bars: as many of the meters' sizes, where the meters are.
 std::vector<QRect> PlainBars()
@@ -93,30 +125,39 @@ static void BM_FXThresholdMetersTickBesidePlainRectangles(benchmark::State& stat
         }
     });
     int tick = 0;
-    double meterUs = 0;
-    double plainUs = 0;
+    sPhaseTimes meterTimes;
+    sPhaseTimes plainTimes;
     for (auto _ : state)
     {
         ++tick;
         auto start = std::chrono::steady_clock::now();
         meterWorker.Tick(tick);
+        auto handedOver = std::chrono::steady_clock::now();
         SettleGui();
-        meterUs += Microseconds(start);
+        meterTimes.Add(Microseconds(start), Microseconds(handedOver));
 
         start = std::chrono::steady_clock::now();
         plainWorker.Tick(tick);
+        handedOver = std::chrono::steady_clock::now();
         bars.update();
         SettleGui();
-        plainUs += Microseconds(start);
+        plainTimes.Add(Microseconds(start), Microseconds(handedOver));
     }
     const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
-    meterUs /= n;
-    plainUs /= n;
+    const double meterUs = meterTimes.mTotalUs / n;
+    const double plainUs = plainTimes.mTotalUs / n;
     const double ratio = plainUs > 0 ? meterUs / plainUs : 0.0;
+    const double meterMedianUs = Median(meterTimes.mTicks);
+    const double plainMedianUs = Median(plainTimes.mTicks);
     state.counters["meters"] = cMeters;
     state.counters["meters_us"] = meterUs;
     state.counters["plain_us"] = plainUs;
     state.counters["ratio"] = ratio;
+    state.counters["meters_median_us"] = meterMedianUs;
+    state.counters["plain_median_us"] = plainMedianUs;
+    state.counters["median_ratio"] = plainMedianUs > 0 ? meterMedianUs / plainMedianUs : 0.0;
+    state.counters["meters_gui_us"] = Median(meterTimes.mGuiShares);
+    state.counters["plain_gui_us"] = Median(plainTimes.mGuiShares);
     state.counters["tick_%"] = 100.0 * meterUs / cTickUs;
     state.counters["goal_met"] = meterUs < cTickUs / 4.0 && ratio <= 2.0 ? 1 : 0;
 }

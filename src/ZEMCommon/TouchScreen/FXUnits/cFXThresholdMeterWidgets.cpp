@@ -23,7 +23,10 @@ cFXThresholdMeterBase::cFXThresholdMeterBase(GAIN minLevel, GAIN maxLevel, QSize
 {
     resize(size);
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+    // Every paint covers what it is given from opaque pixmaps: nothing needs
+    // to be cleared or filled under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     // At once on the GUI thread; from the message pump the requests of every
     // meter that waits are taken together, in one posted event.
     connect(
@@ -82,10 +85,28 @@ void cFXThresholdMeterBase::GetPixmapsFromGraphicsFactory()
     CallUpdateRect(rect());
 }
 
+namespace
+{
+// The picture in the format the screen's pixmaps take when opaque, which is
+// the window's own: painting it there is a plain copy of rows rather than a
+// blend of every pixel. The fill never shows under an opaque picture.
+QPixmap InScreenFormat(const QPixmap& picture)
+{
+    if (picture.isNull())
+        return picture;
+    QPixmap copy(picture.size());
+    copy.setDevicePixelRatio(picture.devicePixelRatio());
+    copy.fill(QColor(50, 250, 50));
+    QPainter painter(&copy);
+    painter.drawPixmap(0, 0, picture);
+    return copy;
+}
+} // namespace
+
 void cFXThresholdMeterBase::ComposePixmaps()
 {
-    mInactiveShown = mInactivePixmap;
-    mActiveShown = mActivePixmap;
+    mInactiveShown = InScreenFormat(mInactivePixmap);
+    mActiveShown = InScreenFormat(mActivePixmap);
     DrawOver(mInactiveShown);
     DrawOver(mActiveShown);
 }

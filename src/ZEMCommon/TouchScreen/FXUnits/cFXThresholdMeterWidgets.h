@@ -78,6 +78,10 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A paint only copies pixmaps, so the pen, background and font that a
+    // painter would take from the widget are left as they are: fetching the
+    // palette and the font is a large part of what beginning to paint costs.
+    void initPainter(QPainter*) const override {}
 
     // The value the lit height shows.
     virtual int ShownValue() const = 0;
