@@ -33,8 +33,8 @@ namespace SetupPagesTest
 class cStandIn : public cFormBase, public iMuteGroupSelectForm, public iTFTBrightnessForm
 {
 public:
-    explicit cStandIn(eSetupForm kind)
-        : cFormBase(nullptr)
+    explicit cStandIn(eSetupForm kind, QWidget* parent = nullptr)
+        : cFormBase(parent)
         , mKind(kind)
     {
     }
@@ -75,8 +75,8 @@ protected:
     }
     tSetupFormMaker Maker()
     {
-        return [this](eSetupForm kind) -> cFormBase* {
-            auto* form = new cStandIn(kind);
+        return [this](eSetupForm kind, QWidget* parent) -> cFormBase* {
+            auto* form = new cStandIn(kind, parent);
             mMade.push_back(kind);
             mForms[kind] = form;
             return form;
