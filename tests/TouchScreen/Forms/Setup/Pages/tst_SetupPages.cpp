@@ -19,6 +19,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST_P(SetupPages, AFormIsMadeOnItsFirstShowingAndKeptAsTheActiveChild)
     EXPECT_EQ(page->GetTabForm(0, 2), names);
     EXPECT_EQ(names->mShown, 2) << "told it is shown each time its tab comes back";
     // Made in the sub tabs' stack, where it is shown from.
-    EXPECT_EQ(names->parentWidget(), page->GetSubTabWidget()->GetPane()->GetStack());
+    EXPECT_EQ(names->parentWidget(), static_cast<QWidget*>(page->GetSubTabWidget()->GetPane()->GetStack()));
     EXPECT_TRUE(names->isVisible());
     EXPECT_FALSE(mForms[eSetupForm::MixerConfig]->isVisible());
 
