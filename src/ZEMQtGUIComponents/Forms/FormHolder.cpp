@@ -19,15 +19,21 @@ cFormHolder::cFormHolder(eTouchScreenType type, cFormBase* form, QSize size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size), this);
-    // A screen whose form is not there yet keeps an empty holder of its size.
-    if (form)
-        mLayout->SetBaseWidget(form);
     setLayout(mLayout);
     connect(this, &cFormHolder::AddToLayer, this, &cFormHolder::AddingToLayer);
     connect(this, &cFormHolder::RemoveFromLayer, this, &cFormHolder::RemoveingFromLayer);
-    if (form)
-        form->SetFormHolder(this);
+    // A screen whose form is not there yet keeps an empty holder of its size.
+    AdoptForm(form);
     cUIUtility::SetTransparent(this);
+}
+
+void cFormHolder::AdoptForm(cFormBase* form)
+{
+    if (!form)
+        return;
+    mForm = form;
+    mLayout->SetBaseWidget(form);
+    form->SetFormHolder(this);
 }
 
 cFormBase* cFormHolder::GetForm() const

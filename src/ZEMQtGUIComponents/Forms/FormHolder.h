@@ -26,6 +26,10 @@ class cFormHolder : public cSquishableWidget
 public:
     cFormHolder(eTouchScreenType type, cFormBase* form, QSize size);
 
+    // Takes a form made with this holder as its parent (or any other) as the
+    // holder's base; for a holder made without one.
+    void AdoptForm(cFormBase* form);
+
     void FormCanClose(cMenuHandlerBase* handler, int index);
     void AboutToHideForm();
     void AboutToShowForm();

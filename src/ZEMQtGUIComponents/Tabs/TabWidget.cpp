@@ -32,7 +32,7 @@ cTabPane::cTabPane(const sTabWidgetStyle* style, cTabWidget* parent)
 void cTabPane::AddToStack(cTab* tab)
 {
     QWidget* page = tab ? tab->GetPageWidget() : nullptr;
-    if (page && page->parentWidget() != mStack)
+    if (page && mStack->indexOf(page) < 0)
         mStack->addWidget(page);
 }
 

@@ -27,6 +27,8 @@ public:
     void ShowTabContents(QWidget* page);
     QWidget* GetCurrentTabContents() const;
     void SetMargins(int left, int top, int right, int bottom);
+    // Where the pages are kept: a page made as its child needs no move.
+    QStackedWidget* GetStack() const { return mStack; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

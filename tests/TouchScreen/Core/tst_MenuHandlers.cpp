@@ -178,6 +178,10 @@ TEST_F(MenuHandlers, EachScreensHolder_NameFormAndSizeAtBothScales_BuiltOnceWhen
             EXPECT_EQ(holder->size(), scale == 1.0 ? screen.mAtOne : screen.mAtOneAndAHalf);
             ASSERT_NE(holder->GetForm(), nullptr);
             EXPECT_EQ(holder->GetForm()->objectName().toStdString(), screen.mForm);
+            // Made in its holder or moved there, the form fills it and shows with it.
+            EXPECT_EQ(holder->GetForm()->parentWidget(), holder);
+            EXPECT_EQ(holder->GetForm()->geometry(), holder->rect());
+            EXPECT_TRUE(holder->GetForm()->isVisibleTo(holder));
             EXPECT_EQ(handler->GetCurrentForm(), holder);
             EXPECT_EQ(Made(screen.mForm), 1);
         }

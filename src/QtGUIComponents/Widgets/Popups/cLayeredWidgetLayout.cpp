@@ -126,7 +126,10 @@ void cLayeredWidgetLayout::AddToLayer(sLayeredWidgetDetail detail)
     }
     else
     {
-        widget->setParent(parent);
+        // Reparenting restyles the whole subtree: a widget made in its
+        // place keeps its parent.
+        if (widget->parentWidget() != parent)
+            widget->setParent(parent);
         mLayerItems[layer].append(new QWidgetItem(widget));
         ValidateStack();
     }

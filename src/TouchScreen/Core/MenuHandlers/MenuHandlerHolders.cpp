@@ -15,7 +15,8 @@ QSize Scaled(int width, int height)
     return QSize(RoundHalfAwayFromZero(width * factor), RoundHalfAwayFromZero(height * factor));
 }
 
-cFormBase* MakeForm(const cTouchScreenForms* forms, const char* formName, const QVariantHash& arguments)
+cFormBase* MakeForm(const cTouchScreenForms* forms, const char* formName, const QVariantHash& arguments,
+                    QWidget* parent)
 {
     const QString name = QString::fromLatin1(formName);
     if (!forms || !forms->Has(name))
@@ -23,7 +24,7 @@ cFormBase* MakeForm(const cTouchScreenForms* forms, const char* formName, const 
         KV_DIAG("No form \"%s\" to show: its screen stays empty", formName);
         return nullptr;
     }
-    return forms->Make(name, nullptr, arguments);
+    return forms->Make(name, parent, arguments);
 }
 
 cFormHolder* MakeHolder(eTouchScreenType type, cFormBase* form, QSize size, const char* holderName)
@@ -34,13 +35,22 @@ cFormHolder* MakeHolder(eTouchScreenType type, cFormBase* form, QSize size, cons
     return holder;
 }
 
+cFormHolder* MakeHolderWithForm(eTouchScreenType type, const cTouchScreenForms* forms, const char* formName,
+                                const QVariantHash& arguments, QSize size, const char* holderName, cFormBase** form)
+{
+    cFormHolder* holder = MakeHolder(type, nullptr, size, holderName);
+    cFormBase* made = MakeForm(forms, formName, arguments, holder);
+    holder->AdoptForm(made);
+    if (form)
+        *form = made;
+    return holder;
+}
+
 cFormHolder* BuildHolder(eTouchScreenType type, const cTouchScreenForms* forms, const char* formName,
                          const QVariantHash& arguments, QSize designSize, const char* holderName, cFormBase** form)
 {
-    cFormBase* made = MakeForm(forms, formName, arguments);
-    if (form)
-        *form = made;
-    return MakeHolder(type, made, Scaled(designSize.width(), designSize.height()), holderName);
+    return MakeHolderWithForm(type, forms, formName, arguments, Scaled(designSize.width(), designSize.height()),
+                              holderName, form);
 }
 
 QVariantHash TypeArgument(eTouchScreenType type)

@@ -22,10 +22,16 @@ namespace MenuHandlerHolders
 QSize Scaled(int width, int height);
 
 // The form named by formName (null when forms is null or has no such maker,
-// with a diagnostic trace).
-cFormBase* MakeForm(const cTouchScreenForms* forms, const char* formName, const QVariantHash& arguments = {});
+// with a diagnostic trace), made as a child of parent.
+cFormBase* MakeForm(const cTouchScreenForms* forms, const char* formName, const QVariantHash& arguments = {},
+                    QWidget* parent = nullptr);
 // A holder of size (already scaled) around form, which may be null.
 cFormHolder* MakeHolder(eTouchScreenType type, cFormBase* form, QSize size, const char* holderName);
+// A holder of size (already scaled), then the form named formName made in
+// it, so that the form's widgets are not restyled by a move into the holder;
+// the form, when made, is also given back in form.
+cFormHolder* MakeHolderWithForm(eTouchScreenType type, const cTouchScreenForms* forms, const char* formName,
+                                const QVariantHash& arguments, QSize size, const char* holderName, cFormBase** form);
 
 // The form named formName in a holder of the design size scaled, named
 // holderName; the form, when made, is also given back in form.

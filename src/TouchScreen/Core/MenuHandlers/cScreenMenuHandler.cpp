@@ -20,11 +20,15 @@ cScreenMenuHandler::~cScreenMenuHandler()
 
 void cScreenMenuHandler::Build()
 {
-    if (!mFormBuiltAhead)
-        mForm = MenuHandlerHolders::MakeForm(mForms, mScreen.mForm, mScreen.mArguments);
-    mFormBuiltAhead = false;
     const QSize size = MenuHandlerHolders::Scaled(mScreen.mDesignSize.width(), mScreen.mDesignSize.height());
-    mCurrentFormHolder = MenuHandlerHolders::MakeHolder(mTouchScreenType, mForm, size, mScreen.mHolder);
+    if (mFormBuiltAhead)
+    {
+        mFormBuiltAhead = false;
+        mCurrentFormHolder = MenuHandlerHolders::MakeHolder(mTouchScreenType, mForm, size, mScreen.mHolder);
+        return;
+    }
+    mCurrentFormHolder = MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, mScreen.mForm,
+                                                                mScreen.mArguments, size, mScreen.mHolder, &mForm);
 }
 
 bool cScreenMenuHandler::BuildAheadStep()

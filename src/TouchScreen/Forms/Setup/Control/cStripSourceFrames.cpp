@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -116,13 +117,16 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     // On their page while still empty: moved there once filled, every strip
     // in them would be restyled.
     rangesPage->layout()->addWidget(tabs);
+    // The frames are made where the tabs keep their pages, for the same reason.
+    cTabPane* pane = tabs->GetPane();
+    QWidget* stack = pane ? pane->GetStack() : nullptr;
     auto* group = new cTabGroup();
     for (int range = 0; range < frames.size(); ++range)
     {
         const int first = cStripsPerRange * range;
         if (first >= list.size())
             break;
-        auto* frame = new cStripDragSourcesFrame(mFramework, 0, 0, nullptr);
+        auto* frame = new cStripDragSourcesFrame(mFramework, 0, 0, stack);
         frame->setObjectName(
             (inputs ? QStringLiteral("Inputs Frame %1") : QStringLiteral("Mixes Frame: %1")).arg(range));
         frame->InstallBlockSelectSwitch(mBlockSelect);

@@ -59,75 +59,75 @@ cFormBase* Attached(tForm* form, cTouchScreenServices& services)
     return form;
 }
 
-cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form)
+cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form, QWidget* parent)
 {
     using F = eSetupForm;
     switch (form)
     {
     case F::MixerConfig:
-        return new cMixerConfigForm(services, nullptr);
+        return new cMixerConfigForm(services, parent);
     case F::StereoConfig:
-        return new cStereoConfigForm(services, nullptr);
+        return new cStereoConfigForm(services, parent);
     case F::NameAndColour:
-        return new cNameAndColourForm(services, nullptr);
+        return new cNameAndColourForm(services, parent);
     case F::UserProfiles:
-        return new cUserProfilesForm(services, nullptr);
+        return new cUserProfilesForm(services, parent);
     case F::TarvexOptionCards:
-        return new cOptionCardParentForm(false, &services, nullptr);
+        return new cOptionCardParentForm(false, &services, parent);
     case F::SurfaceOptionCards:
-        return new cOptionCardParentForm(true, &services, nullptr);
+        return new cOptionCardParentForm(true, &services, parent);
     case F::TarvexAudioSync:
-        return new cAudioSyncForm(&services, false, nullptr);
+        return new cAudioSyncForm(&services, false, parent);
     case F::SurfaceAudioSync:
-        return new cSurfaceAudioSyncForm(&services, false, nullptr);
+        return new cSurfaceAudioSyncForm(&services, false, parent);
     case F::TalkbackAssign:
-        return Attached(new cTalkbackAssignmentForm(true, nullptr), services);
+        return Attached(new cTalkbackAssignmentForm(true, parent), services);
     case F::TalkbackSettings:
-        return Attached(new cTalkbackSourceSelectForm(nullptr), services);
+        return Attached(new cTalkbackSourceSelectForm(parent), services);
     case F::MuteGroups:
-        return new cPagedMuteGroupsForm(services, nullptr);
+        return new cPagedMuteGroupsForm(services, parent);
     case F::SigGenAssign:
-        return Attached(new cSigGenAssignmentForm(nullptr), services);
+        return Attached(new cSigGenAssignmentForm(parent), services);
     case F::SigGenSettings:
-        return Attached(new cTarvexSigGenSettingsForm(nullptr), services);
+        return Attached(new cTarvexSigGenSettingsForm(parent), services);
     case F::StripAssign:
-        return new cStripAssignmentsForm(services, nullptr);
+        return new cStripAssignmentsForm(services, parent);
     case F::SoftKeys:
-        return new cSoftkeySetupForm(services, nullptr);
+        return new cSoftkeySetupForm(services, parent);
     case F::SurfacePreferences:
-        return new cSurfacePreferencesForm(services, nullptr, cSurfacePreferencesForm::CurrentSurfaceType());
+        return new cSurfacePreferencesForm(services, parent, cSurfacePreferencesForm::CurrentSurfaceType());
     case F::Dimmer:
-        return new cPagedBrightnessForm(services, nullptr);
+        return new cPagedBrightnessForm(services, parent);
     case F::DCASpills:
-        return new cSpillsSetupForm(services, nullptr);
+        return new cSpillsSetupForm(services, parent);
     case F::PAFL:
-        return Attached(new cPAFLForm(nullptr), services);
+        return Attached(new cPAFLForm(parent), services);
     case F::MeteringBallistics:
-        return Attached(new cMeteringBallisticsForm(nullptr), services);
+        return Attached(new cMeteringBallisticsForm(parent), services);
     case F::ShowManager:
-        return new cShowManagerForm(services, nullptr);
+        return new cShowManagerForm(services, parent);
     case F::LibraryManager:
-        return new cLibraryManagerForm(services, nullptr);
+        return new cLibraryManagerForm(services, parent);
     case F::MIDI:
-        return new cMIDIForm(services, nullptr);
+        return new cMIDIForm(services, parent);
     case F::EventLog:
-        return new cEventLogForm(services, nullptr);
+        return new cEventLogForm(services, parent);
     case F::TarvexIPControllerSelect:
-        return Attached(new cIPCtlrSelectForm(true, nullptr), services);
+        return Attached(new cIPCtlrSelectForm(true, parent), services);
     case F::SurfaceIPControllerSelect:
-        return Attached(new cIPCtlrSelectForm(false, nullptr), services);
+        return Attached(new cIPCtlrSelectForm(false, parent), services);
     case F::TarvexIPControllerCustomise:
-        return Attached(new cIPCtlrCustomiseForm(true, nullptr), services);
+        return Attached(new cIPCtlrCustomiseForm(true, parent), services);
     case F::SurfaceIPControllerCustomise:
-        return Attached(new cIPCtlrCustomiseForm(false, nullptr), services);
+        return Attached(new cIPCtlrCustomiseForm(false, parent), services);
     case F::TarvexIPControllerSimulator:
-        return Attached(new cIPCtlrSimulatorForm(true, nullptr), services);
+        return Attached(new cIPCtlrSimulatorForm(true, parent), services);
     case F::SurfaceIPControllerSimulator:
-        return Attached(new cIPCtlrSimulatorForm(false, nullptr), services);
+        return Attached(new cIPCtlrSimulatorForm(false, parent), services);
     case F::TarvexIPControllerStripAssign:
-        return Attached(new cIPCtlrStripAssignForm(true, nullptr), services);
+        return Attached(new cIPCtlrStripAssignForm(true, parent), services);
     case F::SurfaceIPControllerStripAssign:
-        return Attached(new cIPCtlrStripAssignForm(false, nullptr), services);
+        return Attached(new cIPCtlrStripAssignForm(false, parent), services);
     case F::Network:
         return nullptr;
     }
@@ -137,7 +137,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form)
 
 tSetupFormMaker SetupPageForms::RealForms(cTouchScreenServices& services)
 {
-    return [&services](eSetupForm form) { return MakeRealForm(services, form); };
+    return [&services](eSetupForm form, QWidget* parent) { return MakeRealForm(services, form, parent); };
 }
 
 void RegisterSetupPages(cTouchScreenForms& forms)

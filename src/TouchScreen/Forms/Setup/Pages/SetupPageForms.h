@@ -2,8 +2,8 @@
 
 // The forms the setup pages show behind their tabs, and the maker a page
 // builds them with: the program's maker makes the real forms on the page's
-// services; a test gives its own. A page makes every form without a parent
-// and keeps it as a child form.
+// services; a test gives its own. A page makes every form in the widget that
+// keeps its tab pages and keeps it as a child form.
 
 #include "KVNet/Core/KVTypes.h"
 
@@ -12,6 +12,7 @@
 class cFormBase;
 class cTouchScreenForms;
 class cTouchScreenServices;
+class QWidget;
 
 enum class eSetupForm
 {
@@ -53,7 +54,8 @@ enum class eSetupForm
 };
 
 // Null when the form is not in this program; the page then shows an empty form.
-using tSetupFormMaker = std::function<cFormBase*(eSetupForm form)>;
+// The form is made as a child of parent, where the page keeps it.
+using tSetupFormMaker = std::function<cFormBase*(eSetupForm form, QWidget* parent)>;
 
 // What the page asks of the form behind the Mute Groups tabs.
 class iMuteGroupSelectForm

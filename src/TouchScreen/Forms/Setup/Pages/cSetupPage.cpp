@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QStackedWidget>
 
 namespace
 {
@@ -187,7 +188,10 @@ cFormBase* cSetupPage::EnsureTabForm(int meta, int sub, bool show)
     if (!form)
     {
         const eSetupForm kind = mTable[meta].mSubTabs[sub].mForm;
-        form = MakeForm(kind);
+        // Made where the sub tabs keep their pages: moving a built form
+        // there would restyle every one of its widgets.
+        cTabPane* pane = mUi->mTabWidget->GetPane();
+        form = MakeForm(kind, pane ? pane->GetStack() : nullptr);
         AddChildForm(form);
         FormMade(kind, form);
     }
@@ -224,22 +228,22 @@ int cSetupPage::ActiveSubIndex(int meta) const
     return mSubTabs.value(meta).indexOf(mUi->mTabWidget->GetActiveTab());
 }
 
-cFormBase* cSetupPage::MakeForm(eSetupForm kind)
+cFormBase* cSetupPage::MakeForm(eSetupForm kind, QWidget* parent)
 {
     cFormBase* form = nullptr;
     if (kind == eSetupForm::Network)
     {
         const sNetworkObjects objects = NetworkObjects(NetworkOfSurface());
-        mNetwork = new cNetworkFormParent(objects.mCounter, objects.mSettings, true, this);
+        mNetwork = new cNetworkFormParent(objects.mCounter, objects.mSettings, true, parent ? parent : this);
         form = mNetwork;
     }
     else
     {
-        form = mMaker(kind);
+        form = mMaker(kind, parent);
     }
     // A tab whose form this program does not have (yet) stays empty.
     if (!form)
-        form = new cFormBase(nullptr);
+        form = new cFormBase(parent);
     return form;
 }
 

@@ -92,7 +92,7 @@ protected:
     virtual bool NetworkOfSurface() const { return false; }
 
     // The form, or an empty one when the maker has none; not yet a child form.
-    cFormBase* MakeForm(eSetupForm form);
+    cFormBase* MakeForm(eSetupForm form, QWidget* parent);
 
     Ui_cTabbedForm* mUi = nullptr;
 

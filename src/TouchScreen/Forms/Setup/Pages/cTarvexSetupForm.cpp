@@ -75,7 +75,7 @@ void cTarvexSetupForm::ShowMuteGroupsTab()
     // One form for the eight groups, told which group each time it is shown.
     if (!mMuteGroups)
     {
-        mMuteGroups = MakeForm(eSetupForm::MuteGroups);
+        mMuteGroups = MakeForm(eSetupForm::MuteGroups, nullptr);
         AddChildForm(mMuteGroups);
         for (int group = 0; group < 8; ++group)
             SetTabForm(MUTE_GROUPS_TAB, group, mMuteGroups);

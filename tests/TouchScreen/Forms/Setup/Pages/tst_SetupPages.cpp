@@ -19,6 +19,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ namespace SetupPagesTest
 class cStandIn : public cFormBase, public iMuteGroupSelectForm, public iTFTBrightnessForm
 {
 public:
-    explicit cStandIn(eSetupForm kind)
-        : cFormBase(nullptr)
+    explicit cStandIn(eSetupForm kind, QWidget* parent = nullptr)
+        : cFormBase(parent)
         , mKind(kind)
     {
     }
@@ -75,8 +76,8 @@ protected:
     }
     tSetupFormMaker Maker()
     {
-        return [this](eSetupForm kind) -> cFormBase* {
-            auto* form = new cStandIn(kind);
+        return [this](eSetupForm kind, QWidget* parent) -> cFormBase* {
+            auto* form = new cStandIn(kind, parent);
             mMade.push_back(kind);
             mForms[kind] = form;
             return form;
@@ -158,6 +159,8 @@ TEST_P(SetupPages, AFormIsMadeOnItsFirstShowingAndKeptAsTheActiveChild)
     EXPECT_EQ(page->GetActiveChildForm(), names);
     EXPECT_EQ(page->GetTabForm(0, 2), names);
     EXPECT_EQ(names->mShown, 2) << "told it is shown each time its tab comes back";
+    // Made in the sub tabs' stack, where it is shown from.
+    EXPECT_EQ(names->parentWidget(), static_cast<QWidget*>(page->GetSubTabWidget()->GetPane()->GetStack()));
     EXPECT_TRUE(names->isVisible());
     EXPECT_FALSE(mForms[eSetupForm::MixerConfig]->isVisible());
 
