@@ -371,6 +371,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         cUIServices::Attach(mMainQmlView->GetPageContext(), mServices);
     }
     mMainQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mMainQmlView->SetBuildAtViewSize(true);
     mMainQmlView->show();
 }
 

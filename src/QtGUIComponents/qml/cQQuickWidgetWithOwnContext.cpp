@@ -64,9 +64,16 @@ void cQQuickWidgetWithOwnContext::setSource(const QUrl& url)
     QQmlComponent* component = new QQmlComponent(engine(), url, this);
     if (!component->isReady())
         qCritical("%s", qPrintable(component->errorString()));
-    QObject* object = component->create(mPageContext);
+    QObject* object = component->beginCreate(mPageContext);
     if (!object)
         return;
+    // A page that follows the view's size is built at that size: its
+    // bindings then lay it out once, not at its own size and again at the
+    // view's.
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item && mBuildAtViewSize && resizeMode() == SizeRootObjectToView && !size().isEmpty())
+        item->setSize(QSizeF(size()));
+    component->completeCreate();
     object->setParent(this);
     setContent(url, component, object);
 }

@@ -27,6 +27,11 @@ public:
 
     QQmlContext* GetPageContext() const { return mPageContext; }
 
+    // Whether setSource sizes the page's root item to the view before the
+    // page's bindings first run (only while the root follows the view's
+    // size and the view has one).
+    void SetBuildAtViewSize(bool atViewSize) { mBuildAtViewSize = atViewSize; }
+
     // The shared engine: the published source's, created on first use
     // through the installed initialiser.
     static QQmlEngine* GetQmlEngine();
@@ -45,4 +50,5 @@ public slots:
 
 private:
     QQmlContext* mPageContext;
+    bool mBuildAtViewSize = false;
 };

@@ -136,3 +136,45 @@ TEST_F(QQuickWidgetWithOwnContextTest, Engine_IsCreatedOnFirstUseThroughTheIniti
     widget.setSource(WriteQml("Alone.qml", "import QtQuick 2.12\nItem {}\n"));
     EXPECT_TRUE(widget.rootObject());
 }
+
+// A page that follows the view is laid out once at the view's size when the
+// view asks for it; otherwise (or when the view has no size yet) its
+// bindings first run at the page's own size, and it is resized after.
+TEST_F(QQuickWidgetWithOwnContextTest, BuildAtViewSize_PageBindingsFirstRunAtTheViewsSize)
+{
+    const QUrl url = WriteQml("Scaled.qml", "import QtQuick 2.12\n"
+                                            "Item {\n"
+                                            "    implicitWidth: 400; implicitHeight: 300\n"
+                                            "    property int layouts: 0\n"
+                                            "    property real firstFactor: -1\n"
+                                            "    readonly property real factor: width / 400\n"
+                                            "    onFactorChanged: layouts++\n"
+                                            "    Component.onCompleted: firstFactor = factor\n"
+                                            "}\n");
+    struct sCase
+    {
+        bool mAtViewSize;
+        QSize mViewSize;
+        double mFirstFactor;
+        // Times the scale changed, its first value included.
+        int mLayouts;
+    };
+    const sCase cases[] = {
+        {true, QSize(200, 150), 0.5, 1},
+        {false, QSize(200, 150), 1.0, 2},
+        {true, QSize(0, 0), 1.0, 2},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "at view size " << c.mAtViewSize << ", view " << c.mViewSize.width());
+        cQQuickWidgetWithOwnContext widget(nullptr);
+        widget.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        widget.SetBuildAtViewSize(c.mAtViewSize);
+        widget.resize(c.mViewSize);
+        widget.setSource(url);
+        ASSERT_TRUE(widget.rootObject());
+        EXPECT_DOUBLE_EQ(widget.rootObject()->property("firstFactor").toDouble(), c.mFirstFactor);
+        EXPECT_EQ(widget.rootObject()->property("layouts").toInt(), c.mLayouts);
+        EXPECT_EQ(widget.rootObject()->width(), c.mViewSize.isEmpty() ? 0.0 : c.mViewSize.width());
+    }
+}

@@ -60,8 +60,7 @@ Item {
                 ? "image://graphicsfactory/" + button.styleText + (button.on ? " *ON*" : " *OFF*")
                   + (button.down ? " *DOWN*" : "") + (button.enabled ? "" : " *DISABLED*")
                 : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 

@@ -14,8 +14,7 @@ Item {
     Image {
         anchors.fill: parent
         source: width > 0 && height > 0 ? "image://graphicsfactory/LED " + led.style + (led.on ? "*ON*" : "*OFF*") : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 }

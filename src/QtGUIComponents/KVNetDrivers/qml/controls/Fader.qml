@@ -34,8 +34,7 @@ Item {
         id: background
         anchors.fill: parent
         source: "image://graphicsfactory/" + fader.style + " BACKGROUND"
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
     }
 
     Image {
@@ -46,8 +45,7 @@ Item {
         height: fader.knobHeight
         source: "image://graphicsfactory/" + fader.style
                 + (fader.enabled && fader.driver !== null ? " ACTIVE" : " INACTIVE") + " KNOB"
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
     }
 
     Image {
@@ -55,8 +53,7 @@ Item {
         anchors.fill: knob
         visible: fader.enabled && (fader.connected || (fader.glowOnTouch && dragArea.pressed))
         source: visible ? "image://graphicsfactory/" + fader.style + " HIGHLIGHTED KNOB" : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
     }
 
     ControlDragArea {

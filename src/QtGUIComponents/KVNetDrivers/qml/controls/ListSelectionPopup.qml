@@ -64,8 +64,7 @@ Item {
         Image {
             anchors.fill: parent
             source: width > 0 && height > 0 ? "image://graphicsfactory/LIST_BOX_BACKGROUND" : ""
-            sourceSize.width: Math.max(1, Math.round(width))
-            sourceSize.height: Math.max(1, Math.round(height))
+            sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
             asynchronous: true
         }
 
@@ -84,8 +83,7 @@ Item {
                 Image {
                     anchors.fill: parent
                     source: "image://graphicsfactory/LIST_ITEM" + (index === popup.currentIndex ? " SELECTED" : "")
-                    sourceSize.width: Math.max(1, Math.round(width))
-                    sourceSize.height: Math.max(1, Math.round(height))
+                    sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
                     asynchronous: true
                 }
                 Text {

@@ -106,8 +106,7 @@ Item {
         anchors.fill: parent
         source: width > 0 && height > 0
                 ? "image://graphicsfactory/LIST_SELECTION" + (selector.enabled ? "" : " DISABLED") : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 
@@ -118,8 +117,7 @@ Item {
         width: height
         source: width > 0 && height > 0
                 ? "image://graphicsfactory/LIST_SELECTION_HANDLE" + (selector.enabled ? "" : " DISABLED") : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 

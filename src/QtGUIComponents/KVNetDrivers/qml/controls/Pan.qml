@@ -36,16 +36,14 @@ Item {
         anchors.fill: parent
         visible: pan.connected && pan.enabled
         source: visible ? "image://graphicsfactory/GLOW_EFFECT PAN" : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
     }
 
     Image {
         id: base
         anchors.fill: parent
         source: "image://graphicsfactory/" + pan.baseName
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
     }
 
     Image {
@@ -56,8 +54,7 @@ Item {
         width: 2 * pan.arcRadius
         height: 2 * pan.arcRadius
         source: "image://graphicsfactory/ROTARY_DIAL"
-        sourceSize.width: Math.round(width)
-        sourceSize.height: Math.round(height)
+        sourceSize: Qt.size(Math.round(width), Math.round(height))
         rotation: -30 + 60 * pan.position
     }
 

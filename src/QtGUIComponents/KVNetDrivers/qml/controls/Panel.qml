@@ -13,8 +13,7 @@ Item {
         anchors.fill: parent
         source: panel.style.length > 0 && width > 0 && height > 0
                 ? "image://graphicsfactory/PANEL_" + panel.style : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 

@@ -46,8 +46,7 @@ Item {
     Image {
         anchors.fill: parent
         source: width > 0 && height > 0 ? "image://graphicsfactory/PANEL_DEFAULT" : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 
@@ -58,8 +57,7 @@ Item {
         height: frame.iconSide
         visible: frame.icon.length > 0
         source: visible ? "image://graphicsfactory/ICON_" + frame.icon : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 

@@ -30,8 +30,7 @@ Item {
         anchors.fill: parent
         source: width > 0 && height > 0
                 ? "image://graphicsfactory/" + (tab.active ? "TAB_ACTIVE_" : "TAB_INACTIVE_") + tab.style : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
+        sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
     }
 
