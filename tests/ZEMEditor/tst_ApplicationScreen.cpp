@@ -51,6 +51,9 @@ protected:
         SetApplicationNames();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
         cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
+        // As the launcher does before it makes the application: the scale
+        // and the fonts the touch screen is built with.
+        cApplication::SetScreenScalingFactor();
         cApplication::CreateInstance();
         mApplication = cApplication::Instance();
         ASSERT_NE(mApplication, nullptr);
