@@ -51,8 +51,9 @@ protected:
         SetApplicationNames();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
         cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
-        // As the launcher does before it makes the application: the scale
-        // and the fonts the touch screen is built with.
+        // As the program does before it makes the application: its QML
+        // types, the scale and the fonts the touch screen is built with.
+        RegisterMetaTypes();
         cApplication::SetScreenScalingFactor();
         cApplication::CreateInstance();
         mApplication = cApplication::Instance();
