@@ -254,7 +254,8 @@ TEST_F(ApplicationSynchronisingProgram, ApplyOfflineSetup_StoresTheUnitsSetup_An
 
     bool applied = false;
     QList<UBYTE> rebuiltIdents;
-    const cTimeBound bound(cProgramRunLimitMs);
+    // Two runs of the program: the first and the restarted one.
+    const cTimeBound bound(2 * cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, bound);
