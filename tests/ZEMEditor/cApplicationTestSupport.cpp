@@ -139,6 +139,9 @@ void cProgramFixture::SetUp()
     server.mAddress = QHostAddress(QHostAddress::LocalHost);
     cApplication::SetServerAddress(server);
     cApplicationPartFactory::Install(&mParts);
+    // As the program registers them at its start: a test that runs the
+    // launcher alone finds the same QML types whatever ran before it.
+    RegisterMetaTypes();
 }
 
 void cProgramFixture::TearDown()

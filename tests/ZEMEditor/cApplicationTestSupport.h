@@ -20,7 +20,8 @@
 
 // How long a test may run the program until what it waits for holds: the
 // sanitised build on a loaded 2-core machine, with room to spare. A run with
-// the whole engine builds several thousand objects first.
+// the whole engine builds several thousand objects first. The limits are per
+// run of the program: a test that restarts it has them once for each run.
 constexpr qint64 cProgramRunLimitMs = 120000;
 constexpr qint64 cWholeEngineRunLimitMs = 240000;
 

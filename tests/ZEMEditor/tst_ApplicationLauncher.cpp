@@ -31,14 +31,16 @@
 
 // Calls a step every 10 ms while the program's event loop runs, until the
 // step says it is done or the bound is reached; then it closes the main
-// window, which ends the program. Never more than 15 s.
+// window, which ends the program. The bound is the run limit for each of the
+// program's runs (turns) the test makes.
 class cProgramDriver : public QObject
 {
 public:
     using tStep = std::function<bool(cApplication*)>;
 
-    explicit cProgramDriver(tStep step)
+    explicit cProgramDriver(tStep step, int runs = 1)
         : mStep(std::move(step))
+        , mBound(cProgramRunLimitMs * runs)
     {
         connect(&mTimer, &QTimer::timeout, this, [this]() { Poll(); });
         mTimer.start(cPeriodMs);
@@ -71,7 +73,7 @@ private:
 
     tStep mStep;
     QTimer mTimer;
-    const cTimeBound mBound{cProgramRunLimitMs};
+    const cTimeBound mBound;
     bool mTimedOut = false;
 };
 
@@ -108,7 +110,7 @@ TEST_F(ApplicationLauncher, RestartTwiceThenQuit_FullTurnsWithNothingLeftBetween
     QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), 8);
     const cApplication* applications[4] = {};
     auto* launcher = new cApplicationLauncher(nullptr);
-    cProgramDriver driver([&](cApplication* application) {
+    const auto step = [&](cApplication* application) {
         const int turn = launcher->GetNumberOfTurns();
         if (!Connected(application) || !SurfaceCardsReported() || !DCAMembershipsMade() ||
             applications[turn] == application)
@@ -127,7 +129,9 @@ TEST_F(ApplicationLauncher, RestartTwiceThenQuit_FullTurnsWithNothingLeftBetween
             return false;
         }
         return true;
-    });
+    };
+    // Three turns, each its own start of the program.
+    cProgramDriver driver(step, 3);
     const int result = launcher->exec(*qApp);
 
     EXPECT_FALSE(driver.TimedOut());

@@ -51,6 +51,10 @@ protected:
         SetApplicationNames();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
         cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
+        // As the program does before it makes the application: its QML
+        // types, the scale and the fonts the touch screen is built with.
+        RegisterMetaTypes();
+        cApplication::SetScreenScalingFactor();
         cApplication::CreateInstance();
         mApplication = cApplication::Instance();
         ASSERT_NE(mApplication, nullptr);

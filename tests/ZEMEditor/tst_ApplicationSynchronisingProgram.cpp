@@ -184,11 +184,12 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
         runShowStep(0);
     });
     poll.start(10);
-    // Every wait above is bounded: an answer that never comes ends the run.
+    // Every wait above is bounded: an answer that never comes ends the run,
+    // at the same bound as the wait for the built program.
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, []() { QCoreApplication::quit(); });
-    limit.start(60000);
+    limit.start(cProgramRunLimitMs);
     const int result = launcher->exec(*qApp);
     delete launcher;
 
@@ -253,7 +254,8 @@ TEST_F(ApplicationSynchronisingProgram, ApplyOfflineSetup_StoresTheUnitsSetup_An
 
     bool applied = false;
     QList<UBYTE> rebuiltIdents;
-    const cTimeBound bound(cProgramRunLimitMs);
+    // Two runs of the program: the first and the restarted one.
+    const cTimeBound bound(2 * cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, bound);

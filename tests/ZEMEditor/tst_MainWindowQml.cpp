@@ -61,14 +61,16 @@
 // Runs one stage of a test every 10 ms while the program's event loop runs;
 // a stage returns true when it is done, and the next one runs from the next
 // poll. After the last stage the main window is closed, which ends the
-// program. Never more than 15 s.
+// program. The bound is the run limit for each of the program's runs
+// (turns) the test makes.
 class cMainWindowStages : public QObject
 {
 public:
     using tStage = std::function<bool(cApplication*)>;
 
-    explicit cMainWindowStages(std::vector<tStage> stages)
+    explicit cMainWindowStages(std::vector<tStage> stages, int runs = 1)
         : mStages(std::move(stages))
+        , mBound(cProgramRunLimitMs * runs)
     {
         connect(&mTimer, &QTimer::timeout, this, [this]() { Poll(); });
         mTimer.start(cPeriodMs);
@@ -104,7 +106,7 @@ private:
     std::vector<tStage> mStages;
     size_t mNext = 0;
     QTimer mTimer;
-    const cTimeBound mBound{cProgramRunLimitMs};
+    const cTimeBound mBound;
     bool mTimedOut = false;
 };
 
@@ -570,7 +572,7 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
     auto* launcher = new cApplicationLauncher(nullptr);
     int surfaceTypes[2] = {};
     int shownSurfaceModel = -1;
-    cMainWindowStages stages({
+    const std::vector<cMainWindowStages::tStage> steps = {
         [&](cApplication* application) {
             if (!ConnectedOnTheSystemTab(application))
                 return false;
@@ -605,7 +607,9 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
             shownSurfaceModel = surfaceModel ? surfaceModel->property("currentIndex").toInt() : -1;
             return true;
         },
-    });
+    };
+    // Two turns: the first start and the one the key restarts.
+    cMainWindowStages stages(steps, 2);
     const int result = launcher->exec(*qApp);
 
     EXPECT_FALSE(stages.TimedOut());

@@ -3,6 +3,7 @@
 // reports on the GUI thread, and deleted with the application.
 
 #include "cApplicationTestSupport.h"
+#include "TestSupport/WaitUntil.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
@@ -170,11 +171,11 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     bool sawLibraryKey = false;
     bool sawFXRackHeard = false;
     bool sawDynamicsRack = false;
-    int polls = 0;
+    const cTimeBound bound(cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         cApplication* application = cApplication::Instance();
-        if (++polls > 1500)
+        if (bound.Passed())
         {
             poll.stop();
             QCoreApplication::quit();

@@ -128,11 +128,12 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
     });
     poll.start(10);
     // Every wait above is bounded: an answer that never comes ends the run
-    // (a stalled store or recall is given up after 60 s).
+    // (a stalled store or recall is given up after 60 s); the bound covers
+    // both runs of the program, the storing one and the restarted one.
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, []() { QCoreApplication::quit(); });
-    limit.start(cWholeEngineRunLimitMs);
+    limit.start(2 * cWholeEngineRunLimitMs);
     const int result = launcher->exec(*qApp);
     delete launcher;
 
