@@ -83,6 +83,11 @@ cTabWidget::~cTabWidget()
     mPane = nullptr;
 }
 
+QWidget* cTabWidget::GetPageStack() const
+{
+    return mPane ? mPane->GetStack() : nullptr;
+}
+
 bool cTabWidget::RefuseSecondSetUp()
 {
     if (!mSetUp)

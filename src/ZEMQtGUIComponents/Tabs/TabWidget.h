@@ -55,6 +55,9 @@ public:
     void SetMousePressRedirect(bool redirect);
     void SetPaneMargins(int left, int top, int right, int bottom);
     cTabPane* GetPane() const { return mPane; }
+    // Where the pane keeps the pages (null before Init): a page made as its
+    // child needs no move.
+    QWidget* GetPageStack() const;
 
     void HandleTabStorage(cTab* tab) override;
     void DisplayTabContents(cTab* tab) override;

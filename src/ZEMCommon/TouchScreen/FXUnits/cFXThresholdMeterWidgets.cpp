@@ -26,7 +26,6 @@ cFXThresholdMeterBase::cFXThresholdMeterBase(GAIN minLevel, GAIN maxLevel, QSize
     // Every paint covers what it is given from opaque pixmaps: nothing needs
     // to be cleared or filled under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
     // At once on the GUI thread; from the message pump the requests of every
     // meter that waits are taken together, in one posted event.
     connect(

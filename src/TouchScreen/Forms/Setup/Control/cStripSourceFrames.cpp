@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -118,8 +117,7 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     // in them would be restyled.
     rangesPage->layout()->addWidget(tabs);
     // The frames are made where the tabs keep their pages, for the same reason.
-    cTabPane* pane = tabs->GetPane();
-    QWidget* stack = pane ? pane->GetStack() : nullptr;
+    QWidget* stack = tabs->GetPageStack();
     auto* group = new cTabGroup();
     for (int range = 0; range < frames.size(); ++range)
     {

@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QStackedWidget>
 
 namespace
 {
@@ -190,8 +189,7 @@ cFormBase* cSetupPage::EnsureTabForm(int meta, int sub, bool show)
         const eSetupForm kind = mTable[meta].mSubTabs[sub].mForm;
         // Made where the sub tabs keep their pages: moving a built form
         // there would restyle every one of its widgets.
-        cTabPane* pane = mUi->mTabWidget->GetPane();
-        form = MakeForm(kind, pane ? pane->GetStack() : nullptr);
+        form = MakeForm(kind, mUi->mTabWidget->GetPageStack());
         AddChildForm(form);
         FormMade(kind, form);
     }

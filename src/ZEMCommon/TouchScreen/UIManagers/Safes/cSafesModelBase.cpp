@@ -32,8 +32,7 @@ cSafesModelBase::~cSafesModelBase()
 {
     // Every node goes with the model: none is recalculated any more, and the
     // ones still posted are taken out of the queue together.
-    if (cSceneSafeNode::Retire(findChildren<cSceneSafeNode*>()))
-        cSceneSafeNode::DeliverPostedRecalculations();
+    cSceneSafeNode::RetireAndDeliver(findChildren<cSceneSafeNode*>());
     // The cells and headers go with the model as its children; the index
     // must not outlive them.
     if (mSceneSafeManager)

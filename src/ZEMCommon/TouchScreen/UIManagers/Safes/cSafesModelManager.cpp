@@ -23,8 +23,7 @@ cSafesModelManager::~cSafesModelManager()
 {
     // All their nodes go: the recalculations still posted are taken out of
     // the queue together, not searched for node by node as each is deleted.
-    if (cSceneSafeNode::Retire(mModels->findChildren<cSceneSafeNode*>()))
-        cSceneSafeNode::DeliverPostedRecalculations();
+    cSceneSafeNode::RetireAndDeliver(mModels->findChildren<cSceneSafeNode*>());
     // The models leave the index while it is still there.
     delete mModels;
     mModels = nullptr;

@@ -387,6 +387,12 @@ void cSceneSafeNode::DeliverPostedRecalculations()
         QCoreApplication::sendPostedEvents(nullptr, cEventTypeBase + bit);
 }
 
+void cSceneSafeNode::RetireAndDeliver(const QList<cSceneSafeNode*>& nodes)
+{
+    if (Retire(nodes))
+        DeliverPostedRecalculations();
+}
+
 void cSceneSafeNode::DeleteLaterTogether(const QList<cSceneSafeNode*>& nodes, QObject* owner)
 {
     if (nodes.isEmpty())

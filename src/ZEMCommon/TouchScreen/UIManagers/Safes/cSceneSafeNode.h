@@ -166,6 +166,9 @@ public:
     // deleting them does not search the queue once for each of them. Every
     // other node recalculates as the event loop would have had it do.
     static void DeliverPostedRecalculations();
+    // Both, for nodes that are deleted now: delivers only when one of them
+    // was not retired yet.
+    static void RetireAndDeliver(const QList<cSceneSafeNode*>& nodes);
     // Retires the nodes, detaches them in the order given and deletes them
     // together through the event loop, as the children of one new child of
     // owner: one deferred deletion for all of them.
