@@ -8,7 +8,8 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
-#include <QImage>
+#include <QPixmap>
+#include <QPixmapCache>
 
 namespace SplashScreenBase
 {
@@ -18,6 +19,23 @@ constexpr int cLineWidth = 400;
 constexpr int cLineHeight = 40;
 constexpr int cLine1Top = 500;
 constexpr int cLine2Top = 540;
+
+// The splash picture at the screen's scale. Every splash screen shows the
+// same one, so it is decoded and scaled once and then shared.
+QPixmap ScaledPicture(double scale)
+{
+    const QString key = QStringLiteral("SplashScreenBase@%1").arg(scale);
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled))
+        return scaled;
+    const QPixmap picture(SPLASH_SCREEN_IMAGE);
+    if (picture.isNull())
+        return picture;
+    scaled = picture.scaled(qRound(picture.width() * scale), qRound(picture.height() * scale), Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation);
+    QPixmapCache::insert(key, scaled);
+    return scaled;
+}
 } // namespace SplashScreenBase
 
 cSplashScreenBase::cSplashScreenBase(QWidget* parent)
@@ -28,13 +46,11 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     mImageWidget = new cImageWidget(this);
     mImageWidget->setObjectName(QStringLiteral("mImageWidget"));
     mImageWidget->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 1024, 768));
-    const QImage picture(SPLASH_SCREEN_IMAGE);
+    const QPixmap picture = ScaledPicture(s);
     if (picture.isNull())
         KV_ERR("No splash picture at %s", qPrintable(SPLASH_SCREEN_IMAGE));
     else
-        mImageWidget->SetImage(picture.scaled(qRound(picture.width() * s), qRound(picture.height() * s),
-                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                               cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        mImageWidget->SetPixmap(picture, cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     resize(mImageWidget->size());
 
     const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cSplashStyle);
