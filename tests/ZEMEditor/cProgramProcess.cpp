@@ -9,6 +9,17 @@
 #include <QSettings>
 #include <QtEndian>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
 namespace ProgramProcess
 {
 namespace
@@ -354,6 +365,57 @@ bool cProgram::StartAndWaitUntilBuilt()
             return true;
     }
     return false;
+}
+
+int cProgram::ConnectToItsLoopback(quint16 port, QString* problem) const
+{
+    const qint64 pid = mProcess.processId();
+    if (mProcess.state() != QProcess::Running || pid <= 0)
+    {
+        *problem = QStringLiteral("the program does not run");
+        return -1;
+    }
+    int descriptor = -1;
+    QString reason;
+    // A network namespace is a thread's own: the connection is made on a
+    // thread that joins the program's network and ends; the socket stays in
+    // that network.
+    std::thread connector([&]() {
+        if (CanIsolateNetwork())
+        {
+            const QByteArray path = QStringLiteral("/proc/%1/ns/net").arg(pid).toLocal8Bit();
+            const int network = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            const bool joined = network >= 0 && ::setns(network, CLONE_NEWNET) == 0;
+            const int error = errno;
+            if (network >= 0)
+                ::close(network);
+            if (!joined)
+            {
+                reason = QStringLiteral("cannot join the program's network: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(error)));
+                return;
+            }
+        }
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        {
+            reason = QStringLiteral("cannot connect to port %1: %2")
+                         .arg(port)
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            if (socket >= 0)
+                ::close(socket);
+            return;
+        }
+        descriptor = socket;
+    });
+    connector.join();
+    if (descriptor < 0)
+        *problem = reason;
+    return descriptor;
 }
 
 bool cProgram::Quit()

@@ -110,6 +110,10 @@ public:
     // The resident memory of the running program in KiB (VmRSS); -1 when
     // it does not run or cannot be read.
     long ResidentKiB() const;
+    // A TCP connection to a port the running program listens on at
+    // loopback, made in the program's own network where it runs in one: a
+    // socket descriptor the caller closes, or -1 (problem says why).
+    int ConnectToItsLoopback(quint16 port, QString* problem) const;
 
     // Takes in what it has written so far, for the lists below.
     void ReadOutput() { Read(); }

@@ -10,6 +10,7 @@
 #include "cProgramProcess.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "DedodUri/Core/MIDI/sTCPMidiServerSettings.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -24,6 +25,12 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -211,6 +218,90 @@ const QColor cFaderCapColour(96, 100, 112);
 // The part of the screen the fader stops photograph: both rows' first strips.
 const QRect cFaderArea(0, 200, 600, 880);
 
+// The engine's MIDI over TCP, met as a MIDI device on the network meets it:
+// an NRPN sets a strip's fader and the engine sends one when a fader moves
+// (controller 99 the strip, 98 the parameter, 6 the value). A fresh system
+// has its inputs on MIDI channel 1; the first input is strip 0.
+constexpr unsigned char cNRPNStrip = 99;
+constexpr unsigned char cNRPNParameter = 98;
+constexpr unsigned char cDataEntry = 6;
+constexpr unsigned char cFaderParameter = 0x17;
+constexpr unsigned char cControlChangeOnInputs = 0xB0;
+// The first input's fader raised from the engine, then off again.
+constexpr int cEngineRaisedFaderValue = 100;
+
+class cEngineMIDI
+{
+public:
+    ~cEngineMIDI()
+    {
+        if (mSocket >= 0)
+            ::close(mSocket);
+    }
+    void Take(int socket) { mSocket = socket; }
+    bool Connected() const { return mSocket >= 0; }
+
+    // Takes in what has come, without waiting; the first input's last fader
+    // value the engine sent, -1 before any.
+    int FirstInputFader()
+    {
+        unsigned char bytes[512];
+        while (mSocket >= 0)
+        {
+            pollfd ready{mSocket, POLLIN, 0};
+            if (::poll(&ready, 1, 0) <= 0)
+                break;
+            const ssize_t got = ::recv(mSocket, bytes, sizeof bytes, 0);
+            if (got <= 0)
+                break;
+            mReceived.append(reinterpret_cast<const char*>(bytes), int(got));
+        }
+        for (; mParsed + 7 <= mReceived.size(); ++mParsed)
+        {
+            const auto at = [this](int offset) { return static_cast<unsigned char>(mReceived.at(mParsed + offset)); };
+            if (at(0) == cControlChangeOnInputs && at(1) == cNRPNStrip && at(2) == 0 && at(3) == cNRPNParameter &&
+                at(4) == cFaderParameter && at(5) == cDataEntry)
+                mFirstInputFader = at(6);
+        }
+        return mFirstInputFader;
+    }
+    bool SendFirstInputFader(int value)
+    {
+        const unsigned char message[] = {cControlChangeOnInputs,
+                                         cNRPNStrip,
+                                         0,
+                                         cNRPNParameter,
+                                         cFaderParameter,
+                                         cDataEntry,
+                                         static_cast<unsigned char>(value & 0x7F)};
+        return mSocket >= 0 && ::send(mSocket, message, sizeof message, MSG_NOSIGNAL) == ssize_t(sizeof message);
+    }
+
+private:
+    int mSocket = -1;
+    QByteArray mReceived;
+    int mParsed = 0;
+    int mFirstInputFader = -1;
+};
+
+// A loopback port nothing listens on now (the program's own network, where
+// it has one, holds no other listener anyway).
+quint16 FreeLoopbackPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    quint16 port = 0;
+    if (socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (socket >= 0)
+        ::close(socket);
+    return port;
+}
+
 // The share of sampled pixels in which two pictures of one size differ.
 double ShareChanged(const QImage& one, const QImage& other)
 {
@@ -342,6 +433,9 @@ protected:
         mProgram.Environment().remove(QStringLiteral("QT_QUICK_BACKEND"));
         mProgram.Environment().insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
         mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), true);
+        mMIDIPort = FreeLoopbackPort();
+        ASSERT_NE(mMIDIPort, 0);
+        mProgram.Environment().insert(QLatin1String(sTCPMidiServerSettings::cPortVariable), QString::number(mMIDIPort));
     }
 
     // The touch screen's area of the screen as it is now.
@@ -459,6 +553,9 @@ protected:
     int mLostPresses = 0;
     // The names of the stops made from tables of tabs.
     std::vector<std::string> mStopNames;
+    // The engine's MIDI over TCP, on the port the program was given.
+    quint16 mMIDIPort = 0;
+    cEngineMIDI mMIDI;
 };
 } // namespace ProgramTourTest
 
@@ -505,6 +602,16 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         },
         cWindowTimeoutMs))
         << "the main window never showed its tab bar";
+
+    // A MIDI device joins the engine's MIDI over TCP, as a user plugs one in.
+    QString midiProblem;
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            mMIDI.Take(mProgram.ConnectToItsLoopback(mMIDIPort, &midiProblem));
+            return mMIDI.Connected();
+        },
+        cWindowTimeoutMs))
+        << "no MIDI over TCP on port " << mMIDIPort << ": " << midiProblem.toStdString();
 
     const double scaling = mTouchScreen.height() / double(cTouchScreenHeight);
     const auto showsAt = [scaling](const QImage& touchScreen, QPoint design, const QColor& colour) {
@@ -703,24 +810,34 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     // The selected input's fader raised in the enlarged bank: the overview
     // row's fader of the same channel follows; lowered again from there,
     // the enlarged one follows back to the bottom.
+    // The engine's "Input Mixer" tells each change of the fader to MIDI: what
+    // it sends is the engine's own value. From MIDI the engine moves the
+    // fader, and both rows of the on-screen surface follow it.
+    const auto raised = [&]() {
+        const auto enlarged = enlargedFaders();
+        const auto overview = overviewFaders();
+        return enlarged.first >= 0 && enlarged.first < enlarged.second - 50 && overview.first >= 0 &&
+               overview.first < overview.second - 10;
+    };
+    const auto lowered = [&]() {
+        const auto enlarged = enlargedFaders();
+        const auto overview = overviewFaders();
+        return enlarged.first >= 0 && std::abs(enlarged.first - enlarged.second) <= 2 && overview.first >= 0 &&
+               std::abs(overview.first - overview.second) <= 2;
+    };
+    const auto sendFader = [this](int value) {
+        return [this, value](ProgramProcess::cXvfb&) { return mMIDI.SendFirstInputFader(value); };
+    };
     stops.push_back({"FaderFromEnlargedBank",
                      dragFader(cEnlargedFirstFaderX, cEnlargedFaderTop, cEnlargedFaderBottom, cEnlargedFaderRaisedY),
-                     [&](const QImage&) {
-                         const auto enlarged = enlargedFaders();
-                         const auto overview = overviewFaders();
-                         return enlarged.first >= 0 && enlarged.first < enlarged.second - 50 && overview.first >= 0 &&
-                                overview.first < overview.second - 10;
-                     },
+                     [&](const QImage&) { return raised() && mMIDI.FirstInputFader() > cEngineRaisedFaderValue / 2; },
                      cFaderArea});
     stops.push_back({"FaderBackFromOverview",
                      dragFader(cOverviewFirstFaderX, cOverviewFaderTop, cOverviewFaderBottom, cOverviewFaderBottom),
-                     [&](const QImage&) {
-                         const auto enlarged = enlargedFaders();
-                         const auto overview = overviewFaders();
-                         return enlarged.first >= 0 && std::abs(enlarged.first - enlarged.second) <= 2 &&
-                                overview.first >= 0 && std::abs(overview.first - overview.second) <= 2;
-                     },
-                     cFaderArea});
+                     [&](const QImage&) { return lowered() && mMIDI.FirstInputFader() == 0; }, cFaderArea});
+    stops.push_back(
+        {"FaderFromEngine", sendFader(cEngineRaisedFaderValue), [&](const QImage&) { return raised(); }, cFaderArea});
+    stops.push_back({"FaderBackFromEngine", sendFader(0), [&](const QImage&) { return lowered(); }, cFaderArea});
 
     // A main and an aux: the mixes' tabs, shown for the aux.
     processing("ProcessingMain", cMainSel, eMainChannel, cMixTabs, 1);
