@@ -168,13 +168,44 @@ const QPoint cFXFrontPanelKey(677, 19);
 const sTab cTarvexTabs[] = {{"Config", 285, cMetaTabY},   {"Audio", 368, cMetaTabY},
                             {"Talkback", 461, cMetaTabY}, {"MuteGroups", 584, cMetaTabY},
                             {"SigGen", 701, cMetaTabY},   {"IPController", 817, cMetaTabY}};
-// The IP Controller group's simulated controller.
-const sTab cTarvexSimulatorTab = {"IPControllerSimulator", 609, cSubTabY};
 const sTab cSurfaceTabs[] = {{"Control", 287, cMetaTabY},
                              {"Audio", 367, cMetaTabY},
                              {"Config", 456, cMetaTabY},
                              {"IPController", 568, cMetaTabY}};
 const sTab cUtilityTabs[] = {{"Memory", 291, cMetaTabY}, {"Utility", 380, cMetaTabY}, {"Control", 465, cMetaTabY}};
+// A group's second row past the sub-tab the group opens on (groups of one
+// sub-tab have no more). A mute group's sub-tabs show one form for each
+// group: the last stands for them.
+struct sSubTabs
+{
+    const sTab* mGroup;
+    int mOpensOnX;
+    std::vector<sTab> mTabs;
+};
+const sSubTabs cSetupSubTabs[] = {
+    {&cTarvexTabs[0],
+     202,
+     {{"InputStereos", 344, cSubTabY},
+      {"NameColour", 489, cSubTabY},
+      {"Network", 612, cSubTabY},
+      {"UserProfiles", 733, cSubTabY}}},
+    {&cTarvexTabs[1], 199, {{"AudioSync", 331, cSubTabY}}},
+    {&cTarvexTabs[2], 199, {{"Settings", 331, cSubTabY}}},
+    {&cTarvexTabs[3], 182, {{"8", 846, cSubTabY}}},
+    {&cTarvexTabs[4], 199, {{"Settings", 331, cSubTabY}}},
+    {&cTarvexTabs[5], 218, {{"QuickSetup", 372, cSubTabY}, {"Advanced", 497, cSubTabY}, {"Simulator", 609, cSubTabY}}},
+    {&cSurfaceTabs[0],
+     199,
+     {{"SoftKeys", 330, cSubTabY},
+      {"SurfacePrefs", 469, cSubTabY},
+      {"Dimmer", 608, cSubTabY},
+      {"DCASpills", 738, cSubTabY}}},
+    {&cSurfaceTabs[1],
+     189,
+     {{"IOPort", 299, cSubTabY}, {"AudioSync", 419, cSubTabY}, {"MeteringBallistics", 575, cSubTabY}}},
+    {&cSurfaceTabs[3], 218, {{"QuickSetup", 372, cSubTabY}, {"Advanced", 497, cSubTabY}, {"Simulator", 609, cSubTabY}}},
+    {&cUtilityTabs[0], 199, {{"LibraryManager", 331, cSubTabY}}},
+};
 // The processing screen's tabs of an input channel and of a mix (main or aux).
 const sTab cInputTabs[] = {{"Bank", 162, cProcessingTabY},   {"Overview", 241, cProcessingTabY},
                            {"Preamp", 326, cProcessingTabY}, {"Filter", 406, cProcessingTabY},
@@ -644,14 +675,18 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     // The screen a key chose: that key alone lit (green), the touch screen
     // changed from the stop before, and its middle, between the east and
     // west zones, shows a page (not the bare background).
-    const auto keyScreenShown = [this, keyLit, scaling](eModeKey key) {
-        return [this, keyLit, scaling, key](const QImage& touchScreen) {
-            for (int other = eMetersKey; other <= eProcessingKey; ++other)
-                if (keyLit(mScreen, eModeKey(other)) != (other == key))
-                    return false;
-            const QRect middle(int(cMiddleArea.x() * scaling), int(cMiddleArea.y() * scaling),
-                               int(cMiddleArea.width() * scaling), int(cMiddleArea.height() * scaling));
-            return ShareChanged(touchScreen, mLastStop) > 0.01 && ColoursIn(touchScreen.copy(middle), 4) >= 4;
+    // The key alone lit, and a page in the middle (not the bare background).
+    const auto keyPageShown = [this, keyLit, scaling](eModeKey key, const QImage& touchScreen) {
+        for (int other = eMetersKey; other <= eProcessingKey; ++other)
+            if (keyLit(mScreen, eModeKey(other)) != (other == key))
+                return false;
+        const QRect middle(int(cMiddleArea.x() * scaling), int(cMiddleArea.y() * scaling),
+                           int(cMiddleArea.width() * scaling), int(cMiddleArea.height() * scaling));
+        return ColoursIn(touchScreen.copy(middle), 4) >= 4;
+    };
+    const auto keyScreenShown = [this, keyPageShown](eModeKey key) {
+        return [this, keyPageShown, key](const QImage& touchScreen) {
+            return keyPageShown(key, touchScreen) && ShareChanged(touchScreen, mLastStop) > 0.01;
         };
     };
     const auto homeShown = [scaling](const QImage& touchScreen) { return HomeShown(touchScreen, scaling); };
@@ -754,12 +789,36 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     // from the one before, each on its first tab and then on its others from
     // its top row; the setup pages' top rows choose their groups.
     const auto screenTabs = [&](const char* page, eModeKey key, const sTab* tabs, int count) {
-        stops.push_back({page, pressModeKey(key), tabShown(key, tabs[0])});
-        for (int tab = 1; tab < count; ++tab)
+        for (int tab = 0; tab < count; ++tab)
         {
-            // The names live as long as the stops: they are kept below.
-            mStopNames.push_back(std::string(page) + tabs[tab].mName);
-            stops.push_back({nullptr, press(QPoint(tabs[tab].mX, tabs[tab].mY)), tabShown(key, tabs[tab])});
+            if (tab == 0)
+                stops.push_back({page, pressModeKey(key), tabShown(key, tabs[0])});
+            else
+            {
+                // The names live as long as the stops: they are kept below.
+                mStopNames.push_back(std::string(page) + tabs[tab].mName);
+                stops.push_back({nullptr, press(QPoint(tabs[tab].mX, tabs[tab].mY)), tabShown(key, tabs[tab])});
+            }
+            for (const sSubTabs& group : cSetupSubTabs)
+            {
+                if (group.mGroup != &tabs[tab])
+                    continue;
+                // Told by its lit face, its group's, and the sub-tab before
+                // it dark: a mute group's form differs from the last in its
+                // name only.
+                sTab before = {nullptr, group.mOpensOnX, cSubTabY};
+                for (const sTab& subTab : group.mTabs)
+                {
+                    mStopNames.push_back(std::string(page) + tabs[tab].mName + subTab.mName);
+                    const sTab* inGroup = &tabs[tab];
+                    stops.push_back({nullptr, press(QPoint(subTab.mX, subTab.mY)),
+                                     [&keyPageShown, &tabLit, key, subTab, inGroup, before](const QImage& touchScreen) {
+                                         return keyPageShown(key, touchScreen) && tabLit(touchScreen, subTab) &&
+                                                tabLit(touchScreen, *inGroup) && !tabLit(touchScreen, before);
+                                     }});
+                    before = subTab;
+                }
+            }
         }
     };
     screenTabs("Meters", eMetersKey, cMetersTabs, int(std::size(cMetersTabs)));
@@ -784,10 +843,7 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
     stops.push_back({"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)});
-    // On the Tarvex page also the simulated IP controller.
     screenTabs("SetupTarvex", eSetupTarvexKey, cTarvexTabs, int(std::size(cTarvexTabs)));
-    stops.push_back({cTarvexSimulatorTab.mName, press(QPoint(cTarvexSimulatorTab.mX, cTarvexSimulatorTab.mY)),
-                     tabShown(eSetupTarvexKey, cTarvexSimulatorTab, &cTarvexTabs[std::size(cTarvexTabs) - 1])});
     screenTabs("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
     screenTabs("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
 

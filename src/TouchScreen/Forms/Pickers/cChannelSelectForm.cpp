@@ -219,7 +219,8 @@ void cChannelSelectForm::DisableChannelNumberBox(bool disable)
 void cChannelSelectForm::ListenToNameAndColourChanges()
 {
     cUINameColourManager* names = ChannelSelectFormDetail::Names();
-    if (names == nullptr)
+    // "No channel" has no name or colour to follow.
+    if (names == nullptr || mSelectedChannelStripKey.mType == eChannelStripNone)
         return;
     names->ListenToNameChanges(this, mSelectedChannelStripKey);
     names->ListenToColourChanged(this, mSelectedChannelStripKey);

@@ -128,6 +128,24 @@ TEST_P(Pickers, StoredKeysMainsAndLockedTypes)
     EXPECT_EQ(mPicker->mSelectedChannelStripKey.mNumber, 0);
 }
 
+// A control assigned to no channel shows the picker on "no channel", which
+// has no name or colour to follow, from its first number to the form's end.
+TEST_P(Pickers, NoChannelFollowsNoNameOrColour)
+{
+    Make<cChannelSelectForm>();
+    cTraceCapture traces;
+    mPicker->SetChannelType(eChannelStripNone, QStringLiteral("None"), true);
+    Exchange();
+    mPicker->SetSelectedChannelStripKey(sChannelStripKey(eChannelStripNone, 127));
+    Exchange();
+    mPicker->SetChannelTypes(sChannelTypes{cTypes, 3}, QStringLiteral("Channel"));
+    Exchange();
+    mPicker->SetChannelType(eChannelStripNone, QStringLiteral("None"), true);
+    Exchange();
+    mPicker.reset();
+    EXPECT_FALSE(traces.Contains("Unhandled channel strip type"));
+}
+
 TEST_P(Pickers, CallbacksForAnotherKeyAreTracedAndIgnored)
 {
     Make<cChannelSelectForm>();

@@ -5,6 +5,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -47,7 +48,7 @@ cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const QString& labe
     auto* sw = new cSwitchWidget(parent);
     sw->setObjectName(QString::fromLatin1(name));
     sw->setGeometry(rect);
-    sw->SetStyle(QString::fromLatin1(style), false);
+    SetSwitchWidgetStyleAndFonts(sw, QString::fromLatin1(style));
     sw->SetLabelText(label, label);
     sw->SetMomentary(true);
     return sw;

@@ -87,6 +87,16 @@ TEST_P(IPCtlrCustomiseForm, OnlyTheSelectedModelsDrawingIsShownAndListening)
     EXPECT_EQ(refreshed.count(), 0);
 }
 
+// The function forms' Apply, Cancel and Close come with their style and
+// fonts, on either side, before their labels are set.
+TEST_P(IPCtlrCustomiseForm, TheFunctionFormsButtonsAreLabelledWithTheirOwnFonts)
+{
+    cTraceCapture traces;
+    const std::unique_ptr<cIPCtlrCustomiseForm> surfaceSide(new cIPCtlrCustomiseForm(false, mForm.data()));
+    const std::unique_ptr<cIPCtlrCustomiseForm> tarvexSide(new cIPCtlrCustomiseForm(true, mForm.data()));
+    EXPECT_FALSE(traces.Contains("unconstructed label"));
+}
+
 TEST_P(IPCtlrCustomiseForm, LayerButtonsFollowTheCountAndTheManagersLayer)
 {
     mPage->NumberOfLayersUpdatedSlot(3);
