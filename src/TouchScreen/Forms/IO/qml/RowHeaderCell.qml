@@ -20,12 +20,15 @@ Rectangle {
     border.width: 4 * s
     color: "#333333"
     radius: 6 * s
-    Rectangle {
+    // The overlay and the tick are made only while they show.
+    Loader {
         anchors.fill: parent
         anchors.margins: 4 * cell.s
-        visible: cell.virtualShown
-        color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "green"
-        opacity: 0.3
+        active: cell.virtualShown
+        sourceComponent: Rectangle {
+            color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "green"
+            opacity: 0.3
+        }
     }
     Text {
         id: stereoText
@@ -74,20 +77,22 @@ Rectangle {
                 _config.showNameAndColourPopup(cell.backend.raw)
         }
     }
-    Image {
-        objectName: "tick"
-        visible: !cell.output && cell.backend !== null && cell.backend.Assigned
+    Loader {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: 4 * cell.s
         width: height
-        source: "image://graphicsfactory/ICON_TICK"
-        MouseArea {
-            anchors.fill: parent
-            onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",
-                "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName + ") is assigned to:\n"
-                + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false, null, null, "", "", true)
+        active: !cell.output && cell.backend !== null && cell.backend.Assigned
+        sourceComponent: Image {
+            objectName: "tick"
+            source: "image://graphicsfactory/ICON_TICK"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",
+                    "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName + ") is assigned to:\n"
+                    + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false, null, null, "", "", true)
+            }
         }
     }
 }
