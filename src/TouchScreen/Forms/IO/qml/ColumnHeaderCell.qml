@@ -11,6 +11,8 @@ Rectangle {
     readonly property real s: _screenScalingFactor
     readonly property bool assignedValid: backend !== null && backend.Assigned && !backend.AssignedInvalid
     readonly property bool exists: backend !== null && backend.Exists
+    readonly property bool invalidShown: backend !== null && (backend.AssignedInvalid || !backend.Exists)
+    readonly property bool recordShown: backend !== null && backend.virtualRecordSendActive
     readonly property bool qoShown: backend !== null && backend.IsQOOutputSocket && backend.QOStereoLink
     readonly property bool polarityShown: backend !== null && backend.HasPolarity && backend.Polarity
     readonly property bool phantomShown: backend !== null && backend.HasPreamp && backend.PhantomPower
@@ -24,8 +26,7 @@ Rectangle {
     border.color: assignedValid ? "#101010" : "black"
     color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
 
-    // Most sockets show none of the overlays or stripes: each is made only
-    // while it shows, so a plain header is a few items.
+    // The overlays seldom show: they are made only while one does.
     component Overlay: Rectangle {
         anchors.fill: parent
         radius: 6 * cell.s
@@ -56,14 +57,13 @@ Rectangle {
             }
         }
     }
-    Loader {
+    // The stripes' pictures are asked for only while they show.
+    Image {
         anchors.fill: parent
         anchors.margins: 6 * cell.s
-        active: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.exists)
-        sourceComponent: Image {
-            opacity: 0.2
-            source: "qrc:/IOScreen/IO/InvalidStripes.png"
-        }
+        opacity: 0.2
+        visible: cell.invalidShown
+        source: cell.invalidShown ? "qrc:/IOScreen/IO/InvalidStripes.png" : ""
     }
     Text {
         anchors.centerIn: parent
@@ -72,13 +72,11 @@ Rectangle {
         font.pixelSize: 0.5 * cell.cellSize
         color: cell.assignedValid ? Qt.hsla(0, 0, 0.35, 1) : "#d7d7d7"
     }
-    Loader {
+    Image {
         anchors.fill: parent
-        active: cell.backend !== null && cell.backend.virtualRecordSendActive
-        sourceComponent: Image {
-            opacity: 0.5
-            source: "qrc:/IOScreen/IO/VSRecordStripes.png"
-        }
+        opacity: 0.5
+        visible: cell.recordShown
+        source: cell.recordShown ? "qrc:/IOScreen/IO/VSRecordStripes.png" : ""
     }
     MouseArea {
         anchors.fill: parent

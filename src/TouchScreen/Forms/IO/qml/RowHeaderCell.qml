@@ -20,15 +20,12 @@ Rectangle {
     border.width: 4 * s
     color: "#333333"
     radius: 6 * s
-    // The overlay and the tick are made only while they show.
-    Loader {
+    Rectangle {
         anchors.fill: parent
         anchors.margins: 4 * cell.s
-        active: cell.virtualShown
-        sourceComponent: Rectangle {
-            color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "green"
-            opacity: 0.3
-        }
+        visible: cell.virtualShown
+        color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "green"
+        opacity: 0.3
     }
     Text {
         id: stereoText
@@ -77,6 +74,7 @@ Rectangle {
                 _config.showNameAndColourPopup(cell.backend.raw)
         }
     }
+    // The tick is made only while it shows.
     Loader {
         anchors.right: parent.right
         anchors.top: parent.top
