@@ -56,15 +56,67 @@ QQuickItem* BeginItem(QQmlComponent* component, QQuickItem* contextItem, QObject
     return item;
 }
 
-void AppendChannelRows(QList<cIORow*>& rows, const QList<cChannel*>& channels, ePatchingMatrixType type,
-                       bool skipFXSends, bool skipNone)
+// Calls add once per row of a tab, in the rows' order, with a callable that
+// builds that row: the rows themselves are made only where they are kept.
+template<typename tAdd>
+void VisitChannelRows(const QList<cChannel*>& channels, ePatchingMatrixType type, bool skipFXSends, bool skipNone,
+                      tAdd& add)
 {
     for (cChannel* channel : channels)
     {
         if (!channel || (skipFXSends && channel->IsFXSend()) ||
             (skipNone && channel->GetChannelStripType() == eChannelStripNone))
             continue;
-        rows.append(new cChannelIORow(channel, type));
+        add([channel, type] { return new cChannelIORow(channel, type); });
+    }
+}
+
+template<typename tAdd>
+void VisitRowsOfTab(const sIOPatchModel& model, ePatchScreenGroupings channelType, ePatchingMatrixType type,
+                    cSocket::eSocketLocation location, tAdd add)
+{
+    if (channelType == ePatchGroupingSocketSource)
+    {
+        if (model.mSockets)
+            for (cSocket* socket : model.mSockets->GetInputSockets(location))
+                add([socket] { return new cSocketIORow(socket); });
+        return;
+    }
+    const cChannelManager* channels = model.mChannels;
+    if (!channels)
+        return;
+    if (type == ePatchingMatrixInputs || type == ePatchingMatrixVirtualSoundCheck)
+    {
+        if (channelType == ePatchGroupingInputChannels || channelType == ePatchGroupingInputDirectOut)
+            VisitChannelRows(channels->GetVisibleInputChannels(), type, false, false, add);
+        else if (channelType == ePatchGroupingMixExtIn || channelType == ePatchGroupingMixOut)
+            VisitChannelRows(channels->GetVisibleMixOutputChannels(), type, true, false, add);
+    }
+    else if (type == ePatchingMatrixOutputs)
+    {
+        if (channelType == ePatchGroupingInputChannels || channelType == ePatchGroupingInputDirectOut)
+            VisitChannelRows(channels->GetAllInputChannels(), type, false, false, add);
+        else if (channelType == ePatchGroupingMixExtIn || channelType == ePatchGroupingMixOut)
+            VisitChannelRows(channels->GetAllMixOutputChannels(), type, true, true, add);
+        else if (channelType == ePatchGroupingRackFX)
+        {
+            for (int unit = 0; model.mFXUnits && unit < iIOFXUnits::cNumberOfUnits; ++unit)
+            {
+                const iIOFXUnits* units = model.mFXUnits;
+                add([units, unit] { return new cFXUnitIORow(units, unit, 0); });
+                add([units, unit] { return new cFXUnitIORow(units, unit, 1); });
+            }
+        }
+        else if (channelType == ePatchGroupingPAFLOut)
+        {
+            for (int index = 0; model.mPAFL && index < cPAFLObject::cNumberOfObjects; ++index)
+            {
+                cPAFLObject* bus = model.mPAFL->GetPAFLObject(UBYTE(index));
+                if (bus && bus->IsValid())
+                    add([bus, type] { return new cPAFLIORow(bus, type); });
+            }
+            VisitChannelRows(channels->GetMonitorChannels(), type, true, true, add);
+        }
     }
 }
 } // namespace
@@ -87,48 +139,7 @@ QList<cIORow*> cPatchingMatrixRegion::GetChannelsForTab(const sIOPatchModel& mod
                                                         ePatchingMatrixType type, cSocket::eSocketLocation location)
 {
     QList<cIORow*> rows;
-    if (channelType == ePatchGroupingSocketSource)
-    {
-        if (model.mSockets)
-            for (cSocket* socket : model.mSockets->GetInputSockets(location))
-                rows.append(new cSocketIORow(socket));
-        return rows;
-    }
-    const cChannelManager* channels = model.mChannels;
-    if (!channels)
-        return rows;
-    if (type == ePatchingMatrixInputs || type == ePatchingMatrixVirtualSoundCheck)
-    {
-        if (channelType == ePatchGroupingInputChannels || channelType == ePatchGroupingInputDirectOut)
-            AppendChannelRows(rows, channels->GetVisibleInputChannels(), type, false, false);
-        else if (channelType == ePatchGroupingMixExtIn || channelType == ePatchGroupingMixOut)
-            AppendChannelRows(rows, channels->GetVisibleMixOutputChannels(), type, true, false);
-    }
-    else if (type == ePatchingMatrixOutputs)
-    {
-        if (channelType == ePatchGroupingInputChannels || channelType == ePatchGroupingInputDirectOut)
-            AppendChannelRows(rows, channels->GetAllInputChannels(), type, false, false);
-        else if (channelType == ePatchGroupingMixExtIn || channelType == ePatchGroupingMixOut)
-            AppendChannelRows(rows, channels->GetAllMixOutputChannels(), type, true, true);
-        else if (channelType == ePatchGroupingRackFX)
-        {
-            for (int unit = 0; model.mFXUnits && unit < iIOFXUnits::cNumberOfUnits; ++unit)
-            {
-                rows.append(new cFXUnitIORow(model.mFXUnits, unit, 0));
-                rows.append(new cFXUnitIORow(model.mFXUnits, unit, 1));
-            }
-        }
-        else if (channelType == ePatchGroupingPAFLOut)
-        {
-            for (int index = 0; model.mPAFL && index < cPAFLObject::cNumberOfObjects; ++index)
-            {
-                cPAFLObject* bus = model.mPAFL->GetPAFLObject(UBYTE(index));
-                if (bus && bus->IsValid())
-                    rows.append(new cPAFLIORow(bus, type));
-            }
-            AppendChannelRows(rows, channels->GetMonitorChannels(), type, true, true);
-        }
-    }
+    VisitRowsOfTab(model, channelType, type, location, [&rows](const auto& make) { rows.append(make()); });
     return rows;
 }
 
@@ -153,10 +164,11 @@ int cPatchingMatrixRegion::GetRowCount() const
 {
     if (mChannelType == ePatchGroupingSocketSource)
         return mModel->mSockets ? mModel->mSockets->GetInputSockets(mRowLocation).size() : 0;
-    const QList<cIORow*> rows =
-        GetChannelsForTab(*mModel, mChannelType, MatrixType(), cSocket::NUMBER_OF_SOCKET_LOCATIONS);
-    qDeleteAll(rows);
-    return rows.size();
+    // Counted without making the rows.
+    int rows = 0;
+    VisitRowsOfTab(*mModel, mChannelType, MatrixType(), cSocket::NUMBER_OF_SOCKET_LOCATIONS,
+                   [&rows](const auto&) { ++rows; });
+    return rows;
 }
 
 void cPatchingMatrixRegion::UpdateSize()

@@ -495,6 +495,46 @@ TEST_F(InputMatrix, Gallery)
     }
 }
 
+// A row header's tick follows its channel's patch, also once the header is
+// made: a square inset 4 at the right edge while patched, nothing otherwise.
+TEST_F(InputMatrix, RowHeaderTickFollowsThePatch)
+{
+    Input(0)->SetInputSource(Local(1)->GetSendPoint(), Muted());
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    auto header = [matrix](cChannel* channel) -> QQuickItem* {
+        for (QQuickItem* cell : matrix->RowHeader(ePatchGroupingInputChannels)->Cells())
+        {
+            auto* row = qobject_cast<cIORow*>(qvariant_cast<QObject*>(cell->property("backend")));
+            if (row && row->raw() == channel)
+                return cell;
+        }
+        return nullptr;
+    };
+    auto tick = [](QQuickItem* cell) -> QQuickItem* {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QQuickItem* found = cell->findChild<QQuickItem*>(QStringLiteral("tick"));
+        return found && found->isVisible() && found->parentItem() ? found : nullptr;
+    };
+    QQuickItem* first = header(Input(0));
+    QQuickItem* second = header(Input(1));
+    ASSERT_TRUE(first && second);
+    QQuickItem* shown = tick(first);
+    ASSERT_NE(shown, nullptr);
+    const QRectF drawn = shown->mapRectToItem(first, QRectF(0, 0, shown->width(), shown->height()));
+    EXPECT_DOUBLE_EQ(drawn.right(), first->width() - 4);
+    EXPECT_DOUBLE_EQ(drawn.top(), 4);
+    EXPECT_DOUBLE_EQ(drawn.bottom(), first->height() - 4);
+    EXPECT_DOUBLE_EQ(drawn.width(), drawn.height());
+    EXPECT_EQ(tick(second), nullptr);
+
+    Input(1)->SetInputSource(Local(2)->GetSendPoint(), Muted());
+    Input(0)->SetInputSource(Muted(), Muted());
+    QCoreApplication::processEvents();
+    EXPECT_NE(tick(second), nullptr);
+    EXPECT_EQ(tick(first), nullptr);
+}
+
 // The twelve cell styles at both scales, and the group headers' two shades.
 TEST_F(InputMatrix, CellStylesAndGroupHeaders)
 {

@@ -11,6 +11,11 @@ Rectangle {
     readonly property real s: _screenScalingFactor
     readonly property bool assignedValid: backend !== null && backend.Assigned && !backend.AssignedInvalid
     readonly property bool exists: backend !== null && backend.Exists
+    readonly property bool invalidShown: backend !== null && (backend.AssignedInvalid || !backend.Exists)
+    readonly property bool recordShown: backend !== null && backend.virtualRecordSendActive
+    readonly property bool qoShown: backend !== null && backend.IsQOOutputSocket && backend.QOStereoLink
+    readonly property bool polarityShown: backend !== null && backend.HasPolarity && backend.Polarity
+    readonly property bool phantomShown: backend !== null && backend.HasPreamp && backend.PhantomPower
     property var popup: null
     x: column * cellSize
     y: row * cellSize
@@ -21,36 +26,44 @@ Rectangle {
     border.color: assignedValid ? "#101010" : "black"
     color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
 
+    // The overlays seldom show: they are made only while one does.
     component Overlay: Rectangle {
         anchors.fill: parent
-        anchors.margins: 2 * cell.s
         radius: 6 * cell.s
         border.width: 4 * cell.s
     }
-    Overlay {
-        objectName: "qoOverlay"
-        visible: cell.backend !== null && cell.backend.IsQOOutputSocket && cell.backend.QOStereoLink
-        color: "#100000ff"
-        border.color: "#600000ff"
+    Loader {
+        anchors.fill: parent
+        anchors.margins: 2 * cell.s
+        active: cell.qoShown || cell.polarityShown || cell.phantomShown
+        sourceComponent: Item {
+            Overlay {
+                objectName: "qoOverlay"
+                visible: cell.qoShown
+                color: "#100000ff"
+                border.color: "#600000ff"
+            }
+            Overlay {
+                objectName: "polarityOverlay"
+                visible: cell.polarityShown
+                color: "#10ffff00"
+                border.color: "#60ffff00"
+            }
+            Overlay {
+                objectName: "phantomOverlay"
+                visible: cell.phantomShown
+                color: "#10ff0000"
+                border.color: "#60ff0000"
+            }
+        }
     }
-    Overlay {
-        objectName: "polarityOverlay"
-        visible: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
-        color: "#10ffff00"
-        border.color: "#60ffff00"
-    }
-    Overlay {
-        objectName: "phantomOverlay"
-        visible: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
-        color: "#10ff0000"
-        border.color: "#60ff0000"
-    }
+    // The stripes' pictures are asked for only while they show.
     Image {
         anchors.fill: parent
         anchors.margins: 6 * cell.s
         opacity: 0.2
-        visible: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.backend.Exists)
-        source: "qrc:/IOScreen/IO/InvalidStripes.png"
+        visible: cell.invalidShown
+        source: cell.invalidShown ? "qrc:/IOScreen/IO/InvalidStripes.png" : ""
     }
     Text {
         anchors.centerIn: parent
@@ -62,8 +75,8 @@ Rectangle {
     Image {
         anchors.fill: parent
         opacity: 0.5
-        visible: cell.backend !== null && cell.backend.virtualRecordSendActive
-        source: "qrc:/IOScreen/IO/VSRecordStripes.png"
+        visible: cell.recordShown
+        source: cell.recordShown ? "qrc:/IOScreen/IO/VSRecordStripes.png" : ""
     }
     MouseArea {
         anchors.fill: parent

@@ -74,20 +74,23 @@ Rectangle {
                 _config.showNameAndColourPopup(cell.backend.raw)
         }
     }
-    Image {
-        objectName: "tick"
-        visible: !cell.output && cell.backend !== null && cell.backend.Assigned
+    // The tick is made only while it shows.
+    Loader {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: 4 * cell.s
         width: height
-        source: "image://graphicsfactory/ICON_TICK"
-        MouseArea {
-            anchors.fill: parent
-            onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",
-                "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName + ") is assigned to:\n"
-                + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false, null, null, "", "", true)
+        active: !cell.output && cell.backend !== null && cell.backend.Assigned
+        sourceComponent: Image {
+            objectName: "tick"
+            source: "image://graphicsfactory/ICON_TICK"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",
+                    "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName + ") is assigned to:\n"
+                    + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false, null, null, "", "", true)
+            }
         }
     }
 }

@@ -16,10 +16,14 @@ Item {
     width: 790 * s
     height: 600 * s
 
+    // Asked for at its drawn size, as the I/O screen asks: both share one
+    // decoded picture.
     Image {
         source: "qrc:/Backgrounds/Background01.png"
         width: 1024 * root.s
         height: 768 * root.s
+        sourceSize.width: width
+        sourceSize.height: height
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
     }
