@@ -8,6 +8,9 @@
 // resident set) is its own.
 
 #include "Common/Qt/SettingsKeys.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/MIDI/sTCPMidiServerSettings.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -35,6 +38,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // An engine object that answers every sync request with a zero byte.
 class cBenchStandInObject : public cNetObject
@@ -55,6 +59,21 @@ public:
         SyscallSendMessage(mOutMessage);
     }
 };
+
+// Stand-ins of the engine objects the discovery links to that a partial
+// audio core does not build, each with its contract's name and parameter
+// count, so that every subscription the program makes is in range.
+inline std::vector<std::unique_ptr<cBenchStandInObject>> MakeBenchEngineStandIns()
+{
+    std::vector<std::unique_ptr<cBenchStandInObject>> standIns;
+    standIns.emplace_back(std::make_unique<cBenchStandInObject>(ChannelSelectorProtocol::cManagerName,
+                                                                ChannelSelectorProtocol::cNumberOfParameters));
+    standIns.emplace_back(std::make_unique<cBenchStandInObject>(ChannelMapperProtocol::cName,
+                                                                ChannelMapperProtocol::cNumberOfParameters));
+    standIns.emplace_back(std::make_unique<cBenchStandInObject>(MIDIManagerProtocol::cName,
+                                                                MIDIManagerProtocol::cNumberOfEngineParameters));
+    return standIns;
+}
 
 // Whether the touch screen's home screen is shown.
 inline bool BenchHomeScreenShown()
@@ -112,6 +131,7 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
         if (connectedMs < 0)
         {
             connectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            if (qEnvironmentVariableIsSet("BENCH_EXIT_AT_REACHED")) { fprintf(stderr, "REACHED %f\n", connectedMs); ::_exit(0); }
             current->GetMainWindow()->close();
         }
     });

@@ -10,16 +10,12 @@
 // Qt Quick window's first frame, in the same run. The goal: under 1 s, and
 // within 4 times the start without the touch screen ("ratio"; "goal_met" 1).
 //
-// The engine gets an audio core stand-in and stand-ins of the engine objects
-// its discovery links to, so that the enquiry completes as soon as the
-// program allows; every file goes to a temporary folder and every socket to
-// loopback.
+// The program runs with its own parts, as a user starts it (the offline
+// system, its engine and audio core in the process); every file goes to a
+// temporary folder and every socket to loopback.
 
 #include "BenchProgramStart.h"
-#include "DedodUri/Core/Engine/cYKBoxPartFactory.h"
-#include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
-#include "ZEMEditor/iEngineRootParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QApplication>
@@ -35,53 +31,8 @@
 
 namespace
 {
-class cBenchAudioCore : public iYKBoxAudioCore
-{
-public:
-    ~cBenchAudioCore() override
-    {
-        delete mChannelSelector;
-        delete mChannelMapper;
-        delete mMIDIManager;
-    }
-    void NewMixerConfiguration(const sMixerConfigurationSettings&) override {}
-    void NewInputStereoConfiguration(const sInputConfigurationSettings&) override {}
-    void LoadOfflineDravexDevice(UBYTE) override {}
-    void SetRecallFilters(cDedodUriSceneSafesOrRecallFilter&) override {}
-    void SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter&) override {}
-    void SetHardwareOffline(bool) override {}
-    void CreateNetObjects(cNonVolatileStorageManager&) override
-    {
-        mChannelSelector = new cBenchStandInObject("Channel Selector Manager", 4);
-        mChannelMapper = new cBenchStandInObject("Channel Mapper", 300);
-        mMIDIManager = new cBenchStandInObject("MIDI Manager", 4);
-    }
-
-private:
-    cBenchStandInObject* mChannelSelector = nullptr;
-    cBenchStandInObject* mChannelMapper = nullptr;
-    cBenchStandInObject* mMIDIManager = nullptr;
-};
-
-class cBenchEngineParts : public iYKBoxEngineParts
-{
-public:
-    iYKBoxAudioCore* CreateAudioCore(const sYKBoxAudioCoreArguments&) override { return new cBenchAudioCore; }
-};
-
-class cBenchApplicationParts : public cApplicationPartFactory, public iEngineRootParts
-{
-public:
-    cBenchApplicationParts() { Provide<iEngineRootParts>(this); }
-    cYKBoxPartFactory* EngineParts() override { return &mEngineFactory; }
-
-private:
-    cBenchEngineParts mEngineParts;
-    cYKBoxPartFactory mEngineFactory{&mEngineParts};
-};
-
 // The same program without its touch screen: no touch-screen window is made.
-class cBenchNoTouchScreenParts : public cBenchApplicationParts, public iTouchScreenParts
+class cBenchNoTouchScreenParts : public cApplicationPartFactory, public iTouchScreenParts
 {
 public:
     cBenchNoTouchScreenParts() { Provide<iTouchScreenParts>(this); }
@@ -95,7 +46,7 @@ double gNoTouchScreenMs = -1.0;
 // Milliseconds to the connected offline state; negative when it was not reached.
 double BenchVantorStartup()
 {
-    return BenchStartToConnectedOffline([] { return std::make_unique<cBenchApplicationParts>(); });
+    return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); });
 }
 
 double BenchNoTouchScreenStartup()
@@ -106,7 +57,7 @@ double BenchNoTouchScreenStartup()
 // Milliseconds until the touch screen's home screen is shown.
 double BenchHomeShownStartup()
 {
-    return BenchStartToConnectedOffline([] { return std::make_unique<cBenchApplicationParts>(); },
+    return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
                                         [](cApplication&) { return BenchHomeScreenShown(); });
 }
 

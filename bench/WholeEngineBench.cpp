@@ -70,9 +70,7 @@ public:
     void CreateNetObjects(cNonVolatileStorageManager& storage) override
     {
         cAudioCoreQZ::CreateNetObjects(storage);
-        mStandIns.emplace_back(new cBenchStandInObject("Channel Selector Manager", 4));
-        mStandIns.emplace_back(new cBenchStandInObject("Channel Mapper", 300));
-        mStandIns.emplace_back(new cBenchStandInObject("MIDI Manager", 4));
+        mStandIns = MakeBenchEngineStandIns();
     }
 
 private:
