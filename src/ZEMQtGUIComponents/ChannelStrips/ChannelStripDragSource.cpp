@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -51,7 +52,7 @@ cChannelStripDragSource::cChannelStripDragSource(sChannelStripKey key, int width
     setAttribute(Qt::WA_AcceptTouchEvents);
     mStripWidget = NewDraggedStrip(key, width, this);
     setFixedSize(mStripWidget->size() + QSize(qRound(8 * s), 0));
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = cUIUtility::NewLayout<QHBoxLayout>(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addItem(new QSpacerItem(int(3 * s), 0, QSizePolicy::Fixed, QSizePolicy::Expanding));

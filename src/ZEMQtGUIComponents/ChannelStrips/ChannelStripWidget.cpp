@@ -115,19 +115,19 @@ void cChannelStripWidget::Init(sChannelStripKey key, bool drawFrame, bool fixedH
         QStringLiteral("%1 Channel Strip").arg(cProjectUIUtility::GetChannelTypeFullName(mShownKey.mType, true)),
         UBYTE(mShownKey.mNumber + 1));
 
-    auto* stripLayout = new QVBoxLayout(this);
+    auto* stripLayout = cUIUtility::NewLayout<QVBoxLayout>(this);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     mPanel = new cStyledPanel(this);
     mPanel->SetStyle(QStringLiteral("DEFAULT"), false);
     mPanel->setFixedWidth(minimumSizeHint().width());
     stripLayout->addWidget(mPanel, 1, Qt::AlignHCenter);
-    mPanelLayout = new QVBoxLayout(mPanel);
+    mPanelLayout = cUIUtility::NewLayout<QVBoxLayout>(mPanel);
     mPanelLayout->setContentsMargins(1, 2, 1, 4);
     mPanelLayout->setSpacing(int(3 * s));
 
     auto* labelHolder = new QWidget(mPanel);
     labelHolder->setFixedHeight(int(36 * s));
-    auto* labelLayout = new QVBoxLayout(labelHolder);
+    auto* labelLayout = cUIUtility::NewLayout<QVBoxLayout>(labelHolder);
     labelLayout->setContentsMargins(0, 0, 0, 0);
     labelLayout->setSpacing(0);
     mNumberLabel = new cTextDisplay(number, cFontManager::Instance()->mWhite8DemiBold, labelHolder);
@@ -135,7 +135,7 @@ void cChannelStripWidget::Init(sChannelStripKey key, bool drawFrame, bool fixedH
     mPanelLayout->addWidget(labelHolder);
 
     mNameArea = new QWidget(mPanel);
-    auto* nameLayout = new QVBoxLayout(mNameArea);
+    auto* nameLayout = cUIUtility::NewLayout<QVBoxLayout>(mNameArea);
     nameLayout->setContentsMargins(1, 0, 1, 0);
     nameLayout->setSpacing(0);
     mPanelLayout->addWidget(mNameArea);
@@ -219,7 +219,7 @@ void cChannelStripWidget::SetName(QString Name, bool Truncate)
     mNamePanel->SetStyle(QStringLiteral("DEFAULT"), false);
     mNameArea->layout()->addWidget(mNamePanel);
     mNamePanel->SetForeground(mColour);
-    mNamePanelLayout = new QVBoxLayout(mNamePanel);
+    mNamePanelLayout = cUIUtility::NewLayout<QVBoxLayout>(mNamePanel);
     mNamePanelLayout->setContentsMargins(0, 0, 0, 0);
     mNamePanelLayout->setSpacing(int(s));
     if (Truncate)

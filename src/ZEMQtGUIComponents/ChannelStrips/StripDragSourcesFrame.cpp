@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -16,7 +17,7 @@
 cStripDragSourcesFrame::cStripDragSourcesFrame(cDragAndDropFramework* framework, int topMargin, int horizontalSpacing,
                                                QWidget* parent)
     : cTabLinkedWidget(parent)
-    , mGrid(new QGridLayout(this))
+    , mGrid(cUIUtility::NewLayout<QGridLayout>(this))
 {
     mGrid->setContentsMargins(0, topMargin, 0, 0);
     mGrid->setHorizontalSpacing(horizontalSpacing);
@@ -28,7 +29,7 @@ cStripDragSourcesFrame::cStripDragSourcesFrame(cDragAndDropFramework* framework,
 
 cStripDragSourcesFrame::cStripDragSourcesFrame(QWidget* parent)
     : cTabLinkedWidget(parent)
-    , mGrid(new QGridLayout(this))
+    , mGrid(cUIUtility::NewLayout<QGridLayout>(this))
 {
     mGrid->setContentsMargins(0, 0, 0, 0);
     mGrid->setSpacing(0);

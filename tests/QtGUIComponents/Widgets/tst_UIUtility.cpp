@@ -5,9 +5,11 @@
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTouchEvent>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -254,4 +256,57 @@ TEST(TwinTextLayout, MinimumSizeAddsWidthsAndTakesTheTallerHeight)
     layout->addItem(nullptr);
     EXPECT_EQ(layout->count(), 2);
     EXPECT_EQ(layout->minimumSize(), QSize(45, 20));
+}
+
+namespace
+{
+// Counts the layout requests a widget is sent.
+class cLayoutRequestCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++mRequests;
+        return false;
+    }
+    int mRequests = 0;
+};
+} // namespace
+
+TEST(UIUtility, ALayoutGivenBeforeShowPostsNothingAndStillLaysOut)
+{
+    QWidget window;
+    cLayoutRequestCounter counter;
+    window.installEventFilter(&counter);
+    auto* layout = cUIUtility::NewLayout<QVBoxLayout>(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* top = new cSizedWidget(QSize(40, 10));
+    layout->addWidget(top);
+    layout->addStretch(1);
+    QCoreApplication::sendPostedEvents(&window, QEvent::LayoutRequest);
+    EXPECT_EQ(counter.mRequests, 0);
+    EXPECT_EQ(window.layout(), layout);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(top->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(top->height(), 10);
+
+    // Once shown, the layout follows its widgets as any layout does.
+    auto* below = new cSizedWidget(QSize(40, 12));
+    layout->insertWidget(1, below);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below->isVisible() && below->geometry().top() == 10; }, 5000));
+
+    // A shown widget that takes a layout is laid out as usual.
+    QWidget shown;
+    shown.resize(50, 50);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    auto* later = cUIUtility::NewLayout<QHBoxLayout>(&shown);
+    later->setContentsMargins(0, 0, 0, 0);
+    auto* child = new cSizedWidget(QSize(20, 20));
+    later->addWidget(child);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child->isVisible() && child->width() == 20; }, 5000));
 }

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStringList>
@@ -156,6 +157,17 @@ sLocationDelta cUIUtility::GetFullLocationDelta(const QPoint& point, QRect rect)
 unsigned int cUIUtility::GetLocationDelta(const QPoint& point, QRect rect)
 {
     return GetFullLocationDelta(point, rect).mDelta;
+}
+
+void cUIUtility::SetLayout(QWidget* widget, QLayout* layout)
+{
+    // A new layout counts as laid out; marking it changed while it has no
+    // widget clears that without posting anything, so that taking it posts
+    // nothing either. The widget's first show (or an explicit activate)
+    // lays it out.
+    if (!widget->isVisible())
+        layout->invalidate();
+    widget->setLayout(layout);
 }
 
 void cUIUtility::SetTransparent(QWidget* widget)

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+class QLayout;
 class QMouseEvent;
 class QObject;
 class QTouchEvent;
@@ -60,6 +61,19 @@ public:
     static sLocationDelta GetFullLocationDelta(const QPoint& point, QRect rect);
     static unsigned int GetLocationDelta(const QPoint& point, QRect rect);
     static void SetTransparent(QWidget* widget);
+    // Gives widget its layout (which has no widget yet). While the widget
+    // is not shown, nothing is posted to it: showing it lays it out anyway,
+    // and a layout request posted to a widget that has events waiting makes
+    // Qt search the whole queue, which grows with every widget made since
+    // the event loop last ran. A shown widget is laid out as usual.
+    static void SetLayout(QWidget* widget, QLayout* layout);
+    template<class tLayout>
+    static tLayout* NewLayout(QWidget* widget)
+    {
+        auto* layout = new tLayout;
+        SetLayout(widget, layout);
+        return layout;
+    }
     static void DeleteAllChildren(QWidget* widget);
     static void PrintObjectParentPath(QObject* object);
     static QColor GetPastel(QColor& colour, int amount);
