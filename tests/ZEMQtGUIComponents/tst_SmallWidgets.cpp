@@ -1,6 +1,7 @@
 #include "FormTestSupport.h"
 
 #include "KVNet/Core/KVTypes.h"
+#include "TestSupport/cEventCounter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
 #include "ZEMQtGUIComponents/Forms/cToolbarWidget.h"
@@ -42,19 +43,6 @@ public:
     std::vector<std::string> mNotices;
 };
 
-// Counts the paint events a widget gets.
-class cPaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++mPaints;
-        return false;
-    }
-    int mPaints = 0;
-};
-
 QImage RenderTransparent(QWidget* widget)
 {
     QImage image(widget->size(), QImage::Format_ARGB32);
@@ -74,7 +62,7 @@ TEST_F(SmallWidgets, ColouredPanel_FollowsItsDriver_AndRepaintsOnlyOnChange)
     panel->resize(80, 40);
     panel->show();
     Settle();
-    cPaintCounter counter;
+    cEventCounter counter(QEvent::Paint);
     panel->installEventFilter(&counter);
 
     struct sCase
@@ -90,11 +78,11 @@ TEST_F(SmallWidgets, ColouredPanel_FollowsItsDriver_AndRepaintsOnlyOnChange)
                            {0, QColor(255, 0, 0), 1}};
     for (const sCase& c : cases)
     {
-        counter.mPaints = 0;
+        counter.mCount = 0;
         driver.WriteSwitch(c.mState);
         Settle();
         SCOPED_TRACE(static_cast<int>(c.mState));
-        EXPECT_EQ(counter.mPaints, c.mPaints);
+        EXPECT_EQ(counter.mCount, c.mPaints);
         const QImage image = RenderTransparent(panel);
         EXPECT_EQ(image.pixelColor(40, 20), c.mColour);
         // The corners are rounded off with a 6-pixel radius.

@@ -1,6 +1,7 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "TestSupport/cEventCounter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -64,19 +65,6 @@ public:
     QDateTime GetDateTime() override { return QDateTime(QDate(2026, 3, 14), mTime); }
     void SetDateTime(unsigned int) override {}
     QTime mTime;
-};
-
-// Counts the paint events a widget gets.
-class cPaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++mPaints;
-        return false;
-    }
-    int mPaints = 0;
 };
 
 // The arch backgrounds in flat colours, so that a probe tells the value
@@ -157,21 +145,21 @@ TEST_F(ValueDisplayWidgets, Clock_ShowsTheClientsTime_AndTouchesOnlyChangedField
 
     clock.show();
     Settle();
-    cPaintCounter hours, minutes, seconds;
+    cEventCounter hours(QEvent::Paint), minutes(QEvent::Paint), seconds(QEvent::Paint);
     ui.mHoursField->installEventFilter(&hours);
     ui.mMinutesField->installEventFilter(&minutes);
     ui.mSecondsField->installEventFilter(&seconds);
     // A second tick within the same second.
     clock.UpdateTime();
     Settle();
-    EXPECT_EQ(hours.mPaints + minutes.mPaints + seconds.mPaints, 0);
+    EXPECT_EQ(hours.mCount + minutes.mCount + seconds.mCount, 0);
     // The next second repaints the seconds only.
     client.mTime = QTime(9, 5, 4);
     clock.UpdateTime();
     Settle();
     EXPECT_EQ(ui.mSecondsField->GetText(), "04");
-    EXPECT_GT(seconds.mPaints, 0);
-    EXPECT_EQ(hours.mPaints + minutes.mPaints, 0);
+    EXPECT_GT(seconds.mCount, 0);
+    EXPECT_EQ(hours.mCount + minutes.mCount, 0);
 
     // Midnight at construction still writes every field.
     client.mTime = QTime(0, 0, 0);

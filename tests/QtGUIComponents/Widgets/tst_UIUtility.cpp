@@ -2,6 +2,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextLayout.h"
+#include "TestSupport/cEventCounter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 
@@ -258,26 +259,10 @@ TEST(TwinTextLayout, MinimumSizeAddsWidthsAndTakesTheTallerHeight)
     EXPECT_EQ(layout->minimumSize(), QSize(45, 20));
 }
 
-namespace
-{
-// Counts the layout requests a widget is sent.
-class cLayoutRequestCounter : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::LayoutRequest)
-            ++mRequests;
-        return false;
-    }
-    int mRequests = 0;
-};
-} // namespace
-
 TEST(UIUtility, ALayoutGivenBeforeShowPostsNothingAndStillLaysOut)
 {
     QWidget window;
-    cLayoutRequestCounter counter;
+    cEventCounter counter(QEvent::LayoutRequest);
     window.installEventFilter(&counter);
     auto* layout = cUIUtility::NewLayout<QVBoxLayout>(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -286,7 +271,7 @@ TEST(UIUtility, ALayoutGivenBeforeShowPostsNothingAndStillLaysOut)
     layout->addWidget(top);
     layout->addStretch(1);
     QCoreApplication::sendPostedEvents(&window, QEvent::LayoutRequest);
-    EXPECT_EQ(counter.mRequests, 0);
+    EXPECT_EQ(counter.mCount, 0);
     EXPECT_EQ(window.layout(), layout);
 
     window.show();
