@@ -60,9 +60,33 @@ void cNetObject::ForEachSubscriberList(tVisit&& visit)
 
 void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
 {
-    if (!mSubscriptionIndex)
-        mSubscriptionIndex.reset(new sSubscriptionIndex);
-    mSubscriptionIndex->mParameters[sSubscriptionIndex::Key(connectionId, handle)].push_back(index);
+    if (mSubscriptionIndex)
+        mSubscriptionIndex->mParameters[sSubscriptionIndex::Key(connectionId, handle)].push_back(index);
+}
+
+cNetObject::sSubscriptionIndex* cNetObject::SubscriptionIndex()
+{
+    if (mSubscriptionIndex || mSubscriberPages.empty())
+        return mSubscriptionIndex.get();
+    mSubscriptionIndex.reset(new sSubscriptionIndex);
+    auto& parameters = mSubscriptionIndex->mParameters;
+    for (std::size_t page = 0; page < mSubscriberPages.size(); ++page)
+    {
+        if (!mSubscriberPages[page])
+            continue;
+        for (std::size_t slot = 0; slot < std::size_t(cSubscriberPageSize); ++slot)
+        {
+            const UWORD index = UWORD((page << cSubscriberPageShift) + slot);
+            for (const sSubscriber& subscriber : (*mSubscriberPages[page])[slot])
+            {
+                std::vector<UWORD>& indices =
+                    parameters[sSubscriptionIndex::Key(subscriber.mConnectionId, subscriber.mHandle)];
+                if (indices.empty() || indices.back() != index)
+                    indices.push_back(index);
+            }
+        }
+    }
+    return mSubscriptionIndex.get();
 }
 
 void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index)
@@ -87,9 +111,10 @@ void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD ind
 template<typename tMatch>
 void cNetObject::RemoveSubscribers(tMatch&& match)
 {
-    if (!mSubscriptionIndex)
+    sSubscriptionIndex* index = SubscriptionIndex();
+    if (!index)
         return;
-    auto& parameters = mSubscriptionIndex->mParameters;
+    auto& parameters = index->mParameters;
     for (auto it = parameters.begin(); it != parameters.end();)
     {
         if (!match(it->first))
@@ -425,9 +450,9 @@ void cNetObject::ObjectDeleted(const cKVNetMessage& message)
 {
     const UWORD connectionId = message.mConnectionId;
     const UWORD handle = message.mSource;
-    if (mSubscriptionIndex)
+    if (sSubscriptionIndex* index = SubscriptionIndex())
     {
-        auto& parameters = mSubscriptionIndex->mParameters;
+        auto& parameters = index->mParameters;
         const auto found = parameters.find(sSubscriptionIndex::Key(connectionId, handle));
         if (found != parameters.end())
         {

@@ -116,7 +116,11 @@ private:
 
     // The parameters in whose lists a subscriber (connection, handle) stands,
     // so that a subscriber that goes away costs a visit to its own lists only.
+    // Made from the lists when a subscriber first goes (none of an object's
+    // start-up subscriptions pays for it) and kept from then on.
     struct sSubscriptionIndex;
+    // The index, made now when there are lists; null when there are none.
+    sSubscriptionIndex* SubscriptionIndex();
     void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
     void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
     // Removes every entry of the subscribers whose key match accepts, with their index.

@@ -139,26 +139,49 @@ TEST_F(NetObject, ShortSubscriptionPayloadIsRefused)
     EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 0);
 }
 
+// The same whether the informer first hears of a subscriber going before or
+// after the subscriptions change, and on parameters of different pages.
 TEST_F(NetObject, ObjectDeletedFindsEntriesLeftAfterPartialUnsubscribes)
 {
-    cProbeObject informer("informer");
-    cProbeObject a("a");
-    cProbeObject b("b");
-    Subscribe(informer, a, 4097, 4096);
-    Subscribe(informer, a, 4098, 4096);
-    Unsubscribe(informer, a, 4097, 4096); // a still stands on 4096 through 4098
-    Subscribe(informer, a, 4096, 4097);
-    Unsubscribe(informer, a, 4096, 4097); // and no longer on 4097
-    Subscribe(informer, a, 4096, 4098);
-    Subscribe(informer, b, 4096, 4096);
-    Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
-    Pump();
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1); // b's
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4098), 0);
-    // A later subscription of the same handle is a new subscriber again.
-    Subscribe(informer, a, 4096, 4097);
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 1);
+    for (const bool earlierDeletion : {false, true})
+    {
+        SCOPED_TRACE(earlierDeletion ? "after an earlier deletion" : "first deletion");
+        cProbeObject informer("informer", 200);
+        cProbeObject a("a");
+        cProbeObject b("b");
+        cProbeObject c("c");
+        if (earlierDeletion)
+        {
+            Subscribe(informer, c, 4096, 4096);
+            Subscribe(informer, a, 4099, 4296);
+            Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, c.GetHandle());
+            Pump();
+            Unsubscribe(informer, a, 4099, 4296);
+        }
+        Subscribe(informer, a, 4097, 4096);
+        Subscribe(informer, a, 4098, 4096);
+        Unsubscribe(informer, a, 4097, 4096); // a still stands on 4096 through 4098
+        Subscribe(informer, a, 4096, 4097);
+        Unsubscribe(informer, a, 4096, 4097); // and no longer on 4097
+        Subscribe(informer, a, 4096, 4098);
+        Subscribe(informer, a, 4096, 4290);
+        Subscribe(informer, b, 4096, 4096);
+        Subscribe(informer, b, 4096, 4290);
+        Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
+        Pump();
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1); // b's
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4098), 0);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4290), 1); // b's
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4296), 0);
+        // A later subscription of the same handle is a new subscriber again.
+        Subscribe(informer, a, 4096, 4097);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 1);
+        Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
+        Pump();
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1);
+    }
 }
 
 TEST_F(NetObject, ClosedConnectionRemovesOnlyItsEntries)
