@@ -146,7 +146,7 @@ TEST_F(NetObject, ObjectDeletedFindsEntriesLeftAfterPartialUnsubscribes)
     for (const bool earlierDeletion : {false, true})
     {
         SCOPED_TRACE(earlierDeletion ? "after an earlier deletion" : "first deletion");
-        cProbeObject informer("informer", 200);
+        cProbeObject informer("informer", 250);
         cProbeObject a("a");
         cProbeObject b("b");
         cProbeObject c("c");
