@@ -38,6 +38,11 @@ struct cNetObject::sSubscriptionIndex
     std::unordered_map<ULONG, std::vector<UWORD>> mParameters;
 };
 
+struct cNetObject::sDeleteListIndex
+{
+    std::unordered_map<ULONG, std::size_t> mPlaces;
+};
+
 cNetObject::~cNetObject()
 {
     if (mRegistered)
@@ -55,9 +60,33 @@ void cNetObject::ForEachSubscriberList(tVisit&& visit)
 
 void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
 {
-    if (!mSubscriptionIndex)
-        mSubscriptionIndex.reset(new sSubscriptionIndex);
-    mSubscriptionIndex->mParameters[sSubscriptionIndex::Key(connectionId, handle)].push_back(index);
+    if (mSubscriptionIndex)
+        mSubscriptionIndex->mParameters[sSubscriptionIndex::Key(connectionId, handle)].push_back(index);
+}
+
+cNetObject::sSubscriptionIndex* cNetObject::SubscriptionIndex()
+{
+    if (mSubscriptionIndex || mSubscriberPages.empty())
+        return mSubscriptionIndex.get();
+    mSubscriptionIndex.reset(new sSubscriptionIndex);
+    auto& parameters = mSubscriptionIndex->mParameters;
+    for (std::size_t page = 0; page < mSubscriberPages.size(); ++page)
+    {
+        if (!mSubscriberPages[page])
+            continue;
+        for (std::size_t slot = 0; slot < std::size_t(cSubscriberPageSize); ++slot)
+        {
+            const UWORD index = UWORD((page << cSubscriberPageShift) + slot);
+            for (const sSubscriber& subscriber : (*mSubscriberPages[page])[slot])
+            {
+                std::vector<UWORD>& indices =
+                    parameters[sSubscriptionIndex::Key(subscriber.mConnectionId, subscriber.mHandle)];
+                if (indices.empty() || indices.back() != index)
+                    indices.push_back(index);
+            }
+        }
+    }
+    return mSubscriptionIndex.get();
 }
 
 void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index)
@@ -82,9 +111,10 @@ void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD ind
 template<typename tMatch>
 void cNetObject::RemoveSubscribers(tMatch&& match)
 {
-    if (!mSubscriptionIndex)
+    sSubscriptionIndex* index = SubscriptionIndex();
+    if (!index)
         return;
-    auto& parameters = mSubscriptionIndex->mParameters;
+    auto& parameters = index->mParameters;
     for (auto it = parameters.begin(); it != parameters.end();)
     {
         if (!match(it->first))
@@ -146,8 +176,11 @@ void cNetObject::Unregister()
         mRegistered = false;
     }
     for (auto it = mDeleteList.rbegin(); it != mDeleteList.rend(); ++it)
-        SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
+        if (it->mListed)
+            SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
     mDeleteList.clear();
+    mDeleteListLive = 0;
+    mDeleteListIndex.reset();
     ForEachSubscriberList([this](tSubscriberList& list) {
         for (auto it = list.rbegin(); it != list.rend(); ++it)
             SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
@@ -336,39 +369,90 @@ void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
 
 void cNetObject::AddObjectToDeleteList(const cKVNetMessage& message)
 {
-    for (sInformer& informer : mDeleteList)
-    {
-        if (informer.mConnectionId == message.mConnectionId && informer.mHandle == message.mSource)
-        {
-            ++informer.mCount;
-            return;
-        }
-    }
-    mDeleteList.push_back({message.mConnectionId, message.mSource, 1});
+    const std::size_t place = FindInformer(message.mConnectionId, message.mSource);
+    if (place != cNoInformer)
+        ++mDeleteList[place].mCount;
+    else
+        AppendInformer(message.mConnectionId, message.mSource);
 }
 
 void cNetObject::DecrementDeleteListRefCount(const cKVNetMessage& message)
 {
-    for (auto it = mDeleteList.begin(); it != mDeleteList.end(); ++it)
+    const std::size_t place = FindInformer(message.mConnectionId, message.mSource);
+    if (place == cNoInformer)
+        return;
+    if (mDeleteList[place].mCount <= 1)
+        DropInformer(place);
+    else
+        --mDeleteList[place].mCount;
+}
+
+template<typename tKeep>
+void cNetObject::KeepInformers(tKeep&& keep)
+{
+    mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
+                                     [&](const sInformer& i) { return !i.mListed || !keep(i); }),
+                      mDeleteList.end());
+    mDeleteListLive = mDeleteList.size();
+    if (mDeleteList.size() <= cDeleteListIndexFrom)
     {
-        if (it->mConnectionId == message.mConnectionId && it->mHandle == message.mSource)
-        {
-            if (it->mCount <= 1)
-                mDeleteList.erase(it);
-            else
-                --it->mCount;
-            return;
-        }
+        mDeleteListIndex.reset();
+        return;
     }
+    if (!mDeleteListIndex)
+        mDeleteListIndex.reset(new sDeleteListIndex);
+    auto& places = mDeleteListIndex->mPlaces;
+    places.clear();
+    places.reserve(mDeleteList.size() * 2);
+    for (std::size_t place = 0; place < mDeleteList.size(); ++place)
+        places.emplace(sSubscriptionIndex::Key(mDeleteList[place].mConnectionId, mDeleteList[place].mHandle), place);
+}
+
+std::size_t cNetObject::FindInformer(UWORD connectionId, UWORD handle) const
+{
+    if (mDeleteListIndex)
+    {
+        const auto found = mDeleteListIndex->mPlaces.find(sSubscriptionIndex::Key(connectionId, handle));
+        return found == mDeleteListIndex->mPlaces.end() ? cNoInformer : found->second;
+    }
+    for (std::size_t place = 0; place < mDeleteList.size(); ++place)
+        if (mDeleteList[place].mConnectionId == connectionId && mDeleteList[place].mHandle == handle)
+            return place;
+    return cNoInformer;
+}
+
+void cNetObject::AppendInformer(UWORD connectionId, UWORD handle)
+{
+    mDeleteList.push_back({connectionId, handle, 1, true});
+    ++mDeleteListLive;
+    if (mDeleteListIndex)
+        mDeleteListIndex->mPlaces.emplace(sSubscriptionIndex::Key(connectionId, handle), mDeleteList.size() - 1);
+    else if (mDeleteList.size() > cDeleteListIndexFrom)
+        KeepInformers([](const sInformer&) { return true; });
+}
+
+void cNetObject::DropInformer(std::size_t place)
+{
+    --mDeleteListLive;
+    if (!mDeleteListIndex)
+    {
+        mDeleteList.erase(mDeleteList.begin() + std::ptrdiff_t(place));
+        return;
+    }
+    sInformer& informer = mDeleteList[place];
+    mDeleteListIndex->mPlaces.erase(sSubscriptionIndex::Key(informer.mConnectionId, informer.mHandle));
+    informer.mListed = false;
+    if (mDeleteList.size() - mDeleteListLive > mDeleteListLive)
+        KeepInformers([](const sInformer&) { return true; });
 }
 
 void cNetObject::ObjectDeleted(const cKVNetMessage& message)
 {
     const UWORD connectionId = message.mConnectionId;
     const UWORD handle = message.mSource;
-    if (mSubscriptionIndex)
+    if (sSubscriptionIndex* index = SubscriptionIndex())
     {
-        auto& parameters = mSubscriptionIndex->mParameters;
+        auto& parameters = index->mParameters;
         const auto found = parameters.find(sSubscriptionIndex::Key(connectionId, handle));
         if (found != parameters.end())
         {
@@ -376,10 +460,9 @@ void cNetObject::ObjectDeleted(const cKVNetMessage& message)
             parameters.erase(found);
         }
     }
-    mDeleteList.erase(
-        std::remove_if(mDeleteList.begin(), mDeleteList.end(),
-                       [&](const sInformer& i) { return i.mConnectionId == connectionId && i.mHandle == handle; }),
-        mDeleteList.end());
+    const std::size_t place = FindInformer(connectionId, handle);
+    if (place != cNoInformer)
+        DropInformer(place);
 }
 
 void cNetObject::InformOtherObjects(const cKVNetMessage& message)
@@ -419,10 +502,8 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
 
 UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const
 {
-    for (const sInformer& informer : mDeleteList)
-        if (informer.mConnectionId == connectionId && informer.mHandle == handle)
-            return informer.mCount;
-    return 0;
+    const std::size_t place = FindInformer(connectionId, handle);
+    return place == cNoInformer ? 0 : mDeleteList[place].mCount;
 }
 
 void cNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
@@ -450,7 +531,5 @@ void cNetObject::ConnectionTerminated(UWORD connectionId)
 {
     RemoveSubscribers(
         [connectionId](ULONG subscriber) { return sSubscriptionIndex::ConnectionOf(subscriber) == connectionId; });
-    mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
-                                     [&](const sInformer& i) { return i.mConnectionId == connectionId; }),
-                      mDeleteList.end());
+    KeepInformers([connectionId](const sInformer& i) { return i.mConnectionId != connectionId; });
 }

@@ -8,6 +8,7 @@
 #include "cKVNetMessage.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
 
     // The delete-list count held for an informer (0 when it is not listed).
     UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
-    int GetDeleteListSize() const { return static_cast<int>(mDeleteList.size()); }
+    int GetDeleteListSize() const { return static_cast<int>(mDeleteListLive); }
 
 protected:
     void AddObjectToInformList(const cKVNetMessage& message);
@@ -87,6 +88,8 @@ private:
         UWORD mConnectionId;
         UWORD mHandle;
         UWORD mCount;
+        // Cleared when the entry has left a long, indexed list; it is then skipped.
+        bool mListed;
     };
     // Lists are kept oldest first; walking them backwards gives newest first.
     using tSubscriberList = std::vector<sSubscriber>;
@@ -113,7 +116,11 @@ private:
 
     // The parameters in whose lists a subscriber (connection, handle) stands,
     // so that a subscriber that goes away costs a visit to its own lists only.
+    // Made from the lists when a subscriber first goes (none of an object's
+    // start-up subscriptions pays for it) and kept from then on.
     struct sSubscriptionIndex;
+    // The index, made now when there are lists; null when there are none.
+    sSubscriptionIndex* SubscriptionIndex();
     void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
     void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
     // Removes every entry of the subscribers whose key match accepts, with their index.
@@ -122,8 +129,25 @@ private:
     // Removes subscriber key's entries from the lists of the given parameters.
     void EraseFromLists(ULONG key, const std::vector<UWORD>& indices);
 
+    // The delete list, oldest first. A short one is searched in place; a long
+    // one (an object that listens to thousands of others) gets an index of its
+    // informers' places, and an entry leaving it is blanked, not moved, until
+    // blanks are half the list.
+    struct sDeleteListIndex;
+    static constexpr std::size_t cDeleteListIndexFrom = 16;
+    static constexpr std::size_t cNoInformer = ~std::size_t(0);
+    // The place of the informer's entry in the list, or cNoInformer.
+    std::size_t FindInformer(UWORD connectionId, UWORD handle) const;
+    void AppendInformer(UWORD connectionId, UWORD handle);
+    void DropInformer(std::size_t place);
+    // Keeps the listed entries that keep accepts, in order, drops the rest and remakes the index.
+    template<typename tKeep>
+    void KeepInformers(tKeep&& keep);
+
     const char* mName = nullptr;
     std::vector<sInformer> mDeleteList;
+    std::size_t mDeleteListLive = 0;
+    std::unique_ptr<sDeleteListIndex> mDeleteListIndex;
     bool mRegistered = false;
     UWORD mNumberOfParameters;
     std::vector<std::unique_ptr<tSubscriberPage>> mSubscriberPages;

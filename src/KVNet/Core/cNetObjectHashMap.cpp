@@ -17,11 +17,12 @@ unsigned cNetObjectHashMap::Hash(const char* name)
 
 bool cNetObjectHashMap::Insert(const char* name, cNetObject* object)
 {
-    std::vector<sEntry>& bucket = mBuckets[Hash(name) % mBuckets.size()];
+    const unsigned hash = Hash(name);
+    std::vector<sEntry>& bucket = mBuckets[hash % mBuckets.size()];
     for (const sEntry& entry : bucket)
-        if (std::strcmp(entry.mName, name) == 0)
+        if (entry.mHash == hash && std::strcmp(entry.mName, name) == 0)
             return false;
-    bucket.push_back({name, object});
+    bucket.push_back({name, object, hash});
     if (++mSize > mThreshold)
         Grow();
     return true;
@@ -29,10 +30,11 @@ bool cNetObjectHashMap::Insert(const char* name, cNetObject* object)
 
 bool cNetObjectHashMap::Remove(const char* name)
 {
-    std::vector<sEntry>& bucket = mBuckets[Hash(name) % mBuckets.size()];
+    const unsigned hash = Hash(name);
+    std::vector<sEntry>& bucket = mBuckets[hash % mBuckets.size()];
     for (auto it = bucket.begin(); it != bucket.end(); ++it)
     {
-        if (std::strcmp(it->mName, name) == 0)
+        if (it->mHash == hash && std::strcmp(it->mName, name) == 0)
         {
             bucket.erase(it);
             --mSize;
@@ -44,9 +46,10 @@ bool cNetObjectHashMap::Remove(const char* name)
 
 cNetObject* cNetObjectHashMap::Find(const char* name) const
 {
-    const std::vector<sEntry>& bucket = mBuckets[Hash(name) % mBuckets.size()];
+    const unsigned hash = Hash(name);
+    const std::vector<sEntry>& bucket = mBuckets[hash % mBuckets.size()];
     for (const sEntry& entry : bucket)
-        if (std::strcmp(entry.mName, name) == 0)
+        if (entry.mHash == hash && std::strcmp(entry.mName, name) == 0)
             return entry.mObject;
     return nullptr;
 }
@@ -58,6 +61,6 @@ void cNetObjectHashMap::Grow()
     mBuckets.resize(old.size() * 2 + 1);
     for (const std::vector<sEntry>& bucket : old)
         for (const sEntry& entry : bucket)
-            mBuckets[Hash(entry.mName) % mBuckets.size()].push_back(entry);
+            mBuckets[entry.mHash % mBuckets.size()].push_back(entry);
     mThreshold = static_cast<int>(mBuckets.size() * 0.75);
 }

@@ -27,6 +27,9 @@ private:
     {
         const char* mName;
         cNetObject* mObject;
+        // The name's hash, kept so that a rebuild reads no name and a look-up
+        // compares only names of the same hash.
+        unsigned mHash;
     };
     void Grow();
 

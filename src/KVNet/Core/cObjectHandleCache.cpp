@@ -1,5 +1,7 @@
 #include "cObjectHandleCache.h"
 
+#include "cNetObjectHashMap.h"
+
 #include <cstring>
 
 cObjectHandleCache::cObjectHandleCache(UWORD size)
@@ -17,17 +19,21 @@ void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, 
     item.mConnectionId = connectionId;
     item.mHandle = handle;
     item.mValid = true;
+    item.mNameHash = cNetObjectHashMap::Hash(item.mName);
     mInsertPosition = static_cast<UWORD>((mInsertPosition + 1) % mItems.size());
 }
 
 bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle)
 {
     const std::size_t count = mItems.size();
-    for (std::size_t i = 0; i < count; ++i)
+    if (count == 0)
+        return false;
+    const unsigned hash = cNetObjectHashMap::Hash(name);
+    std::size_t position = mLastHitPosition % count;
+    for (std::size_t i = 0; i < count; ++i, position = position + 1 == count ? 0 : position + 1)
     {
-        const std::size_t position = (mLastHitPosition + i) % count;
         const sObjectHandleCacheItem& item = mItems[position];
-        if (item.mValid && std::strcmp(item.mName, name) == 0)
+        if (item.mValid && item.mNameHash == hash && std::strcmp(item.mName, name) == 0)
         {
             connectionId = item.mConnectionId;
             handle = item.mHandle;

@@ -17,6 +17,8 @@ public:
         UWORD mConnectionId = KVNet::cNoConnection;
         UWORD mHandle = KVNet::cNoHandle;
         bool mValid = false;
+        // Of the name, so that a look-up compares names only where it matches.
+        unsigned mNameHash = 0;
     };
 
     explicit cObjectHandleCache(UWORD size);

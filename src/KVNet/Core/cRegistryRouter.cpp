@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -95,8 +96,8 @@ class cRegistryRouter::cState
 public:
     cState()
         : mNameMap(new cNetObjectHashMap)
-        , mNameTable(new char[cMaxHandles][cNameSize]())
-        , mObjectTable(new cNetObject*[cMaxHandles]())
+        , mNameTable(static_cast<char(*)[cNameSize]>(std::calloc(cMaxHandles, cNameSize)))
+        , mObjectTable(static_cast<cNetObject**>(std::calloc(cMaxHandles, sizeof(cNetObject*))))
         , mHandleRing(new UWORD[cMaxHandles])
     {
         for (int i = 0; i < cMaxHandles; ++i)
@@ -114,8 +115,14 @@ public:
 
     // Registry and scan lists: changed under the dispatch lock.
     std::unique_ptr<cNetObjectHashMap> mNameMap;
-    std::unique_ptr<char[][cNameSize]> mNameTable;
-    std::unique_ptr<cNetObject*[]> mObjectTable;
+    // The two large tables come zeroed from the system: a page of them costs
+    // nothing until a handle on it is first given out.
+    struct sFree
+    {
+        void operator()(void* table) const { std::free(table); }
+    };
+    std::unique_ptr<char[][cNameSize], sFree> mNameTable;
+    std::unique_ptr<cNetObject*[], sFree> mObjectTable;
     std::unique_ptr<UWORD[]> mHandleRing;
     int mTakePosition = 0;
     int mReleasePosition = 0;

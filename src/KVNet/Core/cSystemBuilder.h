@@ -5,6 +5,7 @@
 // sends them the subscription (or unsubscription) messages. A link to a local
 // object not built yet waits aside until the object registers.
 
+#include "cBlockQueue.h"
 #include "cConnectionTerminatedBehaviourDelegate.h"
 #include "cSeekObject.h"
 #include "sParameterLinkingCommand.h"
@@ -126,7 +127,8 @@ private:
 
     QRecursiveMutex mBuilderLock;
     eSystemBuilderState mState = eIdle;
-    std::deque<sParameterLinkingCommand> mQueue;
+    // Commands are large and a start queues thousands at once: they are kept in blocks.
+    cBlockQueue<sParameterLinkingCommand> mQueue;
     UWORD mSourceConnectionId = KVNet::cNoConnection;
     UWORD mSourceHandle = KVNet::cNoHandle;
     UWORD mDestinationConnectionId = KVNet::cNoConnection;

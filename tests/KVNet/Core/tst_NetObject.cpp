@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
 class NetObject : public cRouterFixture
 {
 protected:
@@ -134,26 +139,49 @@ TEST_F(NetObject, ShortSubscriptionPayloadIsRefused)
     EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 0);
 }
 
+// The same whether the informer first hears of a subscriber going before or
+// after the subscriptions change, and on parameters of different pages.
 TEST_F(NetObject, ObjectDeletedFindsEntriesLeftAfterPartialUnsubscribes)
 {
-    cProbeObject informer("informer");
-    cProbeObject a("a");
-    cProbeObject b("b");
-    Subscribe(informer, a, 4097, 4096);
-    Subscribe(informer, a, 4098, 4096);
-    Unsubscribe(informer, a, 4097, 4096); // a still stands on 4096 through 4098
-    Subscribe(informer, a, 4096, 4097);
-    Unsubscribe(informer, a, 4096, 4097); // and no longer on 4097
-    Subscribe(informer, a, 4096, 4098);
-    Subscribe(informer, b, 4096, 4096);
-    Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
-    Pump();
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1); // b's
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4098), 0);
-    // A later subscription of the same handle is a new subscriber again.
-    Subscribe(informer, a, 4096, 4097);
-    EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 1);
+    for (const bool earlierDeletion : {false, true})
+    {
+        SCOPED_TRACE(earlierDeletion ? "after an earlier deletion" : "first deletion");
+        cProbeObject informer("informer", 250);
+        cProbeObject a("a");
+        cProbeObject b("b");
+        cProbeObject c("c");
+        if (earlierDeletion)
+        {
+            Subscribe(informer, c, 4096, 4096);
+            Subscribe(informer, a, 4099, 4296);
+            Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, c.GetHandle());
+            Pump();
+            Unsubscribe(informer, a, 4099, 4296);
+        }
+        Subscribe(informer, a, 4097, 4096);
+        Subscribe(informer, a, 4098, 4096);
+        Unsubscribe(informer, a, 4097, 4096); // a still stands on 4096 through 4098
+        Subscribe(informer, a, 4096, 4097);
+        Unsubscribe(informer, a, 4096, 4097); // and no longer on 4097
+        Subscribe(informer, a, 4096, 4098);
+        Subscribe(informer, a, 4096, 4290);
+        Subscribe(informer, b, 4096, 4096);
+        Subscribe(informer, b, 4096, 4290);
+        Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
+        Pump();
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1); // b's
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4098), 0);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4290), 1); // b's
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4296), 0);
+        // A later subscription of the same handle is a new subscriber again.
+        Subscribe(informer, a, 4096, 4097);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 1);
+        Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
+        Pump();
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1);
+    }
 }
 
 TEST_F(NetObject, ClosedConnectionRemovesOnlyItsEntries)
@@ -195,6 +223,89 @@ TEST_F(NetObject, UnregisterTellsEverySubscriberAndInformer)
     EXPECT_EQ(b.ReceivedWith(M_OBJECT_DELETED)[0].mSource, handle);
     EXPECT_EQ(b.GetNumberOfInformListItems(4096), 0);
     EXPECT_EQ(a.GetDeleteListSize(), 0);
+}
+
+// An object informed by many others keeps its delete list exact however
+// long it grows and shrinks again.
+TEST_F(NetObject, LongDeleteListCountsAddsDecrementsDeletionsAndClosedConnections)
+{
+    cProbeObject subscriber("subscriber");
+    const auto post = [&](UWORD method, UWORD connection, UWORD handle) {
+        Post(subscriber.GetHandle(), method, nullptr, 0, handle, connection);
+    };
+    struct sCount
+    {
+        UWORD mConnection;
+        UWORD mHandle;
+        UWORD mCount;
+    };
+    const auto expectList = [&](int size, std::initializer_list<sCount> counts) {
+        Pump();
+        EXPECT_EQ(subscriber.GetDeleteListSize(), size);
+        for (const sCount& c : counts)
+            EXPECT_EQ(subscriber.GetDeleteListCount(c.mConnection, c.mHandle), c.mCount)
+                << c.mConnection << "/" << c.mHandle;
+    };
+    for (UWORD h = 0; h < 40; ++h)
+    {
+        post(M_OBJECT_ADD_TO_DELETE_LIST, 3, UWORD(100 + h));
+        if (h % 2 == 0)
+            post(M_OBJECT_ADD_TO_DELETE_LIST, 3, UWORD(100 + h));
+    }
+    post(M_OBJECT_ADD_TO_DELETE_LIST, 4, 100);
+    expectList(41, {{3, 100, 2}, {3, 101, 1}, {4, 100, 1}, {4, 101, 0}});
+
+    for (UWORD h = 0; h < 30; ++h)
+        post(M_OBJECT_REMOVE_FROM_DELETE_LIST, 3, UWORD(100 + h));
+    post(M_OBJECT_REMOVE_FROM_DELETE_LIST, 3, 999);
+    expectList(26, {{3, 100, 1}, {3, 101, 0}, {3, 131, 1}});
+
+    for (UWORD h = 0; h < 20; ++h)
+        post(M_OBJECT_DELETED, 3, UWORD(100 + h));
+    expectList(16, {{3, 110, 0}, {3, 120, 1}});
+
+    // Gone entries come back as new ones, with their own counts.
+    for (UWORD h = 0; h < 4; ++h)
+        post(M_OBJECT_ADD_TO_DELETE_LIST, 3, UWORD(101 + 2 * h));
+    expectList(20, {{3, 101, 1}, {3, 139, 1}});
+
+    subscriber.ConnectionTerminated(3);
+    expectList(1, {{4, 100, 1}, {3, 120, 0}});
+}
+
+TEST_F(NetObject, UnregisterTellsEachInformerOfALongDeleteListOnce)
+{
+    std::vector<std::unique_ptr<cProbeObject>> informers;
+    for (int i = 0; i < 24; ++i)
+        informers.push_back(std::make_unique<cProbeObject>(("informer " + std::to_string(i)).c_str()));
+    UWORD handle = 0;
+    {
+        cProbeObject subscriber("subscriber");
+        handle = subscriber.GetHandle();
+        for (const auto& informer : informers)
+        {
+            Subscribe(*informer, subscriber, 4096, 4096);
+            Subscribe(*informer, subscriber, 4097, 4096);
+        }
+        // Informers 0 to 7 stop informing it, 0 to 3 only on one method.
+        for (int i = 0; i < 8; ++i)
+        {
+            Unsubscribe(*informers[i], subscriber, 4096, 4096);
+            if (i >= 4)
+                Unsubscribe(*informers[i], subscriber, 4097, 4096);
+        }
+        EXPECT_EQ(subscriber.GetDeleteListSize(), 20);
+        for (const auto& informer : informers)
+            informer->ClearReceived();
+    }
+    Pump();
+    for (int i = 0; i < 24; ++i)
+    {
+        const auto deleted = informers[i]->ReceivedWith(M_OBJECT_DELETED);
+        ASSERT_EQ(deleted.size(), i >= 4 && i < 8 ? 0u : 1u) << i;
+        if (!deleted.empty())
+            EXPECT_EQ(deleted[0].mSource, handle);
+    }
 }
 
 TEST_F(NetObject, UpdateCurrentStoreMethodsAnswerFail_UnknownMethodsAreReported)
