@@ -120,12 +120,16 @@ Item {
         }
     }
 
+    // Placed by bindings, not anchors, and its pages sized to it likewise:
+    // anchors and the layout apply only once the scene is complete, so the
+    // pages would first be built at their design size and then all rebuilt
+    // at the window's.
     StackLayout {
         id: mainTabContent
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: mainTabBar.bottom
-        anchors.bottom: parent.bottom
+        x: 0
+        y: mainTabBar.height
+        width: parent.width
+        height: parent.height - y
         currentIndex: mainTabBar.currentIndex
         onCurrentIndexChanged: {
             if (currentIndex === 0)
@@ -134,12 +138,16 @@ Item {
 
         OverviewTab {
             id: overviewTab
+            width: mainTabContent.width
+            height: mainTabContent.height
             backEnd: programWindow.surfaceQmlBackEnd
             maxButtonSizeMM: programWindow.maxButtonSizeMM
             Component.onCompleted: forceActiveFocus()
         }
         SystemSetupPage {
             id: systemSetupPage
+            width: mainTabContent.width
+            height: mainTabContent.height
             backEnd: remoteConnection
             mainTabIndex: mainTabBar.currentIndex
             onShowMainTab: {

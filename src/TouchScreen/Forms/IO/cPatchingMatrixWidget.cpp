@@ -45,6 +45,7 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     context->setContextProperty(QStringLiteral("_config"), mConfig);
     context->setContextProperty(QStringLiteral("_application"), services.mApplication);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
+    SetBuildAtViewSize(true);
     setSource(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
     if (services.mConfigurationSource)
     {

@@ -56,6 +56,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         sourceSize.width: width
         sourceSize.height: height
+        // Decoded off the GUI thread: the screen is built long before it shows.
+        asynchronous: true
         source: fullScreenOn ? "qrc:/Backgrounds/Background_Full.png" : "qrc:/Backgrounds/Background01.png"
     }
 
@@ -96,21 +98,25 @@ Item {
         id: panel
         style: "TRANSPARENT"
         scaleFactor: _screenScalingFactor
-        anchors.top: title.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // The panel, the page area and the pages are placed by bindings, not
+        // anchors: anchors apply only once the screen is complete, so the
+        // shown page would first be built at no size and then laid out again.
+        y: title.height
+        width: parent.width
+        height: parent.height - y
 
         Item {
             id: pageArea
-            anchors.fill: parent
-            anchors.margins: 9 * s
-            anchors.bottomMargin: bar.height + 9 * s
+            x: 9 * s
+            y: 9 * s
+            width: parent.width - 2 * x
+            height: parent.height - bar.height - 2 * y
 
             Loader {
                 id: outputsLoader
                 objectName: "outputsLoader"
-                anchors.fill: parent
+                width: pageArea.width
+                height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 0
                 asynchronous: !visible
@@ -121,7 +127,8 @@ Item {
             Loader {
                 id: inputsLoader
                 objectName: "inputsLoader"
-                anchors.fill: parent
+                width: pageArea.width
+                height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 1
                 asynchronous: !visible
@@ -132,7 +139,8 @@ Item {
             Loader {
                 id: tieLinesLoader
                 objectName: "tieLinesLoader"
-                anchors.fill: parent
+                width: pageArea.width
+                height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 2
                 asynchronous: !visible
@@ -143,7 +151,8 @@ Item {
             Loader {
                 id: soundCheckLoader
                 objectName: "soundCheckLoader"
-                anchors.fill: parent
+                width: pageArea.width
+                height: pageArea.height
                 active: _config !== null
                 visible: mainTabs.currentTabId === 3
                 asynchronous: !visible

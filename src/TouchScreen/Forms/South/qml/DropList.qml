@@ -95,9 +95,11 @@ Item {
             anchors.fill: parent
             anchors.margins: 4 * listRoot.s
 
-            GapBar {
-                open: listRoot.hoverIndex === -1
+            Loader {
+                readonly property bool open: listRoot.hoverIndex === -1
                 objectName: "leadingGap"
+                width: parent.width
+                sourceComponent: gapBar
             }
 
             Repeater {
@@ -113,24 +115,31 @@ Item {
                         selectable: listRoot.selectable
                         draggingIndex: index
                     }
-                    GapBar {
-                        open: listRoot.hoverIndex === index
+                    Loader {
+                        readonly property bool open: listRoot.hoverIndex === index
+                        width: parent.width
+                        sourceComponent: gapBar
                     }
                 }
             }
         }
     }
 
-    component GapBar: Rectangle {
-        property bool open: false
-        objectName: "gapBar"
-        width: parent ? parent.width : 0
-        height: open ? listRoot.itemHeight : 0
-        radius: 4 * listRoot.s
-        color: Qt.hsla(0.3, 1, 0.5, 0.6)
-        Behavior on height {
-            enabled: listRoot.draggingStarted && !listRoot.droppingInProgress
-            NumberAnimation { duration: 100 }
+    // The gap that opens where a row would drop, in the Loader that places it
+    // (whose "open" it follows). A plain component, not an inline one: a file
+    // with an inline component is compiled afresh at every start, its disk
+    // cache never matching.
+    Component {
+        id: gapBar
+        Rectangle {
+            objectName: "gapBar"
+            height: parent && parent.open ? listRoot.itemHeight : 0
+            radius: 4 * listRoot.s
+            color: Qt.hsla(0.3, 1, 0.5, 0.6)
+            Behavior on height {
+                enabled: listRoot.draggingStarted && !listRoot.droppingInProgress
+                NumberAnimation { duration: 100 }
+            }
         }
     }
 }

@@ -54,18 +54,22 @@ Item {
         }
     }
 
-    Face {
+    // The face, and its copy carried while dragging, made only while it is.
+    Loader {
         id: face
         anchors.fill: parent
+        sourceComponent: faceComponent
     }
 
-    Face {
+    Loader {
         id: dragRect
         objectName: "dragRect"
         width: item.width
         height: item.itemHeight
         visible: false
+        active: visible
         z: 100
+        sourceComponent: faceComponent
     }
 
     MouseArea {
@@ -127,26 +131,31 @@ Item {
         }
     }
 
-    component Face: Rectangle {
-        radius: item.faceRadius
-        color: item.color
-        Image {
-            anchors.fill: parent
-            anchors.margins: 4 * item.s
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Image.AlignRight
-            source: item.imagePath
-        }
-        Text {
-            x: 4 * item.s
-            y: 4 * item.s
-            font.family: "Arial"
-            font.pixelSize: 0.3 * item.itemHeight
-            color: "white"
-            style: Text.Outline
-            styleColor: "black"
-            textFormat: Text.PlainText
-            text: item.titleText
+    // A plain component, not an inline one: a file with an inline component
+    // is compiled afresh at every start, its disk cache never matching.
+    Component {
+        id: faceComponent
+        Rectangle {
+            radius: item.faceRadius
+            color: item.color
+            Image {
+                anchors.fill: parent
+                anchors.margins: 4 * item.s
+                fillMode: Image.PreserveAspectFit
+                horizontalAlignment: Image.AlignRight
+                source: item.imagePath
+            }
+            Text {
+                x: 4 * item.s
+                y: 4 * item.s
+                font.family: "Arial"
+                font.pixelSize: 0.3 * item.itemHeight
+                color: "white"
+                style: Text.Outline
+                styleColor: "black"
+                textFormat: Text.PlainText
+                text: item.titleText
+            }
         }
     }
 }
