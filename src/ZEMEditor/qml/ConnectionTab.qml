@@ -391,48 +391,13 @@ Rectangle {
     }
 
     // The overlays: each covers the tab and swallows touches.
-    component Overlay: Rectangle {
-        property alias box: box
-        default property alias content: box.data
-        property real boxWidth: 600
-        property real boxHeight: 400
-        anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.7)
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            id: box
-            width: boxWidth * tab.sx
-            height: boxHeight * tab.sy
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 0.3 * parent.height
-            color: Qt.rgba(75 / 255, 89 / 255, 91 / 255, 1)
-        }
-    }
-    component OverlayText: Text {
-        width: parent.width - 40 * tab.sx
-        x: 20 * tab.sx
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        color: "white"
-        font.family: "Arial"
-        font.pixelSize: tab.keyFont
-    }
-    component OverlayKey: Controls.FactoryButton2 {
-        property string answer: ""
-        latching: false
-        width: 200 * tab.sx
-        height: 80 * tab.sy
-        styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
-        text: answer
-        fontPixelSize: tab.keyFont
-        onOnChanged: if (!on && !cancelled) tab.answer(answer)
-    }
-
-    Overlay {
+    ConnectionOverlay {
+        host: tab
         objectName: "pushWarning"
         visible: tab.machineState === "PushWarning"
         boxWidth: 1200
-        OverlayText {
+        ConnectionOverlayText {
+            host: tab
             y: 30 * tab.sy
             text: qsTr("All of the current settings on your Qirvo, including Scenes, Libaries, Routing &") + "\n"
                   + qsTr("Processing, will be erased and replaced with your Vantor settings.") + "\n\n"
@@ -443,15 +408,17 @@ Rectangle {
             anchors.bottomMargin: 30 * tab.sy
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 40 * tab.sx
-            OverlayKey { answer: qsTr("Yes") }
-            OverlayKey { answer: qsTr("No") }
+            ConnectionOverlayKey { host: tab; answer: qsTr("Yes") }
+            ConnectionOverlayKey { host: tab; answer: qsTr("No") }
         }
     }
-    Overlay {
+    ConnectionOverlay {
+        host: tab
         objectName: "reconfigure"
         visible: tab.machineState === "Reconfigure"
         boxWidth: 1200
-        OverlayText {
+        ConnectionOverlayText {
+            host: tab
             y: 30 * tab.sy
             text: qsTr("Vantor's setup does not match the system you are trying to connect to.") + "\n\n"
                   + qsTr("Do you want Vantor to reconfigure itself to match the target system?")
@@ -461,15 +428,16 @@ Rectangle {
             anchors.bottomMargin: 30 * tab.sy
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 40 * tab.sx
-            OverlayKey { answer: qsTr("Yes") }
-            OverlayKey { answer: qsTr("No") }
+            ConnectionOverlayKey { host: tab; answer: qsTr("Yes") }
+            ConnectionOverlayKey { host: tab; answer: qsTr("No") }
         }
     }
-    Overlay {
+    ConnectionOverlay {
+        host: tab
         objectName: "userSelection"
         visible: tab.machineState === "UserSelection"
         boxHeight: 200 + 80 * (tab.backEnd && tab.backEnd.activeUserList ? tab.backEnd.activeUserList.count : 0)
-        OverlayText { y: 20 * tab.sy; text: qsTr("Please select a user") }
+        ConnectionOverlayText { host: tab; y: 20 * tab.sy; text: qsTr("Please select a user") }
         Column {
             y: 80 * tab.sy
             width: parent.width
@@ -498,7 +466,8 @@ Rectangle {
             color: Qt.rgba(255 / 255, 100 / 255, 100 / 255, 1)
             font.pixelSize: tab.keyFont
         }
-        OverlayKey {
+        ConnectionOverlayKey {
+            host: tab
             id: userCancel
             answer: qsTr("Cancel")
             anchors.bottom: parent.bottom
@@ -506,11 +475,12 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
-    Overlay {
+    ConnectionOverlay {
+        host: tab
         objectName: "password"
         visible: tab.machineState === "Password"
         onVisibleChanged: { passwordField.text = ""; passwordError.visible = false }
-        OverlayText { y: 20 * tab.sy; text: qsTr("Please enter the password for ") + tab.selectedUserName }
+        ConnectionOverlayText { host: tab; y: 20 * tab.sy; text: qsTr("Please enter the password for ") + tab.selectedUserName }
         TextField {
             id: passwordField
             objectName: "passwordField"
@@ -550,37 +520,42 @@ Rectangle {
                 fontPixelSize: tab.keyFont
                 onOnChanged: if (!on && !cancelled) tab.submitPassword()
             }
-            OverlayKey { answer: qsTr("Cancel") }
+            ConnectionOverlayKey { host: tab; answer: qsTr("Cancel") }
         }
     }
-    Overlay {
+    ConnectionOverlay {
+        host: tab
         objectName: "notice"
         visible: ["FailedToConnect", "ConnectionFailure"].indexOf(tab.machineState) >= 0
-        OverlayText { objectName: "noticeText"; y: 30 * tab.sy; text: tab.noticeText }
-        OverlayKey {
+        ConnectionOverlayText { host: tab; objectName: "noticeText"; y: 30 * tab.sy; text: tab.noticeText }
+        ConnectionOverlayKey {
+            host: tab
             answer: qsTr("Ok")
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 30 * tab.sy
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }
-    Overlay {
+    ConnectionOverlay {
+        host: tab
         objectName: "surfaceFailure"
         visible: tab.machineState === "SurfaceFailure"
-        OverlayText { y: 30 * tab.sy; text: tab.noticeText }
+        ConnectionOverlayText { host: tab; y: 30 * tab.sy; text: tab.noticeText }
         Row {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 30 * tab.sy
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 40 * tab.sx
-            OverlayKey { answer: qsTr("Remain") }
-            OverlayKey { answer: qsTr("Disconnect") }
+            ConnectionOverlayKey { host: tab; answer: qsTr("Remain") }
+            ConnectionOverlayKey { host: tab; answer: qsTr("Disconnect") }
         }
     }
-    Overlay {
+    ConnectionOverlay {
+        host: tab
         objectName: "warning"
         visible: tab.machineState === "Warning"
-        OverlayText {
+        ConnectionOverlayText {
+            host: tab
             anchors.centerIn: parent
             text: qsTr("Connection problem") + "\n" + qsTr("Please wait")
         }

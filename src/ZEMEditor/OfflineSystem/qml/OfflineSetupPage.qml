@@ -108,9 +108,9 @@ Rectangle {
                         Layout.fillWidth: true
                         ColumnLayout {
                             anchors.fill: parent
-                            IOPortRow { id: tarvexPort1Row; port: 1; objectName: "ioPort1Row" }
-                            IOPortRow { id: tarvexPort2Row; port: 2; visible: tarvexModel.currentIndex < 3; objectName: "ioPort2Row" }
-                            IOPortRow { id: tarvexPort3Row; port: 3; visible: tarvexModel.currentIndex < 3; objectName: "ioPort3Row" }
+                            IOPortRow { id: tarvexPort1Row; port: 1; storedRevision: page.storedRevision; objectName: "ioPort1Row" }
+                            IOPortRow { id: tarvexPort2Row; port: 2; storedRevision: page.storedRevision; visible: tarvexModel.currentIndex < 3; objectName: "ioPort2Row" }
+                            IOPortRow { id: tarvexPort3Row; port: 3; storedRevision: page.storedRevision; visible: tarvexModel.currentIndex < 3; objectName: "ioPort3Row" }
                         }
                     }
 
@@ -143,8 +143,8 @@ Rectangle {
                         Layout.fillWidth: true
                         ColumnLayout {
                             anchors.fill: parent
-                            IOPortRow { id: surfacePort4Row; port: 4; objectName: "ioPort4Row" }
-                            IOPortRow { id: surfacePort5Row; port: 5; visible: surfaceModel.currentIndex < 3; objectName: "ioPort5Row" }
+                            IOPortRow { id: surfacePort4Row; port: 4; storedRevision: page.storedRevision; objectName: "ioPort4Row" }
+                            IOPortRow { id: surfacePort5Row; port: 5; storedRevision: page.storedRevision; visible: surfaceModel.currentIndex < 3; objectName: "ioPort5Row" }
                         }
                     }
 
@@ -176,19 +176,6 @@ Rectangle {
                 }
                 onReleased: page.apply()
             }
-        }
-    }
-
-    component IOPortRow: RowLayout {
-        property int port: 1
-        property alias combo: cardCombo
-        Label { text: qsTr("I/O Port ") + port }
-        ComboBox {
-            id: cardCombo
-            Layout.fillWidth: true
-            model: offlineSystemManager.ioPortCardTypes
-            textRole: "name"
-            currentIndex: page.storedRevision >= 0 ? offlineSystemManager.currentOptionCardIndex(port) : -1
         }
     }
 }
