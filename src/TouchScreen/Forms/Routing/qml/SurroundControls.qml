@@ -49,6 +49,7 @@ Item {
             font.pointSize: 12 * popup.fs
         }
         SurroundRotary {
+            host: popup
             objectName: "surroundLevel"
             x: 20 * popup.s
             y: 62 * popup.s
@@ -107,6 +108,7 @@ Item {
             y: 50 * popup.s
             spacing: 8 * popup.s
             SurroundRotary {
+                host: popup
                 objectName: "divergence"
                 label: qsTr("Divergence")
                 indicatorStyle: 2
@@ -114,30 +116,15 @@ Item {
                 driver: popup.backend ? popup.backend.divergenceBackend : null
             }
             SurroundRotary {
+                host: popup
                 label: qsTr("LFE")
                 driver: popup.backend ? popup.backend.lfeBackend : null
             }
             SurroundRotary {
+                host: popup
                 label: qsTr("Non-LFE")
                 driver: popup.backend ? popup.backend.nonLFEBackend : null
             }
         }
-    }
-
-    // A rotary of the popup with its name under it; attached to the surface's
-    // rotary by a touch only while the popup shows.
-    component SurroundRotary: Controls.LabelledRotary {
-        property real side: 40
-        property alias label: labelled.text
-        property int indicatorStyle: 1
-        id: labelled
-        scaleFactor: popup.s
-        rotaryWidth: side * popup.s
-        rotaryHeight: side * popup.s
-        rotaryAlias.indicatorStyle: indicatorStyle
-        rotaryAlias.tftConnectable: popup.visible && !popup.editor
-        rotaryAlias.enableMouseControl: popup.editor
-        textLabelAlias.color: "#d1d3d4"
-        textLabelAlias.font.pixelSize: Math.max(1, Math.round(12 * popup.fs * 4 / 3))
     }
 }

@@ -27,7 +27,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -bankLabel.height / 2
         spacing: 4 * metersConfig.s
-        Label { id: bankLabel; text: qsTr("Meter Selection") }
+        MetersConfigLabel { id: bankLabel; text: qsTr("Meter Selection") }
         ListSelectionWidget {
             id: bankSelector
             objectName: "bankSelector"
@@ -47,7 +47,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -bankLabel.height / 2
         spacing: 4 * metersConfig.s
-        Label {
+        MetersConfigLabel {
             visible: inputSelector.visible
             text: qsTr("Input meter point")
         }
@@ -62,7 +62,7 @@ Item {
             driver: metersConfig.config !== null ? metersConfig.config.InputMeterPointBackend : null
             popupParent: metersConfig.popupParent
         }
-        Label {
+        MetersConfigLabel {
             visible: mixSelector.visible
             text: qsTr("Mix meter point")
         }
@@ -77,12 +77,5 @@ Item {
             driver: metersConfig.config !== null ? metersConfig.config.MixMeterPointBackend : null
             popupParent: metersConfig.popupParent
         }
-    }
-
-    component Label: Text {
-        font.family: "Arial"
-        font.pointSize: 12 * _fontScalingFactor
-        color: "#d1d3d4"
-        textFormat: Text.PlainText
     }
 }
