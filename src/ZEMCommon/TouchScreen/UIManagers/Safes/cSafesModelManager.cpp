@@ -5,6 +5,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategories.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 
 #include <utility>
 
@@ -50,6 +51,9 @@ void cSafesModelManager::CreateModels()
 void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& mixer, const cChannelProxyManager& proxies,
                                      const cSurfaceHardwareDiscoveryBase& hardware, const cSocketManager* sockets)
 {
+    // The channels' names are read by the thousand here, with nothing else
+    // between them: the input pairs are read once for all of them.
+    const cUINameColourManager::cInputPairsHold pairs;
     mSceneSafeManager->MixerConfigChanged(mixer);
     for (cSafesModel* model : mModels->toList())
         model->Rebuild(proxies, hardware);
