@@ -78,7 +78,19 @@ private:
     QPointer<cSceneSafeColumnHeader> mColumnRoot;
     QPointer<cSceneSafeRowHeader> mRowRoot;
     QPointer<cSceneSafeCell> mAllCell;
-    QHash<qulonglong, cSceneSafeCell*> mCellTable;
+    // A cell's key, spread over the table: the plain hash of a 64-bit key
+    // folds its halves together, which for a pair of header keys leaves
+    // little more than the two xored, shared by many cells of one model.
+    struct sCellKey
+    {
+        qulonglong mKey;
+        bool operator==(sCellKey other) const { return mKey == other.mKey; }
+        friend uint qHash(sCellKey key, uint seed = 0)
+        {
+            return uint((key.mKey * 0x9E3779B97F4A7C15ull) >> 32) ^ seed;
+        }
+    };
+    QHash<sCellKey, cSceneSafeCell*> mCellTable;
     QVector<cSceneSafeCell*> mCells;
     // The trees the cells were last made for.
     QVector<const QObject*> mShape;

@@ -25,7 +25,9 @@ cSafesModelManager::~cSafesModelManager()
     // All their nodes go: the recalculations still posted are taken out of
     // the queue together, not searched for node by node as each is deleted.
     cSceneSafeNode::RetireAndDeliver(mModels->findChildren<cSceneSafeNode*>());
-    // The models leave the index while it is still there.
+    // The models leave the index while it is still there: all of them at
+    // once, so that no cell is looked up in it on its way.
+    mSceneSafeManager->RemoveAllLeafCells();
     delete mModels;
     mModels = nullptr;
 }
