@@ -32,7 +32,8 @@ cSafesModelBase::~cSafesModelBase()
 {
     // Every node goes with the model: none is recalculated any more, and the
     // ones still posted are taken out of the queue together.
-    cSceneSafeNode::RetireAndDeliver(findChildren<cSceneSafeNode*>());
+    if (!mNodesRetired)
+        cSceneSafeNode::RetireAndDeliver(findChildren<cSceneSafeNode*>());
     // The cells and headers go with the model as its children; the index
     // must not outlive them.
     if (mSceneSafeManager)

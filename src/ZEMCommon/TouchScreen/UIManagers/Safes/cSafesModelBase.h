@@ -39,6 +39,9 @@ public:
     // Null when the model holds no cell of the two headers.
     cSceneSafeCell* GetCell(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row) const;
     const cSafesNodeTables& GetNodeTables() const { return mTables; }
+    // Its nodes were retired with those of the models beside it, before all
+    // of them go: it does not look for them again as it goes.
+    void NodesRetired() { mNodesRetired = true; }
 
 protected:
     cSafesModelBase(const QString& name, cUISceneSafeManager* manager, QObject* parent);
@@ -94,4 +97,5 @@ private:
     QVector<cSceneSafeCell*> mCells;
     // The trees the cells were last made for.
     QVector<const QObject*> mShape;
+    bool mNodesRetired = false;
 };

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategories.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -25,6 +26,11 @@ cSafesModelManager::~cSafesModelManager()
     // All their nodes go: the recalculations still posted are taken out of
     // the queue together, not searched for node by node as each is deleted.
     cSceneSafeNode::RetireAndDeliver(mModels->findChildren<cSceneSafeNode*>());
+    for (cSafesModel* model : mModels->toList())
+    {
+        if (auto* base = qobject_cast<cSafesModelBase*>(model))
+            base->NodesRetired();
+    }
     // The models leave the index while it is still there: all of them at
     // once, so that no cell is looked up in it on its way.
     mSceneSafeManager->RemoveAllLeafCells();
