@@ -29,10 +29,7 @@ public:
         mEntries.push_back({node, bit});
         ++node->mQueued;
         if (!mPosted)
-        {
-            mPosted = true;
-            QCoreApplication::postEvent(this, new QEvent(cPassType), Qt::NormalEventPriority);
-        }
+            PostPass();
     }
 
     // Takes out the entries of a node that goes while some are still held.
@@ -94,6 +91,23 @@ protected:
     }
 
 private:
+    void PostPass()
+    {
+        mPosted = true;
+        // An application that goes deletes what was posted: the next one
+        // gets a pass of its own.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application && application != mWatched)
+        {
+            mWatched = application;
+            connect(application, &QObject::destroyed, this, [this] {
+                mWatched = nullptr;
+                mPosted = false;
+            });
+        }
+        QCoreApplication::postEvent(this, new QEvent(cPassType), Qt::NormalEventPriority);
+    }
+
     static constexpr QEvent::Type cPassType = QEvent::Type(cEventTypeBase + 256);
     struct sEntry
     {
@@ -104,6 +118,7 @@ private:
     std::size_t mHead = 0;
     int mDepth = 0;
     bool mPosted = false;
+    QCoreApplication* mWatched = nullptr;
 };
 
 namespace
