@@ -162,10 +162,12 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* point)
 {
     {
         QMutexLocker lock(&mMutex);
-        if (mManager)
-            mReceivePoints.removeOne(mManager->GetInvalidTargetPoint());
+        // Not searched for when not held: the muted source holds every
+        // unpatched point.
+        if (mInvalidHeld > 0 && mReceivePoints.removeOne(mManager->GetInvalidTargetPoint()))
+            --mInvalidHeld;
         connect(point, &cAudioReceivePoint::DescriptionChanged, this, &cAudioSendPoint::ReceivePointDescriptionChanged);
-        mReceivePoints.append(point);
+        AppendReceivePoint(point);
     }
     ReportListChange();
 }
@@ -181,9 +183,10 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* point)
                            &cAudioSendPoint::UpdateFirstReceivePointsParentBasedName);
             disconnect(point, &cAudioReceivePoint::DescriptionChanged, this,
                        &cAudioSendPoint::ReceivePointDescriptionChanged);
-            mReceivePoints.removeOne(point);
+            if (mReceivePoints.removeOne(point) && IsInvalidTarget(point))
+                --mInvalidHeld;
             if (mReceivePoints.isEmpty() && mManager)
-                mReceivePoints.append(mManager->GetInvalidTargetPoint());
+                AppendReceivePoint(mManager->GetInvalidTargetPoint());
         }
     }
     ReportListChange();
@@ -206,7 +209,19 @@ void cAudioSendPoint::ValidateList()
 {
     QMutexLocker lock(&mMutex);
     if (mReceivePoints.isEmpty() && mManager)
-        mReceivePoints.append(mManager->GetInvalidTargetPoint());
+        AppendReceivePoint(mManager->GetInvalidTargetPoint());
+}
+
+bool cAudioSendPoint::IsInvalidTarget(const cAudioReceivePoint* point) const
+{
+    return mManager && point == mManager->GetInvalidTargetPoint();
+}
+
+void cAudioSendPoint::AppendReceivePoint(cAudioReceivePoint* point)
+{
+    mReceivePoints.append(point);
+    if (IsInvalidTarget(point))
+        ++mInvalidHeld;
 }
 
 void cAudioSendPoint::UnassignAll()

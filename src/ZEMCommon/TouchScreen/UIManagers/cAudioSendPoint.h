@@ -113,10 +113,15 @@ private:
     const iAudioPointTexts* Words() const;
     cUINameColourManager* Names() const;
     void ReportListChange();
+    // Under the mutex.
+    bool IsInvalidTarget(const cAudioReceivePoint* point) const;
+    void AppendReceivePoint(cAudioReceivePoint* point);
 
     bool mValidateOnChange = false;
     bool mUpdated = false;
     QList<cAudioReceivePoint*> mReceivePoints;
+    // How many of them are the manager's invalid target (none or one).
+    int mInvalidHeld = 0;
     mutable QMutex mMutex;
     cAudioSendPointParent* mParent = nullptr;
     const sAudioSource mSource;

@@ -203,8 +203,28 @@ cUINameColourManager::sTable* cUINameColourManager::TableOf(sChannelStripKey key
     return const_cast<sTable*>(static_cast<const cUINameColourManager*>(this)->TableOf(key, what));
 }
 
+namespace
+{
+// The pairs of this thread's innermost hold; null while none is held.
+thread_local const sInputConfigurationSettings* gHeldPairs = nullptr;
+} // namespace
+
+cUINameColourManager::cInputPairsHold::cInputPairsHold()
+    : mPairs(std::make_unique<const sInputConfigurationSettings>(InputPairs()))
+    , mFormer(gHeldPairs)
+{
+    gHeldPairs = mPairs.get();
+}
+
+cUINameColourManager::cInputPairsHold::~cInputPairsHold()
+{
+    gHeldPairs = mFormer;
+}
+
 sInputConfigurationSettings cUINameColourManager::InputPairs()
 {
+    if (gHeldPairs)
+        return *gHeldPairs;
     sInputConfigurationSettings pairs;
     if (!cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(pairs))
         pairs = sInputConfigurationSettings();

@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,23 @@ public:
     // A name's wire form: its UTF-8 form cut to at most 8 bytes on a
     // character boundary.
     static QByteArray WireName(const QString& name);
+
+    // While one is held, this thread's look-ups take the input pairs as they
+    // were when it was made, in place of reading them (under the dispatch
+    // lock) for every name and colour: for a run of look-ups that nothing
+    // else on the thread comes between, such as a model's build. Holds nest.
+    class cInputPairsHold
+    {
+    public:
+        cInputPairsHold();
+        ~cInputPairsHold();
+        cInputPairsHold(const cInputPairsHold&) = delete;
+        cInputPairsHold& operator=(const cInputPairsHold&) = delete;
+
+    private:
+        std::unique_ptr<const sInputConfigurationSettings> mPairs;
+        const sInputConfigurationSettings* mFormer;
+    };
 
 private:
     struct sTable

@@ -32,7 +32,8 @@ cSafesModelBase::~cSafesModelBase()
 {
     // Every node goes with the model: none is recalculated any more, and the
     // ones still posted are taken out of the queue together.
-    cSceneSafeNode::RetireAndDeliver(findChildren<cSceneSafeNode*>());
+    if (!mNodesRetired)
+        cSceneSafeNode::RetireAndDeliver(findChildren<cSceneSafeNode*>());
     // The cells and headers go with the model as its children; the index
     // must not outlive them.
     if (mSceneSafeManager)
@@ -87,13 +88,13 @@ cSceneSafeCell* cSafesModelBase::allNode() const
 
 QString cSafesModelBase::GetCellNameForHash(qulonglong key) const
 {
-    const cSceneSafeCell* cell = mCellTable.value(key);
+    const cSceneSafeCell* cell = mCellTable.value({key});
     return cell ? cell->name() : QStringLiteral("Unknown");
 }
 
 cSceneSafeCell* cSafesModelBase::GetCell(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row) const
 {
-    return column && row ? mCellTable.value(SafesCellKey(column, row)) : nullptr;
+    return column && row ? mCellTable.value({SafesCellKey(column, row)}) : nullptr;
 }
 
 void cSafesModelBase::Rebuild(const cChannelProxyManager& proxies, const cSurfaceHardwareDiscoveryBase& hardware)
@@ -199,7 +200,7 @@ void cSafesModelBase::SortCellsByKey()
         for (quint32 row : rowKeys)
         {
             const qulonglong key = SceneSafeKeys::HashHeaderPair(column, row);
-            if (cSceneSafeCell* cell = mCellTable.value(key))
+            if (cSceneSafeCell* cell = mCellTable.value({key}))
             {
                 ascending = ascending && (mCells.isEmpty() || key > last);
                 last = key;
@@ -212,7 +213,7 @@ void cSafesModelBase::SortCellsByKey()
     std::vector<std::pair<qulonglong, cSceneSafeCell*>> byKey;
     byKey.reserve(std::size_t(mCellTable.size()));
     for (auto held = mCellTable.cbegin(); held != mCellTable.cend(); ++held)
-        byKey.emplace_back(held.key(), held.value());
+        byKey.emplace_back(held.key().mKey, held.value());
     std::sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     mCells.clear();
     for (const auto& entry : byKey)
@@ -233,7 +234,7 @@ cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column,
                                                  cSceneSafeNode::eOrientation orientation, cSceneSafeNode* child)
 {
     const qulonglong key = SafesCellKey(column, row);
-    cSceneSafeCell*& held = mCellTable[key];
+    cSceneSafeCell*& held = mCellTable[{key}];
     if (cSceneSafeCell* cell = held)
     {
         if (child)

@@ -39,6 +39,9 @@ public:
     // Null when the model holds no cell of the two headers.
     cSceneSafeCell* GetCell(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row) const;
     const cSafesNodeTables& GetNodeTables() const { return mTables; }
+    // Its nodes were retired with those of the models beside it, before all
+    // of them go: it does not look for them again as it goes.
+    void NodesRetired() { mNodesRetired = true; }
 
 protected:
     cSafesModelBase(const QString& name, cUISceneSafeManager* manager, QObject* parent);
@@ -78,8 +81,21 @@ private:
     QPointer<cSceneSafeColumnHeader> mColumnRoot;
     QPointer<cSceneSafeRowHeader> mRowRoot;
     QPointer<cSceneSafeCell> mAllCell;
-    QHash<qulonglong, cSceneSafeCell*> mCellTable;
+    // A cell's key, spread over the table: the plain hash of a 64-bit key
+    // folds its halves together, which for a pair of header keys leaves
+    // little more than the two xored, shared by many cells of one model.
+    struct sCellKey
+    {
+        qulonglong mKey;
+        bool operator==(sCellKey other) const { return mKey == other.mKey; }
+        friend uint qHash(sCellKey key, uint seed = 0)
+        {
+            return uint((key.mKey * 0x9E3779B97F4A7C15ull) >> 32) ^ seed;
+        }
+    };
+    QHash<sCellKey, cSceneSafeCell*> mCellTable;
     QVector<cSceneSafeCell*> mCells;
     // The trees the cells were last made for.
     QVector<const QObject*> mShape;
+    bool mNodesRetired = false;
 };

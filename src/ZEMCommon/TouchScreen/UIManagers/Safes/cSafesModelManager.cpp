@@ -3,8 +3,10 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategories.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 
 #include <utility>
 
@@ -24,7 +26,14 @@ cSafesModelManager::~cSafesModelManager()
     // All their nodes go: the recalculations still posted are taken out of
     // the queue together, not searched for node by node as each is deleted.
     cSceneSafeNode::RetireAndDeliver(mModels->findChildren<cSceneSafeNode*>());
-    // The models leave the index while it is still there.
+    for (cSafesModel* model : mModels->toList())
+    {
+        if (auto* base = qobject_cast<cSafesModelBase*>(model))
+            base->NodesRetired();
+    }
+    // The models leave the index while it is still there: all of them at
+    // once, so that no cell is looked up in it on its way.
+    mSceneSafeManager->RemoveAllLeafCells();
     delete mModels;
     mModels = nullptr;
 }
@@ -50,6 +59,9 @@ void cSafesModelManager::CreateModels()
 void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& mixer, const cChannelProxyManager& proxies,
                                      const cSurfaceHardwareDiscoveryBase& hardware, const cSocketManager* sockets)
 {
+    // The channels' names are read by the thousand here, with nothing else
+    // between them: the input pairs are read once for all of them.
+    const cUINameColourManager::cInputPairsHold pairs;
     mSceneSafeManager->MixerConfigChanged(mixer);
     for (cSafesModel* model : mModels->toList())
         model->Rebuild(proxies, hardware);

@@ -131,8 +131,7 @@ void cSceneSafeHeader::AddCell(cSceneSafeCell* cell)
         return;
     cell->mOnLines |= mark;
     mCells.append(cell);
-    for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
-        queuedInvoke(this, bit);
+    QueueRecalculations();
 }
 
 void cSceneSafeHeader::RemoveCell(cSceneSafeCell* cell)
@@ -144,8 +143,7 @@ void cSceneSafeHeader::RemoveCell(cSceneSafeCell* cell)
         return;
     cell->mOnLines &= quint8(~mark);
     mCells.removeAll(cell);
-    for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
-        queuedInvoke(this, bit);
+    QueueRecalculations();
 }
 
 void cSceneSafeHeader::informParents(eEventType bit)

@@ -5,67 +5,124 @@
 #include <QStringList>
 
 #include <cstddef>
-#include <new>
+#include <vector>
+
+// The recalculations posted and not delivered yet, in the order they were
+// posted. One event stands in the event loop for all of them: a pass of the
+// loop delivers, in order, the ones posted before it began, each as its own
+// event to its node, and what they post goes to the next pass, as if each
+// had been posted to its node. One post per pass in place of one per
+// recalculation: every post takes the loop's lock and wakes its dispatcher.
+// GUI thread only, as the nodes.
+class cSceneSafeNode::cRecalculationQueue : public QObject
+{
+public:
+    static cRecalculationQueue& Instance()
+    {
+        // Never deleted: a node may go after every static.
+        static cRecalculationQueue* const queue = new cRecalculationQueue;
+        return *queue;
+    }
+
+    void Append(cSceneSafeNode* node, eEventType bit)
+    {
+        mEntries.push_back({node, bit});
+        ++node->mQueued;
+        if (!mPosted)
+            PostPass();
+    }
+
+    // Takes out the entries of a node that goes while some are still held.
+    void Forget(cSceneSafeNode* node)
+    {
+        for (std::size_t i = mHead; i < mEntries.size() && node->mQueued > 0; ++i)
+        {
+            if (mEntries[i].mNode == node)
+            {
+                mEntries[i].mNode = nullptr;
+                --node->mQueued;
+            }
+        }
+    }
+
+    // Delivers the entries held now, those of one bit or all (0), in order.
+    void Deliver(quint32 bit)
+    {
+        ++mDepth;
+        const std::size_t end = mEntries.size();
+        for (std::size_t i = mHead; i < end; ++i)
+        {
+            const sEntry entry = mEntries[i];
+            if (!entry.mNode || (bit && quint32(entry.mBit) != bit))
+                continue;
+            mEntries[i].mNode = nullptr;
+            --entry.mNode->mQueued;
+            // A retired node would ignore it.
+            if (entry.mNode->mRetired)
+                continue;
+            QEvent event(QEvent::Type(cEventTypeBase + entry.mBit));
+            QCoreApplication::sendEvent(entry.mNode, &event);
+        }
+        --mDepth;
+        // Only the outermost delivery moves the entries: an inner one runs
+        // while an outer one walks them.
+        if (mDepth > 0)
+            return;
+        while (mHead < mEntries.size() && !mEntries[mHead].mNode)
+            ++mHead;
+        if (mHead == mEntries.size())
+        {
+            mEntries.clear();
+            mHead = 0;
+        }
+    }
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != cPassType)
+        {
+            QObject::customEvent(event);
+            return;
+        }
+        // What this pass posts goes to the next one.
+        mPosted = false;
+        Deliver(0);
+    }
+
+private:
+    void PostPass()
+    {
+        mPosted = true;
+        // An application that goes deletes what was posted: the next one
+        // gets a pass of its own.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application && application != mWatched)
+        {
+            mWatched = application;
+            connect(application, &QObject::destroyed, this, [this] {
+                mWatched = nullptr;
+                mPosted = false;
+            });
+        }
+        QCoreApplication::postEvent(this, new QEvent(cPassType), Qt::NormalEventPriority);
+    }
+
+    static constexpr QEvent::Type cPassType = QEvent::Type(cEventTypeBase + 256);
+    struct sEntry
+    {
+        cSceneSafeNode* mNode;
+        eEventType mBit;
+    };
+    std::vector<sEntry> mEntries;
+    std::size_t mHead = 0;
+    int mDepth = 0;
+    bool mPosted = false;
+    QCoreApplication* mWatched = nullptr;
+};
 
 namespace
 {
-// A posted recalculation: many at a build, each gone after one pass of the
-// event loop. Their blocks come from chunks that stay and are used again
-// through a free list, in place of one heap allocation each. GUI thread only,
-// as the nodes.
-class cRecalculationEvent : public QEvent
-{
-public:
-    explicit cRecalculationEvent(QEvent::Type type)
-        : QEvent(type)
-    {
-    }
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size);
-};
-
-struct sFreeBlock
-{
-    sFreeBlock* mNext;
-};
-sFreeBlock* gFreeBlocks = nullptr;
-constexpr std::size_t cBlocksPerChunk = 256;
-constexpr std::size_t cBlockSize = (sizeof(cRecalculationEvent) + alignof(std::max_align_t) - 1) /
-                                   alignof(std::max_align_t) * alignof(std::max_align_t);
-
-void* cRecalculationEvent::operator new(std::size_t size)
-{
-    if (size != sizeof(cRecalculationEvent))
-        return ::operator new(size);
-    if (!gFreeBlocks)
-    {
-        char* chunk = static_cast<char*>(::operator new(cBlockSize* cBlocksPerChunk));
-        for (std::size_t i = cBlocksPerChunk; i-- > 0;)
-        {
-            auto* block = reinterpret_cast<sFreeBlock*>(chunk + i * cBlockSize);
-            block->mNext = gFreeBlocks;
-            gFreeBlocks = block;
-        }
-    }
-    sFreeBlock* block = gFreeBlocks;
-    gFreeBlocks = block->mNext;
-    return block;
-}
-
-void cRecalculationEvent::operator delete(void* block, std::size_t size)
-{
-    if (!block)
-        return;
-    if (size != sizeof(cRecalculationEvent))
-    {
-        ::operator delete(block);
-        return;
-    }
-    auto* freed = static_cast<sFreeBlock*>(block);
-    freed->mNext = gFreeBlocks;
-    gFreeBlocks = freed;
-}
-
 // The states travel in signals that views may queue or record.
 void RegisterStateType()
 {
@@ -111,6 +168,8 @@ cSceneSafeNode::~cSceneSafeNode()
 {
     // Not virtual from here: a derived node has detached its own ties already.
     cSceneSafeNode::Detach();
+    if (mQueued > 0)
+        cRecalculationQueue::Instance().Forget(this);
 }
 
 QString cSceneSafeNode::debugInfo() const
@@ -363,8 +422,7 @@ void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target, eEventType bit)
     if (!target || target->mRetired || (target->mPending & bit))
         return;
     target->mPending |= bit;
-    QCoreApplication::postEvent(target, new cRecalculationEvent(QEvent::Type(cEventTypeBase + bit)),
-                                Qt::NormalEventPriority);
+    cRecalculationQueue::Instance().Append(target, bit);
 }
 
 bool cSceneSafeNode::Retire(const QList<cSceneSafeNode*>& nodes)
@@ -384,7 +442,7 @@ bool cSceneSafeNode::Retire(const QList<cSceneSafeNode*>& nodes)
 void cSceneSafeNode::DeliverPostedRecalculations()
 {
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
-        QCoreApplication::sendPostedEvents(nullptr, cEventTypeBase + bit);
+        cRecalculationQueue::Instance().Deliver(bit);
 }
 
 void cSceneSafeNode::RetireAndDeliver(const QList<cSceneSafeNode*>& nodes)

@@ -161,8 +161,8 @@ public:
     // when any of them was not retired yet.
     static bool Retire(const QList<cSceneSafeNode*>& nodes);
     bool IsRetired() const { return mRetired; }
-    // Delivers every recalculation posted so far, one pass over the event
-    // queue per kind: retired nodes ignore theirs and then hold none, so that
+    // Delivers every recalculation posted so far, one pass over the queued
+    // ones per kind: retired nodes ignore theirs and then hold none, so that
     // deleting them does not search the queue once for each of them. Every
     // other node recalculates as the event loop would have had it do.
     static void DeliverPostedRecalculations();
@@ -193,14 +193,17 @@ protected:
     template<class tVisit>
     void ForEachChild(tVisit visit) const;
     virtual const QList<cSceneSafeNode*>* GetLineCells() const { return nullptr; }
+    // Queues all four recalculations on this node, the exists one first.
+    void QueueRecalculations();
 
 private:
+    class cRecalculationQueue;
+
     void StoreOn(eNodeType aspect, eSceneSafeOn value);
     void PushToTwins(eNodeType aspect);
     void ChildOnChanged(eNodeType aspect);
     void ChildExistsChanged();
     void SetParentNode(QPointer<cSceneSafeNode>& held, cSceneSafeNode* parent);
-    void QueueRecalculations();
 
     QString mName;
     bool mExists;
@@ -213,6 +216,8 @@ private:
     QPointer<cSceneSafeNode> mRowParent;
     QPointer<cSceneSafeNode> mUniqueTwin;
     quint32 mPending = 0;
+    // How many of the queued recalculations are this node's.
+    quint32 mQueued = 0;
 };
 
 // Carries the node whose value the receiver copies.

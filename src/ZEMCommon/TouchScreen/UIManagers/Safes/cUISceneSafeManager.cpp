@@ -368,14 +368,21 @@ void cUISceneSafeManager::RemoveLeafCell(cSceneSafeCell* cell)
     auto entered = mKeys.find(cell);
     if (entered == mKeys.end())
         return;
-    auto table = mTables.find(entered->second.mCategory);
-    if (table != mTables.end())
+    if (tCellTable* table = FindTable(entered->second.mCategory, false))
     {
-        auto held = table->second.find(entered->second.mCell);
-        if (held != table->second.end() && held->second == cell)
-            table->second.erase(held);
+        auto held = table->find(entered->second.mCell);
+        if (held != table->end() && held->second == cell)
+            table->erase(held);
     }
     mKeys.erase(entered);
+}
+
+void cUISceneSafeManager::RemoveAllLeafCells()
+{
+    mKeys.clear();
+    // The tables stay, empty: a category's table is handed out.
+    for (auto& table : mTables)
+        table.second.clear();
 }
 
 namespace

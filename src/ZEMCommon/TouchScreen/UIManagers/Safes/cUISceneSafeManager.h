@@ -63,6 +63,8 @@ public:
     void AddLeafCell(std::type_index category, unsigned char columnType, unsigned char columnNumber,
                      unsigned char rowType, unsigned char rowNumber, cSceneSafeCell* cell);
     void RemoveLeafCell(cSceneSafeCell* cell);
+    // Every cell leaves the index at once, before all of them go.
+    void RemoveAllLeafCells();
     // Room for count leaf cells of the category, entered again or anew.
     void ReserveLeafCells(std::type_index category, int count);
     // Null when there is none.

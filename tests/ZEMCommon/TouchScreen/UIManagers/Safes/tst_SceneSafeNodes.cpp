@@ -227,6 +227,35 @@ TEST(SceneSafeNode, TenChangesPostOneEventPerParent)
     EXPECT_EQ(family.mParent->onRF(), On);
 }
 
+// A node deleted with recalculations still posted for it receives none of
+// them, and the others' still arrive once each, in one pass, also when a
+// recalculation on the way deletes it and delivers the rest itself (a
+// holder of models going from a slot).
+TEST(SceneSafeNode, PostedRecalculationsOutliveDeletionsOnTheWay)
+{
+    sFamily first({{On, true}});
+    sFamily second({{Off, true}});
+    cSceneSafeNode doomedLeaf(QStringLiteral("leaf"), true);
+    auto doomed = std::make_unique<cSceneSafeNode>(QStringLiteral("doomed"), QList<cSceneSafeNode*>{&doomedLeaf},
+                                                   cSceneSafeNode::Row);
+    cEventCounter posted(second.mParent.get());
+    QObject::connect(first.mParent.get(), &cSceneSafeNode::onGSChanged, first.mParent.get(), [&doomed] {
+        doomed.reset();
+        cSceneSafeNode::DeliverPostedRecalculations();
+    });
+    first.mLeaves[0]->setOnGS(Off);
+    doomedLeaf.setOnGS(On);
+    second.mLeaves[0]->setOnGS(On);
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+    EXPECT_EQ(first.mParent->onGS(), Off);
+    EXPECT_EQ(second.mParent->onGS(), On);
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(doomedLeaf.rowParentNode(), nullptr);
+    Settle();
+    EXPECT_EQ(posted.Total(), 1);
+    EXPECT_EQ(second.mParent->GetPendingEvents(), 0u);
+}
+
 // addChild of a child posts nothing; removeChild of a non-child still posts
 // the four recalculations, in order.
 TEST(SceneSafeNode, AddAndRemoveChildQueueTheRecalculations)
