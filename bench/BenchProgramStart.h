@@ -5,7 +5,8 @@
 // state with the parts a benchmark gives it (every file in a temporary
 // folder, every socket on loopback), and a scenario run in a child process
 // of its own, so that its time is a cold start and its peak memory (maximum
-// resident set) is its own.
+// resident set) is its own. With VANTOR_BENCH_END_AT_STATE set, the child
+// ends as soon as its state is reached, for profiling the start alone.
 
 #include "Common/Qt/SettingsKeys.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
@@ -36,6 +37,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -131,7 +133,13 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
         if (connectedMs < 0)
         {
             connectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            if (qEnvironmentVariableIsSet("BENCH_EXIT_AT_REACHED")) { fprintf(stderr, "REACHED %f\n", connectedMs); ::_exit(0); }
+            // For profiling the start alone: the process ends here, its
+            // time on standard error, before anything is torn down.
+            if (qEnvironmentVariableIsSet("VANTOR_BENCH_END_AT_STATE"))
+            {
+                std::fprintf(stderr, "State reached after %.1f ms\n", connectedMs);
+                ::_exit(0);
+            }
             current->GetMainWindow()->close();
         }
     });
