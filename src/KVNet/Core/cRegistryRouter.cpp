@@ -96,7 +96,7 @@ class cRegistryRouter::cState
 public:
     cState()
         : mNameMap(new cNetObjectHashMap)
-        , mNameTable(static_cast<char(*)[cNameSize]>(std::calloc(cMaxHandles, cNameSize)))
+        , mNameTable(static_cast<char (*)[cNameSize]>(std::calloc(cMaxHandles, cNameSize)))
         , mObjectTable(static_cast<cNetObject**>(std::calloc(cMaxHandles, sizeof(cNetObject*))))
         , mHandleRing(new UWORD[cMaxHandles])
     {

@@ -88,10 +88,7 @@ private:
     {
         qulonglong mKey;
         bool operator==(sCellKey other) const { return mKey == other.mKey; }
-        friend uint qHash(sCellKey key, uint seed = 0)
-        {
-            return uint((key.mKey * 0x9E3779B97F4A7C15ull) >> 32) ^ seed;
-        }
+        friend uint qHash(sCellKey key, uint seed = 0) { return uint((key.mKey * 0x9E3779B97F4A7C15ull) >> 32) ^ seed; }
     };
     QHash<sCellKey, cSceneSafeCell*> mCellTable;
     QVector<cSceneSafeCell*> mCells;
