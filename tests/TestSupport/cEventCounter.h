@@ -1,6 +1,6 @@
 #pragma once
 
-// Counts the events of one type that the objects it filters get.
+// Counts the events of one type that the object it watches gets.
 
 #include <QEvent>
 #include <QObject>
@@ -8,9 +8,10 @@
 class cEventCounter : public QObject
 {
 public:
-    explicit cEventCounter(QEvent::Type type)
+    cEventCounter(QObject* watched, QEvent::Type type)
         : mType(type)
     {
+        watched->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override
     {

@@ -62,8 +62,7 @@ TEST_F(SmallWidgets, ColouredPanel_FollowsItsDriver_AndRepaintsOnlyOnChange)
     panel->resize(80, 40);
     panel->show();
     Settle();
-    cEventCounter counter(QEvent::Paint);
-    panel->installEventFilter(&counter);
+    cEventCounter counter(panel, QEvent::Paint);
 
     struct sCase
     {

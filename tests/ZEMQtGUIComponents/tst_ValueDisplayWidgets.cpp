@@ -145,10 +145,9 @@ TEST_F(ValueDisplayWidgets, Clock_ShowsTheClientsTime_AndTouchesOnlyChangedField
 
     clock.show();
     Settle();
-    cEventCounter hours(QEvent::Paint), minutes(QEvent::Paint), seconds(QEvent::Paint);
-    ui.mHoursField->installEventFilter(&hours);
-    ui.mMinutesField->installEventFilter(&minutes);
-    ui.mSecondsField->installEventFilter(&seconds);
+    cEventCounter hours(ui.mHoursField, QEvent::Paint);
+    cEventCounter minutes(ui.mMinutesField, QEvent::Paint);
+    cEventCounter seconds(ui.mSecondsField, QEvent::Paint);
     // A second tick within the same second.
     clock.UpdateTime();
     Settle();

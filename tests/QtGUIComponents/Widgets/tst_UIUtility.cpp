@@ -262,8 +262,7 @@ TEST(TwinTextLayout, MinimumSizeAddsWidthsAndTakesTheTallerHeight)
 TEST(UIUtility, ALayoutGivenBeforeShowPostsNothingAndStillLaysOut)
 {
     QWidget window;
-    cEventCounter counter(QEvent::LayoutRequest);
-    window.installEventFilter(&counter);
+    cEventCounter counter(&window, QEvent::LayoutRequest);
     auto* layout = cUIUtility::NewLayout<QVBoxLayout>(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

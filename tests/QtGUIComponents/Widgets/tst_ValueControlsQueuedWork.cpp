@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
+#include "TestSupport/cEventCounter.h"
 #include "TestSupport/ShownPixels.h"
 #include "WidgetTestSupport.h"
 
@@ -33,25 +34,6 @@
 namespace ValueControlsQueuedWorkTest
 {
 using WidgetTest::Settle;
-
-// Counts the events of one type an object receives.
-class cEventCounter : public QObject
-{
-public:
-    cEventCounter(QObject* watched, QEvent::Type type)
-        : mType(type)
-    {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == mType)
-            ++mCount;
-        return false;
-    }
-    QEvent::Type mType;
-    int mCount = 0;
-};
 
 TEST(ValueControlsQueuedWork, RequestsOfManyInterpretersArriveTogetherEachInOrder)
 {
