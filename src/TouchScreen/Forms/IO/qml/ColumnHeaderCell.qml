@@ -26,37 +26,29 @@ Rectangle {
     border.color: assignedValid ? "#101010" : "black"
     color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
 
-    // The overlays seldom show: they are made only while one does. (Written
-    // out, not as an inline component: a file with one is compiled afresh
-    // at every start, its disk cache never matching.)
+    // The overlays seldom show: they are made only while one does.
     Loader {
         anchors.fill: parent
         anchors.margins: 2 * cell.s
         active: cell.qoShown || cell.polarityShown || cell.phantomShown
         sourceComponent: Item {
-            Rectangle {
+            HeaderCellOverlay {
                 objectName: "qoOverlay"
-                anchors.fill: parent
-                radius: 6 * cell.s
-                border.width: 4 * cell.s
+                s: cell.s
                 visible: cell.qoShown
                 color: "#100000ff"
                 border.color: "#600000ff"
             }
-            Rectangle {
+            HeaderCellOverlay {
                 objectName: "polarityOverlay"
-                anchors.fill: parent
-                radius: 6 * cell.s
-                border.width: 4 * cell.s
+                s: cell.s
                 visible: cell.polarityShown
                 color: "#10ffff00"
                 border.color: "#60ffff00"
             }
-            Rectangle {
+            HeaderCellOverlay {
                 objectName: "phantomOverlay"
-                anchors.fill: parent
-                radius: 6 * cell.s
-                border.width: 4 * cell.s
+                s: cell.s
                 visible: cell.phantomShown
                 color: "#10ff0000"
                 border.color: "#60ff0000"
