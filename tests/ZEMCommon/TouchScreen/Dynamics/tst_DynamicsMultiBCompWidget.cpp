@@ -3,6 +3,8 @@
 // gestures on both views, pictures at both scales, and meters and setters
 // from the message pump while it paints.
 
+#include "../MultibandRatios.h"
+
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsMultiBCompViews.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsMultiBCompWidget.h"
 
@@ -529,5 +531,16 @@ TEST_F(DynamicsMultiBCompWidgetTest, MetersAndSettersFromThePumpWhilePainting)
     Paint();
     for (double y : mGraph->GetGainCurveWidget()->GetDynamicRows())
         ASSERT_TRUE(std::isfinite(y));
+}
+
+// Every index of the ratio control gives its band 1 - 1/ratio of its entry.
+TEST_F(DynamicsMultiBCompWidgetTest, EveryRatioIndexGivesItsBandTheMultiplierOfItsRatio)
+{
+    for (UWORD index = 0; index < 53; ++index)
+    {
+        mGraph->SetRatio(MBC_BAND_3, index);
+        EXPECT_NEAR(Band(2).mRatioMultiplier, 1.0 - 1.0 / MultibandRatios::cRatios[index], 1e-12)
+            << "ratio index " << index;
+    }
 }
 } // namespace DynamicsMultiBCompWidgetTest

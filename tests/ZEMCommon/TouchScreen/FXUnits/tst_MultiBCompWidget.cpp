@@ -4,6 +4,8 @@
 // the meter object's cycles, pictures at both scales, and setters and meters
 // from other threads.
 
+#include "../MultibandRatios.h"
+
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompSPlanePEQBand.h"
@@ -678,5 +680,16 @@ TEST_F(MultiBCompWidgetTest, AGraphDestroyedWhileMeterMessagesArrive)
         Pump();
     };
     EXPECT_TRUE(WhileMetering(cycle, [this] { mGraph.reset(); }));
+}
+
+// Every index of the ratio control gives its band 1 - 1/ratio of its entry.
+TEST_F(MultiBCompWidgetTest, EveryRatioIndexGivesItsBandTheMultiplierOfItsRatio)
+{
+    for (UWORD index = 0; index < 53; ++index)
+    {
+        mGraph->SetRatio(2, index);
+        EXPECT_NEAR(Band(2).mRatioMultiplier, 1.0 - 1.0 / MultibandRatios::cRatios[index], 1e-12)
+            << "ratio index " << index;
+    }
 }
 } // namespace MultiBCompWidgetTest
