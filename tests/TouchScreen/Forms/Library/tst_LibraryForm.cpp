@@ -507,4 +507,50 @@ TEST_P(LibraryForm, UnservedTypesAreTracedAndOfferNothing)
     EXPECT_FALSE(popup->GetRecallButton()->isEnabled());
 }
 
+// The recall permission by library type and channel, one row per case:
+// the user permission by its number, or none (the blocker stays off). An FX
+// return has no channel PEQ, so a PEQ library never follows one.
+class LibraryRecallPermission : public LibraryForm
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scale, LibraryRecallPermission, ::testing::Values(1.0));
+
+TEST_P(LibraryRecallPermission, EachTypeAndChannelIsGuardedByItsPermission)
+{
+    constexpr int cNone = -1;
+    const struct
+    {
+        eLibraryType mType;
+        eChannelStripType mChannel;
+        int mPermission;
+    } rows[] = {
+        {eLibraryTypeGate, eChannelStripInput, 13},
+        {eLibraryTypeCompressor, eChannelStripInput, 13},
+        {eLibraryTypeCompressor, eChannelStripMonoGroup, 13},
+        {eLibraryTypeCompressor, eChannelStripMonoAux, 20},
+        {eLibraryTypeCompressor, eChannelStripMain, 20},
+        {eLibraryTypePEQ, eChannelStripInput, 12},
+        {eLibraryTypePEQ, eChannelStripMonoGroup, 12},
+        {eLibraryTypePEQ, eChannelStripMonoAux, 18},
+        {eLibraryTypePEQ, eChannelStripMain, 18},
+        {eLibraryTypeGEQ, eChannelStripMonoGroup, 12},
+        {eLibraryTypeGEQ, eChannelStripMonoAux, 19},
+        {eLibraryTypeFXPEQ, eChannelStripFXReturn, 26},
+        {eLibraryTypePreampModel, eChannelStripInput, 10},
+        {eLibraryTypeInput, eChannelStripInput, cNone},
+        {eLibraryTypeMix, eChannelStripMonoAux, cNone},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "library type " << int(row.mType) << ", strip type " << int(row.mChannel));
+        ASSERT_NO_FATAL_FAILURE(Select(row.mChannel, 0));
+        Settle();
+        cLibraryForm popup(mForm, row.mType);
+        ASSERT_NE(popup.GetFollowedChannel(), nullptr) << "the channel suits the type";
+        EXPECT_EQ(popup.GetRecallBlocker()->IsEnabled(), row.mPermission != cNone);
+        if (row.mPermission != cNone)
+            EXPECT_EQ(int(popup.GetRecallBlocker()->GetPermission()), row.mPermission);
+    }
+}
+
 #include "tst_LibraryForm.moc"
