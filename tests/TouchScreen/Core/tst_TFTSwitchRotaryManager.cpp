@@ -32,6 +32,8 @@
 namespace TFTSwitchRotaryManagerTest
 {
 using M = cTFTSwitchRotaryManager;
+// Setup Surface held for 50 ticks opens the dimmer page.
+constexpr int cHoldTicks = 50;
 
 // The window as the key manager sees it: the sections it is told of and
 // the sub-screens it is asked to open.
@@ -168,7 +170,7 @@ TEST_F(TFTSwitchRotaryManager, SetupSurfaceHeldFiftyTicksOpensTheDimmerPage_Even
         SetKey(TFT_STATE_SETUP_SURFACE, true);
         // The second press of the section's key goes back to processing.
         EXPECT_EQ(mManager->GetTFTState(), alreadyShown ? TFT_STATE_PROCESSING : TFT_STATE_SETUP_SURFACE);
-        for (int tick = 1; tick < M::cHoldTicks; ++tick)
+        for (int tick = 1; tick < cHoldTicks; ++tick)
             Tick();
         Settle();
         EXPECT_TRUE(mWindow.mScreenStates.empty());
@@ -191,7 +193,7 @@ TEST_F(TFTSwitchRotaryManager, AnotherKeyEndsTheHold)
     EXPECT_TRUE(mManager->IsHoldingSetupSurface());
     Press(TFT_STATE_METERS);
     EXPECT_FALSE(mManager->IsHoldingSetupSurface());
-    for (int tick = 0; tick < 2 * M::cHoldTicks; ++tick)
+    for (int tick = 0; tick < 2 * cHoldTicks; ++tick)
         Tick();
     Settle();
     EXPECT_TRUE(mWindow.mScreenStates.empty());
