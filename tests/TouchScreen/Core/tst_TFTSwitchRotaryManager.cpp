@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,5 +244,39 @@ TEST_F(TFTSwitchRotaryManager, ASettingsScreenHasNoProcessing_ItsKeyAgainShowsNo
         mManager.reset();
         Pump();
     }
+}
+// Every key and LED of the screen-select table, state by state: the key's
+// object to the manager's method, the manager's parameter to the LED's
+// object, then the deselect message to the bank switcher manager.
+TEST_F(TFTSwitchRotaryManager, EveryKeyAndLEDOfTheTableIsLinkedToItsMethod)
+{
+    const char* const sections[10] = {"Processing",    "Meters",  "FX",           "IO",
+                                      "Scenes",        "Ganging", "Setup Tarvex", "Setup Surface",
+                                      "Setup Utility", "Routing"};
+    std::vector<std::string> expected;
+    char line[160];
+    for (int state = 0; state < 10; ++state)
+    {
+        std::snprintf(line, sizeof(line),
+                      "Control Surface %s Switch 0x1000 -> TFT Switch Rotary Manager Name 0x%X sync 0 remove 0 "
+                      "bidirectional 0",
+                      sections[state], 4097 + state);
+        expected.push_back(line);
+    }
+    for (int state = 0; state < 10; ++state)
+    {
+        std::snprintf(line, sizeof(line),
+                      "TFT Switch Rotary Manager Name 0x%X -> Control Surface %s LED 0x1000 sync 1 remove 0 "
+                      "bidirectional 0",
+                      4107 + state, sections[state]);
+        expected.push_back(line);
+    }
+    expected.push_back(
+        "TFT Switch Rotary Manager Name 0x1015 -> Bank Switcher Manager 0x1005 sync 0 remove 0 bidirectional 0");
+    cLinkCommandRecorder links;
+    {
+        M editor(nullptr, APP_TYPE_VANTOR, "");
+    }
+    EXPECT_EQ(links.Lines(), expected);
 }
 } // namespace TFTSwitchRotaryManagerTest
