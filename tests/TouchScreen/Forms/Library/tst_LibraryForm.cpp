@@ -507,15 +507,16 @@ TEST_P(LibraryForm, UnservedTypesAreTracedAndOfferNothing)
     EXPECT_FALSE(popup->GetRecallButton()->isEnabled());
 }
 
+// The popup's tables, row by row, at one scale.
+class LibraryTables : public LibraryForm
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scale, LibraryTables, ::testing::Values(1.0));
+
 // The recall permission by library type and channel, one row per case:
 // the user permission by its number, or none (the blocker stays off). An FX
 // return has no channel PEQ, so a PEQ library never follows one.
-class LibraryRecallPermission : public LibraryForm
-{
-};
-INSTANTIATE_TEST_SUITE_P(Scale, LibraryRecallPermission, ::testing::Values(1.0));
-
-TEST_P(LibraryRecallPermission, EachTypeAndChannelIsGuardedByItsPermission)
+TEST_P(LibraryTables, EachTypeAndChannelIsGuardedByItsPermission)
 {
     constexpr int cNone = -1;
     const struct
@@ -550,6 +551,36 @@ TEST_P(LibraryRecallPermission, EachTypeAndChannelIsGuardedByItsPermission)
         EXPECT_EQ(popup.GetRecallBlocker()->IsEnabled(), row.mPermission != cNone);
         if (row.mPermission != cNone)
             EXPECT_EQ(int(popup.GetRecallBlocker()->GetPermission()), row.mPermission);
+    }
+}
+
+// Each type's popup is named after its alias and titled by its row.
+TEST_P(LibraryTables, EachTypeIsNamedAfterItsAliasAndTitledByItsRow)
+{
+    const struct
+    {
+        eLibraryType mType;
+        const char* mAlias;
+        const char* mTitle;
+    } rows[] = {
+        {eLibraryTypeGate, "Gate", "Gate Libraries"},
+        {eLibraryTypeCompressor, "Comp", "Druvo Compressor Libraries"},
+        {eLibraryTypePEQ, "PEQ", "Parametric EQ Libraries"},
+        {eLibraryTypeGEQ, "GEQ", "Graphic EQ Libraries"},
+        {eLibraryTypeFXPEQ, "FX PEQ", "FX Unit PEQ Libraries"},
+        {eLibraryTypeInput, "Input", "Input Channel Libraries"},
+        {eLibraryTypeMix, "Mix", "Mix Channel Libraries"},
+        {eLibraryTypePreampModel, "Preamp Model", "Preamp Model Libraries"},
+        {eLibraryTypeBallistics, "Ballistics", "Metering Ballistics Libraries"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mAlias);
+        cLibraryForm popup(mForm, row.mType);
+        EXPECT_EQ(popup.objectName(), QStringLiteral("cLibraryForm - ") + row.mAlias);
+        // Named "mLibraryPanel" and the alias; the panel drops the leading "m".
+        EXPECT_EQ(popup.GetPanel()->objectName(), QStringLiteral("LibraryPanel") + row.mAlias);
+        EXPECT_EQ(popup.GetPanel()->GetTitleText(), QString(row.mTitle));
     }
 }
 
