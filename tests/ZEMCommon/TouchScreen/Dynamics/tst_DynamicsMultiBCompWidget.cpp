@@ -543,4 +543,25 @@ TEST_F(DynamicsMultiBCompWidgetTest, EveryRatioIndexGivesItsBandTheMultiplierOfI
             << "ratio index " << index;
     }
 }
+
+// Each band's main and outline colour, and its fill's top and bottom colours.
+TEST_F(DynamicsMultiBCompWidgetTest, EachBandTakesItsColours)
+{
+    const struct
+    {
+        QColor mMain, mFillTop, mFillBottom;
+    } bands[4] = {
+        {QColor(194, 0, 149), QColor(255, 82, 189, 120), QColor(195, 0, 149, 120)},
+        {QColor(0, 206, 189), QColor(159, 221, 189, 120), QColor(0, 206, 189, 120)},
+        {QColor(0, 60, 255), QColor(54, 101, 255, 120), QColor(0, 60, 255, 120)},
+        {QColor(255, 57, 0), QColor(255, 131, 52, 120), QColor(255, 57, 0, 120)},
+    };
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_EQ(Band(b).mMainColour, bands[b].mMain) << "band " << b;
+        EXPECT_EQ(Band(b).mOutlineColour, bands[b].mMain) << "band " << b;
+        EXPECT_EQ(Band(b).mFillTopColour, bands[b].mFillTop) << "band " << b;
+        EXPECT_EQ(Band(b).mFillBottomColour, bands[b].mFillBottom) << "band " << b;
+    }
+}
 } // namespace DynamicsMultiBCompWidgetTest

@@ -692,4 +692,25 @@ TEST_F(MultiBCompWidgetTest, EveryRatioIndexGivesItsBandTheMultiplierOfItsRatio)
             << "ratio index " << index;
     }
 }
+
+// Each band's line colour in both layouts; its fill is the same colour at
+// alpha 120.
+TEST_F(MultiBCompWidgetTest, EachBandTakesTheColourOfItsLayout)
+{
+    const QColor four[4] = {QColor(255, 0, 255), QColor(16, 176, 177), QColor(0, 0, 255), QColor(255, 0, 0)};
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_EQ(Band(b).mLineColour, four[b]) << "four bands, band " << b;
+        EXPECT_EQ(Band(b).mFillColour, QColor(four[b].red(), four[b].green(), four[b].blue(), 120))
+            << "four bands, band " << b;
+    }
+    MakeGraph(cMultiBCompWidget::eMBCThreeBand, QSize(573, 128));
+    const QColor three[3] = {QColor(255, 0, 255), QColor(16, 176, 177), QColor(255, 0, 0)};
+    for (int b = 0; b < 3; ++b)
+    {
+        EXPECT_EQ(Band(b).mLineColour, three[b]) << "three bands, band " << b;
+        EXPECT_EQ(Band(b).mFillColour, QColor(three[b].red(), three[b].green(), three[b].blue(), 120))
+            << "three bands, band " << b;
+    }
+}
 } // namespace MultiBCompWidgetTest
