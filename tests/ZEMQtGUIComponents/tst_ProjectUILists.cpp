@@ -188,6 +188,80 @@ TEST_F(ProjectUIListsTest, ListsKeepTheirOddEntries)
               cProjectUIUtility::GetCompressor16TRatioRepresentedData()->mValues);
 }
 
+// Every entry of the four compressor ratio lists and the PEQ width list:
+// value i and its text.
+TEST_F(ProjectUIListsTest, TheRatioAndWidthListsHoldEveryTextOfTheirTables)
+{
+    // Entry by entry: standard, 16T, 16T VU and opto.
+    const char* const ratios[41][4] = {
+        {"1  : 1", "1  : 1", "1  : 1", "1.2 : 1"},
+        {"1.03 : 1", "1.03 : 1", "1.1 : 1", "1.2 : 1"},
+        {"1.05 : 1", "1.05 : 1", "1.25 : 1", "1.2 : 1"},
+        {"1.07 : 1", "1.1 : 1", "1.5 : 1", "1.2 : 1"},
+        {"1.1 : 1", "1.2 : 1", "1.6 : 1", "1.2 : 1"},
+        {"1.15 : 1", "1.3 : 1", "1.75 : 1", "1.2 : 1"},
+        {"1.2 : 1", "1.5 : 1", "2 : 1", "1.2 : 1"},
+        {"1.25 : 1", "1.7 : 1", "2.1 : 1", "1.5 : 1"},
+        {"1.3 : 1", "2 : 1", "2.3 : 1", "1.5 : 1"},
+        {"1.35 : 1", "2.1 : 1", "2.5 : 1", "1.5 : 1"},
+        {"1.4 : 1", "2.3 : 1", "2.6 : 1", "1.5 : 1"},
+        {"1.5 : 1", "2.5 : 1", "2.7 : 1", "1.5 : 1"},
+        {"1.6 : 1", "2.6 : 1", "2.85 : 1", "1.5 : 1"},
+        {"1.7 : 1", "2.7 : 1", "3 : 1", "1.5 : 1"},
+        {"1.8 : 1", "2.85 : 1", "3.1 : 1", "2 : 1"},
+        {"1.9 : 1", "3 : 1", "3.3 : 1", "2 : 1"},
+        {"2 : 1", "3.1 : 1", "3.5 : 1", "2 : 1"},
+        {"2.3 : 1", "3.3 : 1", "3.6 : 1", "2 : 1"},
+        {"2.5 : 1", "3.5 : 1", "3.7 : 1", "2 : 1"},
+        {"2.7 : 1", "3.7 : 1", "3.85 : 1", "2 : 1"},
+        {"3 : 1", "4 : 1", "4 : 1", "3 : 1"},
+        {"3.3 : 1", "4.3 : 1", "4.3 : 1", "3 : 1"},
+        {"3.5 : 1", "4.5 : 1", "4.5 : 1", "3 : 1"},
+        {"3.7 : 1", "5 : 1", "4.7 : 1", "3 : 1"},
+        {"4 : 1", "5.5 : 1", "5 : 1", "3 : 1"},
+        {"4.3 : 1", "6 : 1", "5.3 : 1", "3 : 1"},
+        {"4.5 : 1", "7 : 1", "5.5 : 1", "3 : 1"},
+        {"4.7 : 1", "8 : 1", "5.7 : 1", "4 : 1"},
+        {"5 : 1", "10 : 1", "6 : 1", "4 : 1"},
+        {"5.3 : 1", "12 : 1", "6.5 : 1", "4 : 1"},
+        {"5.5 : 1", "16 : 1", "7 : 1", "4 : 1"},
+        {"5.7 : 1", "20 : 1", "7.5 : 1", "4 : 1"},
+        {"6 : 1", "Infinity", "8 : 1", "4 : 1"},
+        {"7 : 1", "Infinity", "9 : 1", "4 : 1"},
+        {"8 : 1", "-5 : 1", "10 : 1", "6 : 1"},
+        {"10 : 1", "-3.2 : 1", "12 : 1", "6 : 1"},
+        {"12 : 1", "-2 : 1", "16 : 1", "6 : 1"},
+        {"16 : 1", "-1.7 : 1", "20 : 1", "6 : 1"},
+        {"20 : 1", "-1.5 : 1", "30 : 1", "6 : 1"},
+        {"40 : 1", "-1.2 : 1", "40 : 1", "6 : 1"},
+        {"Infinity", "-1 : 1", "Infinity", "10 : 1"},
+    };
+    using U = cProjectUIUtility;
+    const sRepresentedData* const lists[4] = {
+        U::GetCompressorStandardRatioRepresentedData(), U::GetCompressor16TRatioRepresentedData(),
+        U::GetCompressor16TVURatioRepresentedData(), U::GetCompressorOptoRatioRepresentedData()};
+    for (int list = 0; list < 4; ++list)
+    {
+        ASSERT_EQ(lists[list]->mCount, 41);
+        for (int i = 0; i < 41; ++i)
+        {
+            EXPECT_EQ(At(lists[list], i).mValue, i) << "list " << list << " entry " << i;
+            EXPECT_EQ(At(lists[list], i).mText, QString(ratios[i][list])) << "list " << list << " entry " << i;
+        }
+    }
+
+    const char* const widths[25] = {"1.5", "1.4", "1.3", "1.2", "1.1", "1",    "0.95", "0.9",  "0.85",
+                                    "0.8", "3/4", "0.7", "2/3", "0.6", "0.55", "0.5",  "0.45", "0.4",
+                                    "1/3", "0.3", "1/4", "0.2", "1/6", "0.13", "1/9"};
+    const sRepresentedData* width = U::GetPEQWidthRepresentedData();
+    ASSERT_EQ(width->mCount, 25);
+    for (int i = 0; i < 25; ++i)
+    {
+        EXPECT_EQ(At(width, i).mValue, i) << "width " << i;
+        EXPECT_EQ(At(width, i).mText, QString(widths[i])) << "width " << i;
+    }
+}
+
 TEST_F(ProjectUIListsTest, DescriptorsExistOnlyBetweenInitAndCleanUp)
 {
     const sRepresentedData* main = cProjectUIUtility::GetRepresentedData(eChannelStripMain);

@@ -263,3 +263,13 @@ TEST(PEQBands, DragsAndPinchesStayInTheirRanges)
     EXPECT_EQ(hpf.GetWidth(), 0);
     EXPECT_EQ(hpfGain.count(), 0);
 }
+
+TEST(PEQBands, TheWidthTableHoldsTheQOfEveryWidthIndex)
+{
+    const double widths[25] = {0.92,  0.991, 1.073, 1.169, 1.281, 1.415,  1.492, 1.578, 1.673,
+                               1.781, 1.903, 2.041, 2.145, 2.388, 2.608,  2.872, 3.194, 3.596,
+                               4.319, 4.801, 5.765, 7.209, 8.653, 11.096, 12.022};
+    ASSERT_EQ(cPEQQmlBandBase::NUMBER_OF_WIDTH_VALUES, 25);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(cPEQQmlBandBase::WIDTH_TO_Q_LOOKUP[i], widths[i]) << "width " << i;
+}

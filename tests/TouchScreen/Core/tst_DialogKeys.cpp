@@ -88,7 +88,7 @@ TEST_F(DialogKeys, SetupSurfaceHeldOpensTheDimmerPageOnTheSurfaceSetupForm)
 {
     SetKey(TFT_STATE_SETUP_SURFACE, true);
     EXPECT_EQ(MainSlot(), "SurfaceSetupFormHolder");
-    for (int tick = 0; tick < cTFTSwitchRotaryManager::cHoldTicks; ++tick)
+    for (int tick = 0; tick < 50; ++tick) // the hold of Setup Surface
         Tick();
     const std::string opened = std::string(ShellForms::cSurfaceSetupForm) + " SetScreenState 1";
     ASSERT_TRUE(WaitUntil([this, &opened]() {

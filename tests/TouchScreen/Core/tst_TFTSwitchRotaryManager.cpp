@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@
 namespace TFTSwitchRotaryManagerTest
 {
 using M = cTFTSwitchRotaryManager;
+// Setup Surface held for 50 ticks opens the dimmer page.
+constexpr int cHoldTicks = 50;
 
 // The window as the key manager sees it: the sections it is told of and
 // the sub-screens it is asked to open.
@@ -168,7 +171,7 @@ TEST_F(TFTSwitchRotaryManager, SetupSurfaceHeldFiftyTicksOpensTheDimmerPage_Even
         SetKey(TFT_STATE_SETUP_SURFACE, true);
         // The second press of the section's key goes back to processing.
         EXPECT_EQ(mManager->GetTFTState(), alreadyShown ? TFT_STATE_PROCESSING : TFT_STATE_SETUP_SURFACE);
-        for (int tick = 1; tick < M::cHoldTicks; ++tick)
+        for (int tick = 1; tick < cHoldTicks; ++tick)
             Tick();
         Settle();
         EXPECT_TRUE(mWindow.mScreenStates.empty());
@@ -191,7 +194,7 @@ TEST_F(TFTSwitchRotaryManager, AnotherKeyEndsTheHold)
     EXPECT_TRUE(mManager->IsHoldingSetupSurface());
     Press(TFT_STATE_METERS);
     EXPECT_FALSE(mManager->IsHoldingSetupSurface());
-    for (int tick = 0; tick < 2 * M::cHoldTicks; ++tick)
+    for (int tick = 0; tick < 2 * cHoldTicks; ++tick)
         Tick();
     Settle();
     EXPECT_TRUE(mWindow.mScreenStates.empty());
@@ -241,5 +244,39 @@ TEST_F(TFTSwitchRotaryManager, ASettingsScreenHasNoProcessing_ItsKeyAgainShowsNo
         mManager.reset();
         Pump();
     }
+}
+// Every key and LED of the screen-select table, state by state: the key's
+// object to the manager's method, the manager's parameter to the LED's
+// object, then the deselect message to the bank switcher manager.
+TEST_F(TFTSwitchRotaryManager, EveryKeyAndLEDOfTheTableIsLinkedToItsMethod)
+{
+    const char* const sections[10] = {"Processing",    "Meters",  "FX",           "IO",
+                                      "Scenes",        "Ganging", "Setup Tarvex", "Setup Surface",
+                                      "Setup Utility", "Routing"};
+    std::vector<std::string> expected;
+    char line[160];
+    for (int state = 0; state < 10; ++state)
+    {
+        std::snprintf(line, sizeof(line),
+                      "Control Surface %s Switch 0x1000 -> TFT Switch Rotary Manager Name 0x%X sync 0 remove 0 "
+                      "bidirectional 0",
+                      sections[state], 4097 + state);
+        expected.push_back(line);
+    }
+    for (int state = 0; state < 10; ++state)
+    {
+        std::snprintf(line, sizeof(line),
+                      "TFT Switch Rotary Manager Name 0x%X -> Control Surface %s LED 0x1000 sync 1 remove 0 "
+                      "bidirectional 0",
+                      4107 + state, sections[state]);
+        expected.push_back(line);
+    }
+    expected.push_back(
+        "TFT Switch Rotary Manager Name 0x1015 -> Bank Switcher Manager 0x1005 sync 0 remove 0 bidirectional 0");
+    cLinkCommandRecorder links;
+    {
+        M editor(nullptr, APP_TYPE_VANTOR, "");
+    }
+    EXPECT_EQ(links.Lines(), expected);
 }
 } // namespace TFTSwitchRotaryManagerTest

@@ -451,7 +451,7 @@ std::vector<sBiquadPinnedFunction> BiquadPinnedFunctions()
              const int index = s.mShape < 0 ? 0 : s.mShape > 24 ? 24 : int(s.mShape);
              return FormulaBell(s, widths[index], 0.30201242);
          },
-         {-2, 0, 5, 13, 24, 40}},
+         {-2, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 40}},
         {"ConstantQBell",
          [](const sBiquadSettings& s) {
              sBiquad q;

@@ -118,6 +118,61 @@ TEST(LibraryKey, Tables_AliasesObjectsAndDescriptions)
         gate, sLibraryKey(QStringLiteral("BASS"), eLibraryLocationUser, eLibraryTypeGate)));
 }
 
+// Every row of the two tables: each type's alias and its library objects in
+// order, and each object's description.
+TEST(LibraryKey, EveryTypesAliasAndObjects_EveryObjectsDescription)
+{
+    const struct
+    {
+        const char* mAlias;
+        QList<int> mObjects;
+    } types[12] = {
+        {"Invalid", {}},
+        {"Gate", {3, 4}},
+        {"Comp", {6}},
+        {"PEQ", {5}},
+        {"GEQ", {9}},
+        {"FX", {10}},
+        {"FX PEQ", {11}},
+        {"Input", {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13}},
+        {"Mix", {0, 5, 6, 9, 7, 8}},
+        {"Preamp Model", {13}},
+        {"Ballistics", {14}},
+        {"Skarn", {15}},
+    };
+    for (int type = 0; type < 12; ++type)
+    {
+        EXPECT_EQ(sLibraryKey::GetTypeAlias(eLibraryType(type), false), QString(types[type].mAlias)) << "type " << type;
+        EXPECT_EQ(sLibraryKey::GetTypeAlias(eLibraryType(type), true),
+                  type == 9 ? QStringLiteral("PreModel") : QString(types[type].mAlias))
+            << "type " << type;
+        QList<int> objects;
+        for (eLibraryObject object : sLibraryKey::GetLibraryObjects(eLibraryType(type)))
+            objects.append(int(object));
+        EXPECT_EQ(objects, types[type].mObjects) << "type " << type;
+    }
+
+    const char* const descriptions[16] = {"Library Object Trim",
+                                          "Library Object HPF",
+                                          "Library Object LPF",
+                                          "Library Object Gate",
+                                          "Library Object Gate Sidechain",
+                                          "Library Object Channel PEQ",
+                                          "Library Object Compressor",
+                                          "Library Object Delay",
+                                          "Library Object Preamp",
+                                          "Library Object GEQ",
+                                          "Library Object FX Unit",
+                                          "Library Object FX Unit PEQ",
+                                          "Library Object Stereo Image",
+                                          "Library Object Preamp Model",
+                                          "Library Object Metering Ballistics",
+                                          "Library Object Skarn"};
+    for (int object = 0; object < 16; ++object)
+        EXPECT_EQ(sLibraryKey::GetLibraryObjectDescription(eLibraryObject(object)), QString(descriptions[object]))
+            << "object " << object;
+}
+
 TEST(LibraryData, KeyAndData_AreSizedByTheType_AndBadStoresAreTraced)
 {
     cLibraryData data = Filled(eLibraryTypeGate);

@@ -23,6 +23,40 @@ std::vector<float> Curve(const sParameters& p, int columns, int* first = nullptr
     return out;
 }
 
+// The models' ratio lists as the curve's own table gives them, entry 0 first.
+const float cStandardRatios[41] = {1,    1.025f, 1.05f, 1.075f, 1.1f, 1.15f, 1.2f,  1.25f, 1.3f,  1.35f, 1.4f,
+                                   1.5f, 1.6f,   1.7f,  1.8f,   1.9f, 2,     2.25f, 2.5f,  2.75f, 3,     3.25f,
+                                   3.5f, 3.75f,  4,     4.25f,  4.5f, 4.75f, 5,     5.25f, 5.5f,  5.75f, 6,
+                                   7,    8,      10,    12,     16,   20,    40,    60};
+const float cOptoRatios[41] = {1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f,
+                               2,    2,    2,    2,    2,    2,    3,    3,    3,    3,    3,    3,    3,    4,
+                               4,    4,    4,    4,    4,    4,    6,    6,    6,    6,    6,    6,    10};
+const float c16TRatios[41] = {1,    1.025f, 1.05f, 1.1f,  1.2f,  1.3f,  1.5f,  1.7f, 2,     2.1f, 2.25f,
+                              2.5f, 2.6f,   2.75f, 2.85f, 3,     3.1f,  3.25f, 3.5f, 3.75f, 4,    4.25f,
+                              4.5f, 5,      5.5f,  6,     7,     8,     10,    12,   16,    20,   60,
+                              60,   -5,     -3.2f, -2,    -1.7f, -1.5f, -1.2f, -1};
+const float c16VURatios[41] = {1,     1.1f,  1.25f, 1.5f,  1.6f,  1.75f, 2,    2.1f,  2.25f, 2.5f, 2.6f,
+                               2.75f, 2.85f, 3,     3.1f,  3.25f, 3.5f,  3.6f, 3.75f, 3.85f, 4,    4.25f,
+                               4.5f,  4.75f, 5,     5.25f, 5.5f,  5.75f, 6,    6.5f,  7,     7.5f, 8,
+                               9,     10,    12,    16,    20,    30,    40,   60};
+
+// The list a model's curve reads: models 2, 3 and 4 their own, every other
+// model (and a value that is no model) the standard one.
+const float* RatiosOfModel(SLONG type)
+{
+    switch (type)
+    {
+    case 2:
+        return cOptoRatios;
+    case 3:
+        return c16TRatios;
+    case 4:
+        return c16VURatios;
+    default:
+        return cStandardRatios;
+    }
+}
+
 double Input(int column, int columns)
 {
     return (1.0 - double(column) / columns) * -92.0;
@@ -53,7 +87,7 @@ TEST(CompressorCurve, EveryModelFollowsItsRatioAndKnee)
                     p.mThreshold = threshold;
                     p.mSoftKnee = soft;
                     const std::vector<float> out = Curve(p, columns);
-                    const double ratio = CompressorCurve::Ratio(type, index);
+                    const double ratio = RatiosOfModel(type)[index];
                     const bool knee = soft && type != eCompress16VU;
                     for (int i = 0; i < columns; ++i)
                         ASSERT_NEAR(out[i], Output(Input(i, columns), threshold, ratio, knee), 0.01)
@@ -142,25 +176,13 @@ TEST(CompressorCurve, PeakLimiter76_UsesItsOwnRatioAndThreshold)
 
 TEST(CompressorCurve, RatioListsOfTheModels)
 {
-    const float opto[41] = {1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f,
-                            2,    2,    2,    2,    2,    2,    3,    3,    3,    3,    3,    3,    3,    4,
-                            4,    4,    4,    4,    4,    4,    6,    6,    6,    6,    6,    6,    10};
-    const float t16[41] = {1,    1.025f, 1.05f, 1.1f,  1.2f,  1.3f,  1.5f,  1.7f, 2,     2.1f, 2.25f,
-                           2.5f, 2.6f,   2.75f, 2.85f, 3,     3.1f,  3.25f, 3.5f, 3.75f, 4,    4.25f,
-                           4.5f, 5,      5.5f,  6,     7,     8,     10,    12,   16,    20,   60,
-                           60,   -5,     -3.2f, -2,    -1.7f, -1.5f, -1.2f, -1};
-    const float vu[41] = {1,    1.1f,  1.25f, 1.5f, 1.6f,  1.75f, 2,  2.1f,  2.25f, 2.5f,  2.6f, 2.75f, 2.85f, 3,
-                          3.1f, 3.25f, 3.5f,  3.6f, 3.75f, 3.85f, 4,  4.25f, 4.5f,  4.75f, 5,    5.25f, 5.5f,  5.75f,
-                          6,    6.5f,  7,     7.5f, 8,     9,     10, 12,    16,    20,    30,   40,    60};
-    for (int i = 0; i < 41; ++i)
-    {
-        EXPECT_EQ(CompressorCurve::Ratio(eCompressOpto, UWORD(i)), opto[i]) << i;
-        EXPECT_EQ(CompressorCurve::Ratio(eCompress16T, UWORD(i)), t16[i]) << i;
-        EXPECT_EQ(CompressorCurve::Ratio(eCompress16VU, UWORD(i)), vu[i]) << i;
-    }
-    EXPECT_EQ(CompressorCurve::Ratio(eCompressManualRMS, 16), 2.0f);
-    EXPECT_EQ(CompressorCurve::Ratio(eCompressManualPeak, 40), 60.0f);
+    // Every entry of every list, for each model that reads it; 9 is no model.
+    for (SLONG type : {0, 1, 2, 3, 4, 9})
+        for (int i = 0; i < 41; ++i)
+            EXPECT_EQ(CompressorCurve::Ratio(type, UWORD(i)), RatiosOfModel(type)[i])
+                << "model " << type << " entry " << i;
     // An index beyond the lists reads their last entry.
     EXPECT_EQ(CompressorCurve::Ratio(eCompressOpto, 500), 10.0f);
+    EXPECT_EQ(CompressorCurve::Ratio(eCompressManualPeak, 41), 60.0f);
 }
 } // namespace CompressorCurveTests

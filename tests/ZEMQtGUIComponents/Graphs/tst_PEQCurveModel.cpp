@@ -270,4 +270,25 @@ TEST_F(PEQCurveModel, BandTypesAndPassFilterFrequency)
     mGraph->SetHPFFreq(FreqToUWORD(100.0));
     EXPECT_FALSE(highPass->NeedsCalculation()) << "the same frequency asks for nothing";
 }
+
+// Every width of the table draws the bell of its own entry.
+TEST_F(PEQCurveModel, EveryWidthOfTheTable_DrawsTheBellOfItsEntry)
+{
+    const cPEQGraph& graph = *mGraph->GetGraph();
+    cPEQBand* band = mGraph->Band(1);
+    const UWORD word = FreqToUWORD(1000.0);
+    mGraph->SetEQType(1, ePEQBell);
+    mGraph->SetGain(1, GAIN(12 * 256));
+    mGraph->SetFreq(1, word);
+    const double f = UWORDToFreq(word);
+    for (int width = 0; width < 25; ++width)
+    {
+        EXPECT_EQ(PEQCurve::cWidthTable[width], cWidths[width]) << "width " << width;
+        mGraph->SetQ(1, UWORD(width << 8));
+        band->UpdateSPlaneCalculation(&graph);
+        for (int i = 0; i < graph.Width(); i += 7)
+            ASSERT_NEAR(band->ResponseDb()[i], PEQBandDb(ePEQBell, 12, f, width, ColumnHertz(graph, i)), 0.01)
+                << "width " << width << ", column " << i;
+    }
+}
 } // namespace PEQCurveModelTests

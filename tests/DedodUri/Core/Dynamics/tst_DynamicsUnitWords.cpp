@@ -345,3 +345,49 @@ TEST_F(DynamicsUnitWords, AllBandsOut_SwitchesToTheAllBandsOutWord)
     EXPECT_EQ(in.mWords.at(81), Masked(COEFF_LOOKUP.GetCoeff(0, 0, 0)));
     EXPECT_EQ(in.mWords.at(84), 0x10000000u) << "band 2 is out";
 }
+
+// Every step of the unit's three tables reaches the processor: the ratio
+// word of each compressor ratio step, the ratio word of each dynamic-EQ
+// cut/boost step and the band section of each dynamic-EQ width step.
+TEST_F(DynamicsUnitWords, EveryStepOfTheRatioCutBoostAndWidthTables)
+{
+    const double ratios[53] = {1,   1.025, 1.05, 1.075, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3, 1.35, 1.4, 1.45,
+                               1.5, 1.55,  1.6,  1.65,  1.7, 1.75,  1.8,  1.9,   2,   2.1,  2.2, 2.3,  2.4, 2.5,
+                               2.6, 2.8,   3,    3.2,   3.4, 3.6,   3.8,  4,     4.2, 4.4,  4.6, 4.8,  5,   5.2,
+                               5.5, 6,     6.5,  7,     7.5, 8,     9,    10,    12,  16,   20};
+    for (int step = 0; step < 53; ++step)
+    {
+        const auto writes = SetAndTick(2, MBC_RATIO_3, static_cast<UWORD>(DynamicsUnitWordsTest::Step(step)));
+        ASSERT_TRUE(writes.mWords.count(60)) << "ratio step " << step;
+        EXPECT_EQ(writes.mWords.at(60), Masked(std::trunc(-(1.0 - 1.0 / ratios[step]) * 268435456.0)))
+            << "ratio step " << step;
+    }
+
+    const double cutBoost[54] = {1.04, 1.06, 1.08, 1.1,  1.12, 1.14, 1.16, 1.18, 1.2, 1.23, 1.26, 1.29, 1.32, 1.36,
+                                 1.4,  1.45, 1.5,  1.55, 1.6,  1.65, 1.7,  1.75, 1.8, 1.85, 2,    2.15, 2.3,  2.45,
+                                 2.6,  2.75, 3,    3.25, 3.5,  3.75, 4,    4.5,  5,   6,    7,    8,    9,    10,
+                                 11,   12,   13,   14,   15,   16,   17,   18,   19,  21,   23,   25};
+    SetAndTick(8, DYNEQ_CUT_BOOST_2, 54);
+    for (int step = 0; step < 109; ++step)
+    {
+        const int n = step - 54;
+        const double m = n == 0 ? 0.0 : (n > 0 ? 1.0 : -1.0) * (1.0 - 1.0 / cutBoost[std::abs(n) - 1]);
+        const auto writes = SetAndTick(8, DYNEQ_CUT_BOOST_2, static_cast<UWORD>(step));
+        ASSERT_TRUE(writes.mWords.count(107)) << "cut/boost step " << step;
+        EXPECT_EQ(writes.mWords.at(107), Masked(std::trunc(m * 268435456.0))) << "cut/boost step " << step;
+    }
+
+    const int widths[33] = {148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409, 422,
+                            455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
+    SetAndTick(8, DYNEQ_FREQUENCY_2, FreqToUWORD(1000.0));
+    const double frequency = UWORDToFreq(Unit(8).GetPoint(DYNEQ_FREQUENCY_2));
+    for (int step = 0; step < 33; ++step)
+    {
+        const auto writes = SetAndTick(8, DYNEQ_WIDTH_2, static_cast<UWORD>(DynamicsUnitWordsTest::Step(step)));
+        double c[5];
+        cBiquadFunctions::AllpassBPF(widths[step] / 256.0, frequency, 1.0, 1.0 / DynamicsUnitWordsTest::cRate, c[0],
+                                     c[1], c[2], c[3], c[4]);
+        ASSERT_TRUE(writes.mBiquads.count(13)) << "width step " << step;
+        EXPECT_EQ(writes.mBiquads.at(13), DynamicsUnitWordsTest::RingWords(c)) << "width step " << step;
+    }
+}

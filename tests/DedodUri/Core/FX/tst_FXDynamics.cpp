@@ -69,9 +69,11 @@ TEST_F(FXDynamicsTest, Words_SlopeRatioThresholdAndTimes_OverTheirRanges)
     EXPECT_EQ(cFXManagerDriver::ConvertTimeToExpCoeff(0), cUnityWord);
     EXPECT_EQ(cFXManagerDriver::ConvertTimeToLinReleaseCoeff(0), cUnityWord);
 
-    EXPECT_EQ(cFXManagerDriver::GetDynEQQ(0), 148);
-    EXPECT_EQ(cFXManagerDriver::GetDynEQQ(5), 256);
-    EXPECT_EQ(cFXManagerDriver::GetDynEQQ(32), 3077);
+    // The width Q table, Q x 256 by width step.
+    const UWORD widthQ[33] = {148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409, 422,
+                              455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
+    for (int step = 0; step < 33; ++step)
+        EXPECT_EQ(cFXManagerDriver::GetDynEQQ(step), widthQ[step]) << "width step " << step;
 }
 
 TEST_F(FXDynamicsTest, Words_AStepBeyondATable_TakesItsNearestEnd)

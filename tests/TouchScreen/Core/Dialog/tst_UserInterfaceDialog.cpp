@@ -295,3 +295,24 @@ TEST_P(UserInterfaceDialog, TheGlobalLayerLiesAboveEverySlot_APressOnTheDimmingA
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, UserInterfaceDialog, ::testing::Values(1.0, 1.5));
+
+// Each form slot's value and where it lies on the 1024 x 768 design.
+TEST(UserInterfaceDialogSlots, EachSlotHasItsValueDesignPositionAndSize)
+{
+    const struct
+    {
+        eFormPosition mSlot;
+        int mValue;
+        QRect mPlace;
+    } places[] = {
+        {FORM_POSITION_NORTH_WEST, 0, QRect(0, 0, 112, 55)},    {FORM_POSITION_NORTH_EAST, 1, QRect(912, 0, 112, 55)},
+        {FORM_POSITION_EAST, 2, QRect(912, 59, 112, 541)},      {FORM_POSITION_SOUTH, 3, QRect(0, 605, 1024, 163)},
+        {FORM_POSITION_WEST, 4, QRect(0, 59, 112, 541)},        {FORM_POSITION_MAIN, 5, QRect(117, 0, 790, 600)},
+        {FORM_POSITION_FULL_SCREEN, 6, QRect(0, 0, 1024, 768)},
+    };
+    for (const auto& slot : places)
+    {
+        EXPECT_EQ(int(slot.mSlot), slot.mValue);
+        EXPECT_EQ(cUserInterfaceDialog::SlotDesignGeometry(slot.mSlot), slot.mPlace) << "slot " << slot.mValue;
+    }
+}

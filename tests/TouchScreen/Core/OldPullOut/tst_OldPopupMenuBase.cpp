@@ -316,3 +316,31 @@ TEST_F(OldPopupMenuBase, ASwipeAcrossTheHandlesOuterEdgeStartsADrag)
     Send(mParent.get(), QEvent::MouseButtonRelease, QPoint(x, edge - 60), Qt::NoButton);
     ASSERT_TRUE(WaitUntil([&] { return mPopup->IsOpen(); }));
 }
+
+// A blocking menu dragged by its tab dims its layer with the slide: the
+// parent's "Alpha" is the open fraction of 170.
+TEST_F(OldPopupMenuBase, ABlockingMenuDraggedOutDimsItsLayerByTheOpenFraction)
+{
+    class cBlockingPopup : public cTestPopup
+    {
+    public:
+        explicit cBlockingPopup(QWidget* parent)
+            : cTestPopup(parent, South)
+        {
+            SetBlocking(true);
+        }
+    };
+    mPopup = new cBlockingPopup(mParent.get());
+    auto* menu = new QWidget;
+    menu->resize(600, 200);
+    mPopup->SetMenuContainer(menu, true);
+    QWidget* tab = mPopup->GetTab();
+    const QPoint at = tab->rect().center();
+    const QPoint finger = tab->mapToGlobal(at);
+    QTest::mousePress(tab, Qt::LeftButton, Qt::NoModifier, at);
+    SendAt(tab, QEvent::MouseMove, finger + QPoint(0, -100));
+    const float fraction = mPopup->GetCurrentOpenFraction();
+    ASSERT_GT(fraction, 0.0f);
+    ASSERT_LT(fraction, 1.0f);
+    EXPECT_FLOAT_EQ(mParent->property("Alpha").toFloat(), fraction * 170.0f);
+}

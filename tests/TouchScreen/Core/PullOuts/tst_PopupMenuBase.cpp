@@ -21,6 +21,10 @@
 
 namespace
 {
+// A blocking pull-out dims its layer to alpha 170; every slide takes 400 ms.
+constexpr int cFullyDimmed = 170;
+constexpr int cSlideMs = 400;
+
 class cTestPullOut : public cPopupMenuBase
 {
 public:
@@ -204,7 +208,7 @@ TEST(PullOut, ABlockingPopupFadesItsLayerAndReversesFromWhereItIs)
     parts.Step(0);
     EXPECT_EQ(parts.mParent.GetAlpha(), 0);
     parts.Step(400);
-    EXPECT_EQ(parts.mParent.GetAlpha(), cPopupMenuBase::cDimmedAlpha);
+    EXPECT_EQ(parts.mParent.GetAlpha(), cFullyDimmed);
 
     popup->Close();
     parts.Step(150);
@@ -213,7 +217,7 @@ TEST(PullOut, ABlockingPopupFadesItsLayerAndReversesFromWhereItIs)
     ASSERT_LT(fraction, 1.0f);
     const int alpha = parts.mParent.GetAlpha();
     EXPECT_GT(alpha, 0);
-    EXPECT_LT(alpha, cPopupMenuBase::cDimmedAlpha);
+    EXPECT_LT(alpha, cFullyDimmed);
 
     // Open while closing: both animations start from the present place, and
     // still take the whole time.
@@ -223,14 +227,14 @@ TEST(PullOut, ABlockingPopupFadesItsLayerAndReversesFromWhereItIs)
     auto* group = qobject_cast<QParallelAnimationGroup*>(popup->GetCurrentAnimation());
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->animationCount(), 2);
-    EXPECT_EQ(group->duration(), cPopupMenuBase::cAnimationMs);
+    EXPECT_EQ(group->duration(), cSlideMs);
     auto* slide = qobject_cast<QPropertyAnimation*>(group->animationAt(0));
     auto* fade = qobject_cast<QPropertyAnimation*>(group->animationAt(1));
     EXPECT_EQ(slide->startValue().toPoint(), from);
     EXPECT_EQ(fade->propertyName(), QByteArray("Alpha"));
     // Taken as the layer's integer "Alpha" once started.
-    EXPECT_NEAR(fade->startValue().toDouble(), fraction * cPopupMenuBase::cDimmedAlpha, 1.0);
-    EXPECT_EQ(fade->endValue().toInt(), cPopupMenuBase::cDimmedAlpha);
+    EXPECT_NEAR(fade->startValue().toDouble(), fraction * cFullyDimmed, 1.0);
+    EXPECT_EQ(fade->endValue().toInt(), cFullyDimmed);
     EXPECT_EQ(RunningGroups(popup), 1);
     popup->ToggleDisplayState();
     EXPECT_TRUE(popup->IsClosing());
@@ -281,7 +285,7 @@ TEST_P(FormPullOut, SlidesOutOverItsDimmedFormAndClosesOnAPressOutside)
 
     popup->Open();
     ASSERT_NE(popup->GetCurrentAnimation(), nullptr);
-    popup->GetCurrentAnimation()->setCurrentTime(cPopupMenuBase::cAnimationMs);
+    popup->GetCurrentAnimation()->setCurrentTime(cSlideMs);
     ASSERT_TRUE(popup->IsOpen());
     Settle();
     const QImage picture = ShellPopups::Render(&mWindowLayer.mWindow);
@@ -297,7 +301,7 @@ TEST_P(FormPullOut, SlidesOutOverItsDimmedFormAndClosesOnAPressOutside)
     ASSERT_NE(blocker, nullptr);
     emit blocker->Pressed(QPoint(At(20), At(20)));
     EXPECT_TRUE(popup->IsClosing());
-    popup->GetCurrentAnimation()->setCurrentTime(cPopupMenuBase::cAnimationMs);
+    popup->GetCurrentAnimation()->setCurrentTime(cSlideMs);
     EXPECT_TRUE(popup->IsClosed());
     EXPECT_EQ(popup->parentWidget(), mForm.data());
     EXPECT_TRUE(mForm->GetLocalLayerWidgets().isEmpty());

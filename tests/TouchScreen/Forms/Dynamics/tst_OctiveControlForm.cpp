@@ -700,3 +700,32 @@ TEST_P(OctiveControlFormOnTheUnit, RelativeAndLinkEditingWriteTheEnginesUnit)
         EXPECT_EQ(Word(gain(band)), 32840) << "band " << band + 1;
     }
 }
+
+// The dynamic-EQ page's two tables, every entry: the width step's Q x 256 on
+// the graph's band, and the cut/boost index's gain slope (flat at 54,
+// 1 - 1/R above it, mirrored below).
+TEST_P(OctiveControlFormBehaviour, EveryWidthStepAndCutBoostIndexTakesItsTablesEntry)
+{
+    tForm* form = Make(0);
+    const int widthQ[33] = {148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409, 422,
+                            455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
+    for (int step = 0; step < 33; ++step)
+    {
+        Set(form->GetDynEQWidthDriver(1), UWORD(32768 + 16 * step));
+        EXPECT_EQ(form->GetDynEQGraph()->GetBand(1)->mQ, widthQ[step]) << "width step " << step;
+    }
+
+    const double ratios[54] = {1.04, 1.06, 1.08, 1.1,  1.12, 1.14, 1.16, 1.18, 1.2, 1.23, 1.26, 1.29, 1.32, 1.36,
+                               1.4,  1.45, 1.5,  1.55, 1.6,  1.65, 1.7,  1.75, 1.8, 1.85, 2,    2.15, 2.3,  2.45,
+                               2.6,  2.75, 3,    3.25, 3.5,  3.75, 4,    4.5,  5,   6,    7,    8,    9,    10,
+                               11,   12,   13,   14,   15,   16,   17,   18,   19,  21,   23,   25};
+    EXPECT_DOUBLE_EQ(form->DynEQGetRatioForCutBoost(54), 0.0);
+    for (int j = 1; j <= 54; ++j)
+    {
+        EXPECT_NEAR(form->DynEQGetRatioForCutBoost(static_cast<signed char>(54 + j)), 1.0 - 1.0 / ratios[j - 1], 1e-12)
+            << "cut/boost index " << 54 + j;
+        EXPECT_NEAR(form->DynEQGetRatioForCutBoost(static_cast<signed char>(54 - j)), -(1.0 - 1.0 / ratios[j - 1]),
+                    1e-12)
+            << "cut/boost index " << 54 - j;
+    }
+}

@@ -507,4 +507,81 @@ TEST_P(LibraryForm, UnservedTypesAreTracedAndOfferNothing)
     EXPECT_FALSE(popup->GetRecallButton()->isEnabled());
 }
 
+// The popup's tables, row by row, at one scale.
+class LibraryTables : public LibraryForm
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scale, LibraryTables, ::testing::Values(1.0));
+
+// The recall permission by library type and channel, one row per case:
+// the user permission by its number, or none (the blocker stays off). An FX
+// return has no channel PEQ, so a PEQ library never follows one.
+TEST_P(LibraryTables, EachTypeAndChannelIsGuardedByItsPermission)
+{
+    constexpr int cNone = -1;
+    const struct
+    {
+        eLibraryType mType;
+        eChannelStripType mChannel;
+        int mPermission;
+    } rows[] = {
+        {eLibraryTypeGate, eChannelStripInput, 13},
+        {eLibraryTypeCompressor, eChannelStripInput, 13},
+        {eLibraryTypeCompressor, eChannelStripMonoGroup, 13},
+        {eLibraryTypeCompressor, eChannelStripMonoAux, 20},
+        {eLibraryTypeCompressor, eChannelStripMain, 20},
+        {eLibraryTypePEQ, eChannelStripInput, 12},
+        {eLibraryTypePEQ, eChannelStripMonoGroup, 12},
+        {eLibraryTypePEQ, eChannelStripMonoAux, 18},
+        {eLibraryTypePEQ, eChannelStripMain, 18},
+        {eLibraryTypeGEQ, eChannelStripMonoGroup, 12},
+        {eLibraryTypeGEQ, eChannelStripMonoAux, 19},
+        {eLibraryTypeFXPEQ, eChannelStripFXReturn, 26},
+        {eLibraryTypePreampModel, eChannelStripInput, 10},
+        {eLibraryTypeInput, eChannelStripInput, cNone},
+        {eLibraryTypeMix, eChannelStripMonoAux, cNone},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "library type " << int(row.mType) << ", strip type " << int(row.mChannel));
+        ASSERT_NO_FATAL_FAILURE(Select(row.mChannel, 0));
+        Settle();
+        cLibraryForm popup(mForm, row.mType);
+        ASSERT_NE(popup.GetFollowedChannel(), nullptr) << "the channel suits the type";
+        EXPECT_EQ(popup.GetRecallBlocker()->IsEnabled(), row.mPermission != cNone);
+        if (row.mPermission != cNone)
+            EXPECT_EQ(int(popup.GetRecallBlocker()->GetPermission()), row.mPermission);
+    }
+}
+
+// Each type's popup is named after its alias and titled by its row.
+TEST_P(LibraryTables, EachTypeIsNamedAfterItsAliasAndTitledByItsRow)
+{
+    const struct
+    {
+        eLibraryType mType;
+        const char* mAlias;
+        const char* mTitle;
+    } rows[] = {
+        {eLibraryTypeGate, "Gate", "Gate Libraries"},
+        {eLibraryTypeCompressor, "Comp", "Druvo Compressor Libraries"},
+        {eLibraryTypePEQ, "PEQ", "Parametric EQ Libraries"},
+        {eLibraryTypeGEQ, "GEQ", "Graphic EQ Libraries"},
+        {eLibraryTypeFXPEQ, "FX PEQ", "FX Unit PEQ Libraries"},
+        {eLibraryTypeInput, "Input", "Input Channel Libraries"},
+        {eLibraryTypeMix, "Mix", "Mix Channel Libraries"},
+        {eLibraryTypePreampModel, "Preamp Model", "Preamp Model Libraries"},
+        {eLibraryTypeBallistics, "Ballistics", "Metering Ballistics Libraries"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mAlias);
+        cLibraryForm popup(mForm, row.mType);
+        EXPECT_EQ(popup.objectName(), QStringLiteral("cLibraryForm - ") + row.mAlias);
+        // Named "mLibraryPanel" and the alias; the panel drops the leading "m".
+        EXPECT_EQ(popup.GetPanel()->objectName(), QStringLiteral("LibraryPanel") + row.mAlias);
+        EXPECT_EQ(popup.GetPanel()->GetTitleText(), QString(row.mTitle));
+    }
+}
+
 #include "tst_LibraryForm.moc"

@@ -3,6 +3,8 @@
 // gestures on both views, pictures at both scales, and meters and setters
 // from the message pump while it paints.
 
+#include "../MultibandRatios.h"
+
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsMultiBCompViews.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsMultiBCompWidget.h"
 
@@ -529,5 +531,37 @@ TEST_F(DynamicsMultiBCompWidgetTest, MetersAndSettersFromThePumpWhilePainting)
     Paint();
     for (double y : mGraph->GetGainCurveWidget()->GetDynamicRows())
         ASSERT_TRUE(std::isfinite(y));
+}
+
+// Every index of the ratio control gives its band 1 - 1/ratio of its entry.
+TEST_F(DynamicsMultiBCompWidgetTest, EveryRatioIndexGivesItsBandTheMultiplierOfItsRatio)
+{
+    for (UWORD index = 0; index < 53; ++index)
+    {
+        mGraph->SetRatio(MBC_BAND_3, index);
+        EXPECT_NEAR(Band(2).mRatioMultiplier, 1.0 - 1.0 / MultibandRatios::cRatios[index], 1e-12)
+            << "ratio index " << index;
+    }
+}
+
+// Each band's main and outline colour, and its fill's top and bottom colours.
+TEST_F(DynamicsMultiBCompWidgetTest, EachBandTakesItsColours)
+{
+    const struct
+    {
+        QColor mMain, mFillTop, mFillBottom;
+    } bands[4] = {
+        {QColor(194, 0, 149), QColor(255, 82, 189, 120), QColor(195, 0, 149, 120)},
+        {QColor(0, 206, 189), QColor(159, 221, 189, 120), QColor(0, 206, 189, 120)},
+        {QColor(0, 60, 255), QColor(54, 101, 255, 120), QColor(0, 60, 255, 120)},
+        {QColor(255, 57, 0), QColor(255, 131, 52, 120), QColor(255, 57, 0, 120)},
+    };
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_EQ(Band(b).mMainColour, bands[b].mMain) << "band " << b;
+        EXPECT_EQ(Band(b).mOutlineColour, bands[b].mMain) << "band " << b;
+        EXPECT_EQ(Band(b).mFillTopColour, bands[b].mFillTop) << "band " << b;
+        EXPECT_EQ(Band(b).mFillBottomColour, bands[b].mFillBottom) << "band " << b;
+    }
 }
 } // namespace DynamicsMultiBCompWidgetTest

@@ -143,6 +143,28 @@ TEST(FXBandPanelConversions, WordsBecomeTheGraphsAndMetersUnits_OutOfTableStepsT
         EXPECT_EQ(row.second, tMBC::RatioIndex(row.first)) << Hex(row.first);
 }
 
+// The dynamic EQ's two tables, every step: the width's Q x 256 and the
+// cut/boost's gain slope (flat at step 24, 1 - 1/r above it, mirrored below).
+TEST(FXBandPanelConversions, TheDynamicEQsWidthAndCutBoostTablesAtEveryStep)
+{
+    using tDynEQ = cDynamicEQ4ControlUnit;
+    const int widthQ[33] = {148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409, 422,
+                            455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
+    for (int step = 0; step < 33; ++step)
+        EXPECT_EQ(tDynEQ::WidthQ(UWORD(0x8000 + 16 * step)), widthQ[step]) << "width step " << step;
+
+    const double ratios[24] = {1.04, 1.08, 1.12, 1.16, 1.2, 1.26, 1.32, 1.4, 1.5, 1.6, 1.7, 1.8,
+                               2.0,  2.3,  2.6,  3,    3.5, 4,    5,    6,   8,   12,  18,  25};
+    EXPECT_DOUBLE_EQ(tDynEQ::GainSlope(UWORD(0x8000 + 16 * 24)), 0.0);
+    for (int j = 1; j <= 24; ++j)
+    {
+        EXPECT_NEAR(tDynEQ::GainSlope(UWORD(0x8000 + 16 * (24 + j))), 1.0 - 1.0 / ratios[j - 1], 1e-12)
+            << "cut/boost step " << 24 + j;
+        EXPECT_NEAR(tDynEQ::GainSlope(UWORD(0x8000 + 16 * (24 - j))), -(1.0 - 1.0 / ratios[j - 1]), 1e-12)
+            << "cut/boost step " << 24 - j;
+    }
+}
+
 // Panels of unit 2 ("FX Manager 03") made as the FX screen makes them, with
 // the external controller attaching on touch as on the touch screen.
 class cBandPanelFixture : public cFXControlUnitFixture

@@ -114,17 +114,32 @@ TEST(FXGUIIdentity, ValueLists_ExistBetweenInitAndCleanUp)
     ASSERT_EQ(33, width->mCount);
     ASSERT_EQ(33, shelf->mCount);
     ASSERT_EQ(53, ratio->mCount);
-    EXPECT_EQ(QString("2.25 oct"), width->mTexts[0]);
-    EXPECT_EQ(QString("Shelf"), shelf->mTexts[0]);
-    for (int i = 1; i < 33; ++i)
-        EXPECT_EQ(width->mTexts[i], shelf->mTexts[i]) << i;
-    EXPECT_EQ(QString("1/9 oct"), width->mTexts[32]);
-    EXPECT_EQ(QString("2.0 :1"), ratio->mTexts[22]);
-    EXPECT_EQ(QString("20 :1"), ratio->mTexts[52]);
-    for (int i = 0; i < 53; ++i)
-        EXPECT_EQ(i, ratio->mValues[i]);
+    // Every entry: value i and its text; the shelf list reads "Shelf" first
+    // and the width texts after it.
+    const char* const widths[33] = {"2.25 oct", "2.1 oct",  "1.9 oct", "1.7 oct",  "1.5 oct", "1.4 oct", "1.27 oct",
+                                    "1.2 oct",  "1.12 oct", "1.1 oct", "1.05 oct", "1 oct",   ".97 oct", ".94 oct",
+                                    ".9 oct",   ".88 oct",  ".86 oct", ".8 oct",   ".78 oct", "3/4 oct", ".7 oct",
+                                    "2/3 oct",  ".62 oct",  ".55 oct", ".45 oct",  ".38 oct", "1/3 oct", ".28 oct",
+                                    "1/4 oct",  ".2 oct",   "1/6 oct", ".15 oct",  "1/9 oct"};
+    const char* const ratios[53] = {
+        "1 :1",    "1.02 :1", "1.05 :1", "1.07 :1", "1.1 :1",  "1.12 :1", "1.15 :1", "1.17 :1", "1.2 :1",
+        "1.25 :1", "1.3 :1",  "1.35 :1", "1.4 :1",  "1.45 :1", "1.5 :1",  "1.55 :1", "1.6 :1",  "1.65 :1",
+        "1.7 :1",  "1.75 :1", "1.8 :1",  "1.9 :1",  "2.0 :1",  "2.1 :1",  "2.2 :1",  "2.3 :1",  "2.4 :1",
+        "2.5 :1",  "2.6 :1",  "2.8 :1",  "3.0 :1",  "3.2 :1",  "3.4 :1",  "3.6 :1",  "3.8 :1",  "4.0 :1",
+        "4.2 :1",  "4.4 :1",  "4.6 :1",  "4.8 :1",  "5.0 :1",  "5.2 :1",  "5.5 :1",  "6 :1",    "6.5 :1",
+        "7 :1",    "7.5 :1",  "8 :1",    "9 :1",    "10 :1",   "12 :1",   "16 :1",   "20 :1"};
     for (int i = 0; i < 33; ++i)
+    {
         EXPECT_EQ(i, width->mValues[i]);
+        EXPECT_EQ(i, shelf->mValues[i]);
+        EXPECT_EQ(QString(widths[i]), width->mTexts[i]) << "width " << i;
+        EXPECT_EQ(QString(i == 0 ? "Shelf" : widths[i]), shelf->mTexts[i]) << "shelf width " << i;
+    }
+    for (int i = 0; i < 53; ++i)
+    {
+        EXPECT_EQ(i, ratio->mValues[i]);
+        EXPECT_EQ(QString(ratios[i]), ratio->mTexts[i]) << "ratio " << i;
+    }
 
     // A restarted user interface initialises again after cleaning up.
     cFXGUIIdentity::CleanUp();

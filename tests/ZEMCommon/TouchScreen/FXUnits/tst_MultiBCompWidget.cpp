@@ -4,6 +4,8 @@
 // the meter object's cycles, pictures at both scales, and setters and meters
 // from other threads.
 
+#include "../MultibandRatios.h"
+
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompSPlanePEQBand.h"
@@ -678,5 +680,37 @@ TEST_F(MultiBCompWidgetTest, AGraphDestroyedWhileMeterMessagesArrive)
         Pump();
     };
     EXPECT_TRUE(WhileMetering(cycle, [this] { mGraph.reset(); }));
+}
+
+// Every index of the ratio control gives its band 1 - 1/ratio of its entry.
+TEST_F(MultiBCompWidgetTest, EveryRatioIndexGivesItsBandTheMultiplierOfItsRatio)
+{
+    for (UWORD index = 0; index < 53; ++index)
+    {
+        mGraph->SetRatio(2, index);
+        EXPECT_NEAR(Band(2).mRatioMultiplier, 1.0 - 1.0 / MultibandRatios::cRatios[index], 1e-12)
+            << "ratio index " << index;
+    }
+}
+
+// Each band's line colour in both layouts; its fill is the same colour at
+// alpha 120.
+TEST_F(MultiBCompWidgetTest, EachBandTakesTheColourOfItsLayout)
+{
+    const QColor four[4] = {QColor(255, 0, 255), QColor(16, 176, 177), QColor(0, 0, 255), QColor(255, 0, 0)};
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_EQ(Band(b).mLineColour, four[b]) << "four bands, band " << b;
+        EXPECT_EQ(Band(b).mFillColour, QColor(four[b].red(), four[b].green(), four[b].blue(), 120))
+            << "four bands, band " << b;
+    }
+    MakeGraph(cMultiBCompWidget::eMBCThreeBand, QSize(573, 128));
+    const QColor three[3] = {QColor(255, 0, 255), QColor(16, 176, 177), QColor(255, 0, 0)};
+    for (int b = 0; b < 3; ++b)
+    {
+        EXPECT_EQ(Band(b).mLineColour, three[b]) << "three bands, band " << b;
+        EXPECT_EQ(Band(b).mFillColour, QColor(three[b].red(), three[b].green(), three[b].blue(), 120))
+            << "three bands, band " << b;
+    }
 }
 } // namespace MultiBCompWidgetTest

@@ -15,6 +15,7 @@
 #include "Surface/Core/Root/cHomeKeyManager.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/BankSwitcherProtocol.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -463,4 +464,73 @@ TEST_F(UIBankSwitcherManager, OneMessagePerPendingBankOnTheTick_BanksEditedInTur
     mUI->PerformStripAssignTask(Event(eBankRight, 1, 0, eChannelStripMain, 0), nullptr);
     Tick();
     EXPECT_TRUE(mProbe->Received().empty());
+}
+
+// The manager's parameter numbers by bank (a bank above 2 takes bank 0's),
+// and the links it asks for, in order, on the two-bank model.
+TEST_F(UIBankSwitcherManager, ParameterNumbersByBankAndTheLinksOfBothBanks)
+{
+    using M = cUIBankSwitcherManager;
+    const struct
+    {
+        const char* mOperation;
+        UWORD (*mParameter)(eBank);
+        UWORD mFirst;
+    } families[] = {
+        {"strip settings", &M::GetBankStripSettingsParameter, 4096},
+        {"strip settings with freeze", &M::GetBankStripSettingsWithFreezeParameter, 4101},
+        {"layer", &M::GetBankLayerParameter, 4104},
+        {"layer pressed", &M::GetBankLayerPressedParameter, 4107},
+        {"layer deselected", &M::GetBankLayerDeselectedParameter, 4111},
+        {"spilt", &M::GetBankSpiltParameter, 4114},
+        {"spill strip settings", &M::GetBankStripSpillSettingsParameter, 4117},
+    };
+    for (const auto& family : families)
+    {
+        for (int bank = 0; bank < 3; ++bank)
+            EXPECT_EQ(family.mParameter(eBank(bank)), family.mFirst + bank) << family.mOperation << ", bank " << bank;
+        EXPECT_EQ(family.mParameter(eBank(3)), family.mFirst) << family.mOperation << ", bank 3";
+    }
+
+    // Source object, its method, the manager's method, both ways, synced now.
+    struct sLink
+    {
+        std::string mSource;
+        UWORD mSourceMethod, mOwnMethod;
+        bool mBidirectional, mSync;
+    };
+    std::vector<sLink> expected;
+    for (const auto& bank :
+         {std::pair<const char*, int>{"Channel Left Bank Switcher", 0}, {"Channel Right Bank Switcher", 2}})
+    {
+        const char* switcher = bank.first;
+        const UWORD b = UWORD(bank.second);
+        expected.push_back({switcher, 4097, UWORD(4096 + b), true, true});
+        expected.push_back({switcher, 4100, UWORD(4104 + b), true, true});
+        expected.push_back({switcher, 4102, UWORD(4107 + b), false, false});
+        expected.push_back({switcher, 4101, UWORD(4111 + b), false, true});
+        expected.push_back({switcher, 5567, UWORD(4114 + b), false, true});
+        expected.push_back({switcher, 5568, UWORD(4117 + b), false, true});
+    }
+    expected.push_back({"Bank Switcher Manager", 4114, 4099, true, true});
+    expected.push_back({"Bank Switcher Manager", 4115, 4100, false, true});
+    expected.push_back({"Channel Left Bank Switcher", 5552, 4101, false, true});
+    expected.push_back({"Channel Right Bank Switcher", 5552, 4103, false, true});
+    expected.push_back({"Control Surface Home Switch", 4096, 4110, false, false});
+
+    cLinkCommandRecorder links;
+    BuildModel();
+    ASSERT_EQ(links.Commands().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        const sParameterLinkingCommand& link = links.Commands()[i];
+        SCOPED_TRACE(cLinkCommandRecorder::Line(link));
+        EXPECT_EQ(std::string(link.mSourcePath), expected[i].mSource) << "link " << i;
+        EXPECT_EQ(link.mSourceMethod, expected[i].mSourceMethod) << "link " << i;
+        EXPECT_EQ(std::string(link.mDestinationPath), "UI Bank Switcher Manager") << "link " << i;
+        EXPECT_EQ(link.mDestinationMethod, expected[i].mOwnMethod) << "link " << i;
+        EXPECT_EQ(link.mBidirectional != 0, expected[i].mBidirectional) << "link " << i;
+        EXPECT_EQ(link.mSync != 0, expected[i].mSync) << "link " << i;
+        EXPECT_EQ(link.mRemove, 0) << "link " << i;
+    }
 }
