@@ -137,6 +137,7 @@ public:
     std::atomic<const void*> mDispatchOwner{nullptr};
     int mDispatchDepth = 0; // changed only by the owner
     std::atomic<bool> mPollCanRun{true};
+    std::atomic<iDeliveryObserver*> mDeliveryObserver{nullptr};
     // Messages whose delivery has finished; written by the delivering thread.
     std::atomic<std::uint64_t> mDelivered{0};
     // While a batch is delivered: the polling thread and its batch, so that a
@@ -405,6 +406,8 @@ void cRegistryRouter::ReportLostMessage(const cKVNetMessage& message)
 
 void cRegistryRouter::Deliver(cKVNetMessage& message)
 {
+    if (iDeliveryObserver* observer = mState->mDeliveryObserver.load(std::memory_order_acquire))
+        observer->MessageDelivering(message);
     if (message.mDestination == KVNet::cRouterHandle)
     {
         EntrypointMessage(message);
@@ -636,6 +639,12 @@ ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 {
     mState->mPollCanRun.store(canRun);
+}
+
+void cRegistryRouter::SetDeliveryObserver(iDeliveryObserver* observer)
+{
+    cRouterDispatchLocker lock(*this);
+    mState->mDeliveryObserver.store(observer, std::memory_order_release);
 }
 
 const char* cRegistryRouter::GetObjectName(UWORD handle) const

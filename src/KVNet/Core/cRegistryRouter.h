@@ -10,6 +10,16 @@
 class cKVNetMessage;
 class cNetObject;
 
+// Told of every message the router delivers, just before its delivery, on the
+// delivering thread under the dispatch lock: for counting the traffic between
+// objects in diagnostics and tests.
+class iDeliveryObserver
+{
+public:
+    virtual ~iDeliveryObserver() = default;
+    virtual void MessageDelivering(const cKVNetMessage& message) = 0;
+};
+
 class cRegistryRouter
 {
 public:
@@ -31,6 +41,8 @@ public:
     void WakeSyscallPump();
     void SyscallPoll();
     void SetSyscallPollCanRun(bool canRun);
+    // One observer at a time; null removes it. The observer outlives its use.
+    void SetDeliveryObserver(iDeliveryObserver* observer);
     void SendLocalMessage(cKVNetMessage& message);
 
     void EntrypointMessage(cKVNetMessage& message);

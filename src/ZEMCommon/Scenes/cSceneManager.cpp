@@ -150,13 +150,13 @@ void cSceneManager::EntrypointMessage(cKVNetMessage& message)
         return;
     case RECALL_COMPLETE_PARAMETER:
         if (RequirePayload(message, 2, "Recall complete"))
-            InformSubscribersUWORD(RECALL_COMPLETE_PARAMETER, message.GetDataBufferUWORD(0));
+            InformOtherObjects(message);
         return;
     case CURRENT_SCENE_PARAMETER:
         if (RequirePayload(message, 2, "Current scene"))
         {
             mCurrentSceneNumber = message.GetDataBufferUWORD(0);
-            InformSubscribersUWORD(CURRENT_SCENE_PARAMETER, mCurrentSceneNumber);
+            InformOtherObjects(message);
         }
         return;
     case PREVIEW_MODE_PARAMETER:
@@ -671,7 +671,9 @@ void cSceneManager::RecallThroughParameter0(cKVNetMessage& message)
         InformSubscribersUWORD(CURRENT_SCENE_PARAMETER, mCurrentSceneNumber);
     }
     QueueOrStartRecall(request);
-    InformSubscribersUWORD(RECALL_PARAMETER, scene);
+    // Relayed, not announced: a manager linked to this one both ways (the
+    // surface's and the engine's are) must not be handed its request back.
+    InformOtherObjects(message);
 }
 
 void cSceneManager::RecallThroughParameter2(cKVNetMessage& message)
@@ -682,7 +684,7 @@ void cSceneManager::RecallThroughParameter2(cKVNetMessage& message)
     mSceneRecalledWithoutCurrent = scene;
     InformSubscribersUWORD(RECALLED_WITHOUT_CURRENT_PARAMETER, scene);
     SceneRecall(scene);
-    InformSubscribersUWORD(RECALL_WITHOUT_CURRENT_PARAMETER, scene);
+    InformOtherObjects(message);
 }
 
 void cSceneManager::Undo()

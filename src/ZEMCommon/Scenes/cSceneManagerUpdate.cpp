@@ -319,8 +319,13 @@ void cSceneManager::UpdateStatusReceived(const cKVNetMessage& message)
         mUpdateStatus[connectionId - 1] = status;
     else
         KV_NOTIF("Scene update status from connection %d relayed but not kept", int(connectionId));
-    InformSubscribersUBYTE(UPDATE_STATUS_PARAMETER, status);
-    InformSubscribersUBYTE(OVERALL_UPDATE_STATUS_PARAMETER, status);
+    // Relayed from its sender, on both parameters, so that the sender is not
+    // told its own status: the program's manager and the unit's are linked on
+    // this parameter both ways.
+    InformOtherObjects(message);
+    cKVNetMessage overall(message);
+    overall.mMethod = OVERALL_UPDATE_STATUS_PARAMETER;
+    InformOtherObjects(overall);
 }
 
 UBYTE cSceneManager::OverallUpdateStatus() const

@@ -448,12 +448,15 @@ TEST_F(SceneManagerTest, LockedScene_RefusesStoreAddRenameDescribeDelete_Accepts
 
 // A recall through parameter 0 captures the undo scene, recalls, and reports
 // completion only after its last set-status message; undo then recalls the
-// capture and puts the previous current scene back.
+// capture and puts the previous current scene back. The request is relayed:
+// another subscriber hears it, its sender does not hear it back.
 TEST_F(SceneManagerTest, RecallThroughParameter0_CapturesUndoRecallsReportsThenUndoes)
 {
     StoreScene(3);
     mObjects[1]->mStatus = {'b', 7};
     Command(cSceneManager::CURRENT_SCENE_PARAMETER, Word(1));
+    cProbeObject observer("Scene Observer", 16);
+    Subscribe(*mManager, observer, 4096, 4096);
     mClient->ClearReceived();
 
     Command(cSceneManager::RECALL_PARAMETER, Word(3));
@@ -461,7 +464,9 @@ TEST_F(SceneManagerTest, RecallThroughParameter0_CapturesUndoRecallsReportsThenU
     EXPECT_EQ(mLog, (std::vector<std::string>{"Object A 11", "Object B 11", "Object C 11", "filters 3", "Object A 14",
                                               "Object B 14", "Object C 14"}));
     EXPECT_EQ(Words(4101), std::vector<UWORD>{3});
-    EXPECT_EQ(Words(4096), std::vector<UWORD>{3});
+    EXPECT_EQ(Words(4096), std::vector<UWORD>{});
+    ASSERT_EQ(observer.ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(observer.ReceivedWith(4096)[0].GetDataBufferUWORD(0), 3);
     EXPECT_EQ(Words(4108), std::vector<UWORD>{3});
     EXPECT_EQ(Words(4099), std::vector<UWORD>{3});
     EXPECT_EQ(mObjects[1]->mSet, (std::vector<UBYTE>{'B', 1, 2}));

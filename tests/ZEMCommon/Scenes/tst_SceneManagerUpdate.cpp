@@ -239,13 +239,16 @@ TEST_F(SceneUpdateTest, UpdateCommandsAreRefusedWhileBusy)
 
 // The update status is kept for connections 1..70 only; parameter 10 gives
 // the first status other than 2, and losing a connection puts its status back.
+// A received status is relayed on both parameters to everyone but its sender:
+// the client's own status (connection 0) is not told back to it, a status from
+// connection 71 is.
 TEST_F(SceneUpdateTest, UpdateStatusIsKeptForConnectionsOneToSeventy)
 {
     Command(cSceneManager::UPDATE_STATUS_PARAMETER, {0}, 0);
     Command(cSceneManager::UPDATE_STATUS_PARAMETER, {1}, 71);
     EXPECT_EQ(mManager->OverallUpdateStatus(), cSceneManager::cNoUpdateStatus);
-    EXPECT_EQ(Bytes(4105), (std::vector<int>{0, 1}));
-    EXPECT_EQ(Bytes(4106), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Bytes(4105), (std::vector<int>{1}));
+    EXPECT_EQ(Bytes(4106), (std::vector<int>{1}));
 
     Command(cSceneManager::UPDATE_STATUS_PARAMETER, {1}, 70);
     Command(cSceneManager::UPDATE_STATUS_PARAMETER, {0}, 3);
