@@ -372,3 +372,60 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
 }
+
+namespace SouthTest
+{
+// The six drivers of a bank's strip, row by row as the view's table gives
+// them: name, bottom and top in 1/256 dB, attack and decay steps, whether
+// the meter starts at 0 rather than off, and whether the strip owns it.
+TEST_P(SouthViews, AStripsDriversTakeTheirNamesRangesStepsAndStart)
+{
+    const cSouthMeterConfigData config(eSouthMeterBankInputs);
+    auto* display = Show(new cSouthMeterDisplay(5, &config, ""));
+    ASSERT_EQ(display->status(), QQuickWidget::Ready);
+    cSouthMeterBackend* strip = nullptr;
+    int position = 0;
+    for (cSouthMeterBackend* candidate : display->Strips()->toList())
+    {
+        if (candidate->compGRMeterBackend() && candidate->gateGRMeterBackend())
+        {
+            strip = candidate;
+            break;
+        }
+        ++position;
+    }
+    ASSERT_NE(strip, nullptr) << "an input with a compressor and a gate";
+    struct sMeterRow
+    {
+        const char* mPattern;
+        cQtSignalSlotMeterDriver* mDriver;
+        GAIN mBottom;
+        GAIN mTop;
+        GAIN mAttack;
+        GAIN mDecay;
+        bool mStartsAtZero;
+        bool mOwnedByTheStrip;
+    };
+    const sMeterRow meters[] = {
+        {"meter_view_%1_meter_%2", strip->leftMeterBackend(), GAIN(0xD000), 0, 0x7FFF, GAIN(0xFD00), false, false},
+        {"stereo_meter_view_%1_meter_%2", strip->rightMeterBackend(), GAIN(0xD000), 0, 0x7FFF, GAIN(0xFD00), false,
+         false},
+        {"meterCompGR_view_%1_meter_%2", strip->compGRMeterBackend(), GAIN(0xE700), 0, 0x7FFF, -32767, true, true},
+        {"meterGateGR_view_%1_meter_%2", strip->gateGRMeterBackend(), GAIN(0xE700), 0, 0x7FFF, -32767, true, true},
+    };
+    for (const sMeterRow& row : meters)
+    {
+        SCOPED_TRACE(row.mPattern);
+        ASSERT_NE(row.mDriver, nullptr);
+        EXPECT_EQ(row.mDriver->netObjectName(), QString::fromLatin1(row.mPattern).arg(5).arg(position));
+        EXPECT_EQ(row.mDriver->GetBottomOfMeter(), row.mBottom);
+        EXPECT_EQ(row.mDriver->GetTopOfMeter(), row.mTop);
+        EXPECT_EQ(row.mDriver->GetAttackStep(), row.mAttack);
+        EXPECT_EQ(row.mDriver->GetDecayStep(), row.mDecay);
+        EXPECT_EQ(row.mDriver->GetValue() == 0 && row.mDriver->GetPeak() == 0, row.mStartsAtZero);
+        EXPECT_EQ(row.mDriver->parent() == strip, row.mOwnedByTheStrip);
+    }
+    EXPECT_EQ(strip->compInBackend()->netObjectName(), QStringLiteral("compIn_view_5_meter_%1").arg(position));
+    EXPECT_EQ(strip->gateInBackend()->netObjectName(), QStringLiteral("gateIn_view_5_meter_%1").arg(position));
+}
+} // namespace SouthTest
