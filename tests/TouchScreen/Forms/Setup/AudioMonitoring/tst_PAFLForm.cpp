@@ -362,5 +362,34 @@ TEST_P(PAFLFormTest, ASocketWithAPreampBringsItsControlsAndLinks_MovedOnARepatch
     EXPECT_EQ(chooser->GetStatus()->isVisible(), true);
 }
 
+// With four buses: every bus links its additive mode, AFL modes and main
+// gains, and only buses 1 and 2 their trim, delay, external input and its
+// meter, which buses 3 and 4 hide.
+TEST_P(PAFLFormTest, OnlyTheFirstTwoBusesLinkTrimDelayAndTheExternalInput)
+{
+    mConfiguration.mMixer.mNumberOfPAFLs = 4;
+    cLinkCommandRecorder recorder;
+    cPAFLForm* form = ShowForm();
+    ASSERT_EQ(Set(Links(recorder, false)), Expected(0));
+    int before = 0;
+    for (int typed : {3, 4, 2, 1, 4})
+    {
+        SCOPED_TRACE(typed);
+        recorder.Clear();
+        Type(form, UWORD(typed));
+        form->PAFLNumberApplyTimeout();
+        const int n = typed - 1;
+        ASSERT_EQ(form->GetPAFLNumber(), n);
+        EXPECT_EQ(Set(Links(recorder, true)), Expected(before));
+        EXPECT_EQ(Set(Links(recorder, false)), Expected(n));
+        EXPECT_TRUE(form->GetAFLPanel()->isVisibleTo(form));
+        EXPECT_TRUE(form->GetMainsToPAFLPanel()->isVisibleTo(form));
+        EXPECT_EQ(form->GetTrimDelayPanel()->isVisibleTo(form), n <= 1);
+        EXPECT_EQ(form->GetExtIpToPAFLPanel()->isVisibleTo(form), n <= 1);
+        EXPECT_EQ(form->GetExtIpPreampPanel()->isVisibleTo(form), n <= 1);
+        before = n;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, PAFLFormTest, ::testing::Values(1.0, 1.5));
 } // namespace
