@@ -583,3 +583,49 @@ TEST_F(InputMatrix, CellStylesAndGroupHeaders)
     cPatchingMatrixColumnHeaderRegion* usb = matrix->ColumnHeader(cSocket::LOC_SURFACE_USB);
     EXPECT_EQ(usb->GroupHeader()->property("titleText").toString(), cSocket::GetLocationName(cSocket::LOC_SURFACE_USB));
 }
+
+// The line a drag proposes over stereo rows: from an odd socket one column
+// back and three on, from an even one two on (four on, the first one two
+// further, for a leftward line that starts below or above a mono row);
+// mono rows one on. Pairs 1 to 3 (inputs 2 to 7) are stereo: rows 2 to 4.
+TEST_F(InputMatrix, ADragOverStereoRowsStepsByThePairs)
+{
+    SetStereoPair(1, true);
+    SetStereoPair(2, true);
+    SetStereoPair(3, true);
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    ASSERT_NE(matrix->ColumnToSocket(15), nullptr) << "sixteen local sockets";
+    for (int row = 0; row < 6; ++row)
+        ASSERT_EQ(matrix->RowToChannel(row)->Stereo(), row >= 2 && row <= 4) << row;
+    using tLine = QList<cQuickMatrix::tCrosspoint>;
+    using tPoint = cQuickMatrix::tCrosspoint;
+    struct sCase
+    {
+        int mStartRow, mStartColumn, mEndRow, mEndColumn;
+        cQuickMatrix::eDragDirection mDirection;
+        tLine mLine;
+    };
+    const sCase cases[] = {
+        {2, 0, 6, 8, cQuickMatrix::eDownRight, {tPoint(2, 0), tPoint(3, 2), tPoint(4, 4), tPoint(5, 6)}},
+        {2, 1, 5, 8, cQuickMatrix::eDownRight, {tPoint(2, 1), tPoint(3, 4), tPoint(4, 6)}},
+        {2, 12, 6, 8, cQuickMatrix::eDownLeft, {tPoint(2, 10), tPoint(3, 8), tPoint(4, 6), tPoint(5, 4)}},
+        {0, 3, 5, 3, cQuickMatrix::eDown, {tPoint(0, 3), tPoint(1, 3), tPoint(2, 2), tPoint(3, 2), tPoint(4, 2)}},
+        {4, 14, 0, 10, cQuickMatrix::eUpLeft, {tPoint(4, 12), tPoint(3, 10), tPoint(2, 8), tPoint(1, 6)}},
+        {4, 1, 1, 6, cQuickMatrix::eUpRight, {tPoint(4, 1), tPoint(3, 4), tPoint(2, 6)}},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "(" << c.mStartRow << ", " << c.mStartColumn << ") to (" << c.mEndRow << ", "
+                                        << c.mEndColumn << ")");
+        ASSERT_EQ(matrix->GetDirectionFromEndPoints(c.mStartRow, c.mStartColumn, c.mEndRow, c.mEndColumn),
+                  c.mDirection);
+        const tLine line = matrix->ConstructDiagonal(c.mStartRow, c.mStartColumn, c.mEndRow, c.mEndColumn);
+        std::vector<std::pair<int, int>> got, expected;
+        for (const tPoint& p : line)
+            got.emplace_back(p.first, p.second);
+        for (const tPoint& p : c.mLine)
+            expected.emplace_back(p.first, p.second);
+        EXPECT_EQ(got, expected);
+    }
+}
