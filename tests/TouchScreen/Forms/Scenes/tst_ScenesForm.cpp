@@ -471,7 +471,8 @@ TEST_F(ScenesForm, PaintsTheEditBorderAndFillAndTheRedFourthListStyle)
 }
 
 // The options panel's eight switches, row by row: the label, the place of
-// the labelled switch, and the preference parameter it shows and sets.
+// the labelled switch, and the preference parameter it shows when built,
+// follows and sets.
 TEST_F(ScenesForm, EachOptionShowsAndSetsItsOwnPreference)
 {
     Make();
@@ -493,6 +494,25 @@ TEST_F(ScenesForm, EachOptionShowsAndSetsItsOwnPreference)
         {cScenesForm::OPTION_GO_ON_TOUCH, "Go On Touch", 4109, 180, 363},
         {cScenesForm::OPTION_DISABLE_SURFACE_CONTROLS, "Disable Surface\nControls", 4110, 20, 345},
     };
+    // Built over preferences that tell the rows apart: row i shows bit b of
+    // i + 1 in the form built after pattern b.
+    for (int bit = 0; bit < 4; ++bit)
+    {
+        for (size_t i = 0; i < std::size(rows); ++i)
+        {
+            const UBYTE value = UBYTE(((i + 1) >> bit) & 1);
+            Post(mPreferences->GetHandle(), rows[i].mParameter, &value, 1);
+        }
+        Settle();
+        sScenesScreenParts parts;
+        parts.mPreferences = mPreferences.get();
+        mForm = new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+        Show(mForm);
+        for (size_t i = 0; i < std::size(rows); ++i)
+            EXPECT_EQ(mForm->GetOption(rows[i].mOption)->GetIsOn(), (((i + 1) >> bit) & 1) == 1)
+                << rows[i].mLabel << " built after pattern " << bit;
+    }
+
     cProbeObject surface("Preferences watcher", 21);
     for (const sRow& row : rows)
         Subscribe(*mPreferences, surface, row.mParameter, row.mParameter);
