@@ -268,19 +268,19 @@ TEST_P(EastBlocks, CompressorModelRebuildsTheControls)
     EXPECT_EQ(block->GetControlType(eSoftRotaryBlockComp1, 0), tBlock::NoControl);
     EXPECT_FALSE(block->GetRotary(0)->isVisible());
     EXPECT_EQ(block->GetControlLabel(2), QStringLiteral("Depth"));
-    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDYellow));
+    EXPECT_EQ(block->GetValueColour(1), QColor(249, 237, 50));
     EXPECT_EQ(block->GetRotary(1)->pos(), QPoint(At(77), At(150)));
     EXPECT_EQ(block->GetRotaryLEDColour(1), eRGBLEDYellow);
     ReportModel(*block, 0);
     ASSERT_TRUE(Rebuilt(*block));
     EXPECT_EQ(block->GetControlLabel(0), QStringLiteral("Ratio"));
     EXPECT_EQ(block->GetRotary(1)->pos(), QPoint(At(77), At(180)));
-    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDGreen));
+    EXPECT_EQ(block->GetValueColour(1), QColor(140, 197, 64));
     // 16T swaps the threshold's and the gain's colours.
     ReportModel(*block, 3);
     ASSERT_TRUE(Rebuilt(*block));
-    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDRed));
-    EXPECT_EQ(block->GetValueColour(2), tBlock::EnumToColour(eRGBLEDGreen));
+    EXPECT_EQ(block->GetValueColour(1), QColor(237, 28, 36));
+    EXPECT_EQ(block->GetValueColour(2), QColor(140, 197, 64));
     cTraceCapture traces;
     ReportModel(*block, 7);
     EXPECT_TRUE(traces.Contains("Unhandled CompressType: 7"));
