@@ -2,6 +2,9 @@
 // the confirmations, the stereo rules, the permission and the rebuilds.
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
+#include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -628,4 +631,64 @@ TEST_F(InputMatrix, ADragOverStereoRowsStepsByThePairs)
             expected.emplace_back(p.first, p.second);
         EXPECT_EQ(got, expected);
     }
+}
+
+// The drag directions' row and column steps and loop ends, and how the
+// output, tie-line and virtual sound-check grids map a drag's angle (in
+// units of 22.5 degrees) to a direction, at both sides of every bound.
+TEST_F(InputMatrix, DragDirectionTablesOfEveryGrid)
+{
+    using eDirection = cQuickMatrix::eDragDirection;
+    struct sStep
+    {
+        eDirection mDirection;
+        int mRowStep;
+        int mColumnStep;
+    };
+    const sStep steps[] = {{cQuickMatrix::eUpLeft, -1, -1},  {cQuickMatrix::eUp, -1, 0},
+                           {cQuickMatrix::eUpRight, -1, 1},  {cQuickMatrix::eRight, 0, 1},
+                           {cQuickMatrix::eDownRight, 1, 1}, {cQuickMatrix::eDown, 1, 0},
+                           {cQuickMatrix::eDownLeft, 1, -1}, {cQuickMatrix::eLeft, 0, -1}};
+    for (const sStep& s : steps)
+    {
+        EXPECT_EQ(int(s.mDirection), int(&s - steps)) << "codes in order";
+        EXPECT_EQ(cQuickMatrix::RowStep(s.mDirection), s.mRowStep) << s.mDirection;
+        EXPECT_EQ(cQuickMatrix::ColumnStep(s.mDirection), s.mColumnStep) << s.mDirection;
+        // The end index is never reached; a step of 0 runs while the ends differ.
+        const bool columnsDown = s.mColumnStep < 0;
+        const bool columnsUp = s.mColumnStep > 0;
+        EXPECT_EQ(cQuickMatrix::ColumnInRange(5, 3, s.mDirection), !columnsUp) << s.mDirection;
+        EXPECT_EQ(cQuickMatrix::ColumnInRange(3, 5, s.mDirection), !columnsDown) << s.mDirection;
+        EXPECT_FALSE(cQuickMatrix::ColumnInRange(4, 4, s.mDirection)) << s.mDirection;
+        const bool rowsDown = s.mRowStep < 0;
+        const bool rowsUp = s.mRowStep > 0;
+        EXPECT_EQ(cQuickMatrix::RowInRange(5, 3, s.mDirection), !rowsUp) << s.mDirection;
+        EXPECT_EQ(cQuickMatrix::RowInRange(3, 5, s.mDirection), !rowsDown) << s.mDirection;
+        EXPECT_FALSE(cQuickMatrix::RowInRange(4, 4, s.mDirection)) << s.mDirection;
+    }
+
+    struct sAngle
+    {
+        double mAngle;
+        eDirection mDirection;
+    };
+    const sAngle outputs[] = {
+        {-8, cQuickMatrix::eUpLeft},     {-5, cQuickMatrix::eUpLeft},     {-4.9, cQuickMatrix::eLeft},
+        {-3, cQuickMatrix::eLeft},       {-2.9, cQuickMatrix::eDownLeft}, {0, cQuickMatrix::eDownLeft},
+        {0.1, cQuickMatrix::eDownRight}, {3, cQuickMatrix::eDownRight},   {3.1, cQuickMatrix::eRight},
+        {5, cQuickMatrix::eRight},       {5.1, cQuickMatrix::eUpRight},   {8, cQuickMatrix::eUpRight}};
+    cQuickOutputMatrix output;
+    cQuickTieLineMatrix tieLines;
+    for (const sAngle& a : outputs)
+    {
+        EXPECT_EQ(output.GetDirectionFromAngle(a.mAngle), a.mDirection) << "output " << a.mAngle;
+        EXPECT_EQ(tieLines.GetDirectionFromAngle(a.mAngle), a.mDirection) << "tie lines " << a.mAngle;
+    }
+    const sAngle virtualInputs[] = {{-8, cQuickMatrix::eUpLeft},     {-4, cQuickMatrix::eUpLeft},
+                                    {-3.9, cQuickMatrix::eDownLeft}, {0, cQuickMatrix::eDownLeft},
+                                    {0.1, cQuickMatrix::eDownRight}, {4, cQuickMatrix::eDownRight},
+                                    {4.1, cQuickMatrix::eUpRight},   {8, cQuickMatrix::eUpRight}};
+    cQuickVirtualSoundCheckMatrix soundCheck;
+    for (const sAngle& a : virtualInputs)
+        EXPECT_EQ(soundCheck.GetDirectionFromAngle(a.mAngle), a.mDirection) << a.mAngle;
 }
