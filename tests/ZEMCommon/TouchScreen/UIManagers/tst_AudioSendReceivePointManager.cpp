@@ -524,3 +524,39 @@ TEST_F(AudioSendReceivePointManagerTest, EveryPatchTableHasItsMethodsKindAndLeng
         EXPECT_EQ(point->GetSendPoint(), Send(source.mSourceType, source.mSourceNumber));
     }
 }
+
+// How many points of each kind of source and destination exist: the last
+// one of a kind is a point of its own, the one after it falls back to the
+// muted source or the invalid target.
+TEST_F(AudioSendReceivePointManagerTest, EachKindHasItsNumberOfPoints)
+{
+    // clang-format off
+    const int sources[42] = {
+        64, 512, 128, 128, 128, 32, 32, 128, 128, 128, 64, 0, 64, 64, 64, 64, 6, 64, 64, 64, 1,
+        64, 64, 64, 64, 6, 64, 64, 32, 16, 1, 0, 0, 2, 1, 64, 2, 16, 128, 64, 128, 4,
+    };
+    const int targets[38] = {
+        1, 32, 512, 128, 128, 128, 32, 32, 128, 128, 128, 128, 32, 64, 32, 32, 64, 32, 32,
+        6, 64, 32, 32, 64, 32, 32, 64, 32, 32, 6, 64, 32, 32, 32, 1, 10, 40, 64,
+    };
+    // clang-format on
+    cAudioSendPoint* muted = mManager->GetMutedSourcePoint();
+    cAudioReceivePoint* invalid = mManager->GetInvalidTargetPoint();
+    const cTraceCapture outOfRange; // each look-up past the last point is traced
+    for (int kind = 0; kind < 42; ++kind)
+    {
+        const auto type = eAudioSourceType(kind);
+        EXPECT_EQ(cAudioSendReceivePointManager::GetNumberOfSendPoints(type), sources[kind]) << "source " << kind;
+        EXPECT_EQ(Send(type, UWORD(sources[kind])), muted) << "source " << kind;
+        if (sources[kind] > 0 && type != eAudioSourceNone)
+            EXPECT_NE(Send(type, UWORD(sources[kind] - 1)), muted) << "source " << kind;
+    }
+    for (int kind = 0; kind < 38; ++kind)
+    {
+        const auto type = eAudioTargetType(kind);
+        EXPECT_EQ(cAudioSendReceivePointManager::GetNumberOfReceivePoints(type), targets[kind]) << "target " << kind;
+        EXPECT_EQ(Receive(type, UWORD(targets[kind])), invalid) << "target " << kind;
+        if (type != eAudioTargetInvalid)
+            EXPECT_NE(Receive(type, UWORD(targets[kind] - 1)), invalid) << "target " << kind;
+    }
+}
