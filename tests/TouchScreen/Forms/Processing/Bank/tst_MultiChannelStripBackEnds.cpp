@@ -892,3 +892,38 @@ TEST_F(StripBackEndsWithThreeMains, TheMixOutputPanRuleAsItsTable)
     EXPECT_FALSE(
         cMultiChannelMixOutputStripBackEnd::PanFor(right, channels->GetChannel(eChannelStripStereoMatrix, 0)).first);
 }
+
+// The input strip's pan over every kind of current mix: shown as a main pan
+// for none, inputs, stereo groups, mains and FX returns, as a send pan for
+// stereo auxes and stereo FX sends, and not at all for the others.
+TEST_F(StripBackEndsWithThreeMains, TheInputPanRuleOverEveryMix)
+{
+    mServices.mHolder = mHolder;
+    cMultiChannelInputStripBackEnd input;
+    input.SetServices(&mServices);
+    input.setInputChannel(Channel(eChannelStripInput, 0));
+    struct sRow
+    {
+        eChannelStripType mMix;
+        bool mHasPan;
+        bool mAux; // when shown
+    };
+    const sRow rows[] = {
+        {eChannelStripInput, true, false},       {eChannelStripMonoGroup, false, false},
+        {eChannelStripStereoGroup, true, false}, {eChannelStripMonoAux, false, false},
+        {eChannelStripStereoAux, true, true},    {eChannelStripMonoFXSend, false, false},
+        {eChannelStripStereoFXSend, true, true}, {eChannelStripMain, true, false},
+        {eChannelStripMonoMatrix, false, false}, {eChannelStripStereoMatrix, false, false},
+        {eChannelStripFXReturn, true, false},
+    };
+    for (const sRow& row : rows)
+    {
+        cChannel* mix = Channel(row.mMix, 0);
+        ASSERT_NE(mix, nullptr) << row.mMix;
+        mHolder->SetCurrentMixChannel(mix);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(input.hasPan(), row.mHasPan) << row.mMix;
+        if (row.mHasPan)
+            EXPECT_EQ(input.panIsAux(), row.mAux) << row.mMix;
+    }
+}
