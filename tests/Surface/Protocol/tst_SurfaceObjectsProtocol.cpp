@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 // The surface's objects that the engine, the strips, the IP controllers and
@@ -75,6 +76,48 @@ TEST(PreferencesManagerProtocol, NameMethodsAndDefaults)
     for (bool on : PMP::cDefaults)
         defaults += on ? '1' : '0';
     EXPECT_EQ(defaults, "00100110000100010001");
+}
+
+// The twenty preferences, each with its method and default, row by row.
+TEST(PreferencesManagerProtocol, EveryPreferenceHasItsMethodAndDefault)
+{
+    namespace PMP = PreferencesManagerProtocol;
+    using P = PMP::ePreference;
+    struct sRow
+    {
+        P mPreference;
+        UWORD mMethod;
+        bool mDefault;
+    };
+    const sRow rows[] = {
+        {P::AutoPlayNextUSBAudioTrack, 4096, false},
+        {P::AutoRepeatCurrentUSBAudioTrack, 4097, false},
+        {P::DisplayAllUSBAudioTracks, 4098, true},
+        {P::DisplayPlaybackUSBAudioTracks, 4099, false},
+        {P::DisplayRecordUSBAudioTracks, 4100, false},
+        {P::FillPEQGraphSeparateCurves, 4101, true},
+        {P::SyncStripAssignsLayersWithSurface, 4102, true},
+        {P::SceneStoreConifmration, 4103, false},
+        {P::SceneRecallConifmration, 4104, false},
+        {P::SceneDisplayLastRecalled, 4105, false},
+        {P::SceneAutoUpdate, 4106, false},
+        {P::SceneAutoIncrement, 4107, true},
+        {P::SceneMoveCurrentWithEmbedded, 4108, false},
+        {P::SceneGoOnTouch, 4109, false},
+        {P::SceneDisableSurfaceControls, 4110, false},
+        {P::SceneImportConfirmation, 4111, true},
+        {P::IOConfirmReassign, 4112, false},
+        {P::IOAssignMode, 4113, false},
+        {P::IOFullscreen, 4114, false},
+        {P::IORadioMode, 4115, true},
+    };
+    ASSERT_EQ(int(std::size(rows)), PMP::cNumberOfPreferences);
+    for (const sRow& row : rows)
+    {
+        EXPECT_EQ(PMP::Method(row.mPreference), row.mMethod);
+        EXPECT_EQ(PMP::cDefaults[row.mMethod - 4096], row.mDefault) << row.mMethod;
+    }
+    EXPECT_EQ(PMP::cControlBlockedMethod, 4116);
 }
 
 // The output polarities as the remote links address them: the 14 sockets,

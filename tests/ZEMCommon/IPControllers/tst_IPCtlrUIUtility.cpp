@@ -215,6 +215,17 @@ TEST_F(IPCtlrUIUtility, NamesAndColours)
     EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDBlue).alpha(), 255);
 }
 
+// The screen colour of every LED colour value.
+TEST_F(IPCtlrUIUtility, EveryLEDColourHasItsScreenColour)
+{
+    const QColor colours[] = {QColor(30, 30, 30),    QColor(255, 69, 74),   QColor(46, 204, 113),
+                              QColor(245, 215, 110), QColor(68, 108, 179),  QColor(200, 80, 200),
+                              QColor(78, 205, 196),  QColor(225, 225, 225), QColor(30, 30, 30)};
+    for (int value = 0; value < 9; ++value)
+        EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDColours(value)), colours[value]) << value;
+    EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDColours(-1)), QColor(30, 30, 30));
+}
+
 TEST_F(IPCtlrUIUtility, Visibility_FollowsEngineConfiguration)
 {
     mModel.mInputs.mPairIsStereo[2] = 1;

@@ -272,3 +272,45 @@ TEST_F(IPCtlrSimWidget, TheLumbraIsDrawn)
     const QColor key = picture.pixelColor(keys[0]->mapToScene(QPointF(keys[0]->width() / 2, 3)).toPoint());
     EXPECT_TRUE(ColourProbe::Near(key, QColor(169, 169, 169).lighter(70))) << ColourProbe::Describe(key);
 }
+
+// A lit key shows its LED value's colour, each exactly: 1 red, 2 green,
+// 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white, any other value a dark grey;
+// an unlit key is dark grey.
+TEST_F(IPCtlrSimWidget, EachLEDValueLightsItsKeyInItsColour)
+{
+    cIPCtlrSimWidget& widget = Make(eIPCtlrSimFennix, QStringLiteral("F "), QSize(640, 400));
+    struct sCase
+    {
+        int mStrip;
+        bool mUpper;
+        int mLED;
+        QColor mColour;
+    };
+    const sCase cases[] = {
+        {0, true, 1, QColor(255, 69, 74)},   {1, true, 2, QColor(46, 204, 113)}, {2, true, 3, QColor(245, 215, 110)},
+        {3, true, 4, QColor(68, 108, 179)},  {4, true, 5, QColor(200, 80, 200)}, {5, true, 6, QColor(78, 205, 196)},
+        {6, true, 7, QColor(255, 255, 255)}, {7, true, 8, QColor(30, 30, 30)},   {0, false, 0, QColor(169, 169, 169)},
+        {1, false, 255, QColor(30, 30, 30)},
+    };
+    for (const sCase& c : cases)
+    {
+        auto* strip = widget.GetChannelStrips()->at(c.mStrip);
+        QObject* led = c.mUpper ? strip->upperLEDDriver() : strip->lowerLEDDriver();
+        static_cast<cQtSignalSlotSwitchDriver*>(led)->SetValue(c.mLED);
+    }
+    const QImage picture = Picture();
+    for (const sCase& c : cases)
+    {
+        QList<QQuickItem*> keys;
+        Collect(widget.rootObject(), QLatin1String(c.mUpper ? "upperKey" : "lowerKey"), keys);
+        ASSERT_EQ(keys.size(), 8);
+        QQuickItem* key = keys[c.mStrip];
+        const QColor shown = key->property("color").value<QColor>();
+        const QColor drawn =
+            picture.pixelColor(key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
+        EXPECT_EQ(shown.rgba(), c.mColour.rgba())
+            << "LED " << c.mLED << ": " << ColourProbe::Describe(shown) << " for " << ColourProbe::Describe(c.mColour);
+        EXPECT_EQ(drawn.rgba(), c.mColour.rgba())
+            << "LED " << c.mLED << ": " << ColourProbe::Describe(drawn) << " for " << ColourProbe::Describe(c.mColour);
+    }
+}

@@ -203,3 +203,31 @@ TEST_F(SimScreenDrivers, PumpThreadValuesArriveOnTheDriversThread)
     EXPECT_FALSE(offThread);
     EXPECT_NEAR(mScreen->eastMeterWidgetValue(), (cValues % 256) / 255.0, 1e-6);
 }
+
+// Both colour tables of the screen, entry by entry: the backlight colours
+// (border and mix-send colour alike) and the button image colours.
+TEST_F(SimScreenDrivers, EveryBacklightAndButtonImageHasItsColour)
+{
+    const QColor backlights[] = {QColor(30, 30, 30),    QColor(255, 69, 74),   QColor(46, 204, 113),
+                                 QColor(245, 215, 110), QColor(68, 108, 179),  QColor(200, 80, 200),
+                                 QColor(78, 205, 196),  QColor(225, 225, 225), QColor(30, 30, 30)};
+    for (int value = 0; value < 9; ++value)
+    {
+        mScreen->SetBorderColour(eIPCtlrLCDBacklightColours(value));
+        mScreen->SetMixSendColour(eIPCtlrLCDBacklightColours(value));
+        EXPECT_EQ(mScreen->borderColour(), backlights[value]) << value;
+        EXPECT_EQ(mScreen->mixSendColour(), backlights[value]) << value;
+    }
+    const QColor images[] = {QColor(130, 130, 130), QColor(237, 28, 36), QColor(140, 197, 64), QColor(255, 242, 0),
+                             QColor(0, 174, 239)};
+    for (int off = 0; off < 5; ++off)
+    {
+        const int on = 4 - off;
+        mScreen->SetNorthButtonImages(eLCDButtonImages(off), eLCDButtonImages(on));
+        mScreen->SetSouthButtonImages(eLCDButtonImages(on), eLCDButtonImages(off));
+        EXPECT_EQ(mScreen->northButtonWidgetOffColour(), images[off]) << off;
+        EXPECT_EQ(mScreen->northButtonWidgetOnColour(), images[on]) << on;
+        EXPECT_EQ(mScreen->southButtonWidgetOffColour(), images[on]) << on;
+        EXPECT_EQ(mScreen->southButtonWidgetOnColour(), images[off]) << off;
+    }
+}

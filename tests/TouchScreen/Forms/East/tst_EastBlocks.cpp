@@ -268,19 +268,19 @@ TEST_P(EastBlocks, CompressorModelRebuildsTheControls)
     EXPECT_EQ(block->GetControlType(eSoftRotaryBlockComp1, 0), tBlock::NoControl);
     EXPECT_FALSE(block->GetRotary(0)->isVisible());
     EXPECT_EQ(block->GetControlLabel(2), QStringLiteral("Depth"));
-    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDYellow));
+    EXPECT_EQ(block->GetValueColour(1), QColor(249, 237, 50));
     EXPECT_EQ(block->GetRotary(1)->pos(), QPoint(At(77), At(150)));
     EXPECT_EQ(block->GetRotaryLEDColour(1), eRGBLEDYellow);
     ReportModel(*block, 0);
     ASSERT_TRUE(Rebuilt(*block));
     EXPECT_EQ(block->GetControlLabel(0), QStringLiteral("Ratio"));
     EXPECT_EQ(block->GetRotary(1)->pos(), QPoint(At(77), At(180)));
-    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDGreen));
+    EXPECT_EQ(block->GetValueColour(1), QColor(140, 197, 64));
     // 16T swaps the threshold's and the gain's colours.
     ReportModel(*block, 3);
     ASSERT_TRUE(Rebuilt(*block));
-    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDRed));
-    EXPECT_EQ(block->GetValueColour(2), tBlock::EnumToColour(eRGBLEDGreen));
+    EXPECT_EQ(block->GetValueColour(1), QColor(237, 28, 36));
+    EXPECT_EQ(block->GetValueColour(2), QColor(140, 197, 64));
     cTraceCapture traces;
     ReportModel(*block, 7);
     EXPECT_TRUE(traces.Contains("Unhandled CompressType: 7"));
@@ -704,5 +704,44 @@ TEST_P(EastBlocks, HistogramStaysOnTheLastChannelWithItsProcessing)
     EXPECT_EQ(gate->GetSpecialBlock()->GetHistogramChannel(), Channel(eChannelStripInput, 0)) << "a mix has no gate";
     tBlock* comp = Make(Block(eSoftRotaryBlockComp2, eSoftRotaryFollowSel), false);
     EXPECT_EQ(comp->GetSpecialBlock()->GetHistogramChannel(), mix) << "a mix has a compressor";
+}
+
+// The text colours of a control by its rotary colour entry: 0 black, 1 red,
+// 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white, anything else
+// transparent; on a block's value texts as on the table itself.
+TEST_P(EastBlocks, ControlTextsTakeTheColourOfTheirRotaryColourEntry)
+{
+    const QColor colours[] = {QColor(0, 0, 0),      QColor(237, 28, 36),   QColor(140, 197, 64),
+                              QColor(249, 237, 50), QColor(15, 15, 200),   QColor(200, 80, 200),
+                              QColor(0, 255, 255),  QColor(255, 255, 255), QColor(0, 0, 0, 0)};
+    for (int entry = 0; entry < 9; ++entry)
+        EXPECT_EQ(tBlock::EnumToColour(entry), colours[entry]) << entry;
+    EXPECT_EQ(tBlock::EnumToColour(-1), QColor(0, 0, 0, 0));
+    EXPECT_EQ(tBlock::EnumToColour(255), QColor(0, 0, 0, 0));
+
+    Select(eChannelStripInput, 0);
+    for (int first = 0; first < 9; first += 3)
+    {
+        sSoftControlBlock settings = Block(eSoftRotaryBlockGate1, eSoftRotaryFollowSel);
+        settings.mFurtherValue1 = eRGBLEDColours(first);
+        settings.mFurtherValue2 = eRGBLEDColours(first + 1);
+        settings.mFurtherValue3 = eRGBLEDColours(first + 2);
+        tBlock* block = Make(settings);
+        block->ForceControls(true);
+        for (int control = 0; control < 3; ++control)
+            EXPECT_EQ(block->GetValueColour(control), colours[first + control]) << "entry " << first + control;
+    }
+
+    // The compressor models that recolour one control: yellow and green.
+    tBlock* first = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel));
+    first->ForceControls(true);
+    ReportModel(*first, 5);
+    ASSERT_TRUE(Rebuilt(*first));
+    EXPECT_EQ(first->GetValueColour(1), QColor(249, 237, 50));
+    tBlock* second = Make(Block(eSoftRotaryBlockComp2, eSoftRotaryFollowSel), false);
+    second->ForceControls(true);
+    ReportModel(*second, 5);
+    ASSERT_TRUE(Rebuilt(*second));
+    EXPECT_EQ(second->GetValueColour(2), QColor(140, 197, 64));
 }
 } // namespace EastBlockTest

@@ -2,6 +2,9 @@
 // the confirmations, the stereo rules, the permission and the rebuilds.
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
+#include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -582,4 +585,110 @@ TEST_F(InputMatrix, CellStylesAndGroupHeaders)
     }));
     cPatchingMatrixColumnHeaderRegion* usb = matrix->ColumnHeader(cSocket::LOC_SURFACE_USB);
     EXPECT_EQ(usb->GroupHeader()->property("titleText").toString(), cSocket::GetLocationName(cSocket::LOC_SURFACE_USB));
+}
+
+// The line a drag proposes over stereo rows: from an odd socket one column
+// back and three on, from an even one two on (four on, the first one two
+// further, for a leftward line that starts below or above a mono row);
+// mono rows one on. Pairs 1 to 3 (inputs 2 to 7) are stereo: rows 2 to 4.
+TEST_F(InputMatrix, ADragOverStereoRowsStepsByThePairs)
+{
+    SetStereoPair(1, true);
+    SetStereoPair(2, true);
+    SetStereoPair(3, true);
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    ASSERT_NE(matrix->ColumnToSocket(15), nullptr) << "sixteen local sockets";
+    for (int row = 0; row < 6; ++row)
+        ASSERT_EQ(matrix->RowToChannel(row)->Stereo(), row >= 2 && row <= 4) << row;
+    using tLine = QList<cQuickMatrix::tCrosspoint>;
+    using tPoint = cQuickMatrix::tCrosspoint;
+    struct sCase
+    {
+        int mStartRow, mStartColumn, mEndRow, mEndColumn;
+        cQuickMatrix::eDragDirection mDirection;
+        tLine mLine;
+    };
+    const sCase cases[] = {
+        {2, 0, 6, 8, cQuickMatrix::eDownRight, {tPoint(2, 0), tPoint(3, 2), tPoint(4, 4), tPoint(5, 6)}},
+        {2, 1, 5, 8, cQuickMatrix::eDownRight, {tPoint(2, 1), tPoint(3, 4), tPoint(4, 6)}},
+        {2, 12, 6, 8, cQuickMatrix::eDownLeft, {tPoint(2, 10), tPoint(3, 8), tPoint(4, 6), tPoint(5, 4)}},
+        {0, 3, 5, 3, cQuickMatrix::eDown, {tPoint(0, 3), tPoint(1, 3), tPoint(2, 2), tPoint(3, 2), tPoint(4, 2)}},
+        {4, 14, 0, 10, cQuickMatrix::eUpLeft, {tPoint(4, 12), tPoint(3, 10), tPoint(2, 8), tPoint(1, 6)}},
+        {4, 1, 1, 6, cQuickMatrix::eUpRight, {tPoint(4, 1), tPoint(3, 4), tPoint(2, 6)}},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "(" << c.mStartRow << ", " << c.mStartColumn << ") to (" << c.mEndRow << ", "
+                                        << c.mEndColumn << ")");
+        ASSERT_EQ(matrix->GetDirectionFromEndPoints(c.mStartRow, c.mStartColumn, c.mEndRow, c.mEndColumn),
+                  c.mDirection);
+        const tLine line = matrix->ConstructDiagonal(c.mStartRow, c.mStartColumn, c.mEndRow, c.mEndColumn);
+        std::vector<std::pair<int, int>> got, expected;
+        for (const tPoint& p : line)
+            got.emplace_back(p.first, p.second);
+        for (const tPoint& p : c.mLine)
+            expected.emplace_back(p.first, p.second);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// The drag directions' row and column steps and loop ends, and how the
+// output, tie-line and virtual sound-check grids map a drag's angle (in
+// units of 22.5 degrees) to a direction, at both sides of every bound.
+TEST_F(InputMatrix, DragDirectionTablesOfEveryGrid)
+{
+    using eDirection = cQuickMatrix::eDragDirection;
+    struct sStep
+    {
+        eDirection mDirection;
+        int mRowStep;
+        int mColumnStep;
+    };
+    const sStep steps[] = {{cQuickMatrix::eUpLeft, -1, -1},  {cQuickMatrix::eUp, -1, 0},
+                           {cQuickMatrix::eUpRight, -1, 1},  {cQuickMatrix::eRight, 0, 1},
+                           {cQuickMatrix::eDownRight, 1, 1}, {cQuickMatrix::eDown, 1, 0},
+                           {cQuickMatrix::eDownLeft, 1, -1}, {cQuickMatrix::eLeft, 0, -1}};
+    for (const sStep& s : steps)
+    {
+        EXPECT_EQ(int(s.mDirection), int(&s - steps)) << "codes in order";
+        EXPECT_EQ(cQuickMatrix::RowStep(s.mDirection), s.mRowStep) << s.mDirection;
+        EXPECT_EQ(cQuickMatrix::ColumnStep(s.mDirection), s.mColumnStep) << s.mDirection;
+        // The end index is never reached; a step of 0 runs while the ends differ.
+        const bool columnsDown = s.mColumnStep < 0;
+        const bool columnsUp = s.mColumnStep > 0;
+        EXPECT_EQ(cQuickMatrix::ColumnInRange(5, 3, s.mDirection), !columnsUp) << s.mDirection;
+        EXPECT_EQ(cQuickMatrix::ColumnInRange(3, 5, s.mDirection), !columnsDown) << s.mDirection;
+        EXPECT_FALSE(cQuickMatrix::ColumnInRange(4, 4, s.mDirection)) << s.mDirection;
+        const bool rowsDown = s.mRowStep < 0;
+        const bool rowsUp = s.mRowStep > 0;
+        EXPECT_EQ(cQuickMatrix::RowInRange(5, 3, s.mDirection), !rowsUp) << s.mDirection;
+        EXPECT_EQ(cQuickMatrix::RowInRange(3, 5, s.mDirection), !rowsDown) << s.mDirection;
+        EXPECT_FALSE(cQuickMatrix::RowInRange(4, 4, s.mDirection)) << s.mDirection;
+    }
+
+    struct sAngle
+    {
+        double mAngle;
+        eDirection mDirection;
+    };
+    const sAngle outputs[] = {
+        {-8, cQuickMatrix::eUpLeft},     {-5, cQuickMatrix::eUpLeft},     {-4.9, cQuickMatrix::eLeft},
+        {-3, cQuickMatrix::eLeft},       {-2.9, cQuickMatrix::eDownLeft}, {0, cQuickMatrix::eDownLeft},
+        {0.1, cQuickMatrix::eDownRight}, {3, cQuickMatrix::eDownRight},   {3.1, cQuickMatrix::eRight},
+        {5, cQuickMatrix::eRight},       {5.1, cQuickMatrix::eUpRight},   {8, cQuickMatrix::eUpRight}};
+    cQuickOutputMatrix output;
+    cQuickTieLineMatrix tieLines;
+    for (const sAngle& a : outputs)
+    {
+        EXPECT_EQ(output.GetDirectionFromAngle(a.mAngle), a.mDirection) << "output " << a.mAngle;
+        EXPECT_EQ(tieLines.GetDirectionFromAngle(a.mAngle), a.mDirection) << "tie lines " << a.mAngle;
+    }
+    const sAngle virtualInputs[] = {{-8, cQuickMatrix::eUpLeft},     {-4, cQuickMatrix::eUpLeft},
+                                    {-3.9, cQuickMatrix::eDownLeft}, {0, cQuickMatrix::eDownLeft},
+                                    {0.1, cQuickMatrix::eDownRight}, {4, cQuickMatrix::eDownRight},
+                                    {4.1, cQuickMatrix::eUpRight},   {8, cQuickMatrix::eUpRight}};
+    cQuickVirtualSoundCheckMatrix soundCheck;
+    for (const sAngle& a : virtualInputs)
+        EXPECT_EQ(soundCheck.GetDirectionFromAngle(a.mAngle), a.mDirection) << a.mAngle;
 }

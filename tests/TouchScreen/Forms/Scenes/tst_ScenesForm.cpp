@@ -22,6 +22,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
@@ -467,4 +468,88 @@ TEST_F(ScenesForm, PaintsTheEditBorderAndFillAndTheRedFourthListStyle)
     EXPECT_EQ(field.pixelColor(field.width() / 2, 0).rgb(), blue.rgb());
     EXPECT_EQ(field.pixelColor(field.width() / 4, field.height() - 4).rgb(), fill.rgb());
     EXPECT_TRUE(edit->styleSheet().contains(QStringLiteral("border-radius: 6px;")));
+}
+
+// The options panel's eight switches, row by row: the label, the place of
+// the labelled switch, and the preference parameter it shows when built,
+// follows and sets.
+TEST_F(ScenesForm, EachOptionShowsAndSetsItsOwnPreference)
+{
+    Make();
+    struct sRow
+    {
+        cScenesForm::eOption mOption;
+        const char* mLabel;
+        UWORD mParameter;
+        int mX;
+        int mY;
+    };
+    const sRow rows[] = {
+        {cScenesForm::OPTION_OVERWRITE_CONFIRMATION, "Scene Overwrite\nConfirmation", 4103, 20, 55},
+        {cScenesForm::OPTION_RECALL_CONFIRMATION, "Scene Recall\nConfirmation", 4104, 180, 55},
+        {cScenesForm::OPTION_DISPLAY_LAST_RECALLED, "Display\nLast Recalled", 4105, 180, 147},
+        {cScenesForm::OPTION_AUTO_STORE, "Auto Store", 4106, 20, 165},
+        {cScenesForm::OPTION_AUTO_INCREMENT, "Auto Increment", 4107, 180, 255},
+        {cScenesForm::OPTION_TRACK_EMBEDDED, "Track Embedded", 4108, 20, 255},
+        {cScenesForm::OPTION_GO_ON_TOUCH, "Go On Touch", 4109, 180, 363},
+        {cScenesForm::OPTION_DISABLE_SURFACE_CONTROLS, "Disable Surface\nControls", 4110, 20, 345},
+    };
+    // Built over preferences that tell the rows apart: row i shows bit b of
+    // i + 1 in the form built after pattern b.
+    for (int bit = 0; bit < 4; ++bit)
+    {
+        for (size_t i = 0; i < std::size(rows); ++i)
+        {
+            const UBYTE value = UBYTE(((i + 1) >> bit) & 1);
+            Post(mPreferences->GetHandle(), rows[i].mParameter, &value, 1);
+        }
+        Settle();
+        sScenesScreenParts parts;
+        parts.mPreferences = mPreferences.get();
+        mForm = new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+        Show(mForm);
+        for (size_t i = 0; i < std::size(rows); ++i)
+            EXPECT_EQ(mForm->GetOption(rows[i].mOption)->GetIsOn(), (((i + 1) >> bit) & 1) == 1)
+                << rows[i].mLabel << " built after pattern " << bit;
+    }
+
+    cProbeObject surface("Preferences watcher", 21);
+    for (const sRow& row : rows)
+        Subscribe(*mPreferences, surface, row.mParameter, row.mParameter);
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mLabel);
+        cSwitchWidget* option = mForm->GetOption(row.mOption);
+        ASSERT_NE(option, nullptr);
+        auto* labelled = qobject_cast<cLabeledComponent*>(option->parentWidget());
+        ASSERT_NE(labelled, nullptr);
+        EXPECT_EQ(labelled->geometry(), cZEMScreenScaling::GetScaledGeometry(row.mX, row.mY, 140, 80));
+        auto* caption = labelled->findChild<cTextDisplay*>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetText(), QString::fromLatin1(row.mLabel));
+
+        // Changed on the surface: this switch follows, and only this one.
+        const auto preference = PreferencesManagerProtocol::ePreference(row.mParameter - PARAMETER_BASE);
+        const bool was = mPreferences->GetPreference(preference);
+        std::vector<bool> others;
+        for (const sRow& other : rows)
+            others.push_back(mForm->GetOption(other.mOption)->GetIsOn());
+        const UBYTE flipped = was ? 0 : 1;
+        Post(mPreferences->GetHandle(), row.mParameter, &flipped, 1);
+        Settle();
+        for (size_t i = 0; i < std::size(rows); ++i)
+            EXPECT_EQ(mForm->GetOption(rows[i].mOption)->GetIsOn(), rows[i].mOption == row.mOption ? !was : others[i])
+                << rows[i].mLabel;
+
+        // Toggled here: the surface hears this parameter.
+        surface.ClearReceived();
+        option->SetState(was ? 1 : 0);
+        emit option->StateChangedSignal(was ? 1 : 0);
+        Settle();
+        EXPECT_EQ(mPreferences->GetPreference(preference), was);
+        const auto heard = surface.ReceivedWith(row.mParameter);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].GetDataBufferUBYTE(0), was ? 1 : 0);
+        EXPECT_EQ(surface.Received().size(), 1u);
+    }
 }

@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/cSouthValueView.h"
 #include "TouchScreen/Forms/South/Views/SeparatePEQ/cSouthPEQView.h"
+#include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 #include "TouchScreen/Forms/South/Views/UnifiedPEQ/cSouthUnifiedPEQView.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -372,3 +373,121 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
 }
+
+namespace SouthTest
+{
+// The six drivers of a bank's strip, row by row as the view's table gives
+// them: name, bottom and top in 1/256 dB, attack and decay steps, whether
+// the meter starts at 0 rather than off, and whether the strip owns it.
+TEST_P(SouthViews, AStripsDriversTakeTheirNamesRangesStepsAndStart)
+{
+    const cSouthMeterConfigData config(eSouthMeterBankInputs);
+    auto* display = Show(new cSouthMeterDisplay(5, &config, ""));
+    ASSERT_EQ(display->status(), QQuickWidget::Ready);
+    cSouthMeterBackend* strip = nullptr;
+    int position = 0;
+    for (cSouthMeterBackend* candidate : display->Strips()->toList())
+    {
+        if (candidate->compGRMeterBackend() && candidate->gateGRMeterBackend())
+        {
+            strip = candidate;
+            break;
+        }
+        ++position;
+    }
+    ASSERT_NE(strip, nullptr) << "an input with a compressor and a gate";
+    struct sMeterRow
+    {
+        const char* mPattern;
+        cQtSignalSlotMeterDriver* mDriver;
+        GAIN mBottom;
+        GAIN mTop;
+        GAIN mAttack;
+        GAIN mDecay;
+        bool mStartsAtZero;
+        bool mOwnedByTheStrip;
+    };
+    const sMeterRow meters[] = {
+        {"meter_view_%1_meter_%2", strip->leftMeterBackend(), GAIN(0xD000), 0, 0x7FFF, GAIN(0xFD00), false, false},
+        {"stereo_meter_view_%1_meter_%2", strip->rightMeterBackend(), GAIN(0xD000), 0, 0x7FFF, GAIN(0xFD00), false,
+         false},
+        {"meterCompGR_view_%1_meter_%2", strip->compGRMeterBackend(), GAIN(0xE700), 0, 0x7FFF, -32767, true, true},
+        {"meterGateGR_view_%1_meter_%2", strip->gateGRMeterBackend(), GAIN(0xE700), 0, 0x7FFF, -32767, true, true},
+    };
+    for (const sMeterRow& row : meters)
+    {
+        SCOPED_TRACE(row.mPattern);
+        ASSERT_NE(row.mDriver, nullptr);
+        EXPECT_EQ(row.mDriver->netObjectName(), QString::fromLatin1(row.mPattern).arg(5).arg(position));
+        EXPECT_EQ(row.mDriver->GetBottomOfMeter(), row.mBottom);
+        EXPECT_EQ(row.mDriver->GetTopOfMeter(), row.mTop);
+        EXPECT_EQ(row.mDriver->GetAttackStep(), row.mAttack);
+        EXPECT_EQ(row.mDriver->GetDecayStep(), row.mDecay);
+        EXPECT_EQ(row.mDriver->GetValue() == 0 && row.mDriver->GetPeak() == 0, row.mStartsAtZero);
+        EXPECT_EQ(row.mDriver->parent() == strip, row.mOwnedByTheStrip);
+    }
+    EXPECT_EQ(strip->compInBackend()->netObjectName(), QStringLiteral("compIn_view_5_meter_%1").arg(position));
+    EXPECT_EQ(strip->gateInBackend()->netObjectName(), QStringLiteral("gateIn_view_5_meter_%1").arg(position));
+}
+} // namespace SouthTest
+
+namespace SouthTest
+{
+// The EQ views' four bands, their selector parameters and what each band
+// type shows, row by row.
+TEST(SouthEQBands, EachBandHasItsTitleStyleModeRangeAndParameters)
+{
+    struct sRow
+    {
+        const char* mTitle;
+        const char* mStyle;
+        int mMode;
+        UWORD mLowest;
+        UWORD mHighest;
+    };
+    const sRow bands[] = {
+        {"LF", "PEQ_BAND_1", 9, 10699, 26007},
+        {"LM", "PEQ_BAND_2", 10, 14420, 36707},
+        {"HM", "PEQ_BAND_3", 11, 32098, 54709},
+        {"HF", "PEQ_BAND_4", 12, 41314, 56622},
+    };
+    for (int b = 0; b < 4; ++b)
+    {
+        SCOPED_TRACE(b);
+        const SouthEQ::sBand& band = SouthEQ::Band(b);
+        EXPECT_STREQ(band.mTitle, bands[b].mTitle);
+        EXPECT_STREQ(band.mPanelStyle, bands[b].mStyle);
+        EXPECT_EQ(band.mMode, bands[b].mMode);
+        EXPECT_EQ(band.mLowestFrequency, bands[b].mLowest);
+        EXPECT_EQ(band.mHighestFrequency, bands[b].mHighest);
+        EXPECT_EQ(SouthEQ::BandOfMode(bands[b].mMode), b);
+        EXPECT_EQ(SouthEQ::PanelStyleOfMode(bands[b].mMode), QString::fromLatin1(bands[b].mStyle));
+        EXPECT_EQ(SouthEQ::SelectorParameter(b, SouthEQ::eWidth), 4137 + 5 * b);
+        EXPECT_EQ(SouthEQ::SelectorParameter(b, SouthEQ::eFrequency), 4138 + 5 * b);
+        EXPECT_EQ(SouthEQ::SelectorParameter(b, SouthEQ::eGain), 4139 + 5 * b);
+        EXPECT_EQ(SouthEQ::SelectorParameter(b, SouthEQ::eRange), 4140 + 5 * b);
+        EXPECT_EQ(SouthEQ::SelectorParameter(b, SouthEQ::eBypass), 4141 + 5 * b);
+    }
+    EXPECT_EQ(SouthEQ::TypeParameter(0), 4158);
+    EXPECT_EQ(SouthEQ::TypeParameter(1), 0);
+    EXPECT_EQ(SouthEQ::TypeParameter(2), 0);
+    EXPECT_EQ(SouthEQ::TypeParameter(3), 4159);
+    // Another mode: band 0 with no style.
+    EXPECT_EQ(SouthEQ::BandOfMode(8), 0);
+    EXPECT_EQ(SouthEQ::PanelStyleOfMode(13), QString());
+
+    struct sType
+    {
+        int mType;
+        bool mWidth;
+        bool mGain;
+    };
+    const sType types[] = {{0, true, true},   {1, false, true},  {2, false, true},
+                           {3, false, false}, {4, false, false}, {5, true, true}};
+    for (const sType& t : types)
+    {
+        EXPECT_EQ(SouthEQ::TypeShowsWidth(t.mType), t.mWidth) << t.mType;
+        EXPECT_EQ(SouthEQ::TypeShowsGain(t.mType), t.mGain) << t.mType;
+    }
+}
+} // namespace SouthTest

@@ -493,4 +493,30 @@ TEST_F(DynamicsDynEQWidgetTest, MetersFromThePumpWhilePainting)
         for (double y : Band(b).mDynamicCurve)
             ASSERT_TRUE(std::isfinite(y) && y >= 9.99 && y <= 310.01) << b << " " << y;
 }
+
+// Each band's four colours as the graph gives them: the drag-point ring and
+// the curve alike, the fill at the curve's extreme and at the 0 dB line.
+TEST_F(DynamicsDynEQWidgetTest, EachBandTakesItsOwnColours)
+{
+    struct sColours
+    {
+        QColor mRing;
+        QColor mFillPeak;
+        QColor mFillBase;
+    };
+    const sColours bands[] = {
+        {{194, 0, 149, 255}, {255, 82, 189, 120}, {195, 0, 149, 120}},
+        {{0, 206, 189, 255}, {159, 221, 189, 120}, {0, 206, 189, 120}},
+        {{0, 60, 255, 255}, {54, 101, 255, 120}, {0, 60, 255, 120}},
+        {{255, 57, 0, 255}, {255, 131, 52, 120}, {255, 57, 0, 120}},
+    };
+    for (int band = 0; band < 4; ++band)
+    {
+        SCOPED_TRACE(band);
+        EXPECT_EQ(Band(band).mPointColour.rgba(), bands[band].mRing.rgba());
+        EXPECT_EQ(Band(band).mCurveColour.rgba(), bands[band].mRing.rgba());
+        EXPECT_EQ(Band(band).mFillPeakColour.rgba(), bands[band].mFillPeak.rgba());
+        EXPECT_EQ(Band(band).mFillBaseColour.rgba(), bands[band].mFillBase.rgba());
+    }
+}
 } // namespace DynamicsDynEQWidgetTest

@@ -693,4 +693,28 @@ TEST_F(DynEQWidgetTest, AGraphDestroyedWhileMeterMessagesArrive)
     };
     EXPECT_TRUE(WhileMetering(cycle, [this] { mGraph.reset(); }));
 }
+
+// Each band's drag point, static curve and dynamic fill colours.
+TEST_F(DynEQWidgetTest, EachBandTakesItsOwnColours)
+{
+    struct sColours
+    {
+        QColor mPoint;
+        QColor mCurve;
+        QColor mFill;
+    };
+    const sColours bands[] = {
+        {{255, 0, 255, 255}, {130, 0, 130, 255}, {255, 0, 255, 150}},
+        {{16, 176, 177, 255}, {13, 100, 100, 255}, {16, 176, 177, 150}},
+        {{0, 0, 255, 255}, {0, 0, 130, 255}, {0, 0, 255, 150}},
+        {{255, 0, 0, 255}, {130, 0, 0, 255}, {255, 0, 0, 150}},
+    };
+    for (int band = 0; band < 4; ++band)
+    {
+        SCOPED_TRACE(band);
+        EXPECT_EQ(Band(band).mColour.rgba(), bands[band].mPoint.rgba());
+        EXPECT_EQ(Band(band).mCurveColour.rgba(), bands[band].mCurve.rgba());
+        EXPECT_EQ(Band(band).mFillColour.rgba(), bands[band].mFill.rgba());
+    }
+}
 } // namespace DynEQWidgetTest

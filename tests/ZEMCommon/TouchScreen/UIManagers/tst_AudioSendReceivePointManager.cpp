@@ -456,3 +456,107 @@ TEST_F(AudioSendReceivePointManagerTest, LinksThirtyTablesToTheChannelMapper)
     EXPECT_EQ(cLinkCommandRecorder::Line(links.Commands()[8]),
               "Channel Mapper 0x108E -> Audio Send Receive Point Manager 0x1008 sync 1 remove 0 bidirectional 1");
 }
+
+// The method table of the patch tables, row by row: the manager's method, the
+// mapper's method it is linked to, the kind of destination it carries, how
+// many entries and bytes. Each row is linked in the table's order, is taken
+// at its own length and patches the last point of its own kind.
+TEST_F(AudioSendReceivePointManagerTest, EveryPatchTableHasItsMethodsKindAndLength)
+{
+    struct sRow
+    {
+        UWORD mMethod;
+        UWORD mRemote;
+        int mKind;
+        int mEntries;
+        int mBytes;
+    };
+    // clang-format off
+    const sRow rows[] = {
+        {0x1000, 0x1000,  8, 128,  384}, {0x1001, 0x1001,  9, 256,  768}, {0x1002, 0x1088,  1,  32,   96},
+        {0x1003, 0x1089, 10, 128,  384}, {0x1004, 0x108A, 11, 128,  384}, {0x1005, 0x108B,  3, 128,  384},
+        {0x1006, 0x108C,  4, 128,  384}, {0x1007, 0x108D,  5, 128,  384}, {0x1008, 0x108E,  2, 512, 1536},
+        {0x1009, 0x108F,  6,  32,   96}, {0x100A, 0x1090,  7,  32,   96}, {0x100B, 0x1091, 36,  40,  120},
+        {0x100C, 0x1099, 13,  64,  192}, {0x100D, 0x109A, 14,  32,   96}, {0x100E, 0x109B, 16,  64,  192},
+        {0x100F, 0x109C, 17,  32,   96}, {0x1010, 0x109D, 19,   6,   18}, {0x1011, 0x109E, 20,  64,  192},
+        {0x1012, 0x109F, 21,  32,   96}, {0x1013, 0x1092, 23,  64,  192}, {0x1014, 0x1093, 24,  32,   96},
+        {0x1015, 0x1094, 26,  64,  192}, {0x1016, 0x1095, 27,  32,   96}, {0x1017, 0x1096, 29,   6,   18},
+        {0x1018, 0x1097, 30,  64,  192}, {0x1019, 0x1098, 31,  32,   96}, {0x101A, 0x10A1, 34,   1,    3},
+        {0x101B, 0x10A0, 33,  32,   96}, {0x101C, 0x1147, 35,  10,   30}, {0x101D, 0x1149, 37,  64,  192},
+    };
+    // clang-format on
+    cLinkCommandRecorder links;
+    mManager->CreateAssignments();
+    std::vector<std::string> expected;
+    for (const sRow& row : rows)
+    {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Channel Mapper 0x%X -> Audio Send Receive Point Manager 0x%X sync 1 remove 0 bidirectional 1",
+                      unsigned(row.mRemote), unsigned(row.mMethod));
+        expected.push_back(line);
+    }
+    EXPECT_EQ(links.Lines(), expected);
+
+    const sAudioSource source(eAudioSourceDedodUriInput, 5);
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mMethod);
+        tBytes table(std::size_t(row.mBytes), 0);
+        for (int entry = 0; entry < row.mEntries; ++entry)
+            table[std::size_t(3 * entry)] = eAudioSourceNone;
+        cTraceCapture trace;
+        // One byte short is refused; the whole table is taken.
+        Post(mManager->GetHandle(), row.mMethod, table.data(), row.mBytes - 1, 0xFFFF, 0);
+        const int last = row.mEntries - 1;
+        table[std::size_t(3 * last)] = UBYTE(source.mSourceType);
+        table[std::size_t(3 * last + 2)] = UBYTE(source.mSourceNumber);
+        Post(mManager->GetHandle(), row.mMethod, table.data(), row.mBytes, 0xFFFF, 0);
+        Pump();
+        char refusal[80];
+        std::snprintf(refusal, sizeof refusal, "refused: %d bytes, %d expected", row.mBytes - 1, row.mBytes);
+        EXPECT_TRUE(trace.Contains(refusal));
+        EXPECT_FALSE(trace.Contains("refused: " + std::to_string(row.mBytes) + " bytes"));
+        if (row.mKind == 9)
+            continue; // the virtual sound-check table, whose second half is what the ports record
+        const cAudioReceivePoint* point = Receive(eAudioTargetType(row.mKind), UWORD(last));
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->GetSendPoint(), Send(source.mSourceType, source.mSourceNumber));
+    }
+}
+
+// How many points of each kind of source and destination exist: the last
+// one of a kind is a point of its own, the one after it falls back to the
+// muted source or the invalid target.
+TEST_F(AudioSendReceivePointManagerTest, EachKindHasItsNumberOfPoints)
+{
+    // clang-format off
+    const int sources[42] = {
+        64, 512, 128, 128, 128, 32, 32, 128, 128, 128, 64, 0, 64, 64, 64, 64, 6, 64, 64, 64, 1,
+        64, 64, 64, 64, 6, 64, 64, 32, 16, 1, 0, 0, 2, 1, 64, 2, 16, 128, 64, 128, 4,
+    };
+    const int targets[38] = {
+        1, 32, 512, 128, 128, 128, 32, 32, 128, 128, 128, 128, 32, 64, 32, 32, 64, 32, 32,
+        6, 64, 32, 32, 64, 32, 32, 64, 32, 32, 6, 64, 32, 32, 32, 1, 10, 40, 64,
+    };
+    // clang-format on
+    cAudioSendPoint* muted = mManager->GetMutedSourcePoint();
+    cAudioReceivePoint* invalid = mManager->GetInvalidTargetPoint();
+    const cTraceCapture outOfRange; // each look-up past the last point is traced
+    for (int kind = 0; kind < 42; ++kind)
+    {
+        const auto type = eAudioSourceType(kind);
+        EXPECT_EQ(cAudioSendReceivePointManager::GetNumberOfSendPoints(type), sources[kind]) << "source " << kind;
+        EXPECT_EQ(Send(type, UWORD(sources[kind])), muted) << "source " << kind;
+        if (sources[kind] > 0 && type != eAudioSourceNone)
+            EXPECT_NE(Send(type, UWORD(sources[kind] - 1)), muted) << "source " << kind;
+    }
+    for (int kind = 0; kind < 38; ++kind)
+    {
+        const auto type = eAudioTargetType(kind);
+        EXPECT_EQ(cAudioSendReceivePointManager::GetNumberOfReceivePoints(type), targets[kind]) << "target " << kind;
+        EXPECT_EQ(Receive(type, UWORD(targets[kind])), invalid) << "target " << kind;
+        if (type != eAudioTargetInvalid)
+            EXPECT_NE(Receive(type, UWORD(targets[kind] - 1)), invalid) << "target " << kind;
+    }
+}

@@ -816,3 +816,114 @@ TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
     EXPECT_EQ(backEnd.fxChannel(), nullptr);
     EXPECT_EQ(CountWith(Lines(), "remove 1"), int(lines.size()));
 }
+
+// Mains L, R and M: a stereo main pair and a mono main beside every kind of
+// mix, to read the mix-output strip's pan rule over all of them.
+class StripBackEndsWithThreeMains : public StripBackEnds
+{
+protected:
+    void SetUp() override
+    {
+        mConfiguration.mMixer.mMainMixMode = eMainMixLRM;
+        StripBackEnds::SetUp();
+    }
+};
+
+// The mix-output strip's pan rule, every (S, T) of its table: S this
+// strip's type, T the current mix's; absent from a row means no pan.
+TEST_F(StripBackEndsWithThreeMains, TheMixOutputPanRuleAsItsTable)
+{
+    using eMix = cMultiChannelMixOutputStripBackEnd::ePanType;
+    cChannelManager* channels = mHolder->GetChannelManager();
+    const auto served = [&](eChannelStripType type, bool stereo) -> cChannel* {
+        for (cChannel* channel : channels->GetChannels(type))
+            if (channel->IsValid() && channel->IsLeftHandSide() && channel->IsStereo() == stereo)
+                return channel;
+        return nullptr;
+    };
+    const std::map<int, int> groups = {{1, eMix::MainPan}, {2, eMix::MainPan},         {3, eMix::MainPan},
+                                       {8, eMix::MainPan}, {12, eMix::MainPan},        {5, eMix::AuxPan},
+                                       {7, eMix::AuxPan},  {11, eMix::StereoMatrixPan}};
+    const std::map<int, int> stereoAux = {{1, eMix::InputPan},
+                                          {2, eMix::GroupPan},
+                                          {3, eMix::GroupPan},
+                                          {11, eMix::StereoMatrixPan},
+                                          {12, eMix::FXReturnPan}};
+    const std::map<int, int> matrixOnly = {{11, eMix::StereoMatrixPan}};
+    const std::map<int, int> stereoMain = {
+        {1, eMix::MainPan}, {2, eMix::MainPan}, {3, eMix::MainPan}, {4, eMix::MainPan},          {5, eMix::MainPan},
+        {6, eMix::MainPan}, {7, eMix::MainPan}, {8, eMix::MainPan}, {11, eMix::StereoMatrixPan}, {12, eMix::MainPan}};
+    struct sRow
+    {
+        const char* mName;
+        cChannel* mStrip;
+        std::map<int, int> mPans; // T -> pan type
+    };
+    const sRow rows[] = {
+        {"mono group", served(eChannelStripMonoGroup, false), groups},
+        {"stereo group", served(eChannelStripStereoGroup, true), groups},
+        {"mono aux", served(eChannelStripMonoAux, false), matrixOnly},
+        {"stereo aux", served(eChannelStripStereoAux, true), stereoAux},
+        {"stereo main", served(eChannelStripMain, true), stereoMain},
+        {"mono main", served(eChannelStripMain, false), matrixOnly},
+        {"mono FX send", served(eChannelStripMonoFXSend, false), {}},
+        {"stereo FX send", served(eChannelStripStereoFXSend, true), {}},
+        {"mono matrix", served(eChannelStripMonoMatrix, false), {}},
+        {"stereo matrix", served(eChannelStripStereoMatrix, true), {}},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mName);
+        ASSERT_NE(row.mStrip, nullptr);
+        for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12})
+        {
+            const cChannel* mix = channels->GetChannel(eChannelStripType(t), 0);
+            ASSERT_NE(mix, nullptr) << "T " << t;
+            const auto pan = cMultiChannelMixOutputStripBackEnd::PanFor(row.mStrip, mix);
+            const auto it = row.mPans.find(t);
+            EXPECT_EQ(pan.first, it != row.mPans.end()) << "T " << t;
+            EXPECT_EQ(int(pan.second), it != row.mPans.end() ? it->second : int(eMix::MainPan)) << "T " << t;
+        }
+        EXPECT_FALSE(cMultiChannelMixOutputStripBackEnd::PanFor(row.mStrip, nullptr).first);
+    }
+    // The right half of a stereo main serves nothing.
+    const cChannel* right = served(eChannelStripMain, true)->GetPairedChannel();
+    ASSERT_NE(right, nullptr);
+    EXPECT_FALSE(
+        cMultiChannelMixOutputStripBackEnd::PanFor(right, channels->GetChannel(eChannelStripStereoMatrix, 0)).first);
+}
+
+// The input strip's pan over every kind of current mix: shown as a main pan
+// for none, inputs, stereo groups, mains and FX returns, as a send pan for
+// stereo auxes and stereo FX sends, and not at all for the others.
+TEST_F(StripBackEndsWithThreeMains, TheInputPanRuleOverEveryMix)
+{
+    mServices.mHolder = mHolder;
+    cMultiChannelInputStripBackEnd input;
+    input.SetServices(&mServices);
+    input.setInputChannel(Channel(eChannelStripInput, 0));
+    struct sRow
+    {
+        eChannelStripType mMix;
+        bool mHasPan;
+        bool mAux; // when shown
+    };
+    const sRow rows[] = {
+        {eChannelStripInput, true, false},       {eChannelStripMonoGroup, false, false},
+        {eChannelStripStereoGroup, true, false}, {eChannelStripMonoAux, false, false},
+        {eChannelStripStereoAux, true, true},    {eChannelStripMonoFXSend, false, false},
+        {eChannelStripStereoFXSend, true, true}, {eChannelStripMain, true, false},
+        {eChannelStripMonoMatrix, false, false}, {eChannelStripStereoMatrix, false, false},
+        {eChannelStripFXReturn, true, false},
+    };
+    for (const sRow& row : rows)
+    {
+        cChannel* mix = Channel(row.mMix, 0);
+        ASSERT_NE(mix, nullptr) << row.mMix;
+        mHolder->SetCurrentMixChannel(mix);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(input.hasPan(), row.mHasPan) << row.mMix;
+        if (row.mHasPan)
+            EXPECT_EQ(input.panIsAux(), row.mAux) << row.mMix;
+    }
+}

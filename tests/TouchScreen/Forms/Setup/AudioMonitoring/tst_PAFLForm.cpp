@@ -21,6 +21,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cPAFLForm.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
@@ -360,6 +361,96 @@ TEST_P(PAFLFormTest, ASocketWithAPreampBringsItsControlsAndLinks_MovedOnARepatch
     EXPECT_TRUE(removed.count({"Scene safe manager", withPreamp[0]->GetSceneSafeParam()}));
     EXPECT_TRUE(made.count({"Scene safe manager", withPreamp[1]->GetSceneSafeParam()}));
     EXPECT_EQ(chooser->GetStatus()->isVisible(), true);
+}
+
+// With four buses: every bus links its additive mode, AFL modes and main
+// gains, and only buses 1 and 2 their trim, delay, external input and its
+// meter, which buses 3 and 4 hide.
+TEST_P(PAFLFormTest, OnlyTheFirstTwoBusesLinkTrimDelayAndTheExternalInput)
+{
+    mConfiguration.mMixer.mNumberOfPAFLs = 4;
+    cLinkCommandRecorder recorder;
+    cPAFLForm* form = ShowForm();
+    ASSERT_EQ(Set(Links(recorder, false)), Expected(0));
+    int before = 0;
+    for (int typed : {3, 4, 2, 1, 4})
+    {
+        SCOPED_TRACE(typed);
+        recorder.Clear();
+        Type(form, UWORD(typed));
+        form->PAFLNumberApplyTimeout();
+        const int n = typed - 1;
+        ASSERT_EQ(form->GetPAFLNumber(), n);
+        EXPECT_EQ(Set(Links(recorder, true)), Expected(before));
+        EXPECT_EQ(Set(Links(recorder, false)), Expected(n));
+        EXPECT_TRUE(form->GetAFLPanel()->isVisibleTo(form));
+        EXPECT_TRUE(form->GetMainsToPAFLPanel()->isVisibleTo(form));
+        EXPECT_EQ(form->GetTrimDelayPanel()->isVisibleTo(form), n <= 1);
+        EXPECT_EQ(form->GetExtIpToPAFLPanel()->isVisibleTo(form), n <= 1);
+        EXPECT_EQ(form->GetExtIpPreampPanel()->isVisibleTo(form), n <= 1);
+        before = n;
+    }
+}
+
+// The page's panels and the settings and AFL rows where the layout puts
+// them (design units, scaled), and the ranges of the number and delay fields.
+TEST_P(PAFLFormTest, PanelsRowsAndFieldRangesAsLaidOut)
+{
+    cPAFLForm* form = ShowForm();
+    // Titled panels, labels and switches take their texts as their names:
+    // panels are reached through the page, labels by their texts, and a
+    // switch is looked for at its place in its panel.
+    const auto label = [&](const char* text) -> QWidget* {
+        for (cTextDisplay* display : form->findChildren<cTextDisplay*>())
+            if (display->GetText() == QString::fromLatin1(text))
+                return display;
+        return nullptr;
+    };
+    const auto switchIn = [&](QWidget* panel, QRect design) -> QWidget* {
+        for (cSwitchWidget* candidate : panel->findChildren<cSwitchWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (candidate->geometry() == cZEMScreenScaling::GetScaledGeometry(design))
+                return candidate;
+        return nullptr;
+    };
+    struct sPlace
+    {
+        const char* mName;
+        QWidget* mWidget;
+        QRect mDesign;
+    };
+    const sPlace places[] = {
+        {"settings panel", form->GetSettingsPanel(), {7, 7, 270, 355}},
+        {"AFL panel", form->GetAFLPanel(), {10, 250, 250, 85}},
+        {"trim and delay panel", form->GetTrimDelayPanel(), {7, 368, 270, 127}},
+        {"external input panel", form->GetExtIpToPAFLPanel(), {283, 7, 235, 320}},
+        {"external input preamp panel", form->GetExtIpPreampPanel(), {524, 7, 239, 320}},
+        {"mains panel", form->GetMainsToPAFLPanel(), {283, 333, 480, 162}},
+        {"PAFL Number", label("PAFL Number:"), {20, 40, 115, 30}},
+        {"mPaflNumberLabelCross", form->GetCross(), {165, 40, 40, 30}},
+        {"PAFL number field", form->GetPAFLNumberField(), {210, 40, 40, 30}},
+        {"Mix Follows Mix PAFL", label("Mix Follows Mix PAFL"), {20, 75, 180, 30}},
+        {"mMixFollowsMixPAFLSwitch", switchIn(form->GetSettingsPanel(), {210, 75, 40, 30}), {210, 75, 40, 30}},
+        {"Mix Follows Input PAFL", label("Mix Follows Input PAFL"), {20, 110, 180, 30}},
+        {"mMixFollowsInputPAFLSwitch", switchIn(form->GetSettingsPanel(), {210, 110, 40, 30}), {210, 110, 40, 30}},
+        {"Sel Follows PAFL", label("Sel Follows PAFL"), {20, 145, 180, 30}},
+        {"mSelFollowsPAFLSwitch", switchIn(form->GetSettingsPanel(), {210, 145, 40, 30}), {210, 145, 40, 30}},
+        {"Additive Mode", label("Additive Mode"), {20, 180, 180, 30}},
+        {"mAdditiveModeSwitch", form->GetAdditiveModeSwitch(), {210, 180, 40, 30}},
+        {"Output AFL", label("Output AFL"), {10, 10, 180, 30}},
+        {"mOutputAFLSwitch", switchIn(form->GetAFLPanel(), {200, 10, 40, 30}), {200, 10, 40, 30}},
+        {"Input AFL", label("Input AFL"), {10, 45, 180, 30}},
+        {"mInputAFLSwitch", switchIn(form->GetAFLPanel(), {200, 45, 40, 30}), {200, 45, 40, 30}},
+    };
+    for (const sPlace& place : places)
+    {
+        EXPECT_NE(place.mWidget, nullptr) << place.mName;
+        if (place.mWidget)
+            EXPECT_EQ(place.mWidget->geometry(), cZEMScreenScaling::GetScaledGeometry(place.mDesign)) << place.mName;
+    }
+    EXPECT_EQ(form->GetPAFLNumberDriver()->GetControllerRangeLower(), 1);
+    EXPECT_EQ(form->GetPAFLNumberDriver()->GetControllerRangeUpper(), 10);
+    EXPECT_EQ(form->GetDelayDriver()->GetControllerRangeLower(), 0);
+    EXPECT_EQ(form->GetDelayDriver()->GetControllerRangeUpper(), 16376);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PAFLFormTest, ::testing::Values(1.0, 1.5));

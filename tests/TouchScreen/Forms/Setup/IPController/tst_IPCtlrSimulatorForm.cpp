@@ -169,4 +169,62 @@ TEST_P(IPCtlrSimulatorFormTest, TheSurfaceSideLinksItsOwnManagers)
                          "remove 0 bidirectional 0");
 }
 
+// Every link of a Lumbra in slot 1 of the Tarvex side, in the page's order:
+// per screen the ten parameters pushed at once and the three that wait,
+// then the soft switches, the LEDs, the controller values and their ranges.
+TEST_P(IPCtlrSimulatorFormTest, EveryLumbraLinkInItsOrder)
+{
+    MakePage(true);
+    std::vector<std::string> expected;
+    char line[200];
+    const int pushed[] = {4096, 4097, 4098, 4100, 4101, 4102, 4103, 4105, 4107, 4108};
+    const int waiting[] = {4099, 4106, 4104};
+    for (int screen = 1; screen <= 6; ++screen)
+    {
+        const auto add = [&](int parameter, int sync) {
+            std::snprintf(line, sizeof line,
+                          "Dedoduri Lumbra - 1 LCD Screen Manager %02d 0x%X -> SB Sim Lumbra IP Controller LCD Screen "
+                          "%02d 0x%X sync %d remove 0 bidirectional 0",
+                          screen, parameter, screen, parameter, sync);
+            expected.push_back(line);
+        };
+        for (int parameter : pushed)
+            add(parameter, 1);
+        for (int parameter : waiting)
+            add(parameter, 0);
+    }
+    const char* manager = "DedodUri Lumbra Manager 01";
+    for (int i = 0; i < 19; ++i)
+    {
+        std::snprintf(line, sizeof line,
+                      "SB Sim Lumbra IP Controller Soft Switch %02d 0x1000 -> %s 0x%X sync 1 remove 0 bidirectional 0",
+                      i + 1, manager, 4107 + i);
+        expected.push_back(line);
+    }
+    for (int i = 0; i < 19; ++i)
+    {
+        std::snprintf(line, sizeof line,
+                      "%s 0x%X -> SB Sim Lumbra IP Controller Soft LED %02d 0x1000 sync 1 remove 0 bidirectional 0",
+                      manager, 4126 + i, i + 1);
+        expected.push_back(line);
+    }
+    for (int i = 0; i < 12; ++i)
+    {
+        std::snprintf(
+            line, sizeof line,
+            "%s 0x%X -> SB Sim Lumbra IP Controller Continuous Ctlr %02d 0x1000 sync 1 remove 0 bidirectional 1",
+            manager, 4379 + i, i + 1);
+        expected.push_back(line);
+    }
+    for (int i = 0; i < 12; ++i)
+    {
+        std::snprintf(
+            line, sizeof line,
+            "%s 0x%X -> SB Sim Lumbra IP Controller Continuous Ctlr %02d 0x1002 sync 1 remove 0 bidirectional 0",
+            manager, 4391 + i, i + 1);
+        expected.push_back(line);
+    }
+    EXPECT_EQ(Lines(), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrSimulatorFormTest, ::testing::Values(1.0, 1.5));
