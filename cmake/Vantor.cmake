@@ -96,6 +96,14 @@ function(vantor_define_build_path_now target macro program)
   target_compile_definitions(${target} PRIVATE ${macro}="${dir}/$<TARGET_FILE_NAME:${program}>")
 endfunction()
 
+# Compiled-in resources carry no file times (rcc's format 1): the times are
+# those of the checkout, so each new checkout would compile every resource
+# file again instead of taking it from ccache. Without them the QML disk cache
+# keys a resource's compiled form on the program's own time instead, which
+# changes with every link, so a changed resource is never read stale.
+set(VANTOR_RCC_OPTIONS --format-version 1)
+set(CMAKE_AUTORCC_OPTIONS ${VANTOR_RCC_OPTIONS})
+
 # Stand-in pictures compiled into a library: at build time the generator
 # program writes them and their resource list NAME.qrc into the folder NAME,
 # and the list is compiled in under NAME (Q_INIT_RESOURCE(NAME)).
@@ -106,7 +114,7 @@ function(vantor_add_stand_in_pictures target generator name comment)
       OUTPUT ${source}
       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
               $<TARGET_FILE:${generator}> ${dir}
-      COMMAND Qt5::rcc --name ${name} -o ${source} ${dir}/${name}.qrc
+      COMMAND Qt5::rcc ${VANTOR_RCC_OPTIONS} --name ${name} -o ${source} ${dir}/${name}.qrc
       DEPENDS ${generator}
       COMMENT "${comment}"
       VERBATIM)
