@@ -80,6 +80,30 @@ function(vantor_add_test name)
   endforeach()
 endfunction()
 
+# Defines MACRO for TARGET as the path of PROGRAM inside the build folder,
+# for a test that starts it (BuildPath() of TestSupport/BuildPaths.h): a
+# compile line naming the folder itself would differ from checkout to
+# checkout. Set once every target is declared, as PROGRAM may come later.
+function(vantor_define_build_path target macro program)
+  # A deferred call reads its arguments when it runs: write them in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                            CALL vantor_define_build_path_now [[${target}]] [[${macro}]] [[${program}]])")
+endfunction()
+
+function(vantor_define_build_path_now target macro program)
+  get_target_property(dir ${program} BINARY_DIR)
+  file(RELATIVE_PATH dir ${PROJECT_BINARY_DIR} ${dir})
+  target_compile_definitions(${target} PRIVATE ${macro}="${dir}/$<TARGET_FILE_NAME:${program}>")
+endfunction()
+
+# Compiled-in resources carry no file times (rcc's format 1): the times are
+# those of the checkout, so each new checkout would compile every resource
+# file again instead of taking it from ccache. Without them the QML disk cache
+# keys a resource's compiled form on the program's own time instead, which
+# changes with every link, so a changed resource is never read stale.
+set(VANTOR_RCC_OPTIONS --format-version 1)
+set(CMAKE_AUTORCC_OPTIONS ${VANTOR_RCC_OPTIONS})
+
 # Stand-in pictures compiled into a library: at build time the generator
 # program writes them and their resource list NAME.qrc into the folder NAME,
 # and the list is compiled in under NAME (Q_INIT_RESOURCE(NAME)).
@@ -90,7 +114,7 @@ function(vantor_add_stand_in_pictures target generator name comment)
       OUTPUT ${source}
       COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
               $<TARGET_FILE:${generator}> ${dir}
-      COMMAND Qt5::rcc --name ${name} -o ${source} ${dir}/${name}.qrc
+      COMMAND Qt5::rcc ${VANTOR_RCC_OPTIONS} --name ${name} -o ${source} ${dir}/${name}.qrc
       DEPENDS ${generator}
       COMMENT "${comment}"
       VERBATIM)
@@ -118,7 +142,9 @@ endfunction()
 # Qt module macros (QT_GUI_LIB, ...) may differ, as none of the headers in it
 # reads them, and -Winvalid-pch reports any header the compiler refuses.
 # clang stamps the header with its build time unless told not to, which would
-# keep ccache from reusing any file compiled with it.
+# keep ccache from reusing any file compiled with it; and the header names the
+# build folder, so ccache hashes a checksum of its inputs in its stead
+# (cmake/vantor-pch-checksum) to reuse files compiled in another checkout.
 set(VANTOR_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
 
 set(VANTOR_PCH_Core
@@ -131,6 +157,9 @@ set(VANTOR_PCH_Core_LINK Qt5::Core)
 set(VANTOR_PCH_OPTIONS -Winvalid-pch)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   list(APPEND VANTOR_PCH_OPTIONS "SHELL:-Xclang -fno-pch-timestamp")
+  # The header is named to the driver, which finds the precompiled one beside
+  # it, rather than behind -Xclang, where ccache keys on its absolute path.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()
 set(VANTOR_PCH_Test_LINK Qt5::Core GTest::gtest)
 
@@ -149,6 +178,12 @@ function(vantor_build_defaults name kind)
     target_link_libraries(${host} PRIVATE ${VANTOR_PCH_${kind}_LINK})
     target_compile_options(${host} PRIVATE ${VANTOR_PCH_OPTIONS})
     target_precompile_headers(${host} PRIVATE ${VANTOR_PCH_${kind}})
+    # Through ccache, the header gets a checksum of what it is made from,
+    # which ccache hashes in its stead (see the script).
+    if(CMAKE_CXX_COMPILER_LAUNCHER)
+      set_target_properties(${host} PROPERTIES CXX_COMPILER_LAUNCHER
+                            "${PROJECT_SOURCE_DIR}/cmake/vantor-pch-checksum;${CMAKE_CXX_COMPILER_LAUNCHER}")
+    endif()
   endif()
   target_compile_options(${name} PRIVATE ${VANTOR_PCH_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM ${host})

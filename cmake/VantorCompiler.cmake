@@ -20,6 +20,16 @@ endif()
 
 add_compile_definitions(QT_NO_FOREACH)
 
+# __FILE__ names a file by its path in the checkout (and in the build folder),
+# not by where the checkout lies: traces read the same everywhere, and ccache
+# reuses a file compiled in another checkout of the same tree. The build
+# folder comes last, for gcc, which takes the last prefix that matches; clang
+# takes the longest.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+if(NOT PROJECT_BINARY_DIR STREQUAL PROJECT_SOURCE_DIR)
+  add_compile_options(-fmacro-prefix-map=${PROJECT_BINARY_DIR}/=)
+endif()
+
 # lld links the sanitised test programs faster than the default linker;
 # it is used when the toolchain has it.
 include(CheckLinkerFlag)

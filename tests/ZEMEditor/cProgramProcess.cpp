@@ -1,5 +1,6 @@
 #include "cProgramProcess.h"
 
+#include "TestSupport/BuildPaths.h"
 #include "ZEMEditor/ProgramStart.h"
 
 #include <QDir>
@@ -341,7 +342,7 @@ void cProgram::Read()
 bool cProgram::StartAndWaitUntilBuilt()
 {
     mProcess.setProcessEnvironment(mEnvironment);
-    const QString path = QStringLiteral(VANTOR_PROGRAM_PATH);
+    const QString path = BuildPath(VANTOR_PROGRAM_PATH);
     if (!CanIsolateNetwork())
         mProcess.start(path, QStringList());
     else

@@ -13,6 +13,7 @@
 
 #include "cProgramProcess.h"
 
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 
@@ -90,9 +91,9 @@ QImage Picture(const QString& program, const QString& gallery, const QString& na
     return QImage(folder.filePath(QStringLiteral("%1/%2.png").arg(gallery, name)));
 }
 
-const QString cComponentTests = QStringLiteral(VANTOR_COMPONENT_TESTS_PATH);
-const QString cDriversTests = QStringLiteral(VANTOR_DRIVERS_TESTS_PATH);
-const QString cProcessingTests = QStringLiteral(VANTOR_PROCESSING_TESTS_PATH);
+const QString cComponentTests = BuildPath(VANTOR_COMPONENT_TESTS_PATH);
+const QString cDriversTests = BuildPath(VANTOR_DRIVERS_TESTS_PATH);
+const QString cProcessingTests = BuildPath(VANTOR_PROCESSING_TESTS_PATH);
 } // namespace GalleryOnOpenGLTest
 
 using namespace GalleryOnOpenGLTest;

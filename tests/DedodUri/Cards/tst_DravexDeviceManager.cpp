@@ -1,5 +1,6 @@
 #include "DedodUri/Cards/cFakeDravexLink.h"
 #include "DravexReturnBytesRunner.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
@@ -378,9 +379,9 @@ TEST(DravexTexts, CommandAndCardStrings)
 TEST(DravexReturnBytesCorpus, EveryInputRunsCleanly)
 {
     cTraceCapture trace;
-    const QDir corpus(QStringLiteral(VANTOR_DRAVEX_CORPUS_DIR));
+    const QDir corpus(SourcePath(VANTOR_DRAVEX_CORPUS_DIR));
     const QStringList files = corpus.entryList(QDir::Files);
-    ASSERT_GE(files.size(), 10) << "no corpus in " << VANTOR_DRAVEX_CORPUS_DIR;
+    ASSERT_GE(files.size(), 10) << "no corpus in " << corpus.path().toStdString();
     for (const QString& name : files)
     {
         SCOPED_TRACE(name.toStdString());

@@ -3,6 +3,7 @@
 #include "KVNet/QT/cConnectionBase.h"
 #include "KVNet/QT/cTCPConnection.h"
 #include "KVNet/QT/cUDPConnection.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QByteArray>
@@ -570,9 +571,9 @@ TEST(ConnectionBase, BuffersPersistAndOnlyGrow)
 // leave the receiver unable to take a good frame afterwards.
 TEST(ConnectionBase, FuzzCorpusReplaysCleanly)
 {
-    const QDir corpus(QStringLiteral(VANTOR_FUZZ_CORPUS_DIR));
+    const QDir corpus(SourcePath(VANTOR_FUZZ_CORPUS_DIR));
     const QStringList files = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << "no corpus in " << VANTOR_FUZZ_CORPUS_DIR;
+    ASSERT_FALSE(files.isEmpty()) << "no corpus in " << corpus.path().toStdString();
     const cKVNetMessage good = MakeMessage(1, 2, 3, 4096, Bytes({0x01, 0x02}));
     for (const QString& name : files)
     {

@@ -2,6 +2,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/QT/cNetworkConnection.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/Network/cNetnsPair.h"
@@ -61,7 +62,7 @@ protected:
         SyscallSendMessage(subscriber.mOutMessage);
     }
 
-    cPeerProcess mPeer{QStringLiteral(KVNET_PEER_HELPER)};
+    cPeerProcess mPeer{BuildPath(KVNET_PEER_HELPER)};
 };
 
 TEST_F(TwoProcessTest, ObjectsExchangeParametersSubscribeAndAreInformed)
@@ -118,12 +119,12 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
     cNetnsPair netns;
     if (!netns.IsReady())
         GTEST_SKIP() << "network namespaces unavailable: " << netns.Reason().toStdString();
-    cPeerProcess server{QStringLiteral(KVNET_PEER_HELPER)};
+    cPeerProcess server{BuildPath(KVNET_PEER_HELPER)};
     ASSERT_TRUE(server.Start({QStringLiteral("serve"), QStringLiteral("51321"), QStringLiteral("0.0.0.0")},
                              netns.NamespaceA()));
     ASSERT_FALSE(server.WaitForLine(QStringLiteral("READY")).isEmpty()) << server.Output().toStdString();
 
-    cPeerProcess foreign{QStringLiteral(KVNET_PEER_HELPER)};
+    cPeerProcess foreign{BuildPath(KVNET_PEER_HELPER)};
     ASSERT_TRUE(
         foreign.Start({QStringLiteral("connect"), netns.AddressA(), QStringLiteral("51321"), QStringLiteral("3000")},
                       netns.NamespaceB()));
@@ -133,7 +134,7 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
     EXPECT_TRUE(server.Output().contains(netns.AddressB()));
     EXPECT_FALSE(server.HasLine(QStringLiteral("CONNECTIONS")));
 
-    cPeerProcess local{QStringLiteral(KVNET_PEER_HELPER)};
+    cPeerProcess local{BuildPath(KVNET_PEER_HELPER)};
     ASSERT_TRUE(local.Start(
         {QStringLiteral("connect"), QStringLiteral("127.0.0.1"), QStringLiteral("51321"), QStringLiteral("500")},
         netns.NamespaceA()));

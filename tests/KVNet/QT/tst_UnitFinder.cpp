@@ -1,6 +1,7 @@
 #include "KVNet/QT/cFindMe.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "KVNet/QT/cUnitFinder.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
@@ -194,12 +195,12 @@ TEST(UnitFinder, FindsUnitByBroadcastAcrossNamespaces)
     cNetnsPair netns;
     if (!netns.IsReady())
         GTEST_SKIP() << "network namespaces unavailable: " << netns.Reason().toStdString();
-    cPeerProcess responder{QStringLiteral(KVNET_PEER_HELPER)};
+    cPeerProcess responder{BuildPath(KVNET_PEER_HELPER)};
     ASSERT_TRUE(responder.Start(
         {QStringLiteral("findme"), QStringLiteral("ZEM Find"), QStringLiteral("Rack C"), QStringLiteral("51320")},
         netns.NamespaceB()));
     ASSERT_FALSE(responder.WaitForLine(QStringLiteral("READY")).isEmpty()) << responder.Output().toStdString();
-    cPeerProcess finder{QStringLiteral(KVNET_PEER_HELPER)};
+    cPeerProcess finder{BuildPath(KVNET_PEER_HELPER)};
     ASSERT_TRUE(finder.Start(
         {QStringLiteral("find"), QStringLiteral("ZEM Find"), QStringLiteral("51320"), QStringLiteral("5000")},
         netns.NamespaceA()));

@@ -8,6 +8,7 @@
 #include "Surface/Core/Panel/SwitchLEDPanelTables.h"
 #include "Surface/Core/Panel/cSwitchDriver.h"
 #include "Surface/Core/Panel/cSwitchLEDUSBDriver.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -260,8 +261,7 @@ TEST_P(SwitchLEDPanelGolden, EveryKeyLEDAndMeterOfTheModel_AnswersWhereTheGolden
     auto driver = MakeDriver(model.mUnitType);
     const std::vector<std::string> actual = Describe(*driver);
 
-    const QString goldenPath =
-        QStringLiteral(VANTOR_SURFACE_BOARD_GOLDEN_DIR "/SwitchLEDPanel_%1.txt").arg(model.mName);
+    const QString goldenPath = SourcePath(VANTOR_SURFACE_BOARD_GOLDEN_DIR "/SwitchLEDPanel_%1.txt").arg(model.mName);
     const std::vector<std::string> expected = ReadGoldenList(goldenPath);
     if (MatchesGoldenList(actual, expected, model.mName))
         return;

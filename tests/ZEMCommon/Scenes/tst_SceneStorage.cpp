@@ -1,4 +1,5 @@
 #include "Common/Qt/cFileLocations.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/SceneTestScene.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
@@ -467,9 +468,9 @@ TEST_F(SceneStorageTest, Locations_UseTheirScenesFolders)
 // an accepted one writes back to a file that reads the same.
 TEST(SceneFile, FuzzCorpusReplaysCleanly)
 {
-    const QDir corpus(QStringLiteral(VANTOR_SCENE_FILE_CORPUS_DIR));
+    const QDir corpus(SourcePath(VANTOR_SCENE_FILE_CORPUS_DIR));
     const QStringList files = corpus.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << "no corpus in " << VANTOR_SCENE_FILE_CORPUS_DIR;
+    ASSERT_FALSE(files.isEmpty()) << "no corpus in " << corpus.path().toStdString();
     int accepted = 0;
     for (const QString& name : files)
     {
@@ -510,7 +511,7 @@ TEST(SceneFile, WriteFuzzCorpusSeeds)
 {
     if (!qEnvironmentVariableIsSet("VANTOR_WRITE_SCENE_FILE_CORPUS"))
         GTEST_SKIP() << "set VANTOR_WRITE_SCENE_FILE_CORPUS to write the seeds";
-    const QDir corpus(QStringLiteral(VANTOR_SCENE_FILE_CORPUS_DIR));
+    const QDir corpus(SourcePath(VANTOR_SCENE_FILE_CORPUS_DIR));
     auto seed = [&](const char* kind, char kindByte, const std::string& what, const QByteArray& file) {
         QString name = QStringLiteral("%1_%2").arg(QLatin1String(kind), QString::fromStdString(what));
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));

@@ -4,6 +4,7 @@
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -121,7 +122,7 @@ void cRemoteConnectionAcrossNamespacesFixture::TearDown()
 bool cRemoteConnectionAcrossNamespacesFixture::StartSimulator(const QString& name, int bootStatus,
                                                               const QStringList& extra)
 {
-    mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
+    mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
     if (!mSimulator->Start(QStringList{QStringLiteral("--name"), name, QStringLiteral("--boot-status"),
                                        QString::number(bootStatus), QStringLiteral("--data"), mData.path()} +
                                extra,

@@ -10,6 +10,7 @@
 #include "RemoteLinkCountFormulas.h"
 #include "cWholeEngineConnection.h"
 
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cTraceCapture.h"
@@ -100,7 +101,7 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     runTime.start();
     // The unit's setup equals the program's offline one: no reconfiguration.
     const cOfflineSystemManager offline;
-    mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
+    mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
     ASSERT_TRUE(mSimulator->Start(WholeEngineConnection::SimulatorArguments(
                                       QLatin1String(cUnitName), mUnitData.path(), offline.GetTarvexTypeCode(),
                                       withSurface ? offline.GetSurfaceTypeCode() : -1, mNetns->AddressB()),
