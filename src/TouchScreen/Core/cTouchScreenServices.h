@@ -21,6 +21,7 @@
 class cGraphicsFactory;
 class cLibraryFormIntermediate;
 class cSystemBusyStatusClient;
+class cSceneClientView;
 class cSceneManagerIntermediateClient;
 class cUIManagerHolder;
 class cUIUserProfileManager;
@@ -96,8 +97,6 @@ private:
         cUIUserProfileManager* mManager;
     };
 
-    class cHolderSceneClient;
-
     cUIManagerHolder* mHolder = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;
@@ -108,5 +107,5 @@ private:
     cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
-    mutable cHolderSceneClient* mHolderScenes = nullptr;
+    mutable cSceneClientView* mHolderScenes = nullptr;
 };

@@ -27,6 +27,7 @@
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
@@ -176,6 +177,39 @@ ScenesScreen::sSceneListChoice ScenesScreen::MakeSceneListChoice(QWidget* panel,
     choice.mEmptyHint->setGeometry(29, 200, 261, 80);
     choice.mEmptyHint->hide();
     return choice;
+}
+
+namespace
+{
+// The scene row's switches, in the order its constructor takes them.
+struct sSceneRowMarks
+{
+    bool mCrossFadeBar;
+    bool mHoldsData;
+    bool mLocked;
+    bool mRecallFilters;
+    bool mCrossFadeTime;
+    bool mEmbeddedRecalls;
+    bool mLastRecalled;
+    bool mUpdating;
+};
+
+// By eSceneRows.
+constexpr sSceneRowMarks cSceneRowMarks[] = {
+    {true, true, true, true, true, true, true, false},
+    {false, true, true, true, true, true, true, false},
+    {false, true, true, false, false, false, true, true},
+};
+} // namespace
+
+cSceneListWidgetPainter* ScenesScreen::MakeSceneRow(UWORD scene, QObject* owner, eSceneRows kind)
+{
+    if (!owner)
+        KV_ERR("Scene row %u made without an owner: it shows no name or marks", unsigned(scene) + 1);
+    const sSceneRowMarks& marks = cSceneRowMarks[size_t(kind)];
+    return new cSceneListWidgetPainter(scene, owner, marks.mCrossFadeBar, marks.mHoldsData, marks.mLocked,
+                                       marks.mRecallFilters, marks.mCrossFadeTime, marks.mEmbeddedRecalls,
+                                       marks.mLastRecalled, marks.mUpdating);
 }
 
 const sButtonDetail* ScenesScreen::ApplyCancelButtons()

@@ -19,6 +19,7 @@ class cListboxControlDriverWrapper;
 class cListboxWidget;
 class cPreferencesManagerClient;
 class cRadioButtonContainer;
+class cSceneListWidgetPainter;
 class cSceneManagerIntermediateClient;
 class cStyledPanel;
 class cSwitchWidget;
@@ -94,6 +95,23 @@ struct sSceneListChoice
     cSwitchWidget* mEdit = nullptr;
 };
 sSceneListChoice MakeSceneListChoice(QWidget* panel, QWidget* list, QObject* owner, const char* context);
+// Which marks a list's scene rows draw.
+enum class eSceneRows
+{
+    // The scene manager page's lists: the cross-fade bar and every mark but
+    // the update mark.
+    eSceneManager,
+    // The all-scenes lists of the cue-list editor and the import tab: the
+    // marks of the scene manager page without the cross-fade bar.
+    eAllScenes,
+    // The update page: the data tick, lock and last-recalled marks, and the
+    // update mark in the filter mark's place.
+    eUpdate,
+};
+// A row of the scene at index scene for a list of owner. The row reads its
+// name and marks from the scene client of owner's services, so owner must
+// be (or lie inside) a form with services attached; the caller deletes it.
+cSceneListWidgetPainter* MakeSceneRow(UWORD scene, QObject* owner, eSceneRows kind);
 // The keyboards' "Apply" (positive) and "Cancel" (no action, red).
 const sButtonDetail* ApplyCancelButtons();
 // The holder's preferences client unless given one.

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-cCueListWidgetManager::cCueListWidgetManager()
-    : QObject(nullptr)
+cCueListWidgetManager::cCueListWidgetManager(QObject* parent)
+    : QObject(parent)
 {
 }
 

@@ -25,7 +25,9 @@ public:
     static constexpr UWORD cMaxCues = 500;
     static constexpr UWORD cEmptyCue = 0xFFFF;
 
-    cCueListWidgetManager();
+    // The rows are made with parent as their parent, so that they find the
+    // scene client of its services.
+    explicit cCueListWidgetManager(QObject* parent = nullptr);
     ~cCueListWidgetManager() override;
 
     void AppendScene(UWORD SceneNumber);

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
@@ -230,7 +231,7 @@ void cSceneImportForm::CreateAllScenesList()
     for (int scene = 0; scene < cSceneCount; ++scene)
     {
         mLocalRows[size_t(scene)] =
-            new cSceneListWidgetPainter(UWORD(scene), nullptr, false, true, true, true, false, true, false, false);
+            ScenesScreen::MakeSceneRow(UWORD(scene), this, ScenesScreen::eSceneRows::eAllScenes);
         mLocalList->AddItemLater(mLocalRows[size_t(scene)]);
     }
     mLocalList->UpdateList();

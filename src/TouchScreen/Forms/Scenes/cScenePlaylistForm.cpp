@@ -65,7 +65,7 @@ cScenePlaylistForm::cScenePlaylistForm(cSceneManagerIntermediateClient* client, 
     mHelpKey = QStringLiteral("ScenePlaylistEditor");
     resize(808, 510);
     cZEMScreenScaling::ScaleWidget(this);
-    mCueListWidgetManager = new cCueListWidgetManager();
+    mCueListWidgetManager = new cCueListWidgetManager(this);
     SetupComponents();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreatePopups();
@@ -203,8 +203,7 @@ void cScenePlaylistForm::CreateAllScenesList()
 {
     for (UWORD scene = 0; scene < ScenesScreen::cSceneCount; ++scene)
     {
-        mAllScenesItems[scene] =
-            new cSceneListWidgetPainter(scene, nullptr, false, true, true, true, true, true, true, false);
+        mAllScenesItems[scene] = ScenesScreen::MakeSceneRow(scene, this, ScenesScreen::eSceneRows::eAllScenes);
         mAllScenesListBox->AddItemLater(mAllScenesItems[scene]);
     }
     mAllScenesListBox->UpdateList();

@@ -168,8 +168,7 @@ cScenesForm::cScenesForm(eTouchScreenType type, cSceneManagerIntermediateClient*
     mHelpSubKey = QStringLiteral("SceneManagerOnly");
     mCueListPositions.fill(cNoScene);
     for (UWORD scene = 0; scene < cSceneCount; ++scene)
-        mAllScenesItems[scene] =
-            new cSceneListWidgetPainter(scene, nullptr, true, true, true, true, true, true, true, false);
+        mAllScenesItems[scene] = MakeSceneRow(scene, this, eSceneRows::eSceneManager);
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
@@ -647,7 +646,7 @@ void cScenesForm::UpdateCueListWidgetsToPlaylist()
         if (ended)
             continue;
         mCueListItems[position] =
-            new cSceneListWidgetPainter(entries[position], nullptr, true, true, true, true, true, true, true, false);
+            ScenesScreen::MakeSceneRow(entries[position], this, ScenesScreen::eSceneRows::eSceneManager);
         mCueListPositions[position] = next++;
     }
 }

@@ -73,8 +73,7 @@ cScenesUpdateForm::cScenesUpdateForm(eTouchScreenType type, cSceneManagerInterme
     mHelpSubKey = QStringLiteral("UpdateSceneSafes");
     mSceneRecalled = mSceneClient && mSceneClient->GetLastSceneRecalled() != ScenesScreen::cNoScene;
     for (UWORD scene = 0; scene < ScenesScreen::cSceneCount; ++scene)
-        mAllScenesItems[scene] =
-            new cSceneListWidgetPainter(scene, nullptr, false, true, true, false, false, false, true, true);
+        mAllScenesItems[scene] = ScenesScreen::MakeSceneRow(scene, this, ScenesScreen::eSceneRows::eUpdate);
     UpdateCueListWidgetsToPlaylist();
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
@@ -257,10 +256,10 @@ void cScenesUpdateForm::UpdateCueListWidgetsToPlaylist()
     for (UWORD position = 0; position < ScenesScreen::cSceneCount; ++position)
     {
         delete mCueListItems[position];
-        mCueListItems[position] = entries[position] < ScenesScreen::cSceneCount
-                                      ? new cSceneListWidgetPainter(entries[position], nullptr, false, true, true,
-                                                                    false, false, false, true, true)
-                                      : nullptr;
+        mCueListItems[position] =
+            entries[position] < ScenesScreen::cSceneCount
+                ? ScenesScreen::MakeSceneRow(entries[position], this, ScenesScreen::eSceneRows::eUpdate)
+                : nullptr;
     }
 }
 

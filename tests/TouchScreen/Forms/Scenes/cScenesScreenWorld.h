@@ -4,7 +4,8 @@
 // managers on scene files, a probe in place of the surface's scene
 // controller (it records the client's commands), the real scene client with
 // its two scene data objects, a preferences client, and the services a page
-// reaches (permissions, the touch-screen window, the rotary's release).
+// reaches (permissions, the touch-screen window, the rotary's release, and
+// the real client as the scene rows read it).
 // Pages are shown in a form holder of 790 x 600.
 
 #include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
@@ -19,6 +20,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TouchScreen/Core/cSceneClientView.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -142,13 +144,6 @@ public:
     std::vector<std::string> mShown;
 };
 
-// What the scene rows paint from: nothing needed beyond the defaults.
-class cRowScenes : public iUISceneClient
-{
-public:
-    bool GetPreviewModeStatus() const override { return false; }
-    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
-};
 } // namespace ScenesScreenWorld
 
 class cScenesScreenWorld : public cRouterFixture
@@ -172,7 +167,6 @@ protected:
         mSurfaceStorage = std::make_unique<cZEMSceneStorageManager>(mSurfaceScenes.path());
         cTouchScreenStates::Set(&mWindow);
         mServices.SetUserPermissions(&mPermissions);
-        mServices.SetSceneClient(&mRowScenes);
         mServices.SetControllerRelease(&mRotary);
         mParent = std::make_unique<QWidget>();
         cUIServices::Attach(mParent.get(), &mServices);
@@ -182,6 +176,8 @@ protected:
         mHolder.reset();
         mParent.reset();
         cTouchScreenStates::Set(nullptr);
+        mServices.SetSceneClient(nullptr);
+        mSceneView.reset();
         mClient.reset();
         mPreferences.reset();
         mController.reset();
@@ -201,18 +197,23 @@ protected:
     // An engine scene (with data unless told otherwise), named, locked.
     void PutScene(UWORD scene, const char* name, bool locked = false, bool data = true)
     {
+        SaveEngineScene(scene, EngineScene(name, locked, data));
+    }
+    cDedodUriScene EngineScene(const char* name, bool locked = false, bool data = true) const
+    {
         cDedodUriScene value;
         if (data)
         {
             const UBYTE status[] = {1};
-            ASSERT_TRUE(value.mData.AddRecord("Nobody", status, 1));
+            EXPECT_TRUE(value.mData.AddRecord("Nobody", status, 1));
         }
         value.mHeader.mHasData = data;
         value.mHeader.mLocked = locked;
         value.mHeader.SetName(name);
         value.mRecallFilter.mMixerConfiguration = mConfiguration.GetMixerConfiguration();
-        ASSERT_TRUE(mEngineStorage->SaveScene(scene, value));
+        return value;
     }
+    void SaveEngineScene(UWORD scene, cDedodUriScene value) { ASSERT_TRUE(mEngineStorage->SaveScene(scene, value)); }
     // The managers, the controller's probe, the preferences and the client.
     void Build()
     {
@@ -226,6 +227,8 @@ protected:
         sSceneClientServices services;
         services.mPreferences = mPreferences.get();
         mClient = std::make_unique<cSceneManagerIntermediateClient>(services);
+        mSceneView = std::make_unique<cSceneClientView>(mClient.get());
+        mServices.SetSceneClient(mSceneView.get());
         Settle();
         mController->ClearReceived();
     }
@@ -313,7 +316,6 @@ protected:
     ScenesScreenWorld::cWindow mWindow;
     ScenesScreenWorld::cRotary mRotary;
     ScenesScreenWorld::cPopups mPopups;
-    ScenesScreenWorld::cRowScenes mRowScenes;
     cTouchScreenServices mServices;
     std::unique_ptr<QWidget> mParent;
     std::unique_ptr<cZEMSceneStorageManager> mEngineStorage;
@@ -323,5 +325,6 @@ protected:
     std::unique_ptr<cProbeObject> mController;
     std::unique_ptr<cPreferencesManagerClient> mPreferences;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
+    std::unique_ptr<cSceneClientView> mSceneView;
     std::unique_ptr<cFormHolder> mHolder;
 };
