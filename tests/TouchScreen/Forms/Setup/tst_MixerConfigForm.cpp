@@ -310,6 +310,35 @@ TEST_P(MixerConfigFormApply, AStepWithoutItsAnswer_EndsTheApplyWithAnError)
     EXPECT_TRUE(mMixer->GetFailurePopup()->IsDisplaying());
 }
 
+// A failure once the configuration has been sent leaves the previous one in
+// force and says so: it is sent back, and when the Tarvex reports it the
+// settings stored before the apply are recalled under it.
+TEST_P(MixerConfigFormApply, AFailureAfterTheConfigurationWasSent_PutsThePreviousOneBack)
+{
+    Make();
+    const sMixerConfigurationSettings before = Current();
+    Set(cMixerConfigForm::FIELD_AUX_MONO, UWORD(before.mNumberOfMonoAuxes / 2 + 1));
+    cTraceCapture trace(false);
+    Confirm();
+    ASSERT_TRUE(Delivered([&] { return SceneCommands().size() == 1; }));
+    Q_EMIT Scenes()->CurrentSettingsStored();
+    // The Tarvex takes the new configuration; the recall of the settings is
+    // never answered.
+    ASSERT_TRUE(Delivered([&] { return mMixer->GetTaskState() == cMixerConfigForm::TASK_RECALLING_SETTINGS; }));
+    ASSERT_NE(Current(), before);
+    mMixer->SetWaitTime(50);
+    ASSERT_TRUE(Delivered([&] { return mMixer->GetTaskState() == cMixerConfigForm::TASK_IDLE; }));
+    EXPECT_TRUE(trace.Contains("Mix config apply abandoned in state 5"));
+    EXPECT_TRUE(mMixer->GetFailurePopup()->IsDisplaying());
+    ASSERT_TRUE(Delivered([&] { return Current() == before; }));
+    EXPECT_EQ(2, mEngine.mMixerChanges);
+    ASSERT_TRUE(Delivered([&] { return SceneCommands().size() == 3; }));
+    EXPECT_EQ((std::vector<UWORD>{cStoreAll, cRecallCurrent, cRecallCurrent}), SceneCommands());
+    // The form shows the configuration in force, with nothing to apply.
+    EXPECT_TRUE(Delivered([&] { return mMixer->GetEditedConfiguration() == before; }));
+    EXPECT_FALSE(ApplyEnabled());
+}
+
 // Confirmed while busy, the apply waits for the busy state to end; a
 // configuration change from elsewhere meanwhile drops it.
 TEST_P(MixerConfigFormApply, AnApplyConfirmedWhileBusy_WaitsAndIsDroppedByAnOutsideChange)

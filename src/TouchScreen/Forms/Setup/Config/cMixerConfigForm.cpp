@@ -317,7 +317,8 @@ void cMixerConfigForm::CreateUI()
                                        QCoreApplication::translate("Common Popup Messages", "Please wait..."),
                                        PM_NO_BUTTONS, INFORMATION_ICON, true, true, this, false);
     mFailurePopup = new cPopupMessage(this, tr("Mixer Reconfiguration"),
-                                      tr("The Tarvex did not confirm the mix configuration.\nPlease try again."),
+                                      tr("The Tarvex did not confirm the mix configuration.\nThe previous "
+                                         "configuration stays in force.\nPlease try again."),
                                       PM_OK_ONLY, ERROR_ICON, true, true, this, false);
     new cPermissionBlockingWidget(this, eUserPermissionConfiguration);
 }
@@ -510,6 +511,7 @@ void cMixerConfigForm::DoMixerConfigTask()
     {
     case TASK_IDLE:
         mPendingApply = false;
+        mRestoringConfiguration = false;
         if (!scenes || !discovery)
         {
             KV_ERR("Mix config not applied: %s", scenes ? "no Tarvex" : "no scene client");
@@ -563,6 +565,7 @@ void cMixerConfigForm::AbandonTask(const char* why)
     if (mTaskState == TASK_IDLE)
         return;
     KV_ERR("Mix config apply abandoned in state %d: %s", mTaskState, why);
+    const bool sent = mTaskState == TASK_WAITING_FOR_TARVEX || mTaskState == TASK_RECALLING_SETTINGS;
     mWaitTimer->stop();
     if (cSceneManagerIntermediateClient* scenes = ConfigFormParts::SceneClient(mServices))
     {
@@ -573,8 +576,25 @@ void cMixerConfigForm::AbandonTask(const char* why)
     }
     mApplyingPopup->Close();
     mTaskState = TASK_IDLE;
+    if (sent)
+        RestoreConfigurationBeforeApply();
     mFailurePopup->Display();
     ValidateConfiguration();
+}
+
+// Once the new configuration has been sent, a failed apply puts the one
+// before it back: the Tarvex takes it after the new one should that still be
+// on its way, and when it reports it the settings stored before the apply are
+// recalled, so that nothing of the attempt remains.
+void cMixerConfigForm::RestoreConfigurationBeforeApply()
+{
+    cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
+    if (!discovery)
+        return;
+    KV_NOTIF("Mix config: the configuration before the apply is sent back");
+    mRestoringConfiguration = true;
+    cSyscallPollLocker lock;
+    discovery->SendMixerConfigurationSetMessage(mConfigurationBeforeApply, false);
 }
 
 void cMixerConfigForm::CurrentSettingsStored()
@@ -599,6 +619,16 @@ void cMixerConfigForm::MixerConfigurationChanged()
         // the edit, and an apply still waiting for the busy state was meant
         // for the configuration before it.
         mPendingApply = false;
+        const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
+        if (mRestoringConfiguration && discovery && discovery->GetMixerConfiguration() == mConfigurationBeforeApply)
+        {
+            mRestoringConfiguration = false;
+            if (cSceneManagerIntermediateClient* scenes = ConfigFormParts::SceneClient(mServices))
+            {
+                cSyscallPollLocker lock;
+                scenes->RecallCurrentSettings();
+            }
+        }
         InitialiseComponents();
         return;
     }

@@ -123,6 +123,7 @@ private:
     bool IsSystemBusy() const;
     // A wait of the apply task ended without its answer: the task gives up.
     void AbandonTask(const char* why);
+    void RestoreConfigurationBeforeApply();
     void StartWait(eTaskState state);
 
     cTouchScreenServices& mServices;
@@ -132,6 +133,9 @@ private:
     bool mApplyAllowed = false;
     bool mChangedOrInvalid = false;
     bool mPendingApply = false;
+    // A failed apply sent the configuration before it back; its report brings
+    // the stored settings back too.
+    bool mRestoringConfiguration = false;
     bool mAutoUpdate = false;
     bool mPreview = false;
     std::array<cUserControlDriverWrapper*, NUMBER_OF_FIELDS> mWrappers{};
