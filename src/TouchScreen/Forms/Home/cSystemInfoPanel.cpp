@@ -258,9 +258,10 @@ void cSystemInfoPanel::CreateUI()
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (cShowManagerClient* shows = holder ? holder->GetShowManagerClient() : nullptr)
     {
-        mUI->mLastShowText->SetText(shows->GetLastRecalledShowName());
+        // Connected first: a name the message pump takes meanwhile still comes.
         connect(shows, &cShowManagerClient::ShowRecalled, mUI->mLastShowText, &cTextDisplay::SetText,
                 Qt::QueuedConnection);
+        mUI->mLastShowText->SetText(shows->GetLastRecalledShowName());
     }
     if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient())
     {

@@ -46,9 +46,10 @@ cShowManagerClient::sTransmitTask::sTransmitTask(const sShowKey& key, const QStr
 {
 }
 
-cShowManagerClient::cShowManagerClient(const char* surfacePrefix)
+cShowManagerClient::cShowManagerClient(const char* surfacePrefix, const char* enginePrefix)
     : cSeekObject(cObjectName, cNumberOfParameters, true, 0)
     , mShowFileManagerPath(UnitObjectName::Join(surfacePrefix, cShowFileManager::cObjectName))
+    , mLastShowRecalledPath(enginePrefix ? UnitObjectName::Join(enginePrefix, cLastShowRecalledName) : std::string())
 {
     // The signals reach the forms queued.
     qRegisterMetaType<eShowLocation>("eShowLocation");
@@ -74,6 +75,10 @@ void cShowManagerClient::CreateAssignments()
         return;
     for (UWORD parameter : cShowClientLinkedParameters)
         CreateAssignmentsUtility(mShowFileManagerPath.c_str(), parameter, GetName(), parameter, false, 0, 0);
+    // Synchronised: the engine answers with the name it keeps.
+    if (!mLastShowRecalledPath.empty())
+        CreateAssignmentsUtility(mLastShowRecalledPath.c_str(), cLastShowRecalledNameMethod, GetName(),
+                                 cShowFileManager::eCurrentShowName, false, 0, 1);
     SeekObject(mShowFileManagerPath.c_str());
 }
 
@@ -303,14 +308,7 @@ bool cShowManagerClient::HandleAnswer(const cKVNetMessage& message)
             Q_EMIT ShowRecallComplete(eShowRecallCompleteResult(value));
             break;
         }
-        // A show name is at most 16 characters, the field of a show key
-        // without its terminator; a longer one is cut.
-        const QString name = QString::fromUtf8(message.GetDataBufferString(1)).left(cMaxShowNameLength);
-        {
-            QMutexLocker lock(&mListsMutex);
-            mLastRecalledShow = name;
-        }
-        Q_EMIT ShowRecalled(name);
+        TakeLastRecalledShow(QString::fromUtf8(message.GetDataBufferString(1)));
         Q_EMIT ShowRecallComplete(eShowRecallCompleteResult(value));
         break;
     }
@@ -326,9 +324,31 @@ bool cShowManagerClient::HandleAnswer(const cKVNetMessage& message)
     return true;
 }
 
+void cShowManagerClient::TakeLastRecalledShow(const QString& received)
+{
+    // A show name is at most 16 characters, the field of a show key without
+    // its terminator; a longer one is cut.
+    const QString name = received.left(cMaxShowNameLength);
+    {
+        QMutexLocker lock(&mListsMutex);
+        if (name.isEmpty() && !mLastRecalledShow.isEmpty())
+            return;
+        mLastRecalledShow = name;
+    }
+    Q_EMIT ShowRecalled(name);
+}
+
 void cShowManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
-    if (message.mMethod == cShowFileManager::eShowAdded)
+    if (message.mMethod == cShowFileManager::eCurrentShowName)
+    {
+        // The engine's name, in its 8-bit text.
+        if (message.HasStringAt(0))
+            TakeLastRecalledShow(QString::fromLatin1(message.GetDataBufferString(0)));
+        else
+            KV_ERR("Last recalled show name not terminated within %d bytes - name refused", int(message.mLength));
+    }
+    else if (message.mMethod == cShowFileManager::eShowAdded)
         AddShow(message);
     else if (message.mMethod == cShowFileManager::eShowRemoved)
         DeleteShow(message);

@@ -8,6 +8,11 @@
 // Requests wait in the queue until the show file manager has been found; a
 // failed seek is sought again on a later tick rather than taken as an address.
 //
+// The last recalled show's name comes from the show file manager when a
+// recall ends, and at start from the engine, which keeps it across restarts:
+// the show file manager learns it from the engine only once its own link is
+// made, often after it has answered this client's first request.
+//
 // Threads: requests and getters come from the GUI thread; messages, the seek
 // answer and ticks run on the message pump. The lists mutex guards the
 // lists, the transmit mutex the queue; they are never held together.
@@ -54,8 +59,15 @@ public:
         bool mFlag = false;
     };
 
-    // surfacePrefix: the surface's name prefix (empty offline).
-    explicit cShowManagerClient(const char* surfacePrefix = "");
+    // The engine's keeper of the last recalled show's name.
+    static constexpr char cLastShowRecalledName[] = "Last Show Recalled Manager";
+    // Its parameter that answers a new subscriber with the name.
+    static constexpr UWORD cLastShowRecalledNameMethod = PARAMETER_BASE + 1;
+
+    // surfacePrefix: the surface's name prefix (empty offline); enginePrefix:
+    // the engine's, or null for no link to the engine's name of the last
+    // recalled show.
+    explicit cShowManagerClient(const char* surfacePrefix = "", const char* enginePrefix = nullptr);
     ~cShowManagerClient() override;
 
     void CreateAssignments();
@@ -107,8 +119,13 @@ private:
     void Queue(const sTransmitTask& task);
     void SendToShowFileManager();
     bool HandleAnswer(const cKVNetMessage& message);
+    // Keeps and tells a recalled show's name; an empty one (no show known
+    // where it came from) leaves a known name as it is.
+    void TakeLastRecalledShow(const QString& name);
 
     std::string mShowFileManagerPath;
+    // Empty without an engine link.
+    std::string mLastShowRecalledPath;
     QList<sShowKey> mShows[eShowLocationInternal + 1];
     QRecursiveMutex mListsMutex;
     UWORD mShowFileManagerConnection = KVNet::cNoConnection;

@@ -522,7 +522,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
                                                       nullptr, dedodUri);
     mPreferencesClient = new cPreferencesManagerClient(surfacePrefix, mTimedPopup.get());
     mLibraryClient = new cLibraryManagerClient(surfacePrefix.c_str());
-    mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
+    mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str(), dedodUriPrefix.c_str());
     sSceneClientServices sceneServices;
     sceneServices.mEnginePrefix = dedodUriPrefix;
     sceneServices.mSurfacePrefix = surfacePrefix;

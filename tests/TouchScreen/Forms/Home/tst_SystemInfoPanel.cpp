@@ -3,10 +3,15 @@
 // notifications wait, I/O-port cards found and found again, the connection
 // state, the lock action with and without password, the home screen's
 // reference in the holder and its pictures; the splash and picture forms.
+// The last recalled show's name, on the engine's keeper of it and the
+// surface's real show file manager.
 
 #include "cHomeWorld.h"
 
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
+#include "Surface/Core/ShowManagement/ShowTestParts.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -19,11 +24,16 @@
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -251,7 +261,67 @@ TEST_P(FrameForms, TheSplashKeepsItsPixelsAndThePictureFormItsPicture)
         Gallery::Save(KeyboardWorld::Render(&splash), QStringLiteral("Home"), QStringLiteral("Splash") + Suffix()));
 }
 
+// The engine keeps the last recalled show's name across restarts; the
+// surface's show file manager learns it from the engine only once its own
+// link is made, which at start often comes after the show client has asked
+// it for its lists and the name. Here it never learns it.
+class LastShow : public SystemInfoPanel
+{
+protected:
+    void MakeServers() override
+    {
+        QFile file(cFileLocations::DedodUriLastRecalledShowFilePath());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write("Evening\n");
+        file.close();
+        mEngineName = std::make_unique<cLastShowRecalledManager>();
+        mShows = std::make_unique<cShowFileManager>(&mHost, &mEngine, false);
+    }
+    void TearDown() override
+    {
+        SystemInfoPanel::TearDown();
+        mShows.reset();
+        mEngineName.reset();
+    }
+    QString LastShown() const { return Panel()->GetUi()->mLastShowText->GetText(); }
+    bool Shows(const QString& name)
+    {
+        return WaitUntil(
+            [&] {
+                Pump();
+                Tick();
+                Settle();
+                return LastShown() == name;
+            },
+            30000);
+    }
+
+    ShowTestParts::cShowTestEngine mEngine;
+    ShowTestParts::cShowTestHost mHost{mEngine};
+    std::unique_ptr<cLastShowRecalledManager> mEngineName;
+    std::unique_ptr<cShowFileManager> mShows;
+};
+
+TEST_P(LastShow, TheHomeScreenNamesTheShowTheEngineRemembersThenEachShowRecalled)
+{
+    Make();
+    EXPECT_TRUE(Shows(QStringLiteral("Evening"))) << LastShown().toStdString();
+    EXPECT_EQ(mHolder->GetShowManagerClient()->GetLastRecalledShowName(), QStringLiteral("Evening"));
+
+    // A recall's end, as the show file manager tells it.
+    mShows->SendShowCompleteMessage(true, KVNet::cNoConnection, KVNet::cNoHandle, QStringLiteral("Matinee"));
+    EXPECT_TRUE(Shows(QStringLiteral("Matinee"))) << LastShown().toStdString();
+    // The show file manager's answer that it knows no show takes no name away.
+    mHolder->GetShowManagerClient()->FoundObject(cShowFileManager::cObjectName, KVNet::cLocalConnection,
+                                                 mShows->GetHandle());
+    Pump();
+    Settle();
+    EXPECT_EQ(LastShown(), QStringLiteral("Matinee"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SystemInfoPanel, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale1, LastShow, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scales, FrameForms, ::testing::Values(1.0, 1.5));
 }
 

@@ -164,12 +164,14 @@ TEST_F(ShowManagerClientTest, ResultsAndEndsArePassedOn)
     Send(cShowFileManager::eShowAdded, {'s', 'h', 'o', 'r', 't', 0});
     Send(cShowFileManager::eStoreFinished, {});
     Send(cShowFileManager::eRecallFinished, {1, 'N', 'o', 'E', 'n', 'd'});
+    Send(cShowFileManager::eCurrentShowName, {'N', 'o', 'E', 'n', 'd'});
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(heard, (std::vector<std::string>{"complete 1"}));
     EXPECT_EQ(mClient->GetLastRecalledShowName(), QStringLiteral("Show1"));
     EXPECT_TRUE(capture.Contains("Show key message of 6 bytes"));
     EXPECT_TRUE(capture.Contains("shorter than 1"));
     EXPECT_TRUE(capture.Contains("name refused"));
+    EXPECT_TRUE(capture.Contains("Last recalled show name not terminated within 5 bytes"));
 }
 
 // The show file manager keeps names of at most 16 characters; a longer
