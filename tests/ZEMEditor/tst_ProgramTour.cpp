@@ -1561,8 +1561,8 @@ TEST_F(ProgramTour, Journey_SceneStoredChangedRecalled_BothComeBackOnceAndALater
 // names the show, and the show stores again over itself.
 TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAndStoresAgain)
 {
-    GTEST_SKIP() << "waits for h/scenelists' \"Last Show:\" and for the show recall without ERROR lines "
-                    "(\"System builder still busy: DCA membership drivers timed out\")";
+    GTEST_SKIP() << "waits for a show recall without ERROR lines: \"System builder still busy: DCA membership "
+                    "drivers timed out\" opens the surface's Internal Error status over the home screen";
     const std::string journey = "ShowStoreRecall";
     const QString show = QStringLiteral("tour");
     ASSERT_TRUE(StartOnScreen());
