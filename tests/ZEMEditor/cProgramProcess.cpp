@@ -356,13 +356,16 @@ bool cProgram::StartAndWaitUntilBuilt()
         mErrorOutput = mProcess.errorString();
         return false;
     }
+    // A start after a quit looks for its own line, past what the run before
+    // wrote.
+    const int from = mTrace.size();
     QElapsedTimer timer;
     timer.start();
     while (mProcess.state() != QProcess::NotRunning && timer.elapsed() < cStartTimeoutMs)
     {
         mProcess.waitForReadyRead(50);
         Read();
-        if (mTrace.contains(cBuiltLine))
+        if (mTrace.indexOf(cBuiltLine, from) >= 0)
             return true;
     }
     return false;

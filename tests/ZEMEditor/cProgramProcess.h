@@ -101,7 +101,8 @@ public:
     void SetSetting(const QString& key, const QVariant& value);
 
     // Starts it and waits, bounded, for cBuiltLine; false when it ends or
-    // the time passes first (its output says why).
+    // the time passes first (its output says why). It may start again after
+    // a quit, with the same user: what it writes is added to the lists below.
     bool StartAndWaitUntilBuilt();
     // Asked to quit as the system asks it (SIGTERM): it goes down in order.
     // False when it had to be killed.

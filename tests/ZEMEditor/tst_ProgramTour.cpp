@@ -16,6 +16,12 @@
 #include "TestSupport/WaitUntil.h"
 
 #include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -23,6 +29,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +39,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -49,6 +57,16 @@ constexpr char cProgramWindowClass[] = "ZEMEditor";
 // action until the next stop shows.
 constexpr int cWindowTimeoutMs = 90000;
 constexpr int cStopTimeoutMs = 30000;
+// A show store packs every scene of both sides: in a sanitised build on a
+// loaded machine that takes a minute or more.
+constexpr int cShowStoreTimeoutMs = 180000;
+// After each journey nothing is pressed for a while: a program at rest
+// writes a line now and then, a loop thousands a second.
+constexpr int cIdleMs = 30000;
+constexpr double cIdleLinesPerSecond = 3;
+// How the event log shows a plain error, and the device status a unit that
+// reported one.
+constexpr char cInternalErrorText[] = "Internal Error";
 
 // The main window's scene (main.qml) fills the screen behind the touch
 // screen's window, which opens at the main window's top left and is moved
@@ -249,6 +267,140 @@ const QColor cFaderCapColour(96, 100, 112);
 // The part of the screen the fader stops photograph: both rows' first strips.
 const QRect cFaderArea(0, 200, 600, 880);
 
+// The first input's mute key in the enlarged bank, lit red while muted.
+const QPoint cEnlargedFirstMute(55, 545);
+const QColor cMuteLitColour(255, 54, 73);
+const QColor cMuteDarkColour(139, 139, 139);
+// Its Sel key, lit green while it is the selected channel, and its name
+// box, in the channel's colour.
+const QPoint cEnlargedFirstSel(40, 607);
+const QRect cEnlargedFirstNameBox(18, 340, 74, 72);
+const QPoint cEnlargedFirstNameBoxProbe(25, 400);
+// The second input's Sel key on the overview row.
+const QPoint cSecondInputSel(516, 146);
+// How far a fader may come back from where it was, in pixels on the screen.
+constexpr int cFaderTolerance = 3;
+
+// The Scenes screen's scene manager, in design units: the list's rows (the
+// second's middle; rows 42.5 apart), the row's text past its number, the
+// slot of its stored-scene tick at its right end, and the keys.
+const QPoint cSecondSceneRow(290, 165);
+constexpr int cSceneRowHalfHeight = 8;
+const QRect cSceneRowNameZone(186, 157, 72, 16);
+const QRect cSceneRowTickSlot(404, 157, 28, 16);
+const QPoint cSceneStoreKey(613, 473);
+const QPoint cSceneGoKey(593, 381);
+const QColor cSelectedSceneRowColour(249, 237, 50);
+// The selected scene's name field, white text on its dark face.
+const QRect cSceneNameField(487, 101, 194, 19);
+
+// The Memory group's show manager, in design units: "Store Show", the
+// desk's list (its first row), its Recall and Overwrite keys.
+const QPoint cStoreShowKey(512, 182);
+const QPoint cFirstShowRow(274, 164);
+const QPoint cShowRecallKey(279, 478);
+const QPoint cShowOverwriteKey(204, 517);
+// The row's name past its location icon; a chosen row is blue.
+const QRect cShowRowNameZone(176, 156, 60, 16);
+const QPoint cShowRowChosenProbe(320, 164);
+// The splash a show recall shows over the whole touch screen.
+const QColor cShowRecallSplashColour(137, 150, 24);
+const QPoint cShowRecallSplashProbe(100, 100);
+
+// The on-screen keyboards, in design units: their text field, light while
+// open, their Apply key, and their rows of keys (the first key's middle and
+// the distance between keys). Short names (shows, libraries) take letters
+// and digits; a channel's name any character.
+struct sKeyRow
+{
+    const char* mKeys;
+    double mFirstX;
+    double mPitch;
+    int mY;
+};
+struct sKeyboard
+{
+    QPoint mField;
+    QPoint mApply;
+    sKeyRow mRows[4];
+};
+const QColor cKeyboardFieldColour(231, 232, 235);
+const sKeyboard cShortNameKeyboard = {{319, 186},
+                                      {739, 185},
+                                      {{"1234567890", 226.6, 49.3, 235},
+                                       {"qwertyuiop", 230.9, 51.0, 282},
+                                       {"asdfghjkl", 276.6, 51.5, 328},
+                                       {"zxcvbnm", 242.6, 59.6, 373}}};
+const sKeyboard cChannelNameKeyboard = {{425, 130},
+                                        {740, 132},
+                                        {{"1234567890", 230.9, 48.7, 179},
+                                         {"qwertyuiop", 233.0, 50.3, 221},
+                                         {"asdfghjkl", 274.5, 51.1, 264},
+                                         {"zxcvbnm", 245.7, 58.7, 306}}};
+
+// A popup over the middle of a page: its face, Yes (left) and the OK of one
+// that only tells.
+const QColor cPopupColour(82, 87, 92);
+const QPoint cPopupProbes[] = {{511, 266}, {447, 319}};
+// Inside its buttons' row: black where a popup asks or tells (OK, or Yes and
+// No), its face where it only shows progress.
+const QPoint cPopupButtonsProbe(553, 383);
+const QPoint cPopupYesKey(436, 373);
+const QPoint cPopupOKKey(510, 373);
+
+// The home screen's system information: the last recalled show's name
+// beside "Last Show:", light text on the dark panel.
+const QRect cLastShowValue(491, 422, 168, 16);
+// The main window's Home key, which brings the touch screen's home screen.
+const QPoint cMainWindowHomeKey(1293, 23);
+
+// The Config group's Mixer Config form, in design units: the value boxes of
+// the mono auxes and the stereo groups (a drag up steps them up), and the
+// Apply key's label, light while the edit can be applied.
+const sTab cMixerConfigTab = {"MixerConfig", 202, cSubTabY};
+const QPoint cAuxMonoValue(281, 306);
+const QPoint cGroupStereoValue(361, 197);
+const QPoint cMixerApplyKey(355, 537);
+const QRect cMixerApplyLabel(332, 529, 48, 17);
+// Screen pixels a value box is dragged by for a step or so.
+constexpr int cAuxDrag = 10;
+constexpr int cGroupDrag = 6;
+// The on-screen surface's overview row: the bank of mixes right of the
+// inputs' (its layer shows the main, groups and the first auxes), which no
+// input's selection marks, and the name boxes of its main and first aux in
+// their types' colours (a strip its configuration does not know is blank).
+const QRect cOverviewMixes(1080, 40, 400, 280);
+const QPoint cOverviewMainNameProbe(1100, 85);
+const QColor cMainNameColour(242, 231, 95);
+const QPoint cOverviewAuxNameProbe(1390, 85);
+const QColor cAuxNameColour(73, 200, 206);
+
+// The Config group's Name & Colour form: the name field of the channels
+// chosen (the selected one), and a colour of its palette.
+const sTab cNameColourTab = {"NameColour", 489, cSubTabY};
+const QPoint cChannelNameField(284, 452);
+const QPoint cRedColourKey(528, 451);
+const QColor cRedStripColour(186, 49, 59);
+// The I/O screen's input patch: the first input's row, at the first and the
+// third local socket; a patched cell is light, the others show an orange dot.
+const QPoint cFirstInputFirstSocket(249, 151);
+const QPoint cFirstInputThirdSocket(288, 151);
+const QColor cPatchedCellColour(163, 185, 195);
+const QColor cUnpatchedCellColour(230, 113, 59);
+// The PEQ tab: the first band's gain box; the south zone's first band,
+// filled in the band's purple below its curve once the band is raised.
+const QPoint cFirstBandGain(306, 535);
+constexpr int cFirstBandGainDrag = 30;
+const QPoint cSouthFirstBandFillProbe(128, 697);
+// The library key of the touch screen's left panel, and the library popup
+// of the processing tabs: its list (black), its first row (blue when
+// chosen), its keys.
+const QPoint cLibraryKey(-50, 31);
+const QPoint cLibraryListProbe(438, 479);
+const QPoint cLibraryFirstRow(438, 356);
+const QPoint cLibraryStoreNewKey(615, 394);
+const QPoint cLibraryRecallKey(615, 349);
+
 // The engine's MIDI over TCP, met as a MIDI device on the network meets it:
 // an NRPN sets a strip's fader and the engine sends one when a fader moves
 // (controller 99 the strip, 98 the parameter, 6 the value). A fresh system
@@ -269,7 +421,16 @@ public:
         if (mSocket >= 0)
             ::close(mSocket);
     }
-    void Take(int socket) { mSocket = socket; }
+    // A device of its own: what came on the one before is forgotten.
+    void Take(int socket)
+    {
+        if (mSocket >= 0)
+            ::close(mSocket);
+        mSocket = socket;
+        mReceived.clear();
+        mParsed = 0;
+        mFirstInputFader = -1;
+    }
     bool Connected() const { return mSocket >= 0; }
 
     // Takes in what has come, without waiting; the first input's last fader
@@ -422,12 +583,36 @@ int FaderCapTop(const QImage& screen, int x, int top, int bottom)
     return -1;
 }
 
+// A tab lit as the one shown: the middle row of its face holds the lit
+// colour somewhere beside its text.
+bool TabLit(const QImage& touchScreen, const sTab& tab)
+{
+    const double scaling = touchScreen.height() / double(cTouchScreenHeight);
+    const int y = int(tab.mY * scaling);
+    for (int x = int((tab.mX - cTabHalfWidth) * scaling); x <= int((tab.mX + cTabHalfWidth) * scaling); ++x)
+        if (Shows(touchScreen, QPoint(x, y), cActiveTabColour))
+            return true;
+    return false;
+}
+
 // The lines of a list past the first seen, joined; seen is then all.
+// A loop writes thousands: the first few tell it, with their count.
 std::string NewLines(const QStringList& lines, int& seen)
 {
+    constexpr int cShown = 12;
     const QStringList added = lines.mid(seen);
     seen = lines.size();
-    return added.join(QLatin1Char('\n')).toStdString();
+    std::string text = added.mid(0, cShown).join(QLatin1Char('\n')).toStdString();
+    if (added.size() > cShown)
+        text += "\n... " + std::to_string(added.size()) + " lines in all";
+    return text;
+}
+
+// A fader taken by its cap (found on the screen as it is now) to a place.
+bool DragFaderCap(ProgramProcess::cXvfb& xServer, int x, int top, int bottom, int toY)
+{
+    const int cap = FaderCapTop(xServer.Screenshot(), x, top, bottom);
+    return cap >= 0 && xServer.Drag(QPoint(x, cap + 6), QPoint(x, toY));
 }
 
 std::string Describe(const QList<QRect>& windows)
@@ -545,6 +730,398 @@ protected:
         return resting;
     }
 
+    // The program started as a user starts it, its windows shown: the touch
+    // screen's window moved to the screen's bottom right, out of the
+    // on-screen surface's way, and a MIDI device joined to the engine's MIDI
+    // over TCP, as a user plugs one in.
+    ::testing::AssertionResult StartOnScreen()
+    {
+        if (!mProgram.StartAndWaitUntilBuilt())
+            return ::testing::AssertionFailure() << "the program did not build its system:\n"
+                                                 << mProgram.Trace().join(QLatin1Char('\n')).toStdString() << "\n"
+                                                 << mProgram.ErrorOutput().toStdString();
+        const ::testing::AssertionResult placed = PlaceTouchScreen();
+        if (!placed)
+            return placed;
+        // The main window shows its scene above the touch screen's window.
+        if (!WaitUntil(
+                [&]() {
+                    mScreen = mXvfb.Screenshot();
+                    return Shows(mScreen, cTabBarProbe, cTabBarColour);
+                },
+                cWindowTimeoutMs))
+        {
+            Gallery::Save(mScreen, QLatin1String(cGallery), QStringLiteral("Failed_Start"));
+            return ::testing::AssertionFailure() << "the main window never showed its tab bar";
+        }
+        QString midiProblem;
+        if (!WaitUntil(
+                [&]() {
+                    mMIDI.Take(mProgram.ConnectToItsLoopback(mMIDIPort, &midiProblem));
+                    return mMIDI.Connected();
+                },
+                cWindowTimeoutMs))
+            return ::testing::AssertionFailure()
+                   << "no MIDI over TCP on port " << mMIDIPort << ": " << midiProblem.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The touch screen's window found among the program's windows and, where
+    // it is not there yet, moved to the screen's bottom right; the main
+    // window at the screen's top left, where a start again may have put it
+    // lower.
+    ::testing::AssertionResult PlaceTouchScreen()
+    {
+        QList<QRect> windows;
+        if (!WaitUntil(
+                [&]() {
+                    windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
+                    mTouchScreen = TouchScreenArea(windows);
+                    return !mTouchScreen.isEmpty();
+                },
+                cWindowTimeoutMs))
+            return ::testing::AssertionFailure()
+                   << "no touch-screen window among the program's windows:" << Describe(windows) << " "
+                   << mXvfb.Problem().toStdString();
+        const auto placeOf = [](const QRect& window) {
+            return TouchScreenArea({window}).isEmpty()
+                       ? QPoint(0, 0)
+                       : QPoint(cScreenSize.width() - window.width(), cScreenSize.height() - window.height());
+        };
+        for (const QRect& window : windows)
+            if (window.topLeft() != placeOf(window) &&
+                !mXvfb.MoveWindow(QLatin1String(cProgramWindowClass), window, placeOf(window)))
+                return ::testing::AssertionFailure() << mXvfb.Problem().toStdString();
+        if (!WaitUntil(
+                [&]() {
+                    windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
+                    mTouchScreen = TouchScreenArea(windows);
+                    return !mTouchScreen.isEmpty() &&
+                           std::all_of(windows.cbegin(), windows.cend(),
+                                       [&](const QRect& window) { return window.topLeft() == placeOf(window); });
+                },
+                cWindowTimeoutMs))
+            return ::testing::AssertionFailure() << "the program's windows did not move:" << Describe(windows);
+        return ::testing::AssertionSuccess();
+    }
+
+    double Scaling() const { return mTouchScreen.height() / double(cTouchScreenHeight); }
+    // A point and a rectangle of the touch screen's design units in its
+    // picture, and a point on the screen.
+    QPoint InPicture(QPoint design) const { return QPoint(int(design.x() * Scaling()), int(design.y() * Scaling())); }
+    QRect DesignRect(const QRect& design) const
+    {
+        return QRect(InPicture(design.topLeft()),
+                     QSize(int(design.width() * Scaling()), int(design.height() * Scaling())));
+    }
+    QPoint OnScreen(QPoint design) const { return mTouchScreen.topLeft() + InPicture(design); }
+    // A tap of the touch screen at a point in its design units.
+    bool Tap(QPoint design) { return mXvfb.Click(OnScreen(design)); }
+
+    // A screen-select key right of the touch screen: its place on the
+    // screen at a design-unit x within the right panel.
+    QPoint ModeKeyAt(eModeKey key, double x) const
+    {
+        const double y = cModeKeyTop + key * cModeKeyHeight * 4 / 3 + cModeKeyHeight / 2;
+        return mTouchScreen.topLeft() + QPoint(int((cTouchScreenWidth + x) * Scaling()), int(y * Scaling()));
+    }
+    bool KeyLit(const QImage& screen, eModeKey key) const
+    {
+        const QPoint face = ModeKeyAt(key, cModeKeyFaceX);
+        if (!screen.rect().contains(face))
+            return false;
+        const QColor colour = screen.pixelColor(face);
+        return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
+    }
+    // A press of the key until its LED lights. A journey waits for it as
+    // long as for its screen: a screen built on its first showing keeps the
+    // program busy for a while in a sanitised build, and a press again meanwhile
+    // would take it away again.
+    bool PressModeKey(eModeKey key, int litTimeoutMs = cKeyLitTimeoutMs)
+    {
+        return PressUntilLit(
+            ModeKeyAt(key, cModeKeyX), [&](const QImage& screen) { return KeyLit(screen, key); }, litTimeoutMs);
+    }
+    // The screen a key chose: that key alone lit (green), and a page in the
+    // touch screen's middle, between the east and west zones (not the bare
+    // background).
+    bool KeyPageShown(eModeKey key, const QImage& touchScreen) const
+    {
+        for (int other = eMetersKey; other <= eProcessingKey; ++other)
+            if (KeyLit(mScreen, eModeKey(other)) != (other == key))
+                return false;
+        return ColoursIn(touchScreen.copy(DesignRect(cMiddleArea)), 4) >= 4;
+    }
+
+    // What the program wrote since it was last asked that a user must not
+    // meet: a QML warning, an ERROR line or a notification of an internal
+    // error, laid at the door of what the test did last.
+    void ExpectNoNewFaults(const std::string& during)
+    {
+        mProgram.ReadOutput();
+        const std::string warnings = NewLines(mProgram.QmlWarnings(), mWarningsSeen);
+        EXPECT_TRUE(warnings.empty()) << during << ": " << warnings;
+        const std::string errors = NewLines(mProgram.Errors(), mErrorsSeen);
+        EXPECT_TRUE(errors.empty()) << during << ": " << errors;
+        const std::string internal = NewLines(
+            mProgram.Trace().filter(QLatin1String(cInternalErrorText), Qt::CaseInsensitive), mInternalErrorsSeen);
+        EXPECT_TRUE(internal.empty()) << during << ": " << internal;
+    }
+
+    // Nothing pressed for a while after what the test did: the program
+    // writes no more than a few lines a second meanwhile, and no fault.
+    void ExpectQuietWhileIdle(const std::string& after)
+    {
+        mProgram.ReadOutput();
+        const int before = mProgram.Trace().size();
+        QElapsedTimer idle;
+        idle.start();
+        WaitUntil(
+            [&]() {
+                mProgram.ReadOutput();
+                return false;
+            },
+            cIdleMs);
+        const int written = mProgram.Trace().size() - before;
+        const double perSecond = written * 1000.0 / double(idle.elapsed());
+        RecordProperty("idle_lines_after_" + after, written);
+        EXPECT_LE(perSecond, cIdleLinesPerSecond)
+            << "idle after " << after << ": " << written << " lines in " << idle.elapsed() << " ms, the last:\n"
+            << mProgram.Trace()
+                   .mid(std::max(before, mProgram.Trace().size() - 6))
+                   .join(QLatin1Char('\n'))
+                   .toStdString();
+        EXPECT_GT(mProgram.ResidentKiB(), 0) << "the program ended after " << after;
+        ExpectNoNewFaults("idle after " + after);
+    }
+
+    // A step of a journey: what the user does, then, bounded, what the
+    // program shows after it. A step that does not show is photographed for
+    // the record.
+    ::testing::AssertionResult Step(const std::string& journey, const char* step, const std::function<bool()>& act,
+                                    const std::function<bool()>& shown, int timeoutMs = cStopTimeoutMs)
+    {
+        const std::string name = journey + "_" + step;
+        if (act && !act())
+            return ::testing::AssertionFailure() << name << ": " << mXvfb.Problem().toStdString();
+        const bool appeared = WaitUntil(
+            [&]() {
+                mProgram.ReadOutput();
+                mScreen = mXvfb.Screenshot();
+                return !mScreen.isNull() && shown();
+            },
+            timeoutMs);
+        ExpectNoNewFaults(name);
+        if (appeared)
+            return ::testing::AssertionSuccess();
+        if (!mScreen.isNull())
+            Gallery::Save(mScreen, QLatin1String(cGallery),
+                          QStringLiteral("Failed_%1").arg(QString::fromStdString(name)));
+        return ::testing::AssertionFailure() << name << " did not show within " << timeoutMs << " ms";
+    }
+
+    // A journey's end: its end state in the gallery (the whole screen: the
+    // on-screen surface beside the touch screen), then the idle check.
+    void EndJourney(const std::string& journey)
+    {
+        mScreen = mXvfb.Screenshot();
+        EXPECT_TRUE(Gallery::Save(mScreen, QLatin1String(cGallery),
+                                  QStringLiteral("Journey%1").arg(QString::fromStdString(journey))));
+        ExpectQuietWhileIdle(journey);
+    }
+
+    // The touch screen's picture as the last step saw it.
+    QImage TouchScreenShown() const { return mScreen.isNull() ? QImage() : mScreen.copy(mTouchScreen); }
+
+    // The first input's strip in the enlarged bank, as the last step saw
+    // the screen: the top of its fader's cap (-1 when not shown), beside
+    // the second input's that stays at the bottom, and its mute key.
+    int FirstFader() const
+    {
+        return FaderCapTop(mScreen, cEnlargedFirstFaderX, cEnlargedFaderTop, cEnlargedFaderBottom);
+    }
+    bool FirstFaderDown() const
+    {
+        const int second = FaderCapTop(mScreen, cEnlargedSecondFaderX, cEnlargedFaderTop, cEnlargedFaderBottom);
+        return FirstFader() >= 0 && second >= 0 && std::abs(FirstFader() - second) <= 2;
+    }
+    bool FirstFaderAt(int cap) const { return FirstFader() >= 0 && std::abs(FirstFader() - cap) <= cFaderTolerance; }
+    bool FirstMuted() const { return Shows(mScreen, cEnlargedFirstMute, cMuteLitColour); }
+    bool FirstStripShown() const
+    {
+        return FirstFader() >= 0 && (FirstMuted() || Shows(mScreen, cEnlargedFirstMute, cMuteDarkColour));
+    }
+    bool FirstSelected() const
+    {
+        if (!mScreen.rect().contains(cEnlargedFirstSel))
+            return false;
+        const QColor colour = mScreen.pixelColor(cEnlargedFirstSel);
+        return colour.green() > colour.red() + 60;
+    }
+    bool MoveFirstFader(int toY)
+    {
+        return DragFaderCap(mXvfb, cEnlargedFirstFaderX, cEnlargedFaderTop, cEnlargedFaderBottom, toY);
+    }
+    bool PressFirstMute() { return mXvfb.Hold(cEnlargedFirstMute, cKeyHoldMs); }
+    // The first input selected on the overview row, unless it still is from
+    // before: its bank shows enlarged below; the touch screen, which may
+    // turn to its processing, has come to rest.
+    ::testing::AssertionResult SelectFirstInput(const std::string& journey)
+    {
+        mScreen = mXvfb.Screenshot();
+        if (FirstStripShown() && FirstSelected())
+            return ::testing::AssertionSuccess();
+        const ::testing::AssertionResult selected = Step(
+            journey, "FirstInputSelected", [&]() { return mXvfb.Hold(cInputSel, cKeyHoldMs); },
+            [&]() { return FirstStripShown() && FirstSelected(); });
+        if (!selected)
+            return selected;
+        constexpr int cRestMs = 1000;
+        QImage before = Resting(TouchScreen());
+        return Step(journey, "TouchScreenAtRest", nullptr, [&]() {
+            QThread::msleep(cRestMs);
+            const QImage now = Resting(TouchScreen());
+            const bool same = now == before;
+            before = now;
+            return same;
+        });
+    }
+    // The first input's fader raised from the bottom, near 0 dB: the top of
+    // its cap, or -1.
+    int RaiseFirstFader(const std::string& journey)
+    {
+        int raised = -1;
+        const bool shown = Step(
+            journey, "FaderRaised", [&]() { return MoveFirstFader(cEnlargedFaderRaisedY); },
+            [&]() {
+                raised = FirstFader();
+                return raised >= 0 && raised < cEnlargedFaderRaisedY + 20 && !FirstFaderDown();
+            });
+        EXPECT_TRUE(shown) << journey;
+        return shown ? raised : -1;
+    }
+    // A screen chosen by its screen-select key, on one of its tabs (tapped
+    // when it is not the one it opens on).
+    ::testing::AssertionResult ChooseScreen(const std::string& journey, const char* step, eModeKey key, const sTab& tab)
+    {
+        const ::testing::AssertionResult chosen = Step(
+            journey, step,
+            [&]() {
+                // A lit key pressed again takes its screen away.
+                mScreen = mXvfb.Screenshot();
+                return KeyLit(mScreen, key) || PressModeKey(key, cStopTimeoutMs);
+            },
+            [&]() { return KeyPageShown(key, TouchScreenShown()); });
+        if (!chosen)
+            return chosen;
+        return Step(
+            journey, tab.mName, [&]() { return TabLit(TouchScreenShown(), tab) || Tap(QPoint(tab.mX, tab.mY)); },
+            [&]() { return KeyPageShown(key, TouchScreenShown()) && TabLit(TouchScreenShown(), tab); });
+    }
+
+    // The pixels of a zone of a list row, in design units, that differ from
+    // the row's background (its commonest colour): text or an icon there.
+    int MarksInRow(const QRect& designZone, int rowY) const
+    {
+        const QImage touchScreen = TouchScreenShown();
+        const QRect band =
+            DesignRect(QRect(designZone.x(), rowY - cSceneRowHalfHeight, designZone.width(), 2 * cSceneRowHalfHeight));
+        QHash<QRgb, int> counts;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                ++counts[touchScreen.pixel(x, y)];
+        QRgb background = 0;
+        for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+            if (count.value() > counts.value(background))
+                background = count.key();
+        const QRect zone = DesignRect(designZone);
+        int marks = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                marks += ColourProbe::Near(touchScreen.pixelColor(x, y), QColor(background), 40) ? 0 : 1;
+        return marks;
+    }
+    // The pixels of a zone, in design units, brighter than a bound on every
+    // channel: light text on a dark face.
+    int BrightIn(const QRect& designZone, int bound) const
+    {
+        const QImage touchScreen = TouchScreenShown();
+        const QRect zone = DesignRect(designZone);
+        int bright = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+            {
+                const QColor colour = touchScreen.pixelColor(x, y);
+                bright += std::min({colour.red(), colour.green(), colour.blue()}) > bound ? 1 : 0;
+            }
+        return bright;
+    }
+    bool ShowsInTouchScreen(QPoint design, const QColor& colour) const
+    {
+        return ShowsAt(TouchScreenShown(), Scaling(), design, colour);
+    }
+
+    // A name typed on an on-screen keyboard, key by key (lower-case letters
+    // and digits), then applied.
+    bool TypeOnKeyboard(const sKeyboard& keyboard, const QString& text)
+    {
+        for (const QChar character : text)
+        {
+            bool typed = false;
+            for (const sKeyRow& row : keyboard.mRows)
+            {
+                const int index = QString::fromLatin1(row.mKeys).indexOf(character);
+                if (index < 0)
+                    continue;
+                typed = Tap(QPoint(int(row.mFirstX + index * row.mPitch), row.mY));
+                break;
+            }
+            if (!typed)
+                return false;
+        }
+        return Tap(keyboard.mApply);
+    }
+    bool KeyboardOpen(const sKeyboard& keyboard) const
+    {
+        return ShowsInTouchScreen(keyboard.mField, cKeyboardFieldColour);
+    }
+    bool PopupAnswerable() const { return PopupShown() && ShowsInTouchScreen(cPopupButtonsProbe, Qt::black); }
+    bool ShowRowChosen() const
+    {
+        const QColor colour = TouchScreenShown().pixelColor(InPicture(cShowRowChosenProbe));
+        return colour.blue() > colour.red() + 60;
+    }
+    // A show's file where the program keeps the user's shows.
+    QFileInfo ShowFile(const QString& show) const
+    {
+        QDirIterator files(mProgram.Home(), {show + QStringLiteral(".tar.gz")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+        {
+            const QFileInfo file(files.next());
+            if (file.absolutePath().contains(QLatin1String("/Shows/")))
+                return file;
+        }
+        return QFileInfo();
+    }
+    // The touch screen's window where the tour put it, once the program has
+    // made its windows anew.
+    bool TouchScreenInPlace()
+    {
+        const QRect touchScreen = TouchScreenArea(mXvfb.FindWindows(QLatin1String(cProgramWindowClass)));
+        return touchScreen == mTouchScreen || (!touchScreen.isEmpty() && PlaceTouchScreen());
+    }
+    bool PopupShown() const
+    {
+        for (const QPoint& probe : cPopupProbes)
+            if (!ShowsInTouchScreen(probe, cPopupColour))
+                return false;
+        return true;
+    }
+
+    // A picture of part of the screen as the last step saw it.
+    QImage ScreenPart(const QRect& area) const { return mScreen.isNull() ? QImage() : mScreen.copy(area); }
+
     ProgramProcess::cXvfb mXvfb;
     ProgramProcess::cProgram mProgram;
     QString mDisplay;
@@ -557,7 +1134,8 @@ protected:
     // finger holds it; pressed again, a bounded number of times, while its
     // LED stays dark: a press the program lost is counted and reported, not
     // taken for a screen that did not open.
-    bool PressUntilLit(QPoint key, const std::function<bool(const QImage& screen)>& lit)
+    bool PressUntilLit(QPoint key, const std::function<bool(const QImage& screen)>& lit,
+                       int litTimeoutMs = cKeyLitTimeoutMs)
     {
         for (int press = 0; press < cKeyPresses; ++press)
         {
@@ -565,7 +1143,7 @@ protected:
                 ++mLostPresses;
             if (!mXvfb.Hold(key, cKeyHoldMs))
                 return false;
-            if (WaitUntil([&]() { return lit(mXvfb.Screenshot()); }, cKeyLitTimeoutMs))
+            if (WaitUntil([&]() { return lit(mXvfb.Screenshot()); }, litTimeoutMs))
                 return true;
         }
         return true;
@@ -579,6 +1157,7 @@ protected:
 
     int mWarningsSeen = 0;
     int mErrorsSeen = 0;
+    int mInternalErrorsSeen = 0;
 
     // Presses of screen-select keys that lit no LED and were pressed again.
     int mLostPresses = 0;
@@ -594,95 +1173,18 @@ using namespace ProgramTourTest;
 
 TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorOrACrash)
 {
-    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.Trace().join(QLatin1Char('\n')).toStdString() << "\n"
-                                                   << mProgram.ErrorOutput().toStdString();
-    QList<QRect> windows;
-    ASSERT_TRUE(WaitUntil(
-        [&]() {
-            windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
-            mTouchScreen = TouchScreenArea(windows);
-            return !mTouchScreen.isEmpty();
-        },
-        cWindowTimeoutMs))
-        << "no touch-screen window among the program's windows:" << Describe(windows) << " "
-        << mXvfb.Problem().toStdString();
-
-    // Moved to the screen's bottom right, out of the on-screen surface's way.
-    QRect touchScreenWindow;
-    for (const QRect& window : windows)
-        if (window.contains(mTouchScreen))
-            touchScreenWindow = window;
-    const QPoint movedTo(cScreenSize.width() - touchScreenWindow.width(),
-                         cScreenSize.height() - touchScreenWindow.height());
-    ASSERT_TRUE(mXvfb.MoveWindow(QLatin1String(cProgramWindowClass), touchScreenWindow, movedTo))
-        << mXvfb.Problem().toStdString();
-    ASSERT_TRUE(WaitUntil(
-        [&]() {
-            windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
-            mTouchScreen = TouchScreenArea(windows);
-            return mTouchScreen.top() == movedTo.y();
-        },
-        cWindowTimeoutMs))
-        << "the touch screen's window did not move:" << Describe(windows);
-
-    // The main window shows its scene above the touch screen's window.
-    EXPECT_TRUE(WaitUntil(
-        [&]() {
-            mScreen = mXvfb.Screenshot();
-            return Shows(mScreen, cTabBarProbe, cTabBarColour);
-        },
-        cWindowTimeoutMs))
-        << "the main window never showed its tab bar";
-
-    // A MIDI device joins the engine's MIDI over TCP, as a user plugs one in.
-    QString midiProblem;
-    EXPECT_TRUE(WaitUntil(
-        [&]() {
-            mMIDI.Take(mProgram.ConnectToItsLoopback(mMIDIPort, &midiProblem));
-            return mMIDI.Connected();
-        },
-        cWindowTimeoutMs))
-        << "no MIDI over TCP on port " << mMIDIPort << ": " << midiProblem.toStdString();
+    ASSERT_TRUE(StartOnScreen());
 
     const double scaling = mTouchScreen.height() / double(cTouchScreenHeight);
     const auto showsAt = [scaling](const QImage& touchScreen, QPoint design, const QColor& colour) {
         return ShowsAt(touchScreen, scaling, design, colour);
     };
-    const auto press = [this, scaling](QPoint design) {
-        return [this, scaling, design](ProgramProcess::cXvfb& xServer) {
-            return xServer.Click(mTouchScreen.topLeft() + QPoint(int(design.x() * scaling), int(design.y() * scaling)));
-        };
+    const auto press = [this](QPoint design) { return [this, design](ProgramProcess::cXvfb&) { return Tap(design); }; };
+    const auto pressModeKey = [this](eModeKey key) {
+        return [this, key](ProgramProcess::cXvfb&) { return PressModeKey(key); };
     };
-    // A screen-select key right of the touch screen: its place on the
-    // screen at a design-unit x within the right panel.
-    const auto modeKeyAt = [this, scaling](eModeKey key, double x) {
-        const double y = cModeKeyTop + key * cModeKeyHeight * 4 / 3 + cModeKeyHeight / 2;
-        return mTouchScreen.topLeft() + QPoint(int((cTouchScreenWidth + x) * scaling), int(y * scaling));
-    };
-    const auto keyLit = [modeKeyAt](const QImage& screen, eModeKey key) {
-        const QPoint face = modeKeyAt(key, cModeKeyFaceX);
-        if (!screen.rect().contains(face))
-            return false;
-        const QColor colour = screen.pixelColor(face);
-        return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
-    };
-    // A press of the key until its LED lights.
-    const auto pressModeKey = [this, modeKeyAt, keyLit](eModeKey key) {
-        return [this, modeKeyAt, keyLit, key](ProgramProcess::cXvfb&) {
-            return PressUntilLit(modeKeyAt(key, cModeKeyX), [&](const QImage& screen) { return keyLit(screen, key); });
-        };
-    };
-    // The screen a key chose: that key alone lit (green), the touch screen
-    // changed from the stop before, and its middle, between the east and
-    // west zones, shows a page (not the bare background).
-    // The key alone lit, and a page in the middle (not the bare background).
-    const auto keyPageShown = [this, keyLit, scaling](eModeKey key, const QImage& touchScreen) {
-        for (int other = eMetersKey; other <= eProcessingKey; ++other)
-            if (keyLit(mScreen, eModeKey(other)) != (other == key))
-                return false;
-        const QRect middle(int(cMiddleArea.x() * scaling), int(cMiddleArea.y() * scaling),
-                           int(cMiddleArea.width() * scaling), int(cMiddleArea.height() * scaling));
-        return ColoursIn(touchScreen.copy(middle), 4) >= 4;
+    const auto keyPageShown = [this](eModeKey key, const QImage& touchScreen) {
+        return KeyPageShown(key, touchScreen);
     };
     const auto keyScreenShown = [this, keyPageShown](eModeKey key) {
         return [this, keyPageShown, key](const QImage& touchScreen) {
@@ -700,19 +1202,8 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
                    showsAt(touchScreen, marked, cSelectedRowColour) && !showsAt(touchScreen, other, cSelectedRowColour);
         };
     };
-    const auto designRect = [scaling](const QRect& design) {
-        return QRect(int(design.x() * scaling), int(design.y() * scaling), int(design.width() * scaling),
-                     int(design.height() * scaling));
-    };
-    // A tab lit as the one shown: the middle row of its face holds the lit
-    // colour somewhere beside its text.
-    const auto tabLit = [scaling](const QImage& touchScreen, const sTab& tab) {
-        const int y = int(tab.mY * scaling);
-        for (int x = int((tab.mX - cTabHalfWidth) * scaling); x <= int((tab.mX + cTabHalfWidth) * scaling); ++x)
-            if (Shows(touchScreen, QPoint(x, y), cActiveTabColour))
-                return true;
-        return false;
-    };
+    const auto designRect = [this](const QRect& design) { return DesignRect(design); };
+    const auto tabLit = [](const QImage& touchScreen, const sTab& tab) { return TabLit(touchScreen, tab); };
     // The screen a key chose, the tab shown on it (and the group the tab
     // belongs to, where it is a setup page's second row).
     const auto tabShown = [&keyScreenShown, &tabLit](eModeKey key, const sTab& tab, const sTab* group = nullptr) {
@@ -769,11 +1260,9 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
         return std::make_pair(FaderCapTop(mScreen, cOverviewFirstFaderX, cOverviewFaderTop, cOverviewFaderBottom),
                               FaderCapTop(mScreen, cOverviewSecondFaderX, cOverviewFaderTop, cOverviewFaderBottom));
     };
-    // A fader taken by its cap (found on the screen as it is now) to a place.
     const auto dragFader = [](int x, int top, int bottom, int toY) {
         return [x, top, bottom, toY](ProgramProcess::cXvfb& xServer) {
-            const int cap = FaderCapTop(xServer.Screenshot(), x, top, bottom);
-            return cap >= 0 && xServer.Drag(QPoint(x, cap + 6), QPoint(x, toY));
+            return DragFaderCap(xServer, x, top, bottom, toY);
         };
     };
 
@@ -920,11 +1409,7 @@ void ProgramTour::VisitAll(const std::vector<sStop>& stops)
     {
         const ::testing::AssertionResult visited = Visit(stop);
         EXPECT_TRUE(visited);
-        mProgram.ReadOutput();
-        const std::string warnings = NewLines(mProgram.QmlWarnings(), mWarningsSeen);
-        EXPECT_TRUE(warnings.empty()) << stop.mName << ": " << warnings;
-        const std::string errors = NewLines(mProgram.Errors(), mErrorsSeen);
-        EXPECT_TRUE(errors.empty()) << stop.mName << ": " << errors;
+        ExpectNoNewFaults(stop.mName);
         if (!visited)
             break;
     }
@@ -939,15 +1424,13 @@ void ProgramTour::EndTour()
     std::cout << "resident memory after the tour: " << residentKiB << " KiB" << std::endl;
     RecordProperty("screen_select_presses_lost", mLostPresses);
     std::cout << "screen-select presses lost and pressed again: " << mLostPresses << std::endl;
+    ExpectQuietWhileIdle("Tour");
 
     const bool quit = mProgram.Quit();
     EXPECT_TRUE(quit) << "it had to be killed";
     EXPECT_EQ(mProgram.ExitCode(), 0) << mProgram.ErrorOutput().toStdString();
     // And none at the end.
-    const std::string warnings = NewLines(mProgram.QmlWarnings(), mWarningsSeen);
-    EXPECT_TRUE(warnings.empty()) << "at the quit: " << warnings;
-    const std::string errors = NewLines(mProgram.Errors(), mErrorsSeen);
-    EXPECT_TRUE(errors.empty()) << "at the quit: " << errors;
+    ExpectNoNewFaults("at the quit");
 }
 
 // The touch screen inside the main window (not windowed): a thumbnail on the
@@ -1020,4 +1503,268 @@ TEST_F(ProgramTour, InTheMainWindow_TheThumbnailEnlargesAndTheTabsKeysChooseItsS
     };
     VisitAll(stops);
     EndTour();
+}
+
+// The journeys a sound engineer walks, each from a fresh start through the
+// screens and keys a user presses, each step checked by what the program
+// shows after it; each ends with its picture in the gallery and the program
+// left alone for a while (no ERROR line, no internal error, no log that
+// keeps growing).
+
+// A scene stored with the first input's fader raised; the fader lowered and
+// the input muted; the scene recalled: both come back, once. The fader
+// lowered again stays down: nothing recalls the scene again.
+TEST_F(ProgramTour, Journey_SceneStoredChangedRecalled_BothComeBackOnceAndALaterChangeStays)
+{
+    const std::string journey = "SceneStoreRecall";
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    const int raised = RaiseFirstFader(journey);
+    ASSERT_GE(raised, 0);
+    ASSERT_TRUE(ChooseScreen(journey, "ScenesScreen", eScenesKey, cScenesTabs[0]));
+    const QPoint selectedProbe(cSceneRowNameZone.right() + 20, cSecondSceneRow.y());
+    ASSERT_TRUE(Step(
+        journey, "SecondSceneChosen", [&]() { return Tap(cSecondSceneRow); },
+        [&]() { return ShowsInTouchScreen(selectedProbe, cSelectedSceneRowColour); }));
+    // Stored, the scene takes a name, shown in the name field.
+    ASSERT_TRUE(Step(
+        journey, "SceneStored", [&]() { return Tap(cSceneStoreKey); },
+        [&]() { return BrightIn(cSceneNameField, 200) >= 20; }));
+    ASSERT_TRUE(Step(
+        journey, "FaderDownAndMuted", [&]() { return MoveFirstFader(cEnlargedFaderBottom) && PressFirstMute(); },
+        [&]() { return FirstFaderDown() && FirstMuted(); }));
+    ASSERT_TRUE(Step(
+        journey, "SceneRecalled", [&]() { return Tap(cSceneGoKey); },
+        [&]() { return FirstFaderAt(raised) && !FirstMuted(); }));
+    ASSERT_TRUE(Step(
+        journey, "FaderDownAgain", [&]() { return MoveFirstFader(cEnlargedFaderBottom); },
+        [&]() { return FirstFaderDown(); }));
+    constexpr int cStaysMs = 5000;
+    EXPECT_FALSE(WaitUntil(
+        [&]() {
+            mScreen = mXvfb.Screenshot();
+            return !FirstFaderDown();
+        },
+        cStaysMs))
+        << "the fader left where it was put: its cap at " << FirstFader() << ", the scene's at " << raised;
+    // The scene's row: "2)  " and its name, the stored-scene tick at its end.
+    EXPECT_TRUE(Step(journey, "SceneRowNamedAndTicked", nullptr, [&]() {
+        return MarksInRow(cSceneRowNameZone, cSecondSceneRow.y()) >= 20 &&
+               MarksInRow(cSceneRowTickSlot, cSecondSceneRow.y()) >= 20;
+    }));
+    EndJourney(journey);
+}
+
+// A show stored under a new name with the first input's fader raised; the
+// input muted after the store; the program quit and started again, the show
+// recalled: the fader comes back raised, the mute is gone, the home screen
+// names the show, and the show stores again over itself.
+TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAndStoresAgain)
+{
+    GTEST_SKIP() << "waits for a show recall without ERROR lines: \"System builder still busy: DCA membership "
+                    "drivers timed out\" opens the surface's Internal Error status over the home screen";
+    const std::string journey = "ShowStoreRecall";
+    const QString show = QStringLiteral("tour");
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    const int raised = RaiseFirstFader(journey);
+    ASSERT_GE(raised, 0);
+    ASSERT_TRUE(ChooseScreen(journey, "ShowManager", eSetupUtilityKey, cUtilityTabs[0]));
+    ASSERT_TRUE(Step(
+        journey, "StoreShowKeyboard", [&]() { return Tap(cStoreShowKey); },
+        [&]() { return KeyboardOpen(cShortNameKeyboard); }));
+    QFileInfo stored;
+    ASSERT_TRUE(Step(
+        journey, "ShowStored", [&]() { return TypeOnKeyboard(cShortNameKeyboard, show); },
+        [&]() {
+            stored = ShowFile(show);
+            return stored.exists() && PopupAnswerable();
+        },
+        cShowStoreTimeoutMs));
+    const QDateTime firstStore = stored.lastModified();
+    ASSERT_TRUE(Step(
+        journey, "StoredToldAndListed", [&]() { return Tap(cPopupOKKey); },
+        [&]() { return !PopupShown() && MarksInRow(cShowRowNameZone, cFirstShowRow.y()) >= 20; }));
+    ASSERT_TRUE(Step(
+        journey, "MutedAfterTheStore", [&]() { return PressFirstMute(); }, [&]() { return FirstMuted(); }));
+
+    const bool quit = mProgram.Quit();
+    ASSERT_TRUE(quit) << "it had to be killed";
+    EXPECT_EQ(mProgram.ExitCode(), 0);
+    ExpectNoNewFaults(journey + "_Quit");
+    ASSERT_TRUE(StartOnScreen());
+
+    ASSERT_TRUE(SelectFirstInput(journey));
+    ASSERT_TRUE(ChooseScreen(journey, "ShowManagerAgain", eSetupUtilityKey, cUtilityTabs[0]));
+    ASSERT_TRUE(Step(
+        journey, "ShowChosen", [&]() { return Tap(cFirstShowRow); }, [&]() { return ShowRowChosen(); }));
+    ASSERT_TRUE(Step(
+        journey, "RecallAsked", [&]() { return Tap(cShowRecallKey); }, [&]() { return PopupAnswerable(); }));
+    // The recall rebuilds the system: its splash, then the surface as the
+    // show holds it.
+    ASSERT_TRUE(Step(
+        journey, "ShowRecalled", [&]() { return Tap(cPopupYesKey); },
+        [&]() {
+            return TouchScreenInPlace() && !ShowsInTouchScreen(cShowRecallSplashProbe, cShowRecallSplashColour) &&
+                   FirstFaderAt(raised) && !FirstMuted() && !PopupShown();
+        },
+        ProgramProcess::cStartTimeoutMs));
+    EXPECT_TRUE(Step(
+        journey, "LastShowNamed", [&]() { return mXvfb.Click(cMainWindowHomeKey); },
+        [&]() { return HomeShown(TouchScreenShown(), Scaling()) && BrightIn(cLastShowValue, 140) >= 20; }));
+
+    // Stored again over itself: asked, confirmed, told.
+    ASSERT_TRUE(ChooseScreen(journey, "ShowManagerOnceMore", eSetupUtilityKey, cUtilityTabs[0]));
+    ASSERT_TRUE(Step(
+        journey, "ShowChosenAgain", [&]() { return Tap(cFirstShowRow); }, [&]() { return ShowRowChosen(); }));
+    ASSERT_TRUE(Step(
+        journey, "OverwriteAsked", [&]() { return Tap(cShowOverwriteKey); }, [&]() { return PopupAnswerable(); }));
+    ASSERT_TRUE(Step(
+        journey, "ShowStoredAgain", [&]() { return Tap(cPopupYesKey); },
+        [&]() {
+            stored = ShowFile(show);
+            return stored.exists() && stored.lastModified() > firstStore && PopupAnswerable();
+        },
+        cShowStoreTimeoutMs));
+    ASSERT_TRUE(Step(
+        journey, "StoredAgainTold", [&]() { return Tap(cPopupOKKey); },
+        [&]() { return !PopupShown() && MarksInRow(cShowRowNameZone, cFirstShowRow.y()) >= 20; }));
+    EndJourney(journey);
+}
+
+// A mixer configuration with more auxes and a stereo group applied from the
+// Mixer Config form: the on-screen surface's strips, the meters screen and
+// the processing screen follow at once, without a restart; the old one
+// applied back, they are as they were.
+TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingFollowAndComeBack)
+{
+    GTEST_SKIP() << "waits for h/relay's mixer configuration apply: confirmed within the form's wait, without "
+                    "ERROR lines (\"East page rebuild timed out\", \"Metering strips rebuild\")";
+    const std::string journey = "MixerConfiguration";
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    // What the three show before.
+    ASSERT_TRUE(ChooseScreen(journey, "Processing", eProcessingKey, cInputTabs[1]));
+    const QImage processingBefore = TouchScreenShown();
+    const QImage stripsBefore = ScreenPart(cOverviewMixes);
+    ASSERT_TRUE(ChooseScreen(journey, "Meters", eMetersKey, cMetersTabs[2]));
+    const QImage metersBefore = TouchScreenShown();
+
+    const auto apply = [&](const char* name, int auxDrag, int groupDrag) {
+        ASSERT_TRUE(ChooseScreen(journey, name, eSetupTarvexKey, cTarvexTabs[0]));
+        ASSERT_TRUE(Step(journey, "Form", nullptr, [&]() { return TabLit(TouchScreenShown(), cMixerConfigTab); }));
+        const QPoint aux = OnScreen(cAuxMonoValue);
+        const QPoint group = OnScreen(cGroupStereoValue);
+        ASSERT_TRUE(Step(
+            journey, "Edited",
+            [&]() {
+                return mXvfb.Drag(aux, aux - QPoint(0, auxDrag)) && mXvfb.Drag(group, group - QPoint(0, groupDrag));
+            },
+            [&]() { return BrightIn(cMixerApplyLabel, 200) >= 15; }));
+        ASSERT_TRUE(Step(
+            journey, "ApplyAsked", [&]() { return Tap(cMixerApplyKey); }, [&]() { return PopupAnswerable(); }));
+        QElapsedTimer applying;
+        applying.start();
+        ASSERT_TRUE(Step(
+            journey, "Applied", [&]() { return Tap(cPopupYesKey); },
+            [&]() { return !PopupShown() && BrightIn(cMixerApplyLabel, 200) < 15; }));
+        RecordProperty(std::string("mixer_configuration_applied_ms_") + name, int(applying.elapsed()));
+        std::cout << name << ": applied in " << applying.elapsed() << " ms" << std::endl;
+    };
+    // Each of the three against what it showed before the first apply.
+    const auto follow = [&](bool changed) {
+        const auto differs = [changed](const QImage& now, const QImage& before) {
+            const double share = ShareChanged(now, before);
+            return changed ? share > 0.002 : share < 0.002;
+        };
+        // The mixes' strips named in their colours; and as they were, once
+        // the old configuration is back.
+        EXPECT_TRUE(Step(journey, changed ? "StripsFollow" : "StripsBack", nullptr, [&]() {
+            return Shows(mScreen, cOverviewMainNameProbe, cMainNameColour) &&
+                   Shows(mScreen, cOverviewAuxNameProbe, cAuxNameColour) &&
+                   (changed || differs(ScreenPart(cOverviewMixes), stripsBefore));
+        }));
+        ASSERT_TRUE(ChooseScreen(journey, changed ? "MetersFollow" : "MetersBack", eMetersKey, cMetersTabs[2]));
+        EXPECT_TRUE(Step(journey, "MixMeters", nullptr, [&]() { return differs(TouchScreenShown(), metersBefore); }));
+        // A new configuration leaves no channel selected.
+        ASSERT_TRUE(SelectFirstInput(journey));
+        ASSERT_TRUE(
+            ChooseScreen(journey, changed ? "ProcessingFollows" : "ProcessingBack", eProcessingKey, cInputTabs[1]));
+        EXPECT_TRUE(
+            Step(journey, "InputOverview", nullptr, [&]() { return differs(TouchScreenShown(), processingBefore); }));
+    };
+    apply("MoreAuxesAndAStereoGroup", cAuxDrag, cGroupDrag);
+    if (HasFatalFailure())
+        return;
+    follow(true);
+    if (HasFatalFailure())
+        return;
+    apply("TheOldOneBack", -cAuxDrag, -cGroupDrag);
+    if (HasFatalFailure())
+        return;
+    follow(false);
+    EndJourney(journey);
+}
+
+// A channel named on the on-screen keyboard and given a colour, patched to
+// another socket; a PEQ stored in the library from it and recalled on
+// another channel.
+TEST_F(ProgramTour, Journey_ChannelNamedColouredPatched_PEQLibraryStoredAndRecalledOnAnother)
+{
+    const std::string journey = "ChannelSetup";
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    ASSERT_TRUE(ChooseScreen(journey, "Config", eSetupTarvexKey, cTarvexTabs[0]));
+    ASSERT_TRUE(Step(
+        journey, "NameColour", [&]() { return Tap(QPoint(cNameColourTab.mX, cNameColourTab.mY)); },
+        [&]() { return TabLit(TouchScreenShown(), cNameColourTab); }));
+    const QImage nameBefore = ScreenPart(cEnlargedFirstNameBox);
+    ASSERT_TRUE(Step(
+        journey, "NameKeyboard", [&]() { return Tap(cChannelNameField); },
+        [&]() { return KeyboardOpen(cChannelNameKeyboard); }));
+    ASSERT_TRUE(Step(
+        journey, "Named", [&]() { return TypeOnKeyboard(cChannelNameKeyboard, QStringLiteral("vox")); },
+        [&]() {
+            return !KeyboardOpen(cChannelNameKeyboard) &&
+                   ShareChanged(ScreenPart(cEnlargedFirstNameBox), nameBefore) > 0.02;
+        }));
+    ASSERT_TRUE(Step(
+        journey, "Coloured", [&]() { return Tap(cRedColourKey); },
+        [&]() { return Shows(mScreen, cEnlargedFirstNameBoxProbe, cRedStripColour); }));
+
+    ASSERT_TRUE(ChooseScreen(journey, "InputPatch", eIOKey, cIOTabs[1]));
+    ASSERT_TRUE(Step(journey, "PatchedToTheFirstSocket", nullptr,
+                     [&]() { return ShowsInTouchScreen(cFirstInputFirstSocket, cPatchedCellColour); }));
+    ASSERT_TRUE(Step(
+        journey, "PatchedToTheThirdSocket", [&]() { return Tap(cFirstInputThirdSocket); },
+        [&]() {
+            return ShowsInTouchScreen(cFirstInputThirdSocket, cPatchedCellColour) &&
+                   ShowsInTouchScreen(cFirstInputFirstSocket, cUnpatchedCellColour);
+        }));
+
+    ASSERT_TRUE(ChooseScreen(journey, "PEQ", eProcessingKey, cInputTabs[6]));
+    const QPoint gain = OnScreen(cFirstBandGain);
+    ASSERT_TRUE(Step(
+        journey, "FirstBandRaised", [&]() { return mXvfb.Drag(gain, gain - QPoint(0, cFirstBandGainDrag)); },
+        [&]() { return ShowsInTouchScreen(cSouthFirstBandFillProbe, cSouthFirstBandColour); }));
+    ASSERT_TRUE(Step(
+        journey, "Library", [&]() { return mXvfb.Click(OnScreen(cLibraryKey)); },
+        [&]() { return ShowsInTouchScreen(cLibraryListProbe, Qt::black); }));
+    ASSERT_TRUE(Step(
+        journey, "LibraryKeyboard", [&]() { return Tap(cLibraryStoreNewKey); },
+        [&]() { return KeyboardOpen(cShortNameKeyboard); }));
+    ASSERT_TRUE(Step(
+        journey, "LibraryStored", [&]() { return TypeOnKeyboard(cShortNameKeyboard, QStringLiteral("peq")); },
+        [&]() { return !KeyboardOpen(cShortNameKeyboard) && ShowsInTouchScreen(cLibraryFirstRow, cActiveTabColour); }));
+    // The second input, its PEQ flat, the library still open over it.
+    ASSERT_TRUE(Step(
+        journey, "SecondInput", [&]() { return mXvfb.Hold(cSecondInputSel, cKeyHoldMs); },
+        [&]() {
+            return !FirstSelected() && !ShowsInTouchScreen(cSouthFirstBandFillProbe, cSouthFirstBandColour) &&
+                   ShowsInTouchScreen(cLibraryFirstRow, cActiveTabColour);
+        }));
+    ASSERT_TRUE(Step(
+        journey, "LibraryRecalled", [&]() { return Tap(cLibraryRecallKey); },
+        [&]() { return ShowsInTouchScreen(cSouthFirstBandFillProbe, cSouthFirstBandColour); }));
+    EndJourney(journey);
 }

@@ -10,6 +10,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/EventLog/cEventLoggerController.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
@@ -21,9 +22,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,44 @@ iRemoteSynchronisingProgram* ReadyProgram(cApplication& application)
     return application.GetRemoteSynchronisingProgram();
 }
 
+// How long the recalled show is left alone before it is deleted.
+constexpr int cQuietAfterRecallMs = 5000;
+
+// The error lines of what was printed but the builder waits' time-outs: a
+// form that waits for the system builder to finish after the restart gives
+// up after its bound, and a sanitised whole-engine restart outlasts that
+// bound. Those are counted on their own and reported, the rest fail.
+bool IsBuilderWaitTimeOut(const QString& line)
+{
+    return line.startsWith(QLatin1String("ERROR: System builder still busy: ")) &&
+           line.contains(QLatin1String(" timed out"));
+}
+
+QStringList ErrorLines(const std::string& printed)
+{
+    QStringList errors;
+    for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("ERROR: ")) && !IsBuilderWaitTimeOut(line))
+            errors.append(line);
+    return errors;
+}
+
+int BuilderWaitTimeOuts(const std::string& printed)
+{
+    int count = 0;
+    for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
+        count += IsBuilderWaitTimeOut(line) ? 1 : 0;
+    return count;
+}
+
+// The first few, and how many there were.
+std::string FirstOf(const QStringList& lines)
+{
+    constexpr int cShown = 8;
+    return lines.mid(0, cShown).join(QLatin1Char('\n')).toStdString() + "\n" + std::to_string(lines.size()) +
+           " error lines in all";
+}
+
 bool BuilderBusy()
 {
     cSyscallPollLocker lock;
@@ -74,8 +115,11 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
     using namespace ReconfigurationShowTest;
     cWholeEngineShowParts parts;
     cApplicationPartFactory::Install(&parts);
-    cTraceCapture capture;
+    // What is printed is kept; reports go to the program's own event logger,
+    // started as the program starts it.
+    cTraceCapture capture(false);
     auto* launcher = new cApplicationLauncher(nullptr);
+    launcher->SetEventLoggerController(cEventLoggerController::InitEventLogger());
     std::vector<int> turns;
     QObject::connect(launcher, &cApplicationLauncher::TurnStarted, [&turns](int turn) { turns.push_back(turn); });
 
@@ -83,6 +127,7 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
     std::vector<std::string> results;
     QStringList storedEntries;
     bool existsAfterRecall = false;
+    QStringList errorsBeforeDelete{QStringLiteral("the show was not deleted")};
     bool stored = false;
     bool requested = false;
     QTimer poll;
@@ -116,12 +161,20 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
         const bool asked = program->RecallShow(name, [&, program, close](bool ok) {
             results.push_back(ok ? "recall ok" : "recall failed");
             existsAfterRecall = QFile::exists(ShowFile());
-            const bool deleting = ok && program->DeleteShow(name, [&, close](bool deleted) {
-                results.push_back(deleted ? "delete ok" : "delete failed");
-                close();
+            if (!ok)
+                return close();
+            // The recall left alone for a while first: a recall that set off
+            // more recalls keeps the program busy and writes its errors
+            // meanwhile.
+            QTimer::singleShot(cQuietAfterRecallMs, [&, program, close]() {
+                errorsBeforeDelete = ErrorLines(capture.Printed());
+                const bool deleting = program->DeleteShow(name, [&, close](bool deleted) {
+                    results.push_back(deleted ? "delete ok" : "delete failed");
+                    close();
+                });
+                if (!deleting)
+                    close();
             });
-            if (!deleting)
-                close();
         });
         if (!asked)
             close();
@@ -146,5 +199,12 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
     EXPECT_TRUE(existsAfterRecall);
     EXPECT_FALSE(QFile::exists(ShowFile()));
     EXPECT_EQ(capture.CountPrinted("made no progress"), 0);
+    // Neither run reported an error, the recall's included.
+    EXPECT_TRUE(errorsBeforeDelete.isEmpty()) << FirstOf(errorsBeforeDelete);
+    const QStringList errors = ErrorLines(capture.Printed());
+    EXPECT_TRUE(errors.isEmpty()) << FirstOf(errors);
+    const int timeOuts = BuilderWaitTimeOuts(capture.Printed());
+    RecordProperty("builder_wait_time_outs", timeOuts);
+    std::printf("builder waits that timed out: %d\n", timeOuts);
     EXPECT_EQ(capture.CountPrinted("scanned with no ActionTick"), 0);
 }

@@ -7,7 +7,10 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/Network/cPeerProcess.h"
+#include "TestSupport/cMessageTally.h"
 #include "TestSupport/cProbeObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
@@ -37,6 +40,16 @@ constexpr const char* cProbeName = "Vantor Test Input Mixer Probe";
 constexpr UWORD cProbeParameters = 0xEB40 - PARAMETER_BASE;
 constexpr int cPollMs = 10;
 constexpr qint64 cStepTimeoutMs = 20000;
+// The scene the journey stores and recalls: the scene list's second row;
+// how long nothing may come for the recall's own traffic to count as over.
+constexpr UWORD cJourneyScene = 1;
+constexpr qint64 cSettledMs = 1000;
+
+cSceneManagerIntermediateClient* SceneClient()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+}
 
 cWholeEngineConnection::sBuilderCounts BuilderCounts()
 {
@@ -302,7 +315,7 @@ void cWholeEngineConnection::Poll()
             return;
         mStep = eStep::eRoundTrips;
         if (mRoundTrips <= 0 || !StartRoundTrip())
-            Finish();
+            RoundTripsDone();
         return;
     case eStep::eRoundTrips:
     {
@@ -329,11 +342,86 @@ void cWholeEngineConnection::Poll()
                 return;
             mStep = eStep::eRoundTrips;
             if (!StartRoundTrip())
-                Finish();
+                RoundTripsDone();
         });
         return;
     }
     case eStep::eRoundTripPause:
+        return;
+    case eStep::eQuietAfterConnect:
+    {
+        if (mStepTime.elapsed() < cQuietSpellMs)
+            return;
+        EndQuietSpell(mResult.mQuietAfterConnect, mResult.mMetersAfterConnect);
+        cSceneManagerIntermediateClient* client = SceneClient();
+        if (!client)
+            return Finish();
+        // The second scene chosen and stored, as the scenes screen stores it.
+        client->SetCurrentAndGoSceneIndex(cJourneyScene, cJourneyScene);
+        client->SceneStoreAll(cJourneyScene);
+        mStep = eStep::eSceneStoring;
+        mStepTime.restart();
+        return;
+    }
+    case eStep::eSceneStoring:
+    {
+        cSceneManagerIntermediateClient* client = SceneClient();
+        {
+            cSyscallPollLocker lock;
+            mResult.mSceneStored = client && client->DedodUriData().GetSceneExistsWithData(cJourneyScene) &&
+                                   client->SurfaceData().GetSceneExistsWithData(cJourneyScene);
+        }
+        if (!mResult.mSceneStored)
+        {
+            if (!client || mStepTime.elapsed() > cStepTimeoutMs)
+                Finish();
+            return;
+        }
+        client->PerformGo();
+        mStep = eStep::eSceneRecalling;
+        mStepTime.restart();
+        return;
+    }
+    case eStep::eSceneRecalling:
+    {
+        cSceneManagerIntermediateClient* client = SceneClient();
+        mResult.mSceneRecalled = client && client->GetLastSceneRecalled() == cJourneyScene;
+        if (mResult.mSceneRecalled)
+        {
+            // The recall's own values come over first, once each.
+            mTally = std::make_unique<cMessageTally>();
+            mStep = eStep::eRecallSettling;
+            mStepTime.restart();
+            mSettledCount = 0;
+            mSettledTime.restart();
+        }
+        else if (!client || mStepTime.elapsed() > cStepTimeoutMs)
+            Finish();
+        return;
+    }
+    case eStep::eRecallSettling:
+    {
+        std::size_t count = 0;
+        {
+            cSyscallPollLocker lock;
+            count = mTally->Deliveries().size();
+        }
+        if (count != mSettledCount)
+        {
+            mSettledCount = count;
+            mSettledTime.restart();
+        }
+        // Settled when nothing came for a while, or given up on: then the
+        // spell counts whatever keeps coming.
+        if (mSettledTime.elapsed() >= cSettledMs || mStepTime.elapsed() > cStepTimeoutMs)
+            StartQuietSpell(eStep::eQuietAfterRecall);
+        return;
+    }
+    case eStep::eQuietAfterRecall:
+        if (mStepTime.elapsed() < cQuietSpellMs)
+            return;
+        EndQuietSpell(mResult.mQuietAfterRecall, mResult.mMetersAfterRecall);
+        Finish();
         return;
     case eStep::eDone:
         return;
@@ -355,6 +443,48 @@ bool cWholeEngineConnection::StartRoundTrip()
     mRoundTripStartNs = NowNs();
     mProbe->SetOwnValue((mRawTurn ? cRawMethod : cEchoFromMethod) - PARAMETER_BASE, mRoundTripValue);
     return true;
+}
+
+void cWholeEngineConnection::RoundTripsDone()
+{
+    if (!mSceneJourney)
+        return Finish();
+    StartQuietSpell(eStep::eQuietAfterConnect);
+}
+
+void cWholeEngineConnection::StartQuietSpell(eStep step)
+{
+    mTally = std::make_unique<cMessageTally>();
+    mStep = step;
+    mStepTime.restart();
+}
+
+void cWholeEngineConnection::EndQuietSpell(std::vector<std::string>& messages, int& meters)
+{
+    // Read under the lock the message pump delivers under; its deliveries
+    // stop with the tally.
+    cSyscallPollLocker lock;
+    const std::vector<cMessageTally::sDelivery> deliveries = mTally->Deliveries();
+    mTally.reset();
+    const auto name = [](UWORD handle) {
+        const char* found = handle != 0 && handle != 0xFFFF ? gRegistryRouter->GetObjectName(handle) : nullptr;
+        return std::string(found ? found : std::to_string(handle));
+    };
+    for (const cMessageTally::sDelivery& delivery : deliveries)
+    {
+        // Messages from within the program come on the local connection or
+        // none; the unit's on its connection.
+        if (delivery.mConnectionId == KVNet::cLocalConnection || delivery.mConnectionId == KVNet::cNoConnection)
+            continue;
+        const std::string to = name(delivery.mDestination);
+        if (to.find("Meter") != std::string::npos)
+        {
+            ++meters;
+            continue;
+        }
+        // The sender's handle is the unit's own: only the receiver is named.
+        messages.push_back(to + " method " + std::to_string(delivery.mMethod));
+    }
 }
 
 void cWholeEngineConnection::Finish()

@@ -32,6 +32,7 @@ class QTemporaryDir;
 class cPeerProcess;
 class cRemoteConnectionManagerInterface;
 class cWholeEngineConnectionProbe;
+class cMessageTally;
 
 namespace WholeEngineConnection
 {
@@ -111,6 +112,16 @@ public:
         // Round trips in microseconds, the mirrored and the raw in turns.
         std::vector<double> mMirroredRoundTripsUs;
         std::vector<double> mRawRoundTripsUs;
+        // The scene journey: what came from the unit (meters aside) in the
+        // quiet spell after the round trips and in the one after the recall,
+        // a line for each message, how many meters came meanwhile, and
+        // whether the scene was stored on both sides and recalled.
+        std::vector<std::string> mQuietAfterConnect;
+        std::vector<std::string> mQuietAfterRecall;
+        int mMetersAfterConnect = 0;
+        int mMetersAfterRecall = 0;
+        bool mSceneStored = false;
+        bool mSceneRecalled = false;
     };
 
     // The simulator must be running; unitName is what it reports. Polls every
@@ -120,6 +131,13 @@ public:
 
     // Round trips to time once connected (0: none).
     void SetRoundTrips(int count) { mRoundTrips = count; }
+    // After the round trips, the scene journey: nothing done for a quiet
+    // spell, what comes on the connection counted; a scene stored and
+    // recalled through the program's scene client, as the scenes screen does;
+    // once the recall's own values have come over, another quiet spell,
+    // counted.
+    void SetSceneJourney(bool on) { mSceneJourney = on; }
+    static constexpr int cQuietSpellMs = 10000;
     const sResult& Result() const { return mResult; }
 
 private:
@@ -134,18 +152,32 @@ private:
         eProgramToUnit,
         eRoundTrips,
         eRoundTripPause,
+        eQuietAfterConnect,
+        eSceneStoring,
+        eSceneRecalling,
+        eRecallSettling,
+        eQuietAfterRecall,
         eDone,
     };
     void Poll();
     void Finish();
     void WatchStates();
     bool StartRoundTrip();
+    // The round trips done: the scene journey, or the end.
+    void RoundTripsDone();
+    void StartQuietSpell(eStep step);
+    // What the spell counted, meters aside, and the meters.
+    void EndQuietSpell(std::vector<std::string>& messages, int& meters);
 
     cPeerProcess& mSimulator;
     QString mUnitName;
     bool mLocalIsMaster;
     int mTimeoutMs;
     int mRoundTrips = 0;
+    bool mSceneJourney = false;
+    std::unique_ptr<cMessageTally> mTally;
+    std::size_t mSettledCount = 0;
+    QElapsedTimer mSettledTime;
     eStep mStep = eStep::eStarting;
     QTimer mTimer;
     QElapsedTimer mSinceStart;

@@ -26,7 +26,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -194,3 +196,55 @@ INSTANTIATE_TEST_SUITE_P(GoingOnline, RemoteConnectionWholeEngine,
                              return std::string(info.param.mPushing ? "Pushing" : "Pulling") +
                                     (info.param.mWithSurface ? "WithSurface" : "TarvexAlone");
                          });
+
+// The scene journey online: connected to the unit, the program left alone,
+// then a scene stored and recalled through its scene client, and left alone
+// again, once the recall's own values have come over. In each quiet spell the
+// unit sends no more than a few messages a second beyond the meters (the
+// connection's keep-alives are the transport's own and reach no object).
+TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionStaysQuietWhileNothingIsPressed)
+{
+    using namespace RemoteConnectionWholeEngineTest;
+    const cOfflineSystemManager offline;
+    mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
+    ASSERT_TRUE(mSimulator->Start(WholeEngineConnection::SimulatorArguments(QLatin1String(cUnitName), mUnitData.path(),
+                                                                            offline.GetTarvexTypeCode()),
+                                  mNetns->NamespaceB()));
+    ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("READY"), 120000).isEmpty())
+        << mSimulator->Output().toStdString();
+    cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false,
+                                  cRunTimeoutMs + 2 * cWholeEngineConnection::cQuietSpellMs);
+    driver.SetSceneJourney(true);
+    int exitCode = -1;
+    {
+        cTraceCapture capture(false);
+        exitCode = RunProgram(*qApp);
+    }
+    const cWholeEngineConnection::sResult& result = driver.Result();
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString();
+    EXPECT_TRUE(result.mSceneStored);
+    EXPECT_TRUE(result.mSceneRecalled);
+    // How many of each kind came, the commonest first.
+    const auto counted = [](const std::vector<std::string>& lines) {
+        std::map<std::string, int> counts;
+        for (const std::string& line : lines)
+            ++counts[line];
+        std::vector<std::pair<int, std::string>> kinds;
+        for (const auto& count : counts)
+            kinds.emplace_back(count.second, count.first);
+        std::sort(kinds.rbegin(), kinds.rend());
+        std::string text;
+        for (std::size_t kind = 0; kind < kinds.size() && kind < 12; ++kind)
+            text += std::to_string(kinds[kind].first) + " x " + kinds[kind].second + "\n";
+        return text + std::to_string(lines.size()) + " messages in all";
+    };
+    // A few a second: a status now and then, not the thousands of two objects
+    // handing a message back and forth.
+    constexpr std::size_t cFewPerSecond = 10 * cWholeEngineConnection::cQuietSpellMs / 1000;
+    std::printf("From the unit while quiet: %zu messages and %d meters after connecting, %zu and %d after the recall\n",
+                result.mQuietAfterConnect.size(), result.mMetersAfterConnect, result.mQuietAfterRecall.size(),
+                result.mMetersAfterRecall);
+    EXPECT_LE(result.mQuietAfterConnect.size(), cFewPerSecond) << counted(result.mQuietAfterConnect);
+    EXPECT_LE(result.mQuietAfterRecall.size(), cFewPerSecond) << counted(result.mQuietAfterRecall);
+}
