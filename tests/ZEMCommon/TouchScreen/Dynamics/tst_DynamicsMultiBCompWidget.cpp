@@ -3,7 +3,7 @@
 // gestures on both views, pictures at both scales, and meters and setters
 // from the message pump while it paints.
 
-#include "../MultibandRatios.h"
+#include "TestSupport/MultibandRatios.h"
 
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsMultiBCompViews.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsMultiBCompWidget.h"

@@ -4,7 +4,7 @@
 // the meter object's cycles, pictures at both scales, and setters and meters
 // from other threads.
 
-#include "../MultibandRatios.h"
+#include "TestSupport/MultibandRatios.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompBand.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
