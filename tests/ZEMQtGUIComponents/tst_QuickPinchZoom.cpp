@@ -308,8 +308,9 @@ TEST_F(PinchZoom, SettingTheOrigin_NeverMovesThePicture)
     const QPointF point(333, 444);
     const QPointF shown = item.MapToItem(point);
     QStringList order;
-    QObject::connect(&item, &cQuickPinchZoom::originChanged, [&] { order << "origin"; });
-    QObject::connect(&item, &cQuickPinchZoom::offsetChanged, [&] { order << "offset"; });
+    QObject listening;
+    QObject::connect(&item, &cQuickPinchZoom::originChanged, &listening, [&] { order << "origin"; });
+    QObject::connect(&item, &cQuickPinchZoom::offsetChanged, &listening, [&] { order << "offset"; });
     item.setOrigin(QPointF(150, 90));
     EXPECT_EQ(order, QStringList({"origin", "offset"}));
     EXPECT_NEAR(item.offset().x(), -120 + 0.4 * (0 - 150), 1e-9);

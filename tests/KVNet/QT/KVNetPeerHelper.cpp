@@ -232,7 +232,8 @@ int Connect(QCoreApplication& application, const QStringList& args)
     socket.write(reinterpret_cast<const char*>(frame), 8);
     socket.flush();
     bool closed = false;
-    QObject::connect(&socket, &QTcpSocket::disconnected, [&] {
+    QObject listening;
+    QObject::connect(&socket, &QTcpSocket::disconnected, &listening, [&] {
         closed = true;
         application.quit();
     });

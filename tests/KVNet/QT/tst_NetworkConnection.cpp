@@ -499,7 +499,8 @@ TEST_F(NetworkConnectionTest, MessageAUnitSendsAsTheConnectionIsMadeArrives)
     QTcpServer unit;
     ASSERT_TRUE(unit.listen(QHostAddress(QHostAddress::LocalHost), 0));
     const QByteArray greeting = MessageFrame(ValueMessage(probe.GetHandle(), PARAMETER_BASE + 2, 0x4321));
-    QObject::connect(&unit, &QTcpServer::newConnection, [&] {
+    QObject listening;
+    QObject::connect(&unit, &QTcpServer::newConnection, &listening, [&] {
         if (QTcpSocket* socket = unit.nextPendingConnection())
             socket->write(greeting);
     });

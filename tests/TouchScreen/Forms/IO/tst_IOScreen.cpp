@@ -314,7 +314,8 @@ TEST_F(IOScreen, StateRequestsSwitchTabsAndOptionsChangeOnce)
 {
     cPatchingMatrixWidget* widget = Build();
     QList<int> tabs;
-    QObject::connect(widget, &cPatchingMatrixWidget::InputOutputTabChanged,
+    QObject listening;
+    QObject::connect(widget, &cPatchingMatrixWidget::InputOutputTabChanged, &listening,
                      [&tabs](cPatchingMatrixWidget::eTabType tab) { tabs.append(int(tab)); });
     widget->RequestUSBInputState();
     Settle();
