@@ -2,8 +2,8 @@
 
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "TestSupport/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -146,10 +146,7 @@ TEST_F(ProjectImageProvider, DerivedFacesAskTheCacheAgainWithoutDeadlock)
                       QUrl());
     std::unique_ptr<QObject> image(component.create());
     ASSERT_TRUE(image) << component.errorString().toStdString();
-    QElapsedTimer guard;
-    guard.start();
-    while (image->property("status").toInt() != 1 && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitUntil([&] { return image->property("status").toInt() == 1; });
     EXPECT_EQ(image->property("status").toInt(), 1); // Image.Ready
     EXPECT_EQ(image->property("implicitWidth").toInt(), 60);
     EXPECT_FALSE(cache->GetPixmapByKey(size, QStringLiteral("EDITOR_RED_RECT_BUTTON *OFF*")).isNull());

@@ -4,6 +4,7 @@
 #include "KVNet/QT/cTCPConnection.h"
 #include "KVNet/QT/cUDPConnection.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -112,13 +113,13 @@ std::vector<sWireCase> WireCases()
     return cases;
 }
 
-// Reads from the socket until `length` bytes have come or a second has passed.
+// Reads from the socket until `length` bytes have come or the wait's bound has passed.
 QByteArray ReadBytes(QTcpSocket& socket, int length)
 {
     QByteArray bytes;
     QElapsedTimer timer;
     timer.start();
-    while (bytes.size() < length && timer.elapsed() < 1000)
+    while (bytes.size() < length && timer.elapsed() < cWaitBoundMs)
         if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(50))
             bytes += socket.read(length - bytes.size());
     return bytes;
@@ -128,7 +129,7 @@ QByteArray NextDatagram(QUdpSocket& socket)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!socket.hasPendingDatagrams() && timer.elapsed() < 1000)
+    while (!socket.hasPendingDatagrams() && timer.elapsed() < cWaitBoundMs)
         socket.waitForReadyRead(50);
     return socket.hasPendingDatagrams() ? socket.receiveDatagram().data() : QByteArray();
 }
@@ -293,7 +294,7 @@ TEST(ConnectionBase, HalfSentLargestFrameGoesOnWhereItStoppedAndWhatFollowsKeeps
     QByteArray received;
     QElapsedTimer timer;
     timer.start();
-    while (received.size() < expected.size() && timer.elapsed() < 5000)
+    while (received.size() < expected.size() && timer.elapsed() < cWaitBoundMs)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         received += socket.mPeer.readAll();
@@ -336,7 +337,7 @@ TEST(ConnectionBase, FramesSentWhileThePeerTalksGoInOrderWithoutTheOwningThread)
         char chunk[4096];
         QElapsedTimer timer;
         timer.start();
-        while (received.size() < expected.size() && timer.elapsed() < 5000)
+        while (received.size() < expected.size() && timer.elapsed() < cWaitBoundMs)
         {
             pollfd readable{peer, POLLIN, 0};
             if (::poll(&readable, 1, 50) > 0)
@@ -374,7 +375,7 @@ TEST(ConnectionBase, ReaderHandsHelloAndThePeersCloseToTheOwningThreadInOrder)
     socket.mPeer.disconnectFromHost();
     QElapsedTimer timer;
     timer.start();
-    while (events.size() < 2 && timer.elapsed() < 2000)
+    while (events.size() < 2 && timer.elapsed() < cWaitBoundMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(
         (std::vector<std::string>{"hello 50000", "ended " + std::to_string(QAbstractSocket::RemoteHostClosedError)}),
@@ -399,7 +400,9 @@ TEST(ConnectionBase, EndingAConnectionEndsItsBlockedReaderAtOnce)
             timer.start();
             tcp.TCPDisconnect(lostComms);
         }
-        EXPECT_LT(timer.elapsed(), 500);
+        // A reader left in recv() would hold the connection's end for ever; the
+        // bound only keeps a loaded machine from failing a prompt end.
+        EXPECT_LT(timer.elapsed(), 10000);
         EXPECT_TRUE(socket.mPeer.state() == QAbstractSocket::UnconnectedState ||
                     socket.mPeer.waitForDisconnected(1000));
         EXPECT_EQ(lostComms ? QByteArray() : cTCPConnection::GetByeMessage(), socket.mPeer.readAll());

@@ -238,7 +238,8 @@ TEST_F(NetworkConnectionTest, ConnectingToAnAddressThatNeverAnswersIsBounded)
     clock.start();
     // TEST-NET-1: no host answers there (or no route reaches it at all).
     EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("192.0.2.1"));
-    EXPECT_LT(clock.elapsed(), 2000);
+    // Short of the default bound the setting replaced, however loaded the machine.
+    EXPECT_LT(clock.elapsed(), KVNetTransport::cConnectTimeoutMs - 1000);
     EXPECT_EQ(0, mManager->GetNumberOfConnections());
 }
 

@@ -52,12 +52,10 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     SyscallSetStartTicks(true);
     ticks->StartTimer();
     const UWORD faderHandle = gRegistryRouter->LookupHandle("Threaded fader");
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            cSyscallPollLocker lock;
-            return remote->GetNumberOfInformListItems(4096) == 1;
-        },
-        10000));
+    ASSERT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        return remote->GetNumberOfInformListItems(4096) == 1;
+    }));
 
     // The GUI thread drags the knob up while another thread sends remote values.
     std::atomic<bool> dragging{true};

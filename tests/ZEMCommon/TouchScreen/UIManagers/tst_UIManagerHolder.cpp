@@ -247,12 +247,10 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     ASSERT_FALSE(dca.isNull());
     // The builder works on ticks; the holder's own wait ends by 10 s.
     const auto settled = [&] {
-        return WaitUntil(
-            [&] {
-                Tick();
-                return !dca->IsRebuilding();
-            },
-            20000);
+        return WaitUntil([&] {
+            Tick();
+            return !dca->IsRebuilding();
+        });
     };
     ASSERT_TRUE(settled());
     cChannel* input1 = holder->GetChannelManager()->GetChannel(eChannelStripInput, 0);
