@@ -21,6 +21,7 @@
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TestSupport/cSteppedAnimationDriver.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -84,7 +85,7 @@ protected:
                                          cSceneSafeNode::GlobalSafe, false, mWindow.get());
         mWidget->setGeometry(0, 0, mWindow->width(), mWindow->height());
         mWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get(), cWaitBoundMs));
         ASSERT_TRUE(mWidget->rootObject());
         ASSERT_TRUE(WaitUntil([this] { return Matrix(0) != nullptr; }));
     }
@@ -254,7 +255,17 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
     const double s = Scale();
     cQuickPinchZoom* matrix = Matrix(0);
     ASSERT_TRUE(matrix);
-    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    // The matrix's motion after a touch runs on a clock the test steps, so
+    // that it ends after the same motion however loaded the machine.
+    cSteppedAnimationDriver clock;
+    clock.install();
+    const auto stopped = [&] {
+        return WaitUntil([&] {
+            clock.Advance(16);
+            return !matrix->moving();
+        });
+    };
+    ASSERT_TRUE(stopped());
     const QString routing = QStringLiteral("Routing");
     const QString dca = QStringLiteral("DCA & Mute Grp");
     cSceneSafeHeader* backends[2] = {};
@@ -299,7 +310,7 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mName);
-        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        ASSERT_TRUE(stopped());
         const bool folded = backends[0]->folded();
         const QPoint down = topLine(c.mFromDca ? dca : routing);
         ASSERT_FALSE(down.isNull());
@@ -321,7 +332,7 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
         if (pans)
             EXPECT_TRUE(WaitUntil([&] { return matrix->offset() != offsetBefore; })) << "the touch pans the matrix";
         QTest::touchEvent(window, Device()).release(0, at, window);
-        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        ASSERT_TRUE(stopped());
         QCoreApplication::processEvents();
         EXPECT_EQ(backends[0]->folded(), folded != c.mTogglesRouting);
         EXPECT_TRUE(backends[1]->folded());
