@@ -121,7 +121,7 @@ TEST_F(ProjectImageProvider, DerivedFacesAskTheCacheAgainWithoutDeadlock)
                 .requestPixmap(QStringLiteral("BUTTON_RED_OVAL_BUTTON *State:1*DOWN*"), &ignored, QSize(60, 30))
                 .toImage());
     });
-    const bool finished = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool finished = result.wait_for(std::chrono::milliseconds(cWaitBoundMs)) == std::future_status::ready;
     if (!finished)
     {
         worker.detach();

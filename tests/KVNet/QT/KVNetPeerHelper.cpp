@@ -221,7 +221,8 @@ int Connect(QCoreApplication& application, const QStringList& args)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(args.value(0)), static_cast<quint16>(args.value(1).toUInt()));
-    if (!socket.waitForConnected(3000))
+    // Bounded for a loaded machine: a connection that is made returns at once.
+    if (!socket.waitForConnected(30000))
     {
         Say(QStringLiteral("NOCONNECT"));
         return 1;

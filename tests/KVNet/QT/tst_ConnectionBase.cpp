@@ -147,7 +147,7 @@ struct sHandedOverSocket
         if (!mServer.listen(QHostAddress(QHostAddress::LocalHost), 0))
             return false;
         mPeer.connectToHost(QHostAddress(QHostAddress::LocalHost), mServer.serverPort());
-        if (!mPeer.waitForConnected(1000) || !mServer.waitForNewConnection(1000))
+        if (!mPeer.waitForConnected(cWaitBoundMs) || !mServer.waitForNewConnection(cWaitBoundMs))
             return false;
         QTcpSocket* accepted = mServer.nextPendingConnection();
         if (!accepted)
@@ -198,8 +198,8 @@ TEST(ConnectionBase, EndpointsPutTheLayoutOnTheWire)
     ASSERT_TRUE(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
     QTcpSocket peer;
     peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
-    ASSERT_TRUE(peer.waitForConnected(1000));
-    ASSERT_TRUE(server.waitForNewConnection(1000));
+    ASSERT_TRUE(peer.waitForConnected(cWaitBoundMs));
+    ASSERT_TRUE(server.waitForNewConnection(cWaitBoundMs));
     QTcpSocket* accepted = server.nextPendingConnection();
     ASSERT_NE(nullptr, accepted);
 
@@ -371,7 +371,7 @@ TEST(ConnectionBase, ReaderHandsHelloAndThePeersCloseToTheOwningThreadInOrder)
         Qt::DirectConnection);
     tcp.StartReceiving();
     socket.mPeer.write(Bytes({0xE0, 0x00, 0x04, 0x01, 0x03, 0xC3, 0x50, 0xE7}));
-    socket.mPeer.waitForBytesWritten(1000);
+    socket.mPeer.waitForBytesWritten(cWaitBoundMs);
     socket.mPeer.disconnectFromHost();
     QElapsedTimer timer;
     timer.start();
@@ -404,7 +404,7 @@ TEST(ConnectionBase, EndingAConnectionEndsItsBlockedReaderAtOnce)
         // bound only keeps a loaded machine from failing a prompt end.
         EXPECT_LT(timer.elapsed(), 10000);
         EXPECT_TRUE(socket.mPeer.state() == QAbstractSocket::UnconnectedState ||
-                    socket.mPeer.waitForDisconnected(1000));
+                    socket.mPeer.waitForDisconnected(cWaitBoundMs));
         EXPECT_EQ(lostComms ? QByteArray() : cTCPConnection::GetByeMessage(), socket.mPeer.readAll());
     }
 }

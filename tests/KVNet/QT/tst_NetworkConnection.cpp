@@ -16,6 +16,7 @@
 #include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -462,7 +463,7 @@ TEST_F(NetworkConnectionTest, RequestInTheSameWriteAsHelloIsAnsweredAfterTheHell
     ASSERT_TRUE(peerUdp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     QTcpSocket peer;
     peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
-    ASSERT_TRUE(peer.waitForConnected(1000));
+    ASSERT_TRUE(peer.waitForConnected(cWaitBoundMs));
     const QByteArray hello =
         UtilFrame(QByteArray("\x01\x03", 2) + char(peerUdp.localPort() >> 8) + char(peerUdp.localPort() & 0xFF));
     const cKVNetMessage find = HostFindRequest();

@@ -125,7 +125,7 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
 
     cPeerProcess foreign{QStringLiteral(KVNET_PEER_HELPER)};
     ASSERT_TRUE(
-        foreign.Start({QStringLiteral("connect"), netns.AddressA(), QStringLiteral("51321"), QStringLiteral("3000")},
+        foreign.Start({QStringLiteral("connect"), netns.AddressA(), QStringLiteral("51321"), QStringLiteral("30000")},
                       netns.NamespaceB()));
     EXPECT_EQ(QStringLiteral("CLOSED"), foreign.WaitForLine(QStringLiteral("CLOSED")))
         << foreign.Output().toStdString();
