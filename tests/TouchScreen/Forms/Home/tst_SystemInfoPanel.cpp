@@ -21,6 +21,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 
+#include <QParallelAnimationGroup>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -71,9 +72,14 @@ protected:
         emit button->Pressed();
         Settle();
     }
+    // Runs the slide-out to its end, as the clock would, however slow the
+    // machine; the ended slide deletes itself.
     bool Slid() const
     {
-        return WaitUntil([this]() { return Panel()->GetSlideoutAnimation() == nullptr; });
+        if (QAbstractAnimation* slide = Panel()->GetSlideoutAnimation())
+            slide->setCurrentTime(slide->totalDuration());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Panel()->GetSlideoutAnimation() == nullptr;
     }
     void Cards(const std::vector<UBYTE>& payload)
     {
