@@ -23,6 +23,7 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "TestSupport/cSteppedAnimationDriver.h"
 
+#include <QAbstractAnimation>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -259,11 +260,17 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
     // that it ends after the same motion however loaded the machine.
     cSteppedAnimationDriver clock;
     clock.install();
-    const auto stopped = [&] {
-        return WaitUntil([&] {
-            clock.Advance(16);
-            return !matrix->moving();
-        });
+    const auto stopped = [&]() -> ::testing::AssertionResult {
+        if (WaitUntil([&] {
+                clock.Advance(16);
+                return !matrix->moving();
+            }))
+            return ::testing::AssertionSuccess();
+        int running = 0;
+        for (const QAbstractAnimation* animation : matrix->findChildren<QAbstractAnimation*>())
+            running += animation->state() == QAbstractAnimation::Running;
+        return ::testing::AssertionFailure() << "still moving, with " << running << " animations running, at offset "
+                                             << matrix->offset().x() << ", " << matrix->offset().y();
     };
     ASSERT_TRUE(stopped());
     const QString routing = QStringLiteral("Routing");
