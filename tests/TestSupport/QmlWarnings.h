@@ -20,7 +20,7 @@ public:
     {
         sCurrent = this;
         mPrevious = qInstallMessageHandler(&cQmlWarnings::Handler);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+        QObject::connect(&engine, &QQmlEngine::warnings, &mListening, [this](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings)
                 mWarnings.append(warning.toString());
         });
@@ -48,4 +48,5 @@ private:
 
     static inline cQmlWarnings* sCurrent = nullptr;
     QtMessageHandler mPrevious = nullptr;
+    QObject mListening; // ends the connection to the engine, which outlives this
 };

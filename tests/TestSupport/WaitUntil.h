@@ -2,13 +2,19 @@
 
 // Waits, bounded, for a condition that another thread or a queued call makes
 // true, processing the calling thread's events meanwhile.
+//
+// The bound is an upper bound only: a wait returns as soon as its condition
+// holds, so it is sized for a sanitised build on a loaded two-core machine,
+// where a step that takes milliseconds alone can take many seconds.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
+constexpr int cWaitBoundMs = 60000;
+
 template<typename F>
-bool WaitUntil(F condition, int timeoutMs = 5000)
+bool WaitUntil(F condition, int timeoutMs = cWaitBoundMs)
 {
     QElapsedTimer timer;
     timer.start();

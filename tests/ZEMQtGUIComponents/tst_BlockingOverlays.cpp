@@ -4,6 +4,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -133,7 +134,7 @@ protected:
         mHolder.reset(new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600)));
         mHolder->show();
         mHolder->AboutToShowForm();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mHolder.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mHolder.get(), cWaitBoundMs));
         mFinger.reset(new cFinger(mHolder.get()));
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
 #include "ZEMQtGUIComponents/Highlights/ListenHighlightBackEnd.h"
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -354,7 +355,7 @@ TEST_F(HighlightBackEnds, BothQmlItemsRenderAndReportPresses)
     ASSERT_TRUE(root) << component.errorString().toStdString();
     view.setContent(component.url(), &component, root);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, cWaitBoundMs));
 
     QQuickItem* target = root->findChild<QQuickItem*>("target");
     QQuickItem* listen = root->findChild<QQuickItem*>("listen");

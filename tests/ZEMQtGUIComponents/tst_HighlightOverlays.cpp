@@ -6,6 +6,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -218,7 +219,7 @@ TEST_F(HighlightOverlays, TouchesActAsPressesWithoutTheButtonTest)
     QSignalSpy shown(listen, &cListenHighlightWidget::Visible);
     cpr->show();
     listen->ListenSwitchStatusChanged(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mParent.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mParent.get(), cWaitBoundMs));
     EXPECT_EQ(shown.count(), 1);
 
     static QTouchDevice* device = QTest::createTouchDevice();
@@ -474,7 +475,7 @@ TEST_F(HighlightOverlays, AHighlightedListenOverlayIsFaintAndClickThrough)
     auto* listen = new cListenHighlightWidget(mParent.get(), MONITOR_GATE, "Listen");
     listen->setGeometry(50, 50, 300, 200);
     QSignalSpy pressed(listen, &cListenHighlightWidget::ChannelMonitorSourcePressed);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mParent.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mParent.get(), cWaitBoundMs));
     listen->ListenSwitchStatusChanged(true);
     EXPECT_TRUE(listen->isVisible());
     QWindow* window = mParent->windowHandle();

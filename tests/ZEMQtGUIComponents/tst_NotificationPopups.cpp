@@ -22,8 +22,8 @@
 #include "ZEMQtGUIComponents/Popups/cNotificationPopupWidget.h"
 #include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "TestSupport/cSteppedAnimationDriver.h"
 
-#include <QAnimationDriver>
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,28 +40,6 @@ namespace NotificationPopupTests
 {
 using FormTest::cFlatGraphics;
 using FormTest::Render;
-
-class cSteppedDriver : public QAnimationDriver
-{
-public:
-    void advance() override { advanceAnimation(); }
-    qint64 elapsed() const override { return mElapsed; }
-    void Step(qint64 ms)
-    {
-        mElapsed += ms;
-        advance();
-    }
-
-protected:
-    void start() override
-    {
-        mElapsed = 0;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 mElapsed = 0;
-};
 
 class cQuietEngineApplication : public cApplicationDedoduriInterface
 {
@@ -135,18 +113,10 @@ protected:
         gProjectGraphicsFactory = nullptr;
         cRouterFixture::TearDown();
     }
-    void Advance(int ms)
-    {
-        // Animations started since the last step join the timer first.
-        QCoreApplication::processEvents();
-        mDriver.Step(0);
-        QCoreApplication::processEvents();
-        mDriver.Step(ms);
-        QCoreApplication::processEvents();
-    }
+    void Advance(int ms) { mDriver.Advance(ms); }
 
     cFlatGraphics mGraphics;
-    cSteppedDriver mDriver;
+    cSteppedAnimationDriver mDriver;
 };
 
 TEST_F(Notifications, Slot1_SlidesUpTo702In250ms_AndBack)

@@ -3,8 +3,8 @@
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
+#include "TestSupport/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -119,16 +119,11 @@ TEST_F(ProjectGraphicsQml, ImagesThroughTheProviderShowThePaintedColours)
     view.resize(200, 240);
     view.show();
     QImage shot;
-    QElapsedTimer guard;
-    guard.start();
-    do
-    {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitUntil([&] {
         shot = view.grabFramebuffer();
-    } while ((shot.isNull() || shot.pixelColor(2, 20) != QColor(0, 167, 129) ||
-              shot.pixelColor(140, 30) == QColor(255, 255, 255) ||
-              shot.pixelColor(103, 215) == QColor(255, 255, 255)) &&
-             guard.elapsed() < 5000);
+        return !shot.isNull() && shot.pixelColor(2, 20) == QColor(0, 167, 129) &&
+               shot.pixelColor(140, 30) != QColor(255, 255, 255) && shot.pixelColor(103, 215) != QColor(255, 255, 255);
+    });
     ASSERT_FALSE(shot.isNull());
     const QPixmap frame = QPixmap::fromImage(shot);
     EXPECT_PIXEL(frame, 2, 20, QColor(0, 167, 129));

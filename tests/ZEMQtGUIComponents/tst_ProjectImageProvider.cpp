@@ -2,8 +2,8 @@
 
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "TestSupport/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -121,7 +121,7 @@ TEST_F(ProjectImageProvider, DerivedFacesAskTheCacheAgainWithoutDeadlock)
                 .requestPixmap(QStringLiteral("BUTTON_RED_OVAL_BUTTON *State:1*DOWN*"), &ignored, QSize(60, 30))
                 .toImage());
     });
-    const bool finished = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool finished = result.wait_for(std::chrono::milliseconds(cWaitBoundMs)) == std::future_status::ready;
     if (!finished)
     {
         worker.detach();
@@ -146,10 +146,7 @@ TEST_F(ProjectImageProvider, DerivedFacesAskTheCacheAgainWithoutDeadlock)
                       QUrl());
     std::unique_ptr<QObject> image(component.create());
     ASSERT_TRUE(image) << component.errorString().toStdString();
-    QElapsedTimer guard;
-    guard.start();
-    while (image->property("status").toInt() != 1 && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitUntil([&] { return image->property("status").toInt() == 1; });
     EXPECT_EQ(image->property("status").toInt(), 1); // Image.Ready
     EXPECT_EQ(image->property("implicitWidth").toInt(), 60);
     EXPECT_FALSE(cache->GetPixmapByKey(size, QStringLiteral("EDITOR_RED_RECT_BUTTON *OFF*")).isNull());

@@ -5,8 +5,9 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cSteppedAnimationDriver.h"
 
-#include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,27 +24,6 @@
 
 namespace QuickPinchZoomTests
 {
-// Time moves only when the test says so.
-class cSteppedAnimationDriver : public QAnimationDriver
-{
-public:
-    void advance() override { advanceAnimation(); }
-    void start() override
-    {
-        mElapsed = 0;
-        QAnimationDriver::start();
-    }
-    qint64 elapsed() const override { return mElapsed; }
-    void Step(qint64 ms)
-    {
-        mElapsed += ms;
-        advance();
-    }
-
-private:
-    qint64 mElapsed = 0;
-};
-
 // A content of a fixed size at zoom 1 that scales with the zoom.
 class cTestContent : public cZoomedContentObject
 {
@@ -150,7 +130,7 @@ protected:
         EXPECT_TRUE(root) << component.errorString().toStdString();
         mView->setContent(QUrl(), &component, root);
         mView->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(mView.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mView.get(), cWaitBoundMs));
         cQuickPinchZoom* item = root->findChild<cQuickPinchZoom*>("zoom");
         mCell = root->findChild<QQuickItem*>("cell");
         item->setCellSize(50);
@@ -174,15 +154,7 @@ protected:
         for (int i = 0; i < 200 && (item.moving() || i < 2); ++i)
             Advance(16);
     }
-    void Advance(int ms)
-    {
-        // Animations started since the last step join the timer first.
-        QCoreApplication::processEvents();
-        mDriver.Step(0);
-        QCoreApplication::processEvents();
-        mDriver.Step(ms);
-        QCoreApplication::processEvents();
-    }
+    void Advance(int ms) { mDriver.Advance(ms); }
 
     cSteppedAnimationDriver mDriver;
     std::unique_ptr<cTestContent> mContent;
@@ -308,8 +280,9 @@ TEST_F(PinchZoom, SettingTheOrigin_NeverMovesThePicture)
     const QPointF point(333, 444);
     const QPointF shown = item.MapToItem(point);
     QStringList order;
-    QObject::connect(&item, &cQuickPinchZoom::originChanged, [&] { order << "origin"; });
-    QObject::connect(&item, &cQuickPinchZoom::offsetChanged, [&] { order << "offset"; });
+    QObject listening;
+    QObject::connect(&item, &cQuickPinchZoom::originChanged, &listening, [&] { order << "origin"; });
+    QObject::connect(&item, &cQuickPinchZoom::offsetChanged, &listening, [&] { order << "offset"; });
     item.setOrigin(QPointF(150, 90));
     EXPECT_EQ(order, QStringList({"origin", "offset"}));
     EXPECT_NEAR(item.offset().x(), -120 + 0.4 * (0 - 150), 1e-9);

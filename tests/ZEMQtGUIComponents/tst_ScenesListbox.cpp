@@ -125,7 +125,9 @@ TEST_F(ScenesListbox, APressIsReportedBeforeItSelects)
     list.resize(300, 300);
     list.AddAndAllocateItems({"one", "two", "three"});
     int touchedWhenReported = -2;
-    QObject::connect(&list, &cZEMListboxWidget::MousePressed, [&] { touchedWhenReported = list.GetTouchedIndex(); });
+    QObject listening;
+    QObject::connect(&list, &cZEMListboxWidget::MousePressed, &listening,
+                     [&] { touchedWhenReported = list.GetTouchedIndex(); });
     QTest::mousePress(&list, Qt::LeftButton, Qt::NoModifier, QPoint(50, 4 + list.GetItemHeight() + 5));
     EXPECT_EQ(touchedWhenReported, -1);
     EXPECT_EQ(list.GetTouchedIndex(), 1);

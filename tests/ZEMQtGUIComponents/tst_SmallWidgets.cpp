@@ -29,7 +29,7 @@ public:
     explicit cStandInSwitchDriver(cSwitchControlWidget* control)
         : mControl(control)
     {
-        QObject::connect(control, &cSwitchControlWidget::AboutToBeDeleted, [this, control] {
+        QObject::connect(control, &cSwitchControlWidget::AboutToBeDeleted, &mListening, [this, control] {
             mNotices.push_back(control->metaObject()->className());
             mControl = nullptr;
         });
@@ -41,6 +41,7 @@ public:
     }
     cSwitchControl* mControl;
     std::vector<std::string> mNotices;
+    QObject mListening; // goes first, with the connection to the control
 };
 
 QImage RenderTransparent(QWidget* widget)

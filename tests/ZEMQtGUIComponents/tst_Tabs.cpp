@@ -45,12 +45,12 @@ struct sSignalLog
 {
     explicit sSignalLog(cTabControllerAbstractQWidget* widget)
     {
-        QObject::connect(widget, &cTabControllerAbstractQWidget::TabChangeRequestBlocked,
+        QObject::connect(widget, &cTabControllerAbstractQWidget::TabChangeRequestBlocked, &mListening,
                          [this]() { mLog += "blocked;"; });
-        QObject::connect(widget, &cTabControllerAbstractQWidget::AboutToChangeTab, [this](UBYTE from, UBYTE to) {
-            mLog += "about " + std::to_string(from) + ">" + std::to_string(to) + ";";
-        });
-        QObject::connect(widget, &cTabControllerAbstractQWidget::TabChanged,
+        QObject::connect(
+            widget, &cTabControllerAbstractQWidget::AboutToChangeTab, &mListening,
+            [this](UBYTE from, UBYTE to) { mLog += "about " + std::to_string(from) + ">" + std::to_string(to) + ";"; });
+        QObject::connect(widget, &cTabControllerAbstractQWidget::TabChanged, &mListening,
                          [this](UBYTE index) { mLog += "changed " + std::to_string(index) + ";"; });
     }
     std::string Take()
@@ -60,6 +60,7 @@ struct sSignalLog
         return log;
     }
     std::string mLog;
+    QObject mListening; // goes first, with the connections to the widget
 };
 } // namespace TabTestDetail
 

@@ -25,15 +25,40 @@
 
 namespace BuilderIdleWaitTest
 {
-// A busy flag and a clock the test sets.
+// A busy flag and a clock the test sets; the flag counts the looks at it.
 struct sStandIns
 {
     std::atomic<bool> mBusy{false};
     std::atomic<qint64> mNow{1000};
+    std::atomic<int> mLooks{0};
     cBuilderIdleWait* Make(QObject* owner)
     {
         return new cBuilderIdleWait(
-            owner, [this]() { return mBusy.load(); }, [this]() { return mNow.load(); });
+            owner,
+            [this]() {
+                ++mLooks;
+                return mBusy.load();
+            },
+            [this]() { return mNow.load(); });
+    }
+    // Returns once the waits made here have looked at the flag that many
+    // more times, however long a loaded machine takes for them.
+    bool LookedAgain(int times)
+    {
+        const int from = mLooks.load();
+        return WaitUntil([&]() { return mLooks.load() >= from + times; });
+    }
+    // Returns once a wait made after the others, and asked while busy, has
+    // seen the flag clear and run: a look the others were due had come by then.
+    bool LaterWaitRan()
+    {
+        QObject owner;
+        cBuilderIdleWait* later = Make(&owner);
+        bool ran = false;
+        const bool busy = mBusy.exchange(true);
+        later->Request("later", 30000, [&ran](bool) { ran = true; });
+        mBusy = busy;
+        return WaitUntil([&ran]() { return ran; });
     }
 };
 
@@ -74,8 +99,7 @@ TEST(BuilderIdleWait, IdleLater_ReturnsAtOnceAndRunsOnTheEventLoopInOrder)
     EXPECT_EQ(wait->Waiting(), 2);
 
     // Still busy across many looks: nothing runs.
-    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(standIns.LookedAgain(4));
     EXPECT_TRUE(runs.mSeen.empty());
 
     // Idle now, with a third request made while the others wait: it waits
@@ -99,8 +123,7 @@ TEST(BuilderIdleWait, NeverIdle_RunsTimedOutPastEachLimit_WithATrace)
     wait->Request("short", 100, runs.Note("short"));
 
     standIns.mNow += 99;
-    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(standIns.LookedAgain(4));
     EXPECT_TRUE(runs.mSeen.empty());
 
     standIns.mNow += 1;
@@ -125,8 +148,7 @@ TEST(BuilderIdleWait, OwnerDeletedWhileWaiting_NothingRuns)
     owner.reset();
     EXPECT_TRUE(wait.isNull());
     standIns.mBusy = false;
-    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(standIns.LaterWaitRan());
     EXPECT_FALSE(ran);
 }
 
@@ -142,8 +164,7 @@ TEST(BuilderIdleWait, AContinuationThatDeletesTheOwner_EndsTheLookThere)
     const QPointer<QObject> watched(owner);
     standIns.mBusy = false;
     ASSERT_TRUE(WaitUntil([&]() { return watched.isNull(); }));
-    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(standIns.LaterWaitRan());
     EXPECT_FALSE(secondRan);
 }
 

@@ -284,7 +284,8 @@ TEST_F(MessagePump, TouchingAnObjectOutsideTheDispatchLockWhileThePumpRuns_Stops
         {
             cSyscallThread pump;
             pump.StartSyscall();
-            for (int i = 0; i < 5000 && !gSyscallPumpRunning.load(); ++i)
+            const cTimeBound bound(cWaitBoundMs);
+            while (!gSyscallPumpRunning.load() && !bound.Passed())
                 QThread::msleep(1);
             target->SetOwnValue(0, 1);
         },

@@ -132,7 +132,7 @@ TEST(Trace, ReplacingTheLoggerWaitsForAReportInFlightOnAnotherThread)
         auto held = std::make_unique<cHeldLogger>();
         cEventLogger::SetInstance(held.get());
         std::thread reporter(report);
-        ASSERT_TRUE(held->mEntered.tryAcquire(1, 5000));
+        ASSERT_TRUE(held->mEntered.tryAcquire(1, cWaitBoundMs));
         std::thread replacer([&] {
             cEventLogger::SetInstance(nullptr);
             held->mReplaced = true;

@@ -12,6 +12,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,7 +142,7 @@ TEST(UnixSignalManager, SigTerm_QuitsTheEventLoopOnTheMainThread)
         QTimer timeout;
         timeout.setSingleShot(true);
         QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-        timeout.start(5000);
+        timeout.start(cWaitBoundMs);
         EXPECT_EQ(QCoreApplication::exec(), 0) << "round " << round;
     }
     std::signal(SIGHUP, SIG_DFL);

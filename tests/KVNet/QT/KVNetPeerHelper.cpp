@@ -221,7 +221,8 @@ int Connect(QCoreApplication& application, const QStringList& args)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(args.value(0)), static_cast<quint16>(args.value(1).toUInt()));
-    if (!socket.waitForConnected(3000))
+    // Bounded for a loaded machine: a connection that is made returns at once.
+    if (!socket.waitForConnected(30000))
     {
         Say(QStringLiteral("NOCONNECT"));
         return 1;
@@ -232,7 +233,8 @@ int Connect(QCoreApplication& application, const QStringList& args)
     socket.write(reinterpret_cast<const char*>(frame), 8);
     socket.flush();
     bool closed = false;
-    QObject::connect(&socket, &QTcpSocket::disconnected, [&] {
+    QObject listening;
+    QObject::connect(&socket, &QTcpSocket::disconnected, &listening, [&] {
         closed = true;
         application.quit();
     });

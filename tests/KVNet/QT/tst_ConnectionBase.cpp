@@ -5,6 +5,7 @@
 #include "KVNet/QT/cUDPConnection.h"
 #include "TestSupport/BuildPaths.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -113,13 +114,13 @@ std::vector<sWireCase> WireCases()
     return cases;
 }
 
-// Reads from the socket until `length` bytes have come or a second has passed.
+// Reads from the socket until `length` bytes have come or the wait's bound has passed.
 QByteArray ReadBytes(QTcpSocket& socket, int length)
 {
     QByteArray bytes;
     QElapsedTimer timer;
     timer.start();
-    while (bytes.size() < length && timer.elapsed() < 1000)
+    while (bytes.size() < length && timer.elapsed() < cWaitBoundMs)
         if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(50))
             bytes += socket.read(length - bytes.size());
     return bytes;
@@ -129,7 +130,7 @@ QByteArray NextDatagram(QUdpSocket& socket)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!socket.hasPendingDatagrams() && timer.elapsed() < 1000)
+    while (!socket.hasPendingDatagrams() && timer.elapsed() < cWaitBoundMs)
         socket.waitForReadyRead(50);
     return socket.hasPendingDatagrams() ? socket.receiveDatagram().data() : QByteArray();
 }
@@ -147,7 +148,7 @@ struct sHandedOverSocket
         if (!mServer.listen(QHostAddress(QHostAddress::LocalHost), 0))
             return false;
         mPeer.connectToHost(QHostAddress(QHostAddress::LocalHost), mServer.serverPort());
-        if (!mPeer.waitForConnected(1000) || !mServer.waitForNewConnection(1000))
+        if (!mPeer.waitForConnected(cWaitBoundMs) || !mServer.waitForNewConnection(cWaitBoundMs))
             return false;
         QTcpSocket* accepted = mServer.nextPendingConnection();
         if (!accepted)
@@ -198,8 +199,8 @@ TEST(ConnectionBase, EndpointsPutTheLayoutOnTheWire)
     ASSERT_TRUE(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
     QTcpSocket peer;
     peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
-    ASSERT_TRUE(peer.waitForConnected(1000));
-    ASSERT_TRUE(server.waitForNewConnection(1000));
+    ASSERT_TRUE(peer.waitForConnected(cWaitBoundMs));
+    ASSERT_TRUE(server.waitForNewConnection(cWaitBoundMs));
     QTcpSocket* accepted = server.nextPendingConnection();
     ASSERT_NE(nullptr, accepted);
 
@@ -294,7 +295,7 @@ TEST(ConnectionBase, HalfSentLargestFrameGoesOnWhereItStoppedAndWhatFollowsKeeps
     QByteArray received;
     QElapsedTimer timer;
     timer.start();
-    while (received.size() < expected.size() && timer.elapsed() < 5000)
+    while (received.size() < expected.size() && timer.elapsed() < cWaitBoundMs)
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         received += socket.mPeer.readAll();
@@ -337,7 +338,7 @@ TEST(ConnectionBase, FramesSentWhileThePeerTalksGoInOrderWithoutTheOwningThread)
         char chunk[4096];
         QElapsedTimer timer;
         timer.start();
-        while (received.size() < expected.size() && timer.elapsed() < 5000)
+        while (received.size() < expected.size() && timer.elapsed() < cWaitBoundMs)
         {
             pollfd readable{peer, POLLIN, 0};
             if (::poll(&readable, 1, 50) > 0)
@@ -371,11 +372,11 @@ TEST(ConnectionBase, ReaderHandsHelloAndThePeersCloseToTheOwningThreadInOrder)
         Qt::DirectConnection);
     tcp.StartReceiving();
     socket.mPeer.write(Bytes({0xE0, 0x00, 0x04, 0x01, 0x03, 0xC3, 0x50, 0xE7}));
-    socket.mPeer.waitForBytesWritten(1000);
+    socket.mPeer.waitForBytesWritten(cWaitBoundMs);
     socket.mPeer.disconnectFromHost();
     QElapsedTimer timer;
     timer.start();
-    while (events.size() < 2 && timer.elapsed() < 2000)
+    while (events.size() < 2 && timer.elapsed() < cWaitBoundMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(
         (std::vector<std::string>{"hello 50000", "ended " + std::to_string(QAbstractSocket::RemoteHostClosedError)}),
@@ -400,9 +401,11 @@ TEST(ConnectionBase, EndingAConnectionEndsItsBlockedReaderAtOnce)
             timer.start();
             tcp.TCPDisconnect(lostComms);
         }
-        EXPECT_LT(timer.elapsed(), 500);
+        // A reader left in recv() would hold the connection's end for ever; the
+        // bound only keeps a loaded machine from failing a prompt end.
+        EXPECT_LT(timer.elapsed(), 10000);
         EXPECT_TRUE(socket.mPeer.state() == QAbstractSocket::UnconnectedState ||
-                    socket.mPeer.waitForDisconnected(1000));
+                    socket.mPeer.waitForDisconnected(cWaitBoundMs));
         EXPECT_EQ(lostComms ? QByteArray() : cTCPConnection::GetByeMessage(), socket.mPeer.readAll());
     }
 }

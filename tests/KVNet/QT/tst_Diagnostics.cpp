@@ -48,7 +48,8 @@ TEST(Diagnostics, WatcherPingIsCaughtOnTheEventThreadAndTheWatcherEndsPromptly)
             [&] { return watcher.GetEventThreadHealth().startsWith(QLatin1String("Last EventThread ping took: ")); }));
         clock.start();
     }
-    EXPECT_LT(clock.elapsed(), 2000);
+    // Well inside the ping period a watcher that sleeps it out would take.
+    EXPECT_LT(clock.elapsed(), cDiagnosticsWatcher::cPingPeriodMs / 2);
 }
 
 TEST(Diagnostics, ReachabilityTestOfAUnitThatAnswers)

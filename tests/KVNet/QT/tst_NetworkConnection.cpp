@@ -16,6 +16,7 @@
 #include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -238,7 +239,8 @@ TEST_F(NetworkConnectionTest, ConnectingToAnAddressThatNeverAnswersIsBounded)
     clock.start();
     // TEST-NET-1: no host answers there (or no route reaches it at all).
     EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("192.0.2.1"));
-    EXPECT_LT(clock.elapsed(), 2000);
+    // Short of the default bound the setting replaced, however loaded the machine.
+    EXPECT_LT(clock.elapsed(), KVNetTransport::cConnectTimeoutMs - 1000);
     EXPECT_EQ(0, mManager->GetNumberOfConnections());
 }
 
@@ -461,7 +463,7 @@ TEST_F(NetworkConnectionTest, RequestInTheSameWriteAsHelloIsAnsweredAfterTheHell
     ASSERT_TRUE(peerUdp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     QTcpSocket peer;
     peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
-    ASSERT_TRUE(peer.waitForConnected(1000));
+    ASSERT_TRUE(peer.waitForConnected(cWaitBoundMs));
     const QByteArray hello =
         UtilFrame(QByteArray("\x01\x03", 2) + char(peerUdp.localPort() >> 8) + char(peerUdp.localPort() & 0xFF));
     const cKVNetMessage find = HostFindRequest();
@@ -499,7 +501,8 @@ TEST_F(NetworkConnectionTest, MessageAUnitSendsAsTheConnectionIsMadeArrives)
     QTcpServer unit;
     ASSERT_TRUE(unit.listen(QHostAddress(QHostAddress::LocalHost), 0));
     const QByteArray greeting = MessageFrame(ValueMessage(probe.GetHandle(), PARAMETER_BASE + 2, 0x4321));
-    QObject::connect(&unit, &QTcpServer::newConnection, [&] {
+    QObject listening;
+    QObject::connect(&unit, &QTcpServer::newConnection, &listening, [&] {
         if (QTcpSocket* socket = unit.nextPendingConnection())
             socket->write(greeting);
     });

@@ -126,9 +126,9 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
 
     cPeerProcess foreign{BuildPath(KVNET_PEER_HELPER)};
     ASSERT_TRUE(
-        foreign.Start({QStringLiteral("connect"), netns.AddressA(), QStringLiteral("51321"), QStringLiteral("3000")},
+        foreign.Start({QStringLiteral("connect"), netns.AddressA(), QStringLiteral("51321"), QStringLiteral("30000")},
                       netns.NamespaceB()));
-    EXPECT_EQ(QStringLiteral("CLOSED"), foreign.WaitForLine(QStringLiteral("CLOSED"), 6000))
+    EXPECT_EQ(QStringLiteral("CLOSED"), foreign.WaitForLine(QStringLiteral("CLOSED")))
         << foreign.Output().toStdString();
     EXPECT_FALSE(server.WaitForLine(QStringLiteral("ERROR: KVNet connection from ")).isEmpty());
     EXPECT_TRUE(server.Output().contains(netns.AddressB()));
@@ -138,6 +138,6 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
     ASSERT_TRUE(local.Start(
         {QStringLiteral("connect"), QStringLiteral("127.0.0.1"), QStringLiteral("51321"), QStringLiteral("500")},
         netns.NamespaceA()));
-    EXPECT_EQ(QStringLiteral("OPEN"), local.WaitForLine(QStringLiteral("OPEN"), 6000)) << local.Output().toStdString();
+    EXPECT_EQ(QStringLiteral("OPEN"), local.WaitForLine(QStringLiteral("OPEN"))) << local.Output().toStdString();
     EXPECT_FALSE(server.WaitForLine(QStringLiteral("CONNECTIONS 1")).isEmpty());
 }

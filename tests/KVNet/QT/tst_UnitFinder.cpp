@@ -202,8 +202,8 @@ TEST(UnitFinder, FindsUnitByBroadcastAcrossNamespaces)
     ASSERT_FALSE(responder.WaitForLine(QStringLiteral("READY")).isEmpty()) << responder.Output().toStdString();
     cPeerProcess finder{BuildPath(KVNET_PEER_HELPER)};
     ASSERT_TRUE(finder.Start(
-        {QStringLiteral("find"), QStringLiteral("ZEM Find"), QStringLiteral("51320"), QStringLiteral("5000")},
+        {QStringLiteral("find"), QStringLiteral("ZEM Find"), QStringLiteral("51320"), QStringLiteral("30000")},
         netns.NamespaceA()));
-    const QString line = finder.WaitForLine(QStringLiteral("FOUND"), 8000);
+    const QString line = finder.WaitForLine(QStringLiteral("FOUND"));
     EXPECT_EQ(QStringLiteral("FOUND Rack C %1 ZEM Find").arg(netns.AddressB()), line) << finder.Output().toStdString();
 }

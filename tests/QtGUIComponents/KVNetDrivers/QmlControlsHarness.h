@@ -88,7 +88,7 @@ public:
         mView->setClearColor(Qt::black);
         mView->resize(640, 480);
         mView->show();
-        mExposed = QTest::qWaitForWindowExposed(mView.get());
+        mExposed = QTest::qWaitForWindowExposed(mView.get(), cWaitBoundMs);
     }
     ~cControlsHarness()
     {
@@ -238,7 +238,7 @@ public:
     // The view's picture once every image in it has loaded (or failed).
     QImage Picture()
     {
-        EXPECT_TRUE(WaitUntil([this] { return ImagesSettled(mView->quickWindow()->contentItem()); }, 10000))
+        EXPECT_TRUE(WaitUntil([this] { return ImagesSettled(mView->quickWindow()->contentItem()); }))
             << "images still loading";
         Settle();
         return mView->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);

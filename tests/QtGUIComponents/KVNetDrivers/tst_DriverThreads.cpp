@@ -52,12 +52,10 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     SyscallSetStartTicks(true);
     ticks->StartTimer();
     const UWORD faderHandle = gRegistryRouter->LookupHandle("Threaded fader");
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            cSyscallPollLocker lock;
-            return remote->GetNumberOfInformListItems(4096) == 1;
-        },
-        10000));
+    ASSERT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        return remote->GetNumberOfInformListItems(4096) == 1;
+    }));
 
     // The GUI thread drags the knob up while another thread sends remote values.
     std::atomic<bool> dragging{true};
@@ -83,6 +81,22 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     }
     dragging = false;
     sender.join();
+    // The remote side is quiet once the pump has delivered what it sent: a
+    // marker sent behind its values comes back after them, and their
+    // positions reach the fader with the events that follow.
+    {
+        cKVNetMessage marker(2);
+        marker.mConnectionId = KVNet::cLocalConnection;
+        marker.mDestination = remote->GetHandle();
+        marker.mSource = remote->GetHandle();
+        marker.mMethod = 4097;
+        SyscallSendMessage(marker);
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        cSyscallPollLocker lock;
+        return !remote->ReceivedWith(4097).empty();
+    }));
+    QCoreApplication::processEvents();
     // A remote value can overwrite a drag before a tick sees it; once the remote
     // side is quiet, a last drag must go out on a tick.
     const int step = fader->GetPosition() > 0.5f ? 4 : -4;

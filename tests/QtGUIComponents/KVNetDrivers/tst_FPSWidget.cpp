@@ -7,6 +7,7 @@
 #include "QtGUIComponents/KVNetDrivers/cFPSWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QTest>
 
@@ -51,7 +52,7 @@ protected:
     {
         std::unique_ptr<cSteppedClockFPSWidget> strip(new cSteppedClockFPSWidget("Global FPS Widget", false));
         strip->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(strip.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(strip.get(), cWaitBoundMs));
         return strip;
     }
 };
@@ -139,7 +140,7 @@ TEST_F(FPSWidget, MissedTicksCountOnlyWhileShown)
     for (int i = 0; i < 5; ++i)
         strip->TickAfter(20);
     strip->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip.get(), cWaitBoundMs));
     strip->repaint();
     EXPECT_EQ(strip->GetMissed(), 3) << "hidden time adds nothing";
 }

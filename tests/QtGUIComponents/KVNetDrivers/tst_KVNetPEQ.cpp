@@ -8,6 +8,7 @@
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBand.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(mPEQ) << component.errorString().toStdString();
         mPEQ->setParentItem(mWindow->contentItem());
         mWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get(), cWaitBoundMs));
         mGraph = mPEQ->findChild<cPEQQmlBackEnd*>(QStringLiteral("peqBackEnd"));
         ASSERT_TRUE(mGraph);
         ASSERT_EQ(mGraph->GetBands().size(), 4u);

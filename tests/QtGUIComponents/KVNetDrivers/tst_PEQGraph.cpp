@@ -9,10 +9,9 @@
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -205,17 +204,10 @@ TEST_F(PEQGraph, ARemoteChangeRedrawsOnTheNextGraphTickWithThePumpOnItsOwnThread
     message.SetDataBufferUWORD(0, GainToUWORD(-9 * 256));
     SyscallSendMessage(message);
 
-    QElapsedTimer timer;
-    timer.start();
     auto drawn = [&] {
         return bands[3].GetGain() == -9 * 256 && !bands[3].NeedsRecalculation() && !bands[3].GetDecibels().empty();
     };
-    while (!drawn() && timer.elapsed() < 10000)
-    {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    EXPECT_TRUE(drawn());
+    EXPECT_TRUE(WaitUntil(drawn));
     const double dip = *std::min_element(bands[3].GetDecibels().begin(), bands[3].GetDecibels().end());
     EXPECT_NEAR(dip, -9.0, 0.05);
 

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBand.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QImage>
 #include <QQmlComponent>
@@ -83,7 +84,7 @@ TEST(PEQGraphGallery, BandsAndHandlesDrawnWithOpenGL_TheCurveWhereTheResponsesPu
     ASSERT_TRUE(peq) << component.errorString().toStdString();
     peq->setParentItem(window.contentItem());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, cWaitBoundMs));
     auto* graph = peq->findChild<cPEQQmlBackEnd*>(QStringLiteral("peqBackEnd"));
     ASSERT_TRUE(graph);
     ASSERT_EQ(graph->GetBands().size(), 4u);

@@ -241,8 +241,10 @@ TEST_P(ParamBinding, ABindingDeletedByAnotherOneDeliveredInTheSameCallIsSkipped)
     ASSERT_TRUE(PumpUntil([&] { return bindings[0]->value() == c.mFirst && bindings[1]->value() == c.mFirst; }));
 
     // Both get the change in one delivery; the first shown takes the other away.
+    QObject listening;
     for (int i = 0; i < 2; ++i)
-        QObject::connect(bindings[i].get(), &cParamBinding::valueChanged, [&bindings, i] { bindings[1 - i].reset(); });
+        QObject::connect(bindings[i].get(), &cParamBinding::valueChanged, &listening,
+                         [&bindings, i] { bindings[1 - i].reset(); });
     SetInEngine(c, c.mSecond);
     EXPECT_TRUE(PumpUntil([&] { return !bindings[0] || !bindings[1]; }));
     Settle();

@@ -42,11 +42,12 @@ TEST_F(QMLBackends, ListBackendSignalsIndexDescriptionAndValueInOrder)
 {
     cQMLListBoxBackend backend("Mode List", {"Low", "Mid", "High"}, {0, 1, 2}, &mManager);
     std::vector<std::string> order;
-    QObject::connect(&backend, &cQMLListBoxBackend::currentIndexChanged,
+    QObject listening;
+    QObject::connect(&backend, &cQMLListBoxBackend::currentIndexChanged, &listening,
                      [&](int i) { order.push_back("index " + std::to_string(i)); });
-    QObject::connect(&backend, &cQMLListBoxBackend::currentDescriptionChanged,
+    QObject::connect(&backend, &cQMLListBoxBackend::currentDescriptionChanged, &listening,
                      [&](const QString& d) { order.push_back("description " + d.toStdString()); });
-    QObject::connect(&backend, &cQMLListBoxBackend::valueChanged,
+    QObject::connect(&backend, &cQMLListBoxBackend::valueChanged, &listening,
                      [&](UBYTE v) { order.push_back("value " + std::to_string(v)); });
 
     SendSwitch(*backend.GetDriver()->GetAudioObject(), 2);

@@ -106,9 +106,10 @@ TEST_F(SwitchLed, PressedComesBeforeStateChanged_AndOnlyPressedForTheSameState)
 {
     std::vector<std::string> order;
     cSwitchWidgetDriver* driver = mWrapper->GetDriver();
-    QObject::connect(driver, &cSwitchWidgetDriver::Pressed,
+    QObject listening;
+    QObject::connect(driver, &cSwitchWidgetDriver::Pressed, &listening,
                      [&](UBYTE v) { order.push_back("Pressed " + std::to_string(v)); });
-    QObject::connect(driver, &cSwitchWidgetDriver::StateChanged,
+    QObject::connect(driver, &cSwitchWidgetDriver::StateChanged, &listening,
                      [&](UBYTE v) { order.push_back("StateChanged " + std::to_string(v)); });
     QSignalSpy wrapperPressed(mWrapper, &cSwitchControlDriverWrapper::Pressed);
     SendState(1);

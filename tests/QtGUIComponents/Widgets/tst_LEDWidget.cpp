@@ -101,7 +101,8 @@ TEST(LEDWidget, StateChangedIsEmittedBeforeTheStateMoves)
 {
     cLEDWidget led(nullptr);
     bool seen = true;
-    QObject::connect(&led, &cLEDWidget::StateChanged, [&]() { seen = led.GetState(); });
+    QObject listening;
+    QObject::connect(&led, &cLEDWidget::StateChanged, &listening, [&]() { seen = led.GetState(); });
     led.SetLED(true);
     EXPECT_FALSE(seen);
 }
@@ -200,7 +201,8 @@ TEST(LEDWidget, SetLEDFromAWorkerRepaintsOnTheGuiThread)
     Settle();
     led.mPaints = 0;
     QThread* signalThread = nullptr;
-    QObject::connect(&led, &cLEDWidget::StateChanged, [&]() { signalThread = QThread::currentThread(); });
+    QObject listening;
+    QObject::connect(&led, &cLEDWidget::StateChanged, &listening, [&]() { signalThread = QThread::currentThread(); });
     std::thread worker([&led]() { led.SetLED(UBYTE(1)); });
     worker.join();
     EXPECT_TRUE(led.GetState());

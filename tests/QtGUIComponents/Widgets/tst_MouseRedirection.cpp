@@ -1,4 +1,5 @@
 #include "QtGUIComponents/Widgets/Bases/cMouseRedirectingManager.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ protected:
     void Show()
     {
         mDialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mDialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mDialog, cWaitBoundMs));
     }
     // A press at a point of the dialog, as the dialog would hand it over.
     void Press(QPoint local)

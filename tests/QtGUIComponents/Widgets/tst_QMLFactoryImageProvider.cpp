@@ -1,8 +1,8 @@
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
+#include "TestSupport/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -107,10 +107,7 @@ TEST_F(QMLFactoryImageProviderTest, QmlImageLoadsAsynchronously)
                       QUrl());
     std::unique_ptr<QObject> image(component.create());
     ASSERT_TRUE(image) << component.errorString().toStdString();
-    QElapsedTimer guard;
-    guard.start();
-    while (image->property("status").toInt() != 1 && guard.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitUntil([&] { return image->property("status").toInt() == 1; });
     EXPECT_EQ(image->property("status").toInt(), 1); // Image.Ready
     EXPECT_EQ(image->property("implicitWidth").toInt(), 24);
     ASSERT_FALSE(mProject.Requests().empty());

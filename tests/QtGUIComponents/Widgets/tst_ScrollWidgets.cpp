@@ -95,7 +95,8 @@ TEST_F(ScrollWidgetsTest, Header_ButtonsTextsIconsAndClicks)
     EXPECT_FALSE(Near(image.pixelColor(226, 19), QColor(0, 0, 255)));
 
     std::vector<int> clicked;
-    QObject::connect(&header, &cCustomHeader::HeaderClicked, [&clicked](int i) { clicked.push_back(i); });
+    QObject listening;
+    QObject::connect(&header, &cCustomHeader::HeaderClicked, &listening, [&clicked](int i) { clicked.push_back(i); });
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(header.viewport(), &press);
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(20, 10), Qt::RightButton, Qt::RightButton, Qt::NoModifier);

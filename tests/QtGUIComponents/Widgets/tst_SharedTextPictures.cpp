@@ -182,6 +182,7 @@ TEST_F(SharedTextPictures, ValueControlsShowTheirLastValueExactly)
         box->move(70, 0);
         cUserControl* controls[] = {knob, box};
         int texts = 0;
+        QObject listening;
         for (cUserControl* control : controls)
         {
             interpreters->push_back(std::make_unique<cKVCCValueInterpreterQObject>(0, &format, nullptr));
@@ -189,7 +190,8 @@ TEST_F(SharedTextPictures, ValueControlsShowTheirLastValueExactly)
                 rotary->ConnectToValueInterpreter(interpreters->back().get());
             else
                 static_cast<cValueWidget*>(control)->ConnectToValueInterpreter(interpreters->back().get());
-            QObject::connect(control->GetTextDisplay(), &cTextDisplay::UpdateVisuals, [&texts] { ++texts; });
+            QObject::connect(control->GetTextDisplay(), &cTextDisplay::UpdateVisuals, &listening,
+                             [&texts] { ++texts; });
         }
         window->show();
         Settle();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -176,25 +177,42 @@ TEST_F(SwitchFixture, FlagTable)
 
 TEST_F(SwitchFixture, PressAndHoldAdvancesOnceAfterTheTimer)
 {
+    // The hold is the switch's one-second single-shot timer, run out here by
+    // the test rather than by the clock.
+    const auto timers = [this] { return mSwitch.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly); };
+    const QList<QTimer*> before = timers();
     mSwitch.SetPressAndHoldMode(true);
+    QList<QTimer*> made = timers();
+    for (QTimer* timer : before)
+        made.removeAll(timer);
+    ASSERT_EQ(made.size(), 1);
+    QTimer* hold = made[0];
+    EXPECT_EQ(hold->interval(), 1000);
+    EXPECT_TRUE(hold->isSingleShot());
+    const auto runOut = [hold] {
+        ASSERT_TRUE(hold->isActive());
+        hold->stop();
+        QMetaObject::invokeMethod(hold, "timeout");
+    };
+
     Press(mSwitch);
-    QTest::qWait(900);
+    EXPECT_TRUE(hold->isActive());
     EXPECT_EQ(mSwitch.mCurrentState, 0);
     Release(mSwitch); // before the second: nothing
-    QTest::qWait(200);
+    EXPECT_FALSE(hold->isActive());
     EXPECT_EQ(mSwitch.mCurrentState, 0);
 
     Press(mSwitch);
-    QTest::qWait(600);
     MoveHeld(mSwitch, QPoint(200, 10)); // out: cancelled
-    MoveHeld(mSwitch, QPoint(20, 10));  // back: a full second again
-    QTest::qWait(600);
+    EXPECT_FALSE(hold->isActive());
+    MoveHeld(mSwitch, QPoint(20, 10)); // back: a full second again
+    EXPECT_TRUE(hold->isActive());
     EXPECT_EQ(mSwitch.mCurrentState, 0);
-    QTest::qWait(600);
+    runOut();
     EXPECT_EQ(mSwitch.mCurrentState, 1);
-    QTest::qWait(1100);
-    EXPECT_EQ(mSwitch.mCurrentState, 1);
+    EXPECT_FALSE(hold->isActive()) << "advances once";
     Release(mSwitch);
+    EXPECT_EQ(mSwitch.mCurrentState, 1);
 }
 
 TEST_F(SwitchFixture, InvertedShowsTheNextStateAndLabelsFollow)

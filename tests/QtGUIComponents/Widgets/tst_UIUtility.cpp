@@ -5,6 +5,7 @@
 #include "TestSupport/cEventCounter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -274,23 +275,23 @@ TEST(UIUtility, ALayoutGivenBeforeShowPostsNothingAndStillLaysOut)
     EXPECT_EQ(window.layout(), layout);
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, cWaitBoundMs));
     EXPECT_EQ(top->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(top->height(), 10);
 
     // Once shown, the layout follows its widgets as any layout does.
     auto* below = new cSizedWidget(QSize(40, 12));
     layout->insertWidget(1, below);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return below->isVisible() && below->geometry().top() == 10; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below->isVisible() && below->geometry().top() == 10; }, cWaitBoundMs));
 
     // A shown widget that takes a layout is laid out as usual.
     QWidget shown;
     shown.resize(50, 50);
     shown.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, cWaitBoundMs));
     auto* later = cUIUtility::NewLayout<QHBoxLayout>(&shown);
     later->setContentsMargins(0, 0, 0, 0);
     auto* child = new cSizedWidget(QSize(20, 20));
     later->addWidget(child);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return child->isVisible() && child->width() == 20; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child->isVisible() && child->width() == 20; }, cWaitBoundMs));
 }

@@ -43,10 +43,11 @@ TEST(ValueControlsQueuedWork, RequestsOfManyInterpretersArriveTogetherEachInOrde
     std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> interpreters;
     std::vector<std::vector<std::string>> shown(cInterpreters);
     std::vector<bool> onGuiThread(cInterpreters, true);
+    QObject listening;
     for (int i = 0; i < cInterpreters; ++i)
     {
         interpreters.push_back(std::make_unique<cKVCCValueInterpreterQObject>(0, &gain, nullptr));
-        QObject::connect(interpreters[i].get(), &cValueInterpreterQObject::ValueTextChanged,
+        QObject::connect(interpreters[i].get(), &cValueInterpreterQObject::ValueTextChanged, &listening,
                          [&shown, &onGuiThread, i](QString text) {
                              shown[i].push_back(text.toStdString());
                              onGuiThread[i] = onGuiThread[i] && QThread::currentThread() == qApp->thread();

@@ -21,18 +21,19 @@ struct sInterpreterRecord
 {
     explicit sInterpreterRecord(cKVCCValueInterpreterQObject* interpreter)
     {
-        QObject::connect(interpreter, &cValueInterpreterQObject::ValueTextChanged, [this](QString text) {
+        QObject::connect(interpreter, &cValueInterpreterQObject::ValueTextChanged, &mListening, [this](QString text) {
             mValues.push_back(text.toStdString());
             mOnGuiThread = mOnGuiThread && QThread::currentThread() == qApp->thread();
         });
-        QObject::connect(interpreter, &cValueInterpreterQObject::UnitsTextChanged,
+        QObject::connect(interpreter, &cValueInterpreterQObject::UnitsTextChanged, &mListening,
                          [this](QString text) { mUnits.push_back(text.toStdString()); });
-        QObject::connect(interpreter, &cValueInterpreterQObject::ValueChanged, [this] { ++mChanges; });
+        QObject::connect(interpreter, &cValueInterpreterQObject::ValueChanged, &mListening, [this] { ++mChanges; });
     }
     std::vector<std::string> mValues;
     std::vector<std::string> mUnits;
     int mChanges = 0;
     bool mOnGuiThread = true;
+    QObject mListening; // goes first, with the connections to the interpreter
 };
 
 TEST(ValueInterpreter, ValuesFromAWorkerAreFormattedOnTheGuiThread)

@@ -2,6 +2,7 @@
 #include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QStringList>
 #include <QTest>
@@ -111,7 +112,7 @@ TEST(SingleTouchWidget, TwoFingersTogetherDriveOnlyTheFirst)
     QTouchDevice* device = QTest::createTouchDevice();
     cGestureRecorder widget;
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, cWaitBoundMs));
 
     QTest::touchEvent(&widget, device).press(0, QPoint(10, 20), &widget).press(1, QPoint(60, 70), &widget);
     EXPECT_EQ(widget.mCalls, QStringList{QStringLiteral("Begin(10,20)")});
@@ -139,7 +140,7 @@ TEST(SingleTouchWidget, OneFingerBeginsUpdatesAndEnds)
     QTouchDevice* device = QTest::createTouchDevice();
     cGestureRecorder widget;
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget, cWaitBoundMs));
     QTest::touchEvent(&widget, device).press(4, QPoint(1, 2), &widget);
     QTest::touchEvent(&widget, device).move(4, QPoint(3, 4), &widget);
     QTest::touchEvent(&widget, device).release(4, QPoint(5, 6), &widget);

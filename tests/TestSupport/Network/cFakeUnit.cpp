@@ -94,7 +94,7 @@ int cFakeUnit::ConnectTo(const QHostAddress& address, quint16 port)
 {
     auto* socket = new QTcpSocket(this);
     socket->connectToHost(address, port);
-    if (!socket->waitForConnected(5000))
+    if (!socket->waitForConnected(cWaitBoundMs))
     {
         delete socket;
         return -1;

@@ -9,6 +9,7 @@
 // that creates it; tests let that thread's event loop run (WaitFor).
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -90,7 +91,7 @@ public:
     void AnswerFinds(bool answer) { mAnswerFinds = answer; }
 
     // Processes events until the condition holds or the time is up.
-    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = cWaitBoundMs);
 
 private:
     struct sConnection;

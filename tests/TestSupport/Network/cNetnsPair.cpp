@@ -1,4 +1,5 @@
 #include "cNetnsPair.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -52,7 +53,8 @@ bool cNetnsPair::Run(const QString& command)
     QStringList words = command.split(' ');
     const QString program = words.takeFirst();
     process.start(program, words);
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(cWaitBoundMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
     {
         mReason = command + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
         if (mReason.endsWith(QLatin1String(": ")))

@@ -24,7 +24,7 @@ bool cPeerProcess::Start(const QStringList& arguments, const QString& netns)
     else
         mProcess.start(QStringLiteral("ip"),
                        QStringList{QStringLiteral("netns"), QStringLiteral("exec"), netns, mProgram} + arguments);
-    return mProcess.waitForStarted(5000);
+    return mProcess.waitForStarted(cWaitBoundMs);
 }
 
 QString cPeerProcess::Output()
@@ -63,7 +63,7 @@ QString cPeerProcess::WaitForLine(const QString& prefix, int timeoutMs)
 void cPeerProcess::Send(const QString& line)
 {
     mProcess.write((line + '\n').toLocal8Bit());
-    mProcess.waitForBytesWritten(1000);
+    mProcess.waitForBytesWritten(cWaitBoundMs);
 }
 
 void cPeerProcess::Stop()
@@ -72,7 +72,7 @@ void cPeerProcess::Stop()
         return;
     Send(QStringLiteral("quit"));
     mProcess.closeWriteChannel();
-    if (!mProcess.waitForFinished(5000))
+    if (!mProcess.waitForFinished(cWaitBoundMs))
     {
         mProcess.kill();
         mProcess.waitForFinished(2000);

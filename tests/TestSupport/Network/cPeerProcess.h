@@ -4,6 +4,8 @@
 // simulator), optionally run inside a network namespace; its output is read
 // line by line with bounded waits.
 
+#include "TestSupport/WaitUntil.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,7 @@ public:
     // Starts the helper with the arguments; in a namespace when one is named.
     bool Start(const QStringList& arguments, const QString& netns = QString());
     // The first line (from the start) that begins with the prefix, waiting at most timeoutMs; empty when none.
-    QString WaitForLine(const QString& prefix, int timeoutMs = 5000);
+    QString WaitForLine(const QString& prefix, int timeoutMs = cWaitBoundMs);
     bool HasLine(const QString& prefix);
     void Send(const QString& line);
     // Asks it to quit and waits; kills it when it does not.

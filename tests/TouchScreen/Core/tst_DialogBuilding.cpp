@@ -375,7 +375,7 @@ TEST_F(DialogBuilding, BuildingAhead_EachKeysScreenBuiltOnceHiddenInTheMainWidge
     BuildLoggedIn();
     ASSERT_EQ(Shown(FORM_POSITION_MAIN), "HomeFormHolder");
     EXPECT_FALSE(mDialog->AreScreensBuiltAhead());
-    ASSERT_TRUE(WaitUntil([this]() { return mDialog->AreScreensBuiltAhead(); }, 20000));
+    ASSERT_TRUE(WaitUntil([this]() { return mDialog->AreScreensBuiltAhead(); }));
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), "HomeFormHolder");
     const auto made = [this](const char* form) {
         return std::count(mLog.begin(), mLog.end(), std::string("made ") + form);

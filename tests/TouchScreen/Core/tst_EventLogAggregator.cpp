@@ -193,7 +193,7 @@ protected:
         EXPECT_FALSE(bytes.isEmpty());
         return bytes;
     }
-    bool WaitForCopy(QSignalSpy& copied, int timeoutMs = 10000)
+    bool WaitForCopy(QSignalSpy& copied, int timeoutMs = cWaitBoundMs)
     {
         return WaitUntil(
             [&] {

@@ -11,9 +11,9 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
@@ -242,11 +242,7 @@ TEST_F(SystemBusyStatusClient, ExitTimer_RealTimerEndsBusyAfterTheBuilderGoesIdl
 {
     Overall(true);
     Overall(false);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (mClient->IsSystemBusy() && elapsed.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(mClient->IsSystemBusy());
+    EXPECT_TRUE(WaitUntil([this] { return !mClient->IsSystemBusy(); }));
     EXPECT_EQ(mHeard.mChanges, (std::vector<bool>{true, false}));
 }
 

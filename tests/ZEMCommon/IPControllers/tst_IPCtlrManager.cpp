@@ -170,7 +170,7 @@ protected:
     }
     bool WaitForSequence(int state)
     {
-        return WaitFor([&] { return mManager->GetSequenceState() == state; }, 5000);
+        return WaitFor([&] { return mManager->GetSequenceState() == state; });
     }
     void WriteFile(const QString& path, const QByteArray& bytes)
     {

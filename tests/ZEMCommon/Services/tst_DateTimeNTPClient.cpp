@@ -3,6 +3,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Services/cDateTimeNTPClient.h"
 #include "ZEMCommon/Services/cSNTPPacket.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ protected:
 class DateTimeNTPClientTest : public cRouterFixture
 {
 protected:
-    static constexpr int cWaitMs = 3000;
+    static constexpr int cWaitMs = cWaitBoundMs;
 
     void SetUp() override
     {

@@ -1,10 +1,10 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMCommon/UIManagers/cQMLIncubationController.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QColor>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QQmlComponent>
@@ -101,10 +101,7 @@ TEST_F(QMLEngineManagerTest, IncubationController_RunsOnlyWhileObjectsIncubate)
     EXPECT_TRUE(controller->IsTimerRunning());
 
     // Each event-loop pass gives incubation a slice; bounded by a time-out.
-    QElapsedTimer guard;
-    guard.start();
-    while (incubator.isLoading() && guard.elapsed() < 5000)
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitUntil([&] { return !incubator.isLoading(); }));
     ASSERT_TRUE(incubator.isReady());
     EXPECT_FALSE(controller->IsTimerRunning());
     delete incubator.object();

@@ -15,8 +15,8 @@
 #include "ZEMQtGUIComponents/EQViews/SinglePEQWidget.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "TestSupport/WaitUntil.h"
 
-#include <QElapsedTimer>
 #include <QPropertyAnimation>
 #include <QTimer>
 
@@ -58,10 +58,7 @@ protected:
     void WaitQuiet()
     {
         // The quiet time is a plain single-shot timer; let it run out.
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (mWidget->ChannelChangeTimerRunning() && elapsed.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(WaitUntil([this] { return !mWidget->ChannelChangeTimerRunning(); }));
     }
 
     std::unique_ptr<cSinglePEQWidget> mWidget;

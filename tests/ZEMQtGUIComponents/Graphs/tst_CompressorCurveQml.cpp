@@ -184,7 +184,7 @@ TEST_F(CompressorCurveQml, TheQmlFilesLoadAndTheBoundGraphFollowsItsDrivers)
     // Back to the ducker's diagonal, filled below.
     driver("typeDriverAlias")->setProperty("integerValue", int(eCompressDucker));
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, cWaitBoundMs));
     QImage picture;
     // The canvas paints asynchronously: wait for the curve's fill (the
     // active fill at half alpha over the black background) to show.

@@ -306,7 +306,7 @@ TEST_F(YKBox, TCPMidiThread_ThatDoesNotStopInTimeLeavesNoClientManagerRegistered
             release.acquire();
         },
         Qt::QueuedConnection);
-    ASSERT_TRUE(entered.tryAcquire(1, 10000));
+    ASSERT_TRUE(entered.tryAcquire(1, cWaitBoundMs));
     mBox->SetTCPMidiStopTimeoutMs(50);
     mBox->DestroyTCPMIDIServerThread();
     EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
@@ -316,7 +316,7 @@ TEST_F(YKBox, TCPMidiThread_ThatDoesNotStopInTimeLeavesNoClientManagerRegistered
 
     // Freed, the thread ends and deletes its client with the manager.
     release.release();
-    EXPECT_TRUE(thread->wait(5000));
+    EXPECT_TRUE(thread->wait(cWaitBoundMs));
     delete thread;
     TearDownBox();
     EXPECT_EQ(EngineObjects(), 0);

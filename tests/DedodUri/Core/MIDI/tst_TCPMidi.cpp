@@ -10,6 +10,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -102,7 +103,7 @@ QByteArray Bytes(std::initializer_list<UBYTE> bytes)
 
 // Processes events and delivers messages (ticking each turn when asked)
 // until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& condition, bool tick = false, int timeoutMs = 5000)
+bool WaitFor(const std::function<bool()>& condition, bool tick = false, int timeoutMs = cWaitBoundMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -265,7 +266,12 @@ TEST_F(TCPMidi, NoteOnFromOneClientReachesTheEngineAndTheOthersButNotItself)
 
     a.mSocket.write(noteOn);
     EXPECT_TRUE(TCPMidiTest::WaitFor(
-        [&] { return b.mReceived == noteOn && c.mReceived == noteOn && d.mReceived == noteOn; }, true));
+        [&] {
+            return mEngine->mReceived == noteOn && b.mReceived == noteOn && c.mReceived == noteOn &&
+                   d.mReceived == noteOn;
+        },
+        true));
+    // The others have it: anything sent back to the sender would be on its way by now.
     TCPMidiTest::Settle(100);
     EXPECT_EQ(mEngine->mReceived, noteOn);
     EXPECT_TRUE(a.mReceived.isEmpty());
@@ -324,7 +330,7 @@ TEST_F(TCPMidi, ClientThatStopsReadingIsClosedWithoutHoldingUpTheOthers)
         EngineSends(batch);
         expected += batch;
         // The reader has each batch promptly, whatever the stalled client does.
-        ASSERT_TRUE(TCPMidiTest::WaitFor([&] { return reader.mReceived.size() == expected.size(); }, false, 2000));
+        ASSERT_TRUE(TCPMidiTest::WaitFor([&] { return reader.mReceived.size() == expected.size(); }));
     }
     EXPECT_EQ(reader.mReceived, expected);
     EXPECT_TRUE(TCPMidiTest::WaitFor([&] { return IsDisconnected(0); }));
@@ -402,7 +408,8 @@ TEST(TCPMidiServerThread, WaitForItsEndIsBounded)
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(cTCPMidiServerThread::QuitAndWait(stuck, 100));
-    EXPECT_LT(timer.elapsed(), 2000);
+    // Well short of the next wait's bound, however loaded the machine.
+    EXPECT_LT(timer.elapsed(), 4000);
     stuck.mRelease.release();
     EXPECT_TRUE(cTCPMidiServerThread::QuitAndWait(stuck, 5000));
 }

@@ -20,6 +20,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -117,7 +118,7 @@ protected:
     }
     QImage Picture()
     {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(mWidget.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mWidget.get(), cWaitBoundMs));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         return mWidget->grabFramebuffer();

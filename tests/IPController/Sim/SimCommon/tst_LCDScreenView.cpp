@@ -8,6 +8,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -58,7 +59,7 @@ protected:
         ASSERT_NE(mView->rootObject(), nullptr);
         mView->rootObject()->setProperty("driver", QVariant::fromValue<QObject*>(mDriver.get()));
         mView->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mView.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mView.get(), cWaitBoundMs));
     }
     void TearDown() override
     {

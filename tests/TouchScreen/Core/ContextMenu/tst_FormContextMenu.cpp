@@ -211,8 +211,9 @@ TEST_F(FormContextMenu, AGateTheUserLacksKeepsItShut_AndLosingItCloses)
 TEST_F(FormContextMenu, AResizeReopensIt_AndTheOwnersVetoKeepsItOpen)
 {
     std::vector<std::string> order;
-    QObject::connect(mMenu, &cFormContextMenu::Opened, [&] { order.push_back("Opened"); });
-    QObject::connect(mMenu, &cFormContextMenu::Closed, [&] { order.push_back("Closed"); });
+    QObject listening;
+    QObject::connect(mMenu, &cFormContextMenu::Opened, &listening, [&] { order.push_back("Opened"); });
+    QObject::connect(mMenu, &cFormContextMenu::Closed, &listening, [&] { order.push_back("Closed"); });
     mMenu->RequestOpen();
     ASSERT_TRUE(mMenu->IsOpen());
     order.clear();

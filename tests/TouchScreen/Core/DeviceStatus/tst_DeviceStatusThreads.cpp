@@ -63,14 +63,11 @@ TEST_P(DeviceStatusThreads, TheRealPowerSupplyStatusOnThePumpWhileTheGUIChangesT
     const UWORD handle = monitor->GetHandle();
     cDeviceStatusNotification* power = widget->GetPower1Notification();
     SendSupply(handle, 1);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            cSyscallPollLocker lock;
-            return power->GetStatus() == DEVICE_STATUS_OK;
-        },
-        10000))
-        << "the link was made and the supply reported";
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        cSyscallPollLocker lock;
+        return power->GetStatus() == DEVICE_STATUS_OK;
+    })) << "the link was made and the supply reported";
 
     std::atomic<bool> running{true};
     std::thread sender([&] {

@@ -59,9 +59,10 @@ TEST_P(ColourSelect, EightRoundSwitchesInARowWithARimAndAGlowOnTheSelectedOne)
 
     std::vector<int> changed;
     std::vector<int> user;
-    QObject::connect(&selector, &cChannelColourSelectWidget::ColourSelectionChanged,
+    QObject listening;
+    QObject::connect(&selector, &cChannelColourSelectWidget::ColourSelectionChanged, &listening,
                      [&](eLCDBacklightColours colour) { changed.push_back(int(colour)); });
-    QObject::connect(&selector, &cChannelColourSelectWidget::UserColourSelection,
+    QObject::connect(&selector, &cChannelColourSelectWidget::UserColourSelection, &listening,
                      [&](eLCDBacklightColours colour) { user.push_back(int(colour)); });
     selector.SetSelectedColour(eLCDBacklightColours(3));
     selector.SetSelectedColour(eLCDBacklightColours(3));

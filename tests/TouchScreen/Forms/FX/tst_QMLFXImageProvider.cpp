@@ -76,7 +76,7 @@ TEST_F(QMLFXImageProvider, AQMLImageShowsTheLogoThroughTheSharedEnginesProvider)
     component.setData("import QtQuick 2.12\nImage { source: \"image://fximages/FX_BUTTON_LOGO_OFF**34**\" }", QUrl());
     std::unique_ptr<QObject> item(component.create());
     ASSERT_NE(item, nullptr) << component.errorString().toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return item->property("status").toInt() != 2; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return item->property("status").toInt() != 2; }));
     EXPECT_EQ(item->property("status").toInt(), 1);
     EXPECT_EQ(item->property("sourceSize").toSize(), Images()->GetFXUnitLogo(FX_UNIT_ECHO).size());
     item.reset();
@@ -110,7 +110,7 @@ TEST_F(QMLFXImageProvider, RequestsFromOtherThreadsWhileTheCatalogueIsRebuilt)
         // The GUI thread's own readers meanwhile.
         EXPECT_FALSE(Images()->GetFXUnitLogo(FX_UNIT_ECHO).isNull());
     }
-    EXPECT_TRUE(WaitUntil([&] { return served.load() > 40; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return served.load() > 40; }));
     stop = true;
     for (std::thread& reader : readers)
         reader.join();

@@ -30,7 +30,7 @@ public:
         : mForm(new cFormBase(page))
         , mPEQPressed(std::move(peqPressed))
     {
-        QObject::connect(mForm, &cFormBase::AboutToShowFormSignal, [this] { ++mShown; });
+        QObject::connect(mForm, &cFormBase::AboutToShowFormSignal, &mListening, [this] { ++mShown; });
     }
     cFormBase* Form() override { return mForm; }
     void CreateComponents(const char* name) override
@@ -73,6 +73,7 @@ public:
     int mResets = 0;
     int mShown = 0;
     UBYTE mPEQState = 0;
+    QObject mListening; // goes first, with the connection to the form its page owns
 };
 
 class cPEQPopupStandIn : public iFXRackPEQPopup

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QParallelAnimationGroup>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -81,9 +82,14 @@ protected:
         emit button->Pressed();
         Settle();
     }
+    // Runs the slide-out to its end, as the clock would, however slow the
+    // machine; the ended slide deletes itself.
     bool Slid() const
     {
-        return WaitUntil([this]() { return Panel()->GetSlideoutAnimation() == nullptr; });
+        if (QAbstractAnimation* slide = Panel()->GetSlideoutAnimation())
+            slide->setCurrentTime(slide->totalDuration());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Panel()->GetSlideoutAnimation() == nullptr;
     }
     void Cards(const std::vector<UBYTE>& payload)
     {

@@ -32,14 +32,13 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "TestSupport/QuickFrames.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
-#include <QSharedPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,7 +212,7 @@ protected:
         mRootItem = root;
         mView->resize(1024, 768);
         mView->show();
-        if (!QTest::qWaitForWindowExposed(mView.get()))
+        if (!QTest::qWaitForWindowExposed(mView.get(), cWaitBoundMs))
             ADD_FAILURE() << "the page was not shown";
         return root->findChild<tGrid*>();
     }
@@ -227,16 +226,7 @@ protected:
                     return false;
             return true;
         });
-        QSharedPointer<QQuickItemGrabResult> result = mRootItem->grabToImage();
-        if (!result)
-            return QImage();
-        bool ready = false;
-        QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        WaitUntil([&ready] {
-            QCoreApplication::processEvents();
-            return ready;
-        });
-        return result->image();
+        return GrabItem(mRootItem);
     }
     QQuickItem* Popup() const { return mRootItem->findChild<QQuickItem*>(QStringLiteral("confirmPopup")); }
     cChannel* Input(int number) const { return mChannels->GetChannel(eChannelStripInput, UBYTE(number)); }

@@ -34,6 +34,8 @@
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "cIOGridFixture.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/QuickFrames.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -126,7 +128,7 @@ protected:
         services.mCards = mCards.get();
         mWidget = std::make_unique<cPatchingMatrixWidget>(services, mHost.get());
         mHost->show();
-        if (!QTest::qWaitForWindowExposed(mHost.get()))
+        if (!QTest::qWaitForWindowExposed(mHost.get(), cWaitBoundMs))
             ADD_FAILURE() << "the screen was not shown";
         Settle();
         return mWidget.get();
@@ -146,7 +148,7 @@ protected:
                 return true;
             },
             cScreenBoundMs);
-        QTest::qWait(50);
+        NextFrame(mWidget->quickWindow());
     }
     QQuickItem* Find(const char* name) const
     {
@@ -169,19 +171,25 @@ protected:
             },
             cScreenBoundMs);
         // Settled: the bars' slide-outs and the page's fades have run.
-        QTest::qWait(100);
-        WaitUntil(
-            [this, tab] {
-                QCoreApplication::processEvents();
-                for (QObject* child : Page(tab)->findChildren<QObject*>())
+        NextFrame(mWidget->quickWindow());
+        Drawn(Page(tab));
+    }
+    QImage Grab() { return mWidget->grabFramebuffer(); }
+    // Every animation under the object has run, and the screen has drawn a
+    // frame since: a picture shows where the motion ends.
+    void Drawn(QObject* under)
+    {
+        EXPECT_TRUE(WaitUntil(
+            [under] {
+                for (QObject* child : under->findChildren<QObject*>())
                     if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
                         return false;
                 return true;
             },
-            cScreenBoundMs);
-        QTest::qWait(100);
+            cScreenBoundMs))
+            << "still moving";
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
     }
-    QImage Grab() { return mWidget->grabFramebuffer(); }
     // An input popup's preamp controls: the shared controller linked to the
     // socket while they exist, the gain's label from the preamp's word, and
     // phantom power switched only by a touch held for a second.
@@ -294,7 +302,7 @@ TEST_F(IOScreen, ThePatchBarFollowsTheAssignModeAndThePermission)
             return bar->height() == 48;
         },
         cScreenBoundMs));
-    QTest::qWait(100);
+    Drawn(bar);
     EXPECT_EQ(Find("modeText")->property("text").toString(), "Navigate mode: Hold Shift for Patch Mode");
     const QImage picture = Grab();
     EXPECT_TRUE(Near(picture.pixelColor(probe), Over(QColor(0, 0, 0, 0xA0), behind), 6))
@@ -314,7 +322,8 @@ TEST_F(IOScreen, StateRequestsSwitchTabsAndOptionsChangeOnce)
 {
     cPatchingMatrixWidget* widget = Build();
     QList<int> tabs;
-    QObject::connect(widget, &cPatchingMatrixWidget::InputOutputTabChanged,
+    QObject listening;
+    QObject::connect(widget, &cPatchingMatrixWidget::InputOutputTabChanged, &listening,
                      [&tabs](cPatchingMatrixWidget::eTabType tab) { tabs.append(int(tab)); });
     widget->RequestUSBInputState();
     Settle();
@@ -486,7 +495,7 @@ protected:
         mHolder->resize(1024, 768);
         mForm = std::make_unique<cIOForm>(services, mHolder.get());
         mHolder->show();
-        if (!QTest::qWaitForWindowExposed(mHolder.get()))
+        if (!QTest::qWaitForWindowExposed(mHolder.get(), cWaitBoundMs))
             ADD_FAILURE() << "the form was not shown";
         QCoreApplication::processEvents();
         return mForm.get();
@@ -599,7 +608,7 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     form->AboutToHideForm();
     EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
     form->AboutToShowForm();
-    QTest::qWait(100);
+    EXPECT_TRUE(NextFrame(form->Widget()->quickWindow()));
     EXPECT_TRUE(gWarnings.filter(QStringLiteral("Background")).isEmpty()) << gWarnings.join('\n').toStdString();
     const QImage full = form->Widget()->grabFramebuffer();
     EXPECT_TRUE(Gallery::HasContent(full));
@@ -733,7 +742,7 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
     for (int mode = 0; mode < 3; ++mode)
     {
         widget->SoundCheckBackend()->modeDriver()->SetValue(mode);
-        QTest::qWait(100);
+        Drawn(Page(3));
         const QImage picture = Grab();
         EXPECT_TRUE(Gallery::HasContent(picture));
         EXPECT_TRUE(
@@ -770,7 +779,7 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
                                   Q_ARG(QVariant, QStringLiteral("INFORMATION")), Q_ARG(QVariant, false),
                                   Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QString()),
                                   Q_ARG(QVariant, QString()), Q_ARG(QVariant, true));
-        QTest::qWait(150);
+        Drawn(item);
         if (popup.mSocket == input)
             PreampControlsWhileShown(item, input);
         if (popup.mSocket == missing)
@@ -825,7 +834,7 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
             return shown && shown->isVisible();
         },
         cScreenBoundMs));
-    QTest::qWait(150);
+    Drawn(shown);
     QQuickItem* close = InTree(shown, "closeButton");
     QQuickItem* ok = InTree(shown, "positiveButton");
     ASSERT_TRUE(close && ok);

@@ -401,7 +401,8 @@ TEST_F(OutputMatricesWithRack, OnlyChannelHeadersAskForTheirNameAndColour)
     auto* matrix = ShowGrid<cQuickOutputMatrix>("OutputMatrix");
     ASSERT_NE(matrix, nullptr);
     QList<cChannel*> asked;
-    QObject::connect(mConfig.get(), &cIOPatchingConfig::nameAndColourRequested,
+    QObject listening;
+    QObject::connect(mConfig.get(), &cIOPatchingConfig::nameAndColourRequested, &listening,
                      [&asked](cChannel* channel) { asked.append(channel); });
     const QList<QQuickItem*> channels = RowHeaderItems("RowHeaderCell");
     ASSERT_FALSE(channels.isEmpty());

@@ -159,12 +159,10 @@ protected:
     // ballistics), bounded in time.
     bool ShownAfterPages(const std::function<bool()>& condition)
     {
-        return WaitUntil(
-            [&] {
-                SendPages();
-                return condition();
-            },
-            20000);
+        return WaitUntil([&] {
+            SendPages();
+            return condition();
+        });
     }
     // The channel selected on the surface, as the repeater follows it.
     void SelectOnSurface(cChannel* channel)

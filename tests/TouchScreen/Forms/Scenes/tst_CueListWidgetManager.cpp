@@ -125,7 +125,8 @@ TEST(CueListWidgetManager, WritesFiveHundredWords_RelaysDeleteRequests_Empties)
         ASSERT_EQ(words[i], 0xFFFF) << i;
 
     std::vector<cSceneListWidgetPainterWithDelete*> requests;
-    QObject::connect(&manager, &cCueListWidgetManager::CueListItemDeleteRequest,
+    QObject listening;
+    QObject::connect(&manager, &cCueListWidgetManager::CueListItemDeleteRequest, &listening,
                      [&requests](cSceneListWidgetPainterWithDelete* item) { requests.push_back(item); });
     cSceneListWidgetPainterWithDelete* row = manager.GetSceneListWidget(1);
     emit row->RequestDeletion(row);

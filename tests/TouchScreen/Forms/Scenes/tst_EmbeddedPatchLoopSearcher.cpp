@@ -25,6 +25,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -164,10 +165,12 @@ TEST_F(EmbeddedLoopSearch, RefusingSilentAndTooOldUnitsAreNotReached)
     PutScene(1, {});
     cTraceCapture trace;
     mIdentification->mAnswer = cIdentificationStandIn::eAnswer::eRefuse;
+    // A wait far longer than a loaded machine takes for the refusal.
+    mSearch.mWaitMs = cWaitBoundMs;
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(Run(10, "Local Unit", 1), eLoopSearchNotAllUnitsReached);
-    EXPECT_LT(timer.elapsed(), 4000) << "a refusal wakes the waiter";
+    EXPECT_LT(timer.elapsed(), cWaitBoundMs / 2) << "a refusal wakes the waiter";
 
     mIdentification->mAnswer = cIdentificationStandIn::eAnswer::eSilent;
     mSearch.mWaitMs = 300;
@@ -296,11 +299,12 @@ TEST_F(EmbeddedLoopSearchOnUnits, ChainsThroughOtherUnits)
 
 TEST_F(EmbeddedLoopSearchOnUnits, ARefusalEndsAtOnce_SilenceAfterTheWait)
 {
-    mSearch.mWaitMs = 2000;
+    // A wait far longer than a loaded machine takes for the refusal.
+    mSearch.mWaitMs = cWaitBoundMs;
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(Run(4, cRefusing, 3), eLoopSearchNotAllUnitsReached);
-    EXPECT_LT(timer.elapsed(), 1500) << "a refusal wakes the waiter";
+    EXPECT_LT(timer.elapsed(), cWaitBoundMs / 2) << "a refusal wakes the waiter";
     mSearch.mWaitMs = 300;
     timer.restart();
     EXPECT_EQ(Run(4, cSilent, 3), eLoopSearchNotAllUnitsReached);

@@ -73,7 +73,7 @@ protected:
         mWidget = new cQuickScenesWidget(&mManager, &mModels, Type(), false, mWindow.get());
         mWidget->setGeometry(0, 0, mWindow->width(), mWindow->height());
         mWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get(), cWaitBoundMs));
         ASSERT_TRUE(mWidget->rootObject());
         ASSERT_TRUE(WaitUntil([this] { return Cells(0) && Cells(0)->IsLoaded() && Cells(1) && Cells(1)->IsLoaded(); }));
     }

@@ -12,9 +12,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
+#include "TestSupport/QuickFrames.h"
 
 #include <QPointer>
-#include <QQuickItemGrabResult>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(mView->rootObject()) << mView->errors().value(0).toString().toStdString();
         QObject* root = mView->rootObject();
         mView->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mView.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mView.get(), cWaitBoundMs));
         mOn = Find("on");
         mPartial = Find("partial");
         mOff = Find("off");
@@ -129,16 +129,7 @@ protected:
     }
     // The window's content as drawn (the offscreen window grabs nothing
     // itself).
-    QImage Grab() const
-    {
-        QSharedPointer<QQuickItemGrabResult> result = mView->rootObject()->grabToImage();
-        if (!result)
-            return QImage();
-        bool ready = false;
-        QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        WaitUntil([&ready] { return ready; });
-        return result->image();
-    }
+    QImage Grab() const { return GrabItem(mView->rootObject()); }
     QColor PixelAt(QPointF scenePoint) const { return Grab().pixelColor(scenePoint.toPoint()); }
     static QTouchDevice* Device()
     {
@@ -172,7 +163,7 @@ TEST_F(SceneSafesMatrix, ACellDrawsItsStateTextureAndRedrawsOnAChange)
         << ColourProbe::Describe(PixelAt(centre));
     // Another aspect's change leaves the picture alone.
     cell->setOnRF(cSceneSafeNode::Partial);
-    QTest::qWait(50);
+    ASSERT_TRUE(NextFrame(mView.get()));
     EXPECT_TRUE(ColourProbe::Near(PixelAt(centre), cOnColour));
 }
 

@@ -21,7 +21,9 @@
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TestSupport/cSteppedAnimationDriver.h"
 
+#include <QAbstractAnimation>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -84,7 +86,7 @@ protected:
                                          cSceneSafeNode::GlobalSafe, false, mWindow.get());
         mWidget->setGeometry(0, 0, mWindow->width(), mWindow->height());
         mWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get(), cWaitBoundMs));
         ASSERT_TRUE(mWidget->rootObject());
         ASSERT_TRUE(WaitUntil([this] { return Matrix(0) != nullptr; }));
     }
@@ -254,7 +256,23 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
     const double s = Scale();
     cQuickPinchZoom* matrix = Matrix(0);
     ASSERT_TRUE(matrix);
-    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    // The matrix's motion after a touch runs on a clock the test steps, so
+    // that it ends after the same motion however loaded the machine.
+    cSteppedAnimationDriver clock;
+    clock.install();
+    const auto stopped = [&]() -> ::testing::AssertionResult {
+        if (WaitUntil([&] {
+                clock.Advance(16);
+                return !matrix->moving();
+            }))
+            return ::testing::AssertionSuccess();
+        int running = 0;
+        for (const QAbstractAnimation* animation : matrix->findChildren<QAbstractAnimation*>())
+            running += animation->state() == QAbstractAnimation::Running;
+        return ::testing::AssertionFailure() << "still moving, with " << running << " animations running, at offset "
+                                             << matrix->offset().x() << ", " << matrix->offset().y();
+    };
+    ASSERT_TRUE(stopped());
     const QString routing = QStringLiteral("Routing");
     const QString dca = QStringLiteral("DCA & Mute Grp");
     cSceneSafeHeader* backends[2] = {};
@@ -299,7 +317,7 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mName);
-        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        ASSERT_TRUE(stopped());
         const bool folded = backends[0]->folded();
         const QPoint down = topLine(c.mFromDca ? dca : routing);
         ASSERT_FALSE(down.isNull());
@@ -321,7 +339,7 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
         if (pans)
             EXPECT_TRUE(WaitUntil([&] { return matrix->offset() != offsetBefore; })) << "the touch pans the matrix";
         QTest::touchEvent(window, Device()).release(0, at, window);
-        ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+        ASSERT_TRUE(stopped());
         QCoreApplication::processEvents();
         EXPECT_EQ(backends[0]->folded(), folded != c.mTogglesRouting);
         EXPECT_TRUE(backends[1]->folded());

@@ -18,6 +18,7 @@
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "TestSupport/WaitUntil.h"
 
 namespace ScenesUpdateFormTest
 {
@@ -187,8 +188,10 @@ TEST_F(ScenesUpdateForm, ManualScopeThenAbsoluteReachTheManagersAndRelativeWaits
     EXPECT_TRUE(mForm->GetApplyHint()->isVisible());
     Press("mApplyButton");
     EXPECT_EQ(mScope->mReads, 1);
-    for (int i = 0; i < 20 && !mPopups.mShown.size(); ++i)
+    EXPECT_TRUE(WaitUntil([this] {
         Settle();
+        return !mPopups.mShown.empty();
+    }));
     EXPECT_EQ(mPopups.mShown, std::vector<std::string>{"Scenes Updated 2000"});
     EXPECT_FALSE(mForm->GetUpdatingScenesPopup()->IsDisplaying());
     for (const char* name : {"mManualScopeButton", "mAutoScopeButton", "mAbsoluteModeButton", "mRelativeModeButton"})

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -34,7 +35,7 @@ protected:
         cScreenScaling::SetScalingFactor(1.0);
         mParent.resize(1400, 800);
         mParent.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent, cWaitBoundMs));
     }
     void TearDown() override
     {

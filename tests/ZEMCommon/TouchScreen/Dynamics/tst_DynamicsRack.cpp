@@ -314,10 +314,11 @@ TEST_F(DynamicsRackTest, Links_MirrorTheEngineUnit)
     ASSERT_NE(nullptr, engine);
     int typeChanges = 0, sources = 0, warnings = 0;
     std::vector<bool> insertIn;
-    QObject::connect(client, &cDynamicsUnitClient::DynamicsTypeChanged, [&] { ++typeChanges; });
-    QObject::connect(client, &cDynamicsUnitClient::NetworkSelectedSource, [&] { ++sources; });
-    QObject::connect(client, &cDynamicsUnitClient::SetStatusWarning, [&] { ++warnings; });
-    QObject::connect(client, &cDynamicsUnitClient::InsertIn, [&](bool in) { insertIn.push_back(in); });
+    QObject listening;
+    QObject::connect(client, &cDynamicsUnitClient::DynamicsTypeChanged, &listening, [&] { ++typeChanges; });
+    QObject::connect(client, &cDynamicsUnitClient::NetworkSelectedSource, &listening, [&] { ++sources; });
+    QObject::connect(client, &cDynamicsUnitClient::SetStatusWarning, &listening, [&] { ++warnings; });
+    QObject::connect(client, &cDynamicsUnitClient::InsertIn, &listening, [&](bool in) { insertIn.push_back(in); });
 
     // Type: the engine tells the client, and the client the engine.
     const UBYTE three[1] = {DYN_TYPE_MBC_THREE};
@@ -381,9 +382,10 @@ TEST_F(DynamicsRackTest, Messages_PassOnAndShortOnesAreRefused)
         Subscribe(*client, *mProbe, method, method);
     mProbe->ClearReceived();
     int typeChanges = 0, sources = 0, insertIn = 0;
-    QObject::connect(client, &cDynamicsUnitClient::DynamicsTypeChanged, [&] { ++typeChanges; });
-    QObject::connect(client, &cDynamicsUnitClient::NetworkSelectedSource, [&] { ++sources; });
-    QObject::connect(client, &cDynamicsUnitClient::InsertIn, [&](bool) { ++insertIn; });
+    QObject listening;
+    QObject::connect(client, &cDynamicsUnitClient::DynamicsTypeChanged, &listening, [&] { ++typeChanges; });
+    QObject::connect(client, &cDynamicsUnitClient::NetworkSelectedSource, &listening, [&] { ++sources; });
+    QObject::connect(client, &cDynamicsUnitClient::InsertIn, &listening, [&](bool) { ++insertIn; });
 
     // The current type is passed on but changes nothing.
     const UBYTE four[1] = {DYN_TYPE_MBC_FOUR};

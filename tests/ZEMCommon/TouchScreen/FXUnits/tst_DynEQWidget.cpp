@@ -90,7 +90,7 @@ protected:
         cScreenScaling::SetScalingFactor(1.0);
         mParent.resize(1200, 700);
         mParent.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent, cWaitBoundMs));
         MakeGraph(QSize(515, 140));
     }
     void TearDown() override

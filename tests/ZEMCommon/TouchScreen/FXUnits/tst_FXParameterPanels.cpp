@@ -235,8 +235,9 @@ TEST_F(FXParameterPanels, AResetFollowsLabelsFormatsAndSuspension_KeepsTheDriver
     cFXParameterPages* pages = panel->GetPages();
     Pump();
     std::vector<std::vector<const cKVCCFormat*>> formats(cControls);
+    QObject listening;
     for (int cc = 0; cc < cControls; ++cc)
-        QObject::connect(pages->GetInterpreter(cc), &cKVCCValueInterpreterQObject::RequestFormatChange,
+        QObject::connect(pages->GetInterpreter(cc), &cKVCCValueInterpreterQObject::RequestFormatChange, &listening,
                          [&formats, cc](const cKVCCFormat* format) { formats[size_t(cc)].push_back(format); });
     mManager->ClearReceived();
 

@@ -196,15 +196,18 @@ TEST_F(FXRackTest, LinkedUnits_FollowTheirManagersProgramAndName)
     Pump();
     std::vector<std::string> told;
     cFXUnit* unit = Unit(2);
-    QObject::connect(unit, &cFXUnit::ExpandedIOTypeChanged, [&](cFXUnit*) { told.push_back("expanded"); });
-    QObject::connect(unit, &cFXUnit::EFXUnitTypeChanged, [&](cFXUnit*) { told.push_back("unit type"); });
-    QObject::connect(unit, &cFXUnit::IFXDSPProgTypeChanged, [&](cFXUnit*) { told.push_back("program"); });
-    QObject::connect(unit, &cFXUnit::ProgramNameChanged,
+    QObject listening;
+    QObject::connect(unit, &cFXUnit::ExpandedIOTypeChanged, &listening, [&](cFXUnit*) { told.push_back("expanded"); });
+    QObject::connect(unit, &cFXUnit::EFXUnitTypeChanged, &listening, [&](cFXUnit*) { told.push_back("unit type"); });
+    QObject::connect(unit, &cFXUnit::IFXDSPProgTypeChanged, &listening, [&](cFXUnit*) { told.push_back("program"); });
+    QObject::connect(unit, &cFXUnit::ProgramNameChanged, &listening,
                      [&](QString name) { told.push_back("name " + name.toStdString()); });
 
     cFXRackListenView listen(*mRack);
     std::vector<int> effects;
-    QObject::connect(&listen, &iListenFXRack::EffectChanged, [&](UBYTE changed) { effects.push_back(changed); });
+    QObject listeningToRack;
+    QObject::connect(&listen, &iListenFXRack::EffectChanged, &listeningToRack,
+                     [&](UBYTE changed) { effects.push_back(changed); });
     RecallEngine(2, IFX_CLASSIC_REVERB_PROG, "  Big Hall ");
     EXPECT_EQ(std::vector<int>{2}, effects);
     EXPECT_EQ(QString("TQR"), listen.EffectName(2));

@@ -103,7 +103,7 @@ protected:
         cScreenScaling::SetScalingFactor(1.0);
         mParent.resize(1000, 500);
         mParent.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent, cWaitBoundMs));
         MakeGraph(cMultiBCompWidget::eMBCFourBand, QSize(573, 128));
     }
     void TearDown() override

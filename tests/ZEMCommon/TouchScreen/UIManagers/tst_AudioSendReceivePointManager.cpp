@@ -267,7 +267,8 @@ TEST_F(AudioSendReceivePointManagerTest, ValidationPassesRunInOrderAndReportOnce
         mManager->PerformTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, 4, eAudioSourceDedodUriInput, 2);
     };
     QList<cAudioReceivePoint*> told;
-    QObject::connect(Receive(eAudioTargetFXUnitInput, 4), &cAudioReceivePoint::SendPointHasChanged,
+    QObject listening;
+    QObject::connect(Receive(eAudioTargetFXUnitInput, 4), &cAudioReceivePoint::SendPointHasChanged, &listening,
                      [&](cAudioReceivePoint* point) { told.append(point); });
     mManager->PerformTasks(tasks);
     const std::vector<std::string> expected = {"V1", "V1", "V4", "V2", "V3", "V5", "R5", "R3", "R2", "R4", "R1"};

@@ -139,15 +139,16 @@ TEST_F(ShowManagerClientTest, ResultsAndEndsArePassedOn)
 {
     std::vector<std::string> heard;
     cShowManagerClient* client = mClient.get();
-    QObject::connect(client, &cShowManagerClient::ShowArchived,
+    QObject listening;
+    QObject::connect(client, &cShowManagerClient::ShowArchived, &listening,
                      [&](eShowArchiveCompleteResult r) { heard.push_back("archived " + std::to_string(r)); });
-    QObject::connect(client, &cShowManagerClient::ShowDeleteResultRecieved,
+    QObject::connect(client, &cShowManagerClient::ShowDeleteResultRecieved, &listening,
                      [&](eShowDeleteResult r) { heard.push_back("deleted " + std::to_string(r)); });
-    QObject::connect(client, &cShowManagerClient::QueryShowSpaceResponseReceived,
+    QObject::connect(client, &cShowManagerClient::QueryShowSpaceResponseReceived, &listening,
                      [&](bool enough) { heard.push_back(enough ? "space" : "no space"); });
-    QObject::connect(client, &cShowManagerClient::ShowRecalled,
+    QObject::connect(client, &cShowManagerClient::ShowRecalled, &listening,
                      [&](const QString& name) { heard.push_back("recalled " + name.toStdString()); });
-    QObject::connect(client, &cShowManagerClient::ShowRecallComplete,
+    QObject::connect(client, &cShowManagerClient::ShowRecallComplete, &listening,
                      [&](eShowRecallCompleteResult r) { heard.push_back("complete " + std::to_string(r)); });
 
     Send(cShowFileManager::eStoreFinished, {eShowArchiveFailed});
@@ -235,9 +236,10 @@ protected:
 TEST_F(ShowManagerClientOnTheFileManager, RenameThenRecallLeaveInOneTickInOrder)
 {
     std::vector<std::string> answers;
-    QObject::connect(mClient.get(), &cShowManagerClient::ShowRenameResultRecieved,
+    QObject listening;
+    QObject::connect(mClient.get(), &cShowManagerClient::ShowRenameResultRecieved, &listening,
                      [&](eShowReNameResult r) { answers.push_back("rename " + std::to_string(r)); });
-    QObject::connect(mClient.get(), &cShowManagerClient::ShowRecallResultRecieved,
+    QObject::connect(mClient.get(), &cShowManagerClient::ShowRecallResultRecieved, &listening,
                      [&](eShowRecallRequestResult r) { answers.push_back("recall " + std::to_string(r)); });
     const sShowKey missing(QStringLiteral("Nowhere"), eShowLocationUser, 0, QString());
     mClient->RenameShow(missing, QStringLiteral("New"));

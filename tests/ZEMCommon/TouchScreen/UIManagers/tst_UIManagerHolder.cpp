@@ -247,12 +247,10 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     ASSERT_FALSE(dca.isNull());
     // The builder works on ticks; the holder's own wait ends by 10 s.
     const auto settled = [&] {
-        return WaitUntil(
-            [&] {
-                Tick();
-                return !dca->IsRebuilding();
-            },
-            20000);
+        return WaitUntil([&] {
+            Tick();
+            return !dca->IsRebuilding();
+        });
     };
     ASSERT_TRUE(settled());
     cChannel* input1 = holder->GetChannelManager()->GetChannel(eChannelStripInput, 0);
@@ -286,7 +284,8 @@ TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn
     EXPECT_EQ(resyncs.count(), 2);
 
     bool channelsStillThere = false;
-    QObject::connect(dca.data(), &QObject::destroyed,
+    QObject listening;
+    QObject::connect(dca.data(), &QObject::destroyed, &listening,
                      [&] { channelsStillThere = holder->GetChannelManager() != nullptr; });
     cUIManagerHolder::DeleteInstance();
     EXPECT_TRUE(dca.isNull());
@@ -317,13 +316,14 @@ struct sHolderSignals
 {
     explicit sHolderSignals(cUIManagerHolder* holder)
     {
-        QObject::connect(holder, &cUIManagerHolder::ChannelManagerAboutToChange,
+        QObject::connect(holder, &cUIManagerHolder::ChannelManagerAboutToChange, &mListening,
                          [this]() { mHeard.push_back("about"); });
-        QObject::connect(holder, &cUIManagerHolder::ChannelChanged,
+        QObject::connect(holder, &cUIManagerHolder::ChannelChanged, &mListening,
                          [this](cChannel* channel) { mHeard.push_back(Label(channel)); });
-        QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged,
+        QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, &mListening,
                          [this](bool restore) { mHeard.push_back(restore ? "mixer restore" : "mixer"); });
-        QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, [this]() { mHeard.push_back("input"); });
+        QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, &mListening,
+                         [this]() { mHeard.push_back("input"); });
     }
     std::vector<std::string> Take()
     {
@@ -332,6 +332,7 @@ struct sHolderSignals
         return heard;
     }
     std::vector<std::string> mHeard;
+    QObject mListening; // goes first, with the connections to the holder that outlives this
 };
 } // namespace
 
@@ -421,13 +422,14 @@ TEST_F(UIManagerHolderTest, SceneStatesAlreadyOnAreShownAtOnce)
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
     holder->InitialEnquiryComplete("", "");
     std::vector<std::string> popups;
-    QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::ShowMessageSignal,
+    QObject listening;
+    QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::ShowMessageSignal, &listening,
                      [&](const QString& text, cNotificationPopupProxy::ePopupPriority priority,
                          const sNotificationLookAndFeel& look) {
                          popups.push_back("show " + text.toStdString() + " " + std::to_string(priority) + " " +
                                           look.mIconStyle.toStdString());
                      });
-    QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::HideMessageSignal,
+    QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::HideMessageSignal, &listening,
                      [&](cNotificationPopupProxy::ePopupPriority priority, bool clear) {
                          popups.push_back("hide " + std::to_string(priority) + (clear ? " clear" : ""));
                      });

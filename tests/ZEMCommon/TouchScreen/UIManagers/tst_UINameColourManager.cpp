@@ -69,7 +69,7 @@ public:
         });
         QElapsedTimer timer;
         timer.start();
-        while (!*done && timer.elapsed() < 5000)
+        while (!*done && timer.elapsed() < cWaitBoundMs)
             std::this_thread::yield();
         if (!*done)
             ++mHeld;

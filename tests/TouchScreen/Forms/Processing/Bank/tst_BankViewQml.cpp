@@ -19,6 +19,7 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TestSupport/QuickFrames.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -122,9 +123,9 @@ protected:
         mWidget->resize(int(770 * Scale), int(540 * Scale));
         mWidget->SyncBankAndLayer(bank, 0, false);
         mWidget->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(mWidget));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mWidget, cWaitBoundMs));
         EXPECT_TRUE(mWidget->rootObject() != nullptr) << mWidget->errors().size();
-        QTest::qWait(50);
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
         return mWidget;
     }
     QQuickItem* Find(const char* name) const { return FindItem(mWidget->rootObject(), QString::fromLatin1(name)); }
@@ -224,9 +225,10 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
         QQuickItem* phantom = InStrip(0, "PhantomFrame");
         const QPointF corner = phantom->mapToScene(QPointF(phantom->width() / 2, 1 * Scale));
         const QPoint at(int(corner.x()), int(std::floor(corner.y())));
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
         const QColor dim = mWidget->grabFramebuffer().pixelColor(at);
         driverNamed("MultiChannel Ip 48V 0")->setValue(true);
-        QTest::qWait(20);
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
         const QColor bright = mWidget->grabFramebuffer().pixelColor(at);
         EXPECT_TRUE(Near(bright, QColor(168, 30, 45), 24)) << Describe(bright);
         EXPECT_LT(dim.red(), bright.red() - 60) << Describe(dim);
@@ -309,7 +311,7 @@ TEST_P(BankViewQml, TouchesSelectNavigateAndShowTheSourceArea)
     mSelected.clear();
     QQuickItem* strip2 = Find("Strip 2");
     QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(strip2));
-    EXPECT_TRUE(WaitUntil([this] { return !mSelected.empty(); }, 3000));
+    EXPECT_TRUE(WaitUntil([this] { return !mSelected.empty(); }));
     QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(strip2));
     ASSERT_EQ(mSelected.size(), 1u);
     EXPECT_EQ(mSelected[0], sChannelStripKey(eChannelStripInput, 4));
@@ -331,7 +333,7 @@ TEST_P(BankViewQml, TouchesSelectNavigateAndShowTheSourceArea)
     mWidget->ReleaseUpdateThrottle();
     mWidget->SyncBankAndLayer(1, 0, false);
     ASSERT_EQ(mWidget->CurrentBank(), 1);
-    QTest::qWait(20);
+    ASSERT_TRUE(NextFrame(mWidget->quickWindow()));
     QQuickItem* root = mWidget->rootObject();
     ASSERT_FALSE(root->property("sourceAreaShown").toBool());
     const QPoint start(int(StripWidth() / 2), int(100 * Scale));

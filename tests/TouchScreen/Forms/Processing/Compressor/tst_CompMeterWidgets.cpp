@@ -194,7 +194,7 @@ TEST(CompThresholdMeterWidget, LevelsFromAnotherThreadReachTheLEDsQueued)
         meter.SetKnee(UBYTE(i % 3 == 0));
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(pump->wait(10000));
+    ASSERT_TRUE(pump->wait(cWaitBoundMs));
     meter.SetKnee(0);
     meter.SetThreshold(0);
     meter.UpdateMeter();

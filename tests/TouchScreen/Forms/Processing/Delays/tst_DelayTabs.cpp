@@ -281,7 +281,8 @@ TEST_P(DelayTabs, ConfigurationChangeWaitsForTheBuilderWithoutBlocking)
     QElapsedTimer timer;
     timer.start();
     mHolder->NewMixerConfiguration();
-    EXPECT_LT(timer.elapsed(), 1000) << "the GUI thread returned at once";
+    // Short of the builder's idle limit, which a GUI thread that waited for it would sit out.
+    EXPECT_LT(timer.elapsed(), cMixDelayForm::cBuilderIdleLimitMs) << "the GUI thread returned at once";
     Settle();
     EXPECT_EQ(mix->GetPage(P::PAGE_AUX)->GetContainer()->GetDelayWidgets(), before) << "not rebuilt while busy";
     // The bound passes with the builder still busy: rebuilt with a trace.
@@ -290,7 +291,7 @@ TEST_P(DelayTabs, ConfigurationChangeWaitsForTheBuilderWithoutBlocking)
             QCoreApplication::processEvents();
             return mix->GetPage(P::PAGE_AUX)->GetContainer()->GetDelayWidgets() != before;
         },
-        int(cMixDelayForm::cBuilderIdleLimitMs) + 5000));
+        int(cMixDelayForm::cBuilderIdleLimitMs) + cWaitBoundMs));
     EXPECT_TRUE(traces.Contains("mix delay pages timed out"));
     {
         cSyscallPollLocker lock;

@@ -119,7 +119,7 @@ TEST(PreampModelImages, TheProviderServesTheLogoByPrefixToAQmlImage)
         std::unique_ptr<QObject> item(component.create());
         ASSERT_NE(item, nullptr) << component.errorString().toStdString();
         // Loaded asynchronously: ready or failed within the bound.
-        EXPECT_TRUE(WaitUntil([&] { return item->property("status").toInt() != 2; }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return item->property("status").toInt() != 2; }));
         if (row.mLogo)
         {
             EXPECT_EQ(item->property("status").toInt(), 1);

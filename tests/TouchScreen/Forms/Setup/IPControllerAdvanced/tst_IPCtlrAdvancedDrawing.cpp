@@ -17,6 +17,7 @@
 #include "ZEMCommon/SoftSettings/cSceneSoftSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -251,7 +252,7 @@ TEST_P(IPCtlrAdvancedRender, RendersBothModelsAndExpandsAStripByItsHeader)
     mLumbra = Make(eIPControllerLumbra);
     mLumbra->ListenToSignals(true);
     mPage.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mPage));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mPage, cWaitBoundMs));
     ASSERT_NE(mLumbra->rootObject(), nullptr);
     QCoreApplication::processEvents();
     const double s = Scale();

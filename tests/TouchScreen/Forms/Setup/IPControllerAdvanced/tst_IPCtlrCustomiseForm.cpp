@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrSoftKeyAdvancedSetupForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrStripBackend.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -128,7 +129,7 @@ TEST_P(IPCtlrCustomiseForm, TouchesOpenTheFunctionFormOnTheCurrentLayer)
     ASSERT_EQ(mPage->GetCurrentLayer(), 1);
     mForm->show();
     cIPCtlrAdvancedSetupWidget* lumbra = mPage->GetLumbraSetupWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(lumbra));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lumbra, cWaitBoundMs));
     ASSERT_NE(lumbra->rootObject(), nullptr);
     QQuickItem* strip = Find(lumbra->rootObject(), QStringLiteral("strip1"));
     ASSERT_NE(strip, nullptr);

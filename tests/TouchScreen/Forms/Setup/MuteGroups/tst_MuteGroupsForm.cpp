@@ -245,7 +245,9 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     // A mixer change rebuilds every tab and relinks the new cells to the
     // fourth group; the QML is told of the empty state and the new models.
     int announced = 0;
-    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::routingDataForMuteGroupChanged, [&] { ++announced; });
+    QObject listening;
+    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::routingDataForMuteGroupChanged, &listening,
+                     [&] { ++announced; });
     mHolder->NewMixerConfiguration(false);
     ASSERT_TRUE(PumpUntil([&] { return announced >= 2 && !Matrix()->IsRebuildPending(); }));
     ASSERT_TRUE(BuilderIdle());
@@ -261,8 +263,9 @@ TEST_P(MuteGroupsFormTest, TabChoiceNotifiesOnceAndOtherPermissionsAreIgnored)
 {
     int tabs = 0;
     int permissions = 0;
-    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::tabIdChanged, [&] { ++tabs; });
-    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::haveMuteGroupAssignmentPermissionChanged,
+    QObject listening;
+    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::tabIdChanged, &listening, [&] { ++tabs; });
+    QObject::connect(Matrix(), &cMuteGroupsQuickWidget::haveMuteGroupAssignmentPermissionChanged, &listening,
                      [&] { ++permissions; });
     Matrix()->setTabId(3);
     Matrix()->setTabId(3);

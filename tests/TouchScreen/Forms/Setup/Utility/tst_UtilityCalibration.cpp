@@ -212,7 +212,7 @@ int RunWorker(const QStringList& tokens, std::vector<bool> results, std::vector<
         });
     QSignalSpy finished(&worker, &cTouchScreenCalibrationWorkerThread::TouchscreenCalibrationFinished);
     worker.start();
-    const bool ended = WaitUntil([&] { return finished.count() == 1; }) && worker.wait(5000);
+    const bool ended = WaitUntil([&] { return finished.count() == 1; }) && worker.wait(cWaitBoundMs);
     return ended ? finished.at(0).at(0).toInt() : -2;
 }
 
@@ -239,7 +239,7 @@ TEST(TouchScreenCalibrationWorker, WithoutAGivenRunnerEveryRunFails)
     cTouchScreenCalibrationWorkerThread worker(nullptr, QString(), {QStringLiteral("hidraw0")});
     QSignalSpy finished(&worker, &cTouchScreenCalibrationWorkerThread::TouchscreenCalibrationFinished);
     worker.start();
-    ASSERT_TRUE(WaitUntil([&] { return finished.count() == 1; }) && worker.wait(5000));
+    ASSERT_TRUE(WaitUntil([&] { return finished.count() == 1; }) && worker.wait(cWaitBoundMs));
     EXPECT_EQ(finished.at(0).at(0).toInt(), -1);
 }
 } // namespace UtilityCalibrationTesting

@@ -62,30 +62,33 @@ std::string Flag(bool value)
     return value ? "1" : "0";
 }
 
-// The channel's notifications in the order they come, with their values.
-void Record(cChannel* channel, std::vector<std::string>& log)
+// The channel's notifications in the order they come, with their values,
+// for as long as the listening object lives (declared after the log).
+void Record(cChannel* channel, std::vector<std::string>& log, QObject& listening)
 {
     auto add = [&log](std::string entry) { log.push_back(std::move(entry)); };
-    QObject::connect(channel, &cChannel::ChannelStripKeyChanged, [add] { add("Key"); });
-    QObject::connect(channel, &cChannel::IsValidChanged, [add](bool v) { add("Valid " + Flag(v)); });
-    QObject::connect(channel, &cChannel::IsVisibleChanged, [add](bool v) { add("Visible " + Flag(v)); });
-    QObject::connect(channel, &cChannel::ShortNameChanged,
+    QObject::connect(channel, &cChannel::ChannelStripKeyChanged, &listening, [add] { add("Key"); });
+    QObject::connect(channel, &cChannel::IsValidChanged, &listening, [add](bool v) { add("Valid " + Flag(v)); });
+    QObject::connect(channel, &cChannel::IsVisibleChanged, &listening, [add](bool v) { add("Visible " + Flag(v)); });
+    QObject::connect(channel, &cChannel::ShortNameChanged, &listening,
                      [add](const QString& s) { add("Short " + s.toStdString()); });
-    QObject::connect(channel, &cChannel::reallyShortNameChanged,
+    QObject::connect(channel, &cChannel::reallyShortNameChanged, &listening,
                      [add](const QString& s) { add("ReallyShort " + s.toStdString()); });
-    QObject::connect(channel, &cChannel::StereoChanged, [add](bool v) { add("Stereo " + Flag(v)); });
-    QObject::connect(channel, QOverload<QString>::of(&cChannel::NameChanged),
+    QObject::connect(channel, &cChannel::StereoChanged, &listening, [add](bool v) { add("Stereo " + Flag(v)); });
+    QObject::connect(channel, QOverload<QString>::of(&cChannel::NameChanged), &listening,
                      [add](const QString& s) { add("Name " + s.toStdString()); });
-    QObject::connect(channel, &cChannel::LeftHandSideChanged, [add](bool v) { add("Left " + Flag(v)); });
-    QObject::connect(channel, &cChannel::ChannelNameChanged,
+    QObject::connect(channel, &cChannel::LeftHandSideChanged, &listening, [add](bool v) { add("Left " + Flag(v)); });
+    QObject::connect(channel, &cChannel::ChannelNameChanged, &listening,
                      [add](const QString& s, cChannel*) { add("ChannelName " + s.toStdString()); });
-    QObject::connect(channel, &cChannel::ChannelColourChanged, [add](eLCDBacklightColours c, const QColor&, cChannel*) {
-        add("ChannelColour " + std::to_string(int(c)));
-    });
-    QObject::connect(channel, &cChannel::ChannelNumberStringChanged,
+    QObject::connect(
+        channel, &cChannel::ChannelColourChanged, &listening,
+        [add](eLCDBacklightColours c, const QColor&, cChannel*) { add("ChannelColour " + std::to_string(int(c))); });
+    QObject::connect(channel, &cChannel::ChannelNumberStringChanged, &listening,
                      [add](const QString& s) { add("Number " + s.toStdString()); });
-    QObject::connect(channel, &cChannel::partChanged, [add](const QString& s) { add("Part " + s.toStdString()); });
-    QObject::connect(channel, &cChannel::IsShortFXSendChanged, [add](bool v) { add("ShortSend " + Flag(v)); });
+    QObject::connect(channel, &cChannel::partChanged, &listening,
+                     [add](const QString& s) { add("Part " + s.toStdString()); });
+    QObject::connect(channel, &cChannel::IsShortFXSendChanged, &listening,
+                     [add](bool v) { add("ShortSend " + Flag(v)); });
 }
 
 class ChannelManagerTest : public cRouterFixture
@@ -223,8 +226,9 @@ TEST_F(ChannelManagerTest, SyncStateSignalsInOrderOverConfigurations)
     DefaultNamesAndColours();
     Build();
     std::vector<std::vector<std::string>> logs(rows.size());
+    QObject listening;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        Record(rows[i].mInput ? Input(rows[i].mNumber) : Mix(rows[i].mNumber), logs[i]);
+        Record(rows[i].mInput ? Input(rows[i].mNumber) : Mix(rows[i].mNumber), logs[i], listening);
     NewInput(pair3);
     NewMixer(full);
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -438,7 +442,8 @@ TEST_F(ChannelManagerTest, AnFXSendLetsGoOfItsPreviousUnit)
     cChannel* send = Mix(2);
     ASSERT_EQ(send->GetFXUnitNumber(), 2);
     std::vector<std::string> log;
-    Record(send, log);
+    QObject listening;
+    Record(send, log, listening);
     NewMixer(Mixer({2, 0, 4, 0, 0, 0, 1, 1, 0, 0, 0}));
     ASSERT_EQ(send->GetChannelStripKey(), sChannelStripKey(eChannelStripMonoFXSend, 0));
     log.clear();

@@ -196,8 +196,11 @@ TEST_F(ChannelPatching, AStereoInputSourceIsOneOperationAndOneTableToTheMapper)
     watcher.ClearReceived();
     int leftReports = 0;
     int rightReports = 0;
-    QObject::connect(Input(0), QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), [&] { ++leftReports; });
-    QObject::connect(Input(1), QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), [&] { ++rightReports; });
+    QObject listening;
+    QObject::connect(Input(0), QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), &listening,
+                     [&] { ++leftReports; });
+    QObject::connect(Input(1), QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), &listening,
+                     [&] { ++rightReports; });
 
     Input(0)->SetInputSource(InputSocket(S::LOC_TARVEX_LOCAL, 7)->GetSendPoint(),
                              InputSocket(S::LOC_TARVEX_LOCAL, 8)->GetSendPoint());
@@ -353,7 +356,8 @@ TEST_F(ChannelPatching, ThePreampFollowsTheSocketFeedingTheChannel)
 {
     cChannel* input = Input(4);
     int changes = 0;
-    QObject::connect(input, &cChannel::HasPreampChanged, [&] { ++changes; });
+    QObject listening;
+    QObject::connect(input, &cChannel::HasPreampChanged, &listening, [&] { ++changes; });
     cSocket* local = InputSocket(S::LOC_TARVEX_LOCAL, 3);
     input->SetInputSource(local->GetSendPoint(), nullptr);
     EXPECT_TRUE(input->HasPreamp());

@@ -106,7 +106,8 @@ TEST_F(ChannelProxyTest, NamesAndUpdatesPassThrough)
     cChannelProxy* input = Proxies(eChannelStripInput)[0];
     EXPECT_EQ(input->GetConsistentUniqueName(), "Input 0");
     QStringList names;
-    QObject::connect(input, &cChannelProxy::nameChanged, [&names](const QString& name) { names << name; });
+    QObject listening;
+    QObject::connect(input, &cChannelProxy::nameChanged, &listening, [&names](const QString& name) { names << name; });
     input->GetChannel()->SetName("Kick");
     EXPECT_EQ(names, QStringList{"Kick"});
     EXPECT_EQ(input->name(), "Kick");
@@ -117,8 +118,8 @@ TEST_F(ChannelProxyTest, NamesAndUpdatesPassThrough)
     EXPECT_EQ(group->GetConsistentUniqueName(), "Stereo Group 0");
     QStringList groupNames;
     int updates = 0;
-    QObject::connect(group, &cChannelProxy::nameChanged, [&](const QString& name) { groupNames << name; });
-    QObject::connect(group, &cChannelProxy::ReceivePointUpdated, [&updates] { ++updates; });
+    QObject::connect(group, &cChannelProxy::nameChanged, &listening, [&](const QString& name) { groupNames << name; });
+    QObject::connect(group, &cChannelProxy::ReceivePointUpdated, &listening, [&updates] { ++updates; });
     NewMixer(Groups(2, 2));
     ASSERT_FALSE(groupNames.isEmpty());
     EXPECT_EQ(groupNames.last(), group->GetChannel()->GetName());
@@ -144,12 +145,13 @@ TEST_F(ChannelProxyTest, AFormerPartnerNoLongerReachesTheProxy)
     ASSERT_NE(group->GetChannel(), left);
     ASSERT_FALSE(left->IsStereo());
     int updates = 0;
-    QObject::connect(group, &cChannelProxy::ReceivePointUpdated, [&updates] { ++updates; });
+    QObject listening;
+    QObject::connect(group, &cChannelProxy::ReceivePointUpdated, &listening, [&updates] { ++updates; });
     emit left->ReceivePointUpdated(left);
     emit right->ReceivePointUpdated(right);
     EXPECT_EQ(updates, 0);
     QStringList names;
-    QObject::connect(group, &cChannelProxy::nameChanged, [&names](const QString& name) { names << name; });
+    QObject::connect(group, &cChannelProxy::nameChanged, &listening, [&names](const QString& name) { names << name; });
     left->SetName("Old");
     EXPECT_TRUE(names.isEmpty());
 }

@@ -74,8 +74,9 @@ TEST_F(PAFLObjects, ValidBelowTwiceTheBusCount_EveryObjectReportsANewConfigurati
         EXPECT_EQ(mPAFL->GetPAFLObject(UBYTE(i))->IsValid(), i < 4) << i;
 
     std::vector<int> reports;
+    QObject listening;
     for (int i = 0; i < 64; ++i)
-        QObject::connect(mPAFL->GetPAFLObject(UBYTE(i)), &cPAFLObject::IsValidChanged,
+        QObject::connect(mPAFL->GetPAFLObject(UBYTE(i)), &cPAFLObject::IsValidChanged, &listening,
                          [&reports, i](bool) { reports.push_back(i); });
     mPAFL->NewMixerConfiguration(mMixer); // unchanged: reported all the same
     mMixer.mNumberOfPAFLs = 10;
@@ -92,8 +93,10 @@ TEST_F(PAFLObjects, PatchesOfTheBusAndItsInputAreReportedWithTheirCurrentState)
     cPAFLObject* first = mPAFL->GetPAFLObject(0);
     std::vector<bool> assigned;
     std::vector<cPAFLObject*> updated;
-    QObject::connect(first, &cPAFLObject::IsAssignedToOutputChanged, [&](bool value) { assigned.push_back(value); });
-    QObject::connect(first, qOverload<cPAFLObject*>(&cPAFLObject::SendPointUpdated),
+    QObject listening;
+    QObject::connect(first, &cPAFLObject::IsAssignedToOutputChanged, &listening,
+                     [&](bool value) { assigned.push_back(value); });
+    QObject::connect(first, qOverload<cPAFLObject*>(&cPAFLObject::SendPointUpdated), &listening,
                      [&](cPAFLObject* object) { updated.push_back(object); });
     EXPECT_FALSE(first->IsAssignedToOutput());
     ASSERT_EQ(first->GetOutputReceivePoints().size(), 1);
@@ -110,7 +113,8 @@ TEST_F(PAFLObjects, PatchesOfTheBusAndItsInputAreReportedWithTheirCurrentState)
 
     cPAFLObject* two = mPAFL->GetPAFLObject(2);
     std::vector<bool> input;
-    QObject::connect(two, &cPAFLObject::HasExtInputAssignedChanged, [&](bool value) { input.push_back(value); });
+    QObject::connect(two, &cPAFLObject::HasExtInputAssignedChanged, &listening,
+                     [&](bool value) { input.push_back(value); });
     EXPECT_FALSE(two->HasExtInputAssigned());
     mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetPAFLExternalInput, 2, eAudioSourceDedodUriInput, 5);
     EXPECT_TRUE(two->HasExtInputAssigned());

@@ -105,7 +105,8 @@ TEST_F(SocketDrivers, PhantomPowerOnThePreampBothWays_UnlinkedWhileTheSocketIsDi
     ASSERT_TRUE(PumpUntil([&] { return Subscribers(name.c_str(), phantom) == others + 1; }));
 
     std::vector<bool> reported;
-    QObject::connect(socket, &cSocket::PhantomPowerChanged, [&](bool value) { reported.push_back(value); });
+    QObject listening;
+    QObject::connect(socket, &cSocket::PhantomPowerChanged, &listening, [&](bool value) { reported.push_back(value); });
     socket->setPhantomPower(true);
     socket->setPhantomPower(true); // the value it holds: nothing more
     EXPECT_TRUE(socket->PhantomPower());
@@ -142,7 +143,8 @@ TEST_F(SocketDrivers, PolarityOnTheEnginesOutputSocketPolarity_LinkedOnlyWhileTh
     EXPECT_EQ(Subscribers(OutputPolarityProtocol::cName, 0x1043), 0);
 
     std::vector<bool> has;
-    QObject::connect(expander, &cSocket::HasPolarityChanged, [&](bool value) { has.push_back(value); });
+    QObject listening;
+    QObject::connect(expander, &cSocket::HasPolarityChanged, &listening, [&](bool value) { has.push_back(value); });
     expander->setExists(true);
     EXPECT_EQ(has, std::vector<bool>{true});
     // Synced: the engine's value arrives at once.

@@ -69,8 +69,10 @@ TEST_F(SocketModel, PortSizesFromThePumpReachTheSocketsOnTheGUIThreadAndNeverAMo
     cSocket* first = sockets->GetIOPortInputSockets(3).value(0);
     ASSERT_NE(first, nullptr);
     ASSERT_FALSE(first->Exists());
+    QObject listening;
     for (cSocket* socket : sockets->GetIOPortInputSockets(3))
-        QObject::connect(socket, &cSocket::ExistsChanged, [&threads] { threads.push_back(QThread::currentThread()); });
+        QObject::connect(socket, &cSocket::ExistsChanged, &listening,
+                         [&threads] { threads.push_back(QThread::currentThread()); });
     ReportFromThePump(cards, 3);
     EXPECT_TRUE(threads.empty());
     EXPECT_TRUE(WaitUntil([&] {
