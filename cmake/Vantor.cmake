@@ -56,18 +56,23 @@ function(vantor_add_test name)
       list(APPEND test_names ${name}.${shard})
     endforeach()
   endif()
-  # GUI programs: Qt's offscreen platform plugin never frees its screen; the
-  # suppression names the frame that creates it, which needs stacks unwound
-  # through Qt's own code (built without frame pointers). The slow unwinder
-  # runs on every allocation, so it walks only as deep as the suppressed
-  # frames lie (eight frames reach the deepest, the scene graph's textures):
-  # whole stacks made these programs twice as slow, sixteen frames a third
-  # slower than eight.
+  # GUI programs: Qt keeps some of what its Gui and Quick libraries make
+  # (images and textures of the software scene graph, pointer devices) until
+  # the process ends. Stacks are unwound by frame pointers, which Qt's own
+  # code lacks, so a stack reaches only the function that made the block:
+  # that is all a GUI program keeps (two frames), and its suppressions
+  # (tests/lsan-gui.supp) name the Qt libraries that made the block. What the
+  # project's code makes is checked, its own frame first in the stack. The
+  # unwinder that walks through Qt's code made these programs three to four
+  # times slower; for whole stacks of a failure, run the program by hand with
+  # ASAN_OPTIONS=fast_unwind_on_malloc=0:malloc_context_size=30.
   set(asan_options "detect_leaks=1:abort_on_error=0")
+  set(lsan_suppressions ${PROJECT_SOURCE_DIR}/tests/lsan.supp)
   if(ARG_GUI)
-    string(APPEND asan_options ":fast_unwind_on_malloc=0:malloc_context_size=8")
+    string(APPEND asan_options ":fast_unwind_on_malloc=1:malloc_context_size=2")
+    set(lsan_suppressions ${PROJECT_SOURCE_DIR}/tests/lsan-gui.supp)
   endif()
-  set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=${asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=${asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${lsan_suppressions};TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   set(shard 0)
   foreach(test_name ${test_names})
     add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)

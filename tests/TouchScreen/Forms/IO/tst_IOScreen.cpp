@@ -133,6 +133,27 @@ protected:
         Settle();
         return mWidget.get();
     }
+    // Done when no shown Loader still has an item to come: an inactive one
+    // (a header's overlay while none shows) or one without a source never
+    // gets one, and one that failed never will.
+    static bool Pending(const QQuickItem* loader)
+    {
+        enum
+        {
+            cNull = 0,
+            cError = 3
+        };
+        if (!loader->isVisible() || !loader->property("active").toBool())
+            return false;
+        if (qvariant_cast<QObject*>(loader->property("item")) != nullptr)
+            return false;
+        const int status = loader->property("status").toInt();
+        if (status == cError)
+            return false;
+        const bool hasSource = !loader->property("source").toUrl().isEmpty() ||
+                               qvariant_cast<QObject*>(loader->property("sourceComponent")) != nullptr;
+        return hasSource || status != cNull;
+    }
     void Settle()
     {
         WaitUntil(
@@ -142,8 +163,7 @@ protected:
                 if (!root)
                     return false;
                 for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                    if (item->inherits("QQuickLoader") && item->isVisible() &&
-                        qvariant_cast<QObject*>(item->property("item")) == nullptr)
+                    if (item->inherits("QQuickLoader") && Pending(item))
                         return false;
                 return true;
             },
