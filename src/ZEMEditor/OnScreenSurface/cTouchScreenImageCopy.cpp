@@ -38,19 +38,27 @@ cTouchScreenImageCopy::~cTouchScreenImageCopy()
     QSettings().setValue(QLatin1String(cTouchScreenStateKey), state());
 }
 
-void cTouchScreenImageCopy::GrabTouchScreen()
+bool cTouchScreenImageCopy::GrabTouchScreen()
 {
     const iTouchScreenHost* host = iTouchScreenHost::Installed();
     QWidget* dialog = host ? host->TouchScreenDialogWidget() : nullptr;
     if (!dialog || !dialog->isVisible())
-        return;
-    mPicture = dialog->grab().scaled(int(width()), int(height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return false;
+    const QImage grabbed = dialog->grab().toImage();
+    const QSize size{int(width()), int(height())};
+    // An unchanged dialog at an unchanged size gives the picture already
+    // shown: nothing is scaled and the scene is not drawn again.
+    if (grabbed == mGrabbed && size == mPicture.size())
+        return false;
+    mGrabbed = grabbed;
+    mPicture = QPixmap::fromImage(grabbed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return true;
 }
 
 void cTouchScreenImageCopy::UpdateImage()
 {
-    GrabTouchScreen();
-    update();
+    if (GrabTouchScreen())
+        update();
 }
 
 void cTouchScreenImageCopy::VisibleChanged()

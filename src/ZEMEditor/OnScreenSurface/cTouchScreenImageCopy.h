@@ -1,9 +1,11 @@
 #pragma once
 
-// A scaled picture of the touch-screen dialog, refreshed once a second while
-// it is visible: the thumbnail of the main window's "Main" tab. Its state
-// ("small" or "large") is kept across runs.
+// A scaled picture of the touch-screen dialog, looked at once a second while
+// it is visible and drawn again only when the dialog changed: the thumbnail
+// of the main window's "Main" tab. Its state ("small" or "large") is kept
+// across runs.
 
+#include <QImage>
 #include <QPixmap>
 #include <QQuickPaintedItem>
 
@@ -18,7 +20,8 @@ public:
     ~cTouchScreenImageCopy() override;
 
     void paint(QPainter* painter) override;
-    void GrabTouchScreen();
+    // Takes a new picture of the dialog; true when it differs from the last.
+    bool GrabTouchScreen();
     const QPixmap& Picture() const { return mPicture; }
 
     static void RegisterQmlType();
@@ -28,6 +31,7 @@ public slots:
     void VisibleChanged();
 
 private:
+    QImage mGrabbed;
     QPixmap mPicture;
     QTimer* mRefreshTimer = nullptr;
 };

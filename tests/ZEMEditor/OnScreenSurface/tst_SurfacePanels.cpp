@@ -16,6 +16,7 @@
 #include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "SceneFrames.h"
 #include "SelectionChannelStandIn.h"
 #include "TouchScreenHostStandIn.h"
 
@@ -485,6 +486,26 @@ TEST_F(MainTab, ATapEnlargesTheTouchScreen_TheShadeShrinksIt_AWindowedOneComesFo
     mHost.mWindowed = true;
     emit mHost.windowedTouchScreenChanged();
     EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
+}
+
+TEST_F(MainTab, AnIdleTabDrawsNoFrame_WhileTheDialogShowsOverItTheSceneIsDrawnForIt)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    mHarness->Picture();
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
+
+    // A widget painted over the view reaches the screen with the scene's next
+    // frame: while the dialog shows there, the scene is drawn again and again.
+    Find(tab, "thumbnail")->setState(QStringLiteral("large"));
+    ASSERT_TRUE(WaitUntil([&] { return Find(tab, "dialogWrapper")->isVisible(); }, 20000));
+    int frames = 0;
+    const QMetaObject::Connection counted = QObject::connect(
+        mHarness->Window(), &QQuickWindow::afterRendering, tab, [&] { ++frames; }, Qt::DirectConnection);
+    EXPECT_TRUE(WaitUntil([&] { return frames > 1; }, 20000));
+    QObject::disconnect(counted);
+    Find(tab, "thumbnail")->setState(QStringLiteral("small"));
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 }
 
 TEST_F(MainTab, APopupKeepsItsPlaceInDesignUnitsWhenTheTabIsResized)

@@ -6,6 +6,7 @@
 #include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
 #include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
+#include "SceneFrames.h"
 #include "TouchScreenHostStandIn.h"
 
 #include <QPainter>
@@ -127,6 +128,22 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
     thumbnail->UpdateImage();
     picture = mHarness->Picture();
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
+}
+
+TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinTheSecond)
+{
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
+
+    int frames = 0;
+    QObject::connect(
+        mHarness->Window(), &QQuickWindow::afterRendering, thumbnail, [&] { ++frames; }, Qt::DirectConnection);
+    mDialog->mColour = Qt::darkMagenta;
+    EXPECT_TRUE(WaitUntil(
+        [&] { return frames > 0 && thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); },
+        20000));
 }
 
 TEST_F(TouchScreenItems, TheDialogFollowsThePlaceholder_IsRaisedWhileItShows_AndIsLeftAloneWhenWindowed)

@@ -49,7 +49,10 @@ Item {
         backEnd.selectedBankVisible = true
     }
 
-    // Redraws the scene every 20 ms while the dialog sits in this window.
+    // Redraws the scene every 20 ms while the dialog shows in this window: a
+    // paint of a widget over the view reaches the screen with the scene's
+    // next frame. Lowered under the view (the thumbnail shown instead) the
+    // dialog cannot be seen, and the scene is drawn only when it changes.
     Rectangle {
         objectName: "repaintPacer"
         y: 5
@@ -59,7 +62,7 @@ Item {
         Timer {
             interval: 20
             repeat: true
-            running: !overviewTab.windowedTouchScreen && overviewTab.visible
+            running: !overviewTab.windowedTouchScreen && overviewTab.visible && dialogWrapper.visible
             onTriggered: parent.width = parent.width === 1 ? 2 : 1
         }
     }
