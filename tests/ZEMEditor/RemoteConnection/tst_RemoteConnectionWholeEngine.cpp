@@ -206,7 +206,7 @@ TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionSt
 {
     using namespace RemoteConnectionWholeEngineTest;
     const cOfflineSystemManager offline;
-    mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
+    mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
     ASSERT_TRUE(mSimulator->Start(WholeEngineConnection::SimulatorArguments(QLatin1String(cUnitName), mUnitData.path(),
                                                                             offline.GetTarvexTypeCode()),
                                   mNetns->NamespaceB()));
