@@ -44,6 +44,9 @@ constexpr qint64 cStepTimeoutMs = 20000;
 // how long nothing may come for the recall's own traffic to count as over.
 constexpr UWORD cJourneyScene = 1;
 constexpr qint64 cSettledMs = 1000;
+// How long the screens built ahead may take to link after connecting, on a
+// loaded machine.
+constexpr qint64 cConnectSettleBoundMs = 60000;
 
 cSceneManagerIntermediateClient* SceneClient()
 {
@@ -389,34 +392,20 @@ void cWholeEngineConnection::Poll()
         if (mResult.mSceneRecalled)
         {
             // The recall's own values come over first, once each.
-            mTally = std::make_unique<cMessageTally>();
-            mStep = eStep::eRecallSettling;
-            mStepTime.restart();
-            mSettledCount = 0;
-            mSettledTime.restart();
+            StartSettling(eStep::eRecallSettling);
         }
         else if (!client || mStepTime.elapsed() > cStepTimeoutMs)
             Finish();
         return;
     }
+    case eStep::eConnectSettling:
+        if (Settled(cConnectSettleBoundMs))
+            StartQuietSpell(eStep::eQuietAfterConnect);
+        return;
     case eStep::eRecallSettling:
-    {
-        std::size_t count = 0;
-        {
-            cSyscallPollLocker lock;
-            count = mTally->Deliveries().size();
-        }
-        if (count != mSettledCount)
-        {
-            mSettledCount = count;
-            mSettledTime.restart();
-        }
-        // Settled when nothing came for a while, or given up on: then the
-        // spell counts whatever keeps coming.
-        if (mSettledTime.elapsed() >= cSettledMs || mStepTime.elapsed() > cStepTimeoutMs)
+        if (Settled(cStepTimeoutMs))
             StartQuietSpell(eStep::eQuietAfterRecall);
         return;
-    }
     case eStep::eQuietAfterRecall:
         if (mStepTime.elapsed() < cQuietSpellMs)
             return;
@@ -449,7 +438,36 @@ void cWholeEngineConnection::RoundTripsDone()
 {
     if (!mSceneJourney)
         return Finish();
-    StartQuietSpell(eStep::eQuietAfterConnect);
+    // Once connected the program still links the screens it builds ahead,
+    // each link a busy report to the unit: the spell starts when that is done.
+    StartSettling(eStep::eConnectSettling);
+}
+
+void cWholeEngineConnection::StartSettling(eStep step)
+{
+    mTally = std::make_unique<cMessageTally>();
+    mStep = step;
+    mStepTime.restart();
+    mSettledCount = 0;
+    mSettledTime.restart();
+}
+
+bool cWholeEngineConnection::Settled(qint64 boundMs)
+{
+    using namespace WholeEngineConnection;
+    std::size_t count = 0;
+    {
+        cSyscallPollLocker lock;
+        count = mTally->Deliveries().size();
+    }
+    if (count != mSettledCount)
+    {
+        mSettledCount = count;
+        mSettledTime.restart();
+    }
+    // Settled when nothing came for a while, or given up on: then the spell
+    // counts whatever keeps coming.
+    return mSettledTime.elapsed() >= cSettledMs || mStepTime.elapsed() > boundMs;
 }
 
 void cWholeEngineConnection::StartQuietSpell(eStep step)

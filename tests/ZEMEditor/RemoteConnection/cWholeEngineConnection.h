@@ -152,6 +152,7 @@ private:
         eProgramToUnit,
         eRoundTrips,
         eRoundTripPause,
+        eConnectSettling,
         eQuietAfterConnect,
         eSceneStoring,
         eSceneRecalling,
@@ -165,6 +166,10 @@ private:
     bool StartRoundTrip();
     // The round trips done: the scene journey, or the end.
     void RoundTripsDone();
+    // Counts what the router delivers from now on; the step moves on once
+    // nothing came for a while (or after the bound).
+    void StartSettling(eStep step);
+    bool Settled(qint64 boundMs);
     void StartQuietSpell(eStep step);
     // What the spell counted, meters aside, and the meters.
     void EndQuietSpell(std::vector<std::string>& messages, int& meters);
