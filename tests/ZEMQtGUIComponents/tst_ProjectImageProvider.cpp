@@ -1,6 +1,7 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+#include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "TestSupport/WaitUntil.h"
 
@@ -151,6 +152,51 @@ TEST_F(ProjectImageProvider, DerivedFacesAskTheCacheAgainWithoutDeadlock)
     EXPECT_EQ(image->property("implicitWidth").toInt(), 60);
     EXPECT_FALSE(cache->GetPixmapByKey(size, QStringLiteral("EDITOR_RED_RECT_BUTTON *OFF*")).isNull());
     EXPECT_FALSE(cache->GetPixmapByKey(size, QStringLiteral("EDITOR_RED_RECT_BUTTON *OFF*DISABLED*")).isNull());
+}
+
+// An Image that gives no source size (the I/O rows' tick, the safes' lock)
+// has its icon at the icon's natural size, or at that size scaled to the one
+// side it gives; an element with no size of its own (a meter scale) comes
+// back empty and says so.
+TEST_F(ProjectImageProvider, AnIconAskedForWithoutASizeComesAtItsNaturalSize)
+{
+    cQMLFactoryImageProvider provider;
+    for (const char* id : {"ICON_TICK", "ICON_WHITE_LOCK"})
+    {
+        SCOPED_TRACE(id);
+        QSize size;
+        const QPixmap natural = provider.requestPixmap(QString::fromLatin1(id), &size, QSize());
+        ASSERT_FALSE(natural.isNull());
+        EXPECT_EQ(size, natural.size());
+        EXPECT_FALSE(IsFullyTransparent(natural));
+        const QPixmap wide = provider.requestPixmap(QString::fromLatin1(id), &size, QSize(2 * natural.width(), -1));
+        EXPECT_EQ(wide.size(), 2 * natural.size());
+        const QPixmap tall = provider.requestPixmap(QString::fromLatin1(id), &size, QSize(0, natural.height()));
+        EXPECT_EQ(tall.size(), natural.size());
+    }
+    {
+        cTraceCapture trace;
+        QSize size(7, 7);
+        EXPECT_TRUE(
+            provider.requestPixmap(QStringLiteral("METER_SCALE LEFT Min:**-7680** Max:**4608**_ACTIVE"), &size, QSize())
+                .isNull());
+        EXPECT_TRUE(trace.Contains("asked for without a size"));
+    }
+
+    QQmlEngine engine;
+    engine.addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider());
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.12\n"
+                      "Image { source: 'image://graphicsfactory/ICON_TICK'; asynchronous: true }",
+                      QUrl());
+    std::unique_ptr<QObject> image(component.create());
+    ASSERT_TRUE(image) << component.errorString().toStdString();
+    QElapsedTimer guard;
+    guard.start();
+    while (image->property("status").toInt() != 1 && guard.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(image->property("status").toInt(), 1); // Image.Ready
+    EXPECT_GT(image->property("implicitWidth").toInt(), 0);
 }
 } // namespace
 } // namespace ProjectImageProviderTest

@@ -5,6 +5,9 @@
 
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
+
 namespace QMLFactoryImageProviderDetail
 {
 using tElement = QPixmap (cGraphicsFactory::*)(QSize, QString);
@@ -67,6 +70,20 @@ const sRule* RuleFor(const QString& name)
     }
     return nullptr;
 }
+// The natural size, or scaled to the one side that is asked for; empty
+// without a natural size.
+QSize NaturalSizeFor(const QSize& natural, const QSize& requested)
+{
+    if (natural.isEmpty())
+        return QSize();
+    if (requested.width() > 0)
+        return QSize(requested.width(),
+                     std::max(1, int(std::lround(double(natural.height()) * requested.width() / natural.width()))));
+    if (requested.height() > 0)
+        return QSize(std::max(1, int(std::lround(double(natural.width()) * requested.height() / natural.height()))),
+                     requested.height());
+    return natural;
+}
 } // namespace QMLFactoryImageProviderDetail
 
 cQMLFactoryImageProvider::cQMLFactoryImageProvider()
@@ -79,10 +96,9 @@ QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, 
     using namespace QMLFactoryImageProviderDetail;
     QString name = id;
     // "BI_" asks for the element at whatever size the id gives, even none.
-    if (id.startsWith(QLatin1String("BI_")))
+    const bool anySize = id.startsWith(QLatin1String("BI_"));
+    if (anySize)
         name = id.mid(3);
-    else if (requestedSize.width() <= 0 || requestedSize.height() <= 0)
-        return QPixmap();
 
     const sRule* rule = RuleFor(name);
     if (rule == nullptr)
@@ -98,6 +114,19 @@ QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, 
     cGraphicsFactory* factory = cGraphicsFactory::Instance();
     tElement element = rule->mElement;
     QSize elementSize = requestedSize;
+    if (!anySize && (requestedSize.width() <= 0 || requestedSize.height() <= 0))
+    {
+        // An Image that gives no source size (or one side of it) has an
+        // icon at its natural size, or at that size scaled to the side it
+        // gives; any other element has no size of its own.
+        const QSize natural = element == &cGraphicsFactory::GetIcon ? factory->GetIconNaturalSize(name) : QSize();
+        elementSize = NaturalSizeFor(natural, requestedSize);
+        if (elementSize.isEmpty())
+        {
+            KV_ERR("Picture %s asked for without a size: it has no size of its own", name.toUtf8().constData());
+            return QPixmap();
+        }
+    }
     QString style = name;
     if (element == &cGraphicsFactory::GetListboxSlider)
         elementSize = QSize(40, 20);

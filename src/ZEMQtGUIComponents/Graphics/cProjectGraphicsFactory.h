@@ -25,6 +25,7 @@ public:
 #define VANTOR_PROJECT_GRAPHICS_OPERATION(name) QPixmap name(QSize size, QString style) override;
     VANTOR_GRAPHICS_FACTORY_OPERATIONS(VANTOR_PROJECT_GRAPHICS_OPERATION)
 #undef VANTOR_PROJECT_GRAPHICS_OPERATION
+    QSize GetIconNaturalSize(QString style) override;
 
     // Meters.
     void FillThreeColourMeterGradient(QLinearGradient* gradient, QSize size, QString style);

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ProjectPainting;
@@ -143,6 +144,16 @@ QPixmap cProjectGraphicsFactory::GetIcon(QSize size, QString style)
     cDrawingUtility::SetHighQuality(painter);
     renderer.render(&painter, target);
     return pixmap;
+}
+
+QSize cProjectGraphicsFactory::GetIconNaturalSize(QString style)
+{
+    InitProjectResources();
+    QSvgRenderer renderer(QLatin1String(IconDrawing(style)));
+    if (!renderer.isValid())
+        return QSize();
+    const QSizeF size = QSizeF(renderer.defaultSize()) * Scale();
+    return QSize(std::max(1, int(std::lround(size.width()))), std::max(1, int(std::lround(size.height()))));
 }
 
 QPixmap cProjectGraphicsFactory::GetCell(QSize size, QString style)

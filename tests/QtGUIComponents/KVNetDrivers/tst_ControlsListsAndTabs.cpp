@@ -247,4 +247,51 @@ TEST_F(ControlsListsAndTabs, TabBarsPickAndToggleTabs)
     EXPECT_EQ(multiTabs[0]->property("tabName").toString(), QStringLiteral("C"));
     EXPECT_EQ(multiTabs[0]->mapToScene(QPointF()).x(), multiTabs[2]->mapToScene(QPointF()).x());
 }
+
+// A vertical bar given no width, as the I/O pages place their row tabs: its
+// tabs are there to touch, one tab width wide, and every one of them opens.
+TEST_F(ControlsListsAndTabs, AVerticalMultiTabBarWithoutAWidthHasTabsToTouch)
+{
+    QQuickItem* root = mUI->Create(QStringLiteral(R"(
+import QtQuick 2.12
+import "qrc:/qml/controls"
+Item {
+    width: 600; height: 600
+    property var pressed: []
+    MultiTabBar {
+        objectName: "rows"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 4
+        vertical: true
+        reverseOrder: true
+        tabNameList: ["Mix Out", "Mix Ext In", "Ip Direct Out", "Rack FX", "PAFL"]
+        tabDataList: [0, 1, 2, 3, 4]
+        onTabPressed: parent.pressed = parent.pressed.concat([tabId])
+    }
+}
+)"));
+    ASSERT_TRUE(root);
+    QQuickItem* bar = cControlsHarness::Find(root, "rows");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->width(), 120);
+    std::vector<QQuickItem*> tabs = cControlsHarness::FindItems(
+        bar, [](QQuickItem* tab) { return tab->property("tabName").isValid() && tab->property("tabId").isValid(); });
+    ASSERT_EQ(tabs.size(), 5u);
+    for (QQuickItem* tab : tabs)
+    {
+        EXPECT_EQ(tab->width(), 120) << tab->property("tabName").toString().toStdString();
+        EXPECT_EQ(tab->height(), 40) << tab->property("tabName").toString().toStdString();
+    }
+    std::vector<int> expected;
+    for (QQuickItem* tab : tabs)
+    {
+        mUI->Tap(mUI->Centre(tab));
+        expected.push_back(tab->property("tabId").toInt());
+    }
+    std::vector<int> pressed;
+    for (const QVariant& value : root->property("pressed").toList())
+        pressed.push_back(value.toInt());
+    EXPECT_EQ(pressed, expected);
+}
 } // namespace

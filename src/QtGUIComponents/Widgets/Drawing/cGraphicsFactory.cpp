@@ -65,6 +65,12 @@ QPixmap cGraphicsFactory::Request(QSize size, const QString& style,
     return pixmap;
 }
 
+QSize cGraphicsFactory::GetIconNaturalSize(QString style)
+{
+    cGraphicsFactoryInterface* project = gProjectGraphicsFactory;
+    return project ? project->GetIconNaturalSize(style) : QSize();
+}
+
 #define VANTOR_GRAPHICS_FACTORY_REQUEST(name)                                                                          \
     QPixmap cGraphicsFactory::name(QSize size, QString style)                                                          \
     {                                                                                                                  \

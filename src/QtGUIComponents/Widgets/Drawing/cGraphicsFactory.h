@@ -57,6 +57,14 @@ public:
 #define VANTOR_GRAPHICS_FACTORY_PURE(name) virtual QPixmap name(QSize size, QString style) = 0;
     VANTOR_GRAPHICS_FACTORY_OPERATIONS(VANTOR_GRAPHICS_FACTORY_PURE)
 #undef VANTOR_GRAPHICS_FACTORY_PURE
+
+    // The size an icon is drawn at when none is asked for (its drawing's
+    // own, at the screen's scale); empty when it has none.
+    virtual QSize GetIconNaturalSize(QString style)
+    {
+        Q_UNUSED(style)
+        return QSize();
+    }
 };
 
 // The drawing factory behind the cache, installed by the project graphics
@@ -89,6 +97,8 @@ public:
 #define VANTOR_GRAPHICS_FACTORY_CACHED(name) QPixmap name(QSize size, QString style) override;
     VANTOR_GRAPHICS_FACTORY_OPERATIONS(VANTOR_GRAPHICS_FACTORY_CACHED)
 #undef VANTOR_GRAPHICS_FACTORY_CACHED
+    // The project factory's (empty while there is none).
+    QSize GetIconNaturalSize(QString style) override;
 
 private:
     cGraphicsFactory() = default;

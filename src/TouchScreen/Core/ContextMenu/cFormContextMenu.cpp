@@ -277,6 +277,11 @@ void cFormContextMenu::ColouredWidgetVisibility(bool visible)
         mTab->setVisible(visible);
 }
 
+bool cFormContextMenu::SetupSwitchActive() const
+{
+    return mServices.mSetup && mServices.mSetup->IsSwitchActive();
+}
+
 void cFormContextMenu::RaiseColoredLayer()
 {
     if (mTab)

@@ -75,6 +75,8 @@ public:
     bool IsOpen() const { return mOpen; }
     void ParentWidgetResized();
     void ColouredWidgetVisibility(bool visible);
+    // Whether the surface's setup switch is on now (off without a manager).
+    bool SetupSwitchActive() const;
     void RaiseColoredLayer();
     void SetGeometryFromParentForm();
 

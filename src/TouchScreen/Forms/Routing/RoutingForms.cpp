@@ -5,14 +5,12 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Routing/cRoutingForm.h"
 #include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
-#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterRoutingForms(cTouchScreenForms& forms)
 {
     cRoutingQuickWidget::RegisterQmlTypes();
     forms.Add(QString::fromLatin1(ShellForms::cRoutingForm), [](const cTouchScreenForms::sRequest& request) {
-        auto* form = new cRoutingForm(request.mServices.GetEnginePrefix().toStdString());
-        cUIServices::Attach(form, &request.mServices);
+        auto* form = new cRoutingForm(request.mServices.GetEnginePrefix().toStdString(), &request.mServices);
         if (request.mParent)
             form->setParent(request.mParent);
         return form;

@@ -7,6 +7,7 @@
 #include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,13 @@ int Rounded(double design)
 }
 } // namespace RoutingForm
 
-cRoutingForm::cRoutingForm(const std::string& enginePrefix)
+cRoutingForm::cRoutingForm(const std::string& enginePrefix, cUIServices* services)
     : cFormBase(nullptr)
 {
     using RoutingForm::Rounded;
     setObjectName(QStringLiteral("RoutingForm"));
+    if (services)
+        cUIServices::Attach(this, services);
     mLayout = new QHBoxLayout(this);
     mLayout->setContentsMargins(0, 0, 0, 0);
     mQuickWidget = new cRoutingQuickWidget(this, enginePrefix);
@@ -81,7 +84,8 @@ void cRoutingForm::ChangeChannel(cChannel* Channel)
         return;
     }
     SetContextMenuEnabled(true);
-    mMenu->ColouredWidgetVisibility(true);
+    // The tab covers the screen: shown only while the setup switch is on.
+    mMenu->ColouredWidgetVisibility(mMenu->SetupSwitchActive());
     mMenu->ConnectSetupSwitch(true);
     const bool unchanged = !mPreviousChannel || mPreviousChannel->GetChannelStripType() == type;
     const bool input = type == eChannelStripInput;

@@ -16,6 +16,7 @@ class cDCASettingsMenu;
 class cDirectOutSourceSelectMenu;
 class cFormContextMenu;
 class cRoutingQuickWidget;
+class cUIServices;
 class QHBoxLayout;
 
 class cRoutingForm : public cFormBase
@@ -23,7 +24,10 @@ class cRoutingForm : public cFormBase
     Q_OBJECT
 
 public:
-    explicit cRoutingForm(const std::string& enginePrefix = std::string());
+    // services: what the form and its options panel reach (the setup switch
+    // among them), attached before the panel is made; without them the
+    // panel's tab never shows.
+    explicit cRoutingForm(const std::string& enginePrefix = std::string(), cUIServices* services = nullptr);
     ~cRoutingForm() override;
 
     void AboutToShowForm() override;

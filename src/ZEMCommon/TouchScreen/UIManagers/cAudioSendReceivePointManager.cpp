@@ -222,10 +222,24 @@ void cAudioSendReceivePointManager::PerformConfigurationChange(std::function<voi
         Operate(eConfigurationChange, nullptr, &pass, nullptr, 0);
 }
 
+void cAudioSendReceivePointManager::RunAfterOperation(std::function<void()> action)
+{
+    if (!action)
+        return;
+    mTaskMutex.lock();
+    const bool inOperation = mTaskDepth > 0;
+    if (inOperation)
+        mAfterOperation.push_back(std::move(action));
+    mTaskMutex.unlock();
+    if (!inOperation)
+        action();
+}
+
 void cAudioSendReceivePointManager::Operate(eStep step, QList<sASRPMTask>* tasks, void* parent,
                                             const cKVNetMessage* table, int targetType)
 {
     sASRPMChangeEvent event;
+    std::vector<std::function<void()>> after;
     mTaskMutex.lock();
     const bool outermost = ++mTaskDepth == 1;
     mTrackParents = true;
@@ -260,10 +274,15 @@ void cAudioSendReceivePointManager::Operate(eStep step, QList<sASRPMTask>* tasks
     AllowParentsToValidate();
     --mTaskDepth;
     if (outermost)
+    {
         event = SignalChangesToNetwork();
+        after.swap(mAfterOperation);
+    }
     if (receiving)
         mReceiving = false;
     mTaskMutex.unlock();
+    for (const std::function<void()>& action : after)
+        action();
     if (outermost)
         FlushChangesToUI(event);
 }

@@ -97,8 +97,14 @@ public:
     // Runs pass (owners releasing, re-claiming and validating their points
     // for a new configuration) as one operation: a table received meanwhile
     // waits for its end, and what changed is reported once after it. The
-    // pass takes no dispatch lock (the pump may be waiting here holding it).
+    // pass takes no dispatch lock (the pump may be waiting here holding it):
+    // what needs it is handed to RunAfterOperation.
     void PerformConfigurationChange(std::function<void()> pass);
+    // Runs action once the outermost operation on this thread has let go of
+    // the task mutex, or at once outside one: for requests that take the
+    // dispatch lock (links), which the pump holds while it waits for the
+    // task mutex to deliver a table.
+    void RunAfterOperation(std::function<void()> action);
 
     // Change tracking and validation requests, made by the points.
     void ChangedReceivePoint(cAudioReceivePoint* point);
@@ -175,6 +181,9 @@ private:
     bool mTablesDirty = false;
     std::array<bool, cNumberOfTargetTypes> mTypeDirty{};
     bool mReceiving = false;
+
+    // What waits for the outermost operation's end, guarded by the task mutex.
+    std::vector<std::function<void()>> mAfterOperation;
 
     // The owners alive, guarded by the task mutex.
     std::set<const void*> mParents;

@@ -5,6 +5,7 @@
 // pictures with probes at two scales.
 
 #include "TouchScreen/Forms/Routing/cRoutingForm.h"
+#include "TouchScreen/Forms/Routing/RoutingForms.h"
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
 #include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
 
@@ -22,7 +23,11 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
@@ -250,7 +255,8 @@ protected:
         return looks;
     }
 
-    cRoutingQuickWidget* mWidget = nullptr;
+    // The screen's own view, or the form's (which the form deletes).
+    QPointer<cRoutingQuickWidget> mWidget;
     cRoutingForm* mForm = nullptr;
     std::unique_ptr<cLinkCommandRecorder> mLinks;
     // Outlive the widget, which TearDown deletes.
@@ -707,6 +713,62 @@ TEST_P(RoutingScreenTest, TheOptionsPanelFollowsTheChannel)
     EXPECT_FALSE(mForm->GetOptionsMenu()->IsOpen());
     EXPECT_EQ(mForm->GetContextMenuSetupGeometry(),
               QRect(0, int(40 * Scale()), int(790 * Scale()), int(600 * Scale())));
+}
+
+// The options tab covers the screen, so it is there only while the surface's
+// setup switch is on: with the switch off a touch on an aux send's "On"
+// reaches the send and the panel stays shut.
+TEST_P(RoutingScreenTest, TheOptionsTabFollowsTheSetupSwitchAndLeavesTheSendsFree)
+{
+    // Made by the program's own maker, with the window's services.
+    cTouchScreenForms forms(cRoutingWorldFixture::mServices);
+    RegisterRoutingForms(forms);
+    mForm =
+        qobject_cast<cRoutingForm*>(forms.Make(QString::fromLatin1(ShellForms::cRoutingForm), &mWindowLayer.mWindow));
+    ASSERT_TRUE(mForm);
+    mForm->show();
+    cChannel* input = Channel(eChannelStripInput, 7);
+    Select(input);
+    Settle();
+    cColouredWidget* tab = mForm->GetOptionsMenu()->GetSetupColouredWidget();
+    ASSERT_TRUE(tab);
+    EXPECT_FALSE(tab->isVisible()) << "setup switch off";
+
+    mWidget = mForm->GetQuickWidget();
+    ASSERT_TRUE(BuilderIdle());
+    cChannel* aux = First(eChannelStripMonoAux, 0);
+    QQuickItem* onButton = nullptr;
+    for (QQuickItem* item : Items())
+        if (item->objectName() == QStringLiteral("routingPanel") && Shown(item) &&
+            item->property("sendData").value<QObject*>() == DestinationRow(aux))
+            for (QQuickItem* child : item->childItems())
+                if (child->objectName() == QStringLiteral("onButton"))
+                    onButton = child;
+    ASSERT_TRUE(onButton);
+    auto onProbe = Probe(InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
+    ASSERT_TRUE(BuilderIdle());
+    const bool onBefore = onProbe.Value();
+    const QPoint centre = mForm->GetQuickWidget()->mapTo(
+        mForm, onButton->mapToScene(QPointF(onButton->width() / 2, onButton->height() / 2)).toPoint());
+    QWidget* hit = mForm->childAt(centre);
+    ASSERT_TRUE(hit);
+    EXPECT_NE(hit, tab);
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(mForm, centre));
+    EXPECT_TRUE(PumpUntil([&] { return onProbe.Value() == !onBefore; })) << "the send's On button";
+    EXPECT_FALSE(mForm->GetOptionsMenu()->IsOpen());
+
+    cUISetupSwitchManager* setup = mHolder->GetUISetupSwitchManager();
+    setup->SwitchState(true);
+    Settle();
+    EXPECT_TRUE(tab->isVisible()) << "setup switch on";
+    Select(Channel(eChannelStripDCA, 0));
+    Select(input);
+    EXPECT_TRUE(tab->isVisible()) << "a channel chosen while the switch is on";
+    setup->SwitchState(false);
+    Settle();
+    EXPECT_FALSE(tab->isVisible()) << "setup switch off again";
+    Select(Channel(eChannelStripDCA, 0));
+    EXPECT_FALSE(tab->isVisible()) << "a channel chosen while the switch is off";
 }
 
 // Pictures of every routing type and of the 5.1 popup, with probes: the

@@ -262,6 +262,8 @@ TEST_P(ShowManagerForm, EachFailingAnswerShowsItsPopup)
         {"store", eShowArchiveNameExists, "ArchiveShowErrorMessage"},
         {"store", eShowArchiveVersionFileFailed, "ArchiveShowErrorMessage"},
         {"store", eShowArchiveLocationRefused, "ArchiveShowErrorMessage"},
+        {"store", eShowArchiveBusy, "ArchiveShowErrorMessage"},
+        {"store", eShowArchiveNameRefused, "ArchiveShowErrorMessage"},
         {"stored", eShowArchiveFailed, "ArchiveShowErrorMessage"},
         {"recall", eShowRecallUnpackFailed, "ExtractFailedErrorMessage"},
         {"recall", eShowRecallVersionFileFailed, "CorruptShowErrorMessage"},

@@ -4,7 +4,7 @@ import QtQuick 2.12
 // "tabPressed(id, state)" with the state it would toggle to; a tab changes
 // when "tabChange(id, state)" is emitted (by the bar's user, after deciding).
 // The first tab starts on, or the last with "reverseOrder", which also lays
-// the tabs out last first. "vertical" stacks them.
+// the tabs out last first. "vertical" stacks them, "tabWidth" wide.
 Item {
     id: bar
 
@@ -50,7 +50,10 @@ Item {
     onReverseOrderChanged: reset()
     Component.onCompleted: reset()
 
-    implicitWidth: grid.implicitWidth
+    // A vertical bar's tabs take the bar's width, which is the tab width
+    // unless the user sets one (the tabs cannot size the bar they fill).
+    property real tabWidth: 120 * scaleFactor
+    implicitWidth: vertical ? tabWidth : grid.implicitWidth
     implicitHeight: grid.implicitHeight
 
     Grid {

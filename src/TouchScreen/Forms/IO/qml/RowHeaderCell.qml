@@ -85,6 +85,7 @@ Rectangle {
         sourceComponent: Image {
             objectName: "tick"
             source: "image://graphicsfactory/ICON_TICK"
+            sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
             MouseArea {
                 anchors.fill: parent
                 onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",

@@ -630,18 +630,13 @@ void cShowManagerForm::PerformArchive(const QString& name)
 
 void cShowManagerForm::ArchiveRequestResponse(eShowArchiveRequestResult Result)
 {
-    switch (Result)
-    {
-    case eShowArchiveNameExists:
-    case eShowArchiveVersionFileFailed:
-    case eShowArchiveLocationRefused:
-        // A store that never started is a failure the user must hear of.
-        CloseWaiting(mArchiving);
-        DisplayError(mArchiveError);
-        break;
-    default:
-        break;
-    }
+    // A store that never started (its name taken or refused, the manager
+    // busy, any answer not known here) is a failure the user must hear of
+    // at once, not when the wait runs out.
+    if (Result == eShowArchiveStarted)
+        return;
+    CloseWaiting(mArchiving);
+    DisplayError(mArchiveError);
 }
 
 void cShowManagerForm::ArchiveComplete(eShowArchiveCompleteResult Result)

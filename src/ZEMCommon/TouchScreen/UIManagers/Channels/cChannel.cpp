@@ -286,8 +286,14 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     }
 
     ClaimAudioParentage();
+    // The link request takes the dispatch lock: never under the task mutex.
     if (mChannelType == CHANNEL_TYPE_INPUT)
-        LinkVirtualInput();
+    {
+        if (mManager)
+            mManager->RunAfterOperation([this] { LinkVirtualInput(); });
+        else
+            LinkVirtualInput();
+    }
 
     if (heard)
         NotifyTexts(oldName, oldColour, stereoChanged, numberChanged);

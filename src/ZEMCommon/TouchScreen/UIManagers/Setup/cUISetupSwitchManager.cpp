@@ -39,6 +39,7 @@ bool cUISetupSwitchManager::RequestSetupAccess(eSetupMode mode)
     if (!mMode.compare_exchange_strong(none, mode))
         return false;
     SendToSetupSwitch(false);
+    mSwitchActive = false;
     Q_EMIT SetupSwitchState(false);
     return true;
 }
@@ -61,7 +62,10 @@ void cUISetupSwitchManager::SwitchState(bool active)
     if (mMode.load() != NO_SETUP_MODE)
         SendToSetupSwitch(false);
     else
+    {
+        mSwitchActive = active;
         Q_EMIT SetupSwitchState(active);
+    }
 }
 
 void cUISetupSwitchManager::SendToSetupSwitch(bool active)

@@ -49,6 +49,9 @@ public:
     // Gives access back when mode holds it; any other mode is traced.
     void CancelSetupAccess(eSetupMode mode);
     eSetupMode GetSetupMode() const { return mMode.load(); }
+    // The switch as last reported to the setup screens (off while a mode
+    // holds access).
+    bool IsSwitchActive() const { return mSwitchActive.load(); }
 
     // The surface's switch reported active or not.
     void SwitchState(bool active);
@@ -70,4 +73,5 @@ private:
     void SendToSetupSwitch(bool active);
 
     std::atomic<eSetupMode> mMode{NO_SETUP_MODE};
+    std::atomic<bool> mSwitchActive{false};
 };

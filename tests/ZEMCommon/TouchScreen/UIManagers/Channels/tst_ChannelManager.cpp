@@ -19,7 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -509,6 +514,64 @@ TEST_F(ChannelManagerTest, AReceivedTableWaitsForAConfigurationChange)
     pump->join();
     EXPECT_FALSE(appliedDuringChange);
     EXPECT_EQ(Input(0)->GetInputSource(), Send(eAudioSourceDedodUriInput, 7));
+}
+
+// An input configuration that pairs inputs while the pump delivers a patch
+// table: the pump holds the dispatch lock and waits for the point manager,
+// and the change, which holds the manager, asks for its virtual-input links
+// only once it has let the manager go, so both finish. A deadlock cannot be
+// undone: the watchdog ends the program as a failure instead of hanging.
+TEST_F(ChannelManagerTest, AnInputChangeAndATableOnThePumpBothFinish)
+{
+    Build();
+    cLinkCommandRecorder links;
+    std::atomic<bool> pumpHoldsDispatch{false};
+    std::atomic<bool> applied{false};
+    std::unique_ptr<std::thread> pump;
+    QMetaObject::Connection during = QObject::connect(Input(0), &cChannel::StereoChanged, [&] {
+        if (pump)
+            return;
+        pump = std::make_unique<std::thread>([this, &pumpHoldsDispatch, &applied] {
+            cSyscallPollLocker dispatch;
+            pumpHoldsDispatch = true;
+            std::vector<UBYTE> table(384, 0);
+            table[0] = eAudioSourceDedodUriInput;
+            table[2] = 7;
+            Post(mPoints->GetHandle(), 0x1000, table.data(), int(table.size()), 0xFFFF, 0);
+            Pump();
+            applied = true;
+        });
+        ASSERT_TRUE(WaitUntil([&] { return pumpHoldsDispatch.load(); }, 30000));
+    });
+    std::mutex watch;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(watch);
+        if (!finished.wait_for(lock, std::chrono::seconds(60), [&] { return done; }))
+        {
+            std::fprintf(stderr, "Deadlock: the input configuration change and the pump wait on each other\n");
+            std::_Exit(1);
+        }
+    });
+    sInputConfigurationSettings pair1;
+    pair1.mPairIsStereo[0] = 1;
+    NewInput(pair1);
+    {
+        std::lock_guard<std::mutex> lock(watch);
+        done = true;
+    }
+    finished.notify_all();
+    watchdog.join();
+    QObject::disconnect(during);
+    ASSERT_TRUE(pump);
+    EXPECT_TRUE(WaitUntil([&] { return applied.load(); }, 30000));
+    pump->join();
+    EXPECT_EQ(Input(0)->GetInputSource(), Send(eAudioSourceDedodUriInput, 7));
+    int secondInputLinks = 0;
+    for (const sParameterLinkingCommand& command : links.Commands())
+        secondInputLinks += std::string(command.mDestinationPath) == "Channel 2 Virtual Input";
+    EXPECT_GT(secondInputLinks, 0);
 }
 
 // The mix channels pair (2i, 2i + 1): a configuration whose stereo buses

@@ -101,6 +101,8 @@ Item {
             anchors.topMargin: 7 * root.s
             height: Math.max(1, flick.contentHeight - 69 * root.s)
             source: "image://graphicsfactory/METER_SCALE LEFT Min:**-7680** Max:**4608**_ACTIVE"
+            // A scale has no size of its own: drawn at the strip's.
+            sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         }
     }
 
@@ -120,6 +122,8 @@ Item {
             anchors.topMargin: 7 * root.s
             height: Math.max(1, flick.contentHeight - 69 * root.s)
             source: "image://graphicsfactory/METER_SCALE RIGHT Min:**-7680** Max:**4608**_ACTIVE"
+            // A scale has no size of its own: drawn at the strip's.
+            sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         }
     }
 }
