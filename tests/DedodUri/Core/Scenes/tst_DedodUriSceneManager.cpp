@@ -9,6 +9,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cSceneManagerFixture.h"
@@ -279,6 +280,47 @@ TEST_F(DedodUriSceneManagerTest, Recall_BuilderThatStaysBusyOrAMissingGangingObj
     mLog.clear();
     gSystemBuilder->EnterBusy();
     Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    for (int tick = 0; tick + 1 < tManager::cPreRecallBuilderWaitTicks; ++tick)
+        Tick();
+    EXPECT_EQ(mLog.size(), 1u);
+    Tick();
+    EXPECT_EQ(mLog, std::vector<std::string>({"Channel Ganging 14", "Channel Ganging 14", "Input Mixer 14"}));
+    EXPECT_TRUE(trace.Contains("system builder stayed busy"));
+    gSystemBuilder->ExitBusy();
+}
+
+// A builder still making links after the ganging (a rebuilt system makes tens
+// of thousands) is waited for past the bound; once it makes no more, the
+// recall goes on after the bound counted from its last link.
+TEST_F(DedodUriSceneManagerTest, Recall_WaitsForABuilderThatKeepsMakingLinks_ThenGoesOnOnceItStops)
+{
+    AddObject("Input Mixer");
+    AddObject("Channel Ganging");
+    PutScene(4, {"Channel Ganging", "Input Mixer"});
+    cTraceCapture trace;
+    // Links waiting for an object not built: each source's removal finishes
+    // its link, as a rebuild finishes links one after another.
+    std::vector<std::unique_ptr<cProbeObject>> sources;
+    for (const char* name : {"Source 1", "Source 2", "Source 3"})
+    {
+        sources.emplace_back(new cProbeObject(name));
+        CreateAssignmentsUtility(name, 4096, "Built Later", 4096, false, 0, 0);
+    }
+    Pump();
+    ASSERT_EQ(gSystemBuilder->GetParkedCount(), 3);
+
+    gSystemBuilder->EnterBusy();
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    ASSERT_EQ(mLog.size(), 1u);
+    for (auto& source : sources)
+    {
+        for (int tick = 0; tick < tManager::cPreRecallBuilderWaitTicks - 10; ++tick)
+            Tick();
+        source.reset();
+    }
+    EXPECT_EQ(mLog.size(), 1u) << "the recall went on while the builder was making links";
+    EXPECT_FALSE(trace.Contains("system builder stayed busy"));
+
     for (int tick = 0; tick + 1 < tManager::cPreRecallBuilderWaitTicks; ++tick)
         Tick();
     EXPECT_EQ(mLog.size(), 1u);
