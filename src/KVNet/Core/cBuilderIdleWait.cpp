@@ -12,13 +12,17 @@
 
 cBuilderIdleWait::cBuilderIdleWait(QObject* owner, tBusySource busy, tClock clock, tProgressSource progress)
     : QObject(owner)
-    , mBusy(busy ? std::move(busy) : tBusySource(&cBuilderIdleWait::SystemBuilderBusy))
+    , mBusy(busy ? busy : tBusySource(&cBuilderIdleWait::SystemBuilderBusy))
     , mClock(clock ? std::move(clock) : tClock([]() {
         return qint64(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count());
     }))
-    , mProgress(progress ? std::move(progress) : tProgressSource(&cBuilderIdleWait::SystemBuilderProgress))
+    // A stand-in busy flag without a count of its own makes no progress:
+    // the count goes with the flag it is given beside.
+    , mProgress(progress ? std::move(progress)
+                : busy   ? tProgressSource([]() { return 0UL; })
+                         : tProgressSource(&cBuilderIdleWait::SystemBuilderProgress))
 {
     mTimer.setInterval(cCheckPeriodMs);
     QObject::connect(&mTimer, &QTimer::timeout, this, [this]() { Check(); });
@@ -33,7 +37,7 @@ bool cBuilderIdleWait::SystemBuilderBusy()
 
 unsigned long cBuilderIdleWait::SystemBuilderProgress()
 {
-    return gSystemBuilder ? gSystemBuilder->GetMadeCount() : 0;
+    return gSystemBuilder ? gSystemBuilder->GetLinkedCount() : 0;
 }
 
 void cBuilderIdleWait::Request(const char* what, qint64 limitMs, tContinuation then)

@@ -26,7 +26,7 @@ public:
     using tBusySource = std::function<bool()>;
     using tClock = std::function<qint64()>;
     using tContinuation = std::function<void(bool timedOut)>;
-    // A count that rises as the builder makes (or drops) links.
+    // A count that rises as the builder makes or removes links.
     using tProgressSource = std::function<unsigned long()>;
 
     // How often a waiting request looks again.
@@ -34,7 +34,8 @@ public:
     // The longest any request waits, however the builder goes on.
     static constexpr qint64 cOverallLimitMs = 120000;
 
-    // The process's system builder, and a steady clock, unless given.
+    // The process's system builder, and a steady clock, unless given; a
+    // stand-in busy flag given without a count has a count that never rises.
     explicit cBuilderIdleWait(QObject* owner, tBusySource busy = {}, tClock clock = {}, tProgressSource progress = {});
     ~cBuilderIdleWait() override;
 
@@ -48,8 +49,8 @@ public:
 
     // The process's system builder's flag: false when there is none.
     static bool SystemBuilderBusy();
-    // The process's system builder's count of links made: 0 when there is
-    // none.
+    // The process's system builder's count of links made or removed (not
+    // those it drops or gives up): 0 when there is none.
     static unsigned long SystemBuilderProgress();
 
 private:

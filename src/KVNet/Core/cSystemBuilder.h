@@ -97,6 +97,9 @@ public:
     eSystemBuilderState GetState() const { return mState; }
     ULONG GetRequestedCount() const { return mRequested; }
     ULONG GetMadeCount() const { return mMade.load(); }
+    // Links made or removed, not those dropped or given up: rises while the
+    // builder is building. Any thread.
+    ULONG GetLinkedCount() const { return mLinked.load(); }
     ULONG GetQueuedCount() const { return mQueued; }
 
 protected:
@@ -141,6 +144,7 @@ private:
     ULONG mRequested = 0;
     // Read from any thread (the user interface's waits watch it).
     std::atomic<ULONG> mMade{0};
+    std::atomic<ULONG> mLinked{0};
     // Ticks the current command has waited; a remote name not found waits for a tick.
     int mCommandTicks = 0;
     bool mRetryOnTick = false;

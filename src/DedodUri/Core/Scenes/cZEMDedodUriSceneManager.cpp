@@ -461,7 +461,7 @@ void cZEMDedodUriSceneManager::PreRecallSelfMessage(cKVNetMessage& message)
     {
         mBuilderWaitTicks = 0;
         mBuilderWaitAllTicks = 0;
-        mBuilderWaitMade = gSystemBuilder->GetMadeCount();
+        mBuilderWaitMade = gSystemBuilder->GetLinkedCount();
         return;
     }
     FinishPreRecallWork();
@@ -489,7 +489,7 @@ void cZEMDedodUriSceneManager::ActionTick()
     {
         // A builder that is making links is not stuck: the bound counts from
         // its last one.
-        const ULONG made = gSystemBuilder->GetMadeCount();
+        const ULONG made = gSystemBuilder->GetLinkedCount();
         if (made != mBuilderWaitMade)
         {
             mBuilderWaitMade = made;

@@ -290,44 +290,41 @@ TEST_F(DedodUriSceneManagerTest, Recall_BuilderThatStaysBusyOrAMissingGangingObj
 }
 
 // A builder still making links after the ganging (a rebuilt system makes tens
-// of thousands) is waited for past the bound; once it makes no more, the
-// recall goes on after the bound counted from its last link.
-TEST_F(DedodUriSceneManagerTest, Recall_WaitsForABuilderThatKeepsMakingLinks_ThenGoesOnOnceItStops)
+// of thousands) is waited for past the bound, and the recall goes on once it
+// is idle. Here each link made waits behind a unit's name that is given up
+// within the bound.
+TEST_F(DedodUriSceneManagerTest, Recall_WaitsForABuilderThatKeepsMakingLinks)
 {
     AddObject("Input Mixer");
     AddObject("Channel Ganging");
     PutScene(4, {"Channel Ganging", "Input Mixer"});
     cTraceCapture trace;
-    // Links waiting for an object not built: each source's removal finishes
-    // its link, as a rebuild finishes links one after another.
-    std::vector<std::unique_ptr<cProbeObject>> sources;
-    for (const char* name : {"Source 1", "Source 2", "Source 3"})
+    constexpr int cGiveUpTicks = tManager::cPreRecallBuilderWaitTicks - 50;
+    gSystemBuilder->SetTickLimits(25, cGiveUpTicks);
+    cProbeObject a("A");
+    cProbeObject b("B");
+    for (int link = 0; link < 4; ++link)
     {
-        sources.emplace_back(new cProbeObject(name));
-        CreateAssignmentsUtility(name, 4096, "Built Later", 4096, false, 0, 0);
+        CreateAssignmentsUtility("A", UWORD(4096 + link), "B", 4096, false, 0, 0);
+        CreateAssignmentsUtility("A", 4096, ("desk/Never " + std::to_string(link)).c_str(), 4096, false, 0, 0);
     }
-    Pump();
-    ASSERT_EQ(gSystemBuilder->GetParkedCount(), 3);
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    const ULONG linkedBefore = gSystemBuilder->GetLinkedCount();
 
-    gSystemBuilder->EnterBusy();
     Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
     ASSERT_EQ(mLog.size(), 1u);
-    for (auto& source : sources)
-    {
-        for (int tick = 0; tick < tManager::cPreRecallBuilderWaitTicks - 10; ++tick)
-            Tick();
-        source.reset();
-    }
-    EXPECT_EQ(mLog.size(), 1u) << "the recall went on while the builder was making links";
-    EXPECT_FALSE(trace.Contains("system builder stayed busy"));
-
-    for (int tick = 0; tick + 1 < tManager::cPreRecallBuilderWaitTicks; ++tick)
+    for (int tick = 0; tick < 3 * cGiveUpTicks + 10; ++tick)
         Tick();
-    EXPECT_EQ(mLog.size(), 1u);
+    EXPECT_EQ(gSystemBuilder->GetLinkedCount(), linkedBefore + 4);
+    EXPECT_TRUE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(mLog.size(), 1u) << "the recall went on while the builder was making links";
+
+    for (int tick = 0; tick < cGiveUpTicks && gSystemBuilder->IsBusy(); ++tick)
+        Tick();
     Tick();
     EXPECT_EQ(mLog, std::vector<std::string>({"Channel Ganging 14", "Channel Ganging 14", "Input Mixer 14"}));
-    EXPECT_TRUE(trace.Contains("system builder stayed busy"));
-    gSystemBuilder->ExitBusy();
+    EXPECT_FALSE(trace.Contains("system builder stayed busy"));
+    gSystemBuilder->SetTickLimits(cSystemBuilder::cDefaultLocalResendTicks, cSystemBuilder::cDefaultRemoteGiveUpTicks);
 }
 
 TEST_F(DedodUriSceneManagerTest, Recall_SetsTheCrossFadeOfItsScene)
