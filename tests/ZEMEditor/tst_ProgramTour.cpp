@@ -1561,8 +1561,6 @@ TEST_F(ProgramTour, Journey_SceneStoredChangedRecalled_BothComeBackOnceAndALater
 // names the show, and the show stores again over itself.
 TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAndStoresAgain)
 {
-    GTEST_SKIP() << "waits for a show recall without ERROR lines: \"System builder still busy: DCA membership "
-                    "drivers timed out\" opens the surface's Internal Error status over the home screen";
     const std::string journey = "ShowStoreRecall";
     const QString show = QStringLiteral("tour");
     ASSERT_TRUE(StartOnScreen());
@@ -1638,8 +1636,9 @@ TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAn
 // applied back, they are as they were.
 TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingFollowAndComeBack)
 {
-    GTEST_SKIP() << "waits for h/relay's mixer configuration apply: confirmed within the form's wait, without "
-                    "ERROR lines (\"East page rebuild timed out\", \"Metering strips rebuild\")";
+    GTEST_SKIP() << "both applies are confirmed without ERROR lines, but once the old configuration is back the "
+                    "meters and processing screens still differ from before: a panel (Lib, Setup, Listen, View, "
+                    "Help) stays open over the left of the touch screen";
     const std::string journey = "MixerConfiguration";
     ASSERT_TRUE(StartOnScreen());
     ASSERT_TRUE(SelectFirstInput(journey));

@@ -10,14 +10,19 @@
 #include <chrono>
 #include <utility>
 
-cBuilderIdleWait::cBuilderIdleWait(QObject* owner, tBusySource busy, tClock clock)
+cBuilderIdleWait::cBuilderIdleWait(QObject* owner, tBusySource busy, tClock clock, tProgressSource progress)
     : QObject(owner)
-    , mBusy(busy ? std::move(busy) : tBusySource(&cBuilderIdleWait::SystemBuilderBusy))
+    , mBusy(busy ? busy : tBusySource(&cBuilderIdleWait::SystemBuilderBusy))
     , mClock(clock ? std::move(clock) : tClock([]() {
         return qint64(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count());
     }))
+    // A stand-in busy flag without a count of its own makes no progress:
+    // the count goes with the flag it is given beside.
+    , mProgress(progress ? std::move(progress)
+                : busy   ? tProgressSource([]() { return 0UL; })
+                         : tProgressSource(&cBuilderIdleWait::SystemBuilderProgress))
 {
     mTimer.setInterval(cCheckPeriodMs);
     QObject::connect(&mTimer, &QTimer::timeout, this, [this]() { Check(); });
@@ -30,6 +35,11 @@ bool cBuilderIdleWait::SystemBuilderBusy()
     return gSystemBuilder && gSystemBuilder->IsBusy();
 }
 
+unsigned long cBuilderIdleWait::SystemBuilderProgress()
+{
+    return gSystemBuilder ? gSystemBuilder->GetLinkedCount() : 0;
+}
+
 void cBuilderIdleWait::Request(const char* what, qint64 limitMs, tContinuation then)
 {
     if (!then)
@@ -39,7 +49,11 @@ void cBuilderIdleWait::Request(const char* what, qint64 limitMs, tContinuation t
         then(false);
         return;
     }
-    mWaiting.push_back(sRequest{what ? what : "", mClock() + limitMs, std::move(then)});
+    if (mWaiting.empty())
+        mLastProgress = mProgress();
+    const qint64 now = mClock();
+    const qint64 last = now + std::max(cOverallLimitMs, limitMs);
+    mWaiting.push_back(sRequest{what ? what : "", limitMs, last, std::min(now + limitMs, last), std::move(then)});
     if (!mTimer.isActive())
         mTimer.start();
 }
@@ -57,6 +71,15 @@ void cBuilderIdleWait::Check()
         if (busy)
         {
             const qint64 now = mClock();
+            // Links made since the last look: every request's limit starts
+            // again from now.
+            const unsigned long progress = mProgress();
+            if (progress != mLastProgress)
+            {
+                mLastProgress = progress;
+                for (sRequest& request : mWaiting)
+                    request.mDeadline = std::min(now + request.mLimit, request.mLastDeadline);
+            }
             late = std::find_if(mWaiting.begin(), mWaiting.end(),
                                 [now](const sRequest& request) { return now >= request.mDeadline; });
             if (late == mWaiting.end())

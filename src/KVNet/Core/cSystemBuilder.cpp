@@ -256,6 +256,7 @@ void cSystemBuilder::MakeLink()
                               mSourceConnectionId, mSourceHandle, command.mSourceMethod, command.mDestinationMethod, 0);
     --mQueued;
     ++mMade;
+    ++mLinked;
 }
 
 void cSystemBuilder::RemoveLink()
@@ -269,6 +270,7 @@ void cSystemBuilder::RemoveLink()
                               mSourceConnectionId, mSourceHandle, command.mSourceMethod, command.mDestinationMethod, 0);
     --mQueued;
     ++mMade;
+    ++mLinked;
 }
 
 void cSystemBuilder::FoundObject(const char* name, UWORD connectionId, UWORD handle)

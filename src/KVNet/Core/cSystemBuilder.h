@@ -96,7 +96,10 @@ public:
     bool IsBusy() const { return mBusy.load(); }
     eSystemBuilderState GetState() const { return mState; }
     ULONG GetRequestedCount() const { return mRequested; }
-    ULONG GetMadeCount() const { return mMade; }
+    ULONG GetMadeCount() const { return mMade.load(); }
+    // Links made or removed, not those dropped or given up: rises while the
+    // builder is building. Any thread.
+    ULONG GetLinkedCount() const { return mLinked.load(); }
     ULONG GetQueuedCount() const { return mQueued; }
 
 protected:
@@ -139,7 +142,9 @@ private:
     ULONG mQueued = 0;
     std::atomic<bool> mBusy{false};
     ULONG mRequested = 0;
-    ULONG mMade = 0;
+    // Read from any thread (the user interface's waits watch it).
+    std::atomic<ULONG> mMade{0};
+    std::atomic<ULONG> mLinked{0};
     // Ticks the current command has waited; a remote name not found waits for a tick.
     int mCommandTicks = 0;
     bool mRetryOnTick = false;

@@ -1,15 +1,19 @@
 // The wait for the system builder, with a stand-in busy flag and clock, on a
 // running event loop: idle at once, idle later, never idle (timed out and
-// traced), the owner deleted while waiting, one owner's requests in order.
-// Also the process's builder's own flag, read from another thread.
+// traced), busy but making links (waited for, up to the overall limit), the
+// owner deleted while waiting, one owner's requests in order. Also the
+// process's builder's own flag, read from another thread, and a real builder
+// working through a batch that ends on a link it cannot make.
 
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,7 @@ struct sStandIns
 {
     std::atomic<bool> mBusy{false};
     std::atomic<qint64> mNow{1000};
+    std::atomic<unsigned long> mMade{0};
     std::atomic<int> mLooks{0};
     cBuilderIdleWait* Make(QObject* owner)
     {
@@ -39,7 +44,7 @@ struct sStandIns
                 ++mLooks;
                 return mBusy.load();
             },
-            [this]() { return mNow.load(); });
+            [this]() { return mNow.load(); }, [this]() { return mMade.load(); });
     }
     // Returns once the waits made here have looked at the flag that many
     // more times, however long a loaded machine takes for them.
@@ -137,6 +142,50 @@ TEST(BuilderIdleWait, NeverIdle_RunsTimedOutPastEachLimit_WithATrace)
     EXPECT_EQ(wait->Waiting(), 0);
 }
 
+// Lets the wait look at least once at the stand-ins as they stand.
+static void LetItLook()
+{
+    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
+    QCoreApplication::processEvents();
+}
+
+TEST(BuilderIdleWait, BusyButMakingLinks_TheLimitCountsFromTheLastLink_UpToTheOverallLimit)
+{
+    cTraceCapture capture;
+    sStandIns standIns;
+    standIns.mBusy = true;
+    QObject owner;
+    cBuilderIdleWait* wait = standIns.Make(&owner);
+    sRuns runs;
+    wait->Request("rebuild", 100, runs.Note("rebuild"));
+
+    // A link made at 90 ms: the limit starts again there.
+    standIns.mNow += 90;
+    ++standIns.mMade;
+    LetItLook();
+    standIns.mNow += 90;
+    LetItLook();
+    EXPECT_TRUE(runs.mSeen.empty());
+
+    // No link since: 100 ms after the last one it times out.
+    standIns.mNow += 10;
+    ASSERT_TRUE(WaitUntil([&]() { return runs.mSeen.size() == 1; }));
+    EXPECT_EQ(runs.mSeen.front(), "rebuild timed out");
+    EXPECT_TRUE(capture.Contains("ERROR: System builder still busy: rebuild timed out"));
+
+    // A builder that goes on making links for ever is given up at the
+    // overall limit, counted from the request.
+    const qint64 start = standIns.mNow;
+    wait->Request("endless", 100, runs.Note("endless"));
+    standIns.mNow = start + cBuilderIdleWait::cOverallLimitMs - 50;
+    ++standIns.mMade;
+    LetItLook();
+    EXPECT_EQ(runs.mSeen.size(), 1u);
+    standIns.mNow = start + cBuilderIdleWait::cOverallLimitMs;
+    ASSERT_TRUE(WaitUntil([&]() { return runs.mSeen.size() == 2; }));
+    EXPECT_EQ(runs.mSeen.back(), "endless timed out");
+}
+
 TEST(BuilderIdleWait, OwnerDeletedWhileWaiting_NothingRuns)
 {
     sStandIns standIns;
@@ -193,4 +242,41 @@ TEST_F(BuilderIdleWaitOnTheRouter, TheSystemBuildersFlag_ReadsFromAnyThread)
     EXPECT_FALSE(cBuilderIdleWait::SystemBuilderBusy());
     stop = true;
     reader->wait();
+}
+
+// The real builder of the router: a batch whose first link is made and whose
+// last names a unit that is not there. Made links keep the wait open past its
+// limit; once the builder makes no more, the wait times out.
+TEST_F(BuilderIdleWaitOnTheRouter, ARealBuilderMakingLinks_IsWaitedFor_UntilItMakesNoMore)
+{
+    ASSERT_NE(gSystemBuilder, nullptr);
+    cTraceCapture capture;
+    cProbeObject a("A");
+    cProbeObject b("B");
+    std::atomic<qint64> now{1000};
+    QObject owner;
+    auto* wait = new cBuilderIdleWait(&owner, {}, [&now]() { return now.load(); });
+    CreateAssignmentsUtility("A", 4096, "B", 4096, false, 0, 0);
+    CreateAssignmentsUtility("A", 4097, "desk/Never", 4096, false, 0, 0);
+    ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+    const unsigned long madeBefore = cBuilderIdleWait::SystemBuilderProgress();
+    sRuns runs;
+    wait->Request("links", 1000, runs.Note("links"));
+
+    now += 900;
+    Pump();
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(cBuilderIdleWait::SystemBuilderProgress(), madeBefore + 1);
+    ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+    LetItLook();
+    now += 600; // past the limit counted from the request
+    LetItLook();
+    EXPECT_TRUE(runs.mSeen.empty());
+
+    now += 5000;
+    ASSERT_TRUE(WaitUntil([&]() { return runs.mSeen.size() == 1; }));
+    EXPECT_EQ(runs.mSeen.front(), "links timed out");
+    EXPECT_TRUE(capture.Contains("ERROR: System builder still busy: links timed out"));
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Pump();
 }

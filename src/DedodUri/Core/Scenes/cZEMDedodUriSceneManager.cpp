@@ -460,6 +460,8 @@ void cZEMDedodUriSceneManager::PreRecallSelfMessage(cKVNetMessage& message)
     if (gSystemBuilder && gSystemBuilder->IsBusy())
     {
         mBuilderWaitTicks = 0;
+        mBuilderWaitAllTicks = 0;
+        mBuilderWaitMade = gSystemBuilder->GetLinkedCount();
         return;
     }
     FinishPreRecallWork();
@@ -485,7 +487,15 @@ void cZEMDedodUriSceneManager::ActionTick()
     }
     if (gSystemBuilder && gSystemBuilder->IsBusy())
     {
-        if (++mBuilderWaitTicks < cPreRecallBuilderWaitTicks)
+        // A builder that is making links is not stuck: the bound counts from
+        // its last one.
+        const ULONG made = gSystemBuilder->GetLinkedCount();
+        if (made != mBuilderWaitMade)
+        {
+            mBuilderWaitMade = made;
+            mBuilderWaitTicks = 0;
+        }
+        if (++mBuilderWaitTicks < cPreRecallBuilderWaitTicks && ++mBuilderWaitAllTicks < cPreRecallBuilderOverallTicks)
             return;
         KV_ERR("%s - the system builder stayed busy after the channel ganging; recall goes on", GetName());
     }

@@ -24,8 +24,10 @@ public:
     static constexpr int cNumberOfSystemObjectRows = 50;
     static constexpr int cNumberOfOptionCardSlots = 3;
     static constexpr int cNumberOfRecallFilterMessages = 8;
-    // How long a recall waits for the system builder after the ganging, in 20 ms ticks.
+    // How long a recall waits after the ganging for a system builder that
+    // makes no link, in 20 ms ticks; and how long in all while it makes them.
     static constexpr int cPreRecallBuilderWaitTicks = 250;
+    static constexpr int cPreRecallBuilderOverallTicks = 6000;
 
     enum eDedodUriSceneManagerCommand : UWORD
     {
@@ -146,6 +148,10 @@ private:
     UWORD mRecallFilterScene = 0xFFFF;
     UWORD mRecallFilterConnection = 0xFFFF;
     UWORD mRecallFilterHandle = 0xFFFF;
-    // Ticks waited for the system builder; -1 when not waiting.
+    // Ticks waited for the system builder since its last link made, and in
+    // all; -1 when not waiting. The builder's count of links made when last
+    // looked at.
     int mBuilderWaitTicks = -1;
+    int mBuilderWaitAllTicks = 0;
+    ULONG mBuilderWaitMade = 0;
 };

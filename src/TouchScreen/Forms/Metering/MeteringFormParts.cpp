@@ -127,13 +127,25 @@ cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, co
 
 bool WaitForBuilderIdle(const char* what)
 {
-    QElapsedTimer clock;
-    clock.start();
+    // A builder that keeps making links is working through a rebuild, not
+    // stuck: the limit counts from the last link made.
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    QElapsedTimer overall;
+    overall.start();
+    unsigned long progress = cBuilderIdleWait::SystemBuilderProgress();
     while (cBuilderIdleWait::SystemBuilderBusy())
     {
-        if (clock.elapsed() >= cBuilderIdleLimitMs)
+        const unsigned long now = cBuilderIdleWait::SystemBuilderProgress();
+        if (now != progress)
         {
-            KV_ERR("%s: the system builder is still busy after %d ms; going on", what, cBuilderIdleLimitMs);
+            progress = now;
+            sinceProgress.restart();
+        }
+        if (sinceProgress.elapsed() >= cBuilderIdleLimitMs || overall.elapsed() >= cBuilderIdleWait::cOverallLimitMs)
+        {
+            KV_ERR("%s: the system builder is still busy, no link made for %d ms; going on", what,
+                   int(sinceProgress.elapsed()));
             return false;
         }
         QThread::msleep(1);

@@ -72,8 +72,8 @@ cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent);
 cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
                                    bool followsSetupSwitch);
 
-// Blocks until the system builder is idle, sleeping 1 ms at a time, at most
-// cBuilderIdleLimitMs; past it an error trace names what waited. True when
-// the builder went idle.
+// Blocks until the system builder is idle, sleeping 1 ms at a time, until it
+// has made no link for cBuilderIdleLimitMs (or for the wait's overall limit);
+// past it an error trace names what waited. True when the builder went idle.
 bool WaitForBuilderIdle(const char* what);
 } // namespace MeteringFormParts

@@ -9,6 +9,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cSceneManagerFixture.h"
@@ -286,6 +287,44 @@ TEST_F(DedodUriSceneManagerTest, Recall_BuilderThatStaysBusyOrAMissingGangingObj
     EXPECT_EQ(mLog, std::vector<std::string>({"Channel Ganging 14", "Channel Ganging 14", "Input Mixer 14"}));
     EXPECT_TRUE(trace.Contains("system builder stayed busy"));
     gSystemBuilder->ExitBusy();
+}
+
+// A builder still making links after the ganging (a rebuilt system makes tens
+// of thousands) is waited for past the bound, and the recall goes on once it
+// is idle. Here each link made waits behind a unit's name that is given up
+// within the bound.
+TEST_F(DedodUriSceneManagerTest, Recall_WaitsForABuilderThatKeepsMakingLinks)
+{
+    AddObject("Input Mixer");
+    AddObject("Channel Ganging");
+    PutScene(4, {"Channel Ganging", "Input Mixer"});
+    cTraceCapture trace;
+    constexpr int cGiveUpTicks = tManager::cPreRecallBuilderWaitTicks - 50;
+    gSystemBuilder->SetTickLimits(25, cGiveUpTicks);
+    cProbeObject a("A");
+    cProbeObject b("B");
+    for (int link = 0; link < 4; ++link)
+    {
+        CreateAssignmentsUtility("A", UWORD(4096 + link), "B", 4096, false, 0, 0);
+        CreateAssignmentsUtility("A", 4096, ("desk/Never " + std::to_string(link)).c_str(), 4096, false, 0, 0);
+    }
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    const ULONG linkedBefore = gSystemBuilder->GetLinkedCount();
+
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    ASSERT_EQ(mLog.size(), 1u);
+    for (int tick = 0; tick < 3 * cGiveUpTicks + 10; ++tick)
+        Tick();
+    EXPECT_EQ(gSystemBuilder->GetLinkedCount(), linkedBefore + 4);
+    EXPECT_TRUE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(mLog.size(), 1u) << "the recall went on while the builder was making links";
+
+    for (int tick = 0; tick < cGiveUpTicks && gSystemBuilder->IsBusy(); ++tick)
+        Tick();
+    Tick();
+    EXPECT_EQ(mLog, std::vector<std::string>({"Channel Ganging 14", "Channel Ganging 14", "Input Mixer 14"}));
+    EXPECT_FALSE(trace.Contains("system builder stayed busy"));
+    gSystemBuilder->SetTickLimits(cSystemBuilder::cDefaultLocalResendTicks, cSystemBuilder::cDefaultRemoteGiveUpTicks);
 }
 
 TEST_F(DedodUriSceneManagerTest, Recall_SetsTheCrossFadeOfItsScene)
