@@ -170,7 +170,8 @@ Rectangle {
                 text: qsTr("Apply")
                 enabled: page.canApply
                 background: Image {
-                    source: "image://graphicsfactory/BUTTON_EDITOR_BLUE_RECT_BUTTON"
+                    // Asked for once laid out: the picture has no size of its own.
+                    source: width > 0 && height > 0 ? "image://graphicsfactory/BUTTON_EDITOR_BLUE_RECT_BUTTON" : ""
                     sourceSize.width: width
                     sourceSize.height: height
                 }
