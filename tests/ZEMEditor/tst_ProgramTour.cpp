@@ -382,9 +382,10 @@ const QPoint cChannelNameField(284, 452);
 const QPoint cRedColourKey(528, 451);
 const QColor cRedStripColour(186, 49, 59);
 // The I/O screen's input patch: the first input's row, at the first and the
-// third local socket; a patched cell is light, the others show an orange dot.
-const QPoint cFirstInputFirstSocket(249, 151);
-const QPoint cFirstInputThirdSocket(288, 151);
+// third local socket, right of the page's row tabs; a patched cell is light,
+// the others show an orange dot.
+const QPoint cFirstInputFirstSocket(369, 151);
+const QPoint cFirstInputThirdSocket(408, 151);
 const QColor cPatchedCellColour(163, 185, 195);
 const QColor cUnpatchedCellColour(230, 113, 59);
 // The PEQ tab: the first band's gain box; the south zone's first band,
