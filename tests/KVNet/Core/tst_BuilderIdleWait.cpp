@@ -142,7 +142,8 @@ TEST(BuilderIdleWait, NeverIdle_RunsTimedOutPastEachLimit_WithATrace)
     EXPECT_EQ(wait->Waiting(), 0);
 }
 
-// Lets the wait look at least once at the stand-ins as they stand.
+// Lets the wait look at least once at the process's builder as it stands
+// (its flag is not a stand-in that counts the looks).
 static void LetItLook()
 {
     QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
@@ -162,9 +163,9 @@ TEST(BuilderIdleWait, BusyButMakingLinks_TheLimitCountsFromTheLastLink_UpToTheOv
     // A link made at 90 ms: the limit starts again there.
     standIns.mNow += 90;
     ++standIns.mMade;
-    LetItLook();
+    ASSERT_TRUE(standIns.LookedAgain(2));
     standIns.mNow += 90;
-    LetItLook();
+    ASSERT_TRUE(standIns.LookedAgain(2));
     EXPECT_TRUE(runs.mSeen.empty());
 
     // No link since: 100 ms after the last one it times out.
@@ -179,7 +180,7 @@ TEST(BuilderIdleWait, BusyButMakingLinks_TheLimitCountsFromTheLastLink_UpToTheOv
     wait->Request("endless", 100, runs.Note("endless"));
     standIns.mNow = start + cBuilderIdleWait::cOverallLimitMs - 50;
     ++standIns.mMade;
-    LetItLook();
+    ASSERT_TRUE(standIns.LookedAgain(2));
     EXPECT_EQ(runs.mSeen.size(), 1u);
     standIns.mNow = start + cBuilderIdleWait::cOverallLimitMs;
     ASSERT_TRUE(WaitUntil([&]() { return runs.mSeen.size() == 2; }));
