@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+
 cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, ULONG sizeOfSRAM, bool clearOnOpen,
                                                        bool alignTo8)
     : mSizeOfSRAM(sizeOfSRAM)
@@ -42,6 +44,20 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, 
         clearOnOpen = true;
     }
 
+    // A file only resized holds no blocks yet: with the disk full, the first
+    // write through the mapping would kill the program (SIGBUS). Its blocks
+    // are reserved first, or the storage stays in memory.
+    if (sizeOfSRAM > 0 && mFile->size() >= static_cast<qint64>(sizeOfSRAM))
+    {
+        const int reserved = posix_fallocate(mFile->handle(), 0, static_cast<off_t>(sizeOfSRAM));
+        if (reserved != 0)
+        {
+            KV_ERR("Could not reserve %u bytes for the SRAM File %s: %s; its settings are kept in memory only",
+                   static_cast<unsigned>(sizeOfSRAM), qUtf8Printable(filePath), std::strerror(reserved));
+            mFile->close();
+            return;
+        }
+    }
     unsigned char* mapped =
         sizeOfSRAM > 0 && mFile->size() >= static_cast<qint64>(sizeOfSRAM) ? mFile->map(0, sizeOfSRAM) : nullptr;
     if (!mapped)

@@ -104,6 +104,19 @@ void sShowKey::PutShowKeyInMessage(cKVNetMessage& message, UWORD method, const Q
     TextFields::WriteField(writer, newName, cNameField);
 }
 
+void sShowKey::PutShowKeyInMessage(cKVNetMessage& message, UWORD method, const QString& newName, bool replace) const
+{
+    if (!replace)
+    {
+        PutShowKeyInMessage(message, method, newName);
+        return;
+    }
+    PutKey(message, method, cRenameReplaceLength);
+    cKVNetWriter writer(message.Data() + cExtraOffset, cNameField);
+    TextFields::WriteField(writer, newName, cNameField);
+    message.SetDataBufferUBYTE(cRenameLength, 1);
+}
+
 void sShowKey::PutShowKeyInMessage(cKVNetMessage& message, UWORD method, bool flag) const
 {
     PutKey(message, method, cRecallLength);
@@ -163,4 +176,14 @@ bool sShowKey::GetLegacyBoolFromMessage(const cKVNetMessage& message)
         return false;
     }
     return UBYTEToBool(flag);
+}
+
+bool sShowKey::GetReplaceFromMessage(const cKVNetMessage& message, bool rename)
+{
+    const int offset = rename ? cRenameLength : cExtraOffset;
+    if (message.mLength <= offset)
+        return false;
+    cKVNetReader in(message);
+    in.Skip(offset);
+    return UBYTEToBool(in.Byte());
 }

@@ -3,7 +3,10 @@
 // The key of a stored show: its name, the store it lives in, its size in KiB
 // and the text of its last modification. Show operations travel in one of
 // three fixed layouts: the key (41 bytes), the key and a new name for a
-// rename (58 bytes), the key and a flag for a recall (42 bytes).
+// rename (58 bytes), the key and a flag for a recall (42 bytes). A store or a
+// copy onto a name in use, and a rename onto one, add a byte "replace" (1)
+// after the key (42 bytes) or after the new name (59 bytes): without it such
+// a request is refused as before.
 
 #include "KVNet/Core/KVTypes.h"
 
@@ -34,6 +37,8 @@ struct sShowKey
     static constexpr int cExtraOffset = cKeyLength;
     static constexpr int cRenameLength = cExtraOffset + cNameField;
     static constexpr int cRecallLength = cExtraOffset + 1;
+    static constexpr int cReplaceLength = cExtraOffset + 1;
+    static constexpr int cRenameReplaceLength = cRenameLength + 1;
 
     // The invalid key.
     sShowKey();
@@ -52,6 +57,8 @@ struct sShowKey
 
     void PutShowKeyInMessage(cKVNetMessage& message, UWORD method) const;
     void PutShowKeyInMessage(cKVNetMessage& message, UWORD method, const QString& newName) const;
+    // A rename that replaces a show already named newName when replace is set.
+    void PutShowKeyInMessage(cKVNetMessage& message, UWORD method, const QString& newName, bool replace) const;
     void PutShowKeyInMessage(cKVNetMessage& message, UWORD method, bool flag) const;
 
     // The key of any of the three layouts; false (traced) and key untouched
@@ -65,6 +72,9 @@ struct sShowKey
     static QString GetNewNameFromMessage(const cKVNetMessage& message);
     // The flag of a recall layout; false (traced) when the message is too short.
     static bool GetLegacyBoolFromMessage(const cKVNetMessage& message);
+    // Whether a store or copy (rename false) or a rename asks to replace a
+    // show of the name it goes to; false for the layouts without the byte.
+    static bool GetReplaceFromMessage(const cKVNetMessage& message, bool rename);
 
     QString mName;
     eShowLocation mLocation;

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -244,4 +246,50 @@ TEST_F(NonVolatileStorageTest, AllocationCursor_CanBeRewoundToLayABlockOutAgain)
     cTraceCapture capture;
     EXPECT_FALSE(storage->SetAllocationCursor(cSize + 1));
     EXPECT_TRUE(capture.Contains("past the end"));
+}
+
+// A full disk: the file can be sized but its blocks not had. The storage
+// stays in memory with an error, instead of the first write through the
+// mapping killing the program. Run in a mount namespace of its own on a
+// file system of 64 KiB.
+constexpr const char* cFullFolderVariable = "VANTOR_NVS_FULL_FOLDER";
+
+TEST(NonVolatileStorageOnAFullDisk, Child)
+{
+    const QString folder = qEnvironmentVariable(cFullFolderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by NonVolatileStorageOnAFullDisk.KeepsItsSettingsInMemoryWithAClearError";
+    cTraceCapture capture;
+    cNonVolatileStorageManager storage(folder + "/SRAM/Audio Core SRAM", 1024 * 1024, true, true);
+    EXPECT_FALSE(storage.HasStorage());
+    EXPECT_TRUE(capture.Contains("Could not reserve"));
+    auto* block = static_cast<unsigned char*>(storage.AllocateBBSRAM(512 * 1024));
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 0x5A, 512 * 1024);
+    EXPECT_EQ(block[512 * 1024 - 1], 0x5A);
+}
+
+TEST(NonVolatileStorageOnAFullDisk, KeepsItsSettingsInMemoryWithAClearError)
+{
+    if (!qEnvironmentVariable(cFullFolderVariable).isEmpty())
+        GTEST_SKIP();
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-Urm"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(cFullFolderVariable, mountPoint.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-Urm"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" && exec \"$0\" "
+                                "--gtest_filter=NonVolatileStorageOnAFullDisk.Child"),
+                 QCoreApplication::applicationFilePath(), mountPoint.path()});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const std::string output = child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }

@@ -298,7 +298,7 @@ bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath
     return true;
 }
 
-bool CopyFileSafely(const QString& sourcePath, const QString& targetPath)
+bool CopyFileSafely(const QString& sourcePath, const QString& targetPath, bool replace)
 {
     const QString temporary = TemporaryArchivePath(QFileInfo(targetPath).absolutePath());
     if (!QFile::copy(sourcePath, temporary))
@@ -307,7 +307,7 @@ bool CopyFileSafely(const QString& sourcePath, const QString& targetPath)
         QFile::remove(temporary);
         return false;
     }
-    return CommitTemporaryFile(temporary, targetPath, false);
+    return CommitTemporaryFile(temporary, targetPath, replace);
 }
 
 QFileInfoList ListShowArchives(const QString& folder)

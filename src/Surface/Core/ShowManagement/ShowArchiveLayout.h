@@ -101,9 +101,10 @@ QString ShowNameOfArchive(const QString& fileName);
 // also gives false: the file is in place but may not outlive a power cut.
 // Every false is traced.
 bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath, bool replace = true);
-// Copies source to target through a temporary file in target's folder; never
-// replaces a file already at target.
-bool CopyFileSafely(const QString& sourcePath, const QString& targetPath);
+// Copies source to target through a temporary file in target's folder; a
+// file already at target is replaced (in one step, once the copy is whole)
+// only with replace.
+bool CopyFileSafely(const QString& sourcePath, const QString& targetPath, bool replace = false);
 
 // The flush of a written file, or of a folder after a rename in it. Tests put
 // in one that fails; returns the one replaced, and null puts the real one back.

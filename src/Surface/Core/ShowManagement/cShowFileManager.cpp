@@ -96,12 +96,19 @@ void cShow::CreateShowKey(eShowLocation location)
                  mFile.lastModified().toString(QStringLiteral("dd.MM.yy  hh:mm:ssAP")));
 }
 
-bool cShow::ReNameShowFile(const QString& newName)
+bool cShow::ReNameShowFile(const QString& newName, const QString& replacedPath)
 {
     const QString oldPath = mFile.absoluteFilePath();
-    const QString newPath = ShowArchiveLayout::NewShowArchivePath(mFile.absolutePath(), newName);
-    // QFile::rename never replaces an existing file.
-    if (newPath.isEmpty() || !QFile::rename(oldPath, newPath))
+    QString newPath = ShowArchiveLayout::NewShowArchivePath(mFile.absolutePath(), newName);
+    if (!newPath.isEmpty() && !replacedPath.isEmpty())
+        newPath = replacedPath;
+    // QFile::rename never replaces an existing file; rename(2) replaces one
+    // atomically.
+    const bool renamed =
+        !newPath.isEmpty() && (replacedPath.isEmpty() ? QFile::rename(oldPath, newPath)
+                                                      : std::rename(QFile::encodeName(oldPath).constData(),
+                                                                    QFile::encodeName(newPath).constData()) == 0);
+    if (!renamed)
     {
         KV_ERR("Unable to rename file %s to %s", qPrintable(oldPath), qPrintable(newPath));
         return false;
@@ -530,11 +537,17 @@ void cShowFileManager::ArchiveShow(cKVNetMessage& message)
         Reply(message, eStoreReply, eShowArchiveBusy);
         return;
     }
+    const bool replace = sShowKey::GetReplaceFromMessage(message, false);
+    QString replacedPath;
     switch (key.mLocation)
     {
     case eShowLocationUser:
     case eShowLocationUSB:
-        if (!CheckShowIsUnique(key))
+        // A show stored over one of its name is written beside it and
+        // replaces it only once complete (CompressNewShow).
+        if (replace && !CheckShowIsUnique(key))
+            replacedPath = GetShow(key)->GetFile().absoluteFilePath();
+        else if (!CheckShowIsUnique(key))
         {
             KV_ERR("Cannot store show, a show with this name already exists.");
             KV_ERR("Show details: %s", qPrintable(key.Description()));
@@ -563,6 +576,7 @@ void cShowFileManager::ArchiveShow(cKVNetMessage& message)
     }
 
     mShowBeingStored = key;
+    mReplacedShowPath = replacedPath;
     RemoveTempDirectory();
     QDir().mkpath(WorkingFolder());
     if (!ShowArchiveLayout::WriteVersionFile(WorkingFolder()))
@@ -632,8 +646,10 @@ void cShowFileManager::CompressNewShow()
 {
     bool stored = false;
     const QString folder = LocationFolder(mShowBeingStored.mLocation);
-    const QString target =
+    QString target =
         folder.isEmpty() ? QString() : ShowArchiveLayout::NewShowArchivePath(folder, mShowBeingStored.mName);
+    if (!target.isEmpty() && !mReplacedShowPath.isEmpty())
+        target = mReplacedShowPath;
     if (AnySectionFailed(true))
         KV_ERR("Show \"%s\" not written: a section failed", qPrintable(mShowBeingStored.mName));
     else if (!target.isEmpty() && QDir().mkpath(folder))
@@ -674,7 +690,10 @@ void cShowFileManager::ActionArchiveComplete(eShowArchiveCompleteResult result)
     {
         const eShowLocation location = mShowBeingStored.mLocation;
         tShowList* list = ListOf(location);
-        const QString path = ShowArchiveLayout::NewShowArchivePath(LocationFolder(location), mShowBeingStored.mName);
+        const QString path =
+            mReplacedShowPath.isEmpty()
+                ? ShowArchiveLayout::NewShowArchivePath(LocationFolder(location), mShowBeingStored.mName)
+                : mReplacedShowPath;
         // A show stored over one of the same name replaces its entry.
         auto same = std::find_if(list->begin(), list->end(), [this](const std::unique_ptr<cShow>& show) {
             return show->GetKey() == mShowBeingStored;
@@ -907,12 +926,24 @@ void cShowFileManager::DeleteShow(cKVNetMessage& message)
         Reply(message, eDeleteReply, eShowDeleteFailed);
         return;
     }
-    tShowList* list = ListOf(key.mLocation);
-    list->erase(std::find_if(list->begin(), list->end(),
-                             [show](const std::unique_ptr<cShow>& each) { return each.get() == show; }));
+    ListOf(key.mLocation)->erase(Find(show));
     SyncFS();
     InformKey(eShowRemoved, key);
     Reply(message, eDeleteReply, eShowDeleted);
+}
+
+cShowFileManager::tShowList::iterator cShowFileManager::Find(const cShow* show)
+{
+    tShowList* list = ListOf(show->GetKey().mLocation);
+    return std::find_if(list->begin(), list->end(),
+                        [show](const std::unique_ptr<cShow>& each) { return each.get() == show; });
+}
+
+void cShowFileManager::RemoveFromList(cShow* show)
+{
+    const sShowKey key = show->GetKey();
+    ListOf(key.mLocation)->erase(Find(show));
+    InformKey(eShowRemoved, key);
 }
 
 void cShowFileManager::RenameShow(cKVNetMessage& message)
@@ -928,18 +959,21 @@ void cShowFileManager::RenameShow(cKVNetMessage& message)
     }
     const QString newName = sShowKey::GetNewNameFromMessage(message);
     const sShowKey newKey(newName, key.mLocation, show->GetKey().mSize, show->GetKey().mLastModified);
-    if (!CheckShowIsUnique(newKey))
+    cShow* replaced = sShowKey::GetReplaceFromMessage(message, true) ? GetShow(newKey) : nullptr;
+    if (replaced == show || (!replaced && !CheckShowIsUnique(newKey)))
     {
         KV_ERR("Cannot rename show, a show with this name already exists.");
         KV_ERR("Show details: %s", qPrintable(newKey.Description()));
         Reply(message, eRenameReply, eShowReNameExists);
         return;
     }
-    if (!show->ReNameShowFile(newName))
+    if (!show->ReNameShowFile(newName, replaced ? replaced->GetFile().absoluteFilePath() : QString()))
     {
         Reply(message, eRenameReply, eShowReNameFailed);
         return;
     }
+    if (replaced)
+        RemoveFromList(replaced);
     InformKey(eShowRemoved, key);
     InformKey(eShowAdded, show->GetKey());
     Reply(message, eRenameReply, eShowReNamed);
@@ -959,7 +993,8 @@ void cShowFileManager::CopyShow(cKVNetMessage& message)
     const eShowLocation destination = key.mLocation == eShowLocationUSB ? eShowLocationUser : eShowLocationUSB;
     const sShowKey destinationKey(show->GetKey().mName, destination, show->GetKey().mSize,
                                   show->GetKey().mLastModified);
-    if (!CheckShowIsUnique(destinationKey))
+    cShow* replaced = sShowKey::GetReplaceFromMessage(message, false) ? GetShow(destinationKey) : nullptr;
+    if (!replaced && !CheckShowIsUnique(destinationKey))
     {
         KV_ERR("Cannot copy show, a show with this name already exists.");
         KV_ERR("Show details: %s", qPrintable(destinationKey.Description()));
@@ -967,23 +1002,27 @@ void cShowFileManager::CopyShow(cKVNetMessage& message)
         return;
     }
     const QString folder = LocationFolder(destination);
-    const QString target =
+    QString target =
         folder.isEmpty() ? QString() : StoredFileNames::ResolveInFolder(folder, show->GetFile().fileName());
+    if (!target.isEmpty() && replaced)
+        target = replaced->GetFile().absoluteFilePath();
     // A file the list does not know (put there behind this object's back) is
-    // never written over.
-    if (!target.isEmpty() && (QFileInfo::exists(target) || QFileInfo(target).isSymLink()))
+    // never written over; a listed show replaced is, once the copy is whole.
+    if (!target.isEmpty() && !replaced && (QFileInfo::exists(target) || QFileInfo(target).isSymLink()))
     {
         KV_ERR("Cannot copy show %s: %s is already there", qPrintable(key.Description()), qPrintable(target));
         Reply(message, eCopyReply, eShowCopyFailed);
         return;
     }
     if (target.isEmpty() || !QDir().mkpath(folder) ||
-        !ShowArchiveLayout::CopyFileSafely(show->GetFile().absoluteFilePath(), target))
+        !ShowArchiveLayout::CopyFileSafely(show->GetFile().absoluteFilePath(), target, replaced != nullptr))
     {
         KV_ERR("Cannot copy show %s", qPrintable(key.Description()));
         Reply(message, eCopyReply, eShowCopyFailed);
         return;
     }
+    if (replaced)
+        RemoveFromList(replaced);
     tShowList* list = ListOf(destination);
     list->push_back(std::make_unique<cShow>(QFileInfo(target), destination));
     if (destination == eShowLocationUSB)

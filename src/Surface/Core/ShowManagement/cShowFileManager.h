@@ -150,7 +150,9 @@ public:
     cShow(const QFileInfo& file, eShowLocation location);
 
     void CreateShowKey(eShowLocation location);
-    bool ReNameShowFile(const QString& newName);
+    // With replacedPath (the file of a show named newName) the file moves
+    // over it in one step, so that one of the two is whole at any moment.
+    bool ReNameShowFile(const QString& newName, const QString& replacedPath = QString());
 
     const QFileInfo& GetFile() const { return mFile; }
     const sShowKey& GetKey() const { return mKey; }
@@ -268,6 +270,10 @@ private:
     void BuildFileListForLocation(const QString& folder, eShowLocation location);
     void RemoveShowsByLocation(eShowLocation location);
     void ReSyncUSB();
+    // A listed show's place in its list; it must be listed.
+    tShowList::iterator Find(const cShow* show);
+    // Takes a listed show out of its list and tells the subscribers.
+    void RemoveFromList(cShow* show);
     static void RemoveTempDirectory();
     bool IsFromLocalOrUnit(const cKVNetMessage& message) const;
 
@@ -313,6 +319,8 @@ private:
     bool mInputConfigurationConfirmed = false;
     UBYTE mRestoreVersion = 0;
     sShowKey mShowBeingStored;
+    // The file of the show the store replaces; empty for a new name.
+    QString mReplacedShowPath;
     bool mArchiving = false;
     // From an accepted store until its archive-done message.
     bool mStoreRunning = false;

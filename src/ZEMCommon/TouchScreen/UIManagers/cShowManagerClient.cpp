@@ -39,10 +39,11 @@ cShowManagerClient::sTransmitTask::sTransmitTask(eTransmitTask task, const sShow
 {
 }
 
-cShowManagerClient::sTransmitTask::sTransmitTask(const sShowKey& key, const QString& newName)
+cShowManagerClient::sTransmitTask::sTransmitTask(const sShowKey& key, const QString& newName, bool replace)
     : mTask(eRenameTask)
     , mKey(key)
     , mNewName(newName)
+    , mFlag(replace)
 {
 }
 
@@ -102,9 +103,9 @@ void cShowManagerClient::Queue(const sTransmitTask& task)
     mTransmitPending = true;
 }
 
-void cShowManagerClient::CreateShow(const sShowKey& key)
+void cShowManagerClient::CreateShow(const sShowKey& key, bool replace)
 {
-    Queue(sTransmitTask(eAddTask, key, false));
+    Queue(sTransmitTask(eAddTask, key, replace));
 }
 
 void cShowManagerClient::DeleteShow(const sShowKey& key)
@@ -112,14 +113,14 @@ void cShowManagerClient::DeleteShow(const sShowKey& key)
     Queue(sTransmitTask(eDeleteTask, key, false));
 }
 
-void cShowManagerClient::CopyShow(const sShowKey& key)
+void cShowManagerClient::CopyShow(const sShowKey& key, bool replace)
 {
-    Queue(sTransmitTask(eCopyTask, key, false));
+    Queue(sTransmitTask(eCopyTask, key, replace));
 }
 
-void cShowManagerClient::RenameShow(const sShowKey& key, const QString& newName)
+void cShowManagerClient::RenameShow(const sShowKey& key, const QString& newName, bool replace)
 {
-    Queue(sTransmitTask(key, newName));
+    Queue(sTransmitTask(key, newName, replace));
 }
 
 void cShowManagerClient::RecallShow(const sShowKey& key, bool acceptOlder)
@@ -151,21 +152,27 @@ void cShowManagerClient::SendDeleteTask(const sShowKey& key)
     SendToShowFileManager();
 }
 
-void cShowManagerClient::SendAddTask(const sShowKey& key)
+void cShowManagerClient::SendAddTask(const sShowKey& key, bool replace)
 {
-    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eStore);
+    if (replace)
+        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eStore, true);
+    else
+        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eStore);
     SendToShowFileManager();
 }
 
-void cShowManagerClient::SendRenameTask(const sShowKey& key, const QString& newName)
+void cShowManagerClient::SendRenameTask(const sShowKey& key, const QString& newName, bool replace)
 {
-    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eRename, newName);
+    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eRename, newName, replace);
     SendToShowFileManager();
 }
 
-void cShowManagerClient::SendCopyTask(const sShowKey& key)
+void cShowManagerClient::SendCopyTask(const sShowKey& key, bool replace)
 {
-    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eCopy);
+    if (replace)
+        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eCopy, true);
+    else
+        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eCopy);
     SendToShowFileManager();
 }
 
@@ -196,13 +203,13 @@ void cShowManagerClient::ActionTick()
             SendDeleteTask(task.mKey);
             break;
         case eAddTask:
-            SendAddTask(task.mKey);
+            SendAddTask(task.mKey, task.mFlag);
             break;
         case eRenameTask:
-            SendRenameTask(task.mKey, task.mNewName);
+            SendRenameTask(task.mKey, task.mNewName, task.mFlag);
             break;
         case eCopyTask:
-            SendCopyTask(task.mKey);
+            SendCopyTask(task.mKey, task.mFlag);
             break;
         case eRecallTask:
             SendRecallTask(task.mKey, task.mFlag);

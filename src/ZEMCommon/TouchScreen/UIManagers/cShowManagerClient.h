@@ -51,7 +51,7 @@ public:
     {
         sTransmitTask() = default;
         sTransmitTask(eTransmitTask task, const sShowKey& key, bool flag);
-        sTransmitTask(const sShowKey& key, const QString& newName);
+        sTransmitTask(const sShowKey& key, const QString& newName, bool replace);
 
         eTransmitTask mTask = eNoTask;
         sShowKey mKey;
@@ -75,19 +75,22 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
 
-    void CreateShow(const sShowKey& key);
+    // With replace, a show of the key's name (or, for a copy, of the name in
+    // the other store; for a rename, of the new name) is replaced once the new
+    // one is whole, instead of the request being refused.
+    void CreateShow(const sShowKey& key, bool replace = false);
     void DeleteShow(const sShowKey& key);
-    void CopyShow(const sShowKey& key);
-    void RenameShow(const sShowKey& key, const QString& newName);
+    void CopyShow(const sShowKey& key, bool replace = false);
+    void RenameShow(const sShowKey& key, const QString& newName, bool replace = false);
     void RecallShow(const sShowKey& key, bool acceptOlder);
     // Sent at once on the calling thread; the caller off the message pump
     // holds the dispatch lock.
     void SendDiskSpaceQuery();
 
     void SendDeleteTask(const sShowKey& key);
-    void SendAddTask(const sShowKey& key);
-    void SendRenameTask(const sShowKey& key, const QString& newName);
-    void SendCopyTask(const sShowKey& key);
+    void SendAddTask(const sShowKey& key, bool replace);
+    void SendRenameTask(const sShowKey& key, const QString& newName, bool replace);
+    void SendCopyTask(const sShowKey& key, bool replace);
     void SendRecallTask(const sShowKey& key, bool flag);
 
     // Appends the location's shows to shows, in list order.

@@ -159,10 +159,17 @@ cKVNetMessage RecallMessage(const QString& name, eShowLocation location, bool ac
     sShowKey(name, location, 0, QString()).PutShowKeyInMessage(message, 0, acceptOlder);
     return message;
 }
-cKVNetMessage RenameMessage(const QString& name, eShowLocation location, const QString& newName)
+cKVNetMessage RenameMessage(const QString& name, eShowLocation location, const QString& newName, bool replace = false)
 {
     cKVNetMessage message;
-    sShowKey(name, location, 0, QString()).PutShowKeyInMessage(message, 0, newName);
+    sShowKey(name, location, 0, QString()).PutShowKeyInMessage(message, 0, newName, replace);
+    return message;
+}
+// A store or copy that replaces a show of the name it goes to.
+cKVNetMessage ReplaceMessage(const QString& name, eShowLocation location)
+{
+    cKVNetMessage message;
+    sShowKey(name, location, 0, QString()).PutShowKeyInMessage(message, 0, true);
     return message;
 }
 
@@ -273,9 +280,9 @@ protected:
         }
     }
     // A whole store: the reply to 257, then the result on 4099 (-1 when refused).
-    std::pair<int, int> Store(const QString& name, eShowLocation location)
+    std::pair<int, int> Store(const QString& name, eShowLocation location, bool replace = false)
     {
-        Send(cShowFileManager::eStore, KeyMessage(name, location));
+        Send(cShowFileManager::eStore, replace ? ReplaceMessage(name, location) : KeyMessage(name, location));
         const int reply = Last(cShowFileManager::eStoreReply);
         if (reply != eShowArchiveStarted)
             return {reply, -1};
@@ -386,6 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                      eShowArchiveStarted, false, cHundredMiB},
         sCommandCase{"StoreExisting", SC::eStore, [] { return KeyMessage("Alpha", eShowLocationUser); },
                      SC::eStoreReply, eShowArchiveNameExists, false, cHundredMiB},
+        sCommandCase{"StoreExistingReplacing", SC::eStore, [] { return ReplaceMessage("Alpha", eShowLocationUser); },
+                     SC::eStoreReply, eShowArchiveStarted, false, cHundredMiB},
         sCommandCase{"StoreOverInternal", SC::eStore, [] { return KeyMessage("Inside", eShowLocationInternal); },
                      SC::eStoreReply, eShowArchiveStarted, false, cHundredMiB},
         sCommandCase{"StoreFactory", SC::eStore, [] { return KeyMessage("New", eShowLocationFactory); },
@@ -464,6 +473,12 @@ INSTANTIATE_TEST_SUITE_P(
                      SC::eRenameReply, eShowReNamed, false, cHundredMiB},
         sCommandCase{"RenameToExisting", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, "Beta"); },
                      SC::eRenameReply, eShowReNameExists, false, cHundredMiB},
+        sCommandCase{"RenameToExistingReplacing", SC::eRename,
+                     [] { return RenameMessage("Alpha", eShowLocationUser, "Beta", true); }, SC::eRenameReply,
+                     eShowReNamed, false, cHundredMiB},
+        sCommandCase{"RenameOntoItselfReplacing", SC::eRename,
+                     [] { return RenameMessage("Alpha", eShowLocationUser, "Alpha", true); }, SC::eRenameReply,
+                     eShowReNameExists, false, cHundredMiB},
         sCommandCase{"RenameToSlash", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, "../x"); },
                      SC::eRenameReply, eShowReNameFailed, false, cHundredMiB},
         sCommandCase{"RenameToLeadingDot", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, ".x"); },
@@ -481,6 +496,8 @@ INSTANTIATE_TEST_SUITE_P(
                      eShowCopied, true, cHundredMiB},
         sCommandCase{"CopyExisting", SC::eCopy, [] { return KeyMessage("Alpha", eShowLocationUser); }, SC::eCopyReply,
                      eShowCopyExists, true, cHundredMiB},
+        sCommandCase{"CopyExistingReplacing", SC::eCopy, [] { return ReplaceMessage("Alpha", eShowLocationUser); },
+                     SC::eCopyReply, eShowCopied, true, cHundredMiB},
         sCommandCase{"CopyMissing", SC::eCopy, [] { return KeyMessage("Gone", eShowLocationUser); }, SC::eCopyReply,
                      eShowCopyNoSuchShow, false, cHundredMiB},
         // 262 free space
@@ -775,6 +792,64 @@ TEST_F(ShowFileManagerTest, StoreOverAnInternalShowReplacesItsArchiveAndEntry)
     EXPECT_EQ(stub.mLive, QByteArray("new"));
 }
 
+// A show stored, copied or renamed onto the name of another replaces it only
+// once it is whole: until then, and after any failure, the other is on disk
+// and listed as it was.
+TEST_F(ShowFileManagerTest, ReplacingAShow_KeepsTheOldOneWholeUntilTheNewOneIsAndAfterAFailure)
+{
+    UseUSBDrive();
+    Make();
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    cStubSection& stub = AddStub("Stub", "old", true);
+    ASSERT_EQ(Store("Alpha", eShowLocationUser), std::make_pair(0, 0));
+    const QString alpha = ShowPath(eShowLocationUser, "Alpha");
+    const QByteArray old = ReadFile(alpha);
+    EXPECT_EQ(Store("Alpha", eShowLocationUser).first, int(eShowArchiveNameExists)) << "refused without replace";
+
+    cTraceCapture trace;
+    stub.mLive = "new";
+    stub.mFailArchive = true;
+    mClient->ClearReceived();
+    EXPECT_EQ(Store("Alpha", eShowLocationUser, true), std::make_pair(0, int(eShowArchiveFailed)));
+    EXPECT_EQ(ReadFile(alpha), old);
+    EXPECT_EQ(Count(cShowFileManager::eShowRemoved), 0);
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationUser)->size(), 1u);
+
+    stub.mFailArchive = false;
+    EXPECT_EQ(Store("Alpha", eShowLocationUser, true), std::make_pair(0, int(eShowArchiveComplete)));
+    EXPECT_EQ(Keys(cShowFileManager::eShowRemoved), std::vector<QString>({"1:Alpha"}));
+    EXPECT_EQ(Keys(cShowFileManager::eShowAdded), std::vector<QString>({"1:Alpha"}));
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationUser)->size(), 1u);
+    EXPECT_EQ(QDir(Folder(eShowLocationUser)).entryList(QDir::Files), QStringList({"Alpha.tar.gz"}));
+    stub.mLive = "live";
+    EXPECT_EQ(Recall("Alpha", eShowLocationUser), eShowRecallStarted);
+    EXPECT_EQ(stub.mLive, QByteArray("new"));
+    const QByteArray stored = ReadFile(alpha);
+
+    // A copy onto the drive's show of that name replaces it with the copy.
+    MakeVersionShow(USBShowPath("Alpha"), "8\n");
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    ASSERT_EQ(mManager->GetShowsList(eShowLocationUSB)->size(), 1u);
+    Send(cShowFileManager::eCopy, ReplaceMessage("Alpha", eShowLocationUser));
+    EXPECT_EQ(Last(cShowFileManager::eCopyReply), eShowCopied);
+    EXPECT_EQ(ReadFile(USBShowPath("Alpha")), stored);
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationUSB)->size(), 1u);
+    EXPECT_EQ(QDir(QFileInfo(USBShowPath("x")).absolutePath()).entryList(QDir::Files), QStringList({"Alpha.tar.gz"}));
+
+    // A rename onto it moves the renamed show over it in one step.
+    stub.mLive = "beta";
+    ASSERT_EQ(Store("Beta", eShowLocationUser), std::make_pair(0, 0));
+    const QByteArray beta = ReadFile(ShowPath(eShowLocationUser, "Beta"));
+    mClient->ClearReceived();
+    Send(cShowFileManager::eRename, RenameMessage("Beta", eShowLocationUser, "Alpha", true));
+    EXPECT_EQ(Last(cShowFileManager::eRenameReply), eShowReNamed);
+    EXPECT_EQ(ReadFile(alpha), beta);
+    EXPECT_EQ(QDir(Folder(eShowLocationUser)).entryList(QDir::Files), QStringList({"Alpha.tar.gz"}));
+    EXPECT_EQ(Keys(cShowFileManager::eShowRemoved), std::vector<QString>({"1:Alpha", "1:Beta"}));
+    EXPECT_EQ(Keys(cShowFileManager::eShowAdded), std::vector<QString>({"1:Alpha"}));
+    ASSERT_EQ(mManager->GetShowsList(eShowLocationUser)->size(), 1u);
+}
+
 TEST_F(ShowFileManagerTest, FailedStore_AnswersOneAndIsNotListed)
 {
     MakeVersionShow(ShowPath(eShowLocationInternal, "Keep"), "8\n");
@@ -925,6 +1000,8 @@ TEST_F(ShowFileManagerTest, UnreadableOrInvalidMixerConfiguration_SendsTheEngine
 // A store killed mid-archive leaves the previous show whole.
 
 constexpr const char* cKillRootVariable = "VANTOR_SHOW_KILL_ROOT";
+// Set: the child stores a user show over one of its name instead.
+constexpr const char* cKillUserVariable = "VANTOR_SHOW_KILL_USER";
 
 // Run only as the child of the test below: stores a large internal show
 // and kills itself once the temporary archive is being written.
@@ -946,7 +1023,8 @@ TEST_F(ShowFileManagerTest, KilledStoreChild)
         byte = char(state);
     }
     AddStub("Stub", big);
-    const QString folder = cFileLocations::InternalShowDirectory();
+    const bool user = qEnvironmentVariableIsSet(cKillUserVariable);
+    const QString folder = user ? cFileLocations::UserShowDirectory() : cFileLocations::InternalShowDirectory();
     std::atomic<bool> stop{false};
     std::thread killer([&] {
         while (!stop)
@@ -957,46 +1035,53 @@ TEST_F(ShowFileManagerTest, KilledStoreChild)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    Store("Target", eShowLocationInternal);
+    Store("Target", user ? eShowLocationUser : eShowLocationInternal, user);
     stop = true;
     killer.join();
     ADD_FAILURE() << "the store ended before it could be killed";
 }
 
+// The internal show, and a user show stored over one of its name.
 TEST_F(ShowFileManagerTest, KilledStore_LeavesThePreviousShow)
 {
     if (!qEnvironmentVariable(cKillRootVariable).isEmpty())
         GTEST_SKIP();
-    Make();
-    cStubSection& stub = AddStub("Stub", "previous");
-    ASSERT_EQ(Store("Target", eShowLocationInternal), std::make_pair(0, 0));
-    const QString target = ShowPath(eShowLocationInternal, "Target");
-    const QByteArray previous = ReadFile(target);
-    mManager.reset();
+    for (const eShowLocation location : {eShowLocationInternal, eShowLocationUser})
+    {
+        SCOPED_TRACE(int(location));
+        Make();
+        AddStub("Stub", "previous");
+        ASSERT_EQ(Store("Target", location), std::make_pair(0, 0));
+        const QString target = ShowPath(location, "Target");
+        const QByteArray previous = ReadFile(target);
+        mManager.reset();
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(cKillRootVariable, mRoot.Path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShowFileManagerTest.KilledStoreChild"});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(cKillRootVariable, mRoot.Path());
+        if (location == eShowLocationUser)
+            environment.insert(cKillUserVariable, QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShowFileManagerTest.KilledStoreChild"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
 
-    // The previous show is whole; the child's unfinished archive lies beside it.
-    EXPECT_EQ(ReadFile(target), previous);
-    int leftovers = 0;
-    for (const QString& name : QDir(Folder(eShowLocationInternal)).entryList(QDir::Files))
-        leftovers += ShowArchiveLayout::IsTemporaryArchiveName(name) ? 1 : 0;
-    EXPECT_EQ(leftovers, 1);
+        // The previous show is whole; the child's unfinished archive lies beside it.
+        EXPECT_EQ(ReadFile(target), previous);
+        int leftovers = 0;
+        for (const QString& name : QDir(Folder(location)).entryList(QDir::Files))
+            leftovers += ShowArchiveLayout::IsTemporaryArchiveName(name) ? 1 : 0;
+        EXPECT_EQ(leftovers, 1);
 
-    // A new manager removes it, lists the previous show alone and recalls it.
-    Make();
-    cStubSection& again = AddStub("Stub", "live");
-    EXPECT_EQ(QDir(Folder(eShowLocationInternal)).entryList(QDir::Files), QStringList({"Target.tar.gz"}));
-    ASSERT_EQ(mManager->GetShowsList(eShowLocationInternal)->size(), 1u);
-    EXPECT_EQ(Recall("Target", eShowLocationInternal), eShowRecallStarted);
-    EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
-    EXPECT_EQ(again.mLive, QByteArray("previous"));
-    (void)stub;
+        // A new manager removes it, lists the previous show alone and recalls it.
+        Make();
+        cStubSection& again = AddStub("Stub", "live");
+        EXPECT_EQ(QDir(Folder(location)).entryList(QDir::Files), QStringList({"Target.tar.gz"}));
+        ASSERT_EQ(mManager->GetShowsList(location)->size(), 1u);
+        EXPECT_EQ(Recall("Target", location), eShowRecallStarted);
+        EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
+        EXPECT_EQ(again.mLive, QByteArray("previous"));
+        mManager.reset();
+    }
 }
 } // namespace ShowFileManagerTests

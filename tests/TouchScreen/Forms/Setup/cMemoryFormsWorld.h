@@ -197,8 +197,11 @@ protected:
             const sShowKey key = sShowKey::GetShowKeyFromMessage(message);
             QString request =
                 QStringLiteral("%1 %2:%3").arg(QLatin1String(command)).arg(int(key.mLocation)).arg(key.mName);
-            if (message.mMethod == cShowFileManager::eRename)
+            const bool rename = message.mMethod == cShowFileManager::eRename;
+            if (rename)
                 request += QStringLiteral(">") + sShowKey::GetNewNameFromMessage(message);
+            if (message.mMethod != cShowFileManager::eRecall && sShowKey::GetReplaceFromMessage(message, rename))
+                request += QStringLiteral(" over");
             requests << request;
         }
         mFileManager->ClearReceived();

@@ -162,7 +162,7 @@ TEST_P(ShowManagerForm, StoreAsksForSpaceThenANameAndWaitsUnderTheProgressPopup)
     }
 }
 
-TEST_P(ShowManagerForm, StoringUnderAUserShowsNameDeletesItFirstOnlyOnYes)
+TEST_P(ShowManagerForm, StoringUnderAUserShowsNameReplacesItOnlyOnYesAndNeverDeletesItFirst)
 {
     Click(mShows->GetStoreButton());
     ClientSays(&cShowManagerClient::QueryShowSpaceResponseReceived, true);
@@ -175,10 +175,7 @@ TEST_P(ShowManagerForm, StoringUnderAUserShowsNameDeletesItFirstOnlyOnYes)
     ClientSays(&cShowManagerClient::QueryShowSpaceResponseReceived, true);
     Type(mShows->GetStoreKeyboard(), "Alpha");
     Answer("ArchiveNameNotUniqueMessage", "Yes");
-    EXPECT_EQ(Requests(), (QStringList{"Space", "Delete 1:Alpha"}));
-    EXPECT_EQ(Displayed(), QStringList{"DeletingShowMessage"});
-    ClientSays(&cShowManagerClient::ShowDeleteResultRecieved, eShowDeleted);
-    EXPECT_EQ(Requests(), QStringList{"Store 1:Alpha"});
+    EXPECT_EQ(Requests(), (QStringList{"Space", "Store 1:Alpha over"}));
     EXPECT_EQ(Displayed(), QStringList{"ArchivingShowMessage"});
 }
 
@@ -197,11 +194,9 @@ TEST_P(ShowManagerForm, OverwriteChecksTheDiskBeforeTheOldShowGoes)
     Click(mShows->GetUSBButton(cUpdate));
     Answer("PerformUpdateShowMessage", "Yes");
     ClientSays(&cShowManagerClient::QueryShowSpaceResponseReceived, true);
-    EXPECT_EQ(Requests(), (QStringList{"Space", "Delete 2:Stick"}));
-    EXPECT_EQ(Displayed(), QStringList{});
-    ClientSays(&cShowManagerClient::ShowDeleteResultRecieved, eShowDeleted);
-    // Written back to the drive under the same name.
-    EXPECT_EQ(Requests(), QStringList{"Store 2:Stick"});
+    // Written back to the drive under the same name, over the old show.
+    EXPECT_EQ(Requests(), (QStringList{"Space", "Store 2:Stick over"}));
+    EXPECT_EQ(Displayed(), QStringList{"ArchivingShowMessage"});
 }
 
 TEST_P(ShowManagerForm, RecallHoldsScreenChangesAndWaitsForAnIdleSystem)
@@ -356,9 +351,7 @@ TEST_P(ShowManagerForm, RenameChecksTheNameInItsLocation)
     Type(keyboard, "Bravo");
     EXPECT_EQ(Displayed(), QStringList{"ReNameNotUniqueMessage"});
     Answer("ReNameNotUniqueMessage", "Yes");
-    EXPECT_EQ(Requests(), QStringList{"Delete 1:Bravo"});
-    ClientSays(&cShowManagerClient::ShowDeleteResultRecieved, eShowDeleted);
-    EXPECT_EQ(Requests(), QStringList{"Rename 1:Alpha>Bravo"});
+    EXPECT_EQ(Requests(), QStringList{"Rename 1:Alpha>Bravo over"});
 }
 
 TEST_P(ShowManagerForm, CopiesToTheDeskCheckTheDiskAndNamesInUseAskFirst)
@@ -382,14 +375,11 @@ TEST_P(ShowManagerForm, CopiesToTheDeskCheckTheDiskAndNamesInUseAskFirst)
     Click(mShows->GetCopyToUSBButton());
     EXPECT_EQ(Displayed(), QStringList{"CopyNameNotUniqueMessage"});
     Answer("CopyNameNotUniqueMessage", "Yes");
-    EXPECT_EQ(Requests(), QStringList{"Delete 2:Factory1"});
+    EXPECT_EQ(Requests(), QStringList{"Copy 0:Factory1 over"});
     EXPECT_EQ(Displayed(), QStringList{"CopyMessage"});
-    // A failed delete drops the copy.
-    ClientSays(&cShowManagerClient::ShowDeleteResultRecieved, eShowDeleteFailed);
-    EXPECT_EQ(Displayed(), QStringList{"ErrorPopup"});
-    Answer("ErrorPopup", "OK");
-    ClientSays(&cShowManagerClient::ShowDeleteResultRecieved, eShowDeleted);
-    EXPECT_EQ(Requests(), QStringList{});
+    // A copy that fails says so; the show it was to replace was never touched.
+    ClientSays(&cShowManagerClient::ShowCopyResultRecieved, eShowCopyFailed);
+    EXPECT_EQ(Displayed(), QStringList{"CopyErrorMessage"});
 }
 
 TEST_P(ShowManagerForm, AWaitingPopupGivesUpWithItsErrorWhenNoAnswerComes)

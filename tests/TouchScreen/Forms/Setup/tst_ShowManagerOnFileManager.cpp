@@ -20,7 +20,7 @@
 
 namespace ShowManagerOnFileManagerTest
 {
-constexpr int cDelete = 3;
+constexpr int cUpdate = 1, cDelete = 3;
 
 using ShowTestParts::cShowTestEngine;
 using ShowTestParts::cShowTestHost;
@@ -86,6 +86,34 @@ TEST_P(ShowManagerOnFileManager, AShowStoredAndDeletedThroughTheFormComesAndGoes
     EXPECT_TRUE(Until([&] { return DeskRow(QStringLiteral("Evening")) < 0 && Displayed(mShows).isEmpty(); }))
         << Displayed(mShows).join(' ').toStdString();
     EXPECT_FALSE(QFileInfo::exists(UserShow(QStringLiteral("Evening"))));
+}
+
+// Update stores the show again over its old file, which stays until the new
+// one is whole: the show is never missing from the disk or the list.
+TEST_P(ShowManagerOnFileManager, AnUpdatedShowReplacesItsOldFileWithoutDeletingItFirst)
+{
+    mShows = Host(new cShowManagerForm(mServices, nullptr));
+    Click(mShows->GetStoreButton());
+    ASSERT_TRUE(Until([&] { return mShows->GetStoreKeyboard() && mShows->GetStoreKeyboard()->IsOpen(); }));
+    Type(mShows->GetStoreKeyboard(), "Evening");
+    ASSERT_TRUE(Until([&] { return Displayed(mShows) == QStringList{"ArchiveCompleteMessage"}; }));
+    Press(mShows->Popup(QStringLiteral("ArchiveCompleteMessage")), "OK");
+    ASSERT_TRUE(Until([&] { return DeskRow(QStringLiteral("Evening")) >= 0; }));
+
+    Select(mShows->GetDeskList(), DeskRow(QStringLiteral("Evening")));
+    Click(mShows->GetDeskButton(cUpdate));
+    Press(mShows->Popup(QStringLiteral("PerformUpdateShowMessage")), "Yes");
+    bool everMissing = false;
+    ASSERT_TRUE(Until([&] {
+        everMissing = everMissing || !QFileInfo::exists(UserShow(QStringLiteral("Evening")));
+        return Displayed(mShows) == QStringList{"ArchiveCompleteMessage"};
+    })) << Displayed(mShows).join(' ').toStdString();
+    EXPECT_FALSE(everMissing);
+    EXPECT_TRUE(QFileInfo::exists(UserShow(QStringLiteral("Evening"))));
+    int rows = 0;
+    for (int row = 0; row < mShows->GetDeskList()->GetItems().size(); ++row)
+        rows += mShows->GetDeskList()->GetItemDescriptionAtIndex(row) == QStringLiteral("Evening") ? 1 : 0;
+    EXPECT_EQ(rows, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale1, ShowManagerOnFileManager, ::testing::Values(1.0));

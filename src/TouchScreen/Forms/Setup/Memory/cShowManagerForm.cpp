@@ -523,10 +523,7 @@ void cShowManagerForm::GiveUpWaiting(const char* why)
     KV_ERR("%s: \"%s\" closed", why, qPrintable(waiting->objectName()));
     CloseWaiting(waiting);
     if (waiting == mDeleting)
-    {
-        ClearAfterDeleteFlags();
         DisplayError(mDeleteError);
-    }
     else if (waiting == mCopying)
         DisplayError(mCopyError);
     else if (waiting == mArchiving)
@@ -539,14 +536,6 @@ void cShowManagerForm::GiveUpWaiting(const char* why)
     }
     else if (waiting == mRenaming)
         DisplayError(mRenameFailed);
-}
-
-void cShowManagerForm::ClearAfterDeleteFlags()
-{
-    mStoreAfterDelete = false;
-    mOverwriteAfterDelete = false;
-    mCopyAfterDelete = false;
-    mRenameAfterDelete = false;
 }
 
 // Store.
@@ -667,8 +656,9 @@ void cShowManagerForm::PerformShowUpdate()
 {
     if (!mUpdateKey.IsValid() || !mClient)
         return;
-    mClient->DeleteShow(mUpdateKey);
-    mOverwriteAfterDelete = true;
+    // Stored over the old show, which stays whole until the new one is.
+    DisplayWaiting(mArchiving, true);
+    mClient->CreateShow(mUpdateKey, true);
 }
 
 // Recall.
@@ -760,39 +750,7 @@ void cShowManagerForm::DeleteComplete(eShowDeleteResult Result)
 {
     CloseWaiting(mDeleting);
     if (Result == eShowDeleteFailed || Result == eShowDeleteNoSuchShow)
-    {
-        CloseWaiting(mCopying);
         DisplayError(mDeleteError);
-        ClearAfterDeleteFlags();
-        return;
-    }
-    if (Result != eShowDeleted)
-        return;
-    if (mStoreAfterDelete)
-    {
-        mStoreAfterDelete = false;
-        DisplayWaiting(mArchiving, true);
-        if (mClient)
-            mClient->CreateShow(mStoreAfterDeleteKey);
-    }
-    else if (mCopyAfterDelete)
-    {
-        mCopyAfterDelete = false;
-        PerformCopy();
-    }
-    else if (mOverwriteAfterDelete)
-    {
-        mOverwriteAfterDelete = false;
-        DisplayWaiting(mArchiving, true);
-        if (mClient)
-            mClient->CreateShow(mUpdateKey);
-    }
-    else if (mRenameAfterDelete)
-    {
-        mRenameAfterDelete = false;
-        if (mClient)
-            mClient->RenameShow(mRenameSource, mNameConflictKey.mName);
-    }
 }
 
 // Rename.
@@ -888,12 +846,12 @@ void cShowManagerForm::CopyButtonClickedPostDiskCheck()
     mCopyNotUnique->Display();
 }
 
-void cShowManagerForm::PerformCopy()
+void cShowManagerForm::PerformCopy(bool replace)
 {
     if (!mCopying->IsDisplaying())
         DisplayWaiting(mCopying, false);
     if (mClient)
-        mClient->CopyShow(mCopySource);
+        mClient->CopyShow(mCopySource, replace);
 }
 
 void cShowManagerForm::CopyComplete(eShowCopyResult Result)
@@ -941,27 +899,23 @@ void cShowManagerForm::ActionPopupResult(cPopupMessage* popup, eMessageResult re
         if (mClient)
             mClient->DeleteShow(pressed);
     }
+    // A show that takes the name of another replaces it only once it is
+    // whole: a store, copy or rename that fails leaves the other as it was.
     else if (popup == mArchiveNotUnique)
     {
+        DisplayWaiting(mArchiving, true);
         if (mClient)
-            mClient->DeleteShow(mNameConflictKey);
-        mStoreAfterDeleteKey = ShowManagerFormDetail::NewKey(
-            mStoreKeyboard ? mStoreKeyboard->GetText() : mNameConflictKey.mName, mNameConflictKey.mLocation);
-        mStoreAfterDelete = true;
-        DisplayWaiting(mDeleting, false);
+            mClient->CreateShow(
+                ShowManagerFormDetail::NewKey(mStoreKeyboard ? mStoreKeyboard->GetText() : mNameConflictKey.mName,
+                                              mNameConflictKey.mLocation),
+                true);
     }
     else if (popup == mCopyNotUnique)
-    {
-        if (mClient)
-            mClient->DeleteShow(mNameConflictKey);
-        mCopyAfterDelete = true;
-        DisplayWaiting(mCopying, false);
-    }
+        PerformCopy(true);
     else if (popup == mRenameNotUnique)
     {
         if (mClient)
-            mClient->DeleteShow(mNameConflictKey);
-        mRenameAfterDelete = true;
+            mClient->RenameShow(mRenameSource, mNameConflictKey.mName, true);
     }
     else if (popup == mRecallQuestion)
         ConfirmRecall(false);

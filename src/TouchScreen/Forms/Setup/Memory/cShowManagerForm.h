@@ -143,7 +143,7 @@ private:
     void PerformArchive(const QString& name);
     void PerformShowUpdate();
     void ActionRecall();
-    void PerformCopy();
+    void PerformCopy(bool replace = false);
     void CopyButtonClickedPostDiskCheck();
     void ArchiveButtonClickedPostDiskCheck();
     void KeyboardCancelButtonPressed(cKeyboardForm* keyboard);
@@ -163,7 +163,6 @@ private:
     void DisplayWaiting(cPopupMessage* popup, bool progress);
     void CloseWaiting(cPopupMessage* popup);
     void DisplayError(cPopupMessage* popup);
-    void ClearAfterDeleteFlags();
 
     cTouchScreenServices& mServices;
     cShowManagerClient* mClient = nullptr;
@@ -196,13 +195,8 @@ private:
     sShowKey mCopyDestination;
     sShowKey mRenameSource;
     sShowKey mNameConflictKey;
-    sShowKey mStoreAfterDeleteKey;
     // The show a delete question was asked for, per side.
     sShowKey mDeleteKey[2];
-    bool mStoreAfterDelete = false;
-    bool mOverwriteAfterDelete = false;
-    bool mCopyAfterDelete = false;
-    bool mRenameAfterDelete = false;
     bool mRecallWaiting = false;
     bool mLegacyRecall = false;
     bool mRecallInProgress = false;
