@@ -1,6 +1,9 @@
 #include "StoredFileNames.h"
 
+#include "KVNet/Core/cTrace.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace StoredFileNames
@@ -44,5 +47,26 @@ QString ResolveInFolder(const QString& folder, const QString& fileName)
             return QString();
     }
     return path;
+}
+
+bool KeepRefusedFile(const QString& path, const char* what)
+{
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return true;
+    // QFile::rename never replaces a file: a name taken by an earlier refused
+    // file is passed over.
+    for (int copy = 0; copy < cMaxRefusedCopies; ++copy)
+    {
+        QString kept = path + QLatin1String(cRefusedSuffix);
+        if (copy > 0)
+            kept += QLatin1Char('.') + QString::number(copy);
+        if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink() || !QFile::rename(path, kept))
+            continue;
+        KV_ERR("%s %s could not be read: kept whole as %s, a new file is written in its place", what, qPrintable(path),
+               qPrintable(kept));
+        return true;
+    }
+    KV_ERR("%s %s could not be read nor moved aside: it is not written over", what, qPrintable(path));
+    return false;
 }
 } // namespace StoredFileNames

@@ -22,4 +22,14 @@ bool IsValidName(const QString& name);
 // when the resulting path, following links that already exist, would lie
 // outside the folder. The folder itself need not exist yet.
 QString ResolveInFolder(const QString& folder, const QString& fileName);
+
+// A file the program could not read is moved aside whole, to its path with
+// ".refused" added (".refused.1" … when that name is taken), before a new
+// file is written in its place, and one error trace names both; what names
+// the kind of file in it ("Library file"). True when nothing is left at path
+// (moved, or nothing was there); false, traced, when it could not be moved:
+// then it must not be written over.
+constexpr const char* cRefusedSuffix = ".refused";
+constexpr int cMaxRefusedCopies = 100;
+bool KeepRefusedFile(const QString& path, const char* what);
 } // namespace StoredFileNames

@@ -63,17 +63,22 @@ TEST_F(CustomMeteringManager, Rows_SkipInvalidKeys_TypeNineBecomesMain)
     EXPECT_TRUE(trace.Contains("Invalid channel (300,1) from file"));
 }
 
-TEST_F(CustomMeteringManager, Files_ReadAtStart_OtherVersionsRewrittenWithoutTelling)
+TEST_F(CustomMeteringManager, Files_ReadAtStart_OtherVersionsRewrittenWithoutTellingAndKeptWhole)
 {
     WriteBytes(UserFile(1), "1\n1,0;1,1;\n\n");
     WriteBytes(UserFile(2), "2\n1,0;\n");
+    cTraceCapture trace;
     Build();
     EXPECT_EQ(mManager->GetLayout(0).size(), 2);
     EXPECT_EQ(mManager->GetLayout(0)[0], (tManager::tRow{{eChannelStripInput, 0}, {eChannelStripInput, 1}}));
     EXPECT_TRUE(mManager->GetLayout(0)[1].isEmpty());
     EXPECT_EQ(Contents(UserFile(1)), QByteArray("1\n1,0;1,1;\n\n"));
+    EXPECT_FALSE(QFileInfo::exists(UserFile(1) + ".refused"));
     EXPECT_TRUE(mManager->GetLayout(1).isEmpty());
     EXPECT_EQ(Contents(UserFile(2)), QByteArray("1\n"));
+    EXPECT_EQ(Contents(UserFile(2) + ".refused"), QByteArray("2\n1,0;\n"));
+    EXPECT_TRUE(trace.Contains("version 2 refused"));
+    EXPECT_TRUE(trace.Contains("kept whole as"));
 
     // A show copy of another version tells nobody.
     QTemporaryDir show;

@@ -252,7 +252,9 @@ TEST_F(PreferencesManager, VersionOneCarriesTheStoreConfirmationIntoTheRecallCon
     EXPECT_EQ(Heard(), (std::vector<std::pair<int, std::vector<UBYTE>>>{{tPrefs::SceneRecallConifmration, {0}}}));
 }
 
-// A damaged own file gives the defaults, told to nobody, with a trace, and is rewritten.
+// A damaged own file gives the defaults, told to nobody, with a trace, and is
+// rewritten; the damaged file is kept whole beside it, and of a file of the
+// current version the values before the damage are kept.
 TEST_F(PreferencesManager, DamagedFilesGiveTheDefaults)
 {
     tValues allTrue;
@@ -266,30 +268,40 @@ TEST_F(PreferencesManager, DamagedFilesGiveTheDefaults)
     {
         const char* mName;
         QByteArray mText;
+        // The leading preferences the file's values are kept for.
+        int mKept;
     };
     const sCase cases[] = {
-        {"version 4", FileText("4", std::vector<const char*>(20, "true"))},
-        {"version 0", FileText("0", std::vector<const char*>(20, "true"))},
-        {"version 256", FileText("256", std::vector<const char*>(20, "true"))},
-        {"not a number", FileText("abc", std::vector<const char*>(20, "true"))},
-        {"empty", ""},
-        {"version only", "3\n"},
-        {"version 3, 19 lines", FileText("3", nineteen)},
-        {"version 2, 17 lines", FileText("2", seventeen)},
-        {"a line too long", FileText("3", longLine)},
+        {"version 4", FileText("4", std::vector<const char*>(20, "true")), 0},
+        {"version 0", FileText("0", std::vector<const char*>(20, "true")), 0},
+        {"version 256", FileText("256", std::vector<const char*>(20, "true")), 0},
+        {"not a number", FileText("abc", std::vector<const char*>(20, "true")), 0},
+        {"empty", "", 0},
+        {"version only", "3\n", 0},
+        {"version 3, 19 lines", FileText("3", nineteen), 19},
+        {"version 2, 17 lines", FileText("2", seventeen), 0},
+        {"a line too long", FileText("3", longLine), 5},
     };
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mName);
         // At start.
+        QFile::remove(mPath + ".refused");
         WriteBytes(mPath, c.mText);
         {
             cTraceCapture trace;
             Build();
             EXPECT_TRUE(trace.Logged("Saved preferences file invalid or missing. Resetting."));
+            EXPECT_TRUE(trace.Contains("kept whole as"));
         }
-        EXPECT_EQ(Held(), cDefaults);
-        EXPECT_EQ(Contents(mPath), FileOf(cDefaults));
+        tValues kept = cDefaults;
+        for (int preference = 0; preference < c.mKept; ++preference)
+            kept[preference] = true;
+        EXPECT_EQ(Held(), kept);
+        EXPECT_EQ(Contents(mPath), FileOf(kept));
+        EXPECT_EQ(Contents(mPath + ".refused"), c.mText);
+        Build();
+        EXPECT_EQ(Held(), kept) << "the file written in its place is read back";
 
         // Read again while clients listen: nobody is told.
         Set(tPrefs::Method(tPrefs::IOFullscreen), {1});

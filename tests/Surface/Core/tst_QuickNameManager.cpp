@@ -85,30 +85,44 @@ TEST_F(QuickNameManager, FirstStart_WritesFifteenEmptyNames_ALinkingClientGetsNi
     }
 }
 
-TEST_F(QuickNameManager, Files_OnlyVersionOneWithFifteenSoundLinesAreTaken)
+// A version-one file of fifteen sound lines is taken whole. Any other is
+// kept whole beside the new file, and the sound name lines before the fault
+// of a version-one file are taken.
+TEST_F(QuickNameManager, Files_ASoundFileIsTaken_ADamagedOneIsKeptAndWhatItHoldsTaken)
 {
     struct sCase
     {
         const char* mName;
         QByteArray mText;
-        bool mTaken;
+        int mNamesTaken;
+        bool mSound;
     };
     const sCase cases[] = {
-        {"fifteen", FileOf("1", Names("Gtr ")), true},
-        {"fourteen", FileOf("1", Names("Gtr ", 14)), false},
-        {"sixteen", FileOf("1", Names("Gtr ", 16)), false},
-        {"version 2", FileOf("2", Names("Gtr ")), false},
-        {"control character", FileOf("1", Names("Gtr\t")), false},
-        {"line too long", FileOf("1", {QByteArray(300, 'a')}), false},
+        {"fifteen", FileOf("1", Names("Gtr ")), 15, true},
+        {"fourteen", FileOf("1", Names("Gtr ", 14)), 14, false},
+        {"sixteen", FileOf("1", Names("Gtr ", 16)), 15, false},
+        {"version 2", FileOf("2", Names("Gtr ")), 0, false},
+        {"control character", FileOf("1", Names("Gtr\t")), 0, false},
+        {"line too long", FileOf("1", {QByteArray(300, 'a')}), 0, false},
     };
     for (const sCase& c : cases)
     {
+        QFile::remove(mPath + ".refused");
         WriteBytes(mPath, c.mText);
         cTraceCapture trace;
         Build();
-        EXPECT_EQ(mManager->GetQuickName(0), c.mTaken ? QString("Gtr 0") : QString()) << c.mName;
-        EXPECT_EQ(Contents(mPath), c.mTaken ? c.mText : FileOf("1", std::vector<QByteArray>(15)))
-            << c.mName << ": a refused file is rewritten from the names held";
+        std::vector<QByteArray> expected = Names("Gtr ", c.mNamesTaken);
+        expected.resize(15);
+        for (int index = 0; index < 15; ++index)
+            EXPECT_EQ(mManager->GetQuickName(index), QString(expected[size_t(index)])) << c.mName << " " << index;
+        EXPECT_EQ(Contents(mPath), FileOf("1", expected)) << c.mName;
+        if (c.mSound)
+            EXPECT_FALSE(QFileInfo::exists(mPath + ".refused")) << c.mName;
+        else
+        {
+            EXPECT_EQ(Contents(mPath + ".refused"), c.mText) << c.mName << ": the damaged file is kept whole";
+            EXPECT_TRUE(trace.Contains("kept whole as")) << c.mName;
+        }
     }
 }
 

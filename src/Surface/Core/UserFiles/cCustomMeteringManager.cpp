@@ -1,6 +1,7 @@
 #include "Surface/Core/UserFiles/cCustomMeteringManager.h"
 
 #include "Common/Qt/SharedFileNames.h"
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -112,17 +113,24 @@ bool cCustomMeteringManager::ReadFile(UBYTE index, const QString& path)
         WriteFile(index);
         return false;
     }
+    // The surface's own file, refused, is kept whole beside the next one
+    // written (WriteFile).
+    const bool ownFile = info == QFileInfo(GetFilePath(index, cFileLocations::CustomMetersDirectory()));
     QFile file(path);
     if (info.size() > cMaxFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         // The layout held stays: a file that cannot be read does not empty it.
         KV_ERR("Could not open file %s", qPrintable(path));
+        mFileRefused[index] = mFileRefused[index] || ownFile;
         return false;
     }
     QTextStream stream(&file);
-    if ((stream.readLine(CustomMeteringFile::cMaxLineLength).trimmed().toInt() & 0xFF) != cFileVersion)
+    const int version = stream.readLine(CustomMeteringFile::cMaxLineLength).trimmed().toInt() & 0xFF;
+    if (version != cFileVersion)
     {
+        KV_ERR("Custom meter file %s: version %d refused", qPrintable(path), version);
         file.close();
+        mFileRefused[index] = mFileRefused[index] || ownFile;
         WriteFile(index);
         return false;
     }
@@ -134,7 +142,10 @@ bool cCustomMeteringManager::ReadFile(UBYTE index, const QString& path)
         layout.append(ReadRowIn(stream.readLine(CustomMeteringFile::cMaxLineLength)));
     }
     if (!CustomMeteringFile::FitsLimits(layout, path))
+    {
+        mFileRefused[index] = mFileRefused[index] || ownFile;
         return false;
+    }
     mLayouts[index] = layout;
     InformCustomMeter(index);
     return true;
@@ -156,6 +167,9 @@ bool cCustomMeteringManager::WriteFile(UBYTE index)
             WriteRowOut(stream, row);
     }
     const QString path = GetFilePath(index, folder);
+    if (mFileRefused[index] && !StoredFileNames::KeepRefusedFile(path, "Custom meter file"))
+        return false;
+    mFileRefused[index] = false;
     // Written beside the file and renamed over it: a failure leaves the old file whole.
     QSaveFile file(path);
     const bool written =

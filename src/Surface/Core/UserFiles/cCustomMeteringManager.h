@@ -81,4 +81,7 @@ public:
 
 private:
     std::array<tLayout, cLayouts> mLayouts;
+    // A layout's own file could not be read: it is moved aside before the
+    // next write.
+    std::array<bool, cLayouts> mFileRefused{};
 };

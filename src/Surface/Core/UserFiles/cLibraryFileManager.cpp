@@ -157,28 +157,10 @@ void cLibraryFileManager::ValidateVersionString(eLibraryLocation location)
 
 bool cLibraryFileManager::KeepRefusedFile(eLibraryLocation location)
 {
-    const QString path = GetFilePath(location);
-    if (!QFileInfo(path).exists())
-    {
-        mFileRefused[location] = false;
-        return true;
-    }
-    // QFile::rename never replaces a file: a name taken by an earlier
-    // refused file is passed over.
-    for (int copy = 0; copy < cMaxRefusedCopies; ++copy)
-    {
-        QString kept = path + QLatin1String(cRefusedSuffix);
-        if (copy > 0)
-            kept += QLatin1Char('.') + QString::number(copy);
-        if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink() || !QFile::rename(path, kept))
-            continue;
-        mFileRefused[location] = false;
-        KV_ERR("Library file %s could not be read: kept whole as %s, a new file holds the libraries from now on",
-               qPrintable(path), qPrintable(kept));
-        return true;
-    }
-    KV_ERR("Library file %s could not be read nor moved aside: it is not written over", qPrintable(path));
-    return false;
+    if (!StoredFileNames::KeepRefusedFile(GetFilePath(location), "Library file"))
+        return false;
+    mFileRefused[location] = false;
+    return true;
 }
 
 bool cLibraryFileManager::ReadLibraryFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,

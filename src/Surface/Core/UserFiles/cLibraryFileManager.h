@@ -18,6 +18,7 @@
 //
 // Threads: message pump, under the dispatch lock.
 
+#include "Common/Qt/StoredFileNames.h"
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/iSurfacePart.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
@@ -107,8 +108,7 @@ public:
     QString GetFilePath(eLibraryLocation location) const;
     // Where a refused file of that path is kept: the path with this suffix,
     // and a number after it when that name is taken.
-    static constexpr const char* cRefusedSuffix = ".refused";
-    static constexpr int cMaxRefusedCopies = 100;
+    static constexpr int cMaxRefusedCopies = StoredFileNames::cMaxRefusedCopies;
 
     // At most cMaxNameLength characters passing the stored-name check.
     static bool IsAcceptableName(const QString& name);

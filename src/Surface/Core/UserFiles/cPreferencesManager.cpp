@@ -1,5 +1,6 @@
 #include "Surface/Core/UserFiles/cPreferencesManager.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
@@ -120,10 +121,11 @@ cPreferencesManager::cPreferencesManager()
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         KV_ERR("Unable to read preferences file %s", qPrintable(path));
+        mOwnFileRefused = true;
         return;
     }
     QTextStream stream(&file);
-    ReadFile(stream);
+    ReadFile(stream, true);
 }
 
 cPreferencesManager::~cPreferencesManager()
@@ -176,13 +178,23 @@ void cPreferencesManager::ApplyContents(const sFileContents& contents)
     }
 }
 
-bool cPreferencesManager::ReadFile(QTextStream& stream)
+bool cPreferencesManager::ReadFile(QTextStream& stream, bool ownFile)
 {
     sFileContents contents;
     if (!ReadContents(stream, contents))
     {
         KV_DIAG("Saved preferences file invalid or missing. Resetting.");
         SetDefaults();
+        if (ownFile)
+        {
+            // The file is kept whole beside the new one; in a file of this
+            // version, where each line is its own preference, the values
+            // read before the damage are kept.
+            mOwnFileRefused = true;
+            if (contents.mVersion == cFileVersion)
+                for (size_t index = 0; index < contents.mValues.size(); ++index)
+                    mPreferences[index] = contents.mValues[index];
+        }
         WriteFile();
         return false;
     }
@@ -211,6 +223,9 @@ bool cPreferencesManager::WriteFile()
         KV_ERR("Unable to create path %s", qPrintable(folder));
         return false;
     }
+    if (mOwnFileRefused && !StoredFileNames::KeepRefusedFile(cFileLocations::PreferencesFilePath(), "Preferences file"))
+        return false;
+    mOwnFileRefused = false;
     QByteArray text = QByteArray::number(cFileVersion) + '\n';
     for (bool preference : mPreferences)
         text += preference ? "true\n" : "false\n";

@@ -53,8 +53,11 @@ public:
     void SetDefaults();
     // Takes a preferences file, informing each preference that changes. A
     // refused file (unknown version, short) gives the defaults, told to
-    // nobody, and the file is rewritten. False when it was refused.
-    bool ReadFile(QTextStream& stream);
+    // nobody, and the file is rewritten. The own file (ownFile) refused is
+    // first kept whole beside the new one, and of a file of the current
+    // version the values read before the damage are kept. False when it was
+    // refused.
+    bool ReadFile(QTextStream& stream, bool ownFile = false);
     // Writes every preference to the preferences file; false, traced, when it
     // could not be written (the old file then stays).
     bool WriteFile();
@@ -93,4 +96,6 @@ private:
     void InformEmpty(UWORD method);
 
     std::array<bool, cNumberOfPreferences> mPreferences{};
+    // The own file could not be read: it is moved aside before the next write.
+    bool mOwnFileRefused = false;
 };

@@ -1,6 +1,7 @@
 #include "Surface/Core/UserFiles/cQuickNameManager.h"
 
 #include "Common/Qt/SharedFileNames.h"
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -105,10 +107,14 @@ bool cQuickNameManager::ReadFile(eQuickNameType type, QFile* file)
         WriteFile(type);
         return false;
     }
+    // The surface's own file is never written over unread: it is kept whole
+    // beside the new one (WriteFile), and what could be read of it is taken.
+    std::unique_ptr<QFile> own(GetFile(type, cFileLocations::QuickNameDirectory()));
+    const bool ownFile = own && QFileInfo(own->fileName()) == QFileInfo(file->fileName());
     if (!file->open(QIODevice::ReadOnly | QIODevice::Text))
     {
-        // The file stays as it is: it may hold names this run cannot read.
         KV_ERR("Could not open file %s", qPrintable(file->fileName()));
+        mOwnFileRefused = mOwnFileRefused || ownFile;
         return false;
     }
     QTextStream stream(file);
@@ -116,15 +122,19 @@ bool cQuickNameManager::ReadFile(eQuickNameType type, QFile* file)
     QStringList names;
     const bool sound = QuickNameFile::ReadLines(stream, file->fileName(), version, names);
     file->close();
+    if (sound || (ownFile && version == cFileVersion))
+    {
+        for (int index = 0; index < std::min(int(names.size()), int(cNamesPerType)); ++index)
+        {
+            if (names[index] != mNames[cNamesPerType * type + index])
+                SetQuickNameAndInform(UBYTE(type), UBYTE(index), names[index]);
+        }
+    }
     if (!sound)
     {
+        mOwnFileRefused = mOwnFileRefused || ownFile;
         WriteFile(type);
         return false;
-    }
-    for (int index = 0; index < cNamesPerType; ++index)
-    {
-        if (names[index] != mNames[cNamesPerType * type + index])
-            SetQuickNameAndInform(UBYTE(type), UBYTE(index), names[index]);
     }
     return true;
 }
@@ -140,6 +150,9 @@ bool cQuickNameManager::WriteFile(eQuickNameType type)
         KV_ERR("Unable to create quick name folder %s", qPrintable(folder));
         return false;
     }
+    if (mOwnFileRefused && !StoredFileNames::KeepRefusedFile(file->fileName(), "Quick name file"))
+        return false;
+    mOwnFileRefused = false;
     QByteArray text = QByteArray::number(cFileVersion) + '\n';
     for (int index = 0; index < cNamesPerType; ++index)
         text += mNames[cNamesPerType * type + index].toLocal8Bit() + '\n';

@@ -51,7 +51,9 @@ public:
     static QFile* GetFile(eQuickNameType type, const QString& folder);
     // Takes the names of a sound file, informing each name that changes. A
     // missing or refused file is traced and the surface's own file rewritten
-    // from the names held. False when nothing was taken.
+    // from the names held; a refused own file is first kept whole beside it,
+    // and the names that could be read of it are taken. False when the file
+    // was missing or refused.
     bool ReadFile(eQuickNameType type, QFile* file);
     // Writes the type's names to the surface's own file; false, traced, when
     // it could not (the old file then stays).
@@ -74,4 +76,7 @@ private:
     void PackInformedName(const QString& name);
 
     std::array<QString, cNumberOfParameters> mNames;
+    // The surface's own file could not be read: it is moved aside before
+    // the next write.
+    bool mOwnFileRefused = false;
 };
