@@ -1,5 +1,6 @@
 #include "DedodUri/Core/Scenes/cUserProfileManager.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -124,13 +125,17 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
         KV_ERR("Bad version number %d. User profile file is corrupt", static_cast<int>(version & 0xFF));
         return false;
     }
-    // A file cut short (a write interrupted, a damaged disk) is as corrupt as
-    // a foreign one: it must not quietly grant the permissions it lost.
-    if (lines.size() < cFileLines)
+    // A file cut short (a write interrupted, a damaged disk) is corrupt: it
+    // must not quietly grant the permissions it lost, nor lose the user's
+    // name, password, comment and login scene it still holds. Those are
+    // taken and the lost permissions refused.
+    const bool whole = lines.size() >= cFileLines;
+    if (!whole)
     {
         KV_ERR("User profile file %s has %d of its %d lines. User profile file is corrupt", fileName.constData(),
                static_cast<int>(lines.size()), cFileLines);
-        return false;
+        if (lines.size() < cFileLines - cNumberOfUserPermissions)
+            return false;
     }
 
     cUserProfile read;
@@ -145,11 +150,11 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
     read.mLoginScene = lines.at(5).trimmed().toUShort();
     for (int i = 0; i < cNumberOfUserPermissions; ++i)
     {
-        const QString line = lines.at(6 + i).trimmed();
+        const QString line = 6 + i < lines.size() ? lines.at(6 + i).trimmed() : QStringLiteral("0");
         read.mPermissions[i] = line.isEmpty() || line.toInt() != 0;
     }
     profile = read;
-    return true;
+    return whole;
 }
 
 bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfile& profile)
@@ -189,13 +194,12 @@ void cUserProfileManager::ReadAndStoreUserProfile(UWORD id)
     if (!IsValidID(id))
         return;
     cUserProfile profile = GetDefaultUserProfile(id);
-    if (ReadUserProfile(GetUserProfileFilePath(id), profile))
-    {
-        SetUserProfile(profile, id);
-        return;
-    }
-    WriteDefaultUserProfile(id);
-    SetDefaultUserProfile(id);
+    const QString path = GetUserProfileFilePath(id);
+    // A refused file is kept whole beside the one written in its place, which
+    // holds what could be read of it (or the default).
+    if (!ReadUserProfile(path, profile) && StoredFileNames::KeepRefusedFile(path, "User profile file"))
+        WriteUserProfile(path, profile);
+    SetUserProfile(profile, id);
 }
 
 void cUserProfileManager::ReadAndStoreAllUserProfiles()

@@ -56,8 +56,11 @@ public:
     static QString GetUserProfileFilePath(UWORD id);
 
     // A missing file counts as read and leaves profile unchanged; a file that
-    // cannot be opened, has a version other than 1 or is short of its 50
-    // lines fails (traced) and leaves profile unchanged.
+    // cannot be opened or has a version other than 1 fails (traced) and
+    // leaves profile unchanged. A file short of its 50 lines fails (traced)
+    // too, but when it holds the name, password, active, comment and login
+    // scene lines those are taken with the permissions it holds, and the
+    // permissions it lost are refused.
     static bool ReadUserProfile(const QString& path, cUserProfile& profile);
     // Written as a temporary file and renamed over the old one.
     static bool WriteUserProfile(const QString& path, const cUserProfile& profile);

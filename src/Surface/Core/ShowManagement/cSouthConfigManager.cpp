@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/cSouthConfigManager.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -53,25 +54,31 @@ void cSouthConfigManager::ReadFile()
         LoadDefaults();
         WriteFile();
     }
+    // A file that cannot be read whole is kept whole beside the next one
+    // written (WriteFile); what could be read of it is taken.
     QFile file(mFilePath);
     if (QFileInfo(mFilePath).size() > cMaxFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         KV_ERR("Could not open south config file for reading: %s", qPrintable(mFilePath));
+        mFileRefused = true;
+        mViews.clear();
+        LoadDefaults();
         return;
     }
     bool numeric = false;
     const int version = file.readLine(cMaxFileBytes).trimmed().toInt(&numeric);
     if (!numeric || version != cVersion)
     {
-        KV_ERR("Mismatched version numbers");
+        KV_ERR("South config file %s: mismatched version numbers, the defaults are taken", qPrintable(mFilePath));
         file.close();
+        mFileRefused = true;
         mViews.clear();
         LoadDefaults();
         WriteFile();
         return;
     }
     std::vector<std::unique_ptr<cSouthConfigDataBase>> views;
-    while (!file.atEnd())
+    for (int number = 2; !file.atEnd(); ++number)
     {
         QByteArray line = file.readLine(cMaxFileBytes);
         if (line.isEmpty())
@@ -81,6 +88,11 @@ void cSouthConfigManager::ReadFile()
             line.truncate(end);
         if (auto view = cSouthConfigDataBase::DeserialiseConfig(QString::fromUtf8(line).trimmed()))
             views.push_back(std::move(view));
+        else
+        {
+            KV_ERR("South config file %s: line %d is not a view and is left out", qPrintable(mFilePath), number);
+            mFileRefused = true;
+        }
     }
     mViews = std::move(views);
 }
@@ -89,6 +101,9 @@ void cSouthConfigManager::WriteFile() const
 {
     if (mFilePath.isEmpty())
         return;
+    if (mFileRefused && !StoredFileNames::KeepRefusedFile(mFilePath, "South config file"))
+        return;
+    mFileRefused = false;
     QSaveFile file(mFilePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     {

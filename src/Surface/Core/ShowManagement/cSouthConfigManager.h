@@ -59,4 +59,7 @@ private:
     std::vector<std::unique_ptr<cSouthConfigDataBase>> mViews;
     eSouthScreen mScreen;
     QString mFilePath;
+    // The file could not be read whole: it is moved aside before the next
+    // write.
+    mutable bool mFileRefused = false;
 };

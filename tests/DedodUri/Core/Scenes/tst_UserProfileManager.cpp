@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QTextStream>
@@ -166,15 +167,23 @@ TEST_F(UserProfileManager, EmptyFolder_WritesTheTenDefaultFiles)
     EXPECT_TRUE(reset);
 }
 
-TEST_F(UserProfileManager, StoredFile_IsReadBack_CorruptOnesAreReplacedByTheDefault)
+// A corrupt file is kept whole beside the one written in its place.
+TEST_F(UserProfileManager, StoredFile_IsReadBack_CorruptOnesAreReplacedByWhatTheyHoldOrTheDefault)
 {
     Build();
     const QStringList good = TextForm(Someone());
+    enum eTaken
+    {
+        eWhole,
+        eDefault,
+        // The user and the first 30 permissions, the others refused.
+        eFirstThirtyPermissions,
+    };
     struct sCase
     {
         const char* mWhat;
         QStringList mLines;
-        bool mTaken;
+        eTaken mTaken;
         const char* mTrace;
     };
     QStringList version2 = good;
@@ -188,31 +197,37 @@ TEST_F(UserProfileManager, StoredFile_IsReadBack_CorruptOnesAreReplacedByTheDefa
     QStringList longName = good;
     longName[1] = "A name far longer than sixteen";
     const sCase cases[] = {
-        {"a good file", good, true, nullptr},
-        {"version 257 has low byte 1", version257, true, nullptr},
-        {"version 2", version2, false, "Bad version number 2. User profile file is corrupt"},
-        {"not a number", notNumber, false, "Bad version number 0"},
-        {"only 30 permission lines", good.mid(0, 36), false, "has 36 of its 50 lines"},
-        {"an empty file", QStringList(), false, "Bad version number 0"},
+        {"a good file", good, eWhole, nullptr},
+        {"version 257 has low byte 1", version257, eWhole, nullptr},
+        {"version 2", version2, eDefault, "Bad version number 2. User profile file is corrupt"},
+        {"not a number", notNumber, eDefault, "Bad version number 0"},
+        {"only 30 permission lines", good.mid(0, 36), eFirstThirtyPermissions, "has 36 of its 50 lines"},
+        {"only the version and name lines", good.mid(0, 2), eDefault, "has 2 of its 50 lines"},
+        {"an empty file", QStringList(), eDefault, "Bad version number 0"},
     };
+    cUserProfile firstThirty = Someone();
+    for (int permission = 30; permission < cNumberOfUserPermissions; ++permission)
+        firstThirty.SetPermission(false, eUserPermissions(permission));
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mWhat);
+        QFile::remove(FilePath(4) + ".refused");
         WriteLines(FilePath(4), c.mLines);
         cTraceCapture capture;
         Build();
         const cUserProfile stored = mManager->GetUserProfile(4);
-        if (c.mTaken)
+        if (c.mTaken == eWhole)
         {
             EXPECT_TRUE(stored == Someone());
             EXPECT_EQ(ReadLines(FilePath(4)), c.mLines);
+            EXPECT_FALSE(QFileInfo::exists(FilePath(4) + ".refused"));
+            continue;
         }
-        else
-        {
-            EXPECT_TRUE(stored == cUserProfileManager::GetDefaultUserProfile(4));
-            EXPECT_EQ(ReadLines(FilePath(4)), TextForm(stored));
-            EXPECT_TRUE(capture.Contains(c.mTrace)) << capture.Printed();
-        }
+        EXPECT_TRUE(stored == (c.mTaken == eDefault ? cUserProfileManager::GetDefaultUserProfile(4) : firstThirty));
+        EXPECT_EQ(ReadLines(FilePath(4)), TextForm(stored));
+        EXPECT_TRUE(capture.Contains(c.mTrace)) << capture.Printed();
+        EXPECT_TRUE(capture.Contains("kept whole as")) << capture.Printed();
+        EXPECT_EQ(ReadLines(FilePath(4) + ".refused"), c.mLines);
     }
 
     // An empty permission line grants; a long name is cut to sixteen characters.

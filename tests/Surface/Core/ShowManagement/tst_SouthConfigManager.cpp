@@ -56,7 +56,7 @@ protected:
     cTemporaryDataRoot mRoot;
 };
 
-TEST_F(SouthLayouts, FirstStartWritesTheDefaults_AWrongVersionFileIsReplacedByThem)
+TEST_F(SouthLayouts, FirstStartWritesTheDefaults_AWrongVersionFileIsKeptAndReplacedByThem)
 {
     {
         cManager processing(cManager::cProcessingObjectName, cManager::eSouthProcessingScreen);
@@ -70,19 +70,29 @@ TEST_F(SouthLayouts, FirstStartWritesTheDefaults_AWrongVersionFileIsReplacedByTh
     Write("SouthSettingsScreen.dat", "2\n2,\n");
     cTraceCapture trace;
     cManager settings(cManager::cSettingsObjectName, cManager::eSouthSettingsScreen);
-    EXPECT_TRUE(trace.Contains("Mismatched version numbers"));
+    EXPECT_TRUE(trace.Contains("mismatched version numbers"));
     EXPECT_EQ(settings.GetViews().size(), 2u);
     EXPECT_EQ(Read("SouthSettingsScreen.dat"), QByteArray("1\n3,0,5,15,\n3,2,5,15,\n"));
+    EXPECT_EQ(Read("SouthSettingsScreen.dat.refused"), QByteArray("2\n2,\n"));
+    EXPECT_TRUE(trace.Contains("kept whole as"));
 }
 
-TEST_F(SouthLayouts, AFileListIsRead_UnknownTypesLeftOut)
+// Lines of unknown views are left out, said so, and the file is kept whole
+// beside the next one written.
+TEST_F(SouthLayouts, AFileListIsRead_UnknownTypesLeftOutAndTheFileKept)
 {
-    Write("SouthProcessingScreen.dat", "1\n2,\n9,1,\n3,6,5,15,\n1,1,\n");
+    const QByteArray text("1\n2,\n9,1,\n3,6,5,15,\n1,1,\n");
+    Write("SouthProcessingScreen.dat", text);
+    cTraceCapture trace;
     cManager processing(cManager::cProcessingObjectName, cManager::eSouthProcessingScreen);
     ASSERT_EQ(processing.GetViews().size(), 3u);
     EXPECT_EQ(processing.GetViews()[0]->GetViewType(), eSouthViewValuesOnly);
     EXPECT_EQ(processing.GetViews()[1]->GetViewType(), eSouthViewMeters);
     EXPECT_EQ(processing.GetViews()[2]->GetViewType(), eSouthViewUnifiedGraphs);
+    EXPECT_TRUE(trace.Contains("line 3 is not a view"));
+    processing.WriteFile();
+    EXPECT_EQ(Read("SouthProcessingScreen.dat.refused"), text);
+    EXPECT_EQ(Read("SouthProcessingScreen.dat"), QByteArray("1\n2,\n3,6,5,15,\n1,1,\n"));
 }
 
 TEST_F(SouthLayouts, ClientsShareEveryList_TheSenderIsNotEchoed)
