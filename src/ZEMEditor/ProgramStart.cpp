@@ -3,6 +3,7 @@
 #include "ZEMEditor/MainWindowQml.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Version/VantorVersion.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
@@ -38,6 +39,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QList>
 #include <QMessageBox>
@@ -69,6 +71,27 @@ void SetApplicationNames()
     QCoreApplication::setOrganizationName(QLatin1String(cStartOrganisationName));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QCoreApplication::setApplicationName(ApplicationName());
+}
+
+// A settings file that cannot be read (no access, a folder in its place,
+// empty, not in the settings format) is kept whole beside the one the program
+// writes from now on, and said so; the start goes on from the defaults.
+void KeepUnreadableSettings()
+{
+    const QString path = QSettings().fileName();
+    const QFileInfo file(path);
+    if (!file.exists())
+        return;
+    const QSettings::Status status = QSettings().status();
+    const char* why = file.isDir()                       ? "a folder stands in its place"
+                      : status == QSettings::AccessError ? "it cannot be opened"
+                      : status == QSettings::FormatError ? "it is not in the settings format"
+                      : file.size() == 0                 ? "it is empty"
+                                                         : nullptr;
+    if (!why)
+        return;
+    KV_ERR("Settings file %s refused: %s; the program starts from the default settings", qPrintable(path), why);
+    StoredFileNames::KeepRefusedFile(path, "Settings file");
 }
 
 void RegisterMetaTypes()
@@ -194,18 +217,31 @@ int RunProgram(QApplication& application)
     RegisterMetaTypes();
     cEventLoggerController* loggerController = cEventLoggerController::InitEventLogger();
     SetApplicationNames();
+    KeepUnreadableSettings();
     InitGraphicsGlobals();
 
     const bool showInitialSetup = QSettings().value(QLatin1String(gSettingsKeyShowInitialSetup), true).toBool();
     if (showInitialSetup)
     {
+        // A termination signal while the dialog waits ends the program in
+        // order, as it does later.
+        cUnixSignalManager signalsDuringSetup;
         auto* dialog = new QDialog(nullptr);
         auto* setup = new cInitialSystemSetupDialog(dialog);
         dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
         dialog->setFixedSize(setup->sizeHint());
+        KV_TRACE("Start-up dialog shown");
         dialog->exec();
         delete setup;
         delete dialog;
+        if (cUnixSignalManager::QuitRequested())
+        {
+            KV_DIAG("Quit during the start-up dialog");
+            UnInitGraphicsGlobals();
+            Clearup();
+            delete loggerController;
+            return 0;
+        }
     }
 
     auto* launcher = new cApplicationLauncher(nullptr);

@@ -291,7 +291,7 @@ cProgram::cProgram()
         root.mkpath(QLatin1String(folder));
     QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile settings(root.filePath(QStringLiteral(".config/Corvane/%1.ini").arg(ApplicationName())));
+    QFile settings(SettingsPath());
     if (settings.open(QIODevice::WriteOnly | QIODevice::Text))
         settings.write("[Setup]\nShowInitialSetup=false\n");
 
@@ -326,10 +326,14 @@ void cProgram::SetPlatform(const QString& platform, const QString& xDisplay)
         mEnvironment.insert(QStringLiteral("DISPLAY"), xDisplay);
 }
 
+QString cProgram::SettingsPath() const
+{
+    return QDir(mHome.path()).filePath(QStringLiteral(".config/Corvane/%1.ini").arg(ApplicationName()));
+}
+
 void cProgram::SetSetting(const QString& key, const QVariant& value)
 {
-    QSettings settings(QDir(mHome.path()).filePath(QStringLiteral(".config/Corvane/%1.ini").arg(ApplicationName())),
-                       QSettings::IniFormat);
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
     settings.setValue(key, value);
 }
 
@@ -340,6 +344,11 @@ void cProgram::Read()
 }
 
 bool cProgram::StartAndWaitUntilBuilt()
+{
+    return StartAndWaitFor(cBuiltLine);
+}
+
+bool cProgram::StartAndWaitFor(const char* line)
 {
     mProcess.setProcessEnvironment(mEnvironment);
     const QString path = BuildPath(VANTOR_PROGRAM_PATH);
@@ -365,7 +374,7 @@ bool cProgram::StartAndWaitUntilBuilt()
     {
         mProcess.waitForReadyRead(50);
         Read();
-        if (mTrace.indexOf(cBuiltLine, from) >= 0)
+        if (mTrace.indexOf(line, from) >= 0)
             return true;
     }
     return false;

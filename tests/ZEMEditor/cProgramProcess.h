@@ -104,6 +104,10 @@ public:
     // the time passes first (its output says why). It may start again after
     // a quit, with the same user: what it writes is added to the lists below.
     bool StartAndWaitUntilBuilt();
+    // The same, waiting for another line of its trace.
+    bool StartAndWaitFor(const char* line);
+    // Its own settings file.
+    QString SettingsPath() const;
     // Asked to quit as the system asks it (SIGTERM): it goes down in order.
     // False when it had to be killed.
     bool Quit();

@@ -12,6 +12,7 @@
 
 int cUnixSignalManager::SignalFileDescriptor[2] = {-1, -1};
 std::atomic<int> cUnixSignalManager::sLiveManagers{0};
+std::atomic<bool> cUnixSignalManager::sQuitRequested{false};
 
 cUnixSignalManager::cUnixSignalManager(QObject* parent)
     : QObject(parent)
@@ -75,6 +76,8 @@ void cUnixSignalManager::HandleSigInt()
     int number = 0;
     const ssize_t got = ::read(SignalFileDescriptor[1], &number, sizeof number);
     (void)got;
+    sQuitRequested = true;
+    // Every loop running ends, a dialog's among them.
     QCoreApplication::quit();
     mNotifier->setEnabled(true);
 }

@@ -22,6 +22,10 @@ public:
     static int SetUpUnixHandler();
     // Runs in signal context: writes the signal number and nothing else.
     static void UnixSignalHandler(int Signal);
+    // Whether a manager has turned a signal into a quit since the start: a
+    // step of the start that runs a loop of its own (a dialog) ends the
+    // program after it instead of going on.
+    static bool QuitRequested() { return sQuitRequested.load(); }
 
 public Q_SLOTS:
     void HandleSigInt();
@@ -32,5 +36,6 @@ private:
     static int SignalFileDescriptor[2];
     // Managers alive now; lock-free so the signal handler may read it.
     static std::atomic<int> sLiveManagers;
+    static std::atomic<bool> sQuitRequested;
     QSocketNotifier* mNotifier = nullptr;
 };
