@@ -206,19 +206,50 @@ archive* cArchiveExtractor::OpenReader(const QString& archivePath)
 QStringList cArchiveExtractor::ListEntries(const QString& archivePath)
 {
     QStringList names;
+    ListEntries(archivePath, cArchiveManager::sExtractLimits(), names);
+    return names;
+}
+
+bool cArchiveExtractor::ListEntries(const QString& archivePath, const cArchiveManager::sExtractLimits& limits,
+                                    QStringList& names)
+{
+    names.clear();
     archive* reader = OpenReader(archivePath);
     if (!reader)
-        return names;
+        return false;
+    bool within = true;
+    long long announced = 0;
     archive_entry* entry = nullptr;
-    while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
+    int header = ARCHIVE_OK;
+    while ((header = archive_read_next_header(reader, &entry)) == ARCHIVE_OK)
     {
+        if (names.size() >= limits.mMaxEntries)
+        {
+            KV_ERR("Archive %s holds more than %lld entries: refused", qPrintable(archivePath), limits.mMaxEntries);
+            within = false;
+            break;
+        }
+        const long long size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+        if (size > limits.mMaxEntryBytes || size > limits.mMaxTotalBytes - announced)
+        {
+            KV_ERR("Archive %s would unpack to more than its limits (%lld bytes an entry, %lld in all): refused",
+                   qPrintable(archivePath), limits.mMaxEntryBytes, limits.mMaxTotalBytes);
+            within = false;
+            break;
+        }
+        announced += size;
         const char* name = archive_entry_pathname(entry);
         names.append(QFile::decodeName(name ? name : ""));
         archive_read_data_skip(reader);
     }
+    if (within && header != ARCHIVE_EOF)
+    {
+        KV_ERR("Error reading header of %s: %s", qPrintable(archivePath), ExtractorErrorText(reader));
+        within = false;
+    }
     if (archive_read_free(reader) != ARCHIVE_OK)
         KV_ERR("Could not release tar file %s", qPrintable(archivePath));
-    return names;
+    return within;
 }
 
 bool cArchiveExtractor::Extract(const QString& archivePath, const QString& outputFolder)
@@ -247,12 +278,19 @@ bool cArchiveExtractor::Extract(const QString& archivePath, const QString& outpu
     archive_write_disk_set_options(writer, cExtractFlags);
 
     bool success = true;
-    for (;;)
+    for (long long entries = 0;; ++entries)
     {
         archive_entry* entry = nullptr;
         const int headerResult = archive_read_next_header(reader, &entry);
         if (headerResult == ARCHIVE_EOF)
             break;
+        if (entries >= mLimits.mMaxEntries)
+        {
+            KV_ERR("Archive %s holds more than %lld entries: extraction stopped", qPrintable(archivePath),
+                   mLimits.mMaxEntries);
+            success = false;
+            break;
+        }
         if (headerResult != ARCHIVE_OK)
             KV_ERR("Error reading header: %s", ExtractorErrorText(reader));
         if (headerResult < ARCHIVE_WARN)

@@ -24,6 +24,12 @@ public:
 
     bool Extract(const QString& archivePath, const QString& outputFolder);
     static QStringList ListEntries(const QString& archivePath);
+    // The names of the entries, read from their headers alone; false, traced,
+    // as soon as the archive holds more entries, or its headers announce more
+    // bytes, than the limits allow, or it cannot be read: an archive that
+    // would unpack beyond them is refused before any of it is unpacked.
+    static bool ListEntries(const QString& archivePath, const cArchiveManager::sExtractLimits& limits,
+                            QStringList& names);
 
     // The entry name relative to the target with "." parts removed, or empty
     // when the name is absolute, empty or climbs out of the target.

@@ -30,6 +30,8 @@ public:
     {
         long long mMaxEntryBytes = 1024LL * 1024 * 1024;
         long long mMaxTotalBytes = 4LL * 1024 * 1024 * 1024;
+        // Entries of any kind, folders included.
+        long long mMaxEntries = 1000000;
     };
 
     // Longest path, in its local 8-bit form, handed to libarchive.

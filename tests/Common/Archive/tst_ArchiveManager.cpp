@@ -1,3 +1,4 @@
+#include "Common/Archive/cArchiveExtractor.h"
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Archive/cArchiveProgressListener.h"
 #include "TestSupport/cTraceCapture.h"
@@ -329,6 +330,59 @@ TEST_F(ArchiveManagerTest, Extract_OversizedEntryOrArchive_Refused)
         EXPECT_EQ(QFileInfo::exists(target + "/b.txt"), c.mHasB);
         EXPECT_FALSE(QFileInfo::exists(target + "/c.txt") && !c.mOk);
     }
+}
+
+// An archive that would unpack beyond its limits is refused from its headers
+// alone, before any data is read or unpacked: too many entries, an entry or
+// a sum of entries announced larger than allowed.
+TEST_F(ArchiveManagerTest, ListEntriesWithinLimits_RefusesFromTheHeadersAlone)
+{
+    WriteRawArchive(Path("four.tar.gz"), {{"a.txt", AE_IFREG, "0123456789"},
+                                          {"b.txt", AE_IFREG, "0123456789"},
+                                          {"c/", AE_IFDIR, ""},
+                                          {"c/d.txt", AE_IFREG, "01"}});
+    // Nothing behind the header: a refusal from the listing never reads data.
+    WriteFile(Path("huge.tar"), UstarHeaderOnly("huge.bin", "00010000000"));
+    struct sCase
+    {
+        const char* mName;
+        const char* mArchive;
+        long long mEntries;
+        long long mEntry;
+        long long mTotal;
+        bool mWithin;
+        const char* mTrace;
+    };
+    const sCase cases[] = {
+        {"within", "four.tar.gz", 4, 10, 22, true, nullptr},
+        {"one entry too many", "four.tar.gz", 3, 10, 22, false, "holds more than 3 entries"},
+        {"an entry too large", "four.tar.gz", 4, 9, 22, false, "would unpack to more than its limits"},
+        {"the sum too large", "four.tar.gz", 4, 10, 21, false, "would unpack to more than its limits"},
+        {"announced, no data", "huge.tar", 10, 1024 * 1024, 1024 * 1024, false, "would unpack to more than its limits"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cArchiveManager::sExtractLimits limits;
+        limits.mMaxEntries = c.mEntries;
+        limits.mMaxEntryBytes = c.mEntry;
+        limits.mMaxTotalBytes = c.mTotal;
+        cTraceCapture capture;
+        QStringList names;
+        EXPECT_EQ(cArchiveExtractor::ListEntries(Path(c.mArchive), limits, names), c.mWithin);
+        if (c.mWithin)
+            EXPECT_EQ(names, QStringList({"a.txt", "b.txt", "c/", "c/d.txt"}));
+        else
+            EXPECT_TRUE(capture.Contains(c.mTrace)) << capture.Printed();
+    }
+
+    // The extraction keeps to the entry count as well.
+    cArchiveManager::sExtractLimits three;
+    three.mMaxEntries = 3;
+    cTraceCapture capture;
+    EXPECT_FALSE(cArchiveManager::Extract(Path("four.tar.gz"), Path("three"), three));
+    EXPECT_TRUE(capture.Contains("holds more than 3 entries"));
+    EXPECT_FALSE(QFileInfo::exists(Path("three/c/d.txt")));
 }
 
 TEST_F(ArchiveManagerTest, Extract_CorruptOrForeignFiles_FailCleanly)

@@ -334,4 +334,38 @@ bool EntriesStayInShowFolder(const QStringList& entryNames)
     }
     return true;
 }
+
+namespace
+{
+cArchiveManager::sExtractLimits ExtractLimits(long long entries, long long entryBytes, long long totalBytes)
+{
+    cArchiveManager::sExtractLimits limits;
+    limits.mMaxEntries = entries;
+    limits.mMaxEntryBytes = entryBytes;
+    limits.mMaxTotalBytes = totalBytes;
+    return limits;
+}
+} // namespace
+
+cArchiveManager::sExtractLimits ShowExtractLimits()
+{
+    return ExtractLimits(20000, 64LL * 1024 * 1024, 256LL * 1024 * 1024);
+}
+
+cArchiveManager::sExtractLimits SceneExtractLimits()
+{
+    return ExtractLimits(4, 16LL * 1024 * 1024, 16LL * 1024 * 1024);
+}
+
+bool ExtractShowArchive(const QString& archivePath, const QString& folder)
+{
+    QStringList entries;
+    if (!cArchiveExtractor::ListEntries(archivePath, ShowExtractLimits(), entries) || entries.isEmpty() ||
+        !EntriesStayInShowFolder(entries))
+    {
+        KV_ERR("Show archive %s refused", qPrintable(archivePath));
+        return false;
+    }
+    return cArchiveManager::Extract(archivePath, folder, ShowExtractLimits());
+}
 } // namespace ShowArchiveLayout

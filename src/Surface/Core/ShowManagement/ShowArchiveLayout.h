@@ -11,6 +11,7 @@
 // temporary file in the destination folder, flushed and renamed over the
 // show's file, so an interrupted store leaves the previous show whole.
 
+#include "Common/Archive/cArchiveManager.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <QFileInfoList>
@@ -120,4 +121,15 @@ QFileInfoList ListShowArchives(const QString& folder);
 
 // True when every entry of an archive lies in "Show" and none climbs out.
 bool EntriesStayInShowFolder(const QStringList& entryNames);
+
+// What a show archive may hold: far more than the largest show (a few
+// thousand entries, tens of MiB), far less than what would stall the
+// program while it unpacks.
+cArchiveManager::sExtractLimits ShowExtractLimits();
+// What a scene's own archive inside a show may hold.
+cArchiveManager::sExtractLimits SceneExtractLimits();
+// Unpacks a show archive into folder when its headers keep within the show
+// limits and every entry lies in "Show"; false, traced ("Show archive …
+// refused"), before anything is unpacked otherwise.
+bool ExtractShowArchive(const QString& archivePath, const QString& folder);
 } // namespace ShowArchiveLayout

@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
 
 #include "Common/Archive/cArchiveManager.h"
+#include "Surface/Core/ShowManagement/ShowArchiveLayout.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
@@ -411,7 +412,7 @@ cSceneArchiverRestorer::eSceneUnpack cSceneArchiverRestorer::UnpackSceneFile(con
         KV_ERR("Scene archive %s holds more than its scene file", qPrintable(compressed));
         return eSceneUnpack::eRefused;
     }
-    if (!cArchiveManager::Extract(compressed, QFileInfo(path).absolutePath()))
+    if (!cArchiveManager::Extract(compressed, QFileInfo(path).absolutePath(), ShowArchiveLayout::SceneExtractLimits()))
     {
         KV_ERR("Could not extract scene archive %s", qPrintable(compressed));
         return eSceneUnpack::eRefused;

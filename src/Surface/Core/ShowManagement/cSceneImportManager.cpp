@@ -150,13 +150,7 @@ eLoadShowResult cSceneImportManager::ExtractShow(const QString& archivePath)
         KV_ERR("Unable to create directory \"%s\"", qPrintable(folder));
         return eLoadShowDiskError;
     }
-    const QStringList entries = cArchiveManager::GetFileList(archivePath);
-    if (entries.isEmpty() || !ShowArchiveLayout::EntriesStayInShowFolder(entries))
-    {
-        KV_ERR("Show archive %s refused", qPrintable(archivePath));
-        return eLoadShowDiskError;
-    }
-    if (!cArchiveManager::Extract(archivePath, folder))
+    if (!ShowArchiveLayout::ExtractShowArchive(archivePath, folder))
         return eLoadShowDiskError;
     return CheckShowVersion();
 }

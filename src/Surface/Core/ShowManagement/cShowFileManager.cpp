@@ -1,6 +1,5 @@
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 
-#include "Common/Archive/cArchiveExtractor.h"
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
@@ -777,14 +776,7 @@ eShowRecallRequestResult cShowFileManager::StartRecall(cShow& show, bool acceptO
         mRecallProgressOn = false;
         return result;
     };
-    const QString archive = show.GetFile().absoluteFilePath();
-    const QStringList entries = cArchiveExtractor::ListEntries(archive);
-    if (entries.isEmpty() || !ShowArchiveLayout::EntriesStayInShowFolder(entries))
-    {
-        KV_ERR("Show archive %s refused", qPrintable(archive));
-        return refuse(eShowRecallUnpackFailed);
-    }
-    if (!cArchiveManager::Extract(archive, cFileLocations::TempShowDirectory()))
+    if (!ShowArchiveLayout::ExtractShowArchive(show.GetFile().absoluteFilePath(), cFileLocations::TempShowDirectory()))
         return refuse(eShowRecallUnpackFailed);
 
     UBYTE version = 0;

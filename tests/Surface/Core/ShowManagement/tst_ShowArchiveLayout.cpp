@@ -326,3 +326,19 @@ TEST(ShowEntries, OnlyEntriesInsideShowPass)
     EXPECT_TRUE(trace.Contains("Show archive entry outside"));
 }
 } // namespace ShowArchiveLayoutTests
+
+namespace ShowArchiveLayoutTests
+{
+// What a show archive, and a scene's archive inside it, may hold.
+TEST(ShowArchives, LimitsAreFarAboveAShowAndFarBelowAStall)
+{
+    const cArchiveManager::sExtractLimits show = ShowExtractLimits();
+    EXPECT_EQ(show.mMaxEntries, 20000);
+    EXPECT_EQ(show.mMaxEntryBytes, 64LL * 1024 * 1024);
+    EXPECT_EQ(show.mMaxTotalBytes, 256LL * 1024 * 1024);
+    const cArchiveManager::sExtractLimits scene = SceneExtractLimits();
+    EXPECT_EQ(scene.mMaxEntries, 4);
+    EXPECT_EQ(scene.mMaxEntryBytes, 16LL * 1024 * 1024);
+    EXPECT_EQ(scene.mMaxTotalBytes, 16LL * 1024 * 1024);
+}
+} // namespace ShowArchiveLayoutTests
