@@ -735,7 +735,9 @@ void cApplication::openHelpManual()
 {
     const QString path = cFileLocations::EditorHelpManual();
     if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl(QStringLiteral("file:///") + path));
+        // The local file's URL: "file://" and the absolute path, which on this
+        // platform begins with its own "/".
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     else
         QMessageBox::critical(mMainWindow, QStringLiteral("Error"), QStringLiteral("Help file does not exist") + path,
                               QMessageBox::Ok);
