@@ -229,11 +229,14 @@ TEST_F(UnconnectedRootForm, EachRecoveryButtonOpensItsForm_BuiltOnce_BackHidesIt
         void (R::*mPress)();
         const char* mTitle;
         const char* mContent;
+        // The two units' network forms, the second under the first's lower
+        // part, reach past the screen's bottom.
+        bool mFits;
     };
     const sButton buttons[] = {
-        {R::eNetworkSettings, &R::NetworkSettingsPressed, "Surface Network Settings", "cNetworkFormParent"},
-        {R::eFirmware, &R::FirmwareVersionsPressed, "Firmware", "cFirmwareUpdateForm"},
-        {R::eDiagnostics, &R::EventLogsPressed, "Diagnostics", "cEventLogForm"},
+        {R::eNetworkSettings, &R::NetworkSettingsPressed, "Surface Network Settings", "cNetworkFormParent", false},
+        {R::eFirmware, &R::FirmwareVersionsPressed, "Firmware", "cFirmwareUpdateForm", true},
+        {R::eDiagnostics, &R::EventLogsPressed, "Diagnostics", "cEventLogForm", true},
     };
     for (const sButton& button : buttons)
     {
@@ -246,6 +249,15 @@ TEST_F(UnconnectedRootForm, EachRecoveryButtonOpensItsForm_BuiltOnce_BackHidesIt
         EXPECT_EQ(opened->GetTitle()->GetText(), QLatin1String(button.mTitle));
         EXPECT_STREQ(opened->GetContent()->metaObject()->className(), button.mContent);
         EXPECT_TRUE(opened->GetContent()->isVisibleTo(opened));
+        // Centred under the title; the forms that fit the screen clear of Back.
+        const QRect content(opened->GetContent()->mapTo(opened, QPoint(0, 0)), opened->GetContent()->size());
+        EXPECT_EQ(content.center().x(), opened->rect().center().x());
+        EXPECT_GE(content.top(), opened->GetTitle()->geometry().bottom());
+        if (button.mFits)
+            EXPECT_FALSE(content.intersects(opened->GetBackButton()->geometry()))
+                << content.x() << "," << content.y() << " " << content.width() << "x" << content.height();
+        EXPECT_TRUE(Gallery::Save(opened->grab(), QStringLiteral("Unconnected"),
+                                  QStringLiteral("Recovery_") + QLatin1String(button.mContent)));
         emit opened->GetBackButton()->Released();
         EXPECT_FALSE(opened->isVisible());
         (form.*button.mPress)();

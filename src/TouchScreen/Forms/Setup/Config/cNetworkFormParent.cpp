@@ -46,6 +46,8 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* counter1, cUIN
     mSecondNetworkForm->move(0, 365);
     mSecondNetworkForm->SetUnitNameKeyboardLocation(QPoint(x - 367, 430));
     mSecondNetworkForm->SetHostAddressKeyboardLocation(QPoint(x - 128, 473));
+    // As large as its two forms: the heading is centred on them.
+    adjustSize();
     auto* heading = new cTextDisplay(title, ConfigFormParts::ValueFont(), this);
     heading->setObjectName(QStringLiteral("mSecondUnitTitle"));
     heading->SetAlignment(Qt::AlignCenter);
