@@ -28,6 +28,8 @@
 
 #include <QCoreApplication>
 #include <QHideEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace UnconnectedRoot
 {
@@ -145,8 +147,30 @@ cUnconnectedSubForm::cUnconnectedSubForm(cFormBase* content, const QString& titl
     resize(panel->size());
     const int w = panel->width();
     const int h = panel->height();
-    content->setParent(panel);
-    content->move((w - content->width()) / 2, UnconnectedRoot::Scaled(60));
+    // Between the title and Back; content taller than that scrolls there,
+    // so that every control of it can be reached.
+    const int top = UnconnectedRoot::Scaled(60);
+    const int room = h - UnconnectedRoot::Scaled(100) - top;
+    if (content->height() <= room)
+    {
+        content->setParent(panel);
+        content->move((w - content->width()) / 2, top);
+    }
+    else
+    {
+        mScrollArea = new QScrollArea(panel);
+        mScrollArea->setObjectName(QStringLiteral("ContentScrollArea"));
+        mScrollArea->setFrameShape(QFrame::NoFrame);
+        mScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        mScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        mScrollArea->setWidget(content);
+        // The panel shows through.
+        mScrollArea->setAutoFillBackground(false);
+        mScrollArea->viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        const int width = content->width() + mScrollArea->verticalScrollBar()->sizeHint().width();
+        mScrollArea->setGeometry((w - width) / 2, top, width, room);
+    }
     content->show();
 
     mTitle = new cTextDisplay(this);

@@ -23,6 +23,7 @@
 class cEventLogForm;
 class cNetworkConnectionCounter;
 class cPopupMessage;
+class QScrollArea;
 class cPowerQuestions;
 class cStyledPanel;
 class cSwitchWidget;
@@ -32,7 +33,8 @@ class cUIFirmwareVersions;
 class cUINetworkSettingsManager;
 
 // A sub-form of the connection-failed screen: the content centred under a
-// title, and Back, which hides it. Hiding tells the content it is gone.
+// title (scrolling when it is taller than the room above Back), and Back,
+// which hides it. Hiding tells the content it is gone.
 class cUnconnectedSubForm : public cFormBase
 {
     Q_OBJECT
@@ -41,6 +43,9 @@ public:
     cUnconnectedSubForm(cFormBase* content, const QString& title, QWidget* parent);
 
     cFormBase* GetContent() const { return mContent; }
+    // Where content taller than the room between the title and Back
+    // scrolls; null for content that fits.
+    QScrollArea* GetScrollArea() const { return mScrollArea; }
     cTextDisplay* GetTitle() const { return mTitle; }
     cSwitchWidget* GetBackButton() const { return mBackButton; }
 
@@ -49,6 +54,7 @@ protected:
 
 private:
     cFormBase* mContent;
+    QScrollArea* mScrollArea = nullptr;
     cTextDisplay* mTitle = nullptr;
     cSwitchWidget* mBackButton = nullptr;
 };

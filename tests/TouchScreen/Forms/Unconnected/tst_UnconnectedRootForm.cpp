@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Setup/Config/cNetworkForm.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
 #include "TouchScreen/Forms/Setup/Utility/cFirmwareUpdateForm.h"
@@ -22,6 +23,8 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -229,14 +232,14 @@ TEST_F(UnconnectedRootForm, EachRecoveryButtonOpensItsForm_BuiltOnce_BackHidesIt
         void (R::*mPress)();
         const char* mTitle;
         const char* mContent;
-        // The two units' network forms, the second under the first's lower
-        // part, reach past the screen's bottom.
-        bool mFits;
+        // The two units' network forms, one above the other, are taller
+        // than the screen.
+        bool mScrolls;
     };
     const sButton buttons[] = {
-        {R::eNetworkSettings, &R::NetworkSettingsPressed, "Surface Network Settings", "cNetworkFormParent", false},
-        {R::eFirmware, &R::FirmwareVersionsPressed, "Firmware", "cFirmwareUpdateForm", true},
-        {R::eDiagnostics, &R::EventLogsPressed, "Diagnostics", "cEventLogForm", true},
+        {R::eNetworkSettings, &R::NetworkSettingsPressed, "Surface Network Settings", "cNetworkFormParent", true},
+        {R::eFirmware, &R::FirmwareVersionsPressed, "Firmware", "cFirmwareUpdateForm", false},
+        {R::eDiagnostics, &R::EventLogsPressed, "Diagnostics", "cEventLogForm", false},
     };
     for (const sButton& button : buttons)
     {
@@ -249,13 +252,15 @@ TEST_F(UnconnectedRootForm, EachRecoveryButtonOpensItsForm_BuiltOnce_BackHidesIt
         EXPECT_EQ(opened->GetTitle()->GetText(), QLatin1String(button.mTitle));
         EXPECT_STREQ(opened->GetContent()->metaObject()->className(), button.mContent);
         EXPECT_TRUE(opened->GetContent()->isVisibleTo(opened));
-        // Centred under the title; the forms that fit the screen clear of Back.
-        const QRect content(opened->GetContent()->mapTo(opened, QPoint(0, 0)), opened->GetContent()->size());
-        EXPECT_EQ(content.center().x(), opened->rect().center().x());
-        EXPECT_GE(content.top(), opened->GetTitle()->geometry().bottom());
-        if (button.mFits)
-            EXPECT_FALSE(content.intersects(opened->GetBackButton()->geometry()))
-                << content.x() << "," << content.y() << " " << content.width() << "x" << content.height();
+        // Centred under the title, clear of Back: taller content scrolls there.
+        QWidget* shown =
+            opened->GetScrollArea() ? static_cast<QWidget*>(opened->GetScrollArea()) : opened->GetContent();
+        EXPECT_EQ(opened->GetScrollArea() != nullptr, button.mScrolls);
+        const QRect frame(shown->mapTo(opened, QPoint(0, 0)), shown->size());
+        EXPECT_NEAR(frame.center().x(), opened->rect().center().x(), 1);
+        EXPECT_GE(frame.top(), opened->GetTitle()->geometry().bottom());
+        EXPECT_FALSE(frame.intersects(opened->GetBackButton()->geometry()))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         EXPECT_TRUE(Gallery::Save(opened->grab(), QStringLiteral("Unconnected"),
                                   QStringLiteral("Recovery_") + QLatin1String(button.mContent)));
         emit opened->GetBackButton()->Released();
@@ -271,6 +276,12 @@ TEST_F(UnconnectedRootForm, EachRecoveryButtonOpensItsForm_BuiltOnce_BackHidesIt
     EXPECT_NE(network->GetFirstNetworkForm(), nullptr);
     EXPECT_NE(network->GetSecondNetworkForm(), nullptr);
     EXPECT_TRUE(HasText(network, QStringLiteral("Tarvex Network Settings")));
+    // Neither unit's form covers the other's controls, and all of both can
+    // be scrolled into view.
+    EXPECT_FALSE(network->GetFirstNetworkForm()->geometry().intersects(network->GetSecondNetworkForm()->geometry()));
+    const QScrollArea* scroll = form.GetSubForm(R::eNetworkSettings)->GetScrollArea();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), network->height() - scroll->viewport()->height());
 
     // With no unit connected Update asks only for the restart.
     auto* firmware = qobject_cast<cFirmwareUpdateForm*>(form.GetSubForm(R::eFirmware)->GetContent());
