@@ -1768,3 +1768,41 @@ TEST_F(ProgramTour, Journey_ChannelNamedColouredPatched_PEQLibraryStoredAndRecal
         [&]() { return ShowsInTouchScreen(cSouthFirstBandFillProbe, cSouthFirstBandColour); }));
     EndJourney(journey);
 }
+
+// The surface setup page's USB audio recorder and player (the Audio group's
+// last sub-tab) and its external screen form (the Config group's second),
+// each opened as a user opens it: its tab lit, its group's too, and a form
+// of its own in the pane where the sub-tab before it showed another.
+TEST_F(ProgramTour, Journey_SurfaceSetup_TheUSBAudioAndExternalScreenPagesOpen)
+{
+    const std::string journey = "SurfacePages";
+    // Below the setup page's sub-tab row, where its forms show.
+    const QRect formPane(130, 100, 760, 440);
+    const struct
+    {
+        const sTab* mGroup;
+        sTab mTab;
+    } pages[] = {
+        {&cSurfaceTabs[1], {"USBAudio", 733, cSubTabY}},
+        {&cSurfaceTabs[2], {"ExternalScreen", 306, cSubTabY}},
+    };
+    ASSERT_TRUE(StartOnScreen());
+    for (const auto& page : pages)
+    {
+        ASSERT_TRUE(ChooseScreen(journey, page.mGroup->mName, eSetupSurfaceKey, *page.mGroup));
+        const QImage before = TouchScreenShown().copy(DesignRect(formPane));
+        const sTab tab = page.mTab;
+        const sTab* group = page.mGroup;
+        ASSERT_TRUE(Step(
+            journey, tab.mName, [&]() { return Tap(QPoint(tab.mX, tab.mY)); },
+            [&]() {
+                const QImage touchScreen = TouchScreenShown();
+                return KeyPageShown(eSetupSurfaceKey, touchScreen) && TabLit(touchScreen, tab) &&
+                       TabLit(touchScreen, *group) &&
+                       ShareChanged(touchScreen.copy(DesignRect(formPane)), before) > 0.01;
+            }));
+        EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
+                                  QStringLiteral("Journey%1_%2").arg(QString::fromStdString(journey), tab.mName)));
+    }
+    EndJourney(journey);
+}

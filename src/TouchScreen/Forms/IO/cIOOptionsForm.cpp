@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/cIOOptionsForm.h"
 
+#include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -21,11 +22,6 @@ constexpr int cLabelStyle = 1;
 int Scaled(double units)
 {
     return int(std::lround(units * cScreenScaling::GetScalingFactor()));
-}
-
-UBYTE BoolToUBYTE(bool value)
-{
-    return value ? 1 : 0;
 }
 } // namespace IOOptionsForm
 
@@ -126,24 +122,24 @@ bool cIOOptionsForm::GetRadioMode() const
 
 void cIOOptionsForm::WarnReassignChangedSlot(bool value)
 {
-    mSwitches[0]->SetState(IOOptionsForm::BoolToUBYTE(value));
+    mSwitches[0]->SetState(BoolToUBYTE(value));
     emit WarnReassignChanged(value);
 }
 
 void cIOOptionsForm::AssignModeChangedSlot(bool value)
 {
-    mSwitches[1]->SetState(IOOptionsForm::BoolToUBYTE(value));
+    mSwitches[1]->SetState(BoolToUBYTE(value));
     emit AssignModeChanged(value);
 }
 
 void cIOOptionsForm::FullScreenChangedSlot(bool value)
 {
-    mSwitches[2]->SetState(IOOptionsForm::BoolToUBYTE(value));
+    mSwitches[2]->SetState(BoolToUBYTE(value));
     emit FullScreenChanged(value);
 }
 
 void cIOOptionsForm::RadioModeChangedSlot(bool value)
 {
-    mSwitches[3]->SetState(IOOptionsForm::BoolToUBYTE(value));
+    mSwitches[3]->SetState(BoolToUBYTE(value));
     emit RadioModeChanged(value);
 }

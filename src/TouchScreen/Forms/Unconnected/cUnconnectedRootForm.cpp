@@ -7,6 +7,9 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/cFirmwareUpdateForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedStyles.h"
 #include "TouchScreen/Forms/Unconnected/cPowerQuestions.h"
 #include "TouchScreen/Forms/Unconnected/cSelectTargetForms.h"
@@ -25,6 +28,8 @@
 
 #include <QCoreApplication>
 #include <QHideEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace UnconnectedRoot
 {
@@ -74,25 +79,6 @@ const sFailure cFailures[] = {
 };
 constexpr int cNumberOfFailures = int(sizeof(cFailures) / sizeof(cFailures[0]));
 
-const char* const cBootStatusTexts[] = {
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Hardware okay"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to connect to DSP board"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to connect to left motor faders"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to connect to middle motor faders"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to connect to right motor faders"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to connect to surface processing board"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to connect to surface audio board"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to program Mixer FPGA"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to program GigaVOQ FPGA"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to program Dravex FPGA"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to program audio slave FPGA"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to program DSP FX FPGA"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to program routing FPGA"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "Failed to program DSPs"),
-    QT_TRANSLATE_NOOP("cUnconnectedRootForm", "USB audio link failure"),
-};
-constexpr int cNumberOfBootStatusTexts = int(sizeof(cBootStatusTexts) / sizeof(cBootStatusTexts[0]));
-
 struct sTextPlace
 {
     int mStyle;
@@ -136,45 +122,15 @@ QString WithoutSlashes(const char* text)
     return QString::fromLatin1(text ? text : "").remove(QLatin1Char('/'));
 }
 
-// The contents the screen has of its own: the target choices; the rest
-// are stand-ins until the program installs its makers, empty forms named
-// after what they stand for.
-class cStandInSubForms : public iUnconnectedSubForms
+// The Diagnostics sub-form's event log registers its own clients, beside
+// those of the utility page's.
+constexpr char cEventLogAggregatorName[] = "Diagnostics Event Log";
+
+cFormBase* Attached(cFormBase* form, cTouchScreenServices& services)
 {
-public:
-    cFormBase* MakeSelectTargetTarvex(cTouchScreenServices& services) override
-    {
-        return Attached(new cSelectTargetTarvexFormParent(false, nullptr), services);
-    }
-    cFormBase* MakeSelectTargetSurface(cTouchScreenServices& services) override
-    {
-        return Attached(new cSelectTargetSurfaceFormParent(nullptr), services);
-    }
-    cFormBase* MakeNetworkSettings(const sUnitNetwork&, const sUnitNetwork&, const QString&) override
-    {
-        return Named("NetworkSettingsStandIn");
-    }
-    cFormBase* MakeFirmwareVersions() override { return Named("FirmwareStandIn"); }
-    cFormBase* MakeEventLog() override { return Named("EventLogStandIn"); }
-    void ShowEventLogForDeletion(cFormBase*) override {}
-
-private:
-    static cFormBase* Attached(cFormBase* form, cTouchScreenServices& services)
-    {
-        cUIServices::Attach(form, &services);
-        return form;
-    }
-    static cFormBase* Named(const char* name)
-    {
-        auto* form = new cFormBase(nullptr);
-        form->setObjectName(QLatin1String(name));
-        form->resize(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 520).size());
-        return form;
-    }
-};
-
-cStandInSubForms gStandInSubForms;
-iUnconnectedSubForms* gSubForms = &gStandInSubForms;
+    cUIServices::Attach(form, &services);
+    return form;
+}
 } // namespace UnconnectedRoot
 
 // ------------------------------------------------------------------ sub-form
@@ -191,8 +147,30 @@ cUnconnectedSubForm::cUnconnectedSubForm(cFormBase* content, const QString& titl
     resize(panel->size());
     const int w = panel->width();
     const int h = panel->height();
-    content->setParent(panel);
-    content->move((w - content->width()) / 2, UnconnectedRoot::Scaled(60));
+    // Between the title and Back; content taller than that scrolls there,
+    // so that every control of it can be reached.
+    const int top = UnconnectedRoot::Scaled(60);
+    const int room = h - UnconnectedRoot::Scaled(100) - top;
+    if (content->height() <= room)
+    {
+        content->setParent(panel);
+        content->move((w - content->width()) / 2, top);
+    }
+    else
+    {
+        mScrollArea = new QScrollArea(panel);
+        mScrollArea->setObjectName(QStringLiteral("ContentScrollArea"));
+        mScrollArea->setFrameShape(QFrame::NoFrame);
+        mScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        mScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        mScrollArea->setWidget(content);
+        // The panel shows through.
+        mScrollArea->setAutoFillBackground(false);
+        mScrollArea->viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        const int width = content->width() + mScrollArea->verticalScrollBar()->sizeHint().width();
+        mScrollArea->setGeometry((w - width) / 2, top, width, room);
+    }
     content->show();
 
     mTitle = new cTextDisplay(this);
@@ -248,21 +226,6 @@ cPopupMessage* cUnconnectedRootForm::GetShutDownPopup() const
 cPopupMessage* cUnconnectedRootForm::GetRestartPopup() const
 {
     return mQuestions->GetRestartPopup();
-}
-
-void cUnconnectedRootForm::SetSubForms(iUnconnectedSubForms* makers)
-{
-    UnconnectedRoot::gSubForms = makers ? makers : &UnconnectedRoot::gStandInSubForms;
-}
-
-QString cUnconnectedRootForm::GetErrorString(int failure)
-{
-    if (failure >= 0 && failure < UnconnectedRoot::cNumberOfBootStatusTexts)
-        return QCoreApplication::translate("cUnconnectedRootForm", UnconnectedRoot::cBootStatusTexts[failure]);
-    if (failure == eHardwareStateUnknown)
-        return QCoreApplication::translate("cUnconnectedRootForm", "Hardware state unknown");
-    KV_ERR("Unhandled boot failure");
-    return QCoreApplication::translate("cUnconnectedRootForm", "Unhandled boot failure");
 }
 
 void cUnconnectedRootForm::CreateUI()
@@ -428,13 +391,12 @@ cUnconnectedSubForm* cUnconnectedRootForm::GetSubForm(eButton button) const
     }
 }
 
-void cUnconnectedRootForm::ShowSubForm(cUnconnectedSubForm*& subForm,
-                                       cFormBase* (*make)(iUnconnectedSubForms&, cUnconnectedRootForm&),
+void cUnconnectedRootForm::ShowSubForm(cUnconnectedSubForm*& subForm, cFormBase* (*make)(cUnconnectedRootForm&),
                                        const char* title)
 {
     if (!subForm)
     {
-        cFormBase* content = make(*UnconnectedRoot::gSubForms, *this);
+        cFormBase* content = make(*this);
         if (!content)
             return;
         subForm = new cUnconnectedSubForm(content, tr(title), this);
@@ -450,8 +412,8 @@ void cUnconnectedRootForm::ChooseSurfacePressed()
 {
     ShowSubForm(
         mSelectSurfaceSubForm,
-        [](iUnconnectedSubForms& makers, cUnconnectedRootForm& form) {
-            return makers.MakeSelectTargetSurface(form.mServices);
+        [](cUnconnectedRootForm& form) {
+            return UnconnectedRoot::Attached(new cSelectTargetSurfaceFormParent(nullptr), form.mServices);
         },
         QT_TR_NOOP("Select Target Surface"));
 }
@@ -460,8 +422,9 @@ void cUnconnectedRootForm::ChooseTarvexPressed()
 {
     ShowSubForm(
         mSelectTarvexSubForm,
-        [](iUnconnectedSubForms& makers, cUnconnectedRootForm& form) {
-            return makers.MakeSelectTargetTarvex(form.mServices);
+        [](cUnconnectedRootForm& form) {
+            // Without its own background: the sub-form's panel is behind it.
+            return UnconnectedRoot::Attached(new cSelectTargetTarvexFormParent(false, nullptr), form.mServices);
         },
         QT_TR_NOOP("Select Target Tarvex"));
 }
@@ -470,13 +433,25 @@ void cUnconnectedRootForm::NetworkSettingsPressed()
 {
     ShowSubForm(
         mNetworkSettingsSubForm,
-        [](iUnconnectedSubForms& makers, cUnconnectedRootForm& form) -> cFormBase* {
-            if (!form.mSurfaceNetwork.Exists() && !form.mTarvexNetwork.Exists())
+        [](cUnconnectedRootForm& form) -> cFormBase* {
+            const sUnitNetwork& surface = form.mSurfaceNetwork;
+            const sUnitNetwork& tarvex = form.mTarvexNetwork;
+            cFormBase* content = nullptr;
+            if (surface.Exists() && tarvex.Exists())
+                content = new cNetworkFormParent(surface.mCounter, surface.mManager, tarvex.mCounter, tarvex.mManager,
+                                                 tr("Tarvex Network Settings"), true, nullptr);
+            else if (surface.Exists() || tarvex.Exists())
+            {
+                // The one unit that answered, alone.
+                const sUnitNetwork& unit = surface.Exists() ? surface : tarvex;
+                content = new cNetworkFormParent(unit.mCounter, unit.mManager, true, nullptr);
+            }
+            else
             {
                 KV_ERR("No valid network settings managers");
                 return nullptr;
             }
-            return makers.MakeNetworkSettings(form.mSurfaceNetwork, form.mTarvexNetwork, tr("Tarvex Network Settings"));
+            return UnconnectedRoot::Attached(content, form.mServices);
         },
         QT_TR_NOOP("Surface Network Settings"));
 }
@@ -485,7 +460,11 @@ void cUnconnectedRootForm::FirmwareVersionsPressed()
 {
     ShowSubForm(
         mFirmwareSubForm,
-        [](iUnconnectedSubForms& makers, cUnconnectedRootForm&) { return makers.MakeFirmwareVersions(); },
+        [](cUnconnectedRootForm& form) {
+            // Centred on the whole screen; with no unit connected Update only
+            // asks for the restart.
+            return UnconnectedRoot::Attached(new cFirmwareUpdateForm(true, true, nullptr), form.mServices);
+        },
         QT_TR_NOOP("Firmware"));
 }
 
@@ -493,14 +472,13 @@ void cUnconnectedRootForm::EventLogsPressed()
 {
     if (!mDiagnosticsSubForm)
     {
-        mEventLogForm = UnconnectedRoot::gSubForms->MakeEventLog();
-        if (!mEventLogForm)
-            return;
+        mEventLogForm = new cEventLogForm(mServices, nullptr, UnconnectedRoot::cEventLogAggregatorName);
         mDiagnosticsSubForm = new cUnconnectedSubForm(mEventLogForm, tr("Diagnostics"), this);
         AddChildForm(mDiagnosticsSubForm);
         mDiagnosticsSubForm->hide();
     }
-    UnconnectedRoot::gSubForms->ShowEventLogForDeletion(mEventLogForm);
+    // The detailed view, whose button deletes the logs.
+    mEventLogForm->ChangeFormType(EVENT_FORM_TYPE_DETAILED);
     mDiagnosticsSubForm->AboutToShowForm();
     mDiagnosticsSubForm->show();
     mDiagnosticsSubForm->raise();

@@ -5,37 +5,36 @@
 // the Tarvex, the program's version, and the buttons Choose Tarvex, Network
 // Settings, Firmware, Diagnostics, Power Down and Restart (Choose Surface,
 // Change User and Help exist, hidden). The first four open a full-screen
-// sub-form, built once, around a form from the installed sub-form makers.
+// sub-form, built once, around its form: the target choice, the units'
+// network settings, the firmware versions and update, the event logs.
 // The screen reflects the discovery objects as they were when it was built.
 //
 // GUI thread only. The connection counters are network objects: made and
 // deleted under the message-pump lock.
 
 #include "TouchScreen/Core/Dialog/TouchScreenConnectionFailure.h"
-#include "TouchScreen/Forms/Unconnected/iUnconnectedSubForms.h"
+#include "TouchScreen/Core/Dialog/UnitBootStatus.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <QString>
 
 #include <memory>
 
+class cEventLogForm;
+class cNetworkConnectionCounter;
 class cPopupMessage;
+class QScrollArea;
 class cPowerQuestions;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cTouchScreenServices;
 class cUIFirmwareVersions;
-
-// A unit's boot status, as its discovery object reports it.
-enum eHardwareFailure : int
-{
-    eHardwareOkay = 0,
-    eHardwareStateUnknown = 16,
-};
+class cUINetworkSettingsManager;
 
 // A sub-form of the connection-failed screen: the content centred under a
-// title, and Back, which hides it. Hiding tells the content it is gone.
+// title (scrolling when it is taller than the room above Back), and Back,
+// which hides it. Hiding tells the content it is gone.
 class cUnconnectedSubForm : public cFormBase
 {
     Q_OBJECT
@@ -44,6 +43,9 @@ public:
     cUnconnectedSubForm(cFormBase* content, const QString& title, QWidget* parent);
 
     cFormBase* GetContent() const { return mContent; }
+    // Where content taller than the room between the title and Back
+    // scrolls; null for content that fits.
+    QScrollArea* GetScrollArea() const { return mScrollArea; }
     cTextDisplay* GetTitle() const { return mTitle; }
     cSwitchWidget* GetBackButton() const { return mBackButton; }
 
@@ -52,6 +54,7 @@ protected:
 
 private:
     cFormBase* mContent;
+    QScrollArea* mScrollArea = nullptr;
     cTextDisplay* mTitle = nullptr;
     cSwitchWidget* mBackButton = nullptr;
 };
@@ -93,6 +96,15 @@ public:
         eNumberOfButtons
     };
 
+    // The network objects of one unit, made by the screen while the unit
+    // counts as connected; null otherwise.
+    struct sUnitNetwork
+    {
+        cNetworkConnectionCounter* mCounter = nullptr;
+        cUINetworkSettingsManager* mManager = nullptr;
+        bool Exists() const { return mCounter && mManager; }
+    };
+
     cUnconnectedRootForm(cTouchScreenServices& services, eTouchScreenConnectionFailedSubTypes subType, QWidget* parent);
     ~cUnconnectedRootForm() override;
 
@@ -101,19 +113,17 @@ public:
 
     // The text of a unit's boot status; "Unhandled boot failure" (traced)
     // for a value without one.
-    static QString GetErrorString(int failure);
-
-    // The makers of the sub-forms' contents (borrowed, outliving every
-    // screen); null restores the stand-ins.
-    static void SetSubForms(iUnconnectedSubForms* makers);
+    static QString GetErrorString(int failure) { return UnitBootStatusText(failure); }
 
     eTouchScreenConnectionFailedSubTypes GetFailureSubType() const { return mFailureSubType; }
     cTextDisplay* GetText(eText text) const { return mTexts[text]; }
     cSwitchWidget* GetButton(eButton button) const { return mButtons[button]; }
     bool SurfaceCountsAsConnected() const { return mSurfaceConnected; }
     bool TarvexCountsAsConnected() const { return mTarvexConnected; }
-    const iUnconnectedSubForms::sUnitNetwork& GetSurfaceNetwork() const { return mSurfaceNetwork; }
-    const iUnconnectedSubForms::sUnitNetwork& GetTarvexNetwork() const { return mTarvexNetwork; }
+    const sUnitNetwork& GetSurfaceNetwork() const { return mSurfaceNetwork; }
+    const sUnitNetwork& GetTarvexNetwork() const { return mTarvexNetwork; }
+    // The event log inside the Diagnostics sub-form; null until first shown.
+    cEventLogForm* GetEventLogForm() const { return mEventLogForm; }
     cUnconnectedSubForm* GetSubForm(eButton button) const;
     cPopupMessage* GetShutDownPopup() const;
     cPopupMessage* GetRestartPopup() const;
@@ -132,8 +142,7 @@ public slots:
 private:
     // Builds the sub-form on first use (null when there is nothing to
     // show), then shows it.
-    void ShowSubForm(cUnconnectedSubForm*& subForm, cFormBase* (*make)(iUnconnectedSubForms&, cUnconnectedRootForm&),
-                     const char* title);
+    void ShowSubForm(cUnconnectedSubForm*& subForm, cFormBase* (*make)(cUnconnectedRootForm&), const char* title);
 
     cTouchScreenServices& mServices;
     eTouchScreenConnectionFailedSubTypes mFailureSubType;
@@ -148,8 +157,8 @@ private:
     cUnconnectedSubForm* mNetworkSettingsSubForm = nullptr;
     cUnconnectedSubForm* mFirmwareSubForm = nullptr;
     cUnconnectedSubForm* mDiagnosticsSubForm = nullptr;
-    cFormBase* mEventLogForm = nullptr;
+    cEventLogForm* mEventLogForm = nullptr;
     std::unique_ptr<cPowerQuestions> mQuestions;
-    iUnconnectedSubForms::sUnitNetwork mSurfaceNetwork;
-    iUnconnectedSubForms::sUnitNetwork mTarvexNetwork;
+    sUnitNetwork mSurfaceNetwork;
+    sUnitNetwork mTarvexNetwork;
 };

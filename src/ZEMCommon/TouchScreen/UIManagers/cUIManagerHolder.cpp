@@ -44,6 +44,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cVirtualSoundCheckRangeNetObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Network/cUINetworkSettingsManager.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -310,6 +311,9 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mDedodUriExpanderStatus;
         delete mIPCtlrDedodUriStatusManager;
         delete mIPCtlrSurfaceStatusManager;
+        // After the channels and sockets that ask it.
+        delete mVirtualSoundCheckRange;
+        mVirtualSoundCheckRange = nullptr;
     }
     delete mTarvexNetworkSettings;
     delete mSurfaceNetworkSettings;
@@ -565,7 +569,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     const std::string dedodUriExpander = UnitObjectName::Join(dedodUriPrefix, DravexNetObjectProtocol::cTarvexName);
     if (!dedodUriExpander.empty())
         mDedodUriExpanderStatus->CreateAssignments(dedodUriExpander.c_str());
-    // (The virtual sound-check range is built here.)
+    // Before the channels and sockets, which ask it and hear it move.
+    mVirtualSoundCheckRange = new cVirtualSoundCheckRangeNetObject(dedodUriPrefix);
     // The channel model is built with the pump running: it takes the dispatch
     // lock only while it makes its switch drivers.
     dispatch.reset();
@@ -587,12 +592,13 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     sChannelServices channelServices;
     channelServices.mEngine = dedodUri;
     channelServices.mFXUnits = mFXRack.get();
+    channelServices.mRange = mVirtualSoundCheckRange;
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
     // The sockets follow the option cards once their manager exists.
     mSocketModel = new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, nullptr,
-                                    sSocketCounts::OfCurrentUnits());
+                                    sSocketCounts::OfCurrentUnits(), mVirtualSoundCheckRange);
     mSocketModel->SetFXRack(mFXRack.get());
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system

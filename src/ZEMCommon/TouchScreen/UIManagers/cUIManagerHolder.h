@@ -68,6 +68,7 @@ class cLibraryManagerClient;
 class cSafesModelManager;
 class cExternalControllerManager;
 class cSocketModel;
+class cVirtualSoundCheckRangeNetObject;
 class cSceneManagerIntermediateClient;
 class cSceneImportManagerClient;
 struct sNotificationLookAndFeel;
@@ -256,6 +257,9 @@ public:
     // Built in Init.
     cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
     cSocketModel* GetSocketModel() const { return mSocketModel; }
+    // The virtual sound check's range, which the sockets and channels ask;
+    // null before the initial enquiry.
+    cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
     cSafesModelManager* GetSafesModelManager() const { return mSafesModelManager; }
     // The object for the surface's Libraries key; null without a maker.
     QObject* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
@@ -365,6 +369,7 @@ private:
     std::unique_ptr<cProxyTimedPopup> mTimedPopup;
     cExternalControllerManager* mExternalControllerManager = nullptr;
     cSocketModel* mSocketModel = nullptr;
+    cVirtualSoundCheckRangeNetObject* mVirtualSoundCheckRange = nullptr;
     cSafesModelManager* mSafesModelManager = nullptr;
     QObject* mLibraryFormIntermediate = nullptr;
     cLibraryManagerClient* mLibraryClient = nullptr;

@@ -4,7 +4,7 @@
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
-#include "TouchScreen/Forms/IO/cVirtualSoundCheckRangeNetObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cVirtualSoundCheckRangeNetObject.h"
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"

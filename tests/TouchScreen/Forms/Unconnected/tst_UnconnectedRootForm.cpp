@@ -1,7 +1,8 @@
 // The connection-failed screen: the texts and states of every failure, what
 // the discovery objects decide (Choose Tarvex, Network Settings, the units'
-// network objects), its places at two scales, the sub-forms built once, the
-// boot-status texts, and the two questions answered through the shell.
+// network objects), its places at two scales, the recovery buttons' forms
+// built once, the boot-status texts, and the two questions answered through
+// the shell.
 
 #include "cUnconnectedFixture.h"
 
@@ -11,12 +12,19 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Setup/Config/cNetworkForm.h"
+#include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
+#include "TouchScreen/Forms/Setup/Utility/cFirmwareUpdateForm.h"
+#include "TouchScreen/Forms/Unconnected/cSelectTargetForms.h"
 #include "TouchScreen/Forms/Unconnected/cUnconnectedRootForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -26,55 +34,22 @@ namespace
 {
 using R = cUnconnectedRootForm;
 
-// Counts what the screen asks of its sub-form makers.
-class cCountingSubForms : public iUnconnectedSubForms
+bool HasText(const QWidget* form, const QString& text)
 {
-public:
-    cFormBase* MakeSelectTargetTarvex(cTouchScreenServices&) override { return Made("Tarvex"); }
-    cFormBase* MakeSelectTargetSurface(cTouchScreenServices&) override { return Made("Surface"); }
-    cFormBase* MakeNetworkSettings(const sUnitNetwork& surface, const sUnitNetwork& tarvex,
-                                   const QString& heading) override
-    {
-        mNetworkBoth = surface.Exists() && tarvex.Exists();
-        mNetworkSurfaceOnly = surface.Exists() && !tarvex.Exists();
-        mHeading = heading;
-        return Made("Network");
-    }
-    cFormBase* MakeFirmwareVersions() override { return Made("Firmware"); }
-    cFormBase* MakeEventLog() override { return Made("EventLog"); }
-    void ShowEventLogForDeletion(cFormBase*) override { ++mDeletionShows; }
-
-    int mMade = 0;
-    int mDeletionShows = 0;
-    bool mNetworkBoth = false;
-    bool mNetworkSurfaceOnly = false;
-    QString mHeading;
-
-private:
-    cFormBase* Made(const char* name)
-    {
-        ++mMade;
-        auto* form = new cFormBase(nullptr);
-        form->setObjectName(QLatin1String(name));
-        form->resize(400, 300);
-        return form;
-    }
-};
+    for (const cTextDisplay* display : form->findChildren<cTextDisplay*>())
+        if (display->GetText() == text)
+            return true;
+    return false;
+}
 } // namespace
 
 class UnconnectedRootForm : public cUnconnectedFixture
 {
 protected:
-    void SetUp() override
-    {
-        cUnconnectedFixture::SetUp();
-        cUnconnectedRootForm::SetSubForms(&mSubForms);
-    }
     void TearDown() override
     {
         mForm.reset();
         mHolder.reset();
-        cUnconnectedRootForm::SetSubForms(nullptr);
         cUnconnectedFixture::TearDown();
     }
     // In a full-screen holder, as the shell shows it; the form goes before its holder.
@@ -93,7 +68,6 @@ protected:
     QString Text(R::eText text) const { return mForm->GetText(text)->GetText(); }
     bool Shown(R::eButton button) const { return !mForm->GetButton(button)->isHidden(); }
 
-    cCountingSubForms mSubForms;
     std::unique_ptr<R> mForm;
     std::unique_ptr<cFormHolder> mHolder;
 };
@@ -224,34 +198,136 @@ TEST_F(UnconnectedRootForm, PlacesAtEachScale_WithPictures)
     }
 }
 
-TEST_F(UnconnectedRootForm, SubFormsAreBuiltOnce_BackHidesThem)
+// Each recovery button opens its real form, on the screen as the program's
+// maker builds it: the Tarvex choice, both units' network settings (the
+// Tarvex's under its heading), the firmware versions asking only for a
+// restart, and the event logs in their detailed view. Each sub-form is
+// built once; Back hides it.
+TEST_F(UnconnectedRootForm, EachRecoveryButtonOpensItsForm_BuiltOnce_BackHidesIt)
 {
     ConnectSurface();
     ConnectTarvex();
     R& form = Show(TSCFST_INVALID_STATE);
+    mHolder->show();
+    cTraceCapture trace;
     form.ChooseTarvexPressed();
     form.ChooseTarvexPressed();
     cUnconnectedSubForm* tarvex = form.GetSubForm(R::eChooseTarvex);
     ASSERT_NE(tarvex, nullptr);
-    EXPECT_EQ(mSubForms.mMade, 1);
+    EXPECT_NE(qobject_cast<cSelectTargetTarvexFormParent*>(tarvex->GetContent()), nullptr);
     EXPECT_EQ(tarvex->GetTitle()->GetText(), QStringLiteral("Select Target Tarvex"));
     EXPECT_EQ(tarvex->GetContent()->parentWidget()->parentWidget(), tarvex);
-    EXPECT_EQ(tarvex->GetContent()->pos(), QPoint((1024 - 400) / 2, 60));
-    mHolder->show();
+    EXPECT_EQ(tarvex->GetContent()->pos(), QPoint((1024 - tarvex->GetContent()->width()) / 2, 60));
     EXPECT_TRUE(tarvex->isVisible());
     emit tarvex->GetBackButton()->Released();
     EXPECT_FALSE(tarvex->isVisible());
     form.ChooseTarvexPressed();
     EXPECT_TRUE(tarvex->isVisible());
     EXPECT_EQ(form.GetSubForm(R::eChooseTarvex), tarvex);
+    emit tarvex->GetBackButton()->Released();
 
-    form.NetworkSettingsPressed();
-    EXPECT_TRUE(mSubForms.mNetworkBoth);
-    EXPECT_EQ(mSubForms.mHeading, QStringLiteral("Tarvex Network Settings"));
+    struct sButton
+    {
+        R::eButton mButton;
+        void (R::*mPress)();
+        const char* mTitle;
+        const char* mContent;
+        // The two units' network forms, one above the other, are taller
+        // than the screen.
+        bool mScrolls;
+    };
+    const sButton buttons[] = {
+        {R::eNetworkSettings, &R::NetworkSettingsPressed, "Surface Network Settings", "cNetworkFormParent", true},
+        {R::eFirmware, &R::FirmwareVersionsPressed, "Firmware", "cFirmwareUpdateForm", false},
+        {R::eDiagnostics, &R::EventLogsPressed, "Diagnostics", "cEventLogForm", false},
+    };
+    for (const sButton& button : buttons)
+    {
+        SCOPED_TRACE(button.mTitle);
+        // As a touch presses it.
+        emit form.GetButton(button.mButton)->Pressed();
+        cUnconnectedSubForm* opened = form.GetSubForm(button.mButton);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->GetTitle()->GetText(), QLatin1String(button.mTitle));
+        EXPECT_STREQ(opened->GetContent()->metaObject()->className(), button.mContent);
+        EXPECT_TRUE(opened->GetContent()->isVisibleTo(opened));
+        // Centred under the title, clear of Back: taller content scrolls there.
+        QWidget* shown =
+            opened->GetScrollArea() ? static_cast<QWidget*>(opened->GetScrollArea()) : opened->GetContent();
+        EXPECT_EQ(opened->GetScrollArea() != nullptr, button.mScrolls);
+        const QRect frame(shown->mapTo(opened, QPoint(0, 0)), shown->size());
+        EXPECT_NEAR(frame.center().x(), opened->rect().center().x(), 1);
+        EXPECT_GE(frame.top(), opened->GetTitle()->geometry().bottom());
+        EXPECT_FALSE(frame.intersects(opened->GetBackButton()->geometry()))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(Gallery::Save(opened->grab(), QStringLiteral("Unconnected"),
+                                  QStringLiteral("Recovery_") + QLatin1String(button.mContent)));
+        emit opened->GetBackButton()->Released();
+        EXPECT_FALSE(opened->isVisible());
+        (form.*button.mPress)();
+        EXPECT_EQ(form.GetSubForm(button.mButton), opened);
+        EXPECT_TRUE(opened->isVisible());
+        emit opened->GetBackButton()->Released();
+    }
+
+    auto* network = qobject_cast<cNetworkFormParent*>(form.GetSubForm(R::eNetworkSettings)->GetContent());
+    ASSERT_NE(network, nullptr);
+    EXPECT_NE(network->GetFirstNetworkForm(), nullptr);
+    EXPECT_NE(network->GetSecondNetworkForm(), nullptr);
+    EXPECT_TRUE(HasText(network, QStringLiteral("Tarvex Network Settings")));
+    // Neither unit's form covers the other's controls, and all of both can
+    // be scrolled into view.
+    EXPECT_FALSE(network->GetFirstNetworkForm()->geometry().intersects(network->GetSecondNetworkForm()->geometry()));
+    const QScrollArea* scroll = form.GetSubForm(R::eNetworkSettings)->GetScrollArea();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), network->height() - scroll->viewport()->height());
+
+    // With no unit connected Update asks only for the restart.
+    auto* firmware = qobject_cast<cFirmwareUpdateForm*>(form.GetSubForm(R::eFirmware)->GetContent());
+    ASSERT_NE(firmware, nullptr);
+    EXPECT_EQ(firmware->objectName(), QStringLiteral("FirmwareUpdateForm"));
+
+    // Every showing switches the event log to its detailed view.
+    cEventLogForm* events = form.GetEventLogForm();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(form.GetSubForm(R::eDiagnostics)->GetContent(), events);
+    EXPECT_EQ(events->GetFormType(), EVENT_FORM_TYPE_DETAILED);
+    events->ChangeFormType(EVENT_FORM_TYPE_HISTORY);
     form.EventLogsPressed();
-    form.EventLogsPressed();
-    EXPECT_EQ(mSubForms.mDeletionShows, 2);
-    EXPECT_EQ(mSubForms.mMade, 3);
+    EXPECT_EQ(events->GetFormType(), EVENT_FORM_TYPE_DETAILED);
+    // Its clients are registered under names of their own, none too long.
+    EXPECT_FALSE(trace.Contains("too long")) << trace.Printed();
+    EXPECT_NE(gRegistryRouter->LookupHandle("Diagnostics Event Log Processing TouchScreen Event Log Client"), 0xFFFF);
+}
+
+// The network settings show the one unit that counts as connected alone.
+TEST_F(UnconnectedRootForm, TheNetworkSettingsOfOneConnectedUnitShowItAlone)
+{
+    struct sCase
+    {
+        bool mSurface;
+        int mSubType;
+    };
+    // The Tarvex timed out: the surface alone; the surface timed out: the Tarvex alone.
+    const sCase cases[] = {{true, TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED},
+                           {false, TSCFST_SURFACE_CONNECTION_TIMEOUT}};
+    ConnectSurface();
+    ConnectTarvex();
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mSubType);
+        R& form = Show(c.mSubType);
+        ASSERT_EQ(form.GetSurfaceNetwork().Exists(), c.mSurface);
+        ASSERT_EQ(form.GetTarvexNetwork().Exists(), !c.mSurface);
+        form.NetworkSettingsPressed();
+        ASSERT_NE(form.GetSubForm(R::eNetworkSettings), nullptr);
+        auto* network = qobject_cast<cNetworkFormParent*>(form.GetSubForm(R::eNetworkSettings)->GetContent());
+        ASSERT_NE(network, nullptr);
+        EXPECT_NE(network->GetFirstNetworkForm(), nullptr);
+        EXPECT_EQ(network->GetSecondNetworkForm(), nullptr);
+        EXPECT_FALSE(HasText(network, QStringLiteral("Tarvex Network Settings")));
+    }
 }
 
 TEST_F(UnconnectedRootForm, AYesDisablesAllButDiagnosticsAndActsThroughTheShell)

@@ -13,6 +13,10 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cVirtualSoundCheckRangeNetObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
@@ -108,8 +112,8 @@ TEST_F(UIManagerHolderTest, BuildsItsObjectsInTheirOrderUnderTheirNames)
             "Scene Import Manager Client", "TouchScreen Setup Switch Manager", "UI Copy Paste Reset Status",
             "desk/Copy Paste Reset Manager", "TouchScreen Listen Manager", "Quick Name Manager Client",
             "Custom Metering Manager Client Name", "TouchScreen Surface Status Manager",
-            "TouchScreen DedodUri Status Manager", "(channels)", "(sockets)", "Audio Send Receive Point Manager",
-            "UI Channel Select Listener", "UI Option Card Manager"}));
+            "TouchScreen DedodUri Status Manager", "Rozodid AvoviRuved Range", "(channels)", "(sockets)",
+            "Audio Send Receive Point Manager", "UI Channel Select Listener", "UI Option Card Manager"}));
     const auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
@@ -135,6 +139,60 @@ TEST_F(UIManagerHolderTest, BuildsItsObjectsInTheirOrderUnderTheirNames)
     EXPECT_STREQ(holder->GetDedodUriExpanderStatusManager()->GetName(), "TouchScreen DedodUri Status Manager");
     ASSERT_NE(holder->GetPreferencesManagerClient(), nullptr);
     ASSERT_NE(holder->GetNotificationPopupProxy(), nullptr);
+}
+
+// The virtual sound check's range object is the holder's, linked to the
+// engine's channel mapper; its sockets and channels ask it and hear it move:
+// the virtual sound-check socket in range, and the input it feeds with its
+// switch on, are active, and neither is once the range leaves them.
+TEST_F(UIManagerHolderTest, TheSocketsAndChannelsFollowTheVirtualSoundCheckRange)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cLinkCommandRecorder recorder;
+    holder->InitialEnquiryComplete("rack/", "desk/");
+    cVirtualSoundCheckRangeNetObject* range = holder->GetVirtualSoundCheckRangeNetObject();
+    ASSERT_NE(range, nullptr);
+    EXPECT_STREQ(range->GetName(), "Rozodid AvoviRuved Range");
+    const std::vector<std::string> lines = recorder.Lines();
+    for (const char* link : {"rack/Channel Mapper 0x1002 -> Rozodid AvoviRuved Range 0x1000 sync 1 remove 0 "
+                             "bidirectional 1",
+                             "rack/Channel Mapper 0x1003 -> Rozodid AvoviRuved Range 0x1001 sync 1 remove 0 "
+                             "bidirectional 1"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), link), lines.end()) << link;
+
+    cSocket* played =
+        holder->GetSocketModel()->GetSocketManager()->GetInputSockets(cSocket::LOC_VIRTUAL_SOUND_CHECK).value(2);
+    ASSERT_NE(played, nullptr);
+    cChannel* input = holder->GetChannelManager()->GetChannel(eChannelStripInput, 4);
+    ASSERT_NE(input, nullptr);
+    holder->GetAudioSendReceivePointManager()->PerformTaskSetTargetToHaveSource(eAudioTargetInputVirtualSource, 4,
+                                                                                eAudioSourceVirtualSoundCheck, 2);
+    input->setVirtualInputActive(true);
+    // The whole range at first.
+    EXPECT_TRUE(played->virtualInputActive());
+    EXPECT_TRUE(input->virtualInputActive());
+
+    QSignalSpy socketChanges(played, &cSocket::virtualInputActiveChanged);
+    QSignalSpy channelChanges(input, &cChannel::virtualInputActiveChanged);
+    const auto post = [range](UWORD method, UWORD value) {
+        const UBYTE word[] = {UBYTE(value >> 8), UBYTE(value)};
+        Post(range->GetHandle(), method, word, 2);
+        Pump();
+        QCoreApplication::processEvents();
+    };
+    post(4096, 4); // sockets 4 to 128: index 3 onwards
+    EXPECT_FALSE(played->virtualInputActive());
+    EXPECT_FALSE(input->virtualInputActive());
+    EXPECT_EQ(socketChanges.count(), 1);
+    EXPECT_GE(channelChanges.count(), 1);
+    post(4096, 1);
+    post(4097, 3); // sockets 1 to 3: indices 0 to 2
+    EXPECT_TRUE(played->virtualInputActive());
+    EXPECT_TRUE(input->virtualInputActive());
+    post(4097, 2);
+    EXPECT_FALSE(played->virtualInputActive());
+    EXPECT_FALSE(input->virtualInputActive());
+    EXPECT_EQ(socketChanges.count(), 4);
 }
 
 // A prefix that is not a unit's host name and slash is traced, and nothing
@@ -202,7 +260,7 @@ TEST_F(UIManagerHolderTest, BuildsTheChannelsBeforeTheTableLinksAndPassesConfigu
                lines.begin();
     };
     EXPECT_LT(at("rack/Virtual Sound Check Input Channel 01 - Intermediate 0x1000 -> Channel 1 Virtual Input"),
-              at("rack/Channel Mapper"));
+              at("rack/Channel Mapper 0x1149 -> Audio Send Receive Point Manager"));
     cChannel* input1 = holder->GetChannelManager()->GetChannel(eChannelStripInput, 0);
     EXPECT_STREQ(input1->GetMixerName(), "rack/Input Mixer");
 

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Processing/Bank/BankPage.h"
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelDCAStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelFXStripBackEnd.h"
@@ -27,6 +28,8 @@ void RegisterQmlTypes()
         InitBankResources();
         // The drivers, graphs and compressor curve the strips are made of.
         RegisterKVNetDriversQmlTypes();
+        // The format of the value under an input's gain rotary.
+        cKVCCFormat::RegisterQmlTypes();
         cZEMCompQmlBackEnd::RegisterQmlTypes();
         qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
             "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");

@@ -9,6 +9,9 @@
 
 namespace NetworkFormParentDetail
 {
+// Between the two units' forms: the second unit's heading.
+constexpr int cSecondUnitGap = 40;
+
 void ScaleAll(QWidget* widget)
 {
     cZEMScreenScaling::ScaleWidget(widget);
@@ -43,13 +46,16 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter* counter1, cUIN
     mFirstNetworkForm->SetHostAddressKeyboardLocation(QPoint(x - 128, 108));
     mSecondNetworkForm = new cNetworkForm(this, counter2, manager2, showReset);
     mSecondNetworkForm->setObjectName(QStringLiteral("NetworkForm2"));
-    mSecondNetworkForm->move(0, 365);
+    // Below the first, under its heading: neither covers the other's controls.
+    mSecondNetworkForm->move(0, mFirstNetworkForm->height() + cSecondUnitGap);
     mSecondNetworkForm->SetUnitNameKeyboardLocation(QPoint(x - 367, 430));
     mSecondNetworkForm->SetHostAddressKeyboardLocation(QPoint(x - 128, 473));
+    // As large as its two forms: the heading is centred on them.
+    adjustSize();
     auto* heading = new cTextDisplay(title, ConfigFormParts::ValueFont(), this);
     heading->setObjectName(QStringLiteral("mSecondUnitTitle"));
     heading->SetAlignment(Qt::AlignCenter);
-    heading->setGeometry(width() / 2 - 200, 330, 400, 30);
+    heading->setGeometry(width() / 2 - 200, mFirstNetworkForm->height() + cSecondUnitGap - 35, 400, 30);
     // The same right as the single unit's page: a user without it changes
     // neither unit (the administrator always has it).
     new cPermissionBlockingWidget(this, this, eUserPermissionConfiguration);

@@ -11,6 +11,8 @@
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSigGenAssignmentForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cTalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cTalkbackSourceSelectForm.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioManagerForm.h"
+#include "TouchScreen/Forms/Setup/Config/cExternalScreenForm.h"
 #include "TouchScreen/Forms/Setup/Config/cMixerConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/cNameAndColourForm.h"
 #include "TouchScreen/Forms/Setup/Config/cStereoConfigForm.h"
@@ -59,7 +61,7 @@ cFormBase* Attached(tForm* form, cTouchScreenServices& services)
     return form;
 }
 
-cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form, QWidget* parent)
+cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, eSetupForm form, QWidget* parent)
 {
     using F = eSetupForm;
     switch (form)
@@ -104,6 +106,10 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form, QWidget
         return Attached(new cPAFLForm(parent), services);
     case F::MeteringBallistics:
         return Attached(new cMeteringBallisticsForm(parent), services);
+    case F::USBAudio:
+        return Attached(new cUSBAudioManagerForm(parent), services);
+    case F::ExternalScreen:
+        return new cExternalScreenForm(services, type, parent);
     case F::ShowManager:
         return new cShowManagerForm(services, parent);
     case F::LibraryManager:
@@ -135,9 +141,9 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eSetupForm form, QWidget
 }
 }
 
-tSetupFormMaker SetupPageForms::RealForms(cTouchScreenServices& services)
+tSetupFormMaker SetupPageForms::RealForms(cTouchScreenServices& services, eTouchScreenType type)
 {
-    return [&services](eSetupForm form, QWidget* parent) { return MakeRealForm(services, form, parent); };
+    return [&services, type](eSetupForm form, QWidget* parent) { return MakeRealForm(services, type, form, parent); };
 }
 
 void RegisterSetupPages(cTouchScreenForms& forms)

@@ -6,6 +6,7 @@
 // keeps its tab pages and keeps it as a child form.
 
 #include "KVNet/Core/KVTypes.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
 
 #include <functional>
 
@@ -40,6 +41,8 @@ enum class eSetupForm
     SurfaceOptionCards,
     SurfaceAudioSync,
     MeteringBallistics,
+    USBAudio,
+    ExternalScreen,
     SurfaceIPControllerSelect,
     SurfaceIPControllerStripAssign,
     SurfaceIPControllerCustomise,
@@ -67,8 +70,9 @@ public:
 
 namespace SetupPageForms
 {
-// The real forms on the services (borrowed; they outlive every form made).
-tSetupFormMaker RealForms(cTouchScreenServices& services);
+// The real forms on the services (borrowed; they outlive every form made),
+// for a page built for the touch-screen type.
+tSetupFormMaker RealForms(cTouchScreenServices& services, eTouchScreenType type);
 }
 
 // The three setup pages and the event-log form the window owns, by their

@@ -43,7 +43,7 @@ sNetworkObjects NetworkObjects(bool surface)
 cSetupPage::cSetupPage(cTouchScreenServices& services, eTouchScreenType type, tSetupFormMaker maker, QWidget* parent)
     : cFormBaseTouchScreenTypeAware(type, parent)
     , mServices(services)
-    , mMaker(maker ? std::move(maker) : SetupPageForms::RealForms(services))
+    , mMaker(maker ? std::move(maker) : SetupPageForms::RealForms(services, type))
 {
 }
 

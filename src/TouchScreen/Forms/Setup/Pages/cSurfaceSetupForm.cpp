@@ -24,8 +24,9 @@ QVector<cSetupPage::sMetaTab> SurfaceTabs()
          {{"PAFL", F::PAFL},
           {"I/O Port", F::SurfaceOptionCards},
           {"Audio Sync", F::SurfaceAudioSync},
-          {"Metering Ballistics", F::MeteringBallistics}}},
-        {"Config", "ConfigSetup", {{"Network", F::Network}}},
+          {"Metering Ballistics", F::MeteringBallistics},
+          {"USB Audio", F::USBAudio}}},
+        {"Config", "ConfigSetup", {{"Network", F::Network}, {"External Screen", F::ExternalScreen}}},
         {"IP Controller",
          "IPControllerSetup",
          {{"Device Manager", F::SurfaceIPControllerSelect},
@@ -49,7 +50,7 @@ void cSurfaceSetupForm::SetScreenState(eScreenState state)
     switch (state)
     {
     case SCREEN_STATE_SURFACE_USB_AUDIO:
-        DebugErrTrace(cSurfacePageTrace, __LINE__, __PRETTY_FUNCTION__, "Unable to handle USB Audio Screen State");
+        ShowTabs(AUDIO_TAB, USB_AUDIO_TAB);
         break;
     case SCREEN_STATE_SURFACE_DIMMER:
         ShowTabs(CONTROL_TAB, DIMMER_TAB);
@@ -58,7 +59,7 @@ void cSurfaceSetupForm::SetScreenState(eScreenState state)
         ShowTabs(CONTROL_TAB, STRIP_ASSIGN_TAB);
         break;
     case SCREEN_STATE_SURFACE_AUDIO_SYNC:
-        ShowTabs(AUDIO_TAB, 2);
+        ShowTabs(AUDIO_TAB, AUDIO_SYNC_TAB);
         break;
     case SCREEN_STATE_SURFACE_SOFT_KEYS:
         ShowTabs(CONTROL_TAB, SOFT_KEYS_TAB);

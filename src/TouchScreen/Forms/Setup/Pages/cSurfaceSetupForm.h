@@ -1,8 +1,9 @@
 #pragma once
 
-// The control surface's setup page: its controls, audio, network and IP
-// controllers; it also ties the touch-screen rotary to the display
-// brightness when the shell asks.
+// The control surface's setup page: its controls, audio (with the USB audio
+// recorder and player), network and external screen, and IP controllers; it
+// also ties the touch-screen rotary to the display brightness when the shell
+// asks.
 
 #include "TouchScreen/Forms/Setup/Pages/cSetupPage.h"
 
@@ -25,6 +26,19 @@ public:
         SURFACE_PREFS_TAB,
         DIMMER_TAB,
         DCA_SPILLS_TAB
+    };
+    enum eAudioTab
+    {
+        PAFL_TAB,
+        IO_PORT_TAB,
+        AUDIO_SYNC_TAB,
+        METERING_BALLISTICS_TAB,
+        USB_AUDIO_TAB
+    };
+    enum eConfigTab
+    {
+        NETWORK_TAB,
+        EXTERNAL_SCREEN_TAB
     };
 
     cSurfaceSetupForm(cTouchScreenServices& services, eTouchScreenType type, QWidget* parent,

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/Dialog/UnitBootStatus.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/EventLogs/cEventLogAggregator.h"
 #include "TouchScreen/Core/EventLogs/cTaggedEventLogClient.h"
@@ -20,7 +21,6 @@
 #include "TouchScreen/Forms/Setup/Utility/cEventLogListItem.h"
 #include "TouchScreen/Forms/Setup/Utility/cSortedListboxWidget.h"
 #include "TouchScreen/Forms/Setup/Utility/cTouchScreenCalibration.h"
-#include "TouchScreen/Forms/Unconnected/cUnconnectedRootForm.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
@@ -750,7 +750,7 @@ void cEventLogForm::DumpSystemInfo()
     if (surface)
         info.mSurfaceState = QString::fromLatin1(surface->GetReportedSurfaceApplicationStateDescription());
     if (tarvex)
-        info.mTarvexHardwareState = cUnconnectedRootForm::GetErrorString(tarvex->GetBootStatus());
+        info.mTarvexHardwareState = UnitBootStatusText(tarvex->GetBootStatus());
     const cDedodUriDiscoveryObjectBase* configured = tarvex;
     if (!configured)
         if (const cDiscovery* own = cDiscovery::InstanceIfCreated())

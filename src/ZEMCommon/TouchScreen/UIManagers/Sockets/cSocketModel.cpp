@@ -7,7 +7,7 @@
 
 cSocketModel::cSocketModel(cAudioSendReceivePointManager* points, const std::string& dedodUriPrefix,
                            const std::string& surfacePrefix, cUIUserProfileManager* profiles,
-                           cUIOptionCardManager* cards, const sSocketCounts& counts)
+                           cUIOptionCardManager* cards, const sSocketCounts& counts, cVirtualSoundCheckRange* range)
     : mCards(cards)
 {
     mServices.mPoints = points;
@@ -17,7 +17,7 @@ cSocketModel::cSocketModel(cAudioSendReceivePointManager* points, const std::str
         mServices.mPermitted = [profiles](eUserPermissions permission) {
             return profiles->GetCurrentUserPermission(permission);
         };
-    // No virtual sound-check range object yet: no virtual input is active.
+    mServices.mRange = range;
     mServices.mChannels = &mChannels;
     mSockets = std::make_unique<cSocketManager>(&mServices, counts);
     // The sizes of the cards reported so far arrive at once.

@@ -25,11 +25,11 @@ class cSocketModel : public QObject, public iIOPortSizeListener
 {
     Q_OBJECT
 public:
-    // profiles and cards may be null (every permission; ports never sized)
-    // and outlive the model.
+    // profiles, cards and range may be null (every permission; ports never
+    // sized; no virtual input active) and outlive the model.
     cSocketModel(cAudioSendReceivePointManager* points, const std::string& dedodUriPrefix,
                  const std::string& surfacePrefix, cUIUserProfileManager* profiles, cUIOptionCardManager* cards,
-                 const sSocketCounts& counts = sSocketCounts());
+                 const sSocketCounts& counts = sSocketCounts(), cVirtualSoundCheckRange* range = nullptr);
     ~cSocketModel() override;
     cSocketModel(const cSocketModel&) = delete;
     cSocketModel& operator=(const cSocketModel&) = delete;

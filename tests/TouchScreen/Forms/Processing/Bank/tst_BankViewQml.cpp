@@ -353,4 +353,46 @@ TEST_P(BankViewQml, TouchesSelectNavigateAndShowTheSourceArea)
     EXPECT_TRUE(root->property("sourceAreaShown").toBool());
 }
 
+// The value under an input's gain rotary is the padded gain in whole dB
+// with its units after a blank: the gain word truncated, then 20 dB lower
+// while the pad is in; never the raw word.
+TEST_P(BankViewQml, TheGainUnderAnInputsRotaryReadsInWholeDecibels)
+{
+    Show(0);
+    QQuickItem* rotary = InStrip(0, "GainRotary");
+    ASSERT_NE(rotary, nullptr) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rotary->isVisible());
+    auto* gain = rotary->property("rotaryDriver").value<cQtSignalSlotContinuousControllerDriver*>();
+    ASSERT_NE(gain, nullptr);
+    cQtSignalSlotSwitchDriver* pad = nullptr;
+    for (auto* driver : Find("Strip 0")->findChildren<cQtSignalSlotSwitchDriver*>())
+        if (driver->netObjectName() == QLatin1String("MultiChannel Ip Pad 0"))
+            pad = driver;
+    ASSERT_NE(pad, nullptr);
+    struct sCase
+    {
+        int mWord;
+        bool mPad;
+        const char* mText;
+    };
+    const sCase cases[] = {
+        {39680, false, "27 dB"}, // +27 dB
+        {39808, false, "27 dB"}, // +27.5 dB, truncated
+        {34048, false, "5 dB"},  // the rotary's lowest, +5 dB
+        {48128, false, "60 dB"}, // its highest, +60 dB
+        {32768, false, "0 dB"},  {39680, true, "7 dB"}, {34048, true, "-15 dB"}, {48128, true, "40 dB"},
+    };
+    for (const sCase& c : cases)
+    {
+        pad->setValue(c.mPad);
+        gain->SetNetworkValue(c.mWord);
+        EXPECT_EQ(rotary->property("text").toString().toStdString(), c.mText) << c.mWord << " pad " << c.mPad;
+    }
+    // The value stays clear of the +48V indicator under it.
+    auto* label = rotary->property("textLabelAlias").value<QQuickItem*>();
+    QQuickItem* phantom = InStrip(0, "PhantomFrame");
+    ASSERT_TRUE(label && phantom);
+    EXPECT_LE(label->mapToScene(QPointF(0, label->height())).y(), phantom->mapToScene(QPointF(0, 0)).y() + 0.01);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));

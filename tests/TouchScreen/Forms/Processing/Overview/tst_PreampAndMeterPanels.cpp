@@ -24,6 +24,8 @@
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace
@@ -106,12 +108,18 @@ TEST_P(PreampAndMeterPanels, GainAnd48VOnlyForAPreampSocket)
     EXPECT_TRUE(shown(preamp->GetGain()));
     EXPECT_FALSE(shown(preamp->GetVirtualSoundCheckIndicator()));
 
-    // Virtual sound-check playing (mode 2) on a channel whose virtual input
-    // is not active: the gain stays. (This world has no virtual sound-check
-    // range, so no virtual input is ever active here; the rule's table
-    // below has the swap.)
+    // Virtual sound-check playing (mode 2): the input's virtual input is on
+    // and its virtual sound-check socket lies in the holder's range, so the
+    // notice takes the gain's place; with its virtual input off the gain
+    // comes back.
     preamp->GetVirtualSoundCheckMode()->WriteSwitch(2);
     BuildLinks();
+    EXPECT_TRUE(input->virtualInputActive());
+    EXPECT_FALSE(shown(preamp->GetGain()));
+    EXPECT_TRUE(shown(preamp->GetVirtualSoundCheckIndicator()));
+    input->setVirtualInputActive(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(input->virtualInputActive());
     EXPECT_TRUE(shown(preamp->GetGain()));
     EXPECT_FALSE(shown(preamp->GetVirtualSoundCheckIndicator()));
     preamp->resize(preamp->size());

@@ -213,6 +213,7 @@ TEST_P(SetupPages, ScreenStatesShowTheirTabsAndMakeTheirForms)
         {1, SCREEN_STATE_SURFACE_STRIP_ASSIGN, "Control", "Strip Assign", eSetupForm::StripAssign},
         {1, SCREEN_STATE_SURFACE_AUDIO_SYNC, "Audio", "Audio Sync", eSetupForm::SurfaceAudioSync},
         {1, SCREEN_STATE_SURFACE_SOFT_KEYS, "Control", "SoftKeys", eSetupForm::SoftKeys},
+        {1, SCREEN_STATE_SURFACE_USB_AUDIO, "Audio", "USB Audio", eSetupForm::USBAudio},
     };
     for (const sScreenStateCase& c : cases)
     {
@@ -238,9 +239,7 @@ TEST_P(SetupPages, UnhandledScreenStatesAreTracedAndChangeNothing)
     ClickTab(surface->GetMetaTabWidget(), 1);
     {
         cTraceCapture trace(false);
-        surface->SetScreenState(SCREEN_STATE_SURFACE_USB_AUDIO);
         surface->SetScreenState(SCREEN_STATE_EVENT_LOG);
-        EXPECT_TRUE(trace.Contains("Unable to handle USB Audio Screen State"));
         EXPECT_TRUE(trace.Contains("Unknown screen state 2"));
     }
     EXPECT_EQ(ActiveMetaLabel(surface), QStringLiteral("Audio"));
@@ -418,6 +417,55 @@ TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
         delete mPage.data();
         Pump();
     }
+}
+
+// The surface page gives the USB audio manager its tab under Audio and the
+// external screen form its tab under Config, each made on its first showing
+// as the real form (the external screen for the page's touch-screen type).
+TEST_P(SetupPages, TheSurfacePageHoldsTheUSBAudioAndExternalScreenForms)
+{
+    cTouchScreenForms forms(mServices);
+    RegisterSetupPages(forms);
+    auto* page = qobject_cast<cSurfaceSetupForm*>(
+        forms.Make(QString::fromLatin1(ShellForms::cSurfaceSetupForm), nullptr,
+                   {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}}));
+    ASSERT_NE(page, nullptr);
+    mPage = page;
+    EXPECT_EQ(SubLabels(page, cSurfaceSetupForm::AUDIO_TAB),
+              QStringList({"PAFL", "I/O Port", "Audio Sync", "Metering Ballistics", "USB Audio"}));
+    EXPECT_EQ(SubLabels(page, cSurfaceSetupForm::CONFIG_TAB), QStringList({"Network", "External Screen"}));
+    const struct
+    {
+        int mMeta;
+        int mSub;
+        const char* mClass;
+        const char* mName;
+        const char* mHelpTag;
+    } tabs[] = {
+        {cSurfaceSetupForm::AUDIO_TAB, cSurfaceSetupForm::USB_AUDIO_TAB, "cUSBAudioManagerForm", "USBAudioManagerForm",
+         "AudioSetup"},
+        {cSurfaceSetupForm::CONFIG_TAB, cSurfaceSetupForm::EXTERNAL_SCREEN_TAB, "cExternalScreenForm",
+         "ExternalScreenForm", "ConfigSetup"},
+    };
+    for (const auto& tab : tabs)
+    {
+        SCOPED_TRACE(tab.mClass);
+        EXPECT_EQ(page->GetTabForm(tab.mMeta, tab.mSub), nullptr);
+        ClickTab(page->GetMetaTabWidget(), tab.mMeta);
+        ClickTab(page->GetSubTabWidget(), tab.mSub);
+        cFormBase* made = page->GetTabForm(tab.mMeta, tab.mSub);
+        ASSERT_NE(made, nullptr);
+        EXPECT_STREQ(made->metaObject()->className(), tab.mClass);
+        EXPECT_EQ(made->objectName(), QLatin1String(tab.mName));
+        EXPECT_EQ(page->GetActiveChildForm(), made);
+        EXPECT_EQ(cTouchScreenHelp::BuildHelpPath(page).value(1), QLatin1String(tab.mHelpTag));
+    }
+    auto* screen = dynamic_cast<cFormBaseTouchScreenTypeAware*>(
+        page->GetTabForm(cSurfaceSetupForm::CONFIG_TAB, cSurfaceSetupForm::EXTERNAL_SCREEN_TAB));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetTouchScreenType(), TOUCH_SCREEN_TYPE_UNIFIED);
+    delete mPage.data();
+    Pump();
 }
 }
 

@@ -131,8 +131,9 @@ TEST_F(SocketModelInTheHolder, TheSocketsAreBuiltBeforeThePatchTablesAreLinkedAn
                             [&](const std::string& line) { return line.rfind(start, 0) == 0; }) -
                lines.begin();
     };
-    EXPECT_LT(at("rack/Output Socket Polarity"), at("rack/Channel Mapper"));
-    EXPECT_LT(at("rack/Channel Mapper"), std::ptrdiff_t(lines.size()));
+    const char* tables = "rack/Channel Mapper 0x1149 -> Audio Send Receive Point Manager";
+    EXPECT_LT(at("rack/Output Socket Polarity"), at(tables));
+    EXPECT_LT(at(tables), std::ptrdiff_t(lines.size()));
 
     ReportFromThePump(*holder->GetUIOptionCardManager(), 4);
     cSocket* first = sockets->GetIOPortOutputSockets(4).value(0);

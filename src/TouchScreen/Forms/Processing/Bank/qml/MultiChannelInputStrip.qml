@@ -78,14 +78,27 @@ Item {
             }
             KVNetLabelledRotary {
                 id: gain
+                objectName: "GainRotary"
                 visible: preampShown
                 x: preampMargin
                 anchors.verticalCenter: preampMeterLeft.verticalCenter
                 width: parent.width * rootRectangle.preampPotWidthCoeff
                 height: width
-                rotaryWidth: width
-                rotaryHeight: width
+                // The knob and the value under it within the square, clear
+                // of the +48V indicator below.
+                rotaryWidth: height - textLabelAlias.height
+                rotaryHeight: height - textLabelAlias.height
                 scaleFactor: s
+                // The gain in whole dB, 20 dB lower with the pad in.
+                readonly property KVCCFormat gainFormat: KVCCFormat {
+                    kvCCType: KVCCFormat.PADDED_GAIN_OFFSET_DB
+                    decimalPlaces: KVCCFormat.NO_DECIMAL_PLACES
+                    compressUnits: false
+                }
+                readonly property int exponent: padDriver.value ? Gains.MINUS_20_DB : Gains.ZERO_DB
+                formatValue: function(word) {
+                    return gainFormat.interpretValue(word, exponent) + gainFormat.interpretUnits(word, exponent)
+                }
                 QtSignalSlotSwitchDriver { id: padDriver }
                 Component.onCompleted: rotaryDriver.setRange(Gains.PLUS_5_DB_OFFSET_B, Gains.PLUS_60_DB_OFFSET_B, false)
             }

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/IO/cVirtualSoundCheckRangeNetObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cVirtualSoundCheckRangeNetObject.h"
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
