@@ -8,8 +8,6 @@
 
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
-#include "KVNet/Core/cSyscall.h"
-#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/EventLog/cEventLoggerController.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -95,12 +93,6 @@ std::string FirstOf(const QStringList& lines)
     return lines.mid(0, cShown).join(QLatin1Char('\n')).toStdString() + "\n" + std::to_string(lines.size()) +
            " error lines in all";
 }
-
-bool BuilderBusy()
-{
-    cSyscallPollLocker lock;
-    return gSystemBuilder && gSystemBuilder->IsBusy();
-}
 } // namespace ReconfigurationShowTest
 
 class ReconfigurationShow : public cProgramFixture
@@ -138,7 +130,7 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
         // program that stored is still the one answering, and a request made
         // to it goes down with it.
         const bool restarted = turns.size() >= 2;
-        if (!program || requested || (stored && (!restarted || BuilderBusy())))
+        if (!program || requested || (stored && (!restarted || SystemBuilderBusy())))
             return;
         requested = true;
         const auto close = [application]() { application->GetMainWindow()->close(); };
