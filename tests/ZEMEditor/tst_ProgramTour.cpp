@@ -1706,10 +1706,11 @@ TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingF
         ASSERT_TRUE(ChooseScreen(journey, changed ? "MetersFollow" : "MetersBack", eMetersKey, cMetersTabs[2]));
         EXPECT_TRUE(Step(journey, "MixMeters", nullptr, [&]() { return differs(TouchScreenShown(), metersBefore); }));
         // The first input's overview, shown without a restart, as before:
-        // more mixes do not change an input's processing. Its gate's and
-        // compressor's gain-reduction meters are left out: their display
-        // state (lit while the block is in) reads differently after an
-        // apply, which is still to be traced.
+        // more mixes do not change an input's processing (its gate and
+        // compressor stay out). Their gain-reduction meters are left out:
+        // offline they are drawn full at the start and empty after an
+        // apply, although both blocks stay out and their display state
+        // stays off.
         ASSERT_TRUE(
             ChooseScreen(journey, changed ? "ProcessingFollows" : "ProcessingBack", eProcessingKey, cInputTabs[1]));
         EXPECT_TRUE(Step(journey, "InputOverview", nullptr, [&]() {
