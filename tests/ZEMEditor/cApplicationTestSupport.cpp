@@ -4,6 +4,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
@@ -97,6 +98,12 @@ private:
     std::vector<std::string>& mCalls;
     cSystemBusyStatusClient* mBusyClient = nullptr;
 };
+}
+
+bool SystemBuilderBusy()
+{
+    cSyscallPollLocker lock;
+    return gSystemBuilder && gSystemBuilder->IsBusy();
 }
 
 cStandInApplicationParts::cStandInApplicationParts()

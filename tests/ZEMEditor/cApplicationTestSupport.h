@@ -25,6 +25,9 @@
 constexpr qint64 cProgramRunLimitMs = 120000;
 constexpr qint64 cWholeEngineRunLimitMs = 240000;
 
+// The system builder still making or removing links (under the dispatch lock).
+bool SystemBuilderBusy();
+
 // An engine audio core that holds nothing: enough for the engine to report
 // that its core is ready.
 class cStandInYKBoxParts : public iYKBoxEngineParts

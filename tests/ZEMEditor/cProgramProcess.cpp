@@ -204,6 +204,22 @@ bool cXvfb::Drag(QPoint from, QPoint to)
     return RunTool(QStringLiteral("xdotool"), arguments);
 }
 
+QPoint cXvfb::Pointer()
+{
+    QByteArray location;
+    if (!RunTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, &location))
+        return QPoint(-1, -1);
+    QPoint pointer(-1, -1);
+    for (const QByteArray& line : location.split('\n'))
+    {
+        if (line.startsWith("X="))
+            pointer.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            pointer.setY(line.mid(2).toInt());
+    }
+    return pointer;
+}
+
 bool cXvfb::PressKey(const QString& keyName)
 {
     return RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName});

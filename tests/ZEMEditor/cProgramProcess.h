@@ -55,6 +55,9 @@ public:
     // A press at one place, moved by steps to another as a finger slides,
     // released there.
     bool Drag(QPoint from, QPoint to);
+    // Where the pointer is now; (-1, -1), with the reason in Problem(), when
+    // it cannot be read.
+    QPoint Pointer();
     // The first top-level window whose class's instance name (WM_CLASS) is
     // the given one, in screen coordinates; empty while there is none. It
     // may not be shown yet: a test waits for what it shows.

@@ -44,6 +44,7 @@
 #include <functional>
 #include <iterator>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -373,6 +374,24 @@ const QRect cOverviewMixes(1080, 40, 400, 280);
 const QPoint cOverviewMainNameProbe(1100, 85);
 const QColor cMainNameColour(242, 231, 95);
 const QPoint cOverviewAuxNameProbe(1390, 85);
+// The meters screen: the widest gap, in design units, that a meter's scale
+// lines cut into its bar; the meters of the first configuration (ten mono
+// groups, ten mono auxes, the main's two sides) and of the one applied (a
+// stereo group's two sides and two more auxes besides).
+constexpr int cMeterScaleLineGap = 3;
+constexpr int cFirstConfigurationMeterBars = 10 + 10 + 2;
+constexpr int cAppliedConfigurationMeterBars = 10 + 2 + 12 + 2;
+// The on-screen surface's layer keys of the bank of mixes (the first layer's
+// at the top, the next below), and on its second layer the eighth strip's
+// name box: blank in the first configuration, the stereo group's there.
+const QPoint cMixesFirstLayerKey(1466, 232);
+const QPoint cMixesSecondLayerKey(1466, 247);
+const QPoint cOverviewEighthNameProbe(1435, 85);
+const QColor cBlankNameColour(45, 45, 45);
+const QColor cStereoGroupNameColour(4, 65, 153);
+// The processing screen's overview: the column right of the gate's and the
+// compressor's graphs that holds their gain-reduction meters.
+const QRect cOverviewGainReductionMeters(718, 110, 52, 450);
 const QColor cAuxNameColour(73, 200, 206);
 
 // The Config group's Name & Colour form: the name field of the channels
@@ -977,15 +996,21 @@ protected:
             [&]() { return FirstStripShown() && FirstSelected(); });
         if (!selected)
             return selected;
+        return Step(journey, "TouchScreenAtRest", nullptr, AtRest());
+    }
+    // Holds once the touch screen and the pointer have stayed as they were
+    // for a second: the program has taken in what it was given.
+    std::function<bool()> AtRest()
+    {
         constexpr int cRestMs = 1000;
-        QImage before = Resting(TouchScreen());
-        return Step(journey, "TouchScreenAtRest", nullptr, [&]() {
+        auto before = std::make_shared<std::pair<QImage, QPoint>>(Resting(TouchScreen()), mXvfb.Pointer());
+        return [this, before]() {
             QThread::msleep(cRestMs);
-            const QImage now = Resting(TouchScreen());
-            const bool same = now == before;
-            before = now;
+            const std::pair<QImage, QPoint> now(Resting(TouchScreen()), mXvfb.Pointer());
+            const bool same = now == *before;
+            *before = now;
             return same;
-        });
+        };
     }
     // The first input's fader raised from the bottom, near 0 dB: the top of
     // its cap, or -1.
@@ -1122,6 +1147,81 @@ protected:
 
     // A picture of part of the screen as the last step saw it.
     QImage ScreenPart(const QRect& area) const { return mScreen.isNull() ? QImage() : mScreen.copy(area); }
+    // A picture of the processing screen's overview with the column of its
+    // gate's and compressor's gain-reduction meters painted over.
+    QImage WithoutGainReductionMeters(const QImage& touchScreen) const
+    {
+        QImage picture = touchScreen.copy();
+        QPainter painter(&picture);
+        painter.fillRect(DesignRect(cOverviewGainReductionMeters), Qt::black);
+        return picture;
+    }
+    // The meters shown on the meters screen: the bars of the meters' green
+    // in its middle (a stereo meter has two), each bar cut into patches by
+    // its scale's lines.
+    int MeterBars(const QImage& touchScreen) const
+    {
+        const QRect area = DesignRect(cMiddleArea).intersected(touchScreen.rect());
+        const auto green = [&](QPoint at) {
+            const QColor colour = touchScreen.pixelColor(at);
+            return colour.green() > colour.red() + 20 && colour.green() > colour.blue() + 20;
+        };
+        std::vector<bool> seen(size_t(area.width() * area.height()), false);
+        const auto taken = [&](QPoint at) {
+            return seen[size_t((at.y() - area.top()) * area.width() + at.x() - area.left())];
+        };
+        const auto take = [&](QPoint at) {
+            seen[size_t((at.y() - area.top()) * area.width() + at.x() - area.left())] = true;
+        };
+        std::vector<QRect> patches;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+            {
+                if (taken(QPoint(x, y)) || !green(QPoint(x, y)))
+                    continue;
+                QRect patch(x, y, 1, 1);
+                std::vector<QPoint> open{QPoint(x, y)};
+                take(QPoint(x, y));
+                while (!open.empty())
+                {
+                    const QPoint at = open.back();
+                    open.pop_back();
+                    patch |= QRect(at, QSize(1, 1));
+                    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                        if (area.contains(at + step) && !taken(at + step) && green(at + step))
+                        {
+                            take(at + step);
+                            open.push_back(at + step);
+                        }
+                }
+                patches.push_back(patch);
+            }
+        // Patches one above the other, a scale line apart, are one bar.
+        const int lineGap = int(cMeterScaleLineGap * Scaling()) + 1;
+        int bars = 0;
+        std::vector<bool> joined(patches.size(), false);
+        for (size_t first = 0; first < patches.size(); ++first)
+        {
+            if (joined[first])
+                continue;
+            ++bars;
+            QRect bar = patches[first];
+            for (bool grew = true; grew;)
+            {
+                grew = false;
+                for (size_t other = first + 1; other < patches.size(); ++other)
+                    if (!joined[other] && patches[other].left() <= bar.right() &&
+                        patches[other].right() >= bar.left() &&
+                        bar.adjusted(0, -lineGap, 0, lineGap).intersects(patches[other]))
+                    {
+                        joined[other] = true;
+                        bar |= patches[other];
+                        grew = true;
+                    }
+            }
+        }
+        return bars;
+    }
 
     ProgramProcess::cXvfb mXvfb;
     ProgramProcess::cProgram mProgram;
@@ -1637,9 +1737,6 @@ TEST_F(ProgramTour, Journey_ShowStoredQuitRestartedRecalled_HoldsWhatWasStoredAn
 // applied back, they are as they were.
 TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingFollowAndComeBack)
 {
-    GTEST_SKIP() << "both applies are confirmed without ERROR lines, but once the old configuration is back the "
-                    "meters and processing screens still differ from before: a panel (Lib, Setup, Listen, View, "
-                    "Help) stays open over the left of the touch screen";
     const std::string journey = "MixerConfiguration";
     ASSERT_TRUE(StartOnScreen());
     ASSERT_TRUE(SelectFirstInput(journey));
@@ -1649,18 +1746,33 @@ TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingF
     const QImage stripsBefore = ScreenPart(cOverviewMixes);
     ASSERT_TRUE(ChooseScreen(journey, "Meters", eMetersKey, cMetersTabs[2]));
     const QImage metersBefore = TouchScreenShown();
+    EXPECT_EQ(MeterBars(metersBefore), cFirstConfigurationMeterBars);
+    Gallery::Save(processingBefore, QLatin1String(cGallery),
+                  QStringLiteral("JourneyMixerConfiguration_ProcessingBefore"));
+    Gallery::Save(metersBefore, QLatin1String(cGallery), QStringLiteral("JourneyMixerConfiguration_MetersBefore"));
 
     const auto apply = [&](const char* name, int auxDrag, int groupDrag) {
         ASSERT_TRUE(ChooseScreen(journey, name, eSetupTarvexKey, cTarvexTabs[0]));
         ASSERT_TRUE(Step(journey, "Form", nullptr, [&]() { return TabLit(TouchScreenShown(), cMixerConfigTab); }));
         const QPoint aux = OnScreen(cAuxMonoValue);
         const QPoint group = OnScreen(cGroupStereoValue);
-        ASSERT_TRUE(Step(
-            journey, "Edited",
-            [&]() {
-                return mXvfb.Drag(aux, aux - QPoint(0, auxDrag)) && mXvfb.Drag(group, group - QPoint(0, groupDrag));
-            },
-            [&]() { return BrightIn(cMixerApplyLabel, 200) >= 15; }));
+        // A value box hides the pointer while it is dragged and puts it back
+        // where it was at the press once it has taken the release: the next
+        // drag waits until the program is at rest, or the pointer put back
+        // moves the other box.
+        const auto edit = [&](const char* step, QPoint box, int drag) {
+            std::function<bool()> atRest;
+            return Step(
+                journey, step,
+                [&]() {
+                    const bool dragged = mXvfb.Drag(box, box - QPoint(0, drag));
+                    atRest = AtRest();
+                    return dragged;
+                },
+                [&]() { return BrightIn(cMixerApplyLabel, 200) >= 15 && atRest(); });
+        };
+        ASSERT_TRUE(edit("AuxesEdited", aux, auxDrag));
+        ASSERT_TRUE(edit("GroupsEdited", group, groupDrag));
         ASSERT_TRUE(Step(
             journey, "ApplyAsked", [&]() { return Tap(cMixerApplyKey); }, [&]() { return PopupAnswerable(); }));
         QElapsedTimer applying;
@@ -1673,25 +1785,57 @@ TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingF
     };
     // Each of the three against what it showed before the first apply.
     const auto follow = [&](bool changed) {
-        const auto differs = [changed](const QImage& now, const QImage& before) {
-            const double share = ShareChanged(now, before);
-            return changed ? share > 0.002 : share < 0.002;
-        };
-        // The mixes' strips named in their colours; and as they were, once
-        // the old configuration is back.
+        const auto same = [](const QImage& now, const QImage& before) { return ShareChanged(now, before) < 0.002; };
+        // The mixes' first layer: the main and the first auxes named in
+        // their colours, as they were; the second layer's last strip, blank
+        // in the first configuration, is the new stereo group's; then the
+        // first layer again.
         EXPECT_TRUE(Step(journey, changed ? "StripsFollow" : "StripsBack", nullptr, [&]() {
             return Shows(mScreen, cOverviewMainNameProbe, cMainNameColour) &&
                    Shows(mScreen, cOverviewAuxNameProbe, cAuxNameColour) &&
-                   (changed || differs(ScreenPart(cOverviewMixes), stripsBefore));
+                   same(ScreenPart(cOverviewMixes), stripsBefore);
         }));
-        ASSERT_TRUE(ChooseScreen(journey, changed ? "MetersFollow" : "MetersBack", eMetersKey, cMetersTabs[2]));
-        EXPECT_TRUE(Step(journey, "MixMeters", nullptr, [&]() { return differs(TouchScreenShown(), metersBefore); }));
-        // A new configuration leaves no channel selected.
+        EXPECT_TRUE(Step(
+            journey, changed ? "StereoGroupOnTheSecondLayer" : "NoStereoGroupOnTheSecondLayer",
+            [&]() { return mXvfb.Hold(cMixesSecondLayerKey, cKeyHoldMs); },
+            [&]() {
+                return !Shows(mScreen, cOverviewMainNameProbe, cMainNameColour) &&
+                       Shows(mScreen, cOverviewEighthNameProbe, changed ? cStereoGroupNameColour : cBlankNameColour);
+            }));
+        if (changed)
+            EXPECT_TRUE(Gallery::Save(ScreenPart(cOverviewMixes), QLatin1String(cGallery),
+                                      QStringLiteral("JourneyMixerConfiguration_SecondLayer")));
+        EXPECT_TRUE(Step(
+            journey, "FirstLayerAgain", [&]() { return mXvfb.Hold(cMixesFirstLayerKey, cKeyHoldMs); },
+            [&]() { return same(ScreenPart(cOverviewMixes), stripsBefore); }));
+        // A new configuration leaves no channel selected (the touch screen's
+        // holder forgets it): the first input is selected again, as before.
         ASSERT_TRUE(SelectFirstInput(journey));
+        // The mix meters: a stereo group's and two more auxes', then as
+        // before.
+        ASSERT_TRUE(ChooseScreen(journey, changed ? "MetersFollow" : "MetersBack", eMetersKey, cMetersTabs[2]));
+        int bars = 0;
+        EXPECT_TRUE(Step(journey, "MixMeters", nullptr,
+                         [&]() {
+                             bars = MeterBars(TouchScreenShown());
+                             return changed ? bars == cAppliedConfigurationMeterBars
+                                            : same(TouchScreenShown(), metersBefore);
+                         }))
+            << bars << " meter bars";
+        if (changed)
+            EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
+                                      QStringLiteral("JourneyMixerConfiguration_MetersFollow")));
+        // The first input's overview, shown without a restart, as before:
+        // more mixes do not change an input's processing (its gate and
+        // compressor stay out). Their gain-reduction meters are left out:
+        // offline they are drawn full at the start and empty after an
+        // apply, although both blocks stay out and their display state
+        // stays off.
         ASSERT_TRUE(
             ChooseScreen(journey, changed ? "ProcessingFollows" : "ProcessingBack", eProcessingKey, cInputTabs[1]));
-        EXPECT_TRUE(
-            Step(journey, "InputOverview", nullptr, [&]() { return differs(TouchScreenShown(), processingBefore); }));
+        EXPECT_TRUE(Step(journey, "InputOverview", nullptr, [&]() {
+            return same(WithoutGainReductionMeters(TouchScreenShown()), WithoutGainReductionMeters(processingBefore));
+        }));
     };
     apply("MoreAuxesAndAStereoGroup", cAuxDrag, cGroupDrag);
     if (HasFatalFailure())

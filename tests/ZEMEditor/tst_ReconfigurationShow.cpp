@@ -8,8 +8,6 @@
 
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
-#include "KVNet/Core/cSyscall.h"
-#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/EventLog/cEventLoggerController.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -26,7 +24,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -61,31 +58,16 @@ iRemoteSynchronisingProgram* ReadyProgram(cApplication& application)
 // How long the recalled show is left alone before it is deleted.
 constexpr int cQuietAfterRecallMs = 5000;
 
-// The error lines of what was printed but the builder waits' time-outs: a
-// form that waits for the system builder to finish after the restart gives
-// up after its bound, and a sanitised whole-engine restart outlasts that
-// bound. Those are counted on their own and reported, the rest fail.
-bool IsBuilderWaitTimeOut(const QString& line)
-{
-    return line.startsWith(QLatin1String("ERROR: System builder still busy: ")) &&
-           line.contains(QLatin1String(" timed out"));
-}
-
+// The error lines of what was printed. A builder wait's time-out is one of
+// them: a wait's bound counts from the builder's last link made, so a whole
+// engine rebuilt after the restart, however slowly, is waited for.
 QStringList ErrorLines(const std::string& printed)
 {
     QStringList errors;
     for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("ERROR: ")) && !IsBuilderWaitTimeOut(line))
+        if (line.startsWith(QLatin1String("ERROR: ")))
             errors.append(line);
     return errors;
-}
-
-int BuilderWaitTimeOuts(const std::string& printed)
-{
-    int count = 0;
-    for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
-        count += IsBuilderWaitTimeOut(line) ? 1 : 0;
-    return count;
 }
 
 // The first few, and how many there were.
@@ -94,12 +76,6 @@ std::string FirstOf(const QStringList& lines)
     constexpr int cShown = 8;
     return lines.mid(0, cShown).join(QLatin1Char('\n')).toStdString() + "\n" + std::to_string(lines.size()) +
            " error lines in all";
-}
-
-bool BuilderBusy()
-{
-    cSyscallPollLocker lock;
-    return gSystemBuilder && gSystemBuilder->IsBusy();
 }
 } // namespace ReconfigurationShowTest
 
@@ -138,7 +114,7 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
         // program that stored is still the one answering, and a request made
         // to it goes down with it.
         const bool restarted = turns.size() >= 2;
-        if (!program || requested || (stored && (!restarted || BuilderBusy())))
+        if (!program || requested || (stored && (!restarted || SystemBuilderBusy())))
             return;
         requested = true;
         const auto close = [application]() { application->GetMainWindow()->close(); };
@@ -203,8 +179,5 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
     EXPECT_TRUE(errorsBeforeDelete.isEmpty()) << FirstOf(errorsBeforeDelete);
     const QStringList errors = ErrorLines(capture.Printed());
     EXPECT_TRUE(errors.isEmpty()) << FirstOf(errors);
-    const int timeOuts = BuilderWaitTimeOuts(capture.Printed());
-    RecordProperty("builder_wait_time_outs", timeOuts);
-    std::printf("builder waits that timed out: %d\n", timeOuts);
     EXPECT_EQ(capture.CountPrinted("scanned with no ActionTick"), 0);
 }

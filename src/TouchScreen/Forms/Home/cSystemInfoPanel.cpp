@@ -19,6 +19,7 @@
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
@@ -268,6 +269,8 @@ void cSystemInfoPanel::CreateUI()
         mUI->mLastSceneText->SetText(scenes->DedodUriData().GetSceneName(scenes->GetLastSceneRecalled()));
         connect(scenes, &cSceneManagerIntermediateClient::SceneRecalledSignal, this, &cSystemInfoPanel::SceneRecalled,
                 Qt::QueuedConnection);
+        connect(scenes, qOverload<UWORD>(&cSceneManagerIntermediateClient::LastRecalledSceneNumberChanged), this,
+                &cSystemInfoPanel::LastSceneRecalledChanged, Qt::QueuedConnection);
     }
     mUI->mClockPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
     const struct
@@ -778,9 +781,20 @@ void cSystemInfoPanel::UserProfileChanged(UWORD UserID)
         mUI->mCurrentUserText->SetText(CurrentUserName());
 }
 
-void cSystemInfoPanel::SceneRecalled(QString Name, UWORD)
+// Only a scene of the list is a last scene: the current settings, recalled
+// at the end of a mixer configuration's apply and of a show recall, come with
+// no name and leave the scene last recalled as it was.
+void cSystemInfoPanel::SceneRecalled(QString Name, UWORD Number)
 {
-    mUI->mLastSceneText->SetText(Name);
+    if (Number < MAX_SCENES)
+        mUI->mLastSceneText->SetText(Name);
+}
+
+// A show recall, or deleting the scene last recalled, leaves none.
+void cSystemInfoPanel::LastSceneRecalledChanged(UWORD Number)
+{
+    if (Number >= MAX_SCENES)
+        mUI->mLastSceneText->SetText(QString());
 }
 
 void cSystemInfoPanel::UsersButtonPressed()

@@ -137,6 +137,7 @@ public slots:
     void UserProfileChanged(UWORD UserID);
     void PortBStatusReady(UBYTE Slot);
     void SceneRecalled(QString Name, UWORD Number);
+    void LastSceneRecalledChanged(UWORD Number);
     void DeviceButtonPressed();
     void NotificationClicked(eScreenState ScreenState);
     void PowerDownButtonPressed();

@@ -24,6 +24,10 @@
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
+#include "KVNet/Core/cSyscall.h"
+#include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "ZEMCommon/Scenes/cScene.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 
@@ -33,6 +37,8 @@
 #include <QParallelAnimationGroup>
 #include <QSignalSpy>
 #include <QStackedWidget>
+
+#include <cstring>
 
 #include <memory>
 #include <vector>
@@ -326,7 +332,58 @@ TEST_P(LastShow, TheHomeScreenNamesTheShowTheEngineRemembersThenEachShowRecalled
     EXPECT_EQ(LastShown(), QStringLiteral("Matinee"));
 }
 
+// The last recalled scene's name, as the real scene client reports the
+// surface's scene controller: each recall of a scene of the list names it;
+// the current settings, which a mixer configuration's apply and a show
+// recall end by recalling, are no scene of the list.
+class LastScene : public SystemInfoPanel
+{
+protected:
+    // The controller's report of a recall: the scene, then its name.
+    void Recalled(UWORD scene, const char* name)
+    {
+        std::vector<UBYTE> payload = {UBYTE(scene >> 8), UBYTE(scene)};
+        payload.insert(payload.end(), name, name + std::strlen(name) + 1);
+        Post(Scenes()->GetHandle(),
+             SceneManagerIntermediateProtocol::Method(
+                 SceneManagerIntermediateProtocol::sNumbers::SCENE_RECALLED_PARAMETER),
+             payload.data(), int(payload.size()));
+        Pump();
+        Settle();
+    }
+    // Both scene managers report their last recalled scene.
+    void LastRecalled(UWORD scene)
+    {
+        {
+            cSyscallPollLocker lock;
+            Scenes()->LastRecalledSceneNumberChanged(SCENE_DATA_TARGET_DEDODURI, scene);
+            Scenes()->LastRecalledSceneNumberChanged(SCENE_DATA_TARGET_SURFACE, scene);
+        }
+        Settle();
+    }
+    cSceneManagerIntermediateClient* Scenes() const { return mHolder->GetSceneManagerIntermediateClient(); }
+    QString LastShown() const { return Panel()->GetUi()->mLastSceneText->GetText(); }
+};
+
+TEST_P(LastScene, NamesTheSceneLastRecalledThroughTheCurrentSettingsRecallUntilAShowRecallLeavesNone)
+{
+    Make();
+    EXPECT_EQ(LastShown(), QString());
+    LastRecalled(1);
+    Recalled(1, "Verse");
+    EXPECT_EQ(LastShown(), QStringLiteral("Verse"));
+    // The current settings recalled, as an apply and a show recall end.
+    Recalled(CURRENT_SETTINGS_SCENE, "");
+    EXPECT_EQ(LastShown(), QStringLiteral("Verse"));
+    Recalled(2, "Chorus");
+    EXPECT_EQ(LastShown(), QStringLiteral("Chorus"));
+    // A show recall forgets the scene last recalled on both sides.
+    LastRecalled(0xFFFF);
+    EXPECT_EQ(LastShown(), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SystemInfoPanel, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale1, LastScene, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scale1, LastShow, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scales, FrameForms, ::testing::Values(1.0, 1.5));
 }

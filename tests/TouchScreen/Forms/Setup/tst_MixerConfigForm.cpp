@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <string>
 #include <vector>
 
@@ -307,6 +309,37 @@ TEST_P(MixerConfigFormApply, AStepWithoutItsAnswer_EndsTheApplyWithAnError)
     Settle();
     EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
     EXPECT_TRUE(trace.Contains("the Tarvex's connection changed"));
+    EXPECT_TRUE(mMixer->GetFailurePopup()->IsDisplaying());
+}
+
+// A step whose answer is late while the system builder still makes links
+// (the new configuration's system being rebuilt) is waited for; once the
+// builder makes no more, the step ends as one without its answer.
+TEST_P(MixerConfigFormApply, AStepAnsweredLateWhileTheBuilderMakesLinks_IsWaitedFor)
+{
+    Make();
+    std::atomic<unsigned long> links{0};
+    std::atomic<bool> building{true};
+    std::atomic<int> looks{0};
+    mMixer->SetBuilderProgressSource([&] {
+        ++looks;
+        return building ? ++links : links.load();
+    });
+    mMixer->SetWaitTime(50);
+    Set(cMixerConfigForm::FIELD_PAFL, 3);
+    cTraceCapture trace(false);
+    Confirm();
+    ASSERT_EQ(cMixerConfigForm::TASK_STORING_SETTINGS, mMixer->GetTaskState());
+    // Several of its waits' times pass meanwhile.
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return looks >= 6;
+    }));
+    EXPECT_EQ(cMixerConfigForm::TASK_STORING_SETTINGS, mMixer->GetTaskState());
+    EXPECT_FALSE(trace.Contains("Mix config apply abandoned"));
+    building = false;
+    ASSERT_TRUE(WaitUntil([&] { return mMixer->GetTaskState() == cMixerConfigForm::TASK_IDLE; }));
+    EXPECT_TRUE(trace.Contains("Mix config apply abandoned in state 1: no answer in time"));
     EXPECT_TRUE(mMixer->GetFailurePopup()->IsDisplaying());
 }
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/cMixerConfigForm.h"
 
+#include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
@@ -120,7 +121,8 @@ cMixerConfigForm::cMixerConfigForm(cTouchScreenServices& services, QWidget* pare
     mWaitTimer = new QTimer(this);
     mWaitTimer->setSingleShot(true);
     mWaitTimer->setInterval(cDefaultWaitMs);
-    connect(mWaitTimer, &QTimer::timeout, this, [this] { AbandonTask("no answer in time"); });
+    connect(mWaitTimer, &QTimer::timeout, this, &cMixerConfigForm::WaitTimedOut);
+    mBuilderProgress = &cBuilderIdleWait::SystemBuilderProgress;
     CreateUI();
     if (cUIManagerHolder* holder = services.GetUIManagerHolder())
     {
@@ -328,6 +330,11 @@ void cMixerConfigForm::SetWaitTime(int milliseconds)
     mWaitTimer->setInterval(milliseconds);
 }
 
+void cMixerConfigForm::SetBuilderProgressSource(std::function<unsigned long()> progress)
+{
+    mBuilderProgress = std::move(progress);
+}
+
 void cMixerConfigForm::InitialiseComponents()
 {
     const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
@@ -497,7 +504,21 @@ void cMixerConfigForm::ActionPopupResult(cPopupMessage* popup, eMessageResult re
 void cMixerConfigForm::StartWait(eTaskState state)
 {
     mTaskState = state;
+    mProgressAtWait = mBuilderProgress();
+    mWaitClock.start();
     mWaitTimer->start();
+}
+
+void cMixerConfigForm::WaitTimedOut()
+{
+    const unsigned long progress = mBuilderProgress();
+    if (progress != mProgressAtWait && mWaitClock.elapsed() < cBuilderIdleWait::cOverallLimitMs)
+    {
+        mProgressAtWait = progress;
+        mWaitTimer->start();
+        return;
+    }
+    AbandonTask("no answer in time");
 }
 
 // Every step sends from the GUI thread: under the dispatch lock, as the

@@ -19,7 +19,10 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <QElapsedTimer>
+
 #include <array>
+#include <functional>
 
 class cImageWidget;
 class cListSelectionWidget;
@@ -77,8 +80,12 @@ public:
     void SetMainsSelectSelectedItem(eMainMixMode mode);
     eMainMixMode GetMainsSelectSelectedItem() const;
     static void SetNumberOfRemainingMixes(cTextDisplay* field, short remaining, QWidget* cross);
-    // How long each step of an apply waits for its answer.
+    // How long each step of an apply waits for its answer while the system
+    // builder makes no link; and a count that rises as the builder makes or
+    // removes links (the process's builder's unless given: a stand-in in
+    // tests).
     void SetWaitTime(int milliseconds);
+    void SetBuilderProgressSource(std::function<unsigned long()> progress);
 
     // The parts as they were built, for the area's tests and hosts.
     cValueWidget* GetValueBox(eField field) const { return mValueBoxes[field]; }
@@ -125,6 +132,11 @@ private:
     void AbandonTask(const char* why);
     void RestoreConfigurationBeforeApply();
     void StartWait(eTaskState state);
+    // A wait's time ran out: while the builder still makes links (a new
+    // configuration rebuilds the system's links, tens of thousands of
+    // them) the answer is on its way and the wait goes on, up to the
+    // builder waits' overall limit; otherwise the task gives up.
+    void WaitTimedOut();
 
     cTouchScreenServices& mServices;
     sMixerConfigurationSettings mEditedConfiguration;
@@ -158,4 +170,7 @@ private:
     cPopupMessage* mApplyingPopup = nullptr;
     cPopupMessage* mFailurePopup = nullptr;
     QTimer* mWaitTimer = nullptr;
+    std::function<unsigned long()> mBuilderProgress;
+    unsigned long mProgressAtWait = 0;
+    QElapsedTimer mWaitClock;
 };

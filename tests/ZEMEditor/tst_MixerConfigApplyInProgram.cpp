@@ -4,28 +4,20 @@
 // configuration sent to the Tarvex, the settings recalled once it has taken
 // it; each step is answered, in time.
 
-#include "Common/Qt/SettingsKeys.h"
-#include "Common/Qt/cFileLocations.h"
-#include "KVNet/Core/cSyscall.h"
-#include "KVNet/Core/cSystemBuilder.h"
-#include "KVNet/QT/cUnitFinder.h"
 #include "TestSupport/cTraceCapture.h"
+#include "cApplicationTestSupport.h"
+
+#include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Forms/Setup/Config/cMixerConfigForm.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
-#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "ZEMEditor/ProgramStart.h"
-#include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,9 +29,6 @@
 
 namespace MixerConfigApplyInProgramTest
 {
-// The whole run, start to end, on a loaded two-core machine in the sanitised build.
-constexpr int cRunLimitMs = 240000;
-
 // How long the program is watched, idle, after the apply.
 constexpr int cQuietMs = 5000;
 
@@ -48,49 +37,18 @@ int Lines(const cTraceCapture& capture)
     const std::string printed = capture.Printed();
     return int(std::count(printed.begin(), printed.end(), '\n'));
 }
-
-bool BuilderBusy()
-{
-    cSyscallPollLocker lock;
-    return gSystemBuilder && gSystemBuilder->IsBusy();
-}
 } // namespace MixerConfigApplyInProgramTest
 
-// The program as it starts, with every part its own (the whole engine, the
-// surface, the touch screen), in a temporary data root, finding units and
-// serving on loopback only.
-class MixerConfigApplyInProgram : public ::testing::Test
+// The program fixture's data root and loopback network, with every part the
+// program's own: the whole engine, the surface and the touch screen.
+class MixerConfigApplyInProgram : public cProgramFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mRoot.isValid());
-        SetApplicationNames();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mRoot.filePath("settings"));
-        cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
-        QSettings().setValue(QLatin1String(gSettingsKeyShowInitialSetup), false);
-        cUnitFinder::sNetwork finders;
-        finders.mTarget = QHostAddress(QHostAddress::LocalHost);
-        finders.mBindAddresses = {QHostAddress(QHostAddress::LocalHost)};
-        finders.mPeriodMs = 0;
-        cApplicationLauncher::SetUnitFinderNetwork(finders);
-        cApplication::sServerAddress server;
-        server.mOverride = true;
-        server.mPort = 0;
-        server.mAddress = QHostAddress(QHostAddress::LocalHost);
-        cApplication::SetServerAddress(server);
+        cProgramFixture::SetUp();
         cApplicationPartFactory::Install(nullptr);
-        RegisterMetaTypes();
     }
-    void TearDown() override
-    {
-        cQMLEngineManager::DeleteInstance();
-        cApplication::SetServerAddress(cApplication::sServerAddress());
-        cFileLocations::ResetRootFolders();
-    }
-
-    QTemporaryDir mRoot;
 };
 
 // The whole apply of a configuration with more auxes and a stereo group: the
@@ -149,7 +107,7 @@ TEST_F(MixerConfigApplyInProgram, EachStepIsAnsweredInTimeAndTheProgramIsQuietAf
             return;
         }
         if (!application || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
-            !application->IsUserInterfaceBuilt() || !scenes || !discovery || BuilderBusy())
+            !application->IsUserInterfaceBuilt() || !scenes || !discovery || SystemBuilderBusy())
             return;
         step = eStoring;
         clock.start();
@@ -190,7 +148,7 @@ TEST_F(MixerConfigApplyInProgram, EachStepIsAnsweredInTimeAndTheProgramIsQuietAf
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, []() { QCoreApplication::quit(); });
-    limit.start(cRunLimitMs);
+    limit.start(cWholeEngineRunLimitMs);
     const int result = launcher->exec(*qApp);
     delete launcher;
 
