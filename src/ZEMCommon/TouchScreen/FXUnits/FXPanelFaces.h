@@ -47,32 +47,77 @@ inline constexpr sControl cChorus[] = {
     {"Autopan Speed", 637, 58, 60, 60, eKnob},   {"Autopan Depth", 637, 161, 60, 60, eKnob},
 };
 
+// The flanger, in the order of its control table: CC 0 (hidden), 1 to 5, 11
+// (hidden) and 12, whose manual rotary stands where the speed rotary does.
+inline constexpr sControl cFlanger[] = {
+    {"", 0, 0, 0, 0, eButton},
+    {"LFO Phase", 234, 211, 57, 34, eButton},
+    {"Flanger Speed", 214, 99, 92, 92, eKnob},
+    {"Depth", 383, 44, 92, 92, eKnob},
+    {"Flanger Width", 403, 177, 57, 34, eButton},
+    {"Regenerate", 594, 44, 92, 92, eKnob},
+    {"", 0, 0, 0, 0, eButton},
+    {"", 214, 99, 92, 92, eKnob},
+};
+
+// The doubler: CC 3 to 8.
+inline constexpr sControl cDoubler[] = {
+    {"Thickness", 468, 41, 67, 68, eKnob},        {"Doubler Width", 416, 174, 68, 32, eButton},
+    {"Delay Separation", 358, 41, 67, 68, eKnob}, {"Multi Voice", 159, 210, 68, 32, eButton},
+    {"Autopan Speed", 616, 41, 67, 68, eKnob},    {"Autopan Depth", 616, 153, 67, 68, eKnob},
+};
+
+// The symphonic chorus: CC 2 and 3.
+inline constexpr sControl cSymphonic[] = {
+    {"Frequency", 503, 102, 70, 70, eKnob},
+    {"Depth", 658, 102, 70, 70, eKnob},
+};
+
+// The phaser: CC 0, 1, 2, 7, 12, 13, 14 and 15.
+inline constexpr sControl cPhaser[] = {
+    {"LFO Select", 482, 163, 52, 52, eKnob},
+    {"LFO Phase", 565, 150, 39, 55, eButton},
+    {"Rate", 482, 46, 52, 52, eKnob},
+    {"Mix Resonance", 338, 111, 52, 52, eKnob},
+    {"Resonant Stages", 216, 163, 52, 52, eKnob},
+    {"Phasing Stages", 216, 47, 52, 52, eKnob},
+    {"Depth", 678, 47, 52, 52, eKnob},
+    {"Offset", 678, 162, 52, 52, eKnob},
+};
+
+// Where a face's title is drawn, in design units: across the top, unless
+// the panel's controls stand there.
+inline constexpr QRect cTitleRect(245, 2, 300, 25);
+
 struct sFace
 {
     const char* mBackground; // the picture's path below ":/"
     const char* mTitle;
     const sControl* mControls;
     int mControlCount;
+    QRect mTitleRect;
 };
 
 template<int tCount>
-constexpr sFace Face(const char* background, const char* title, const sControl (&controls)[tCount])
+constexpr sFace Face(const char* background, const char* title, const sControl (&controls)[tCount],
+                     QRect titleRect = cTitleRect)
 {
-    return {background, title, controls, tCount};
+    return {background, title, controls, tCount, titleRect};
 }
-constexpr sFace Face(const char* background, const char* title)
+constexpr sFace Face(const char* background, const char* title, QRect titleRect = cTitleRect)
 {
-    return {background, title, nullptr, 0};
+    return {background, title, nullptr, 0, titleRect};
 }
 
 // Every effect's background, with the name its unit type shows.
 inline constexpr sFace cFaces[] = {
     Face("FXIEchoAndDelay/Echo/EchoFXUnitBackground.png", "Echo", cEcho),
     Face("FXIModulator/Modulator/Chorus/ModulatorChorusFXUnitBackground.png", "Chorus", cChorus),
-    Face("FXIModulator/Modulator/Symph/ModulatorSymphFXUnitBackground.png", "Symphonic"),
-    Face("FXIModulator/Modulator/Flanger/ModulatorFlangerFXUnitBackground.png", "Flanger"),
-    Face("FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitBackground.png", "Phaser"),
-    Face("FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png", "Doubler"),
+    Face("FXIModulator/Modulator/Symph/ModulatorSymphFXUnitBackground.png", "Symphonic", cSymphonic),
+    Face("FXIModulator/Modulator/Flanger/ModulatorFlangerFXUnitBackground.png", "Flanger", cFlanger),
+    Face("FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitBackground.png", "Phaser", cPhaser),
+    // The doubler's rotaries stand along the top: its title goes bottom right.
+    Face("FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png", "Doubler", cDoubler, QRect(500, 240, 280, 28)),
     Face("FXImages/SubHarmonic/SubHarmonicFXUnitBackground.png", "Sub Harmonic Synth"),
     Face("FXImages/GatedVerb/GatedVerbFXUnitBackground.png", "Gated Verb"),
     Face("FXImages/VocalShift/VocalShiftFXUnitBackground.png", "Vocal Shift"),
@@ -90,14 +135,14 @@ inline constexpr sFace cFaces[] = {
     Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay"),
     Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay"),
     Face("FXImages/Null/NullFXUnitBackground.png", "Empty Rack"),
+    // The reverb's value boxes stand along the top: its title goes top left.
+    Face("FXImages/TQR1/p2.png", "TQR", QRect(10, 2, 230, 25)),
 };
 inline constexpr int cFaceCount = int(sizeof(cFaces) / sizeof(cFaces[0]));
 
-// Where a face's title and a control's label are drawn, in design units: a
-// knob's or a meter's label in a line above it, a button's below it in up to
-// two lines (switches stand close together), each at least as wide as the
-// control.
-inline constexpr QRect cTitleRect(245, 4, 300, 30);
+// Where a control's label is drawn, in design units: a knob's or a meter's
+// in a line above it, a button's below it in up to two lines (switches stand
+// close together), each at least as wide as the control.
 inline constexpr int cLabelLineHeight = 14;
 constexpr QRect LabelRect(const sControl& control)
 {

@@ -37,11 +37,11 @@ void DrawFace(QImage& pixels, const FXPanelFaces::sFace& face, const QColor& gro
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QColor text = TextColour(ground);
     QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(20);
+    title.setPixelSize(18);
     title.setBold(true);
     painter.setFont(title);
     painter.setPen(text);
-    painter.drawText(cTitleRect, Qt::AlignCenter, QString::fromLatin1(face.mTitle));
+    painter.drawText(face.mTitleRect, Qt::AlignCenter, QString::fromLatin1(face.mTitle));
     QFont label(QStringLiteral("Arial"));
     label.setPixelSize(11);
     painter.setFont(label);

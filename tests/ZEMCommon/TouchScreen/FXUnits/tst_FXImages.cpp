@@ -325,8 +325,9 @@ int MarksIn(const QImage& picture, const QRect& zone, const QColor& ground)
 } // namespace
 
 // The echo's and the chorus's faces name their controls with the panel
-// tables' texts, each label beside its control and clear of every control
-// and other label; every effect's face carries its title.
+// tables' texts; on every face with controls each label is beside its
+// control and clear of the title, every control and every other label; every
+// effect's face carries its title.
 TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
 {
     using namespace FXPanelFaces;
@@ -363,7 +364,7 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
         const QImage picture(QStringLiteral(":/") + QLatin1String(face.mBackground));
         ASSERT_FALSE(picture.isNull());
         const QColor ground = FXImageFiles::FileColour(index);
-        EXPECT_GT(MarksIn(picture, cTitleRect, ground), 40) << face.mTitle;
+        EXPECT_GT(MarksIn(picture, face.mTitleRect, ground), 40) << face.mTitle;
         // The middle stays the file's own colour, by which a probe knows it.
         EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), ground);
         for (int i = 0; i < face.mControlCount; ++i)
@@ -376,6 +377,7 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
             // Beside its control: touching it above or below.
             EXPECT_TRUE(label.bottom() + 1 == control.mY || label.top() == control.mY + control.mHeight + 1)
                 << control.mLabel;
+            EXPECT_FALSE(label.intersects(face.mTitleRect)) << control.mLabel;
             for (int j = 0; j < face.mControlCount; ++j)
             {
                 EXPECT_FALSE(label.intersects(face.mControls[j].Rect())) << control.mLabel << " under " << j;
