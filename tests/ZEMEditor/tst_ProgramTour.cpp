@@ -1794,13 +1794,23 @@ const QRect cFXFirstSlotName(124, 101, 90, 25);
 // rectangle) is then turned up. No more: on the offline system nothing
 // drains the DSP's command rings, and the code images of a seventh program
 // fill them.
+// Each face names its effect, on its panel (in the panel's design units)
+// across the top, bottom right where the controls stand along the top (the
+// doubler) or top left (the reverb's value boxes); the echo and the chorus
+// name their first controls, the echo's input gain above its pot and the
+// chorus's LFO select below its switch.
 struct sFXPreset
 {
     const char* mName;
     int mClassRow;
+    QRect mTitle;
+    QRect mFirstLabel;
 };
-const sFXPreset cFXPresets[] = {{"ClassicReverb", 0}, {"StereoTapDelay", 1}, {"BucketBrigade", 2},
-                                {"Echo", 3},          {"Doubler", 4},        {"Chorus", 5}};
+const QRect cFXTopTitle(245, 2, 300, 25);
+const sFXPreset cFXPresets[] = {
+    {"ClassicReverb", 0, {10, 2, 230, 25}, {}}, {"StereoTapDelay", 1, cFXTopTitle, {}},
+    {"BucketBrigade", 2, cFXTopTitle, {}},      {"Echo", 3, cFXTopTitle, {119, 143, 90, 16}},
+    {"Doubler", 4, {500, 240, 280, 28}, {}},    {"Chorus", 5, cFXTopTitle, {335, 234, 68, 28}}};
 const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
 constexpr int cEchoRepeatRateSlot = 1;
 // The echo preset's repeat rate: half way, 50 steps of 16 above 32768.
@@ -1905,6 +1915,14 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
         }));
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("FXPreset%1").arg(QString::fromLatin1(preset.mName))));
+        const auto onPanel = [](const QRect& zone) { return zone.translated(cFXFrontPanel.topLeft()); };
+        const QRect title = onPanel(preset.mTitle);
+        EXPECT_GT(MarksInRow(title, title.center().y()), 40) << name << ": no title";
+        if (!preset.mFirstLabel.isNull())
+        {
+            const QRect label = onPanel(preset.mFirstLabel);
+            EXPECT_GT(MarksInRow(label, label.center().y()), 15) << name << ": no first label";
+        }
         panel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
         slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
         if (std::string(preset.mName) == "Echo")
