@@ -64,8 +64,8 @@ void DrawFace(QImage& pixels, const FXPanelFaces::sFace& face, const QColor& gro
         if (control.mLabel[0] != '\0')
         {
             painter.setPen(text);
-            const int alignment =
-                control.mKind == eButton ? Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap : Qt::AlignCenter;
+            const int alignment = control.mKind == eButton ? int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap)
+                                                           : int(Qt::AlignCenter);
             painter.drawText(LabelRect(control), alignment, QString::fromLatin1(control.mLabel));
         }
     }
