@@ -8,6 +8,7 @@
 // recall over the empty rack's paint.
 
 #include "BenchAudioCore.h"
+#include "BenchFXHolder.h"
 #include "BenchFXMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -62,16 +63,8 @@ static void BM_FXPresetRecalledUntilPainted(benchmark::State& state)
     {
         cBenchAudioCore core;
         cLibraryFileManager files([](QString&) { return false; });
-        cBenchUIConfiguration configuration;
-        cBenchFXImageCaches caches;
-        cProjectUIUtility::SetConfigurationSource(&configuration);
-        cProjectUIUtility::Init();
-        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
-        cUIManagerHolder::SetUIImageCaches(&caches);
-        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
-        holder->Init();
-        holder->InitialEnquiryComplete("", "");
-        DrainBenchTicksAndEvents();
+        cBenchFXHolder world;
+        cUIManagerHolder* holder = world.Holder();
         cLibraryManagerClient* client = holder->GetLibraryManagerClient();
         auto page = std::make_unique<cFXForm>(nullptr, nullptr);
         page->setAttribute(Qt::WA_DontShowOnScreen);
@@ -121,11 +114,6 @@ static void BM_FXPresetRecalledUntilPainted(benchmark::State& state)
         state.counters["goal_met"] = found && slowest < cGoalMs ? 1 : 0;
         page.reset();
         DrainBenchTicksAndEvents();
-        cUIManagerHolder::DeleteInstance();
-        DrainBenchTicksAndEvents();
-        cUIManagerHolder::SetUIImageCaches(nullptr);
-        cUIManagerHolder::SetUIFXModel(nullptr);
-        cProjectUIUtility::SetConfigurationSource(nullptr);
     }
     cFileLocations::SetFactoryDataFolder(QString());
     DrainBenchTicksAndEvents();
