@@ -23,6 +23,7 @@ struct sControl
     const char* mLabel; // empty: the control is drawn without one
     int mX, mY, mWidth, mHeight;
     eControlKind mKind;
+    int mLabelWidth = 0; // 0: as wide as the label rules say
 
     constexpr QRect Rect() const { return QRect(mX, mY, mWidth, mHeight); }
 };
@@ -85,6 +86,45 @@ inline constexpr sControl cPhaser[] = {
     {"Offset", 678, 162, 52, 52, eKnob},
 };
 
+// The gated reverb: CC 0, 2, 3, 4, 6, 7, 8, then its two switches (CC 1 and
+// 5, one above the other at the right, whose positions the artwork names).
+inline constexpr sControl cGatedVerb[] = {
+    {"Predelay", 255, 168, 71, 71, eKnob}, {"Attack", 349, 168, 71, 71, eKnob},    {"Hold", 453, 168, 71, 71, eKnob},
+    {"Release", 549, 168, 71, 71, eKnob},  {"Diffusion", 662, 168, 71, 71, eKnob}, {"Lo Cut", 51, 168, 71, 71, eKnob},
+    {"Hi Cut", 147, 168, 71, 71, eKnob},   {"", 647, 23, 43, 58, eButton},         {"", 647, 94, 43, 58, eButton},
+};
+
+// The sub-harmonic synth: CC 0 to 4.
+inline constexpr sControl cSubHarmonic[] = {
+    {"LF Input", 208, 46, 67, 68, eKnob},     {"Infra Level", 328, 76, 67, 68, eKnob},
+    {"Sub Level", 523, 76, 67, 68, eKnob},    {"Upper Freq Cut", 673, 76, 67, 68, eKnob},
+    {"SubHarmPh", 220, 157, 44, 69, eButton},
+};
+
+// The rotary speaker, in the order of its control table: CC 9, 0, 5, 3, 6,
+// 4, 7, 8, 2, 1, 10, 11.
+inline constexpr sControl cRotarySpeaker[] = {
+    {"Motor STOP", 46, 63, 36, 44, eButton, 44},
+    {"Speed", 86, 50, 65, 65, eKnob},
+    {"Width", 40, 165, 65, 65, eKnob},
+    {"Balance", 130, 165, 65, 65, eKnob},
+    {"Deflectors", 238, 179, 36, 44, eButton},
+    {"Back Panel", 330, 179, 36, 44, eButton},
+    {"Microphones", 412, 170, 35, 62, eButton, 70},
+    {"Mic. Sep", 530, 166, 65, 65, eKnob},
+    {"Mains Depth", 631, 170, 35, 62, eButton},
+    {"Mains Freq", 703, 179, 36, 44, eButton},
+    {"Drive", 640, 50, 65, 65, eKnob},
+    {"Drive By", 710, 63, 36, 44, eButton, 44},
+};
+
+// The dimension chorus: CC 0 (hidden; its mode buttons stand on their own)
+// and CC 1.
+inline constexpr sControl cDimension[] = {
+    {"", 0, 0, 0, 0, eButton},
+    {"Insert / Send Return", 134, 163, 160, 51, eButton},
+};
+
 // Where a face's title is drawn, in design units: across the top, unless
 // the panel's controls stand there.
 inline constexpr QRect cTitleRect(245, 2, 300, 25);
@@ -118,11 +158,11 @@ inline constexpr sFace cFaces[] = {
     Face("FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitBackground.png", "Phaser", cPhaser),
     // The doubler's rotaries stand along the top: its title goes bottom right.
     Face("FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png", "Doubler", cDoubler, QRect(500, 240, 280, 28)),
-    Face("FXImages/SubHarmonic/SubHarmonicFXUnitBackground.png", "Sub Harmonic Synth"),
-    Face("FXImages/GatedVerb/GatedVerbFXUnitBackground.png", "Gated Verb"),
+    Face("FXImages/SubHarmonic/SubHarmonicFXUnitBackground.png", "Sub Harmonic Synth", cSubHarmonic),
+    Face("FXImages/GatedVerb/GatedVerbFXUnitBackground.png", "Gated Verb", cGatedVerb),
     Face("FXImages/VocalShift/VocalShiftFXUnitBackground.png", "Vocal Shift"),
     Face("FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png", "Pitch Doubler"),
-    Face("FXImages/RotarySpeaker/RotarySpeakerFXUnitBackground.png", "Rotator"),
+    Face("FXImages/RotarySpeaker/RotarySpeakerFXUnitBackground.png", "Rotator", cRotarySpeaker),
     Face("FXImages/DeEsser/DeEsserFXUnitBackground.png", "De Esser"),
     Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three"),
     Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four"),
@@ -135,6 +175,7 @@ inline constexpr sFace cFaces[] = {
     Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay"),
     Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay"),
     Face("FXImages/Null/NullFXUnitBackground.png", "Empty Rack"),
+    Face("FXIDimension/Dimension/Front.png", "Dimension", cDimension),
     // The reverb's value boxes stand along the top: its title goes top left.
     Face("FXImages/TQR1/p2.png", "TQR", QRect(10, 2, 230, 25)),
 };
@@ -142,13 +183,14 @@ inline constexpr int cFaceCount = int(sizeof(cFaces) / sizeof(cFaces[0]));
 
 // Where a control's label is drawn, in design units: a knob's or a meter's
 // in a line above it, a button's below it in up to two lines (switches stand
-// close together), each at least as wide as the control.
+// close together), each at least as wide as the control, or as wide as its
+// row says where a neighbour stands close.
 inline constexpr int cLabelLineHeight = 14;
 constexpr QRect LabelRect(const sControl& control)
 {
     const bool below = control.mKind == eButton;
     const int least = below ? 56 : 90;
-    const int width = control.mWidth < least ? least : control.mWidth;
+    const int width = control.mLabelWidth > 0 ? control.mLabelWidth : control.mWidth < least ? least : control.mWidth;
     const int x = control.mX + control.mWidth / 2 - width / 2;
     const int height = below ? 2 * cLabelLineHeight : cLabelLineHeight + 2;
     const int y = below ? control.mY + control.mHeight + 1 : control.mY - height;
