@@ -6,6 +6,7 @@
 // catalogue. The goals: under 40 ms a panel and within 3x of the
 // plain trees ("goal_met" 1).
 
+#include "BenchFXHolder.h"
 #include "BenchFXMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -61,16 +62,8 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
     using namespace FXBackPanelBenchDetail;
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
-        cBenchUIConfiguration configuration;
-        cBenchFXImageCaches caches;
-        cProjectUIUtility::SetConfigurationSource(&configuration);
-        cProjectUIUtility::Init();
-        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
-        cUIManagerHolder::SetUIImageCaches(&caches);
-        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
-        holder->Init();
-        holder->InitialEnquiryComplete("", "");
-        DrainBenchTicksAndEvents();
+        cBenchFXHolder world;
+        cUIManagerHolder* holder = world.Holder();
         auto* rack = static_cast<cFXRack*>(holder->GetFXRack());
         cFormBase form(nullptr);
         QWidget plainParent;
@@ -111,11 +104,6 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
         state.counters["ratio"] = ratio;
         state.counters["children"] = children;
         state.counters["goal_met"] = (ratio <= cGoalRatio && panelMs < cGoalMilliseconds) ? 1 : 0;
-        cUIManagerHolder::DeleteInstance();
-        DrainBenchTicksAndEvents();
-        cUIManagerHolder::SetUIImageCaches(nullptr);
-        cUIManagerHolder::SetUIFXModel(nullptr);
-        cProjectUIUtility::SetConfigurationSource(nullptr);
     }
     UninitialiseSyscall();
 }

@@ -18,6 +18,7 @@
 // same worker. "panel_us" and "plain_us" per tick, "ratio", "tick_%" of a
 // 20 ms tick; goal under a quarter of the tick and at most twice the plain.
 
+#include "BenchFXHolder.h"
 #include "BenchFXMain.h"
 #include "BenchMeterSupport.h"
 #include "BenchSupport.h"
@@ -129,15 +130,8 @@ sPlain PlainTree(int children, int objects, int round, cFXImages& images, int pr
 struct sWorld
 {
     sWorld()
+        : mHolder(mHolderWorld.Holder())
     {
-        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        cProjectUIUtility::Init();
-        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
-        cUIManagerHolder::SetUIImageCaches(&mCaches);
-        mHolder = cUIManagerHolder::CreateInstance();
-        mHolder->Init();
-        mHolder->InitialEnquiryComplete("", "");
-        DrainBenchTicksAndEvents();
         mManager = std::make_unique<cBenchLinkProbe>(cManagerName, 4200);
         mForm = std::make_unique<cFormBase>(nullptr);
     }
@@ -145,11 +139,6 @@ struct sWorld
     {
         mForm.reset();
         mManager.reset();
-        cUIManagerHolder::DeleteInstance();
-        DrainBenchTicksAndEvents();
-        cUIManagerHolder::SetUIImageCaches(nullptr);
-        cUIManagerHolder::SetUIFXModel(nullptr);
-        cProjectUIUtility::SetConfigurationSource(nullptr);
     }
     cFXUnit* Unit(int unit = cUnit) const
     {
@@ -166,9 +155,8 @@ struct sWorld
         delete panel;
     }
 
-    cBenchUIConfiguration mConfiguration;
-    cBenchFXImageCaches mCaches;
-    cUIManagerHolder* mHolder = nullptr;
+    cBenchFXHolder mHolderWorld;
+    cUIManagerHolder* mHolder;
     std::unique_ptr<cBenchLinkProbe> mManager;
     std::unique_ptr<cFormBase> mForm;
 };

@@ -6,6 +6,7 @@
 // 20 ms with the builder idle afterwards ("goal_met" 1); "ratio" is the page
 // over the plain tree.
 
+#include "BenchFXHolder.h"
 #include "BenchFXMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -61,16 +62,8 @@ static void BM_FXRackPageFirstFrame(benchmark::State& state)
     using namespace FXRackPageBenchDetail;
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
-        cBenchUIConfiguration configuration;
-        cBenchFXImageCaches caches;
-        cProjectUIUtility::SetConfigurationSource(&configuration);
-        cProjectUIUtility::Init();
-        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
-        cUIManagerHolder::SetUIImageCaches(&caches);
-        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
-        holder->Init();
-        holder->InitialEnquiryComplete("", "");
-        DrainBenchTicksAndEvents();
+        cBenchFXHolder world;
+        cUIManagerHolder* holder = world.Holder();
         QWidget* probe = BuildPage();
         const int widgets = probe->findChildren<QWidget*>().size();
         delete probe;
@@ -103,11 +96,6 @@ static void BM_FXRackPageFirstFrame(benchmark::State& state)
         state.counters["ratio"] = ratio;
         state.counters["builder_idle"] = idle ? 1 : 0;
         state.counters["goal_met"] = idle && 1000.0 * slowest / cTickMs < cGoalTicks ? 1 : 0;
-        cUIManagerHolder::DeleteInstance();
-        DrainBenchTicksAndEvents();
-        cUIManagerHolder::SetUIImageCaches(nullptr);
-        cUIManagerHolder::SetUIFXModel(nullptr);
-        cProjectUIUtility::SetConfigurationSource(nullptr);
     }
     DrainBenchTicksAndEvents();
     UninitialiseSyscall();

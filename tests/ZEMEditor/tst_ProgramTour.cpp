@@ -1948,5 +1948,200 @@ TEST_F(ProgramTour, Journey_SurfaceSetup_TheUSBAudioAndExternalScreenPagesOpen)
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("Journey%1_%2").arg(QString::fromStdString(journey), tab.mName)));
     }
+
+    EndJourney(journey);
+}
+
+namespace
+{
+// The FX rack's library, in design units: the class list's rows (the first's
+// middle, left of the names; rows 42.55 apart), the
+// chosen class's first preset (chosen when its list is built) and Recall.
+const QPoint cFXClassRow(272, 176);
+constexpr double cFXClassPitch = 42.55;
+const QPoint cFXFirstPreset(567, 176);
+const QPoint cFXLibraryRecallKey(189, 332);
+// Inside the presets' list below its first rows, black while the library is
+// open (the first ten classes hold at most four presets).
+const QPoint cFXPresetListProbe(567, 450);
+const int cFXClassListTop = 154;
+const int cFXClassListBottom = 586;
+const QPoint cFXLibraryStoreNewKey(189, 543);
+const QPoint cFXLibraryFactoryKey(189, 185);
+// The chosen unit's front panel, and the name of its program under the
+// first slot's key.
+const QRect cFXFrontPanel(117, 150, 790, 272);
+const QRect cFXFirstSlotName(124, 101, 90, 25);
+// The presets recalled, one of each of the library's first six classes, by
+// class row: the echo's repeat rate (a pot at the middle of its panel
+// rectangle) is then turned up. No more: on the offline system nothing
+// drains the DSP's command rings, and the code images of a seventh program
+// fill them.
+// Each face names its effect, on its panel (in the panel's design units)
+// across the top, bottom right where the controls stand along the top (the
+// doubler) or top left (the reverb's value boxes); the echo and the chorus
+// name their first controls, the echo's input gain above its pot and the
+// chorus's LFO select below its switch.
+struct sFXPreset
+{
+    const char* mName;
+    int mClassRow;
+    QRect mTitle;
+    QRect mFirstLabel;
+};
+const QRect cFXTopTitle(245, 2, 300, 25);
+const sFXPreset cFXPresets[] = {
+    {"ClassicReverb", 0, {10, 2, 230, 25}, {}}, {"StereoTapDelay", 1, cFXTopTitle, {}},
+    {"BucketBrigade", 2, cFXTopTitle, {}},      {"Echo", 3, cFXTopTitle, {119, 143, 90, 16}},
+    {"Doubler", 4, {500, 240, 280, 28}, {}},    {"Chorus", 5, cFXTopTitle, {335, 234, 68, 28}}};
+const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
+constexpr int cEchoRepeatRateSlot = 1;
+// The echo preset's repeat rate: half way, 50 steps of 16 above 32768.
+constexpr int cFactoryEchoRepeatRate = 32768 + 16 * 50;
+constexpr int cEchoProgram = 36;
+
+// The FX library of that name in the user's library file: its FX manager
+// status record, empty while there is none.
+QByteArray UserFXLibraryRecord(const QString& home, const QString& name)
+{
+    QDirIterator files(home, {QStringLiteral("Library.dat")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString path = files.next();
+        if (!path.contains(QStringLiteral("/User/")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        // "[FX]", the name, the type, the object's label and number, its bytes.
+        for (int i = 0; i + 5 < lines.size(); ++i)
+        {
+            if (lines[i] != "[FX]" || lines[i + 1] != name.toLatin1())
+                continue;
+            QByteArray record;
+            for (const QByteArray& byte : lines[i + 5].split(','))
+                if (!byte.isEmpty())
+                    record.append(char(byte.toInt(nullptr, 16)));
+            return record;
+        }
+    }
+    return QByteArray();
+}
+int RecordWord(const QByteArray& record, int offset)
+{
+    return record.size() > offset + 1 ? (UBYTE(record[offset]) << 8) | UBYTE(record[offset + 1]) : -1;
+}
+} // namespace
+
+TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngineFollowsAPanelChange)
+{
+    const std::string journey = "FXPresets";
+    // The middle of the lit (chosen) row of the class list, in design units
+    // down the column; 0 when none is lit.
+    const auto LitRowMiddle = [&](int x) -> double {
+        const QImage touchScreen = TouchScreenShown();
+        int first = 0;
+        int last = 0;
+        for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
+            if (ShowsAt(touchScreen, Scaling(), QPoint(x, y), cActiveTabColour))
+            {
+                first = first == 0 ? y : first;
+                last = y;
+            }
+            else if (first != 0)
+                break;
+        return first == 0 ? 0.0 : (first + last) / 2.0;
+    };
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(Step(
+        journey, "FX", [&]() { return PressModeKey(eFXKey, cStopTimeoutMs); },
+        [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); }));
+    QImage panel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
+    QImage slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
+    // The class list scrolls to keep its chosen row in sight: rows are
+    // found from the chosen one's place, the first row at the start.
+    int chosenRow = 0;
+    double chosenY = cFXClassRow.y();
+    for (const sFXPreset& preset : cFXPresets)
+    {
+        const std::string name = preset.mName;
+        ASSERT_TRUE(Step(
+            journey, ("Library" + name).c_str(),
+            [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
+            [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && LitRowMiddle(cFXClassRow.x()) > 0; }));
+        chosenY = LitRowMiddle(cFXClassRow.x());
+        const QPoint row(cFXClassRow.x(), int(chosenY + (preset.mClassRow - chosenRow) * cFXClassPitch));
+        ASSERT_TRUE(Step(
+            journey, ("Class" + name).c_str(), [&]() { return Tap(row); },
+            [&]() {
+                return std::abs(LitRowMiddle(cFXClassRow.x()) - row.y()) < cFXClassPitch / 2 &&
+                       TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
+            }));
+        chosenRow = preset.mClassRow;
+        // The library closes; the slot shows the preset's name and its panel
+        // the effect's face.
+        ASSERT_TRUE(Step(
+            journey, ("Recalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
+            [&]() {
+                const QImage nowPanel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
+                const QImage nowName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
+                return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) && ShareChanged(nowPanel, panel) > 0.05 &&
+                       ShareChanged(nowName, slotName) > 0.02;
+            }));
+        // Come to rest before it is photographed.
+        ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, [&]() {
+            const QImage before = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
+            QThread::msleep(300);
+            mScreen = mXvfb.Screenshot();
+            return ShareChanged(ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft())), before) == 0;
+        }));
+        EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
+                                  QStringLiteral("FXPreset%1").arg(QString::fromLatin1(preset.mName))));
+        const auto onPanel = [](const QRect& zone) { return zone.translated(cFXFrontPanel.topLeft()); };
+        const QRect title = onPanel(preset.mTitle);
+        EXPECT_GT(MarksInRow(title, title.center().y()), 40) << name << ": no title";
+        if (!preset.mFirstLabel.isNull())
+        {
+            const QRect label = onPanel(preset.mFirstLabel);
+            EXPECT_GT(MarksInRow(label, label.center().y()), 15) << name << ": no first label";
+        }
+        panel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
+        slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
+        if (std::string(preset.mName) == "Echo")
+        {
+            // The echo's repeat rate turned up on its panel, then the unit's state
+            // stored as a user library: the library holds the engine's status of
+            // the unit, which carries the new rate.
+            const QPoint rate = OnScreen(cEchoRepeatRate);
+            ASSERT_TRUE(Step(
+                journey, "RepeatRateTurned", [&]() { return mXvfb.Drag(rate, rate - QPoint(0, int(60 * Scaling()))); },
+                [&]() {
+                    return ShareChanged(ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft())),
+                                        panel) > 0;
+                }));
+            ASSERT_TRUE(Step(
+                journey, "StoreKeyboard", [&]() { return Tap(cFXLibraryStoreNewKey); },
+                [&]() { return KeyboardOpen(cShortNameKeyboard); }));
+            QByteArray record;
+            ASSERT_TRUE(Step(
+                journey, "Stored", [&]() { return TypeOnKeyboard(cShortNameKeyboard, QStringLiteral("fx")); },
+                [&]() {
+                    record = UserFXLibraryRecord(mProgram.Home(), QStringLiteral("fx"));
+                    return !KeyboardOpen(cShortNameKeyboard) && !record.isEmpty();
+                }));
+            EXPECT_EQ(RecordWord(record, 1), cEchoProgram);
+            const int storedRate = RecordWord(record, 22 + 2 * cEchoRepeatRateSlot);
+            EXPECT_GT(storedRate, cFactoryEchoRepeatRate) << "the engine's repeat rate did not follow the panel";
+            // Storing turned the library to the user's view: back to the factory's.
+            ASSERT_TRUE(Step(
+                journey, "LibraryUserView", [&]() { return Tap(cFXLibraryKey); },
+                [&]() { return ShowsInTouchScreen(cFXLibraryListProbe, Qt::black); }));
+            ASSERT_TRUE(Step(
+                journey, "LibraryFactoryView", [&]() { return Tap(cFXLibraryFactoryKey); },
+                [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black); }));
+        }
+    }
+
     EndJourney(journey);
 }

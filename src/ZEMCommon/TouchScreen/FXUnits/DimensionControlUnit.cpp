@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -20,10 +21,16 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cDimension[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::HIDDEN_SWITCH, 0, nullptr, nullptr, 6, {}, P::NO_OFFSETS},
-    {P::SWITCH, 1, nullptr, &I::GetDimensionInsertSendSwitch, 0, {134, 163, 160, 51}, P::OFFSETS_8_CORNERS},
+    {P::HIDDEN_SWITCH, 0, nullptr, nullptr, 6, Place(0), P::NO_OFFSETS},
+    {P::SWITCH, 1, nullptr, &I::GetDimensionInsertSendSwitch, 0, Place(1), P::OFFSETS_8_CORNERS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 1};

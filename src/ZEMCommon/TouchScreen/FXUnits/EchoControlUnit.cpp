@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -21,14 +22,17 @@ namespace EchoControlUnit
 {
 // The large pot is the mode selector.
 constexpr int cModePot = 2;
-constexpr QRect cPotRects[cEchoControlUnit::cNumberOfPots] = {
-    {139, 159, 50, 50}, {430, 159, 50, 50}, {298, 108, 60, 60}, {523, 159, 50, 50},
-    {430, 78, 50, 50},  {523, 78, 50, 50},  {616, 159, 50, 50},
-};
+// The pots (CC order), the LED and the VU meter where their labels are on
+// the panel's face.
+static_assert(FXPanelFaces::cEchoPots == cEchoControlUnit::cNumberOfPots, "one face place per pot");
+constexpr QRect PotRect(int cc)
+{
+    return FXPanelFaces::cEcho[cc].Rect();
+}
 constexpr QRect cReceivePointRect(586, 58, 122, 23);
 constexpr QRect cLibraryRect(586, 83, 122, 23);
-constexpr QRect cLEDRect(236, 80, 15, 17);
-constexpr QRect cVUBackgroundRect(104, 54, 126, 75);
+constexpr QRect cLEDRect = FXPanelFaces::cEcho[FXPanelFaces::cEchoLED].Rect();
+constexpr QRect cVUBackgroundRect = FXPanelFaces::cEcho[FXPanelFaces::cEchoVU].Rect();
 constexpr QRect cVUMeterRect(115, 77, 106, 47);
 
 // The LED lights from -15 dB; the meters show -48 to 0 dB, shifted by +18 dB.
@@ -103,7 +107,7 @@ void cEchoControlUnit::LayoutComponents()
     mReceivePointDisplay->setGeometry(Resized(cReceivePointRect));
     mLibraryScroller->setGeometry(Resized(cLibraryRect));
     for (int cc = 0; cc < cNumberOfPots; ++cc)
-        mPots[cc]->setGeometry(Resized(cPotRects[cc]));
+        mPots[cc]->setGeometry(Resized(PotRect(cc)));
     mLevelLED->setGeometry(Resized(cLEDRect));
     mVUBackground->setGeometry(Resized(cVUBackgroundRect));
     mVUMeter->setGeometry(Resized(cVUMeterRect));

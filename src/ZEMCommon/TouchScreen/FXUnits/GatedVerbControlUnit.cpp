@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -14,17 +15,23 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cGatedVerb[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::ROTARY, 0, &I::GetGatedVerbAffinePot, nullptr, 0, {255, 168, 71, 71}, P::NO_OFFSETS},
-    {P::ROTARY, 2, &I::GetGatedVerb360AffinePot, nullptr, 0, {349, 168, 71, 71}, P::NO_OFFSETS},
-    {P::ROTARY, 3, &I::GetGatedVerb360AffinePot, nullptr, 0, {453, 168, 71, 71}, P::NO_OFFSETS},
-    {P::ROTARY, 4, &I::GetGatedVerb360AffinePot, nullptr, 0, {549, 168, 71, 71}, P::NO_OFFSETS},
-    {P::ROTARY, 6, &I::GetGatedVerbAffinePot, nullptr, 0, {662, 168, 71, 71}, P::NO_OFFSETS},
-    {P::ROTARY, 7, &I::GetGatedVerbAffinePot, nullptr, 0, {51, 168, 71, 71}, P::NO_OFFSETS},
-    {P::ROTARY, 8, &I::GetGatedVerbAffinePot, nullptr, 0, {147, 168, 71, 71}, P::NO_OFFSETS},
-    {P::SWITCH, 1, nullptr, &I::GetGatedVerbSwitch, 0, {647, 23, 43, 58}, P::NO_OFFSETS},
-    {P::SWITCH, 5, nullptr, &I::GetGatedVerbSwitch, 0, {647, 94, 43, 58}, P::NO_OFFSETS},
+    {P::ROTARY, 0, &I::GetGatedVerbAffinePot, nullptr, 0, Place(0), P::NO_OFFSETS},
+    {P::ROTARY, 2, &I::GetGatedVerb360AffinePot, nullptr, 0, Place(1), P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetGatedVerb360AffinePot, nullptr, 0, Place(2), P::NO_OFFSETS},
+    {P::ROTARY, 4, &I::GetGatedVerb360AffinePot, nullptr, 0, Place(3), P::NO_OFFSETS},
+    {P::ROTARY, 6, &I::GetGatedVerbAffinePot, nullptr, 0, Place(4), P::NO_OFFSETS},
+    {P::ROTARY, 7, &I::GetGatedVerbAffinePot, nullptr, 0, Place(5), P::NO_OFFSETS},
+    {P::ROTARY, 8, &I::GetGatedVerbAffinePot, nullptr, 0, Place(6), P::NO_OFFSETS},
+    {P::SWITCH, 1, nullptr, &I::GetGatedVerbSwitch, 0, Place(7), P::NO_OFFSETS},
+    {P::SWITCH, 5, nullptr, &I::GetGatedVerbSwitch, 0, Place(8), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 2, 3, 4, 6, 7, 8, 1, 5};

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -13,16 +14,22 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cChorus[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::SWITCH, 0, nullptr, &I::GetChorusHorizontalSwitch, 0, {335, 195, 68, 38}, P::OFFSETS_5_CORNERS},
-    {P::SWITCH, 1, nullptr, &I::GetChorusVerticalSwitch, 0, {81, 171, 38, 68}, P::OFFSETS_5_CORNERS},
-    {P::ROTARY, 2, &I::GetModulatorChorusBigAffinePot, nullptr, 0, {326, 104, 84, 84}, P::NO_OFFSETS},
-    {P::ROTARY, 3, &I::GetModulatorChorusBigAffinePot, nullptr, 0, {456, 104, 84, 84}, P::NO_OFFSETS},
-    {P::SWITCH, 4, nullptr, &I::GetChorusVerticalSwitch, 0, {140, 171, 38, 68}, P::OFFSETS_5_CORNERS},
-    {P::SWITCH, 5, nullptr, &I::GetChorusVerticalSwitch, 0, {202, 171, 38, 68}, P::OFFSETS_5_CORNERS},
-    {P::ROTARY, 8, &I::GetModulatorChorusSmallAffinePot, nullptr, 0, {637, 58, 60, 60}, P::NO_OFFSETS},
-    {P::ROTARY, 9, &I::GetModulatorChorusSmallAffinePot, nullptr, 0, {637, 161, 60, 60}, P::NO_OFFSETS},
+    {P::SWITCH, 0, nullptr, &I::GetChorusHorizontalSwitch, 0, Place(0), P::OFFSETS_5_CORNERS},
+    {P::SWITCH, 1, nullptr, &I::GetChorusVerticalSwitch, 0, Place(1), P::OFFSETS_5_CORNERS},
+    {P::ROTARY, 2, &I::GetModulatorChorusBigAffinePot, nullptr, 0, Place(2), P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetModulatorChorusBigAffinePot, nullptr, 0, Place(3), P::NO_OFFSETS},
+    {P::SWITCH, 4, nullptr, &I::GetChorusVerticalSwitch, 0, Place(4), P::OFFSETS_5_CORNERS},
+    {P::SWITCH, 5, nullptr, &I::GetChorusVerticalSwitch, 0, Place(5), P::OFFSETS_5_CORNERS},
+    {P::ROTARY, 8, &I::GetModulatorChorusSmallAffinePot, nullptr, 0, Place(6), P::NO_OFFSETS},
+    {P::ROTARY, 9, &I::GetModulatorChorusSmallAffinePot, nullptr, 0, Place(7), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {2, 3, 8, 9, 0, 1, 4, 5};

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorDoublerControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -13,14 +14,20 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cDoubler[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::ROTARY, 3, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, {468, 41, 67, 68}, P::NO_OFFSETS},
-    {P::SWITCH, 4, nullptr, &I::GetDoublerHorizontalSwitch, 0, {416, 174, 68, 32}, P::OFFSETS_5_CORNERS},
-    {P::ROTARY, 5, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, {358, 41, 67, 68}, P::NO_OFFSETS},
-    {P::SWITCH, 6, nullptr, &I::GetDoublerHorizontalSwitch, 0, {159, 210, 68, 32}, P::OFFSETS_5_CORNERS},
-    {P::ROTARY, 7, &I::GetModulatorDoublerBlueAffinePot, nullptr, 0, {616, 41, 67, 68}, P::NO_OFFSETS},
-    {P::ROTARY, 8, &I::GetModulatorDoublerBlueAffinePot, nullptr, 0, {616, 153, 67, 68}, P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, Place(0), P::NO_OFFSETS},
+    {P::SWITCH, 4, nullptr, &I::GetDoublerHorizontalSwitch, 0, Place(1), P::OFFSETS_5_CORNERS},
+    {P::ROTARY, 5, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, Place(2), P::NO_OFFSETS},
+    {P::SWITCH, 6, nullptr, &I::GetDoublerHorizontalSwitch, 0, Place(3), P::OFFSETS_5_CORNERS},
+    {P::ROTARY, 7, &I::GetModulatorDoublerBlueAffinePot, nullptr, 0, Place(4), P::NO_OFFSETS},
+    {P::ROTARY, 8, &I::GetModulatorDoublerBlueAffinePot, nullptr, 0, Place(5), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {3, 4, 5, 6, 7, 8};

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -18,16 +19,22 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cFlanger[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::HIDDEN_SWITCH, 0, nullptr, nullptr, 5, {}, P::NO_OFFSETS},
-    {P::SWITCH, 1, nullptr, &I::GetModulatorFlangerSwitch, 0, {234, 211, 57, 34}, P::OFFSETS_5_TOP_LEFT},
-    {P::ROTARY, 2, &I::GetModulatorFlangerAffinePot, nullptr, 0, {214, 99, 92, 92}, P::NO_OFFSETS},
-    {P::ROTARY, 3, &I::GetModulatorFlangerAffinePot, nullptr, 0, {383, 44, 92, 92}, P::NO_OFFSETS},
-    {P::SWITCH, 4, nullptr, &I::GetModulatorFlangerSwitch, 0, {403, 177, 57, 34}, P::OFFSETS_5_TOP_LEFT},
-    {P::ROTARY, 5, &I::GetModulatorFlangerAffinePot, nullptr, 0, {594, 44, 92, 92}, P::NO_OFFSETS},
-    {P::HIDDEN_SWITCH, 11, nullptr, nullptr, 3, {}, P::NO_OFFSETS},
-    {P::ROTARY, 12, &I::GetModulatorFlangerAffinePot, nullptr, 0, {214, 99, 92, 92}, P::NO_OFFSETS},
+    {P::HIDDEN_SWITCH, 0, nullptr, nullptr, 5, Place(0), P::NO_OFFSETS},
+    {P::SWITCH, 1, nullptr, &I::GetModulatorFlangerSwitch, 0, Place(1), P::OFFSETS_5_TOP_LEFT},
+    {P::ROTARY, 2, &I::GetModulatorFlangerAffinePot, nullptr, 0, Place(2), P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetModulatorFlangerAffinePot, nullptr, 0, Place(3), P::NO_OFFSETS},
+    {P::SWITCH, 4, nullptr, &I::GetModulatorFlangerSwitch, 0, Place(4), P::OFFSETS_5_TOP_LEFT},
+    {P::ROTARY, 5, &I::GetModulatorFlangerAffinePot, nullptr, 0, Place(5), P::NO_OFFSETS},
+    {P::HIDDEN_SWITCH, 11, nullptr, nullptr, 3, Place(6), P::NO_OFFSETS},
+    {P::ROTARY, 12, &I::GetModulatorFlangerAffinePot, nullptr, 0, Place(7), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {2, 12, 3, 5, 1, 4, 0, 11};

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorPhaserControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -15,16 +16,22 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cPhaser[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::ROTARY, 0, &I::GetModulatorPhaser180AffinePot, nullptr, 0, {482, 163, 52, 52}, P::NO_OFFSETS},
-    {P::SWITCH, 1, nullptr, &I::GetModulatorPhaserSwitch, 0, {565, 150, 39, 55}, P::NO_OFFSETS},
-    {P::ROTARY, 2, &I::GetModulatorPhaserAffinePot, nullptr, 0, {482, 46, 52, 52}, P::NO_OFFSETS},
-    {P::ROTARY, 7, &I::GetModulatorPhaserAffinePot, nullptr, 0, {338, 111, 52, 52}, P::NO_OFFSETS},
-    {P::ROTARY, 12, &I::GetModulatorPhaser150AffinePot, nullptr, 0, {216, 163, 52, 52}, P::NO_OFFSETS},
-    {P::ROTARY, 13, &I::GetModulatorPhaser150AffinePot, nullptr, 0, {216, 47, 52, 52}, P::NO_OFFSETS},
-    {P::ROTARY, 14, &I::GetModulatorPhaserAffinePot, nullptr, 0, {678, 47, 52, 52}, P::NO_OFFSETS},
-    {P::ROTARY, 15, &I::GetModulatorPhaserAffinePot, nullptr, 0, {678, 162, 52, 52}, P::NO_OFFSETS},
+    {P::ROTARY, 0, &I::GetModulatorPhaser180AffinePot, nullptr, 0, Place(0), P::NO_OFFSETS},
+    {P::SWITCH, 1, nullptr, &I::GetModulatorPhaserSwitch, 0, Place(1), P::NO_OFFSETS},
+    {P::ROTARY, 2, &I::GetModulatorPhaserAffinePot, nullptr, 0, Place(2), P::NO_OFFSETS},
+    {P::ROTARY, 7, &I::GetModulatorPhaserAffinePot, nullptr, 0, Place(3), P::NO_OFFSETS},
+    {P::ROTARY, 12, &I::GetModulatorPhaser150AffinePot, nullptr, 0, Place(4), P::NO_OFFSETS},
+    {P::ROTARY, 13, &I::GetModulatorPhaser150AffinePot, nullptr, 0, Place(5), P::NO_OFFSETS},
+    {P::ROTARY, 14, &I::GetModulatorPhaserAffinePot, nullptr, 0, Place(6), P::NO_OFFSETS},
+    {P::ROTARY, 15, &I::GetModulatorPhaserAffinePot, nullptr, 0, Place(7), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 2, 7, 12, 13, 14, 15, 1};

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorSymphonicControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -15,10 +16,16 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cSymphonic[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::ROTARY, 2, &I::GetModulatorSymphAffinePot, nullptr, 0, {503, 102, 70, 70}, P::NO_OFFSETS},
-    {P::ROTARY, 3, &I::GetModulatorSymphAffinePot, nullptr, 0, {658, 102, 70, 70}, P::NO_OFFSETS},
+    {P::ROTARY, 2, &I::GetModulatorSymphAffinePot, nullptr, 0, Place(0), P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetModulatorSymphAffinePot, nullptr, 0, Place(1), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {2, 3};

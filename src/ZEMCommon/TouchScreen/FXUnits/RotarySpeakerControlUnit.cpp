@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -18,20 +19,26 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cRotarySpeaker[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::SWITCH, 9, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {46, 63, 36, 44}, P::NO_OFFSETS},
-    {P::ROTARY, 0, &I::GetRotarySpeakerAffinePot, nullptr, 0, {86, 50, 65, 65}, P::NO_OFFSETS},
-    {P::ROTARY, 5, &I::GetRotarySpeakerAffinePot, nullptr, 0, {40, 165, 65, 65}, P::NO_OFFSETS},
-    {P::ROTARY, 3, &I::GetRotarySpeakerAffinePot, nullptr, 0, {130, 165, 65, 65}, P::NO_OFFSETS},
-    {P::SWITCH, 6, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {238, 179, 36, 44}, P::NO_OFFSETS},
-    {P::SWITCH, 4, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {330, 179, 36, 44}, P::NO_OFFSETS},
-    {P::SWITCH, 7, nullptr, &I::GetRotarySpeakerThreeStateSwitch, 0, {412, 170, 35, 62}, P::NO_OFFSETS},
-    {P::ROTARY, 8, &I::GetRotarySpeakerAffinePot, nullptr, 0, {530, 166, 65, 65}, P::NO_OFFSETS},
-    {P::SWITCH, 2, nullptr, &I::GetRotarySpeakerThreeStateSwitch, 0, {631, 170, 35, 62}, P::NO_OFFSETS},
-    {P::SWITCH, 1, nullptr, &I::GetRotarySpeakerCurrentSwitch, 0, {703, 179, 36, 44}, P::NO_OFFSETS},
-    {P::ROTARY, 10, &I::GetRotarySpeakerAffinePot, nullptr, 0, {640, 50, 65, 65}, P::NO_OFFSETS},
-    {P::SWITCH, 11, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {710, 63, 36, 44}, P::NO_OFFSETS},
+    {P::SWITCH, 9, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, Place(0), P::NO_OFFSETS},
+    {P::ROTARY, 0, &I::GetRotarySpeakerAffinePot, nullptr, 0, Place(1), P::NO_OFFSETS},
+    {P::ROTARY, 5, &I::GetRotarySpeakerAffinePot, nullptr, 0, Place(2), P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetRotarySpeakerAffinePot, nullptr, 0, Place(3), P::NO_OFFSETS},
+    {P::SWITCH, 6, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, Place(4), P::NO_OFFSETS},
+    {P::SWITCH, 4, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, Place(5), P::NO_OFFSETS},
+    {P::SWITCH, 7, nullptr, &I::GetRotarySpeakerThreeStateSwitch, 0, Place(6), P::NO_OFFSETS},
+    {P::ROTARY, 8, &I::GetRotarySpeakerAffinePot, nullptr, 0, Place(7), P::NO_OFFSETS},
+    {P::SWITCH, 2, nullptr, &I::GetRotarySpeakerThreeStateSwitch, 0, Place(8), P::NO_OFFSETS},
+    {P::SWITCH, 1, nullptr, &I::GetRotarySpeakerCurrentSwitch, 0, Place(9), P::NO_OFFSETS},
+    {P::ROTARY, 10, &I::GetRotarySpeakerAffinePot, nullptr, 0, Place(10), P::NO_OFFSETS},
+    {P::SWITCH, 11, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, Place(11), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {9, 0, 5, 3, 6, 4, 7, 8, 2, 1, 10, 11};

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -16,13 +17,19 @@ using P = cFXPanelControls;
 using I = cFXImages;
 using F = cFXGUIFontManager;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cSubHarmonic[control].Rect();
+}
+
 // clang-format off
 const P::sControl cControls[] = {
-    {P::ROTARY, 0, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, {208, 46, 67, 68}, P::NO_OFFSETS},
-    {P::ROTARY, 1, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, {328, 76, 67, 68}, P::NO_OFFSETS},
-    {P::ROTARY, 2, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, {523, 76, 67, 68}, P::NO_OFFSETS},
-    {P::ROTARY, 3, &I::GetModulatorDoublerBlueAffinePot, nullptr, 0, {673, 76, 67, 68}, P::NO_OFFSETS},
-    {P::SWITCH, 4, nullptr, &I::GetSubHarmonicSwitch, 0, {220, 157, 44, 69}, P::NO_OFFSETS},
+    {P::ROTARY, 0, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, Place(0), P::NO_OFFSETS},
+    {P::ROTARY, 1, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, Place(1), P::NO_OFFSETS},
+    {P::ROTARY, 2, &I::GetModulatorDoublerRedAffinePot, nullptr, 0, Place(2), P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetModulatorDoublerBlueAffinePot, nullptr, 0, Place(3), P::NO_OFFSETS},
+    {P::SWITCH, 4, nullptr, &I::GetSubHarmonicSwitch, 0, Place(4), P::NO_OFFSETS},
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 1, 2, 3, 4};

@@ -134,6 +134,7 @@ protected:
         cUIServices::RegisterMetaTypes();
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
         cUIManagerHolder::SetUIImageCaches(&mCaches);
+        MakeServers();
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->Init();
         mHolder->InitialEnquiryComplete("", "");
@@ -158,6 +159,8 @@ protected:
         cDefaultAudioCoreFixture::TearDown();
     }
     virtual double Scale() const { return 1.0; }
+    // The surface's objects the holder's clients find, made before the holder.
+    virtual void MakeServers() {}
     static void Settle()
     {
         for (int i = 0; i < 3; ++i)

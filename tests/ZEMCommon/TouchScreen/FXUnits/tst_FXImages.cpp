@@ -10,6 +10,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXImageFiles.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelConstants.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXTapNoteWidget.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -308,3 +310,80 @@ TEST(FXImages, ANewCatalogueBuildsItsOwnRecordsAndLoadsAgain)
     EXPECT_TRUE(Shows(second.GetEchoLogo(), ":/FXIEchoAndDelay/Echo/Echo_Logo.png"));
 }
 } // namespace
+
+namespace
+{
+// The pixels of a zone that differ from the picture's flat ground: text.
+int MarksIn(const QImage& picture, const QRect& zone, const QColor& ground)
+{
+    int marks = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            marks += picture.rect().contains(x, y) && picture.pixelColor(x, y) != ground ? 1 : 0;
+    return marks;
+}
+} // namespace
+
+// The echo's and the chorus's faces name their controls with the panel
+// tables' texts; on every face with controls each label is beside its
+// control and clear of the title, every control and every other label; every
+// effect's face carries its title.
+TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
+{
+    using namespace FXPanelFaces;
+    struct sLabel
+    {
+        const char* mText;
+        QRect mControl;
+    };
+    const sLabel echo[] = {{"Input Gain", {139, 159, 50, 50}},  {"Repeat Rate", {430, 159, 50, 50}},
+                           {"Mode Select", {298, 108, 60, 60}}, {"Intensity", {523, 159, 50, 50}},
+                           {"Bass", {430, 78, 50, 50}},         {"Treble", {523, 78, 50, 50}},
+                           {"Echo Volume", {616, 159, 50, 50}}};
+    const sLabel chorus[] = {{"LFO Select", {335, 195, 68, 38}},   {"LFO Phase", {81, 171, 38, 68}},
+                             {"Rate", {326, 104, 84, 84}},         {"Chorus Depth", {456, 104, 84, 84}},
+                             {"Chorus Width", {140, 171, 38, 68}}, {"Multi Voice", {202, 171, 38, 68}},
+                             {"Autopan Speed", {637, 58, 60, 60}}, {"Autopan Depth", {637, 161, 60, 60}}};
+    for (int i = 0; i < int(std::size(echo)); ++i)
+    {
+        EXPECT_STREQ(cEcho[i].mLabel, echo[i].mText);
+        EXPECT_EQ(cEcho[i].Rect(), echo[i].mControl) << echo[i].mText;
+    }
+    for (int i = 0; i < int(std::size(chorus)); ++i)
+    {
+        EXPECT_STREQ(cChorus[i].mLabel, chorus[i].mText);
+        EXPECT_EQ(cChorus[i].Rect(), chorus[i].mControl) << chorus[i].mText;
+    }
+
+    cFXImages images; // the pictures' resources
+    for (const sFace& face : cFaces)
+    {
+        SCOPED_TRACE(face.mBackground);
+        const int index = FileIndex(face.mBackground);
+        ASSERT_GE(index, 0);
+        const QImage picture(QStringLiteral(":/") + QLatin1String(face.mBackground));
+        ASSERT_FALSE(picture.isNull());
+        const QColor ground = FXImageFiles::FileColour(index);
+        EXPECT_GT(MarksIn(picture, face.mTitleRect, ground), 40) << face.mTitle;
+        // The middle stays the file's own colour, by which a probe knows it.
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), ground);
+        for (int i = 0; i < face.mControlCount; ++i)
+        {
+            const sControl& control = face.mControls[i];
+            if (control.mLabel[0] == '\0')
+                continue;
+            const QRect label = LabelRect(control);
+            EXPECT_GT(MarksIn(picture, label, ground), 20) << control.mLabel;
+            // Beside its control: touching it above or below.
+            EXPECT_TRUE(label.bottom() + 1 == control.mY || label.top() == control.mY + control.mHeight + 1)
+                << control.mLabel;
+            EXPECT_FALSE(label.intersects(face.mTitleRect)) << control.mLabel;
+            for (int j = 0; j < face.mControlCount; ++j)
+            {
+                EXPECT_FALSE(label.intersects(face.mControls[j].Rect())) << control.mLabel << " under " << j;
+                if (j != i && face.mControls[j].mLabel[0] != '\0')
+                    EXPECT_FALSE(label.intersects(LabelRect(face.mControls[j]))) << control.mLabel << " on " << j;
+            }
+        }
+    }
+}

@@ -1,0 +1,273 @@
+// The factory FX library the build writes beside the program: the surface's
+// library file manager reads it from the factory data folder, the FX library
+// popup files each preset in its class, and a recall from the popup puts the
+// preset into the engine's FX unit, which runs its program and keeps every
+// word as stored.
+
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
+#include "Surface/Core/UserFiles/cLibraryFileManager.h"
+#include "TestSupport/BuildPaths.h"
+#include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "ZEMCommon/Surface/cLibraryData.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace
+{
+constexpr int cSyncBoundMs = 30000;
+
+// Every effect program a user can choose and the empty rack, with the unit
+// type each is shown as and the class of the popup's factory view it is
+// filed in. The overdrive, the distortion and the channel model (32, 33 and
+// 37) are left out: the engine runs the mute image for them.
+struct sEffect
+{
+    int mProgram;
+    int mUnitType;
+    int mClass;
+};
+// clang-format off
+constexpr sEffect cEffects[] = {
+    { 0,  0, 19}, // Empty Rack
+    { 2,  1,  0}, { 3,  1,  0}, { 4,  1,  0}, { 5,  1,  0}, // TQR, Reverbs
+    { 6,  2, 19}, // Digital Delay, "Delays" is no class of the view
+    { 7,  3,  6}, // Flanger, Flange
+    { 8,  4,  5}, // Chorus
+    { 9,  5,  4}, // Doubler, ADT
+    {10,  7, 19}, // 2Tap Digital Delay
+    {11,  6, 19}, // Tremelo, Empty Rack
+    {12,  8,  8}, // Symphonic
+    {13,  9,  9}, // Sub Harmonic Synth, Sub Harmonics
+    {14, 10, 10}, {15, 11, 10}, // Gated Verb, Gated Resonator
+    {16, 12,  7}, // Phaser
+    {17, 13, 19}, // Speaker Matrix
+    {20, 22, 19}, // Stereo Delay
+    {21, 21, 13}, // De Esser, De-Esser
+    {25, 19, 11}, {26, 20, 11}, // Vocal Shift, Pitch Doubler, Pitch Shift
+    {27, 23, 12}, // Rotator, Rotary Speaker
+    {28, 25, 14}, // Dynamic EQ4, Dynamic EQ
+    {29, 26, 16}, // Multi Band Comp Four, Multi Band Comp 4
+    {30, 27, 15}, // Multi Band Comp Three, Multi Band Comp 3
+    {31, 24, 17}, // Transient, Transient Controller
+    {34, 32,  2}, // Bucket Brigade
+    {35, 33,  1}, // Stereo Tap Delay
+    {36, 34,  3}, // Echo
+    {38, 31, 19}, // Tape Delay
+    {39, 35, 18}, // Dimension, Dimension Chorus
+};
+// clang-format on
+constexpr int cClasses = 20;
+// The fixed values outside their parameter's range, which the engine keeps
+// limited to it: program, slot, the word it keeps.
+struct sLimitedFixedWord
+{
+    int mProgram;
+    int mSlot;
+    UWORD mKept;
+};
+constexpr sLimitedFixedWord cLimitedFixedWords[] = {
+    {11, 11, 32768}, // the tremolo's pan depth, fixed at 32512
+    {15, 9, 32800},  // the gated resonator's reflection pattern, fixed at 32816
+};
+constexpr int cStatusLength = 124;
+
+UWORD WordAt(const tLibraryBytes& record, int offset)
+{
+    return UWORD((record.at(offset) << 8) | record.at(offset + 1));
+}
+// Parameter word i of a status record: 0 to 23 from offset 22, 24 to 47 from 72.
+UWORD RecordWord(const tLibraryBytes& record, int i)
+{
+    return WordAt(record, i < 24 ? 22 + 2 * i : 72 + 2 * (i - 24));
+}
+
+// The NUL-terminated name at offset 3.
+QString NameField(const tLibraryBytes& record)
+{
+    QString name;
+    for (int i = 3; i < 22 && record.at(i) != 0; ++i)
+        name += QChar(record.at(i));
+    return name;
+}
+
+class FXFactoryLibrary : public cFXPanelWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        cFXPanelWorldFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        mClient = mHolder->GetLibraryManagerClient();
+        ASSERT_NE(mClient, nullptr);
+        ASSERT_TRUE(WaitUntil(
+            [this] {
+                Tick();
+                QList<sLibraryKey> keys;
+                mClient->GetLibraries(keys, eLibraryLocationFactory, eLibraryTypeFX);
+                return keys.size() == int(std::size(cEffects));
+            },
+            cSyncBoundMs))
+            << "the library client did not get the factory set";
+        // On a page in a holder, whose local layer takes the popup.
+        mFormHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mForm.get(), QSize(1024, 768));
+        mLibrary = new cFXLibraryForm("FX Rack", 130, 162, mForm.get());
+        mLibrary->setGeometry(0, 428, 130, 162);
+        mForm->AddChildForm(mLibrary);
+        mFormHolder->AboutToShowForm();
+        mLibrary->AboutToShowForm();
+        mLibrary->SetFXUnit(0);
+        Settle();
+    }
+    void MakeServers() override
+    {
+        cFileLocations::SetFactoryDataFolder(BuildPath(VANTOR_FACTORY_DATA_FOLDER));
+        mFileManager = std::make_unique<cLibraryFileManager>([](QString&) { return false; });
+    }
+    void TearDown() override
+    {
+        // The popup lives on the holder's local layer: the holder goes with
+        // the page, before the world.
+        delete mLibrary;
+        mForm.reset();
+        mFormHolder.reset();
+        mFileManager.reset();
+        cFXPanelWorldFixture::TearDown();
+        cFileLocations::SetFactoryDataFolder(QString());
+    }
+    // Shows the class and selects the row of the key in its list, as a
+    // touch on each does; false when the class does not list it.
+    bool Select(int classIndex, const sLibraryKey& key)
+    {
+        mLibrary->GetClassList()->SetSelectedIndex(classIndex);
+        Settle();
+        cZEMListboxWidget* list = mLibrary->GetFactoryList(classIndex);
+        if (list == nullptr || !list->isVisibleTo(mLibrary->GetPopupPanel()))
+            return false;
+        for (int row = 0; row < list->GetNumberOfItems(); ++row)
+        {
+            list->SetSelectedIndex(row);
+            Settle();
+            if (mLibrary->GetSelectedKey() == key)
+                return true;
+        }
+        return false;
+    }
+    static cFXManagerNetObject* Engine()
+    {
+        return dynamic_cast<cFXManagerNetObject*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("FX Manager 01")));
+    }
+
+    std::unique_ptr<cLibraryFileManager> mFileManager;
+    std::unique_ptr<cFormHolder> mFormHolder;
+    cLibraryManagerClient* mClient = nullptr;
+    cFXLibraryForm* mLibrary = nullptr;
+};
+} // namespace
+
+TEST_F(FXFactoryLibrary, TheBuiltFileHoldsOnePresetPerChoosableEffect_WithItsVersionBeside)
+{
+    QFile version(cFileLocations::FactoryLibrariesVersionFile());
+    ASSERT_TRUE(version.open(QIODevice::ReadOnly)) << qPrintable(version.fileName());
+    EXPECT_FALSE(version.readLine().trimmed().isEmpty());
+
+    const std::vector<const cLibraryData*> factory = mFileManager->GetLibrariesList(eLibraryLocationFactory);
+    ASSERT_EQ(factory.size(), std::size(cEffects));
+    QList<int> programs;
+    for (const cLibraryData* library : factory)
+    {
+        const sLibraryKey& key = library->GetKey();
+        SCOPED_TRACE(key.mName.toStdString());
+        EXPECT_EQ(key.mType, eLibraryTypeFX);
+        EXPECT_LE(key.mName.size(), 18);
+        ASSERT_EQ(library->GetAllLibraryData().size(), 1);
+        const tLibraryBytes& record = library->GetAllLibraryData().first();
+        ASSERT_EQ(record.size(), cStatusLength);
+        EXPECT_EQ(record.at(0), 4) << "the status version carrying the gains";
+        programs.append(WordAt(record, 1));
+        // The name field carries the preset's name; wet/dry at its default.
+        EXPECT_EQ(NameField(record), key.mName);
+        EXPECT_EQ(WordAt(record, 70), 22);
+        // Position 22 is -4 dB wet and dry.
+        EXPECT_EQ(WordAt(record, 120), 32768 - 1024);
+        EXPECT_EQ(WordAt(record, 122), 32768 - 1024);
+    }
+    QList<int> expected;
+    for (const sEffect& effect : cEffects)
+        expected.append(effect.mProgram);
+    std::sort(programs.begin(), programs.end());
+    EXPECT_EQ(programs, expected);
+}
+
+TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTheEngineUnclamped)
+{
+    cFXManagerNetObject* engine = Engine();
+    ASSERT_NE(engine, nullptr);
+    cFXUnit* unit = Unit(0);
+    ASSERT_NE(unit, nullptr);
+    const std::vector<const cLibraryData*> factory = mFileManager->GetLibrariesList(eLibraryLocationFactory);
+    for (const sEffect& effect : cEffects)
+    {
+        SCOPED_TRACE(effect.mProgram);
+        const cLibraryData* library = nullptr;
+        for (const cLibraryData* candidate : factory)
+            if (WordAt(candidate->GetAllLibraryData().first(), 1) == effect.mProgram)
+                library = candidate;
+        ASSERT_NE(library, nullptr);
+        const sLibraryKey key = library->GetKey();
+        for (int c = 0; c < cClasses; ++c)
+            EXPECT_EQ(mLibrary->GetFactoryKeys(c).contains(key), c == effect.mClass) << "class " << c;
+
+        mLibrary->SetPopupState(true);
+        ASSERT_TRUE(mLibrary->IsPopupOpen());
+        ASSERT_TRUE(Select(effect.mClass, key)) << key.mName.toStdString();
+        ASSERT_TRUE(mLibrary->GetRecallButton()->isEnabled());
+        mLibrary->RecallButtonClicked();
+        EXPECT_FALSE(mLibrary->IsPopupOpen());
+
+        const tLibraryBytes& record = library->GetAllLibraryData().first();
+        const bool loaded = WaitUntil(
+            [&] {
+                Tick();
+                if (engine->GetProgType() != effect.mProgram || engine->GetIFXProgramState() != PROGRAM_IDLE ||
+                    engine->IsProgramChangePending())
+                    return false;
+                for (UBYTE i = 0; i < cFXProgramDefine::cNumParameters; ++i)
+                    if (engine->IsParameterChanged(i))
+                        return false;
+                return unit->GetIFXDSPProgType() == effect.mProgram;
+            },
+            cSyncBoundMs);
+        ASSERT_TRUE(loaded) << "engine runs " << engine->GetProgType() << ", the rack shows "
+                            << unit->GetIFXDSPProgType();
+        EXPECT_EQ(int(unit->GetSFXUnitType().mUnitType), effect.mUnitType);
+        EXPECT_EQ(QString::fromLatin1(engine->GetFXName()), key.mName);
+        EXPECT_EQ(engine->GetWetDryPosition(), 22);
+        // The engine keeps every word as the preset stores it: none is
+        // outside its range, none moved by the program's own limits.
+        for (UBYTE i = 0; i < cFXProgramDefine::cNumParameters; ++i)
+        {
+            UWORD kept = RecordWord(record, i);
+            for (const sLimitedFixedWord& limited : cLimitedFixedWords)
+                if (limited.mProgram == effect.mProgram && limited.mSlot == i)
+                    kept = limited.mKept;
+            EXPECT_EQ(engine->GetParameterWord(i), kept) << "slot " << int(i);
+        }
+    }
+}
