@@ -70,7 +70,10 @@ cSceneStateSquare::cSceneStateSquare(QQuickItem* onTexture, QQuickItem* partialT
     setHeight(CellSize());
     if (node)
     {
-        connect(node, &QObject::destroyed, this, &QObject::deleteLater);
+        // The square goes with its node at once: a deferred delete for each
+        // of thousands of squares, when a whole model goes, would make each
+        // square's own deletion search the posted events for its own.
+        connect(node, &QObject::destroyed, this, [this] { delete this; });
         FollowAspect(node, nodeType, this);
     }
 }
