@@ -15,6 +15,7 @@
 #include "TestSupport/QuickFrames.h"
 
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -219,6 +220,8 @@ TEST_F(SceneSafesMatrix, AHiddenCellFadesOutBeforeItIsHiddenAndShowsAtOnceToFade
     ASSERT_TRUE(cell);
     auto* item = new cSceneCell(mOn, mPartial, mOff, cell, cSceneSafeNode::GlobalSafe, mSurface, false);
     ASSERT_TRUE(item->isVisible());
+    // Of thousands of cells few ever fade: a cell at rest holds no animation.
+    EXPECT_TRUE(item->findChildren<QPropertyAnimation*>().isEmpty());
     cell->setExists(false);
     ASSERT_FALSE(cell->rowVisible());
     EXPECT_TRUE(item->isVisible()) << "still fading";

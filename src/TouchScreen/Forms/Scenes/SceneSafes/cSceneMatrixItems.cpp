@@ -153,11 +153,8 @@ QSGNode* cSceneStateSquare::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 cSceneCell::cSceneCell(QQuickItem* onTexture, QQuickItem* partialTexture, QQuickItem* offTexture, cSceneSafeCell* cell,
                        cSceneSafeNode::eNodeType nodeType, QQuickItem* parent, bool allCell)
     : cSceneStateSquare(onTexture, partialTexture, offTexture, cell, nodeType, parent)
-    , mYAnimation(MakeAnimation(this, "y"))
-    , mOpacityAnimation(MakeAnimation(this, "opacity"))
     , mAllCell(allCell)
 {
-    connect(mOpacityAnimation, &QAbstractAnimation::finished, this, &cSceneCell::UpdateVisible);
     if (!allCell && cell)
     {
         if (cSceneSafeRowHeader* row = cell->GetRowHeader())
@@ -191,11 +188,20 @@ bool cSceneCell::Shown() const
 
 void cSceneCell::AnimateY(double y)
 {
+    // A matrix holds thousands of cells and few of them ever move: each
+    // makes its animations when it first moves or fades.
+    if (!mYAnimation)
+        mYAnimation = MakeAnimation(this, "y");
     RunAnimation(mYAnimation, this->y(), y);
 }
 
 void cSceneCell::AnimateOpacity(double opacity)
 {
+    if (!mOpacityAnimation)
+    {
+        mOpacityAnimation = MakeAnimation(this, "opacity");
+        connect(mOpacityAnimation, &QAbstractAnimation::finished, this, &cSceneCell::UpdateVisible);
+    }
     RunAnimation(mOpacityAnimation, this->opacity(), opacity);
 }
 
