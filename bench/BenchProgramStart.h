@@ -190,39 +190,53 @@ struct sBenchRun
     long mPeakKiB = 0;
 };
 
-// Runs scenario (milliseconds, negative on failure) in a child process, on
-// the offscreen platform and with MIDI over TCP on any free port.
-inline sBenchRun BenchRunInChild(const std::function<double()>& scenario)
+// Runs scenario in a child process on the platform the process has now and
+// hands back what it returned (a plain value, through a pipe), with the
+// child's peak memory in KiB; the value is fallback when the child gave none.
+template<typename tResult>
+inline tResult BenchInChild(const std::function<tResult()>& scenario, const tResult& fallback, long* peakKiB)
 {
-    sBenchRun run;
+    tResult result = fallback;
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
-        return run;
+        return result;
     const pid_t child = ::fork();
     if (child == 0)
     {
         ::close(pipeEnds[0]);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv(sTCPMidiServerSettings::cPortVariable, "0");
-        const double ms = scenario();
-        const ssize_t written = ::write(pipeEnds[1], &ms, sizeof ms);
-        ::_exit(written == sizeof ms ? 0 : 1);
+        const tResult measured = scenario();
+        const ssize_t written = ::write(pipeEnds[1], &measured, sizeof measured);
+        ::_exit(written == sizeof measured ? 0 : 1);
     }
     ::close(pipeEnds[1]);
     if (child < 0)
     {
         ::close(pipeEnds[0]);
-        return run;
+        return result;
     }
-    double ms = -1.0;
-    if (::read(pipeEnds[0], &ms, sizeof ms) != sizeof ms)
-        ms = -1.0;
+    if (::read(pipeEnds[0], &result, sizeof result) != sizeof result)
+        result = fallback;
     ::close(pipeEnds[0]);
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
-    run.mMilliseconds = ms;
-    run.mPeakKiB = usage.ru_maxrss;
+    if (peakKiB)
+        *peakKiB = usage.ru_maxrss;
+    return result;
+}
+
+// Runs scenario (milliseconds, negative on failure) in a child process, on
+// the offscreen platform and with MIDI over TCP on any free port.
+inline sBenchRun BenchRunInChild(const std::function<double()>& scenario)
+{
+    sBenchRun run;
+    run.mMilliseconds = BenchInChild<double>(
+        [&scenario] {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("QT_QUICK_BACKEND", "software");
+            qputenv(sTCPMidiServerSettings::cPortVariable, "0");
+            return scenario();
+        },
+        -1.0, &run.mPeakKiB);
     return run;
 }

@@ -185,7 +185,10 @@ cApplication::cApplication()
 
     const QSettings settings;
     mWindowedTouchScreen = settings.value(QLatin1String(gSettingsKeyWindowedTouchscreen), false).toBool();
-    mParts.Provider<iWidgetLibraryParts>().SetAllowUpdates(mWindowedTouchScreen);
+    // Widgets ask for their own repaints wherever the touch screen shows: in
+    // the main window too the window shows a widget's paint over the Qt
+    // Quick view's last frame, so nothing is drawn again on a pace.
+    mParts.Provider<iWidgetLibraryParts>().SetAllowUpdates(true);
     const float defaultSize = cApplicationScreenScaling::ScalingToSizeFraction(
         cApplicationScreenScaling::Applied(), cApplicationScreenScaling::PrimaryScreenHeight());
     mWindowedTouchScreenSize =
@@ -644,7 +647,6 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
     {
         mWindowedTouchScreen = Windowed;
         Q_EMIT windowedTouchScreenChanged();
-        mParts.Provider<iWidgetLibraryParts>().SetAllowUpdates(Windowed);
         settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreen), Windowed);
         windowModeChanged = true;
     }

@@ -169,3 +169,69 @@ TEST(ProgramOnScreen, MainWindowAndSystemTabOnAnXServer_AClickOpensTheModelListA
     const QStringList errors = program.Errors();
     EXPECT_EQ(errors.size(), 0) << errors.join(QLatin1Char('\n')).toStdString();
 }
+
+// The touch screen enlarged over the Main tab: nothing but the clock's
+// seconds changes, and those reach the screen by the widgets' own paints,
+// which the window shows over the Qt Quick view's last frame.
+TEST(ProgramOnScreen, TheTouchScreenInTheMainWindowShowsItsClockGoingOn)
+{
+    ProgramProcess::cXvfb xvfb;
+    const QString display = xvfb.Start(QLatin1String(cScreen));
+    if (display.isEmpty())
+        GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
+    ProgramProcess::cProgram program;
+    ASSERT_TRUE(program.HasHome());
+    program.SetPlatform(QStringLiteral("xcb"), display);
+    program.Environment().remove(QStringLiteral("QT_QUICK_BACKEND"));
+    program.Environment().insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    program.SetSetting(QStringLiteral("TouchScreenState"), QStringLiteral("large"));
+    ASSERT_TRUE(program.StartAndWaitUntilBuilt()) << program.Trace().join(QLatin1Char('\n')).toStdString() << "\n"
+                                                  << program.ErrorOutput().toStdString();
+    QImage screen;
+    ASSERT_TRUE(WaitUntilShown(xvfb, screen, cTabBarProbe, cTabBarColour, cWindowTimeoutMs))
+        << ColourProbe::Describe(At(screen, cTabBarProbe)) << " " << xvfb.Problem().toStdString();
+    // What the start still draws is let finish: the screen is taken once it
+    // has changed in no more than a small place (a second of the clock)
+    // between two pictures.
+    const auto changedRect = [](const QImage& a, const QImage& b) {
+        QRect changed;
+        if (a.size() != b.size())
+            return QRect(QPoint(0, 0), a.size());
+        for (int y = 0; y < a.height(); ++y)
+        {
+            const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                if (rowA[x] != rowB[x])
+                    changed |= QRect(x, y, 1, 1);
+        }
+        return changed;
+    };
+    QImage before = screen.convertToFormat(QImage::Format_RGB32);
+    QRect seconds;
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            const QImage now = xvfb.Screenshot().convertToFormat(QImage::Format_RGB32);
+            const QRect changed = changedRect(before, now);
+            before = now;
+            if (changed.isEmpty() || changed.width() > 100 || changed.height() > 100)
+                return false;
+            seconds = changed;
+            return true;
+        },
+        cWindowTimeoutMs))
+        << "the clock's seconds never changed alone on the screen";
+    // And they go on: the same place changes again.
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            const QImage now = xvfb.Screenshot().convertToFormat(QImage::Format_RGB32);
+            const QRect changed = changedRect(before, now);
+            before = now;
+            return !changed.isEmpty() && seconds.intersects(changed);
+        },
+        cChangeTimeoutMs))
+        << "the clock stopped after one change";
+    EXPECT_TRUE(Gallery::Save(before, QStringLiteral("ProgramGallery"), QStringLiteral("MainWindow_TouchScreenLarge")));
+    EXPECT_TRUE(program.Quit());
+    EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
+}

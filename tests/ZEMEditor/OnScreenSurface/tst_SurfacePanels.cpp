@@ -488,22 +488,17 @@ TEST_F(MainTab, ATapEnlargesTheTouchScreen_TheShadeShrinksIt_AWindowedOneComesFo
     EXPECT_EQ(thumbnail->state(), QStringLiteral("small"));
 }
 
-TEST_F(MainTab, AnIdleTabDrawsNoFrame_WhileTheDialogShowsOverItTheSceneIsDrawnForIt)
+TEST_F(MainTab, AnIdleTabDrawsNoFrame_WithTheThumbnailOrTheDialogShown)
 {
     QQuickItem* tab = Tab(1.0);
     ASSERT_NE(tab, nullptr);
     mHarness->Picture();
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 
-    // A widget painted over the view reaches the screen with the scene's next
-    // frame: while the dialog shows there, the scene is drawn again and again.
+    // The dialog over the tab is drawn when it changes, not on a pace.
     Find(tab, "thumbnail")->setState(QStringLiteral("large"));
     ASSERT_TRUE(WaitUntil([&] { return Find(tab, "dialogWrapper")->isVisible(); }, 20000));
-    int frames = 0;
-    const QMetaObject::Connection counted = QObject::connect(
-        mHarness->Window(), &QQuickWindow::afterRendering, tab, [&] { ++frames; }, Qt::DirectConnection);
-    EXPECT_TRUE(WaitUntil([&] { return frames > 1; }, 20000));
-    QObject::disconnect(counted);
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
     Find(tab, "thumbnail")->setState(QStringLiteral("small"));
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 }

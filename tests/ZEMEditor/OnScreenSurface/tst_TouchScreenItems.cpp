@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/QmlControlsHarness.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cEventCounter.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
@@ -9,9 +10,11 @@
 #include "SceneFrames.h"
 #include "TouchScreenHostStandIn.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QQuickItem>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -175,6 +178,24 @@ TEST_F(TouchScreenItems, TheDialogFollowsThePlaceholder_IsRaisedWhileItShows_And
     wrapper->setVisible(false);
     EXPECT_EQ(replacement->geometry(), QRect(50, 40, 200, 150));
     EXPECT_EQ(mMainWindow->children().last(), replacement);
+}
+
+// The dialog over the view reaches the screen by its own paints, which the
+// window shows over the scene's last frame: the scene is not drawn for it,
+// neither while it rests nor while it changes (its clock's seconds).
+TEST_F(TouchScreenItems, TheDialogOverThePlaceholderCostsTheSceneNoFrame)
+{
+    auto* wrapper = Make<cUserInterfaceDialogWrapper>("UserInterfaceDialogWrapper", "width: 256; height: 192");
+    ASSERT_TRUE(wrapper);
+    auto* label = new QLabel(QStringLiteral("0"), mDialog);
+    label->show();
+    QTimer seconds;
+    int second = 0;
+    QObject::connect(&seconds, &QTimer::timeout, label, [&] { label->setText(QString::number(++second % 60)); });
+    cEventCounter painted(label, QEvent::Paint);
+    seconds.start(1000);
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
+    EXPECT_GE(painted.mCount, 1) << "the dialog did not paint its changes";
 }
 
 // The placeholder inside a page that a layout moves (a tab's page placed

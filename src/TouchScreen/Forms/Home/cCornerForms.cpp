@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/Home/cCornerForms.h"
 
-#include "Common/Qt/SettingsKeys.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -19,7 +18,6 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QFontMetrics>
-#include <QSettings>
 #include <QTimer>
 
 namespace
@@ -160,12 +158,6 @@ cNorthWestCornerForm::cNorthWestCornerForm(eTouchScreenType Type, QWidget* Paren
     , mGoTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("NorthWestCornerForm"));
-    if (!QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreen), false).toBool())
-    {
-        auto* repaint = new QTimer(this);
-        connect(repaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-        repaint->start(20);
-    }
     mIndicationTimer->setInterval(cIndicationMilliseconds);
     mGoTimer->setInterval(cGoMilliseconds);
     mGoTimer->setSingleShot(true);

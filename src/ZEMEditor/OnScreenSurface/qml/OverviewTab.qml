@@ -49,24 +49,6 @@ Item {
         backEnd.selectedBankVisible = true
     }
 
-    // Redraws the scene every 20 ms while the dialog shows in this window: a
-    // paint of a widget over the view reaches the screen with the scene's
-    // next frame. Lowered under the view (the thumbnail shown instead) the
-    // dialog cannot be seen, and the scene is drawn only when it changes.
-    Rectangle {
-        objectName: "repaintPacer"
-        y: 5
-        width: 1
-        height: 1
-        color: "black"
-        Timer {
-            interval: 20
-            repeat: true
-            running: !overviewTab.windowedTouchScreen && overviewTab.visible && dialogWrapper.visible
-            onTriggered: parent.width = parent.width === 1 ? 2 : 1
-        }
-    }
-
     // The overview row on its dark band, which swallows touches.
     Rectangle {
         objectName: "overviewBand"

@@ -6,6 +6,9 @@
 
 #include "cHomeWorld.h"
 
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cEventCounter.h"
+
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
@@ -13,7 +16,9 @@
 #include "TouchScreen/Core/Toolbars/cMixChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Forms/Home/cCornerForms.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace
@@ -225,6 +230,37 @@ TEST_P(CornerForms, ThePreferenceChoosesTheLastRecalledPanelAndPermissionIsRefus
     EXPECT_TRUE(Shown(mWest->GetPermissionPopup()));
     mWest->GetPermissionPopup()->Close();
     EXPECT_FALSE(Shown(mWest->GetPermissionPopup()));
+}
+
+TEST_P(CornerForms, ACornerAtRestIsNotPaintedAgain)
+{
+    for (const eTouchScreenType type : {TOUCH_SCREEN_TYPE_UNIFIED, TOUCH_SCREEN_TYPE_SETTINGS})
+    {
+        SCOPED_TRACE(int(type));
+        Make(type);
+        mWest->SetCurrentSceneName(QStringLiteral("Verse"));
+        EndSlides();
+        // What the corner drew for the name is left to finish first.
+        cEventCounter paints(mWest, QEvent::Paint);
+        QElapsedTimer sinceLastPaint;
+        sinceLastPaint.start();
+        int seen = 0;
+        WaitUntil(
+            [&] {
+                if (paints.mCount != seen)
+                {
+                    seen = paints.mCount;
+                    sinceLastPaint.restart();
+                }
+                return sinceLastPaint.elapsed() > 500;
+            },
+            20000);
+        paints.mCount = 0;
+        QTest::qWait(2000);
+        EXPECT_EQ(paints.mCount, 0);
+        delete mWest.data();
+        delete mEast.data();
+    }
 }
 
 TEST_P(CornerForms, Renders)

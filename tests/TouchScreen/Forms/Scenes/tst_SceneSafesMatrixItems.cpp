@@ -15,6 +15,7 @@
 #include "TestSupport/QuickFrames.h"
 
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -167,6 +168,21 @@ TEST_F(SceneSafesMatrix, ACellDrawsItsStateTextureAndRedrawsOnAChange)
     EXPECT_TRUE(ColourProbe::Near(PixelAt(centre), cOnColour));
 }
 
+// A model that goes takes its squares with it at once: thousands of squares
+// each left to a deferred delete would make each one's own deletion search
+// all the others' (the program's quit took seconds so).
+TEST_F(SceneSafesMatrix, TheSquaresGoAtOnceWithTheirModel)
+{
+    std::vector<QPointer<cSceneCell>> items;
+    for (QObject* object : mModel->cells())
+        if (auto* cell = qobject_cast<cSceneSafeCell*>(object))
+            items.emplace_back(new cSceneCell(mOn, mPartial, mOff, cell, cSceneSafeNode::GlobalSafe, mSurface, false));
+    ASSERT_GT(items.size(), 1u);
+    mModel.reset();
+    for (const QPointer<cSceneCell>& item : items)
+        EXPECT_TRUE(item.isNull());
+}
+
 TEST_F(SceneSafesMatrix, AMouseReleaseTogglesBelowATenPixelSlideAndATouchEndAlways)
 {
     cSceneSafeCell* cell = FirstCell();
@@ -204,6 +220,8 @@ TEST_F(SceneSafesMatrix, AHiddenCellFadesOutBeforeItIsHiddenAndShowsAtOnceToFade
     ASSERT_TRUE(cell);
     auto* item = new cSceneCell(mOn, mPartial, mOff, cell, cSceneSafeNode::GlobalSafe, mSurface, false);
     ASSERT_TRUE(item->isVisible());
+    // Of thousands of cells few ever fade: a cell at rest holds no animation.
+    EXPECT_TRUE(item->findChildren<QPropertyAnimation*>().isEmpty());
     cell->setExists(false);
     ASSERT_FALSE(cell->rowVisible());
     EXPECT_TRUE(item->isVisible()) << "still fading";

@@ -70,7 +70,10 @@ cSceneStateSquare::cSceneStateSquare(QQuickItem* onTexture, QQuickItem* partialT
     setHeight(CellSize());
     if (node)
     {
-        connect(node, &QObject::destroyed, this, &QObject::deleteLater);
+        // The square goes with its node at once: a deferred delete for each
+        // of thousands of squares, when a whole model goes, would make each
+        // square's own deletion search the posted events for its own.
+        connect(node, &QObject::destroyed, this, [this] { delete this; });
         FollowAspect(node, nodeType, this);
     }
 }
@@ -150,11 +153,8 @@ QSGNode* cSceneStateSquare::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 cSceneCell::cSceneCell(QQuickItem* onTexture, QQuickItem* partialTexture, QQuickItem* offTexture, cSceneSafeCell* cell,
                        cSceneSafeNode::eNodeType nodeType, QQuickItem* parent, bool allCell)
     : cSceneStateSquare(onTexture, partialTexture, offTexture, cell, nodeType, parent)
-    , mYAnimation(MakeAnimation(this, "y"))
-    , mOpacityAnimation(MakeAnimation(this, "opacity"))
     , mAllCell(allCell)
 {
-    connect(mOpacityAnimation, &QAbstractAnimation::finished, this, &cSceneCell::UpdateVisible);
     if (!allCell && cell)
     {
         if (cSceneSafeRowHeader* row = cell->GetRowHeader())
@@ -188,11 +188,20 @@ bool cSceneCell::Shown() const
 
 void cSceneCell::AnimateY(double y)
 {
+    // A matrix holds thousands of cells and few of them ever move: each
+    // makes its animations when it first moves or fades.
+    if (!mYAnimation)
+        mYAnimation = MakeAnimation(this, "y");
     RunAnimation(mYAnimation, this->y(), y);
 }
 
 void cSceneCell::AnimateOpacity(double opacity)
 {
+    if (!mOpacityAnimation)
+    {
+        mOpacityAnimation = MakeAnimation(this, "opacity");
+        connect(mOpacityAnimation, &QAbstractAnimation::finished, this, &cSceneCell::UpdateVisible);
+    }
     RunAnimation(mOpacityAnimation, this->opacity(), opacity);
 }
 

@@ -81,8 +81,8 @@ public slots:
 private:
     bool Shown() const;
 
-    QPropertyAnimation* mYAnimation;
-    QPropertyAnimation* mOpacityAnimation;
+    QPropertyAnimation* mYAnimation = nullptr;
+    QPropertyAnimation* mOpacityAnimation = nullptr;
     const bool mAllCell;
 };
 
