@@ -98,7 +98,12 @@ TEST_P(EastSetupForm, OpensOnlyWithAccessAndTheRightAndReloads)
     ASSERT_NE(title, nullptr);
     const sFontStyle& titleStyle = cTouchScreenFontManager::Instance()->Style(1);
     ASSERT_NE(titleStyle.mFont, nullptr);
-    EXPECT_EQ(*title, titleStyle.mFont->mFont);
+    // Compared by what it draws with: the style's font may have been made again since.
+    const QFont& expected = titleStyle.mFont->mFont;
+    EXPECT_EQ(title->family(), expected.family());
+    EXPECT_EQ(title->pointSizeF(), expected.pointSizeF());
+    EXPECT_EQ(title->pixelSize(), expected.pixelSize());
+    EXPECT_EQ(title->weight(), expected.weight());
 
     {
         cTraceCapture traces;
