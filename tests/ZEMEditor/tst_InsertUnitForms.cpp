@@ -20,6 +20,9 @@
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Audio/eSourceSelection.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
@@ -190,15 +193,17 @@ protected:
     }
     // The unit the channel's insert A now sends to and returns from, as the
     // channel tells the tab once its patch changed.
-    void Insert(eAudioTargetType target, eAudioSourceType source, UWORD unit)
+    void Insert(eAudioTargetType target, eAudioSourceType source, UWORD unit, cChannel* channel = nullptr)
     {
+        if (!channel)
+            channel = mChannel;
         sChannelInsertTargetAndSourcePoints points;
         points.mSendTargetLeft = Points()->GetReceivePoint(target, unit);
         points.mSendTargetRight = Points()->GetInvalidTargetPoint();
         points.mReturnSourceLeft = Points()->GetSendPoint(source, unit);
         points.mReturnSourceRight = Points()->GetMutedSourcePoint();
         ASSERT_TRUE(points.mSendTargetLeft && points.mReturnSourceLeft);
-        mChannel->SetInserts(points, cChannel::INSERT_POINT_A);
+        channel->SetInserts(points, cChannel::INSERT_POINT_A);
         Pump();
         Settle();
     }
@@ -246,5 +251,49 @@ TEST_F(InsertTabLibraries, AnFXInsertReplacingASkarnInsertLeavesTheKeyWithTheFXL
     EXPECT_TRUE(skarnLibrary->IsClosing() || skarnLibrary->IsClosed()) << "the Skarn library stays away";
     Key(false);
     EXPECT_FALSE(fxLibrary->IsPopupOpen());
+}
+// "Skarn" chosen for a send starts at the rack's first free unit: the first
+// free one on a mono channel, the first free even/odd pair on a stereo one;
+// with every unit taken at the first unit, and the rack says none was free.
+TEST_F(InsertTabLibraries, ASkarnSendStartsAtTheRacksFirstFreeUnit)
+{
+    std::vector<cChannel*> mono;
+    cChannel* stereo = nullptr;
+    for (UBYTE n = 1; n < 128 && (mono.size() < 64 || !stereo); ++n)
+    {
+        cChannel* channel = Channel(eChannelStripInput, n);
+        if (!channel)
+            break;
+        if (!channel->IsStereo() && mono.size() < 64)
+            mono.push_back(channel);
+        else if (channel->IsStereo() && !stereo)
+            stereo = channel;
+    }
+    ASSERT_EQ(mono.size(), 64u);
+    ASSERT_NE(stereo, nullptr);
+    // Units 1 to 5 on other channels' inserts.
+    for (UWORD unit = 0; unit < 5; ++unit)
+        Insert(eAudioTargetDynamicsUnitInput, eAudioSourceDynamicsUnitOutput, unit, mono[unit + 1]);
+    const auto firstUnit = [this](cChannel* channel) {
+        mHolder->SetCurrentlySelectedChannel(channel);
+        Pump();
+        Settle();
+        cInsertForm::SetSelection(mTab->mSendLeftTargetSelect, eSourceTarvexSockets);
+        Settle();
+        cInsertForm::SetSelection(mTab->mSendLeftTargetSelect, eSourceSkarn);
+        // The value goes out to the driver's object and comes back.
+        Pump();
+        Settle();
+        return mTab->SendLeftSocketDriver()->GetSelectedData();
+    };
+    EXPECT_EQ(firstUnit(mono[0]), 5);
+    EXPECT_EQ(firstUnit(stereo), 6);
+
+    for (UWORD unit = 5; unit < 64; ++unit)
+        Insert(eAudioTargetDynamicsUnitInput, eAudioSourceDynamicsUnitOutput, unit,
+               unit < 63 ? mono[unit + 1] : mChannel);
+    cTraceCapture trace;
+    EXPECT_EQ(firstUnit(mono[0]), 0);
+    EXPECT_TRUE(trace.Contains("No free dynamics unit for a mono channel")) << trace.Printed();
 }
 } // namespace

@@ -2145,3 +2145,76 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
 
     EndJourney(journey);
 }
+
+namespace ProgramTourTest
+{
+// The Routing screen of the first input, in design units: its first aux
+// send's On key (the send's rows start below the main's).
+const QRect cFirstAuxOnKey(532, 207, 52, 22);
+// The I/O pages' row tabs down their left edge, the first of the list at
+// the bottom (open at first), each lit while its rows show.
+const sTab cOutputRowTabs[] = {
+    {"PAFL", 189, 125}, {"RackFX", 189, 167}, {"IpDirectOut", 189, 209}, {"MixOut", 189, 251}};
+const sTab cInputRowTabs[] = {{"MixExtIn", 189, 125}, {"InputChannels", 189, 167}};
+} // namespace ProgramTourTest
+
+// With the surface's Setup switch off, the Routing screen's sends take a
+// touch: the first aux send of the first input is switched off and on
+// again. On the I/O pages every row tab, touched, opens its rows and lights.
+TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
+{
+    const std::string journey = "RoutingAndRowTabs";
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(SelectFirstInput(journey));
+    ASSERT_TRUE(Step(
+        journey, "Routing",
+        [&]() {
+            mScreen = mXvfb.Screenshot();
+            return KeyLit(mScreen, eRoutingKey) || PressModeKey(eRoutingKey, cStopTimeoutMs);
+        },
+        [&]() { return KeyPageShown(eRoutingKey, TouchScreenShown()); }));
+    const QPoint onKey = cFirstAuxOnKey.center();
+    // The send's key drawn and at rest before it is touched.
+    QImage sendOn;
+    ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, [&]() {
+        QThread::msleep(500);
+        const QImage now = TouchScreenShown().copy(DesignRect(cFirstAuxOnKey));
+        const bool same = !sendOn.isNull() && now == sendOn;
+        sendOn = now;
+        return same;
+    }));
+    QImage sendOff;
+    ASSERT_TRUE(Step(
+        journey, "SendSwitchedOff", [&]() { return Tap(onKey); },
+        [&]() {
+            sendOff = TouchScreenShown().copy(DesignRect(cFirstAuxOnKey));
+            return ShareChanged(sendOff, sendOn) > 0.1;
+        }));
+    // On again: nearer its first face than the one it had switched off.
+    ASSERT_TRUE(Step(
+        journey, "SendSwitchedOn", [&]() { return Tap(onKey); },
+        [&]() {
+            const QImage now = TouchScreenShown().copy(DesignRect(cFirstAuxOnKey));
+            return ShareChanged(now, sendOff) > 0.1 && ShareChanged(now, sendOn) < ShareChanged(now, sendOff);
+        }));
+
+    // One row tab open at a time (the I/O options' radio mode, on at first):
+    // each touched lights, the first of the list again at the end.
+    const auto rowTabs = [&](const sTab& page, const sTab* tabs, int count) {
+        ASSERT_TRUE(ChooseScreen(journey, page.mName, eIOKey, page));
+        ASSERT_TRUE(TabLit(TouchScreenShown(), tabs[count - 1])) << page.mName;
+        for (int tab = 0; tab < count; ++tab)
+        {
+            const sTab& rowTab = tabs[tab];
+            const sTab& before = tabs[tab == 0 ? count - 1 : tab - 1];
+            ASSERT_TRUE(Step(
+                journey, rowTab.mName, [&]() { return Tap(QPoint(rowTab.mX, rowTab.mY)); },
+                [&]() { return TabLit(TouchScreenShown(), rowTab) && !TabLit(TouchScreenShown(), before); }));
+        }
+    };
+    rowTabs(cIOTabs[0], cOutputRowTabs, 4);
+    if (HasFatalFailure())
+        return;
+    rowTabs(cIOTabs[1], cInputRowTabs, 2);
+    EndJourney(journey);
+}

@@ -326,7 +326,12 @@ std::vector<QPointF> cPEQQmlBandBase::SimplifyCurve(const std::vector<QPointF>& 
 
 void cPEQQmlBandBase::DragFrequency(int x)
 {
-    UWORD frequency = mOwner->GetFreqFromGraphPos(static_cast<UWORD>(std::clamp(x, 0, 65535)));
+    const int column = std::clamp(x, 0, 65535);
+    // The band's own column stands for many frequency words, the band's among
+    // them: a drag straight up or down keeps the frequency it has.
+    if (column == static_cast<int>(std::round(mOwner->GetGraphPosFromFreq(mFrequency))))
+        return;
+    UWORD frequency = mOwner->GetFreqFromGraphPos(static_cast<UWORD>(column));
     if (frequency > mFrequencyRangeMaximum)
         frequency = mFrequencyRangeMaximum;
     if (frequency < mFrequencyRangeMinimum)

@@ -8,6 +8,8 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
+#include <QMutexLocker>
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,7 +97,17 @@ bool cQtSignalSlotSwitchDriver::GetValue() const
 
 UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
 {
-    const UBYTE value = mValue.load();
+    UBYTE value;
+    {
+        QMutexLocker lock(&mReadMutex);
+        value = mValue.load();
+        // Back where the last read left it: the change in between is read now
+        // and the value itself on the next read.
+        if (mHasUnreadChange && value == mLastRead)
+            value = mUnreadChange;
+        mHasUnreadChange = false;
+        mLastRead = value;
+    }
     if (SignalSlotDrivers::CountRead(mReadCounter, mDivider))
         emit SwitchRead(value);
     return value;
@@ -103,8 +115,16 @@ UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
 
 void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
 {
-    if (mValue.exchange(value) == value)
-        return;
+    {
+        QMutexLocker lock(&mReadMutex);
+        // The switch object holds the network's value now: a change of this
+        // side is read against it.
+        mLastRead = value;
+        if (mHasUnreadChange && mUnreadChange == value)
+            mHasUnreadChange = false;
+        if (mValue.exchange(value) == value)
+            return;
+    }
     emit ValueChanged(static_cast<int>(value));
     emit ValueChanged(value != 0);
     emit ValuePropertyChanged();
@@ -113,8 +133,18 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
 void cQtSignalSlotSwitchDriver::SetValue(int Value)
 {
     const UBYTE value = static_cast<UBYTE>(Value);
-    if (mValue.exchange(value) != value)
-        emit ValuePropertyChanged();
+    {
+        QMutexLocker lock(&mReadMutex);
+        if (mValue.exchange(value) == value)
+            return;
+        // The first change since the last read is kept until it is read.
+        if (!mHasUnreadChange && value != mLastRead)
+        {
+            mHasUnreadChange = true;
+            mUnreadChange = value;
+        }
+    }
+    emit ValuePropertyChanged();
 }
 
 void cQtSignalSlotSwitchDriver::setValue(bool Value)

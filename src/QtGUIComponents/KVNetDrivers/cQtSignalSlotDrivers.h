@@ -21,6 +21,7 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -81,6 +82,14 @@ private:
     std::atomic<UBYTE> mValue{0};
     UBYTE mDivider;
     UBYTE mReadCounter = 0;
+    // A key tapped between two ticks is back at the value the last tick read
+    // before the next one: its change is held here and read once, so that
+    // the press and the release both go out. Under mReadMutex with what the
+    // last read (or the network) left.
+    QMutex mReadMutex;
+    UBYTE mLastRead = 0;
+    bool mHasUnreadChange = false;
+    UBYTE mUnreadChange = 0;
 };
 
 class cQtSignalSlotContinuousControllerDriver : public QObject, public cContinuousControllerDriver

@@ -236,12 +236,13 @@ TEST_F(ControlsListsAndTabs, TabBarsPickAndToggleTabs)
     EXPECT_TRUE(multiTabs[1]->property("active").toBool());
     EXPECT_FALSE(multiTabs[0]->property("active").toBool());
 
-    // In reverse order the last tab starts on and comes first; stacked when vertical.
+    // In reverse order the last tab comes first and the first, on, last;
+    // stacked when vertical.
     multi->setProperty("reverseOrder", true);
     multi->setProperty("vertical", true);
     multiTabs = tabs(multi);
     ASSERT_EQ(multiTabs.size(), 3u);
-    EXPECT_EQ(activeIds(), (std::vector<int>{2}));
+    EXPECT_EQ(activeIds(), (std::vector<int>{0}));
     std::sort(multiTabs.begin(), multiTabs.end(),
               [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
     EXPECT_EQ(multiTabs[0]->property("tabName").toString(), QStringLiteral("C"));

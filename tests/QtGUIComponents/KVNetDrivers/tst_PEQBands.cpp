@@ -264,6 +264,30 @@ TEST(PEQBands, DragsAndPinchesStayInTheirRanges)
     EXPECT_EQ(hpfGain.count(), 0);
 }
 
+// A drag straight up or down keeps the band in its column: its frequency
+// stays the word it was, although the column stands for many words; a move
+// of one column takes the word that column maps to.
+TEST(PEQBands, AVerticalDragKeepsTheFrequency_ASidewaysOneTakesTheColumns)
+{
+    cPEQGraphAxes axes; // 649 x 325, -20 to +20 dB
+    cPEQQmlBand band;
+    band.SetOwner(&axes);
+    for (double hz : {200.0, 1000.0, 31.5, 12500.0})
+    {
+        const UWORD word = FreqToUWORD(hz);
+        band.SetFrequency(word);
+        const QPointF point = band.graphDragPoint();
+        for (int dy : {-40, 25})
+        {
+            band.setDragPos(int(point.x()), int(point.y()) + dy);
+            EXPECT_EQ(band.GetFrequency(), word) << hz << " Hz, " << dy;
+        }
+        band.setDragPos(int(point.x()) + 1, int(point.y()));
+        EXPECT_EQ(band.GetFrequency(), axes.GetFreqFromGraphPos(UWORD(point.x() + 1))) << hz << " Hz";
+        EXPECT_GT(band.GetFrequency(), word) << hz << " Hz";
+    }
+}
+
 TEST(PEQBands, TheWidthTableHoldsTheQOfEveryWidthIndex)
 {
     const double widths[25] = {0.92,  0.991, 1.073, 1.169, 1.281, 1.415,  1.492, 1.578, 1.673,

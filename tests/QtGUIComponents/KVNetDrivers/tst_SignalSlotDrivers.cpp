@@ -112,6 +112,61 @@ TEST_F(QmlSignalSlotDrivers, SwitchFromQmlGoesOutOnceOnTheNextTick_RemoteChanges
     EXPECT_TRUE(Values(*mRemote, 4096).empty()); // no echo
 }
 
+// A key pressed and released between two ticks (a touchpad tap) is back at
+// the value the last tick read: both changes still go out, one a tick.
+TEST_F(QmlSignalSlotDrivers, ChangesBetweenTwoTicksAllGoOut_EvenWhenTheValueIsBackWhereItWas)
+{
+    ASSERT_TRUE(mButton);
+    mButton->Link("Remote", 4096, 0, 1);
+    Pump();
+    Tick(); // the first tick only samples
+    struct sCase
+    {
+        const char* mName;
+        std::vector<int> mBetweenTicks;
+        std::vector<int> mSent;
+    };
+    const sCase cases[] = {
+        // 1 is the other value, 0 the value the case starts from.
+        {"tap", {1, 0}, {1, 0}},
+        {"press", {1}, {1}},
+        {"held key released and pressed again", {1, 0}, {1, 0}},
+        {"two taps in one tick count as one", {1, 0, 1, 0}, {1, 0}},
+        {"three changes end at the other value", {1, 0, 1}, {1}},
+        {"nothing", {}, {}},
+    };
+    for (const sCase& c : cases)
+    {
+        // Start from the value the last case left, as the network last read it.
+        Tick();
+        Tick();
+        const int start = mButton->GetIntegerValue();
+        mRemote->ClearReceived();
+        for (int value : c.mBetweenTicks)
+            mButton->SetValue(value == 1 ? 1 - start : start);
+        for (int tick = 0; tick < 4; ++tick)
+            Tick();
+        std::vector<int> expected;
+        for (int value : c.mSent)
+            expected.push_back(value == 1 ? 1 - start : start);
+        EXPECT_EQ(Values(*mRemote, 4096), expected) << c.mName << " from " << start;
+    }
+
+    // A tap while the network sets the value the tap ends on still goes out.
+    Tick();
+    mButton->SetValue(0);
+    Tick();
+    mRemote->ClearReceived();
+    mButton->SetValue(1);
+    mButton->SetValue(0);
+    const UBYTE off = 0;
+    Post(mButton->GetAudioObject()->GetHandle(), M_SWITCH_VALUE, &off, 1, mRemote->GetHandle());
+    Deliver();
+    for (int tick = 0; tick < 4; ++tick)
+        Tick();
+    EXPECT_EQ(Values(*mRemote, 4096), (std::vector<int>{1, 0}));
+}
+
 TEST_F(QmlSignalSlotDrivers, FaderPositionsRangesAndReads)
 {
     ASSERT_TRUE(mFader);

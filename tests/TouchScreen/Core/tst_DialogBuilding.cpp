@@ -339,6 +339,25 @@ TEST_F(DialogBuilding, TheWindowsNetworkObjects_MadeOnce_TheClientsWithEachBuild
     }
 }
 
+// A settings screen state asked of the window goes out through its screen
+// state object, the TFT state first, to the surface's other touch screens.
+TEST_F(DialogBuilding, ASettingsScreenStateGoesOutThroughTheScreenStateObject)
+{
+    BuildLoggedIn();
+    cScreenStateNetObject* screenState = mDialog->GetScreenStateNetObject();
+    ASSERT_NE(screenState, nullptr);
+    cProbeObject echo("Screen State Echo Probe", 1);
+    Subscribe(*screenState, echo, PARAMETER_BASE, PARAMETER_BASE);
+    echo.ClearReceived();
+    mDialog->SetSettingsScreenState(TFT_STATE_IO, SCREEN_STATE_IO_VIRTUAL_SOUNDCHECK);
+    Pump();
+    ASSERT_EQ(echo.Received().size(), 1u);
+    const cKVNetMessage& sent = echo.Received().front();
+    ASSERT_EQ(sent.mLength, 2);
+    EXPECT_EQ(sent.GetDataBufferUBYTE(0), UBYTE(TFT_STATE_IO));
+    EXPECT_EQ(sent.GetDataBufferUBYTE(1), UBYTE(SCREEN_STATE_IO_VIRTUAL_SOUNDCHECK));
+}
+
 TEST_F(DialogBuilding, TheUtilitySetupShowsTheEventLogForm_MadeOnceAndKeptAcrossRebuilds)
 {
     BuildLoggedIn();

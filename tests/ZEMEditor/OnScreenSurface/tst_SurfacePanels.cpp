@@ -15,6 +15,10 @@
 #include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
 #include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
 #include "TestSupport/GalleryImages.h"
+#include "Surface/Core/Panel/cOfflineSwitchLEDBoard.h"
+#include "Surface/Core/Panel/cSwitchDriver.h"
+#include "Surface/Protocol/ScreenSelectKeysProtocol.h"
+#include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 #include "TestSupport/WaitUntil.h"
 #include "SceneFrames.h"
 #include "SelectionChannelStandIn.h"
@@ -137,6 +141,59 @@ TEST_F(SurfacePanels, ModeKeysLinkSwitchThenLedAndNarrowToFitTheTarget)
     EXPECT_NEAR(keys->property("keyWidth").toDouble(), 3000.0 / 39 * 90 / 50, 1e-6);
     keys->setProperty("targetHeight", 2000);
     EXPECT_DOUBLE_EQ(keys->property("keyWidth").toDouble(), 150.0);
+}
+
+// A touchpad tap presses and releases a mode key between two ticks: each key
+// still chooses its section, through the surface's own momentary key, as the
+// touch screen's key manager hears it.
+TEST_F(SurfacePanels, AQuickTapOnEachModeKeyChoosesItsSection)
+{
+    cOfflineSwitchLEDBoard board;
+    std::vector<std::unique_ptr<cSwitchDriver>> surfaceKeys;
+    for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
+        surfaceKeys.push_back(std::make_unique<cSwitchDriver>(ScreenSelectKeysProtocol::cSwitchNames[key], &board,
+                                                              UBYTE(key), 1, iSwitchLEDBoard::cNoLED, 0, false, false,
+                                                              false, 0));
+    std::unique_ptr<cTFTSwitchRotaryManager> manager;
+    {
+        cSyscallPollLocker lock;
+        manager = std::make_unique<cTFTSwitchRotaryManager>(nullptr, APP_TYPE_VANTOR, "");
+    }
+    mHarness->Resize(200, 1200);
+    QQuickItem* panel = Panel("TouchscreenModeSwitches", "targetWidth: 150; targetHeight: 1200");
+    ASSERT_NE(panel, nullptr);
+    mHarness->Layout();
+    for (int tick = 0; tick < 10; ++tick)
+        Tick();
+
+    // The keys from the top, Meters to Processing.
+    const eTFTSwitchStates sections[] = {TFT_STATE_METERS,
+                                         TFT_STATE_FX,
+                                         TFT_STATE_IO,
+                                         TFT_STATE_SCENES,
+                                         TFT_STATE_GANGING,
+                                         TFT_STATE_SETUP_TARVEX,
+                                         TFT_STATE_SETUP_SURFACE,
+                                         TFT_STATE_SETUP_UTILITY,
+                                         TFT_STATE_ROUTING,
+                                         TFT_STATE_PROCESSING};
+    for (int key = 0; key < 10; ++key)
+    {
+        QQuickItem* modeKey = ControlsTest::cControlsHarness::Find(panel, ("modeKey" + std::to_string(key)).c_str());
+        ASSERT_NE(modeKey, nullptr) << key;
+        mHarness->Tap(mHarness->Centre(modeKey));
+        EXPECT_TRUE(WaitUntil([&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return manager->GetTFTState() == sections[key];
+        })) << "mode key "
+            << key << " left the section at " << int(manager->GetTFTState());
+    }
+    {
+        cSyscallPollLocker lock;
+        manager.reset();
+    }
+    mHarness->Destroy(panel);
 }
 
 TEST_F(SurfacePanels, TheTalkKeyLatchesAsTheSettingSaysAndRelinksTheEngineSide)

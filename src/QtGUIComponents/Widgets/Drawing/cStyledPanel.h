@@ -38,6 +38,8 @@ public:
     bool IsTitleShown() const { return mTitleShown; }
     bool IsSideTitle() const { return mSideTitle; }
     const QString& GetTitleText() const { return mTitleText; }
+    // Null until a style with a font is set.
+    const QFont* GetTitleFont() const { return mTitleFont; }
     // The rectangle a top title is drawn in.
     QRect GetTitleRect() const;
 

@@ -1300,6 +1300,17 @@ void cUserInterfaceDialog::ShowHomeScreen()
     }
 }
 
+void cUserInterfaceDialog::SetSettingsScreenState(int tftState, int screenState)
+{
+    if (tftState < 0 || tftState > TFT_STATE_NONE || screenState < 0 || screenState >= SCREEN_STATE_COUNT)
+    {
+        KV_ERR("Unknown settings screen state %d / %d", tftState, screenState);
+        return;
+    }
+    if (mScreenState)
+        mScreenState->SetScreenState(static_cast<eTFTSwitchStates>(tftState), static_cast<eScreenState>(screenState));
+}
+
 void cUserInterfaceDialog::SetScreenState(int screenState)
 {
     if (!mTransitionsDisabled)

@@ -201,8 +201,8 @@ public:
     int GetTFTState() const override;
     void SetTFTState(int tftState) override;
     void SetScreenState(int screenState) override;
-    // This window has no screen-state network object: nothing is sent.
-    void SetSettingsScreenState(int tftState, int screenState) override {}
+    // Through the screen-state object to the surface's other touch screens.
+    void SetSettingsScreenState(int tftState, int screenState) override;
     void ShowHomeScreen();
 
     // The pieces of building the connected interface. CreateMainWidget makes

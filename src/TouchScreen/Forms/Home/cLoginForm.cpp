@@ -35,6 +35,10 @@ namespace
 constexpr int cTitleStyle = 1;
 constexpr int cLabelStyle = 31;
 constexpr int cEntryStyle = 4;
+// The fields give way to their labels: at the 700 x 500 the home screen and
+// the lock screen give the form, the Users column leaves the details less
+// than a label and a 250-wide field.
+constexpr int cFieldMinimumWidth = 200;
 
 const sFontStyle& Font(int entry)
 {
@@ -126,14 +130,14 @@ void Ui_cLoginForm::setupUi(QWidget* form)
 
     mUserNameLabel = Text(mDetailsPanel, "mUserNameLabel", QSize(80, 40));
     cStyledPanel* namePanel = Panel(mDetailsPanel, "mUserNamePanel", "TEXT_ENTRY");
-    namePanel->setMinimumSize(250, 40);
+    namePanel->setMinimumSize(cFieldMinimumWidth, 40);
     mUserNameDisplay = EntryText(namePanel, "mUserNameDisplay", 0);
     rows->addRow(mUserNameLabel, namePanel);
 
     mCommentLabel = Text(mDetailsPanel, "mCommentLabel", QSize(80, 30));
     mCommentLabel->setMaximumWidth(80);
     cStyledPanel* commentPanel = Panel(mDetailsPanel, "mCommentPanel", "TEXT_ENTRY");
-    commentPanel->setMinimumSize(250, 120);
+    commentPanel->setMinimumSize(cFieldMinimumWidth, 120);
     mCommentDisplay = EntryText(commentPanel, "mCommentDisplay", 60);
     rows->addRow(mCommentLabel, commentPanel);
 
@@ -141,7 +145,7 @@ void Ui_cLoginForm::setupUi(QWidget* form)
     mSceneLabel->setMaximumWidth(80);
     cStyledPanel* scenePanel = Panel(mDetailsPanel, "mScenePanel", "TEXT_ENTRY");
     scenePanel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    scenePanel->setMinimumSize(250, 40);
+    scenePanel->setMinimumSize(cFieldMinimumWidth, 40);
     mSceneDisplay = EntryText(scenePanel, "mSceneDisplay", 0);
     rows->addRow(mSceneLabel, scenePanel);
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 
+#include "Common/Version/VantorVersion.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -249,7 +250,8 @@ void cSystemInfoPanel::CreateUI()
         text->SetFontStyle(HomeForms::Fonts().mLightGrey10);
         text->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    mUI->mFirmwareVersionText->SetText(QCoreApplication::applicationVersion().remove(QStringLiteral("Build. ")));
+    // The release's version text: the program sets no application version.
+    mUI->mFirmwareVersionText->SetText(QString::fromLatin1(VantorVersion::cText).remove(QStringLiteral("Build. ")));
     mUI->mCurrentUserText->SetText(CurrentUserName());
     if (cUIUserProfileManager* users = HomeForms::UserProfiles())
     {

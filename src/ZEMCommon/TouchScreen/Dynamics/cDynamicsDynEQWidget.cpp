@@ -74,7 +74,8 @@ cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, co
     , mLineData(*lineData)
 {
     using namespace DynamicsDynEQWidgetDetail;
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: the style's background is see-through, and the form's own
+    // background must be drawn under the graph.
     for (int i = 0; i < cNumberOfBands; ++i)
     {
         mBands[i] = new cDynamicsDynEQBand(this, eOctiveDynEQBandSubType(i));

@@ -56,7 +56,8 @@ cDynamicsMultiBCompGraphView::cDynamicsMultiBCompGraphView(cDynamicsMultiBCompWi
     , mStyle(*style)
     , mLineData(*lineData)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: the style's background is see-through, and the form's own
+    // background must be drawn under the graph.
     setAttribute(Qt::WA_AcceptTouchEvents);
 }
 

@@ -611,6 +611,43 @@ TEST_P(OctiveControlForm, TheGalleryShowsEveryModeBandCountStereoLayoutAndBypass
         }
 }
 
+// Both graphs draw on a fully transparent background: where they draw no
+// line, the form's background picture shows (no other page, nor nothing).
+TEST_P(OctiveControlForm, TheGraphsShowTheFormsBackgroundBetweenTheirLines)
+{
+    using namespace DynamicsImageFiles;
+    tForm* form = Make(0);
+    ReportType(0, DYN_TYPE_MBC_FOUR);
+    const QRgb background = FileColour(Background).rgb();
+    struct sCase
+    {
+        UBYTE mMode;
+        QWidget* mGraph;
+        const char* mName;
+    };
+    const sCase cases[] = {
+        {0, form->GetMultiBCompGraph(), "overview, multiband"},
+        {0, form->GetDynEQGraph(), "overview, dynamic EQ"},
+        {1, form->GetMultiBCompGraph(), "multiband"},
+        {2, form->GetDynEQGraph(), "dynamic EQ"},
+    };
+    for (const sCase& c : cases)
+    {
+        SelectMode(c.mMode);
+        Settle();
+        ASSERT_TRUE(c.mGraph->isVisibleTo(form)) << c.mName;
+        const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area(c.mGraph->mapTo(form, QPoint(0, 0)), c.mGraph->size());
+        int shown = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                shown += image.pixel(x, y) == background ? 1 : 0;
+        // Most of a graph is the space between its lines.
+        EXPECT_GT(shown, area.width() * area.height() / 3)
+            << c.mName << ": " << shown << " of " << area.width() * area.height();
+    }
+}
+
 // The form linked to the engine's own "Dynamics Unit 01": what relative and
 // link editing write arrives in the unit, and what the unit holds comes back.
 class OctiveControlFormOnTheUnit : public OctiveControlForm

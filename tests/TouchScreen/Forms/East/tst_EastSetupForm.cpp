@@ -1,6 +1,7 @@
 #include "cEastQmlWorld.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
@@ -8,6 +9,7 @@
 #include "TouchScreen/Forms/East/Setup/cEastSetupQuickForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "Surface/Core/Panel/cSoftRotaryControlManager.h"
@@ -91,6 +93,17 @@ TEST_P(EastSetupForm, OpensOnlyWithAccessAndTheRightAndReloads)
     EXPECT_EQ(mSetup->GetScreenRect(), QRect(112, 34, 800, 700));
     EXPECT_EQ(mSetup->GetCloseSwitch()->geometry(), QRect(741, 3, 55, 30));
     EXPECT_EQ(mSetup->GetBaseParameter(), PARAMETER_BASE);
+    // The title in the touch screen's title style, as the other setup popups'.
+    const QFont* title = mSetup->GetPanel()->GetTitleFont();
+    ASSERT_NE(title, nullptr);
+    const sFontStyle& titleStyle = cTouchScreenFontManager::Instance()->Style(1);
+    ASSERT_NE(titleStyle.mFont, nullptr);
+    // Compared by what it draws with: the style's font may have been made again since.
+    const QFont& expected = titleStyle.mFont->mFont;
+    EXPECT_EQ(title->family(), expected.family());
+    EXPECT_EQ(title->pointSizeF(), expected.pointSizeF());
+    EXPECT_EQ(title->pixelSize(), expected.pixelSize());
+    EXPECT_EQ(title->weight(), expected.weight());
 
     {
         cTraceCapture traces;

@@ -258,6 +258,20 @@ TEST_P(LoginForm, Renders)
     Make(false);
     const QImage picture = KeyboardWorld::Render(mLogin);
     EXPECT_EQ(picture.size(), QSize(At(700), At(500)));
+    // Each label stands left of its field, whole, at the size it asks for.
+    const Ui_cLoginForm* ui = mLogin->GetUi();
+    const std::pair<QWidget*, QWidget*> rows[] = {{ui->mUserNameLabel, ui->mUserNameDisplay->parentWidget()},
+                                                  {ui->mCommentLabel, ui->mCommentDisplay->parentWidget()},
+                                                  {ui->mSceneLabel, ui->mSceneDisplay->parentWidget()}};
+    for (const auto& row : rows)
+    {
+        const QRect label(row.first->mapTo(mLogin, QPoint(0, 0)), row.first->size());
+        const QRect field(row.second->mapTo(mLogin, QPoint(0, 0)), row.second->size());
+        SCOPED_TRACE(row.first->objectName().toStdString());
+        EXPECT_GE(row.first->width(), row.first->minimumWidth());
+        EXPECT_GT(row.first->width(), 0);
+        EXPECT_LE(label.right(), field.left());
+    }
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("Home"), QStringLiteral("LoginForm") + Suffix()));
 }
 

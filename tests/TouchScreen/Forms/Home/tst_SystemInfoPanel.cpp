@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QParallelAnimationGroup>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -244,6 +245,10 @@ TEST_P(SystemInfoPanel, Renders)
     AddUser(0, "Admin");
     LogIn(0);
     Make();
+    // The firmware line names this release: V, major.minor, " - Rev. ", revision.
+    const QString firmware = Panel()->GetUi()->mFirmwareVersionText->GetText();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^V\\d\\.\\d+ - Rev\\. \\d+$")).match(firmware).hasMatch())
+        << firmware.toStdString();
     Press(Panel()->GetUi()->mSurfaceDeviceButton);
     ASSERT_TRUE(Slid());
     EXPECT_TRUE(

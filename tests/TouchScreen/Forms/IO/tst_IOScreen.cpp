@@ -49,6 +49,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 
 namespace IOScreenTest
@@ -302,6 +304,60 @@ TEST_F(IOScreen, LoadsWithoutWarningsAndShowsItsPages)
         mHost.reset();
     }
     gScale = 1.0;
+}
+
+// On the Outputs and the Inputs page every row tab is there to touch, and a
+// touch on a closed one opens its rows (Mix Ext In, Ip Direct Out, Rack FX,
+// PAFL among them); a second touch closes them again.
+TEST_F(IOScreen, EveryRowTabOpensItsRows)
+{
+    Build();
+    for (int tab : {0, 1})
+    {
+        SCOPED_TRACE(tab == 0 ? "Outputs" : "Inputs");
+        ShowTab(tab);
+        QQuickItem* page = Page(tab);
+        ASSERT_NE(page, nullptr);
+        auto* matrix = page->findChild<cQuickMatrix*>(QStringLiteral("matrix"));
+        QQuickItem* bar = page->findChild<QQuickItem*>(QStringLiteral("channelLocationTabs"));
+        ASSERT_TRUE(matrix && bar);
+        // The bar's tabs, made by its repeater: items of the bar, not its children.
+        QList<QQuickItem*> tabs;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems())
+            {
+                if (child->property("tabName").isValid() && child->property("tabId").isValid())
+                    tabs.append(child);
+                collect(child);
+            }
+        };
+        collect(bar);
+        ASSERT_EQ(tabs.size(), matrix->channelTypesData().size());
+        const auto touch = [this](QQuickItem* item) {
+            const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
+            Settle();
+        };
+        for (QQuickItem* rowTab : tabs)
+        {
+            const QString name = rowTab->property("tabName").toString();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_GT(rowTab->width(), 0.0);
+            EXPECT_GT(rowTab->height(), 0.0);
+            const int id = rowTab->property("tabId").toInt();
+            cPatchingMatrixRowHeaderRegion* header = matrix->RowTabHeader(id);
+            ASSERT_NE(header, nullptr);
+            // The tab is lit while its rows show.
+            EXPECT_EQ(rowTab->property("active").toBool(), header->Active());
+            if (header->Active())
+                touch(rowTab);
+            ASSERT_FALSE(header->Active());
+            touch(rowTab);
+            EXPECT_TRUE(header->Active());
+            EXPECT_FALSE(header->Rows().isEmpty());
+            EXPECT_TRUE(header->isVisible());
+        }
+    }
 }
 
 // The bar: closed while the page may be edited and the assign mode is off;

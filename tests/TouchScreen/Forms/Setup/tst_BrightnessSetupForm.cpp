@@ -4,6 +4,7 @@
 
 #include "../cFormsWorldFixture.h"
 
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/GalleryImages.h"
@@ -104,6 +105,12 @@ TEST_P(BrightnessSetupForm, RotariesShowTheObjectsSettings_AndMoveThemWithinThei
 
     EXPECT_TRUE(Gallery::Save(mDimmer->grab().toImage(), QStringLiteral("SetupGallery"),
                               QStringLiteral("Brightness%1").arg(Suffix())));
+}
+
+// Any user may set the brightness: no permission guards the form or its rotaries.
+TEST_P(BrightnessSetupForm, NoPermissionGuardsTheForm)
+{
+    EXPECT_TRUE(mDimmer->findChildren<cPermissionBlockingWidget*>().isEmpty());
 }
 
 TEST_P(BrightnessSetupForm, TheTouchScreenIsTurnedFullyUpAndGivenToTheTFTEncoder)

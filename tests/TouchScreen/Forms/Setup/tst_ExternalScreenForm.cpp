@@ -5,6 +5,7 @@
 
 #include "../cFormsWorldFixture.h"
 
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "Surface/Core/Root/cExternalScreenNetObject.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -119,6 +120,19 @@ TEST_P(ExternalScreenForm, ASplitDeskMirrorsEitherScreenOrShowsAnApplication)
     SetSurface(0, 3);
     EXPECT_TRUE(Shows("Mirror Left", "Scenes"));
     EXPECT_FALSE(AppListShown());
+}
+
+// Any user may choose what the external screen shows: no permission guards
+// the lists or the buttons.
+TEST_P(ExternalScreenForm, NoPermissionGuardsTheForm)
+{
+    for (eTouchScreenType type : {TOUCH_SCREEN_TYPE_PROCESSING, TOUCH_SCREEN_TYPE_UNIFIED})
+    {
+        Build(type);
+        EXPECT_TRUE(mScreen->findChildren<cPermissionBlockingWidget*>().isEmpty()) << type;
+        delete mScreen.data();
+        Settle();
+    }
 }
 
 TEST_P(ExternalScreenForm, ApplySendsAChoiceOnce_CancelRestoresBothLists)

@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Memory/cShowManagerForm.h"
 #include "TouchScreen/Forms/cShowRecallSplashScreen.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
@@ -197,6 +198,25 @@ TEST_P(ShowManagerForm, OverwriteChecksTheDiskBeforeTheOldShowGoes)
     // Written back to the drive under the same name, over the old show.
     EXPECT_EQ(Requests(), (QStringList{"Space", "Store 2:Stick over"}));
     EXPECT_EQ(Displayed(), QStringList{"ArchivingShowMessage"});
+}
+
+// Built while the scenes' auto update is on (here the local scope), the
+// form starts with Recall disabled, as the scene client's signal leaves it.
+TEST_P(ShowManagerForm, AFormBuiltWhileScenesUpdateAutomaticallyStartsWithRecallDisabled)
+{
+    cSceneManagerIntermediateClient* scenes = mHolder->GetSceneManagerIntermediateClient();
+    ASSERT_NE(scenes, nullptr);
+    scenes->SetSceneUpdateAutoScope(1);
+    Settle();
+    delete mShows.data();
+    mShows = Host(new cShowManagerForm(mServices, nullptr));
+    Desk()->SetSelectedIndex(1);
+    Settle();
+    mShows->ShowListSelectedItemChanged();
+    EXPECT_FALSE(mShows->GetDeskButton(cRecall)->isEnabled());
+    scenes->SetSceneUpdateAutoScope(0);
+    Settle();
+    EXPECT_TRUE(mShows->GetDeskButton(cRecall)->isEnabled());
 }
 
 TEST_P(ShowManagerForm, RecallHoldsScreenChangesAndWaitsForAnIdleSystem)

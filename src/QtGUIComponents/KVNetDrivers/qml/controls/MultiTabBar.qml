@@ -3,8 +3,9 @@ import QtQuick 2.12
 // Tabs that are on or off each on their own. A pressed tab only asks:
 // "tabPressed(id, state)" with the state it would toggle to; a tab changes
 // when "tabChange(id, state)" is emitted (by the bar's user, after deciding).
-// The first tab starts on, or the last with "reverseOrder", which also lays
-// the tabs out last first. "vertical" stacks them, "tabWidth" wide.
+// The first tab starts on; "reverseOrder" lays the tabs out last first, so
+// that the first, on, is laid out last (the I/O pages open their first row
+// tab and show it at the bottom). "vertical" stacks them, "tabWidth" wide.
 Item {
     id: bar
 
@@ -36,7 +37,7 @@ Item {
         return bar.activeTabIds.indexOf(tabId) !== -1
     }
     function reset() {
-        bar.activeTabIds = count > 0 ? [tabIdAt(reverseOrder ? count - 1 : 0)] : []
+        bar.activeTabIds = count > 0 ? [tabIdAt(0)] : []
     }
 
     onTabChange: {

@@ -30,6 +30,8 @@
 
 namespace EastSetupFormDetail
 {
+// The touch-screen font manager's title style, as the other setup popups'.
+constexpr int cPanelTitleStyle = 1;
 constexpr eUILayer cScreenLayer = eUILayer(5);
 constexpr eUILayer cPopupLayer = eUILayer(13);
 constexpr eUILayer cOptionsLayer = eUILayer(0);
@@ -97,6 +99,7 @@ void cEastSetupForm::CreateBaseInterface()
     mPanel->setObjectName(QStringLiteral("EastSetupPanel"));
     mPanel->setFixedSize(FormCut(800), FormCut(610));
     mPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
+    mPanel->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleStyle), false);
     mPanel->SetTitle(tr("Soft Rotary Setup"), UBYTE(FormCut(36)), Qt::Horizontal, Qt::AlignCenter);
     mLayout = new cLayeredWidgetLayout(QRect(0, 0, width(), height()), this);
     mLayout->SetBaseWidget(mPanel);

@@ -29,6 +29,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Dynamics/UIDynamicsRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
@@ -567,17 +568,12 @@ cAudioSendPoint* cInsertForm::CurrentReturnSource() const
 int cInsertForm::FirstFreeSkarnUnit(bool mono) const
 {
     using namespace InsertFormDetail;
-    if (!mPointManager)
-        return 0;
-    const auto free = [this](int unit) {
-        cAudioReceivePoint* input = mPointManager->GetReceivePoint(eAudioTargetDynamicsUnitInput, UWORD(unit));
-        cAudioSendPoint* source = input ? input->GetSendPoint() : nullptr;
-        return input && (!source || source->GetSource().mSourceType == eAudioSourceNone);
-    };
-    for (int unit = 0; unit < cSkarnUnits; unit += mono ? 1 : 2)
-        if (free(unit) && (mono || free(unit + 1)))
-            return unit;
-    return 0;
+    // The rack's own search (traced when nothing is free); with no unit free,
+    // or no rack, the choice starts at the first unit.
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const iUIDynamicsRack* rack = holder ? holder->GetDynamicsRack() : nullptr;
+    const int unit = rack ? rack->FindFirstFreeUnit(mono) : 0;
+    return unit < cSkarnUnits ? unit : 0;
 }
 
 void cInsertForm::RecomputeUnits()

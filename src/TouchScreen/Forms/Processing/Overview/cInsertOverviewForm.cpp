@@ -10,13 +10,13 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 
 namespace InsertOverviewFormDetail
 {
@@ -29,15 +29,12 @@ const sFontStyle& Style(int entry)
     return cTouchScreenFontManager::Instance()->Style(entry);
 }
 
-// Stands in for the dynamics images' small Skarn logo until that cache exists.
+// The small Skarn logo from the holder's dynamics pictures; none without them.
 QPixmap SkarnLogoSmall()
 {
-    QPixmap logo(48, 24);
-    logo.fill(QColor(30, 30, 30));
-    QPainter painter(&logo);
-    painter.setPen(QColor(225, 200, 0));
-    painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("Skarn"));
-    return logo;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cDynamicsImages* images = holder != nullptr ? holder->GetDynamicsImages() : nullptr;
+    return images != nullptr ? QPixmap::fromImage(images->GetSkarnLogoSmall()) : QPixmap();
 }
 } // namespace InsertOverviewFormDetail
 

@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
@@ -31,20 +33,23 @@ constexpr int cDescriptionStyle = 14;
 constexpr unsigned char cTitleBarHeight = 40;
 const QColor cPortNumberColour(0, 0, 0);
 
-cInsertSummaryWidget::sLogos& Logos()
+// The logo of the effect a unit runs, from the holder's FX picture
+// catalogue; none without the catalogue.
+QPixmap FXUnitLogo(const cFXUnit* unit)
 {
-    static cInsertSummaryWidget::sLogos logos;
-    return logos;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cFXImages* images = holder != nullptr ? holder->GetFXImages() : nullptr;
+    if (images == nullptr || unit == nullptr)
+        return QPixmap();
+    return QPixmap::fromImage(images->GetFXUnitLogo(unit->GetSFXUnitType().mUnitType));
 }
 
-QPixmap Badge(const QString& text)
+// The Skarn logo from the holder's dynamics pictures; none without them.
+QPixmap SkarnLogo()
 {
-    QPixmap badge(InsertSummary::cImageWidth, InsertSummary::cImageHeight);
-    badge.fill(QColor(60, 60, 60));
-    QPainter painter(&badge);
-    painter.setPen(Qt::white);
-    painter.drawText(badge.rect(), Qt::AlignCenter, text);
-    return badge;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cDynamicsImages* images = holder != nullptr ? holder->GetDynamicsImages() : nullptr;
+    return images != nullptr ? QPixmap::fromImage(images->GetSkarnLogo()) : QPixmap();
 }
 
 QString Tr(const char* source)
@@ -79,11 +84,6 @@ const cAudioSendPoint* ReturnSource(const cChannel* channel, cChannel::eInsertPo
     return back != nullptr ? back->GetSendPoint() : nullptr;
 }
 } // namespace InsertSummaryWidgetDetail
-
-void cInsertSummaryWidget::SetLogos(sLogos logos)
-{
-    InsertSummaryWidgetDetail::Logos() = std::move(logos);
-}
 
 cInsertSummaryWidget::cInsertSummaryWidget(QWidget* parent)
     : QWidget(parent)
@@ -292,8 +292,7 @@ InsertSummary::sPatching cInsertSummaryWidget::ReadPatching() const
     case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
         patching.mReturnParent = InsertSummary::eSkarnParent;
         // A dynamics unit's output point is numbered by its unit.
-        patching.mUnitIndex =
-            Logos().mSkarnUnitIndex ? Logos().mSkarnUnitIndex(parent) : int(source->GetSource().mSourceNumber);
+        patching.mUnitIndex = int(source->GetSource().mSourceNumber);
         break;
     case AUDIO_POINT_PARENT_SOCKET:
         patching.mReturnParent = InsertSummary::eSocketParent;
@@ -354,8 +353,7 @@ void cInsertSummaryWidget::UpdateLogo()
             DisconnectFXUnit();
             mFXUnit = unit;
         }
-        mLogo->SetPixmap(Logos().mFXUnitLogo ? Logos().mFXUnitLogo(unit) : Badge(QStringLiteral("FX")),
-                         cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        mLogo->SetPixmap(FXUnitLogo(unit), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
         if (mFXUnit != nullptr)
             connect(mFXUnit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertSummaryWidget::FXUnitTypeChanged,
                     Qt::UniqueConnection);
@@ -367,8 +365,7 @@ void cInsertSummaryWidget::UpdateLogo()
         break;
     }
     case eSkarn:
-        mLogo->SetPixmap(Logos().mSkarnLogo ? Logos().mSkarnLogo() : Badge(QStringLiteral("Skarn")),
-                         cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        mLogo->SetPixmap(SkarnLogo(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
         mLogo->show();
         mIOPortNumber->hide();
         mInSwitch->show();

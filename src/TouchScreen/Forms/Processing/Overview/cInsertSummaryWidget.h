@@ -7,9 +7,8 @@
 // insert-assigned flag are bound to the surface's channel selector lite; the
 // widget follows the holder's selection and the channel's patching signals.
 //
-// The FX and Skarn logos and a Skarn unit's index come through the seam of
-// SetLogos until the FX and dynamics image caches exist; the stand-ins draw
-// labelled badges and read index 0.
+// The FX and Skarn logos come from the holder's FX and dynamics picture
+// caches; a Skarn unit's number is that of the output it returns from.
 //
 // GUI thread.
 
@@ -19,9 +18,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <functional>
-
-class cAudioSendPointParent;
 class cFXUnit;
 class cImageWidget;
 class cQtSignalSlotSwitchDriver;
@@ -35,16 +31,6 @@ class cInsertSummaryWidget : public QWidget
     Q_OBJECT
 
 public:
-    struct sLogos
-    {
-        std::function<QPixmap(const cFXUnit* unit)> mFXUnitLogo;
-        std::function<QPixmap()> mSkarnLogo;
-        // The Skarn unit (from 0) behind an insert return's source parent.
-        std::function<int(const cAudioSendPointParent* parent)> mSkarnUnitIndex;
-    };
-    // Empty entries bring the stand-ins back.
-    static void SetLogos(sLogos logos);
-
     explicit cInsertSummaryWidget(QWidget* parent);
     ~cInsertSummaryWidget() override;
 

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
@@ -31,7 +32,6 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 
 namespace PreampOverviewFormDetail
 {
@@ -89,17 +89,13 @@ cLabeledComponent* LabeledValue(QWidget* parent, const char* name, const QString
     return holder;
 }
 
-// Stands in for the preamp-model images' dual-stage valve mini logo until
-// that cache exists: a 26 x 18 amber badge.
+// The dual-stage valve mini logo from the holder's preamp-model pictures;
+// none without them.
 QPixmap DualStageValveMiniLogo()
 {
-    QPixmap logo(26, 18);
-    logo.fill(QColor(225, 200, 0));
-    QPainter painter(&logo);
-    painter.setPen(QColor(0, 0, 0));
-    painter.drawRect(0, 0, 25, 17);
-    painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("DSV"));
-    return logo;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cPreampModelImages* images = holder != nullptr ? holder->GetPreampModelImages() : nullptr;
+    return images != nullptr ? QPixmap::fromImage(images->GetDualStageValveMiniLogo()) : QPixmap();
 }
 
 cExternalControllerManager* ControllerManager()
@@ -173,9 +169,12 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
 
     mModelLogo = new cImageWidget(mPanel);
     mModelLogo->setObjectName(QStringLiteral("ModelLogo"));
-    mModelLogo->SetPixmap(DualStageValveMiniLogo(), cImageWidget::eScaleMode(1));
-    mModelLogo->setGeometry(mIsInput ? 47 : 147, 240, 26, 18);
-    mModelLogo->setFixedSize(26, 18);
+    // At the picture's own size where the design gives 26 x 18.
+    const QPixmap logo = DualStageValveMiniLogo();
+    const QSize logoSize = logo.isNull() ? QSize(26, 18) : logo.size();
+    mModelLogo->SetPixmap(logo, cImageWidget::eScaleMode(1));
+    mModelLogo->setGeometry(QRect(QPoint(mIsInput ? 47 : 147, 240), logoSize));
+    mModelLogo->setFixedSize(logoSize);
     mModelLogo->hide();
 
     const QSize icon = OverviewPanels::PreampHighlightIcon();

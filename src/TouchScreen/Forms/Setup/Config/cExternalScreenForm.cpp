@@ -16,7 +16,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
-#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -139,10 +138,7 @@ void cExternalScreenForm::CreateUI(cTouchScreenServices& services)
     connect(mApplyButton, &cSwitchWidget::Released, this, &cExternalScreenForm::ApplyButtonPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cExternalScreenForm::CancelButtonPressed);
     UpdateFormDirtyState();
-    for (QWidget* guarded :
-         {static_cast<QWidget*>(mVGAViewLabeledComponent), static_cast<QWidget*>(mVGAAppLabeledComponent),
-          static_cast<QWidget*>(mApplyButton), static_cast<QWidget*>(mCancelButton)})
-        new cPermissionBlockingWidget(guarded, this, eUserPermissionControlSetup);
+    // No permission guards the form: any user may choose what the screen shows.
 }
 
 void cExternalScreenForm::Select(cListSelectionWidget* list, const QVector<sEntry>& entries, int value)

@@ -17,7 +17,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
-#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
@@ -84,8 +83,7 @@ cBrightnessSetupForm::cBrightnessSetupForm(cTouchScreenServices& services, QWidg
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreateUI();
     CreateAssignments(0);
-    // The surface's Control forms are guarded by "Control Setup".
-    new cPermissionBlockingWidget(this, eUserPermissionControlSetup);
+    // No permission guards the brightness: any user may dim the surface.
 }
 
 cBrightnessSetupForm::~cBrightnessSetupForm() = default;

@@ -82,7 +82,7 @@ cShowManagerForm::cShowManagerForm(cTouchScreenServices& services, QWidget* pare
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     if (mScenes)
     {
-        mSceneAutoUpdate = mScenes->GetEngineAutoUpdate();
+        mSceneAutoUpdate = mScenes->IsAutoUpdateActive();
         mScenePreview = mScenes->GetPreviewMode();
     }
     mAnswerTimer = new QTimer(this);

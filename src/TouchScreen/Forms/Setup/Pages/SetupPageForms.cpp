@@ -34,10 +34,20 @@
 #include "TouchScreen/Forms/Setup/Pages/cTarvexSetupForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cUtilitySetupForm.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QCoreApplication>
 
 namespace
 {
+// The text style of a page that is not there.
+constexpr int cUnavailableTextStyle = 14;
+
 // The mute groups form as the page asks for it.
 class cPagedMuteGroupsForm : public cMuteGroupsForm, public iMuteGroupSelectForm
 {
@@ -61,9 +71,41 @@ cFormBase* Attached(tForm* form, cTouchScreenServices& services)
     return form;
 }
 
+// The IP-controller pages work on their side's managers, which the holder
+// makes once the units have answered its enquiry.
+bool IPControllerManagersExist(bool tarvexSide)
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (!holder)
+        return false;
+    return tarvexSide ? holder->GetIPCtlrDedodUriUIManager() && holder->GetIPCtlrDedodUriStatusManager()
+                      : holder->GetIPCtlrSurfaceUIManager() && holder->GetIPCtlrSurfaceStatusManager();
+}
+
+// Until then an IP-controller page only says that it is not there.
+cFormBase* UnavailableIPControllerPage(bool tarvexSide, QWidget* parent)
+{
+    KV_ERR("The %s IP-controller managers do not exist yet: the page shows as unavailable",
+           tarvexSide ? "Tarvex" : "surface");
+    auto* page = new cFormBase(parent);
+    page->setObjectName(QStringLiteral("IPControllerUnavailable"));
+    auto* text = new cTextDisplay(QCoreApplication::translate("SetupPageForms", "IP controllers unavailable"),
+                                  cTouchScreenFontManager::Instance()->Style(cUnavailableTextStyle), page);
+    text->setObjectName(QStringLiteral("IPControllerUnavailableText"));
+    text->SetAlignment(Qt::AlignCenter);
+    text->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 500));
+    return page;
+}
+
 cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, eSetupForm form, QWidget* parent)
 {
     using F = eSetupForm;
+    const bool tarvexSide = form == F::TarvexIPControllerSelect || form == F::TarvexIPControllerSimulator ||
+                            form == F::TarvexIPControllerStripAssign;
+    const bool surfaceSide = form == F::SurfaceIPControllerSelect || form == F::SurfaceIPControllerSimulator ||
+                             form == F::SurfaceIPControllerStripAssign;
+    if ((tarvexSide || surfaceSide) && !IPControllerManagersExist(tarvexSide))
+        return Attached(UnavailableIPControllerPage(tarvexSide, parent), services);
     switch (form)
     {
     case F::MixerConfig:

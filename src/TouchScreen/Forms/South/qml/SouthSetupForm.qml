@@ -105,19 +105,14 @@ Item {
                     Component.onCompleted: {
                         var type = view !== null ? view.Type : -1
                         if (type === BaseConfig.SouthSeparateGraphs) {
-                            console.log("SeparateGraphs")
                             setSource("qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml")
                         } else if (type === BaseConfig.SouthUnifiedGraph) {
-                            console.log("UnifiedGraph")
                             setSource("qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml")
                         } else if (type === BaseConfig.SouthValuesOnly) {
-                            console.log("ValuesOnly")
                             setSource("qrc:/South/Views/PEQValues/ValuesOnlyConfig.qml")
                         } else if (type === BaseConfig.SouthMeters) {
-                            console.log("Meters")
                             setSource("qrc:/South/Views/Meters/SouthMetersConfig.qml")
                         } else {
-                            console.log("Default")
                             setSource("qrc:/South/NoSelectionMessage.qml")
                         }
                     }

@@ -19,6 +19,15 @@
 #include "TouchScreen/Forms/Processing/Overview/cInsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
+#include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
+#include "ZEMCommon/TouchScreen/Dynamics/DynamicsImageFiles.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
+#include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
@@ -381,3 +390,115 @@ TEST_P(InsertsInPopup, SummaryAndOverviewBlockFollowTheChannelsPatching)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertsInPopup, ::testing::Values(1.0, 1.5));
+
+namespace
+{
+// The holder with the program's FX rack and the picture caches the insert
+// and preamp displays take their logos from.
+class InsertsInPopupWithPictures : public InsertsInPopup
+{
+protected:
+    class cPictureCaches : public iUIImageCaches
+    {
+    public:
+        void InitImageManager() override { cImageManager::Instance(); }
+        cRotaryImages* CreateRotaryImages() override { return nullptr; }
+        void DeleteRotaryImages(cRotaryImages*) override {}
+        cPreampModelImages* CreatePreampModelImages() override { return new cPreampModelImages; }
+        void DeletePreampModelImages(cPreampModelImages* images) override { delete images; }
+        cFXImages* CreateFXImages() override { return new cFXImages; }
+        void DeleteFXImages(cFXImages* images) override { delete images; }
+        cDynamicsImages* CreateDynamicsImages() override { return new cDynamicsImages; }
+        void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
+    };
+    void SetUp() override
+    {
+        cUIManagerHolder::SetUIImageCaches(&mCaches);
+        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+        InsertsInPopup::SetUp();
+        mHolder->Init();
+        BuildLinks();
+    }
+    void TearDown() override
+    {
+        InsertsInPopup::TearDown();
+        cUIManagerHolder::SetUIFXModel(nullptr);
+        cUIManagerHolder::SetUIImageCaches(nullptr);
+    }
+    // The colour in the middle of a widget as it is drawn.
+    static QColor Middle(QWidget* widget)
+    {
+        const QImage image = widget->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+    static QColor Middle(const QImage& image) { return image.pixelColor(image.width() / 2, image.height() / 2); }
+
+    cPictureCaches mCaches;
+};
+} // namespace
+
+// The insert summary, the overview's insert block and the preamp block show
+// the logos of the holder's picture caches: the effect's logo for an FX unit,
+// the large and the small Skarn logo for a Skarn unit, the dual-stage valve
+// logo for that preamp model, each at its picture's size.
+TEST_P(InsertsInPopupWithPictures, TheLogosAreThoseOfThePictureCaches)
+{
+    using namespace DynamicsImageFiles;
+    ASSERT_NE(mHolder->GetFXRack(), nullptr);
+    ASSERT_NE(mHolder->GetDynamicsImages(), nullptr);
+    cInsertSummaryWidget* a = mPopup->GetInsertsInForm()->GetInsertASummary();
+    auto* block = new cInsertOverviewForm(false, nullptr);
+    block->Init(QStringLiteral("Input A"), 0, QStringLiteral("Insert A"));
+    auto* preamp = new cPreampOverviewForm(true, nullptr);
+    preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
+    mBeforeHolderGoes = [block, preamp, previous = mBeforeHolderGoes] {
+        delete block;
+        delete preamp;
+        previous();
+    };
+    cChannel* input = Input();
+    Select(input);
+    a->GetAssignedDriver()->WriteSwitch(1);
+    BuildLinks();
+    mPopup->show();
+
+    // FX unit 5 of the rack.
+    cAudioSendPoint* fxOut = Points()->GetSendPoint(eAudioSourceFXUnitOutput, 8);
+    ASSERT_NE(fxOut, nullptr);
+    Patch(input, Points()->GetReceivePoint(eAudioTargetFXUnitInput, 8), fxOut);
+    ASSERT_EQ(a->GetView(), InsertSummary::eFXUnit);
+    auto* unit = dynamic_cast<cFXUnit*>(fxOut->GetParent());
+    ASSERT_NE(unit, nullptr);
+    const QImage fxLogo = mHolder->GetFXImages()->GetFXUnitLogo(unit->GetSFXUnitType().mUnitType);
+    ASSERT_FALSE(fxLogo.isNull());
+    // The logo is drawn at its own size in the middle of its place.
+    EXPECT_EQ(Middle(a->GetLogo()), Middle(fxLogo));
+
+    // Skarn unit 3: the large logo in the summary, the small one in the block.
+    cSkarnUnit skarn;
+    skarn.ClaimChildSource(eAudioSourceDynamicsUnitOutput, 2, Points(), false);
+    Patch(input, Points()->GetReceivePoint(eAudioTargetDynamicsUnitInput, 2),
+          Points()->GetSendPoint(eAudioSourceDynamicsUnitOutput, 2));
+    ASSERT_EQ(a->GetView(), InsertSummary::eSkarn);
+    const QImage skarnLogo = mHolder->GetDynamicsImages()->GetSkarnLogo();
+    EXPECT_EQ(a->GetLogo()->size(), QSize(cFiles[SkarnLogo].mWidth, cFiles[SkarnLogo].mHeight));
+    EXPECT_EQ(Middle(a->GetLogo()), Middle(skarnLogo));
+    block->show();
+    ASSERT_TRUE(block->GetDynamicsIcon()->isVisible());
+    const QImage smallLogo = mHolder->GetDynamicsImages()->GetSkarnLogoSmall();
+    EXPECT_EQ(block->GetDynamicsIcon()->size(), QSize(cFiles[SkarnLogoSmall].mWidth, cFiles[SkarnLogoSmall].mHeight));
+    EXPECT_EQ(Middle(block->GetDynamicsIcon()), Middle(smallLogo));
+
+    // The dual-stage valve model on an input.
+    preamp->show();
+    const UBYTE valve = 1;
+    Post(preamp->GetModelTypeWatcher()->GetHandle(), cTypeWatcherObject::cTypeMethod, &valve, 1);
+    BuildLinks();
+    ASSERT_TRUE(preamp->GetModelLogo()->isVisible());
+    const QImage valveLogo = mHolder->GetPreampModelImages()->GetDualStageValveMiniLogo();
+    ASSERT_FALSE(valveLogo.isNull());
+    EXPECT_EQ(preamp->GetModelLogo()->size(), valveLogo.size());
+    EXPECT_EQ(Middle(preamp->GetModelLogo()), Middle(valveLogo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, InsertsInPopupWithPictures, ::testing::Values(1.0));

@@ -5,6 +5,7 @@
 
 #include "../../cFormsWorldFixture.h"
 
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
@@ -14,6 +15,7 @@
 #include "TouchScreen/Forms/Setup/Pages/cTarvexSetupForm.h"
 #include "TouchScreen/Forms/Setup/Pages/cUtilitySetupForm.h"
 #include "TouchScreen/Forms/Setup/Utility/cEventLogForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace SetupPagesTest
@@ -374,6 +377,33 @@ namespace SetupPagesTest
 {
 // The pages by their shell names, on the real forms: each is built with the
 // first form of its first tab.
+// Before the units have answered, the holder has no IP-controller managers:
+// each IP-controller page of either side says it is unavailable (traced)
+// instead of stopping the program.
+TEST_P(SetupPages, AnIPControllerPageWithoutItsManagersShowsAsUnavailable)
+{
+    cUIManagerHolder::DeleteInstance();
+    Pump();
+    mHolder = cUIManagerHolder::CreateInstance();
+    mServices.SetUIManagerHolder(mHolder);
+    ASSERT_EQ(mHolder->GetIPCtlrDedodUriUIManager(), nullptr);
+    const tSetupFormMaker make = SetupPageForms::RealForms(mServices);
+    for (eSetupForm kind : {eSetupForm::TarvexIPControllerSelect, eSetupForm::SurfaceIPControllerSelect,
+                            eSetupForm::TarvexIPControllerSimulator, eSetupForm::SurfaceIPControllerSimulator,
+                            eSetupForm::TarvexIPControllerStripAssign, eSetupForm::SurfaceIPControllerStripAssign})
+    {
+        SCOPED_TRACE(int(kind));
+        cTraceCapture trace;
+        std::unique_ptr<cFormBase> page(make(kind, nullptr));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), QStringLiteral("IPControllerUnavailable"));
+        auto* text = page->findChild<cTextDisplay*>(QStringLiteral("IPControllerUnavailableText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), QStringLiteral("IP controllers unavailable"));
+        EXPECT_TRUE(trace.Contains("IP-controller managers do not exist yet")) << trace.Printed();
+    }
+}
+
 TEST_P(SetupPages, TheShellMakesThePagesByNameOnTheRealForms)
 {
     cTouchScreenForms forms(mServices);

@@ -158,6 +158,12 @@ public:
     bool IsCueListSelected() const { return mCueListSelected; }
     bool GetPreviewMode() const { return mPreviewMode; }
     bool GetEngineAutoUpdate() const { return mEngineAutoUpdate; }
+    // Scenes update automatically: by the local scope, the remote one or
+    // the engine's.
+    bool IsAutoUpdateActive() const
+    {
+        return mLocalAutoScope || mRemoteUpdateScope == cSceneManager::SCENE_UPDATE_AUTO_SCOPE || mEngineAutoUpdate;
+    }
     bool GetLocalAutoScope() const { return mLocalAutoScope; }
     UBYTE GetRemoteUpdateScope() const { return mRemoteUpdateScope; }
     UWORD GetCueListEntry(UWORD position) const;
