@@ -387,7 +387,7 @@ TEST_P(SetupPages, AnIPControllerPageWithoutItsManagersShowsAsUnavailable)
     mHolder = cUIManagerHolder::CreateInstance();
     mServices.SetUIManagerHolder(mHolder);
     ASSERT_EQ(mHolder->GetIPCtlrDedodUriUIManager(), nullptr);
-    const tSetupFormMaker make = SetupPageForms::RealForms(mServices);
+    const tSetupFormMaker make = SetupPageForms::RealForms(mServices, TOUCH_SCREEN_TYPE_UNIFIED);
     for (eSetupForm kind : {eSetupForm::TarvexIPControllerSelect, eSetupForm::SurfaceIPControllerSelect,
                             eSetupForm::TarvexIPControllerSimulator, eSetupForm::SurfaceIPControllerSimulator,
                             eSetupForm::TarvexIPControllerStripAssign, eSetupForm::SurfaceIPControllerStripAssign})
