@@ -19,6 +19,7 @@
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 // Declares the permission meta type that the registration below must match.
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
 #include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
 #include "ZEMEditor/OfflineSystem/cInitialSystemSetupDialog.h"
 #include "ZEMEditor/RemoteConnectionQmlTypes.h"
@@ -48,6 +49,7 @@
 #include <QSettings>
 #include <QVector>
 
+#include <memory>
 #include <string>
 
 qint64 gApplicationStartTime = 0;
@@ -220,7 +222,10 @@ int RunProgram(QApplication& application)
     KeepUnreadableSettings();
     InitGraphicsGlobals();
 
-    const bool showInitialSetup = QSettings().value(QLatin1String(gSettingsKeyShowInitialSetup), true).toBool();
+    // Asked to write the help file, the program starts offline at once.
+    const QString helpFolder = cHelpBubbleWriter::RequestedFolder(application.arguments());
+    const bool showInitialSetup =
+        helpFolder.isEmpty() && QSettings().value(QLatin1String(gSettingsKeyShowInitialSetup), true).toBool();
     if (showInitialSetup)
     {
         // A termination signal while the dialog waits ends the program in
@@ -244,10 +249,14 @@ int RunProgram(QApplication& application)
         }
     }
 
+    std::unique_ptr<cHelpBubbleWriter> helpWriter;
+    if (!helpFolder.isEmpty())
+        helpWriter = std::make_unique<cHelpBubbleWriter>(helpFolder);
     auto* launcher = new cApplicationLauncher(nullptr);
     launcher->SetEventLoggerController(loggerController);
     const int result = launcher->exec(application);
     delete launcher;
+    helpWriter.reset();
 
     UnInitGraphicsGlobals();
     Clearup();

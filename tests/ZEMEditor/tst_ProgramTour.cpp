@@ -14,12 +14,16 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/BuildPaths.h"
+#include "TouchScreen/Core/TouchScreenStates.h"
+#include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QFileInfo>
 #include <QImage>
@@ -2216,5 +2220,103 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
     if (HasFatalFailure())
         return;
     rowTabs(cIOTabs[1], cInputRowTabs, 2);
+    EndJourney(journey);
+}
+
+// The touch screen's Help key, left of it (the fifth of the keys there), on
+// the home screen and on each screen-select key's first page: the bubbles
+// the build wrote for the forms shown come up, each box filled in the help's
+// yellow along its top edge, and go again at the next press of the key.
+TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
+{
+    const std::string journey = "Help";
+    struct sBubble
+    {
+        QString mTag;
+        QPoint mProbe;
+    };
+    std::vector<sBubble> bubbles;
+    QFile file(BuildPath("src/Resources/Help/HelpBubbles.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    {
+        const QStringList fields = line.split(QLatin1Char('|'));
+        ASSERT_EQ(fields.size(), 6) << line.toStdString();
+        bubbles.push_back({fields[0], QPoint(fields[1].toInt(), fields[2].toInt())});
+    }
+    const auto probesOf = [&](int screen) {
+        std::vector<QPoint> probes;
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+            if (HelpBubbleTable::Rows()[i].mScreen == screen)
+                for (const sBubble& bubble : bubbles)
+                    if (bubble.mTag == QLatin1String(HelpBubbleTable::Rows()[i].mTag))
+                        probes.push_back(bubble.mProbe);
+        return probes;
+    };
+    // A box shows when its top edge is yellow somewhere past the rounded
+    // corner, above its text: a neighbour's tip may cross part of it.
+    const auto yellowAt = [&](QPoint boxTopLeft) {
+        const QImage touchScreen = TouchScreenShown();
+        for (int dx = 12; dx <= 68; dx += 8)
+        {
+            const QPoint at = InPicture(boxTopLeft + QPoint(dx, 4));
+            if (!touchScreen.rect().contains(at))
+                continue;
+            const QColor c = touchScreen.pixelColor(at);
+            if (c.red() > 180 && c.green() > 180 && c.blue() < 90)
+                return true;
+        }
+        return false;
+    };
+    // The left panel's keys are the screen-select keys' size and spacing,
+    // centred in its 100 design units.
+    const double helpKeyY = cModeKeyTop + 4 * cModeKeyHeight * 4 / 3 + cModeKeyHeight / 2;
+
+    ASSERT_TRUE(StartOnScreen());
+    // Placed once the touch screen's window is.
+    const QPoint helpKeyOnScreen = mTouchScreen.topLeft() + QPoint(int(-50 * Scaling()), int(helpKeyY * Scaling()));
+    const struct
+    {
+        const char* mName;
+        int mScreen;
+        eModeKey mKey;
+        const sTab* mTab;
+    } visits[] = {
+        {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr},
+        {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0]},
+        {"IO", TFT_STATE_IO, eIOKey, &cIOTabs[0]},
+        {"Scenes", TFT_STATE_SCENES, eScenesKey, &cScenesTabs[0]},
+        {"FX", TFT_STATE_FX, eFXKey, nullptr},
+        {"TarvexSetup", TFT_STATE_SETUP_TARVEX, eSetupTarvexKey, &cTarvexTabs[0]},
+        {"SurfaceSetup", TFT_STATE_SETUP_SURFACE, eSetupSurfaceKey, &cSurfaceTabs[0]},
+        {"UtilitySetup", TFT_STATE_SETUP_UTILITY, eSetupUtilityKey, &cUtilityTabs[0]},
+        {"Meters", TFT_STATE_METERS, eMetersKey, &cMetersTabs[0]},
+    };
+    for (const auto& visit : visits)
+    {
+        const std::string at = visit.mName;
+        if (visit.mScreen == TFT_STATE_PROCESSING)
+            ASSERT_TRUE(SelectFirstInput(journey));
+        if (visit.mTab)
+            ASSERT_TRUE(ChooseScreen(journey, visit.mName, visit.mKey, *visit.mTab));
+        else if (visit.mScreen != HelpBubbleTable::cHomeScreen)
+            ASSERT_TRUE(Step(
+                journey, visit.mName,
+                [&]() {
+                    mScreen = mXvfb.Screenshot();
+                    return KeyLit(mScreen, visit.mKey) || PressModeKey(visit.mKey, cStopTimeoutMs);
+                },
+                [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()); }));
+        const std::vector<QPoint> probes = probesOf(visit.mScreen);
+        ASSERT_FALSE(probes.empty()) << at;
+        ASSERT_TRUE(Step(
+            journey, ("HelpOn" + at).c_str(), [&]() { return mXvfb.Hold(helpKeyOnScreen, cKeyHoldMs); },
+            [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
+        EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
+                                  QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
+        ASSERT_TRUE(Step(
+            journey, ("HelpOff" + at).c_str(), [&]() { return mXvfb.Hold(helpKeyOnScreen, cKeyHoldMs); },
+            [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
+    }
     EndJourney(journey);
 }

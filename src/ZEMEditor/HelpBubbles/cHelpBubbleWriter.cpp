@@ -1,0 +1,305 @@
+#include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+constexpr char cHelpBubbleWriter::cOption[];
+
+namespace HelpBubbleWriting
+{
+constexpr int cScreenWidth = 1024;
+constexpr int cScreenHeight = 768;
+// Between a box and its control, and a box and the screen's edge.
+constexpr int cGap = 24;
+constexpr int cMargin = 4;
+// How often the screens are looked at; how long the touch screen may take
+// to come up, and each screen to show its controls once asked.
+constexpr int cStepMs = 200;
+constexpr qint64 cStartTimeoutMs = 180000;
+constexpr qint64 cScreenTimeoutMs = 20000;
+// Each screen has its controls built when first shown; some settle a moment
+// later.
+constexpr qint64 cScreenSettleMs = 1500;
+constexpr char cHelpVersion[] = "1.0";
+
+int Clamp(int value, int low, int high)
+{
+    return std::max(low, std::min(value, high));
+}
+
+// A control's place in design units, cut to the screen.
+QRect DesignRect(QWidget* window, QWidget* control)
+{
+    const double f = cScreenScaling::GetScalingFactor();
+    const QPoint topLeft = control->mapTo(window, QPoint(0, 0));
+    const auto design = [f](int v) { return int(std::floor(v / f + 0.5)); };
+    const QRect place(QPoint(design(topLeft.x()), design(topLeft.y())),
+                      QPoint(design(topLeft.x() + control->width()) - 1, design(topLeft.y() + control->height()) - 1));
+    return place.intersected(QRect(0, 0, cScreenWidth, cScreenHeight));
+}
+
+// The place of the first shown widget of that object name in the form,
+// in the window; empty when there is none on screen.
+QRect FindControl(QWidget* window, QWidget* form, const char* name)
+{
+    const QList<QWidget*> found = form->findChildren<QWidget*>(QString::fromLatin1(name));
+    for (QWidget* widget : found)
+        if (widget->isVisibleTo(window))
+        {
+            const QRect place = DesignRect(window, widget);
+            if (!place.isEmpty())
+                return place;
+        }
+    return QRect();
+}
+
+// The box a bubble of this text needs, in design units, as the bubble
+// measures it at the running scale.
+QSize BoxSize(const QString& tag, const QString& text)
+{
+    cHelpBubble bubble(tag, 0, 0, 0, 0, text, false, nullptr);
+    bubble.CalculateBubbleSizes();
+    const double f = cScreenScaling::GetScalingFactor();
+    return QSize(int(std::ceil(bubble.mBubbleSize.width() / f)), int(std::ceil(bubble.mBubbleSize.height() / f)));
+}
+
+QString Line(const char* tag, QRect box, QPoint target, const char* text)
+{
+    QString body = QString::fromUtf8(text);
+    body.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QStringLiteral("%1|%2|%3|%4|%5|%6\n")
+        .arg(QString::fromLatin1(tag))
+        .arg(box.x())
+        .arg(box.y())
+        .arg(target.x())
+        .arg(target.y())
+        .arg(body);
+}
+}
+
+using namespace HelpBubbleWriting;
+
+QString cHelpBubbleWriter::RequestedFolder(const QStringList& arguments)
+{
+    const int at = arguments.indexOf(QLatin1String(cOption));
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
+    : QObject(parent)
+    , mFolder(folder)
+{
+    for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+    {
+        const int screen = HelpBubbleTable::Rows()[i].mScreen;
+        if (std::find(mScreens.begin(), mScreens.end(), screen) == mScreens.end())
+            mScreens.push_back(screen);
+    }
+    mStart = QDateTime::currentMSecsSinceEpoch();
+    connect(&mTimer, &QTimer::timeout, this, &cHelpBubbleWriter::Step);
+    mTimer.start(cStepMs);
+}
+
+QRect cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
+                                  const std::vector<QRect>& boxes)
+{
+    // The nearest place to the control's middle, on a grid of a few pixels,
+    // where the box lies inside the screen, clear of the control (unless it
+    // fills much of the screen, when only its middle is kept clear) and of
+    // what is placed already; where there is room, its span (box and tip)
+    // clears the other boxes too, so that its tip crosses none of them.
+    const QPoint target = control.center();
+    const bool large = control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
+    const QRect keepClear = large ? QRect(target - QPoint(cGap, cGap), QSize(2 * cGap, 2 * cGap)) : control;
+    const auto clear = [](const QRect& r, const std::vector<QRect>& others) {
+        return std::none_of(others.begin(), others.end(), [&r](const QRect& other) { return other.intersects(r); });
+    };
+    constexpr int cGrid = 4;
+    for (const bool spanClear : {true, false})
+    {
+        QRect best;
+        qint64 bestDistance = -1;
+        for (int y = cMargin; y + box.height() <= cScreenHeight - cMargin; y += cGrid)
+            for (int x = cMargin; x + box.width() <= cScreenWidth - cMargin; x += cGrid)
+            {
+                const QRect r(QPoint(x, y), box);
+                if (r.intersects(keepClear.adjusted(-cGap / 2, -cGap / 2, cGap / 2, cGap / 2)) || !clear(r, placed))
+                    continue;
+                const QRect span = r.united(QRect(target, QSize(1, 1))).adjusted(-cMargin, -cMargin, cMargin, cMargin);
+                if (spanClear && !clear(span, boxes))
+                    continue;
+                const QPoint d = r.center() - target;
+                const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+                if (bestDistance < 0 || distance < bestDistance)
+                {
+                    bestDistance = distance;
+                    best = r;
+                }
+            }
+        if (bestDistance >= 0)
+            return best;
+    }
+    // No room left: beside the control, for the file's check to refuse.
+    return QRect(QPoint(Clamp(target.x() - box.width() / 2, cMargin, cScreenWidth - cMargin - box.width()),
+                        Clamp(control.bottom() + cGap, cMargin, cScreenHeight - cMargin - box.height())),
+                 box);
+}
+
+cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
+{
+    cApplication* application = cApplication::Instance();
+    return application ? dynamic_cast<cUserInterfaceDialog*>(application->GetUserInterfaceDialog()) : nullptr;
+}
+
+QStringList cHelpBubbleWriter::CurrentHelpPath(cUserInterfaceDialog* dialog) const
+{
+    QStringList path;
+    if (const char* tag = cTouchScreenHelp::NamesOf(dialog->GetTouchScreenType()).mScreenTag)
+        path.append(QString::fromLatin1(tag));
+    for (int slot : {int(FORM_POSITION_MAIN), int(FORM_POSITION_SOUTH)})
+        if (cFormHolder* holder = dialog->GetSlot(slot))
+            path += cTouchScreenHelp::BuildHelpPath(holder->GetForm());
+    return path;
+}
+
+bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastChance)
+{
+    const int screen = mScreens[mScreenIndex];
+    const QStringList path = CurrentHelpPath(dialog);
+    // The rows' tags are the main form's and its children's.
+    QWidget* main = dialog->GetSlot(FORM_POSITION_MAIN);
+    struct sFound
+    {
+        const HelpBubbleTable::sRow* mRow;
+        QRect mControl;
+    };
+    std::vector<sFound> found;
+    std::vector<const HelpBubbleTable::sRow*> missing;
+    for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+    {
+        const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+        if (row.mScreen != screen)
+            continue;
+        const QRect control = FindControl(dialog, main, row.mControl);
+        if (!control.isEmpty() && path.contains(QString::fromLatin1(row.mTag)))
+            found.push_back({&row, control});
+        else
+            missing.push_back(&row);
+    }
+    if (!missing.empty() && !lastChance)
+        return false;
+    for (const HelpBubbleTable::sRow* row : missing)
+    {
+        KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
+               row->mControl, row->mTag, qPrintable(path.join(QLatin1Char(','))));
+        ++mMissing;
+    }
+    // The small controls that have bubbles are kept clear of every box, and
+    // so are the boxes placed so far.
+    std::vector<QRect> controls;
+    for (const sFound& f : found)
+        if (f.mControl.width() * f.mControl.height() < cScreenWidth * cScreenHeight / 8)
+            controls.push_back(f.mControl);
+    std::vector<QRect> boxes;
+    for (const sFound& f : found)
+    {
+        const QSize size = BoxSize(QString::fromLatin1(f.mRow->mTag), QString::fromUtf8(f.mRow->mText));
+        std::vector<QRect> others;
+        for (const QRect& control : controls)
+            if (control != f.mControl)
+                others.push_back(control);
+        others.insert(others.end(), boxes.begin(), boxes.end());
+        // A gap between neighbours.
+        for (QRect& other : others)
+            other.adjust(-cMargin, -cMargin, cMargin, cMargin);
+        const QRect box = PlaceBox(f.mControl, size, others, boxes);
+        boxes.push_back(box);
+        mLines.append(Line(f.mRow->mTag, box, f.mControl.center(), f.mRow->mText));
+    }
+    KV_TRACE("Help bubbles: screen %d, %d written, %d missing", screen, int(found.size()), int(missing.size()));
+    return true;
+}
+
+void cHelpBubbleWriter::Step()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    cUserInterfaceDialog* dialog = Dialog();
+    cFormHolder* main = dialog ? dialog->GetSlot(FORM_POSITION_MAIN) : nullptr;
+    if (!main || !dialog->isVisible())
+    {
+        if (now - mStart > cStartTimeoutMs)
+        {
+            KV_ERR("Help bubbles not written: the touch screen did not come up");
+            mMissing = int(HelpBubbleTable::RowCount());
+            Finish();
+        }
+        return;
+    }
+    if (mScreenIndex >= mScreens.size())
+    {
+        Finish();
+        return;
+    }
+    const int screen = mScreens[mScreenIndex];
+    if (!mScreenRequested)
+    {
+        mScreenRequested = true;
+        mScreenStart = now;
+        if (screen == HelpBubbleTable::cHomeScreen)
+            dialog->ShowHomeScreen();
+        else
+            dialog->SetTFTState(screen);
+        return;
+    }
+    // Processing shows the selected channel's; without one it is the home
+    // screen. The home key's deselection may reach the holder after a
+    // selection made at once: select until it holds.
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (screen == TFT_STATE_PROCESSING && holder && !holder->GetCurrentlySelectedChannel())
+    {
+        holder->SelectChannel(sChannelStripKey(eChannelStripInput, 0));
+        return;
+    }
+    if (now - mScreenStart < cScreenSettleMs)
+        return;
+    if (WriteScreenRows(dialog, now - mScreenStart > cScreenTimeoutMs))
+    {
+        ++mScreenIndex;
+        mScreenRequested = false;
+    }
+}
+
+void cHelpBubbleWriter::Finish()
+{
+    mTimer.stop();
+    // The viewer writes its file sorted; so is this one.
+    std::sort(mLines.begin(), mLines.end());
+    QDir().mkpath(mFolder);
+    QFile bubbles(QDir(mFolder).filePath(QStringLiteral("HelpBubbles.txt")));
+    QFile version(QDir(mFolder).filePath(QStringLiteral("Version.txt")));
+    const bool written = bubbles.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         bubbles.write(mLines.join(QString()).toUtf8()) >= 0 &&
+                         version.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         version.write(QByteArray(cHelpVersion) + '\n') >= 0;
+    if (!written)
+        KV_ERR("Could not write the help files in '%s'", qPrintable(mFolder));
+    QCoreApplication::exit(written && mMissing == 0 ? 0 : 1);
+}

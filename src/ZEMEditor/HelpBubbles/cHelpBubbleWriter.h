@@ -1,0 +1,59 @@
+#pragma once
+
+// Writes the touch screen's help file from the bubble table: run in the
+// program itself with "--write-help-bubbles FOLDER", it waits for the touch
+// screen, opens each screen of the table in turn, finds every row's control
+// by its object name, lays its bubble out beside the control in design units
+// (pixels at scaling factor 1) and writes "HelpBubbles.txt" and "Version.txt"
+// into FOLDER, then ends the program: with 0 when every row found its
+// control under its tag, else 1. GUI thread only.
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <vector>
+
+class cUserInterfaceDialog;
+
+class cHelpBubbleWriter : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr char cOption[] = "--write-help-bubbles";
+    // The folder the option names, or empty when the program was not asked.
+    static QString RequestedFolder(const QStringList& arguments);
+
+    explicit cHelpBubbleWriter(const QString& folder, QObject* parent = nullptr);
+
+    // The box of a bubble of the given size for a control, in design units:
+    // the nearest to the control's middle inside the screen, clear of the
+    // control and of the places given (and, where there is room, with its
+    // span to the control's middle clear of the boxes given); below the
+    // control when there is no room.
+    static QRect PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
+                          const std::vector<QRect>& boxes);
+
+private slots:
+    void Step();
+
+private:
+    cUserInterfaceDialog* Dialog() const;
+    QStringList CurrentHelpPath(cUserInterfaceDialog* dialog) const;
+    // True once every row of the current screen is written or the screen
+    // has had its time.
+    bool WriteScreenRows(cUserInterfaceDialog* dialog, bool lastChance);
+    void Finish();
+
+    QString mFolder;
+    QTimer mTimer;
+    std::vector<int> mScreens;
+    std::size_t mScreenIndex = 0;
+    bool mScreenRequested = false;
+    qint64 mScreenStart = 0;
+    qint64 mStart = 0;
+    QStringList mLines;
+    int mMissing = 0;
+};

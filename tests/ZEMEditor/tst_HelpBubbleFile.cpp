@@ -1,0 +1,111 @@
+// The touch screen's help file as the build writes it beside the program,
+// read back by the real help viewer at scale 1: one bubble for every row of
+// the bubble table, with its tag and text; each box inside the screen, clear
+// of the other bubbles of its screen, big enough for its text and with its
+// tip leaving it; and the help version beside it.
+
+#include "TestSupport/BuildPaths.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
+#include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
+#include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
+
+#include <QRect>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace HelpBubbleFileTest
+{
+const QRect cScreen(0, 0, 1024, 768);
+
+class HelpBubbleFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cFontManager::Init(1.0f);
+        cScreenScaling::SetScalingFactor(1.0);
+        // The program is src/ZEMEditor/ZEMEditor; its factory data lie in
+        // the "Resources" folder beside its folder.
+        cFileLocations::SetFactoryDataFolder(BuildPath("src/Resources"));
+        mViewer = std::make_unique<cHelpViewer>(nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        mViewer.reset();
+        cFileLocations::SetFactoryDataFolder(QString());
+    }
+
+    std::unique_ptr<cHelpViewer> mViewer;
+};
+
+TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsNeighboursAndFitsItsText)
+{
+    ASSERT_EQ(mViewer->mHelpBubbles.size(), int(HelpBubbleTable::RowCount()))
+        << "every row of the table is one line of " << cHelpViewer::HelpFilePath().toStdString();
+
+    // The bubbles of each screen, to find overlaps.
+    struct sPlaced
+    {
+        QRect mBox;
+        const char* mControl;
+    };
+    std::map<int, std::vector<sPlaced>> placed;
+    for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+    {
+        const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+        const QString tag = QString::fromLatin1(row.mTag);
+        const QString text = QString::fromUtf8(row.mText);
+        SCOPED_TRACE(row.mControl);
+        cHelpBubble* bubble = nullptr;
+        for (cHelpBubble* candidate : mViewer->mHelpBubbles.values(tag))
+            if (candidate->mText == text)
+                bubble = candidate;
+        ASSERT_NE(bubble, nullptr) << "no bubble of tag " << row.mTag << " with the row's text";
+        bubble->CalculateBubbleSizes();
+        const QRect box(QPoint(bubble->mBubbleX, bubble->mBubbleY), bubble->mBubbleSize);
+        EXPECT_TRUE(cScreen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        EXPECT_TRUE(cScreen.contains(QPoint(bubble->mTargetX, bubble->mTargetY)));
+        // The tip leaves the box: the target is outside it.
+        EXPECT_NE(bubble->mDirection, -1);
+
+        // The text as the text box lays it out fits inside the box's border.
+        QTextDocument document;
+        document.setDefaultFont(bubble->mTextEdit->font());
+        document.setHtml(bubble->mText);
+        const QSize room = bubble->mTextEdit->size();
+        EXPECT_LE(document.size().width(), room.width() + 0.5) << row.mText;
+        EXPECT_LE(document.size().height(), room.height() + 0.5) << row.mText;
+
+        for (const sPlaced& other : placed[row.mScreen])
+            EXPECT_FALSE(other.mBox.intersects(box)) << "covers the bubble of " << other.mControl;
+        placed[row.mScreen].push_back({box, row.mControl});
+    }
+}
+
+TEST_F(HelpBubbleFile, SavedAgainByTheViewer_GivesTheSameFile_AndTheVersionIsRead)
+{
+    QFile file(cHelpViewer::HelpFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QByteArray again;
+    QList<QByteArray> lines;
+    for (cHelpBubble* bubble : mViewer->mHelpBubbles.values())
+        lines.append(mViewer->CreateFileLineFromHelpBubble(bubble).toUtf8());
+    std::sort(lines.begin(), lines.end());
+    for (const QByteArray& line : lines)
+        again += line;
+    // What the help editor would save is what the build wrote.
+    EXPECT_EQ(again, written);
+    EXPECT_FALSE(cHelpViewer::GetHelpVersion().isEmpty());
+}
+} // namespace HelpBubbleFileTest
