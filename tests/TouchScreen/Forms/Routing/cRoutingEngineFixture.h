@@ -80,17 +80,14 @@ protected:
         mRouting.RefreshMixConfig();
         Pump();
     }
-    // Bounded for a loaded machine; a reached state returns at once.
-    static constexpr int cWaitBoundMs = 30000;
+    // Bounded by the shared bound; a reached state returns at once.
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        return WaitUntil(
-            [&] {
-                Tick();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            cWaitBoundMs);
+        return WaitUntil([&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return condition();
+        });
     }
     // The link commands queued so far whose destination is the given object.
     std::vector<sParameterLinkingCommand> LinksTo(const std::string& object) const

@@ -175,17 +175,14 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    // Bounded for a loaded machine; a reached state returns at once.
-    static constexpr int cWaitBoundMs = 30000;
+    // Bounded by the shared bound; a reached state returns at once.
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        return WaitUntil(
-            [&] {
-                Tick();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            cWaitBoundMs);
+        return WaitUntil([&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return condition();
+        });
     }
     static bool BuilderIdle()
     {
