@@ -9,7 +9,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/WaitUntil.h"
-#include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -44,12 +44,12 @@ public:
     sInputConfigurationSettings mInput;
 };
 
-class cRoutingEngineFixture : public cDefaultAudioCoreFixture
+class cRoutingEngineFixture : public cSharedAudioCoreFixture
 {
 protected:
     void SetUp() override
     {
-        cDefaultAudioCoreFixture::SetUp();
+        cSharedAudioCoreFixture::SetUp();
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
         mConfiguration.mMixer.mNumberOfMonoFXSends = 2;
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
@@ -69,7 +69,7 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        cDefaultAudioCoreFixture::TearDown();
+        cSharedAudioCoreFixture::TearDown();
     }
     // The engine and the model on a new main mix mode.
     void UseMainMixMode(eMainMixMode mode)
