@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace QuickPinchZoomTests
@@ -422,6 +423,43 @@ TEST_F(PinchZoom, SmallSteps_PanWithoutMoving_ASecondFingerSetsIt)
     Touch().release(0, QPoint(250, 250), mView.get()).release(1, QPoint(300, 260), mView.get());
     Settle(item);
     EXPECT_FALSE(item.moving());
+}
+
+// A pan that ends without its release, because the window cancels the
+// touch sequence or the item's grab of the point is taken away, ends the
+// gesture there: the matrix stops moving and settles back into view.
+TEST_F(PinchZoom, APanCutShortByACancelOrALostGrab_EndsAndSettles)
+{
+    struct sCase
+    {
+        const char* mName;
+        std::function<void(cQuickPinchZoom&)> mCut;
+    };
+    const sCase cases[] = {
+        {"the window cancels the sequence",
+         [this](cQuickPinchZoom&) {
+             QTouchEvent cancel(QEvent::TouchCancel, Device());
+             QCoreApplication::sendEvent(mView.get(), &cancel);
+         }},
+        {"the grab is taken away", [](cQuickPinchZoom& item) { item.ungrabTouchPoints(); }},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cQuickPinchZoom& item = Shown(1.0);
+        Touch().press(0, QPoint(200, 150), mView.get());
+        Touch().move(0, QPoint(230, 150), mView.get());
+        Touch().move(0, QPoint(260, 150), mView.get());
+        ASSERT_TRUE(item.moving());
+        ASSERT_GT(item.offset().x(), 0) << "the pan pulls the content's left edge into the view";
+        c.mCut(item);
+        QCoreApplication::processEvents();
+        Settle(item);
+        EXPECT_FALSE(item.moving());
+        // Back to the top-left edge, snapped onto its cell.
+        const double edge = ExpectedSnap(0, 0, 1.0, 50);
+        EXPECT_EQ(item.offset(), QPointF(edge, edge));
+    }
 }
 
 TEST_F(PinchZoom, AxisLock_HoldsUntilADiagonalOrAStill)

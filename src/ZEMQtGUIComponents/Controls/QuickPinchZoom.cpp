@@ -497,7 +497,6 @@ void cQuickPinchZoom::touchEvent(QTouchEvent* event)
         BeginGesture(event->touchPoints());
         break;
     case QEvent::TouchUpdate:
-    case QEvent::TouchCancel:
         mSmoothedEventInterval = (static_cast<double>(event->timestamp()) - static_cast<double>(mLastEventTime)) +
                                  0.25 * mSmoothedEventInterval;
         mLastEventTime = event->timestamp();
@@ -506,10 +505,20 @@ void cQuickPinchZoom::touchEvent(QTouchEvent* event)
     case QEvent::TouchEnd:
         EndGesture(event->touchPoints());
         break;
+    case QEvent::TouchCancel:
+        CancelGesture();
+        break;
     default:
         QQuickItem::touchEvent(event);
         break;
     }
+}
+
+void cQuickPinchZoom::touchUngrabEvent()
+{
+    // After a release the gesture has already ended.
+    if (mGesturing)
+        CancelGesture();
 }
 
 bool cQuickPinchZoom::childMouseEventFilter(QQuickItem* item, QEvent* event)
@@ -695,6 +704,16 @@ void cQuickPinchZoom::EndGesture(const QList<QTouchEvent::TouchPoint>& points)
         Flick();
     mAxisLockReleased = false;
     setGesturing(false);
+}
+
+void cQuickPinchZoom::CancelGesture()
+{
+    mPreviousPositions.clear();
+    mLastPanStep = QPointF();
+    mLastScaleStep = 1.0;
+    mAxisLockReleased = false;
+    setGesturing(false);
+    StartAnimation(ClampOffsetAndZoom(mOffset, mZoom).Object());
 }
 
 void cQuickPinchZoom::Flick()

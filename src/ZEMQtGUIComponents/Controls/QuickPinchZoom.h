@@ -137,11 +137,17 @@ signals:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void touchEvent(QTouchEvent* event) override;
+    // The touch points were taken from the item (another item grabbed them,
+    // or the window let go of them): a gesture still running ends there.
+    void touchUngrabEvent() override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
     void BeginGesture(const QList<QTouchEvent::TouchPoint>& points);
     void UpdateGesture(const QList<QTouchEvent::TouchPoint>& points);
     void EndGesture(const QList<QTouchEvent::TouchPoint>& points);
+    // A gesture that ends without its release (a cancelled sequence, a grab
+    // lost): no flick and no tap, the content settles back into view.
+    void CancelGesture();
     void Flick();
     bool IsEventWanted(QTouchEvent* event);
     // The caller owns the event made.

@@ -9,7 +9,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/WaitUntil.h"
-#include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -44,12 +44,12 @@ public:
     sInputConfigurationSettings mInput;
 };
 
-class cRoutingEngineFixture : public cDefaultAudioCoreFixture
+class cRoutingEngineFixture : public cSharedAudioCoreFixture
 {
 protected:
     void SetUp() override
     {
-        cDefaultAudioCoreFixture::SetUp();
+        cSharedAudioCoreFixture::SetUp();
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
         mConfiguration.mMixer.mNumberOfMonoFXSends = 2;
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
@@ -69,7 +69,7 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        cDefaultAudioCoreFixture::TearDown();
+        cSharedAudioCoreFixture::TearDown();
     }
     // The engine and the model on a new main mix mode.
     void UseMainMixMode(eMainMixMode mode)
@@ -80,17 +80,14 @@ protected:
         mRouting.RefreshMixConfig();
         Pump();
     }
-    // Bounded for a loaded machine; a reached state returns at once.
-    static constexpr int cWaitBoundMs = 30000;
+    // Bounded by the shared bound; a reached state returns at once.
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        return WaitUntil(
-            [&] {
-                Tick();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            cWaitBoundMs);
+        return WaitUntil([&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return condition();
+        });
     }
     // The link commands queued so far whose destination is the given object.
     std::vector<sParameterLinkingCommand> LinksTo(const std::string& object) const

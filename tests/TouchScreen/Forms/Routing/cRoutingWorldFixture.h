@@ -26,7 +26,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/WaitUntil.h"
-#include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -100,15 +100,20 @@ public:
     std::set<eUserPermissions> mWithheld;
 };
 
-class cRoutingWorldFixture : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
+class cRoutingWorldFixture : public cSharedAudioCoreFixture, public ::testing::WithParamInterface<double>
 {
 protected:
     void SetUp() override
     {
         cTemporaryDataRoot::UseSandboxedSettings();
-        cDefaultAudioCoreFixture::SetUp();
+        cSharedAudioCoreFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        UseEngineMixer(WorldMixer());
+        // The suite's engine, on the world's mixes from its first test on.
+        if (WorldIsNew())
+        {
+            UseEngineMixer(WorldMixer());
+            RememberKnownState();
+        }
         cScreenScaling::SetScalingFactor(Scale());
         cTouchScreenFontManager::Init(1.0f);
         cSwitchImageFactory::DeleteInstance();
@@ -140,7 +145,7 @@ protected:
         UninstallProjectGraphics();
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
-        cDefaultAudioCoreFixture::TearDown();
+        cSharedAudioCoreFixture::TearDown();
     }
 
     // The default mixes with FX sends, stereo auxes and matrices, so that
@@ -175,17 +180,14 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
-    // Bounded for a loaded machine; a reached state returns at once.
-    static constexpr int cWaitBoundMs = 30000;
+    // Bounded by the shared bound; a reached state returns at once.
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        return WaitUntil(
-            [&] {
-                Tick();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            cWaitBoundMs);
+        return WaitUntil([&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return condition();
+        });
     }
     static bool BuilderIdle()
     {

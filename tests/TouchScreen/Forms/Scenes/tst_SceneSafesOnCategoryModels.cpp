@@ -269,7 +269,9 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
         int running = 0;
         for (const QAbstractAnimation* animation : matrix->findChildren<QAbstractAnimation*>())
             running += animation->state() == QAbstractAnimation::Running;
-        return ::testing::AssertionFailure() << "still moving, with " << running << " animations running, at offset "
+        // Moving with no animation running is a gesture that never ended.
+        return ::testing::AssertionFailure() << "still moving, with " << running << " animations running"
+                                             << (running ? "" : " (its gesture never ended)") << ", at offset "
                                              << matrix->offset().x() << ", " << matrix->offset().y();
     };
     ASSERT_TRUE(stopped());

@@ -17,7 +17,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -109,13 +109,13 @@ private:
 };
 } // namespace DelaysWorld
 
-class cDelaysFixture : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
+class cDelaysFixture : public cSharedAudioCoreFixture, public ::testing::WithParamInterface<double>
 {
 protected:
     void SetUp() override
     {
         cTemporaryDataRoot::UseSandboxedSettings();
-        cDefaultAudioCoreFixture::SetUp();
+        cSharedAudioCoreFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(GetParam());
         cTouchScreenFontManager::Init(1.0f);
@@ -144,7 +144,7 @@ protected:
         UninstallProjectGraphics();
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
-        cDefaultAudioCoreFixture::TearDown();
+        cSharedAudioCoreFixture::TearDown();
     }
     double Scale() const { return GetParam(); }
     int At(double design) const { return int(design * Scale()); }

@@ -21,8 +21,6 @@
 class cAudioFormsWorld : public cFormsWorldFixture
 {
 protected:
-    static constexpr int cWaitBoundMs = 30000;
-
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
@@ -47,13 +45,11 @@ protected:
 
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        return WaitUntil(
-            [&] {
-                Tick();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            cWaitBoundMs);
+        return WaitUntil([&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return condition();
+        });
     }
     static bool BuilderIdle()
     {
