@@ -1,3 +1,5 @@
+#include "TestSupport/ContiguousShards.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +11,6 @@ int main(int argc, char* argv[])
     qputenv("VANTOR_TCP_MIDI_PORT", "0");
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    TakeContiguousShard();
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include "TestSupport/ContiguousShards.h"
 #include "TestSupport/GalleryImages.h"
 
 #include <QApplication>
@@ -36,5 +37,6 @@ int main(int argc, char* argv[])
     __lsan_enable();
 #endif
     ::testing::InitGoogleTest(&argc, argv);
+    TakeContiguousShard();
     return RUN_ALL_TESTS();
 }
