@@ -120,10 +120,12 @@ constexpr int cRepeatsPassed = 10;
 constexpr auto cRepeatWindow = std::chrono::seconds(2);
 constexpr std::size_t cRepeatSources = 64;
 
+// Never destroyed: a line traced while the program's statics go still finds it.
 cRepeatedLineLimiter& RepeatLimiter()
 {
-    static cRepeatedLineLimiter limiter(cRepeatsPassed, cRepeatWindow, cRepeatSources);
-    return limiter;
+    static cRepeatedLineLimiter* const limiter =
+        new cRepeatedLineLimiter(cRepeatsPassed, cRepeatWindow, cRepeatSources);
+    return *limiter;
 }
 
 void TellHeldRuns(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs)
