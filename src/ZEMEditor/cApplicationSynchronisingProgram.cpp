@@ -248,23 +248,34 @@ void cApplicationSynchronisingProgram::AttachRemoteSceneManagers(const std::stri
         KV_ERR("No engine scene manager: scenes not synchronised");
 }
 
-int cApplicationSynchronisingProgram::ScenesRemainingToSync(bool withSurface)
+iRemoteSynchronisingProgram::sSceneSyncProgress cApplicationSynchronisingProgram::SceneSyncProgress(bool withSurface)
 {
     namespace program = ApplicationSynchronisingProgram;
     // A missing scene manager synchronises none of its scenes (traced when
     // its peer was to be set).
+    sSceneSyncProgress progress;
+    progress.mRemaining = withSurface ? 2 * MAX_SCENES : MAX_SCENES;
     if (!cApplication::Instance())
-        return withSurface ? 2 * MAX_SCENES : MAX_SCENES;
+        return progress;
     cSyscallPollLocker lock;
-    const cSceneManager* engine = program::EngineSceneManager();
-    size_t remaining = engine ? engine->SyncQueueSize() : MAX_SCENES;
+    progress.mRemaining = 0;
+    const auto add = [&progress](const cSceneManager* manager, std::vector<UWORD>& leftOut) {
+        if (!manager)
+        {
+            progress.mRemaining += MAX_SCENES;
+            return;
+        }
+        progress.mRemaining += static_cast<int>(manager->SyncQueueSize());
+        progress.mAnswers += manager->RemoteAnswers();
+        leftOut = manager->ScenesLeftOut();
+    };
+    add(program::EngineSceneManager(), progress.mLeftOut);
     if (withSurface)
     {
         const cSurface* surface = program::Surface();
-        const cZEMSurfaceSceneManager* sceneManager = surface ? surface->GetSceneManager() : nullptr;
-        remaining += sceneManager ? sceneManager->SyncQueueSize() : MAX_SCENES;
+        add(surface ? surface->GetSceneManager() : nullptr, progress.mSurfaceLeftOut);
     }
-    return static_cast<int>(remaining);
+    return progress;
 }
 
 cApplicationSynchronisingProgram::~cApplicationSynchronisingProgram() = default;

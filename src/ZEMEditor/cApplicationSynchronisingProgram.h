@@ -35,7 +35,7 @@ public:
     void AttachRemoteSceneManagers(const std::string& surfaceSceneManager,
                                    const std::string& surfaceSceneManagerIntermediate,
                                    const std::string& engineSceneManager, bool localIsMaster) override;
-    int ScenesRemainingToSync(bool withSurface) override;
+    sSceneSyncProgress SceneSyncProgress(bool withSurface) override;
 
     bool IsBusyStatusClientBusy() override;
     void SetBusyStatusClientBusy() override;

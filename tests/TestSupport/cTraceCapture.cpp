@@ -1,5 +1,6 @@
 #include "cTraceCapture.h"
 
+#include "KVNet/Core/cRepeatedLineLimiter.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QMutexLocker>
@@ -18,8 +19,19 @@ void cRecordingLogger::Record(int level, const char* text)
     mReports.emplace_back(level, text);
 }
 
+namespace
+{
+// A capture starts with no run of repeated lines held from before it: their
+// counts are told where the lines went.
+std::FILE* FreshCaptureFile()
+{
+    FlushRepeatedTraces();
+    return std::tmpfile();
+}
+}
+
 cTraceCapture::cTraceCapture(bool withLogger)
-    : mFile(std::tmpfile())
+    : mFile(FreshCaptureFile())
     , mPrevious(SetTracePrintStream(mFile))
     , mPreviousLogger(cEventLogger::InstanceQuiet())
     , mWithLogger(withLogger)

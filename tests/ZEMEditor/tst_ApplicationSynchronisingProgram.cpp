@@ -164,10 +164,10 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
             program->AttachRemoteSceneManagers("Remote Unit/Surface Scene Manager",
                                                "Remote Unit/Scene Manager Intermediate",
                                                "Remote Unit/DedodUri Scene Manager", true);
-            scenesAttachedEngine = program->ScenesRemainingToSync(false);
-            scenesAttachedBoth = program->ScenesRemainingToSync(true);
+            scenesAttachedEngine = program->SceneSyncProgress(false).mRemaining;
+            scenesAttachedBoth = program->SceneSyncProgress(true).mRemaining;
             remoteProgram->DetachRemoteSceneManagers();
-            scenesDetached = program->ScenesRemainingToSync(true);
+            scenesDetached = program->SceneSyncProgress(true).mRemaining;
             application->GetMainWindow()->close();
         };
 
@@ -226,8 +226,8 @@ TEST_F(ApplicationSynchronisingProgram, NoApplication_EveryCallFailsTraced)
     program.AttachRemoteSceneManagers("", "", "Remote Unit/DedodUri Scene Manager", false);
     EXPECT_TRUE(capture.Contains("No application: scenes not synchronised"));
     // Nothing synchronised is never reported as done.
-    EXPECT_EQ(program.ScenesRemainingToSync(false), MAX_SCENES);
-    EXPECT_EQ(program.ScenesRemainingToSync(true), 2 * MAX_SCENES);
+    EXPECT_EQ(program.SceneSyncProgress(false).mRemaining, MAX_SCENES);
+    EXPECT_EQ(program.SceneSyncProgress(true).mRemaining, 2 * MAX_SCENES);
 
     // No client, nothing busy: said once.
     EXPECT_FALSE(program.IsBusyStatusClientBusy());

@@ -320,6 +320,7 @@ TEST_F(ConnectionTab, PushAsksFirst_NoCallsNothing_YesConnectsAsMaster)
     mTab->setProperty("pushChosen", true);
     Call("connectPressed");
     EXPECT_EQ(State(), QStringLiteral("PushWarning"));
+    EXPECT_EQ(Status(), QStringLiteral("Disconnected"));
     EXPECT_TRUE(Blocking());
     Answer("No");
     EXPECT_EQ(State(), QStringLiteral("Disconnected"));
@@ -401,7 +402,7 @@ TEST_F(ConnectionTab, FailuresLossesAndWarnings)
     emit mBackEnd.dedodUriLowTTLWarning();
     EXPECT_EQ(State(), QStringLiteral("Connected"));
     emit mBackEnd.dedodUriLowTTLWarning();
-    const QString warningTime = Status();
+    EXPECT_EQ(Status(), QStringLiteral("Connected to Desk One 192.168.1.70"));
     const QDateTime warned = mTab->property("connectionLostDate").toDateTime();
     emit mBackEnd.dedodUriConnectionLost();
     EXPECT_EQ(State(), QStringLiteral("ConnectionFailure"));
@@ -412,6 +413,22 @@ TEST_F(ConnectionTab, FailuresLossesAndWarnings)
               QStringLiteral("Connection to\nDesk One 192.168.1.70\nfailed at ") + hms);
     Answer("Ok");
     EXPECT_FALSE(mTab->property("connectionLostDateSet").toBool());
+
+    // A warning that came while connecting, still on: "Connected" is a
+    // warning at once, and recovery returns to it.
+    Connect();
+    mBackEnd.mDedodUriTTLLow = true;
+    emit mBackEnd.dedodUriLowTTLWarning();
+    EXPECT_EQ(State(), QStringLiteral("Connecting"));
+    emit mBackEnd.connected();
+    EXPECT_EQ(State(), QStringLiteral("Warning"));
+    EXPECT_EQ(mConnected->count(), 3);
+    EXPECT_EQ(LastTabOnly(), QStringLiteral("1,1"));
+    mBackEnd.mDedodUriTTLLow = false;
+    emit mBackEnd.dedodUriLowTTLWarning();
+    EXPECT_EQ(State(), QStringLiteral("Connected"));
+    Call("disconnectPressed");
+    emit mBackEnd.disconnected();
 
     // The surface lost: remain with the Tarvex, or disconnect.
     Connect();

@@ -24,7 +24,7 @@ void cFDSPCommandBuffer::SetFDSPCommand(UWORD address, const ULONG* words, UBYTE
         ++mOverruns;
         // Reported at the first and then at every doubling, so an undrained
         // ring cannot flood the log.
-        if ((mOverruns & (mOverruns - 1)) == 0)
+        if (mOverrunsReported && (mOverruns & (mOverruns - 1)) == 0)
             KV_ERR("FPGAProcessor %d - command ring full, oldest command dropped (%lu dropped)", mProcessor,
                    static_cast<unsigned long>(mOverruns));
     }

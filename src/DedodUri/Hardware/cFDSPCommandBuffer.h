@@ -43,8 +43,12 @@ public:
     cFDSPCommandBuffer& operator=(const cFDSPCommandBuffer&) = delete;
 
     // Appends (no lock, no online test). More than six words is refused with
-    // a report; a full ring gives up its oldest entry, counted and reported.
+    // a report; a full ring gives up its oldest entry, counted and reported
+    // (at the first and every doubling) unless told not to.
     void SetFDSPCommand(UWORD address, const ULONG* words, UBYTE count);
+    // A ring that nothing drains keeps its latest entries by design: its
+    // overruns are still counted, but are no fault to report.
+    void SetOverrunsReported(bool reported) { mOverrunsReported = reported; }
 
     bool BufferNotEmpty() const { return mWriteIndex != mReadIndex; }
     // The entry at the read index.
@@ -75,4 +79,5 @@ private:
     UWORD mWriteIndex = 0;
     UWORD mReadIndex = 0;
     ULONG mOverruns = 0;
+    bool mOverrunsReported = true;
 };

@@ -8,8 +8,13 @@
 cUSBDriverFDSP::cUSBDriverFDSP(cUSBManager* manager)
     : cUSBDriverCommandBase(manager)
 {
+    // No bus transport drains the rings here: each keeps its latest
+    // commands, and dropping the oldest is how it does so, not a fault.
     for (int p = 0; p < FPGAProcessors::cNumberOfProcessors; ++p)
+    {
         mBuffers[p].reset(new cFDSPCommandBuffer(static_cast<eFPGAProcessors>(p), FPGAProcessors::cRingEntries[p]));
+        mBuffers[p]->SetOverrunsReported(false);
+    }
     AddDriver(cBusPort, 0);
 }
 

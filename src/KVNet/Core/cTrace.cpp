@@ -1,14 +1,17 @@
 #include "cTrace.h"
 
 #include "cEventLogger.h"
+#include "cRepeatedLineLimiter.h"
 #include "cUtf8.h"
 
 #include <QRecursiveMutex>
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -32,16 +35,16 @@ __attribute__((format(printf, 2, 0))) void FormatText(char (&text)[cTraceTextSiz
         text[Utf8::CutLength(text, cTraceTextSize - 1)] = '\0';
 }
 
-// Prints "<prefix><text>\t(<file>:<line>)" and, when asked, keeps that line
+// Prints "<prefix><text>\t(<where>)" and, when asked, keeps that line
 // (without the newline) for the logger.
-void PrintLine(const char* prefix, const char* text, const char* file, int line, char* keptLine, size_t keptSize)
+void PrintLine(const char* prefix, const char* text, const char* where, char* keptLine, size_t keptSize)
 {
     QMutexLocker lock(&TraceMutex());
     std::FILE* stream = PrintStream();
-    std::fprintf(stream, "%s%s\t(%s:%d)\n", prefix, text, file ? file : "", line);
+    std::fprintf(stream, "%s%s\t(%s)\n", prefix, text, where);
     std::fflush(stream);
     if (keptLine)
-        std::snprintf(keptLine, keptSize, "%s%s\t(%s:%d)", prefix, text, file ? file : "", line);
+        std::snprintf(keptLine, keptSize, "%s%s\t(%s)", prefix, text, where);
 }
 }
 
@@ -69,23 +72,20 @@ enum class eTraceReport
     eEvent,
 };
 
-// Formats the text, prints it with its prefix (when printing), then reports
-// it outside the print lock.
-__attribute__((format(printf, 5, 0))) void Trace(const char* prefix, eTraceReport report, const char* file, int line,
-                                                 const char* format, va_list args)
+// Prints the text with its prefix (when printing), then reports it outside
+// the print lock.
+void TellLine(const char* prefix, eTraceReport report, const char* text, const char* where)
 {
-    char text[cTraceTextSize];
-    FormatText(text, format, args);
     char wholeLine[cTraceTextSize + 600];
     if (prefix)
-        PrintLine(prefix, text, file, line, report == eTraceReport::eWholeLineAsError ? wholeLine : nullptr,
+        PrintLine(prefix, text, where, report == eTraceReport::eWholeLineAsError ? wholeLine : nullptr,
                   sizeof wholeLine);
     switch (report)
     {
     case eTraceReport::eNone:
         break;
     case eTraceReport::eWholeLineAsError:
-        cEventLogger::Report(EventLogger::eError, wholeLine);
+        cEventLogger::Report(EventLogger::eError, prefix ? wholeLine : text);
         break;
     case eTraceReport::eNotification:
         cEventLogger::Report(EventLogger::eNotification, text);
@@ -98,37 +98,104 @@ __attribute__((format(printf, 5, 0))) void Trace(const char* prefix, eTraceRepor
         break;
     }
 }
+
+// The kinds of line the limiter keeps apart: each trace function's.
+struct sTraceKind
+{
+    const char* mPrefix;
+    eTraceReport mReport;
+};
+constexpr sTraceKind cTraceKinds[] = {
+    {"", eTraceReport::eNone},
+    {"ERROR: ", eTraceReport::eWholeLineAsError},
+    {"Notification: ", eTraceReport::eNotification},
+    {"Notification: ", eTraceReport::eHistory},
+    {nullptr, eTraceReport::eEvent},
+};
+
+// The same line traced again and again from one place (a peer's bad
+// messages, say) is printed and reported a few times, then counted until the
+// run ends, and told once more with its count.
+constexpr int cRepeatsPassed = 10;
+constexpr auto cRepeatWindow = std::chrono::seconds(2);
+constexpr std::size_t cRepeatSources = 64;
+
+// Never destroyed: a line traced while the program's statics go still finds it.
+cRepeatedLineLimiter& RepeatLimiter()
+{
+    static cRepeatedLineLimiter* const limiter =
+        new cRepeatedLineLimiter(cRepeatsPassed, cRepeatWindow, cRepeatSources);
+    return *limiter;
 }
 
-#define KV_TRACE_FORWARD(prefix, report)                                                                               \
+void TellHeldRuns(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs)
+{
+    for (const cRepeatedLineLimiter::sHeldRun& run : runs)
+    {
+        const sTraceKind& kind = cTraceKinds[run.mKind];
+        TellLine(kind.mPrefix, kind.mReport, cRepeatedLineLimiter::RepeatedText(run).c_str(), run.mSource.c_str());
+    }
+}
+
+// Formats the text and tells it, unless it repeats a run from its place.
+__attribute__((format(printf, 4, 0))) void Trace(int kind, const char* file, int line, const char* format, va_list args)
+{
+    char text[cTraceTextSize];
+    FormatText(text, format, args);
+    char where[600];
+    std::snprintf(where, sizeof where, "%s:%d", file ? file : "", line);
+    std::vector<cRepeatedLineLimiter::sHeldRun> ended;
+    bool tell = true;
+    {
+        QMutexLocker lock(&TraceMutex());
+        tell = RepeatLimiter().Offer(where, kind, text, cRepeatedLineLimiter::tClock::now(),
+                                     [&ended](const cRepeatedLineLimiter::sHeldRun& run) { ended.push_back(run); });
+    }
+    TellHeldRuns(ended);
+    if (tell)
+        TellLine(cTraceKinds[kind].mPrefix, cTraceKinds[kind].mReport, text, where);
+}
+}
+
+void FlushRepeatedTraces()
+{
+    std::vector<cRepeatedLineLimiter::sHeldRun> ended;
+    {
+        QMutexLocker lock(&TraceMutex());
+        RepeatLimiter().Flush([&ended](const cRepeatedLineLimiter::sHeldRun& run) { ended.push_back(run); });
+    }
+    TellHeldRuns(ended);
+}
+
+#define KV_TRACE_FORWARD(kind)                                                                                         \
     va_list args;                                                                                                      \
     va_start(args, format);                                                                                            \
-    Trace(prefix, report, file, line, format, args);                                                                   \
+    Trace(kind, file, line, format, args);                                                                             \
     va_end(args)
 
 void DebugTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    KV_TRACE_FORWARD("", eTraceReport::eNone);
+    KV_TRACE_FORWARD(0);
 }
 
 void DebugErrTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    KV_TRACE_FORWARD("ERROR: ", eTraceReport::eWholeLineAsError);
+    KV_TRACE_FORWARD(1);
 }
 
 void DebugNotifTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    KV_TRACE_FORWARD("Notification: ", eTraceReport::eNotification);
+    KV_TRACE_FORWARD(2);
 }
 
 void DebugHistoryTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    KV_TRACE_FORWARD("Notification: ", eTraceReport::eHistory);
+    KV_TRACE_FORWARD(3);
 }
 
 void DebugDiagnosticTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    KV_TRACE_FORWARD(nullptr, eTraceReport::eEvent);
+    KV_TRACE_FORWARD(4);
 }
 
 #undef KV_TRACE_FORWARD

@@ -12,12 +12,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace
 {
 std::atomic<cYKBoxIdentificationBase::tSettingsSenderCheck> gIdentificationSenderCheck{nullptr};
+// Set on the GUI thread, read on the message pump.
+std::mutex gConnectedUnitsMutex;
+std::vector<UWORD> gConnectedUnitConnections;
 
 // What every unit of this release answers to the version question.
 constexpr const char* cIdentificationVersionString = VantorVersion::cFamilyText;
@@ -50,10 +55,23 @@ cYKBoxIdentificationBase::~cYKBoxIdentificationBase()
     Unregister();
 }
 
+void cYKBoxIdentificationBase::SetConnectedUnitConnections(const std::vector<UWORD>& connections)
+{
+    std::lock_guard<std::mutex> lock(gConnectedUnitsMutex);
+    gConnectedUnitConnections = connections;
+}
+
 bool cYKBoxIdentificationBase::MayChangeSettings(const cKVNetMessage& message)
 {
     if (message.mConnectionId == KVNet::cLocalConnection)
         return true;
+    if (message.mConnectionId != KVNet::cNoConnection)
+    {
+        std::lock_guard<std::mutex> lock(gConnectedUnitsMutex);
+        if (std::find(gConnectedUnitConnections.begin(), gConnectedUnitConnections.end(), message.mConnectionId) !=
+            gConnectedUnitConnections.end())
+            return true;
+    }
     const tSettingsSenderCheck check = gIdentificationSenderCheck.load();
     return check && check(message.mConnectionId);
 }

@@ -8,6 +8,8 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Protocol/UnitIdentificationProtocol.h"
 
+#include <vector>
+
 class cYKBoxIdentificationBase : public cNetObject
 {
 public:
@@ -40,8 +42,14 @@ public:
     // check that accepts that unit's connection.
     using tSettingsSenderCheck = bool (*)(UWORD connectionId);
     static void SetSettingsSenderCheck(tSettingsSenderCheck check);
+    // The connections of the units this program is connected to, as the
+    // connection to them sets them (empty once it closes): each may change
+    // what its unit owns here, such as the show name, the users and the IP
+    // controllers' names, whatever the installed check says.
+    static void SetConnectedUnitConnections(const std::vector<UWORD>& connections);
     // True when the sender of message may change the unit's settings: the
-    // local system, or a connection the installed check accepts.
+    // local system, a connected unit's connection, or a connection the
+    // installed check accepts.
     static bool MayChangeSettings(const cKVNetMessage& message);
 
     cYKBoxIdentificationBase(const char* name, UWORD numberOfParameters);

@@ -12,6 +12,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <vector>
 
 class cScene;
 class cSceneData;
@@ -300,18 +301,26 @@ public:
     // at most: the remote answers them in turn, so that its round trip and
     // its reading of the next scenes overlap the filing of this one.
     static constexpr size_t cFetchesAhead = 4;
+    // A scene the remote did not answer for in time, while linking, and one
+    // whose answer could not be filed: left out of the sync. A late answer
+    // still comes in its turn, and takes the scene over after all.
+    const std::vector<UWORD>& ScenesLeftOut() const { return mScenesLeftOut; }
+    // Messages of the linked remote received since the link was made: the
+    // remote is answering while this grows.
+    ULONG RemoteAnswers() const { return mRemoteAnswers; }
 
     void SetRemoteSceneManager(const char* name, bool localIsMaster);
     void StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle);
     // A pair already queued is not queued again.
     void AddSceneToSyncQueue(UWORD scene, eSyncDirection direction);
     void RequestSceneFromRemoteSceneManager(UWORD scene);
-    // Asks ahead for the fetches of the pairs that follow the front.
-    void RequestFetchesAhead();
-    // The front's fetch was refused while fetches are on their way after it:
-    // their answers come next, so the refused pair stays queued at the back
-    // and the next fetch goes on.
-    void MoveRefusedFetchToTheBack();
+    // Asks for the front's fetch when it is not on its way, and, over a
+    // connection, ahead for the fetches of the pairs that follow it.
+    void RequestFetches();
+    // A fetch was refused while fetches are on their way after it: their
+    // answers come next, so the refused pair stays queued at the back and the
+    // next fetch goes on.
+    void MoveRefusedFetchToTheBack(UWORD scene);
     void SceneUploadDownloadLoopbackTest();
     void SendSceneHeader(UWORD connectionId, UWORD handle, UWORD method, const cSceneHeader& header);
     void SendSceneData(UWORD connectionId, UWORD handle, UWORD method, const cSceneData& data);
@@ -513,6 +522,22 @@ private:
     void SceneHeaderChanged(const cKVNetMessage& message);
     bool IsFromRemote(const cKVNetMessage& message) const;
     bool IsFromUploadSender(const cKVNetMessage& message) const;
+    // The remote's acknowledgement or refusal (ok false) of the push at the
+    // front of the answers owed; false when the state machine is to take it.
+    bool PushAnswered(bool ok);
+    // The remote refused the fetch at the front of the answers owed.
+    bool FetchRefused();
+    // The answer to the front fetch owed has ended, filed or not (while its
+    // last message is handled: the next answer's upload starts after it).
+    void FetchAnswered(UWORD scene, bool filed);
+    // Makes the upload scene ready for the next answer owed, when a fetch's.
+    void ExpectNextAnswer();
+    // The front pair, left out of the sync: its answer may still come.
+    void LeaveOutFront(const char* why);
+    void LeaveOut(UWORD scene);
+    void TakenOver(UWORD scene);
+    // The first pair of that scene and direction, or the end.
+    std::deque<sSyncEntry>::iterator FindQueued(UWORD scene, eSyncDirection direction);
 
     bool mLoopbackTest = false;
     std::string mRemoteName;
@@ -522,10 +547,21 @@ private:
     bool mSeekingRemote = false;
     std::deque<sSyncEntry> mSyncQueue;
     bool mAwaitingPushAcknowledgement = false;
+    // An answer of the remote to a fetch is being received (into the upload
+    // scene, for the front of the answers owed).
     bool mFetching = false;
-    // The scenes of the queue's pairs after the front whose fetch is on its
-    // way, in order (the pairs that follow the front, all fetches).
-    std::deque<UWORD> mFetchesAhead;
+    // What the remote owes, in the order asked: the answer to each fetch and
+    // the acknowledgement of each push. The remote answers in turn, so each
+    // message of the remote belongs to the front; a scene left out of the
+    // sync keeps its place here until its answer comes.
+    struct sOwedAnswer
+    {
+        UWORD mScene;
+        bool mPush;
+    };
+    std::deque<sOwedAnswer> mOwedAnswers;
+    std::vector<UWORD> mScenesLeftOut;
+    ULONG mRemoteAnswers = 0;
     UWORD mUploadSenderConnection = KVNet::cNoConnection;
     UWORD mUploadSenderHandle = KVNet::cNoHandle;
     int mTransferWaitTicks = 0;

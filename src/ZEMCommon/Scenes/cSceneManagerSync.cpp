@@ -32,16 +32,33 @@ bool cSceneManager::InterceptMessage(cKVNetMessage& message)
         if (IsFromRemote(message))
         {
             mTransferWaitTicks = 0;
-            if (mAwaitingPushAcknowledgement)
+            ++mRemoteAnswers;
+            if (mOwedAnswers.empty())
             {
-                if (!mSyncQueue.empty())
-                    mSyncQueue.pop_front();
-                mAwaitingPushAcknowledgement = false;
-                return false;
+                KV_TRACE("Reply from the remote scene manager ignored: nothing awaits it");
+                return true;
             }
-            if (mFetching && mState == SYNCING)
-                return false;
-            KV_TRACE("Reply from the remote scene manager ignored: nothing awaits it");
+            if (mOwedAnswers.front().mPush)
+                return PushAnswered(true);
+            ExpectNextAnswer();
+            if (!mFetching)
+            {
+                KV_ERR("Answer of the remote scene manager for scene %d dropped: another upload is running",
+                       int(mOwedAnswers.front().mScene) + 1);
+                return true;
+            }
+            const size_t owed = mOwedAnswers.size();
+            const bool syncing = mState == SYNCING;
+            SceneUpload(message);
+            // An answer ended: the sync goes on with the next pair.
+            if (mOwedAnswers.size() < owed)
+            {
+                ExpectNextAnswer();
+                if (syncing && mState == SYNCING)
+                    ProcessEvent(EVENT_SYNC, nullptr);
+                else
+                    ResumeSync();
+            }
             return true;
         }
         if (!IsSeekPending() && mState == SYNCING)
@@ -51,19 +68,11 @@ bool cSceneManager::InterceptMessage(cKVNetMessage& message)
         }
         return false;
     case M_REPLY_FAIL:
-        if (IsFromRemote(message) && (mAwaitingPushAcknowledgement || mFetching))
+        if (IsFromRemote(message) && !mOwedAnswers.empty())
         {
-            // The table refuses it in SYNCING and goes back to IDLE; the pair stays queued.
-            KV_ERR("Remote scene manager refused scene %d", mSyncQueue.empty() ? -1 : int(mSyncQueue.front().mScene));
-            mAwaitingPushAcknowledgement = false;
-            if (mFetching)
-                AbandonUpload("the remote scene manager refused it");
-            if (!mFetchesAhead.empty() && mState == SYNCING)
-            {
-                MoveRefusedFetchToTheBack();
-                return true;
-            }
-            return false;
+            mTransferWaitTicks = 0;
+            ++mRemoteAnswers;
+            return mOwedAnswers.front().mPush ? PushAnswered(false) : FetchRefused();
         }
         if (!IsSeekPending() && mState == SYNCING)
         {
@@ -312,7 +321,9 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
     mUploadCounter = 0;
     mUploadSenderConnection = KVNet::cNoConnection;
     mUploadSenderHandle = KVNet::cNoHandle;
-    if (!fetch && !toItself)
+    if (fetch)
+        FetchAnswered(target, filed);
+    else if (!toItself)
         SendReply(filed ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
 }
 
@@ -377,8 +388,11 @@ void cSceneManager::CatchUpWorkingScene()
 void cSceneManager::RefuseUpload(const cKVNetMessage& message, const char* reason)
 {
     const bool fetch = mFetching;
+    const UWORD target = mUploadTarget;
     AbandonUpload(reason);
-    if (!fetch)
+    if (fetch)
+        FetchAnswered(target, false);
+    else
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
 }
 
@@ -411,6 +425,9 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
             return;
         }
         mRemoteName = name;
+        mOwedAnswers.clear();
+        mScenesLeftOut.clear();
+        mRemoteAnswers = 0;
         for (UWORD scene = 0; scene < MAX_SCENES; ++scene)
             AddSceneToSyncQueue(scene, localIsMaster ? SYNC_SEND : SYNC_FETCH);
         mSeekingRemote = true;
@@ -429,7 +446,7 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
     mRemoteConnection = KVNet::cNoConnection;
     mRemoteHandle = KVNet::cNoHandle;
     mSyncQueue.clear();
-    mFetchesAhead.clear();
+    mOwedAnswers.clear();
     mSeekingRemote = false;
     mLinked = false;
     mAwaitingPushAcknowledgement = false;
@@ -472,8 +489,7 @@ void cSceneManager::AddSceneToSyncQueue(UWORD scene, eSyncDirection direction)
     const sSyncEntry entry{scene, direction};
     // The front may be on its way already; a change after it is still queued.
     // So may the fetches asked for ahead of it.
-    const bool frontRunning = mAwaitingPushAcknowledgement || mFetching;
-    const size_t running = std::min(mSyncQueue.size(), (frontRunning ? 1 : 0) + mFetchesAhead.size());
+    const size_t running = std::min(mSyncQueue.size(), mOwedAnswers.size());
     const auto from = mSyncQueue.begin() + static_cast<std::ptrdiff_t>(running);
     if (std::find(from, mSyncQueue.end(), entry) != mSyncQueue.end())
         return;
@@ -512,12 +528,12 @@ void cSceneManager::SceneHeaderChanged(const cKVNetMessage& message)
 
 void cSceneManager::RequestSceneFromRemoteSceneManager(UWORD scene)
 {
-    StartUpload(scene, mRemoteConnection, mRemoteHandle);
-    mFetching = true;
+    mOwedAnswers.push_back({scene, false});
     SendUWORD(mRemoteConnection, mRemoteHandle, DOWNLOAD_COMMAND, scene);
+    ExpectNextAnswer();
 }
 
-void cSceneManager::SyncScenes(cKVNetMessage* message)
+void cSceneManager::SyncScenes(cKVNetMessage*)
 {
     if (IsSyncQueueEmpty())
     {
@@ -532,69 +548,171 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
             return;
         SendUWORD(mRemoteConnection, mRemoteHandle, UPLOAD_START_COMMAND, front.mScene);
         SendSceneToRemoteSceneManager(front.mScene, mRemoteConnection, mRemoteHandle);
+        mOwedAnswers.push_back({front.mScene, true});
         mAwaitingPushAcknowledgement = true;
         mTransferWaitTicks = 0;
         return;
     case SYNC_FETCH:
-        if (!mFetching)
+        // A client's upload keeps the upload scene: the fetch stays queued,
+        // the manager goes back to idle, and the fetch starts once the upload
+        // has ended.
+        if (mUploadInProgress && !mFetching)
         {
-            // A client's upload keeps the upload scene: the fetch stays
-            // queued, the manager goes back to idle, and the fetch starts
-            // once the upload has ended.
-            if (mUploadInProgress)
-            {
-                KV_TRACE("Fetch of scene %d waits for the upload running", int(front.mScene) + 1);
-                mState = IDLE;
-                return;
-            }
-            if (!mFetchesAhead.empty() && mFetchesAhead.front() == front.mScene)
-            {
-                // Asked for already: its answer is the next to come.
-                mFetchesAhead.pop_front();
-                StartUpload(front.mScene, mRemoteConnection, mRemoteHandle);
-                mFetching = true;
-            }
-            else
-            {
-                RequestSceneFromRemoteSceneManager(front.mScene);
-            }
-            RequestFetchesAhead();
+            KV_TRACE("Fetch of scene %d waits for the upload running", int(front.mScene) + 1);
+            mState = IDLE;
             return;
         }
-        if (!message)
-            return;
-        SceneUpload(*message);
-        if (mUploadInProgress)
-            return;
-        mSyncQueue.pop_front();
-        SyncScenes(nullptr);
+        RequestFetches();
         return;
     }
     KV_TRACE("Unknown sync direction %d", int(front.mDirection));
 }
 
-void cSceneManager::RequestFetchesAhead()
+void cSceneManager::RequestFetches()
 {
     // Over a connection only: a local remote answers at once.
-    if (mRemoteConnection == KVNet::cLocalConnection || mRemoteConnection == KVNet::cNoConnection)
-        return;
-    for (size_t position = 1 + mFetchesAhead.size();
-         mFetchesAhead.size() < cFetchesAhead && position < mSyncQueue.size(); ++position)
+    const bool ahead = mRemoteConnection != KVNet::cLocalConnection && mRemoteConnection != KVNet::cNoConnection;
+    std::vector<UWORD> onTheirWay;
+    for (const sOwedAnswer& owed : mOwedAnswers)
+        if (!owed.mPush)
+            onTheirWay.push_back(owed.mScene);
+    size_t asked = onTheirWay.size();
+    for (size_t position = 0; position < mSyncQueue.size(); ++position)
     {
         const sSyncEntry& entry = mSyncQueue[position];
         if (entry.mDirection != SYNC_FETCH)
             return;
-        SendUWORD(mRemoteConnection, mRemoteHandle, DOWNLOAD_COMMAND, entry.mScene);
-        mFetchesAhead.push_back(entry.mScene);
+        const auto found = std::find(onTheirWay.begin(), onTheirWay.end(), entry.mScene);
+        if (found != onTheirWay.end())
+        {
+            onTheirWay.erase(found);
+            continue;
+        }
+        if (position > 0 && (!ahead || asked >= 1 + cFetchesAhead))
+            return;
+        RequestSceneFromRemoteSceneManager(entry.mScene);
+        ++asked;
     }
 }
 
-void cSceneManager::MoveRefusedFetchToTheBack()
+void cSceneManager::ExpectNextAnswer()
 {
-    const sSyncEntry refused = mSyncQueue.front();
-    mSyncQueue.pop_front();
-    mSyncQueue.push_back(refused);
+    if (mFetching || mUploadInProgress || mOwedAnswers.empty() || mOwedAnswers.front().mPush)
+        return;
+    StartUpload(mOwedAnswers.front().mScene, mRemoteConnection, mRemoteHandle);
+    mFetching = true;
+}
+
+std::deque<cSceneManager::sSyncEntry>::iterator cSceneManager::FindQueued(UWORD scene, eSyncDirection direction)
+{
+    return std::find(mSyncQueue.begin(), mSyncQueue.end(), sSyncEntry{scene, direction});
+}
+
+bool cSceneManager::PushAnswered(bool ok)
+{
+    const UWORD scene = mOwedAnswers.front().mScene;
+    mOwedAnswers.pop_front();
+    const bool current =
+        mAwaitingPushAcknowledgement && !mSyncQueue.empty() && mSyncQueue.front() == sSyncEntry{scene, SYNC_SEND};
+    if (!current)
+    {
+        // The answer to a push left out of the sync.
+        if (ok)
+            TakenOver(scene);
+        else
+            KV_ERR("Remote scene manager refused scene %d; it stays left out of this sync", int(scene) + 1);
+        ExpectNextAnswer();
+        return true;
+    }
+    mAwaitingPushAcknowledgement = false;
+    if (ok)
+        mSyncQueue.pop_front();
+    else
+        // The table refuses it in SYNCING and goes back to IDLE; the pair stays queued.
+        KV_ERR("Remote scene manager refused scene %d", int(scene) + 1);
+    ExpectNextAnswer();
+    return false;
+}
+
+bool cSceneManager::FetchRefused()
+{
+    const UWORD scene = mOwedAnswers.front().mScene;
+    if (mFetching)
+        AbandonUpload("the remote scene manager refused it");
+    mOwedAnswers.pop_front();
+    KV_ERR("Remote scene manager refused scene %d", int(scene) + 1);
+    const bool leftOut = std::find(mScenesLeftOut.begin(), mScenesLeftOut.end(), scene) != mScenesLeftOut.end();
+    const bool queued = !leftOut && FindQueued(scene, SYNC_FETCH) != mSyncQueue.end();
+    ExpectNextAnswer();
+    if (!queued)
+        return true;
+    if (!mOwedAnswers.empty() && mState == SYNCING)
+    {
+        MoveRefusedFetchToTheBack(scene);
+        return true;
+    }
+    // The table refuses it in SYNCING and goes back to IDLE; the pair stays queued.
+    return false;
+}
+
+void cSceneManager::FetchAnswered(UWORD scene, bool filed)
+{
+    if (mOwedAnswers.empty() || mOwedAnswers.front().mPush || mOwedAnswers.front().mScene != scene)
+    {
+        KV_ERR("Answer for scene %d ended: none was owed", int(scene) + 1);
+        return;
+    }
+    mOwedAnswers.pop_front();
+    const bool leftOut = std::find(mScenesLeftOut.begin(), mScenesLeftOut.end(), scene) != mScenesLeftOut.end();
+    if (!leftOut)
+    {
+        const auto queued = FindQueued(scene, SYNC_FETCH);
+        if (queued != mSyncQueue.end())
+            mSyncQueue.erase(queued);
+        if (!filed)
+            LeaveOut(scene);
+    }
+    else if (filed)
+    {
+        TakenOver(scene);
+    }
+}
+
+void cSceneManager::MoveRefusedFetchToTheBack(UWORD scene)
+{
+    const auto refused = FindQueued(scene, SYNC_FETCH);
+    if (refused != mSyncQueue.end())
+    {
+        mSyncQueue.erase(refused);
+        mSyncQueue.push_back({scene, SYNC_FETCH});
+    }
     SyncScenes(nullptr);
+}
+
+void cSceneManager::LeaveOutFront(const char* why)
+{
+    const sSyncEntry front = mSyncQueue.front();
+    KV_ERR("%s - the remote scene manager %s for scene %d; it is left out of this sync", GetName(), why,
+           int(front.mScene) + 1);
+    mSyncQueue.pop_front();
+    if (front.mDirection == SYNC_SEND)
+        mAwaitingPushAcknowledgement = false;
+    LeaveOut(front.mScene);
+}
+
+void cSceneManager::LeaveOut(UWORD scene)
+{
+    if (std::find(mScenesLeftOut.begin(), mScenesLeftOut.end(), scene) == mScenesLeftOut.end())
+        mScenesLeftOut.push_back(scene);
+}
+
+void cSceneManager::TakenOver(UWORD scene)
+{
+    const auto found = std::find(mScenesLeftOut.begin(), mScenesLeftOut.end(), scene);
+    if (found == mScenesLeftOut.end())
+        return;
+    mScenesLeftOut.erase(found);
+    KV_TRACE("%s - scene %d, left out of this sync, was answered late and is taken over", GetName(), int(scene) + 1);
 }
 
 // Bounded waits.
@@ -607,7 +725,7 @@ void cSceneManager::TransferTick()
         mSeekingRemote = false;
         KV_TRACE("Seek Remote Scene Manager Failed");
     }
-    if (!mUploadInProgress && !mAwaitingPushAcknowledgement)
+    if (!mUploadInProgress && mOwedAnswers.empty())
     {
         mTransferWaitTicks = 0;
         return;
@@ -615,19 +733,23 @@ void cSceneManager::TransferTick()
     if (++mTransferWaitTicks < cTransferTimeoutTicks)
         return;
     mTransferWaitTicks = 0;
-    if (mAwaitingPushAcknowledgement || mFetching)
+    if (!mOwedAnswers.empty())
     {
-        KV_ERR("%s - the remote scene manager did not answer for scene %d; it is left out of this sync", GetName(),
-               mSyncQueue.empty() ? 0 : int(mSyncQueue.front().mScene) + 1);
+        // The answers still owed keep their places: one that comes late is
+        // matched to the scene it answers.
+        if (mLinked && mState == SYNCING && !mSyncQueue.empty())
+        {
+            LeaveOutFront("did not answer");
+            ProcessEvent(EVENT_SYNC, nullptr);
+            return;
+        }
+        KV_ERR("%s - the remote scene manager did not answer; %d answers are no longer awaited", GetName(),
+               int(mOwedAnswers.size()));
         if (mFetching)
             AbandonUpload("the remote scene manager did not answer");
-        // Nor will it answer those asked for ahead: each is asked for again.
-        mFetchesAhead.clear();
+        mOwedAnswers.clear();
         mAwaitingPushAcknowledgement = false;
-        if (!mSyncQueue.empty())
-            mSyncQueue.pop_front();
-        if (mState == SYNCING)
-            ProcessEvent(EVENT_SYNC, nullptr);
+        ResumeSync();
         return;
     }
     const UWORD connectionId = mUploadSenderConnection;

@@ -1,5 +1,7 @@
 #include "cRemoteConnectionManager.h"
 
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
+
 #include "Common/Qt/cSettingsDefaults.h"
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
@@ -385,6 +387,9 @@ void cRemoteConnectionManager::DedodUriUnitTypeInvalid()
 
 void cRemoteConnectionManager::CleanupStateEntered()
 {
+    // The units being left are strangers again.
+    mUnitConnections.clear();
+    cYKBoxIdentificationBase::SetConnectedUnitConnections({});
     if (mSynchronisingProgram)
         mSynchronisingProgram->StopBusyValueNotifications(this);
     // Links still queued to the units being left would keep the builder busy
@@ -530,6 +535,7 @@ void cRemoteConnectionManager::UnconnectedStateEntered()
 
 void cRemoteConnectionManager::ConnectedStateEntered()
 {
+    cYKBoxIdentificationBase::SetConnectedUnitConnections(mUnitConnections);
     SetConnectionState(eConnected);
     Q_EMIT ConnectedStateEnteredSignal();
 }

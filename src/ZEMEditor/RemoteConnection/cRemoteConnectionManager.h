@@ -30,6 +30,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QStateMachine;
 class QTcpSocket;
@@ -441,6 +442,10 @@ private:
     // The time limit of the current step, and that step.
     QTimer mStepTimer;
     QString mLimitedStep;
-    // "SyncingScenes": the fewest scenes left so far; fewer restart the limit.
-    int mFewestScenesRemaining = 0;
+    // The connections of the units reached, which may change what they own
+    // here (pulling from the start, pushing once connected).
+    std::vector<UWORD> mUnitConnections;
+    // "SyncingScenes": the units' scene answers counted when last looked at;
+    // more restart the limit.
+    unsigned long mSceneAnswersSeen = 0;
 };

@@ -16,7 +16,7 @@
 // that a step goes on as soon as what it waits for holds, and the link
 // watchdog fails it after 35 s without a new link. A step that waits for the
 // unit's answer or for the program has a time limit of its own (the scenes'
-// restarts with every scene synchronised), and a link to the unit that the
+// restarts with every answer of the units), and a link to the unit that the
 // builder gives up ends the attempt at once: a unit that keeps its connection
 // alive but stops answering can hold no step. The steps that wait for the user have no limit;
 // the user can cancel. Every failure's text names its step and why.
@@ -34,6 +34,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMEditor/RemoteConnection/iRemoteConnectionProgram.h"
@@ -46,9 +47,10 @@
 
 #include <QAbstractState>
 #include <QStateMachine>
+#include <QStringList>
 
 #include <algorithm>
-#include <climits>
+#include <vector>
 
 namespace RemoteConnectionSynchronising
 {
@@ -97,7 +99,7 @@ constexpr sStep cSteps[] = {
     {"SelectingUser", "Selecting the user", eNoLimit, nullptr},
     {"CheckingPassword", "Checking the password", eNoLimit, nullptr},
     {"SyncingSystemBusy", "Synchronising the busy state", eNoLimit, nullptr},
-    {"SyncingScenes", "Synchronising the scenes", eUnitLimit, "no scene was synchronised"},
+    {"SyncingScenes", "Synchronising the scenes", eUnitLimit, "the unit did not answer"},
     {"SyncingMixerConfig", "Synchronising the mixer configuration", eUnitLimit, "the unit sent no mixer configuration"},
     {"SyncingInputConfig", "Synchronising the input configuration", eUnitLimit, "the unit sent no input configuration"},
     {"CreatingVirtualToRemoteParameterLinks", "Linking", eNoLimit, nullptr},
@@ -126,6 +128,24 @@ void ReplaceConfigurationConnection(tConnection*& connection, cRemoteConnectionM
     connection->SetConfigurationListener(manager);
     QObject::connect(connection, firstArrival, manager, slot, Qt::QueuedConnection);
     connection->SetRemoteHost(host, localIsMaster);
+}
+QString ScenesLeftOutText(const std::vector<UWORD>& engine, const std::vector<UWORD>& surface, bool pushing)
+{
+    // Scenes as the user numbers them, from 1; the first few named.
+    constexpr std::size_t cNamed = 10;
+    QStringList named;
+    const std::size_t count = engine.size() + surface.size();
+    for (std::size_t index = 0; index < count && std::size_t(named.size()) < cNamed; ++index)
+        named << (index < engine.size() ? QString::number(engine[index] + 1)
+                                        : QStringLiteral("surface %1").arg(surface[index - engine.size()] + 1));
+    QString list = named.join(QStringLiteral(", "));
+    if (count > cNamed)
+        list += QStringLiteral(" and %1 more").arg(count - cNamed);
+    return QStringLiteral("%1 %2 not taken over %3 the unit (%4)")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("scene was") : QStringLiteral("scenes were"))
+        .arg(pushing ? QStringLiteral("by") : QStringLiteral("from"))
+        .arg(list);
 }
 } // namespace RemoteConnectionSynchronising
 
@@ -313,6 +333,17 @@ void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
     // The step's net objects are the manager's children (so that they can be
     // found), deleted under the dispatch lock all the same.
     cSyscallPollLocker lock;
+    // The units reached may change what they own here: pulling, the links
+    // take the show name, the users and the IP controllers' names over from
+    // them; pushing, the program's go to them first, and what the units
+    // change is taken once connected.
+    mUnitConnections.clear();
+    for (const cDiscoveryObjectBase* discovery :
+         {static_cast<const cDiscoveryObjectBase*>(mDedodUriDiscoveryObject),
+          static_cast<const cDiscoveryObjectBase*>(withSurface ? mSurfaceDiscoveryObject : nullptr)})
+        if (discovery && discovery->IsIdentificationFound())
+            mUnitConnections.push_back(discovery->GetIdentificationConnectionId());
+    cYKBoxIdentificationBase::SetConnectedUnitConnections(mLocalIsMaster ? std::vector<UWORD>() : mUnitConnections);
     delete mRemoteOptionCardManager;
     mRemoteOptionCardManager = new cRemoteOptionCardManager(mConnectionType == eDedodUriOnly, this);
     connect(mRemoteOptionCardManager, &cRemoteOptionCardManager::OptionCardsReceived, this,
@@ -687,7 +718,7 @@ void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
     program->AttachRemoteSceneManagers(withSurface ? surfacePrefix + cSurfaceSceneManagerName : std::string(),
                                        withSurface ? surfacePrefix + cSceneManagerIntermediateName : std::string(),
                                        mDedodUriHostName + "/" + cDedodUriSceneManagerName, mLocalIsMaster);
-    mFewestScenesRemaining = INT_MAX;
+    mSceneAnswersSeen = 0;
     mSyncScenesTimer.start(cSyncScenesPeriodMs);
 }
 
@@ -704,21 +735,32 @@ void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
         mSyncScenesTimer.stop();
         return;
     }
-    const int remaining = program->ScenesRemainingToSync(mConnectionType == eSurfaceAndDedodUri);
-    // A scene synchronised restarts the step's time limit: slow but moving
-    // is never cut short.
-    if (remaining < mFewestScenesRemaining)
+    const iRemoteSynchronisingProgram::sSceneSyncProgress progress =
+        program->SceneSyncProgress(mConnectionType == eSurfaceAndDedodUri);
+    // An answer of the units restarts the step's time limit: slow but moving
+    // is never cut short, while a scene given up for want of an answer is no
+    // progress, so that a unit that stops answering ends the attempt.
+    if (progress.mAnswers > mSceneAnswersSeen)
     {
-        mFewestScenesRemaining = remaining;
+        mSceneAnswersSeen = progress.mAnswers;
         if (mStepTimer.isActive() && mLimitedStep == QLatin1String("SyncingScenes"))
             mStepTimer.start();
     }
-    Q_EMIT NumberOfScenesRemaingToSyncSignal(remaining);
-    if (remaining <= 0)
+    Q_EMIT NumberOfScenesRemaingToSyncSignal(progress.mRemaining);
+    if (progress.mRemaining > 0)
+        return;
+    mSyncScenesTimer.stop();
+    // Scenes that did not come over fail the attempt: the show is not
+    // reported as taken over (or handed over) while it is not.
+    if (!progress.mLeftOut.empty() || !progress.mSurfaceLeftOut.empty())
     {
-        mSyncScenesTimer.stop();
-        Q_EMIT SceneSyncCompleteSignal();
+        const QString text = RemoteConnectionSynchronising::ScenesLeftOutText(progress.mLeftOut,
+                                                                              progress.mSurfaceLeftOut, mLocalIsMaster);
+        KV_ERR("%s", qPrintable(text));
+        FailStep(text);
+        return;
     }
+    Q_EMIT SceneSyncCompleteSignal();
 }
 
 // Configurations.

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class iRemoteSynchronisingProgram
 {
@@ -50,8 +51,19 @@ public:
     virtual void AttachRemoteSceneManagers(const std::string& surfaceSceneManager,
                                            const std::string& surfaceSceneManagerIntermediate,
                                            const std::string& engineSceneManager, bool localIsMaster) = 0;
-    // Scenes still to synchronise: the engine's, plus the surface's withSurface.
-    virtual int ScenesRemainingToSync(bool withSurface) = 0;
+    // How the scene managers' synchronisation stands: the scenes still to
+    // synchronise (the engine's, plus the surface's withSurface), the
+    // messages their remote peers have sent since they were attached (the
+    // units are answering while it grows), and the scenes left out because
+    // their unit did not answer for them, numbered from 0.
+    struct sSceneSyncProgress
+    {
+        int mRemaining = 0;
+        unsigned long mAnswers = 0;
+        std::vector<UWORD> mLeftOut;
+        std::vector<UWORD> mSurfaceLeftOut;
+    };
+    virtual sSceneSyncProgress SceneSyncProgress(bool withSurface) = 0;
 
     // The touch screen's busy status client: its busy state, and entering busy.
     virtual bool IsBusyStatusClientBusy() = 0;

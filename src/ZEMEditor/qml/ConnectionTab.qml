@@ -35,12 +35,16 @@ Rectangle {
                                                  + backEnd.padTo2(connectionLostDate.getSeconds()) : ""
     readonly property string statusText: {
         switch (machineState) {
-        case "Disconnected": return qsTr("Disconnected")
+        // The push warning asks before anything is done, and a warning
+        // waits on the connection: the status stays what it was.
+        case "Disconnected":
+        case "PushWarning": return qsTr("Disconnected")
         case "Connecting": return qsTr("Connecting to ") + nameIp
         case "Reconfigure": return qsTr("Target system doesn't match")
         case "UserSelection": return qsTr("User selection requested for ") + nameIp
         case "Password": return qsTr("Password requested for ") + nameIp
-        case "Connected": return qsTr("Connected to ") + nameIp
+        case "Connected":
+        case "Warning": return qsTr("Connected to ") + nameIp
         case "WaitingForDisconnect": return qsTr("Disconnecting...")
         case "FailedToConnect": return qsTr("Failed to connect to ") + nameIp
         case "ConnectionFailure":
@@ -85,6 +89,10 @@ Rectangle {
         case "Connected":
             requestConnectionTabOnly(false, false)
             connected()
+            // A unit's time to live already low (the warning came while
+            // connecting) is a warning now.
+            if (backEnd && (backEnd.surfaceTTLLow || backEnd.dedodUriTTLLow))
+                enter("Warning")
             break
         case "FailedToConnect":
             noticeText = qsTr("Failed to connect to") + "\n" + nameIp + "\n"

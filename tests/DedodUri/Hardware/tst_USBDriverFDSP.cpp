@@ -51,19 +51,33 @@ TEST(USBDriverFDSP, Ring_ReadsBackEntriesWithTheirWords)
     EXPECT_FALSE(input.BufferNotEmpty());
 }
 
-TEST(USBDriverFDSP, Ring_FullRingDropsTheOldestCountsAndReports)
+// The driver's rings, which nothing drains here, keep their latest commands:
+// the oldest is dropped and counted, without a report, however many follow.
+TEST(USBDriverFDSP, Ring_FullRingDropsTheOldestAndCountsItQuietly)
 {
     cUSBManager manager("bus", "");
     cUSBDriverFDSP driver(&manager);
     cTraceCapture capture;
-    for (ULONG i = 0; i < 512; ++i)
+    for (ULONG i = 0; i < 512 + 1000; ++i)
         driver.SetDSPCommand(eFPGADelayUnit, static_cast<UWORD>(i), &i, 1);
     const cFDSPCommandBuffer& ring = *driver.GetCommandBuffer(eFPGADelayUnit);
     EXPECT_EQ(ring.GetNumberOfEntries(), 511);
-    EXPECT_EQ(ring.GetOverrunCount(), 1u);
-    EXPECT_EQ(ring.GetEntry(0).mAddress, 1);
-    EXPECT_EQ(ring.GetEntry(510).mAddress, 511);
-    EXPECT_EQ(capture.CountPrinted("FPGAProcessor 4 - command ring full"), 1);
+    EXPECT_EQ(ring.GetOverrunCount(), 1001u);
+    EXPECT_EQ(ring.GetEntry(0).mAddress, 1001);
+    EXPECT_EQ(ring.GetEntry(510).mAddress, 1511);
+    EXPECT_FALSE(capture.Contains("command ring full"));
+}
+
+// A ring of its own reports its overruns, at the first and every doubling.
+TEST(USBDriverFDSP, Ring_AReportingRingTellsTheFirstOverrunAndEveryDoubling)
+{
+    cFDSPCommandBuffer ring(eFPGADelayUnit, 4);
+    cTraceCapture capture;
+    for (ULONG i = 0; i < 3 + 9; ++i)
+        ring.SetFDSPCommand(static_cast<UWORD>(i), &i, 1);
+    EXPECT_EQ(ring.GetOverrunCount(), 9u);
+    EXPECT_EQ(capture.CountPrinted("FPGAProcessor 4 - command ring full"), 4); // 1, 2, 4, 8
+    EXPECT_TRUE(capture.Contains("(8 dropped)"));
 }
 
 TEST(USBDriverFDSP, RefusesBadProcessorsAndWordCounts)

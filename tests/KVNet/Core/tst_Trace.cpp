@@ -1,4 +1,5 @@
 #include "KVNet/Core/cEventLogger.h"
+#include "KVNet/Core/cRepeatedLineLimiter.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sTraceEvent.h"
 #include "TestSupport/WaitUntil.h"
@@ -60,6 +61,41 @@ TEST(Trace, EachFunctionPrintsAndReportsAtItsLevel)
         EXPECT_EQ(reports[0].first, c.mLevel);
         EXPECT_EQ(reports[0].second, "x=3");
     }
+}
+
+// A peer's 2,000 bad messages: the same error from one place is printed and
+// reported ten times, then counted, and told once more with the count; a line
+// of another place between them is printed as ever.
+TEST(Trace, RepeatedLinesFromOnePlaceAreCountedAndToldWithTheirCount)
+{
+    cTraceCapture capture;
+    for (int message = 0; message < 2000; ++message)
+    {
+        DebugErrTrace("peer.cpp", 40, "sig", "bad message from %s refused", "desk");
+        if (message == 500)
+            DebugTrace("other.cpp", 7, "sig", "between");
+    }
+    FlushRepeatedTraces();
+    const std::string printed = capture.Printed();
+    const int lines = capture.CountPrinted("ERROR: bad message from desk refused	(peer.cpp:40)");
+    // A loaded machine may take longer than a window for the loop: the lines
+    // of each window pass and each window's count is told.
+    EXPECT_GE(lines, 10);
+    EXPECT_LT(lines, 200);
+    int told = lines;
+    std::size_t at = 0;
+    const std::string repeated = "ERROR: bad message from desk refused ... repeated ";
+    int summaries = 0;
+    while ((at = printed.find(repeated, at)) != std::string::npos)
+    {
+        at += repeated.size();
+        told += std::stoi(printed.substr(at));
+        ++summaries;
+    }
+    EXPECT_GE(summaries, 1);
+    EXPECT_EQ(told, 2000) << printed.substr(0, 2000);
+    EXPECT_EQ(capture.CountPrinted("between	(other.cpp:7)"), 1);
+    EXPECT_EQ(capture.Logger().Reports().size(), static_cast<std::size_t>(lines + summaries));
 }
 
 TEST(Trace, LongTextIsCutTo511Characters)

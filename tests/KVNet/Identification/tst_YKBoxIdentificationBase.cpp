@@ -78,6 +78,7 @@ protected:
         cRouterFixture::TearDown();
         SetNetworkLayer(nullptr);
         cYKBoxIdentificationBase::SetSettingsSenderCheck(nullptr);
+        cYKBoxIdentificationBase::SetConnectedUnitConnections({});
         cFileLocations::ResetRootFolders();
     }
 
@@ -169,6 +170,24 @@ TEST_F(YKBoxIdentificationBase, SetUnitName_RefusesUnterminatedShortTextAndStran
     EXPECT_STREQ(mIdentification->GetUnitName(), "Tarvex");
     AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Other\0", 6), 4);
     EXPECT_STREQ(mIdentification->GetUnitName(), "Tarvex");
+}
+
+// The units the program is connected to may change what they own, whatever
+// the installed check says; a stranger may not, nor a unit once left.
+TEST_F(YKBoxIdentificationBase, SettingsFromConnectedUnitsAreTaken_StrangersAndUnitsLeftAreRefused)
+{
+    cTraceCapture trace;
+    cYKBoxIdentificationBase::SetConnectedUnitConnections({2, 5});
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Stage\0", 6), 5);
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Stage");
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Stranger\0", 9), 3);
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Stage");
+    EXPECT_TRUE(trace.Contains("unit name change from connection 3 refused"));
+
+    cYKBoxIdentificationBase::SetConnectedUnitConnections({});
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Again\0", 6), 5);
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Stage");
+    EXPECT_TRUE(trace.Contains("unit name change from connection 5 refused"));
 }
 
 TEST_F(YKBoxIdentificationBase, NetworkSettings_OnlyWellFormedFromTrustedSenders)

@@ -27,6 +27,7 @@ cNetnsPair::cNetnsPair()
     mPrefix = QStringLiteral("10.%1.%2").arg(100 + (pid % 100)).arg((pid / 100 + serial) % 250 + 1);
     const QString vethA = QStringLiteral("va%1").arg(tag).left(15);
     const QString vethB = QStringLiteral("vb%1").arg(tag).left(15);
+    mVethB = vethB;
     mReady =
         Run(QStringLiteral("ip netns add %1").arg(mNamespaceA)) &&
         Run(QStringLiteral("ip netns add %1").arg(mNamespaceB)) &&
@@ -62,6 +63,20 @@ bool cNetnsPair::Run(const QString& command)
         return false;
     }
     return true;
+}
+
+bool cNetnsPair::ThrottleTcpFromB(bool throttle)
+{
+    const QString tc = QStringLiteral("tc -n %1 ").arg(mNamespaceB);
+    if (!throttle)
+        return Run(tc + QStringLiteral("qdisc del dev %1 root").arg(mVethB));
+    // TCP to a class of 8 bit/s, everything else to one of 1 Gbit/s.
+    return Run(tc + QStringLiteral("qdisc add dev %1 root handle 1: htb default 20").arg(mVethB)) &&
+           Run(tc + QStringLiteral("class add dev %1 parent 1: classid 1:10 htb rate 8bit ceil 8bit").arg(mVethB)) &&
+           Run(tc + QStringLiteral("class add dev %1 parent 1: classid 1:20 htb rate 1gbit").arg(mVethB)) &&
+           Run(tc + QStringLiteral("filter add dev %1 parent 1: protocol ip prio 1 u32 match ip protocol 6 0xff "
+                                   "flowid 1:10")
+                        .arg(mVethB));
 }
 
 cNetnsScope::cNetnsScope(const QString& name)

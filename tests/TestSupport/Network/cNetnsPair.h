@@ -24,11 +24,17 @@ public:
     QString AddressA() const { return mPrefix + QStringLiteral(".1"); }
     QString AddressB() const { return mPrefix + QStringLiteral(".2"); }
 
+    // Throttles what "b" sends by TCP to almost nothing while its UDP goes
+    // on, as a unit whose connection stalls while its keep-alives still
+    // flow; false lets it go again (what was held back is dropped).
+    bool ThrottleTcpFromB(bool throttle);
+
 private:
     bool Run(const QString& command);
 
     QString mNamespaceA;
     QString mNamespaceB;
+    QString mVethB;
     QString mPrefix;
     bool mReady = false;
     QString mReason;

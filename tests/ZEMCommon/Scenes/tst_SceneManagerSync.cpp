@@ -182,6 +182,7 @@ TEST_F(SceneSyncTest, AnUnansweredFetchIsGivenUpAndTheSyncMovesOn)
         Tick();
 
     EXPECT_TRUE(trace.Contains("did not answer"));
+    EXPECT_EQ(mLocal->ScenesLeftOut(), std::vector<UWORD>{0});
     const auto fetches = silent.ReceivedWith(cSceneManager::DOWNLOAD_COMMAND);
     ASSERT_EQ(fetches.size(), 2u);
     EXPECT_EQ(fetches[1].GetDataBufferUWORD(0), 1);
@@ -449,7 +450,21 @@ public:
         }
         cKVNetMessage arriving(message);
         arriving.mConnectionId = cConnection;
+        if (mHoldRepliesOf != KVNet::cNoHandle && message.mSource == mHoldRepliesOf &&
+            (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL))
+        {
+            mHeld.push_back(arriving);
+            return;
+        }
         gRegistryRouter->PostLocalMessage(arriving);
+    }
+    // The replies held back arrive, in the order sent.
+    void ReleaseReplies()
+    {
+        mHoldRepliesOf = KVNet::cNoHandle;
+        for (const cKVNetMessage& message : mHeld)
+            gRegistryRouter->PostLocalMessage(message);
+        mHeld.clear();
     }
     void SendNetworkDatagramMessage(const cKVNetMessage& message) override { SendNetworkMessage(message); }
     UWORD FindConnection(const char* host) override
@@ -461,6 +476,9 @@ public:
 
     std::vector<std::string> mEvents;
     bool mLoseFetches = false;
+    // The replies of the object with this handle are held back until released.
+    UWORD mHoldRepliesOf = KVNet::cNoHandle;
+    std::vector<cKVNetMessage> mHeld;
 };
 
 // A remote that refuses to send one scene.
@@ -559,8 +577,9 @@ TEST_F(SceneSyncOverANetworkTest, ARefusedFetchDoesNotShiftTheScenesAskedForAfte
 }
 
 // Fetches that are lost on the way: the running one is given up after its
-// wait, and the scenes asked for ahead of it are asked for again.
-TEST_F(SceneSyncOverANetworkTest, LostFetchesAreGivenUpAndAskedForAgain)
+// wait and left out of the sync; the others keep their places, none is asked
+// for twice, and the next is asked for once they are all given up.
+TEST_F(SceneSyncOverANetworkTest, LostFetchesAreGivenUpOneAtATimeAndNotAskedForAgain)
 {
     cTraceCapture trace;
     mNetwork.mLoseFetches = true;
@@ -570,9 +589,42 @@ TEST_F(SceneSyncOverANetworkTest, LostFetchesAreGivenUpAndAskedForAgain)
     for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
         Tick();
 
-    EXPECT_TRUE(trace.Contains("did not answer for scene 1"));
-    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(trace.Contains("did not answer for scene 1; it is left out of this sync"));
+    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4}));
     EXPECT_EQ(mLocal->SyncQueueSize(), 499u);
+    EXPECT_EQ(mLocal->ScenesLeftOut(), std::vector<UWORD>{0});
     EXPECT_TRUE(mLocal->mFiled.empty());
+
+    for (int tick = 0; tick < 4 * cSceneManager::cTransferTimeoutTicks; ++tick)
+        Tick();
+    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(mLocal->ScenesLeftOut(), (std::vector<UWORD>{0, 1, 2, 3, 4}));
+}
+
+// The unit answers only after the wait for scene 0 has run out: each late
+// answer is still filed under the scene it answers, in its turn, so scene 0
+// is taken over after all and no scene gets another's data.
+TEST_F(SceneSyncOverANetworkTest, LateAnswersAreFiledUnderTheScenesTheyAnswer)
+{
+    cTraceCapture trace;
+    StoreBothSides();
+    mNetwork.mHoldRepliesOf = mRemote->GetHandle();
+    LinkToTheUnitsManager();
+    for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
+        Tick();
+    ASSERT_EQ(mLocal->ScenesLeftOut(), std::vector<UWORD>{0});
+    const ULONG answersBefore = mLocal->RemoteAnswers();
+
+    mNetwork.ReleaseReplies();
+    Pump();
+
+    EXPECT_EQ(mLocal->mFiled, AllScenes());
+    for (UWORD scene : {0, 3, 5})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
+    EXPECT_TRUE(mLocal->ScenesLeftOut().empty());
+    EXPECT_GT(mLocal->RemoteAnswers(), answersBefore);
+    EXPECT_FALSE(trace.Contains("malformed"));
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
 }
 }

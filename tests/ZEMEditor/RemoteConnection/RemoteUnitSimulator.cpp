@@ -16,10 +16,16 @@
 // unit's application builds beside it (busy status, show-recall activation,
 // the event logger and its "Event Log Server") instead of the stand-ins: its
 // identification takes the unit name (and a unit type when given), its
-// "User Profile Manager" the users given, and the "Input Mixer" parameters
+// "User Profile Manager" the users given, its "Last Show Recalled Manager"
+// the show name given, it takes what a program connected to it pushes, and
+// the "Input Mixer" parameters
 // named with --watch are followed. A surface (--surface <type> --whole-engine)
 // is the project's own surface root, of that type, working with the whole
-// engine in the same process (--with-tarvex) or with the Tarvex named; a watched value may be echoed on another
+// engine in the same process (--with-tarvex) or with the Tarvex named, with
+// the surface's echoes of its touch screens' event logs. Told to (--ticks),
+// either ticks as a unit does: its action-tick driver posts a tick every
+// 20 ms, so that what the engine and the surface hold for a number of ticks
+// ends. A watched value may be echoed on another
 // of its parameters (--echo <method>:<method>), and "Unit Simulator Echo"
 // sends every parameter message straight back to its sender, for round trips
 // through the engine and over the bare transport. It reports on standard output, one line
@@ -27,18 +33,19 @@
 //
 //   RemoteUnitSimulator --name <unit name> --data <folder> [--boot-status <n>]
 //                       [--surface <unit type> [--tarvex-host <host>]]
-//                       [--cards <id>,<id>,<id>] [--user <n>:<name>:<password>:<push 0/1>]...
+//                       [--cards <id>,<id>,<id>] [--user <n>:<name>:<password>:<push 0/1>[:<active 0/1>]]...
 //                       [--find <find string>] [--find-port <port>] [--port <KVNet port>]
 //                       [--connect-to <host>] [--input-mixer]
 //                       [--with-tarvex] [--surface-cards <id>,<id>]
 //                       [--whole-engine [--unit-type <n>] [--watch <method>,<method>...]
-//                                       [--echo <method>:<method>]...]
+//                                       [--echo <method>:<method>]... [--show-name <name>] [--ticks]]
 //   READY <KVNet port>; CONNECTIONS <n> as peers come and go; OUTGOING <connection id,
 //   65535 when none> after --connect-to; INPUT MIXER <method> <value> as a value reaches
 //   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values.
 
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
 #include "DedodUri/Core/Scenes/cUserProfileManager.h"
@@ -46,12 +53,14 @@
 #include "DedodUri/Core/Engine/cYKIdentification.h"
 #include "DedodUri/Core/Engine/iYKIdentificationAudioCore.h"
 #include "DedodUri/Core/Engine/iYKIdentificationRoot.h"
+#include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/EventLog/cEventLogServer.h"
 #include "KVNet/EventLog/cEventLoggerController.h"
+#include "KVNet/Protocol/EventLogServerProtocol.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cFindMe.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
@@ -190,6 +199,23 @@ public:
         manager->SetUserProfile(profile, static_cast<UWORD>(user));
         return true;
     }
+    // The name of the show last recalled, as a show manager of the unit sets it.
+    bool SetShowName(const QString& name)
+    {
+        const UWORD manager = gRegistryRouter->LookupHandle(cLastShowRecalledManager::cObjectName);
+        if (manager == KVNet::cNoHandle)
+            return false;
+        const QByteArray text = name.toLatin1();
+        cKVNetMessage message;
+        message.mConnectionId = KVNet::cLocalConnection;
+        message.mDestination = manager;
+        message.mSource = mProbe->GetHandle();
+        message.mMethod = cLastShowRecalledManager::cNameMethod;
+        message.SetLength(static_cast<UWORD>(text.size() + 1));
+        std::memcpy(message.Data(), text.constData(), static_cast<std::size_t>(text.size() + 1));
+        SyscallSendMessage(message);
+        return true;
+    }
     void Watch(UWORD method) { CreateAssignmentsUtility("Input Mixer", method, cProbeName, method, false, 0, 0); }
     // A value of from that reaches the probe is set on to.
     void Echo(UWORD from, UWORD to) { mEchoes.emplace_back(from, to); }
@@ -305,18 +331,20 @@ std::vector<UBYTE> SlotList(const QString& ids, int firstSlot)
     return list;
 }
 
-// "<n>:<name>:<password>:<push 0/1>" as an active profile; false when malformed.
+// "<n>:<name>:<password>:<push 0/1>[:<active 0/1>]" as a profile, active
+// unless told; false when malformed.
 bool ParseUser(const QString& text, int& user, cUserProfile& profile)
 {
     const QStringList fields = text.split(QLatin1Char(':'));
     bool numeric = false;
     user = fields.value(0).toInt(&numeric);
-    if (fields.size() != 4 || !numeric || user < 0 || user >= cUserProfilePublisher::cNumberOfUsers)
+    if ((fields.size() != 4 && fields.size() != 5) || !numeric || user < 0 ||
+        user >= cUserProfilePublisher::cNumberOfUsers)
         return false;
     const QByteArray name = fields[1].toUtf8();
     const QByteArray password = fields[2].toLatin1();
     std::strncpy(profile.mName, name.constData(), cUserProfile::cNameLength);
-    profile.mActive = true;
+    profile.mActive = fields.size() == 4 || fields[4] == QLatin1String("1");
     profile.SetPermission(fields[3] == QLatin1String("1"), eUserPermissionRemoteSetup);
     return cEncryption::EncryptPaddedPassword(password.constData(), static_cast<std::size_t>(password.size()),
                                               profile.mPassword);
@@ -371,11 +399,15 @@ int main(int argc, char** argv)
                                             QStringLiteral("n"));
     const QCommandLineOption watchOption(QStringLiteral("watch"), QStringLiteral("Input Mixer methods to follow"),
                                          QStringLiteral("methods"));
+    const QCommandLineOption showNameOption(
+        QStringLiteral("show-name"), QStringLiteral("the whole engine's last show recalled"), QStringLiteral("name"));
+    const QCommandLineOption ticksOption(QStringLiteral("ticks"), QStringLiteral("tick as a unit does"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("a watched method echoed on another"),
                                         QStringLiteral("from:to"));
-    parser.addOptions({nameOption, bootOption, findOption, findPortOption, portOption, dataOption, surfaceOption,
-                       tarvexHostOption, cardsOption, userOption, connectToOption, inputMixerOption, withTarvexOption,
-                       surfaceCardsOption, wholeEngineOption, unitTypeOption, watchOption, echoOption});
+    parser.addOptions({nameOption,      bootOption,       findOption,       findPortOption,     portOption,
+                       dataOption,      surfaceOption,    tarvexHostOption, cardsOption,        userOption,
+                       connectToOption, inputMixerOption, withTarvexOption, surfaceCardsOption, wholeEngineOption,
+                       unitTypeOption,  watchOption,      echoOption,       showNameOption,     ticksOption});
     parser.process(application);
     const bool surface = parser.isSet(surfaceOption);
     const bool wholeEngine = parser.isSet(wholeEngineOption) && (!surface || parser.isSet(withTarvexOption));
@@ -445,6 +477,13 @@ int main(int argc, char** argv)
                 return 2;
             }
         }
+        if (parser.isSet(showNameOption) && !engineUnit->SetShowName(parser.value(showNameOption)))
+        {
+            Say(QStringLiteral("FAILED show name"));
+            return 2;
+        }
+        // The program the user connects with may change what it pushes.
+        cYKBoxIdentificationBase::SetSettingsSenderCheck([](UWORD) { return true; });
         for (const QString& method : parser.value(watchOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
             engineUnit->Watch(static_cast<UWORD>(method.toUInt()));
         for (const QString& echo : parser.values(echoOption))
@@ -476,10 +515,22 @@ int main(int argc, char** argv)
                 .arg(surfaceRoot->GetIdentification()->GetUnitType())
                 .arg(gRegistryRouter->GetNumberOfObjects()));
     }
+    // The surface's echoes of its touch screens' event logs.
+    std::vector<std::unique_ptr<cEventLogServer>> surfaceEchoes;
+    if (wholeSurface)
+        for (const char* echo : {EventLogServerProtocol::cProcessingEchoName, EventLogServerProtocol::cSettingsEchoName,
+                                 EventLogServerProtocol::cExternalEchoName})
+            surfaceEchoes.push_back(std::make_unique<cEventLogServer>(echo));
+    // The unit's ticks, as its application drives them.
+    std::unique_ptr<cActionTickDriver> ticks;
+    if ((wholeEngine || wholeSurface) && parser.isSet(ticksOption))
+        ticks = std::make_unique<cActionTickDriver>(nullptr);
     cSyscallThread pump;
     pump.StartSyscall();
     if (wholeEngine || wholeSurface)
         SyscallSetStartTicks(true);
+    if (ticks)
+        ticks->StartTimer();
     if (surfaceRoot)
     {
         // Its engine has been enquired: the surface builds its logic layer.
@@ -599,11 +650,15 @@ int main(int argc, char** argv)
             engineUnit->StopThreads();
     }
     pump.QuitSyscallAndWait();
+    // The pump has stopped: the tick thread is joined without the dispatch
+    // lock, so that it can never wait on it.
+    ticks.reset();
     network->UninitialiseLostComms();
     cNetworkConnection::DeleteInstance();
     cNetworkConnection::AllowInstanceOf(false);
     {
         cSyscallPollLocker lock;
+        surfaceEchoes.clear();
         surfaceRoot.reset();
         engineUnit.reset();
         users.reset();

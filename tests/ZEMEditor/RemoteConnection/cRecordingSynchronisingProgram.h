@@ -28,9 +28,13 @@ public:
         mSceneManagerPaths = {surface, intermediate, engine};
         mScenesPushed = localIsMaster;
     }
-    int ScenesRemainingToSync(bool withSurface) override
+    sSceneSyncProgress SceneSyncProgress(bool withSurface) override
     {
-        return withSurface ? 2 * mScenesRemaining : mScenesRemaining;
+        sSceneSyncProgress progress;
+        progress.mRemaining = withSurface ? 2 * mScenesRemaining : mScenesRemaining;
+        progress.mAnswers = mSceneAnswers;
+        progress.mLeftOut = mScenesLeftOut;
+        return progress;
     }
     bool IsBusyStatusClientBusy() override { return mBusy; }
     void SetBusyStatusClientBusy() override { ++mBusyEntered; }
@@ -71,6 +75,8 @@ public:
     std::vector<std::string> mSceneManagerPaths;
     bool mScenesPushed = false;
     int mScenesRemaining = 500;
+    unsigned long mSceneAnswers = 0;
+    std::vector<UWORD> mScenesLeftOut;
     bool mBusy = false;
     int mBusyEntered = 0;
     // Without a client nothing is awaited from the unit's busy state.

@@ -85,7 +85,11 @@ QStringList SimulatorArguments(const QString& name, const QString& data, int uni
                              QStringLiteral("--watch"),
                              QStringLiteral("%1,%2").arg(cProgramSetMethod).arg(cEchoFromMethod),
                              QStringLiteral("--echo"),
-                             QStringLiteral("%1:%2").arg(cEchoFromMethod).arg(cEchoToMethod)};
+                             QStringLiteral("%1:%2").arg(cEchoFromMethod).arg(cEchoToMethod),
+                             QStringLiteral("--user"),
+                             QStringLiteral("%1:%2::0:0").arg(cUnitUser).arg(QLatin1String(cUnitUserName)),
+                             QStringLiteral("--show-name"),
+                             QLatin1String(cUnitShowName)};
     if (surfaceType >= 0)
         arguments << QStringLiteral("--surface") << QString::number(surfaceType) << QStringLiteral("--with-tarvex")
                   << QStringLiteral("--tarvex-host") << address;
@@ -257,6 +261,15 @@ void cWholeEngineConnection::Poll()
         }
         return;
     case eStep::eConnecting:
+        if (manager->GetConnectionState() == cRemoteConnectionManager::eConnected && mReconnections > 0)
+        {
+            --mReconnections;
+            mResult.mEarlierConnectedMs.push_back(mSinceConnect.elapsed());
+            mFacade->disconnect();
+            mStepTime.restart();
+            mStep = eStep::eReconnecting;
+            return;
+        }
         if (manager->GetConnectionState() == cRemoteConnectionManager::eConnected)
         {
             mResult.mConnected = true;
@@ -274,13 +287,32 @@ void cWholeEngineConnection::Poll()
         {
             mResult.mFailure = manager->GetConnectionFailureReason();
             Finish();
+            return;
         }
+        if (mWhileConnecting)
+            mWhileConnecting(mResult, mFacade->progressBarLevel());
+        return;
+    case eStep::eReconnecting:
+        if (manager->GetConnectionState() != cRemoteConnectionManager::eUnconnected || mResult.mStates.empty() ||
+            mResult.mStates.back().first != QLatin1String("Unconnected"))
+        {
+            if (mStepTime.elapsed() > cStepTimeoutMs)
+                Finish();
+            return;
+        }
+        mResult.mEarlierStates.insert(mResult.mEarlierStates.end(), mResult.mStates.begin(), mResult.mStates.end());
+        mResult.mStates.clear();
+        mSinceConnect.restart();
+        mFacade->connectToUnit(mLocalIsMaster, QString());
+        mStep = eStep::eConnecting;
         return;
     case eStep::eSettling:
         // Logging the user in queues a few links of its own.
         mResult.mBuilderConnected = BuilderCounts();
         if (mResult.mBuilderConnected.mBusy && mStepTime.elapsed() < cStepTimeoutMs)
             return;
+        if (mWhenConnected)
+            mWhenConnected();
         {
             cSyscallPollLocker lock;
             mProbe = std::make_unique<cWholeEngineConnectionProbe>();
@@ -371,8 +403,9 @@ void cWholeEngineConnection::Poll()
         cSceneManagerIntermediateClient* client = SceneClient();
         {
             cSyscallPollLocker lock;
-            mResult.mSceneStored = client && client->DedodUriData().GetSceneExistsWithData(cJourneyScene) &&
-                                   client->SurfaceData().GetSceneExistsWithData(cJourneyScene);
+            mResult.mSceneStoredInTheEngine = client && client->DedodUriData().GetSceneExistsWithData(cJourneyScene);
+            mResult.mSceneStoredInTheSurface = client && client->SurfaceData().GetSceneExistsWithData(cJourneyScene);
+            mResult.mSceneStored = mResult.mSceneStoredInTheEngine && mResult.mSceneStoredInTheSurface;
         }
         if (!mResult.mSceneStored)
         {

@@ -45,6 +45,11 @@ constexpr UWORD cEchoToMethod = 0x3081;
 // The unit's parameter echo, and the parameter of it the raw round trip uses.
 constexpr const char* cUnitEchoName = "Unit Simulator Echo";
 constexpr UWORD cRawMethod = 0x1001;
+// What the unit owns: the name of one of its users (not active, so that no
+// user is asked for) and the name of its show.
+constexpr UWORD cUnitUser = 1;
+constexpr const char* cUnitUserName = "Unit User";
+constexpr const char* cUnitShowName = "Unit Show";
 // The simulator's arguments for the whole engine with these parameters
 // followed and echoed; with a surface type, a surface of that type at the
 // address, with the whole engine as its Tarvex.
@@ -96,6 +101,10 @@ public:
         std::vector<std::pair<QString, qint64>> mStates;
         qint64 mFoundMs = -1;
         qint64 mConnectedMs = -1;
+        // The connections closed again before the last: their times to
+        // "Connected", and the states of every connection but the last.
+        std::vector<qint64> mEarlierConnectedMs;
+        std::vector<std::pair<QString, qint64>> mEarlierStates;
         // The link counts when "Connected" was entered, as the manager and
         // the progress signal had them.
         int mLinksMade = -1;
@@ -121,6 +130,8 @@ public:
         int mMetersAfterConnect = 0;
         int mMetersAfterRecall = 0;
         bool mSceneStored = false;
+        bool mSceneStoredInTheEngine = false;
+        bool mSceneStoredInTheSurface = false;
         bool mSceneRecalled = false;
     };
 
@@ -129,6 +140,9 @@ public:
     cWholeEngineConnection(cPeerProcess& simulator, const QString& unitName, bool localIsMaster, int timeoutMs);
     ~cWholeEngineConnection() override;
 
+    // Connections made and closed again before the last, to the same unit:
+    // each waits for "Unconnected" before the next connect request.
+    void SetReconnections(int count) { mReconnections = count; }
     // Round trips to time once connected (0: none).
     void SetRoundTrips(int count) { mRoundTrips = count; }
     // After the round trips, the scene journey: nothing done for a quiet
@@ -138,6 +152,13 @@ public:
     // counted.
     void SetSceneJourney(bool on) { mSceneJourney = on; }
     static constexpr int cQuietSpellMs = 10000;
+    // Called on every poll while the attempt is under way, with what the run
+    // has seen so far and the connection screen's progress bar level.
+    using tWhileConnecting = std::function<void(const sResult& result, float progress)>;
+    void SetWhileConnecting(tWhileConnecting call) { mWhileConnecting = std::move(call); }
+    // Called once connected, when the program's builder has gone idle, on the
+    // GUI thread (the dispatch lock not held).
+    void SetWhenConnected(std::function<void()> call) { mWhenConnected = std::move(call); }
     const sResult& Result() const { return mResult; }
 
 private:
@@ -146,6 +167,7 @@ private:
         eStarting,
         eFinding,
         eConnecting,
+        eReconnecting,
         eSettling,
         eLinkingProbe,
         eUnitToProgram,
@@ -179,7 +201,10 @@ private:
     bool mLocalIsMaster;
     int mTimeoutMs;
     int mRoundTrips = 0;
+    int mReconnections = 0;
     bool mSceneJourney = false;
+    tWhileConnecting mWhileConnecting;
+    std::function<void()> mWhenConnected;
     std::unique_ptr<cMessageTally> mTally;
     std::size_t mSettledCount = 0;
     QElapsedTimer mSettledTime;

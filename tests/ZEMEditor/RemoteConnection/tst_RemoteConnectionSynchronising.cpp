@@ -748,7 +748,7 @@ TEST_F(RemoteConnectionSynchronising, StepsWaitingForTheUnitOrTheProgramEndAtThe
          }},
         {"Restarting as the unit's system: the program did not restart within 2 s", toRestart},
         {"Recalling the show: the show was not recalled within 2 s", toRecall},
-        {"Synchronising the scenes: no scene was synchronised within 2 s",
+        {"Synchronising the scenes: the unit did not answer within 2 s",
          [this]() {
              mSync.mScenesRemaining = 500;
              Reach(false);
@@ -796,16 +796,17 @@ TEST_F(RemoteConnectionSynchronising, StepsWaitingForTheUnitOrTheProgramEndAtThe
     ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
 }
 
-// The scenes' limit counts from the last scene synchronised: a slow but
-// moving synchronisation goes on for longer than the limit, and fails only
-// once it stops.
-TEST_F(RemoteConnectionSynchronising, ScenesLimitRestartsWithEverySceneSynchronised)
+// The scenes' limit counts from the units' last answer: a slow but moving
+// synchronisation goes on for longer than the limit; scenes given up one
+// after another for want of an answer are no progress, and the attempt ends
+// at the limit once the unit stops answering.
+TEST_F(RemoteConnectionSynchronising, ScenesLimitRestartsWithEveryAnswer_ScenesGivenUpAreNoProgress)
 {
     M::sStepLimits limits;
     limits.mUnitAnswerMs = 1500;
     mConnection->SetStepLimits(limits);
     QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
-    PastBusySync(40);
+    PastBusySync(400);
     ASSERT_TRUE(WaitForState(QStringLiteral("SyncingScenes")));
     QElapsedTimer moving;
     moving.start();
@@ -814,11 +815,52 @@ TEST_F(RemoteConnectionSynchronising, ScenesLimitRestartsWithEverySceneSynchroni
         WaitFor([] { return false; }, 250);
         ASSERT_TRUE(IsIn(QStringLiteral("SyncingScenes"))) << moving.elapsed() << " ms";
         --mSync.mScenesRemaining;
+        ++mSync.mSceneAnswers;
+    }
+    QElapsedTimer silent;
+    silent.start();
+    while (unconnected.count() == 0 && silent.elapsed() < 10000)
+    {
+        WaitFor([&] { return unconnected.count() > 0; }, 100);
+        --mSync.mScenesRemaining;
+        mSync.mScenesLeftOut.push_back(static_cast<UWORD>(mSync.mScenesLeftOut.size()));
     }
     ASSERT_GT(mSync.mScenesRemaining, 0);
-    ASSERT_TRUE(WaitUnconnected(unconnected, 10000));
-    EXPECT_EQ(QLatin1String("Synchronising the scenes: no scene was synchronised within 2 s"),
+    ASSERT_EQ(1, unconnected.count());
+    EXPECT_LT(silent.elapsed(), 5000);
+    EXPECT_EQ(QLatin1String("Synchronising the scenes: the unit did not answer within 2 s"),
               mConnection->GetConnectionFailureReason());
+}
+
+// Scenes left out of the sync fail the attempt once the rest have come over,
+// with a text that names them (as the user numbers them, the first ten):
+// the program never reports as connected a show it did not take over.
+TEST_F(RemoteConnectionSynchronising, ScenesLeftOutFailTheAttemptNamingThem)
+{
+    struct sCase
+    {
+        std::vector<UWORD> mLeftOut;
+        const char* mText;
+    };
+    const sCase cases[] = {
+        {{392}, "Synchronising the scenes: 1 scene was not taken over from the unit (393)"},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 499},
+         "Synchronising the scenes: 12 scenes were not taken over from the unit (1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
+         "and 2 more)"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mText);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        QSignalSpy connected(mConnection.get(), &M::ConnectedStateEnteredSignal);
+        mSync.mScenesLeftOut = c.mLeftOut;
+        PastBusySync(0);
+        ASSERT_TRUE(WaitUnconnected(unconnected, 10000));
+        EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        EXPECT_FALSE(mConnection->findChild<cMixerConfigurationRemoteConnection*>());
+        EXPECT_EQ(0, connected.count());
+        DrainBuilder();
+    }
 }
 
 // The link watchdog, fired here by the test: a fire without a new link counts

@@ -10,6 +10,10 @@
 #include "RemoteLinkCountFormulas.h"
 #include "cWholeEngineConnection.h"
 
+#include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
+#include "DedodUri/Core/Scenes/cUserProfileManager.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/BuildPaths.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
@@ -87,6 +91,37 @@ protected:
         mNetns.reset();
     }
 
+    // The unit simulator in namespace "b", its setup equal to the program's
+    // offline one (no reconfiguration), ready; ticking as a unit does when told.
+    void StartUnit(bool withSurface, bool ticking = false)
+    {
+        const cOfflineSystemManager offline;
+        mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
+        QStringList arguments = WholeEngineConnection::SimulatorArguments(
+            QLatin1String(RemoteConnectionWholeEngineTest::cUnitName), mUnitData.path(), offline.GetTarvexTypeCode(),
+            withSurface ? offline.GetSurfaceTypeCode() : -1, mNetns->AddressB());
+        if (ticking)
+            arguments << QStringLiteral("--ticks");
+        ASSERT_TRUE(mSimulator->Start(arguments, mNetns->NamespaceB()));
+        ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("READY"), 120000).isEmpty())
+            << mSimulator->Output().toStdString();
+        ASSERT_TRUE(mSimulator->HasLine(QStringLiteral("ENGINE "))) << mSimulator->Output().toStdString();
+    }
+    static std::string States(const std::vector<std::pair<QString, qint64>>& states)
+    {
+        std::string text;
+        for (const auto& state : states)
+            text += state.first.toStdString() + " " + std::to_string(state.second) + " ms\n";
+        return text;
+    }
+    static qint64 EnteredMs(const std::vector<std::pair<QString, qint64>>& states, const char* name)
+    {
+        for (const auto& state : states)
+            if (state.first == QLatin1String(name))
+                return state.second;
+        return -1;
+    }
+
     std::unique_ptr<cNetnsPair> mNetns;
     std::unique_ptr<cNetnsScope> mScope;
     std::unique_ptr<cWholeEngineProgramSetUp> mProgram;
@@ -101,20 +136,23 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     using namespace RemoteConnectionWholeEngineTest;
     QElapsedTimer runTime;
     runTime.start();
-    // The unit's setup equals the program's offline one: no reconfiguration.
-    const cOfflineSystemManager offline;
-    mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
-    ASSERT_TRUE(mSimulator->Start(WholeEngineConnection::SimulatorArguments(
-                                      QLatin1String(cUnitName), mUnitData.path(), offline.GetTarvexTypeCode(),
-                                      withSurface ? offline.GetSurfaceTypeCode() : -1, mNetns->AddressB()),
-                                  mNetns->NamespaceB()));
-    ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("READY"), 120000).isEmpty())
-        << mSimulator->Output().toStdString();
-    ASSERT_TRUE(mSimulator->HasLine(QStringLiteral("ENGINE "))) << mSimulator->Output().toStdString();
+    StartUnit(withSurface);
 
     cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), pushing, cRunTimeoutMs);
     // A few round trips through the unit's echoes, as the benchmark times them.
     driver.SetRoundTrips(cRoundTrips);
+    // What the program holds of what the unit owns, once connected.
+    QString showName;
+    QString user;
+    driver.SetWhenConnected([&]() {
+        cSyscallPollLocker lock;
+        if (const auto* shows = dynamic_cast<const cLastShowRecalledManager*>(
+                gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cLastShowRecalledManager::cObjectName))))
+            showName = shows->GetLastShowRecalled();
+        if (const auto* users = dynamic_cast<const cUserProfileManager*>(
+                gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cUserProfileManager::cObjectName))))
+            user = QString::fromLatin1(users->GetUserProfile(WholeEngineConnection::cUnitUser).mName);
+    });
     std::string printed;
     int exitCode = -1;
     {
@@ -130,9 +168,7 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     const cWholeEngineConnection::sBuilderCounts& before = result.mBuilderBefore;
     const cWholeEngineConnection::sBuilderCounts& connected = result.mBuilderConnected;
 
-    std::string states;
-    for (const auto& state : result.mStates)
-        states += state.first.toStdString() + " " + std::to_string(state.second) + " ms\n";
+    const std::string states = States(result.mStates);
     std::printf("Whole-engine connection: found after %lld ms, connected after %lld ms, %d of %d links, run %lld ms\n%s"
                 "Builder before: requested %lu, made %lu, queued %lu, waiting %d; connected: requested %lu, made %lu, "
                 "queued %lu, waiting %d\nWaiting for: %s\nGiven up: %s\n",
@@ -175,14 +211,27 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
         EXPECT_EQ(formClients.count(name), 1u) << name;
     EXPECT_EQ(connected.mParked - before.mParked == 0, waiting.empty()) << Joined(waiting);
     EXPECT_EQ(connected.mQueued, static_cast<ULONG>(connected.mParked));
-    // The simulated surface has no event-log echoes: each is given up once.
-    const std::string surfaceHost = mNetns->AddressB().toStdString() + "/";
-    const std::set<std::string> notOnTheSurface = {surfaceHost + "Surface External App Event Log Echo",
-                                                   surfaceHost + "Surface Processing Event Log Echo",
-                                                   surfaceHost + "Surface Settings Event Log Echo"};
-    EXPECT_EQ(givenUp, withSurface ? notOnTheSurface : std::set<std::string>()) << Joined(givenUp);
+    // The simulated surface has the echoes of its touch screens' event logs:
+    // nothing is given up.
+    EXPECT_TRUE(givenUp.empty()) << Joined(givenUp);
     EXPECT_TRUE(result.mUnitToProgram);
     EXPECT_TRUE(result.mProgramToUnit) << mSimulator->Output().right(2000).toStdString();
+    // Pulling takes over what the unit owns (its show name, its users, its IP
+    // controllers' names): the unit the user connected to may change them,
+    // and none of its changes is refused. Pushing keeps the program's.
+    if (pushing)
+    {
+        EXPECT_NE(showName, QLatin1String(WholeEngineConnection::cUnitShowName));
+        EXPECT_NE(user, QLatin1String(WholeEngineConnection::cUnitUserName));
+    }
+    else
+    {
+        EXPECT_EQ(showName, QLatin1String(WholeEngineConnection::cUnitShowName));
+        EXPECT_EQ(user, QLatin1String(WholeEngineConnection::cUnitUserName));
+        const std::set<std::string> refused =
+            TracedNames(printed, QStringLiteral("([^\\n]*from connection \\d+ (handle \\d+ )?refused)"));
+        EXPECT_TRUE(refused.empty()) << Joined(refused);
+    }
     // A value the unit echoes on another parameter comes back through the
     // links, and the unit's echo object answers a bare message.
     EXPECT_EQ(result.mMirroredRoundTripsUs.size(), std::size_t(cRoundTrips));
@@ -205,25 +254,30 @@ INSTANTIATE_TEST_SUITE_P(GoingOnline, RemoteConnectionWholeEngine,
 TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionStaysQuietWhileNothingIsPressed)
 {
     using namespace RemoteConnectionWholeEngineTest;
-    const cOfflineSystemManager offline;
-    mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
-    ASSERT_TRUE(mSimulator->Start(WholeEngineConnection::SimulatorArguments(QLatin1String(cUnitName), mUnitData.path(),
-                                                                            offline.GetTarvexTypeCode()),
-                                  mNetns->NamespaceB()));
-    ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("READY"), 120000).isEmpty())
-        << mSimulator->Output().toStdString();
+    StartUnit(false);
     cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false,
                                   cRunTimeoutMs + 2 * cWholeEngineConnection::cQuietSpellMs);
     driver.SetSceneJourney(true);
     int exitCode = -1;
+    std::string printed;
     {
         cTraceCapture capture(false);
         exitCode = RunProgram(*qApp);
+        printed = capture.Printed();
     }
+    // The scene managers' lines of both sides, should the journey fail.
+    std::string sceneLines;
+    for (const QString& side : {QString::fromStdString(printed), QStringLiteral("-- unit:"), mSimulator->Output()})
+        for (const QString& line : side.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("cene")) || line.contains(QLatin1String("tore")) ||
+                line.startsWith(QLatin1String("--")))
+                sceneLines += line.left(300).toStdString() + "\n";
     const cWholeEngineConnection::sResult& result = driver.Result();
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString();
-    EXPECT_TRUE(result.mSceneStored);
+    EXPECT_TRUE(result.mSceneStored) << "in the engine " << result.mSceneStoredInTheEngine << ", in the surface "
+                                     << result.mSceneStoredInTheSurface << "\n"
+                                     << States(result.mStates) << sceneLines;
     EXPECT_TRUE(result.mSceneRecalled);
     // How many of each kind came, the commonest first.
     const auto counted = [](const std::vector<std::string>& lines) {
@@ -247,4 +301,93 @@ TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionSt
                 result.mMetersAfterRecall);
     EXPECT_LE(result.mQuietAfterConnect.size(), cFewPerSecond) << counted(result.mQuietAfterConnect);
     EXPECT_LE(result.mQuietAfterRecall.size(), cFewPerSecond) << counted(result.mQuietAfterRecall);
+}
+
+// The program connects to the same unit again after disconnecting: the unit
+// ticks, so the busy hold the first connection left on it ends, and the
+// second connection goes through the busy step and on to "Connected" as the
+// first did.
+TEST_F(RemoteConnectionWholeEngine, ReconnectingToTheSameUnitConnectsAgain)
+{
+    using namespace RemoteConnectionWholeEngineTest;
+    StartUnit(false, true);
+    cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, 2 * cRunTimeoutMs);
+    driver.SetReconnections(1);
+    int exitCode = -1;
+    {
+        cTraceCapture capture(false);
+        exitCode = RunProgram(*qApp);
+    }
+    const cWholeEngineConnection::sResult& result = driver.Result();
+    const std::string states = States(result.mEarlierStates) + "--\n" + States(result.mStates);
+    std::printf("Connected after %lld ms, again after %lld ms\n%s",
+                static_cast<long long>(result.mEarlierConnectedMs.empty() ? -1 : result.mEarlierConnectedMs[0]),
+                static_cast<long long>(result.mConnectedMs), states.c_str());
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(result.mEarlierConnectedMs.size(), 1u) << result.mFailure.toStdString() << "\n" << states;
+    ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString() << "\n" << states;
+    // The unit's busy hold ends after 150 of its ticks (3 s): the busy step
+    // of the second connection waits no longer than that, with room for a
+    // loaded machine.
+    const qint64 busy = EnteredMs(result.mStates, "SyncingSystemBusy");
+    const qint64 scenes = EnteredMs(result.mStates, "SyncingScenes");
+    ASSERT_GE(busy, 0) << states;
+    ASSERT_GE(scenes, 0) << states;
+    EXPECT_LT(scenes - busy, 10000) << states;
+    EXPECT_TRUE(result.mUnitToProgram);
+    EXPECT_TRUE(result.mProgramToUnit);
+}
+
+// The unit stops answering while the program pulls its scenes: its TCP is
+// throttled to almost nothing while its UDP keep-alives go on, so the
+// connection is not lost. The attempt ends at the step's 30 s limit from the
+// unit's last answer, with a text that says so; scenes given up meanwhile,
+// one every 10 s, do not keep it waiting, and "Connected" is never reported.
+TEST_F(RemoteConnectionWholeEngine, UnitThatStopsAnsweringDuringTheScenesEndsTheAttemptAtTheStepsLimit)
+{
+    using namespace RemoteConnectionWholeEngineTest;
+    StartUnit(false);
+    cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
+    bool throttled = false;
+    bool throttleRefused = false;
+    QElapsedTimer sinceThrottled;
+    qint64 lastConnectingMs = -1;
+    driver.SetWhileConnecting([&](const cWholeEngineConnection::sResult& result, float progress) {
+        if (throttled)
+        {
+            lastConnectingMs = sinceThrottled.elapsed();
+            return;
+        }
+        // A few scenes have come over (the bar starts the scenes at 15 %).
+        if (throttleRefused || result.mStates.empty() ||
+            result.mStates.back().first != QLatin1String("SyncingScenes") || progress < 0.16F)
+            return;
+        throttled = mNetns->ThrottleTcpFromB(true);
+        throttleRefused = !throttled;
+        sinceThrottled.start();
+    });
+    int exitCode = -1;
+    std::string printed;
+    {
+        cTraceCapture capture(false);
+        exitCode = RunProgram(*qApp);
+        printed = capture.Printed();
+    }
+    if (throttleRefused)
+        GTEST_SKIP() << "traffic control refused: " << mNetns->Reason().toStdString();
+    const cWholeEngineConnection::sResult& result = driver.Result();
+    const std::string states = States(result.mStates);
+    std::printf("Unit throttled; the attempt ended %lld ms later: %s\n%s", static_cast<long long>(lastConnectingMs),
+                result.mFailure.toStdString().c_str(), states.c_str());
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_TRUE(throttled) << states;
+    EXPECT_FALSE(result.mConnected);
+    EXPECT_FALSE(result.mTimedOut);
+    EXPECT_EQ(result.mFailure.toStdString(), "Synchronising the scenes: the unit did not answer within 30 s");
+    EXPECT_LT(EnteredMs(result.mStates, "SyncingMixerConfig"), 0) << states;
+    // 30 s from the unit's last answer, which came at most shortly before
+    // the throttle; the bound leaves room for a loaded machine.
+    EXPECT_GE(lastConnectingMs, 25000);
+    EXPECT_LE(lastConnectingMs, 45000);
+    EXPECT_EQ(printed.find("header message is malformed"), std::string::npos);
 }
