@@ -20,6 +20,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
+#include "KVNet/Core/cRepeatedLineLimiter.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QImage>
@@ -223,7 +224,13 @@ TEST_F(MultiBCompWidgetTest, CrossoverCurvesAreTheSlopesTransferFunctions)
         mGraph->SetFourBandFreqs(cMultiBCompWidget::eMBCFreq2, c0, cOneKilohertz, cTenKilohertz);
         mGraph->grab();
         if (row.mMode == eMBCompSlopeMode(5))
-            EXPECT_EQ(12, trace.CountPrinted("Unhandled eMBCompSlopeMode: 5"));
+        {
+            // Twelve lines from one place: the first ten, then the count of
+            // the rest once the run is told.
+            FlushRepeatedTraces();
+            EXPECT_EQ(10, trace.CountPrinted("Unhandled eMBCompSlopeMode: 5\t"));
+            EXPECT_EQ(1, trace.CountPrinted("Unhandled eMBCompSlopeMode: 5 ... repeated 2 times"));
+        }
         const eMBCompSlopeMode drawn = row.mMode == MBC_SLOPE_24   ? MBC_SLOPE_24
                                        : row.mMode == MBC_SLOPE_18 ? MBC_SLOPE_18
                                                                    : MBC_SLOPE_6;
