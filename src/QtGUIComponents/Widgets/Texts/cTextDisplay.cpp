@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <typeinfo>
@@ -413,8 +414,11 @@ int cTextDisplay::GetAscent()
 
 QSize cTextDisplay::contentSize() const
 {
-    const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
-    return QSize(metrics.horizontalAdvance(mText), metrics.height());
+    // The whole width: the rounded advance can be a fraction of a pixel
+    // short of it, and a box that short wraps the text when it is drawn.
+    const QFontMetricsF metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
+    return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(mText))),
+                 QFontMetrics(mFont->mFont, const_cast<cTextDisplay*>(this)).height());
 }
 
 QRect cTextDisplay::DocumentRect() const
