@@ -636,6 +636,37 @@ QPixmap cTextDisplay::TransparentPicture() const
     return pixmap;
 }
 
+bool cTextDisplay::TextFit(QRect* area, QRect* needed) const
+{
+    *area = QRect();
+    *needed = QRect();
+    if (mText.isEmpty() || mFont == nullptr)
+        return true;
+    QFont font = mFont->mFont;
+    int flags = 0;
+    bool own = true;
+    if (mOccupyMinimumHeight)
+    {
+        *area = QRect(0, -height(), width(), 3 * height());
+        own = false;
+        flags = mTextWrapMode | Qt::AlignHCenter;
+    }
+    else
+    {
+        *area = DocumentRect();
+        if (mTextOrientation == Qt::Vertical)
+        {
+            *area = QRect(0, 0, area->height(), area->width());
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+            own = false;
+        }
+        flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign))) |
+                (mAlign & ~0x1FF) | mTextWrapMode;
+    }
+    *needed = QFontMetrics(font, const_cast<cTextDisplay*>(this)).boundingRect(*area, flags, mText);
+    return own;
+}
+
 QPixmap cTextDisplay::CreatePixmap()
 {
     QPixmap pixmap = TransparentPicture();

@@ -53,6 +53,12 @@ public:
     QSize contentSize() const;
     QRect DocumentRect() const;
     QSize SizeForWidth(int width) const;
+    // Where the text is drawn and the rectangle it needs there: a text whose
+    // needed rectangle leaves the area is cut. Both empty without a text.
+    // False when they are not in the display's own coordinates: a turned
+    // text is measured along its own lines, and a text pulled up into the
+    // room above its lower-case letters only by its width.
+    bool TextFit(QRect* area, QRect* needed) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int w) const override;

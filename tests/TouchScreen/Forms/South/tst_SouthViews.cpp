@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/cSouthValueView.h"
 #include "TouchScreen/Forms/South/Views/SeparatePEQ/cSouthPEQView.h"
@@ -369,6 +370,49 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
     mViews.clear();
     Settle();
     pump.QuitSyscallAndWait();
+}
+
+// The fonts as the program sizes them for this desktop: the screen scaling
+// over the platform's font scale. Every text of the value and PEQ views then
+// fits its box; sized in points at this desktop's dots per inch, as before,
+// the value and width texts are cut.
+TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
+{
+    const auto misfitsWith = [&](float fontScale) {
+        cTouchScreenFontManager::Cleanup();
+        cTouchScreenFontManager::Init(fontScale);
+        const cValuesOnlyConfigData values;
+        cSeparateGraphsConfigData separate;
+        auto* valueView = Show(new cSouthValueView(2, &values, ""));
+        auto* separateView = Show(new cSouthPEQView(3, &separate, "", ""));
+        SelectChannel(Channel(eChannelStripInput, 1));
+        mLite->SetByte(P_BAND1_TYPE, 0);
+        Settle();
+        separateView->hide();
+        QList<sTextMisfit> misfits = cTextFitCheck::Check({valueView}, {});
+        valueView->hide();
+        separateView->show();
+        Settle();
+        misfits += cTextFitCheck::Check({separateView}, {});
+        for (QPointer<QWidget>& view : mViews)
+            delete view.data();
+        mViews.clear();
+        Settle();
+        return misfits;
+    };
+    const auto describe = [](const QList<sTextMisfit>& misfits) {
+        std::string text;
+        for (const sTextMisfit& misfit : misfits)
+            text += misfit.Describe().toStdString() + "\n";
+        return text;
+    };
+    const QList<sTextMisfit> sized =
+        misfitsWith(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
+    EXPECT_TRUE(sized.isEmpty()) << describe(sized);
+    const QList<sTextMisfit> inPoints = misfitsWith(static_cast<float>(Scale()));
+    EXPECT_FALSE(inPoints.isEmpty());
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
