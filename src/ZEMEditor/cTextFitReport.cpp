@@ -2,6 +2,8 @@
 
 #include "KVNet/Core/cTrace.h"
 
+#include <QElapsedTimer>
+
 void cTextFitReport::StartWhenAsked(QObject* parent)
 {
     if (qEnvironmentVariableIsSet(cSwitch))
@@ -18,11 +20,14 @@ cTextFitReport::cTextFitReport(QObject* parent)
 
 void cTextFitReport::CheckNow()
 {
+    QElapsedTimer took;
+    took.start();
     const QList<sTextMisfit> misfits = cTextFitCheck::CheckApplication();
     if (misfits == mLast)
         return;
     mLast = misfits;
-    KV_TRACE("texts that do not fit: %d", static_cast<int>(misfits.size()));
+    KV_TRACE("texts that do not fit: %d (checked in %d ms)", static_cast<int>(misfits.size()),
+             static_cast<int>(took.elapsed()));
     for (const sTextMisfit& misfit : misfits)
         KV_TRACE("text does not fit: %s", qPrintable(misfit.Describe()));
 }

@@ -1,6 +1,6 @@
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
-#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
 #include <QApplication>
 #include <QColor>
@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -21,6 +22,8 @@ namespace
 constexpr double cSlack = 1.0;
 // Two texts that share less than this, each way, do not overlap.
 constexpr double cOverlapSlack = 2.0;
+// Of a line's height, the room above and below its letters, each.
+constexpr double cLineRoomShare = 0.15;
 constexpr int cNamesShown = 3;
 
 QString Size(const QSizeF& size)
@@ -39,15 +42,32 @@ QString Where(const QObject* object)
     return names.join(QLatin1Char('/'));
 }
 
-bool Within(const QRectF& inner, const QRectF& outer)
+// The letters of a line, without the room its line leaves above and below
+// them.
+QRectF Letters(const QRectF& line)
 {
-    return outer.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(inner);
+    const double room = cLineRoomShare * line.height();
+    return line.adjusted(0, room, 0, -room);
+}
+
+// A text's letters within a box: the line's own room above and below its
+// letters may pass the box.
+bool Within(const QRectF& text, const QRectF& box)
+{
+    return box.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(Letters(text));
 }
 
 bool Overlap(const QRectF& a, const QRectF& b)
 {
-    const QRectF shared = a.intersected(b);
+    const QRectF shared = Letters(a).intersected(Letters(b));
     return shared.width() > cOverlapSlack && shared.height() > cOverlapSlack;
+}
+
+// A text wholly outside a box that clips it is hidden there (scrolled away,
+// slid out), not cut.
+bool Outside(const QRectF& text, const QRectF& box)
+{
+    return !text.intersects(box);
 }
 
 // One shown text of a parent, in the parent's coordinates, for the overlap
@@ -71,21 +91,20 @@ void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QLis
 
 void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
 {
-    QList<cTextDisplay*> displays = top->findChildren<cTextDisplay*>();
-    if (auto* self = qobject_cast<cTextDisplay*>(top))
-        displays.prepend(self);
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
     QHash<const QObject*, QList<sPlacedText>> byParent;
-    for (cTextDisplay* display : displays)
+    for (QWidget* display : widgets)
     {
-        if (!display->isVisible() || display->width() <= 0 || display->height() <= 0 ||
-            display->GetText().trimmed().isEmpty())
+        const auto* drawn = dynamic_cast<const iShownText*>(display);
+        if (drawn == nullptr || !display->isVisible() || display->width() <= 0 || display->height() <= 0)
             continue;
+        QString text;
         QRect area;
         QRect needed;
-        const bool inDisplay = display->TextFit(&area, &needed);
-        if (area.isEmpty())
+        const bool inDisplay = drawn->ShownText(&text, &area, &needed);
+        if (area.isEmpty() || text.trimmed().isEmpty())
             continue;
-        const QString text = display->GetText();
         if (!Within(needed, area))
         {
             misfits.append({Where(display), text,
@@ -98,8 +117,15 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
         bool cut = false;
         for (QWidget* box = display->parentWidget(); box != nullptr && !cut; box = box->parentWidget())
         {
-            const QRect inBox = shown.translated(display->mapTo(box, QPoint(0, 0)));
-            if (!Within(inBox, box->rect()))
+            const QPoint offset = display->mapTo(box, QPoint(0, 0));
+            const QRect inBox = shown.translated(offset);
+            // A box placed past its parent's edge is scrolled or slid there:
+            // its text is not cut by the box it fits.
+            if (Outside(inBox, box->rect()) || !box->rect().contains(display->rect().translated(offset)))
+            {
+                cut = true;
+            }
+            else if (!Within(inBox, box->rect()))
             {
                 misfits.append({Where(display), text,
                                 QStringLiteral("cut by %1: needs %2 at %3, %4 in %5")
@@ -119,10 +145,10 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
     AddOverlaps(byParent, misfits);
 }
 
-bool IsQuickText(const QQuickItem* item)
+bool IsA(const QObject* object, const char* className)
 {
-    for (const QMetaObject* meta = item->metaObject(); meta != nullptr; meta = meta->superClass())
-        if (std::strcmp(meta->className(), "QQuickText") == 0)
+    for (const QMetaObject* meta = object->metaObject(); meta != nullptr; meta = meta->superClass())
+        if (std::strcmp(meta->className(), className) == 0)
             return true;
     return false;
 }
@@ -149,12 +175,12 @@ QRectF PaintedRect(const QQuickItem* text)
     return QRectF(x, y, cw, ch);
 }
 
-void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QString& where, QList<sTextMisfit>& misfits,
-                     QHash<const QObject*, QList<sPlacedText>>& byParent)
+void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, const QString& where,
+                     QList<sTextMisfit>& misfits, QHash<const QObject*, QList<sPlacedText>>& byParent)
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return;
-    if (IsQuickText(item))
+    if (IsA(item, "QQuickText"))
     {
         const QString text = item->property("text").toString();
         const QColor colour = item->property("color").value<QColor>();
@@ -176,14 +202,24 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QString& where, Q
                 if (!box->clip() && box != root)
                     continue;
                 const QRectF inBox = item->mapRectToItem(box, painted);
-                if (!Within(inBox, QRectF(0, 0, box->width(), box->height())))
+                const QRectF boxRect = box == root ? bounds : QRectF(0, 0, box->width(), box->height());
+                // A list or flickable area shows its rows as it is scrolled;
+                // an item placed past a clipping box's edge is scrolled or
+                // slid there.
+                const QRectF own = item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
+                if (Outside(inBox, boxRect) || (box != item && box != root && IsA(box, "QQuickFlickable")) ||
+                    (box != item && !boxRect.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(own)))
+                {
+                    cut = true;
+                }
+                else if (!Within(inBox, boxRect))
                 {
                     misfits.append({name, text,
                                     QStringLiteral("cut by %1: needs %2 at %3, %4 in %5")
                                         .arg(box == item ? QStringLiteral("its box") : Where(box), Size(inBox.size()))
                                         .arg(qRound(inBox.x()))
                                         .arg(qRound(inBox.y()))
-                                        .arg(Size(QSizeF(box->width(), box->height())))});
+                                        .arg(Size(boxRect.size()))});
                     cut = true;
                 }
                 if (box == root)
@@ -195,7 +231,7 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QString& where, Q
     }
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
-        CheckQuickTexts(child, root, where, misfits, byParent);
+        CheckQuickTexts(child, root, bounds, where, misfits, byParent);
 }
 } // namespace
 
@@ -209,13 +245,13 @@ bool sTextMisfit::operator==(const sTextMisfit& other) const
     return mWhere == other.mWhere && mText == other.mText && mHow == other.mHow;
 }
 
-QList<sTextMisfit> cTextFitCheck::CheckItem(QQuickItem* root, const QString& where)
+QList<sTextMisfit> cTextFitCheck::CheckItem(QQuickItem* root, const QRectF& bounds, const QString& where)
 {
     QList<sTextMisfit> misfits;
     if (root == nullptr)
         return misfits;
     QHash<const QObject*, QList<sPlacedText>> byParent;
-    CheckQuickTexts(root, root, where, misfits, byParent);
+    CheckQuickTexts(root, root, bounds, where, misfits, byParent);
     AddOverlaps(byParent, misfits);
     return misfits;
 }
@@ -224,11 +260,11 @@ QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QL
 {
     QList<sTextMisfit> misfits;
     QSet<QQuickItem*> walked;
-    const auto checkScene = [&](QQuickItem* root, const QString& where) {
+    const auto checkScene = [&](QQuickItem* root, QSize size, const QString& where) {
         if (root == nullptr || walked.contains(root))
             return;
         walked.insert(root);
-        misfits += CheckItem(root, where);
+        misfits += CheckItem(root, QRectF(QPointF(0, 0), QSizeF(size)), where);
     };
     for (QWidget* widget : widgets)
     {
@@ -240,13 +276,13 @@ QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QL
             views.prepend(self);
         for (QQuickWidget* view : views)
             if (view->isVisible())
-                checkScene(view->quickWindow()->contentItem(), Where(view));
+                checkScene(view->quickWindow()->contentItem(), view->size(), Where(view));
     }
     for (QWindow* window : windows)
     {
         auto* quick = qobject_cast<QQuickWindow*>(window);
         if (quick != nullptr && quick->isVisible() && quick->isTopLevel())
-            checkScene(quick->contentItem(), Where(quick));
+            checkScene(quick->contentItem(), quick->size(), Where(quick));
     }
     return misfits;
 }

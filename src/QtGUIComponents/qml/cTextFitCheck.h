@@ -11,6 +11,7 @@
 #include <QString>
 
 class QQuickItem;
+class QRectF;
 class QWidget;
 class QWindow;
 
@@ -36,6 +37,7 @@ public:
     // Everything the application shows: its visible top-level widgets and
     // windows.
     static QList<sTextMisfit> CheckApplication();
-    // The Qt Quick texts below one item, in the item's scene.
-    static QList<sTextMisfit> CheckItem(QQuickItem* root, const QString& where);
+    // The Qt Quick texts below one item, in the item's scene: the scene
+    // shows the bounds (in the item's coordinates) and cuts what leaves them.
+    static QList<sTextMisfit> CheckItem(QQuickItem* root, const QRectF& bounds, const QString& where);
 };

@@ -636,8 +636,9 @@ QPixmap cTextDisplay::TransparentPicture() const
     return pixmap;
 }
 
-bool cTextDisplay::TextFit(QRect* area, QRect* needed) const
+bool cTextDisplay::ShownText(QString* text, QRect* area, QRect* needed) const
 {
+    *text = mText;
     *area = QRect();
     *needed = QRect();
     if (mText.isEmpty() || mFont == nullptr)

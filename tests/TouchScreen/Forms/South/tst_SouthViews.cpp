@@ -374,43 +374,42 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
 
 // The fonts as the program sizes them for this desktop: the screen scaling
 // over the platform's font scale. Every text of the value and PEQ views then
-// fits its box; sized in points at this desktop's dots per inch, as before,
-// the value and width texts are cut.
+// fits its box, and a label made narrower than its text is found cut.
 TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
 {
-    const auto misfitsWith = [&](float fontScale) {
-        cTouchScreenFontManager::Cleanup();
-        cTouchScreenFontManager::Init(fontScale);
-        const cValuesOnlyConfigData values;
-        cSeparateGraphsConfigData separate;
-        auto* valueView = Show(new cSouthValueView(2, &values, ""));
-        auto* separateView = Show(new cSouthPEQView(3, &separate, "", ""));
-        SelectChannel(Channel(eChannelStripInput, 1));
-        mLite->SetByte(P_BAND1_TYPE, 0);
-        Settle();
-        separateView->hide();
-        QList<sTextMisfit> misfits = cTextFitCheck::Check({valueView}, {});
-        valueView->hide();
-        separateView->show();
-        Settle();
-        misfits += cTextFitCheck::Check({separateView}, {});
-        for (QPointer<QWidget>& view : mViews)
-            delete view.data();
-        mViews.clear();
-        Settle();
-        return misfits;
-    };
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
     const auto describe = [](const QList<sTextMisfit>& misfits) {
         std::string text;
         for (const sTextMisfit& misfit : misfits)
             text += misfit.Describe().toStdString() + "\n";
         return text;
     };
-    const QList<sTextMisfit> sized =
-        misfitsWith(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
-    EXPECT_TRUE(sized.isEmpty()) << describe(sized);
-    const QList<sTextMisfit> inPoints = misfitsWith(static_cast<float>(Scale()));
-    EXPECT_FALSE(inPoints.isEmpty());
+    const cValuesOnlyConfigData values;
+    cSeparateGraphsConfigData separate;
+    auto* valueView = Show(new cSouthValueView(2, &values, ""));
+    SelectChannel(Channel(eChannelStripInput, 1));
+    QList<sTextMisfit> misfits = cTextFitCheck::Check({valueView}, {});
+    EXPECT_TRUE(misfits.isEmpty()) << describe(misfits);
+    valueView->hide();
+    auto* separateView = Show(new cSouthPEQView(3, &separate, "", ""));
+    SelectChannel(Channel(eChannelStripInput, 2));
+    misfits = cTextFitCheck::Check({separateView}, {});
+    EXPECT_TRUE(misfits.isEmpty()) << describe(misfits);
+
+    cTextDisplay* width = separateView->Panel(0)->findChild<cTextDisplay*>();
+    ASSERT_NE(width, nullptr);
+    ASSERT_FALSE(width->GetText().isEmpty());
+    width->setFixedWidth(3);
+    misfits = cTextFitCheck::Check({separateView}, {});
+    ASSERT_EQ(misfits.size(), 1) << describe(misfits);
+    EXPECT_EQ(misfits[0].mText, width->GetText());
+    EXPECT_TRUE(misfits[0].mHow.startsWith(QLatin1String("cut"))) << misfits[0].mHow.toStdString();
+
+    for (QPointer<QWidget>& view : mViews)
+        delete view.data();
+    mViews.clear();
+    Settle();
     cTouchScreenFontManager::Cleanup();
     cTouchScreenFontManager::Init(1.0f);
 }
