@@ -16,6 +16,7 @@
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/cTextFitReport.h"
 #include "ZEMEditor/iSceneParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 
@@ -179,7 +180,10 @@ void cApplicationLauncher::CreateUnitFinders()
 void cApplicationLauncher::ApplicationStarted(bool firstStart)
 {
     if (firstStart)
+    {
         cApplicationPartFactory::Get().Provider<iTouchScreenParts>().RegisterFonts();
+        cTextFitReport::StartWhenAsked(qApp);
+    }
     qDebug().noquote() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime) << "ms";
 
     const QString folder = cFileLocations::BootedDirectory();

@@ -1,6 +1,7 @@
 #include "ZEMEditor/cApplicationScreenScaling.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iFXRackParts.h"
@@ -68,8 +69,8 @@ void cApplicationScreenScaling::Apply()
     sApplied = Cut(StoredFactor());
     const cApplicationPartFactory& parts = cApplicationPartFactory::Get();
     parts.Provider<iUIUtilityParts>().SetScalingFactor(sApplied);
-    // The platform's font scale for its dots per inch is 1 here.
-    parts.Provider<iTouchScreenParts>().InitFonts(sApplied);
-    parts.Provider<iFXRackParts>().InitFonts(sApplied);
+    const float fontScale = static_cast<float>(sApplied / cScreenScaling::GetPlatformDpiFontScale());
+    parts.Provider<iTouchScreenParts>().InitFonts(fontScale);
+    parts.Provider<iFXRackParts>().InitFonts(fontScale);
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }

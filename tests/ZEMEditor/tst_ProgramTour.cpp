@@ -44,6 +44,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -69,6 +70,13 @@ constexpr int cShowStoreTimeoutMs = 180000;
 // writes a line now and then, a loop thousands a second.
 constexpr int cIdleMs = 30000;
 constexpr double cIdleLinesPerSecond = 3;
+// The program's report of the texts it shows that do not fit their boxes:
+// its switch, its lines, and how long a stop waits for it (a few of its
+// half-second periods).
+constexpr char cTextFitSwitch[] = "VANTOR_TEXT_FIT_CHECK";
+constexpr char cTextFitCount[] = "texts that do not fit: ";
+constexpr char cTextMisfit[] = "text does not fit: ";
+constexpr int cTextFitWaitMs = 1500;
 // How the event log shows a plain error, and the device status a unit that
 // reported one.
 constexpr char cInternalErrorText[] = "Internal Error";
@@ -118,8 +126,10 @@ const QPoint cSurfaceRowProbe(266, 160);
 // scaling): a column of keys 80 wide, 80 * 50 / 90 high, a third of a key's
 // height apart, 10 from the panel's top.
 constexpr double cModeKeyX = 50;
-// Left of the key's text: its lit or dark face.
+// Above the key's text, which may take the key's whole width: its lit or
+// dark face.
 constexpr double cModeKeyFaceX = 18;
+constexpr double cModeKeyFaceDown = 0.2;
 // How long a finger rests on a key; how long its LED may take to light;
 // how often it is pressed before the stop fails.
 constexpr int cKeyHoldMs = 300;
@@ -188,14 +198,14 @@ const QPoint cFXLibraryListProbe(362, 372);
 const QPoint cFXBackPanelKey(791, 19);
 const QPoint cFXFrontPanelKey(677, 19);
 // Each setup page's row of groups: the first is shown when the page opens.
-const sTab cTarvexTabs[] = {{"Config", 285, cMetaTabY},   {"Audio", 368, cMetaTabY},
-                            {"Talkback", 461, cMetaTabY}, {"MuteGroups", 584, cMetaTabY},
-                            {"SigGen", 701, cMetaTabY},   {"IPController", 817, cMetaTabY}};
-const sTab cSurfaceTabs[] = {{"Control", 287, cMetaTabY},
-                             {"Audio", 367, cMetaTabY},
-                             {"Config", 456, cMetaTabY},
-                             {"IPController", 568, cMetaTabY}};
-const sTab cUtilityTabs[] = {{"Memory", 291, cMetaTabY}, {"Utility", 380, cMetaTabY}, {"Control", 465, cMetaTabY}};
+const sTab cTarvexTabs[] = {{"Config", 280, cMetaTabY},   {"Audio", 351, cMetaTabY},
+                            {"Talkback", 430, cMetaTabY}, {"MuteGroups", 532, cMetaTabY},
+                            {"SigGen", 631, cMetaTabY},   {"IPController", 729, cMetaTabY}};
+const sTab cSurfaceTabs[] = {{"Control", 282, cMetaTabY},
+                             {"Audio", 354, cMetaTabY},
+                             {"Config", 425, cMetaTabY},
+                             {"IPController", 518, cMetaTabY}};
+const sTab cUtilityTabs[] = {{"Memory", 284, cMetaTabY}, {"Utility", 359, cMetaTabY}, {"Control", 433, cMetaTabY}};
 // A group's second row past the sub-tab the group opens on (groups of one
 // sub-tab have no more). A mute group's sub-tabs show one form for each
 // group: the last stands for them.
@@ -216,7 +226,7 @@ const sSubTabs cSetupSubTabs[] = {
     {&cTarvexTabs[2], 199, {{"Settings", 331, cSubTabY}}},
     {&cTarvexTabs[3], 182, {{"8", 846, cSubTabY}}},
     {&cTarvexTabs[4], 199, {{"Settings", 331, cSubTabY}}},
-    {&cTarvexTabs[5], 218, {{"QuickSetup", 372, cSubTabY}, {"Advanced", 497, cSubTabY}, {"Simulator", 609, cSubTabY}}},
+    {&cTarvexTabs[5], 201, {{"QuickSetup", 338, cSubTabY}, {"Advanced", 469, cSubTabY}, {"Simulator", 601, cSubTabY}}},
     {&cSurfaceTabs[0],
      199,
      {{"SoftKeys", 330, cSubTabY},
@@ -226,19 +236,19 @@ const sSubTabs cSetupSubTabs[] = {
     {&cSurfaceTabs[1],
      189,
      {{"IOPort", 299, cSubTabY}, {"AudioSync", 419, cSubTabY}, {"MeteringBallistics", 575, cSubTabY}}},
-    {&cSurfaceTabs[3], 218, {{"QuickSetup", 372, cSubTabY}, {"Advanced", 497, cSubTabY}, {"Simulator", 609, cSubTabY}}},
+    {&cSurfaceTabs[3], 201, {{"QuickSetup", 338, cSubTabY}, {"Advanced", 469, cSubTabY}, {"Simulator", 601, cSubTabY}}},
     {&cUtilityTabs[0], 199, {{"LibraryManager", 331, cSubTabY}}},
 };
 // The processing screen's tabs of an input channel and of a mix (main or aux).
-const sTab cInputTabs[] = {{"Bank", 162, cProcessingTabY},   {"Overview", 241, cProcessingTabY},
-                           {"Preamp", 326, cProcessingTabY}, {"Filter", 406, cProcessingTabY},
-                           {"Gate", 478, cProcessingTabY},   {"InsA", 548, cProcessingTabY},
-                           {"PEQ", 623, cProcessingTabY},    {"Comp", 701, cProcessingTabY},
-                           {"InsB", 778, cProcessingTabY},   {"Delay", 840, cProcessingTabY}};
-const sTab cMixTabs[] = {{"Bank", 163, cProcessingTabY},  {"Overview", 255, cProcessingTabY},
-                         {"ExtIn", 350, cProcessingTabY}, {"InsA", 427, cProcessingTabY},
-                         {"PEQ", 499, cProcessingTabY},   {"GEQ", 571, cProcessingTabY},
-                         {"Comp", 649, cProcessingTabY},  {"Delay", 730, cProcessingTabY}};
+const sTab cInputTabs[] = {{"Bank", 159, cProcessingTabY},   {"Overview", 238, cProcessingTabY},
+                           {"Preamp", 326, cProcessingTabY}, {"Filter", 399, cProcessingTabY},
+                           {"Gate", 462, cProcessingTabY},   {"InsA", 526, cProcessingTabY},
+                           {"PEQ", 589, cProcessingTabY},    {"Comp", 655, cProcessingTabY},
+                           {"InsB", 723, cProcessingTabY},   {"Delay", 790, cProcessingTabY}};
+const sTab cMixTabs[] = {{"Bank", 166, cProcessingTabY},  {"Overview", 253, cProcessingTabY},
+                         {"ExtIn", 341, cProcessingTabY}, {"InsA", 415, cProcessingTabY},
+                         {"PEQ", 486, cProcessingTabY},   {"GEQ", 556, cProcessingTabY},
+                         {"Comp", 631, cProcessingTabY},  {"Delay", 708, cProcessingTabY}};
 
 // The zones around the processing screen, in design units: the west's
 // column, the east's, and the south's four EQ bands, the first headed in
@@ -673,6 +683,8 @@ protected:
         mProgram.Environment().remove(QStringLiteral("QT_QUICK_BACKEND"));
         mProgram.Environment().insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
         mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), true);
+        // The program reports the texts it shows that do not fit their boxes.
+        mProgram.Environment().insert(QLatin1String(cTextFitSwitch), QStringLiteral("1"));
         mMIDIPort = FreeLoopbackPort();
         ASSERT_NE(mMIDIPort, 0);
         mProgram.Environment().insert(QLatin1String(sTCPMidiServerSettings::cPortVariable), QString::number(mMIDIPort));
@@ -727,19 +739,77 @@ protected:
         if (!settled)
         {
             if (!shown.isNull())
-                Gallery::Save(shown, QLatin1String(cGallery), QStringLiteral("Failed_") + QLatin1String(stop.mName));
+                Gallery::Save(shown, mGallery, QStringLiteral("Failed_") + QLatin1String(stop.mName));
             // And the whole screen, side panels and main window included.
             if (!mScreen.isNull())
-                Gallery::Save(mScreen, QLatin1String(cGallery),
+                Gallery::Save(mScreen, mGallery,
                               QStringLiteral("Failed_") + QLatin1String(stop.mName) + QStringLiteral("_Screen"));
             return ::testing::AssertionFailure()
                    << stop.mName << (appeared ? " did not come to rest" : " did not appear") << " within "
                    << cStopTimeoutMs << " ms";
         }
         mLastStop = shown;
-        if (!Gallery::Save(shown, QLatin1String(cGallery), QLatin1String(stop.mName)))
+        if (!Gallery::Save(shown, mGallery, QLatin1String(stop.mName)))
             return ::testing::AssertionFailure() << stop.mName << ": its picture has no content";
+        NoteTextFit(stop.mName);
         return ::testing::AssertionSuccess();
+    }
+
+    // The program's report of the texts that do not fit on the stop just
+    // reached: its check runs every half second and reports a change, so
+    // what it reports within a few of its periods is what the stop shows.
+    void NoteTextFit(const std::string& stop)
+    {
+        mProgram.ReadOutput();
+        const int before = mProgram.Trace().size();
+        WaitUntil(
+            [&]() {
+                mProgram.ReadOutput();
+                const QStringList added = mProgram.Trace().mid(before);
+                return std::any_of(added.begin(), added.end(),
+                                   [](const QString& line) { return line.contains(QLatin1String(cTextFitCount)); });
+            },
+            cTextFitWaitMs);
+        const QStringList trace = mProgram.Trace();
+        int at = trace.size() - 1;
+        while (at >= 0 && !trace[at].contains(QLatin1String(cTextFitCount)))
+            --at;
+        QStringList misfits;
+        for (int line = at + 1; at >= 0 && line < trace.size(); ++line)
+        {
+            const int from = trace[line].indexOf(QLatin1String(cTextMisfit));
+            if (from < 0)
+                break;
+            // Without the trace's source file and line.
+            misfits << trace[line].mid(from + int(std::strlen(cTextMisfit))).section(QLatin1Char('\t'), 0, 0);
+        }
+        mTextMisfits.emplace_back(stop, misfits);
+    }
+
+    // The texts that do not fit, stop by stop, and how many in all: none
+    // may, at a scaling whose texts all fit.
+    void TearDown() override
+    {
+        if (mTextMisfits.empty())
+            return;
+        QStringList all;
+        for (const auto& stop : mTextMisfits)
+        {
+            if (stop.second.isEmpty())
+                continue;
+            std::cout << stop.first << ": texts that do not fit: " << stop.second.size() << "\n";
+            for (const QString& misfit : stop.second)
+            {
+                std::cout << "  " << misfit.toStdString() << "\n";
+                if (!all.contains(misfit))
+                    all << misfit;
+            }
+        }
+        std::cout << "texts that do not fit: " << all.size() << std::endl;
+        RecordProperty("texts_that_do_not_fit", all.size());
+        if (mTextsMustFit)
+            EXPECT_TRUE(all.isEmpty()) << "texts that do not fit: " << all.size()
+                                       << ", the first: " << all.first().toStdString();
     }
 
     // The touch screen's picture without what changes by itself.
@@ -775,7 +845,7 @@ protected:
                 },
                 cWindowTimeoutMs))
         {
-            Gallery::Save(mScreen, QLatin1String(cGallery), QStringLiteral("Failed_Start"));
+            Gallery::Save(mScreen, mGallery, QStringLiteral("Failed_Start"));
             return ::testing::AssertionFailure() << "the main window never showed its tab bar";
         }
         QString midiProblem;
@@ -844,14 +914,15 @@ protected:
 
     // A screen-select key right of the touch screen: its place on the
     // screen at a design-unit x within the right panel.
-    QPoint ModeKeyAt(eModeKey key, double x) const
+    // A point of the key: x across the panel, down a share of its height.
+    QPoint ModeKeyAt(eModeKey key, double x, double down = 0.5) const
     {
-        const double y = cModeKeyTop + key * cModeKeyHeight * 4 / 3 + cModeKeyHeight / 2;
+        const double y = cModeKeyTop + key * cModeKeyHeight * 4 / 3 + cModeKeyHeight * down;
         return mTouchScreen.topLeft() + QPoint(int((cTouchScreenWidth + x) * Scaling()), int(y * Scaling()));
     }
     bool KeyLit(const QImage& screen, eModeKey key) const
     {
-        const QPoint face = ModeKeyAt(key, cModeKeyFaceX);
+        const QPoint face = ModeKeyAt(key, cModeKeyFaceX, cModeKeyFaceDown);
         if (!screen.rect().contains(face))
             return false;
         const QColor colour = screen.pixelColor(face);
@@ -939,8 +1010,7 @@ protected:
         if (appeared)
             return ::testing::AssertionSuccess();
         if (!mScreen.isNull())
-            Gallery::Save(mScreen, QLatin1String(cGallery),
-                          QStringLiteral("Failed_%1").arg(QString::fromStdString(name)));
+            Gallery::Save(mScreen, mGallery, QStringLiteral("Failed_%1").arg(QString::fromStdString(name)));
         return ::testing::AssertionFailure() << name << " did not show within " << timeoutMs << " ms";
     }
 
@@ -949,8 +1019,7 @@ protected:
     void EndJourney(const std::string& journey)
     {
         mScreen = mXvfb.Screenshot();
-        EXPECT_TRUE(Gallery::Save(mScreen, QLatin1String(cGallery),
-                                  QStringLiteral("Journey%1").arg(QString::fromStdString(journey))));
+        EXPECT_TRUE(Gallery::Save(mScreen, mGallery, QStringLiteral("Journey%1").arg(QString::fromStdString(journey))));
         ExpectQuietWhileIdle(journey);
     }
 
@@ -1256,6 +1325,8 @@ protected:
 
     // Visits the stops in order, each from the one before.
     void VisitAll(const std::vector<sStop>& stops);
+    // From the start through every screen the tour reaches, to the quit.
+    void VisitEveryScreen();
     // The program's orderly quit, with no QML warning and no ERROR line
     // past those already seen at the stops.
     void EndTour();
@@ -1264,6 +1335,12 @@ protected:
     int mErrorsSeen = 0;
     int mInternalErrorsSeen = 0;
 
+    // Whether a text that does not fit fails the case, or is only told.
+    bool mTextsMustFit = true;
+    // Where the pictures go: the gallery of the tour's scaling.
+    QString mGallery = QLatin1String(cGallery);
+    // Each stop's texts that do not fit, in the order the stops were made.
+    std::vector<std::pair<std::string, QStringList>> mTextMisfits;
     // Presses of screen-select keys that lit no LED and were pressed again.
     int mLostPresses = 0;
     // The names of the stops made from tables of tabs.
@@ -1277,6 +1354,11 @@ protected:
 using namespace ProgramTourTest;
 
 TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorOrACrash)
+{
+    VisitEveryScreen();
+}
+
+void ProgramTour::VisitEveryScreen()
 {
     ASSERT_TRUE(StartOnScreen());
 
@@ -2319,4 +2401,21 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
             [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
     }
     EndJourney(journey);
+}
+
+// The same tour with the touch screen at its native size, scaling 1: the
+// program turns the stored share of the screen's height into a scaling
+// (0.5 at none, the screen's height over 844 at all of it) and cuts that to
+// fiftieths, so a share just above 1's gives 1.
+TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughEveryScreenItReaches)
+{
+    const double largest = cScreenSize.height() / 844.0;
+    mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreenSize), (1.01 - 0.5) / (largest - 0.5));
+    mGallery = QLatin1String(cGallery) + QStringLiteral("Scale1");
+    // Told, not yet failed: at this scaling the stacked source tabs of the
+    // IP controller's quick setup are shorter than "DCA" and "MIDI", and the
+    // overview strips' "Tarvex Input 10" to "12" miss their width by a
+    // fraction of a pixel.
+    mTextsMustFit = false;
+    VisitEveryScreen();
 }

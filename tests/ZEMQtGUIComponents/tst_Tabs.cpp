@@ -1,5 +1,6 @@
 #include "FormTestSupport.h"
 
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
@@ -323,6 +324,23 @@ TEST_F(Tabs, PositionWordsAndBarLengths)
     group->TabAt(4)->SetVisibility(false);
     bar->UpdateFixedDimension();
     EXPECT_TRUE(trace.Contains("No visible tabs to show!"));
+}
+
+// A tab's label is measured where the tab draws it: one that fits its face
+// passes the check, one whose face is too narrow for it is found cut.
+TEST_F(Tabs, ALabelWiderThanItsTabIsFoundCut)
+{
+    cTabGroup* group = MakeGroup(3);
+    mWidget->ShowTabGroup(group);
+    mWidget->show();
+    const QList<cStyledTab*>& tabs = mWidget->GetTabBar()->GetShownTabs();
+    EXPECT_TRUE(cTextFitCheck::Check({mWidget.get()}, {}).isEmpty());
+
+    tabs.at(1)->setFixedWidth(12);
+    const QList<sTextMisfit> misfits = cTextFitCheck::Check({mWidget.get()}, {});
+    ASSERT_EQ(misfits.size(), 1);
+    EXPECT_EQ(misfits[0].mText, QStringLiteral("Page 1"));
+    EXPECT_TRUE(misfits[0].mHow.startsWith(QLatin1String("cut: needs"))) << misfits[0].mHow.toStdString();
 }
 
 TEST_F(Tabs, BarWithoutStyleAndPageThatIsNoWidget)

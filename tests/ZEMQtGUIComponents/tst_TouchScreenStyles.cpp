@@ -18,6 +18,8 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -307,34 +309,78 @@ TEST_F(TitleToolbar, DrawsTheInactiveTitleBackgroundAtEachNewSize)
     }
 }
 
-TEST(ApplicationFonts, AbsentFilesAreTracedAndTheirFamiliesSubstituted_ABadFileIsAnError)
+TEST(ApplicationFonts, EveryProjectFamilyIsDrawnInItsShippedFace_AbsentAndBadFilesAreTraced)
 {
     {
         cTraceCapture traces;
         cApplicationUtility::RegisterFonts();
-        const QStringList files = cApplicationUtility::FontFiles();
-        EXPECT_EQ(files.first(), QStringLiteral(":/arial.ttf"));
-        EXPECT_EQ(files.last(), QStringLiteral(":/Bradley_Hand_ITC_TT_Bold.ttf"));
-        // Each absent file once, in the loading order, and none as an error.
-        const std::string printed = traces.Printed();
-        size_t from = 0;
-        for (const QString& file : files)
-        {
-            const std::string line = "Font file not provided: \"" + file.toStdString() + "\"";
-            const size_t at = printed.find(line, from);
-            EXPECT_NE(at, std::string::npos) << line;
-            if (at != std::string::npos)
-                from = at + line.size();
-        }
-        EXPECT_FALSE(traces.Contains("Font could not be loaded"));
+        EXPECT_FALSE(traces.Contains("not provided")) << traces.Printed();
+        EXPECT_FALSE(traces.Contains("could not be loaded")) << traces.Printed();
     }
-    EXPECT_TRUE(
-        QFont::substitutes(QStringLiteral("Good Times")).contains(QStringLiteral("Arial"), Qt::CaseInsensitive));
-    EXPECT_TRUE(
-        QFont::substitutes(QStringLiteral("Swis721 LtCn BT")).contains(QStringLiteral("Arial"), Qt::CaseInsensitive));
+    const QStringList files = cApplicationUtility::FontFiles();
+    ASSERT_EQ(files.size(), 26);
+    EXPECT_EQ(files.first(), QStringLiteral(":/arial.ttf"));
+    EXPECT_EQ(files.last(), QStringLiteral(":/Bradley_Hand_ITC_TT_Bold.ttf"));
+    for (const QString& file : files)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+
+    // Each family the fonts ask for, the free face that ships for it, and a
+    // weight and slant the program draws it in.
+    struct sFamilyRow
+    {
+        const char* mFamily;
+        const char* mFace;
+        int mWeight;
+        bool mItalic;
+    };
+    const sFamilyRow rows[] = {
+        {"Arial", "Liberation Sans", QFont::Normal, false},
+        {"Arial", "Liberation Sans", QFont::Bold, false},
+        {"Arial Narrow", "Liberation Sans Narrow", QFont::Bold, false},
+        {"Arial Rounded MT Bold", "Liberation Sans", QFont::Normal, false},
+        {"Arial Black", "Liberation Sans", QFont::Normal, false},
+        {"MS Shell Dlg 2", "Liberation Sans", QFont::Normal, false},
+        {"Swis721 BT", "Liberation Sans", QFont::Normal, true},
+        {"Swis721 Cn BT", "Liberation Sans Narrow", QFont::Normal, false},
+        {"Swis721 BlkCn BT", "Liberation Sans Narrow", QFont::Bold, false},
+        {"Swis721 LtCn BT", "Liberation Sans Narrow", QFont::Light, true},
+        {"ErasItcTEEMed", "Liberation Sans", QFont::Bold, false},
+        {"Eras Medium ITC", "Liberation Sans", QFont::Bold, false},
+        {"Handwriting", "DkgHandwriting", QFont::Normal, false},
+        {"Good Times", "Liberation Sans", QFont::Normal, false},
+        {"GF Ordner Inverted", "Liberation Sans Narrow", QFont::Normal, false},
+        {"MicrogrammaDEEBolExt", "Liberation Sans", QFont::Normal, false},
+        {"Digital-7", "DSEG7 Classic", QFont::Normal, false},
+        {"Digital-7 Mono", "DSEG7 Classic Mini", QFont::Normal, false},
+        {"Raavi", "Liberation Sans", QFont::Bold, false},
+        {"Bradley Hand ITC TT", "DkgHandwriting", QFont::Bold, false},
+    };
+    for (const sFamilyRow& row : rows)
+    {
+        const QFont asked(QLatin1String(row.mFamily), 12, row.mWeight, row.mItalic);
+        const QFontInfo drawn(asked);
+        EXPECT_EQ(drawn.family().toLower().toStdString(), QString::fromLatin1(row.mFace).toLower().toStdString())
+            << row.mFamily;
+        EXPECT_EQ(cApplicationUtility::ShippedFace(QLatin1String(row.mFamily)).toLower().toStdString(),
+                  QString::fromLatin1(row.mFace).toLower().toStdString())
+            << row.mFamily;
+        EXPECT_EQ(drawn.bold(), row.mWeight >= QFont::Bold) << row.mFamily;
+    }
+    // A seven-segment face draws digits, not the letters of a sans face.
+    EXPECT_NE(QFontMetrics(QFont(QStringLiteral("Digital-7"), 20)).horizontalAdvance(QStringLiteral("1")),
+              QFontMetrics(QFont(QStringLiteral("Arial"), 20)).horizontalAdvance(QStringLiteral("1")));
+
     cApplicationUtility::UnRegisterFonts();
-    EXPECT_FALSE(
-        QFont::substitutes(QStringLiteral("Good Times")).contains(QStringLiteral("Arial"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Good Times")).isEmpty());
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("MS Shell Dlg 2")).isEmpty());
+
+    // A file the build does not provide: traced, and its family drawn in Arial.
+    {
+        cTraceCapture traces;
+        EXPECT_FALSE(cApplicationUtility::LoadFont(QStringLiteral(":/no-such-font.ttf")));
+        EXPECT_TRUE(traces.Contains("Font file not provided: \":/no-such-font.ttf\""));
+        EXPECT_FALSE(traces.Contains("could not be loaded"));
+    }
 
     // A file that is there but is no font: the error, and a false result.
     QTemporaryDir folder;

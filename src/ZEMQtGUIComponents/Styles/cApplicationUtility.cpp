@@ -1,6 +1,7 @@
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 
 #include <QFile>
@@ -9,18 +10,21 @@
 
 namespace ApplicationFontTables
 {
+// The black condensed face offered by the font test page.
+const QString cSwissBlackCondensed = QStringLiteral("Swis721 BlkCn BT");
+
 struct sFontFile
 {
     const char* mPath;
-    // The family the file supplies; null for Arial itself (the substitute)
-    // and for files no style names.
+    // The family the file serves: its face is drawn wherever a font asks for
+    // this family, whatever the face's own family name.
     const QString* mFamily;
 };
 
 // clang-format off
 const sFontFile cFontFiles[] = {
-    {":/arial.ttf", nullptr},
-    {":/arialbd.ttf", nullptr},
+    {":/arial.ttf", &DefaultFontFamily()},
+    {":/arialbd.ttf", &DefaultFontFamily()},
     {":/arialn.ttf", &FONT_FAMILY_ARIAL_NARROW},
     {":/arialnb.ttf", &FONT_FAMILY_ARIAL_NARROW},
     {":/arlrdbd.ttf", &FONT_FAMILY_ARIAL_ROUNDED},
@@ -33,7 +37,7 @@ const sFontFile cFontFiles[] = {
     {":/swisscb.ttf", &FONT_FAMILY_SWISS_CONDENSED},
     {":/swisscbi.ttf", &FONT_FAMILY_SWISS_CONDENSED},
     {":/swissci.ttf", &FONT_FAMILY_SWISS_CONDENSED},
-    {":/swissck.ttf", nullptr},
+    {":/swissck.ttf", &cSwissBlackCondensed},
     {":/swisscl.ttf", &FONT_FAMILY_SWISS_LIGHT_CONDENSED},
     {":/EE03014T.ttf", &FONT_FAMILY_ERAS_ITC},
     {":/ERASMD.ttf", &FONT_FAMILY_ERAS_MEDIUM},
@@ -48,12 +52,27 @@ const sFontFile cFontFiles[] = {
 };
 // clang-format on
 
+// The dialog family has no file of its own: it is drawn in the Arial face.
+const QString* const cDialogFamily = &FONT_FAMILY_MS_SHELL_DLG;
+
 const sFontFile* FileOf(const QString& path)
 {
     for (const sFontFile& file : cFontFiles)
         if (path == QLatin1String(file.mPath))
             return &file;
     return nullptr;
+}
+
+// Draws the family in the given face: first among the family's substitutes.
+void SubstituteFamily(const QString& family, const QString& face)
+{
+    if (family.compare(face, Qt::CaseInsensitive) == 0)
+        return;
+    QStringList substitutes = QFont::substitutes(family);
+    substitutes.removeAll(face);
+    substitutes.prepend(face);
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(family, substitutes);
 }
 } // namespace ApplicationFontTables
 
@@ -72,8 +91,16 @@ QString cApplicationUtility::SubstituteFamily()
 
 void cApplicationUtility::RegisterFonts()
 {
+    Q_INIT_RESOURCE(ProjectFonts);
     for (const QString& path : FontFiles())
         LoadFont(path);
+    ApplicationFontTables::SubstituteFamily(*ApplicationFontTables::cDialogFamily, ShippedFace(DefaultFontFamily()));
+}
+
+QString cApplicationUtility::ShippedFace(const QString& family)
+{
+    const QStringList substitutes = QFont::substitutes(family);
+    return substitutes.isEmpty() ? family : substitutes.first();
 }
 
 bool cApplicationUtility::LoadFont(const QString& path)
@@ -82,7 +109,7 @@ bool cApplicationUtility::LoadFont(const QString& path)
     {
         // Not part of this build: the family is drawn in the substitute.
         const ApplicationFontTables::sFontFile* file = ApplicationFontTables::FileOf(path);
-        if (file != nullptr && file->mFamily != nullptr)
+        if (file != nullptr && *file->mFamily != SubstituteFamily())
         {
             QFont::insertSubstitution(*file->mFamily, SubstituteFamily());
             KV_TRACE("Font file not provided: \"%s\"; \"%s\" is drawn in \"%s\"", qPrintable(path),
@@ -92,11 +119,16 @@ bool cApplicationUtility::LoadFont(const QString& path)
             KV_TRACE("Font file not provided: \"%s\"", qPrintable(path));
         return false;
     }
-    if (QFontDatabase::addApplicationFont(path) == -1)
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id == -1)
     {
         KV_ERR("Font could not be loaded. Path: \"%s\"", qPrintable(path));
         return false;
     }
+    const ApplicationFontTables::sFontFile* file = ApplicationFontTables::FileOf(path);
+    const QStringList faces = QFontDatabase::applicationFontFamilies(id);
+    if (file != nullptr && !faces.isEmpty())
+        ApplicationFontTables::SubstituteFamily(*file->mFamily, faces.first());
     return true;
 }
 
@@ -104,6 +136,6 @@ void cApplicationUtility::UnRegisterFonts()
 {
     QFontDatabase::removeAllApplicationFonts();
     for (const ApplicationFontTables::sFontFile& file : ApplicationFontTables::cFontFiles)
-        if (file.mFamily != nullptr)
-            QFont::removeSubstitutions(*file.mFamily);
+        QFont::removeSubstitutions(*file.mFamily);
+    QFont::removeSubstitutions(*ApplicationFontTables::cDialogFamily);
 }

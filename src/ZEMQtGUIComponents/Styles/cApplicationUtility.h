@@ -1,7 +1,9 @@
 #pragma once
 
 // The program's own TrueType fonts: added to the application's font database
-// from the resources at start and removed at exit. A font file the build
+// from the resources at start and removed at exit. Each file is a free face
+// that serves one of the project's families: the family is drawn in it
+// (a font substitution), whatever the face's own name. A font file the build
 // does not provide is traced, and its family is drawn in Arial instead.
 // GUI thread.
 
@@ -23,4 +25,7 @@ public:
     static QStringList FontFiles();
     // The family that stands in for the family of an absent font file.
     static QString SubstituteFamily();
+    // The face a family is drawn in once the fonts are registered: its first
+    // substitute, or the family itself when it has none.
+    static QString ShippedFace(const QString& family);
 };

@@ -159,15 +159,32 @@ void cStyledTab::paintEvent(QPaintEvent*)
                            icon);
         return;
     }
-    const sFontStyle& style = mHighlighted ? mStyle->mHighlightedTextStyle
-                              : mActive    ? mStyle->mActiveTextStyle
-                                           : mStyle->mNormalTextStyle;
-    QFont font = style.mFont ? style.mFont->mFont : QFont();
-    font.setUnderline(mTab->GetUnderline());
-    painter.setFont(font);
+    const sFontStyle& style = TextStyle();
+    painter.setFont(LabelFont());
     if (style.mColour)
         painter.setPen(*style.mColour);
-    painter.drawText(work, Qt::AlignCenter | Qt::TextWordWrap, mTab->GetLabel());
+    painter.drawText(work, cLabelFlags, mTab->GetLabel());
+}
+
+const sFontStyle& cStyledTab::TextStyle() const
+{
+    return mHighlighted ? mStyle->mHighlightedTextStyle : mActive ? mStyle->mActiveTextStyle : mStyle->mNormalTextStyle;
+}
+
+QFont cStyledTab::LabelFont() const
+{
+    const sFontStyle& style = TextStyle();
+    QFont font = style.mFont ? style.mFont->mFont : QFont();
+    font.setUnderline(mTab->GetUnderline());
+    return font;
+}
+
+bool cStyledTab::ShownText(QString* text, QRect* area, QRect* needed) const
+{
+    *text = mTab->GetIcon().isNull() ? mTab->GetLabel() : QString();
+    *area = mStyle->mOrientation == 2 ? QRect(0, 0, height(), width()) : rect();
+    *needed = QFontMetrics(LabelFont(), const_cast<cStyledTab*>(this)).boundingRect(*area, cLabelFlags, *text);
+    return mStyle->mOrientation != 2;
 }
 
 cTabBar::cTabBar(QWidget* parent)

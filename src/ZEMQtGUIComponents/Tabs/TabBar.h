@@ -8,7 +8,9 @@
 #include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -39,7 +41,7 @@ struct sTabWidgetStyle
     UBYTE mPaneMargin;
 };
 
-class cStyledTab : public cSingleTouchWidget
+class cStyledTab : public cSingleTouchWidget, public iShownText
 {
     Q_OBJECT
     Q_PROPERTY(bool MousePressRedirect READ CanMousePressRedirect WRITE SetMousePressRedirect)
@@ -63,6 +65,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The label, unless the tab shows an icon.
+    bool ShownText(QString* text, QRect* area, QRect* needed) const override;
 
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint) override {}
@@ -80,8 +84,13 @@ private slots:
     void FontSizeAdjusterChanged();
 
 private:
+    static constexpr int cLabelFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
     void UpdatePixmaps();
     void MarkDirty();
+    // The text style of the tab's state, and its font with the tab's underline.
+    const sFontStyle& TextStyle() const;
+    QFont LabelFont() const;
 
     cTab* mTab;
     QPixmap mInactivePixmap;

@@ -4,9 +4,13 @@
 #include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
 #include "TestSupport/WaitUntil.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 #include <QTouchEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -217,11 +221,37 @@ TEST(ScaleUtility, EqualMinimumAndMaximumGiveNoHeight)
     EXPECT_EQ(cScaleUtility::GetHeightFromGain(100, 50, 50, 300), 0);
 }
 
-TEST(ScreenScaling, QmlFontFactorFollowsTheDevicePixelRatio)
+TEST(ScreenScaling, QmlFontFactorFollowsTheDevicePixelRatioAndThePlatformsFontScale)
 {
     cScreenScaling::SetScalingFactor(1.5);
     EXPECT_DOUBLE_EQ(cScreenScaling::GetScalingFactor(), 1.5);
-    EXPECT_DOUBLE_EQ(cScreenScaling::GetQMLFontScalingFactor(), 1.5 * qApp->devicePixelRatio());
+    EXPECT_DOUBLE_EQ(cScreenScaling::GetQMLFontScalingFactor(),
+                     1.5 * qApp->devicePixelRatio() / cScreenScaling::GetPlatformDpiFontScale());
     cScreenScaling::SetScalingFactor(1.0);
-    EXPECT_DOUBLE_EQ(cScreenScaling::GetPlatformDpiFontScale(), 1.0);
+}
+
+// The design screen has a point for a pixel: 72 dots per inch.
+TEST(ScreenScaling, PlatformFontScaleIsTheLogicalDpiOverThatOfTheDesignScreen)
+{
+    const struct
+    {
+        double mDpi;
+        double mScale;
+    } rows[] = {{72, 1.0}, {96, 4.0 / 3.0}, {100, 100.0 / 72.0}, {120, 5.0 / 3.0}, {144, 2.0}, {0, 1.0}};
+    for (const auto& row : rows)
+        EXPECT_DOUBLE_EQ(cScreenScaling::DpiFontScale(row.mDpi), row.mScale) << row.mDpi;
+
+    // Here: a size in points divided by the scale is drawn at that many
+    // pixels, as on the design screen, on a widget and on a pixmap alike.
+    const double scale = cScreenScaling::GetPlatformDpiFontScale();
+    QWidget widget;
+    QImage image(10, 10, QImage::Format_ARGB32);
+    for (const int points : {9, 12, 14, 24})
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(points / scale);
+        EXPECT_EQ(QFontInfo(font).pixelSize(), points) << points;
+        EXPECT_EQ(QFontInfo(QFont(font, static_cast<const QPaintDevice*>(&widget))).pixelSize(), points) << points;
+        EXPECT_EQ(QFontInfo(QFont(font, static_cast<const QPaintDevice*>(&image))).pixelSize(), points) << points;
+    }
 }

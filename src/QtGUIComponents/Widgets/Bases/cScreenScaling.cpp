@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+// The logical dots per inch by which QFont turns points into pixels on every
+// paint device that has no resolution of its own (pixmaps and images among
+// them): the primary screen's, or 96 with Qt::AA_Use96Dpi.
+Q_GUI_EXPORT int qt_defaultDpiY();
+
 int RoundHalfAwayFromZero(double value)
 {
     return static_cast<int>(std::lround(value));
@@ -15,7 +20,21 @@ std::atomic<double> cScreenScaling::mQMLFontScalingFactor{1.0};
 void cScreenScaling::SetScalingFactor(double factor)
 {
     mScreenScalingFactor = factor;
-    mQMLFontScalingFactor = factor * (qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    mQMLFontScalingFactor = factor * (qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) / GetPlatformDpiFontScale();
+}
+
+double cScreenScaling::GetPlatformDpiFontScale()
+{
+    if (qGuiApp == nullptr)
+        return 1.0;
+    return DpiFontScale(qt_defaultDpiY());
+}
+
+double cScreenScaling::DpiFontScale(double dotsPerInch)
+{
+    if (dotsPerInch <= 0)
+        return 1.0;
+    return dotsPerInch / cDesignDotsPerInch;
 }
 
 double cScreenScaling::GetScalingFactor()

@@ -12,11 +12,23 @@ int RoundHalfAwayFromZero(double value);
 class cScreenScaling
 {
 public:
-    // Stores the factor and the QML font factor: factor x device pixel ratio.
+    // Stores the factor and the QML font factor: factor x device pixel ratio
+    // / the platform's font scale, so that QML point sizes hold as the
+    // widgets' do.
     static void SetScalingFactor(double factor);
     static double GetScalingFactor();
     static double GetQMLFontScalingFactor();
-    static double GetPlatformDpiFontScale() { return 1.0; }
+
+    // The fonts are sized in points for the 1024 x 768 design screen, where a
+    // point is a pixel (72 dots per inch). A desktop converts points at its
+    // own dots per inch, so the font sizes are divided by this scale to keep
+    // each text at the pixel size it has on the design screen: the logical
+    // dots per inch by which the application converts points (1 before the
+    // application exists).
+    static double GetPlatformDpiFontScale();
+    // The scale for a platform of the given logical dots per inch.
+    static double DpiFontScale(double dotsPerInch);
+    static constexpr double cDesignDotsPerInch = 72.0;
 
 private:
     // Written on the GUI thread, read by widgets and by the QML engine's

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <tuple>
 #include <typeinfo>
@@ -413,8 +414,11 @@ int cTextDisplay::GetAscent()
 
 QSize cTextDisplay::contentSize() const
 {
-    const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
-    return QSize(metrics.horizontalAdvance(mText), metrics.height());
+    // The whole width: the rounded advance can be a fraction of a pixel
+    // short of it, and a box that short wraps the text when it is drawn.
+    const QFontMetricsF metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
+    return QSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(mText))),
+                 QFontMetrics(mFont->mFont, const_cast<cTextDisplay*>(this)).height());
 }
 
 QRect cTextDisplay::DocumentRect() const
@@ -630,6 +634,38 @@ QPixmap cTextDisplay::TransparentPicture() const
         pixmap = QPixmap(width(), height());
     pixmap.fill(QColor(0, 0, 0, 0));
     return pixmap;
+}
+
+bool cTextDisplay::ShownText(QString* text, QRect* area, QRect* needed) const
+{
+    *text = mText;
+    *area = QRect();
+    *needed = QRect();
+    if (mText.isEmpty() || mFont == nullptr)
+        return true;
+    QFont font = mFont->mFont;
+    int flags = 0;
+    bool own = true;
+    if (mOccupyMinimumHeight)
+    {
+        *area = QRect(0, -height(), width(), 3 * height());
+        own = false;
+        flags = mTextWrapMode | Qt::AlignHCenter;
+    }
+    else
+    {
+        *area = DocumentRect();
+        if (mTextOrientation == Qt::Vertical)
+        {
+            *area = QRect(0, 0, area->height(), area->width());
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+            own = false;
+        }
+        flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign))) |
+                (mAlign & ~0x1FF) | mTextWrapMode;
+    }
+    *needed = QFontMetrics(font, const_cast<cTextDisplay*>(this)).boundingRect(*area, flags, mText);
+    return own;
 }
 
 QPixmap cTextDisplay::CreatePixmap()

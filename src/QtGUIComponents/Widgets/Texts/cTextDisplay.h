@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -20,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-class cTextDisplay : public cSquishableWidget
+class cTextDisplay : public cSquishableWidget, public iShownText
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ GetText WRITE SetText)
@@ -53,6 +54,9 @@ public:
     QSize contentSize() const;
     QRect DocumentRect() const;
     QSize SizeForWidth(int width) const;
+    // A text pulled up into the room above its lower-case letters is
+    // measured only by its width.
+    bool ShownText(QString* text, QRect* area, QRect* needed) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int w) const override;

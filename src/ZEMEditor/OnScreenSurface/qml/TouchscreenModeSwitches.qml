@@ -58,6 +58,9 @@ Item {
                 latching: false
                 text: modelData.label
                 fontPixelSize: Math.max(1, width * 18 / 90)
+                // At this size the longest label, "Processing", fits the key
+                // only in the regular weight.
+                fontBold: false
                 switchNetObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.key + "SwitchName"](
                                          modeSwitches.netObjectNamePostFix)
                 ledNetObjectName: QmlAssignmentsUtility["qmlControlSurface" + modelData.key + "LEDName"](

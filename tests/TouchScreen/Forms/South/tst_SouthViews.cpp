@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/cSouthValueView.h"
 #include "TouchScreen/Forms/South/Views/SeparatePEQ/cSouthPEQView.h"
@@ -369,6 +370,48 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
     mViews.clear();
     Settle();
     pump.QuitSyscallAndWait();
+}
+
+// The fonts as the program sizes them for this desktop: the screen scaling
+// over the platform's font scale. Every text of the value and PEQ views then
+// fits its box, and a label made narrower than its text is found cut.
+TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
+{
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
+    const auto describe = [](const QList<sTextMisfit>& misfits) {
+        std::string text;
+        for (const sTextMisfit& misfit : misfits)
+            text += misfit.Describe().toStdString() + "\n";
+        return text;
+    };
+    const cValuesOnlyConfigData values;
+    cSeparateGraphsConfigData separate;
+    auto* valueView = Show(new cSouthValueView(2, &values, ""));
+    SelectChannel(Channel(eChannelStripInput, 1));
+    QList<sTextMisfit> misfits = cTextFitCheck::Check({valueView}, {});
+    EXPECT_TRUE(misfits.isEmpty()) << describe(misfits);
+    valueView->hide();
+    auto* separateView = Show(new cSouthPEQView(3, &separate, "", ""));
+    SelectChannel(Channel(eChannelStripInput, 2));
+    misfits = cTextFitCheck::Check({separateView}, {});
+    EXPECT_TRUE(misfits.isEmpty()) << describe(misfits);
+
+    cTextDisplay* width = separateView->Panel(0)->findChild<cTextDisplay*>();
+    ASSERT_NE(width, nullptr);
+    ASSERT_FALSE(width->GetText().isEmpty());
+    width->setFixedWidth(3);
+    misfits = cTextFitCheck::Check({separateView}, {});
+    ASSERT_EQ(misfits.size(), 1) << describe(misfits);
+    EXPECT_EQ(misfits[0].mText, width->GetText());
+    EXPECT_TRUE(misfits[0].mHow.startsWith(QLatin1String("cut"))) << misfits[0].mHow.toStdString();
+
+    for (QPointer<QWidget>& view : mViews)
+        delete view.data();
+    mViews.clear();
+    Settle();
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));

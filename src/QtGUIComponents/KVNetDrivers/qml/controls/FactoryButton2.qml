@@ -28,6 +28,7 @@ Item {
     property string text: ""
     property string fontFamily: "Arial"
     property real fontPixelSize: 32
+    property bool fontBold: true
     // What is drawn over the key; the default shows "text".
     property Component textComponent: defaultTextComponent
     property alias touchArea: touchArea
@@ -76,7 +77,7 @@ Item {
             color: button.enabled ? "white" : "grey"
             font.family: button.fontFamily
             font.pixelSize: Math.max(1, button.fontPixelSize)
-            font.bold: true
+            font.bold: button.fontBold
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -185,6 +185,10 @@ Item {
         subtitle: bar.inputs ? qsTr("Input Sockets") : qsTr("Output Sockets")
         style: bar.tabStyle
         scaleFactor: _screenScalingFactor
+        // The group's name and its subtitle fit the 80-wide tab with the
+        // sub-tabs' margin and a smaller name.
+        margin: 4
+        fontPixelSize: 13 * s
         active: !tarvexOpen
         Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
         onPressed: bar.openGroup(false)
@@ -200,6 +204,10 @@ Item {
         subtitle: bar.inputs ? qsTr("Input Sockets") : qsTr("Output Sockets")
         style: bar.tabStyle
         scaleFactor: _screenScalingFactor
+        // The group's name and its subtitle fit the 80-wide tab with the
+        // sub-tabs' margin and a smaller name.
+        margin: 4
+        fontPixelSize: 13 * s
         active: tarvexOpen
         Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
         onPressed: bar.openGroup(true)

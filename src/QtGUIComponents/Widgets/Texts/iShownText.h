@@ -1,0 +1,18 @@
+#pragma once
+
+// A widget that draws a text of its own, measured for the check that every
+// text shown fits its box (cTextFitCheck).
+
+#include <QRect>
+#include <QString>
+
+class iShownText
+{
+public:
+    virtual ~iShownText() = default;
+    // The text drawn (empty for none), where it is drawn and the rectangle
+    // it needs there: a text whose needed rectangle leaves the area is cut.
+    // False when the rectangles are not in the widget's own coordinates (a
+    // turned text is measured along its own lines).
+    virtual bool ShownText(QString* text, QRect* area, QRect* needed) const = 0;
+};

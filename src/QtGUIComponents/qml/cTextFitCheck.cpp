@@ -1,0 +1,293 @@
+#include "QtGUIComponents/qml/cTextFitCheck.h"
+
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHash>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// A measured size may pass its box by this much: rounding, not a cut.
+constexpr double cSlack = 1.0;
+// Two texts that share less than this, each way, do not overlap.
+constexpr double cOverlapSlack = 2.0;
+// Of a line's height, the room above and below its letters, each.
+constexpr double cLineRoomShare = 0.15;
+constexpr int cNamesShown = 3;
+
+QString Size(const QSizeF& size)
+{
+    return QStringLiteral("%1 x %2").arg(qRound(size.width())).arg(qRound(size.height()));
+}
+
+QString Where(const QObject* object)
+{
+    QStringList names;
+    for (const QObject* o = object; o != nullptr && names.size() < cNamesShown; o = o->parent())
+        if (!o->objectName().isEmpty())
+            names.prepend(o->objectName());
+        else if (o == object)
+            names.prepend(QLatin1String(o->metaObject()->className()));
+    return names.join(QLatin1Char('/'));
+}
+
+// The letters of a line, without the room its line leaves above and below
+// them.
+QRectF Letters(const QRectF& line)
+{
+    const double room = cLineRoomShare * line.height();
+    return line.adjusted(0, room, 0, -room);
+}
+
+// A text's letters within a box: the line's own room above and below its
+// letters may pass the box.
+bool Within(const QRectF& text, const QRectF& box)
+{
+    return box.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(Letters(text));
+}
+
+bool Overlap(const QRectF& a, const QRectF& b)
+{
+    const QRectF shared = Letters(a).intersected(Letters(b));
+    return shared.width() > cOverlapSlack && shared.height() > cOverlapSlack;
+}
+
+// A text wholly outside a box that clips it is hidden there (scrolled away,
+// slid out), not cut.
+bool Outside(const QRectF& text, const QRectF& box)
+{
+    return !text.intersects(box);
+}
+
+// One shown text of a parent, in the parent's coordinates, for the overlap
+// test among its neighbours.
+struct sPlacedText
+{
+    const QObject* mBox;
+    QString mText;
+    QRectF mPainted;
+};
+
+void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QList<sTextMisfit>& misfits)
+{
+    for (const QList<sPlacedText>& texts : byParent)
+        for (int i = 0; i < texts.size(); ++i)
+            for (int j = i + 1; j < texts.size(); ++j)
+                if (Overlap(texts[i].mPainted, texts[j].mPainted))
+                    misfits.append({Where(texts[i].mBox), texts[i].mText,
+                                    QStringLiteral("overlaps \"%1\" (%2)").arg(texts[j].mText, Where(texts[j].mBox))});
+}
+
+void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
+{
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    QHash<const QObject*, QList<sPlacedText>> byParent;
+    for (QWidget* display : widgets)
+    {
+        const auto* drawn = dynamic_cast<const iShownText*>(display);
+        if (drawn == nullptr || !display->isVisible() || display->width() <= 0 || display->height() <= 0)
+            continue;
+        QString text;
+        QRect area;
+        QRect needed;
+        const bool inDisplay = drawn->ShownText(&text, &area, &needed);
+        if (area.isEmpty() || text.trimmed().isEmpty())
+            continue;
+        if (!Within(needed, area))
+        {
+            misfits.append({Where(display), text,
+                            QStringLiteral("cut: needs %1 in %2").arg(Size(needed.size()), Size(area.size()))});
+            continue;
+        }
+        if (!inDisplay)
+            continue;
+        const QRect shown = needed.intersected(area);
+        bool cut = false;
+        for (QWidget* box = display->parentWidget(); box != nullptr && !cut; box = box->parentWidget())
+        {
+            const QPoint offset = display->mapTo(box, QPoint(0, 0));
+            const QRect inBox = shown.translated(offset);
+            // A box placed past its parent's edge is scrolled or slid there:
+            // its text is not cut by the box it fits.
+            if (Outside(inBox, box->rect()) || !box->rect().contains(display->rect().translated(offset)))
+            {
+                cut = true;
+            }
+            else if (!Within(inBox, box->rect()))
+            {
+                misfits.append({Where(display), text,
+                                QStringLiteral("cut by %1: needs %2 at %3, %4 in %5")
+                                    .arg(Where(box), Size(inBox.size()))
+                                    .arg(inBox.x())
+                                    .arg(inBox.y())
+                                    .arg(Size(box->size()))});
+                cut = true;
+            }
+            if (box->isWindow())
+                break;
+        }
+        if (!cut && display->parentWidget() != nullptr)
+            byParent[display->parentWidget()].append(
+                {display, text, QRectF(shown.translated(display->mapTo(display->parentWidget(), QPoint(0, 0))))});
+    }
+    AddOverlaps(byParent, misfits);
+}
+
+bool IsA(const QObject* object, const char* className)
+{
+    for (const QMetaObject* meta = object->metaObject(); meta != nullptr; meta = meta->superClass())
+        if (std::strcmp(meta->className(), className) == 0)
+            return true;
+    return false;
+}
+
+// Where a Qt Quick text paints its lines inside its own box.
+QRectF PaintedRect(const QQuickItem* text)
+{
+    const double w = text->width();
+    const double h = text->height();
+    const double cw = text->property("contentWidth").toReal();
+    const double ch = text->property("contentHeight").toReal();
+    const int horizontal = text->property("horizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    double x = 0;
+    if (horizontal & Qt::AlignRight)
+        x = w - cw;
+    else if (horizontal & Qt::AlignHCenter)
+        x = (w - cw) / 2;
+    double y = 0;
+    if (vertical & Qt::AlignBottom)
+        y = h - ch;
+    else if (vertical & Qt::AlignVCenter)
+        y = (h - ch) / 2;
+    return QRectF(x, y, cw, ch);
+}
+
+void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, const QString& where,
+                     QList<sTextMisfit>& misfits, QHash<const QObject*, QList<sPlacedText>>& byParent)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    if (IsA(item, "QQuickText"))
+    {
+        const QString text = item->property("text").toString();
+        const QColor colour = item->property("color").value<QColor>();
+        if (!text.trimmed().isEmpty() && colour.alpha() > 0)
+        {
+            const QRectF painted = PaintedRect(item);
+            const QString name = where + QLatin1Char('/') + Where(item);
+            bool cut = false;
+            if (item->property("truncated").toBool())
+            {
+                misfits.append({name, text,
+                                QStringLiteral("elided: needs %1 in %2")
+                                    .arg(Size(QSizeF(item->implicitWidth(), item->implicitHeight())),
+                                         Size(QSizeF(item->width(), item->height())))});
+                cut = true;
+            }
+            for (QQuickItem* box = item; box != nullptr && !cut; box = box->parentItem())
+            {
+                if (!box->clip() && box != root)
+                    continue;
+                const QRectF inBox = item->mapRectToItem(box, painted);
+                const QRectF boxRect = box == root ? bounds : QRectF(0, 0, box->width(), box->height());
+                // A list or flickable area shows its rows as it is scrolled;
+                // an item placed past a clipping box's edge is scrolled or
+                // slid there.
+                const QRectF own = item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
+                if (Outside(inBox, boxRect) || (box != item && box != root && IsA(box, "QQuickFlickable")) ||
+                    (box != item && !boxRect.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(own)))
+                {
+                    cut = true;
+                }
+                else if (!Within(inBox, boxRect))
+                {
+                    misfits.append({name, text,
+                                    QStringLiteral("cut by %1: needs %2 at %3, %4 in %5")
+                                        .arg(box == item ? QStringLiteral("its box") : Where(box), Size(inBox.size()))
+                                        .arg(qRound(inBox.x()))
+                                        .arg(qRound(inBox.y()))
+                                        .arg(Size(boxRect.size()))});
+                    cut = true;
+                }
+                if (box == root)
+                    break;
+            }
+            if (!cut && item->parentItem() != nullptr)
+                byParent[item->parentItem()].append({item, text, item->mapRectToItem(item->parentItem(), painted)});
+        }
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        CheckQuickTexts(child, root, bounds, where, misfits, byParent);
+}
+} // namespace
+
+QString sTextMisfit::Describe() const
+{
+    return QStringLiteral("%1 \"%2\": %3").arg(mWhere, mText, mHow);
+}
+
+bool sTextMisfit::operator==(const sTextMisfit& other) const
+{
+    return mWhere == other.mWhere && mText == other.mText && mHow == other.mHow;
+}
+
+QList<sTextMisfit> cTextFitCheck::CheckItem(QQuickItem* root, const QRectF& bounds, const QString& where)
+{
+    QList<sTextMisfit> misfits;
+    if (root == nullptr)
+        return misfits;
+    QHash<const QObject*, QList<sPlacedText>> byParent;
+    CheckQuickTexts(root, root, bounds, where, misfits, byParent);
+    AddOverlaps(byParent, misfits);
+    return misfits;
+}
+
+QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QList<QWindow*>& windows)
+{
+    QList<sTextMisfit> misfits;
+    QSet<QQuickItem*> walked;
+    const auto checkScene = [&](QQuickItem* root, QSize size, const QString& where) {
+        if (root == nullptr || walked.contains(root))
+            return;
+        walked.insert(root);
+        misfits += CheckItem(root, QRectF(QPointF(0, 0), QSizeF(size)), where);
+    };
+    for (QWidget* widget : widgets)
+    {
+        if (widget == nullptr || !widget->isVisible())
+            continue;
+        CheckWidgetTexts(widget, misfits);
+        QList<QQuickWidget*> views = widget->findChildren<QQuickWidget*>();
+        if (auto* self = qobject_cast<QQuickWidget*>(widget))
+            views.prepend(self);
+        for (QQuickWidget* view : views)
+            if (view->isVisible())
+                checkScene(view->quickWindow()->contentItem(), view->size(), Where(view));
+    }
+    for (QWindow* window : windows)
+    {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (quick != nullptr && quick->isVisible() && quick->isTopLevel())
+            checkScene(quick->contentItem(), quick->size(), Where(quick));
+    }
+    return misfits;
+}
+
+QList<sTextMisfit> cTextFitCheck::CheckApplication()
+{
+    return Check(QApplication::topLevelWidgets(), QGuiApplication::topLevelWindows());
+}
