@@ -216,8 +216,11 @@ TEST(ProgramOnScreen, TheTouchScreenInTheMainWindowShowsItsClockGoingOn)
             before = now;
             if (changed.isEmpty() || changed.width() > 100 || changed.height() > 100)
                 return false;
+            // The clock's place is the small one that changes again: a small
+            // change the start leaves elsewhere once does not count.
+            const bool again = !seconds.isNull() && seconds.intersects(changed);
             seconds = changed;
-            return true;
+            return again;
         },
         cWindowTimeoutMs))
         << "the clock's seconds never changed alone on the screen";
