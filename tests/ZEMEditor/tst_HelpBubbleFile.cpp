@@ -12,6 +12,7 @@
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
+#include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 
 #include <QRect>
 #include <QTextDocument>
@@ -32,7 +33,10 @@ class HelpBubbleFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        cFontManager::Init(1.0f);
+        // The fonts as the program has them at scale 1: its own faces, at the
+        // design's pixel sizes on this platform's dots per inch.
+        cApplicationUtility::RegisterFonts();
+        cFontManager::Init(static_cast<float>(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
         cScreenScaling::SetScalingFactor(1.0);
         // The program is src/ZEMEditor/ZEMEditor; its factory data lie in
         // the "Resources" folder beside its folder.
@@ -43,6 +47,7 @@ protected:
     {
         mViewer.reset();
         cFileLocations::SetFactoryDataFolder(QString());
+        cApplicationUtility::UnRegisterFonts();
     }
 
     std::unique_ptr<cHelpViewer> mViewer;

@@ -74,7 +74,7 @@ Item {
                 resizeToFit: !bar.vertical
                 // A stacked tab is as wide as the bar: its name has the room
                 // of the narrow margin a sized tab keeps.
-                margin: bar.vertical ? 4 : 10
+                margin: bar.vertical ? 2 : 10
                 scaleFactor: bar.scaleFactor
                 onPressed: bar.tabPressed(tabId, !active)
             }
