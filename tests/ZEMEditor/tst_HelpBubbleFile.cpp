@@ -14,6 +14,7 @@
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 
+#include <QFile>
 #include <QRect>
 #include <QTextDocument>
 #include <QTextEdit>
