@@ -171,12 +171,16 @@ inline bool BenchOnWholeProgramHomeScreen(const std::function<void()>& measure)
     return homeMs >= 0 && measured;
 }
 
-// The main of a benchmark that starts the whole program: headless, its MIDI
-// server on a port of the system's choosing.
-inline int BenchWholeProgramMain(int argc, char** argv)
+// The main of a benchmark that starts the whole program: headless (or, with
+// keepNamedPlatform, on the platform the run names in QT_QPA_PLATFORM), its
+// MIDI server on a port of the system's choosing.
+inline int BenchWholeProgramMain(int argc, char** argv, bool keepNamedPlatform = false)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    if (!keepNamedPlatform || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     qputenv(sTCPMidiServerSettings::cPortVariable, "0");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -225,14 +225,5 @@ int main(int argc, char** argv)
     // Offscreen unless the run names a platform: a real X server is
     // measured with QT_QPA_PLATFORM=xcb and its DISPLAY, drawn as a user's
     // program draws there.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
-    qputenv(sTCPMidiServerSettings::cPortVariable, "0");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWholeProgramMain(argc, argv, true);
 }

@@ -80,11 +80,16 @@ void SetApplicationNames()
 // writes from now on, and said so; the start goes on from the defaults.
 void KeepUnreadableSettings()
 {
-    const QString path = QSettings().fileName();
+    QString path;
+    QSettings::Status status = QSettings::NoError;
+    {
+        const QSettings settings;
+        path = settings.fileName();
+        status = settings.status();
+    }
     const QFileInfo file(path);
     if (!file.exists())
         return;
-    const QSettings::Status status = QSettings().status();
     const char* why = file.isDir()                       ? "a folder stands in its place"
                       : status == QSettings::AccessError ? "it cannot be opened"
                       : status == QSettings::FormatError ? "it is not in the settings format"
