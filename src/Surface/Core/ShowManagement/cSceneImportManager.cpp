@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/cSceneImportManager.h"
 
 #include "Common/Archive/cArchiveManager.h"
+#include "Common/Qt/cFileWorker.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -21,21 +22,28 @@
 #include <QMutexLocker>
 
 cSceneImportManager::cSceneImportManager(cZEMSceneStorageManager* store, iSceneImportHost& host)
-    : QObject(nullptr)
-    , cNetObject(cObjectName, cNumberOfParameters, false, false)
+    : cNetObject(cObjectName, cNumberOfParameters, false, false)
     , mStore(store)
     , mHost(host)
+    , mLoader(std::make_unique<cFileWorker>())
 {
     mHeaders.reserve(cNumberOfScenes);
     for (UWORD scene = 0; scene < cNumberOfScenes; ++scene)
         mHeaders.push_back(std::make_unique<cSceneHeader>());
-    connect(this, &cSceneImportManager::LoadShowSignal, this, &cSceneImportManager::LoadShowSlot, Qt::QueuedConnection);
     RemoveTempSceneImportDir();
 }
 
 cSceneImportManager::~cSceneImportManager()
 {
+    // A load under way ends first; its message finds no one.
+    mLoader.reset();
     Unregister();
+}
+
+int cSceneImportManager::LoadsUnanswered() const
+{
+    QMutexLocker lock(&mLock);
+    return mLoadsUnanswered;
 }
 
 void cSceneImportManager::RemoveTempSceneImportDir()
@@ -83,7 +91,7 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
             mPendingLoads.push_back(path);
             ++mLoadsUnanswered;
         }
-        emit LoadShowSignal();
+        mLoader->Run([this] { LoadShow(); });
         return;
     }
     case eLoadFinished:
@@ -113,9 +121,9 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
-// ---- loading a show, on the thread that owns this object ----
+// ---- loading a show, on the worker ----
 
-void cSceneImportManager::LoadShowSlot()
+void cSceneImportManager::LoadShow()
 {
     QString path;
     {
@@ -224,7 +232,8 @@ void cSceneImportManager::PostLoadShowResponseReady()
     message.mDestination = GetHandle();
     message.mSource = GetHandle();
     message.mMethod = eLoadFinished;
-    cSyscallPollLocker lock;
+    // Any thread may send; the dispatch lock is not taken, as the owner may
+    // hold it while it waits for this thread to end.
     SyscallSendMessage(message);
 }
 

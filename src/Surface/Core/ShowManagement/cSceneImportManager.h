@@ -7,23 +7,23 @@
 // A show is found through the show file manager's lists, never by a path
 // made from a name; its archive is unpacked only when every entry lies in
 // "Show", and each scene archive only when it holds its scene file alone.
-// Loads run one after another on the thread that owns this object; an
-// import answers 1 unless the last load succeeded and none is running.
-// Load and import commands are taken only from the local system or the
-// connected unit.
+// Loads run one after another on a worker thread of its own, so that
+// neither the message pump nor the user interface waits while a large show
+// unpacks; an import answers 1 unless the last load succeeded and none is
+// running. Load and import commands are taken only from the local system or
+// the connected unit.
 //
 // Threads: commands arrive on the message-pump thread; the opening of a
-// show runs on the thread that created the object and comes back to the
-// message pump as method 4098. The lock guards the headers, the load result
-// and the loads waiting; the message-pump lock is taken before it, never
-// while it is held by the opening thread.
+// show runs on the worker and comes back to the message pump as method
+// 4098. The lock guards the headers, the load result and the loads waiting;
+// the message-pump lock is taken before it, never while it is held by the
+// worker.
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Protocol/SceneImportProtocol.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 
 #include <QMutex>
-#include <QObject>
 #include <QString>
 
 #include <deque>
@@ -31,6 +31,7 @@
 #include <vector>
 
 class cDedodUriScene;
+class cFileWorker;
 class cScene;
 class cSceneHeader;
 class cSurfaceScene;
@@ -51,9 +52,8 @@ public:
     virtual bool ImportScene(UWORD scene, const cDedodUriScene& dedodUriScene, const cSurfaceScene& surfaceScene) = 0;
 };
 
-class cSceneImportManager : public QObject, public cNetObject, public SceneImportProtocol::sNumbers
+class cSceneImportManager : public cNetObject, public SceneImportProtocol::sNumbers
 {
-    Q_OBJECT
 public:
     static constexpr const char* cObjectName = SceneImportProtocol::cName;
     static constexpr UWORD cNumberOfScenes = SceneImportProtocol::cNumberOfScenes;
@@ -73,13 +73,12 @@ public:
     eImportSceneResult ImportScene(UWORD source, UWORD destination);
     cZEMSceneStorageManager* GetSceneStore() const { return mStore; }
 
-signals:
-    void LoadShowSignal();
-
-private slots:
-    void LoadShowSlot();
+    // Loads asked for whose answer has not been sent.
+    int LoadsUnanswered() const;
 
 private:
+    // Runs the oldest load asked for, on the worker.
+    void LoadShow();
     eLoadShowResult ExtractShow(const QString& archivePath);
     static eLoadShowResult CheckShowVersion();
     eLoadShowResult GetSceneHeaders();
@@ -106,5 +105,8 @@ private:
     std::deque<eLoadShowResult> mFinishedLoads;
     // Loads asked for whose answer has not been sent.
     int mLoadsUnanswered = 0;
-    QMutex mLock;
+    mutable QMutex mLock;
+    // Declared last, so destroyed first: the load under way has ended before
+    // anything it uses goes.
+    std::unique_ptr<cFileWorker> mLoader;
 };

@@ -2,6 +2,7 @@
 
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/StoredFileNames.h"
+#include "Common/Qt/cFileWorker.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -124,6 +125,7 @@ cShowFileManager::cShowFileManager(iShowFileManagerHost* host, iShowEngineConfig
     : QObject(nullptr)
     , cNetObject(cObjectName, cNumberOfParameters, true, false)
     , mHost(host)
+    , mUnpacker(std::make_unique<cFileWorker>())
 {
     if (!mHost)
     {
@@ -209,6 +211,8 @@ void cShowFileManager::CreateArchiverRestorers(iShowEngineConfiguration& engine,
 
 cShowFileManager::~cShowFileManager()
 {
+    // An unpacking under way ends first; its message finds no one.
+    mUnpacker.reset();
     Unregister();
 }
 
@@ -425,6 +429,12 @@ void cShowFileManager::EntrypointMessage(cKVNetMessage& message)
     case eActivation:
         ActivationAnswer(message);
         return;
+    case eRecallUnpacked:
+        // Only the worker sends it, in this object's name.
+        if (message.mConnectionId == KVNet::cLocalConnection && message.mSource == GetHandle() &&
+            RequirePayload(message, 1, "recall unpacked"))
+            RecallUnpacked(message.GetDataBufferUBYTE(0) == 1);
+        return;
     case eGoAhead:
         if (mActivationGranted)
         {
@@ -530,7 +540,7 @@ void cShowFileManager::ArchiveShow(cKVNetMessage& message)
         Reply(message, eStoreReply, eShowArchiveLocationRefused);
         return;
     }
-    if (mStoreRunning || mRecallPending || mCompressing)
+    if (IsBusy())
     {
         KV_ERR("Cannot store show while another store or recall runs. Show details: %s", qPrintable(key.Description()));
         Reply(message, eStoreReply, eShowArchiveBusy);
@@ -739,7 +749,7 @@ void cShowFileManager::Finished()
 
 void cShowFileManager::RecallShow(cKVNetMessage& message)
 {
-    if (mRecallPending || mStoreRunning || mCompressing)
+    if (IsBusy())
     {
         KV_ERR("Cannot recall show while a store or recall runs");
         Reply(message, eRecallReply, eShowRecallPending);
@@ -760,23 +770,56 @@ void cShowFileManager::RecallShow(cKVNetMessage& message)
         Reply(message, eRecallReply, eShowRecallNoSuchShow);
         return;
     }
-    Reply(message, eRecallReply, StartRecall(*show, acceptOlder));
+    StartRecall(message, *show, acceptOlder);
 }
 
-eShowRecallRequestResult cShowFileManager::StartRecall(cShow& show, bool acceptOlder)
+void cShowFileManager::StartRecall(const cKVNetMessage& request, const cShow& show, bool acceptOlder)
 {
     if (!mHost->ShowRecalling())
         KV_ERR("Could not get SceneManagerIntermediate");
-    mRecallProgressOn = true;
-    mRestoreProgress = 0;
-    RemoveTempDirectory();
-
-    auto refuse = [this](eShowRecallRequestResult result) {
+    mUnpacking = true;
+    mUnpackAcceptOlder = acceptOlder;
+    mUnpackShowName = show.GetKey().mName;
+    mUnpackRequesterConnection = request.mConnectionId;
+    mUnpackRequesterHandle = request.mSource;
+    const QString archive = show.GetFile().absoluteFilePath();
+    const UWORD handle = GetHandle();
+    // Unpacking a large show takes seconds: off the pump, which hears of it
+    // by a message of its own.
+    mUnpacker->Run([archive, handle] {
         RemoveTempDirectory();
-        mRecallProgressOn = false;
+        const bool unpacked = ShowArchiveLayout::ExtractShowArchive(archive, cFileLocations::TempShowDirectory());
+        cKVNetMessage done(1);
+        done.mConnectionId = KVNet::cLocalConnection;
+        done.mDestination = handle;
+        done.mSource = handle;
+        done.mMethod = eRecallUnpacked;
+        done.SetDataBufferUBYTE(0, unpacked ? 1 : 0);
+        SyscallSendMessage(done);
+    });
+}
+
+void cShowFileManager::RecallUnpacked(bool unpacked)
+{
+    if (!mUnpacking)
+    {
+        KV_ERR("Show unpacked while no recall waits for it, ignored");
+        return;
+    }
+    mUnpacking = false;
+    const eShowRecallRequestResult result = ContinueRecall(unpacked);
+    if (result == eShowRecallStarted)
+        RequestPendingShowRecall();
+    SendUBYTE(mUnpackRequesterConnection, mUnpackRequesterHandle, eRecallReply, result);
+}
+
+eShowRecallRequestResult cShowFileManager::ContinueRecall(bool unpacked)
+{
+    auto refuse = [](eShowRecallRequestResult result) {
+        RemoveTempDirectory();
         return result;
     };
-    if (!ShowArchiveLayout::ExtractShowArchive(show.GetFile().absoluteFilePath(), cFileLocations::TempShowDirectory()))
+    if (!unpacked)
         return refuse(eShowRecallUnpackFailed);
 
     UBYTE version = 0;
@@ -790,18 +833,19 @@ eShowRecallRequestResult cShowFileManager::StartRecall(cShow& show, bool acceptO
     }
     if (!IsValidShowVersion(version))
         return refuse(eShowRecallVersionInvalid);
-    if (!IsCurrentShowVersion(version) && !acceptOlder)
+    if (!IsCurrentShowVersion(version) && !mUnpackAcceptOlder)
         return refuse(eShowRecallOlderVersion);
 
-    mCurrentShowName = show.GetKey().mName;
+    mCurrentShowName = mUnpackShowName;
     KV_HISTORY("Recalling Show: %s", qPrintable(mCurrentShowName));
+    mRecallProgressOn = true;
+    mRestoreProgress = 0;
     mRecalledVersion = version;
     mRecallPending = true;
     mRecallFailed = false;
     mActivationGranted = false;
     mActivationReRequest = false;
     mRecallStallTicks = 0;
-    RequestPendingShowRecall();
     return eShowRecallStarted;
 }
 

@@ -11,16 +11,22 @@
 // that owns this object (a queued signal), written to a temporary archive in
 // the destination folder and renamed over the show's file, and the result
 // comes back to the message pump as method 264. A recall unpacks the show
-// (every entry must lie in "Show"), checks its version, asks the show recall
-// activation manager, sends the mixer configuration to the engine, restores
-// the input configuration and, once both configuration reports have arrived,
-// restores every other section.
+// (every entry must lie in "Show") on a worker thread of its own, so that the
+// pump keeps answering while a large show unpacks; the result comes back to
+// the pump as method 270, and there the recall goes on: its version is
+// checked, the request answered, the show recall activation manager asked,
+// the mixer configuration sent to the engine, the input configuration
+// restored and, once both configuration reports have arrived, every other
+// section.
 //
 // Every wait is bounded: a store or recall that makes no progress for
-// cStallTicks ends as failed. One store or recall runs at a time.
+// cStallTicks ends as failed; an unpacking is bounded by the show archive's
+// limits. One store or recall (its unpacking included) runs at a time.
 //
 // Threads: commands, links and ticks arrive on the message-pump thread;
-// CompressNewShow runs on the thread that created the object.
+// CompressNewShow runs on the thread that created the object; the unpacking
+// of a recall on the worker, which touches no member but reaches the pump
+// only by its message.
 
 #include "KVNet/Core/cNetObject.h"
 #include "Common/Archive/cArchiveProgressListener.h"
@@ -36,6 +42,7 @@
 #include <vector>
 
 class cArchiverRestorerBase;
+class cFileWorker;
 class cInputConfigurationArchiverRestorer;
 class cMixConfigurationArchiverRestorer;
 class iShowEngineConfiguration;
@@ -185,6 +192,9 @@ public:
         eRenameReply = 267,
         eCopyReply = 268,
         eFreeSpaceReply = 269,
+        // From the worker to this object: a recall's show is unpacked (one
+        // byte, 1 when it was).
+        eRecallUnpacked = 270,
     };
 
     enum eParameter : UWORD
@@ -250,6 +260,8 @@ public:
     UWORD GetRestoreStepTotal() const { return mRestoreStepTotal; }
     bool IsStoring() const { return mStoreRunning; }
     bool IsRecallPending() const { return mRecallPending; }
+    // From an accepted recall until its show is unpacked.
+    bool IsUnpacking() const { return mUnpacking; }
     static QString WorkingFolder();
     // The folder of a location ("" for the USB location without a drive, and
     // for the factory and invalid ones when storing).
@@ -288,7 +300,10 @@ private:
     void LastShowRecalled(const cKVNetMessage& message);
     void ActivationAnswer(const cKVNetMessage& message);
 
-    eShowRecallRequestResult StartRecall(cShow& show, bool acceptOlder);
+    void StartRecall(const cKVNetMessage& request, const cShow& show, bool acceptOlder);
+    void RecallUnpacked(bool unpacked);
+    eShowRecallRequestResult ContinueRecall(bool unpacked);
+    bool IsBusy() const { return mRecallPending || mStoreRunning || mCompressing || mUnpacking; }
     void CallRestorers(UBYTE version);
     void CallRemainingRestorers();
     void ArchiveComplete();
@@ -346,4 +361,13 @@ private:
     // working folder is being packed, so no other store or recall may start,
     // not even after a stalled store was given up.
     bool mCompressing = false;
+    // A recall's show being unpacked on the worker, and whom to answer once it is.
+    bool mUnpacking = false;
+    bool mUnpackAcceptOlder = false;
+    QString mUnpackShowName;
+    UWORD mUnpackRequesterConnection = 0;
+    UWORD mUnpackRequesterHandle = 0;
+    // Declared last, so destroyed first: its job has ended before anything
+    // else of the object goes.
+    std::unique_ptr<cFileWorker> mUnpacker;
 };

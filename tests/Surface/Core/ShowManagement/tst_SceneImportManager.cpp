@@ -5,6 +5,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "Common/Archive/cArchiveManager.h"
@@ -146,10 +147,13 @@ protected:
              connection);
         Pump();
     }
+    // Waits, bounded, until every load asked for is answered.
     void FinishLoads()
     {
-        QCoreApplication::processEvents();
-        Pump();
+        EXPECT_TRUE(WaitUntil([this] {
+            Pump();
+            return mManager->LoadsUnanswered() == 0;
+        })) << "a load was not answered";
     }
     int Import(UWORD source, UWORD destination)
     {

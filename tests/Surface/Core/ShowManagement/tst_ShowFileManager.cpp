@@ -6,11 +6,15 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
 #include "Surface/Core/ShowManagement/ShowArchiveLayout.h"
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 #include "Surface/Core/ShowManagement/cConfigurationArchiverRestorers.h"
@@ -27,7 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -238,10 +245,16 @@ protected:
             .absoluteFilePath(name + ".tar.gz");
     }
 
+    // Delivers a command and, for a recall, waits (bounded) until its show is
+    // unpacked and the request answered.
     void Send(UWORD method, const cKVNetMessage& payload = cKVNetMessage(), UWORD connection = 0)
     {
         Post(mManager->GetHandle(), method, payload.Data(), payload.mLength, mClient->GetHandle(), connection);
         Pump();
+        EXPECT_TRUE(WaitUntil([this] {
+            Pump();
+            return !mManager->IsUnpacking();
+        })) << "the show was still unpacking";
     }
     void SendByte(UWORD method, UBYTE value)
     {
@@ -309,14 +322,18 @@ protected:
     {
         Send(cShowFileManager::eRecall, RecallMessage(name, location, acceptOlder));
         const int reply = Last(cShowFileManager::eRecallReply);
-        if (reply != eShowRecallStarted)
-            return reply;
+        if (reply == eShowRecallStarted)
+            CompleteRecall(inputFirst);
+        return reply;
+    }
+    // A started recall's activation, go-ahead, confirmations and ticks until 4107.
+    void CompleteRecall(bool inputFirst = false)
+    {
         SendByte(cShowFileManager::eActivation, 1);
         Send(cShowFileManager::eGoAhead);
         Confirm(inputFirst);
         for (int tick = 0; tick < 10 && Count(cShowFileManager::eRecallDone) == 0; ++tick)
             Tick();
-        return reply;
     }
 
     cTemporaryDataRoot mRoot;
@@ -776,6 +793,89 @@ TEST_F(ShowFileManagerTest, OneStoreOrRecallAtATime)
     EXPECT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallPending);
     Send(cShowFileManager::eStore, KeyMessage("Third", eShowLocationUser));
     EXPECT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveBusy);
+}
+
+// A large show within the show's limits unpacks off the message pump: the
+// pump, on its own thread as in the program, answers finds all the while,
+// the recall is answered once the show is out, and every section comes back
+// byte for byte.
+TEST_F(ShowFileManagerTest, ALargeShowUnpacksWhileThePumpAnswers_AndRecallsByteForByte)
+{
+    Make();
+    constexpr int cSections = 3;
+    constexpr int cSectionBytes = 32 * 1024 * 1024;
+    std::vector<cStubSection*> sections;
+    std::vector<QByteArray> stored;
+    for (int n = 0; n < cSections; ++n)
+    {
+        // A pattern that shifts every page, and every MiB stamped with its
+        // number, so that a byte out of place shows.
+        constexpr int cMiB = 1024 * 1024;
+        QByteArray block(cMiB, Qt::Uninitialized);
+        for (int i = 0; i < cMiB; ++i)
+            block[i] = char((i * 7 + i / 4096 + n * 31) & 0xFF);
+        QByteArray bytes = block.repeated(cSectionBytes / cMiB);
+        for (int mib = 0; mib < cSectionBytes / cMiB; ++mib)
+            bytes[mib * cMiB] = char(mib);
+        stored.push_back(bytes);
+        sections.push_back(&AddStub(("Large" + std::to_string(n)).c_str(), bytes));
+    }
+    ASSERT_EQ(Store("Large", eShowLocationUser), std::make_pair(0, 0));
+    for (cStubSection* section : sections)
+        section->mLive = "changed";
+    mClient->ClearReceived();
+
+    auto post = [this](UWORD destination, UWORD method, const cKVNetMessage& payload) {
+        cKVNetMessage message(payload.mLength);
+        std::copy(payload.Data(), payload.Data() + payload.mLength, message.Data());
+        message.mConnectionId = 0;
+        message.mDestination = destination;
+        message.mSource = mClient->GetHandle();
+        message.mMethod = method;
+        SyscallSendMessage(message);
+    };
+    auto received = [this](UWORD method) {
+        cSyscallPollLocker lock;
+        return mClient->ReceivedWith(method).size();
+    };
+    cKVNetMessage find(UWORD(std::strlen(cShowFileManager::cObjectName) + 1));
+    find.SetDataBufferString(0, cShowFileManager::cObjectName);
+
+    int answeredWhileUnpacking = 0;
+    qint64 longestAnswerMs = 0;
+    qint64 unpackingMs = 0;
+    {
+        cSyscallThread pump;
+        pump.StartSyscall();
+        post(mManager->GetHandle(), cShowFileManager::eRecall, RecallMessage("Large", eShowLocationUser, false));
+        QElapsedTimer bound;
+        bound.start();
+        while (received(cShowFileManager::eRecallReply) == 0 && bound.elapsed() < cWaitBoundMs)
+        {
+            const std::size_t before = received(M_REPLY_OK);
+            QElapsedTimer answer;
+            answer.start();
+            post(KVNet::cRouterHandle, M_REG_FIND_OBJECT, find);
+            ASSERT_TRUE(WaitUntil([&] { return received(M_REPLY_OK) > before; })) << "the pump did not answer";
+            longestAnswerMs = std::max(longestAnswerMs, answer.elapsed());
+            if (received(cShowFileManager::eRecallReply) == 0)
+                ++answeredWhileUnpacking;
+        }
+        unpackingMs = bound.elapsed();
+    }
+    // The test delivers again from here on.
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    Pump();
+    std::printf("finds answered while the show unpacked: %d in %lld ms, the longest answer took %lld ms\n",
+                answeredWhileUnpacking, static_cast<long long>(unpackingMs), static_cast<long long>(longestAnswerMs));
+    EXPECT_GT(answeredWhileUnpacking, 0) << "the pump waited for the unpacking";
+    ASSERT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallStarted);
+
+    CompleteRecall();
+    ASSERT_EQ(Count(cShowFileManager::eRecallDone), 1);
+    EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
+    for (int n = 0; n < cSections; ++n)
+        EXPECT_TRUE(sections[n]->mLive == stored[n]) << "section " << n << " differs";
 }
 
 TEST_F(ShowFileManagerTest, StoreOverAnInternalShowReplacesItsArchiveAndEntry)
