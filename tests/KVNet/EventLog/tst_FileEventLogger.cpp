@@ -3,10 +3,14 @@
 #include "KVNet/EventLog/cEventLoggerController.h"
 #include "KVNet/EventLog/cFileEventLogger.h"
 #include "KVNet/EventLog/iEventTimeSource.h"
+#include "KVNet/Core/cEventLogger.h"
+#include "KVNet/Core/cRepeatedLineLimiter.h"
+#include "KVNet/Core/cTrace.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -318,4 +322,45 @@ TEST(EventLoggerController, InitEventLogger_RunsLoggerOnItsThreadUntilDeleted)
     EXPECT_TRUE(ReadAll(cFileLocations::EventLogDirectory() + cFileLocations::EventLogFileName())
                     .contains("from the main thread"));
     cFileLocations::ResetRootFolders();
+}
+
+// One error line traced thousands of times a second (a fault's retry loop)
+// is held back and counted on its way to the event log, so the log's earlier
+// lines stay: the flood alone would fill every generation several times.
+TEST(EventLoggerController, AFloodOfOneErrorLine_LeavesTheLogsEarlierLinesInPlace)
+{
+    QTemporaryDir home;
+    cFileLocations::SetRootFolders(home.filePath("home"), home.filePath("data"));
+    cEventLoggerController* controller = cEventLoggerController::InitEventLogger();
+    ASSERT_NE(cEventLogger::InstanceQuiet(), nullptr);
+    cEventLogger::InstanceQuiet()->EventLoggerReportEvent("Application Started");
+    KV_HISTORY("Recalling Show: %s", "GigA");
+
+    // At least 5,000 lines over more than one of the limiter's windows.
+    constexpr int cLeast = 5000;
+    int traced = 0;
+    QElapsedTimer flood;
+    flood.start();
+    while (traced < cLeast || flood.elapsed() < 2500)
+    {
+        KV_ERR("Recall queue full, recall of scene %d refused", 7);
+        ++traced;
+    }
+    FlushRepeatedTraces();
+    // Pending entries are written out when the logger goes.
+    delete controller;
+
+    QByteArray all;
+    const QString log = cFileLocations::EventLogDirectory() + cFileLocations::EventLogFileName();
+    for (int generation = cFileEventLogger::cGenerations; generation > 0; --generation)
+        all += ReadAll(log + QLatin1Char('.') + QString::number(generation));
+    all += ReadAll(log);
+    cFileLocations::ResetRootFolders();
+    // What the flood would have written, had every line reached the log.
+    const qint64 flooded = qint64(traced) * QByteArray("Recall queue full, recall of scene 7 refused").size();
+    ASSERT_GT(flooded, (cFileEventLogger::cGenerations + 1) * cFileEventLogger::cRotateBytes);
+    EXPECT_TRUE(all.contains("Application Started"));
+    EXPECT_TRUE(all.contains("Recalling Show: GigA"));
+    EXPECT_TRUE(all.contains("repeated")) << "the held-back lines are told with their count";
+    EXPECT_LT(all.count("Recall queue full"), 200) << "of " << traced << " traced";
 }
