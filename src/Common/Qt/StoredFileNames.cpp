@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace StoredFileNames
 {
@@ -68,5 +69,25 @@ bool KeepRefusedFile(const QString& path, const char* what)
     }
     KV_ERR("%s %s could not be read nor moved aside: it is not written over", what, qPrintable(path));
     return false;
+}
+bool OpenToSave(QSaveFile& file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool SaveWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!OpenToSave(file))
+        return false;
+    qint64 written = 0;
+    while (written < bytes.size())
+    {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return file.commit();
 }
 } // namespace StoredFileNames

@@ -11,6 +11,11 @@
 
 #include <QString>
 
+QT_BEGIN_NAMESPACE
+class QByteArray;
+class QSaveFile;
+QT_END_NAMESPACE
+
 namespace StoredFileNames
 {
 constexpr int cMaxNameLength = 20;
@@ -32,4 +37,13 @@ QString ResolveInFolder(const QString& folder, const QString& fileName);
 constexpr const char* cRefusedSuffix = ".refused";
 constexpr int cMaxRefusedCopies = 100;
 bool KeepRefusedFile(const QString& path, const char* what);
+
+// A stored file is written beside its path and renamed over it once whole
+// (QSaveFile), unbuffered: a buffered save file takes a write that fails
+// only as it is flushed (a full disk) for a whole one and renames an empty or
+// cut file over the old one. OpenToSave opens one so for a writer that
+// streams into it; SaveWhole writes bytes so and is false, the old file as
+// it was, when any step fails.
+bool OpenToSave(QSaveFile& file);
+bool SaveWhole(const QString& path, const QByteArray& bytes);
 } // namespace StoredFileNames

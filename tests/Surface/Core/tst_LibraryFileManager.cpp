@@ -1,6 +1,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cTraceCapture.h"
 #include "UserFileTestSupport.h"
 #include "ZEMCommon/Surface/cLibraryData.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,18 +313,20 @@ TEST_F(LibraryFileManager, RefusedFileThatCannotBeMovedAside_IsNotWrittenOverUnt
         WriteBytes(UserPath() + ".refused." + QString::number(copy), "taken");
     Build();
     {
+        // The change cannot be stored: it is taken back, and the clients told.
         cTraceCapture trace;
         SendLibrary(Library("New", eLibraryLocationUser), tManager::cUserAddMethod);
         EXPECT_TRUE(trace.Contains("nor moved aside"));
+        EXPECT_TRUE(trace.Contains("Library change not stored"));
         EXPECT_EQ(Contents(UserPath()), damaged);
-        EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"New"});
+        EXPECT_TRUE(Names(eLibraryLocationUser).empty());
+        EXPECT_EQ(Methods(*mOther), std::vector<UWORD>{tManager::cUserClearedMethod});
     }
-    // Room again: the next change moves it aside and writes the whole list.
+    // Room again: the next change moves it aside and writes the list.
     ASSERT_TRUE(QFile::remove(UserPath() + ".refused.7"));
     SendLibrary(Library("Next", eLibraryLocationUser), tManager::cUserAddMethod);
     EXPECT_EQ(Contents(UserPath() + ".refused.7"), damaged);
-    EXPECT_EQ(Contents(UserPath()),
-              FileOf("2", {Library("New", eLibraryLocationUser), Library("Next", eLibraryLocationUser)}));
+    EXPECT_EQ(Contents(UserPath()), FileOf("2", {Library("Next", eLibraryLocationUser)}));
 }
 
 TEST_F(LibraryFileManager, ShowCopy_SoundReplacesAndResyncs_BadKeepsTheUserSet)
@@ -392,5 +396,65 @@ TEST_F(LibraryFileManager, ALinkingClientGetsTheClearThenTheUserSet)
     Subscribe(*mManager, linking, tManager::cUserSetOnLinkMethod, tManager::cUserSetOnLinkMethod, true);
     EXPECT_EQ(Methods(linking),
               (std::vector<UWORD>{tManager::cUserClearedMethod, tManager::cUserAddMethod, tManager::cUserAddMethod}));
+}
+} // namespace LibraryFileManagerTesting
+
+namespace LibraryFileManagerTesting
+{
+// A full disk, then a read-only library folder, on a small file system of
+// the test's own: an add, a rename and a delete that cannot reach the file
+// are taken back with an error line, the file stays as it was, and every
+// client, the sender too, is sent the libraries as stored instead of the
+// change being relayed as made.
+TEST_F(LibraryFileManager, OnASmallDisk_Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by LibraryFileManager.FullDiskOrReadOnlyFolder_TakesTheChangeBackAndSaysSo";
+    Build();
+    SendLibrary(Library("Kick", eLibraryLocationUser), tManager::cUserAddMethod);
+    const QByteArray stored = Contents(UserPath());
+    ASSERT_EQ(stored, FileOf("2", {Library("Kick", eLibraryLocationUser)}));
+    struct sCase
+    {
+        const char* mWhy;
+        std::function<bool()> mMake;
+    };
+    const sCase cases[] = {
+        {"a full disk", [] { return SmallFileSystem::FillLeaving(0); }},
+        {"a read-only folder",
+         [this] {
+             return SmallFileSystem::FillLeaving(1024 * 1024) &&
+                    SmallFileSystem::MakeReadOnly(QFileInfo(UserPath()).absolutePath());
+         }},
+    };
+    // After each failed change: the whole user set again, from its clear.
+    const std::vector<UWORD> told = {tManager::cUserClearedMethod, tManager::cUserAddMethod};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhy);
+        ASSERT_TRUE(c.mMake());
+        cTraceCapture trace;
+        const std::vector<std::function<void()>> changes = {
+            [this] { SendLibrary(Library("Snare", eLibraryLocationUser), tManager::cUserAddMethod); },
+            [this] { Send(tManager::cUserRenameMethod, RenamePayload("Kick", 1, eLibraryTypeGate, "Tom", 1)); },
+            [this] { Send(tManager::cUserDeleteMethod, KeyPayload("Kick", 1, eLibraryTypeGate)); },
+        };
+        for (const auto& change : changes)
+        {
+            change();
+            EXPECT_EQ(Methods(*mOther), told) << "no change is relayed as made";
+            EXPECT_EQ(Methods(*mClient), told) << "the sender is told what is stored";
+        }
+        EXPECT_EQ(trace.CountPrinted("Library change not stored"), 3);
+        EXPECT_EQ(Contents(UserPath()), stored);
+        EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"Kick"});
+    }
+}
+
+TEST_F(LibraryFileManager, FullDiskOrReadOnlyFolder_TakesTheChangeBackAndSaysSo)
+{
+    const std::string notRun = SmallFileSystem::RunChild("LibraryFileManager.OnASmallDisk_Child", 4 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 } // namespace LibraryFileManagerTesting

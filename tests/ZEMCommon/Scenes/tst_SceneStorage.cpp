@@ -1,5 +1,6 @@
 #include "Common/Qt/cFileLocations.h"
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/SceneTestScene.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
@@ -432,6 +433,57 @@ TEST_F(SceneStorageTest, UnwritableFolder_SaveFailsAndKeepsTheOldFile)
     }
     EXPECT_EQ(FileBytes(ScenePath(1)), oldBytes);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), 1);
+}
+
+// A full disk, then a read-only scenes folder, on a small file system of
+// the test's own: a store fails with an error line and the scene on disk
+// stays as it was, with nothing half written beside it.
+TEST_F(SceneStorageTest, OnASmallDisk_Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by SceneStorageTest.FullDiskOrReadOnlyFolder_SaveFailsAndKeepsTheOldFile";
+    cZEMSceneStorageManager store(Folder());
+    cTestScene old = ExampleScene();
+    ASSERT_TRUE(store.SaveScene(4, old));
+    const QByteArray oldBytes = FileBytes(ScenePath(5));
+    struct sCase
+    {
+        const char* mWhy;
+        std::function<bool()> mMake;
+        const char* mTrace;
+    };
+    const sCase cases[] = {
+        {"a full disk", [] { return SmallFileSystem::FillLeaving(0); }, "Could not write file"},
+        {"a read-only folder",
+         [this] { return SmallFileSystem::FillLeaving(1024 * 1024) && SmallFileSystem::MakeReadOnly(Folder()); },
+         "Could not open file"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhy);
+        ASSERT_TRUE(c.mMake());
+        for (UWORD scene : {UWORD(4), UWORD(9)})
+        {
+            cTestScene other = OtherScene();
+            cTraceCapture capture;
+            EXPECT_FALSE(store.SaveScene(scene, other));
+            EXPECT_TRUE(capture.Contains(c.mTrace));
+        }
+        EXPECT_EQ(FileBytes(ScenePath(5)), oldBytes);
+        EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList({QStringLiteral("Scene 5.dat")}));
+        cTestScene loaded;
+        ASSERT_TRUE(store.LoadScene(4, loaded));
+        QByteArray loadedBytes;
+        ASSERT_TRUE(SceneFile::WriteScene(loaded, loadedBytes));
+        EXPECT_EQ(loadedBytes, oldBytes);
+    }
+}
+
+TEST_F(SceneStorageTest, FullDiskOrReadOnlyFolder_SaveFailsAndKeepsTheOldFile)
+{
+    const std::string notRun = SmallFileSystem::RunChild("SceneStorageTest.OnASmallDisk_Child", 4 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 TEST_F(SceneStorageTest, FolderThatCannotBeMade_SaveFailsWithTrace)

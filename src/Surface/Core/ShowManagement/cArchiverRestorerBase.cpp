@@ -48,7 +48,7 @@ bool cArchiverRestorerBase::StoreSectionFile(const QDir& showFolder, const sSect
     const QString path = PathInFolder(folder, file.mFileName);
     QSaveFile out(path);
     const tSectionWrite write = gArchiverRestorerSectionWrite.load();
-    if (path.isEmpty() || !out.open(QIODevice::WriteOnly) ||
+    if (path.isEmpty() || !StoredFileNames::OpenToSave(out) ||
         !(write ? write(out, content) : out.write(content) == content.size()) || !out.commit())
     {
         KV_ERR("%s %s", file.mWriteMessage, qPrintable(folder + QLatin1Char('/') + file.mFileName));

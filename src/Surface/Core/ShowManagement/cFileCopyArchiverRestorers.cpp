@@ -1,6 +1,7 @@
 #include "cFileCopyArchiverRestorers.h"
 
 #include "Common/Qt/SharedFileNames.h"
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace FileCopySections
 {
@@ -151,8 +151,7 @@ void cExternalScreenArchiverRestorer::Restore(const QDir& showFolder, UBYTE /*sh
         }
         // Written beside the live file and renamed over it: a failure leaves the old one whole.
         QDir().mkpath(QFileInfo(file.mLivePath).absolutePath());
-        QSaveFile live(file.mLivePath);
-        if (!live.open(QIODevice::WriteOnly) || live.write(content) != content.size() || !live.commit())
+        if (!StoredFileNames::SaveWhole(file.mLivePath, content))
         {
             KV_ERR("%s", file.mCopyMessage);
             RestoreFailed(eSectionFailure::eNotWritten);

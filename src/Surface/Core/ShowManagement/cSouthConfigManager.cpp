@@ -105,7 +105,7 @@ void cSouthConfigManager::WriteFile() const
         return;
     mFileRefused = false;
     QSaveFile file(mFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!StoredFileNames::OpenToSave(file))
     {
         KV_ERR("Could not open south config file for writing: %s", qPrintable(mFilePath));
         return;

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -171,9 +170,7 @@ bool cCustomMeteringManager::WriteFile(UBYTE index)
         return false;
     mFileRefused[index] = false;
     // Written beside the file and renamed over it: a failure leaves the old file whole.
-    QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text) == text.size() && file.commit();
+    const bool written = StoredFileNames::SaveWhole(path, text);
     if (!written)
         KV_ERR("Could not write to file %s", qPrintable(path));
     SyncFS();

@@ -1,6 +1,7 @@
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 
 #include "Common/Qt/cFileLocations.h"
+#include "Common/Qt/StoredFileNames.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -138,21 +138,42 @@ void cLibraryFileManager::ValidateVersionString(eLibraryLocation location)
         UpdateLibraryFile(location);
         return;
     }
+    LoadFile(location);
+}
+
+bool cLibraryFileManager::LoadFile(eLibraryLocation location)
+{
+    const QString path = GetFilePath(location);
     // Until it reads soundly, the file is what the location holds on disk.
     mFileRefused[location] = true;
     QFile file(path);
-    if (info.size() > cMaxFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (QFileInfo(path).size() > cMaxFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         KV_ERR("Could not open file %s", qPrintable(path));
-        return;
+        return false;
     }
     QTextStream stream(&file);
     tLibraries read;
     if (!ReadLibraryFile(stream, location, path, read))
-        return;
+        return false;
     mFileRefused[location] = false;
     RemoveLibrariesByLocation(location);
     mLibraries[location] = std::move(read);
+    return true;
+}
+
+void cLibraryFileManager::GoBackToFile(eLibraryLocation location)
+{
+    const QString path = GetFilePath(location);
+    KV_ERR("Library change not stored: %s could not be written, the libraries are back to what it holds",
+           qPrintable(path));
+    const QFileInfo info(path);
+    // Nothing on disk, or nothing that reads, is what the location holds.
+    if (!info.exists() || info.size() == 0 || !LoadFile(location))
+        RemoveLibrariesByLocation(location);
+    // Every client, the one that made the change too, shows what is stored.
+    if (location != eLibraryLocationFactory)
+        ReSync(location);
 }
 
 bool cLibraryFileManager::KeepRefusedFile(eLibraryLocation location)
@@ -231,21 +252,22 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
         mFileText += entry.mText;
     }
     // Written beside the file and renamed over it: a failure leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(mFileText) != mFileText.size() ||
-        !file.commit())
+    if (!StoredFileNames::SaveWhole(path, mFileText))
     {
-        KV_ERR("Could not open file %s", qPrintable(path));
+        KV_ERR("Could not write file %s", qPrintable(path));
         return false;
     }
     return true;
 }
 
-void cLibraryFileManager::FileChanged(eLibraryLocation location)
+bool cLibraryFileManager::StoreChange(eLibraryLocation location)
 {
-    UpdateLibraryFile(location);
+    const bool stored = UpdateLibraryFile(location);
     if (location == eLibraryLocationUSB)
         SyncFS();
+    if (!stored)
+        GoBackToFile(location);
+    return stored;
 }
 
 bool cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
@@ -265,7 +287,8 @@ bool cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
     }
     RemoveLibrariesByLocation(eLibraryLocationUser);
     mLibraries[eLibraryLocationUser] = std::move(read);
-    UpdateLibraryFile(eLibraryLocationUser);
+    if (!StoreChange(eLibraryLocationUser))
+        return false;
     ReSync(eLibraryLocationUser);
     return true;
 }
@@ -460,7 +483,8 @@ void cLibraryFileManager::DeleteLibrary(cKVNetMessage& message)
         if (found != list->end())
         {
             list->erase(found);
-            FileChanged(key.mLocation);
+            if (!StoreChange(key.mLocation))
+                return;
         }
     }
     InformOtherObjects(message);
@@ -492,8 +516,8 @@ void cLibraryFileManager::AddLibrary(cKVNetMessage& message)
     {
         list.push_back({std::move(library), QByteArray()});
     }
-    FileChanged(key.mLocation);
-    InformOtherObjects(message);
+    if (StoreChange(key.mLocation))
+        InformOtherObjects(message);
 }
 
 void cLibraryFileManager::UpdateLibrary(cKVNetMessage& message)
@@ -544,10 +568,18 @@ void cLibraryFileManager::UpdateLibrary(cKVNetMessage& message)
     from.erase(found);
     moved.mLibrary->UpdateKey(newKey.mName, newKey.mLocation);
     mLibraries[newKey.mLocation].push_back(std::move(moved));
-    UpdateLibraryFile(oldKey.mLocation);
-    if (newKey.mLocation != oldKey.mLocation)
-        UpdateLibraryFile(newKey.mLocation);
+    // A move writes its new place first: were the old file written first and
+    // the new one not, the library would be in neither.
+    const bool movedAcross = newKey.mLocation != oldKey.mLocation;
+    const bool stored = (!movedAcross || UpdateLibraryFile(newKey.mLocation)) && UpdateLibraryFile(oldKey.mLocation);
     if (oldKey.mLocation == eLibraryLocationUSB || newKey.mLocation == eLibraryLocationUSB)
         SyncFS();
+    if (!stored)
+    {
+        GoBackToFile(oldKey.mLocation);
+        if (movedAcross)
+            GoBackToFile(newKey.mLocation);
+        return;
+    }
     InformOtherObjects(message);
 }

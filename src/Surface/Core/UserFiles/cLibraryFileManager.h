@@ -11,7 +11,9 @@
 // as it was. Library names are checked as every stored name is, at most 18
 // characters; a change naming any other is refused with a trace and not
 // relayed. Every rewrite goes through a temporary file renamed over the old
-// one. A file that is there but refused (or cannot be read) is never written
+// one, and a change whose file cannot be written (a full disk, a read-only
+// folder) is taken back, with an error line, and the clients are sent the
+// libraries as stored. A file that is there but refused (or cannot be read) is never written
 // over: before the first change of its location rewrites it, it is moved
 // aside whole ("Library.dat.refused", numbered when taken), traced as an
 // error, so every library it holds stays on disk.
@@ -131,7 +133,16 @@ private:
     static bool LocationHasList(int location) { return location >= 0 && location < cLocations; }
     static UWORD LibraryMethodOf(eLibraryLocation location);
     tLibraries* ListOf(eLibraryLocation location);
-    void FileChanged(eLibraryLocation location);
+    // Reads a location's file into its list; false (traced, the file marked
+    // refused) when it cannot be read or is refused, the list unchanged.
+    bool LoadFile(eLibraryLocation location);
+    // Writes a changed location's file; when it cannot be written, the
+    // location goes back to what its file holds (GoBackToFile) and false.
+    bool StoreChange(eLibraryLocation location);
+    // A change that did not reach the disk is taken back: the location holds
+    // what its file holds, and every client is told so, so that no one shows
+    // a library that is not stored. Traced as an error.
+    void GoBackToFile(eLibraryLocation location);
     // Moves a location's refused file aside; false (traced) when it stays.
     bool KeepRefusedFile(eLibraryLocation location);
 

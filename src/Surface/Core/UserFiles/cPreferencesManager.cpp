@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <vector>
@@ -230,9 +229,7 @@ bool cPreferencesManager::WriteFile()
     for (bool preference : mPreferences)
         text += preference ? "true\n" : "false\n";
     // Written beside the file and renamed over it: a failure leaves the old file whole.
-    QSaveFile file(cFileLocations::PreferencesFilePath());
-    const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text) == text.size() && file.commit();
+    const bool written = StoredFileNames::SaveWhole(cFileLocations::PreferencesFilePath(), text);
     if (!written)
         KV_ERR("Error Writing Preferences File");
     SyncFS();

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -157,9 +156,7 @@ bool cQuickNameManager::WriteFile(eQuickNameType type)
     for (int index = 0; index < cNamesPerType; ++index)
         text += mNames[cNamesPerType * type + index].toLocal8Bit() + '\n';
     // Written beside the file and renamed over it: a failure leaves the old file whole.
-    QSaveFile saved(file->fileName());
-    const bool written =
-        saved.open(QIODevice::WriteOnly | QIODevice::Text) && saved.write(text) == text.size() && saved.commit();
+    const bool written = StoredFileNames::SaveWhole(file->fileName(), text);
     if (!written)
         KV_ERR("Could not write to file %s", qPrintable(file->fileName()));
     SyncFS();

@@ -6,6 +6,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1005,6 +1007,99 @@ TEST_F(ShowFileManagerTest, FailedFlush_AnswersOneAndKeepsThePreviousShow)
     EXPECT_EQ(Count(cShowFileManager::eShowAdded), 1) << "only the first store was listed";
     EXPECT_EQ(mManager->GetShowsList(eShowLocationInternal)->size(), 1u);
     EXPECT_TRUE(mManager->GetShowsList(eShowLocationUser)->empty());
+}
+
+// A full disk and a read-only show folder, on a small file system of the
+// test's own: a store over a user show and a store of a new one fail, say
+// so in an error line and to the client, and leave the old show whole and
+// listed, with nothing half written beside it.
+class ShowStoreOnASmallDisk : public ShowFileManagerTest
+{
+protected:
+    // Incompressible, so that the archive is as large as the section.
+    static QByteArray Noise(int bytes, quint32 seed)
+    {
+        QByteArray noise(bytes, Qt::Uninitialized);
+        QRandomGenerator random(seed);
+        random.fillRange(reinterpret_cast<quint32*>(noise.data()), bytes / 4);
+        return noise;
+    }
+    // Stores "Gig" whole, then makes the stub's state one that the store after will not get on disk.
+    void StoreTheOldShow()
+    {
+        Make();
+        mStub = &AddStub("Data", Noise(64 * 1024, 1));
+        ASSERT_EQ(Store("Gig", eShowLocationUser), std::make_pair(0, 0));
+        mOldShow = ReadFile(ShowPath(eShowLocationUser, "Gig"));
+        ASSERT_FALSE(mOldShow.isEmpty());
+        mStub->mLive = Noise(cNewSectionBytes, 2);
+        mClient->ClearReceived();
+    }
+    // Both stores fail with an error line; the old show is as it was.
+    void ExpectStoresFailAndTheOldShowStays(const char* why)
+    {
+        SCOPED_TRACE(why);
+        for (bool replace : {true, false})
+        {
+            cTraceCapture trace;
+            EXPECT_EQ(Store(replace ? "Gig" : "Other", eShowLocationUser, replace),
+                      std::make_pair(0, int(eShowArchiveFailed)));
+            EXPECT_TRUE(trace.Contains("ERROR: ")) << "the failure is said";
+            EXPECT_EQ(ReadFile(ShowPath(eShowLocationUser, "Gig")), mOldShow);
+            EXPECT_EQ(QDir(Folder(eShowLocationUser)).entryList(QDir::Files), QStringList({"Gig.tar.gz"}))
+                << "nothing half written is left";
+            EXPECT_EQ(Keys(cShowFileManager::eShowAdded).size(), 0u);
+            EXPECT_EQ(mManager->GetShowsList(eShowLocationUser)->size(), 1u);
+        }
+        EXPECT_FALSE(QFileInfo::exists(cShowFileManager::WorkingFolder()));
+    }
+
+    static constexpr int cNewSectionBytes = 3 * 1024 * 1024;
+    cStubSection* mStub = nullptr;
+    QByteArray mOldShow;
+};
+
+TEST_F(ShowStoreOnASmallDisk, Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by ShowStoreOnASmallDisk.FullDiskOrReadOnlyFolder_FailsAndKeepsTheOldShow";
+    StoreTheOldShow();
+    // The section's own file does not fit; then it does, but the archive beside it does not.
+    ASSERT_TRUE(SmallFileSystem::FillLeaving(cNewSectionBytes / 2));
+    ExpectStoresFailAndTheOldShowStays("no room for the section");
+    ASSERT_TRUE(SmallFileSystem::FillLeaving(cNewSectionBytes + cNewSectionBytes / 2));
+    ExpectStoresFailAndTheOldShowStays("no room for the archive");
+    // The data disk full, a store to a USB drive with room: a section that
+    // cannot write its file fails the store, however small the file.
+    mHost.mUSBFolder = SmallFileSystem::RoomyFolder() + "/usb";
+    ASSERT_TRUE(QDir().mkpath(mHost.mUSBFolder));
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    mStub->mLive = "a small section";
+    // Room for the version file's page alone.
+    ASSERT_TRUE(SmallFileSystem::FillLeaving(4096));
+    {
+        cTraceCapture trace;
+        EXPECT_EQ(Store("Stick", eShowLocationUSB), std::make_pair(0, int(eShowArchiveFailed)));
+        EXPECT_TRUE(trace.Contains("a section failed"));
+        EXPECT_TRUE(mManager->GetShowsList(eShowLocationUSB)->empty());
+        EXPECT_FALSE(QFileInfo::exists(USBShowPath("Stick"))) << "no show with an empty section";
+    }
+    // Room again, but the show folder is read-only.
+    mStub->mLive = Noise(cNewSectionBytes, 2);
+    ASSERT_TRUE(SmallFileSystem::FillLeaving(4 * cNewSectionBytes));
+    ASSERT_TRUE(SmallFileSystem::MakeReadOnly(Folder(eShowLocationUser)));
+    ExpectStoresFailAndTheOldShowStays("a read-only show folder");
+    // The old show still recalls.
+    EXPECT_EQ(Recall("Gig", eShowLocationUser), eShowRecallStarted);
+    EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
+    EXPECT_EQ(mStub->mLive, Noise(64 * 1024, 1));
+}
+
+TEST_F(ShowStoreOnASmallDisk, FullDiskOrReadOnlyFolder_FailsAndKeepsTheOldShow)
+{
+    const std::string notRun = SmallFileSystem::RunChild("ShowStoreOnASmallDisk.Child", 16 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 TEST_F(ShowFileManagerTest, StalledStoreAndRefusedActivationEndAsFailed)
