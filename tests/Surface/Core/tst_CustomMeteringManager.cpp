@@ -89,6 +89,22 @@ TEST_F(CustomMeteringManager, Files_ReadAtStart_OtherVersionsRewrittenWithoutTel
     EXPECT_TRUE(Payloads(*mOther, PARAMETER_BASE + 1).empty());
 }
 
+// A file cut inside its last row ("2," reads as meter 0 of type 2) takes
+// its whole rows only, says so, and is kept whole beside the next one.
+TEST_F(CustomMeteringManager, FileCutInItsLastRow_TakesTheWholeRowsAndSaysSo)
+{
+    const QByteArray cut = "1\n1,0;1,1;\n2,4;2,";
+    WriteBytes(UserFile(3), cut);
+    cTraceCapture trace;
+    Build();
+    EXPECT_TRUE(trace.Contains("is cut short: its last row, not whole, is left out"));
+    EXPECT_EQ(mManager->GetLayout(2), (tManager::tLayout{{{eChannelStripInput, 0}, {eChannelStripInput, 1}}}));
+    EXPECT_EQ(Contents(UserFile(3)), cut);
+    Send(tManager::cSetLayoutCommand + 2, tBytes{1, 1, 1, 5});
+    EXPECT_EQ(Contents(UserFile(3) + ".refused"), cut);
+    EXPECT_EQ(Contents(UserFile(3)), QByteArray("1\n1,5;\n"));
+}
+
 TEST_F(CustomMeteringManager, SetCommandTellsEveryone_ParameterSetIsRelayedToOthers)
 {
     Build();

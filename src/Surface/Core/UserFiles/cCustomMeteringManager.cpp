@@ -123,6 +123,9 @@ bool cCustomMeteringManager::ReadFile(UBYTE index, const QString& path)
         mFileRefused[index] = mFileRefused[index] || ownFile;
         return false;
     }
+    // Every line of a whole file ends with a line end: one that does not is cut short.
+    const bool cut = info.size() > 0 && file.seek(info.size() - 1) && file.read(1) != "\n";
+    file.seek(0);
     QTextStream stream(&file);
     const int version = stream.readLine(CustomMeteringFile::cMaxLineLength).trimmed().toInt() & 0xFF;
     if (version != cFileVersion)
@@ -144,6 +147,14 @@ bool cCustomMeteringManager::ReadFile(UBYTE index, const QString& path)
     {
         mFileRefused[index] = mFileRefused[index] || ownFile;
         return false;
+    }
+    if (cut)
+    {
+        // The whole rows are taken; the file is kept whole beside the next one written.
+        KV_ERR("Custom meter file %s is cut short: its last row, not whole, is left out", qPrintable(path));
+        if (!layout.isEmpty())
+            layout.removeLast();
+        mFileRefused[index] = mFileRefused[index] || ownFile;
     }
     mLayouts[index] = layout;
     InformCustomMeter(index);
