@@ -1,6 +1,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -671,3 +672,40 @@ TEST_F(SceneManagerIntermediateCuePeers, Transfer_UnansweredInTime_Fails)
     EXPECT_FALSE(mController->IsCueSyncRunning());
     EXPECT_EQ(mController->CueSyncQueueSize(), 0u);
 }
+
+namespace CueListTesting
+{
+// A cue list written on a full disk, then into a read-only folder, on a
+// small file system of the test's own: the write fails with an error line
+// and the list on disk stays whole (before, a buffered save took the failed
+// write for a whole one and renamed an empty file over it).
+TEST(CueListFileOnASmallDisk, Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by CueListFileOnASmallDisk.FullDiskOrReadOnlyFolder_KeepsTheStoredList";
+    const QString folder = SmallFileSystem::Folder() + QStringLiteral("/Scenes");
+    const QString path = folder + QStringLiteral("/Show Cues.dat");
+    const tCueList stored = MakeList({3, 1, 4, 1, 5});
+    ASSERT_TRUE(tController::WriteCuelistFile(path, stored));
+    for (bool readOnly : {false, true})
+    {
+        SCOPED_TRACE(readOnly ? "a read-only folder" : "a full disk");
+        ASSERT_TRUE(readOnly ? SmallFileSystem::FillLeaving(1024 * 1024) && SmallFileSystem::MakeReadOnly(folder)
+                             : SmallFileSystem::FillLeaving(0));
+        cTraceCapture trace;
+        EXPECT_FALSE(tController::WriteCuelistFile(path, MakeList({9, 2, 6})));
+        EXPECT_TRUE(trace.Contains("ERROR: "));
+        tCueList read = MakeList({});
+        ASSERT_TRUE(tController::ReadCuelistFile(path, read));
+        EXPECT_EQ(read, stored);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("Show Cues.dat")}));
+    }
+}
+
+TEST(CueListFileOnASmallDisk, FullDiskOrReadOnlyFolder_KeepsTheStoredList)
+{
+    const std::string notRun = SmallFileSystem::RunChild("CueListFileOnASmallDisk.Child", 4 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
+}
+} // namespace CueListTesting

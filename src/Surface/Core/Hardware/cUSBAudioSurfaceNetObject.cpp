@@ -1,6 +1,7 @@
 #include "Surface/Core/Hardware/cUSBAudioSurfaceNetObject.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -397,7 +398,7 @@ bool cUSBAudioSurfaceNetObject::WriteModeFile(const QString& path, eUSBAudioPlay
     // Written beside the file and renamed over it: a failed write leaves the
     // old mode in place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!StoredFileNames::OpenToSave(file))
     {
         KV_ERR("Could not open file %s", qPrintable(path));
         return false;

@@ -1,5 +1,6 @@
 #include "Surface/Core/Root/cExternalScreenNetObject.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -61,7 +62,7 @@ bool WriteText(const QString& path, const QByteArray& text)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!StoredFileNames::OpenToSave(file))
     {
         KV_ERR("Could not open file %s", qPrintable(path));
         return false;

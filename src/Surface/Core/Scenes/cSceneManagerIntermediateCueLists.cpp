@@ -94,7 +94,7 @@ bool cSceneManagerIntermediate::WriteCuelistFile(const QString& path, const tCue
     }
     // Written beside the old file and renamed over it: a failure leaves the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!StoredFileNames::OpenToSave(file))
     {
         KV_ERR("Could not open file %s", qPrintable(path));
         return false;
