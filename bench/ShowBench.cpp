@@ -281,6 +281,9 @@ void BM_ShowFileManager_RecallFullShow(benchmark::State& state)
     for (auto _ : state)
     {
         system.Post(cShowFileManager::eRecall, ShowBenchKey(true));
+        // The show unpacks off the pump; the recall goes on once it is out.
+        while (manager.IsUnpacking())
+            system.PumpSlice();
         cKVNetMessage granted(1);
         granted.SetDataBufferUBYTE(0, 1);
         system.Post(cShowFileManager::eActivation, granted);
