@@ -24,6 +24,7 @@
 
 #include "BenchSupport.h"
 #include "DedodUri/Core/MIDI/sTCPMidiServerSettings.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
@@ -87,7 +88,7 @@ const sRun& Run()
     QApplication application(gArgc, gArgv);
     QTemporaryDir unitData;
     const cWholeEngineProgramSetUp program;
-    cPeerProcess simulator(QStringLiteral(REMOTE_UNIT_SIMULATOR));
+    cPeerProcess simulator(BuildPath(REMOTE_UNIT_SIMULATOR));
     const int unitType = cOfflineSystemManager().GetTarvexTypeCode();
     if (!simulator.Start(WholeEngineConnection::SimulatorArguments(QLatin1String(cUnitName), unitData.path(), unitType),
                          netns->NamespaceB()) ||

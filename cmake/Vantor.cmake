@@ -36,6 +36,11 @@ function(vantor_add_protocol name)
 endfunction()
 
 function(vantor_add_test name)
+  # A benchmark build adds the folders of the fixtures it links, without
+  # their tests.
+  if(NOT VANTOR_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
@@ -88,7 +93,8 @@ endfunction()
 # Defines MACRO for TARGET as the path of PROGRAM inside the build folder,
 # for a test that starts it (BuildPath() of TestSupport/BuildPaths.h): a
 # compile line naming the folder itself would differ from checkout to
-# checkout. Set once every target is declared, as PROGRAM may come later.
+# checkout. Set once every target is declared, as PROGRAM may come later;
+# PROGRAM is built before TARGET.
 function(vantor_define_build_path target macro program)
   # A deferred call reads its arguments when it runs: write them in now.
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
@@ -96,9 +102,15 @@ function(vantor_define_build_path target macro program)
 endfunction()
 
 function(vantor_define_build_path_now target macro program)
+  # A test program a benchmark build leaves out.
+  if(NOT TARGET ${target})
+    return()
+  endif()
   get_target_property(dir ${program} BINARY_DIR)
   file(RELATIVE_PATH dir ${PROJECT_BINARY_DIR} ${dir})
   target_compile_definitions(${target} PRIVATE ${macro}="${dir}/$<TARGET_FILE_NAME:${program}>")
+  # What a program starts is built before it.
+  add_dependencies(${target} ${program})
 endfunction()
 
 # Compiled-in resources carry no file times (rcc's format 1): the times are
@@ -194,6 +206,25 @@ function(vantor_build_defaults name kind)
   target_precompile_headers(${name} REUSE_FROM ${host})
 endfunction()
 
+# Adds a folder of src/ at its level (a whole number): every target it
+# declares carries the level, and its libraries may link only libraries of
+# lower levels. ROLE says in a line what the folder holds, for the map of the
+# house in src/README.md.
+function(vantor_add_folder folder)
+  cmake_parse_arguments(ARG "" "LEVEL;ROLE" "" ${ARGN})
+  if(NOT ARG_LEVEL MATCHES "^[0-9]+$" OR NOT ARG_ROLE)
+    message(FATAL_ERROR "vantor_add_folder(${folder}): a whole LEVEL and a ROLE are needed")
+  endif()
+  add_subdirectory(${folder})
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    set_property(TARGET ${target} PROPERTY VANTOR_LEVEL ${ARG_LEVEL})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VANTOR_FOLDERS "${folder}")
+  set_property(GLOBAL PROPERTY VANTOR_FOLDER_LEVEL_${folder} ${ARG_LEVEL})
+  set_property(GLOBAL PROPERTY VANTOR_FOLDER_ROLE_${folder} "${ARG_ROLE}")
+endfunction()
+
 # Writes "vantor-layers.txt" in the build folder for scripts/vantor-check-layers:
 # every target of the project with its folder and sources, and every project
 # target in its link closure. Call once, after every target is declared.
@@ -254,9 +285,19 @@ function(vantor_write_layer_map)
         endif()
       endforeach()
     endwhile()
+    get_target_property(level ${target} VANTOR_LEVEL)
+    if(NOT level MATCHES "NOTFOUND$")
+      string(APPEND out "level ${target} ${level}\n")
+    endif()
     foreach(dep IN LISTS closure)
       string(APPEND out "link ${target} ${dep}\n")
     endforeach()
+  endforeach()
+  get_property(folders GLOBAL PROPERTY VANTOR_FOLDERS)
+  foreach(folder IN LISTS folders)
+    get_property(level GLOBAL PROPERTY VANTOR_FOLDER_LEVEL_${folder})
+    get_property(role GLOBAL PROPERTY VANTOR_FOLDER_ROLE_${folder})
+    string(APPEND out "folder ${folder} ${level} ${role}\n")
   endforeach()
   file(WRITE ${PROJECT_BINARY_DIR}/vantor-layers.txt "${out}")
 endfunction()
