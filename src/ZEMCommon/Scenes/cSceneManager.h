@@ -332,6 +332,8 @@ public:
     bool IsLinked() const { return mLinked; }
     bool IsUploadInProgress() const { return mUploadInProgress; }
     size_t SyncQueueSize() const { return mSyncQueue.size(); }
+    // The scenes the sync queue still holds, each once, in queue order.
+    std::vector<UWORD> ScenesQueued() const;
     const std::deque<sSyncEntry>& SyncQueue() const { return mSyncQueue; }
 
 protected:

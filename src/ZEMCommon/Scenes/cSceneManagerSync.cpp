@@ -490,6 +490,19 @@ bool cSceneManager::IsSyncQueueEmpty() const
     return !mLinked || mSyncQueue.empty();
 }
 
+std::vector<UWORD> cSceneManager::ScenesQueued() const
+{
+    std::vector<UWORD> scenes;
+    std::vector<bool> seen(MAX_SCENES, false);
+    for (const sSyncEntry& entry : mSyncQueue)
+        if (entry.mScene < MAX_SCENES && !seen[entry.mScene])
+        {
+            seen[entry.mScene] = true;
+            scenes.push_back(entry.mScene);
+        }
+    return scenes;
+}
+
 void cSceneManager::AddSceneToSyncQueue(UWORD scene, eSyncDirection direction)
 {
     const sSyncEntry entry{scene, direction};

@@ -386,7 +386,12 @@ TEST_F(RemoteConnectionWholeEngine, UnitThatStopsAnsweringDuringTheScenesEndsThe
     ASSERT_TRUE(throttled) << states;
     EXPECT_FALSE(result.mConnected);
     EXPECT_FALSE(result.mTimedOut);
-    EXPECT_EQ(result.mFailure.toStdString(), "Synchronising the scenes: the unit did not answer within 30 s");
+    // The scenes that did not come over are named, the first ten as the user numbers them.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Synchronising the scenes: the unit did not answer within 30 s; "
+                                                  "\\d+ scenes were not taken over from the unit \\(\\d+, "))
+                    .match(result.mFailure)
+                    .hasMatch())
+        << result.mFailure.toStdString();
     EXPECT_LT(EnteredMs(result.mStates, "SyncingMixerConfig"), 0) << states;
     // 30 s from the unit's last answer, which came at most shortly before
     // the throttle; the bound leaves room for a loaded machine.
