@@ -259,7 +259,8 @@ iRemoteSynchronisingProgram::sSceneSyncProgress cApplicationSynchronisingProgram
         return progress;
     cSyscallPollLocker lock;
     progress.mRemaining = 0;
-    const auto add = [&progress](const cSceneManager* manager, std::vector<UWORD>& leftOut) {
+    const auto add = [&progress](const cSceneManager* manager, std::vector<UWORD>& leftOut,
+                                 std::vector<UWORD>& waiting) {
         if (!manager)
         {
             progress.mRemaining += MAX_SCENES;
@@ -268,12 +269,13 @@ iRemoteSynchronisingProgram::sSceneSyncProgress cApplicationSynchronisingProgram
         progress.mRemaining += static_cast<int>(manager->SyncQueueSize());
         progress.mAnswers += manager->RemoteAnswers();
         leftOut = manager->ScenesLeftOut();
+        waiting = manager->ScenesQueued();
     };
-    add(program::EngineSceneManager(), progress.mLeftOut);
+    add(program::EngineSceneManager(), progress.mLeftOut, progress.mWaiting);
     if (withSurface)
     {
         const cSurface* surface = program::Surface();
-        add(surface ? surface->GetSceneManager() : nullptr, progress.mSurfaceLeftOut);
+        add(surface ? surface->GetSceneManager() : nullptr, progress.mSurfaceLeftOut, progress.mSurfaceWaiting);
     }
     return progress;
 }

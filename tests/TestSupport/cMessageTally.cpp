@@ -4,9 +4,11 @@
 #include "KVNet/Core/cSyscall.h"
 
 #include <algorithm>
+#include <utility>
 
-cMessageTally::cMessageTally(std::size_t limit)
+cMessageTally::cMessageTally(std::size_t limit, tCounted counted)
     : mLimit(limit)
+    , mCounted(std::move(counted))
 {
     gRegistryRouter->SetDeliveryObserver(this);
 }
@@ -19,6 +21,8 @@ cMessageTally::~cMessageTally()
 
 void cMessageTally::MessageDelivering(const cKVNetMessage& message)
 {
+    if (mCounted && !mCounted(message))
+        return;
     mDeliveries.push_back({message.mConnectionId, message.mDestination, message.mSource, message.mMethod});
     if (mDeliveries.size() >= mLimit && !mLimitReached)
     {

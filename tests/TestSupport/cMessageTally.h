@@ -25,7 +25,10 @@ public:
         UWORD mMethod;
     };
 
-    explicit cMessageTally(std::size_t limit = 200000);
+    // Whether a delivery is counted; one it refuses passes uncounted.
+    using tCounted = std::function<bool(const cKVNetMessage&)>;
+    static constexpr std::size_t cDefaultLimit = 200000;
+    explicit cMessageTally(std::size_t limit = cDefaultLimit, tCounted counted = nullptr);
     ~cMessageTally() override;
     cMessageTally(const cMessageTally&) = delete;
     cMessageTally& operator=(const cMessageTally&) = delete;
@@ -42,6 +45,7 @@ public:
 
 private:
     std::size_t mLimit;
+    tCounted mCounted;
     bool mLimitReached = false;
     std::vector<sDelivery> mDeliveries;
 };

@@ -90,6 +90,9 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
     iRemoteSynchronisingProgram::sOfflineSetup settingsSetup;
     int scenesAttachedEngine = -1;
     int scenesAttachedBoth = -1;
+    // The scenes waited on, engine's and surface's, as queued.
+    std::vector<UWORD> waitingEngine;
+    std::vector<UWORD> waitingSurface;
     int scenesDetached = -1;
     // Each show request runs once the previous one has been answered.
     using tShowResult = iRemoteSynchronisingProgram::tShowResult;
@@ -165,7 +168,10 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
                                                "Remote Unit/Scene Manager Intermediate",
                                                "Remote Unit/DedodUri Scene Manager", true);
             scenesAttachedEngine = program->SceneSyncProgress(false).mRemaining;
-            scenesAttachedBoth = program->SceneSyncProgress(true).mRemaining;
+            const iRemoteSynchronisingProgram::sSceneSyncProgress both = program->SceneSyncProgress(true);
+            scenesAttachedBoth = both.mRemaining;
+            waitingEngine = both.mWaiting;
+            waitingSurface = both.mSurfaceWaiting;
             remoteProgram->DetachRemoteSceneManagers();
             scenesDetached = program->SceneSyncProgress(true).mRemaining;
             application->GetMainWindow()->close();
@@ -207,6 +213,11 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
     EXPECT_FALSE(QFile::exists(showFile));
     EXPECT_EQ(scenesAttachedEngine, MAX_SCENES);
     EXPECT_EQ(scenesAttachedBoth, 2 * MAX_SCENES);
+    std::vector<UWORD> allScenes(MAX_SCENES);
+    for (UWORD scene = 0; scene < MAX_SCENES; ++scene)
+        allScenes[scene] = scene;
+    EXPECT_EQ(waitingEngine, allScenes);
+    EXPECT_EQ(waitingSurface, allScenes);
     EXPECT_EQ(scenesDetached, 0);
     EXPECT_EQ(capture.CountPrinted("scene manager: "), 0);
 }

@@ -170,6 +170,10 @@ public:
     virtual void CopymSceneToPreviewScene() = 0;
     // True only when the received scene is filed.
     virtual bool SavemUploadScene(UWORD scene) = 0;
+    // True when the store already holds the received scene as it is (an
+    // empty scene where no file is, or the same file): nothing is written and
+    // nobody is told of a change.
+    virtual bool IsUploadSceneFiledAlready(UWORD) { return false; }
     // True when the subclass has started pre-recall work (a seek of its own).
     virtual bool DoPreRecallWork() { return false; }
     virtual void ContinuePreRecallWork() {}
@@ -328,6 +332,8 @@ public:
     bool IsLinked() const { return mLinked; }
     bool IsUploadInProgress() const { return mUploadInProgress; }
     size_t SyncQueueSize() const { return mSyncQueue.size(); }
+    // The scenes the sync queue still holds, each once, in queue order.
+    std::vector<UWORD> ScenesQueued() const;
     const std::deque<sSyncEntry>& SyncQueue() const { return mSyncQueue; }
 
 protected:

@@ -205,6 +205,17 @@ bool cSceneManagerOfKind::SavemUploadScene(UWORD scene)
     return SaveScene(scene, mUploadScene);
 }
 
+bool cSceneManagerOfKind::IsUploadSceneFiledAlready(UWORD scene)
+{
+    // Compared as the file would hold them: a missing file loads as the
+    // empty scene, so the empty scenes of an empty show are never written.
+    QByteArray received;
+    QByteArray stored;
+    return scene < MAX_SCENES && LoadScene(scene, mScratchSceneOfKind, true) &&
+           SceneFile::WriteScene(mUploadScene, received) && SceneFile::WriteScene(mScratchSceneOfKind, stored) &&
+           received == stored;
+}
+
 // Command 261.
 void cSceneManagerOfKind::SceneDownload(cKVNetMessage& message)
 {

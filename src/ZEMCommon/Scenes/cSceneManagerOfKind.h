@@ -44,6 +44,7 @@ public:
     void CopymSceneToUpdateScene() override;
     void CopymSceneToPreviewScene() override;
     bool SavemUploadScene(UWORD scene) override;
+    bool IsUploadSceneFiledAlready(UWORD scene) override;
     void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override;
     void SceneDownload(cKVNetMessage& message) override;
     void SendCurrentSettings() override;

@@ -297,20 +297,26 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
     const UWORD target = mUploadTarget;
     // Only a scene that passes its record checks is taken.
     bool filed = mUploadScene.mData.AreRecordsWellFormed();
+    bool changed = filed;
     if (filed && target == CURRENT_SETTINGS_SCENE)
     {
         mCurrentSettingsWaiting = true;
         CatchUpWorkingScene();
     }
+    else if (filed && IsUploadSceneFiledAlready(target))
+    {
+        changed = false;
+    }
     else if (filed)
     {
         filed = SavemUploadScene(target);
+        changed = filed;
         if (filed)
             WorkingSceneFileReplaced(target);
     }
-    if (filed)
+    if (changed)
         InformOthersSceneHeaderChanged(target);
-    else
+    else if (!filed)
         KV_ERR("Received scene %d could not be filed", int(target) + 1);
 
     const bool fetch = mFetching;
@@ -482,6 +488,19 @@ bool cSceneManager::IsSyncQueueEmpty() const
 {
     // Nothing can be synchronised without a linked remote.
     return !mLinked || mSyncQueue.empty();
+}
+
+std::vector<UWORD> cSceneManager::ScenesQueued() const
+{
+    std::vector<UWORD> scenes;
+    std::vector<bool> seen(MAX_SCENES, false);
+    for (const sSyncEntry& entry : mSyncQueue)
+        if (entry.mScene < MAX_SCENES && !seen[entry.mScene])
+        {
+            seen[entry.mScene] = true;
+            scenes.push_back(entry.mScene);
+        }
+    return scenes;
 }
 
 void cSceneManager::AddSceneToSyncQueue(UWORD scene, eSyncDirection direction)

@@ -222,7 +222,24 @@ void cRemoteConnectionManager::StepLimitReached()
         return;
     }
     mSyncScenesTimer.stop();
-    FailStep(QStringLiteral("%1 within %2 s").arg(QLatin1String(step->mLimitReached)).arg((limitMs + 999) / 1000));
+    QString why = QStringLiteral("%1 within %2 s").arg(QLatin1String(step->mLimitReached)).arg((limitMs + 999) / 1000);
+    // The scenes that came over stay: the user is told which did not.
+    if (mSynchronisingProgram && mLimitedStep == QLatin1String("SyncingScenes"))
+    {
+        iRemoteSynchronisingProgram::sSceneSyncProgress progress =
+            mSynchronisingProgram->SceneSyncProgress(mConnectionType == eSurfaceAndDedodUri);
+        const auto join = [](std::vector<UWORD>& leftOut, const std::vector<UWORD>& waiting) {
+            for (UWORD scene : waiting)
+                if (std::find(leftOut.begin(), leftOut.end(), scene) == leftOut.end())
+                    leftOut.push_back(scene);
+        };
+        join(progress.mLeftOut, progress.mWaiting);
+        join(progress.mSurfaceLeftOut, progress.mSurfaceWaiting);
+        if (!progress.mLeftOut.empty() || !progress.mSurfaceLeftOut.empty())
+            why +=
+                QStringLiteral("; ") + ScenesLeftOutText(progress.mLeftOut, progress.mSurfaceLeftOut, mLocalIsMaster);
+    }
+    FailStep(why);
 }
 
 bool cRemoteConnectionManager::IsUnitHost(const std::string& host) const

@@ -54,14 +54,17 @@ public:
     // How the scene managers' synchronisation stands: the scenes still to
     // synchronise (the engine's, plus the surface's withSurface), the
     // messages their remote peers have sent since they were attached (the
-    // units are answering while it grows), and the scenes left out because
-    // their unit did not answer for them, numbered from 0.
+    // units are answering while it grows), the scenes left out because
+    // their unit did not answer for them and the scenes still waited on,
+    // numbered from 0.
     struct sSceneSyncProgress
     {
         int mRemaining = 0;
         unsigned long mAnswers = 0;
         std::vector<UWORD> mLeftOut;
         std::vector<UWORD> mSurfaceLeftOut;
+        std::vector<UWORD> mWaiting;
+        std::vector<UWORD> mSurfaceWaiting;
     };
     virtual sSceneSyncProgress SceneSyncProgress(bool withSurface) = 0;
 

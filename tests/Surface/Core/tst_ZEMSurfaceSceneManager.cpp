@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -458,6 +459,58 @@ TEST_F(SurfaceSceneManagerTest, DownloadAndUpload_CarryOneFilterMessage)
     EXPECT_FALSE(mManager->IsUploadInProgress());
     EXPECT_STREQ(Stored(8).mHeader.mName, "Eight");
     EXPECT_EQ(Stored(8).mRecallFilter, filter);
+}
+
+// A received scene the store already holds as it is (an empty scene where
+// no file is, or the same file again) is not written and not announced, as
+// going online takes over all 500 scenes of a show that is mostly empty; a
+// scene that differs is written and announced as before.
+TEST_F(SurfaceSceneManagerTest, AnUploadTheStoreAlreadyHolds_IsNeitherWrittenNorAnnounced)
+{
+    const auto fileIdentity = [this](UWORD scene) {
+        struct stat info
+        {
+        };
+        return ::stat(QFile::encodeName(mStorage->ScenePath(scene)).constData(), &info) == 0 ? long(info.st_ino) : -1L;
+    };
+    const auto upload = [this](UWORD scene, const std::vector<cKVNetMessage>& parts) {
+        mClient->ClearReceived();
+        Send(cSceneManager::UPLOAD_START_COMMAND, Word(scene));
+        for (const cKVNetMessage& part : parts)
+            Send(cSceneManager::UPLOAD_COMMAND, Payload(part));
+        EXPECT_FALSE(mManager->IsUploadInProgress());
+        // The sender is answered as for any upload.
+        EXPECT_EQ(mClient->ReceivedWith(M_REPLY_OK).size(), 1u) << scene;
+        return mClient->ReceivedWith(cSceneManager::SCENE_CHANGED_PARAMETER).size();
+    };
+    const auto download = [this](UWORD scene) {
+        mClient->ClearReceived();
+        Send(cSceneManager::DOWNLOAD_COMMAND, Word(scene));
+        return mClient->ReceivedWith(M_REPLY_OK);
+    };
+
+    // Scene 4 has no file: its empty scene uploaded onto scene 6, which has none either.
+    cTraceCapture trace;
+    const std::vector<cKVNetMessage> empty = download(4);
+    ASSERT_EQ(empty.size(), 3u); // header, filter, length 0
+    EXPECT_EQ(upload(6, empty), 0u);
+    EXPECT_EQ(fileIdentity(6), -1L);
+
+    // A scene with records: written and announced once, then the same again
+    // leaves the file as it is and tells nobody.
+    PutScene(2, {"LED Brightness", "Surface Soft Controls"}, "Intro");
+    const std::vector<cKVNetMessage> two = download(2);
+    EXPECT_EQ(upload(7, two), 1u);
+    const long written = fileIdentity(7);
+    ASSERT_NE(written, -1L);
+    EXPECT_EQ(upload(7, two), 0u);
+    EXPECT_EQ(fileIdentity(7), written);
+    EXPECT_EQ(Stored(7).mData, Stored(2).mData);
+
+    // The empty scene onto scene 7 empties it: that is a change.
+    EXPECT_EQ(upload(7, empty), 1u);
+    EXPECT_FALSE(Stored(7).mHeader.mHasData);
+    EXPECT_FALSE(trace.Contains("ERROR")) << trace.Printed();
 }
 
 TEST_F(SurfaceSceneManagerTest, Preview_SwitchesTheRootAndCapturesOnExitUnlessTheSecondByteIsSet)

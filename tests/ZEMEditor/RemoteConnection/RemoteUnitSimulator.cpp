@@ -22,10 +22,10 @@
 // named with --watch are followed. A surface (--surface <type> --whole-engine)
 // is the project's own surface root, of that type, working with the whole
 // engine in the same process (--with-tarvex) or with the Tarvex named, with
-// the surface's echoes of its touch screens' event logs. Told to (--ticks),
-// either ticks as a unit does: its action-tick driver posts a tick every
-// 20 ms, so that what the engine and the surface hold for a number of ticks
-// ends. A watched value may be echoed on another
+// the surface's echoes of its touch screens' event logs. Either ticks as a
+// unit does (unless told --no-ticks): its action-tick driver posts a tick
+// every 20 ms, so that what the engine and the surface hold for a number of
+// ticks ends and what they inform from their ticks comes. A watched value may be echoed on another
 // of its parameters (--echo <method>:<method>), and "Unit Simulator Echo"
 // sends every parameter message straight back to its sender, for round trips
 // through the engine and over the bare transport. It reports on standard output, one line
@@ -38,7 +38,7 @@
 //                       [--connect-to <host>] [--input-mixer]
 //                       [--with-tarvex] [--surface-cards <id>,<id>]
 //                       [--whole-engine [--unit-type <n>] [--watch <method>,<method>...]
-//                                       [--echo <method>:<method>]... [--show-name <name>] [--ticks]]
+//                                       [--echo <method>:<method>]... [--show-name <name>] [--no-ticks]]
 //   READY <KVNet port>; CONNECTIONS <n> as peers come and go; OUTGOING <connection id,
 //   65535 when none> after --connect-to; INPUT MIXER <method> <value> as a value reaches
 //   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values.
@@ -401,13 +401,13 @@ int main(int argc, char** argv)
                                          QStringLiteral("methods"));
     const QCommandLineOption showNameOption(
         QStringLiteral("show-name"), QStringLiteral("the whole engine's last show recalled"), QStringLiteral("name"));
-    const QCommandLineOption ticksOption(QStringLiteral("ticks"), QStringLiteral("tick as a unit does"));
+    const QCommandLineOption noTicksOption(QStringLiteral("no-ticks"), QStringLiteral("do not tick as a unit does"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("a watched method echoed on another"),
                                         QStringLiteral("from:to"));
     parser.addOptions({nameOption,      bootOption,       findOption,       findPortOption,     portOption,
                        dataOption,      surfaceOption,    tarvexHostOption, cardsOption,        userOption,
                        connectToOption, inputMixerOption, withTarvexOption, surfaceCardsOption, wholeEngineOption,
-                       unitTypeOption,  watchOption,      echoOption,       showNameOption,     ticksOption});
+                       unitTypeOption,  watchOption,      echoOption,       showNameOption,     noTicksOption});
     parser.process(application);
     const bool surface = parser.isSet(surfaceOption);
     const bool wholeEngine = parser.isSet(wholeEngineOption) && (!surface || parser.isSet(withTarvexOption));
@@ -523,7 +523,7 @@ int main(int argc, char** argv)
             surfaceEchoes.push_back(std::make_unique<cEventLogServer>(echo));
     // The unit's ticks, as its application drives them.
     std::unique_ptr<cActionTickDriver> ticks;
-    if ((wholeEngine || wholeSurface) && parser.isSet(ticksOption))
+    if ((wholeEngine || wholeSurface) && !parser.isSet(noTicksOption))
         ticks = std::make_unique<cActionTickDriver>(nullptr);
     cSyscallThread pump;
     pump.StartSyscall();

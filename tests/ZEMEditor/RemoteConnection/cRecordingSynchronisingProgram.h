@@ -34,6 +34,7 @@ public:
         progress.mRemaining = withSurface ? 2 * mScenesRemaining : mScenesRemaining;
         progress.mAnswers = mSceneAnswers;
         progress.mLeftOut = mScenesLeftOut;
+        progress.mWaiting = mScenesWaiting;
         return progress;
     }
     bool IsBusyStatusClientBusy() override { return mBusy; }
@@ -77,6 +78,7 @@ public:
     int mScenesRemaining = 500;
     unsigned long mSceneAnswers = 0;
     std::vector<UWORD> mScenesLeftOut;
+    std::vector<UWORD> mScenesWaiting;
     bool mBusy = false;
     int mBusyEntered = 0;
     // Without a client nothing is awaited from the unit's busy state.

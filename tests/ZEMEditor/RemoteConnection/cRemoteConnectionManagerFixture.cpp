@@ -29,6 +29,11 @@ void cRemoteConnectionManagerFixture::SetUp()
     mManager->SetConnectTimeoutMs(500);
     mConnection = std::make_unique<cRemoteConnectionManager>();
     mConnection->SetProgram(&mProgram);
+    const auto* machine =
+        mConnection->findChild<QStateMachine*>(QLatin1String(cRemoteConnectionManager::cStateMachineName));
+    ASSERT_TRUE(machine);
+    for (QAbstractState* state : machine->findChildren<QAbstractState*>())
+        QObject::connect(state, &QAbstractState::entered, [this, state] { mEntered << state->objectName(); });
     {
         cSyscallPollLocker lock;
         SetSystemBuilder(new cSystemBuilderQirvo(eSystemBusyDeviceEditor, mConnection.get()));
@@ -83,6 +88,11 @@ QSet<QString> cRemoteConnectionManagerFixture::ActiveLeaves() const
 bool cRemoteConnectionManagerFixture::WaitForState(const QString& leaf, int timeoutMs)
 {
     return WaitFor([&] { return IsIn(leaf); }, timeoutMs);
+}
+
+bool cRemoteConnectionManagerFixture::WaitForEntered(const QString& state, int mark, int timeoutMs)
+{
+    return WaitFor([&] { return mEntered.indexOf(state, mark) >= 0; }, timeoutMs);
 }
 
 quint16 cRemoteConnectionManagerFixture::ClosedPort()

@@ -66,10 +66,18 @@ protected:
     // Runs events until the machine is in the leaf state; bounded.
     // The bound is sized for a loaded two-core machine; a state reached returns at once.
     bool WaitForState(const QString& leaf, int timeoutMs = 30000);
+    // Every state the machine has entered, in order: a step the unit answers
+    // at once may be entered and left within one turn of the events, where
+    // no poll of the current state can see it. WaitForEntered runs events
+    // until the state has been entered after the mark (the count entered so
+    // far, as EnteredMark gives it); bounded as WaitForState.
+    int EnteredMark() const { return mEntered.size(); }
+    bool WaitForEntered(const QString& state, int mark, int timeoutMs = 30000);
     // A port on loopback where nothing listens (the transport's port for the test).
     static quint16 ClosedPort();
 
     std::unique_ptr<cRemoteConnectionManager> mConnection;
+    QStringList mEntered;
     cRecordingRemoteConnectionProgram mProgram;
     std::unique_ptr<cLinkCommandRecorder> mLinks;
     // The local ends the manager links and switches: the busy status

@@ -8,6 +8,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cMessageTally.h"
+#include "ZEMCommon/Services/cSystemBuilderQirvo.h"
 #include "TestSupport/cProbeObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -31,6 +32,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstring>
 #include <map>
 
 namespace WholeEngineConnection
@@ -413,6 +415,7 @@ void cWholeEngineConnection::Poll()
                 Finish();
             return;
         }
+        mResult.mSceneStoreMs = mStepTime.elapsed();
         client->PerformGo();
         mStep = eStep::eSceneRecalling;
         mStepTime.restart();
@@ -476,9 +479,34 @@ void cWholeEngineConnection::RoundTripsDone()
     StartSettling(eStep::eConnectSettling);
 }
 
+// A unit that ticks sends its meters all the time, and the program's
+// metering repeater hands them on to every strip, while its busy status and
+// connection count come now and then: a steady flow, not an exchange that
+// runs away. The settling waits for the links the program still makes (the
+// system builder's finds, subscriptions and their answers); a quiet spell
+// counts what reaches the program, the unit's meters too, but not the
+// repeater's hand-on.
+std::unique_ptr<cMessageTally> cWholeEngineConnection::MakeTally(bool linking)
+{
+    return std::make_unique<cMessageTally>(cMessageTally::cDefaultLimit, [linking](const cKVNetMessage& message) {
+        const auto named = [](UWORD handle, const char* part) {
+            const char* name = handle != 0 && handle != 0xFFFF ? gRegistryRouter->GetObjectName(handle) : nullptr;
+            return name && std::strstr(name, part) != nullptr;
+        };
+        const bool local =
+            message.mConnectionId == KVNet::cLocalConnection || message.mConnectionId == KVNet::cNoConnection;
+        if (linking)
+            return message.mMethod == M_REG_FIND_OBJECT || message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST ||
+                   message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST ||
+                   (local && (named(message.mSource, cSystemBuilderQirvo::cObjectName) ||
+                              named(message.mDestination, cSystemBuilderQirvo::cObjectName)));
+        return !local || !named(message.mSource, "Metering Repeater");
+    });
+}
+
 void cWholeEngineConnection::StartSettling(eStep step)
 {
-    mTally = std::make_unique<cMessageTally>();
+    mTally = MakeTally(true);
     mStep = step;
     mStepTime.restart();
     mSettledCount = 0;
@@ -503,15 +531,40 @@ bool cWholeEngineConnection::Settled(qint64 boundMs)
     return mSettledTime.elapsed() >= cSettledMs || mStepTime.elapsed() > boundMs;
 }
 
+void cWholeEngineConnection::NoteRunaway()
+{
+    if (!mTally || !mTally->LimitReached() || !mResult.mRunaway.empty())
+        return;
+    cSyscallPollLocker lock;
+    std::map<std::string, int> counts;
+    for (const cMessageTally::sDelivery& delivery : mTally->Deliveries())
+    {
+        const char* to = gRegistryRouter->GetObjectName(delivery.mDestination);
+        const char* from = delivery.mConnectionId == KVNet::cLocalConnection
+                               ? gRegistryRouter->GetObjectName(delivery.mSource)
+                               : nullptr;
+        ++counts[std::string(to ? to : "?") + " method " + std::to_string(delivery.mMethod) + " from " +
+                 (from ? from : std::to_string(delivery.mConnectionId) + "/" + std::to_string(delivery.mSource))];
+    }
+    std::vector<std::pair<int, std::string>> kinds;
+    for (const auto& count : counts)
+        kinds.emplace_back(count.second, count.first);
+    std::sort(kinds.rbegin(), kinds.rend());
+    for (std::size_t kind = 0; kind < kinds.size() && kind < 8; ++kind)
+        mResult.mRunaway += std::to_string(kinds[kind].first) + " x " + kinds[kind].second + "\n";
+}
+
 void cWholeEngineConnection::StartQuietSpell(eStep step)
 {
-    mTally = std::make_unique<cMessageTally>();
+    NoteRunaway();
+    mTally = MakeTally(false);
     mStep = step;
     mStepTime.restart();
 }
 
 void cWholeEngineConnection::EndQuietSpell(std::vector<std::string>& messages, int& meters)
 {
+    NoteRunaway();
     // Read under the lock the message pump delivers under; its deliveries
     // stop with the tally.
     cSyscallPollLocker lock;
@@ -542,6 +595,7 @@ void cWholeEngineConnection::Finish()
 {
     if (mStep == eStep::eDone)
         return;
+    mResult.mEndedInStep = static_cast<int>(mStep);
     mStep = eStep::eDone;
     mTimer.stop();
     cApplication* application = cApplication::Instance();

@@ -96,6 +96,13 @@ public:
         bool mConnected = false;
         bool mTimedOut = false;
         QString mFailure;
+        // The driver's step when the run ended (its eStep), for a failure's text.
+        int mEndedInStep = -1;
+        // A tally that reached its limit (the router's poll then stays
+        // stopped): its commonest deliveries, receiver and method; else empty.
+        std::string mRunaway;
+        // From the store request to the scene in both managers' lists.
+        qint64 mSceneStoreMs = -1;
         // Leaf states in the order entered, with the milliseconds since the
         // program asked to connect.
         std::vector<std::pair<QString, qint64>> mStates;
@@ -191,6 +198,10 @@ private:
     // Counts what the router delivers from now on; the step moves on once
     // nothing came for a while (or after the bound).
     void StartSettling(eStep step);
+    // The settling's tally (the linking only), or a quiet spell's.
+    static std::unique_ptr<cMessageTally> MakeTally(bool linking);
+    // Keeps what a tally at its limit counted most, in the result.
+    void NoteRunaway();
     bool Settled(qint64 boundMs);
     void StartQuietSpell(eStep step);
     // What the spell counted, meters aside, and the meters.

@@ -490,8 +490,12 @@ TEST_F(RemoteConnectionEndToEnd, SurfaceAndItsTarvexAreSynchronisedTogether)
     EXPECT_TRUE(sync.mScenesPushed);
     ASSERT_TRUE(WaitFor([&] { return scenes.count() > 0; }));
     EXPECT_EQ(1000, scenes.last().at(0).toInt());
+    // The unit may answer the mixer configuration at once: the step is
+    // looked for among the states entered, not only as the current one.
+    const int mark = EnteredMark();
     sync.mScenesRemaining = 0;
-    EXPECT_TRUE(WaitForState(QStringLiteral("SyncingMixerConfig")));
+    EXPECT_TRUE(WaitForEntered(QStringLiteral("SyncingMixerConfig"), mark))
+        << mEntered.mid(mark).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(1u, sync.mApplied.size());
 
     Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();

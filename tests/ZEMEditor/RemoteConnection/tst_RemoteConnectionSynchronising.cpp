@@ -748,9 +748,12 @@ TEST_F(RemoteConnectionSynchronising, StepsWaitingForTheUnitOrTheProgramEndAtThe
          }},
         {"Restarting as the unit's system: the program did not restart within 2 s", toRestart},
         {"Recalling the show: the show was not recalled within 2 s", toRecall},
-        {"Synchronising the scenes: the unit did not answer within 2 s",
+        // The scenes still waited on are named: those that came over stay.
+        {"Synchronising the scenes: the unit did not answer within 2 s; 3 scenes were not taken over from the unit "
+         "(61, 62, 500)",
          [this]() {
              mSync.mScenesRemaining = 500;
+             mSync.mScenesWaiting = {60, 61, 499};
              Reach(false);
              ToBusySync();
              DrainBuilder();
@@ -828,8 +831,12 @@ TEST_F(RemoteConnectionSynchronising, ScenesLimitRestartsWithEveryAnswer_ScenesG
     ASSERT_GT(mSync.mScenesRemaining, 0);
     ASSERT_EQ(1, unconnected.count());
     EXPECT_LT(silent.elapsed(), 5000);
-    EXPECT_EQ(QLatin1String("Synchronising the scenes: the unit did not answer within 2 s"),
-              mConnection->GetConnectionFailureReason());
+    // The scenes given up are named with those still waited on.
+    const QString text = mConnection->GetConnectionFailureReason();
+    EXPECT_TRUE(text.startsWith(QLatin1String("Synchronising the scenes: the unit did not answer within 2 s; ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String(" scenes were not taken over from the unit (1, 2, 3")))
+        << text.toStdString();
 }
 
 // Scenes left out of the sync fail the attempt once the rest have come over,

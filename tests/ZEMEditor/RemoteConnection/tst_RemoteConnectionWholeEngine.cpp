@@ -92,16 +92,14 @@ protected:
     }
 
     // The unit simulator in namespace "b", its setup equal to the program's
-    // offline one (no reconfiguration), ready; ticking as a unit does when told.
-    void StartUnit(bool withSurface, bool ticking = false)
+    // offline one (no reconfiguration), ready; ticking as a unit does.
+    void StartUnit(bool withSurface)
     {
         const cOfflineSystemManager offline;
         mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
         QStringList arguments = WholeEngineConnection::SimulatorArguments(
             QLatin1String(RemoteConnectionWholeEngineTest::cUnitName), mUnitData.path(), offline.GetTarvexTypeCode(),
             withSurface ? offline.GetSurfaceTypeCode() : -1, mNetns->AddressB());
-        if (ticking)
-            arguments << QStringLiteral("--ticks");
         ASSERT_TRUE(mSimulator->Start(arguments, mNetns->NamespaceB()));
         ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("READY"), 120000).isEmpty())
             << mSimulator->Output().toStdString();
@@ -209,7 +207,9 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
             formClients.insert(std::string("Event Log Form ") + client + " Event Log Client");
     for (const std::string& name : waiting)
         EXPECT_EQ(formClients.count(name), 1u) << name;
-    EXPECT_EQ(connected.mParked - before.mParked == 0, waiting.empty()) << Joined(waiting);
+    // A link still parked was traced as waiting; one traced may have been
+    // made since, once the form was built before "Connected".
+    EXPECT_TRUE(connected.mParked - before.mParked == 0 || !waiting.empty()) << connected.mParked - before.mParked;
     EXPECT_EQ(connected.mQueued, static_cast<ULONG>(connected.mParked));
     // The simulated surface has the echoes of its touch screens' event logs:
     // nothing is given up.
@@ -276,8 +276,10 @@ TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionSt
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString();
     EXPECT_TRUE(result.mSceneStored) << "in the engine " << result.mSceneStoredInTheEngine << ", in the surface "
-                                     << result.mSceneStoredInTheSurface << "\n"
-                                     << States(result.mStates) << sceneLines;
+                                     << result.mSceneStoredInTheSurface << "; ended in step " << result.mEndedInStep
+                                     << (result.mTimedOut ? ", timed out" : "") << ", unit to program "
+                                     << result.mUnitToProgram << ", program to unit " << result.mProgramToUnit << "\n"
+                                     << result.mRunaway << States(result.mStates) << sceneLines;
     EXPECT_TRUE(result.mSceneRecalled);
     // How many of each kind came, the commonest first.
     const auto counted = [](const std::vector<std::string>& lines) {
@@ -296,6 +298,7 @@ TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionSt
     // A few a second: a status now and then, not the thousands of two objects
     // handing a message back and forth.
     constexpr std::size_t cFewPerSecond = 10 * cWholeEngineConnection::cQuietSpellMs / 1000;
+    std::printf("Scene stored in %lld ms\n", static_cast<long long>(result.mSceneStoreMs));
     std::printf("From the unit while quiet: %zu messages and %d meters after connecting, %zu and %d after the recall\n",
                 result.mQuietAfterConnect.size(), result.mMetersAfterConnect, result.mQuietAfterRecall.size(),
                 result.mMetersAfterRecall);
@@ -310,7 +313,7 @@ TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionSt
 TEST_F(RemoteConnectionWholeEngine, ReconnectingToTheSameUnitConnectsAgain)
 {
     using namespace RemoteConnectionWholeEngineTest;
-    StartUnit(false, true);
+    StartUnit(false);
     cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, 2 * cRunTimeoutMs);
     driver.SetReconnections(1);
     int exitCode = -1;
@@ -383,7 +386,12 @@ TEST_F(RemoteConnectionWholeEngine, UnitThatStopsAnsweringDuringTheScenesEndsThe
     ASSERT_TRUE(throttled) << states;
     EXPECT_FALSE(result.mConnected);
     EXPECT_FALSE(result.mTimedOut);
-    EXPECT_EQ(result.mFailure.toStdString(), "Synchronising the scenes: the unit did not answer within 30 s");
+    // The scenes that did not come over are named, the first ten as the user numbers them.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Synchronising the scenes: the unit did not answer within 30 s; "
+                                                  "\\d+ scenes were not taken over from the unit \\(\\d+, "))
+                    .match(result.mFailure)
+                    .hasMatch())
+        << result.mFailure.toStdString();
     EXPECT_LT(EnteredMs(result.mStates, "SyncingMixerConfig"), 0) << states;
     // 30 s from the unit's last answer, which came at most shortly before
     // the throttle; the bound leaves room for a loaded machine.

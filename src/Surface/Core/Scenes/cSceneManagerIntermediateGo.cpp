@@ -285,16 +285,33 @@ bool cSceneManagerIntermediate::IsProxyReady(int slot) const
 bool cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
 {
     if (!HasPermission(eUserPermissionSceneStore))
+    {
+        KV_HISTORY("Store of scene %d refused: the user may not store scenes", int(scene) + 1);
         return false;
+    }
     if (scene >= MAX_SCENES && scene != CURRENT_SETTINGS_SCENE)
     {
         KV_HISTORY("No store of scene %d", int(scene));
         return false;
     }
-    if (mRecallAwaited[DEDODURI_SLOT] || mRecallAwaited[SURFACE_SLOT] || mStoreAwaited[DEDODURI_SLOT] ||
-        mStoreAwaited[SURFACE_SLOT] || IsLockedInEngine(scene) || !IsProxyReady(DEDODURI_SLOT) ||
-        !IsProxyReady(SURFACE_SLOT))
+    // A store that cannot start says why: the user's key press is lost otherwise.
+    const char* refused = nullptr;
+    if (mRecallAwaited[DEDODURI_SLOT] || mRecallAwaited[SURFACE_SLOT])
+        refused = "a recall is still awaited";
+    else if (mStoreAwaited[DEDODURI_SLOT] || mStoreAwaited[SURFACE_SLOT])
+        refused = "a store is still awaited";
+    else if (IsLockedInEngine(scene))
+        refused = "the scene is locked";
+    else if (!IsProxyReady(DEDODURI_SLOT))
+        refused = "the engine's scene manager is not ready";
+    else if (!IsProxyReady(SURFACE_SLOT))
+        refused = "the surface's scene manager is not ready";
+    if (refused)
+    {
+        KV_HISTORY("Store of scene %d refused: %s (engine state %d, surface state %d)", int(scene) + 1, refused,
+                   int(Proxy(DEDODURI_SLOT).GetState()), int(Proxy(SURFACE_SLOT).GetState()));
         return false;
+    }
     mStoreAwaited.fill(true);
     mStoreFailed = false;
     mStoreScene = scene;
