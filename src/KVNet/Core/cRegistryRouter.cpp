@@ -23,6 +23,7 @@
 #include <mutex>
 #include <pthread.h>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using KVNet::cMaxHandles;
@@ -46,7 +47,7 @@ constexpr std::size_t cRecordsReturnedTogether = 64;
 constexpr std::size_t cDeliveriesPerSendFlush = 64;
 }
 
-// Outside the unnamed namespace, as the router's state that holds one is not in it.
+// Outside the unnamed namespace, as the router's state that holds them is not in it.
 namespace KVNet
 {
 // The queue lock is held only for a few instructions at a time, so a poster
@@ -84,8 +85,68 @@ public:
 private:
     pthread_mutex_t mMutex;
 };
+
+// The objects ticked (or tocked) in the order they were added. A removal
+// leaves a hole, found through an index of where each object stands, so
+// that taking one of thousands of objects out costs the same as taking the
+// only one; the holes are closed up once they are half the list, or after
+// the walk that saw them.
+class cScanList
+{
+public:
+    // False when the object is in the list already.
+    bool Add(cNetObject* object)
+    {
+        if (!mPlaces.emplace(object, mEntries.size()).second)
+            return false;
+        mEntries.push_back(object);
+        return true;
+    }
+    // Leaves a hole; the list is closed up here only when no walk is on.
+    void Remove(cNetObject* object, bool walking)
+    {
+        const auto place = mPlaces.find(object);
+        if (place == mPlaces.end())
+            return;
+        mEntries[place->second] = nullptr;
+        mPlaces.erase(place);
+        ++mHoles;
+        if (!walking && mHoles * 2 > mEntries.size())
+            CloseUp();
+    }
+    void CloseUp()
+    {
+        if (mHoles == 0)
+            return;
+        std::size_t kept = 0;
+        for (cNetObject* object : mEntries)
+        {
+            if (!object)
+                continue;
+            mPlaces[object] = kept;
+            mEntries[kept++] = object;
+        }
+        mEntries.resize(kept);
+        mHoles = 0;
+    }
+    void Clear()
+    {
+        mEntries.clear();
+        mPlaces.clear();
+        mHoles = 0;
+    }
+    // Read by index: objects added during a walk are appended and seen by it.
+    std::size_t Size() const { return mEntries.size(); }
+    cNetObject* At(std::size_t index) const { return mEntries[index]; }
+
+private:
+    std::vector<cNetObject*> mEntries;
+    std::unordered_map<cNetObject*, std::size_t> mPlaces;
+    std::size_t mHoles = 0;
+};
 } // namespace KVNet
 
+using KVNet::cScanList;
 using KVNet::cShortHoldMutex;
 
 // The router's data. The delivering thread's hot words and the posting
@@ -105,8 +166,8 @@ public:
         mReplyMessage.mSource = KVNet::cRouterHandle;
     }
 
-    void RemoveFromScanList(std::vector<cNetObject*>& list, cNetObject* object);
-    void RunScanList(std::vector<cNetObject*>& list, bool tock);
+    void AddToScanList(cScanList& list, cNetObject* object, const char* which);
+    void RunScanList(cScanList& list, bool tock);
     void ReturnRecords(const sPooledMessage* first, const sPooledMessage* last)
     {
         for (; first != last; ++first)
@@ -126,10 +187,9 @@ public:
     std::unique_ptr<UWORD[]> mHandleRing;
     int mTakePosition = 0;
     int mReleasePosition = 0;
-    std::vector<cNetObject*> mTickList;
-    std::vector<cNetObject*> mTockList;
-    int mScanWalks = 0; // > 0 while a scan list is walked: removals leave a hole
-    bool mScanListHoles = false;
+    cScanList mTickList;
+    cScanList mTockList;
+    int mScanWalks = 0; // > 0 while a scan list is walked: the lists are not closed up
     cKVNetMessage mReplyMessage;
 
     // The dispatch lock: recursive, with its owner kept for the thread contract.
@@ -222,8 +282,8 @@ cRegistryRouter::~cRegistryRouter()
                    "Unregisters it.",
                    state.mNameTable[i]);
     }
-    state.mTickList.clear();
-    state.mTockList.clear();
+    state.mTickList.Clear();
+    state.mTockList.Clear();
     std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
     state.ReturnRecords(state.mQueue.data(), state.mQueue.data() + state.mQueue.size());
     state.mQueue.clear();
@@ -291,30 +351,18 @@ bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
     return true;
 }
 
-void cRegistryRouter::cState::RemoveFromScanList(std::vector<cNetObject*>& list, cNetObject* object)
+void cRegistryRouter::cState::AddToScanList(cScanList& list, cNetObject* object, const char* which)
 {
-    for (auto it = list.begin(); it != list.end(); ++it)
-    {
-        if (*it != object)
-            continue;
-        if (mScanWalks > 0)
-        {
-            *it = nullptr;
-            mScanListHoles = true;
-        }
-        else
-        {
-            list.erase(it);
-        }
-        return;
-    }
+    if (!list.Add(object))
+        KV_ERR("Net object \"%s\" is in the %s list already", object->GetName(), which);
 }
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
     cRouterDispatchLocker lock(*this);
-    mState->RemoveFromScanList(mState->mTickList, object);
-    mState->RemoveFromScanList(mState->mTockList, object);
+    const bool walking = mState->mScanWalks > 0;
+    mState->mTickList.Remove(object, walking);
+    mState->mTockList.Remove(object, walking);
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= cMaxHandles && mState->mObjectTable[handle - 1] == object)
     {
@@ -330,13 +378,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     cRouterDispatchLocker lock(*this);
-    mState->mTickList.push_back(object);
+    mState->AddToScanList(mState->mTickList, object, "tick");
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
     cRouterDispatchLocker lock(*this);
-    mState->mTockList.push_back(object);
+    mState->AddToScanList(mState->mTockList, object, "tock");
 }
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
@@ -575,13 +623,13 @@ void cRegistryRouter::FindObject(cKVNetMessage& message)
     SyscallSendMessage(mState->mReplyMessage);
 }
 
-void cRegistryRouter::cState::RunScanList(std::vector<cNetObject*>& list, bool tock)
+void cRegistryRouter::cState::RunScanList(cScanList& list, bool tock)
 {
     ++mScanWalks;
     // Objects added during the walk are appended and run in this walk too.
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i = 0; i < list.Size(); ++i)
     {
-        if (cNetObject* object = list[i])
+        if (cNetObject* object = list.At(i))
         {
             if (tock)
                 object->ActionTock();
@@ -589,14 +637,10 @@ void cRegistryRouter::cState::RunScanList(std::vector<cNetObject*>& list, bool t
                 object->ActionTick();
         }
     }
-    if (--mScanWalks == 0 && mScanListHoles)
+    if (--mScanWalks == 0)
     {
-        for (std::vector<cNetObject*>* scanList : {&mTickList, &mTockList})
-        {
-            std::vector<cNetObject*>& l = *scanList;
-            l.erase(std::remove(l.begin(), l.end(), nullptr), l.end());
-        }
-        mScanListHoles = false;
+        mTickList.CloseUp();
+        mTockList.CloseUp();
     }
 }
 

@@ -221,6 +221,82 @@ TEST_F(RegistryRouter, MessageQueuedByATickIsDeliveredBeforeTheTock)
     EXPECT_EQ(log.back(), "tock sees 1");
 }
 
+// Objects leave the scan lists from the front, the middle and the end, most
+// of them at once, and those left still tick in the order they were made,
+// with those made afterwards behind them.
+TEST_F(RegistryRouter, ScanOrderHoldsAsObjectsComeAndGo)
+{
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<cProbeObject>> objects;
+    for (int i = 0; i < 10; ++i)
+        objects.push_back(std::make_unique<cProbeObject>(("o" + std::to_string(i)).c_str(), 1, true, i % 2 == 0, &log));
+    for (int gone : {0, 9, 4, 1, 2, 6, 7})
+        objects[gone].reset();
+    cProbeObject late("late", 1, true, true, &log);
+    Tick();
+    const std::vector<std::string> expected = {"tick o3", "tick o5", "tick o8", "tick late", "tock o8", "tock late"};
+    EXPECT_EQ(log, expected);
+    objects.clear();
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick late", "tock late"}));
+}
+
+namespace
+{
+// During its tick, deletes the next object and makes a new one.
+class cTickReshuffler : public cProbeObject
+{
+public:
+    cTickReshuffler(std::vector<std::string>* log, std::unique_ptr<cProbeObject>* victim,
+                    std::unique_ptr<cProbeObject>* made)
+        : cProbeObject("reshuffler", 1, true, false, log)
+        , mLog(log)
+        , mVictim(victim)
+        , mMade(made)
+    {
+    }
+    void ActionTick() override
+    {
+        cProbeObject::ActionTick();
+        mVictim->reset();
+        *mMade = std::make_unique<cProbeObject>("made", 1, true, false, mLog);
+    }
+
+private:
+    std::vector<std::string>* mLog;
+    std::unique_ptr<cProbeObject>* mVictim;
+    std::unique_ptr<cProbeObject>* mMade;
+};
+}
+
+TEST_F(RegistryRouter, AnObjectGoneDuringATickIsSkipped_AndOneMadeRunsInTheSameTick)
+{
+    std::vector<std::string> log;
+    std::unique_ptr<cProbeObject> victim;
+    std::unique_ptr<cProbeObject> made;
+    cTickReshuffler reshuffler(&log, &victim, &made);
+    victim = std::make_unique<cProbeObject>("victim", 1, true, false, &log);
+    cProbeObject after("after", 1, true, false, &log);
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick reshuffler", "tick after", "tick made"}));
+    made.reset();
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick reshuffler", "tick after", "tick made"}));
+}
+
+TEST_F(RegistryRouter, AnObjectAddedToAScanListTwiceIsTracedAndTickedOnce)
+{
+    std::vector<std::string> log;
+    cProbeObject once("once", 1, true, false, &log);
+    cTraceCapture capture;
+    gRegistryRouter->AddObjectToScan(&once);
+    EXPECT_TRUE(capture.Contains("\"once\" is in the tick list already"));
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick once"}));
+}
+
 TEST_F(RegistryRouter, MessageToARemovedObjectIsDropped)
 {
     cTraceCapture capture;

@@ -607,26 +607,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mPointManager->CreateAssignments();
     dispatch.reset();
     // The scene-safes models, on the channel proxies, for the applications
-    // that have them.
-    if (HasSafesModel(gApplicationType))
-    {
-        cSafesModelManager::sSources safes;
-        safes.mMixer = [] {
-            sMixerConfigurationSettings current;
-            cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(current);
-            return current;
-        };
-        safes.mProxies = [this]() -> const cChannelProxyManager* { return mChannelProxyManager; };
-        safes.mSockets = [this]() -> const cSocketManager* {
-            return mSocketModel ? mSocketModel->GetSocketManager() : nullptr;
-        };
-        safes.mSurfaceType = [] {
-            cSyscallPollLocker lock;
-            const cSurfaceHardwareDiscoveryBase* hardware = CurrentSurfaceHardware();
-            return hardware ? hardware->GetUnitType() : eUnitTypeNone;
-        };
-        mSafesModelManager = new cSafesModelManager(std::move(safes));
-    }
+    // that have them: built when first asked for.
+    mSafesModelDue = HasSafesModel(gApplicationType);
     if (gLibraryFormIntermediateMaker)
     {
         cSyscallPollLocker lock;
@@ -652,6 +634,29 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     BuildPopupLooks();
     // The scene client's states are followed from here on.
     FollowSceneStatus(mSceneClient, mSceneClient->GetEngineAutoUpdate(), mSceneClient->GetPreviewMode());
+}
+
+cSafesModelManager* cUIManagerHolder::GetSafesModelManager()
+{
+    if (mSafesModelManager || !mSafesModelDue)
+        return mSafesModelManager;
+    cSafesModelManager::sSources safes;
+    safes.mMixer = [] {
+        sMixerConfigurationSettings current;
+        cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(current);
+        return current;
+    };
+    safes.mProxies = [this]() -> const cChannelProxyManager* { return mChannelProxyManager; };
+    safes.mSockets = [this]() -> const cSocketManager* {
+        return mSocketModel ? mSocketModel->GetSocketManager() : nullptr;
+    };
+    safes.mSurfaceType = [] {
+        cSyscallPollLocker lock;
+        const cSurfaceHardwareDiscoveryBase* hardware = CurrentSurfaceHardware();
+        return hardware ? hardware->GetUnitType() : eUnitTypeNone;
+    };
+    mSafesModelManager = new cSafesModelManager(std::move(safes));
+    return mSafesModelManager;
 }
 
 void cUIManagerHolder::BuildPopupLooks()

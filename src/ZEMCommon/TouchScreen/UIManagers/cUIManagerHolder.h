@@ -260,7 +260,10 @@ public:
     // The virtual sound check's range, which the sockets and channels ask;
     // null before the initial enquiry.
     cVirtualSoundCheckRangeNetObject* GetVirtualSoundCheckRangeNetObject() const { return mVirtualSoundCheckRange; }
-    cSafesModelManager* GetSafesModelManager() const { return mSafesModelManager; }
+    // The scene-safes models (types 1, 2 and 4), built from the current
+    // configuration when first asked for after the initial enquiry: their
+    // ten thousand cells are left unmade in a run that never shows them.
+    cSafesModelManager* GetSafesModelManager();
     // The object for the surface's Libraries key; null without a maker.
     QObject* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
@@ -371,6 +374,7 @@ private:
     cSocketModel* mSocketModel = nullptr;
     cVirtualSoundCheckRangeNetObject* mVirtualSoundCheckRange = nullptr;
     cSafesModelManager* mSafesModelManager = nullptr;
+    bool mSafesModelDue = false;
     QObject* mLibraryFormIntermediate = nullptr;
     cLibraryManagerClient* mLibraryClient = nullptr;
     cSceneManagerIntermediateClient* mSceneClient = nullptr;

@@ -2,6 +2,8 @@
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
@@ -10,6 +12,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSignalSpy>
 
@@ -72,4 +75,43 @@ TEST_F(HolderWiringTest, TheSafesModelsAreBuiltAndRebuiltWithTheChannelModel)
     holder->NewMixerConfiguration();
     holder->NewInputConfiguration();
     EXPECT_EQ(rebuilt.count(), 2);
+}
+
+namespace
+{
+// A mixer configuration the test changes.
+class cChangingConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = sInputConfigurationSettings();
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+};
+} // namespace
+
+// The safes models are made when first asked for, on the configuration of
+// that time, not the one the enquiry saw; a change before then is no work.
+TEST_F(HolderWiringTest, TheSafesModelsAreMadeWhenFirstAskedForOnTheConfigurationOfThatTime)
+{
+    cChangingConfiguration configuration;
+    cProjectUIUtility::SetConfigurationSource(&configuration);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    configuration.mMixer.mNumberOfMonoAuxes = 4;
+    holder->NewMixerConfiguration();
+    cSafesModelManager* safes = holder->GetSafesModelManager();
+    ASSERT_NE(safes, nullptr);
+    EXPECT_EQ(safes->GetSceneSafeManager()->GetMixerConfiguration().mNumberOfMonoAuxes, 4);
+    EXPECT_FALSE(safes->findChildren<cSceneSafeCell*>().isEmpty());
+    EXPECT_EQ(holder->GetSafesModelManager(), safes);
+    cUIManagerHolder::DeleteInstance();
+    cProjectUIUtility::SetConfigurationSource(nullptr);
 }
