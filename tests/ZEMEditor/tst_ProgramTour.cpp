@@ -403,9 +403,6 @@ const QPoint cMixesSecondLayerKey(1466, 247);
 const QPoint cOverviewEighthNameProbe(1435, 85);
 const QColor cBlankNameColour(45, 45, 45);
 const QColor cStereoGroupNameColour(4, 65, 153);
-// The processing screen's overview: the column right of the gate's and the
-// compressor's graphs that holds their gain-reduction meters.
-const QRect cOverviewGainReductionMeters(718, 110, 52, 450);
 const QColor cAuxNameColour(73, 200, 206);
 
 // The Config group's Name & Colour form: the name field of the channels
@@ -1220,15 +1217,6 @@ protected:
 
     // A picture of part of the screen as the last step saw it.
     QImage ScreenPart(const QRect& area) const { return mScreen.isNull() ? QImage() : mScreen.copy(area); }
-    // A picture of the processing screen's overview with the column of its
-    // gate's and compressor's gain-reduction meters painted over.
-    QImage WithoutGainReductionMeters(const QImage& touchScreen) const
-    {
-        QImage picture = touchScreen.copy();
-        QPainter painter(&picture);
-        painter.fillRect(DesignRect(cOverviewGainReductionMeters), Qt::black);
-        return picture;
-    }
     // The meters shown on the meters screen: the bars of the meters' green
     // in its middle (a stereo meter has two), each bar cut into patches by
     // its scale's lines.
@@ -1913,15 +1901,12 @@ TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingF
                                       QStringLiteral("JourneyMixerConfiguration_MetersFollow")));
         // The first input's overview, shown without a restart, as before:
         // more mixes do not change an input's processing (its gate and
-        // compressor stay out). Their gain-reduction meters are left out:
-        // offline they are drawn full at the start and empty after an
-        // apply, although both blocks stay out and their display state
-        // stays off.
+        // compressor stay out), their gain-reduction meters with them: no
+        // reduction, before an apply as after it.
         ASSERT_TRUE(
             ChooseScreen(journey, changed ? "ProcessingFollows" : "ProcessingBack", eProcessingKey, cInputTabs[1]));
-        EXPECT_TRUE(Step(journey, "InputOverview", nullptr, [&]() {
-            return same(WithoutGainReductionMeters(TouchScreenShown()), WithoutGainReductionMeters(processingBefore));
-        }));
+        EXPECT_TRUE(
+            Step(journey, "InputOverview", nullptr, [&]() { return same(TouchScreenShown(), processingBefore); }));
     };
     apply("MoreAuxesAndAStereoGroup", cAuxDrag, cGroupDrag);
     if (HasFatalFailure())

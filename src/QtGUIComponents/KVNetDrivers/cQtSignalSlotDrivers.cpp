@@ -389,7 +389,19 @@ float cQtSignalSlotMeterDriver::PositionOf(GAIN value) const
     return static_cast<float>(clamped - bottom) / static_cast<float>(top - bottom);
 }
 
+void cQtSignalSlotMeterDriver::restAtTop()
+{
+    if (!mValueReceived)
+        Show(mTop.load(), mTop.load());
+}
+
 void cQtSignalSlotMeterDriver::NewMeterValueLog(GAIN value, GAIN peak)
+{
+    mValueReceived = true;
+    Show(value, peak);
+}
+
+void cQtSignalSlotMeterDriver::Show(GAIN value, GAIN peak)
 {
     if (mValue.exchange(value) != value)
     {

@@ -222,6 +222,9 @@ public:
     void setDecayStep(GAIN step);
 
     Q_INVOKABLE void resetMeterBallistics();
+    // Until the first value: level and peak at the top of the range (the
+    // rest of a gain-reduction meter).
+    Q_INVOKABLE void restAtTop();
     // For QML, which cannot write the 16-bit range properties.
     Q_INVOKABLE void setMeterRange(int bottom, int top)
     {
@@ -249,9 +252,12 @@ public slots:
     void setTopOfMeter(GAIN TopOfMeter);
 
 private:
+    void Show(GAIN value, GAIN peak);
+
     std::atomic<GAIN> mValue;
     std::atomic<GAIN> mPeak;
     std::atomic<GAIN> mBottom;
     std::atomic<GAIN> mTop;
+    std::atomic<bool> mValueReceived{false};
     cMeterNet* mMeter = nullptr;
 };
