@@ -804,9 +804,8 @@ protected:
         }
         std::cout << "texts that do not fit: " << all.size() << std::endl;
         RecordProperty("texts_that_do_not_fit", all.size());
-        if (mTextsMustFit)
-            EXPECT_TRUE(all.isEmpty()) << "texts that do not fit: " << all.size()
-                                       << ", the first: " << all.first().toStdString();
+        EXPECT_TRUE(all.isEmpty()) << "texts that do not fit: " << all.size()
+                                   << ", the first: " << all.first().toStdString();
     }
 
     // The touch screen's picture without what changes by itself.
@@ -1323,8 +1322,6 @@ protected:
     int mErrorsSeen = 0;
     int mInternalErrorsSeen = 0;
 
-    // Whether a text that does not fit fails the case, or is only told.
-    bool mTextsMustFit = true;
     // Where the pictures go: the gallery of the tour's scaling.
     QString mGallery = QLatin1String(cGallery);
     // Each stop's texts that do not fit, in the order the stops were made.
@@ -2397,10 +2394,5 @@ TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughEveryScreenItReaches)
     const double largest = cScreenSize.height() / 844.0;
     mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreenSize), (1.01 - 0.5) / (largest - 0.5));
     mGallery = QLatin1String(cGallery) + QStringLiteral("Scale1");
-    // Told, not yet failed: at this scaling the stacked source tabs of the
-    // IP controller's quick setup are shorter than "DCA" and "MIDI", and the
-    // overview strips' "Tarvex Input 10" to "12" miss their width by a
-    // fraction of a pixel.
-    mTextsMustFit = false;
     VisitEveryScreen();
 }
