@@ -5,7 +5,11 @@
 
 #include "QmlControlsHarness.h"
 
+#include <QColor>
 #include <QJSValue>
+
+#include <algorithm>
+#include <cmath>
 
 #include <vector>
 
@@ -150,6 +154,53 @@ TEST_F(ControlsButtons, FactoryButton2FollowsItsDriverAndWritesOneWithoutSetValu
     EXPECT_FALSE(key->property("on").toBool());
     key->setProperty("driver", QVariant::fromValue<QObject*>(nullptr));
     mUI->Destroy(root);
+}
+
+// The legend keeps a contrast of at least 4.5 : 1 on the face it is drawn
+// on: dark on the light faces the editor keys give (216, 239 and 252 grey),
+// white on the others; grey while disabled.
+TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    struct sCase
+    {
+        const char* mStyle;
+        bool mOn;
+        QColor mFace;
+    };
+    const sCase cases[] = {
+        {"BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON", false, {216, 216, 216}},
+        {"BUTTON_EDITOR_GREEN_WHITE_RECT_BUTTON", false, {216, 216, 216}},
+        {"BUTTON_EDITOR_GRAY_WHITE_OVAL_BUTTON", false, {239, 239, 239}},
+        {"BUTTON_EDITOR_WHITE_OVAL_BUTTON", true, {239, 239, 239}},
+        {"BUTTON_EDITOR_WHITE_ROUND_BUTTON", true, {252, 252, 252}},
+        {"BUTTON_LATCHING_GREY_GREEN", false, {40, 40, 40}},
+    };
+    for (const sCase& c : cases)
+    {
+        QQuickItem* root = mUI->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/controls\"\n"
+                                                      "FactoryButton2 { width: 100; height: 50; styleText: \"%1\"; "
+                                                      "latching: true; on: %2 }")
+                                           .arg(QLatin1String(c.mStyle))
+                                           .arg(c.mOn ? QStringLiteral("true") : QStringLiteral("false")));
+        ASSERT_TRUE(root) << c.mStyle;
+        const QColor legend = root->property("textColour").value<QColor>();
+        if (luminance(c.mFace) > 0.4)
+            EXPECT_GE(contrast(legend, c.mFace), 4.5) << c.mStyle << " on " << c.mOn;
+        else
+            EXPECT_EQ(legend, QColor(Qt::white)) << c.mStyle << " on " << c.mOn;
+        root->setProperty("enabled", false);
+        EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(128, 128, 128)) << c.mStyle;
+        mUI->Destroy(root);
+    }
 }
 
 const char* const cClickKey = R"(
