@@ -99,7 +99,8 @@ constexpr int cTouchScreenHeight = 768;
 // The home screen, in the touch screen's design units.
 const QColor cCornerTabColour(242, 231, 95);
 const QColor cSplashSquareColour(75, 165, 170);
-const QColor cHomeBackgroundColour(230, 113, 59);
+// The screens' ground, the skin's dark blue-grey.
+const QColor cHomeBackgroundColour(32, 36, 42);
 const QPoint cCornerTabProbe(968, 11);
 const QPoint cClockFaceProbe(745, 532);
 const QPoint cSplashSquareProbe(511, 191);
@@ -319,7 +320,7 @@ const QPoint cShowOverwriteKey(204, 517);
 const QRect cShowRowNameZone(176, 156, 60, 16);
 const QPoint cShowRowChosenProbe(320, 164);
 // The splash a show recall shows over the whole touch screen.
-const QColor cShowRecallSplashColour(137, 150, 24);
+const QColor cShowRecallSplashColour(24, 27, 32);
 const QPoint cShowRecallSplashProbe(100, 100);
 
 // The on-screen keyboards, in design units: their text field, light while
@@ -413,11 +414,11 @@ const QPoint cRedColourKey(528, 451);
 const QColor cRedStripColour(186, 49, 59);
 // The I/O screen's input patch: the first input's row, at the first and the
 // third local socket, right of the page's row tabs; a patched cell is light,
-// the others show an orange dot.
+// the others show a dot of the screen's ground.
 const QPoint cFirstInputFirstSocket(369, 151);
 const QPoint cFirstInputThirdSocket(408, 151);
 const QColor cPatchedCellColour(163, 185, 195);
-const QColor cUnpatchedCellColour(230, 113, 59);
+const QColor cUnpatchedCellColour(32, 36, 42);
 // The PEQ tab: the first band's gain box; the south zone's first band,
 // filled in the band's purple below its curve once the band is raised.
 const QPoint cFirstBandGain(306, 535);

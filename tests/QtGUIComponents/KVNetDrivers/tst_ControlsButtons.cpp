@@ -8,9 +8,6 @@
 #include <QColor>
 #include <QJSValue>
 
-#include <algorithm>
-#include <cmath>
-
 #include <vector>
 
 namespace
@@ -161,15 +158,6 @@ TEST_F(ControlsButtons, FactoryButton2FollowsItsDriverAndWritesOneWithoutSetValu
 // white on the others; grey while disabled.
 TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
 {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     struct sCase
     {
         const char* mStyle;
@@ -193,8 +181,8 @@ TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
                                            .arg(c.mOn ? QStringLiteral("true") : QStringLiteral("false")));
         ASSERT_TRUE(root) << c.mStyle;
         const QColor legend = root->property("textColour").value<QColor>();
-        if (luminance(c.mFace) > 0.4)
-            EXPECT_GE(contrast(legend, c.mFace), 4.5) << c.mStyle << " on " << c.mOn;
+        if (ColourProbe::Contrast(c.mFace, Qt::black) > ColourProbe::Contrast(c.mFace, Qt::white))
+            EXPECT_GE(ColourProbe::Contrast(legend, c.mFace), 4.5) << c.mStyle << " on " << c.mOn;
         else
             EXPECT_EQ(legend, QColor(Qt::white)) << c.mStyle << " on " << c.mOn;
         root->setProperty("enabled", false);
