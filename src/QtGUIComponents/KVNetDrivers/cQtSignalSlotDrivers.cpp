@@ -391,27 +391,31 @@ float cQtSignalSlotMeterDriver::PositionOf(GAIN value) const
 
 void cQtSignalSlotMeterDriver::restAtTop()
 {
-    if (!mValueReceived)
-        Show(mTop.load(), mTop.load());
+    // Only a level and peak still off move: a value that came first, on the
+    // message pump's thread, stays.
+    const GAIN top = mTop.load();
+    GAIN off = cMeterOff;
+    if (mValue.compare_exchange_strong(off, top))
+        AnnounceValue(top);
+    off = cMeterOff;
+    if (mPeak.compare_exchange_strong(off, top))
+        emit PeakChanged();
 }
 
 void cQtSignalSlotMeterDriver::NewMeterValueLog(GAIN value, GAIN peak)
 {
-    mValueReceived = true;
-    Show(value, peak);
-}
-
-void cQtSignalSlotMeterDriver::Show(GAIN value, GAIN peak)
-{
     if (mValue.exchange(value) != value)
-    {
-        emit ValueChanged(static_cast<int>(value));
-        emit ValueChanged(PositionOf(value));
-        emit ValueChanged();
-    }
+        AnnounceValue(value);
     const GAIN shownPeak = std::max(value, peak);
     if (mPeak.exchange(shownPeak) != shownPeak)
         emit PeakChanged();
+}
+
+void cQtSignalSlotMeterDriver::AnnounceValue(GAIN value)
+{
+    emit ValueChanged(static_cast<int>(value));
+    emit ValueChanged(PositionOf(value));
+    emit ValueChanged();
 }
 
 void cQtSignalSlotMeterDriver::setBottomOfMeter(GAIN BottomOfMeter)

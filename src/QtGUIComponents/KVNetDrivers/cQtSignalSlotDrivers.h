@@ -222,8 +222,8 @@ public:
     void setDecayStep(GAIN step);
 
     Q_INVOKABLE void resetMeterBallistics();
-    // Until the first value: level and peak at the top of the range (the
-    // rest of a gain-reduction meter).
+    // Level and peak still off (no value yet) go to the top of the range:
+    // the rest of a gain-reduction meter.
     Q_INVOKABLE void restAtTop();
     // For QML, which cannot write the 16-bit range properties.
     Q_INVOKABLE void setMeterRange(int bottom, int top)
@@ -252,12 +252,11 @@ public slots:
     void setTopOfMeter(GAIN TopOfMeter);
 
 private:
-    void Show(GAIN value, GAIN peak);
+    void AnnounceValue(GAIN value);
 
     std::atomic<GAIN> mValue;
     std::atomic<GAIN> mPeak;
     std::atomic<GAIN> mBottom;
     std::atomic<GAIN> mTop;
-    std::atomic<bool> mValueReceived{false};
     cMeterNet* mMeter = nullptr;
 };
