@@ -1,12 +1,15 @@
 #pragma once
 
 // What the painting tests compare pixels with: a colour within a tolerance
-// on every channel, a readable form of a colour for failure messages, and a
-// colour drawn at its alpha over an opaque one.
+// on every channel, a readable form of a colour for failure messages, a
+// colour drawn at its alpha over an opaque one, and how well one colour
+// reads on another.
 
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -32,5 +35,17 @@ inline QColor Over(QColor colour, QColor background)
     return QColor(qRound(colour.red() * a + background.red() * (1 - a)),
                   qRound(colour.green() * a + background.green() * (1 - a)),
                   qRound(colour.blue() * a + background.blue() * (1 - a)));
+}
+// The contrast ratio of two opaque colours, from 1 (alike) to 21 (black
+// and white), by their relative luminance (the sRGB channels made linear).
+inline double Contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 } // namespace ColourProbe

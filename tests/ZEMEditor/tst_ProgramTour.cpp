@@ -99,7 +99,8 @@ constexpr int cTouchScreenHeight = 768;
 // The home screen, in the touch screen's design units.
 const QColor cCornerTabColour(242, 231, 95);
 const QColor cSplashSquareColour(75, 165, 170);
-const QColor cHomeBackgroundColour(230, 113, 59);
+// The screens' ground, the skin's dark blue-grey.
+const QColor cHomeBackgroundColour(32, 36, 42);
 const QPoint cCornerTabProbe(968, 11);
 const QPoint cClockFaceProbe(745, 532);
 const QPoint cSplashSquareProbe(511, 191);
@@ -319,7 +320,7 @@ const QPoint cShowOverwriteKey(204, 517);
 const QRect cShowRowNameZone(176, 156, 60, 16);
 const QPoint cShowRowChosenProbe(320, 164);
 // The splash a show recall shows over the whole touch screen.
-const QColor cShowRecallSplashColour(137, 150, 24);
+const QColor cShowRecallSplashColour(24, 27, 32);
 const QPoint cShowRecallSplashProbe(100, 100);
 
 // The on-screen keyboards, in design units: their text field, light while
@@ -403,9 +404,6 @@ const QPoint cMixesSecondLayerKey(1466, 247);
 const QPoint cOverviewEighthNameProbe(1435, 85);
 const QColor cBlankNameColour(45, 45, 45);
 const QColor cStereoGroupNameColour(4, 65, 153);
-// The processing screen's overview: the column right of the gate's and the
-// compressor's graphs that holds their gain-reduction meters.
-const QRect cOverviewGainReductionMeters(718, 110, 52, 450);
 const QColor cAuxNameColour(73, 200, 206);
 
 // The Config group's Name & Colour form: the name field of the channels
@@ -416,11 +414,11 @@ const QPoint cRedColourKey(528, 451);
 const QColor cRedStripColour(186, 49, 59);
 // The I/O screen's input patch: the first input's row, at the first and the
 // third local socket, right of the page's row tabs; a patched cell is light,
-// the others show an orange dot.
+// the others show a dot of the screen's ground.
 const QPoint cFirstInputFirstSocket(369, 151);
 const QPoint cFirstInputThirdSocket(408, 151);
 const QColor cPatchedCellColour(163, 185, 195);
-const QColor cUnpatchedCellColour(230, 113, 59);
+const QColor cUnpatchedCellColour(32, 36, 42);
 // The PEQ tab: the first band's gain box; the south zone's first band,
 // filled in the band's purple below its curve once the band is raised.
 const QPoint cFirstBandGain(306, 535);
@@ -807,9 +805,8 @@ protected:
         }
         std::cout << "texts that do not fit: " << all.size() << std::endl;
         RecordProperty("texts_that_do_not_fit", all.size());
-        if (mTextsMustFit)
-            EXPECT_TRUE(all.isEmpty()) << "texts that do not fit: " << all.size()
-                                       << ", the first: " << all.first().toStdString();
+        EXPECT_TRUE(all.isEmpty()) << "texts that do not fit: " << all.size()
+                                   << ", the first: " << all.first().toStdString();
     }
 
     // The touch screen's picture without what changes by itself.
@@ -1220,15 +1217,6 @@ protected:
 
     // A picture of part of the screen as the last step saw it.
     QImage ScreenPart(const QRect& area) const { return mScreen.isNull() ? QImage() : mScreen.copy(area); }
-    // A picture of the processing screen's overview with the column of its
-    // gate's and compressor's gain-reduction meters painted over.
-    QImage WithoutGainReductionMeters(const QImage& touchScreen) const
-    {
-        QImage picture = touchScreen.copy();
-        QPainter painter(&picture);
-        painter.fillRect(DesignRect(cOverviewGainReductionMeters), Qt::black);
-        return picture;
-    }
     // The meters shown on the meters screen: the bars of the meters' green
     // in its middle (a stereo meter has two), each bar cut into patches by
     // its scale's lines.
@@ -1335,8 +1323,6 @@ protected:
     int mErrorsSeen = 0;
     int mInternalErrorsSeen = 0;
 
-    // Whether a text that does not fit fails the case, or is only told.
-    bool mTextsMustFit = true;
     // Where the pictures go: the gallery of the tour's scaling.
     QString mGallery = QLatin1String(cGallery);
     // Each stop's texts that do not fit, in the order the stops were made.
@@ -1913,15 +1899,12 @@ TEST_F(ProgramTour, Journey_MixerConfigurationApplied_StripsMetersAndProcessingF
                                       QStringLiteral("JourneyMixerConfiguration_MetersFollow")));
         // The first input's overview, shown without a restart, as before:
         // more mixes do not change an input's processing (its gate and
-        // compressor stay out). Their gain-reduction meters are left out:
-        // offline they are drawn full at the start and empty after an
-        // apply, although both blocks stay out and their display state
-        // stays off.
+        // compressor stay out), their gain-reduction meters with them: no
+        // reduction, before an apply as after it.
         ASSERT_TRUE(
             ChooseScreen(journey, changed ? "ProcessingFollows" : "ProcessingBack", eProcessingKey, cInputTabs[1]));
-        EXPECT_TRUE(Step(journey, "InputOverview", nullptr, [&]() {
-            return same(WithoutGainReductionMeters(TouchScreenShown()), WithoutGainReductionMeters(processingBefore));
-        }));
+        EXPECT_TRUE(
+            Step(journey, "InputOverview", nullptr, [&]() { return same(TouchScreenShown(), processingBefore); }));
     };
     apply("MoreAuxesAndAStereoGroup", cAuxDrag, cGroupDrag);
     if (HasFatalFailure())
@@ -2412,10 +2395,5 @@ TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughEveryScreenItReaches)
     const double largest = cScreenSize.height() / 844.0;
     mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreenSize), (1.01 - 0.5) / (largest - 0.5));
     mGallery = QLatin1String(cGallery) + QStringLiteral("Scale1");
-    // Told, not yet failed: at this scaling the stacked source tabs of the
-    // IP controller's quick setup are shorter than "DCA" and "MIDI", and the
-    // overview strips' "Tarvex Input 10" to "12" miss their width by a
-    // fraction of a pixel.
-    mTextsMustFit = false;
     VisitEveryScreen();
 }

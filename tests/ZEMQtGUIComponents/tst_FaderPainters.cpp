@@ -3,6 +3,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ProjectGraphicsTest;
@@ -87,6 +88,34 @@ TEST_F(FaderPainters, EditorScaleMarks)
     EXPECT_GT(Pixel(scale, 50, y0).alpha() + Pixel(scale, 50, y0 + 1).alpha(), 100);
     EXPECT_EQ(Pixel(scale, 50, 60).alpha(), 0);
     EXPECT_EQ(Pixel(scale, 58, y10).alpha(), 0);
+    // The scale has the two marks its style gives and no other: lines only
+    // at "10" and "0" in the mark column, and each label beside its line in
+    // the label column.
+    const auto inkAt = [&](int x, int y) { return Pixel(scale, x, y).alpha() > 0; };
+    int marked10 = 0;
+    int marked0 = 0;
+    for (int y = 0; y < h; ++y)
+    {
+        if (!inkAt(45, y))
+            continue;
+        marked10 += std::abs(y - y10) <= 1 ? 1 : 0;
+        marked0 += std::abs(y - y0) <= 1 ? 1 : 0;
+        EXPECT_TRUE(std::abs(y - y10) <= 1 || std::abs(y - y0) <= 1) << "a mark at row " << y;
+    }
+    EXPECT_GT(marked10, 0);
+    EXPECT_GT(marked0, 0);
+    const int p = 32; // the pixel size, 32 times the scaling given
+    const auto labelInk = [&](int from, int to) {
+        int ink = 0;
+        for (int y = std::max(0, from); y < std::min(h, to); ++y)
+            for (int x = 0; x < 30; ++x)
+                ink += inkAt(x, y) ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(labelInk(y10 - p, y10 + p), 0);
+    EXPECT_GT(labelInk(y0 - p, y0 + p), 0);
+    EXPECT_EQ(labelInk(y10 + p, y0 - p), 0);
+    EXPECT_EQ(labelInk(y0 + p, h), 0);
     // Without SCALE the small view's background is empty; others are black.
     const QPixmap small = cGraphicsFactory::Instance()->GetFaderBackground(QSize(60, h), "FADER_STYLE_EDITOR_FADER");
     EXPECT_EQ(Pixel(small, 50, y10).alpha(), 0);

@@ -1,5 +1,6 @@
 #include "ProjectGraphicsTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Graphics/FaderStyleNames.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -53,6 +54,22 @@ TEST_F(ImageCaches, EveryStandInLoadsAtItsSizeInItsOwnColour)
         for (int j = 0; j < i; ++j)
             EXPECT_NE(ProjectStandIns::StandInColour(i).rgb(), ProjectStandIns::StandInColour(j).rgb())
                 << entry.mPath << " " << ProjectStandIns::cImages[j].mPath;
+    }
+}
+
+// The screens' grounds are the skin's dark colour, on which white and the
+// panels' light grey texts (209, 211, 212) read at 4.5 : 1 or more.
+TEST_F(ImageCaches, TheScreensGroundsAreDarkEnoughForLightTexts)
+{
+    InitProjectResources();
+    for (const char* ground : {":/Backgrounds/Background01.png", ":/Backgrounds/Background_Full.png",
+                               ":/Backgrounds/Splash screen.png", ":/Backgrounds/No Channel.png"})
+    {
+        const QImage image(QString::fromLatin1(ground));
+        ASSERT_FALSE(image.isNull()) << ground;
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        EXPECT_GE(ColourProbe::Contrast(middle, QColor(255, 255, 255)), 4.5) << ground;
+        EXPECT_GE(ColourProbe::Contrast(middle, QColor(209, 211, 212)), 4.5) << ground;
     }
 }
 

@@ -343,6 +343,32 @@ TEST_F(Tabs, ALabelWiderThanItsTabIsFoundCut)
     EXPECT_TRUE(misfits[0].mHow.startsWith(QLatin1String("cut: needs"))) << misfits[0].mHow.toStdString();
 }
 
+// A bar down the side, as narrow as the strip assignments' source bar: each
+// tab is long enough for its name drawn along it, however low the font.
+TEST_F(Tabs, AStackedTabIsAsLongAsItsName)
+{
+    sTabWidgetStyle vertical = MakeStyle(2, 0, 6);
+    cTabWidget widget(nullptr);
+    widget.resize(550, 275);
+    widget.Init(32, 0, &vertical);
+    auto* group = new cTabGroup;
+    QList<cPage*> pages;
+    for (const char* name : {"Ip", "FX", "Mix", "Mon", "DCA", "MIDI"})
+    {
+        pages.append(new cPage(name));
+        group->AddTab(name, pages.last());
+    }
+    widget.AddTabGroup(group);
+    widget.ShowTabGroup(group);
+    widget.show();
+    Settle();
+    const QList<sTextMisfit> misfits = cTextFitCheck::Check({&widget}, {});
+    for (const sTextMisfit& misfit : misfits)
+        ADD_FAILURE() << misfit.mText.toStdString() << ": " << misfit.mHow.toStdString();
+    EXPECT_EQ(misfits.size(), 0);
+    qDeleteAll(pages);
+}
+
 TEST_F(Tabs, BarWithoutStyleAndPageThatIsNoWidget)
 {
     cTabBar bar(nullptr);

@@ -117,7 +117,11 @@ cMeterBarQmlItem::sBarParts cMeterBarQmlItem::BarParts(QSizeF size, QSizeF pictu
     const double pictureHeight = pictureSize.height();
     if (pictureSize.isEmpty())
         return parts;
-    const double lit = std::min(litHeight, pictureHeight);
+    // Inverted (a gain-reduction meter), the bar lights down from the top
+    // what the level lies below its top: nothing at the top, all of it at
+    // the bottom; in whole rows of the picture, as the level's own height.
+    const double rows = std::min(h, pictureHeight);
+    const double lit = inverted ? std::max(0.0, rows - litHeight) : std::min(litHeight, pictureHeight);
     if (lit > 0)
     {
         const double x = (w - pictureWidth) / 2;

@@ -389,17 +389,33 @@ float cQtSignalSlotMeterDriver::PositionOf(GAIN value) const
     return static_cast<float>(clamped - bottom) / static_cast<float>(top - bottom);
 }
 
+void cQtSignalSlotMeterDriver::restAtTop()
+{
+    // Only a level and peak still off move: a value that came first, on the
+    // message pump's thread, stays.
+    const GAIN top = mTop.load();
+    GAIN off = cMeterOff;
+    if (mValue.compare_exchange_strong(off, top))
+        AnnounceValue(top);
+    off = cMeterOff;
+    if (mPeak.compare_exchange_strong(off, top))
+        emit PeakChanged();
+}
+
 void cQtSignalSlotMeterDriver::NewMeterValueLog(GAIN value, GAIN peak)
 {
     if (mValue.exchange(value) != value)
-    {
-        emit ValueChanged(static_cast<int>(value));
-        emit ValueChanged(PositionOf(value));
-        emit ValueChanged();
-    }
+        AnnounceValue(value);
     const GAIN shownPeak = std::max(value, peak);
     if (mPeak.exchange(shownPeak) != shownPeak)
         emit PeakChanged();
+}
+
+void cQtSignalSlotMeterDriver::AnnounceValue(GAIN value)
+{
+    emit ValueChanged(static_cast<int>(value));
+    emit ValueChanged(PositionOf(value));
+    emit ValueChanged();
 }
 
 void cQtSignalSlotMeterDriver::setBottomOfMeter(GAIN BottomOfMeter)

@@ -222,6 +222,9 @@ public:
     void setDecayStep(GAIN step);
 
     Q_INVOKABLE void resetMeterBallistics();
+    // Level and peak still off (no value yet) go to the top of the range:
+    // the rest of a gain-reduction meter.
+    Q_INVOKABLE void restAtTop();
     // For QML, which cannot write the 16-bit range properties.
     Q_INVOKABLE void setMeterRange(int bottom, int top)
     {
@@ -249,6 +252,8 @@ public slots:
     void setTopOfMeter(GAIN TopOfMeter);
 
 private:
+    void AnnounceValue(GAIN value);
+
     std::atomic<GAIN> mValue;
     std::atomic<GAIN> mPeak;
     std::atomic<GAIN> mBottom;

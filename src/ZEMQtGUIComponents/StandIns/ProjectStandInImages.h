@@ -13,7 +13,17 @@ struct sStandInImage
     const char* mPath; // resource path without the leading ":/"
     int mWidth;
     int mHeight;
+    // The skin's colour (0xRRGGBB) where the picture has one; 0 for a
+    // stand-in in a colour of its own.
+    unsigned mSkin = 0;
 };
+
+// The skin's palette: the screens' dark ground, a shade apart for each of
+// its pictures so that a probe still tells them apart.
+inline constexpr unsigned cScreenGround = 0x20242a;
+inline constexpr unsigned cFullScreenGround = 0x20242b;
+inline constexpr unsigned cSplashGround = 0x181b20;
+inline constexpr unsigned cNoChannelGround = 0x2a2e35;
 
 // clang-format off
 inline constexpr sStandInImage cImages[] = {
@@ -94,8 +104,8 @@ inline constexpr sStandInImage cImages[] = {
     {"Icons/REW_on_dis.png", 58, 44},
     {"Buttons/MainLRConfigFader.png", 26, 114},
     {"Buttons/PanGlow.png", 50, 40},
-    {"Backgrounds/Background01.png", 1024, 768},
-    {"Backgrounds/Splash screen.png", 1024, 768},
+    {"Backgrounds/Background01.png", 1024, 768, cScreenGround},
+    {"Backgrounds/Splash screen.png", 1024, 768, cSplashGround},
     // The valve preamp model's panel.
     {"PreampModel/Background.png", 280, 404},
     {"PreampModel/DualStageValve.png", 24, 16},
@@ -114,9 +124,9 @@ inline constexpr sStandInImage cImages[] = {
     {"PreampModel/LED_off.png", 40, 40},
     {"PreampModel/LED_on.png", 40, 40},
     // The routing screen's no-channel picture and its 5.1 pad.
-    {"Backgrounds/No Channel.png", 200, 200},
+    {"Backgrounds/No Channel.png", 200, 200, cNoChannelGround},
     {"qml/controls/images/SurroundBackgroundInverted.png", 160, 160},
-    {"Backgrounds/Background_Full.png", 1024, 768},
+    {"Backgrounds/Background_Full.png", 1024, 768, cFullScreenGround},
     // The South setup screen's pictures of the view types.
     {"Images/Individual.png", 96, 52},
     {"Images/Unified.png", 96, 52},
@@ -171,9 +181,12 @@ inline constexpr const char* cSimFaderKnobPath = "Fader_knob.svg";
 inline constexpr int cEditorKnobWidth = 40;
 inline constexpr int cEditorKnobHeight = 64;
 
-// The flat colour of stand-in n; no two alike.
+// The flat colour of picture n: the skin's where it has one, else a colour
+// of its own; no two alike.
 inline QColor StandInColour(int index)
 {
+    if (index >= 0 && index < cImageCount && cImages[index].mSkin != 0)
+        return QColor(static_cast<QRgb>(cImages[index].mSkin));
     return QColor::fromHsv((index * 47) % 360, 140 + (index % 5) * 25, 150 + (index % 3) * 40);
 }
 

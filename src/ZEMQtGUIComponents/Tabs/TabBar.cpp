@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace TabBarDetail
 {
 const char* const cTabBarSource = "ZEMQtGUIComponents/TabBar";
@@ -78,8 +80,15 @@ QSize cStyledTab::minimumSizeHint() const
     const double s = cScreenScaling::GetScalingFactor();
     const QFont font = mStyle->mNormalTextStyle.mFont ? mStyle->mNormalTextStyle.mFont->mFont : QFont();
     const QFontMetrics metrics(font);
-    return QSize(static_cast<int>(metrics.horizontalAdvance(mTab->GetLabel()) + 2 * 13 * s),
-                 static_cast<int>(metrics.height() + 2 * 5 * s));
+    const int advance = metrics.horizontalAdvance(mTab->GetLabel());
+    const int across = static_cast<int>(metrics.height() + 2 * 5 * s);
+    // A stacked tab (a bar down the side) draws its name along its length,
+    // which the bar's width does not set: it is at least the name with the
+    // narrowest margin, so "DCA" or "MIDI" are not cut where the font's
+    // height alone would leave too little.
+    if (mStyle->mOrientation == 2)
+        return QSize(static_cast<int>(advance + 2 * 13 * s), std::max(across, static_cast<int>(advance + 2 * 4 * s)));
+    return QSize(static_cast<int>(advance + 2 * 13 * s), across);
 }
 
 QSize cStyledTab::sizeHint() const

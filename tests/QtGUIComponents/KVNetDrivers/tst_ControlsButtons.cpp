@@ -5,6 +5,7 @@
 
 #include "QmlControlsHarness.h"
 
+#include <QColor>
 #include <QJSValue>
 
 #include <vector>
@@ -150,6 +151,44 @@ TEST_F(ControlsButtons, FactoryButton2FollowsItsDriverAndWritesOneWithoutSetValu
     EXPECT_FALSE(key->property("on").toBool());
     key->setProperty("driver", QVariant::fromValue<QObject*>(nullptr));
     mUI->Destroy(root);
+}
+
+// The legend keeps a contrast of at least 4.5 : 1 on the face it is drawn
+// on: dark on the light faces the editor keys give (216, 239 and 252 grey),
+// white on the others; grey while disabled.
+TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
+{
+    struct sCase
+    {
+        const char* mStyle;
+        bool mOn;
+        QColor mFace;
+    };
+    const sCase cases[] = {
+        {"BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON", false, {216, 216, 216}},
+        {"BUTTON_EDITOR_GREEN_WHITE_RECT_BUTTON", false, {216, 216, 216}},
+        {"BUTTON_EDITOR_GRAY_WHITE_OVAL_BUTTON", false, {239, 239, 239}},
+        {"BUTTON_EDITOR_WHITE_OVAL_BUTTON", true, {239, 239, 239}},
+        {"BUTTON_EDITOR_WHITE_ROUND_BUTTON", true, {252, 252, 252}},
+        {"BUTTON_LATCHING_GREY_GREEN", false, {40, 40, 40}},
+    };
+    for (const sCase& c : cases)
+    {
+        QQuickItem* root = mUI->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/controls\"\n"
+                                                      "FactoryButton2 { width: 100; height: 50; styleText: \"%1\"; "
+                                                      "latching: true; on: %2 }")
+                                           .arg(QLatin1String(c.mStyle))
+                                           .arg(c.mOn ? QStringLiteral("true") : QStringLiteral("false")));
+        ASSERT_TRUE(root) << c.mStyle;
+        const QColor legend = root->property("textColour").value<QColor>();
+        if (ColourProbe::Contrast(c.mFace, Qt::black) > ColourProbe::Contrast(c.mFace, Qt::white))
+            EXPECT_GE(ColourProbe::Contrast(legend, c.mFace), 4.5) << c.mStyle << " on " << c.mOn;
+        else
+            EXPECT_EQ(legend, QColor(Qt::white)) << c.mStyle << " on " << c.mOn;
+        root->setProperty("enabled", false);
+        EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(128, 128, 128)) << c.mStyle;
+        mUI->Destroy(root);
+    }
 }
 
 const char* const cClickKey = R"(

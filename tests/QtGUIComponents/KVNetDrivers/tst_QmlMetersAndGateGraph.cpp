@@ -57,7 +57,11 @@ TEST_F(QmlMeters, AMeterIsLitToItsValueTimesItsHeight_ValuesAreKeptInRange)
         {"value: 1.7; peak: 2.0; bottomOfMeter: -15360; topOfMeter: 0", false, 100, false},
         {"value: -0.3; peak: -1; bottomOfMeter: -15360; topOfMeter: 0", false, 0, false},
         {"value: 0.5; peak: 0.5; bottomOfMeter: -7680; topOfMeter: -7680", false, 0, false},
-        {"value: 0.3; peak: 0.3; bottomOfMeter: -15360; topOfMeter: 0", true, 30, true},
+        // Inverted, as a gain-reduction meter: lit down from the top to the
+        // value, nothing at the top of the range, all of it at the bottom.
+        {"value: 0.3; peak: 0.3; bottomOfMeter: -15360; topOfMeter: 0", true, 70, true},
+        {"value: 1; peak: 1; bottomOfMeter: -5120; topOfMeter: 0", true, 0, true},
+        {"value: 0; peak: 0; bottomOfMeter: -5120; topOfMeter: 0", true, 100, true},
     };
     mUI->Resize(8, 100);
     for (const sCase& c : cases)
@@ -73,6 +77,27 @@ TEST_F(QmlMeters, AMeterIsLitToItsValueTimesItsHeight_ValuesAreKeptInRange)
             EXPECT_EQ(rows[c.mFromTop ? 0 : 99], true) << c.mDriver;
         mUI->DestroyAll();
     }
+}
+
+// A gain-reduction meter of its own driver shows no reduction before its
+// first value, then what it is given.
+TEST_F(QmlMeters, AnInvertedNetworkMeterRestsAtNoReduction)
+{
+    QQuickItem* meter = mUI->Make("KVNetFactoryMeter { width: 8; height: 100; inverted: true; style: \"GR_METER\"; "
+                                  "min: -6400; max: 0 }");
+    ASSERT_TRUE(meter);
+    mUI->Resize(8, 100);
+    ASSERT_TRUE(cControlsHarness::Ready(meter));
+    EXPECT_EQ(CountLit(LitRows(mUI->Picture(), 4, 0, 100)), 0);
+    auto* driver = meter->property("driverAlias").value<cQtSignalSlotMeterDriver*>();
+    ASSERT_TRUE(driver);
+    driver->NewMeterValueLog(GAIN(-1600), GAIN(-1600)); // 6.25 dB of 25 dB
+    cControlsHarness::Settle();
+    EXPECT_EQ(CountLit(LitRows(mUI->Picture(), 4, 0, 100)), 25);
+    // A value already given stays when asked to rest again.
+    driver->restAtTop();
+    cControlsHarness::Settle();
+    EXPECT_EQ(CountLit(LitRows(mUI->Picture(), 4, 0, 100)), 25);
 }
 
 TEST_F(QmlMeters, APeakHoldsALineOfTheBarAboveTheValue)

@@ -52,6 +52,41 @@ TEST_F(MeterWidgetTest, LinearScaleAndLayout)
     EXPECT_EQ(meter.property("MeterLevel").toInt(), 1000);
 }
 
+// A gain-reduction meter lights from the top down as the gain falls: before
+// any value it shows no reduction (nothing lit), the ordinary meter nothing
+// either; the first values light them as they say.
+TEST_F(MeterWidgetTest, InvertedMetersRestAtNoReduction)
+{
+    struct sCase
+    {
+        cMeterWidget::eMeterStyle mStyle;
+        int mRestPixels;
+    };
+    const sCase cases[] = {
+        {cMeterWidget::METER_STYLE_GR, 198},           {cMeterWidget::METER_STYLE_GR_OFFSET, 200},
+        {cMeterWidget::METER_STYLE_RED_INVERTED, 200}, {cMeterWidget::METER_STYLE_TINY_GR, 198},
+        {cMeterWidget::METER_STYLE_DEFAULT, 0},
+    };
+    for (const sCase& c : cases)
+    {
+        cMeterWidget meter(nullptr);
+        meter.resize(10, 200);
+        meter.Init(-6400, 0, c.mStyle, nullptr, 4608);
+        meter.SetConnected(true);
+        EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), c.mRestPixels) << c.mStyle;
+        EXPECT_EQ(meter.GetInnerMeter()->GetPeak(), c.mRestPixels) << c.mStyle;
+        // Full reduction, then none again.
+        meter.NewMeterValueLog(-6400, -6400);
+        EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), 0) << c.mStyle;
+        meter.NewMeterValueLog(0, 0);
+        EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), meter.GetMaxPixels()) << c.mStyle;
+        // Set up again later, the meter keeps the value it was given.
+        meter.NewMeterValueLog(-3200, -3200);
+        meter.Init(-6400, 0, c.mStyle, nullptr, 4608);
+        EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), meter.GetMaxPixels() / 2) << c.mStyle;
+    }
+}
+
 TEST_F(MeterWidgetTest, SteppedLevels)
 {
     static const GAIN thresholds[] = {-3072, -1536, 0};

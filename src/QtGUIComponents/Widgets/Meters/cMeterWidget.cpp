@@ -75,6 +75,14 @@ void cMeterWidget::Init(GAIN minimum, GAIN maximum, eMeterStyle style, sMeterWid
     mMinimum = minimum;
     mMaximum = maximum;
     mScaleOffset = scaleOffset;
+    // An inverted bar (a gain-reduction meter) lights what falls below its
+    // top: until its first value it rests at the top, showing no reduction,
+    // not the full reduction the lowest level would show.
+    if (!mMeter->mFillFromStart && !mValueReceived)
+    {
+        mLevel = maximum;
+        mPeak = maximum;
+    }
     mSetupDone = true;
     const bool opaque =
         images == nullptr || (!images->mUnlitImage.hasAlphaChannel() && !images->mLitImage.hasAlphaChannel());
@@ -95,6 +103,7 @@ void cMeterWidget::Init(GAIN minimum, GAIN maximum, eMeterStyle style, sMeterWid
 
 void cMeterWidget::NewMeterValueLog(GAIN level, GAIN peak)
 {
+    mValueReceived = true;
     mLevel = level;
     mPeak = peak;
     UpdateMeter();

@@ -96,6 +96,7 @@ private:
     eStereoChannel mStereoChannel = MONO_CHANNEL;
     std::atomic<GAIN> mLevel{-32767};
     std::atomic<GAIN> mPeak{-32767};
+    std::atomic<bool> mValueReceived{false};
     GAIN mScaleOffset = 0;
     float mPixelsPerUnit = 0.0f;
     sMeterWidgetImages* mImages = nullptr;

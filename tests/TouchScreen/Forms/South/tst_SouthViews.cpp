@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace SouthTest
@@ -268,8 +269,12 @@ TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
         view.setSource(QUrl::fromLocalFile(file.fileName()));
         ASSERT_EQ(view.status(), QQuickWidget::Ready) << look.mName << qPrintable(view.errors().value(0).toString());
         view.show();
-        // The shared meter below its range, to tell where a level lights it.
-        driver.NewMeterValueLog(GAIN(look.mBottom - 2000), GAIN(look.mBottom - 2000));
+        // The shared meter where it lights nothing, to tell where a level
+        // lights it: below its range, or, for a gain-reduction meter, which
+        // lights what lies below its top, at the top.
+        const bool inverted = std::strstr(look.mProperties, "inverted: true") != nullptr;
+        const GAIN dark = inverted ? GAIN(0) : GAIN(look.mBottom - 2000);
+        driver.NewMeterValueLog(dark, dark);
         Settle();
         const QImage unlit = view.grabFramebuffer();
         for (const sLevel& level : levels)
@@ -291,7 +296,8 @@ TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
                 }
             EXPECT_EQ(differing, 0) << look.mName << " at " << level.mValue << "/" << level.mPeak << " top "
                                     << level.mTop;
-            EXPECT_EQ(lit > 0, level.mTop == 0 && level.mValue > 0) << look.mName << " at " << level.mValue;
+            EXPECT_EQ(lit > 0, level.mTop == 0 && (inverted ? level.mValue < 1 : level.mValue > 0))
+                << look.mName << " at " << level.mValue;
         }
     }
 }

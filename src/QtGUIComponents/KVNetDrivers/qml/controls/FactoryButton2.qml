@@ -37,6 +37,18 @@ Item {
     implicitWidth: 250
     implicitHeight: 80
 
+    // Whether the face shown is one of the light ones: the white-faced
+    // keys' off face ("…_WHITE_RECT_BUTTON", "…_GRAY_WHITE_OVAL_BUTTON") and
+    // the white keys' on face. White would read on them at under 2 : 1; a
+    // dark legend keeps 4.5 : 1 and more.
+    readonly property bool lightFace: {
+        if (styleText.indexOf("GRAY_WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_RECT_BUTTON") >= 0)
+            return !on
+        return on && (styleText.indexOf("WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_ROUND_BUTTON") >= 0)
+    }
+    // The default legend's colour.
+    property color textColour: !enabled ? "grey" : (lightFace ? Qt.rgba(30 / 255, 30 / 255, 30 / 255, 1) : "white")
+
     // The driver's value as a switch: anything but 0, false or nothing is on.
     readonly property bool driverValue: driver !== null && !!driver.value
 
@@ -74,7 +86,7 @@ Item {
         id: defaultTextComponent
         Text {
             text: button.text
-            color: button.enabled ? "white" : "grey"
+            color: button.textColour
             font.family: button.fontFamily
             font.pixelSize: Math.max(1, button.fontPixelSize)
             font.bold: button.fontBold

@@ -4,8 +4,9 @@ import KVQml 1.0
 // A level meter over a meter driver (value and peak as positions 0..1,
 // bottomOfMeter and topOfMeter in 1/256 dB). The lit part is the graphics
 // factory's bar of "style" for the driver's range raised by 18 dB, shown
-// up to the value (down from the top when inverted, as a gain-reduction
-// meter), with a line of the same bar at the peak. Value and peak are kept
+// up to the value (inverted, as a gain-reduction meter, down from the top
+// to the value: nothing at the top of the range), with a line of the same
+// bar at the peak. Value and peak are kept
 // within 0..1; a range whose top is not above its bottom, or no driver at
 // all, shows an empty meter.
 Item {

@@ -16,7 +16,13 @@ FactoryMeter {
     driver: ownDriver
     onMinChanged: ownDriver.setMeterRange(min, max)
     onMaxChanged: ownDriver.setMeterRange(min, max)
-    Component.onCompleted: ownDriver.setMeterRange(min, max)
+    // An inverted meter rests at its top, showing no reduction, until its
+    // first value.
+    Component.onCompleted: {
+        ownDriver.setMeterRange(min, max)
+        if (inverted)
+            ownDriver.restAtTop()
+    }
 
     QtSignalSlotMeterDriver {
         id: ownDriver

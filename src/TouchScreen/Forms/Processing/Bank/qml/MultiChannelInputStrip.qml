@@ -71,6 +71,10 @@ Item {
                 y: 3 * s
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
+                // A name a fraction of a pixel wider than the strip ("Tarvex Input 10")
+                // is drawn that much smaller rather than cut; the rest keep size 9.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8 * s
                 font.family: rootRectangle.fontFamily
                 font.pixelSize: 9 * s
                 color: textColour
