@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -66,6 +67,11 @@ cRemoteConnectionManagerInterface::~cRemoteConnectionManagerInterface()
 void cRemoteConnectionManagerInterface::Construct(cMultiUnitFinder* finder)
 {
     mUnitNames = new QQmlObjectListModel<cQmlUnit>(this);
+    mSearchWindow = new QTimer(this);
+    mSearchWindow->setSingleShot(true);
+    mSearchWindow->setInterval(cSearchWindowMs);
+    connect(mSearchWindow, &QTimer::timeout, this, &cRemoteConnectionManagerInterface::UpdateUnitSearch);
+    mSearchWindow->start();
     sUnit custom;
     custom.mUnitName = QLatin1String(cCustomUnitName);
     mUnitNames->append(new cQmlUnit(custom, this));
@@ -104,6 +110,7 @@ void cRemoteConnectionManagerInterface::Construct(cMultiUnitFinder* finder)
         connect(finder, &cMultiUnitFinder::UnitLost, this, &cRemoteConnectionManagerInterface::UnitLost);
     }
     ConnectManager();
+    mUnitSearch = unitSearch();
 }
 
 void cRemoteConnectionManagerInterface::ConnectManager()
@@ -191,6 +198,7 @@ void cRemoteConnectionManagerInterface::UnitFound(sUnit Unit)
     mUnitNames->insert(position, entry);
     if (entry->name() == mLastConnectedUnit)
         entry->SetSelected(true);
+    UpdateUnitSearch();
 }
 
 void cRemoteConnectionManagerInterface::UnitLost(sUnit Unit)
@@ -203,8 +211,22 @@ void cRemoteConnectionManagerInterface::UnitLost(sUnit Unit)
             continue;
         mUnitNames->remove(i);
         entry->deleteLater();
+        UpdateUnitSearch();
         return;
     }
+}
+
+cRemoteConnectionManagerInterface::eUnitSearch cRemoteConnectionManagerInterface::unitSearch() const
+{
+    // The first entry stands for a typed address, not a unit found.
+    if (mUnitNames->count() > 1)
+        return UnitsListed;
+    return mSearchWindow->isActive() ? Searching : NoUnitsFound;
+}
+
+void cRemoteConnectionManagerInterface::UpdateUnitSearch()
+{
+    Update(mUnitSearch, unitSearch(), &cRemoteConnectionManagerInterface::unitSearchChanged);
 }
 
 void cRemoteConnectionManagerInterface::SelectedUnitChanged()

@@ -21,6 +21,7 @@
 
 template<class ItemType>
 class QQmlObjectListModel;
+class QTimer;
 class cMultiUnitFinder;
 class cQmlUnit;
 class cRemoteConnectionManager;
@@ -41,6 +42,7 @@ class cRemoteConnectionManagerInterface : public QObject
         eConnectionState connectionState READ connectionState WRITE setConnectionState NOTIFY connectionStateChanged)
     Q_PROPERTY(QQmlObjectListModelBase* activeUserList READ activeUserList NOTIFY activeUserListChanged)
     Q_PROPERTY(bool connectingAsMaster READ connectingAsMaster NOTIFY connectingAsMasterChanged)
+    Q_PROPERTY(eUnitSearch unitSearch READ unitSearch NOTIFY unitSearchChanged)
 
 public:
     enum eConnectionState
@@ -50,6 +52,19 @@ public:
         Connected = 2,
     };
     Q_ENUM(eConnectionState)
+
+    // What the list says of the search: nothing while it lists a unit;
+    // otherwise still searching during the first finds, then none found.
+    enum eUnitSearch
+    {
+        UnitsListed = 0,
+        Searching = 1,
+        NoUnitsFound = 2,
+    };
+    Q_ENUM(eUnitSearch)
+    // How long a search with no answer counts as still searching: a unit on
+    // the network answers the first find, sent every second.
+    static constexpr int cSearchWindowMs = 5000;
 
     static constexpr const char* cCustomUnitName = "Custom";
     // Connection types the manager takes.
@@ -77,6 +92,7 @@ public:
     eConnectionState connectionState() const { return mConnectionState; }
     QQmlObjectListModelBase* activeUserList() const;
     bool connectingAsMaster() const { return mConnectingAsMaster; }
+    eUnitSearch unitSearch() const;
 
     // The list as the program's own code reads it.
     int GetNumberOfUnits() const;
@@ -118,6 +134,7 @@ Q_SIGNALS:
     void connectionStateChanged(eConnectionState State);
     void activeUserListChanged();
     void connectingAsMasterChanged();
+    void unitSearchChanged();
 
     void connected();
     void disconnected();
@@ -161,7 +178,12 @@ private:
         Q_EMIT(this->*changed)();
     }
 
+    // Emits the search's change when the list or the window changed it.
+    void UpdateUnitSearch();
+
     QQmlObjectListModel<cQmlUnit>* mUnitNames = nullptr;
+    QTimer* mSearchWindow = nullptr;
+    eUnitSearch mUnitSearch = Searching;
     QString mCurrentUnitName;
     QString mCurrentUnitIpAddress;
     float mProgressBarLevel = 0.0f;

@@ -76,6 +76,7 @@ class cFakeConnectionBackEnd : public QObject
     Q_PROPERTY(QString connectionFailureReason MEMBER mReason CONSTANT)
     Q_PROPERTY(QObject* activeUserList READ activeUserList CONSTANT)
     Q_PROPERTY(bool connectingAsMaster MEMBER mConnectingAsMaster NOTIFY connectingAsMasterChanged)
+    Q_PROPERTY(int unitSearch MEMBER mUnitSearch NOTIFY unitSearchChanged)
 
 public:
     cFakeConnectionBackEnd()
@@ -118,6 +119,7 @@ public:
     bool mAnySelected = true;
     QString mReason = QStringLiteral("Timed out");
     bool mConnectingAsMaster = false;
+    int mUnitSearch = 0;
     QQmlObjectListModel<cFakeUnit> mUnits;
     QQmlObjectListModel<cFakeUser> mUsers;
     QStringList mCalls;
@@ -126,6 +128,7 @@ signals:
     void anySelectedChanged();
     void ttlChanged();
     void connectingAsMasterChanged();
+    void unitSearchChanged();
     void connected();
     void disconnected();
     void reconfigureRequested();

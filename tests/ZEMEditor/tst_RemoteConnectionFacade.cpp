@@ -3,6 +3,8 @@
 // selection at most, the typed-address check, the progress bar, and what it
 // hands the manager when the user connects, cancels or answers.
 
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cApplicationTestSupport.h"
 #include "cConnectionTabView.h"
@@ -616,6 +618,44 @@ TEST_F(RemoteConnectionFacade, TheConnectionTabDrivesTheRealFacade)
         Q_EMIT mManager->DedodUriLostCommsSignal();
         EXPECT_EQ(tab->property("machineState").toString(), QStringLiteral("ConnectionFailure"));
     }
+    view.CloseView();
+    EXPECT_TRUE(view.Warnings().isEmpty()) << view.Warnings().join('\n').toStdString();
+}
+
+// The unit list on the real tab says what the search has come to: while
+// the list holds no unit, "Searching…" for the first finds, then "No units
+// found"; nothing while a unit is listed.
+TEST_F(RemoteConnectionFacade, TheTabSaysSearchingThenNoUnitsFound_NothingWhileAUnitIsListed)
+{
+    using F = cRemoteConnectionManagerInterface;
+    cRemoteConnectionManagerInterface& facade = MakeFacade();
+    cConnectionTabView view(&facade);
+    ASSERT_TRUE(view.Tab());
+    QQuickItem* text = view.Tab()->findChild<QQuickItem*>(QStringLiteral("unitSearchText"));
+    ASSERT_NE(text, nullptr);
+    const auto shown = [text] { return text->isVisible() ? text->property("text").toString() : QString(); };
+    // No event has run since the facade was made: its window is still open.
+    EXPECT_EQ(facade.unitSearch(), F::Searching);
+    EXPECT_EQ(shown(), QStringLiteral("Searching\u2026"));
+
+    const sUnit rack = Unit("Rack", "10.0.0.1");
+    Q_EMIT mFinder.UnitFound(rack);
+    EXPECT_EQ(facade.unitSearch(), F::UnitsListed);
+    EXPECT_EQ(shown(), QString());
+
+    Q_EMIT mFinder.UnitLost(rack);
+    ASSERT_TRUE(WaitUntil([&] { return facade.unitSearch() == F::NoUnitsFound; }));
+    EXPECT_EQ(shown(), QStringLiteral("No units found"));
+    // A unit found late is listed, and the text goes.
+    Q_EMIT mFinder.UnitFound(rack);
+    EXPECT_EQ(shown(), QString());
+    EXPECT_EQ(facade.GetNumberOfUnits(), 2);
+
+    EXPECT_TRUE(
+        Gallery::Save(view.View().grabFramebuffer(), QStringLiteral("ConnectionTab"), QStringLiteral("UnitFoundLate")));
+    Q_EMIT mFinder.UnitLost(rack);
+    EXPECT_TRUE(
+        Gallery::Save(view.View().grabFramebuffer(), QStringLiteral("ConnectionTab"), QStringLiteral("NoUnitsFound")));
     view.CloseView();
     EXPECT_TRUE(view.Warnings().isEmpty()) << view.Warnings().join('\n').toStdString();
 }

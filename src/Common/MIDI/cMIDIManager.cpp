@@ -404,7 +404,9 @@ void cMIDIManager::OffNodeMessage(cKVNetMessage& message)
         {
             char text[64];
             std::snprintf(text, sizeof text, "Invalid MIDI status byte: 0x%X", status);
-            KV_ERR("%s", text);
+            // Bytes from outside, reported once and with their value: a plain
+            // error as well would show the operator an "Internal Error".
+            KV_TRACE("%s", text);
             cEventLogger::Report(EventLogger::eExplicitError, text);
             return;
         }

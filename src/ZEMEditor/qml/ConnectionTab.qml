@@ -305,6 +305,23 @@ Rectangle {
                 }
             }
         }
+        // Under the typed address's row while no unit is listed: whether the
+        // search still runs or has found none.
+        Text {
+            id: unitSearchText
+            objectName: "unitSearchText"
+            readonly property int search: tab.backEnd ? tab.backEnd.unitSearch : 0
+            visible: text !== ""
+            x: 10 * tab.sx
+            y: 80 * tab.sy
+            width: parent.width - 20 * tab.sx
+            height: 80 * tab.sy
+            verticalAlignment: Text.AlignVCenter
+            text: search === 1 ? qsTr("Searching\u2026") : search === 2 ? qsTr("No units found") : ""
+            color: "white"
+            font.family: "Arial"
+            font.pixelSize: tab.keyFont
+        }
     }
 
     Row {

@@ -96,6 +96,9 @@ void cChannelStripDragSource::RecreateStripWidget(sChannelStripKey key)
         KV_ERR("Recreating invalid strip (%d)", int(key.mType));
     mKey = key;
     const int width = mStripWidget->width();
+    // Gone from view at once: until its deferred deletion it would still be
+    // drawn over the new strip (an empty place's "Spacer" over a channel).
+    mStripWidget->hide();
     mStripWidget->deleteLater();
     mStripWidget = NewDraggedStrip(key, width, this);
     mStripWidget->move(int(4 * cScreenScaling::GetScalingFactor()), 0);

@@ -191,8 +191,10 @@ void cSocketMIDISendReceiver::Finish(const char* reason)
         return;
     if (mMIDIManager)
         mMIDIManager->SetDisconnected();
+    // The reasons are the client's doing (or the engine going at shutdown):
+    // told as what happened, not as an internal error.
     if (reason)
-        KV_ERR("TCP MIDI client %d (%s) closed: %s", mSlotIndex, qPrintable(mPeer), reason);
+        KV_NOTIF("TCP MIDI client %d (%s) closed: %s", mSlotIndex, qPrintable(mPeer), reason);
     {
         QMutexLocker lock(&mReceiveLock);
         mReceiveBuffer.clear();

@@ -56,8 +56,9 @@ void cTCPMidiServer::incomingConnection(qintptr socketDescriptor)
     {
         // Left open, the client would wait for MIDI that never comes.
         const QHostAddress peer = cKVNetTCPServer::PeerAddressOfDescriptor(socketDescriptor);
-        KV_ERR("MIDI over TCP: a client from %s refused, %d are connected already",
-               peer.isNull() ? "an unknown address" : qPrintable(peer.toString()), cNumberOfConnections);
+        // A notification with what was refused: nothing inside went wrong.
+        KV_NOTIF("MIDI over TCP: a client from %s refused, %d are connected already",
+                 peer.isNull() ? "an unknown address" : qPrintable(peer.toString()), cNumberOfConnections);
         ::close(static_cast<int>(socketDescriptor));
         return;
     }

@@ -87,9 +87,14 @@ cListenHighlightWidget* MakeListenHighlight(QWidget* over, eMonitorSourcePoint p
 cListSelectionWidget* MakeListSelection(cFormBase* page)
 {
     auto* list = new cListSelectionWidget(page);
+    InitListSelection(list, page);
+    return list;
+}
+
+void InitListSelection(cListSelectionWidget* list, cFormBase* page)
+{
     list->Init(page, page, Font(cListTextFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                Font(cTouchScreenFontManager::STYLE_LIST_NORMAL), Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
                Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
-    return list;
 }
 } // namespace ProcessingPageParts

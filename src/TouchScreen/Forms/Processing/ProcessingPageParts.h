@@ -46,4 +46,7 @@ cListenHighlightWidget* MakeListenHighlight(QWidget* over, eMonitorSourcePoint p
 
 // A list selection on the page, in the touch screen's list fonts.
 cListSelectionWidget* MakeListSelection(cFormBase* page);
+// Gives a list made anywhere on the page its drop-down on the page's layers
+// and the touch screen's list fonts; until then its list has nowhere to open.
+void InitListSelection(cListSelectionWidget* list, cFormBase* page);
 } // namespace ProcessingPageParts

@@ -130,6 +130,9 @@ public:
     void ActionTick() override;
 
     cUINameColourManager* GetNameColourManager() const { return mNames; }
+    // The connection the engine's tables come on from now on (a unit that
+    // reconnected); called under the message-pump dispatch lock.
+    void SetEngineConnection(unsigned short connectionId) { mEngine.mConnectionId = connectionId; }
     const iAudioPointTexts* GetTexts() const { return mTexts; }
     void PrintAllPoints() const;
 

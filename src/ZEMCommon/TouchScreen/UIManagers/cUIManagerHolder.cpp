@@ -797,6 +797,14 @@ void cUIManagerHolder::FollowConnectedUnit(const cDiscoveryObjectBase* unit, boo
     {
         // The old counter goes before the new one takes its name.
         cSyscallPollLocker dispatch;
+        // A unit that reconnected speaks on its new connection: its tables
+        // and names are taken from there, no longer from the old one.
+        const UWORD identified = unit->GetIdentificationConnectionId();
+        const UWORD connection = identified == KVNet::cNoConnection ? 0 : identified;
+        if (mNameColourManager)
+            mNameColourManager->SetUnitConnection(!dedodUri, connection);
+        if (mPointManager && dedodUri)
+            mPointManager->SetEngineConnection(connection);
         if (dedodUri)
         {
             SetTarvexNetworkConnectionCounter(nullptr);

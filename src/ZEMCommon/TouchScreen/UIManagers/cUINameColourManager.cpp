@@ -568,6 +568,11 @@ void cUINameColourManager::DeliverColourChangeEvents(const QList<sColourChangeEv
 // ---------------------------------------------------------------------------
 // Network
 
+void cUINameColourManager::SetUnitConnection(bool surface, UWORD connectionId)
+{
+    (surface ? mSurface : mEngine).mConnectionId = connectionId;
+}
+
 void cUINameColourManager::EntrypointMessage(cKVNetMessage& message)
 {
     const int slot = int(message.mMethod) - PARAMETER_BASE;

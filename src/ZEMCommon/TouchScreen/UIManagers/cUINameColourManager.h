@@ -102,6 +102,10 @@ public:
         UWORD mOwnName, mOwnColour, mRemoteName, mRemoteColour;
     };
     static sMethods GetMethods(sChannelStripKey key);
+    // The connection the engine's (or the surface's) names and colours come
+    // on from now on (a unit that reconnected); called under the message-pump
+    // dispatch lock.
+    void SetUnitConnection(bool surface, UWORD connectionId);
 
     // The network object's name.
     using cNetObject::GetName;

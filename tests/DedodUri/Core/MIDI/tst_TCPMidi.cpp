@@ -240,6 +240,9 @@ TEST_F(TCPMidi, ListensOnLoopbackServesFourClientsClosesAFifthAndReusesAFreedSlo
     TCPMidiTest::cClient fifth(mPort);
     EXPECT_TRUE(TCPMidiTest::WaitFor([&] { return fifth.IsClosed(); }));
     EXPECT_EQ(capture.CountPrinted("refused, 4 are connected already"), 1);
+    // Told as what it is, a client refused, not as an internal error.
+    EXPECT_TRUE(capture.Logged("a client from 127.0.0.1 refused", EventLogger::eNotification));
+    EXPECT_FALSE(capture.Logged("refused", EventLogger::eError));
     EXPECT_FALSE(HasManager(4));
     EXPECT_EQ(LinkedManagers(), 4);
 
@@ -303,11 +306,34 @@ TEST_F(TCPMidi, ClientThatSendsMoreThanTheEngineTakesIsClosedWithATrace)
     flooder.mSocket.write(QByteArray(4 * cSocketMIDISendReceiver::cMaxReceiveBacklog, char(0x7F)));
     EXPECT_TRUE(TCPMidiTest::WaitFor([&] { return IsDisconnected(0) && flooder.IsClosed(); }));
     EXPECT_EQ(capture.CountPrinted("sends more MIDI than the engine takes"), 1);
+    EXPECT_TRUE(capture.Logged("sends more MIDI than the engine takes", EventLogger::eNotification));
+    EXPECT_FALSE(capture.Logged("sends more MIDI", EventLogger::eError));
 
     EXPECT_FALSE(IsDisconnected(1));
     const QByteArray noteOn = TCPMidiTest::Bytes({0x90, 0x02, 0x7F});
     EngineSends(noteOn);
     EXPECT_TRUE(TCPMidiTest::WaitFor([&] { return other.mReceived == noteOn; }));
+}
+
+// A byte no MIDI message starts with, from a client, is reported with its
+// value as an explicit error (shown with its own text), not as a plain
+// error that the operator's history shows as "Internal Error"; the client
+// stays connected.
+TEST_F(TCPMidi, AJunkByteFromAClientIsReportedAsWhatItIs_NotAsAnInternalError)
+{
+    cTraceCapture capture;
+    TCPMidiTest::cClient& client = Connect();
+    client.mSocket.write(TCPMidiTest::Bytes({0xF4}));
+    ASSERT_TRUE(TCPMidiTest::WaitFor(
+        [&] { return capture.Logged("Invalid MIDI status byte: 0xF4", EventLogger::eExplicitError); }, true));
+    EXPECT_TRUE(capture.Contains("Invalid MIDI status byte: 0xF4"));
+    for (const auto& report : capture.Logger().Reports())
+        EXPECT_NE(report.first, int(EventLogger::eError)) << report.second;
+
+    const QByteArray noteOn = TCPMidiTest::Bytes({0x90, 0x03, 0x7F});
+    client.mSocket.write(noteOn);
+    EXPECT_TRUE(TCPMidiTest::WaitFor([&] { return mEngine->mReceived.endsWith(noteOn); }, true));
+    EXPECT_FALSE(IsDisconnected(0));
 }
 
 TEST_F(TCPMidi, ClientThatStopsReadingIsClosedWithoutHoldingUpTheOthers)

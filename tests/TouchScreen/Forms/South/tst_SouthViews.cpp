@@ -21,6 +21,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/LabelledPEQWidget.h"
+#include "ZEMQtGUIComponents/EQViews/FadingValueLabel.h"
 #include "ZEMQtGUIComponents/EQViews/SinglePEQWidget.h"
 
 #include <QDir>
@@ -538,5 +539,50 @@ TEST(SouthEQBands, EachBandHasItsTitleStyleModeRangeAndParameters)
         EXPECT_EQ(SouthEQ::TypeShowsWidth(t.mType), t.mWidth) << t.mType;
         EXPECT_EQ(SouthEQ::TypeShowsGain(t.mType), t.mGain) << t.mType;
     }
+}
+} // namespace SouthTest
+
+namespace SouthTest
+{
+// A band's fading gain label reads its value whole: "6.8" and "dB" for
+// 6.8 dB, not "6." with the last digit wrapped out of its box.
+TEST_P(SouthViews, ABandsGainLabelShowsItsWholeValue)
+{
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
+    cSeparateGraphsConfigData separate;
+    auto* view = Show(new cSouthPEQView(3, &separate, "", ""));
+    SelectChannel(Channel(eChannelStripInput, 1));
+    // 6.8 dB and 6.9 dB as gain words (1/256 dB a step), at 81 Hz and 270 Hz.
+    mLite->SetWord(P_BAND1_FREQUENCY, 20000);
+    mLite->SetWord(P_BAND1_GAIN, UWORD(0x8000 + 1741));
+    mLite->SetWord(UWORD(P_BAND1_FREQUENCY + cValuesPerBand), 28000);
+    mLite->SetWord(UWORD(P_BAND1_GAIN + cValuesPerBand), UWORD(0x8000 + 1767));
+    Settle();
+    const struct
+    {
+        int mBand;
+        const char* mValue;
+    } cases[] = {{0, "6.8"}, {1, "6.9"}};
+    for (const auto& c : cases)
+    {
+        cSinglePEQWidget* graph = view->Panel(c.mBand)->Graph();
+        graph->ShowGainValue();
+        cCompactValueWidget* label = nullptr;
+        for (cFadingValueLabel* fading : graph->findChildren<cFadingValueLabel*>())
+            if (fading->Label()->GetUnitsTextDisplay()->GetText() == QLatin1String("dB"))
+                label = fading->Label();
+        ASSERT_NE(label, nullptr) << c.mBand;
+        EXPECT_EQ(label->GetTextDisplay()->GetText(), QLatin1String(c.mValue)) << c.mBand;
+        const QList<sTextMisfit> misfits = cTextFitCheck::Check({label}, {});
+        EXPECT_TRUE(misfits.isEmpty()) << c.mBand << " "
+                                       << (misfits.isEmpty() ? "" : qPrintable(misfits[0].Describe()));
+    }
+    for (QPointer<QWidget>& shown : mViews)
+        delete shown.data();
+    mViews.clear();
+    Settle();
+    cTouchScreenFontManager::Cleanup();
+    cTouchScreenFontManager::Init(1.0f);
 }
 } // namespace SouthTest

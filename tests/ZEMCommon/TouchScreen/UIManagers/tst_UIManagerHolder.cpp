@@ -1,6 +1,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
@@ -37,6 +40,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -471,6 +475,24 @@ signals:
     void SurfaceConnectionCompleteSignal();
     void SurfaceDisconnected();
 };
+
+// A unit's discovery object identified on a connection of the test's choice.
+class cUnitOnConnection : public cSurfaceDiscoveryObject
+{
+public:
+    cUnitOnConnection(const char* name, const char* prefix)
+        : cSurfaceDiscoveryObject(name, prefix, nullptr, 1, false)
+    {
+    }
+    void IdentifiedOn(UWORD connection)
+    {
+        cKVNetMessage answer;
+        answer.mConnectionId = connection;
+        answer.SetLength(2);
+        answer.SetDataBufferUWORD(0, 5);
+        ASSERT_TRUE(StoreIdentificationFound(answer));
+    }
+};
 } // namespace UIManagerHolderStandIns
 
 // A state already on when the holder starts following shows at once; the
@@ -549,6 +571,86 @@ TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
     Q_EMIT units.DedodUriDisconnected();
     EXPECT_EQ(counters.count(), 4);
     EXPECT_EQ(settings.count(), 3);
+    cUIManagerHolder::DeleteInstance();
+    cUIManagerHolder::SetRemoteUnits(nullptr);
+    cUIManagerHolder::SetNetworkSettingsMaker(nullptr);
+}
+
+// A unit that reconnects reaches the holder on a new connection: the point
+// manager takes its patch tables and the name and colour manager its names
+// from that connection, and no longer from the old one.
+TEST_F(UIManagerHolderTest, AUnitReconnectingOnANewConnectionIsFollowedAgain)
+{
+    UIManagerHolderStandIns::cUnitOnConnection tarvex("Holder Test Tarvex Discovery", "rack");
+    UIManagerHolderStandIns::cUnitOnConnection surface("Holder Test Surface Discovery", "desk");
+    tarvex.IdentifiedOn(3);
+    surface.IdentifiedOn(4);
+    UIManagerHolderStandIns::cUnits units;
+    units.mDedodUri = &tarvex;
+    units.mSurface = &surface;
+    cUIManagerHolder::SetRemoteUnits(&units);
+    cUIManagerHolder::SetNetworkSettingsMaker([](const cDiscoveryObjectBase*, bool) { return new QObject; });
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
+    cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
+    cUINameColourManager* names = holder->GetUINameColourManager();
+    ASSERT_NE(points, nullptr);
+    ASSERT_NE(names, nullptr);
+
+    // The input channels' sources (table 0): entry 0 fed by Tarvex input n.
+    const auto table = [](UBYTE input) {
+        std::vector<UBYTE> bytes(384, 0);
+        bytes[0] = eAudioSourceDedodUriInput;
+        bytes[2] = input;
+        return bytes;
+    };
+    const auto source = [points] {
+        const cAudioSendPoint* point = points->GetReceivePoint(eAudioTargetInputChannelSource, 0)->GetSendPoint();
+        for (UWORD input = 0; input < 16; ++input)
+            if (point == points->GetSendPoint(eAudioSourceDedodUriInput, input))
+                return int(input);
+        return -1;
+    };
+    const auto name = [](const char* text) {
+        std::vector<UBYTE> bytes(8, 0);
+        std::copy(text, text + std::min<std::size_t>(std::strlen(text), 8), bytes.begin());
+        return bytes;
+    };
+    const UWORD input0Name = cUINameColourManager::GetMethods({eChannelStripInput, 0}).mOwnName;
+    const UWORD midi0Name = cUINameColourManager::GetMethods({eChannelStripMIDI, 0}).mOwnName;
+    const auto post = [](const cNetObject* to, UWORD method, const std::vector<UBYTE>& bytes, UWORD connection) {
+        Post(to->GetHandle(), method, bytes.data(), int(bytes.size()), 0xFFFF, connection);
+        Pump();
+        QCoreApplication::processEvents();
+    };
+    post(points, 0x1000, table(6), 3);
+    post(names, input0Name, name("Kick"), 3);
+    post(names, midi0Name, name("Pads"), 4);
+    ASSERT_EQ(source(), 6) << "taken from the unit's first connection";
+    ASSERT_EQ(names->GetName({eChannelStripInput, 0}), "Kick");
+    ASSERT_EQ(names->GetName({eChannelStripMIDI, 0}), "Pads");
+
+    // Both units come back on new connections.
+    tarvex.IdentifiedOn(7);
+    surface.IdentifiedOn(8);
+    Q_EMIT units.DedodUriConnectionCompleteSignal();
+    Q_EMIT units.SurfaceConnectionCompleteSignal();
+    post(points, 0x1000, table(9), 7);
+    post(names, input0Name, name("Snare"), 7);
+    post(names, midi0Name, name("Keys"), 8);
+    EXPECT_EQ(source(), 9);
+    EXPECT_EQ(names->GetName({eChannelStripInput, 0}), "Snare");
+    EXPECT_EQ(names->GetName({eChannelStripMIDI, 0}), "Keys");
+    {
+        // What still comes on the old connections is a stranger's.
+        cTraceCapture trace;
+        post(points, 0x1000, table(11), 3);
+        post(names, input0Name, name("Old"), 3);
+        EXPECT_TRUE(trace.Contains("from connection 3 dropped"));
+    }
+    EXPECT_EQ(source(), 9);
+    EXPECT_EQ(names->GetName({eChannelStripInput, 0}), "Snare");
+
     cUIManagerHolder::DeleteInstance();
     cUIManagerHolder::SetRemoteUnits(nullptr);
     cUIManagerHolder::SetNetworkSettingsMaker(nullptr);

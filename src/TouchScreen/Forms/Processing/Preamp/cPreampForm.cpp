@@ -27,6 +27,7 @@
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cGlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
+#include "TouchScreen/Forms/Processing/ProcessingPageParts.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
@@ -219,6 +220,7 @@ void cPreampForm::CreateUI()
     mSourceStereo->hide();
     for (cListSelectionWidget* list : {mSourceMono, mSourceStereo})
     {
+        ProcessingPageParts::InitListSelection(list, this);
         for (int entry = 0; entry < cSourceEntryCount; ++entry)
             list->AddItem(SourceEntryText(entry), true);
         list->SetCurrentIndex(0);
@@ -321,6 +323,7 @@ void cPreampForm::CreateUI()
     mStereoImageMode->setObjectName(QStringLiteral("StereoImageMode"));
     mStereoImageMode->setGeometry(30, 40, 120, 35);
     mStereoImageMode->setFixedHeight(35);
+    ProcessingPageParts::InitListSelection(mStereoImageMode, this);
     mWidthBox = new cWidthValueWidget(mStereoImagePanel);
     mWidthBox->setObjectName(QStringLiteral("StereoImageWidthValue"));
     mWidthBox->Init(Font(cValueFont), cValueWidgetBase::eDisplayStyle(1));

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ColourProbes.h"
@@ -284,5 +285,44 @@ TEST_P(PreampWorld, Pictures)
     const QImage extIn = KeyboardWorld::Render(mTab);
     EXPECT_TRUE(Gallery::HasContent(extIn));
     EXPECT_TRUE(Gallery::Save(extIn, QStringLiteral("Preamp"), QStringLiteral("ExtIn") + Suffix()));
+}
+// The source lists and the stereo image list show their entry once, in
+// their own text, and open their drop-down on the tab's layers: a list never
+// given its drop-down drew its list box over its own text and opened nothing.
+TEST_P(PreampWorld, TheListsShowTheirEntryOnce_AndOpenTheirDropDown)
+{
+    Select(Channel(eChannelStripStereoAux, 0));
+    Select(Channel(eChannelStripInput, 0));
+    for (cListSelectionWidget* list :
+         {mTab->GetSourceSelectMono(), mTab->GetSourceSelectStereo(), mTab->GetStereoImageMode()})
+    {
+        const std::string name = list->objectName().toStdString();
+        ASSERT_NE(list->GetPopup(), nullptr) << name;
+        EXPECT_NE(list->GetUserControl()->parentWidget(), list) << name << ": its list box lies on the closed list";
+        EXPECT_FALSE(list->GetUserControl()->isVisibleTo(mTab)) << name;
+    }
+    cListSelectionWidget* source = mTab->GetVisibleSourceSelect();
+    ASSERT_EQ(source, mTab->GetSourceSelectMono());
+    const QString shown = source->GetSelectedItemText();
+    ASSERT_FALSE(shown.isEmpty());
+    const std::vector<cTextDisplay*> texts = [source] {
+        std::vector<cTextDisplay*> found;
+        for (cTextDisplay* text : source->findChildren<cTextDisplay*>())
+            if (text->isVisibleTo(source) && !text->GetText().isEmpty())
+                found.push_back(text);
+        return found;
+    }();
+    ASSERT_EQ(texts.size(), 1u) << "one text on the closed list";
+    EXPECT_EQ(texts[0]->GetText(), shown);
+
+    EXPECT_TRUE(Gallery::Save(KeyboardWorld::Render(source->parentWidget()), QStringLiteral("Preamp"),
+                              QStringLiteral("SourceSelect") + Suffix()));
+
+    Press(source);
+    ASSERT_TRUE(source->GetPopup()->IsDisplayed()) << "a press opens the drop-down";
+    EXPECT_TRUE(source->GetUserControl()->isVisibleTo(source->GetPopup()));
+    EXPECT_EQ(source->GetUserControl()->GetNumberOfItems(), 14);
+    source->CloseListBox();
+    EXPECT_FALSE(source->GetPopup()->IsDisplayed());
 }
 } // namespace PreampFormTests

@@ -30,6 +30,7 @@
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/ChannelStrips/IPCtlrChannelStripDropReceiver.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -398,6 +399,29 @@ TEST_P(IPCtlrStripAssignFormTest, TheOptionsPanelHoldsTheQuickSetupOptions)
     Q_EMIT options->RequestClose();
     Settle();
     EXPECT_FALSE(menu->IsOpen());
+}
+
+// A receiver given a channel shows that channel's strip alone from the
+// moment it is given, not the empty place's "Spacer" over or under it while
+// the old strip waits to be deleted.
+TEST_P(IPCtlrStripAssignFormTest, AnAssignedReceiverShowsItsChannelAlone_NotTheSpacerItReplaced)
+{
+    Select(eIPControllerFennix, 0);
+    Make();
+    const auto shownStrips = [this](int strip) {
+        std::vector<sChannelStripKey> keys;
+        for (cChannelStripWidget* widget : Strip(0, strip)->findChildren<cChannelStripWidget*>())
+            if (widget->isVisibleTo(Strip(0, strip)))
+                keys.push_back(widget->GetShownKey());
+        return keys;
+    };
+    ASSERT_EQ(shownStrips(0), std::vector<sChannelStripKey>{sChannelStripKey()}) << "an empty place at first";
+    UIManager()->ChannelStripAssigned(0, 0, cIn1, {});
+    ASSERT_TRUE(Shown(0, 0, cIn1));
+    EXPECT_EQ(shownStrips(0), std::vector<sChannelStripKey>{cIn1});
+    // Dragged off, the place is empty again, with one "Spacer".
+    Strip(0, 0)->DropEvent(nullptr);
+    EXPECT_EQ(shownStrips(0), std::vector<sChannelStripKey>{sChannelStripKey()});
 }
 
 class IPCtlrStripAssignFormPictures : public IPCtlrStripAssignFormTest
