@@ -6,10 +6,14 @@
 #include "ZEMCommon/UIManagers/cQMLIncubationController.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 std::atomic<cQMLEngineManager*> cQMLEngineManager::mInstance{nullptr};
 
@@ -141,10 +145,31 @@ void cQMLEngineManager::ReloadScreenScaling()
     root->setContextProperty(QStringLiteral("_fontScalingFactor"), gQmlEngineFontScaling.load()());
 }
 
+namespace
+{
+// Once the event loop has ended, an item view that lets a delegate go hands
+// it to the application to be deleted later, which no loop does any more.
+// Such items go while their engine lives: a Loader among them still making
+// its item reports through the engine as it goes.
+void DeleteItemsLeftToTheApplication()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QList<QPointer<QObject>> items;
+    for (QObject* child : application->children())
+        if (qobject_cast<QQuickItem*>(child))
+            items.append(child);
+    for (const QPointer<QObject>& item : items)
+        delete item.data();
+}
+}
+
 void cQMLEngineManager::CleanUp()
 {
     if (mEngine)
     {
+        DeleteItemsLeftToTheApplication();
         mEngine->clearComponentCache();
         mEngine->collectGarbage();
         delete mEngine;
