@@ -1,11 +1,14 @@
 #include "cSyscallThread.h"
 
+#include "cNetworkLayer.h"
 #include "cRegistryRouter.h"
 #include "cSyscall.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QWaitCondition>
+
+std::atomic<std::uint64_t> cSyscallThread::sStayAwakeLooks{0};
 
 cSyscallThread::cSyscallThread()
 {
@@ -59,10 +62,18 @@ void cSyscallThread::run()
     {
         if (gRegistryRouter)
             gRegistryRouter->SyscallPoll();
-        QElapsedTimer awake;
-        awake.start();
-        while (mRunning && SyscallGetNumberOfMessagesInBuffer() == 0 && awake.nsecsElapsed() < cStayAwakeNs)
-            QThread::yieldCurrentThread();
+        // Only an open connection brings answers worth staying awake for:
+        // with none, the pump sleeps until the next post (a tick or a message).
+        if (NetworkGetNumberOfConnections() != 0)
+        {
+            QElapsedTimer awake;
+            awake.start();
+            while (mRunning && SyscallGetNumberOfMessagesInBuffer() == 0 && awake.nsecsElapsed() < cStayAwakeNs)
+            {
+                sStayAwakeLooks.fetch_add(1, std::memory_order_relaxed);
+                QThread::yieldCurrentThread();
+            }
+        }
         if (SyscallGetNumberOfMessagesInBuffer() != 0)
             continue;
         QMutexLocker lock(mutex);

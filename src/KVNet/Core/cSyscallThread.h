@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdint>
 
 class cSyscallThread : public QThread
 {
@@ -25,11 +26,15 @@ public:
     // answer held up by a busy machine still finds the thread awake: were the wait
     // shorter than a slow round trip, every later answer would pay the wake-ups
     // too. A time, not a count, so that it is the same on every processor.
+    // Only while a network connection is open: offline nothing answers.
     static constexpr qint64 cStayAwakeNs = 1000000;
+    // How many times any pump has looked for work while staying awake.
+    static std::uint64_t StayAwakeLooks() { return sStayAwakeLooks.load(std::memory_order_relaxed); }
 
 protected:
     void run() override;
 
 private:
+    static std::atomic<std::uint64_t> sStayAwakeLooks;
     std::atomic<bool> mRunning{false};
 };

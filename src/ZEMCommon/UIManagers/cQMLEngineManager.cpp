@@ -6,10 +6,14 @@
 #include "ZEMCommon/UIManagers/cQMLIncubationController.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 std::atomic<cQMLEngineManager*> cQMLEngineManager::mInstance{nullptr};
 
@@ -141,10 +145,40 @@ void cQMLEngineManager::ReloadScreenScaling()
     root->setContextProperty(QStringLiteral("_fontScalingFactor"), gQmlEngineFontScaling.load()());
 }
 
+namespace
+{
+// Once the event loop has ended, an item view that lets a delegate go hands
+// it to the application to be deleted later, which no loop does any more.
+// Such items go while their engine lives: a Loader among them still making
+// its item reports through the engine as it goes. A view inside one of them
+// hands its own delegates over as it goes, so this repeats until none is left.
+void DeleteItemsLeftToTheApplication()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    // Views nest a few deep; a bound keeps a quit from running on for ever.
+    constexpr int cMostPasses = 64;
+    for (int pass = 0; pass < cMostPasses; ++pass)
+    {
+        QList<QPointer<QObject>> items;
+        for (QObject* child : application->children())
+            if (qobject_cast<QQuickItem*>(child))
+                items.append(child);
+        if (items.isEmpty())
+            return;
+        for (const QPointer<QObject>& item : items)
+            delete item.data();
+    }
+    KV_ERR("Quick items still left to the application after %d passes: they go after their engine", cMostPasses);
+}
+}
+
 void cQMLEngineManager::CleanUp()
 {
     if (mEngine)
     {
+        DeleteItemsLeftToTheApplication();
         mEngine->clearComponentCache();
         mEngine->collectGarbage();
         delete mEngine;

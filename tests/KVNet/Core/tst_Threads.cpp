@@ -1,5 +1,6 @@
 #include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -101,6 +103,68 @@ TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
     pump.QuitSyscallAndWait();
     EXPECT_EQ(target->Value(0), 200);
     EXPECT_EQ(target->ReceivedWith(4096).size(), 200u);
+    cSyscallPollLocker lock;
+    target.reset();
+}
+
+namespace
+{
+// A transport with only a count of open connections to report.
+class cConnectionCountLayer : public iNetworkLayer
+{
+public:
+    explicit cConnectionCountLayer(UBYTE connections)
+        : mConnections(connections)
+    {
+    }
+    void SendNetworkMessage(const cKVNetMessage&) override {}
+    void SendNetworkDatagramMessage(const cKVNetMessage&) override {}
+    UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
+    const char* GetHostNameFromConnId(UWORD) override { return ""; }
+    UBYTE GetNumberOfConnections() override { return mConnections; }
+
+private:
+    UBYTE mConnections;
+};
+
+// The pump's stay-awake looks over a run of messages, each delivered and
+// the pump back asleep before the next is posted.
+std::uint64_t StayAwakeLooksOverMessages(cProbeObject& target, int messages)
+{
+    const std::uint64_t before = cSyscallThread::StayAwakeLooks();
+    for (int i = 1; i <= messages; ++i)
+    {
+        {
+            cSyscallPollLocker lock;
+            target.SendValue(0, target.GetHandle(), 4096, UWORD(i));
+        }
+        EXPECT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0 && gSyscallPumpWaiting.load(); }));
+    }
+    return cSyscallThread::StayAwakeLooks() - before;
+}
+}
+
+// Offline nothing will answer, so the pump sleeps as soon as the queue is
+// empty instead of spinning for an answer after every tick; with a unit
+// connected it still stays awake a while for the unit's answer.
+TEST_F(MessagePump, StaysAwakeForAnAnswerOnlyWhileAConnectionIsOpen)
+{
+    iNetworkLayer* const transport = GetNetworkLayer();
+    cSyscallThread pump;
+    std::unique_ptr<cProbeObject> target = MakeTarget();
+    pump.StartSyscall();
+
+    cConnectionCountLayer offline(0);
+    SetNetworkLayer(&offline);
+    EXPECT_EQ(StayAwakeLooksOverMessages(*target, 20), 0u);
+
+    cConnectionCountLayer connected(1);
+    SetNetworkLayer(&connected);
+    EXPECT_GT(StayAwakeLooksOverMessages(*target, 3), 0u);
+
+    pump.QuitSyscallAndWait();
+    SetNetworkLayer(transport);
+    EXPECT_EQ(target->ReceivedWith(4096).size(), 23u);
     cSyscallPollLocker lock;
     target.reset();
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -157,4 +158,32 @@ TEST_F(QMLEngineManagerTest, FXAndProcessingImagesThroughTheirMakers)
     EXPECT_EQ(fx->requestImage(QStringLiteral("Reverb"), nullptr, QSize()).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_FALSE(engine->imageProvider(QStringLiteral("processingimages")));
     EXPECT_TRUE(engine->imageProvider(QStringLiteral("graphicsfactory")));
+}
+
+// Once the program's event loop has ended, an item view that lets a delegate
+// go hands it to the application to be deleted later, which no loop does any
+// more; a Loader among them may still be making its item in the background.
+// They go with their engine: left to the application's end, the Loader's
+// unfinished item reports through the engine already gone, and the program
+// crashes as it quits.
+TEST_F(QMLEngineManagerTest, ItemsLeftToTheApplicationForALaterDelete_GoWithTheEngine)
+{
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.12\n"
+                      "Loader {\n"
+                      "  asynchronous: true\n"
+                      "  sourceComponent: Component { Column { Repeater { model: 50; Text { text: index } } } }\n"
+                      "}\n",
+                      QUrl());
+    QObject* loader = component.create();
+    ASSERT_TRUE(loader) << component.errorString().toStdString();
+    ASSERT_EQ(loader->property("status").toInt(), 2) << "the loader's item is still being made (Loader.Loading)";
+    QPointer<QObject> left(loader);
+    loader->setParent(QCoreApplication::instance());
+    loader->deleteLater();
+
+    cQMLEngineManager::DeleteInstance();
+    EXPECT_TRUE(left.isNull());
+    delete left.data();
 }
