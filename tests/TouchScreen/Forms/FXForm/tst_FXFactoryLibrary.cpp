@@ -8,19 +8,26 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/FX/cFXManager.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
 #include "ZEMCommon/Surface/cLibraryData.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 
 #include <QFile>
+
+#include <sstream>
+#include <string>
 
 #include <algorithm>
 #include <iterator>
@@ -84,6 +91,20 @@ constexpr sLimitedFixedWord cLimitedFixedWords[] = {
     {15, 9, 32800},  // the gated resonator's reflection pattern, fixed at 32816
 };
 constexpr int cStatusLength = 124;
+
+// The lines traced as errors, but for two of this world's own: the offline
+// DSP's full command ring (nothing drains it here, and it drops its oldest
+// command by design) and the scene managers the world does not build.
+std::string ErrorLines(const std::string& printed)
+{
+    std::istringstream lines(printed);
+    std::string line, errors;
+    while (std::getline(lines, line))
+        if (line.find("ERROR") != std::string::npos && line.find("command ring full") == std::string::npos &&
+            line.find("Scene manager") == std::string::npos)
+            errors += line + "\n";
+    return errors;
+}
 
 UWORD WordAt(const tLibraryBytes& record, int offset)
 {
@@ -215,7 +236,7 @@ TEST_F(FXFactoryLibrary, TheBuiltFileHoldsOnePresetPerChoosableEffect_WithItsVer
     EXPECT_EQ(programs, expected);
 }
 
-TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTheEngineUnclamped)
+TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTheEngineUnclamped_WithoutAnError)
 {
     cFXManagerNetObject* engine = Engine();
     ASSERT_NE(engine, nullptr);
@@ -225,6 +246,7 @@ TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTh
     for (const sEffect& effect : cEffects)
     {
         SCOPED_TRACE(effect.mProgram);
+        cTraceCapture trace;
         const cLibraryData* library = nullptr;
         for (const cLibraryData* candidate : factory)
             if (WordAt(candidate->GetAllLibraryData().first(), 1) == effect.mProgram)
@@ -269,5 +291,21 @@ TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTh
                     kept = limited.mKept;
             EXPECT_EQ(engine->GetParameterWord(i), kept) << "slot " << int(i);
         }
+        // The preset's panel, built and shown on the loaded unit as the rack
+        // does: neither the engine nor the panel finds fault with a preset.
+        cFXControlUnitBase* panel = nullptr;
+        {
+            cSyscallPollLocker lock;
+            panel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), unit);
+        }
+        ASSERT_NE(panel, nullptr);
+        panel->show();
+        Settle();
+        {
+            cSyscallPollLocker lock;
+            delete panel;
+        }
+        Settle();
+        EXPECT_EQ(ErrorLines(trace.Printed()), "");
     }
 }
