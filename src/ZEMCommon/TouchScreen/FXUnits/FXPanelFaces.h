@@ -6,6 +6,7 @@
 // rows, and the build draws the backgrounds' stand-ins from them, so a
 // label is always where its control is.
 
+#include <QColor>
 #include <QRect>
 
 namespace FXPanelFaces
@@ -123,6 +124,18 @@ inline constexpr sControl cRotarySpeaker[] = {
 inline constexpr sControl cDimension[] = {
     {"", 0, 0, 0, 0, eButton},
     {"Insert / Send Return", 134, 163, 160, 51, eButton},
+};
+
+// The faces whose panels write their program's and library's names in dark
+// text (the chorus's, 30/30/30), on a light ground instead of the stand-in's
+// own colour.
+struct sGround
+{
+    const char* mBackground; // the picture's path below ":/"
+    QRgb mColour;
+};
+inline constexpr sGround cLightGrounds[] = {
+    {"FXIModulator/Modulator/Chorus/ModulatorChorusFXUnitBackground.png", qRgb(206, 222, 172)},
 };
 
 // Where a face's title is drawn, in design units: across the top, unless
