@@ -14,6 +14,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXTapNoteWidget.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 
@@ -331,6 +332,8 @@ int MarksIn(const QImage& picture, const QRect& zone, const QColor& ground)
 TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
 {
     using namespace FXPanelFaces;
+    // How far from its control a label may stand.
+    constexpr int cNear = 4;
     struct sLabel
     {
         const char* mText;
@@ -374,9 +377,19 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
                 continue;
             const QRect label = LabelRect(control);
             EXPECT_GT(MarksIn(picture, label, ground), 20) << control.mLabel;
-            // Beside its control: touching it above or below.
-            EXPECT_TRUE(label.bottom() + 1 == control.mY || label.top() == control.mY + control.mHeight + 1)
-                << control.mLabel;
+            // Beside its control, on the face, and its text fits its place:
+            // as wide, and as high or (one line in a strip) its ink.
+            EXPECT_TRUE(control.Rect().adjusted(-cNear, -cNear, cNear, cNear).intersects(label)) << control.mLabel;
+            EXPECT_TRUE(picture.rect().contains(label)) << control.mLabel;
+            const QFontMetrics metrics(LabelFont());
+            const QString text = QString::fromLatin1(control.mLabel);
+            const QRect needed = metrics.boundingRect(label, LabelAlignment(control), text);
+            EXPECT_LE(needed.width(), label.width()) << control.mLabel;
+            const QRect ink = metrics.tightBoundingRect(text);
+            EXPECT_TRUE(needed.height() <= label.height() ||
+                        (needed.height() < 2 * metrics.height() && ink.height() <= label.height()))
+                << control.mLabel << ": " << needed.width() << " x " << needed.height() << ", ink " << ink.height()
+                << " in " << label.width() << " x " << label.height();
             EXPECT_FALSE(label.intersects(face.mTitleRect)) << control.mLabel;
             for (int j = 0; j < face.mControlCount; ++j)
             {
