@@ -355,9 +355,15 @@ inline constexpr sFace cFaces[] = {
     Face("FXImages/RotarySpeaker/RotarySpeakerFXUnitBackground.png", "Rotator", cRotarySpeaker),
     // The de-esser's frequency rotaries stand high: its title goes between them.
     Face("FXImages/DeEsser/DeEsserFXUnitBackground.png", "De Esser", cDeEsser, QRect(330, 2, 130, 25)),
-    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three"),
-    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four"),
-    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4"),
+    // The multiband compressors' crossover boxes stand along the top: their
+    // titles go between the graph and the bands, right of the second band
+    // (shaded while out); the dynamic EQ's graph
+    // stands at the top middle: its title goes top left.
+    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three",
+         QRect(460, 168, 220, 24)),
+    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four",
+         QRect(400, 168, 280, 24)),
+    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", QRect(2, 2, 132, 25)),
     Face("FXIDistTrans/Distortion/DistortionFXUnitBackground.png", "Distortion"),
     Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
     Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay", cStereoTapDelay),
@@ -365,7 +371,9 @@ inline constexpr sFace cFaces[] = {
     Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", "Tape Delay"),
     Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay", cLinkedDelay),
     Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay", cStereoDelay),
-    Face("FXImages/Null/NullFXUnitBackground.png", "Empty Rack"),
+    // The empty rack's background is every effect's without a panel of its
+    // own too (the generic panel's): it names none.
+    Face("FXImages/Null/NullFXUnitBackground.png", ""),
     Face("FXIDimension/Dimension/Front.png", "Dimension", cDimension),
     // The reverb's value boxes stand along the top: its title goes top left.
     Face("FXImages/TQR1/p2.png", "TQR", QRect(10, 2, 230, 25)),

@@ -367,7 +367,16 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
         const QImage picture(QStringLiteral(":/") + QLatin1String(face.mBackground));
         ASSERT_FALSE(picture.isNull());
         const QColor ground = FXImageFiles::FileColour(index);
-        EXPECT_GT(MarksIn(picture, face.mTitleRect, ground), 40) << face.mTitle;
+        // A background that panels of several effects share names none.
+        if (face.mTitle[0] != '\0')
+        {
+            EXPECT_GT(MarksIn(picture, face.mTitleRect, ground), 40) << face.mTitle;
+            EXPECT_LE(QFontMetrics(TitleFont()).horizontalAdvance(QString::fromLatin1(face.mTitle)),
+                      face.mTitleRect.width())
+                << face.mTitle;
+        }
+        else
+            EXPECT_EQ(MarksIn(picture, picture.rect().adjusted(2, 2, -2, -2), ground), 0);
         // The middle stays the file's own colour, by which a probe knows it.
         EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), ground);
         for (int i = 0; i < face.mControlCount; ++i)
