@@ -176,11 +176,13 @@ const std::vector<sPreset>& Presets()
           {IFX_PITCH_DELAY_PARAM, cRight, 720}}},
         {IFX_ROTATOR_PROG, "Rotator", {}},
         {IFX_DYN_EQ4_PROG, "Dynamic EQ4", DynamicEQ()},
-        {IFX_MULTI_B_COMP_FOUR_PROG, "Multi Band Comp 4",
+        // The multiband compressors by their band counts first: a rack slot
+        // shows the first fifteen or so characters of a name.
+        {IFX_MULTI_B_COMP_FOUR_PROG, "4 Band Comp",
          MultibandCompressor({IFX_MULTI_B_COMP_BAND_0_SPARAM, IFX_MULTI_B_COMP_BAND_1_SPARAM,
                               IFX_MULTI_B_COMP_BAND_2_SPARAM, IFX_MULTI_B_COMP_BAND_3_SPARAM},
                              {200.0, 2000.0, 6000.0})},
-        {IFX_MULTI_B_COMP_THREE_PROG, "Multi Band Comp 3",
+        {IFX_MULTI_B_COMP_THREE_PROG, "3 Band Comp",
          MultibandCompressor(
              {IFX_MULTI_B_COMP_BAND_0_SPARAM, IFX_MULTI_B_COMP_BAND_1_SPARAM, IFX_MULTI_B_COMP_BAND_3_SPARAM},
              {200.0, 4000.0})},

@@ -92,16 +92,14 @@ constexpr sLimitedFixedWord cLimitedFixedWords[] = {
 };
 constexpr int cStatusLength = 124;
 
-// The lines traced as errors, but for two of this world's own: the offline
-// DSP's full command ring (nothing drains it here, and it drops its oldest
-// command by design) and the scene managers the world does not build.
+// The lines traced as errors, but for the scene managers this world does
+// not build, which are sought again and again.
 std::string ErrorLines(const std::string& printed)
 {
     std::istringstream lines(printed);
     std::string line, errors;
     while (std::getline(lines, line))
-        if (line.find("ERROR") != std::string::npos && line.find("command ring full") == std::string::npos &&
-            line.find("Scene manager") == std::string::npos)
+        if (line.find("ERROR") != std::string::npos && line.find("Scene manager") == std::string::npos)
             errors += line + "\n";
     return errors;
 }

@@ -273,7 +273,7 @@ TEST(FXImages, ComposedSetsGatedVerbLEDsTransientBandsAndEchoVU)
     EXPECT_TRUE(Shows(vu->Frame(62), ":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
 }
 
-TEST(FXImages, PicturesByUnitTypeFollowTheTableAndUnknownTypesAreTraced)
+TEST(FXImages, PicturesByUnitTypeFollowTheTable_OfferedEffectsWithoutArtworkQuietly_UnknownTypesTraced)
 {
     cFXImages images;
     // The same getter for 2, 7 and 22; 14 takes the version 3 "on" label.
@@ -291,13 +291,18 @@ TEST(FXImages, PicturesByUnitTypeFollowTheTableAndUnknownTypesAreTraced)
     for (int type = 0; type < FX_NUM_UNIT_TYPES; ++type)
         EXPECT_FALSE(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).isNull()) << type;
 
+    // The effects without artwork of their own that the factory library
+    // offers (the tremolo, the gated resonator, the speaker matrix) show the
+    // empty rack's labels without a trace; any other type without pictures
+    // is traced.
     for (int type : {6, 11, 13, 28, 30, 36, -1})
     {
         cTraceCapture trace;
         EXPECT_EQ(images.GetFXUnitLogo(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
         EXPECT_EQ(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOff().cacheKey());
         EXPECT_EQ(images.GetFXUnitButtonLogoOn(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
-        EXPECT_EQ(trace.CountPrinted("Unandled EFXUnitType: " + std::to_string(type)), 3) << type;
+        const bool offered = type == 6 || type == 11 || type == 13;
+        EXPECT_EQ(trace.CountPrinted("Unandled EFXUnitType: " + std::to_string(type)), offered ? 0 : 3) << type;
     }
 }
 
