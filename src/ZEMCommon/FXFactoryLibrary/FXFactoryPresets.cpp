@@ -15,7 +15,8 @@
 // Two fixed values lie outside their parameter's range, and the engine keeps
 // them limited to it: the tremolo's pan depth (slot 11, 32512 below 32768)
 // and the gated resonator's reflection pattern (slot 9, 32816 above 32800).
-// The presets store the fixed values as the program defines them.
+// The presets store those two as the engine keeps them, so a recall hands
+// the rack's controls only words they can show.
 //
 // The overdrive, the distortion and the channel model (programs 32, 33 and
 // 37) have no preset: the engine has no configuration for them, runs the

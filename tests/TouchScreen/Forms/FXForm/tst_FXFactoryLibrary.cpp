@@ -78,18 +78,6 @@ constexpr sEffect cEffects[] = {
 };
 // clang-format on
 constexpr int cClasses = 20;
-// The fixed values outside their parameter's range, which the engine keeps
-// limited to it: program, slot, the word it keeps.
-struct sLimitedFixedWord
-{
-    int mProgram;
-    int mSlot;
-    UWORD mKept;
-};
-constexpr sLimitedFixedWord cLimitedFixedWords[] = {
-    {11, 11, 32768}, // the tremolo's pan depth, fixed at 32512
-    {15, 9, 32800},  // the gated resonator's reflection pattern, fixed at 32816
-};
 constexpr int cStatusLength = 124;
 
 // The lines traced as errors, but for the scene managers this world does
@@ -280,15 +268,11 @@ TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTh
         EXPECT_EQ(QString::fromLatin1(engine->GetFXName()), key.mName);
         EXPECT_EQ(engine->GetWetDryPosition(), 22);
         // The engine keeps every word as the preset stores it: none is
-        // outside its range, none moved by the program's own limits.
+        // outside its range, none moved by the program's own limits (the
+        // tremolo's pan depth and the gated resonator's reflection pattern,
+        // fixed outside their ranges, are stored as limited to them).
         for (UBYTE i = 0; i < cFXProgramDefine::cNumParameters; ++i)
-        {
-            UWORD kept = RecordWord(record, i);
-            for (const sLimitedFixedWord& limited : cLimitedFixedWords)
-                if (limited.mProgram == effect.mProgram && limited.mSlot == i)
-                    kept = limited.mKept;
-            EXPECT_EQ(engine->GetParameterWord(i), kept) << "slot " << int(i);
-        }
+            EXPECT_EQ(engine->GetParameterWord(i), RecordWord(record, i)) << "slot " << int(i);
         // The preset's panel, built and shown on the loaded unit as the rack
         // does: neither the engine nor the panel finds fault with a preset.
         cFXControlUnitBase* panel = nullptr;
