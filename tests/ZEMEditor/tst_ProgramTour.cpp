@@ -2024,45 +2024,82 @@ TEST_F(ProgramTour, Journey_SurfaceSetup_TheUSBAudioAndExternalScreenPagesOpen)
 namespace
 {
 // The FX rack's library, in design units: the class list's rows (the first's
-// middle, left of the names; rows 42.55 apart), the
-// chosen class's first preset (chosen when its list is built) and Recall.
+// middle, left of the names; rows 37.2 apart, the presets' list's alike),
+// the chosen class's first preset (chosen when its list is built) and Recall.
 const QPoint cFXClassRow(272, 176);
-constexpr double cFXClassPitch = 42.55;
+constexpr double cFXClassPitch = 37.2;
 const QPoint cFXFirstPreset(567, 176);
 const QPoint cFXLibraryRecallKey(189, 332);
-// Inside the presets' list below its first rows, black while the library is
-// open (the first ten classes hold at most four presets).
-const QPoint cFXPresetListProbe(567, 450);
+// Inside the presets' list below its rows, black while the library is open
+// (a class holds at most seven presets).
+const QPoint cFXPresetListProbe(567, 560);
 const int cFXClassListTop = 154;
 const int cFXClassListBottom = 586;
+// Where the class list is dragged up by, to bring its lower classes in.
+const QPoint cFXClassListDragFrom(272, 520);
+const int cFXClassListDrag = 2 * 37;
 const QPoint cFXLibraryStoreNewKey(189, 543);
+// How long a touch on the library key may go unanswered before it is given again.
+constexpr qint64 cFXRetouchMs = 8000;
 const QPoint cFXLibraryFactoryKey(189, 185);
 // The chosen unit's front panel, and the name of its program under the
 // first slot's key.
 const QRect cFXFrontPanel(117, 150, 790, 272);
 const QRect cFXFirstSlotName(124, 101, 90, 25);
-// The presets recalled, one of each of the library's first six classes, by
-// class row: the echo's repeat rate (a pot at the middle of its panel
-// rectangle) is then turned up. No more: on the offline system nothing
-// drains the DSP's command rings, and the code images of a seventh program
-// fill them.
+// Every factory preset, class by class (the rows of the class list), each by
+// its row in its class's list (sorted by name): the echo's repeat rate (a
+// pot at the middle of its panel rectangle) is then turned up.
 // Each face names its effect, on its panel (in the panel's design units)
 // across the top, bottom right where the controls stand along the top (the
-// doubler) or top left (the reverb's value boxes); the echo and the chorus
-// name their first controls, the echo's input gain above its pot and the
-// chorus's LFO select below its switch.
+// doubler), top left (the reverb's value boxes) or between the rotaries that
+// stand high (the de-esser); the effects without a panel of their own show
+// the generic one, which names none. The echo and the chorus name their
+// first controls, the echo's input gain above its pot and the chorus's LFO
+// select below its switch.
 struct sFXPreset
 {
     const char* mName;
     int mClassRow;
+    int mRow;
     QRect mTitle;
     QRect mFirstLabel;
 };
 const QRect cFXTopTitle(245, 2, 300, 25);
+const QRect cFXReverbTitle(10, 2, 230, 25);
+const QRect cFXNoTitle;
 const sFXPreset cFXPresets[] = {
-    {"ClassicReverb", 0, {10, 2, 230, 25}, {}}, {"StereoTapDelay", 1, cFXTopTitle, {}},
-    {"BucketBrigade", 2, cFXTopTitle, {}},      {"Echo", 3, cFXTopTitle, {119, 143, 90, 16}},
-    {"Doubler", 4, {500, 240, 280, 28}, {}},    {"Chorus", 5, cFXTopTitle, {335, 234, 68, 28}}};
+    {"ClassicReverb", 0, 0, cFXReverbTitle, {}},
+    {"EMTPlate", 0, 1, cFXReverbTitle, {}},
+    {"HallReverb", 0, 2, cFXReverbTitle, {}},
+    {"RoomReverb", 0, 3, cFXReverbTitle, {}},
+    {"StereoTapDelay", 1, 0, cFXTopTitle, {}},
+    {"BucketBrigade", 2, 0, cFXTopTitle, {}},
+    {"Echo", 3, 0, cFXTopTitle, {119, 143, 90, 16}},
+    {"Doubler", 4, 0, {500, 240, 280, 28}, {}},
+    {"Chorus", 5, 0, cFXTopTitle, {335, 234, 68, 28}},
+    {"Flanger", 6, 0, cFXTopTitle, {}},
+    {"Phaser", 7, 0, cFXTopTitle, {}},
+    {"Symphonic", 8, 0, cFXTopTitle, {}},
+    {"SubHarmonicSynth", 9, 0, cFXTopTitle, {}},
+    {"GatedResonator", 10, 0, cFXNoTitle, {}},
+    {"GatedVerb", 10, 1, cFXTopTitle, {}},
+    {"PitchDoubler", 11, 0, cFXTopTitle, {}},
+    {"VocalShift", 11, 1, cFXTopTitle, {}},
+    {"Rotator", 12, 0, cFXTopTitle, {}},
+    {"DeEsser", 13, 0, {330, 2, 130, 25}, {}},
+    {"DynamicEQ4", 14, 0, cFXTopTitle, {}},
+    {"3BandComp", 15, 0, cFXTopTitle, {}},
+    {"4BandComp", 16, 0, cFXTopTitle, {}},
+    {"Transient", 17, 0, cFXTopTitle, {}},
+    {"DimensionChorus", 18, 0, cFXTopTitle, {}},
+    {"2TapDigitalDelay", 19, 0, cFXTopTitle, {}},
+    {"EmptyRack", 19, 1, cFXNoTitle, {}},
+    {"SpeakerMatrix", 19, 2, cFXNoTitle, {}},
+    {"StereoDelay", 19, 3, cFXTopTitle, {}},
+    {"TapeDelay", 19, 4, cFXTopTitle, {}},
+    {"Tremolo", 19, 5, cFXNoTitle, {}},
+    {"TwoTapDelay", 19, 6, cFXNoTitle, {}},
+};
 const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
 constexpr int cEchoRepeatRateSlot = 1;
 // The echo preset's repeat rate: half way, 50 steps of 16 above 32768.
@@ -2128,34 +2165,86 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
         [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); }));
     QImage panel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
     QImage slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
-    // The class list scrolls to keep its chosen row in sight: rows are
-    // found from the chosen one's place, the first row at the start.
+    // The class list scrolls: rows are found from the chosen one's place,
+    // the first row at the start; a class near or below the list's end is
+    // brought in by dragging the list up, as a finger does.
     int chosenRow = 0;
     double chosenY = cFXClassRow.y();
     for (const sFXPreset& preset : cFXPresets)
     {
         const std::string name = preset.mName;
+        // A touch the program, busy with the recall before, let pass is
+        // given again, slowly enough that a library still opening is not
+        // closed by it.
+        QElapsedTimer sinceTap;
+        sinceTap.start();
         ASSERT_TRUE(Step(
             journey, ("Library" + name).c_str(),
             [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) || Tap(cFXLibraryKey); },
-            [&]() { return ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && LitRowMiddle(cFXClassRow.x()) > 0; }));
-        chosenY = LitRowMiddle(cFXClassRow.x());
-        const QPoint row(cFXClassRow.x(), int(chosenY + (preset.mClassRow - chosenRow) * cFXClassPitch));
-        ASSERT_TRUE(Step(
-            journey, ("Class" + name).c_str(), [&]() { return Tap(row); },
             [&]() {
-                return std::abs(LitRowMiddle(cFXClassRow.x()) - row.y()) < cFXClassPitch / 2 &&
-                       TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
+                if (ShowsInTouchScreen(cFXPresetListProbe, Qt::black) && LitRowMiddle(cFXClassRow.x()) > 0)
+                    return true;
+                if (sinceTap.elapsed() > cFXRetouchMs && !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black))
+                {
+                    Tap(cFXLibraryKey);
+                    sinceTap.restart();
+                }
+                return false;
             }));
+        chosenY = LitRowMiddle(cFXClassRow.x());
+        const auto RowY = [&]() { return chosenY + (preset.mClassRow - chosenRow) * cFXClassPitch; };
+        // A row tapped at the list's end would scroll into full sight as
+        // it is chosen: one row's room is kept below the row tapped.
+        while (RowY() > cFXClassListBottom - 1.5 * cFXClassPitch)
+        {
+            const double before = chosenY;
+            ASSERT_TRUE(Step(
+                journey, ("ClassesScrolled" + name).c_str(),
+                [&]() {
+                    return mXvfb.Drag(OnScreen(cFXClassListDragFrom),
+                                      OnScreen(cFXClassListDragFrom - QPoint(0, cFXClassListDrag)));
+                },
+                [&]() {
+                    // At rest: the same place twice, a moment apart.
+                    const double now = LitRowMiddle(cFXClassRow.x());
+                    QThread::msleep(300);
+                    mScreen = mXvfb.Screenshot();
+                    return now > 0 && LitRowMiddle(cFXClassRow.x()) == now;
+                }));
+            chosenY = LitRowMiddle(cFXClassRow.x());
+            // The list's end: it moves no further.
+            if (chosenY > before - cFXClassPitch / 2)
+                break;
+        }
+        const QPoint row(cFXClassRow.x(), int(RowY()));
+        if (preset.mClassRow != chosenRow)
+            ASSERT_TRUE(Step(
+                journey, ("Class" + name).c_str(), [&]() { return Tap(row); },
+                [&]() {
+                    // The row tapped lit, where it was or, the list keeping
+                    // it in sight, moved on with the list.
+                    const double lit = LitRowMiddle(cFXClassRow.x());
+                    return lit > 0 &&
+                           (std::abs(lit - row.y()) < cFXClassPitch / 2 ||
+                            std::abs(lit - chosenY) > cFXClassPitch / 2) &&
+                           TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
+                }));
         chosenRow = preset.mClassRow;
+        // The preset's row of its class's list, the first chosen already.
+        const QPoint presetRow(cFXFirstPreset.x(), int(cFXFirstPreset.y() + preset.mRow * cFXClassPitch));
+        ASSERT_TRUE(Step(
+            journey, ("Preset" + name).c_str(), [&]() { return preset.mRow == 0 || Tap(presetRow); },
+            [&]() {
+                return TabLit(TouchScreenShown(), {"", presetRow.x(), presetRow.y()});
+            }));
         // The library closes; the slot shows the preset's name and its panel
-        // the effect's face.
+        // changes (to the effect's face, or its values on the same face).
         ASSERT_TRUE(Step(
             journey, ("Recalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
             [&]() {
                 const QImage nowPanel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
                 const QImage nowName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
-                return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) && ShareChanged(nowPanel, panel) > 0.05 &&
+                return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) && ShareChanged(nowPanel, panel) > 0 &&
                        ShareChanged(nowName, slotName) > 0.02;
             }));
         // Come to rest before it is photographed.
@@ -2168,8 +2257,11 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("FXPreset%1").arg(QString::fromLatin1(preset.mName))));
         const auto onPanel = [](const QRect& zone) { return zone.translated(cFXFrontPanel.topLeft()); };
-        const QRect title = onPanel(preset.mTitle);
-        EXPECT_GT(MarksInRow(title, title.center().y()), 40) << name << ": no title";
+        if (!preset.mTitle.isNull())
+        {
+            const QRect title = onPanel(preset.mTitle);
+            EXPECT_GT(MarksInRow(title, title.center().y()), 40) << name << ": no title";
+        }
         if (!preset.mFirstLabel.isNull())
         {
             const QRect label = onPanel(preset.mFirstLabel);

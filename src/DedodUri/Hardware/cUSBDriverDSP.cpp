@@ -65,7 +65,9 @@ void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE core)
         }
         ring.mReadIndex = NextIndex(ring.mReadIndex);
         ++ring.mOverruns;
-        if (DSPDriverIsReportedCount(ring.mOverruns))
+        // Without a device nothing drains the ring: keeping the latest
+        // commands is then its design, counted but no fault to report.
+        if (GetDevice() != nullptr && DSPDriverIsReportedCount(ring.mOverruns))
             KV_ERR("DSP %d core %d - command ring full, oldest command dropped (%lu dropped)", mDSPAddress, core,
                    static_cast<unsigned long>(ring.mOverruns));
     }

@@ -3,7 +3,8 @@
 // Command driver of one DSP chip on the hardware bus: a ring of (command word,
 // data word) pairs for each of the chip's two cores. Writers only append; an
 // exchange with the device sends and retires at most one command per core.
-// Without a device nothing is sent and the rings keep the latest commands.
+// Without a device nothing is sent and the rings keep the latest commands,
+// dropping the oldest without a report.
 
 #include "DedodUri/Hardware/cUSBDriverCommandBase.h"
 

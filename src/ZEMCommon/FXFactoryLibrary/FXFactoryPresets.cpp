@@ -15,7 +15,8 @@
 // Two fixed values lie outside their parameter's range, and the engine keeps
 // them limited to it: the tremolo's pan depth (slot 11, 32512 below 32768)
 // and the gated resonator's reflection pattern (slot 9, 32816 above 32800).
-// The presets store the fixed values as the program defines them.
+// The presets store those two as the engine keeps them, so a recall hands
+// the rack's controls only words they can show.
 //
 // The overdrive, the distortion and the channel model (programs 32, 33 and
 // 37) have no preset: the engine has no configuration for them, runs the
@@ -176,11 +177,13 @@ const std::vector<sPreset>& Presets()
           {IFX_PITCH_DELAY_PARAM, cRight, 720}}},
         {IFX_ROTATOR_PROG, "Rotator", {}},
         {IFX_DYN_EQ4_PROG, "Dynamic EQ4", DynamicEQ()},
-        {IFX_MULTI_B_COMP_FOUR_PROG, "Multi Band Comp 4",
+        // The multiband compressors by their band counts first: a rack slot
+        // shows the first fifteen or so characters of a name.
+        {IFX_MULTI_B_COMP_FOUR_PROG, "4 Band Comp",
          MultibandCompressor({IFX_MULTI_B_COMP_BAND_0_SPARAM, IFX_MULTI_B_COMP_BAND_1_SPARAM,
                               IFX_MULTI_B_COMP_BAND_2_SPARAM, IFX_MULTI_B_COMP_BAND_3_SPARAM},
                              {200.0, 2000.0, 6000.0})},
-        {IFX_MULTI_B_COMP_THREE_PROG, "Multi Band Comp 3",
+        {IFX_MULTI_B_COMP_THREE_PROG, "3 Band Comp",
          MultibandCompressor(
              {IFX_MULTI_B_COMP_BAND_0_SPARAM, IFX_MULTI_B_COMP_BAND_1_SPARAM, IFX_MULTI_B_COMP_BAND_3_SPARAM},
              {200.0, 4000.0})},

@@ -55,9 +55,10 @@ UWORD NeutralWord(const sIFXCCParameter& slot)
 {
     if (slot.IsEmpty())
         return 0;
-    if (slot.IsFixed())
-        return slot.FixedWord();
     const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(slot);
+    // As the engine keeps it: limited to the parameter's range.
+    if (slot.IsFixed())
+        return cFXProgramDefine::RangeLimitValue(slot.FixedWord(), type.mMin, type.mMax);
     if (IsOpenAtTop(slot.mType))
         return type.mMax;
     if (HasZeroStep(type.mFormat) && type.mMin <= cZeroStep && cZeroStep <= type.mMax)

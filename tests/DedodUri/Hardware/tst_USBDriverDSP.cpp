@@ -37,9 +37,12 @@ TEST(USBDriverDSP, Ring_ReadsBackCommandsPerCoreInOrder)
     EXPECT_EQ(driver.GetNumberOfWaitingCommands(1), 1);
 }
 
+// With a device that drains the rings, a full ring is a fault: reported.
 TEST(USBDriverDSP, Ring_FullRingDropsTheOldestCountsAndReports)
 {
     cUSBManager manager("bus", "");
+    cRecordingUSBDevice device;
+    manager.AttachDevice(&device);
     cUSBDriverDSP driver(&manager, 99);
     cTraceCapture capture;
     for (ULONG i = 0; i < 16383; ++i)
@@ -62,6 +65,21 @@ TEST(USBDriverDSP, Ring_FullRingDropsTheOldestCountsAndReports)
     EXPECT_EQ(driver.GetOverrunCount(1), 100u);
     EXPECT_EQ(capture.CountPrinted("command ring full"), 7); // 1, 2, 4, 8, 16, 32, 64
     EXPECT_EQ(driver.GetNumberOfWaitingCommands(0), 0);
+}
+
+// Without a device nothing drains the rings: the oldest is dropped and
+// counted, without a report, however many follow.
+TEST(USBDriverDSP, Ring_WithoutADeviceAFullRingDropsTheOldestQuietly)
+{
+    cUSBManager manager("bus", "");
+    cUSBDriverDSP driver(&manager, 99);
+    cTraceCapture capture;
+    for (ULONG i = 0; i < 16383 + 100; ++i)
+        driver.SetDSPCommand(i, i, 1);
+    EXPECT_EQ(driver.GetNumberOfWaitingCommands(1), 16383);
+    EXPECT_EQ(driver.GetOverrunCount(1), 100u);
+    EXPECT_EQ(driver.GetWaitingCommand(1, 0).mCommand, 100u);
+    EXPECT_FALSE(capture.Contains("command ring full"));
 }
 
 TEST(USBDriverDSP, Ring_WriteIndexWrapsToZero)

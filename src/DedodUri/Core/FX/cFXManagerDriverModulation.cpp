@@ -245,8 +245,13 @@ float cFXManagerDriver::GetModLFORate(eIFXDSPParamSubType subType, int step)
     using namespace FXModulationTables;
     if (const float* rates = RateTable(subType))
         return rates[StepTableIndex(step, 1, cNumberOfSteps, "ModLFOSpeed")];
-    // The tremolo's rate entry has no table: it runs at the fallback rate.
-    KV_ERR("no Speed type selected 0x%X", unsigned(subType));
+    // The tremolo's rate entry names no sub-type, and so no table: the
+    // tremolo always runs at the fallback rate. That is its design, told as
+    // a plain trace; any other sub-type here is a fault.
+    if (subType == IFX_NO_SPARAM)
+        KV_TRACE("no Speed type selected 0x%X", unsigned(subType));
+    else
+        KV_ERR("no Speed type selected 0x%X", unsigned(subType));
     return cFallbackRate;
 }
 

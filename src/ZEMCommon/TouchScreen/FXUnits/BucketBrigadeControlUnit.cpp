@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXTapDelayControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -9,6 +10,14 @@
 
 namespace BucketBrigadeControlUnit
 {
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cBucketBrigade[control].Rect();
+}
+constexpr int cSwitch = FXPanelFaces::cBucketBrigadeRotaries;
+constexpr int cTap = FXPanelFaces::cBucketBrigadeTaps;
+
 // clang-format off
 using C = cFXTapDelayControls;
 using I = cFXImages;
@@ -27,37 +36,37 @@ const C::sLabel cLabels[] = {
     {C::LABEL_BPM_MODE, &I::GetBucketBrigadeLabel_Note, {403, 243, 6, 14}},
 };
 const C::sRotary cRotaries[] = {
-    {5, &I::GetBucketBrigadeSmallTFTControlAffinePot, {33, 45, 44, 44}},
-    {6, &I::GetBucketBrigadeSmallTFTControlAffinePot, {158, 45, 44, 44}},
-    {3, &I::GetBucketBrigadeSmallTFTControlAffinePot, {96, 122, 44, 44}},
-    {7, &I::GetBucketBrigadeSmallTFTControlAffinePot, {718, 68, 44, 44}},
-    {8, &I::GetBucketBrigadeSmallTFTControlAffinePot, {634, 68, 44, 44}},
-    {2, &I::GetBucketBrigadeLargeTFTControlAffinePot, {553, 162, 52, 52}},
+    {5, &I::GetBucketBrigadeSmallTFTControlAffinePot, Place(0)},
+    {6, &I::GetBucketBrigadeSmallTFTControlAffinePot, Place(1)},
+    {3, &I::GetBucketBrigadeSmallTFTControlAffinePot, Place(2)},
+    {7, &I::GetBucketBrigadeSmallTFTControlAffinePot, Place(3)},
+    {8, &I::GetBucketBrigadeSmallTFTControlAffinePot, Place(4)},
+    {2, &I::GetBucketBrigadeLargeTFTControlAffinePot, Place(5)},
 };
 const C::sSwitch cSwitches[] = {
-    {4, C::SWITCH_LINK, &I::GetBucketBrigadeSquareSwitch, {356, 63, 55, 39}, false, {5, 5, 5, 5}},
-    {10, C::SWITCH_OTHER, &I::GetBucketBrigadeSquareSwitch, {546, 70, 55, 39}, false, {5, 5, 5, 5}},
-    {16, C::SWITCH_GLOBAL_LOCK, &I::GetBucketBrigadeVerticalTwoSwitch, {279, 218, 50, 45}, false, {0, 10, 0, 10}},
-    {13, C::SWITCH_BPM_MODE, &I::GetBucketBrigadeVerticalTwoSwitch, {439, 218, 50, 45}, true, {0, 10, 0, 10}},
-    {17, C::SWITCH_NOTE_MODE, &I::GetBucketBrigadeVerticalTwoSwitch, {359, 218, 50, 45}, false, {0, 10, 0, 10}},
-    {11, C::SWITCH_OTHER, &I::GetBucketBrigadeVerticalThreeSwitch, {625, 173, 40, 63}, false, {5, 5, 5, 5}},
-    {12, C::SWITCH_OTHER, &I::GetBucketBrigadeVerticalThreeSwitch, {727, 173, 40, 63}, false, {5, 5, 5, 5}},
+    {4, C::SWITCH_LINK, &I::GetBucketBrigadeSquareSwitch, Place(cSwitch), false, {5, 5, 5, 5}},
+    {10, C::SWITCH_OTHER, &I::GetBucketBrigadeSquareSwitch, Place(cSwitch + 1), false, {5, 5, 5, 5}},
+    {16, C::SWITCH_GLOBAL_LOCK, &I::GetBucketBrigadeVerticalTwoSwitch, Place(cSwitch + 2), false, {0, 10, 0, 10}},
+    {13, C::SWITCH_BPM_MODE, &I::GetBucketBrigadeVerticalTwoSwitch, Place(cSwitch + 3), true, {0, 10, 0, 10}},
+    {17, C::SWITCH_NOTE_MODE, &I::GetBucketBrigadeVerticalTwoSwitch, Place(cSwitch + 4), false, {0, 10, 0, 10}},
+    {11, C::SWITCH_OTHER, &I::GetBucketBrigadeVerticalThreeSwitch, Place(cSwitch + 5), false, {5, 5, 5, 5}},
+    {12, C::SWITCH_OTHER, &I::GetBucketBrigadeVerticalThreeSwitch, Place(cSwitch + 6), false, {5, 5, 5, 5}},
 };
 
 const C::sDesign cDesign = {
-    &F::mBucketBrigadeNameStyle, {54, 240, 135, 24},
-    &F::mBucketBrigadeLabelStyle, {54, 210, 135, 24},
+    &F::mBucketBrigadeNameStyle, Place(cTap + 7),
+    &F::mBucketBrigadeLabelStyle, Place(cTap + 8),
     cLabels, int(std::size(cLabels)),
     cRotaries, int(std::size(cRotaries)),
     cSwitches, int(std::size(cSwitches)),
     true, &F::mBucketBrigadeValueStyle, &F::mBucketBrigadeValueStyle, &I::GetBucketBrigadeTapImages,
     // left, linked, right, BPM, global left, right, BPM
-    {{269, 126, 71, 46}, {428, 126, 71, 46}, {428, 126, 71, 46}, {352, 126, 71, 46},
-     {269, 126, 71, 46}, {428, 126, 71, 46}, {352, 126, 71, 46}},
+    {Place(cTap), Place(cTap + 1), Place(cTap + 1), Place(cTap + 2),
+     Place(cTap), Place(cTap + 1), Place(cTap + 2)},
     IFX_FORMAT_RAW_4_DIGITS,
     {14, 15}, &I::GetBucketBrigadeNoteImages, &I::GetBucketBrigadeFractionImages,
-    {{283, 113, 48, 76}, {441, 113, 48, 76}},
-    {{300, 70, 18, 18}, {458, 70, 18, 18}},
+    {Place(cTap + 3), Place(cTap + 4)},
+    {Place(cTap + 5), Place(cTap + 6)},
     &I::GetBucketBrigadeMeterImages,
 };
 // clang-format on

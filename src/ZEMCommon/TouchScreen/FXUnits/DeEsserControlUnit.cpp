@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
@@ -23,7 +24,14 @@ namespace DeEsserControlUnit
 {
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
-    &F::mDeEsserNameStyle, {336, 198, 119, 20}, &F::mDeEsserLibraryStyle, {336, 220, 119, 20}, nullptr, 0, nullptr, 0,
+    &F::mDeEsserNameStyle,
+    FXPanelFaces::cDeEsser[13].Rect(),
+    &F::mDeEsserLibraryStyle,
+    FXPanelFaces::cDeEsser[14].Rect(),
+    nullptr,
+    0,
+    nullptr,
+    0,
 };
 constexpr int cFrequency = 1;
 using tKnob = sAffinePotImages* (cFXImages::*)();
@@ -32,13 +40,18 @@ constexpr tKnob cKnobImages[cDeEsserControlUnit::cKnobsPerSide] = {
 const char* const cMirrorNames[cDeEsserControlUnit::cKnobsPerSide] = {
     "LeftLinkedReductionRotary", "LeftLinkedFrequencyRotary", "LeftLinkedResponseRotary"};
 // By side: reduction, frequency, response.
-constexpr QRect cKnobRects[2][cDeEsserControlUnit::cKnobsPerSide] = {
-    {{46, 150, 112, 112}, {175, 33, 112, 112}, {177, 150, 112, 112}},
-    {{511, 150, 112, 112}, {639, 33, 112, 112}, {642, 150, 112, 112}}};
-constexpr QRect cReadoutRects[2] = {{167, 50, 40, 24}, {631, 50, 40, 24}};
-constexpr QRect cListenRects[2] = {{80, 28, 47, 60}, {544, 28, 47, 60}};
-constexpr QRect cLEDRowRects[2] = {{47, 125, 117, 13}, {510, 125, 117, 13}};
-constexpr QRect cLinkRect(350, 35, 95, 33);
+// Each control where its label is on the panel's face: side 0 or 1, the
+// control's row of its side.
+constexpr QRect Place(int side, int control)
+{
+    return FXPanelFaces::cDeEsser[side * FXPanelFaces::cDeEsserPerSide + control].Rect();
+}
+constexpr QRect cKnobRects[2][cDeEsserControlUnit::cKnobsPerSide] = {{Place(0, 0), Place(0, 1), Place(0, 2)},
+                                                                     {Place(1, 0), Place(1, 1), Place(1, 2)}};
+constexpr QRect cListenRects[2] = {Place(0, 3), Place(1, 3)};
+constexpr QRect cReadoutRects[2] = {Place(0, 4), Place(1, 4)};
+constexpr QRect cLEDRowRects[2] = {Place(0, 5), Place(1, 5)};
+constexpr QRect cLinkRect = FXPanelFaces::cDeEsser[2 * FXPanelFaces::cDeEsserPerSide].Rect();
 constexpr eMonitorSourcePoint cListenPoints[2] = {MONITOR_FX_POINT_3, MONITOR_FX_POINT_4};
 
 // Nine LEDs from -37.9 dB to -17.9 dB.

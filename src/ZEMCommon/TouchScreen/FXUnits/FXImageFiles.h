@@ -7,9 +7,11 @@
 // The seven logos the resource set has no file for are not listed: their
 // getters give null pictures.
 
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMQtGUIComponents/StandIns/StandInPictures.h"
 
 #include <QColor>
+#include <QLatin1String>
 
 namespace FXImageFiles
 {
@@ -630,9 +632,13 @@ inline constexpr int cFileCount = int(sizeof(cFiles) / sizeof(cFiles[0]));
 // The knob pointers' line: this many pixels wide, from the centre to the top.
 inline constexpr int cPointerLineWidth = 4;
 
-// File n's colour, distinct for every file of the list.
+// File n's colour, distinct for every file of the list; a face whose panel
+// writes its names in dark text stands on the light ground its face names.
 inline QColor FileColour(int index)
 {
+    for (const FXPanelFaces::sGround& ground : FXPanelFaces::cLightGrounds)
+        if (QLatin1String(ground.mBackground) == QLatin1String(cFiles[index].mPath))
+            return QColor(ground.mColour);
     return StandInPictures::GridColour(index);
 }
 // The file's index by its path (with or without ":/"); -1 for none.

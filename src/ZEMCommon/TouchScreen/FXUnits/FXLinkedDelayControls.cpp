@@ -17,6 +17,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
@@ -29,6 +30,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <iterator>
 
 namespace FXLinkedDelayControls
 {
@@ -42,14 +44,19 @@ constexpr GAIN cMeterDecay = -32767;
 constexpr int cRegular13 = 10;
 constexpr int cRegular16 = 14;
 
+// Each control where its label is on the panel's face.
+constexpr QRect FacePlace(int control)
+{
+    return FXPanelFaces::cLinkedDelay[control].Rect();
+}
 constexpr UWORD cRotaryCCs[] = {0, 1, 2, 3, 8, 9};
-constexpr int cRotaryX[] = {72, 176, 564, 668, 564, 668};
-constexpr int cRotaryY[] = {70, 70, 70, 70, 191, 191};
-constexpr int cRotarySize = 50;
-constexpr QRect cModeRect(115, 194, 68, 45);
-constexpr QRect cLinkRect(361, 194, 68, 45);
-constexpr QRect cEndlessRects[] = {{282, 191, 50, 50}, {457, 191, 50, 50}};
-constexpr QRect cMeterRects[] = {{359, 125, 17, 17}, {416, 125, 17, 17}};
+static_assert(int(std::size(cRotaryCCs)) == FXPanelFaces::cLinkedDelayRotaries, "one face place per rotary");
+constexpr QRect cModeRect = FacePlace(FXPanelFaces::cLinkedDelayMode);
+constexpr QRect cLinkRect = FacePlace(FXPanelFaces::cLinkedDelayLink);
+constexpr QRect cEndlessRects[] = {FacePlace(FXPanelFaces::cLinkedDelayEndless),
+                                   FacePlace(FXPanelFaces::cLinkedDelayEndless + 1)};
+constexpr QRect cMeterRects[] = {FacePlace(FXPanelFaces::cLinkedDelayMeters),
+                                 FacePlace(FXPanelFaces::cLinkedDelayMeters + 1)};
 constexpr QRect cNameRect(278, 56, 233, 20);
 
 cExternalControllerManagerBase* ControllerManager()
@@ -176,7 +183,7 @@ void cFXLinkedDelayControls::LayoutComponents()
     mReceivePointDisplay->setGeometry(rect(cNameRect));
     mLibraryScroller->setGeometry(rect(mDesign.mLibraryRect));
     for (int i = 0; i < int(std::size(cRotaryCCs)); ++i)
-        Place(mRotaries[cRotaryCCs[i]], QRect(cRotaryX[i], cRotaryY[i], cRotarySize, cRotarySize), false);
+        Place(mRotaries[cRotaryCCs[i]], FacePlace(i), false);
     Place(mModeSwitch, cModeRect, false);
     Place(mLinkSwitch, cLinkRect, false);
     for (int side = 0; side < cNumberOfSides; ++side)

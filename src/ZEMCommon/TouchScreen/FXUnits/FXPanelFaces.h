@@ -6,7 +6,10 @@
 // rows, and the build draws the backgrounds' stand-ins from them, so a
 // label is always where its control is.
 
+#include <QColor>
+#include <QFont>
 #include <QRect>
+#include <QString>
 
 namespace FXPanelFaces
 {
@@ -16,6 +19,9 @@ enum eControlKind : int
     eButton,
     eLED,
     eMeter,
+    // A value display, note selector or name the panel draws itself: nothing
+    // is drawn for it, but no label may cover it.
+    eDisplay,
 };
 
 struct sControl
@@ -24,6 +30,9 @@ struct sControl
     int mX, mY, mWidth, mHeight;
     eControlKind mKind;
     int mLabelWidth = 0; // 0: as wide as the label rules say
+    // Where the label stands when the rules' place is taken (a neighbour
+    // above or below, the face's edge); empty: by the rules.
+    QRect mLabelPlace = {};
 
     constexpr QRect Rect() const { return QRect(mX, mY, mWidth, mHeight); }
 };
@@ -52,7 +61,7 @@ inline constexpr sControl cChorus[] = {
 // (hidden) and 12, whose manual rotary stands where the speed rotary does.
 inline constexpr sControl cFlanger[] = {
     {"", 0, 0, 0, 0, eButton},
-    {"LFO Phase", 234, 211, 57, 34, eButton},
+    {"LFO Phase", 234, 211, 57, 34, eButton, 0, {222, 246, 80, 16}},
     {"Flanger Speed", 214, 99, 92, 92, eKnob},
     {"Depth", 383, 44, 92, 92, eKnob},
     {"Flanger Width", 403, 177, 57, 34, eButton},
@@ -96,9 +105,11 @@ inline constexpr sControl cGatedVerb[] = {
 
 // The sub-harmonic synth: CC 0 to 4.
 inline constexpr sControl cSubHarmonic[] = {
-    {"LF Input", 208, 46, 67, 68, eKnob},     {"Infra Level", 328, 76, 67, 68, eKnob},
-    {"Sub Level", 523, 76, 67, 68, eKnob},    {"Upper Freq Cut", 673, 76, 67, 68, eKnob},
-    {"SubHarmPh", 220, 157, 44, 69, eButton},
+    {"LF Input", 208, 46, 67, 68, eKnob},
+    {"Infra Level", 328, 76, 67, 68, eKnob},
+    {"Sub Level", 523, 76, 67, 68, eKnob},
+    {"Upper Freq Cut", 673, 76, 67, 68, eKnob},
+    {"Sub Harmonic Phase", 220, 157, 44, 69, eButton, 80},
 };
 
 // The rotary speaker, in the order of its control table: CC 9, 0, 5, 3, 6,
@@ -123,6 +134,185 @@ inline constexpr sControl cRotarySpeaker[] = {
 inline constexpr sControl cDimension[] = {
     {"", 0, 0, 0, 0, eButton},
     {"Insert / Send Return", 134, 163, 160, 51, eButton},
+};
+
+// The bucket brigade, in the order of its control table: its rotaries (CC 5,
+// 6, 3, 7, 8, 2), its switches (CC 4, 10, 16, 13, 17, 11, 12), then what it
+// draws itself: the tap displays (left, right, BPM), the note selectors
+// (left, right), the tap LEDs (left, right), the name and the library. The
+// note mode switch is named by its two positions' legends.
+inline constexpr sControl cBucketBrigade[] = {
+    {"Input Lo Cut", 33, 45, 44, 44, eKnob},
+    {"Input Hi Cut", 158, 45, 44, 44, eKnob},
+    {"Delay Width", 96, 122, 44, 44, eKnob},
+    {"Hi Damp", 718, 68, 44, 44, eKnob, 80},
+    {"Lo Damp", 634, 68, 44, 44, eKnob, 80},
+    {"Feedback", 553, 162, 52, 52, eKnob},
+    {"Link", 356, 63, 55, 39, eButton, 0, {355, 47, 56, 16}},
+    {"Distortion", 546, 70, 55, 39, eButton},
+    {"Global Lock", 279, 218, 50, 45, eButton, 0, {268, 202, 72, 16}},
+    {"BPM / ms", 439, 218, 50, 45, eButton, 0, {428, 202, 72, 16}},
+    {"", 359, 218, 50, 45, eButton},
+    {"Left EQ Mode", 625, 173, 40, 63, eButton},
+    {"Right EQ Mode", 727, 173, 40, 63, eButton},
+    {"", 269, 126, 71, 46, eDisplay},
+    {"", 428, 126, 71, 46, eDisplay},
+    {"", 352, 126, 71, 46, eDisplay},
+    {"", 283, 113, 48, 76, eDisplay},
+    {"", 441, 113, 48, 76, eDisplay},
+    {"", 300, 70, 18, 18, eDisplay},
+    {"", 458, 70, 18, 18, eDisplay},
+    {"", 54, 240, 135, 24, eDisplay},
+    {"", 54, 210, 135, 24, eDisplay},
+};
+inline constexpr int cBucketBrigadeRotaries = 6;
+inline constexpr int cBucketBrigadeSwitches = 7;
+inline constexpr int cBucketBrigadeTaps = 13;
+
+// The stereo tap delay, laid out as the bucket brigade: rotaries (CC 5, 6,
+// 4, 7, 8, 3), switches (CC 9, 2, 10, 13, 14), tap displays, note
+// selectors, tap LEDs, name and library.
+inline constexpr sControl cStereoTapDelay[] = {
+    {"Input Lo Cut", 73, 71, 40, 40, eKnob},
+    {"Input Hi Cut", 186, 71, 40, 40, eKnob},
+    {"Width", 674, 194, 40, 40, eKnob},
+    {"Feedback Frequency", 565, 71, 40, 40, eKnob, 110},
+    {"Slope", 674, 71, 40, 40, eKnob},
+    {"Feedback", 565, 194, 40, 40, eKnob},
+    {"Link", 376, 159, 41, 35, eButton, 0, {330, 169, 44, 16}},
+    {"Delay Mode", 620, 130, 41, 35, eButton, 0, {606, 114, 70, 16}},
+    {"Global Lock", 285, 209, 51, 47, eButton, 0, {274, 193, 72, 16}},
+    {"BPM / ms", 459, 209, 51, 47, eButton, 0, {448, 193, 72, 16}},
+    {"", 372, 209, 51, 47, eButton},
+    {"", 276, 91, 67, 58, eDisplay},
+    {"", 450, 91, 67, 58, eDisplay},
+    {"", 363, 91, 67, 58, eDisplay},
+    {"", 284, 80, 48, 76, eDisplay},
+    {"", 458, 80, 48, 76, eDisplay},
+    {"", 344, 109, 15, 15, eDisplay},
+    {"", 432, 109, 15, 15, eDisplay},
+    {"", 56, 165, 186, 33, eDisplay},
+    {"", 56, 205, 186, 33, eDisplay},
+};
+inline constexpr int cStereoTapDelayRotaries = 6;
+inline constexpr int cStereoTapDelaySwitches = 5;
+inline constexpr int cStereoTapDelayTaps = 11;
+
+// The two linked delays (the two-tap digital delay and the stereo delay,
+// which shows no mode switch): the rotaries of CC 0, 1, 2, 3, 8 and 9, the
+// mode and link switches, the left and right delays' endless rotaries
+// (labelled below: their tap buttons stand above), the tap LEDs.
+#define FX_LINKED_DELAY(mode)                                                                                          \
+    {"Input Lo Cut", 72, 70, 50, 50, eKnob}, {"Input Hi Cut", 176, 70, 50, 50, eKnob},                                 \
+        {"Feedback Frequency", 564, 70, 50, 50, eKnob, 110}, {"Slope", 668, 70, 50, 50, eKnob},                        \
+        {"Feedback", 564, 191, 50, 50, eKnob}, {"Width", 668, 191, 50, 50, eKnob}, {mode, 115, 194, 68, 45, eButton},  \
+        {"Link", 361, 194, 68, 45, eButton}, {"Left Delay", 282, 191, 50, 50, eKnob, 0, {262, 242, 90, 16}},           \
+        {"Right Delay", 457, 191, 50, 50, eKnob, 0, {437, 242, 90, 16}}, {"", 359, 125, 17, 17, eDisplay},             \
+        {"", 416, 125, 17, 17, eDisplay},
+inline constexpr sControl cLinkedDelay[] = {FX_LINKED_DELAY("Delay Mode")};
+inline constexpr sControl cStereoDelay[] = {FX_LINKED_DELAY("")};
+#undef FX_LINKED_DELAY
+inline constexpr int cLinkedDelayRotaries = 6;
+inline constexpr int cLinkedDelayMode = 6;
+inline constexpr int cLinkedDelayLink = 7;
+inline constexpr int cLinkedDelayEndless = 8;
+inline constexpr int cLinkedDelayMeters = 10;
+
+// The vocal shifter: semitones and cents (left, right), the octave and
+// flatten buttons (left, right), link and width, name and library. The
+// linked controls stand on the right-hand ones.
+inline constexpr sControl cVocalShift[] = {
+    {"Semitones", 69, 96, 66, 66, eKnob},       {"Cents", 236, 96, 66, 66, eKnob},
+    {"Semitones", 488, 96, 66, 66, eKnob},      {"Cents", 655, 96, 66, 66, eKnob},
+    {"Octave Down", 75, 203, 51, 37, eButton},  {"Flatten", 243, 203, 51, 37, eButton},
+    {"Octave Down", 496, 203, 51, 37, eButton}, {"Flatten", 660, 203, 51, 37, eButton},
+    {"Link", 369, 38, 51, 37, eButton},         {"Width", 374, 149, 40, 40, eKnob},
+    {"", 539, 21, 134, 28, eDisplay},           {"", 539, 41, 134, 28, eDisplay},
+};
+
+// The pitch doubler's left channel (the right stands cPitchDoublerShift
+// right of it): the delay and cents faders, the LFO speed, LFO depth and
+// level rotaries, the modulation button (named by its "Active" text above
+// it), the three value displays and that text; then the right channel, the
+// width rotary, name and library.
+inline constexpr int cPitchDoublerShift = 451;
+#define FX_PITCH_DOUBLER_CHANNEL(x)                                                                                    \
+    {"Delay", 35 + (x), 116, 58, 97, eKnob}, {"Cents", 123 + (x), 40, 58, 173, eKnob},                                 \
+        {"LFO Speed", 265 + (x), 48, 40, 40, eKnob, 60},                                                               \
+        {"LFO Depth", 210 + (x), 102, 40, 40, eKnob, 0, {200 + (x), 143, 60, 16}},                                     \
+        {"Level", 256 + (x), 172, 40, 40, eKnob, 0, {298 + (x), 184, 40, 16}}, {"", 207 + (x), 55, 47, 32, eButton},   \
+        {"", 32 + (x), 224, 64, 24, eDisplay}, {"", 129 + (x), 224, 44, 24, eDisplay},                                 \
+        {"", 207 + (x), 224, 44, 24, eDisplay}, {"", 208 + (x), 44, 45, 16, eDisplay},
+inline constexpr sControl cPitchDoubler[] = {
+    FX_PITCH_DOUBLER_CHANNEL(0) FX_PITCH_DOUBLER_CHANNEL(cPitchDoublerShift){"Width", 374, 119, 40, 40, eKnob},
+    {"", 338, 206, 115, 24, eDisplay},
+    {"", 338, 227, 115, 24, eDisplay},
+};
+#undef FX_PITCH_DOUBLER_CHANNEL
+inline constexpr int cPitchDoublerPerChannel = 10;
+inline constexpr int cPitchDoublerWidth = 2 * cPitchDoublerPerChannel;
+
+// The transient designer's two rows: each row's pre gain, attack, sustain
+// and output gain rotaries, its transient/contour switch and its in button;
+// then the stereo link, the rows' LEDs, name and library.
+inline constexpr sControl cTransient[] = {
+    {"Pre Gain", 306, 55, 44, 44, eKnob, 80},
+    {"Attack", 385, 48, 58, 58, eKnob, 80},
+    {"Sustain", 477, 48, 58, 58, eKnob, 80},
+    {"Output Gain", 570, 55, 44, 44, eKnob, 80},
+    {"Transient / Contour", 660, 48, 82, 56, eButton},
+    {"In", 201, 58, 45, 45, eButton},
+    {"Pre Gain", 306, 177, 44, 44, eKnob, 80},
+    {"Attack", 385, 170, 58, 58, eKnob, 80},
+    {"Sustain", 477, 170, 58, 58, eKnob, 80},
+    {"Output Gain", 570, 177, 44, 44, eKnob, 80},
+    {"Transient / Contour", 660, 169, 82, 56, eButton},
+    {"In", 201, 182, 45, 45, eButton},
+    {"Stereo Link", 75, 196, 45, 45, eButton},
+    {"", 270, 45, 14, 31, eDisplay},
+    {"", 635, 45, 14, 31, eDisplay},
+    {"", 270, 167, 14, 31, eDisplay},
+    {"", 635, 167, 14, 31, eDisplay},
+    {"", 37, 123, 132, 28, eDisplay},
+    {"", 37, 144, 132, 28, eDisplay},
+};
+inline constexpr int cTransientPerRow = 6;
+inline constexpr int cTransientLink = 12;
+
+// The de-esser, by side: reduction, frequency and response rotaries, the
+// listen button, the readout and the LED row; then link, name and library.
+// The rotaries stand close: the reduction's label takes the strip between
+// the LED row and it, the response's the strip below it, the frequency's
+// stands above it.
+inline constexpr sControl cDeEsser[] = {
+    {"Reduction", 46, 150, 112, 112, eKnob, 0, {46, 138, 112, 12}},
+    {"Frequency", 175, 33, 112, 112, eKnob, 0, {186, 17, 90, 16}},
+    {"Response", 177, 150, 112, 112, eKnob, 0, {177, 262, 112, 10}},
+    {"Listen", 80, 28, 47, 60, eButton},
+    {"", 167, 50, 40, 24, eDisplay},
+    {"", 47, 125, 117, 13, eDisplay},
+    {"Reduction", 511, 150, 112, 112, eKnob, 0, {511, 138, 112, 12}},
+    {"Frequency", 639, 33, 112, 112, eKnob, 0, {650, 17, 90, 16}},
+    {"Response", 642, 150, 112, 112, eKnob, 0, {642, 262, 112, 10}},
+    {"Listen", 544, 28, 47, 60, eButton},
+    {"", 631, 50, 40, 24, eDisplay},
+    {"", 510, 125, 117, 13, eDisplay},
+    {"Link", 350, 35, 95, 33, eButton},
+    {"", 336, 198, 119, 20, eDisplay},
+    {"", 336, 220, 119, 20, eDisplay},
+};
+inline constexpr int cDeEsserPerSide = 6;
+
+// The faces whose panels write their program's and library's names in dark
+// text (the chorus's, 30/30/30), on a light ground instead of the stand-in's
+// own colour.
+struct sGround
+{
+    const char* mBackground; // the picture's path below ":/"
+    QRgb mColour;
+};
+inline constexpr sGround cLightGrounds[] = {
+    {"FXIModulator/Modulator/Chorus/ModulatorChorusFXUnitBackground.png", qRgb(206, 222, 172)},
 };
 
 // Where a face's title is drawn, in design units: across the top, unless
@@ -160,21 +350,30 @@ inline constexpr sFace cFaces[] = {
     Face("FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png", "Doubler", cDoubler, QRect(500, 240, 280, 28)),
     Face("FXImages/SubHarmonic/SubHarmonicFXUnitBackground.png", "Sub Harmonic Synth", cSubHarmonic),
     Face("FXImages/GatedVerb/GatedVerbFXUnitBackground.png", "Gated Verb", cGatedVerb),
-    Face("FXImages/VocalShift/VocalShiftFXUnitBackground.png", "Vocal Shift"),
-    Face("FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png", "Pitch Doubler"),
+    Face("FXImages/VocalShift/VocalShiftFXUnitBackground.png", "Vocal Shift", cVocalShift),
+    Face("FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png", "Pitch Doubler", cPitchDoubler),
     Face("FXImages/RotarySpeaker/RotarySpeakerFXUnitBackground.png", "Rotator", cRotarySpeaker),
-    Face("FXImages/DeEsser/DeEsserFXUnitBackground.png", "De Esser"),
-    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three"),
-    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four"),
-    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4"),
+    // The de-esser's frequency rotaries stand high: its title goes between them.
+    Face("FXImages/DeEsser/DeEsserFXUnitBackground.png", "De Esser", cDeEsser, QRect(330, 2, 130, 25)),
+    // The multiband compressors' crossover boxes stand along the top: their
+    // titles go between the graph and the bands, right of the second band
+    // (shaded while out); the dynamic EQ's graph
+    // stands at the top middle: its title goes top left.
+    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three",
+         QRect(460, 168, 220, 24)),
+    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four",
+         QRect(400, 168, 280, 24)),
+    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", QRect(2, 2, 132, 25)),
     Face("FXIDistTrans/Distortion/DistortionFXUnitBackground.png", "Distortion"),
-    Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient"),
-    Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay"),
-    Face("FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png", "Bucket Brigade"),
+    Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
+    Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay", cStereoTapDelay),
+    Face("FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png", "Bucket Brigade", cBucketBrigade),
     Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", "Tape Delay"),
-    Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay"),
-    Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay"),
-    Face("FXImages/Null/NullFXUnitBackground.png", "Empty Rack"),
+    Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay", cLinkedDelay),
+    Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay", cStereoDelay),
+    // The empty rack's background is every effect's without a panel of its
+    // own too (the generic panel's): it names none.
+    Face("FXImages/Null/NullFXUnitBackground.png", ""),
     Face("FXIDimension/Dimension/Front.png", "Dimension", cDimension),
     // The reverb's value boxes stand along the top: its title goes top left.
     Face("FXImages/TQR1/p2.png", "TQR", QRect(10, 2, 230, 25)),
@@ -188,6 +387,8 @@ inline constexpr int cFaceCount = int(sizeof(cFaces) / sizeof(cFaces[0]));
 inline constexpr int cLabelLineHeight = 14;
 constexpr QRect LabelRect(const sControl& control)
 {
+    if (!control.mLabelPlace.isEmpty())
+        return control.mLabelPlace;
     const bool below = control.mKind == eButton;
     const int least = below ? 56 : 90;
     const int width = control.mLabelWidth > 0 ? control.mLabelWidth : control.mWidth < least ? least : control.mWidth;
@@ -195,5 +396,28 @@ constexpr QRect LabelRect(const sControl& control)
     const int height = below ? 2 * cLabelLineHeight : cLabelLineHeight + 2;
     const int y = below ? control.mY + control.mHeight + 1 : control.mY - height;
     return QRect(x, y, width, height);
+}
+// How a label sits in its place: a button's from the top of its two lines,
+// any other in the middle, a long one wrapped.
+constexpr int LabelAlignment(const sControl& control)
+{
+    return control.mKind == eButton && control.mLabelPlace.isEmpty()
+               ? int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap)
+               : int(Qt::AlignCenter | Qt::TextWordWrap);
+}
+
+// The faces' fonts: the title's and the labels'.
+inline QFont TitleFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(18);
+    font.setBold(true);
+    return font;
+}
+inline QFont LabelFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
 }
 } // namespace FXPanelFaces

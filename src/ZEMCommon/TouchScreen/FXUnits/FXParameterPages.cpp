@@ -228,7 +228,10 @@ void cFXParameterPages::CreateControls()
         mDrivers[cc]->Link(target, unit->GetFXCCValueParamToLinkTo(UWORD(cc)), 0, true);
         if (parameter.IsFixed())
         {
-            defaults.push_back({cc, parameter.FixedWord()});
+            // As the engine keeps it: a fixed word the program table puts
+            // outside its own range (the tremolo's pan depth, the gated
+            // resonator's reflection pattern) is limited to the range.
+            defaults.push_back({cc, cFXProgramDefine::RangeLimitValue(parameter.FixedWord(), type.mMin, type.mMax)});
             mValueBoxes[cc]->SetExternalControlSuspended(true);
         }
     }

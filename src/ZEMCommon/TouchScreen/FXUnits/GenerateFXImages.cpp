@@ -7,7 +7,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXImageFiles.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QLatin1String>
 
@@ -23,10 +22,11 @@ const FXPanelFaces::sFace* FaceOf(const char* path)
     return nullptr;
 }
 
-// Dark text on a light face, light text on a dark one.
+// Dark text on a light face, light text on a dark one, by how bright the
+// eye sees the ground (a yellow is bright, a blue of the same lightness not).
 QColor TextColour(const QColor& ground)
 {
-    return ground.lightness() > 120 ? QColor(20, 20, 20) : QColor(240, 240, 240);
+    return qGray(ground.rgb()) > 140 ? QColor(20, 20, 20) : QColor(240, 240, 240);
 }
 
 void DrawFace(QImage& pixels, const FXPanelFaces::sFace& face, const QColor& ground)
@@ -36,15 +36,10 @@ void DrawFace(QImage& pixels, const FXPanelFaces::sFace& face, const QColor& gro
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QColor text = TextColour(ground);
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(18);
-    title.setBold(true);
-    painter.setFont(title);
+    painter.setFont(TitleFont());
     painter.setPen(text);
     painter.drawText(face.mTitleRect, Qt::AlignCenter, QString::fromLatin1(face.mTitle));
-    QFont label(QStringLiteral("Arial"));
-    label.setPixelSize(11);
-    painter.setFont(label);
+    painter.setFont(LabelFont());
     for (int i = 0; i < face.mControlCount; ++i)
     {
         const sControl& control = face.mControls[i];
@@ -64,9 +59,7 @@ void DrawFace(QImage& pixels, const FXPanelFaces::sFace& face, const QColor& gro
         if (control.mLabel[0] != '\0')
         {
             painter.setPen(text);
-            const int alignment = control.mKind == eButton ? int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap)
-                                                           : int(Qt::AlignCenter);
-            painter.drawText(LabelRect(control), alignment, QString::fromLatin1(control.mLabel));
+            painter.drawText(LabelRect(control), LabelAlignment(control), QString::fromLatin1(control.mLabel));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXFaderStyles.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -26,9 +27,9 @@ namespace PitchDoublerControlUnit
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
     &F::mPitchDoublerNameStyle,
-    {338, 206, 115, 24},
+    FXPanelFaces::cPitchDoubler[FXPanelFaces::cPitchDoublerWidth + 1].Rect(),
     &F::mPitchDoublerLibraryStyle,
-    {338, 227, 115, 24},
+    FXPanelFaces::cPitchDoubler[FXPanelFaces::cPitchDoublerWidth + 2].Rect(),
     nullptr,
     0,
     nullptr,
@@ -52,19 +53,24 @@ constexpr UWORD cCC[2][cNumberOfControls] = {{0, 12, 4, 6, 2, 10}, {1, 13, 5, 7,
 constexpr UWORD cWidthCC = 8;
 constexpr int cKnobHeight = 29;
 // The right half stands this much right of the left.
-constexpr int cRightShift = 451;
-constexpr QRect cDelayRect(35, 116, 58, 97);
-constexpr QRect cDelayValueRect(32, 224, 64, 24);
-constexpr QRect cCentsRect(123, 40, 58, 173);
-constexpr QRect cCentsValueRect(129, 224, 44, 24);
-constexpr QRect cSpeedRect(265, 48, 40, 40);
-constexpr QRect cDepthRect(210, 102, 40, 40);
-constexpr QRect cLevelRect(256, 172, 40, 40);
-constexpr QRect cLevelValueRect(207, 224, 44, 24);
-constexpr QRect cModulationRect(207, 55, 47, 32);
-constexpr QRect cActiveRect(208, 44, 45, 16);
+constexpr int cRightShift = FXPanelFaces::cPitchDoublerShift;
+// Each control where its label is on the panel's face (the left channel's).
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cPitchDoubler[control].Rect();
+}
+constexpr QRect cDelayRect = Place(0);
+constexpr QRect cCentsRect = Place(1);
+constexpr QRect cSpeedRect = Place(2);
+constexpr QRect cDepthRect = Place(3);
+constexpr QRect cLevelRect = Place(4);
+constexpr QRect cModulationRect = Place(5);
+constexpr QRect cDelayValueRect = Place(6);
+constexpr QRect cCentsValueRect = Place(7);
+constexpr QRect cLevelValueRect = Place(8);
+constexpr QRect cActiveRect = Place(9);
 constexpr QRect cShadeRect(198, 14, 122, 165);
-constexpr QRect cWidthRect(374, 119, 40, 40);
+constexpr QRect cWidthRect = Place(FXPanelFaces::cPitchDoublerWidth);
 // The project's white 12-point style for "Active".
 constexpr int cActiveStyle = 21;
 

@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXTapDelayControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -9,6 +10,14 @@
 
 namespace StereoBeatDelayControlUnit
 {
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cStereoTapDelay[control].Rect();
+}
+constexpr int cSwitch = FXPanelFaces::cStereoTapDelayRotaries;
+constexpr int cTap = FXPanelFaces::cStereoTapDelayTaps;
+
 // clang-format off
 using C = cFXTapDelayControls;
 using I = cFXImages;
@@ -24,35 +33,35 @@ const C::sLabel cLabels[] = {
     {C::LABEL_BPM_MODE, &I::GetBeatDelayLabel_Note, {392, 250, 5, 14}},
 };
 const C::sRotary cRotaries[] = {
-    {5, &I::GetBeatDelayTFTControlAffinePot, {73, 71, 40, 40}},
-    {6, &I::GetBeatDelayTFTControlAffinePot, {186, 71, 40, 40}},
-    {4, &I::GetBeatDelayTFTControlAffinePot, {674, 194, 40, 40}},
-    {7, &I::GetBeatDelayTFTControlAffinePot, {565, 71, 40, 40}},
-    {8, &I::GetBeatDelayTFTControlAffinePot, {674, 71, 40, 40}},
-    {3, &I::GetBeatDelayTFTControlAffinePot, {565, 194, 40, 40}},
+    {5, &I::GetBeatDelayTFTControlAffinePot, Place(0)},
+    {6, &I::GetBeatDelayTFTControlAffinePot, Place(1)},
+    {4, &I::GetBeatDelayTFTControlAffinePot, Place(2)},
+    {7, &I::GetBeatDelayTFTControlAffinePot, Place(3)},
+    {8, &I::GetBeatDelayTFTControlAffinePot, Place(4)},
+    {3, &I::GetBeatDelayTFTControlAffinePot, Place(5)},
 };
 const C::sSwitch cSwitches[] = {
-    {9, C::SWITCH_LINK, &I::GetBeatDelayLinkSwitch, {376, 159, 41, 35}, false, {0, 0, 0, 0}},
-    {2, C::SWITCH_OTHER, &I::GetBeatDelayScatterSwitch, {620, 130, 41, 35}, false, {0, 0, 0, 0}},
-    {10, C::SWITCH_GLOBAL_LOCK, &I::GetBeatDelayVerticalSwitch, {285, 209, 51, 47}, true, {5, 15, 5, 15}},
-    {13, C::SWITCH_BPM_MODE, &I::GetBeatDelayVerticalSwitch, {459, 209, 51, 47}, false, {5, 15, 5, 15}},
-    {14, C::SWITCH_NOTE_MODE, &I::GetBeatDelayVerticalSwitch, {372, 209, 51, 47}, true, {5, 15, 5, 15}},
+    {9, C::SWITCH_LINK, &I::GetBeatDelayLinkSwitch, Place(cSwitch), false, {0, 0, 0, 0}},
+    {2, C::SWITCH_OTHER, &I::GetBeatDelayScatterSwitch, Place(cSwitch + 1), false, {0, 0, 0, 0}},
+    {10, C::SWITCH_GLOBAL_LOCK, &I::GetBeatDelayVerticalSwitch, Place(cSwitch + 2), true, {5, 15, 5, 15}},
+    {13, C::SWITCH_BPM_MODE, &I::GetBeatDelayVerticalSwitch, Place(cSwitch + 3), false, {5, 15, 5, 15}},
+    {14, C::SWITCH_NOTE_MODE, &I::GetBeatDelayVerticalSwitch, Place(cSwitch + 4), true, {5, 15, 5, 15}},
 };
 
 const C::sDesign cDesign = {
-    &F::mStereoTapDelayNameStyle, {56, 165, 186, 33},
-    &F::mStereoTapDelayLabelStyle, {56, 205, 186, 33},
+    &F::mStereoTapDelayNameStyle, Place(cTap + 7),
+    &F::mStereoTapDelayLabelStyle, Place(cTap + 8),
     cLabels, int(std::size(cLabels)),
     cRotaries, int(std::size(cRotaries)),
     cSwitches, int(std::size(cSwitches)),
     false, &F::mStereoTapDelayValueStyle, &F::mStereoTapDelayUnitsStyle, &I::GetBeatDelayTapImages,
     // left, linked, right, BPM, global left, right, BPM
-    {{276, 91, 67, 58}, {450, 91, 67, 58}, {450, 91, 67, 58}, {363, 91, 67, 58},
-     {276, 91, 67, 58}, {450, 91, 67, 58}, {363, 91, 67, 58}},
+    {Place(cTap), Place(cTap + 1), Place(cTap + 1), Place(cTap + 2),
+     Place(cTap), Place(cTap + 1), Place(cTap + 2)},
     IFX_FORMAT_RAW_MS,
     {11, 12}, &I::GetBeatDelayNoteImages, &I::GetBeatDelayFractionImages,
-    {{284, 80, 48, 76}, {458, 80, 48, 76}},
-    {{344, 109, 15, 15}, {432, 109, 15, 15}},
+    {Place(cTap + 3), Place(cTap + 4)},
+    {Place(cTap + 5), Place(cTap + 6)},
     &I::GetBeatDelayMeterImages,
 };
 // clang-format on

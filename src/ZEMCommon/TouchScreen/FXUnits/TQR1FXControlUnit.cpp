@@ -16,6 +16,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
+#include <QLayout>
 #include <QRect>
 
 namespace TQR1FXControlUnit
@@ -150,6 +151,10 @@ void cTQR1FXControlUnit::LayoutComponents()
     using namespace TQR1FXControlUnit;
     mProgramName->setGeometry(Resized(cProgramNameRect));
     mLibraryScroller->setGeometry(Resized(cLibraryRect));
+    // The program's name stands over the scroller's left part: the
+    // library's name takes the part right of it.
+    mLibraryScroller->layout()->setContentsMargins(
+        mProgramName->geometry().right() + 1 - mLibraryScroller->geometry().left(), 0, 0, 0);
     mReceivePointDisplay->setGeometry(Resized(cReceivePointRect));
     const int lowX[cLowFixed] = {33, 186};
     for (int cc = 0; cc < cNumberOfFixed; ++cc)

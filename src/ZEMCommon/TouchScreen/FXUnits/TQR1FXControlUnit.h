@@ -43,6 +43,7 @@ public:
     cTextDisplay* GetPageNameDisplay() const { return mPageName; }
     cImageWidget* GetPageNameSpacer() const { return mPageNameSpacer; }
     cTextDisplay* GetProgramNameDisplay() const { return mProgramName; }
+    cFXLibraryScroller* GetLibraryScroller() const { return mLibraryScroller; }
 
 private slots:
     void LayoutComponents();

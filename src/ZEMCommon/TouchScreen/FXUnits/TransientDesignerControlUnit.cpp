@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
@@ -20,7 +21,14 @@ namespace TransientDesignerControlUnit
 {
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
-    &F::mTransientNameStyle, {37, 123, 132, 28}, &F::mTransientLibraryStyle, {37, 144, 132, 28}, nullptr, 0, nullptr, 0,
+    &F::mTransientNameStyle,
+    FXPanelFaces::cTransient[17].Rect(),
+    &F::mTransientLibraryStyle,
+    FXPanelFaces::cTransient[18].Rect(),
+    nullptr,
+    0,
+    nullptr,
+    0,
 };
 constexpr UWORD cFirstCC[3] = {0, 0, 6}; // row 1, linked, row 2
 constexpr UWORD cLinkCC = 12;
@@ -34,13 +42,21 @@ constexpr GAIN cScaleOffset = 4608;
 constexpr GAIN cLEDAttack = 0x7FFF;
 constexpr GAIN cLEDDecay = -32767;
 
+// Each control where its label is on the panel's face.
+constexpr QRect Place(int control)
+{
+    return FXPanelFaces::cTransient[control].Rect();
+}
 constexpr int cRowStep = 122;
-constexpr QRect cRotaryRects[cTransientDesignerControlUnit::cRotariesPerSet] = {
-    {306, 55, 44, 44}, {385, 48, 58, 58}, {477, 48, 58, 58}, {570, 55, 44, 44}};
-constexpr QRect cToggleRects[2] = {{660, 48, 82, 56}, {660, 169, 82, 56}};
-constexpr QRect cInRects[2] = {{201, 58, 45, 45}, {201, 182, 45, 45}};
+constexpr int cRow2 = FXPanelFaces::cTransientPerRow;
+constexpr QRect cRotaryRects[cTransientDesignerControlUnit::cRotariesPerSet] = {Place(0), Place(1), Place(2), Place(3)};
+static_assert(Place(cRow2 + 1) == cRotaryRects[1].translated(0, cRowStep) &&
+                  Place(cRow2 + 3) == cRotaryRects[3].translated(0, cRowStep),
+              "the second row's rotaries stand one row step below the first's");
+constexpr QRect cToggleRects[2] = {Place(4), Place(cRow2 + 4)};
+constexpr QRect cInRects[2] = {Place(5), Place(cRow2 + 5)};
 constexpr QRect cFadeRects[2] = {{185, 31, 573, 91}, {185, 150, 573, 91}};
-constexpr QRect cLinkRect(75, 196, 45, 45);
+constexpr QRect cLinkRect = Place(FXPanelFaces::cTransientLink);
 constexpr QRect cLEDRects[2] = {{270, 45, 14, 15}, {635, 45, 14, 15}}; // left, right of a row
 constexpr int cMultiLEDDrop = 16;
 

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
@@ -17,9 +18,9 @@ namespace VocalShifterControlUnit
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
     &F::mVocalShiftNameStyle,
-    {539, 21, 134, 28},
+    FXPanelFaces::cVocalShift[10].Rect(),
     &F::mVocalShiftLibraryStyle,
-    {539, 41, 134, 28},
+    FXPanelFaces::cVocalShift[11].Rect(),
     nullptr,
     0,
     nullptr,
@@ -31,17 +32,19 @@ constexpr UWORD cSemitones[2] = {1, 4};
 constexpr UWORD cOctave[2] = {2, 5};
 constexpr UWORD cWidthCC = 6;
 constexpr UWORD cLinkCC = 7;
-constexpr int cRotaryY = 96;
-constexpr int cRotarySize = 66;
-constexpr int cButtonY = 203;
-constexpr QSize cButtonSize(51, 37);
+// Each control where its label is on the panel's face.
+constexpr const FXPanelFaces::sControl* cFace = FXPanelFaces::cVocalShift;
+constexpr int cRotaryY = cFace[0].mY;
+constexpr int cRotarySize = cFace[0].mWidth;
+constexpr int cButtonY = cFace[4].mY;
+constexpr QSize cButtonSize(cFace[4].mWidth, cFace[4].mHeight);
 // Left, right (and linked) x of semitones, cents, octave and flatten.
-constexpr int cSemitonesX[2] = {69, 488};
-constexpr int cCentsX[2] = {236, 655};
-constexpr int cOctaveX[2] = {75, 496};
-constexpr int cFlattenX[2] = {243, 660};
-constexpr QRect cLinkRect(369, 38, 51, 37);
-constexpr QRect cWidthRect(374, 149, 40, 40);
+constexpr int cSemitonesX[2] = {cFace[0].mX, cFace[2].mX};
+constexpr int cCentsX[2] = {cFace[1].mX, cFace[3].mX};
+constexpr int cOctaveX[2] = {cFace[4].mX, cFace[6].mX};
+constexpr int cFlattenX[2] = {cFace[5].mX, cFace[7].mX};
+constexpr QRect cLinkRect = cFace[8].Rect();
+constexpr QRect cWidthRect = cFace[9].Rect();
 
 QRect Rotary(int x)
 {

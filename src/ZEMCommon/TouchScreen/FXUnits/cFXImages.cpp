@@ -137,6 +137,11 @@ struct sTypeImages
     tImageGetter mOn;
 };
 constexpr sTypeImages cNone{nullptr, nullptr, nullptr};
+// The tremolo, the gated resonator and the speaker matrix, which the factory
+// library offers but which have no artwork of their own: the empty rack's
+// labels, as an unknown type gets, but no fault to trace.
+constexpr sTypeImages cNoArtwork{&cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff,
+                                 &cFXImages::GetNullUnitLabelOn};
 constexpr sTypeImages cTypeImages[FX_NUM_UNIT_TYPES] = {
     {&cFXImages::GetNullUnitLogo, &cFXImages::GetNullUnitLabelOff, &cFXImages::GetNullUnitLabelOn},
     {&cFXImages::GetTQR1Logo, &cFXImages::GetTQR1ButtonOFF, &cFXImages::GetTQR1ButtonON},
@@ -147,15 +152,15 @@ constexpr sTypeImages cTypeImages[FX_NUM_UNIT_TYPES] = {
      &cFXImages::GetModulatorChorusButtonON},
     {&cFXImages::GetModulatorDoublerLogo, &cFXImages::GetModulatorDoublerButtonOFF,
      &cFXImages::GetModulatorDoublerButtonON},
-    cNone,
+    cNoArtwork,
     {&cFXImages::GetDDSubTsLogo, &cFXImages::GetDDSubTsButtonOFF, &cFXImages::GetDDSubTsButtonON},
     {&cFXImages::GetModulatorSymphLogo, &cFXImages::GetModulatorSymphButtonOFF, &cFXImages::GetModulatorSymphButtonON},
     {&cFXImages::GetSubHarmonicLogo, &cFXImages::GetSubHarmonicButtonOFF, &cFXImages::GetSubHarmonicButtonON},
     {&cFXImages::GetGatedVerbLogo, &cFXImages::GetGatedVerbButtonOFF, &cFXImages::GetGatedVerbButtonON},
-    cNone,
+    cNoArtwork,
     {&cFXImages::GetModulatorPhaserLogo, &cFXImages::GetModulatorPhaserButtonOFF,
      &cFXImages::GetModulatorPhaserButtonON},
-    cNone,
+    cNoArtwork,
     {&cFXImages::GetFXVersion3FXUnitLabelTextOn, &cFXImages::GetFXVersion3FXUnitLabelTextOff,
      &cFXImages::GetFXVersion3FXUnitLabelTextOn},
     {&cFXImages::GetSDRAMTestLogo, &cFXImages::GetSDRAMTestButtonOFF, &cFXImages::GetSDRAMTestButtonON},

@@ -90,12 +90,16 @@ TEST_F(FXModulationTest, Tables_AStepOutsideTakesTheNearestEnd_WithATrace)
     EXPECT_EQ(D::GetModRegenCoeff(0), 0);
     EXPECT_EQ(ULONG(D::GetModRegenCoeff(21)), CoeffOf(-204));
 
-    // A sub-type without a table: the fallback, traced.
+    // A sub-type without a table: the fallback, traced. The tremolo's rate
+    // (no sub-type) has none by design and is no error; any other is.
     cTraceCapture trace;
     EXPECT_FLOAT_EQ(D::GetModLFORate(IFX_NO_SPARAM, 5), 0.05f);
     EXPECT_EQ(D::GetModDepth(IFX_NO_SPARAM, 5), 14u);
     EXPECT_TRUE(trace.Contains("no Speed type selected 0x0"));
+    EXPECT_FALSE(trace.Contains("ERROR: no Speed type selected 0x0"));
     EXPECT_TRUE(trace.Contains("no depth type selected 0x0"));
+    EXPECT_FLOAT_EQ(D::GetModLFORate(IFX_FLANGER_DEPTH_SPARAM, 5), 0.05f);
+    EXPECT_TRUE(trace.Contains("ERROR: no Speed type selected 0x10"));
 }
 
 // ---------------------------------------------------------------------------
@@ -171,6 +175,7 @@ TEST_F(FXModulationTest, Tremolo_Load_RunsAtTheFixedRate_WithItsTrace)
     cTraceCapture trace;
     const std::vector<sFXDSPWord> words = Recall(IFX_TREMOLO_PROG, {});
     EXPECT_TRUE(trace.Contains("no Speed type selected 0x0"));
+    EXPECT_FALSE(trace.Contains("ERROR: no Speed type selected"));
     ExpectLastY(words, {{R(1), 53},
                         {P(4), 17},
                         // Selector setting 1, phase split 0, mode 1, fixed pan.

@@ -8,19 +8,26 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/FX/cFXManager.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
 #include "ZEMCommon/Surface/cLibraryData.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 
 #include <QFile>
+
+#include <sstream>
+#include <string>
 
 #include <algorithm>
 #include <iterator>
@@ -71,19 +78,19 @@ constexpr sEffect cEffects[] = {
 };
 // clang-format on
 constexpr int cClasses = 20;
-// The fixed values outside their parameter's range, which the engine keeps
-// limited to it: program, slot, the word it keeps.
-struct sLimitedFixedWord
-{
-    int mProgram;
-    int mSlot;
-    UWORD mKept;
-};
-constexpr sLimitedFixedWord cLimitedFixedWords[] = {
-    {11, 11, 32768}, // the tremolo's pan depth, fixed at 32512
-    {15, 9, 32800},  // the gated resonator's reflection pattern, fixed at 32816
-};
 constexpr int cStatusLength = 124;
+
+// The lines traced as errors, but for the scene managers this world does
+// not build, which are sought again and again.
+std::string ErrorLines(const std::string& printed)
+{
+    std::istringstream lines(printed);
+    std::string line, errors;
+    while (std::getline(lines, line))
+        if (line.find("ERROR") != std::string::npos && line.find("Scene manager") == std::string::npos)
+            errors += line + "\n";
+    return errors;
+}
 
 UWORD WordAt(const tLibraryBytes& record, int offset)
 {
@@ -215,7 +222,7 @@ TEST_F(FXFactoryLibrary, TheBuiltFileHoldsOnePresetPerChoosableEffect_WithItsVer
     EXPECT_EQ(programs, expected);
 }
 
-TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTheEngineUnclamped)
+TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTheEngineUnclamped_WithoutAnError)
 {
     cFXManagerNetObject* engine = Engine();
     ASSERT_NE(engine, nullptr);
@@ -225,6 +232,7 @@ TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTh
     for (const sEffect& effect : cEffects)
     {
         SCOPED_TRACE(effect.mProgram);
+        cTraceCapture trace;
         const cLibraryData* library = nullptr;
         for (const cLibraryData* candidate : factory)
             if (WordAt(candidate->GetAllLibraryData().first(), 1) == effect.mProgram)
@@ -260,14 +268,26 @@ TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTh
         EXPECT_EQ(QString::fromLatin1(engine->GetFXName()), key.mName);
         EXPECT_EQ(engine->GetWetDryPosition(), 22);
         // The engine keeps every word as the preset stores it: none is
-        // outside its range, none moved by the program's own limits.
+        // outside its range, none moved by the program's own limits (the
+        // tremolo's pan depth and the gated resonator's reflection pattern,
+        // fixed outside their ranges, are stored as limited to them).
         for (UBYTE i = 0; i < cFXProgramDefine::cNumParameters; ++i)
+            EXPECT_EQ(engine->GetParameterWord(i), RecordWord(record, i)) << "slot " << int(i);
+        // The preset's panel, built and shown on the loaded unit as the rack
+        // does: neither the engine nor the panel finds fault with a preset.
+        cFXControlUnitBase* panel = nullptr;
         {
-            UWORD kept = RecordWord(record, i);
-            for (const sLimitedFixedWord& limited : cLimitedFixedWords)
-                if (limited.mProgram == effect.mProgram && limited.mSlot == i)
-                    kept = limited.mKept;
-            EXPECT_EQ(engine->GetParameterWord(i), kept) << "slot " << int(i);
+            cSyscallPollLocker lock;
+            panel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), unit);
         }
+        ASSERT_NE(panel, nullptr);
+        panel->show();
+        Settle();
+        {
+            cSyscallPollLocker lock;
+            delete panel;
+        }
+        Settle();
+        EXPECT_EQ(ErrorLines(trace.Printed()), "");
     }
 }

@@ -14,6 +14,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXTapNoteWidget.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 
@@ -272,7 +273,7 @@ TEST(FXImages, ComposedSetsGatedVerbLEDsTransientBandsAndEchoVU)
     EXPECT_TRUE(Shows(vu->Frame(62), ":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
 }
 
-TEST(FXImages, PicturesByUnitTypeFollowTheTableAndUnknownTypesAreTraced)
+TEST(FXImages, PicturesByUnitTypeFollowTheTable_OfferedEffectsWithoutArtworkQuietly_UnknownTypesTraced)
 {
     cFXImages images;
     // The same getter for 2, 7 and 22; 14 takes the version 3 "on" label.
@@ -290,13 +291,18 @@ TEST(FXImages, PicturesByUnitTypeFollowTheTableAndUnknownTypesAreTraced)
     for (int type = 0; type < FX_NUM_UNIT_TYPES; ++type)
         EXPECT_FALSE(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).isNull()) << type;
 
+    // The effects without artwork of their own that the factory library
+    // offers (the tremolo, the gated resonator, the speaker matrix) show the
+    // empty rack's labels without a trace; any other type without pictures
+    // is traced.
     for (int type : {6, 11, 13, 28, 30, 36, -1})
     {
         cTraceCapture trace;
         EXPECT_EQ(images.GetFXUnitLogo(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
         EXPECT_EQ(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOff().cacheKey());
         EXPECT_EQ(images.GetFXUnitButtonLogoOn(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
-        EXPECT_EQ(trace.CountPrinted("Unandled EFXUnitType: " + std::to_string(type)), 3) << type;
+        const bool offered = type == 6 || type == 11 || type == 13;
+        EXPECT_EQ(trace.CountPrinted("Unandled EFXUnitType: " + std::to_string(type)), offered ? 0 : 3) << type;
     }
 }
 
@@ -331,6 +337,8 @@ int MarksIn(const QImage& picture, const QRect& zone, const QColor& ground)
 TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
 {
     using namespace FXPanelFaces;
+    // How far from its control a label may stand.
+    constexpr int cNear = 4;
     struct sLabel
     {
         const char* mText;
@@ -364,7 +372,16 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
         const QImage picture(QStringLiteral(":/") + QLatin1String(face.mBackground));
         ASSERT_FALSE(picture.isNull());
         const QColor ground = FXImageFiles::FileColour(index);
-        EXPECT_GT(MarksIn(picture, face.mTitleRect, ground), 40) << face.mTitle;
+        // A background that panels of several effects share names none.
+        if (face.mTitle[0] != '\0')
+        {
+            EXPECT_GT(MarksIn(picture, face.mTitleRect, ground), 40) << face.mTitle;
+            EXPECT_LE(QFontMetrics(TitleFont()).horizontalAdvance(QString::fromLatin1(face.mTitle)),
+                      face.mTitleRect.width())
+                << face.mTitle;
+        }
+        else
+            EXPECT_EQ(MarksIn(picture, picture.rect().adjusted(2, 2, -2, -2), ground), 0);
         // The middle stays the file's own colour, by which a probe knows it.
         EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), ground);
         for (int i = 0; i < face.mControlCount; ++i)
@@ -374,9 +391,19 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
                 continue;
             const QRect label = LabelRect(control);
             EXPECT_GT(MarksIn(picture, label, ground), 20) << control.mLabel;
-            // Beside its control: touching it above or below.
-            EXPECT_TRUE(label.bottom() + 1 == control.mY || label.top() == control.mY + control.mHeight + 1)
-                << control.mLabel;
+            // Beside its control, on the face, and its text fits its place:
+            // as wide, and as high or (one line in a strip) its ink.
+            EXPECT_TRUE(control.Rect().adjusted(-cNear, -cNear, cNear, cNear).intersects(label)) << control.mLabel;
+            EXPECT_TRUE(picture.rect().contains(label)) << control.mLabel;
+            const QFontMetrics metrics(LabelFont());
+            const QString text = QString::fromLatin1(control.mLabel);
+            const QRect needed = metrics.boundingRect(label, LabelAlignment(control), text);
+            EXPECT_LE(needed.width(), label.width()) << control.mLabel;
+            const QRect ink = metrics.tightBoundingRect(text);
+            EXPECT_TRUE(needed.height() <= label.height() ||
+                        (needed.height() < 2 * metrics.height() && ink.height() <= label.height()))
+                << control.mLabel << ": " << needed.width() << " x " << needed.height() << ", ink " << ink.height()
+                << " in " << label.width() << " x " << label.height();
             EXPECT_FALSE(label.intersects(face.mTitleRect)) << control.mLabel;
             for (int j = 0; j < face.mControlCount; ++j)
             {

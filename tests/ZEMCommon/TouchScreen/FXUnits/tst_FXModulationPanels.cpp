@@ -15,11 +15,16 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorPhaserControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
+#include <QImage>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 namespace FXModulationPanelsTest
 {
@@ -118,6 +123,29 @@ TEST_F(FXModulationPanels, ATwoStateSwitchOnAWiderParameterShowsAnyHigherValueAs
     EXPECT_EQ(1, lfo->GetCurrentState());
     FromUnit(chorus->GetControls().Wrapper(0), type.mMin);
     EXPECT_EQ(0, lfo->GetCurrentState());
+}
+
+// The chorus writes its program's and library's names in dark grey: its face
+// is light enough to read them on.
+TEST_F(FXModulationPanels, TheChorusNamesStandOutFromItsFace)
+{
+    auto* chorus = Build<cModulatorChorusControlUnit>(cChorusProgram);
+    ASSERT_NE(nullptr, chorus);
+    chorus->show();
+    Settle();
+    QImage picture(chorus->size(), QImage::Format_ARGB32);
+    chorus->render(&picture);
+    auto* scroller = chorus->findChild<cFXLibraryScroller*>();
+    ASSERT_NE(nullptr, scroller);
+    ASSERT_FALSE(scroller->GetTextDisplay()->GetText().isEmpty());
+    const QRect place = scroller->geometry();
+    int darkest = 255;
+    int ground = -1;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            darkest = std::min(darkest, picture.pixelColor(x, y).lightness());
+    ground = picture.pixelColor(place.left() + 1, place.top() + 1).lightness();
+    EXPECT_GT(ground - darkest, 100) << "ground " << ground << ", text " << darkest;
 }
 
 TEST_F(FXModulationPanels, ThePhasersLEDsPulseWithTheUnitsLeftAndRightTapLevels)

@@ -315,6 +315,9 @@ TEST_F(FXParameterPanelsOnTheEngine, SuspendedParametersGetTheirDefaultWordsOnce
     for (const auto& entry : expected)
         ASSERT_NE(entry.second, manager->GetParameterWord(UBYTE(entry.first))) << entry.first;
 
+    // The pan depth's fixed word lies outside its range: its control is
+    // given the word the engine keeps, which it can show.
+    cTraceCapture trace;
     BuildPanel(cUnit);
     EXPECT_TRUE(WaitUntil([&] {
         Pump();
@@ -325,4 +328,5 @@ TEST_F(FXParameterPanelsOnTheEngine, SuspendedParametersGetTheirDefaultWordsOnce
                 return false;
         return true;
     }));
+    EXPECT_FALSE(trace.Contains("out of range")) << trace.Printed();
 }

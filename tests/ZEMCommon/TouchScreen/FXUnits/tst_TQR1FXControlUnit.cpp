@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
 #include <QtTest/QTest>
@@ -120,6 +121,18 @@ TEST_F(TQR1FXControlUnitTests, ItStartsWithExpertOffOnTheFirstPage_NamedAfterThe
         EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name.c_str())) << cc;
     }
     ExpectState(cClassic, false, 0);
+}
+
+TEST_F(TQR1FXControlUnitTests, TheLibrarysNameStandsRightOfTheProgramsName_ClearOfIt)
+{
+    const QRect program = mTQR->GetProgramNameDisplay()->geometry();
+    cTextDisplay* library = mTQR->GetLibraryScroller()->GetTextDisplay();
+    const QRect libraryOnPanel(library->mapTo(mTQR, QPoint(0, 0)), library->size());
+    EXPECT_FALSE(program.intersects(libraryOnPanel))
+        << "program " << program.x() << ".." << program.right() << ", library " << libraryOnPanel.x();
+    // Both still on the scroller's rectangle, the library's name to its end.
+    EXPECT_EQ(libraryOnPanel.right(), mTQR->GetLibraryScroller()->geometry().right());
+    EXPECT_GT(libraryOnPanel.width(), 100);
 }
 
 TEST_F(TQR1FXControlUnitTests, EveryProgramPageAndExpertStateShowsWhatTheProgramPlacesThere)
