@@ -21,8 +21,10 @@
 
 namespace ProgramProcess
 {
-// A start on a loaded 2-core machine in a sanitised debug build takes tens
-// of seconds; its orderly end a few.
+// A start in a sanitised debug build takes 8 to 12 CPU-seconds until the
+// system is built (on an X server, with its OpenGL drawn in software), so
+// the bound holds while the start gets a tenth of a core: a loaded 2-core
+// machine gives it far more. Its orderly end takes a few seconds.
 constexpr int cStartTimeoutMs = 180000;
 constexpr int cQuitTimeoutMs = 60000;
 // The program's own word that its user interface is built and the links
