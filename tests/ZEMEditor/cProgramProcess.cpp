@@ -320,6 +320,14 @@ cProgram::cProgram()
     mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
     mEnvironment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
     mEnvironment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QLatin1String(cMessagePattern));
+    // The fresh user has no session bus. Without an address the window
+    // system's accessibility asks D-Bus for one, which forks the program to
+    // launch a bus, and a forked sanitised program can hang on a lock another
+    // thread held (the start then never gets past its first window): the
+    // program is told where the user's bus would be, where nothing listens,
+    // and goes on without one.
+    mEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                        QStringLiteral("unix:path=") + root.filePath(QStringLiteral("runtime/bus")));
     // A sanitised build: the program is ended from outside, and what the
     // platform plugins keep to the end is not these tests' matter.
     const QString sanitizer = mEnvironment.value(QStringLiteral("ASAN_OPTIONS"));
