@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtEndian>
@@ -319,6 +320,14 @@ cProgram::cProgram()
     mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
     mEnvironment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
     mEnvironment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QLatin1String(cMessagePattern));
+    // The fresh user has no session bus. Without an address the window
+    // system's accessibility asks D-Bus for one, which forks the program to
+    // launch a bus, and a forked sanitised program can hang on a lock another
+    // thread held (the start then never gets past its first window): the
+    // program is told where the user's bus would be, where nothing listens,
+    // and goes on without one.
+    mEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                        QStringLiteral("unix:path=") + root.filePath(QStringLiteral("runtime/bus")));
     // A sanitised build: the program is ended from outside, and what the
     // platform plugins keep to the end is not these tests' matter.
     const QString sanitizer = mEnvironment.value(QStringLiteral("ASAN_OPTIONS"));
@@ -393,7 +402,41 @@ bool cProgram::StartAndWaitFor(const char* line)
         if (mTrace.indexOf(line, from) >= 0)
             return true;
     }
+    if (mProcess.state() != QProcess::NotRunning)
+        mErrorOutput += QStringLiteral("\nnot started after %1 ms: %2\n").arg(timer.elapsed()).arg(Standing());
     return false;
+}
+
+QString cProgram::Standing() const
+{
+    const QString process = QStringLiteral("/proc/%1").arg(mProcess.processId());
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+    };
+    // The fields of a stat line past the program's name, which may hold
+    // spaces: the state, then from the twelfth on the user and system ticks.
+    const auto fields = [](const QString& stat) {
+        return stat.mid(stat.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+    };
+    const QStringList own = fields(read(process + QStringLiteral("/stat")));
+    const double ticks = double(::sysconf(_SC_CLK_TCK));
+    const double cpuSeconds = own.size() > 12 ? (own[11].toDouble() + own[12].toDouble()) / ticks : -1;
+    QMap<QString, int> threads;
+    for (const QString& thread : QDir(process + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QString task = process + QStringLiteral("/task/") + thread;
+        const QStringList stat = fields(read(task + QStringLiteral("/stat")));
+        const QString wchan = read(task + QStringLiteral("/wchan"));
+        ++threads[stat.value(0) + QLatin1Char(' ') +
+                  (wchan.isEmpty() || wchan == QLatin1String("0") ? QStringLiteral("-") : wchan)];
+    }
+    QStringList states;
+    for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread)
+        states << QStringLiteral("%1 x %2").arg(thread.value()).arg(thread.key());
+    return QStringLiteral("%1 CPU-seconds so far; its threads (state, waiting in): %2")
+        .arg(cpuSeconds, 0, 'f', 1)
+        .arg(states.join(QStringLiteral(", ")));
 }
 
 int cProgram::ConnectToItsLoopback(quint16 port, QString* problem) const

@@ -21,8 +21,10 @@
 
 namespace ProgramProcess
 {
-// A start on a loaded 2-core machine in a sanitised debug build takes tens
-// of seconds; its orderly end a few.
+// A start in a sanitised debug build takes 8 to 12 CPU-seconds until the
+// system is built (on an X server, with its OpenGL drawn in software), so
+// the bound holds while the start gets a tenth of a core: a loaded 2-core
+// machine gives it far more. Its orderly end takes a few seconds.
 constexpr int cStartTimeoutMs = 180000;
 constexpr int cQuitTimeoutMs = 60000;
 // The program's own word that its user interface is built and the links
@@ -104,8 +106,10 @@ public:
     void SetSetting(const QString& key, const QVariant& value);
 
     // Starts it and waits, bounded, for cBuiltLine; false when it ends or
-    // the time passes first (its output says why). It may start again after
-    // a quit, with the same user: what it writes is added to the lists below.
+    // the time passes first (its output says why; when the time passed, its
+    // error output ends with where the start stood: Standing()). It may start
+    // again after a quit, with the same user: what it writes is added to the
+    // lists below.
     bool StartAndWaitUntilBuilt();
     // The same, waiting for another line of its trace.
     bool StartAndWaitFor(const char* line);
@@ -122,6 +126,11 @@ public:
     // loopback, made in the program's own network where it runs in one: a
     // socket descriptor the caller closes, or -1 (problem says why).
     int ConnectToItsLoopback(quint16 port, QString* problem) const;
+    // Where the running program stands, for a start that did not finish:
+    // the CPU time it has used (a start starved of the processor has used
+    // little, one that spins much) and its threads' states with what each
+    // waits in (as /proc tells them).
+    QString Standing() const;
 
     // Takes in what it has written so far, for the lists below.
     void ReadOutput() { Read(); }

@@ -138,6 +138,16 @@ constexpr int cKeyLitTimeoutMs = 5000;
 constexpr int cKeyPresses = 3;
 constexpr double cModeKeyHeight = 80.0 * 50 / 90;
 constexpr double cModeKeyTop = 10;
+// The five keys left of the windowed touch screen (Lib, Setup, Listen, View,
+// Help): latching keys the screen-select keys' size and spacing, centred in
+// the left panel's 100 design units, each lit green while it is on.
+enum ePanelKey
+{
+    eLibKey = 0,
+    eHelpKey = 4
+};
+constexpr double cPanelKeyX = -50;
+constexpr double cPanelKeyFaceX = -82;
 enum eModeKey
 {
     eMetersKey,
@@ -424,14 +434,18 @@ const QColor cUnpatchedCellColour(32, 36, 42);
 const QPoint cFirstBandGain(306, 535);
 constexpr int cFirstBandGainDrag = 30;
 const QPoint cSouthFirstBandFillProbe(128, 697);
-// The library key of the touch screen's left panel, and the library popup
-// of the processing tabs: its list (black), its first row (blue when
-// chosen), its keys.
-const QPoint cLibraryKey(-50, 31);
+// The library popup of the processing tabs: its list (black), its first
+// row (blue when chosen), its keys, and the yellow frame of its Store New
+// key, whose top and bottom edges stand here once the popup has slid up to
+// where it rests (a black box of the PEQ page lies under the list's probe).
 const QPoint cLibraryListProbe(438, 479);
 const QPoint cLibraryFirstRow(438, 356);
 const QPoint cLibraryStoreNewKey(615, 394);
 const QPoint cLibraryRecallKey(615, 349);
+const QPoint cLibraryStoreNewFrameTop(615, 381);
+const QPoint cLibraryStoreNewFrameBottom(615, 407);
+// The popup's place, in design units.
+const QRect cLibraryPopup(341, 299, 341, 300);
 
 // The engine's MIDI over TCP, met as a MIDI device on the network meets it:
 // an NRPN sets a strip's fader and the engine sends one when a fader moves
@@ -537,6 +551,21 @@ double ShareChanged(const QImage& one, const QImage& other)
         for (int x = 0; x < one.width(); x += 4, ++sampled)
             changed += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
     return double(changed) / sampled;
+}
+
+// The help's bubbles and the library's Store New key: a yellow face or frame.
+bool Yellow(const QColor& colour)
+{
+    return colour.red() > 180 && colour.green() > 180 && colour.blue() < 90;
+}
+
+// A key lit green: its face past its text.
+bool LitGreen(const QImage& screen, QPoint face)
+{
+    if (!screen.rect().contains(face))
+        return false;
+    const QColor colour = screen.pixelColor(face);
+    return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
 }
 
 bool Shows(const QImage& screen, QPoint place, const QColor& colour)
@@ -809,13 +838,15 @@ protected:
                                    << ", the first: " << all.first().toStdString();
     }
 
-    // The touch screen's picture without what changes by itself.
+    // The touch screen's picture, or its window's (the touch screen right of
+    // its left panel), without what changes by itself.
     QImage Resting(const QImage& touchScreen) const
     {
         QImage resting = touchScreen.copy();
         const double scaling = touchScreen.height() / double(cTouchScreenHeight);
+        const int left = (touchScreen.width() - int(cTouchScreenWidth * scaling)) / 2;
         QPainter painter(&resting);
-        painter.fillRect(QRect(int(cClockArea.x() * scaling), int(cClockArea.y() * scaling),
+        painter.fillRect(QRect(left + int(cClockArea.x() * scaling), int(cClockArea.y() * scaling),
                                int(cClockArea.width() * scaling) + 1, int(cClockArea.height() * scaling) + 1),
                          Qt::black);
         return resting;
@@ -919,11 +950,53 @@ protected:
     }
     bool KeyLit(const QImage& screen, eModeKey key) const
     {
-        const QPoint face = ModeKeyAt(key, cModeKeyFaceX, cModeKeyFaceDown);
-        if (!screen.rect().contains(face))
-            return false;
-        const QColor colour = screen.pixelColor(face);
-        return colour.green() > colour.red() + 60 && colour.green() > colour.blue() + 60;
+        return LitGreen(screen, ModeKeyAt(key, cModeKeyFaceX, cModeKeyFaceDown));
+    }
+    // A key of the left panel, at a point of it as for the screen-select keys.
+    QPoint PanelKeyAt(ePanelKey key, double x, double down = 0.5) const
+    {
+        const double y = cModeKeyTop + key * cModeKeyHeight * 4 / 3 + cModeKeyHeight * down;
+        return mTouchScreen.topLeft() + QPoint(int(x * Scaling()), int(y * Scaling()));
+    }
+    bool PanelKeyLit(const QImage& screen, ePanelKey key) const
+    {
+        return LitGreen(screen, PanelKeyAt(key, cPanelKeyFaceX, cModeKeyFaceDown));
+    }
+    // A latching key of the left panel pressed to turn it on or off, until
+    // what that shows (the key's own light aside). The program may take a
+    // press and undo it (a library asked for before its form has shown,
+    // help hidden as a start shows its first screens): the key is pressed
+    // again, a bounded number of times, only once it has stayed as it was
+    // before the press, with nothing shown, while the touch screen's window
+    // stayed still for as long as a key's LED may take to light, so that a
+    // press still on its way through a busy program is not doubled into its
+    // opposite. Each press again is counted with the lost presses.
+    ::testing::AssertionResult PressPanelKey(const std::string& journey, const std::string& step, ePanelKey key,
+                                             bool on, const std::function<bool()>& shown)
+    {
+        QImage still;
+        QElapsedTimer unchanged;
+        int presses = 1;
+        return Step(
+            journey, step.c_str(), [&]() { return mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs); },
+            [&]() {
+                if (shown())
+                    return true;
+                const QImage now = Resting(TouchScreenWindowShown());
+                if (PanelKeyLit(mScreen, key) == on || now != still || !unchanged.isValid())
+                {
+                    still = now;
+                    unchanged.start();
+                    return false;
+                }
+                if (unchanged.elapsed() < cKeyLitTimeoutMs || presses >= cKeyPresses)
+                    return false;
+                ++presses;
+                ++mLostPresses;
+                mXvfb.Hold(PanelKeyAt(key, cPanelKeyX), cKeyHoldMs);
+                unchanged.invalidate();
+                return false;
+            });
     }
     // A press of the key until its LED lights. A journey waits for it as
     // long as for its screen: a screen built on its first showing keeps the
@@ -1017,11 +1090,18 @@ protected:
     {
         mScreen = mXvfb.Screenshot();
         EXPECT_TRUE(Gallery::Save(mScreen, mGallery, QStringLiteral("Journey%1").arg(QString::fromStdString(journey))));
+        RecordProperty("presses_lost", mLostPresses);
+        std::cout << journey << ": presses lost and pressed again: " << mLostPresses << std::endl;
         ExpectQuietWhileIdle(journey);
     }
 
-    // The touch screen's picture as the last step saw it.
+    // The touch screen's picture as the last step saw it, and its window's.
     QImage TouchScreenShown() const { return mScreen.isNull() ? QImage() : mScreen.copy(mTouchScreen); }
+    QImage TouchScreenWindowShown() const
+    {
+        const int side = mTouchScreen.width() * cSidePanelWidth / cTouchScreenWidth;
+        return mScreen.isNull() ? QImage() : mScreen.copy(mTouchScreen.adjusted(-side, 0, side, 0));
+    }
 
     // The first input's strip in the enlarged bank, as the last step saw
     // the screen: the top of its fader's cap (-1 when not shown), beside
@@ -1155,6 +1235,17 @@ protected:
     bool ShowsInTouchScreen(QPoint design, const QColor& colour) const
     {
         return ShowsAt(TouchScreenShown(), Scaling(), design, colour);
+    }
+    // A yellow line across a point, in design units: some pixel within a
+    // design unit above or below it is yellow.
+    bool YellowAcross(QPoint design) const
+    {
+        const QImage touchScreen = TouchScreenShown();
+        const QPoint at = InPicture(design);
+        for (int y = at.y() - int(Scaling()) - 1; y <= at.y() + int(Scaling()) + 1; ++y)
+            if (touchScreen.rect().contains(at.x(), y) && Yellow(touchScreen.pixelColor(at.x(), y)))
+                return true;
+        return false;
     }
 
     // A name typed on an on-screen keyboard, key by key (lower-case letters
@@ -1960,9 +2051,17 @@ TEST_F(ProgramTour, Journey_ChannelNamedColouredPatched_PEQLibraryStoredAndRecal
     ASSERT_TRUE(Step(
         journey, "FirstBandRaised", [&]() { return mXvfb.Drag(gain, gain - QPoint(0, cFirstBandGainDrag)); },
         [&]() { return ShowsInTouchScreen(cSouthFirstBandFillProbe, cSouthFirstBandColour); }));
-    ASSERT_TRUE(Step(
-        journey, "Library", [&]() { return mXvfb.Click(OnScreen(cLibraryKey)); },
-        [&]() { return ShowsInTouchScreen(cLibraryListProbe, Qt::black); }));
+    // Open once its list shows and its Store New key has slid up to where it
+    // rests and stays there: a tap while it still moves lands on the dimmed
+    // page behind it, which closes it.
+    QImage popup;
+    ASSERT_TRUE(PressPanelKey(journey, "Library", eLibKey, true, [&]() {
+        const QImage now = TouchScreenShown().copy(DesignRect(cLibraryPopup));
+        const bool still = now == popup;
+        popup = now;
+        return PanelKeyLit(mScreen, eLibKey) && ShowsInTouchScreen(cLibraryListProbe, Qt::black) &&
+               YellowAcross(cLibraryStoreNewFrameTop) && YellowAcross(cLibraryStoreNewFrameBottom) && still;
+    }));
     ASSERT_TRUE(Step(
         journey, "LibraryKeyboard", [&]() { return Tap(cLibraryStoreNewKey); },
         [&]() { return KeyboardOpen(cShortNameKeyboard); }));
@@ -2419,19 +2518,16 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
             const QPoint at = InPicture(boxTopLeft + QPoint(dx, 4));
             if (!touchScreen.rect().contains(at))
                 continue;
-            const QColor c = touchScreen.pixelColor(at);
-            if (c.red() > 180 && c.green() > 180 && c.blue() < 90)
+            if (Yellow(touchScreen.pixelColor(at)))
                 return true;
         }
         return false;
     };
-    // The left panel's keys are the screen-select keys' size and spacing,
-    // centred in its 100 design units.
-    const double helpKeyY = cModeKeyTop + 4 * cModeKeyHeight * 4 / 3 + cModeKeyHeight / 2;
-
     ASSERT_TRUE(StartOnScreen());
-    // Placed once the touch screen's window is.
-    const QPoint helpKeyOnScreen = mTouchScreen.topLeft() + QPoint(int(-50 * Scaling()), int(helpKeyY * Scaling()));
+    // The first press waits for the home screen, come to rest: before it the
+    // touch screen offers no help.
+    ASSERT_TRUE(Step(journey, "Home", nullptr, [&]() { return HomeShown(TouchScreenShown(), Scaling()); }));
+    ASSERT_TRUE(Step(journey, "HomeAtRest", nullptr, AtRest()));
     const struct
     {
         const char* mName;
@@ -2466,14 +2562,12 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
                 [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()); }));
         const std::vector<QPoint> probes = probesOf(visit.mScreen);
         ASSERT_FALSE(probes.empty()) << at;
-        ASSERT_TRUE(Step(
-            journey, ("HelpOn" + at).c_str(), [&]() { return mXvfb.Hold(helpKeyOnScreen, cKeyHoldMs); },
-            [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
+        ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
+                                  [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
-        ASSERT_TRUE(Step(
-            journey, ("HelpOff" + at).c_str(), [&]() { return mXvfb.Hold(helpKeyOnScreen, cKeyHoldMs); },
-            [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
+        ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,
+                                  [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
     }
     EndJourney(journey);
 }

@@ -27,6 +27,12 @@ void cFormServices::ReleaseExternalControllerWithin(const QWidget* ancestor)
 
 void cFormServices::HideHelp(const QObject* object)
 {
+    // A form the user does not see (a screen built ahead of its first
+    // showing, or one hidden) changes nothing on the screen: the help of what
+    // is shown stays.
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (widget && !widget->isVisible())
+        return;
     if (iFormGlobalLayer* dialog = cUIServices::GlobalLayerFor(object))
         dialog->HideHelp();
 }

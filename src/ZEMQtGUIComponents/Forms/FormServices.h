@@ -74,5 +74,7 @@ public:
     // Lets go only when the attached object is a widget inside the ancestor
     // (whose services are asked).
     static void ReleaseExternalControllerWithin(const QWidget* ancestor);
+    // Hides the help shown, unless the object is a widget the user does not
+    // see (a form built ahead, or a hidden one).
     static void HideHelp(const QObject* object);
 };

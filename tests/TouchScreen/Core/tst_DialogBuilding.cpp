@@ -46,6 +46,9 @@
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 #include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -169,6 +172,24 @@ protected:
             if (qobject_cast<cFormHolder*>(widget))
                 return widget->objectName();
         return QString();
+    }
+    // One bubble of the window's own screen tag in the window's viewer, shown
+    // by the surface's help key; null when it does not show.
+    cHelpBubble* HelpShownByTheKey(cProbeObject& helpKey)
+    {
+        cHelpViewer* viewer = mDialog->GetHelpViewer();
+        cHelpBubble* bubble =
+            viewer ? viewer->CreateHelpBubbleFromFileLine(QStringLiteral("UnifiedScreen|10|10|200|50|Help")) : nullptr;
+        if (!bubble)
+            return nullptr;
+        viewer->ConnectHelpBubbleSignals(bubble);
+        viewer->mHelpBubbles.insert(bubble->mTag, bubble);
+        helpKey.SetOwnValue(0, 0x0101);
+        const bool shown = WaitUntil([bubble]() {
+            Settle();
+            return bubble->isVisible();
+        });
+        return shown ? bubble : nullptr;
     }
     int UIDLines() const { return gDebugLines.filter(QStringLiteral("UID Complete in: ")).size(); }
 
@@ -491,16 +512,8 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
     EXPECT_TRUE(viewer->isHidden());
     WaitForTheBuilder();
 
-    // One bubble of the window's own screen tag.
-    cHelpBubble* bubble = viewer->CreateHelpBubbleFromFileLine(QStringLiteral("UnifiedScreen|10|10|200|50|Help"));
+    cHelpBubble* bubble = HelpShownByTheKey(helpKey);
     ASSERT_NE(bubble, nullptr);
-    viewer->ConnectHelpBubbleSignals(bubble);
-    viewer->mHelpBubbles.insert(bubble->mTag, bubble);
-    helpKey.SetOwnValue(0, 0x0101);
-    ASSERT_TRUE(WaitUntil([bubble]() {
-        Settle();
-        return bubble->isVisible();
-    }));
     EXPECT_EQ(viewer->mHelpPath.value(0), QStringLiteral("UnifiedScreen"));
     static char channel;
     emit holder->ChannelChanged(reinterpret_cast<cChannel*>(&channel));
@@ -517,6 +530,54 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
     EXPECT_EQ(keys.mDeselections, 1);
     mDialog->SetScreenSelectKeys(nullptr);
     cUIManagerHolder::DeleteInstance();
+}
+
+// The help shown stays while a screen the user does not see changes its tab
+// (a screen built ahead, hidden in the main widget, opens on its first tab
+// as it is built); a tab changed on the screen shown takes it away.
+TEST_F(DialogBuilding, ATabChangedOnAHiddenScreenLeavesTheHelpShown_OneOnTheShownScreenHidesIt)
+{
+    cProbeObject helpKey("Control Surface Settings Help Switch", 1);
+    BuildLoggedIn();
+    WaitForTheBuilder();
+    cHelpBubble* bubble = HelpShownByTheKey(helpKey);
+    ASSERT_NE(bubble, nullptr);
+
+    cFontManager* fonts = cFontManager::Instance();
+    const sTabWidgetStyle style{QStringLiteral("MAIN"),
+                                QStringLiteral("FIRST_TAB"),
+                                QStringLiteral("LAST_TAB"),
+                                fonts->mWhite12,
+                                fonts->mBlack12,
+                                fonts->mWhite12,
+                                130,
+                                6,
+                                4,
+                                0,
+                                1,
+                                QStringLiteral("TRANSPARENT_PANE"),
+                                2};
+    // Served as the program serves the screens it makes.
+    mServices.SetGlobalLayer(dynamic_cast<iFormGlobalLayer*>(mDialog.get()));
+    auto* screen = new QWidget(mDialog->GetMainWidget());
+    cUIServices::Attach(screen, &mServices);
+    screen->hide();
+    auto* tabs = new cTabWidget(screen);
+    tabs->Init(40, 0, &style);
+    auto* group = new cTabGroup;
+    for (const char* name : {"First", "Second"})
+        group->AddTab(QLatin1String(name), new cTabLinkedWidget(tabs));
+    tabs->AddTabGroup(group);
+    tabs->ShowTabGroup(group);
+    tabs->RequestTabChange(UBYTE(1));
+    Settle();
+    EXPECT_TRUE(bubble->isVisible()) << "a hidden screen's tab took the help away";
+
+    screen->show();
+    tabs->RequestTabChange(UBYTE(0));
+    Settle();
+    EXPECT_FALSE(bubble->isVisible()) << "the shown screen's tab left the help";
+    delete screen;
 }
 
 TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancelsListening)
