@@ -139,6 +139,20 @@ TEST_F(ImageCaches, PicturesOfAKnownKindAreDrawnAsWhatTheyAre)
     EXPECT_EQ(leverDown.pixelColor(16, 6).alpha(), 0);
     EXPECT_EQ(leverDown.pixelColor(16, 48).alpha(), 255);
 
+    // Transport keys: the symbol over the middle of a dark face; a stop's
+    // square fills the corner a play triangle leaves to the face.
+    const QImage stop = load(":/Icons/Stop.png");
+    const QImage play = load(":/Icons/Play_pause.png");
+    const QImage recordOn = load(":/Icons/REC_on.png");
+    for (const QImage& key : {stop, play, recordOn})
+    {
+        EXPECT_LT(key.pixelColor(4, 22).value(), 90) << "a dark face";
+        EXPECT_NE(key.pixelColor(29, 22).rgb(), key.pixelColor(4, 22).rgb()) << "a symbol in the middle";
+    }
+    EXPECT_EQ(stop.pixelColor(20, 14).rgb(), stop.pixelColor(29, 22).rgb());
+    EXPECT_EQ(play.pixelColor(20, 14).rgb(), play.pixelColor(4, 22).rgb());
+    EXPECT_EQ(recordOn.pixelColor(20, 14).rgb(), recordOn.pixelColor(4, 22).rgb()) << "a round record symbol";
+
     // The drawn pictures side by side on the screens' ground.
     const char* shown[] = {":/Buttons/HelpButton_40x40_Up.png",
                            ":/Buttons/HelpButton_40x40_Down.png",
@@ -150,8 +164,13 @@ TEST_F(ImageCaches, PicturesOfAKnownKindAreDrawnAsWhatTheyAre)
                            ":/PreampModel/Toggle_switch_DOWN.png",
                            ":/PreampModel/Rotary_big_base.png",
                            ":/PreampModel/Rotary_big_selected.png",
-                           ":/images/LumbraPotOn.png"};
-    QImage sheet(80 * 12, 80, QImage::Format_ARGB32);
+                           ":/images/LumbraPotOn.png",
+                           ":/Icons/Play_pause.png",
+                           ":/Icons/Stop_on.png",
+                           ":/Icons/REC.png",
+                           ":/Icons/FF.png",
+                           ":/Icons/Rewind_dis.png"};
+    QImage sheet(80 * 16, 80, QImage::Format_ARGB32);
     sheet.fill(QColor(32, 36, 42));
     QPainter painter(&sheet);
     int x = 4;

@@ -119,6 +119,51 @@ void DrawToggle(QPainter& painter, QSize size, QColor colour, ePictureKind kind)
     painter.drawEllipse(middle, cap, cap);
 }
 
+// A transport key: a dark face, raised, or pressed when on, dimmer when
+// disabled, with its symbol in the picture's colour over the middle (play
+// with pause bars, stop, record, skip and wind either way).
+void DrawTransport(QPainter& painter, QSize size, QColor colour, const QString& path)
+{
+    const bool on = path.contains(QLatin1String("_on"));
+    const bool disabled = path.contains(QLatin1String("_dis"));
+    const QColor face = disabled ? QColor(44, 48, 54) : QColor(58, 63, 71);
+    DrawFace(painter, QRect(QPoint(0, 0), size), face, on, disabled ? 15 : 40);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    const qreal h = size.height() * 0.22;
+    // A triangle pointing right (or left) whose base stands at x.
+    const auto triangle = [&](qreal x, bool right) {
+        const qreal tip = x + (right ? 1.6 * h : -1.6 * h);
+        painter.drawPolygon(
+            QPolygonF({QPointF(x, middle.y() - h), QPointF(tip, middle.y()), QPointF(x, middle.y() + h)}));
+    };
+    const QString stem =
+        path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    if (stem == QLatin1String("Stop"))
+        painter.drawRect(QRectF(middle.x() - h, middle.y() - h, 2 * h, 2 * h));
+    else if (stem == QLatin1String("REC"))
+        painter.drawEllipse(middle, h, h);
+    else if (stem == QLatin1String("FF") || stem == QLatin1String("REW"))
+    {
+        const bool right = stem == QLatin1String("FF");
+        triangle(middle.x() + (right ? -1.6 * h : 1.6 * h), right);
+        triangle(middle.x() + (right ? -1 : 1), right);
+    }
+    else
+    {
+        // Play (with pause bars), skip forward or back: a triangle over the
+        // middle and bars beside its tip.
+        const bool right = stem != QLatin1String("Rewind");
+        triangle(middle.x() + (right ? -0.8 * h : 0.8 * h), right);
+        const qreal bar = 0.35 * h;
+        const qreal first = right ? middle.x() + 0.9 * h : middle.x() - 0.9 * h - bar;
+        painter.drawRect(QRectF(first, middle.y() - h, bar, 2 * h));
+        if (stem == QLatin1String("Play"))
+            painter.drawRect(QRectF(first + 2 * bar, middle.y() - h, bar, 2 * h));
+    }
+}
+
 // Picture n: drawn by its kind around its colour, else flat in a black frame.
 QImage DrawPicture(int index)
 {
@@ -155,6 +200,9 @@ QImage DrawPicture(int index)
     case ePictureKind::TOGGLE_MIDDLE:
     case ePictureKind::TOGGLE_DOWN:
         DrawToggle(painter, pixels.size(), colour, kind);
+        break;
+    case ePictureKind::TRANSPORT:
+        DrawTransport(painter, pixels.size(), colour, QString::fromLatin1(image.mPath));
         break;
     case ePictureKind::FLAT:
         if (image.mWidth > 2 && image.mHeight > 2)

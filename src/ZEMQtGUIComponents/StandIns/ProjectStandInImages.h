@@ -81,30 +81,30 @@ inline constexpr sStandInImage cImages[] = {
     {"Buttons/KeyboardButton_40x40_Up.png", 40, 40, 0x4a505a},
     {"Buttons/KeyboardButton_40x40_Down.png", 40, 40, 0x30353d},
     {"Buttons/KeyboardButton_40x40_Disabled.png", 40, 40, 0x3b3e44},
-    {"Icons/Play_pause.png", 58, 44},
-    {"Icons/Play_pause_dis.png", 58, 44},
-    {"Icons/Play_pause_on.png", 58, 44},
-    {"Icons/Play_pause_on_dis.png", 58, 44},
-    {"Icons/Stop.png", 58, 44},
-    {"Icons/Stop_dis.png", 58, 44},
-    {"Icons/Stop_on.png", 58, 44},
-    {"Icons/Stop_on_dis.png", 58, 44},
-    {"Icons/REC.png", 58, 44},
-    {"Icons/REC_dis.png", 58, 44},
-    {"Icons/REC_on.png", 58, 44},
-    {"Icons/REC_on_dis.png", 58, 44},
-    {"Icons/Forward.png", 58, 44},
-    {"Icons/Forward_dis.png", 58, 44},
-    {"Icons/Rewind.png", 58, 44},
-    {"Icons/Rewind_dis.png", 58, 44},
-    {"Icons/FF.png", 58, 44},
-    {"Icons/FF_dis.png", 58, 44},
-    {"Icons/FF_on.png", 58, 44},
-    {"Icons/FF_on_dis.png", 58, 44},
-    {"Icons/REW.png", 58, 44},
-    {"Icons/REW_dis.png", 58, 44},
-    {"Icons/REW_on.png", 58, 44},
-    {"Icons/REW_on_dis.png", 58, 44},
+    {"Icons/Play_pause.png", 58, 44, 0xd8dce0},
+    {"Icons/Play_pause_dis.png", 58, 44, 0x6a6e70},
+    {"Icons/Play_pause_on.png", 58, 44, 0x4cd964},
+    {"Icons/Play_pause_on_dis.png", 58, 44, 0x2f6b3a},
+    {"Icons/Stop.png", 58, 44, 0xd8dce1},
+    {"Icons/Stop_dis.png", 58, 44, 0x6a6e71},
+    {"Icons/Stop_on.png", 58, 44, 0x5ac8fa},
+    {"Icons/Stop_on_dis.png", 58, 44, 0x35667d},
+    {"Icons/REC.png", 58, 44, 0xd04038},
+    {"Icons/REC_dis.png", 58, 44, 0x6e3430},
+    {"Icons/REC_on.png", 58, 44, 0xff3b30},
+    {"Icons/REC_on_dis.png", 58, 44, 0x7d2a25},
+    {"Icons/Forward.png", 58, 44, 0xd8dce2},
+    {"Icons/Forward_dis.png", 58, 44, 0x6a6e72},
+    {"Icons/Rewind.png", 58, 44, 0xd8dce3},
+    {"Icons/Rewind_dis.png", 58, 44, 0x6a6e73},
+    {"Icons/FF.png", 58, 44, 0xd8dce4},
+    {"Icons/FF_dis.png", 58, 44, 0x6a6e74},
+    {"Icons/FF_on.png", 58, 44, 0x5ac8fb},
+    {"Icons/FF_on_dis.png", 58, 44, 0x35667e},
+    {"Icons/REW.png", 58, 44, 0xd8dce5},
+    {"Icons/REW_dis.png", 58, 44, 0x6a6e75},
+    {"Icons/REW_on.png", 58, 44, 0x5ac8fc},
+    {"Icons/REW_on_dis.png", 58, 44, 0x35667f},
     {"Buttons/MainLRConfigFader.png", 26, 114},
     {"Buttons/PanGlow.png", 50, 40},
     {"Backgrounds/Background01.png", 1024, 768, cScreenGround},
@@ -198,12 +198,13 @@ enum class ePictureKind
     KNOB_POINTER,
     TOGGLE_UP,
     TOGGLE_MIDDLE,
-    TOGGLE_DOWN
+    TOGGLE_DOWN,
+    TRANSPORT // a transport key: its symbol by its name, lit by "_on", dim by "_dis"
 };
 
 struct sPictureKind
 {
-    const char* mPathEnd; // the end of the resource path
+    const char* mPathPart; // a part of the resource path
     ePictureKind mKind;
 };
 
@@ -225,6 +226,7 @@ inline constexpr sPictureKind cPictureKinds[] = {
     {"Toggle_switch_UP.png", ePictureKind::TOGGLE_UP},
     {"Toggle_switch_Mid.png", ePictureKind::TOGGLE_MIDDLE},
     {"Toggle_switch_DOWN.png", ePictureKind::TOGGLE_DOWN},
+    {"Icons/", ePictureKind::TRANSPORT},
 };
 // clang-format on
 
@@ -234,7 +236,7 @@ inline ePictureKind PictureKind(int index)
         return ePictureKind::FLAT;
     const QLatin1String path(cImages[index].mPath);
     for (const sPictureKind& kind : cPictureKinds)
-        if (path.endsWith(QLatin1String(kind.mPathEnd)))
+        if (path.contains(QLatin1String(kind.mPathPart)))
             return kind.mKind;
     return ePictureKind::FLAT;
 }
