@@ -215,7 +215,8 @@ QImage DrawPicture(int index)
 }
 } // namespace
 
-// The icon drawings (a square frame around a transparent hole) and the
+// The icon drawings (a line drawing of what the icon says, or still a
+// square frame around a transparent hole) and the
 // cell stripe images (one half opaque), listed into the resource list.
 bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
 {
@@ -229,10 +230,15 @@ bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
         if (!drawing.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         QTextStream svg(&drawing);
-        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\">"
-            << "<path fill-rule=\"evenodd\" fill=\"" << IconColour(i).name() << "\" d=\"M0 0H" << side << "V" << side
-            << "H0Z M" << frame << " " << frame << "H" << side - frame << "V" << side - frame << "H" << frame
-            << "Z\"/></svg>\n";
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\">";
+        if (const char* lines = IconGlyph(cIconDrawings[i]))
+            svg << "<path fill=\"none\" stroke=\"" << IconColour(i).name()
+                << "\" stroke-width=\"3\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"" << lines << "\"/>";
+        else
+            svg << "<path fill-rule=\"evenodd\" fill=\"" << IconColour(i).name() << "\" d=\"M0 0H" << side << "V"
+                << side << "H0Z M" << frame << " " << frame << "H" << side - frame << "V" << side - frame << "H"
+                << frame << "Z\"/>";
+        svg << "</svg>\n";
         qrc << "    <file alias=\"" << cIconDrawings[i] << "\">" << file << "</file>\n";
     }
     int n = 0;
