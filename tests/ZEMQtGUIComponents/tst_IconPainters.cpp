@@ -1,5 +1,7 @@
 #include "ProjectGraphicsTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
+
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
 
 // A named namespace keeps the using-directive out of the unity batch.
@@ -97,6 +99,34 @@ TEST_F(IconPainters, TokenOrderPicksTheDrawing)
         EXPECT_PIXEL(icon, 1, 16, Drawing(c.mDrawing));
         EXPECT_PIXEL(icon, 30, 30, Drawing(c.mDrawing));
         EXPECT_PIXEL(icon, 16, 16, cIconClear);
+    }
+}
+
+// The keyboard's Backspace and Return are line drawings of what they say,
+// not squares: a key pointing left with a cross on it, and a line down the
+// right and back to the left ending in an arrow head.
+TEST_F(IconPainters, KeyboardDrawingsShowWhatTheySay)
+{
+    const struct
+    {
+        const char* mName;
+        const char* mDrawing;
+        QPoint mDrawn[3];
+        QPoint mClear[3];
+    } cases[] = {
+        {"ICON_BACKSPACE", "Icons/Backspace.svg", {{3, 16}, {20, 6}, {19, 16}}, {{30, 30}, {1, 1}, {0, 16}}},
+        {"ICON_RETURN", "Icons/KeyB_Return.svg", {{26, 10}, {16, 17}, {9, 14}}, {{30, 30}, {16, 8}, {1, 16}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const QImage icon = Icon(QSize(32, 32), c.mName).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(32, 32));
+        for (const QPoint& at : c.mDrawn)
+            EXPECT_TRUE(ColourProbe::Near(icon.pixelColor(at), Drawing(c.mDrawing), 40))
+                << at.x() << "," << at.y() << ": " << ColourProbe::Describe(icon.pixelColor(at));
+        for (const QPoint& at : c.mClear)
+            EXPECT_EQ(icon.pixelColor(at).alpha(), 0) << at.x() << "," << at.y();
     }
 }
 

@@ -73,6 +73,122 @@ TEST_F(ImageCaches, TheScreensGroundsAreDarkEnoughForLightTexts)
     }
 }
 
+// Panels, button faces, lamps, knobs and toggle switches are drawn as what they are:
+// a panel and a face raised when up and sunk when down, a round red lamp bright when lit
+// and dim when dark with a highlight up on the left, round knobs whose
+// pointer turns about the middle, a toggle's lever up or down.
+TEST_F(ImageCaches, PicturesOfAKnownKindAreDrawnAsWhatTheyAre)
+{
+    InitProjectResources();
+    const auto load = [](const char* path) {
+        const QImage image = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_FALSE(image.isNull()) << path;
+        return image;
+    };
+    for (const char* family : {"Help", "Keyboard"})
+    {
+        SCOPED_TRACE(family);
+        const QString base = QStringLiteral(":/Buttons/%1Button_40x40_").arg(QLatin1String(family));
+        const QImage up = load((base + QStringLiteral("Up.png")).toLatin1().constData());
+        const QImage down = load((base + QStringLiteral("Down.png")).toLatin1().constData());
+        // The bevel's top row against its bottom row, inside the dark edge.
+        EXPECT_GT(up.pixelColor(20, 1).value(), up.pixelColor(20, 38).value() + 20) << "raised";
+        EXPECT_LT(down.pixelColor(20, 1).value() + 20, down.pixelColor(20, 38).value()) << "pressed";
+        EXPECT_LT(down.pixelColor(20, 20).value(), up.pixelColor(20, 20).value());
+        EXPECT_LT(up.pixelColor(0, 20).value(), 40) << "a dark edge";
+    }
+
+    const QImage panel = load(":/PreampModel/Background.png");
+    EXPECT_GT(panel.pixelColor(140, 1).value(), panel.pixelColor(140, 402).value() + 10) << "a raised panel";
+
+    const QImage lit = load(":/PreampModel/LED_on.png");
+    const QImage dark = load(":/PreampModel/LED_off.png");
+    for (const QImage& lamp : {lit, dark})
+    {
+        EXPECT_EQ(lamp.pixelColor(1, 1).alpha(), 0) << "round";
+        EXPECT_EQ(lamp.pixelColor(38, 38).alpha(), 0) << "round";
+        const QColor middle = lamp.pixelColor(20, 20);
+        EXPECT_TRUE(middle.hue() < 20 || middle.hue() > 340) << ColourProbe::Describe(middle);
+        EXPECT_GT(lamp.pixelColor(14, 12).lightness(), middle.lightness()) << "a highlight";
+    }
+    EXPECT_GT(lit.pixelColor(20, 20).value(), 200);
+    EXPECT_LT(dark.pixelColor(20, 20).value(), 120);
+
+    for (const char* knob : {":/PreampModel/Duck_rotary_base.png", ":/PreampModel/Rotary_big_selected.png",
+                             ":/PreampModel/Rotary_small_base.png", ":/images/LumbraPotOff.png"})
+    {
+        const QImage image = load(knob);
+        EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0) << knob;
+        const int c = image.width() / 2;
+        EXPECT_GT(image.pixelColor(c, image.height() * 10 / 100).lightness(),
+                  image.pixelColor(c, image.height() * 90 / 100).lightness())
+            << knob << ": lit from above";
+    }
+    for (const char* pointer : {":/PreampModel/Rotary_big_pointer.png", ":/images/LumbraPotDial.png"})
+    {
+        const QImage image = load(pointer);
+        const int c = image.width() / 2;
+        EXPECT_EQ(image.pixelColor(c, image.height() * 20 / 100).alpha(), 255) << pointer << ": up from the middle";
+        EXPECT_EQ(image.pixelColor(c, image.height() * 80 / 100).alpha(), 0) << pointer;
+        EXPECT_EQ(image.pixelColor(image.width() * 20 / 100, image.height() / 2).alpha(), 0) << pointer;
+    }
+    const QImage leverUp = load(":/PreampModel/Toggle_switch_UP.png");
+    const QImage leverDown = load(":/PreampModel/Toggle_switch_DOWN.png");
+    EXPECT_EQ(leverUp.pixelColor(16, 6).alpha(), 255);
+    EXPECT_EQ(leverUp.pixelColor(16, 48).alpha(), 0);
+    EXPECT_EQ(leverDown.pixelColor(16, 6).alpha(), 0);
+    EXPECT_EQ(leverDown.pixelColor(16, 48).alpha(), 255);
+
+    // Transport keys: the symbol over the middle of a dark face; a stop's
+    // square fills the corner a play triangle leaves to the face.
+    const QImage stop = load(":/Icons/Stop.png");
+    const QImage play = load(":/Icons/Play_pause.png");
+    const QImage recordOn = load(":/Icons/REC_on.png");
+    for (const QImage& key : {stop, play, recordOn})
+    {
+        EXPECT_LT(key.pixelColor(4, 22).value(), 90) << "a dark face";
+        EXPECT_NE(key.pixelColor(29, 22).rgb(), key.pixelColor(4, 22).rgb()) << "a symbol in the middle";
+    }
+    EXPECT_EQ(stop.pixelColor(20, 14).rgb(), stop.pixelColor(29, 22).rgb());
+    EXPECT_EQ(play.pixelColor(20, 14).rgb(), play.pixelColor(4, 22).rgb());
+    EXPECT_EQ(recordOn.pixelColor(20, 14).rgb(), recordOn.pixelColor(4, 22).rgb()) << "a round record symbol";
+
+    // The drawn pictures side by side on the screens' ground.
+    const char* shown[] = {":/Buttons/HelpButton_40x40_Up.png",
+                           ":/Buttons/HelpButton_40x40_Down.png",
+                           ":/Buttons/HelpButton_40x40_Disabled.png",
+                           ":/PreampModel/LED_on.png",
+                           ":/PreampModel/LED_off.png",
+                           ":/PreampModel/Toggle_switch_UP.png",
+                           ":/PreampModel/Toggle_switch_Mid.png",
+                           ":/PreampModel/Toggle_switch_DOWN.png",
+                           ":/PreampModel/Rotary_big_base.png",
+                           ":/PreampModel/Rotary_big_selected.png",
+                           ":/images/LumbraPotOn.png",
+                           ":/Icons/Play_pause.png",
+                           ":/Icons/Stop_on.png",
+                           ":/Icons/REC.png",
+                           ":/Icons/FF.png",
+                           ":/Icons/Rewind_dis.png"};
+    QImage sheet(80 * 16, 80, QImage::Format_ARGB32);
+    sheet.fill(QColor(32, 36, 42));
+    QPainter painter(&sheet);
+    int x = 4;
+    for (const char* path : shown)
+    {
+        const QImage image = load(path);
+        painter.drawImage(x, 4, image);
+        if (QLatin1String(path).endsWith(QLatin1String("_base.png")) ||
+            QLatin1String(path).endsWith(QLatin1String("_selected.png")))
+            painter.drawImage(x, 4, load(":/PreampModel/Rotary_big_pointer.png"));
+        if (QLatin1String(path).endsWith(QLatin1String("PotOn.png")))
+            painter.drawImage(x, 4, load(":/images/LumbraPotDial.png"));
+        x += image.width() + 10;
+    }
+    painter.end();
+    EXPECT_TRUE(SaveToGallery(sheet, QStringLiteral("DrawnPictures")));
+}
+
 TEST_F(ImageCaches, TwoThreadsBuildOneManager)
 {
     cImageManager::DeleteInstance();

@@ -1,6 +1,7 @@
-// Writes the stand-in resource images and their resource list into the
-// folder given: each image at its size in its own flat colour with a black
-// one-pixel frame, and the editor fader's knob drawing.
+// Writes the resource images and their resource list into the folder given:
+// each image at its size around its own colour (drawn as what it is where its
+// kind is known, else flat with a black one-pixel frame), and the editor
+// fader's knob drawing.
 
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
@@ -9,10 +10,213 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTextStream>
 
-// The icon drawings (a square frame around a transparent hole) and the
+#include <algorithm>
+
+namespace
+{
+using ProjectStandIns::ePictureKind;
+
+// The dark bezel and edge every drawn picture shares with the screens.
+const QColor cBezel(16, 18, 21);
+
+// A face lit from above: a one-pixel dark edge, a two-pixel bevel light on
+// the top and left and shaded on the bottom and right (the other way round
+// when pressed), and the colour flat inside.
+void DrawFace(QPainter& painter, QRect box, QColor colour, bool pressed, int bevelContrast)
+{
+    painter.fillRect(box, cBezel);
+    const QRect face = box.adjusted(1, 1, -1, -1);
+    const QColor light = colour.lighter(100 + bevelContrast);
+    const QColor shade = colour.darker(100 + 2 * bevelContrast);
+    painter.fillRect(face, pressed ? light : shade);
+    painter.fillRect(face.adjusted(0, 0, -2, -2), pressed ? shade : light);
+    painter.fillRect(face.adjusted(2, 2, -2, -2), colour);
+}
+
+// A round lamp: a dark bezel, the lens in the colour, and a highlight up on
+// the left, brighter when lit (the middle keeps the colour).
+void DrawLamp(QPainter& painter, QRectF box, QColor colour, bool lit)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cBezel);
+    painter.drawEllipse(box);
+    const qreal bezel = box.width() * 0.12;
+    const QRectF lens = box.adjusted(bezel, bezel, -bezel, -bezel);
+    painter.setBrush(colour.darker(lit ? 115 : 140));
+    painter.drawEllipse(lens);
+    const qreal rim = lens.width() * 0.08;
+    painter.setBrush(colour);
+    painter.drawEllipse(lens.adjusted(rim, rim, -rim, -rim));
+    QColor shine(255, 255, 255, lit ? 190 : 70);
+    painter.setBrush(shine);
+    const qreal spot = lens.width() * 0.22;
+    painter.drawEllipse(QRectF(lens.left() + lens.width() * 0.2, lens.top() + lens.height() * 0.16, spot, spot * 0.8));
+}
+
+// A knob seen from above: a dark skirt, a ring shaded from a light top to a
+// dark bottom, and the cap flat in the colour.
+void DrawKnob(QPainter& painter, QRectF box, QColor colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cBezel);
+    painter.drawEllipse(box);
+    const qreal skirt = box.width() * 0.06;
+    const QRectF body = box.adjusted(skirt, skirt, -skirt, -skirt);
+    QLinearGradient ring(body.topLeft(), body.bottomLeft());
+    ring.setColorAt(0, colour.lighter(170));
+    ring.setColorAt(1, colour.darker(180));
+    painter.setBrush(ring);
+    painter.drawEllipse(body);
+    const qreal edge = body.width() * 0.14;
+    painter.setBrush(colour);
+    painter.drawEllipse(body.adjusted(edge, edge, -edge, -edge));
+}
+
+// A knob's pointer: a line from the middle up to the cap's edge, on a
+// transparent ground, so that it turns about the middle.
+void DrawPointer(QPainter& painter, QSize size, QColor colour)
+{
+    const int width = std::max(2, size.width() / 14) & ~1;
+    const int middle = size.height() / 2;
+    const int top = size.height() * 16 / 100;
+    painter.fillRect(size.width() / 2 - width / 2, top, width, middle - top + width / 2 + 1, colour);
+}
+
+// A bat-handle toggle on a round nut: the lever up, towards the viewer or
+// down; the nut's middle keeps the colour.
+void DrawToggle(QPainter& painter, QSize size, QColor colour, ePictureKind kind)
+{
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    const qreal nut = size.width() * 0.42;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cBezel);
+    painter.drawEllipse(middle, nut + 1.5, nut + 1.5);
+    QLinearGradient metal(middle.x() - nut, 0, middle.x() + nut, 0);
+    metal.setColorAt(0, colour.lighter(130));
+    metal.setColorAt(1, colour.darker(170));
+    painter.setBrush(metal);
+    painter.drawEllipse(middle, nut, nut);
+    if (kind != ePictureKind::TOGGLE_MIDDLE)
+    {
+        const qreal reach = size.height() * 0.34;
+        const qreal tip = size.width() * 0.2;
+        const qreal sign = kind == ePictureKind::TOGGLE_UP ? -1 : 1;
+        const QPointF end(middle.x(), middle.y() + sign * reach);
+        QPen lever(metal, size.width() * 0.2, Qt::SolidLine, Qt::RoundCap);
+        painter.setPen(lever);
+        painter.drawLine(middle, end);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour.lighter(115));
+        painter.drawEllipse(end, tip, tip);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const qreal cap = nut * (kind == ePictureKind::TOGGLE_MIDDLE ? 0.75 : 0.45);
+    painter.drawEllipse(middle, cap, cap);
+}
+
+// A transport key: a dark face, raised, or pressed when on, dimmer when
+// disabled, with its symbol in the picture's colour over the middle (play
+// with pause bars, stop, record, skip and wind either way).
+void DrawTransport(QPainter& painter, QSize size, QColor colour, const QString& path)
+{
+    const bool on = path.contains(QLatin1String("_on"));
+    const bool disabled = path.contains(QLatin1String("_dis"));
+    const QColor face = disabled ? QColor(44, 48, 54) : QColor(58, 63, 71);
+    DrawFace(painter, QRect(QPoint(0, 0), size), face, on, disabled ? 15 : 40);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    const qreal h = size.height() * 0.22;
+    // A triangle pointing right (or left) whose base stands at x.
+    const auto triangle = [&](qreal x, bool right) {
+        const qreal tip = x + (right ? 1.6 * h : -1.6 * h);
+        painter.drawPolygon(
+            QPolygonF({QPointF(x, middle.y() - h), QPointF(tip, middle.y()), QPointF(x, middle.y() + h)}));
+    };
+    const QString stem =
+        path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    if (stem == QLatin1String("Stop"))
+        painter.drawRect(QRectF(middle.x() - h, middle.y() - h, 2 * h, 2 * h));
+    else if (stem == QLatin1String("REC"))
+        painter.drawEllipse(middle, h, h);
+    else if (stem == QLatin1String("FF") || stem == QLatin1String("REW"))
+    {
+        const bool right = stem == QLatin1String("FF");
+        triangle(middle.x() + (right ? -1.6 * h : 1.6 * h), right);
+        triangle(middle.x() + (right ? -1 : 1), right);
+    }
+    else
+    {
+        // Play (with pause bars), skip forward or back: a triangle over the
+        // middle and bars beside its tip.
+        const bool right = stem != QLatin1String("Rewind");
+        triangle(middle.x() + (right ? -0.8 * h : 0.8 * h), right);
+        const qreal bar = 0.35 * h;
+        const qreal first = right ? middle.x() + 0.9 * h : middle.x() - 0.9 * h - bar;
+        painter.drawRect(QRectF(first, middle.y() - h, bar, 2 * h));
+        if (stem == QLatin1String("Play"))
+            painter.drawRect(QRectF(first + 2 * bar, middle.y() - h, bar, 2 * h));
+    }
+}
+
+// Picture n: drawn by its kind around its colour, else flat in a black frame.
+QImage DrawPicture(int index)
+{
+    const ProjectStandIns::sStandInImage& image = ProjectStandIns::cImages[index];
+    const QColor colour = ProjectStandIns::StandInColour(index);
+    const ePictureKind kind = ProjectStandIns::PictureKind(index);
+    QImage pixels(image.mWidth, image.mHeight, QImage::Format_ARGB32);
+    pixels.fill(kind == ePictureKind::FLAT ? QColor(0, 0, 0) : QColor(0, 0, 0, 0));
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0.5, 0.5, image.mWidth - 1.0, image.mHeight - 1.0);
+    switch (kind)
+    {
+    case ePictureKind::PANEL:
+        DrawFace(painter, pixels.rect(), colour, false, 20);
+        break;
+    case ePictureKind::BUTTON_UP:
+    case ePictureKind::BUTTON_DOWN:
+    case ePictureKind::BUTTON_DISABLED:
+        DrawFace(painter, pixels.rect(), colour, kind == ePictureKind::BUTTON_DOWN,
+                 kind == ePictureKind::BUTTON_DISABLED ? 15 : 45);
+        break;
+    case ePictureKind::LAMP_LIT:
+    case ePictureKind::LAMP_DARK:
+        DrawLamp(painter, box, colour, kind == ePictureKind::LAMP_LIT);
+        break;
+    case ePictureKind::KNOB:
+        DrawKnob(painter, box, colour);
+        break;
+    case ePictureKind::KNOB_POINTER:
+        DrawPointer(painter, pixels.size(), colour);
+        break;
+    case ePictureKind::TOGGLE_UP:
+    case ePictureKind::TOGGLE_MIDDLE:
+    case ePictureKind::TOGGLE_DOWN:
+        DrawToggle(painter, pixels.size(), colour, kind);
+        break;
+    case ePictureKind::TRANSPORT:
+        DrawTransport(painter, pixels.size(), colour, QString::fromLatin1(image.mPath));
+        break;
+    case ePictureKind::FLAT:
+        if (image.mWidth > 2 && image.mHeight > 2)
+            painter.fillRect(1, 1, image.mWidth - 2, image.mHeight - 2, colour);
+        else
+            pixels.fill(colour);
+        break;
+    }
+    return pixels;
+}
+} // namespace
+
+// The icon drawings (a line drawing of what the icon says, or still a
+// square frame around a transparent hole) and the
 // cell stripe images (one half opaque), listed into the resource list.
 bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
 {
@@ -26,10 +230,15 @@ bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
         if (!drawing.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         QTextStream svg(&drawing);
-        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\">"
-            << "<path fill-rule=\"evenodd\" fill=\"" << IconColour(i).name() << "\" d=\"M0 0H" << side << "V" << side
-            << "H0Z M" << frame << " " << frame << "H" << side - frame << "V" << side - frame << "H" << frame
-            << "Z\"/></svg>\n";
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\">";
+        if (const char* lines = IconGlyph(cIconDrawings[i]))
+            svg << "<path fill=\"none\" stroke=\"" << IconColour(i).name()
+                << "\" stroke-width=\"3\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"" << lines << "\"/>";
+        else
+            svg << "<path fill-rule=\"evenodd\" fill=\"" << IconColour(i).name() << "\" d=\"M0 0H" << side << "V"
+                << side << "H0Z M" << frame << " " << frame << "H" << side - frame << "V" << side - frame << "H"
+                << frame << "Z\"/>";
+        svg << "</svg>\n";
         qrc << "    <file alias=\"" << cIconDrawings[i] << "\">" << file << "</file>\n";
     }
     int n = 0;
@@ -54,21 +263,9 @@ int main(int argc, char* argv[])
 {
     return StandInPictures::WriterMain(argc, argv, "ProjectStandIns.qrc", [](const QDir& out, QTextStream& qrc) {
         for (int i = 0; i < ProjectStandIns::cImageCount; ++i)
-        {
-            const ProjectStandIns::sStandInImage& image = ProjectStandIns::cImages[i];
-            QImage pixels(image.mWidth, image.mHeight, QImage::Format_ARGB32);
-            pixels.fill(QColor(0, 0, 0));
-            if (image.mWidth > 2 && image.mHeight > 2)
-            {
-                QPainter painter(&pixels);
-                painter.fillRect(1, 1, image.mWidth - 2, image.mHeight - 2, ProjectStandIns::StandInColour(i));
-            }
-            else
-                pixels.fill(ProjectStandIns::StandInColour(i));
-            if (!StandInPictures::Write(out, QStringLiteral("standin%1.png").arg(i), pixels,
-                                        QString::fromLatin1(image.mPath), qrc))
+            if (!StandInPictures::Write(out, QStringLiteral("standin%1.png").arg(i), DrawPicture(i),
+                                        QString::fromLatin1(ProjectStandIns::cImages[i].mPath), qrc))
                 return false;
-        }
         QFile knob(out.filePath(QStringLiteral("editorknob.svg")));
         if (!knob.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The icon drawings and the cell stripe images the program loads by path,
-// here only as stand-ins generated at build time. Each icon drawing is a
-// square frame, a quarter of its side wide, around a transparent hole, in a
-// flat colour of its own; each stripe image covers one half of its square in
+// generated at build time. Each icon drawing has a flat colour of its own:
+// the keyboard's drawings are line drawings of what they say, the others a
+// square frame, a quarter of its side wide, around a transparent hole; each stripe image covers one half of its square in
 // its own colour and leaves the other half transparent, so that a probe
 // tells which image lies where and which lies over which.
 
@@ -37,6 +37,32 @@ inline constexpr const char* cIconDrawings[] = {
 };
 // clang-format on
 inline constexpr int cIconDrawingCount = static_cast<int>(sizeof(cIconDrawings) / sizeof(cIconDrawings[0]));
+
+// The drawings drawn as what they say: a line drawing on the 32 x 32 grid,
+// stroked in the drawing's colour.
+struct sIconGlyph
+{
+    const char* mPath;
+    const char* mLines; // an SVG path
+};
+
+// clang-format off
+inline constexpr sIconGlyph cIconGlyphs[] = {
+    // A key pointing left with a cross on it.
+    {"Icons/Backspace.svg", "M11 6H28V26H11L3 16Z M15 11L24 21 M24 11L15 21"},
+    // Down the right and back to the left, ending in an arrow head.
+    {"Icons/KeyB_Return.svg", "M26 5V17H7 M12 11L6 17L12 23"},
+};
+// clang-format on
+
+// The glyph's lines for a drawing's path; null for a drawing still a frame.
+inline const char* IconGlyph(const char* path)
+{
+    for (const sIconGlyph& glyph : cIconGlyphs)
+        if (QLatin1String(path) == QLatin1String(glyph.mPath))
+            return glyph.mLines;
+    return nullptr;
+}
 
 // The drawings' default size and the width of their frame.
 inline constexpr int cIconDrawingSide = 32;

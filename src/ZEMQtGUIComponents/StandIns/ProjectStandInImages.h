@@ -1,10 +1,13 @@
 #pragma once
 
-// The resource images the program loads by path that exist here only as
-// stand-ins: each is generated at build time at its listed size in a flat
-// colour of its own with a black frame, so that a probe tells them apart.
+// The resource images the program loads by path, generated at build time at
+// their listed sizes. Each has a colour of its own, which its middle shows, so
+// that a probe tells them apart; the pictures of a known kind (panels,
+// button faces, lamps, knobs, toggle switches) are drawn as what they are
+// around it, the rest are flat in a black frame.
 
 #include <QColor>
+#include <QLatin1String>
 
 namespace ProjectStandIns
 {
@@ -72,57 +75,57 @@ inline constexpr sStandInImage cImages[] = {
     {"Logos/WavesLogo.png", 267, 138},
     {"Buttons/Form_Popup_Drag_Button.png", 88, 21},
     {"Buttons/Form_Popup_Drag_Button_Opaque.png", 88, 21},
-    {"Buttons/HelpButton_40x40_Up.png", 40, 40},
-    {"Buttons/HelpButton_40x40_Down.png", 40, 40},
-    {"Buttons/HelpButton_40x40_Disabled.png", 40, 40},
-    {"Buttons/KeyboardButton_40x40_Up.png", 40, 40},
-    {"Buttons/KeyboardButton_40x40_Down.png", 40, 40},
-    {"Buttons/KeyboardButton_40x40_Disabled.png", 40, 40},
-    {"Icons/Play_pause.png", 58, 44},
-    {"Icons/Play_pause_dis.png", 58, 44},
-    {"Icons/Play_pause_on.png", 58, 44},
-    {"Icons/Play_pause_on_dis.png", 58, 44},
-    {"Icons/Stop.png", 58, 44},
-    {"Icons/Stop_dis.png", 58, 44},
-    {"Icons/Stop_on.png", 58, 44},
-    {"Icons/Stop_on_dis.png", 58, 44},
-    {"Icons/REC.png", 58, 44},
-    {"Icons/REC_dis.png", 58, 44},
-    {"Icons/REC_on.png", 58, 44},
-    {"Icons/REC_on_dis.png", 58, 44},
-    {"Icons/Forward.png", 58, 44},
-    {"Icons/Forward_dis.png", 58, 44},
-    {"Icons/Rewind.png", 58, 44},
-    {"Icons/Rewind_dis.png", 58, 44},
-    {"Icons/FF.png", 58, 44},
-    {"Icons/FF_dis.png", 58, 44},
-    {"Icons/FF_on.png", 58, 44},
-    {"Icons/FF_on_dis.png", 58, 44},
-    {"Icons/REW.png", 58, 44},
-    {"Icons/REW_dis.png", 58, 44},
-    {"Icons/REW_on.png", 58, 44},
-    {"Icons/REW_on_dis.png", 58, 44},
+    {"Buttons/HelpButton_40x40_Up.png", 40, 40, 0x4a5059},
+    {"Buttons/HelpButton_40x40_Down.png", 40, 40, 0x30353c},
+    {"Buttons/HelpButton_40x40_Disabled.png", 40, 40, 0x3b3e43},
+    {"Buttons/KeyboardButton_40x40_Up.png", 40, 40, 0x4a505a},
+    {"Buttons/KeyboardButton_40x40_Down.png", 40, 40, 0x30353d},
+    {"Buttons/KeyboardButton_40x40_Disabled.png", 40, 40, 0x3b3e44},
+    {"Icons/Play_pause.png", 58, 44, 0xd8dce0},
+    {"Icons/Play_pause_dis.png", 58, 44, 0x6a6e70},
+    {"Icons/Play_pause_on.png", 58, 44, 0x4cd964},
+    {"Icons/Play_pause_on_dis.png", 58, 44, 0x2f6b3a},
+    {"Icons/Stop.png", 58, 44, 0xd8dce1},
+    {"Icons/Stop_dis.png", 58, 44, 0x6a6e71},
+    {"Icons/Stop_on.png", 58, 44, 0x5ac8fa},
+    {"Icons/Stop_on_dis.png", 58, 44, 0x35667d},
+    {"Icons/REC.png", 58, 44, 0xd04038},
+    {"Icons/REC_dis.png", 58, 44, 0x6e3430},
+    {"Icons/REC_on.png", 58, 44, 0xff3b30},
+    {"Icons/REC_on_dis.png", 58, 44, 0x7d2a25},
+    {"Icons/Forward.png", 58, 44, 0xd8dce2},
+    {"Icons/Forward_dis.png", 58, 44, 0x6a6e72},
+    {"Icons/Rewind.png", 58, 44, 0xd8dce3},
+    {"Icons/Rewind_dis.png", 58, 44, 0x6a6e73},
+    {"Icons/FF.png", 58, 44, 0xd8dce4},
+    {"Icons/FF_dis.png", 58, 44, 0x6a6e74},
+    {"Icons/FF_on.png", 58, 44, 0x5ac8fb},
+    {"Icons/FF_on_dis.png", 58, 44, 0x35667e},
+    {"Icons/REW.png", 58, 44, 0xd8dce5},
+    {"Icons/REW_dis.png", 58, 44, 0x6a6e75},
+    {"Icons/REW_on.png", 58, 44, 0x5ac8fc},
+    {"Icons/REW_on_dis.png", 58, 44, 0x35667f},
     {"Buttons/MainLRConfigFader.png", 26, 114},
     {"Buttons/PanGlow.png", 50, 40},
     {"Backgrounds/Background01.png", 1024, 768, cScreenGround},
     {"Backgrounds/Splash screen.png", 1024, 768, cSplashGround},
     // The valve preamp model's panel.
-    {"PreampModel/Background.png", 280, 404},
+    {"PreampModel/Background.png", 280, 404, 0x464c55},
     {"PreampModel/DualStageValve.png", 24, 16},
-    {"PreampModel/Toggle_switch_UP.png", 32, 54},
-    {"PreampModel/Toggle_switch_Mid.png", 32, 54},
-    {"PreampModel/Toggle_switch_DOWN.png", 32, 54},
-    {"PreampModel/Duck_rotary_base.png", 68, 68},
-    {"PreampModel/Duck_rotary_selected.png", 68, 68},
-    {"PreampModel/Duck_rotary_pointer.png", 68, 68},
-    {"PreampModel/Rotary_big_base.png", 70, 70},
-    {"PreampModel/Rotary_big_selected.png", 70, 70},
-    {"PreampModel/Rotary_big_pointer.png", 70, 70},
-    {"PreampModel/Rotary_small_base.png", 56, 56},
-    {"PreampModel/Rotary_small_selected.png", 56, 56},
-    {"PreampModel/Rotary_small_pointer.png", 56, 56},
-    {"PreampModel/LED_off.png", 40, 40},
-    {"PreampModel/LED_on.png", 40, 40},
+    {"PreampModel/Toggle_switch_UP.png", 32, 54, 0xa8aeb6},
+    {"PreampModel/Toggle_switch_Mid.png", 32, 54, 0xa8aeb7},
+    {"PreampModel/Toggle_switch_DOWN.png", 32, 54, 0xa8aeb8},
+    {"PreampModel/Duck_rotary_base.png", 68, 68, 0x2b2e33},
+    {"PreampModel/Duck_rotary_selected.png", 68, 68, 0x3d6f9f},
+    {"PreampModel/Duck_rotary_pointer.png", 68, 68, 0xf0f0f0},
+    {"PreampModel/Rotary_big_base.png", 70, 70, 0x2b2e34},
+    {"PreampModel/Rotary_big_selected.png", 70, 70, 0x3d6fa0},
+    {"PreampModel/Rotary_big_pointer.png", 70, 70, 0xf0f0f1},
+    {"PreampModel/Rotary_small_base.png", 56, 56, 0x2b2e35},
+    {"PreampModel/Rotary_small_selected.png", 56, 56, 0x3d6fa1},
+    {"PreampModel/Rotary_small_pointer.png", 56, 56, 0xf0f0f2},
+    {"PreampModel/LED_off.png", 40, 40, 0x5a1410},
+    {"PreampModel/LED_on.png", 40, 40, 0xe8321e},
     // The routing screen's no-channel picture and its 5.1 pad.
     {"Backgrounds/No Channel.png", 200, 200, cNoChannelGround},
     {"qml/controls/images/SurroundBackgroundInverted.png", 160, 160},
@@ -167,9 +170,9 @@ inline constexpr sStandInImage cImages[] = {
     {"Textures/Expand plus.png", 50, 50},
     {"Textures/Expand minus.png", 50, 50},
     // The simulated Lumbra's knobs: body off and on, and the pointer.
-    {"images/LumbraPotOff.png", 60, 60},
-    {"images/LumbraPotOn.png", 60, 60},
-    {"images/LumbraPotDial.png", 60, 60},
+    {"images/LumbraPotOff.png", 60, 60, 0x2b2f36},
+    {"images/LumbraPotOn.png", 60, 60, 0x3d70a2},
+    {"images/LumbraPotDial.png", 60, 60, 0xf0f0f3},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));
@@ -180,6 +183,63 @@ inline constexpr const char* cEditorKnobPath = "Faders/Editor_Fader_knob.svg";
 inline constexpr const char* cSimFaderKnobPath = "Fader_knob.svg";
 inline constexpr int cEditorKnobWidth = 40;
 inline constexpr int cEditorKnobHeight = 64;
+
+// What a picture is: its kind gives the drawing around its own colour.
+enum class ePictureKind
+{
+    FLAT,
+    PANEL,
+    BUTTON_UP,
+    BUTTON_DOWN,
+    BUTTON_DISABLED,
+    LAMP_LIT,
+    LAMP_DARK,
+    KNOB,
+    KNOB_POINTER,
+    TOGGLE_UP,
+    TOGGLE_MIDDLE,
+    TOGGLE_DOWN,
+    TRANSPORT // a transport key: its symbol by its name, lit by "_on", dim by "_dis"
+};
+
+struct sPictureKind
+{
+    const char* mPathPart; // a part of the resource path
+    ePictureKind mKind;
+};
+
+// First match wins.
+// clang-format off
+inline constexpr sPictureKind cPictureKinds[] = {
+    {"PreampModel/Background.png", ePictureKind::PANEL},
+    {"Button_40x40_Up.png", ePictureKind::BUTTON_UP},
+    {"Button_40x40_Down.png", ePictureKind::BUTTON_DOWN},
+    {"Button_40x40_Disabled.png", ePictureKind::BUTTON_DISABLED},
+    {"LED_on.png", ePictureKind::LAMP_LIT},
+    {"LED_off.png", ePictureKind::LAMP_DARK},
+    {"_pointer.png", ePictureKind::KNOB_POINTER},
+    {"PotDial.png", ePictureKind::KNOB_POINTER},
+    {"_base.png", ePictureKind::KNOB},
+    {"_selected.png", ePictureKind::KNOB},
+    {"PotOff.png", ePictureKind::KNOB},
+    {"PotOn.png", ePictureKind::KNOB},
+    {"Toggle_switch_UP.png", ePictureKind::TOGGLE_UP},
+    {"Toggle_switch_Mid.png", ePictureKind::TOGGLE_MIDDLE},
+    {"Toggle_switch_DOWN.png", ePictureKind::TOGGLE_DOWN},
+    {"Icons/", ePictureKind::TRANSPORT},
+};
+// clang-format on
+
+inline ePictureKind PictureKind(int index)
+{
+    if (index < 0 || index >= cImageCount)
+        return ePictureKind::FLAT;
+    const QLatin1String path(cImages[index].mPath);
+    for (const sPictureKind& kind : cPictureKinds)
+        if (path.contains(QLatin1String(kind.mPathPart)))
+            return kind.mKind;
+    return ePictureKind::FLAT;
+}
 
 // The flat colour of picture n: the skin's where it has one, else a colour
 // of its own; no two alike.
