@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPainterPath>
 #include <QRect>
+#include <QRectF>
 #include <QTextDocument>
 #include <QTextEdit>
 

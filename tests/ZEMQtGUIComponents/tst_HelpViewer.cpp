@@ -6,6 +6,7 @@
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
