@@ -52,6 +52,12 @@ const sRow cRows[] = {
     {"FX", TFT_STATE_FX, "BackPanelButton", "Shows the selected rack's back panel."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
 
+    // Routing: the selected channel's routes.
+    {"Routing", TFT_STATE_ROUTING, "inputView",
+     "Where the selected input goes: its sends to the mixes,<br />its DCAs and its direct output."},
+    {"Routing", TFT_STATE_ROUTING, "sourceSelector",
+     "The point in every input's path<br />that its direct output takes its signal from."},
+
     // Ganging.
     {"Ganging", TFT_STATE_GANGING, "TabBar",
      "The sixteen gangs. Press one to edit it:<br />its members and what they share show below."},

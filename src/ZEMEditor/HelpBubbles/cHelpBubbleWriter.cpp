@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPainterPath>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -52,28 +54,43 @@ int Clamp(int value, int low, int high)
 }
 
 // A control's place in design units, cut to the screen.
-QRect DesignRect(QWidget* window, QWidget* control)
+// A place in the window's pixels in design units, cut to the screen.
+QRect DesignRect(QPoint topLeft, QSize size)
 {
     const double f = cScreenScaling::GetScalingFactor();
-    const QPoint topLeft = control->mapTo(window, QPoint(0, 0));
     const auto design = [f](int v) { return int(std::floor(v / f + 0.5)); };
     const QRect place(QPoint(design(topLeft.x()), design(topLeft.y())),
-                      QPoint(design(topLeft.x() + control->width()) - 1, design(topLeft.y() + control->height()) - 1));
+                      QPoint(design(topLeft.x() + size.width()) - 1, design(topLeft.y() + size.height()) - 1));
     return place.intersected(QRect(0, 0, cScreenWidth, cScreenHeight));
 }
 
 // The place of the first shown widget of that object name in the form,
-// in the window; empty when there is none on screen.
+// or else of the first shown item of that name in one of its Qt Quick
+// views, in the window; empty when there is none on screen.
 QRect FindControl(QWidget* window, QWidget* form, const char* name)
 {
-    const QList<QWidget*> found = form->findChildren<QWidget*>(QString::fromLatin1(name));
-    for (QWidget* widget : found)
+    const QString objectName = QString::fromLatin1(name);
+    for (QWidget* widget : form->findChildren<QWidget*>(objectName))
         if (widget->isVisibleTo(window))
         {
-            const QRect place = DesignRect(window, widget);
+            const QRect place = DesignRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
             if (!place.isEmpty())
                 return place;
         }
+    for (QQuickWidget* view : form->findChildren<QQuickWidget*>())
+    {
+        if (!view->isVisibleTo(window) || !view->rootObject())
+            continue;
+        for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>(objectName))
+            if (item->isVisible())
+            {
+                const QPointF inView = item->mapToScene(QPointF(0, 0));
+                const QRect place =
+                    DesignRect(view->mapTo(window, inView.toPoint()), QSize(int(item->width()), int(item->height())));
+                if (!place.isEmpty())
+                    return place;
+            }
+    }
     return QRect();
 }
 
@@ -366,7 +383,8 @@ void cHelpBubbleWriter::Step()
     // screen. The home key's deselection may reach the holder after a
     // selection made at once: select until it holds.
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (screen == TFT_STATE_PROCESSING && holder && !holder->GetCurrentlySelectedChannel())
+    if ((screen == TFT_STATE_PROCESSING || screen == TFT_STATE_ROUTING) && holder &&
+        !holder->GetCurrentlySelectedChannel())
     {
         holder->SelectChannel(sChannelStripKey(eChannelStripInput, 0));
         return;
