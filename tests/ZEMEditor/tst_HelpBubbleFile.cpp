@@ -1,8 +1,9 @@
 // The touch screen's help file as the build writes it beside the program,
 // read back by the real help viewer at scale 1: one bubble for every row of
 // the bubble table, with its tag and text; each box inside the screen, clear
-// of the other bubbles of its screen, big enough for its text and with its
-// tip leaving it; and the help version beside it.
+// of the other bubbles of its screen and their tips, its own tip leaving it
+// and crossing no other box, big enough for its text; and the help version
+// beside it.
 
 #include "TestSupport/BuildPaths.h"
 
@@ -15,7 +16,9 @@
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 
 #include <QFile>
+#include <QPainterPath>
 #include <QRect>
+#include <QRectF>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -63,6 +66,7 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
     struct sPlaced
     {
         QRect mBox;
+        QPainterPath mOutline;
         const char* mControl;
     };
     std::map<int, std::vector<sPlaced>> placed;
@@ -92,9 +96,17 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         EXPECT_LE(document.size().width(), room.width() + 0.5) << row.mText;
         EXPECT_LE(document.size().height(), room.height() + 0.5) << row.mText;
 
+        // The outline as the bubble paints it: its box and its tip.
+        const QPainterPath outline =
+            cHelpBubble::Outline(bubble->mBubbleX, bubble->mBubbleY, bubble->mBubbleSize,
+                                 QPointF(bubble->mTargetX, bubble->mTargetY), bubble->mDirection);
         for (const sPlaced& other : placed[row.mScreen])
+        {
             EXPECT_FALSE(other.mBox.intersects(box)) << "covers the bubble of " << other.mControl;
-        placed[row.mScreen].push_back({box, row.mControl});
+            EXPECT_FALSE(outline.intersects(QRectF(other.mBox))) << "its tip crosses the bubble of " << other.mControl;
+            EXPECT_FALSE(other.mOutline.intersects(QRectF(box))) << "the tip of " << other.mControl << " crosses it";
+        }
+        placed[row.mScreen].push_back({box, outline, row.mControl});
     }
 }
 

@@ -34,6 +34,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -2582,4 +2583,61 @@ TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughEveryScreenItReaches)
     mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreenSize), (1.01 - 0.5) / (largest - 0.5));
     mGallery = QLatin1String(cGallery) + QStringLiteral("Scale1");
     VisitEveryScreen();
+}
+
+// The manual opened as a user opens it: the main window's System tab, its
+// "Manual" key at the top right. The program hands the installed manual to
+// the desktop's opener ("xdg-open" on the path), which here only writes down
+// what it was given: the local file's URL of the manual the build wrote
+// where the program looks for it, a PDF.
+TEST_F(ProgramTour, Journey_ManualOpenedFromTheSystemTab_TheDesktopIsAskedToOpenTheInstalledPdf)
+{
+    const std::string journey = "Manual";
+    // The System tab's key right of "Main", and the face of the "Manual"
+    // key below its text, on the main window at the screen's top left.
+    const QPoint systemTabKey(246, 22);
+    const QPoint manualKeyFace(1681, 92);
+    const QColor keyFaceColour(216, 216, 216);
+
+    const QString opener = mProgram.Home() + QStringLiteral("/opener");
+    const QString opened = mProgram.Home() + QStringLiteral("/opened.txt");
+    ASSERT_TRUE(QDir().mkpath(opener));
+    {
+        QFile script(opener + QStringLiteral("/xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(opened).toUtf8());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QProcessEnvironment& environment = mProgram.Environment();
+    environment.insert(QStringLiteral("PATH"),
+                       opener + QLatin1Char(':') +
+                           environment.value(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")));
+
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(Step(
+        journey, "SystemTab", [&]() { return mXvfb.Click(systemTabKey); },
+        [&]() { return Shows(mScreen, manualKeyFace, keyFaceColour); }));
+    const auto openedLines = [&]() {
+        QFile file(opened);
+        return file.open(QIODevice::ReadOnly | QIODevice::Text)
+                   ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    ASSERT_TRUE(Step(
+        journey, "ManualKey", [&]() { return mXvfb.Click(manualKeyFace); },
+        [&]() { return !openedLines().isEmpty(); }));
+
+    const QStringList asked = openedLines();
+    ASSERT_EQ(asked.size(), 1) << asked.join(QLatin1Char(' ')).toStdString();
+    const QUrl url(asked.first());
+    EXPECT_TRUE(url.isLocalFile()) << asked.first().toStdString();
+    const QString installed = QFileInfo(BuildPath("src/Resources/Help/QirvoVantorHelp.pdf")).canonicalFilePath();
+    ASSERT_FALSE(installed.isEmpty()) << "the build wrote no manual";
+    EXPECT_EQ(QFileInfo(url.toLocalFile()).canonicalFilePath(), installed) << asked.first().toStdString();
+    QFile manual(url.toLocalFile());
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << url.toLocalFile().toStdString();
+    EXPECT_EQ(manual.read(5), QByteArray("%PDF-"));
+    EXPECT_TRUE(mProgram.Errors().isEmpty()) << mProgram.Errors().join(QLatin1Char('\n')).toStdString();
+    EndJourney(journey);
 }

@@ -6,8 +6,11 @@
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +224,38 @@ TEST_F(HelpViewer, DismissingTheLastBubble_TurnsHelpOff_OutsideEditMode)
     mLayout->ValidateStack();
     mLayout->setGeometry(QRect(0, 0, 1024, 768));
     EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
+}
+
+// The touch screen as it paints itself: white, over a window whose style
+// sheet is the windowed touch screen's black background.
+class cWhiteScreen : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
+};
+
+TEST_F(HelpViewer, UnderAWindowsBlackStyleSheet_TheBoxCornersShowTheScreenNotBlack)
+{
+    WriteHelp("Mixer|100|100|400|400|Fader level\n");
+    cHelpViewer* viewer = MakeViewer();
+    mWindow.setStyleSheet(QStringLiteral("background-color:black;"));
+    mLayout->SetBaseWidget(new cWhiteScreen);
+    mWindow.show();
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    viewer->Show();
+    Settle();
+    cHelpBubble* bubble = viewer->mHelpBubbles.first();
+    const QImage picture = mWindow.grab().toImage();
+    const QRect box(QPoint(bubble->mBubbleX, bubble->mBubbleY), bubble->mBubbleSize);
+    // Just inside each corner of the square box, outside the rounded outline.
+    for (const QPoint corner : {box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1),
+                                box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1)})
+        EXPECT_EQ(picture.pixelColor(corner).name(), QStringLiteral("#ffffff")) << corner.x() << ", " << corner.y();
+    // Inside the box, left of its text, the bubble's yellow.
+    const QColor middle = picture.pixelColor(QPoint(box.left() + 3, box.center().y()));
+    EXPECT_GT(middle.red(), 240);
+    EXPECT_GT(middle.green(), 240);
+    EXPECT_LT(middle.blue(), 60);
 }
 
 TEST_F(HelpViewer, EditMode_NewSaveReloadDeleteRetag)

@@ -52,6 +52,25 @@ const sRow cRows[] = {
     {"FX", TFT_STATE_FX, "BackPanelButton", "Shows the selected rack's back panel."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
 
+    // Routing: the selected channel's routes.
+    {"Routing", TFT_STATE_ROUTING, "inputView",
+     "Where the selected input goes: its sends to the mixes,<br />its DCAs and its direct output."},
+    {"Routing", TFT_STATE_ROUTING, "sourceSelector",
+     "The point in every input's path<br />that its direct output takes its signal from."},
+
+    // Ganging.
+    {"Ganging", TFT_STATE_GANGING, "TabBar",
+     "The sixteen gangs. Press one to edit it:<br />its members and what they share show below."},
+    {"Ganging", TFT_STATE_GANGING, "ChannelTypes",
+     "Ip lists the inputs; Mix the groups, auxes,<br />mains and matrices that can be ganged."},
+    {"Ganging", TFT_STATE_GANGING, "GangMemberAssignmentForm",
+     "Touch a channel to add it to the gang, or again to take it out.<br />"
+     "A channel can belong to one gang only."},
+    {"Ganging", TFT_STATE_GANGING, "GangAttributeAssignmentForm",
+     "What the members share: with a switch lit,<br />a change of that setting on one member changes them all."},
+    {"Ganging", TFT_STATE_GANGING, "ApplyButton", "Applies the edited gang to the mixer."},
+    {"Ganging", TFT_STATE_GANGING, "ResetButton", "Cancel: drops the edits, back to the gang as applied."},
+
     // Setup of the rack unit: the mixer configuration.
     {"TarvexSetup", TFT_STATE_SETUP_TARVEX, "MainTabBar",
      "The rack unit's setup groups. Press one to open it;<br />its pages show as tabs below."},

@@ -16,10 +16,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPainterPath>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 constexpr char cHelpBubbleWriter::cOption[];
 
@@ -30,6 +36,8 @@ constexpr int cScreenHeight = 768;
 // Between a box and its control, and a box and the screen's edge.
 constexpr int cGap = 24;
 constexpr int cMargin = 4;
+// Around a bubble's text, in window pixels at every scale.
+constexpr int cBubbleRoom = 18;
 // How often the screens are looked at; how long the touch screen may take
 // to come up, and each screen to show its controls once asked.
 constexpr int cStepMs = 200;
@@ -46,39 +54,63 @@ int Clamp(int value, int low, int high)
 }
 
 // A control's place in design units, cut to the screen.
-QRect DesignRect(QWidget* window, QWidget* control)
+// A place in the window's pixels in design units, cut to the screen.
+QRect DesignRect(QPoint topLeft, QSize size)
 {
     const double f = cScreenScaling::GetScalingFactor();
-    const QPoint topLeft = control->mapTo(window, QPoint(0, 0));
     const auto design = [f](int v) { return int(std::floor(v / f + 0.5)); };
     const QRect place(QPoint(design(topLeft.x()), design(topLeft.y())),
-                      QPoint(design(topLeft.x() + control->width()) - 1, design(topLeft.y() + control->height()) - 1));
+                      QPoint(design(topLeft.x() + size.width()) - 1, design(topLeft.y() + size.height()) - 1));
     return place.intersected(QRect(0, 0, cScreenWidth, cScreenHeight));
 }
 
 // The place of the first shown widget of that object name in the form,
-// in the window; empty when there is none on screen.
+// or else of the first shown item of that name in one of its Qt Quick
+// views, in the window; empty when there is none on screen.
 QRect FindControl(QWidget* window, QWidget* form, const char* name)
 {
-    const QList<QWidget*> found = form->findChildren<QWidget*>(QString::fromLatin1(name));
-    for (QWidget* widget : found)
+    const QString objectName = QString::fromLatin1(name);
+    for (QWidget* widget : form->findChildren<QWidget*>(objectName))
         if (widget->isVisibleTo(window))
         {
-            const QRect place = DesignRect(window, widget);
+            const QRect place = DesignRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
             if (!place.isEmpty())
                 return place;
         }
+    for (QQuickWidget* view : form->findChildren<QQuickWidget*>())
+    {
+        if (!view->isVisibleTo(window) || !view->rootObject())
+            continue;
+        for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>(objectName))
+            if (item->isVisible())
+            {
+                const QPointF inView = item->mapToScene(QPointF(0, 0));
+                const QRect place =
+                    DesignRect(view->mapTo(window, inView.toPoint()), QSize(int(item->width()), int(item->height())));
+                if (!place.isEmpty())
+                    return place;
+            }
+    }
     return QRect();
 }
 
-// The box a bubble of this text needs, in design units, as the bubble
-// measures it at the running scale.
+// The box a bubble of this text needs at scale 1, in design units: the text
+// as the bubble measures it at the running scale, taken to scale 1, and the
+// bubble's fixed room around it, which does not scale.
 QSize BoxSize(const QString& tag, const QString& text)
 {
     cHelpBubble bubble(tag, 0, 0, 0, 0, text, false, nullptr);
     bubble.CalculateBubbleSizes();
     const double f = cScreenScaling::GetScalingFactor();
-    return QSize(int(std::ceil(bubble.mBubbleSize.width() / f)), int(std::ceil(bubble.mBubbleSize.height() / f)));
+    const auto design = [f](int size) { return int(std::ceil((size - cBubbleRoom) / f)) + cBubbleRoom; };
+    return QSize(design(bubble.mBubbleSize.width()), design(bubble.mBubbleSize.height()));
+}
+
+// A bubble's outline as it paints it: its box and its tip.
+QPainterPath BubbleOutline(const QRect& box, QPoint target)
+{
+    const int side = cHelpBubble::TipSide(box.x(), box.y(), box.width(), box.height(), target.x(), target.y());
+    return cHelpBubble::Outline(box.x(), box.y(), box.size(), QPointF(target), side);
 }
 
 QString Line(const char* tag, QRect box, QPoint target, const char* text)
@@ -118,14 +150,17 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     mTimer.start(cStepMs);
 }
 
-QRect cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
-                                  const std::vector<QRect>& boxes)
+cHelpBubbleWriter::sPlacement cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box,
+                                                          const std::vector<QRect>& placed,
+                                                          const std::vector<QRect>& boxes,
+                                                          const std::vector<QPainterPath>& outlines)
 {
     // The nearest place to the control's middle, on a grid of a few pixels,
     // where the box lies inside the screen, clear of the control (unless it
     // fills much of the screen, when only its middle is kept clear) and of
-    // what is placed already; where there is room, its span (box and tip)
-    // clears the other boxes too, so that its tip crosses none of them.
+    // what is placed already; where there is room, its outline as painted
+    // (box and tip) clears the other boxes and the box clears the others'
+    // outlines, so that no tip crosses a neighbour.
     const QPoint target = control.center();
     const bool large = control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
     const QRect keepClear = large ? QRect(target - QPoint(cGap, cGap), QSize(2 * cGap, 2 * cGap)) : control;
@@ -133,34 +168,38 @@ QRect cHelpBubbleWriter::PlaceBox(const QRect& control, QSize box, const std::ve
         return std::none_of(others.begin(), others.end(), [&r](const QRect& other) { return other.intersects(r); });
     };
     constexpr int cGrid = 4;
-    for (const bool spanClear : {true, false})
-    {
-        QRect best;
-        qint64 bestDistance = -1;
-        for (int y = cMargin; y + box.height() <= cScreenHeight - cMargin; y += cGrid)
-            for (int x = cMargin; x + box.width() <= cScreenWidth - cMargin; x += cGrid)
-            {
-                const QRect r(QPoint(x, y), box);
-                if (r.intersects(keepClear.adjusted(-cGap / 2, -cGap / 2, cGap / 2, cGap / 2)) || !clear(r, placed))
-                    continue;
-                const QRect span = r.united(QRect(target, QSize(1, 1))).adjusted(-cMargin, -cMargin, cMargin, cMargin);
-                if (spanClear && !clear(span, boxes))
-                    continue;
-                const QPoint d = r.center() - target;
-                const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
-                if (bestDistance < 0 || distance < bestDistance)
-                {
-                    bestDistance = distance;
-                    best = r;
-                }
-            }
-        if (bestDistance >= 0)
-            return best;
-    }
-    // No room left: beside the control, for the file's check to refuse.
-    return QRect(QPoint(Clamp(target.x() - box.width() / 2, cMargin, cScreenWidth - cMargin - box.width()),
-                        Clamp(control.bottom() + cGap, cMargin, cScreenHeight - cMargin - box.height())),
-                 box);
+    std::vector<std::pair<qint64, QRect>> candidates;
+    for (int y = cMargin; y + box.height() <= cScreenHeight - cMargin; y += cGrid)
+        for (int x = cMargin; x + box.width() <= cScreenWidth - cMargin; x += cGrid)
+        {
+            const QRect r(QPoint(x, y), box);
+            if (r.intersects(keepClear.adjusted(-cGap / 2, -cGap / 2, cGap / 2, cGap / 2)) || !clear(r, placed))
+                continue;
+            const QPoint d = r.center() - target;
+            candidates.emplace_back(qint64(d.x()) * d.x() + qint64(d.y()) * d.y(), r);
+        }
+    if (candidates.empty())
+        // No room left: beside the control, for the file's check to refuse.
+        return {QRect(QPoint(Clamp(target.x() - box.width() / 2, cMargin, cScreenWidth - cMargin - box.width()),
+                             Clamp(control.bottom() + cGap, cMargin, cScreenHeight - cMargin - box.height())),
+                      box),
+                false};
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto tipsClear = [&](const QRect& r) {
+        const QPainterPath outline = BubbleOutline(r, target);
+        const QRectF spaced = QRectF(r.adjusted(-cMargin, -cMargin, cMargin, cMargin));
+        return std::none_of(boxes.begin(), boxes.end(),
+                            [&](const QRect& other) {
+                                return outline.intersects(QRectF(other.adjusted(-cMargin, -cMargin, cMargin, cMargin)));
+                            }) &&
+               std::none_of(outlines.begin(), outlines.end(),
+                            [&](const QPainterPath& other) { return other.intersects(spaced); });
+    };
+    for (const auto& candidate : candidates)
+        if (tipsClear(candidate.second))
+            return {candidate.second, true};
+    return {candidates.front().second, false};
 }
 
 cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
@@ -210,7 +249,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     {
         KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
                row->mControl, row->mTag, qPrintable(path.join(QLatin1Char(','))));
-        ++mMissing;
+        ++mFaults;
     }
     // The small controls that have bubbles are kept clear of every box, and
     // so are the boxes placed so far.
@@ -218,22 +257,93 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     for (const sFound& f : found)
         if (f.mControl.width() * f.mControl.height() < cScreenWidth * cScreenHeight / 8)
             controls.push_back(f.mControl);
+    // Laid out in the table's order; a bubble that finds no place with the
+    // tips clear is laid out before the others in the next attempt, while
+    // that leaves fewer such bubbles.
+    const auto layOut = [&](const std::vector<std::size_t>& order, std::vector<QRect>& boxes,
+                            std::vector<std::size_t>& crossing) {
+        std::vector<QPainterPath> outlines;
+        boxes.assign(found.size(), QRect());
+        crossing.clear();
+        std::vector<QRect> laid;
+        for (std::size_t i : order)
+        {
+            const sFound& f = found[i];
+            const QSize size = BoxSize(QString::fromLatin1(f.mRow->mTag), QString::fromUtf8(f.mRow->mText));
+            std::vector<QRect> others;
+            for (const QRect& control : controls)
+                if (control != f.mControl)
+                    others.push_back(control);
+            others.insert(others.end(), laid.begin(), laid.end());
+            // A gap between neighbours.
+            for (QRect& other : others)
+                other.adjust(-cMargin, -cMargin, cMargin, cMargin);
+            const sPlacement placement = PlaceBox(f.mControl, size, others, laid, outlines);
+            if (!placement.mTipsClear)
+                crossing.push_back(i);
+            boxes[i] = placement.mBox;
+            laid.push_back(placement.mBox);
+            outlines.push_back(BubbleOutline(placement.mBox, f.mControl.center()));
+        }
+    };
+    // Orders to start from: the table's, and the targets from each side of
+    // the screen; the layout with the fewest crossing tips is kept.
+    std::vector<std::size_t> tableOrder(found.size());
+    for (std::size_t i = 0; i < tableOrder.size(); ++i)
+        tableOrder[i] = i;
+    const auto sortedBy = [&](const std::function<int(QPoint)>& key) {
+        std::vector<std::size_t> sorted = tableOrder;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+            return key(found[a].mControl.center()) < key(found[b].mControl.center());
+        });
+        return sorted;
+    };
+    const std::vector<std::vector<std::size_t>> starts = {
+        tableOrder,
+        sortedBy([](QPoint p) { return p.y(); }),
+        sortedBy([](QPoint p) { return -p.y(); }),
+        sortedBy([](QPoint p) { return p.x(); }),
+        sortedBy([](QPoint p) { return -p.x(); }),
+    };
     std::vector<QRect> boxes;
-    for (const sFound& f : found)
+    std::vector<std::size_t> crossing(found.size() + 1);
+    for (const std::vector<std::size_t>& start : starts)
     {
-        const QSize size = BoxSize(QString::fromLatin1(f.mRow->mTag), QString::fromUtf8(f.mRow->mText));
-        std::vector<QRect> others;
-        for (const QRect& control : controls)
-            if (control != f.mControl)
-                others.push_back(control);
-        others.insert(others.end(), boxes.begin(), boxes.end());
-        // A gap between neighbours.
-        for (QRect& other : others)
-            other.adjust(-cMargin, -cMargin, cMargin, cMargin);
-        const QRect box = PlaceBox(f.mControl, size, others, boxes);
-        boxes.push_back(box);
-        mLines.append(Line(f.mRow->mTag, box, f.mControl.center(), f.mRow->mText));
+        std::vector<std::size_t> order = start;
+        std::vector<QRect> startBoxes;
+        std::vector<std::size_t> startCrossing;
+        layOut(order, startBoxes, startCrossing);
+        for (std::size_t attempt = 0; attempt < found.size() && !startCrossing.empty(); ++attempt)
+        {
+            std::vector<std::size_t> next = startCrossing;
+            for (std::size_t i : order)
+                if (std::find(startCrossing.begin(), startCrossing.end(), i) == startCrossing.end())
+                    next.push_back(i);
+            std::vector<QRect> nextBoxes;
+            std::vector<std::size_t> nextCrossing;
+            layOut(next, nextBoxes, nextCrossing);
+            if (nextCrossing.size() >= startCrossing.size())
+                break;
+            order = next;
+            startBoxes = nextBoxes;
+            startCrossing = nextCrossing;
+        }
+        if (startCrossing.size() < crossing.size())
+        {
+            boxes = startBoxes;
+            crossing = startCrossing;
+        }
+        if (crossing.empty())
+            break;
     }
+    for (const std::size_t i : crossing)
+    {
+        KV_ERR("Help bubble '%s' of '%s': no place found where its tip crosses no other bubble",
+               found[i].mRow->mControl, found[i].mRow->mTag);
+        ++mFaults;
+    }
+    for (std::size_t i = 0; i < found.size(); ++i)
+        mLines.append(Line(found[i].mRow->mTag, boxes[i], found[i].mControl.center(), found[i].mRow->mText));
     KV_TRACE("Help bubbles: screen %d, %d written, %d missing", screen, int(found.size()), int(missing.size()));
     return true;
 }
@@ -248,7 +358,7 @@ void cHelpBubbleWriter::Step()
         if (now - mStart > cStartTimeoutMs)
         {
             KV_ERR("Help bubbles not written: the touch screen did not come up");
-            mMissing = int(HelpBubbleTable::RowCount());
+            mFaults = int(HelpBubbleTable::RowCount());
             Finish();
         }
         return;
@@ -273,7 +383,8 @@ void cHelpBubbleWriter::Step()
     // screen. The home key's deselection may reach the holder after a
     // selection made at once: select until it holds.
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (screen == TFT_STATE_PROCESSING && holder && !holder->GetCurrentlySelectedChannel())
+    if ((screen == TFT_STATE_PROCESSING || screen == TFT_STATE_ROUTING) && holder &&
+        !holder->GetCurrentlySelectedChannel())
     {
         holder->SelectChannel(sChannelStripKey(eChannelStripInput, 0));
         return;
@@ -301,5 +412,5 @@ void cHelpBubbleWriter::Finish()
                          version.write(QByteArray(cHelpVersion) + '\n') >= 0;
     if (!written)
         KV_ERR("Could not write the help files in '%s'", qPrintable(mFolder));
-    QCoreApplication::exit(written && mMissing == 0 ? 0 : 1);
+    QCoreApplication::exit(written && mFaults == 0 ? 0 : 1);
 }

@@ -9,7 +9,9 @@
 // control under its tag, else 1. GUI thread only.
 
 #include <QObject>
+#include <QPainterPath>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -31,10 +33,16 @@ public:
     // The box of a bubble of the given size for a control, in design units:
     // the nearest to the control's middle inside the screen, clear of the
     // control and of the places given (and, where there is room, with its
-    // span to the control's middle clear of the boxes given); below the
-    // control when there is no room.
-    static QRect PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
-                          const std::vector<QRect>& boxes);
+    // outline, box and tip, clear of the boxes given and the box clear of
+    // the outlines given, which the placement tells); below the control
+    // when there is no room.
+    struct sPlacement
+    {
+        QRect mBox;
+        bool mTipsClear;
+    };
+    static sPlacement PlaceBox(const QRect& control, QSize box, const std::vector<QRect>& placed,
+                               const std::vector<QRect>& boxes, const std::vector<QPainterPath>& outlines);
 
 private slots:
     void Step();
@@ -55,5 +63,5 @@ private:
     qint64 mScreenStart = 0;
     qint64 mStart = 0;
     QStringList mLines;
-    int mMissing = 0;
+    int mFaults = 0;
 };

@@ -86,6 +86,10 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     mBodyWidget = new QWidget(this);
+    // The body only takes presses: the outline paints the box. A window's
+    // style sheet (the windowed touch screen's black background) would
+    // otherwise fill the body's square corners outside the rounded outline.
+    mBodyWidget->setStyleSheet(QStringLiteral("background: transparent; border: none"));
     if (mEditMode)
         mBodyWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
     else
