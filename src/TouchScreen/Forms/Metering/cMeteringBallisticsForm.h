@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class cTouchScreenServices;
 class cCPRHighlightWidget;
 class cLabeledComponent;
 class cLibraryForm;
@@ -39,7 +40,8 @@ public:
     // Peak hold box positions: p stands for p + 1 frames, the last for "until reset".
     static constexpr UWORD cHoldInfinite = 500;
 
-    explicit cMeteringBallisticsForm(QWidget* parent);
+    // services outlive the form.
+    cMeteringBallisticsForm(const cTouchScreenServices& services, QWidget* parent);
     ~cMeteringBallisticsForm() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -70,6 +72,7 @@ public slots:
     void PeakHoldFramesWidgetValueChanged();
 
 private:
+    const cTouchScreenServices& mServices;
     void CreateDrivers();
     void CreateAssignments();
     void CreateLibraryPopup();

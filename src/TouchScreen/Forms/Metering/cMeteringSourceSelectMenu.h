@@ -19,6 +19,7 @@
 #include <atomic>
 
 class cLabeledComponent;
+class cTouchScreenServices;
 class cListboxControlDriverWrapper;
 class cListSelectionWidget;
 
@@ -46,7 +47,8 @@ public:
     static constexpr int cInputRows = 4;
     static constexpr int cMixRows = 6;
 
-    cMeteringSourceSelectMenu(eChannelType type, QWidget* parent);
+    // services outlive the menu.
+    cMeteringSourceSelectMenu(const cTouchScreenServices& services, eChannelType type, QWidget* parent);
     ~cMeteringSourceSelectMenu() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -66,6 +68,7 @@ public slots:
     void MixSourcePointComboChanged(int ComboIndex);
 
 private:
+    const cTouchScreenServices& mServices;
     cListSelectionWidget* MakeList(cLabeledComponent* holder, const char* label, const sMeteringSourcePoint* points,
                                    int rows, bool ownList);
     void SendSourcePoint(UWORD method, const sMeteringSourcePoint* points, int rows, int index);

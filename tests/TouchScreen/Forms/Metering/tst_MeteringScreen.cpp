@@ -82,7 +82,7 @@ protected:
             Pump();
         };
     }
-    cParentMeteringForm* ShowScreen() { return Show(new cParentMeteringForm(nullptr), QSize(790, 600)); }
+    cParentMeteringForm* ShowScreen() { return Show(new cParentMeteringForm(mServices, nullptr), QSize(790, 600)); }
     void Choose(cParentMeteringForm* screen, cTab* tab)
     {
         screen->GetTabWidget()->RequestTabChange(tab);

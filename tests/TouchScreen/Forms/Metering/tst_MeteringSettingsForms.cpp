@@ -68,7 +68,7 @@ protected:
 
 TEST_P(BallisticsTest, TheRepeatersDefaultsShow_AndStayAsStored)
 {
-    auto* form = Show(new cMeteringBallisticsForm(nullptr), QSize(770, 502));
+    auto* form = Show(new cMeteringBallisticsForm(mServices, nullptr), QSize(770, 502));
     ASSERT_TRUE(PumpUntil([&] { return form->GetPeakHoldDriver()->GetValueInterpreter()->GetValue() == 24; }));
     Settle();
     Pump();
@@ -101,7 +101,7 @@ TEST_P(BallisticsTest, TheRepeatersDefaultsShow_AndStayAsStored)
 
 TEST_P(BallisticsTest, BoxesMovedByTheUserReachTheRepeater)
 {
-    auto* form = Show(new cMeteringBallisticsForm(nullptr), QSize(770, 502));
+    auto* form = Show(new cMeteringBallisticsForm(mServices, nullptr), QSize(770, 502));
     ASSERT_TRUE(PumpUntil([&] { return form->GetPeakHoldDriver()->GetValueInterpreter()->GetValue() == 24; }));
     Settle();
     struct sCase
@@ -130,7 +130,7 @@ TEST_P(BallisticsTest, BoxesMovedByTheUserReachTheRepeater)
 TEST_P(BallisticsTest, WithoutTheAudioSettingsRightTheOverlayTakesThePresses)
 {
     // Made where the services are, as the setup page makes its tabs.
-    auto* form = Show(new cMeteringBallisticsForm(&mWindowLayer.mWindow), QSize(770, 502));
+    auto* form = Show(new cMeteringBallisticsForm(mServices, &mWindowLayer.mWindow), QSize(770, 502));
     cPermissionBlockingWidget* overlay = form->GetPermissionOverlay();
     ASSERT_TRUE(overlay);
     const QPoint onAttack = form->GetAttackBox()->mapTo(form, form->GetAttackBox()->rect().center());
@@ -198,7 +198,7 @@ protected:
 
 TEST_P(SonogramTest, StatesAndTheirRanges)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Land();
     // Med, the presets shown, the custom controls hidden; -68 to -12 dB.
     EXPECT_EQ(form->GetSensitivityState(), cSonogramForm::eMed);
@@ -271,7 +271,7 @@ TEST_P(SonogramTest, StatesAndTheirRanges)
 
 TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Press(form->GetCustomButton());
     // Boxes crossed or too close (the rotary skips the limits).
     struct sCase
@@ -291,7 +291,7 @@ TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)
 
 TEST_P(SonogramTest, DraggedBoxesKeepTheirLimitsAndTheGap)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Press(form->GetCustomButton());
     Settle();
     // Minimum dragged far up: back to +8 dB.
@@ -316,7 +316,7 @@ TEST_P(SonogramTest, DraggedBoxesKeepTheirLimitsAndTheGap)
 
 TEST_P(SonogramTest, SignalTypeAndTheRightHandColumn_Pictured)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     EXPECT_EQ(form->GetFrequencyComponent()->x(), int(790 * Scale() - 233));
     EXPECT_EQ(form->GetResetButton()->x(), int(790 * Scale() - 130));
     for (auto step :
