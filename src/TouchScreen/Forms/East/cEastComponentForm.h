@@ -16,6 +16,7 @@
 
 #include <array>
 
+class cTouchScreenServices;
 class cColouredWidget;
 class cEastComponentPage;
 class cEastSetupForm;
@@ -28,11 +29,14 @@ class cEastComponentForm : public cFormBaseTouchScreenTypeAware
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     static constexpr int cPages = 3;
     static constexpr int cSlideMs = 400;
 
-    cEastComponentForm(eTouchScreenType type, QWidget* parent);
+    cEastComponentForm(const cTouchScreenServices& services, eTouchScreenType type, QWidget* parent);
     ~cEastComponentForm() override;
 
     void AboutToHideForm() override;

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QRect>
 
+class cTouchScreenServices;
 class cBuilderIdleWait;
 class cCPRHighlightWidget;
 class cEastComponentBlock;
@@ -34,11 +35,15 @@ class cEastComponentPage : public cSquishableWidget, public iSoftRotaryControlPa
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
     static const QColor& DividerColour();
 
-    cEastComponentPage(cFormBaseTouchScreenTypeAware* form, UBYTE pageIndex, QWidget* parent);
+    cEastComponentPage(const cTouchScreenServices& services, cFormBaseTouchScreenTypeAware* form, UBYTE pageIndex,
+                       QWidget* parent);
     ~cEastComponentPage() override;
 
     void PageUpdated(UWORD parameter) override;

@@ -21,6 +21,7 @@
 #include <array>
 #include <vector>
 
+class cTouchScreenServices;
 class cEastWestSceneListWidgetPainter;
 class cListboxControlDriverWrapper;
 class cSceneManagerIntermediateClient;
@@ -32,12 +33,15 @@ class cEastWestSettingsSceneList : public cFormBase
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     static constexpr int cEntries = 500;
     static constexpr UWORD cNone = 0xFFFF;
 
-    cEastWestSettingsSceneList(bool ShowTitle, bool DetectSwipes, QRect Geometry, QString PanelStyle,
-                               const char* DriverName, QWidget* parent);
+    cEastWestSettingsSceneList(const cTouchScreenServices& services, bool ShowTitle, bool DetectSwipes, QRect Geometry,
+                               QString PanelStyle, const char* DriverName, QWidget* parent);
     ~cEastWestSettingsSceneList() override;
 
     void CueListSelected();

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QRect>
 
+class cTouchScreenServices;
 class cEastSetupQuickForm;
 class cFormBaseTouchScreenTypeAware;
 class cPopupMessage;
@@ -40,8 +41,11 @@ class cEastSetupForm : public cSquishableWidget,
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
-    explicit cEastSetupForm(cFormBaseTouchScreenTypeAware* parentForm);
+    cEastSetupForm(const cTouchScreenServices& services, cFormBaseTouchScreenTypeAware* parentForm);
     ~cEastSetupForm() override;
 
     void PageUpdated(UWORD parameter) override;
