@@ -125,7 +125,7 @@ cFormBase* cParentMeteringForm::BuildFormFor(cTab* tab)
     if (tab == mMixTab)
         return mMixMeteringForm = mMixMeteringForm ? mMixMeteringForm : new cMixMeteringForm(mServices, this);
     if (tab == mRTATab)
-        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(this);
+        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(mServices, this);
     for (int i = 0; i < cCustomViews; ++i)
         if (tab == mCustomTabs[std::size_t(i)])
         {

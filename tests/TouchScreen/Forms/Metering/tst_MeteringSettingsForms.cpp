@@ -16,7 +16,6 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
-#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Metering/cSonogramForm.h"
 #include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
@@ -341,7 +340,7 @@ TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlac
 {
     QString prefix;
     cFormBase* owner = nullptr;
-    SigGenSettingsGroup::SetMaker([&](QWidget* parent, const QString& given, cFormBase* form) {
+    mServices.SetSigGenGroupMaker([&](QWidget* parent, const QString& given, cFormBase* form) {
         prefix = given;
         owner = form;
         auto* group = new QWidget(parent);
@@ -349,8 +348,8 @@ TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlac
         return group;
     });
     // Made where the services are, as the setup page makes its tabs.
-    auto* form = Show(new cTarvexSigGenSettingsForm(&mWindowLayer.mWindow), QSize(800, 520));
-    SigGenSettingsGroup::SetMaker({});
+    auto* form = Show(new cTarvexSigGenSettingsForm(mServices, &mWindowLayer.mWindow), QSize(800, 520));
+    mServices.SetSigGenGroupMaker({});
     EXPECT_EQ(form->objectName(), QStringLiteral("TarvexSigGenSettingsForm"));
     EXPECT_EQ(prefix, QStringLiteral("TarvexSigGen"));
     EXPECT_EQ(owner, form);

@@ -133,7 +133,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::SigGenAssign:
         return Attached(new cSigGenAssignmentForm(parent), services);
     case F::SigGenSettings:
-        return Attached(new cTarvexSigGenSettingsForm(parent), services);
+        return Attached(new cTarvexSigGenSettingsForm(services, parent), services);
     case F::StripAssign:
         return new cStripAssignmentsForm(services, parent);
     case F::SoftKeys:
