@@ -35,7 +35,6 @@
 #include <memory>
 #include <string>
 
-class cTouchScreenServices;
 class cBuilderIdleWait;
 class cChannel;
 class cCompressorTypeWatcher;
@@ -48,8 +47,9 @@ class cKVCCFormat;
 class cPanWidget;
 class cRotaryWidget;
 class cTextDisplay;
-class cTypeWatcherObject;
 class cTFTSoftRotaryManager;
+class cTouchScreenServices;
+class cTypeWatcherObject;
 class cUserControlDriverWrapper;
 class cValueWidget;
 struct sAffinePotImages;

@@ -16,13 +16,13 @@
 
 #include <array>
 
-class cTouchScreenServices;
 class cColouredWidget;
 class cEastComponentPage;
 class cEastSetupForm;
 class cPageControl;
 class cStyledPanel;
 class cTFTSoftRotaryManager;
+class cTouchScreenServices;
 class QPropertyAnimation;
 
 class cEastComponentForm : public cFormBaseTouchScreenTypeAware

@@ -23,13 +23,13 @@
 #include <QPixmap>
 #include <QRect>
 
-class cTouchScreenServices;
 class cBuilderIdleWait;
 class cCPRHighlightWidget;
 class cEastComponentBlock;
 class cEastWestSettingsSceneList;
 class cFormBaseTouchScreenTypeAware;
 class cListenHighlightWidget;
+class cTouchScreenServices;
 
 class cEastComponentPage : public cSquishableWidget, public iSoftRotaryControlPageNetObjectParent
 {

@@ -21,7 +21,6 @@
 
 #include <string>
 
-class cTouchScreenServices;
 class cChannel;
 class cCompressorGraphWidget;
 class cGateGraphWidget;
@@ -32,6 +31,7 @@ class cMeterWidgetDriverWrapper;
 class cParametricWidget;
 class cSideChainSelectQObject;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cEastSpecialBlock : public QWidget
 {

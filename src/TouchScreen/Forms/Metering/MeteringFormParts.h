@@ -13,12 +13,12 @@
 #include <string>
 
 class cChannelStripWidget;
-class cTouchScreenServices;
 class cExternalControllerManager;
 class cFormBase;
 class cFormContextMenu;
 class cListSelectionWidget;
 class cStyledPanel;
+class cTouchScreenServices;
 class QMargins;
 class QObject;
 class QSize;

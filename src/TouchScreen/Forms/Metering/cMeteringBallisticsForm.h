@@ -15,7 +15,6 @@
 
 #include <optional>
 
-class cTouchScreenServices;
 class cCPRHighlightWidget;
 class cLabeledComponent;
 class cLibraryForm;
@@ -23,6 +22,7 @@ class cPermissionBlockingWidget;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 

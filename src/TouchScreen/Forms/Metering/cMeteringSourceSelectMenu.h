@@ -19,9 +19,9 @@
 #include <atomic>
 
 class cLabeledComponent;
-class cTouchScreenServices;
 class cListboxControlDriverWrapper;
 class cListSelectionWidget;
+class cTouchScreenServices;
 
 // A meter point the user may choose, and its name as the user reads it.
 struct sMeteringSourcePoint

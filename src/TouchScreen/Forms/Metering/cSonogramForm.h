@@ -9,13 +9,13 @@
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
-class cTouchScreenServices;
 class cDualSonogramWidget;
 class cLabeledComponent;
 class cListboxControlDriverWrapper;
 class cListSelectionWidget;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 

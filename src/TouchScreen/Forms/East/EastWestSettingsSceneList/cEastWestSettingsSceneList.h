@@ -21,13 +21,13 @@
 #include <array>
 #include <vector>
 
-class cTouchScreenServices;
 class cEastWestSceneListWidgetPainter;
 class cListboxControlDriverWrapper;
 class cSceneManagerIntermediateClient;
 class cScenesListboxWidget;
 class cStyledPanel;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cEastWestSettingsSceneList : public cFormBase
 {

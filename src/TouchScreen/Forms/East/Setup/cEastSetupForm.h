@@ -26,13 +26,13 @@
 #include <QPointer>
 #include <QRect>
 
-class cTouchScreenServices;
 class cEastSetupQuickForm;
 class cFormBaseTouchScreenTypeAware;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 class cTFTSoftRotaryManager;
+class cTouchScreenServices;
 
 class cEastSetupForm : public cSquishableWidget,
                        public cListSelectionWidgetParent,

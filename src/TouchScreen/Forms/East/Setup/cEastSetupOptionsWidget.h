@@ -21,7 +21,6 @@
 
 #include <array>
 
-class cTouchScreenServices;
 class cColouredWidget;
 class cListboxControlDriverWrapper;
 class cListSelectionWidget;
@@ -30,6 +29,7 @@ class cRadioButtonContainer;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cValueWidget;
 
