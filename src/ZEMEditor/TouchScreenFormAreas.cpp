@@ -8,7 +8,8 @@
 #include "TouchScreen/Forms/Ganging/GangingForms.h"
 #include "TouchScreen/Forms/FXForm/FXFormForms.h"
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
-#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringForms.h"
 #include "TouchScreen/Forms/Setup/Pages/SetupPageForms.h"
 #include "TouchScreen/Forms/SigGen/cSigGenSettingsForm.h"
@@ -55,7 +56,7 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterAudioMonitoringForms(forms);
     RegisterSetupPages(forms);
     // The metering and setup screens place the signal generator's own group.
-    SigGenSettingsGroup::SetMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) -> QWidget* {
+    forms.Services().SetSigGenGroupMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) -> QWidget* {
         auto* group = new cSigGenSettingsForm(parent);
         group->Init(prefix, owner);
         return group;

@@ -18,6 +18,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class cFormBase;
 class cGraphicsFactory;
 class cLibraryFormIntermediate;
 class cSystemBusyStatusClient;
@@ -26,6 +29,7 @@ class cSceneManagerIntermediateClient;
 class cUIManagerHolder;
 class cUIUserProfileManager;
 class cUSBHotPlugFileManager;
+class QWidget;
 
 // What the shell itself does when a form asks: end the program's run and
 // power down, start the application again, or restart the unit's computer
@@ -69,6 +73,13 @@ public:
     void SetLibraryFormIntermediate(cLibraryFormIntermediate* intermediate) { mLibraryIntermediate = intermediate; }
     cLibraryFormIntermediate* GetLibraryFormIntermediate() const;
 
+    // What makes the signal generator's settings group that the metering
+    // and setup screens place (see SigGenSettingsGroup.h): the parent, the
+    // prefix its names go under and the owner form. None: a placeholder.
+    using tSigGenGroupMaker = std::function<QWidget*(QWidget* parent, const QString& prefix, cFormBase* owner)>;
+    void SetSigGenGroupMaker(tSigGenGroupMaker maker) { mSigGenGroupMaker = std::move(maker); }
+    const tSigGenGroupMaker& GetSigGenGroupMaker() const { return mSigGenGroupMaker; }
+
     // The touch screen's view of the system busy state: the dialog's client.
     void SetBusyStatusClient(cSystemBusyStatusClient* client) { mBusyStatusClient = client; }
     cSystemBusyStatusClient* GetBusyStatusClient() const { return mBusyStatusClient; }
@@ -105,6 +116,7 @@ private:
     cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;
     cSystemBusyStatusClient* mBusyStatusClient = nullptr;
+    tSigGenGroupMaker mSigGenGroupMaker;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
     mutable cSceneClientView* mHolderScenes = nullptr;

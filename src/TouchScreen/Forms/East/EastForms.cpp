@@ -12,7 +12,7 @@ void RegisterEastForms(cTouchScreenForms& forms)
         const auto type = eTouchScreenType(
             request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_PROCESSING))
                 .toInt());
-        auto* form = new cEastComponentForm(type, request.mParent);
+        auto* form = new cEastComponentForm(request.mServices, type, request.mParent);
         cUIServices::Attach(form, &request.mServices);
         return form;
     });

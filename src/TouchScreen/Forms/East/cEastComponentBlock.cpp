@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/cEastComponentBlock.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -139,9 +140,8 @@ cChannel* FirstHalf(cChannel* channel)
     return channel;
 }
 
-cChannelManager* Channels()
+cChannelManager* Channels(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetChannelManager() : nullptr;
 }
 
@@ -167,9 +167,11 @@ int Truncated(double design)
 }
 } // namespace EastComponentBlockDetail
 
-cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftControlBlock& block,
-                                         eTouchScreenType touchScreenType, QWidget* parent)
+cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, UBYTE pageIndex, bool top,
+                                         const sSoftControlBlock& block, eTouchScreenType touchScreenType,
+                                         QWidget* parent)
     : cSquishableWidget(parent, true, false)
+    , mServices(services)
     , mPageIndex(pageIndex)
     , mIsTop(top)
     , mBlock(block)
@@ -186,7 +188,7 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     setObjectName(QStringLiteral("EastComponent%1Block%2").arg(QLatin1String(EastBlock::Position(top))).arg(pageIndex));
     mIdleWait = new cBuilderIdleWait(this);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (holder != nullptr)
     {
         mSelectedChannel = holder->GetCurrentlySelectedChannel();
@@ -212,7 +214,7 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     const eSoftRotaryBlockType type = EastBlock::TypeOf(mBlock);
     if (type >= eSoftRotaryBlockGate1 && type <= eSoftRotaryBlockComp2)
     {
-        mSpecialBlock = new cEastSpecialBlock(mPageIndex, mIsTop, mBlock, this);
+        mSpecialBlock = new cEastSpecialBlock(mServices, mPageIndex, mIsTop, mBlock, this);
         mSpecialBlock->SetSelectedChannel(mSelectedChannel);
     }
     const char* position = EastBlock::Position(mIsTop);
@@ -360,7 +362,7 @@ QColor cEastComponentBlock::EnumToColour(int colour)
 sAffinePotImages* cEastComponentBlock::EnumToPotImages(int colour) const
 {
     using namespace EastComponentBlockDetail;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cRotaryImages* images = holder != nullptr ? holder->GetRotaryImages() : nullptr;
     if (images == nullptr)
         return nullptr;
@@ -435,7 +437,7 @@ cFXUnit* cEastComponentBlock::BlockFXUnit() const
     // A unit the rack does not have gives an FX block without controls.
     if (mBlock.mFXUnit >= cFXRack::cNumberOfUnits)
         return nullptr;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     auto* rack = holder != nullptr ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
     return rack != nullptr ? rack->GetFXUnit(mBlock.mFXUnit) : nullptr;
 }
@@ -459,14 +461,14 @@ bool cEastComponentBlock::HasSoftRotaryParameter(UBYTE index) const
 cChannel* cEastComponentBlock::LockedChannel() const
 {
     using namespace EastComponentBlockDetail;
-    cChannelManager* channels = Channels();
+    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
     return channels != nullptr ? FirstHalf(channels->GetChannel(EastBlock::LockedKeyOf(mBlock))) : nullptr;
 }
 
 cChannel* cEastComponentBlock::LockedLeftChannel() const
 {
     using namespace EastComponentBlockDetail;
-    cChannelManager* channels = Channels();
+    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
     cChannel* channel = channels != nullptr ? channels->GetChannel(EastBlock::LockedKeyOf(mBlock)) : nullptr;
     return channel != nullptr && channel->IsLeftHandSide() ? channel : nullptr;
 }
@@ -474,7 +476,7 @@ cChannel* cEastComponentBlock::LockedLeftChannel() const
 cChannel* cEastComponentBlock::SendDestination(UBYTE index) const
 {
     using namespace EastComponentBlockDetail;
-    cChannelManager* channels = Channels();
+    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
     cChannel* channel = channels != nullptr ? channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)) : nullptr;
     if (channel == nullptr || !channel->IsValid() || !channel->IsLeftHandSide())
         return nullptr;
@@ -691,7 +693,7 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
         knob->SetColour(cSendKnobColour);
         const std::string panName =
             EastNames::PageObject(mPageIndex, position, QStringLiteral(" PanControl %1").arg(index + 1).toLatin1());
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cUIManagerHolder* holder = mServices.GetUIManagerHolder();
         if (!panName.empty() && mPanWidgets[index] != nullptr)
         {
             cSyscallPollLocker lock;

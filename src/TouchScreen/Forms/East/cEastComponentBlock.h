@@ -47,8 +47,9 @@ class cKVCCFormat;
 class cPanWidget;
 class cRotaryWidget;
 class cTextDisplay;
-class cTypeWatcherObject;
 class cTFTSoftRotaryManager;
+class cTouchScreenServices;
+class cTypeWatcherObject;
 class cUserControlDriverWrapper;
 class cValueWidget;
 struct sAffinePotImages;
@@ -58,6 +59,9 @@ struct sIFXCCParameter;
 class cEastComponentBlock : public cSquishableWidget
 {
     Q_OBJECT
+
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
 
 public:
     enum eSoftRotaryControlType : int
@@ -88,8 +92,8 @@ public:
     // How long a rebuild waits for the system builder at most.
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
 
-    cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftControlBlock& block, eTouchScreenType touchScreenType,
-                        QWidget* parent);
+    cEastComponentBlock(const cTouchScreenServices& services, UBYTE pageIndex, bool top, const sSoftControlBlock& block,
+                        eTouchScreenType touchScreenType, QWidget* parent);
     ~cEastComponentBlock() override;
 
     void Link();

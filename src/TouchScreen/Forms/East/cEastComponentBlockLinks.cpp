@@ -3,6 +3,7 @@
 // type watchers, the in switch and peak LED, and the row of the surface's
 // soft rotaries the block lends its controls to while it is linked.
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
@@ -90,15 +91,13 @@ cChannel* FirstHalf(cChannel* channel)
     return channel;
 }
 
-cChannelManager* Channels()
+cChannelManager* Channels(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetChannelManager() : nullptr;
 }
 
-cRoutingManager* Routing()
+cRoutingManager* Routing(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetRoutingManager() : nullptr;
 }
 
@@ -179,7 +178,7 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE i
     }
     if (type == SendLevel)
     {
-        cChannelManager* channels = Channels();
+        cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
         if (channels == nullptr)
             return false;
         return CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)),
@@ -211,7 +210,7 @@ bool cEastComponentBlock::FollowSelLink(eSoftRotaryControlType type, UBYTE index
     using namespace EastBlockLinksDetail;
     if (type == SendLevel)
     {
-        cChannelManager* channels = Channels();
+        cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
         return channels != nullptr && CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)),
                                                           mSelectedChannel, index, 0);
     }
@@ -244,7 +243,7 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* o
     using namespace EastBlockLinksDetail;
     sendChannel = FirstHalf(sendChannel);
     otherChannel = FirstHalf(otherChannel);
-    cRoutingManager* routing = Routing();
+    cRoutingManager* routing = Routing(mServices.GetUIManagerHolder());
     if (sendChannel == nullptr || otherChannel == nullptr || routing == nullptr || mDrivers[index] == nullptr)
         return false;
     if (!sendChannel->IsValid() || !otherChannel->IsValid())
@@ -292,7 +291,7 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* o
 bool cEastComponentBlock::CreateSendPanLink(cChannel* sendChannel, cChannel* otherChannel, UBYTE index, UBYTE remove)
 {
     using namespace EastBlockLinksDetail;
-    cRoutingManager* routing = Routing();
+    cRoutingManager* routing = Routing(mServices.GetUIManagerHolder());
     const auto usable = [](const cChannel* channel) {
         return channel != nullptr && channel->IsValid() && channel->IsLeftHandSide();
     };
@@ -340,7 +339,7 @@ bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType type, UBYT
     {
     case eSoftRotaryChannelLocked:
     {
-        cChannelManager* channels = EastBlockLinksDetail::Channels();
+        cChannelManager* channels = EastBlockLinksDetail::Channels(mServices.GetUIManagerHolder());
         return channels != nullptr &&
                CreateDynamicSendLink(true, channels->GetChannel(EastBlock::LockedKeyOf(mBlock)), type, index, 0);
     }
@@ -357,7 +356,7 @@ bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType type, UBYT
 bool cEastComponentBlock::CreateDynamicSendLink(bool pan, cChannel* other, eSoftRotaryControlType type, UBYTE index,
                                                 UBYTE remove)
 {
-    cChannelManager* channels = EastBlockLinksDetail::Channels();
+    cChannelManager* channels = EastBlockLinksDetail::Channels(mServices.GetUIManagerHolder());
     if (type != SendLevel || channels == nullptr)
         return false;
     cChannel* destination = channels->GetChannel(EastBlock::SendKeyOf(mBlock, index));

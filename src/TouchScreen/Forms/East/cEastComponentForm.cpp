@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/cEastComponentForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
@@ -37,8 +38,9 @@ int ZoneRound(double value)
 
 using namespace EastComponentFormDetail;
 
-cEastComponentForm::cEastComponentForm(eTouchScreenType type, QWidget* parent)
+cEastComponentForm::cEastComponentForm(const cTouchScreenServices& services, eTouchScreenType type, QWidget* parent)
     : cFormBaseTouchScreenTypeAware(type, parent)
+    , mServices(services)
     , mFormRect(0, 0, ZoneCut(112), ZoneCut(541))
 {
     setObjectName(QStringLiteral("EastComponentForm"));
@@ -57,12 +59,12 @@ cEastComponentForm::cEastComponentForm(eTouchScreenType type, QWidget* parent)
     mPageControl->setGeometry(ZoneCut(64), ZoneCut(10), ZoneCut(48), ZoneCut(12));
 
     CreateOverlay();
-    mSetupForm = new cEastSetupForm(this);
+    mSetupForm = new cEastSetupForm(mServices, this);
     mSetupForm->hide();
 
     for (int i = 0; i < cPages; ++i)
     {
-        mPages[size_t(i)] = new cEastComponentPage(this, UBYTE(i), mPanel);
+        mPages[size_t(i)] = new cEastComponentPage(mServices, this, UBYTE(i), mPanel);
         mPages[size_t(i)]->setGeometry(mFormRect);
         connect(mPages[size_t(i)], &cEastComponentPage::PageLeft, this, &cEastComponentForm::PageLeft);
         connect(mPages[size_t(i)], &cEastComponentPage::PageRight, this, &cEastComponentForm::PageRight);
@@ -81,7 +83,7 @@ cEastComponentForm::cEastComponentForm(eTouchScreenType type, QWidget* parent)
     if (mSoftRotaryManager)
         connect(mSoftRotaryManager, &cTFTSoftRotaryManager::SoftRotaryPage, this, &cEastComponentForm::SetCurrentPage,
                 Qt::QueuedConnection);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cEastComponentForm::MixerConfigurationChanged);

@@ -22,17 +22,21 @@ class cEastSetupForm;
 class cPageControl;
 class cStyledPanel;
 class cTFTSoftRotaryManager;
+class cTouchScreenServices;
 class QPropertyAnimation;
 
 class cEastComponentForm : public cFormBaseTouchScreenTypeAware
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     static constexpr int cPages = 3;
     static constexpr int cSlideMs = 400;
 
-    cEastComponentForm(eTouchScreenType type, QWidget* parent);
+    cEastComponentForm(const cTouchScreenServices& services, eTouchScreenType type, QWidget* parent);
     ~cEastComponentForm() override;
 
     void AboutToHideForm() override;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/cEastComponentPage.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -48,8 +49,10 @@ const QColor& cEastComponentPage::DividerColour()
     return colour;
 }
 
-cEastComponentPage::cEastComponentPage(cFormBaseTouchScreenTypeAware* form, UBYTE pageIndex, QWidget* parent)
+cEastComponentPage::cEastComponentPage(const cTouchScreenServices& services, cFormBaseTouchScreenTypeAware* form,
+                                       UBYTE pageIndex, QWidget* parent)
     : cSquishableWidget(parent, true, false)
+    , mServices(services)
     , mForm(form)
     , mPageIndex(pageIndex)
 {
@@ -164,8 +167,9 @@ void cEastComponentPage::BuildScenePage()
     {
         char name[64];
         std::snprintf(name, sizeof(name), "East Page %d Scenes List", mPageIndex + 1);
-        mSceneList = new cEastWestSettingsSceneList(true, true, cZEMScreenScaling::GetScaledGeometry(0, 0, 112, 541),
-                                                    QString::fromLatin1(cPanelStyle), name, this);
+        mSceneList =
+            new cEastWestSettingsSceneList(mServices, true, true, cZEMScreenScaling::GetScaledGeometry(0, 0, 112, 541),
+                                           QString::fromLatin1(cPanelStyle), name, this);
         if (mForm)
             mForm->AddChildForm(mSceneList);
         connect(mSceneList, &cEastWestSettingsSceneList::SwipeLeft, this, &cEastComponentPage::PageRight);
@@ -200,8 +204,8 @@ void cEastComponentPage::TurnOffRotaryLEDs()
 void cEastComponentPage::BuildBlockPage(const sEastSoftPage& page)
 {
     const eTouchScreenType type = GetTouchScreenType();
-    mTopBlock = new cEastComponentBlock(mPageIndex, true, page.mTop, type, this);
-    mBottomBlock = new cEastComponentBlock(mPageIndex, false, page.mBottom, type, this);
+    mTopBlock = new cEastComponentBlock(mServices, mPageIndex, true, page.mTop, type, this);
+    mBottomBlock = new cEastComponentBlock(mServices, mPageIndex, false, page.mBottom, type, this);
     for (cEastComponentBlock* block : {mTopBlock, mBottomBlock})
     {
         connect(block, &cEastComponentBlock::PageLeft, this, &cEastComponentPage::PageLeft);
@@ -323,7 +327,7 @@ cCPRHighlightWidget* cEastComponentPage::GetCPRHighlightWidgetForBlockType(eSoft
         return nullptr;
     auto* highlight = new cCPRHighlightWidget(this, target, QString(), QString(), QColor(0, 0, 0, 0));
     TieToBlock(highlight, top ? mPage.mTop : mPage.mBottom, top);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cUICopyPasteResetManager* manager = holder ? holder->GetCopyPasteResetManager() : nullptr)
         manager->ConnectCPRHighlightWidget(highlight);
     return highlight;
@@ -341,7 +345,7 @@ cListenHighlightWidget* cEastComponentPage::GetListenHighlightWidgetForBlockType
     auto* highlight =
         new cListenHighlightWidget(this, point, QCoreApplication::translate("cEastComponentPage", "Listen"));
     TieToBlock(highlight, top ? mPage.mTop : mPage.mBottom, top);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cUIListenManager* manager = holder ? holder->GetUIListenManager() : nullptr)
         manager->ConnectListenHighlightWidget(highlight);
     return highlight;

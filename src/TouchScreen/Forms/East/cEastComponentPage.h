@@ -29,16 +29,21 @@ class cEastComponentBlock;
 class cEastWestSettingsSceneList;
 class cFormBaseTouchScreenTypeAware;
 class cListenHighlightWidget;
+class cTouchScreenServices;
 
 class cEastComponentPage : public cSquishableWidget, public iSoftRotaryControlPageNetObjectParent
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
     static const QColor& DividerColour();
 
-    cEastComponentPage(cFormBaseTouchScreenTypeAware* form, UBYTE pageIndex, QWidget* parent);
+    cEastComponentPage(const cTouchScreenServices& services, cFormBaseTouchScreenTypeAware* form, UBYTE pageIndex,
+                       QWidget* parent);
     ~cEastComponentPage() override;
 
     void PageUpdated(UWORD parameter) override;

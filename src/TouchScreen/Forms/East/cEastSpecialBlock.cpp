@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/cEastSpecialBlock.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
@@ -115,8 +116,10 @@ cChannel* FirstHalf(cChannel* channel)
 }
 } // namespace EastSpecialBlockDetail
 
-cEastSpecialBlock::cEastSpecialBlock(UBYTE pageIndex, bool top, const sSoftControlBlock& block, QWidget* parent)
+cEastSpecialBlock::cEastSpecialBlock(const cTouchScreenServices& services, UBYTE pageIndex, bool top,
+                                     const sSoftControlBlock& block, QWidget* parent)
     : QWidget(parent)
+    , mServices(services)
     , mPageIndex(pageIndex)
     , mIsTop(top)
     , mBlock(block)
@@ -333,7 +336,7 @@ void cEastSpecialBlock::CreateSideChainPanel()
 
 cChannel* cEastSpecialBlock::LockedChannel() const
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     return channels != nullptr ? EastSpecialBlockDetail::FirstHalf(channels->GetChannel(EastBlock::LockedKeyOf(mBlock)))
                                : nullptr;
@@ -552,7 +555,7 @@ void cEastSpecialBlock::NotifySourceText()
         mSourceText->SetText(tr("Unhandled: %1, %2").arg(int(key.mType)).arg(int(key.mNumber)));
         return;
     }
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     cChannel* source = channels != nullptr ? EastSpecialBlockDetail::FirstHalf(channels->GetChannel(key)) : nullptr;
     if (source == nullptr)

@@ -31,16 +31,21 @@ class cMeterWidgetDriverWrapper;
 class cParametricWidget;
 class cSideChainSelectQObject;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cEastSpecialBlock : public QWidget
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     // The panel's colour behind the side-chain gradient.
     static constexpr QRgb cPanelColour = 0xFF52575C;
 
-    cEastSpecialBlock(UBYTE pageIndex, bool top, const sSoftControlBlock& block, QWidget* parent);
+    cEastSpecialBlock(const cTouchScreenServices& services, UBYTE pageIndex, bool top, const sSoftControlBlock& block,
+                      QWidget* parent);
     ~cEastSpecialBlock() override;
 
     void SetSelectedChannel(cChannel* channel);

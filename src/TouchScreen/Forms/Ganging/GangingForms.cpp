@@ -9,8 +9,7 @@
 void RegisterGangingForms(cTouchScreenForms& forms)
 {
     forms.Add(QString::fromLatin1(ShellForms::cGangingForm), [](const cTouchScreenForms::sRequest& request) {
-        auto* form = new cGangingForm(request.mParent, request.mServices.GetUserPermissions(),
-                                      request.mServices.GetEnginePrefix().toStdString());
+        auto* form = new cGangingForm(request.mParent, request.mServices);
         cUIServices::Attach(form, &request.mServices);
         return form;
     });

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -69,9 +70,8 @@ const QList<eChannelStripType>& MixTypes()
         eChannelStripMain,      eChannelStripMonoMatrix,  eChannelStripStereoMatrix};
     return types;
 }
-cChannelManager* Channels()
+cChannelManager* Channels(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder ? holder->GetChannelManager() : nullptr;
 }
 
@@ -202,17 +202,18 @@ void cGangAttributeAssignmentForm::AttributeChanged(UBYTE State)
 // ---------------------------------------------------------------------------
 // cGangMemberAssignmentForm
 
-cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent)
+cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent, cUIManagerHolder* holder)
     : QWidget(parent)
+    , mHolder(holder)
 {
     setObjectName(QStringLiteral("GangMemberAssignmentForm"));
     CreateUI();
     ShowAllTypes();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (mHolder)
     {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+        connect(mHolder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cGangMemberAssignmentForm::MixerConfigurationChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+        connect(mHolder, &cUIManagerHolder::InputConfigurationChanged, this,
                 &cGangMemberAssignmentForm::InputConfigurationChanged);
     }
 }
@@ -327,7 +328,7 @@ void cGangMemberAssignmentForm::BuildPages(bool input)
     connect(bar, &cTabBar::TabSelected, stack, &QStackedWidget::setCurrentIndex);
 
     QList<cChannel*> channels;
-    if (cChannelManager* manager = GangingForm::Channels())
+    if (cChannelManager* manager = GangingForm::Channels(mHolder))
     {
         if (input)
             channels = manager->GetVisibleInputChannels();
@@ -620,14 +621,14 @@ void cGangMemberAssignmentForm::InputConfigurationChanged()
 // ---------------------------------------------------------------------------
 // cGangingForm
 
-cGangingForm::cGangingForm(QWidget* parent, iUIUserPermissions* permissions, const std::string& enginePrefix)
+cGangingForm::cGangingForm(QWidget* parent, const cTouchScreenServices& services)
     : cFormBase(parent)
-    , mPermissions(permissions)
+    , mPermissions(services.GetUserPermissions())
 {
     mHelpKey = QStringLiteral("Ganging");
     setObjectName(QStringLiteral("GangingForm"));
-    CreateUI();
-    Init(enginePrefix);
+    CreateUI(services.GetUIManagerHolder());
+    Init(services.GetEnginePrefix().toStdString());
 }
 
 cGangingForm::~cGangingForm()
@@ -644,7 +645,7 @@ cGangingForm::~cGangingForm()
     }
 }
 
-void cGangingForm::CreateUI()
+void cGangingForm::CreateUI(cUIManagerHolder* holder)
 {
     using namespace GangingForm;
     resize(811, 598);
@@ -684,7 +685,7 @@ void cGangingForm::CreateUI()
     membersPanel->SetStyle(titled, false);
     membersPanel->SetTitle(Tr("Members"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Vertical,
                            Qt::AlignCenter);
-    mMembers = new cGangMemberAssignmentForm(membersPanel);
+    mMembers = new cGangMemberAssignmentForm(membersPanel, holder);
     mMembers->setGeometry(0, 1, 763, 341);
     baseLayout->addWidget(membersPanel);
     auto* row = new QHBoxLayout();

@@ -34,6 +34,8 @@ class cSwitchWidget;
 class cTab;
 class cTabBar;
 class cTextDisplay;
+class cTouchScreenServices;
+class cUIManagerHolder;
 class iUIUserPermissions;
 class QStackedWidget;
 
@@ -82,7 +84,8 @@ public:
     static constexpr int cColumns = 16;
     static constexpr int cMaximumMembers = 16;
 
-    explicit cGangMemberAssignmentForm(QWidget* parent);
+    // holder is borrowed (may be null: no channels); it outlives the form.
+    cGangMemberAssignmentForm(QWidget* parent, cUIManagerHolder* holder);
     ~cGangMemberAssignmentForm() override;
 
     void Init(cGangingForm* form);
@@ -140,6 +143,7 @@ private:
     void UpdatePagesHighlight(bool input);
     void Reload();
 
+    cUIManagerHolder* mHolder;
     cGangingForm* mForm = nullptr;
     eChannelStripType mGangType = eChannelStripNone;
     bool mHiddenMembers = false;
@@ -170,9 +174,10 @@ public:
     static constexpr int cNumberOfGangs = 16;
     static constexpr UBYTE cNoTab = 255;
 
-    // permissions: the current user's (none: every permission granted).
-    explicit cGangingForm(QWidget* parent, iUIUserPermissions* permissions = nullptr,
-                          const std::string& enginePrefix = std::string());
+    // The holder, the current user's permissions (none: every permission
+    // granted) and the engine's prefix come from services, which outlive
+    // the form.
+    cGangingForm(QWidget* parent, const cTouchScreenServices& services);
     ~cGangingForm() override;
 
     QList<sChannelStripKey> GetGangMembers(UBYTE gang) const;
@@ -212,7 +217,7 @@ public slots:
     void PermissionChanged(bool Granted, eUserPermissions Permission);
 
 private:
-    void CreateUI();
+    void CreateUI(cUIManagerHolder* holder);
     void Init(const std::string& enginePrefix);
     void HighlightGangTab(UBYTE gang, bool on);
     void ActivateTab(UBYTE gang);

@@ -50,9 +50,9 @@ const sFontStyle& Font(int entry)
     return cTouchScreenFontManager::Instance()->Style(entry);
 }
 
-cExternalControllerManager* Controllers()
+cExternalControllerManager* Controllers(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
 }
 
@@ -77,9 +77,9 @@ cChannelStripWidget* MakeSpacer(int width)
     return spacer;
 }
 
-void FollowFXUnitShort(QWidget* widget, UBYTE unit, bool send)
+void FollowFXUnitShort(const cTouchScreenServices& services, QWidget* widget, UBYTE unit, bool send)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     const iUIFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
     if (rack == nullptr)
     {

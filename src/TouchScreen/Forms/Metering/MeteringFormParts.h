@@ -18,6 +18,7 @@ class cFormBase;
 class cFormContextMenu;
 class cListSelectionWidget;
 class cStyledPanel;
+class cTouchScreenServices;
 class QMargins;
 class QObject;
 class QSize;
@@ -43,7 +44,7 @@ int Scaled(int units);
 int Truncated(double units);
 const sFontStyle& Font(int entry);
 // The touch screen's rotary lender, the holder's; null before it exists.
-cExternalControllerManager* Controllers();
+cExternalControllerManager* Controllers(const cTouchScreenServices& services);
 
 // The engine's object of that name behind the current engine discovery's
 // prefix; the surface's behind the form's services' prefix (none: this
@@ -58,7 +59,7 @@ cChannelStripWidget* MakeSpacer(int width);
 
 // The widget is shown while FX unit unit uses its send (or its return) in
 // the short way, and follows the unit's reports; hidden without a rack.
-void FollowFXUnitShort(QWidget* widget, UBYTE unit, bool send);
+void FollowFXUnitShort(const cTouchScreenServices& services, QWidget* widget, UBYTE unit, bool send);
 
 // The framed panel that fills a metering form inside margins of 10, with
 // its own horizontal layout of the margins given; none of it scaled.

@@ -1,29 +1,16 @@
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QWidget>
 
 namespace SigGenSettingsGroup
 {
-namespace
+QWidget* Make(const cTouchScreenServices& services, QWidget* parent, const QString& prefix, cFormBase* owner)
 {
-tMaker& Maker()
-{
-    static tMaker maker;
-    return maker;
-}
-} // namespace
-
-void SetMaker(tMaker maker)
-{
-    Maker() = std::move(maker);
-}
-
-QWidget* Make(QWidget* parent, const QString& prefix, cFormBase* owner)
-{
-    if (Maker())
-        if (QWidget* group = Maker()(parent, prefix, owner))
+    if (const cTouchScreenServices::tSigGenGroupMaker& maker = services.GetSigGenGroupMaker())
+        if (QWidget* group = maker(parent, prefix, owner))
             return group;
     auto* placeholder = new QWidget(parent);
     placeholder->setObjectName(prefix + QStringLiteral(" SigGen Placeholder"));

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Scrolling/cFlickableScrollArea.h"
@@ -31,9 +32,8 @@ constexpr int cRowHeight = 255;
 constexpr int cMinimumAreaHeight = 400;
 constexpr int cAreaWidth = 747;
 
-QList<cChannel*> VisibleChannels(cMeteringSourcesSlaveQObject::eMeterLocation location)
+QList<cChannel*> VisibleChannels(cUIManagerHolder* holder, cMeteringSourcesSlaveQObject::eMeterLocation location)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     if (channels == nullptr)
         return {};
@@ -51,9 +51,11 @@ using namespace ChannelMeteringDetail;
 // ---------------------------------------------------------------------------
 // cChannelMeteringFormBase
 
-cChannelMeteringFormBase::cChannelMeteringFormBase(cMeteringSourcesSlaveQObject::eMeterLocation location,
+cChannelMeteringFormBase::cChannelMeteringFormBase(const cTouchScreenServices& services,
+                                                   cMeteringSourcesSlaveQObject::eMeterLocation location,
                                                    QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mLocation(location)
 {
 }
@@ -159,7 +161,8 @@ void cChannelMeteringFormBase::CreateSetupMenuPopup()
     mSetupPanel->mHelpKey = QStringLiteral("MeteringSourceSetup");
     const bool inputs = mLocation == cMeteringSourcesSlaveQObject::eInputMeters;
     mSourceSelectMenu = new cMeteringSourceSelectMenu(
-        inputs ? cMeteringSourceSelectMenu::eInput : cMeteringSourceSelectMenu::eMix, mSetupPanel->GetMenuPanel());
+        mServices, inputs ? cMeteringSourceSelectMenu::eInput : cMeteringSourceSelectMenu::eMix,
+        mSetupPanel->GetMenuPanel());
     mSourceSelectMenu->setObjectName(inputs ? QStringLiteral("InputMeteringSourceSelectMenu")
                                             : QStringLiteral("MixMeteringSourceSelectMenu"));
     AddChildForm(mSourceSelectMenu);
@@ -170,8 +173,8 @@ void cChannelMeteringFormBase::CreateSetupMenuPopup()
 // ---------------------------------------------------------------------------
 // cInputMeteringForm
 
-cInputMeteringForm::cInputMeteringForm(QWidget* parent)
-    : cChannelMeteringFormBase(cMeteringSourcesSlaveQObject::eInputMeters, parent)
+cInputMeteringForm::cInputMeteringForm(const cTouchScreenServices& services, QWidget* parent)
+    : cChannelMeteringFormBase(services, cMeteringSourcesSlaveQObject::eInputMeters, parent)
 {
     mHelpKey = QStringLiteral("InputMeters");
     setObjectName(QStringLiteral("InputMeteringForm"));
@@ -182,7 +185,7 @@ cInputMeteringForm::cInputMeteringForm(QWidget* parent)
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreateStrips();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
                 &cInputMeteringForm::InputConfigurationChanged);
     CreateSetupMenuPopup();
@@ -190,7 +193,7 @@ cInputMeteringForm::cInputMeteringForm(QWidget* parent)
 
 void cInputMeteringForm::FillStrips()
 {
-    const QList<cChannel*> channels = VisibleChannels(mLocation);
+    const QList<cChannel*> channels = VisibleChannels(mServices.GetUIManagerHolder(), mLocation);
     const UBYTE count = UBYTE(std::min<int>(channels.size(), 255));
     for (int i = 0; i < count; ++i)
     {
@@ -212,8 +215,8 @@ void cInputMeteringForm::InputConfigurationChanged()
 // ---------------------------------------------------------------------------
 // cMixMeteringForm
 
-cMixMeteringForm::cMixMeteringForm(QWidget* parent)
-    : cChannelMeteringFormBase(cMeteringSourcesSlaveQObject::eMixMeters, parent)
+cMixMeteringForm::cMixMeteringForm(const cTouchScreenServices& services, QWidget* parent)
+    : cChannelMeteringFormBase(services, cMeteringSourcesSlaveQObject::eMixMeters, parent)
 {
     mHelpKey = QStringLiteral("MixMeters");
     setObjectName(QStringLiteral("MixMeteringForm"));
@@ -221,7 +224,7 @@ cMixMeteringForm::cMixMeteringForm(QWidget* parent)
     CreateSourceTexts();
     CreateSlave();
     CreateStrips();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cMixMeteringForm::MixerConfigurationChanged);
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 557));
@@ -230,7 +233,7 @@ cMixMeteringForm::cMixMeteringForm(QWidget* parent)
 
 void cMixMeteringForm::FillStrips()
 {
-    const QList<cChannel*> channels = VisibleChannels(mLocation);
+    const QList<cChannel*> channels = VisibleChannels(mServices.GetUIManagerHolder(), mLocation);
     if (channels.isEmpty())
     {
         FixStripAreaSize(0);

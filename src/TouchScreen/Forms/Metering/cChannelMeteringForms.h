@@ -21,6 +21,7 @@ class cMeteringSourceSelectMenu;
 class cStripLayoutManager;
 class cStyledPanel;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cChannelMeteringFormBase : public cFormBase
 {
@@ -42,7 +43,9 @@ public slots:
         cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation = cMeteringSourcesSlaveQObject::eInputMeters);
 
 protected:
-    cChannelMeteringFormBase(cMeteringSourcesSlaveQObject::eMeterLocation location, QWidget* parent);
+    // services outlive the form.
+    cChannelMeteringFormBase(const cTouchScreenServices& services,
+                             cMeteringSourcesSlaveQObject::eMeterLocation location, QWidget* parent);
 
     // The steps the two forms share, in the order each calls them.
     void CreatePanel(bool scaleLayoutsNow);
@@ -57,6 +60,7 @@ protected:
 
     virtual void FillStrips() = 0;
 
+    const cTouchScreenServices& mServices;
     cMeteringSourcesSlaveQObject::eMeterLocation mLocation;
     cStyledPanel* mPanel = nullptr;
     cStripLayoutManager* mStripLayoutManager = nullptr;
@@ -74,7 +78,7 @@ class cInputMeteringForm : public cChannelMeteringFormBase
 public:
     static constexpr int cSlotsPerRow = 25;
 
-    explicit cInputMeteringForm(QWidget* parent);
+    cInputMeteringForm(const cTouchScreenServices& services, QWidget* parent);
 
 public slots:
     void InputConfigurationChanged();
@@ -90,7 +94,7 @@ class cMixMeteringForm : public cChannelMeteringFormBase
 public:
     static constexpr int cSlotsPerRow = 24;
 
-    explicit cMixMeteringForm(QWidget* parent);
+    cMixMeteringForm(const cTouchScreenServices& services, QWidget* parent);
 
 public slots:
     void MixerConfigurationChanged();

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cCustomMeteringEditMenu.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -46,14 +47,8 @@ QString Common(const char* text, const char* comment)
     return QCoreApplication::translate("cUICommonTr", text, comment);
 }
 
-cUIManagerHolder* Holder()
+cChannelManager* Channels(cUIManagerHolder* holder)
 {
-    return cUIManagerHolder::Instance();
-}
-
-cChannelManager* Channels()
-{
-    cUIManagerHolder* holder = Holder();
     return holder != nullptr ? holder->GetChannelManager() : nullptr;
 }
 
@@ -81,8 +76,10 @@ bool OneEmptyRow(const tCustomMeterLayout& layout)
 
 using namespace CustomEditDetail;
 
-cCustomMeteringEditMenu::cCustomMeteringEditMenu(UBYTE CustomViewIndex, QWidget* parent)
+cCustomMeteringEditMenu::cCustomMeteringEditMenu(const cTouchScreenServices& services, UBYTE CustomViewIndex,
+                                                 QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mCustomViewIndex(CustomViewIndex)
 {
     setObjectName(QStringLiteral("CustomMeteringEditMenu%1").arg(CustomViewIndex));
@@ -108,7 +105,7 @@ cCustomMeteringEditMenu::cCustomMeteringEditMenu(UBYTE CustomViewIndex, QWidget*
     setAcceptDrops(true);
 
     CustomMeteringChanged(StoredLayout(), mCustomViewIndex);
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cCustomMeteringManagerClient* client = holder ? holder->GetCustomMeteringManagerClient() : nullptr)
     {
         connect(this, &cCustomMeteringEditMenu::RequestSaveChanges, client,
@@ -278,7 +275,7 @@ void cCustomMeteringEditMenu::CreateUI()
     mSourceTabWidget->setObjectName(QStringLiteral("Source"));
 
     // 9. Configuration changes.
-    if (cUIManagerHolder* holder = Holder())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cCustomMeteringEditMenu::MixerConfigurationChanged);
@@ -345,7 +342,7 @@ void cCustomMeteringEditMenu::CreateFrameTabs(cTabWidget*& tabs, QList<cStripDra
 
 void cCustomMeteringEditMenu::CreateInputFrames()
 {
-    cChannelManager* channels = Channels();
+    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
     CreateFrameTabs(mInputTabWidget, mInputFrames, mInputTabPage,
                     channels != nullptr ? channels->GetVisibleInputChannels() : QList<cChannel*>(), "Inputs Frame %1",
                     "Input", true);
@@ -353,7 +350,7 @@ void cCustomMeteringEditMenu::CreateInputFrames()
 
 void cCustomMeteringEditMenu::CreateMixMonitorFrames()
 {
-    cChannelManager* channels = Channels();
+    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
     QList<cChannel*> list;
     if (channels != nullptr)
     {
@@ -369,7 +366,7 @@ void cCustomMeteringEditMenu::UpdateFxFrame()
 {
     for (cChannelStripDragSource* source : mFXFrame->GetStrips())
         mDragAndDropFramework->UnRegisterSource(source);
-    cChannelManager* channels = Channels();
+    cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
     QList<cChannel*> list;
     if (channels != nullptr)
         list = channels->GetVisibleFXSendChannels() + channels->GetVisibleFXReturnChannels();
@@ -378,7 +375,7 @@ void cCustomMeteringEditMenu::UpdateFxFrame()
 
 tCustomMeterLayout cCustomMeteringEditMenu::StoredLayout() const
 {
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cCustomMeteringManagerClient* client = holder ? holder->GetCustomMeteringManagerClient() : nullptr;
     return client != nullptr ? client->GetLayout(mCustomViewIndex) : tCustomMeterLayout();
 }

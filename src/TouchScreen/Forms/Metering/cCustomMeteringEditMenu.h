@@ -29,6 +29,7 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTabLinkedWidget;
 class cTabWidget;
+class cTouchScreenServices;
 
 class cCustomMeteringEditMenu : public cFormBase, public cFormContextMenuCloseInterface
 {
@@ -38,7 +39,8 @@ public:
     static constexpr int cChannelsPerTab = 32;
     static constexpr int cColumns = 16;
 
-    cCustomMeteringEditMenu(UBYTE CustomViewIndex, QWidget* parent);
+    // services outlive the menu.
+    cCustomMeteringEditMenu(const cTouchScreenServices& services, UBYTE CustomViewIndex, QWidget* parent);
     ~cCustomMeteringEditMenu() override;
 
     void AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking) override;
@@ -100,6 +102,7 @@ private:
     tCustomMeterLayout StoredLayout() const;
     void PlaceDragHereHint();
 
+    const cTouchScreenServices& mServices;
     UBYTE mCustomViewIndex;
     QWidget* mBasePanel = nullptr;
     cTabLinkedWidget* mInputTabPage = nullptr;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
@@ -35,9 +36,8 @@ QString FormText(const char* text)
     return QCoreApplication::translate(cContext, text);
 }
 
-cCustomMeteringManagerClient* CustomClient()
+cCustomMeteringManagerClient* CustomClient(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder != nullptr ? holder->GetCustomMeteringManagerClient() : nullptr;
 }
 
@@ -79,9 +79,11 @@ sItem ItemFor(sChannelStripKey key, const sMixerConfigurationSettings& mixer)
 
 using namespace CustomFormDetail;
 
-cCustomMeteringForm::cCustomMeteringForm(QString parentName, UBYTE CustomViewIndex, bool firstRowOnly,
-                                         bool keepNarrowMargins, QWidget* parent)
+cCustomMeteringForm::cCustomMeteringForm(const cTouchScreenServices& services, QString parentName,
+                                         UBYTE CustomViewIndex, bool firstRowOnly, bool keepNarrowMargins,
+                                         QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mCustomViewIndex(CustomViewIndex)
     , mParentName(std::move(parentName))
     , mFirstRowOnly(firstRowOnly)
@@ -108,10 +110,10 @@ cCustomMeteringForm::cCustomMeteringForm(QString parentName, UBYTE CustomViewInd
     mEmptyHint->hide();
 
     CustomMeteringChanged(StoredLayout(), mCustomViewIndex);
-    if (cCustomMeteringManagerClient* client = CustomClient())
+    if (cCustomMeteringManagerClient* client = CustomClient(mServices.GetUIManagerHolder()))
         connect(client, &cCustomMeteringManagerClient::CustomMeteringChanged, this,
                 &cCustomMeteringForm::CustomMeteringChanged, Qt::QueuedConnection);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cCustomMeteringForm::MixerConfigurationChanged);
@@ -154,7 +156,7 @@ QString cCustomMeteringForm::GetFullParentName(UBYTE column, UBYTE row) const
 
 tCustomMeterLayout cCustomMeteringForm::StoredLayout() const
 {
-    cCustomMeteringManagerClient* client = CustomClient();
+    cCustomMeteringManagerClient* client = CustomClient(mServices.GetUIManagerHolder());
     return client != nullptr ? client->GetLayout(mCustomViewIndex) : tCustomMeterLayout();
 }
 
@@ -217,7 +219,7 @@ void cCustomMeteringForm::Build(const tCustomMeterLayout& rows)
             mStripLayoutManager->InsertStrip(strip, UBYTE(r), UBYTE(c));
             // A strip whose channel does not exist is discarded by the rows.
             if (kept && item.mUnit >= 0)
-                FollowFXUnitShort(kept, UBYTE(item.mUnit), item.mSend);
+                FollowFXUnitShort(mServices, kept, UBYTE(item.mUnit), item.mSend);
         }
         if (r + 1 < count)
             mStripLayoutManager->AddNextRow();
@@ -244,7 +246,7 @@ void cCustomMeteringForm::CreateSetupMenuPopup()
     mSetupPanel->SetMenuPanelTitle(FormText("Setup"));
     mSetupPanel->GetMenuPanel()->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
     mSetupPanel->mHelpKey = QStringLiteral("CustomMeteringSetup");
-    mEditMenu = new cCustomMeteringEditMenu(mCustomViewIndex, mSetupPanel->GetMenuPanel());
+    mEditMenu = new cCustomMeteringEditMenu(mServices, mCustomViewIndex, mSetupPanel->GetMenuPanel());
     mEditMenu->setGeometry(0, 0, Scaled(920), Scaled(595));
     mEditMenu->show();
     mSetupPanel->mCloseInterface = mEditMenu;

@@ -31,8 +31,9 @@ public:
     // The system's FX units.
     static constexpr int cFXUnits = 16;
 
-    cCustomMeteringForm(QString parentName, UBYTE CustomViewIndex, bool firstRowOnly, bool keepNarrowMargins,
-                        QWidget* parent);
+    // services outlive the form.
+    cCustomMeteringForm(const cTouchScreenServices& services, QString parentName, UBYTE CustomViewIndex,
+                        bool firstRowOnly, bool keepNarrowMargins, QWidget* parent);
     ~cCustomMeteringForm() override;
 
     // "User" with a no-break space and the view number counted from 1.
@@ -61,6 +62,7 @@ private:
     tCustomMeterLayout StoredLayout() const;
 
     cStyledPanel* mPanel = nullptr;
+    const cTouchScreenServices& mServices;
     UBYTE mCustomViewIndex;
     QString mParentName;
     cStripLayoutManager* mStripLayoutManager = nullptr;

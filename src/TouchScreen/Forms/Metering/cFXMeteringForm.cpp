@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -40,8 +41,9 @@ int FXRowsFor(int strips)
 
 using namespace FXMeteringDetail;
 
-cFXMeteringForm::cFXMeteringForm(QWidget* parent)
+cFXMeteringForm::cFXMeteringForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     mHelpKey = QStringLiteral("FXMeters");
     setObjectName(QStringLiteral("FXMeteringForm"));
@@ -49,7 +51,7 @@ cFXMeteringForm::cFXMeteringForm(QWidget* parent)
     cZEMScreenScaling::ScaleLayout(layout());
     cZEMScreenScaling::ScaleLayout(mPanel->layout());
     CreateStrips();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cFXMeteringForm::MixerConfigurationChanged);
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 557));
@@ -62,7 +64,7 @@ void cFXMeteringForm::CreateStrips()
     mStripLayoutManager = new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 2, true, false, false, false, mPanel);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
     mPanel->layout()->addWidget(mStripLayoutManager);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     const QList<cChannel*> sends = channels != nullptr ? channels->GetVisibleFXSendChannels() : QList<cChannel*>();
     const QList<cChannel*> returns = channels != nullptr ? channels->GetVisibleFXReturnChannels() : QList<cChannel*>();
@@ -74,7 +76,7 @@ void cFXMeteringForm::CreateStrips()
         cChannelStripWithMeters* strip = MakeFXStrip(sends[i], stereo ? cStereoMeterWidth : cMonoMeterWidth,
                                                      stereo ? "StereoFXChannelStrip" : "FXChannelStrip", i);
         mStripLayoutManager->InsertStrip(strip, row, position++);
-        FollowFXUnitShort(strip, UBYTE(i), true);
+        FollowFXUnitShort(mServices, strip, UBYTE(i), true);
     }
     if (!sends.isEmpty())
     {
@@ -86,7 +88,7 @@ void cFXMeteringForm::CreateStrips()
     {
         cChannelStripWithMeters* strip = MakeFXStrip(returns[i], cStereoMeterWidth, "FXReturnChannelStrip", i);
         mStripLayoutManager->InsertStrip(strip, row, position++);
-        FollowFXUnitShort(strip, UBYTE(i), false);
+        FollowFXUnitShort(mServices, strip, UBYTE(i), false);
     }
     const int rows = FXRowsFor(sends.size()) + FXRowsFor(returns.size());
     mStripLayoutManager->setFixedHeight(Scaled(std::max(cFXMinimumHeight, cFXRowHeight * rows)));

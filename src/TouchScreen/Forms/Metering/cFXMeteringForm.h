@@ -13,6 +13,8 @@
 class cStripLayoutManager;
 class cStyledPanel;
 
+class cTouchScreenServices;
+
 class cFXMeteringForm : public cFormBase
 {
     Q_OBJECT
@@ -20,7 +22,8 @@ class cFXMeteringForm : public cFormBase
 public:
     static constexpr int cSlotsPerRow = 16;
 
-    explicit cFXMeteringForm(QWidget* parent);
+    // services outlive the form.
+    cFXMeteringForm(const cTouchScreenServices& services, QWidget* parent);
     ~cFXMeteringForm() override;
 
     cStripLayoutManager* GetStripLayoutManager() const { return mStripLayoutManager; }
@@ -29,6 +32,7 @@ public slots:
     void MixerConfigurationChanged();
 
 private:
+    const cTouchScreenServices& mServices;
     void CreateStrips();
 
     cStyledPanel* mPanel = nullptr;

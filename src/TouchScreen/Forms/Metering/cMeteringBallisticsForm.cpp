@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cSyscall.h"
@@ -71,9 +72,10 @@ cLabeledComponent* Holder(QWidget* panel, const char* name, QRect geometry)
 }
 } // namespace BallisticsDetail
 
-cMeteringBallisticsForm::cMeteringBallisticsForm(QWidget* parent)
+cMeteringBallisticsForm::cMeteringBallisticsForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
     , cNetObject(BallisticsDetail::cObjectName, 2, false, false)
+    , mServices(services)
 {
     using namespace BallisticsDetail;
     setObjectName(QStringLiteral("MeteringBallisticsForm"));
@@ -132,7 +134,7 @@ void cMeteringBallisticsForm::CreateDrivers()
     cSyscallPollLocker lock;
     mAttackBox = makeBox(mAttackTextField, Control("Attack"));
     mAttackDriver = new cUserControlDriverWrapper(&AttackFormat(), mAttackBox, "Metering Attack Control", cAttackLowest,
-                                                  cAttackHighest, false, Controllers(), cUserControl::DELTA);
+                                                  cAttackHighest, false, Controllers(mServices), cUserControl::DELTA);
     mAttackBox->ConnectToValueInterpreter(mAttackDriver->GetValueInterpreter());
     connect(mAttackDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cMeteringBallisticsForm::AttackWidgetValueChanged);
@@ -140,12 +142,12 @@ void cMeteringBallisticsForm::CreateDrivers()
     mReleaseBox = makeBox(mReleaseTextField, Control("Release"));
     mReleaseDriver =
         new cUserControlDriverWrapper(&ReleaseFormat(), mReleaseBox, "Metering Release Control", cReleaseLowest,
-                                      cReleaseHighest, false, Controllers(), cUserControl::DELTA);
+                                      cReleaseHighest, false, Controllers(mServices), cUserControl::DELTA);
     mReleaseBox->ConnectToValueInterpreter(mReleaseDriver->GetValueInterpreter());
 
     mPeakHoldBox = makeBox(mPeakHoldFramesTextField, Control("Peak Hold"));
     mPeakHoldDriver = new cUserControlDriverWrapper(&HoldFormat(), mPeakHoldBox, "Metering Peak Hold Frames Control", 0,
-                                                    cHoldInfinite, false, Controllers(), cUserControl::DELTA);
+                                                    cHoldInfinite, false, Controllers(mServices), cUserControl::DELTA);
     mPeakHoldBox->ConnectToValueInterpreter(mPeakHoldDriver->GetValueInterpreter());
     connect(mPeakHoldDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cMeteringBallisticsForm::PeakHoldFramesWidgetValueChanged);

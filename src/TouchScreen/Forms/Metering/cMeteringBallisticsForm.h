@@ -22,6 +22,7 @@ class cPermissionBlockingWidget;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -39,7 +40,8 @@ public:
     // Peak hold box positions: p stands for p + 1 frames, the last for "until reset".
     static constexpr UWORD cHoldInfinite = 500;
 
-    explicit cMeteringBallisticsForm(QWidget* parent);
+    // services outlive the form.
+    cMeteringBallisticsForm(const cTouchScreenServices& services, QWidget* parent);
     ~cMeteringBallisticsForm() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -70,6 +72,7 @@ public slots:
     void PeakHoldFramesWidgetValueChanged();
 
 private:
+    const cTouchScreenServices& mServices;
     void CreateDrivers();
     void CreateAssignments();
     void CreateLibraryPopup();

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cMeteringSourceSelectMenu.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -59,9 +60,11 @@ int RowOf(const sMeteringSourcePoint* points, int rows, eMeterType type)
 
 using namespace SourceSelectDetail;
 
-cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(eChannelType type, QWidget* parent)
+cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(const cTouchScreenServices& services, eChannelType type,
+                                                     QWidget* parent)
     : cFormBase(parent)
     , cNetObject(ObjectName(type).constData(), MeteringSourcesProtocol::Global::cNumberOfParameters, false, false)
+    , mServices(services)
     , mChannelType(type)
     , mGlobalName(EngineObjectName(MeteringSourcesProtocol::cGlobalName))
 {
@@ -93,7 +96,7 @@ cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(eChannelType type, QWidget*
         cSyscallPollLocker lock;
         cListboxControlDriverWrapper*& driver = type == eInput ? mInputListDriver : mMixListDriver;
         cListSelectionWidget* list = type == eInput ? mInputList : mMixList;
-        driver = new cListboxControlDriverWrapper(list->GetUserControl(), name.constData(), Controllers(),
+        driver = new cListboxControlDriverWrapper(list->GetUserControl(), name.constData(), Controllers(mServices),
                                                   cListboxControlDriverWrapper::INDEX_DRIVER);
     }
     mLastInputPoint = eMeterNone;

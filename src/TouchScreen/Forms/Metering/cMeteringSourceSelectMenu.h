@@ -21,6 +21,7 @@
 class cLabeledComponent;
 class cListboxControlDriverWrapper;
 class cListSelectionWidget;
+class cTouchScreenServices;
 
 // A meter point the user may choose, and its name as the user reads it.
 struct sMeteringSourcePoint
@@ -46,7 +47,8 @@ public:
     static constexpr int cInputRows = 4;
     static constexpr int cMixRows = 6;
 
-    cMeteringSourceSelectMenu(eChannelType type, QWidget* parent);
+    // services outlive the menu.
+    cMeteringSourceSelectMenu(const cTouchScreenServices& services, eChannelType type, QWidget* parent);
     ~cMeteringSourceSelectMenu() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -66,6 +68,7 @@ public slots:
     void MixSourcePointComboChanged(int ComboIndex);
 
 private:
+    const cTouchScreenServices& mServices;
     cListSelectionWidget* MakeList(cLabeledComponent* holder, const char* label, const sMeteringSourcePoint* points,
                                    int rows, bool ownList);
     void SendSourcePoint(UWORD method, const sMeteringSourcePoint* points, int rows, int index);

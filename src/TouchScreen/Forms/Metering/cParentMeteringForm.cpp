@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cParentMeteringForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cTrace.h"
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
@@ -27,8 +28,9 @@ QString TabLabel(const char* text)
 }
 } // namespace ParentMeteringDetail
 
-cParentMeteringForm::cParentMeteringForm(QWidget* parent)
+cParentMeteringForm::cParentMeteringForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     using namespace ParentMeteringDetail;
     mHelpKey = QStringLiteral("Meters");
@@ -117,19 +119,20 @@ cFormBase* cParentMeteringForm::BuildFormFor(cTab* tab)
 {
     using namespace ParentMeteringDetail;
     if (tab == mInputsTab)
-        return mInputMeteringForm = mInputMeteringForm ? mInputMeteringForm : new cInputMeteringForm(this);
+        return mInputMeteringForm = mInputMeteringForm ? mInputMeteringForm : new cInputMeteringForm(mServices, this);
     if (tab == mFXTab)
-        return mFXMeteringForm = mFXMeteringForm ? mFXMeteringForm : new cFXMeteringForm(this);
+        return mFXMeteringForm = mFXMeteringForm ? mFXMeteringForm : new cFXMeteringForm(mServices, this);
     if (tab == mMixTab)
-        return mMixMeteringForm = mMixMeteringForm ? mMixMeteringForm : new cMixMeteringForm(this);
+        return mMixMeteringForm = mMixMeteringForm ? mMixMeteringForm : new cMixMeteringForm(mServices, this);
     if (tab == mRTATab)
-        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(this);
+        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(mServices, this);
     for (int i = 0; i < cCustomViews; ++i)
         if (tab == mCustomTabs[std::size_t(i)])
         {
             cCustomMeteringForm*& form = mCustomMeteringForms[std::size_t(i)];
             if (form == nullptr)
-                form = new cCustomMeteringForm(QString::fromLatin1(cParentName), UBYTE(i), false, false, this);
+                form =
+                    new cCustomMeteringForm(mServices, QString::fromLatin1(cParentName), UBYTE(i), false, false, this);
             return form;
         }
     return nullptr;

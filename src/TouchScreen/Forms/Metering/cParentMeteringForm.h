@@ -21,6 +21,7 @@ class cTabBar;
 class cTabGroup;
 class cTabWidget;
 class cTitleToolbar;
+class cTouchScreenServices;
 
 class cParentMeteringForm : public cFormBase
 {
@@ -29,7 +30,8 @@ class cParentMeteringForm : public cFormBase
 public:
     static constexpr int cCustomViews = 4;
 
-    explicit cParentMeteringForm(QWidget* parent);
+    // services outlive the screen; its views take them too.
+    cParentMeteringForm(const cTouchScreenServices& services, QWidget* parent);
     ~cParentMeteringForm() override;
 
     cInputMeteringForm* GetInputMeteringForm() const { return mInputMeteringForm; }
@@ -50,6 +52,7 @@ public slots:
     void TabChanged();
 
 private:
+    const cTouchScreenServices& mServices;
     cFormBase* BuildFormFor(cTab* tab);
 
     cInputMeteringForm* mInputMeteringForm = nullptr;

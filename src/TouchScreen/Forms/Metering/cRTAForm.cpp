@@ -8,6 +8,7 @@
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -29,7 +30,7 @@ QString RTAText(const char* text)
 }
 } // namespace RTAFormDetail
 
-cRTAForm::cRTAForm(QWidget* parent)
+cRTAForm::cRTAForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
 {
     using namespace RTAFormDetail;
@@ -57,7 +58,7 @@ cRTAForm::cRTAForm(QWidget* parent)
 
     mRTAWidget->Init(QString::fromLatin1(cNamePrefix), UBYTE(cBands));
     mSigGenSettingsPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    mSigGenSettings = SigGenSettingsGroup::Make(mSigGenSettingsPanel, QString::fromLatin1(cNamePrefix), this);
+    mSigGenSettings = SigGenSettingsGroup::Make(services, mSigGenSettingsPanel, QString::fromLatin1(cNamePrefix), this);
     mSigGenSettings->move(190, 0);
 
     cZEMScreenScaling::ScaleWidget(this);

@@ -13,6 +13,7 @@ class cRTAWidget;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cRTAForm : public cFormBase
 {
@@ -21,7 +22,8 @@ class cRTAForm : public cFormBase
 public:
     static constexpr int cBands = 31;
 
-    explicit cRTAForm(QWidget* parent);
+    // services outlive the form.
+    cRTAForm(const cTouchScreenServices& services, QWidget* parent);
     ~cRTAForm() override;
 
     // The peak band switch's link again (the constructor makes it).

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Metering/cSonogramForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "KVNet/Core/cSyscall.h"
@@ -68,8 +69,9 @@ SWORD RangeGain(UWORD word)
 }
 } // namespace SonogramDetail
 
-cSonogramForm::cSonogramForm(QWidget* parent)
+cSonogramForm::cSonogramForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     using namespace SonogramDetail;
     mHelpKey = QStringLiteral("Sonogram");
@@ -99,13 +101,13 @@ cSonogramForm::cSonogramForm(QWidget* parent)
         makeBox(mMinGainComponent, QCoreApplication::translate("cSonogramForm", "Gain Min", "Sonogram minimum gain"),
                 QRect(128, 480, 80, 70));
     mMinGainDriver = new cUserControlDriverWrapper(&GainFormat(), mMinGainBox, "SonogramForm Min Gain", cBoxLowest,
-                                                   cBoxHighest, false, Controllers(), cUserControl::ABSOLUTE);
+                                                   cBoxHighest, false, Controllers(mServices), cUserControl::ABSOLUTE);
     mMinGainBox->ConnectToValueInterpreter(mMinGainDriver->GetValueInterpreter());
     mMaxGainBox =
         makeBox(mMaxGainComponent, QCoreApplication::translate("cSonogramForm", "Gain Max", "Sonogram maximum gain"),
                 QRect(226, 480, 80, 70));
     mMaxGainDriver = new cUserControlDriverWrapper(&GainFormat(), mMaxGainBox, "SonogramForm Max Gain", cBoxLowest,
-                                                   cBoxHighest, false, Controllers(), cUserControl::ABSOLUTE);
+                                                   cBoxHighest, false, Controllers(mServices), cUserControl::ABSOLUTE);
     mMaxGainBox->ConnectToValueInterpreter(mMaxGainDriver->GetValueInterpreter());
     connect(mMinGainDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cSonogramForm::MinGainChanged);
@@ -122,15 +124,16 @@ cSonogramForm::cSonogramForm(QWidget* parent)
     mSignalTypeList->hide();
     for (const char* item : {"Sine", "White Noise", "Pink Noise", "Band Pass Noise"})
         mSignalTypeList->AddItem(QString::fromLatin1(item), true);
-    mSignalTypeDriver = new cListboxControlDriverWrapper(mSignalTypeList->GetUserControl(), "SonogramForm Sig Gen Type",
-                                                         Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+    mSignalTypeDriver =
+        new cListboxControlDriverWrapper(mSignalTypeList->GetUserControl(), "SonogramForm Sig Gen Type",
+                                         Controllers(mServices), cListboxControlDriverWrapper::INDEX_DRIVER);
 
     mFrequencyBox =
         makeBox(mFrequencyComponent, QCoreApplication::translate("cUICommonTr", "SigGen Freq", "Processing control"),
                 QRect(Truncated(790) - 233, 480, 90, 70));
     mFrequencyDriver =
         new cUserControlDriverWrapper(&FrequencyFormat(), mFrequencyBox, "SonogramForm Sig Gen Freq", cFrequencyLowest,
-                                      cFrequencyHighest, false, Controllers(), cUserControl::ABSOLUTE);
+                                      cFrequencyHighest, false, Controllers(mServices), cUserControl::ABSOLUTE);
     mFrequencyBox->ConnectToValueInterpreter(mFrequencyDriver->GetValueInterpreter());
     connect(mSignalTypeList, &cListSelectionWidget::CurrentIndexChanged, this, &cSonogramForm::SignalTypeComboChanged);
     mSignalTypeList->SetCurrentIndex(0);
@@ -247,7 +250,7 @@ void cSonogramForm::HighPressed()
 
 void cSonogramForm::ResetTextFields()
 {
-    if (cExternalControllerManager* controllers = Controllers())
+    if (cExternalControllerManager* controllers = Controllers(mServices))
     {
         QObject* current = controllers->GetAttachedWidget();
         if (current == mMinGainBox || current == mMaxGainBox)
@@ -263,7 +266,7 @@ bool cSonogramForm::UserIsEditing(cValueWidget* box) const
 {
     if (gExternalControlSuspendMouseControl)
     {
-        cExternalControllerManager* controllers = Controllers();
+        cExternalControllerManager* controllers = Controllers(mServices);
         return controllers != nullptr && controllers->GetAttachedWidget() == box;
     }
     return box->IsDragging();

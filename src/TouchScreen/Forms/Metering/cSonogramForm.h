@@ -15,6 +15,7 @@ class cListboxControlDriverWrapper;
 class cListSelectionWidget;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -38,7 +39,8 @@ public:
     static constexpr UWORD cLowestMaximum = 0x4200;
     static constexpr UWORD cMinimumGap = 0xA00;
 
-    explicit cSonogramForm(QWidget* parent);
+    // services outlive the form.
+    cSonogramForm(const cTouchScreenServices& services, QWidget* parent);
     ~cSonogramForm() override;
 
     void SetSensitivityButtonsToState();
@@ -79,6 +81,7 @@ public slots:
     void SignalTypeComboChanged(int NewIndex);
 
 private:
+    const cTouchScreenServices& mServices;
     cSwitchWidget* MakeButton(const char* label, QRect geometry, const char* style);
     bool UserIsEditing(cValueWidget* box) const;
     // The custom range of the boxes, smaller word first, at least the gap apart.

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -11,7 +12,7 @@
 
 #include <QCoreApplication>
 
-cTarvexSigGenSettingsForm::cTarvexSigGenSettingsForm(QWidget* parent)
+cTarvexSigGenSettingsForm::cTarvexSigGenSettingsForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
 {
     setObjectName(QStringLiteral("TarvexSigGenSettingsForm"));
@@ -25,13 +26,13 @@ cTarvexSigGenSettingsForm::cTarvexSigGenSettingsForm(QWidget* parent)
     mSubPanel->setObjectName(QStringLiteral("mSubPanel"));
     mSubPanel->setGeometry(150, 140, 460, 205);
     cZEMScreenScaling::ScaleWidget(this);
-    CreateUI();
+    CreateUI(services);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 }
 
 cTarvexSigGenSettingsForm::~cTarvexSigGenSettingsForm() = default;
 
-void cTarvexSigGenSettingsForm::CreateUI()
+void cTarvexSigGenSettingsForm::CreateUI(const cTouchScreenServices& services)
 {
     using namespace MeteringFormParts;
     mSignalSettingsPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
@@ -40,7 +41,7 @@ void cTarvexSigGenSettingsForm::CreateUI()
                                    UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal,
                                    Qt::AlignHCenter);
     mSubPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    mSigGenSettings = SigGenSettingsGroup::Make(mSubPanel, QStringLiteral("TarvexSigGen"), this);
+    mSigGenSettings = SigGenSettingsGroup::Make(services, mSubPanel, QStringLiteral("TarvexSigGen"), this);
     mSigGenSettings->move(20, 20);
     mPermissionOverlay = new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
     mScenePreviewOverlay = new cScenePreviewBlockingWidget(this);

@@ -10,13 +10,15 @@
 class cPermissionBlockingWidget;
 class cScenePreviewBlockingWidget;
 class cStyledPanel;
+class cTouchScreenServices;
 
 class cTarvexSigGenSettingsForm : public cFormBase
 {
     Q_OBJECT
 
 public:
-    explicit cTarvexSigGenSettingsForm(QWidget* parent);
+    // services outlive the form.
+    cTarvexSigGenSettingsForm(const cTouchScreenServices& services, QWidget* parent);
     ~cTarvexSigGenSettingsForm() override;
 
     cStyledPanel* GetSignalSettingsPanel() const { return mSignalSettingsPanel; }
@@ -26,7 +28,7 @@ public:
     cScenePreviewBlockingWidget* GetScenePreviewOverlay() const { return mScenePreviewOverlay; }
 
 private:
-    void CreateUI();
+    void CreateUI(const cTouchScreenServices& services);
 
     cStyledPanel* mSignalSettingsPanel = nullptr;
     cStyledPanel* mSubPanel = nullptr;

@@ -115,7 +115,7 @@ protected:
     }
     cEastComponentBlock* Make(const sSoftControlBlock& block, bool top = true, UBYTE page = 0)
     {
-        auto* made = new cEastComponentBlock(page, top, block, TOUCH_SCREEN_TYPE_PROCESSING, mForm);
+        auto* made = new cEastComponentBlock(mServices, page, top, block, TOUCH_SCREEN_TYPE_PROCESSING, mForm);
         made->resize(At(112), At(270));
         mBlocks.emplace_back(made);
         return made;

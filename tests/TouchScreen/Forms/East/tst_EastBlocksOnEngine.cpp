@@ -36,7 +36,7 @@ protected:
     }
     cEastComponentBlock* Make(const sSoftControlBlock& block)
     {
-        mBlock = new cEastComponentBlock(0, true, block, TOUCH_SCREEN_TYPE_PROCESSING, mForm);
+        mBlock = new cEastComponentBlock(mServices, 0, true, block, TOUCH_SCREEN_TYPE_PROCESSING, mForm);
         BuildLinks();
         return mBlock;
     }

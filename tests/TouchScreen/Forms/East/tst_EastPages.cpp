@@ -19,7 +19,7 @@ class EastSceneList : public cEastPageWorld
 protected:
     cEastWestSettingsSceneList* Make()
     {
-        auto* list = new cEastWestSettingsSceneList(true, true, QRect(0, 0, At(112), At(541)), "EAST_MAIN",
+        auto* list = new cEastWestSettingsSceneList(mServices, true, true, QRect(0, 0, At(112), At(541)), "EAST_MAIN",
                                                     "East Page 1 Scenes List", mTypeForm);
         Settle();
         return list;
@@ -148,7 +148,7 @@ class EastPage : public cEastPageWorld
 protected:
     cEastComponentPage* Make(UBYTE index = 0)
     {
-        auto* page = new cEastComponentPage(mTypeForm, index, mTypeForm);
+        auto* page = new cEastComponentPage(mServices, mTypeForm, index, mTypeForm);
         page->setGeometry(0, 0, At(112), At(541));
         Settle();
         return page;
@@ -306,11 +306,11 @@ TEST_P(EastPage, SetActiveLinksOnceAndTwoPagesBuildTheLast)
 TEST_P(EastPage, SettingsScreenFollowsItsOwnParametersAndUnknownTypesAreTraced)
 {
     auto* settings = new cTypeAwareForm(TOUCH_SCREEN_TYPE_SETTINGS, mForm);
-    auto* page = new cEastComponentPage(settings, 1, settings);
+    auto* page = new cEastComponentPage(mServices, settings, 1, settings);
     EXPECT_EQ(page->GetManagerParameter(), PARAMETER_BASE + 4);
     cTraceCapture traces;
     auto* odd = new cTypeAwareForm(eTouchScreenType(7), mForm);
-    auto* oddPage = new cEastComponentPage(odd, 2, odd);
+    auto* oddPage = new cEastComponentPage(mServices, odd, 2, odd);
     EXPECT_TRUE(traces.Contains("Unkown app mode: 7"));
     EXPECT_EQ(oddPage->GetManagerParameter(), PARAMETER_BASE + 2);
     delete odd;

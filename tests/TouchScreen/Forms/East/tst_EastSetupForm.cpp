@@ -48,7 +48,7 @@ protected:
         mPages = {KindPage(eSoftRotaryBlockGate1, eSoftRotaryBlockGate2, {6, 3, 1, 6, 5, 2}),
                   KindPage(eSoftRotaryBlockScene, eSoftRotaryBlockScene, {6, 3, 1, 6, 3, 1}),
                   KindPage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp2, {0, 0, 0, 0, 0, 0})};
-        mSetup = new cEastSetupForm(mTypeForm);
+        mSetup = new cEastSetupForm(mServices, mTypeForm);
         Settle();
         for (int page = 0; page < 3; ++page)
             Arrive(mSetup->GetPageNetObject(page), mPages[size_t(page)]);
@@ -244,9 +244,9 @@ protected:
     {
         // The pages come from the manager, not from the fixture.
         cEastQmlWorld::SetUp();
-        mSetup = new cEastSetupForm(mTypeForm);
+        mSetup = new cEastSetupForm(mServices, mTypeForm);
         mOtherScreen = new cTypeAwareForm(TOUCH_SCREEN_TYPE_UNIFIED, mForm);
-        mOtherPage = new cEastComponentPage(mOtherScreen, 0, mOtherScreen);
+        mOtherPage = new cEastComponentPage(mServices, mOtherScreen, 0, mOtherScreen);
         ASSERT_TRUE(WaitUntil([&] {
             Pump();
             QCoreApplication::processEvents();

@@ -29,7 +29,7 @@ protected:
     cEastSetupOptionsWidget* Make(UBYTE page = 0)
     {
         mOwner.mForm = mTypeForm;
-        auto* widget = new cEastSetupOptionsWidget(&mOwner, mTypeForm, page);
+        auto* widget = new cEastSetupOptionsWidget(mServices, &mOwner, mTypeForm, page);
         Settle();
         return widget;
     }

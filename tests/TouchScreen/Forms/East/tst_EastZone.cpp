@@ -25,7 +25,7 @@ protected:
     }
     cEastComponentForm* Make()
     {
-        mZone = new cEastComponentForm(TOUCH_SCREEN_TYPE_PROCESSING, mForm);
+        mZone = new cEastComponentForm(mServices, TOUCH_SCREEN_TYPE_PROCESSING, mForm);
         mZone->setGeometry(0, 0, At(112), At(541));
         mZone->show();
         Settle();

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         cRoutingWorldFixture::SetUp();
-        mForm = new cGangingForm(nullptr, &mPermissions);
+        mForm = new cGangingForm(nullptr, mServices);
         mFormHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(At(811), At(598)));
         mFormHolder->setParent(&mWindowLayer.mWindow);
         mWindowLayer.mLayout->SetBaseWidget(mFormHolder);
@@ -358,7 +358,7 @@ TEST_P(GangingFormTest, RecreatedAtAnotherScaleAfterTheTabLooksAreReset)
     cTouchScreenFontManager::Cleanup(); // resets the shared tab looks
     cScreenScaling::SetScalingFactor(1.5);
     cTouchScreenFontManager::Init(1.0f);
-    mForm = new cGangingForm(nullptr, &mPermissions);
+    mForm = new cGangingForm(nullptr, mServices);
     mFormHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(int(811 * 1.5), int(598 * 1.5)));
     mFormHolder->setParent(&mWindowLayer.mWindow);
     mWindowLayer.mLayout->SetBaseWidget(mFormHolder);

@@ -39,7 +39,7 @@ protected:
     {
         mPanel = std::make_unique<QWidget>();
         mPanel->resize(At(260), At(200));
-        mMenu = new cMeteringSourceSelectMenu(type, mPanel.get());
+        mMenu = new cMeteringSourceSelectMenu(mServices, type, mPanel.get());
         EXPECT_TRUE(BuilderIdle());
         Settle();
         Pump();
@@ -153,7 +153,7 @@ protected:
 
 TEST_P(ChannelMeteringFormsTest, InputForm_RowsOf24WithTheNarrowGapAfterThe12th_SizeAndNames)
 {
-    auto* form = Show(new cInputMeteringForm(nullptr));
+    auto* form = Show(new cInputMeteringForm(mServices, nullptr));
     EXPECT_EQ(form->objectName(), QStringLiteral("InputMeteringForm"));
     EXPECT_EQ(form->mHelpKey, QStringLiteral("InputMeters"));
     // Inputs 5 and 6 are a pair in this world: 127 visible inputs.
@@ -176,7 +176,7 @@ TEST_P(ChannelMeteringFormsTest, InputForm_RowsOf24WithTheNarrowGapAfterThe12th_
 
 TEST_P(ChannelMeteringFormsTest, MixForm_SpacersBetweenKinds_NoFXSends_TypeLabels)
 {
-    auto* form = Show(new cMixMeteringForm(nullptr));
+    auto* form = Show(new cMixMeteringForm(mServices, nullptr));
     EXPECT_EQ(form->objectName(), QStringLiteral("MixMeteringForm"));
     QList<cChannel*> mixes = mHolder->GetChannelManager()->GetVisibleMixOutputChannels();
     int kinds = 0;
@@ -218,8 +218,8 @@ TEST_P(ChannelMeteringFormsTest, MixForm_SpacersBetweenKinds_NoFXSends_TypeLabel
 
 TEST_P(ChannelMeteringFormsTest, ASourceChangeMovesTheTextAndTheMetersOfItsKindOnly)
 {
-    auto* inputs = new cInputMeteringForm(nullptr);
-    auto* mixes = Show(new cMixMeteringForm(nullptr));
+    auto* inputs = new cInputMeteringForm(mServices, nullptr);
+    auto* mixes = Show(new cMixMeteringForm(mServices, nullptr));
     // The menus' first echoes settle before the change.
     ASSERT_TRUE(BuilderIdle());
     Settle();
@@ -250,7 +250,7 @@ TEST_P(ChannelMeteringFormsTest, ASourceChangeMovesTheTextAndTheMetersOfItsKindO
 
 TEST_P(ChannelMeteringFormsTest, FXForm_SendsThenReturns_MeterWidths_FollowingTheShortState)
 {
-    auto* form = Show(new cFXMeteringForm(nullptr));
+    auto* form = Show(new cFXMeteringForm(mServices, nullptr));
     EXPECT_EQ(form->objectName(), QStringLiteral("FXMeteringForm"));
     cStripLayoutManager* manager = form->GetStripLayoutManager();
     const QList<cChannel*> sends = mHolder->GetChannelManager()->GetVisibleFXSendChannels();

@@ -374,7 +374,7 @@ TEST_P(CustomMeteringTest, EmptyLayoutEquivalences)
 
 TEST_P(CustomMeteringTest, Editor_ClickAndDragOut_ApplyRoundTripToTheView)
 {
-    auto* form = Show(new cCustomMeteringForm(QStringLiteral("Metering Screen"), 1, false, false, nullptr));
+    auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 1, false, false, nullptr));
     cCustomMeteringEditMenu* editor = form->GetEditMenu();
     EchoAppliedLayouts(editor);
     EXPECT_EQ(editor->objectName(), QStringLiteral("CustomMeteringEditMenu1"));
@@ -427,7 +427,7 @@ TEST_P(CustomMeteringTest, Editor_ClickAndDragOut_ApplyRoundTripToTheView)
 TEST_P(CustomMeteringTest, Editor_UnsavedChangesPrompt_CancelApplyDiscard_AndTheVeto)
 {
     // On its own: no panel takes the close requests.
-    auto* editor = Show(new cCustomMeteringEditMenu(0, nullptr), QSize(920, 595));
+    auto* editor = Show(new cCustomMeteringEditMenu(mServices, 0, nullptr), QSize(920, 595));
     EchoAppliedLayouts(editor);
     QSignalSpy closes(editor, &cCustomMeteringEditMenu::RequestClose);
     // No changes: Close asks nothing, a touch outside closes.
@@ -473,7 +473,7 @@ TEST_P(CustomMeteringTest, Editor_UnsavedChangesPrompt_CancelApplyDiscard_AndThe
 
 TEST_P(CustomMeteringTest, Editor_SourceTabs_ConfigurationChangesPutTheStoredLayoutBackAndRefresh)
 {
-    auto* editor = Show(new cCustomMeteringEditMenu(0, nullptr), QSize(920, 595));
+    auto* editor = Show(new cCustomMeteringEditMenu(mServices, 0, nullptr), QSize(920, 595));
     // Inputs 5 and 6 are a pair: the first tab ends at the 32nd visible
     // input, channel 33; tabs of mixes and monitors count positions.
     const QStringList inputs = TabLabels(editor->GetInputTabWidget());
@@ -508,7 +508,7 @@ TEST_P(CustomMeteringTest, Editor_SourceTabs_ConfigurationChangesPutTheStoredLay
 
 TEST_P(CustomMeteringTest, View_KeysToStripsAndSpacers_MarginsHintNames)
 {
-    auto* form = Show(new cCustomMeteringForm(QStringLiteral("Metering Screen"), 1, false, false, nullptr));
+    auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 1, false, false, nullptr));
     EXPECT_EQ(form->objectName(), QStringLiteral("CustomMeteringForm 1"));
     EXPECT_EQ(cCustomMeteringForm::GetName(0), QStringLiteral("User") + QChar(0x00A0) + QStringLiteral("1"));
     EXPECT_EQ(form->GetFullParentName(2, 0),
@@ -566,7 +566,7 @@ TEST_P(CustomMeteringTest, View_FXStripsFollowTheirUnits_StereoSendsAfterTheMono
     ASSERT_TRUE(BuilderIdle());
     Settle();
     ASSERT_EQ(mixer.mNumberOfStereoFXSends, 2);
-    auto* form = Show(new cCustomMeteringForm(QStringLiteral("Metering Screen"), 0, false, false, nullptr));
+    auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 0, false, false, nullptr));
     Store(Layout{Row{sChannelStripKey(eChannelStripStereoFXSend, 1), sChannelStripKey(eChannelStripFXReturn, 0)}}, 0);
     ASSERT_TRUE(PumpUntil([&] { return !form->RebuildPending(); }));
     const QList<cChannelStripWidget*> row = RowItems(form->GetStripLayoutManager(), 0);
@@ -592,7 +592,7 @@ TEST_P(CustomMeteringTest, View_MeterNamesPastTheLimitAreTracedNotLinked)
     // 63 bytes: the no-break space counts two in the 8-bit encoding.
     const QString parent(40, QLatin1Char('P'));
     cTraceCapture trace;
-    auto* form = Show(new cCustomMeteringForm(parent, 0, false, false, nullptr));
+    auto* form = Show(new cCustomMeteringForm(mServices, parent, 0, false, false, nullptr));
     Store(Layout{Row{In(0)}}, 0);
     ASSERT_TRUE(PumpUntil([&] { return !form->RebuildPending(); }));
     auto* strip = dynamic_cast<cChannelStripWithMeters*>(RowItems(form->GetStripLayoutManager(), 0).value(0));
@@ -603,7 +603,7 @@ TEST_P(CustomMeteringTest, View_MeterNamesPastTheLimitAreTracedNotLinked)
 
 TEST_P(CustomMeteringTest, View_LayoutsArrivingWhileTheBuilderIsBusy_TheLatestIsBuilt)
 {
-    auto* form = Show(new cCustomMeteringForm(QStringLiteral("Metering Screen"), 0, false, false, nullptr));
+    auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 0, false, false, nullptr));
     {
         cSyscallPollLocker lock;
         CreateAssignmentsUtility("Metering World Nowhere", PARAMETER_BASE, "Metering World Elsewhere", PARAMETER_BASE,

@@ -11,7 +11,6 @@
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
-#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringEditMenu.h"
@@ -56,14 +55,14 @@ protected:
     void SetUp() override
     {
         cMeteringWorldFixture::SetUp();
-        SigGenSettingsGroup::SetMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) {
+        mServices.SetSigGenGroupMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) {
             return new cStandInSigGenGroup(parent, prefix, owner);
         });
     }
     void TearDown() override
     {
         cMeteringWorldFixture::TearDown();
-        SigGenSettingsGroup::SetMaker({});
+        mServices.SetSigGenGroupMaker({});
     }
     // The surface's own manager on a fresh store; it goes after the form.
     void MakeBankSwitcherManager()
@@ -82,7 +81,7 @@ protected:
             Pump();
         };
     }
-    cParentMeteringForm* ShowScreen() { return Show(new cParentMeteringForm(nullptr), QSize(790, 600)); }
+    cParentMeteringForm* ShowScreen() { return Show(new cParentMeteringForm(mServices, nullptr), QSize(790, 600)); }
     void Choose(cParentMeteringForm* screen, cTab* tab)
     {
         screen->GetTabWidget()->RequestTabChange(tab);
@@ -151,7 +150,7 @@ TEST_P(MeteringScreenTest, TabsInOrder_EachViewBuiltOnceOnFirstChoice_HelpFollow
 TEST_P(MeteringScreenTest, RTAForm_PeakBandSwitchOnTheSurfacesFlag_SigGenGroupPlaced)
 {
     MakeBankSwitcherManager();
-    auto* rta = Show(new cRTAForm(nullptr));
+    auto* rta = Show(new cRTAForm(mServices, nullptr));
     // A fresh store shows the peak band.
     ASSERT_TRUE(PumpUntil([&] { return rta->GetPeakBandSwitch()->GetStateProperty() == 1; }));
     EXPECT_EQ(rta->GetRTAWidget()->Bands(), 31);

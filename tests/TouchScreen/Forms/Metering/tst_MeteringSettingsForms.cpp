@@ -16,7 +16,6 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
-#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
 #include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Metering/cSonogramForm.h"
 #include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
@@ -68,7 +67,7 @@ protected:
 
 TEST_P(BallisticsTest, TheRepeatersDefaultsShow_AndStayAsStored)
 {
-    auto* form = Show(new cMeteringBallisticsForm(nullptr), QSize(770, 502));
+    auto* form = Show(new cMeteringBallisticsForm(mServices, nullptr), QSize(770, 502));
     ASSERT_TRUE(PumpUntil([&] { return form->GetPeakHoldDriver()->GetValueInterpreter()->GetValue() == 24; }));
     Settle();
     Pump();
@@ -101,7 +100,7 @@ TEST_P(BallisticsTest, TheRepeatersDefaultsShow_AndStayAsStored)
 
 TEST_P(BallisticsTest, BoxesMovedByTheUserReachTheRepeater)
 {
-    auto* form = Show(new cMeteringBallisticsForm(nullptr), QSize(770, 502));
+    auto* form = Show(new cMeteringBallisticsForm(mServices, nullptr), QSize(770, 502));
     ASSERT_TRUE(PumpUntil([&] { return form->GetPeakHoldDriver()->GetValueInterpreter()->GetValue() == 24; }));
     Settle();
     struct sCase
@@ -130,7 +129,7 @@ TEST_P(BallisticsTest, BoxesMovedByTheUserReachTheRepeater)
 TEST_P(BallisticsTest, WithoutTheAudioSettingsRightTheOverlayTakesThePresses)
 {
     // Made where the services are, as the setup page makes its tabs.
-    auto* form = Show(new cMeteringBallisticsForm(&mWindowLayer.mWindow), QSize(770, 502));
+    auto* form = Show(new cMeteringBallisticsForm(mServices, &mWindowLayer.mWindow), QSize(770, 502));
     cPermissionBlockingWidget* overlay = form->GetPermissionOverlay();
     ASSERT_TRUE(overlay);
     const QPoint onAttack = form->GetAttackBox()->mapTo(form, form->GetAttackBox()->rect().center());
@@ -198,7 +197,7 @@ protected:
 
 TEST_P(SonogramTest, StatesAndTheirRanges)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Land();
     // Med, the presets shown, the custom controls hidden; -68 to -12 dB.
     EXPECT_EQ(form->GetSensitivityState(), cSonogramForm::eMed);
@@ -271,7 +270,7 @@ TEST_P(SonogramTest, StatesAndTheirRanges)
 
 TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Press(form->GetCustomButton());
     // Boxes crossed or too close (the rotary skips the limits).
     struct sCase
@@ -291,7 +290,7 @@ TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)
 
 TEST_P(SonogramTest, DraggedBoxesKeepTheirLimitsAndTheGap)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Press(form->GetCustomButton());
     Settle();
     // Minimum dragged far up: back to +8 dB.
@@ -316,7 +315,7 @@ TEST_P(SonogramTest, DraggedBoxesKeepTheirLimitsAndTheGap)
 
 TEST_P(SonogramTest, SignalTypeAndTheRightHandColumn_Pictured)
 {
-    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     EXPECT_EQ(form->GetFrequencyComponent()->x(), int(790 * Scale() - 233));
     EXPECT_EQ(form->GetResetButton()->x(), int(790 * Scale() - 130));
     for (auto step :
@@ -341,7 +340,7 @@ TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlac
 {
     QString prefix;
     cFormBase* owner = nullptr;
-    SigGenSettingsGroup::SetMaker([&](QWidget* parent, const QString& given, cFormBase* form) {
+    mServices.SetSigGenGroupMaker([&](QWidget* parent, const QString& given, cFormBase* form) {
         prefix = given;
         owner = form;
         auto* group = new QWidget(parent);
@@ -349,8 +348,8 @@ TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlac
         return group;
     });
     // Made where the services are, as the setup page makes its tabs.
-    auto* form = Show(new cTarvexSigGenSettingsForm(&mWindowLayer.mWindow), QSize(800, 520));
-    SigGenSettingsGroup::SetMaker({});
+    auto* form = Show(new cTarvexSigGenSettingsForm(mServices, &mWindowLayer.mWindow), QSize(800, 520));
+    mServices.SetSigGenGroupMaker({});
     EXPECT_EQ(form->objectName(), QStringLiteral("TarvexSigGenSettingsForm"));
     EXPECT_EQ(prefix, QStringLiteral("TarvexSigGen"));
     EXPECT_EQ(owner, form);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList/cEastWestSettingsSceneList.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
@@ -29,12 +30,14 @@ int Truncated(double value)
 }
 } // namespace
 
-cEastWestSettingsSceneList::cEastWestSettingsSceneList(bool ShowTitle, bool DetectSwipes, QRect Geometry,
-                                                       QString PanelStyle, const char* DriverName, QWidget* parent)
+cEastWestSettingsSceneList::cEastWestSettingsSceneList(const cTouchScreenServices& services, bool ShowTitle,
+                                                       bool DetectSwipes, QRect Geometry, QString PanelStyle,
+                                                       const char* DriverName, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("EastWestSettingsSceneList"));
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     mClient = holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
     mUseCueList = mClient && mClient->IsCueListSelected();
     CreateInterface(ShowTitle, DetectSwipes, Geometry, PanelStyle, DriverName);
@@ -100,7 +103,7 @@ void cEastWestSettingsSceneList::CreateInterface(bool showTitle, bool detectSwip
                                 fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     mListBox->SetScrollBarOff(true);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
     {
         cSyscallPollLocker lock;
@@ -256,7 +259,7 @@ void cEastWestSettingsSceneList::DedodUriSceneRecalCrossFadeUpdated()
 
 void cEastWestSettingsSceneList::SceneListItemClicked()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const cPreferencesManagerClient* preferences = holder ? holder->GetPreferencesManagerClient() : nullptr;
     if (!mClient || !preferences || !preferences->GetPreference(cPreferencesManagerClient::ePreference::SceneGoOnTouch))
         return;

@@ -27,17 +27,21 @@ class cSceneManagerIntermediateClient;
 class cScenesListboxWidget;
 class cStyledPanel;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cEastWestSettingsSceneList : public cFormBase
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     static constexpr int cEntries = 500;
     static constexpr UWORD cNone = 0xFFFF;
 
-    cEastWestSettingsSceneList(bool ShowTitle, bool DetectSwipes, QRect Geometry, QString PanelStyle,
-                               const char* DriverName, QWidget* parent);
+    cEastWestSettingsSceneList(const cTouchScreenServices& services, bool ShowTitle, bool DetectSwipes, QRect Geometry,
+                               QString PanelStyle, const char* DriverName, QWidget* parent);
     ~cEastWestSettingsSceneList() override;
 
     void CueListSelected();

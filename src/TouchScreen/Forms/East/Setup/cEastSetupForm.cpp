@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -44,24 +45,24 @@ int FormRound(double value)
 {
     return int(std::lround(value * cScreenScaling::GetScalingFactor()));
 }
-cUISetupSwitchManager* SetupSwitch()
+cUISetupSwitchManager* SetupSwitch(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder ? holder->GetUISetupSwitchManager() : nullptr;
 }
 } // namespace EastSetupFormDetail
 
 using namespace EastSetupFormDetail;
 
-cEastSetupForm::cEastSetupForm(cFormBaseTouchScreenTypeAware* parentForm)
+cEastSetupForm::cEastSetupForm(const cTouchScreenServices& services, cFormBaseTouchScreenTypeAware* parentForm)
     : cSquishableWidget(parentForm, true, false)
+    , mServices(services)
     , mParentForm(parentForm)
 {
     setObjectName(QStringLiteral("EastSetupForm"));
     setFixedSize(FormCut(800), FormCut(700));
     CreateBaseInterface();
     for (UBYTE page = 0; page < cEastSetupQuickForm::cPages; ++page)
-        mOptionsWidgets << new cEastSetupOptionsWidget(this, this, page);
+        mOptionsWidgets << new cEastSetupOptionsWidget(mServices, this, this, page);
     mClosePopup =
         new cPopupMessage(this, tr("Unsaved Changes"), tr("Apply/Discard alterations or press Cancel to return."),
                           PM_APPLY_DISCARD_CANCEL, WARNING_ICON, true, true, this, false);
@@ -313,7 +314,7 @@ void cEastSetupForm::Display()
         KV_ERR("East setup not opened: the user may not set up controls");
         return;
     }
-    cUISetupSwitchManager* setup = SetupSwitch();
+    cUISetupSwitchManager* setup = SetupSwitch(mServices.GetUIManagerHolder());
     if (setup && !setup->RequestSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE))
         return;
     mDisplayed = true;
@@ -409,7 +410,7 @@ void cEastSetupForm::ActionClose()
         widget->hide();
     hide();
     mParentForm->RemoveFromGlobalLayer(this);
-    if (cUISetupSwitchManager* setup = SetupSwitch())
+    if (cUISetupSwitchManager* setup = SetupSwitch(mServices.GetUIManagerHolder()))
         setup->CancelSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE);
     if (mHelpPushed)
     {

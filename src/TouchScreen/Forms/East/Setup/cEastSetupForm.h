@@ -32,6 +32,7 @@ class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 class cTFTSoftRotaryManager;
+class cTouchScreenServices;
 
 class cEastSetupForm : public cSquishableWidget,
                        public cListSelectionWidgetParent,
@@ -40,8 +41,11 @@ class cEastSetupForm : public cSquishableWidget,
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
-    explicit cEastSetupForm(cFormBaseTouchScreenTypeAware* parentForm);
+    cEastSetupForm(const cTouchScreenServices& services, cFormBaseTouchScreenTypeAware* parentForm);
     ~cEastSetupForm() override;
 
     void PageUpdated(UWORD parameter) override;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/Setup/cEastSetupOptionsWidget.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
@@ -277,8 +278,10 @@ cTextDisplay* cEastSetupOptionsWidget::GetFXParamNameDisplay(bool top, int index
 
 // ---- construction
 
-cEastSetupOptionsWidget::cEastSetupOptionsWidget(iEastSetupOptionsOwner* SetupForm, QWidget* parent, UBYTE PageIndex)
+cEastSetupOptionsWidget::cEastSetupOptionsWidget(const cTouchScreenServices& services,
+                                                 iEastSetupOptionsOwner* SetupForm, QWidget* parent, UBYTE PageIndex)
     : cSquishableWidget(parent, true, false)
+    , mServices(services)
     , mPageIndex(PageIndex)
     , mSetupForm(SetupForm)
 {
@@ -330,7 +333,7 @@ cListSelectionWidget* cEastSetupOptionsWidget::MakeList(QWidget* parent, const Q
 cListboxControlDriverWrapper* cEastSetupOptionsWidget::MakeListDriver(cListSelectionWidget* list,
                                                                       const QByteArray& name)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
     if (!controller)
         return nullptr;
@@ -342,7 +345,7 @@ cListboxControlDriverWrapper* cEastSetupOptionsWidget::MakeListDriver(cListSelec
 cUserControlDataRepresenter* cEastSetupOptionsWidget::MakeRepresenter(cValueWidget* picker, const QByteArray& name,
                                                                       bool fx)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
     const sRepresentedData* set =
         fx ? cProjectUIUtility::GetFXUnitRepresentedData() : cProjectUIUtility::GetRepresentedData(eChannelStripInput);
@@ -655,7 +658,7 @@ void cEastSetupOptionsWidget::SendsChannelLockedListChanged(int ListIndex)
 
 void cEastSetupOptionsWidget::ShowChannelName(cTextDisplay* display, sChannelStripKey key) const
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     const cChannel* channel = channels ? channels->GetChannel(key) : nullptr;
     display->SetText(channel ? channel->GetName() : QString::fromLatin1(cInvalid));
@@ -687,7 +690,7 @@ void cEastSetupOptionsWidget::ChannelLockedFXChanged(UWORD FXUnit)
 
 void cEastSetupOptionsWidget::ShowFXTexts(bool top)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     auto* rack = holder ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
     const cFXUnit* unit = rack && mFXUnit < cFXRack::cNumberOfUnits ? rack->GetFXUnit(mFXUnit) : nullptr;
     GetFXHeading(top)->SetText(Tr("FX: %1").arg(mFXUnit + 1));
@@ -700,7 +703,7 @@ void cEastSetupOptionsWidget::ShowFXTexts(bool top)
 QString cEastSetupOptionsWidget::GetFXParamName(eSoftRotaryBlockType SRBT, UBYTE ControlIndex) const
 {
     const UBYTE rotary = UBYTE(SRBT == eSoftRotaryBlockFX1 ? ControlIndex : ControlIndex + 3);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     auto* rack = holder ? dynamic_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
     const cFXUnit* unit = rack && mFXUnit < cFXRack::cNumberOfUnits ? rack->GetFXUnit(mFXUnit) : nullptr;
     const eIFXDSPProgType program = unit ? unit->GetIFXDSPProgType() : IFX_EMPTY_RACK_PROG;

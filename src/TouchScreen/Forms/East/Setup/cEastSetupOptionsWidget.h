@@ -29,6 +29,7 @@ class cRadioButtonContainer;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cValueWidget;
 
@@ -50,13 +51,17 @@ class cEastSetupOptionsWidget : public cSquishableWidget
 {
     Q_OBJECT
 
+    // Borrowed; they outlive the widget.
+    const cTouchScreenServices& mServices;
+
 public:
     static constexpr int cSendRows = 6;
     static constexpr int cLockedListItems = 8;
     static constexpr int cSendsListItems = 11;
 
     // parent is the setup screen (also the owner).
-    cEastSetupOptionsWidget(iEastSetupOptionsOwner* SetupForm, QWidget* parent, UBYTE PageIndex);
+    cEastSetupOptionsWidget(const cTouchScreenServices& services, iEastSetupOptionsOwner* SetupForm, QWidget* parent,
+                            UBYTE PageIndex);
     ~cEastSetupOptionsWidget() override;
 
     // The list mappings: list index → strip type, and back (0 for a type the

@@ -133,7 +133,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::SigGenAssign:
         return Attached(new cSigGenAssignmentForm(parent), services);
     case F::SigGenSettings:
-        return Attached(new cTarvexSigGenSettingsForm(parent), services);
+        return Attached(new cTarvexSigGenSettingsForm(services, parent), services);
     case F::StripAssign:
         return new cStripAssignmentsForm(services, parent);
     case F::SoftKeys:
@@ -147,7 +147,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::PAFL:
         return Attached(new cPAFLForm(parent), services);
     case F::MeteringBallistics:
-        return Attached(new cMeteringBallisticsForm(parent), services);
+        return Attached(new cMeteringBallisticsForm(services, parent), services);
     case F::USBAudio:
         return Attached(new cUSBAudioManagerForm(parent), services);
     case F::ExternalScreen:
