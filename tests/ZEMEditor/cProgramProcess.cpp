@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <thread>
 
 namespace ProgramProcess
@@ -28,6 +29,9 @@ namespace
 {
 constexpr int cXvfbTimeoutMs = 30000;
 constexpr int cToolTimeoutMs = 30000;
+// gdb reads the sanitised program's symbols before it writes the stacks: on
+// a loaded machine that takes a while.
+constexpr int cStacksTimeoutMs = 120000;
 // Every message of the program on stderr starts with its type and category,
 // so that QML's warnings can be told from the rest.
 constexpr char cMessagePattern[] = "@@%{type}|%{category}|%{message}";
@@ -496,12 +500,36 @@ bool cProgram::Quit()
     const bool ended = mProcess.waitForFinished(cQuitTimeoutMs);
     if (!ended)
     {
+        std::cout << "The program did not end within " << cQuitTimeoutMs << " ms of its quit; its threads:\n"
+                  << ThreadStacks().toStdString() << std::endl;
         mProcess.kill();
         mProcess.waitForFinished(cQuitTimeoutMs);
     }
     mExitCode = mProcess.exitStatus() == QProcess::NormalExit ? mProcess.exitCode() : -1;
     Read();
     return ended;
+}
+
+QString cProgram::ThreadStacks() const
+{
+    if (mProcess.state() != QProcess::Running)
+        return QStringLiteral("the program does not run");
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"),
+              {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
+               QString::number(mProcess.processId()), QStringLiteral("-ex"), QStringLiteral("set pagination off"),
+               QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    if (!gdb.waitForStarted(cToolTimeoutMs))
+        return QStringLiteral("gdb: ") + gdb.errorString();
+    if (!gdb.waitForFinished(cStacksTimeoutMs))
+    {
+        gdb.kill();
+        gdb.waitForFinished(cToolTimeoutMs);
+        return QStringLiteral("gdb did not end within %1 ms:\n").arg(cStacksTimeoutMs) +
+               QString::fromLocal8Bit(gdb.readAll());
+    }
+    return QString::fromLocal8Bit(gdb.readAll());
 }
 
 long cProgram::ResidentKiB() const

@@ -116,8 +116,12 @@ public:
     // Its own settings file.
     QString SettingsPath() const;
     // Asked to quit as the system asks it (SIGTERM): it goes down in order.
-    // False when it had to be killed.
+    // False when it had to be killed: every thread's stack is written to the
+    // test's output first, to show where it stood.
     bool Quit();
+    // Every thread's stack of the running program, as gdb reads it from
+    // outside; what went wrong instead when it cannot be read.
+    QString ThreadStacks() const;
     int ExitCode() const { return mExitCode; }
     // The resident memory of the running program in KiB (VmRSS); -1 when
     // it does not run or cannot be read.
