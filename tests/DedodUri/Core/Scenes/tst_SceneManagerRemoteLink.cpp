@@ -62,12 +62,15 @@ protected:
         ASSERT_NE(mConnection, KVNet::cNoConnection);
         // The unit's manager is the source, the program's the destination,
         // both ways, synced: the link of the program's remote scene links.
+        // The unit's answer to the sync comes through the program's manager
+        // to its client too: a test starts once it has.
         CreateAssignmentsUtility((std::string("127.0.0.1/") + SceneManagerProtocol::cName).c_str(), cUpdateStatus,
                                  SceneManagerProtocol::cName, cUpdateStatus, true, 0, 1);
         ASSERT_TRUE(WaitFor([&] {
             Tick();
             return mUnit.SubscriberCount(cUnitManager, cUpdateStatus - PARAMETER_BASE) == 1 &&
-                   mManager->GetNumberOfInformListItems(cUpdateStatus) == 2;
+                   mManager->GetNumberOfInformListItems(cUpdateStatus) == 2 &&
+                   !mClient->ReceivedWith(cUpdateStatus).empty() && !mClient->ReceivedWith(cOverallStatus).empty();
         }));
     }
     void TearDown() override
