@@ -21,6 +21,7 @@ class cFormContextMenu;
 class cLabeledComponent;
 class cStripLayoutManager;
 class cStyledPanel;
+class cTouchScreenServices;
 
 class cCustomMeteringForm : public cFormBase
 {
