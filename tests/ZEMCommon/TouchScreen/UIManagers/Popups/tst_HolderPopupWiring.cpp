@@ -2,8 +2,7 @@
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TestSupport/cLinkCommandRecorder.h"
-#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
-#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
@@ -77,31 +76,11 @@ TEST_F(HolderWiringTest, TheSafesModelsAreBuiltAndRebuiltWithTheChannelModel)
     EXPECT_EQ(rebuilt.count(), 2);
 }
 
-namespace
-{
-// A mixer configuration the test changes.
-class cChangingConfiguration : public iProjectUIConfigurationSource
-{
-public:
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mMixer;
-        return true;
-    }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = sInputConfigurationSettings();
-        return true;
-    }
-    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
-};
-} // namespace
-
 // The safes models are made when first asked for, on the configuration of
 // that time, not the one the enquiry saw; a change before then is no work.
 TEST_F(HolderWiringTest, TheSafesModelsAreMadeWhenFirstAskedForOnTheConfigurationOfThatTime)
 {
-    cChangingConfiguration configuration;
+    cTestConfigurationSource configuration;
     cProjectUIUtility::SetConfigurationSource(&configuration);
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
     holder->InitialEnquiryComplete("", "");
