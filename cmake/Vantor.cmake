@@ -90,6 +90,26 @@ function(vantor_add_test name)
   endforeach()
 endfunction()
 
+# How many jobs ctest runs at once in this build (scripts/vantor-test gives it
+# the cores it runs on); 0 when not given.
+set(VANTOR_TEST_JOBS 0 CACHE STRING "The number of tests ctest runs at once")
+
+# A test that runs a whole program beside its X server counts as PROCESSORS
+# jobs, so that the tests beside it on a loaded machine leave its steps the
+# cores they need. Where ctest runs fewer than twice that many jobs, such a
+# test would run alone and leave cores idle for all its run while using
+# about one on average: there it counts as half the jobs, at least one.
+function(vantor_test_processors test_name processors)
+  math(EXPR twice "2 * ${processors}")
+  if(VANTOR_TEST_JOBS GREATER 0 AND VANTOR_TEST_JOBS LESS twice)
+    math(EXPR processors "${VANTOR_TEST_JOBS} / 2")
+    if(processors LESS 1)
+      set(processors 1)
+    endif()
+  endif()
+  set_tests_properties(${test_name} PROPERTIES PROCESSORS ${processors})
+endfunction()
+
 # Defines MACRO for TARGET as the path of PROGRAM inside the build folder,
 # for a test that starts it (BuildPath() of TestSupport/BuildPaths.h): a
 # compile line naming the folder itself would differ from checkout to
