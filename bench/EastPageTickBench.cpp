@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/East/cEastComponentBlock.h"
 #include "TouchScreen/Forms/East/cEastSpecialBlock.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -105,6 +106,8 @@ static void BM_EastPageTick(benchmark::State& state)
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->Init();
         holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         DrainBenchTicksAndEvents();
         // The blocks follow a selected input, so that all they have is shown.
         holder->SetCurrentlySelectedChannel(holder->GetChannelManager()->GetChannel(eChannelStripInput, 0));
@@ -112,9 +115,9 @@ static void BM_EastPageTick(benchmark::State& state)
 
         QWidget page;
         page.resize(int(112 * cScale), int(541 * cScale));
-        auto* top = new cEastComponentBlock(0, true, Block(eSoftRotaryBlockComp1), TOUCH_SCREEN_TYPE_PROCESSING, &page);
+        auto* top = new cEastComponentBlock(services, 0, true, Block(eSoftRotaryBlockComp1), TOUCH_SCREEN_TYPE_PROCESSING, &page);
         auto* bottom =
-            new cEastComponentBlock(0, false, Block(eSoftRotaryBlockComp2), TOUCH_SCREEN_TYPE_PROCESSING, &page);
+            new cEastComponentBlock(services, 0, false, Block(eSoftRotaryBlockComp2), TOUCH_SCREEN_TYPE_PROCESSING, &page);
         top->setGeometry(0, 0, page.width(), int(270 * cScale));
         bottom->setGeometry(0, int(270 * cScale), page.width(), int(270 * cScale));
         top->ForceControls(true);

@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 #include "TouchScreen/Forms/Metering/cParentMeteringForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
@@ -69,6 +70,7 @@ struct sWorld
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->Init();
         mHolder->InitialEnquiryComplete("", "");
+        mServices.SetUIManagerHolder(mHolder);
         mEngine = std::make_unique<cEngineMeteringRepeater>(MeteringRepeaterProtocol::cEngineRepeaterName, true,
                                                             cEngineParameters);
         mRepeater = std::make_unique<cEditorMeteringRepeater>(MeteringRepeaterProtocol::cName, nullptr);
@@ -89,6 +91,7 @@ struct sWorld
     }
     cBenchUIConfiguration mConfiguration;
     cUIManagerHolder* mHolder = nullptr;
+    cTouchScreenServices mServices;
     std::unique_ptr<cEngineMeteringRepeater> mEngine;
     std::unique_ptr<cEditorMeteringRepeater> mRepeater;
 };
@@ -113,7 +116,7 @@ static void BM_InputsTabTickThroughTheRepeaterBesidePlainRectangles(benchmark::S
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
         sWorld world;
-        auto form = std::make_unique<cInputMeteringForm>(nullptr);
+        auto form = std::make_unique<cInputMeteringForm>(world.mServices, nullptr);
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->show();
         DrainBenchTicksAndEvents();
@@ -178,7 +181,7 @@ static void BM_MeteringTabsFirstShow(benchmark::State& state)
         for (auto _ : state)
         {
             timer.start();
-            auto* screen = new cParentMeteringForm(nullptr);
+            auto* screen = new cParentMeteringForm(world.mServices, nullptr);
             screen->setAttribute(Qt::WA_DontShowOnScreen);
             screen->show();
             Paint(screen);
