@@ -49,6 +49,12 @@ function(vantor_add_test name)
     target_link_libraries(${name} PRIVATE VantorTestMain ${ARG_DEPENDS})
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # A check is often the one statement of an if: `if (c) EXPECT_EQ(a, b);`.
+  # gcc takes the if-else inside each check for a dangling else; clang sees
+  # through it and still warns of a real one.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-dangling-else)
+  endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   vantor_build_defaults(${name} Test)
   # SHARDS n: the program runs as n tests, each with a share of its cases
