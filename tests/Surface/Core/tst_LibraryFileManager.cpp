@@ -405,7 +405,7 @@ namespace LibraryFileManagerTesting
 // the test's own: an add, a rename and a delete that cannot reach the file
 // are taken back with an error line, the file stays as it was, and every
 // client, the sender too, is sent the libraries as stored instead of the
-// change being relayed as made.
+// change being relayed as made; the sender alone is also told it was not.
 TEST_F(LibraryFileManager, OnASmallDisk_Child)
 {
     if (SmallFileSystem::Folder().isEmpty())
@@ -427,8 +427,11 @@ TEST_F(LibraryFileManager, OnASmallDisk_Child)
                     SmallFileSystem::MakeReadOnly(QFileInfo(UserPath()).absolutePath());
          }},
     };
-    // After each failed change: the whole user set again, from its clear.
+    // After each failed change: the whole user set again, from its clear; the
+    // sender then hears that its change was not stored.
     const std::vector<UWORD> told = {tManager::cUserClearedMethod, tManager::cUserAddMethod};
+    const std::vector<UWORD> toldSender = {tManager::cUserClearedMethod, tManager::cUserAddMethod,
+                                           tManager::cChangeNotStoredMethod};
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.mWhy);
@@ -443,7 +446,7 @@ TEST_F(LibraryFileManager, OnASmallDisk_Child)
         {
             change();
             EXPECT_EQ(Methods(*mOther), told) << "no change is relayed as made";
-            EXPECT_EQ(Methods(*mClient), told) << "the sender is told what is stored";
+            EXPECT_EQ(Methods(*mClient), toldSender) << "the sender is told what is stored, and why";
         }
         EXPECT_EQ(trace.CountPrinted("Library change not stored"), 3);
         EXPECT_EQ(Contents(UserPath()), stored);
