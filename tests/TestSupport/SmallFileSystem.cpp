@@ -107,4 +107,13 @@ bool MakeReadOnly(const QString& folder)
     }
     return true;
 }
+
+std::vector<sNoRoom> NoRoomCases(const QString& readOnlyFolder)
+{
+    constexpr long long cRoomLeft = 1024 * 1024;
+    return {
+        {"a full disk", [] { return FillLeaving(0); }},
+        {"a read-only folder", [readOnlyFolder] { return FillLeaving(cRoomLeft) && MakeReadOnly(readOnlyFolder); }},
+    };
+}
 } // namespace SmallFileSystem

@@ -414,25 +414,12 @@ TEST_F(LibraryFileManager, OnASmallDisk_Child)
     SendLibrary(Library("Kick", eLibraryLocationUser), tManager::cUserAddMethod);
     const QByteArray stored = Contents(UserPath());
     ASSERT_EQ(stored, FileOf("2", {Library("Kick", eLibraryLocationUser)}));
-    struct sCase
-    {
-        const char* mWhy;
-        std::function<bool()> mMake;
-    };
-    const sCase cases[] = {
-        {"a full disk", [] { return SmallFileSystem::FillLeaving(0); }},
-        {"a read-only folder",
-         [this] {
-             return SmallFileSystem::FillLeaving(1024 * 1024) &&
-                    SmallFileSystem::MakeReadOnly(QFileInfo(UserPath()).absolutePath());
-         }},
-    };
     // After each failed change: the whole user set again, from its clear; the
     // sender then hears that its change was not stored.
     const std::vector<UWORD> told = {tManager::cUserClearedMethod, tManager::cUserAddMethod};
     const std::vector<UWORD> toldSender = {tManager::cUserClearedMethod, tManager::cUserAddMethod,
                                            tManager::cChangeNotStoredMethod};
-    for (const sCase& c : cases)
+    for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(QFileInfo(UserPath()).absolutePath()))
     {
         SCOPED_TRACE(c.mWhy);
         ASSERT_TRUE(c.mMake());
