@@ -1,5 +1,6 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cTraceCapture.h"
@@ -68,6 +69,18 @@ std::vector<UBYTE> RenamePayload(const char* oldName, UBYTE oldLocation, UBYTE t
     payload.push_back(newLocation);
     return payload;
 }
+
+// What leaves for other units, by method.
+class cSentToNetwork : public iNetworkLayer
+{
+public:
+    void SendNetworkMessage(const cKVNetMessage& message) override { mMethods.push_back(message.mMethod); }
+    void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mMethods.push_back(message.mMethod); }
+    UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
+    const char* GetHostNameFromConnId(UWORD) override { return ""; }
+    UBYTE GetNumberOfConnections() override { return 1; }
+    std::vector<UWORD> mMethods;
+};
 
 class LibraryFileManager : public UserFileTesting::cUserFileFixture<tManager>
 {
@@ -439,6 +452,20 @@ TEST_F(LibraryFileManager, OnASmallDisk_Child)
         EXPECT_EQ(Contents(UserPath()), stored);
         EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"Kick"});
     }
+
+    // A change a linked unit relays from outside is taken back too, but that
+    // unit is not sent a text for a user (a method it may not know).
+    cSentToNetwork network;
+    SetNetworkLayer(&network);
+    Clear();
+    const std::vector<UBYTE> key = KeyPayload("Kick", 1, eLibraryTypeGate);
+    Post(mManager->GetHandle(), tManager::cUserDeleteMethod, key.data(), int(key.size()), mClient->GetHandle(), 3);
+    Pump();
+    SetNetworkLayer(nullptr);
+    EXPECT_EQ(Methods(*mClient), told);
+    EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"Kick"});
+    for (const UWORD method : network.mMethods)
+        EXPECT_NE(method, tManager::cChangeNotStoredMethod);
 }
 
 TEST_F(LibraryFileManager, FullDiskOrReadOnlyFolder_TakesTheChangeBackAndSaysSo)

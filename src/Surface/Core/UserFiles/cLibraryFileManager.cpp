@@ -174,9 +174,11 @@ void cLibraryFileManager::GoBackToFile(eLibraryLocation location, const cKVNetMe
     // Every client, the one that made the change too, shows what is stored.
     if (location != eLibraryLocationFactory)
         ReSync(location);
-    if (!change)
+    // Its user sees the list go back: a sender in this program (the library
+    // client) shows why. A unit that relays its own changes from outside (a
+    // linked surface's file manager) is not sent a method it may not know.
+    if (!change || change->mConnectionId != KVNet::cLocalConnection)
         return;
-    // Its user sees the list go back: the sender shows why.
     const UWORD length = UWORD(std::strlen(cChangeNotStoredText) + 1);
     mOutMessage.SetLength(length);
     mOutMessage.SetDataBufferString(0, cChangeNotStoredText);

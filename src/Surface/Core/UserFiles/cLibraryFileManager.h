@@ -13,8 +13,8 @@
 // relayed. Every rewrite goes through a temporary file renamed over the old
 // one, and a change whose file cannot be written (a full disk, a read-only
 // folder) is taken back, with an error line, and the clients are sent the
-// libraries as stored; the client that sent it is also sent a text to show
-// its user (cChangeNotStoredMethod). A file that is there but refused (or
+// libraries as stored; a client in this program that sent it is also sent a
+// text to show its user (cChangeNotStoredMethod). A file that is there but refused (or
 // cannot be read) is never written over: before the first change of its
 // location rewrites it, it is moved aside whole ("Library.dat.refused",
 // numbered when taken), traced as an error, so every library it holds stays
@@ -148,7 +148,7 @@ private:
     // A change that did not reach the disk is taken back: the location holds
     // what its file holds, and every client is told so, so that no one shows
     // a library that is not stored. Traced as an error; the sender of change,
-    // when given, is sent cChangeNotStoredText to show.
+    // when given and in this program, is sent cChangeNotStoredText to show.
     void GoBackToFile(eLibraryLocation location, const cKVNetMessage* change);
     // Moves a location's refused file aside; false (traced) when it stays.
     bool KeepRefusedFile(eLibraryLocation location);
