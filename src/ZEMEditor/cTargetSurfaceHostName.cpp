@@ -1,12 +1,12 @@
 #include "ZEMEditor/cTargetSurfaceHostName.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstring>
@@ -57,13 +57,6 @@ void cTargetSurfaceHostName::WriteToFile() const
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A new file takes the old one's place only once it is whole: a failed
     // write leaves the stored name as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-    {
-        KV_ERR("Could not open file %s", qPrintable(path));
-        return;
-    }
-    file.write(mName, static_cast<qint64>(std::strlen(mName)));
-    if (!file.commit())
+    if (!StoredFileNames::SaveWhole(path, QByteArray(mName, static_cast<int>(std::strlen(mName)))))
         KV_ERR("Could not write file %s", qPrintable(path));
 }

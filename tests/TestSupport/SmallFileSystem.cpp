@@ -54,6 +54,10 @@ std::string RunChild(const char* childTest, int sizeKiB)
     environment.insert(QLatin1String(cFolderVariable), mountPoint.path());
     environment.insert(QLatin1String(cRoomyVariable), roomy.path());
     environment.insert(QStringLiteral("TMPDIR"), mountPoint.path());
+    // The child runs its one test whatever share of a sharded program the
+    // parent runs.
+    for (const char* shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QLatin1String(shard));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(
@@ -102,5 +106,14 @@ bool MakeReadOnly(const QString& folder)
         return false;
     }
     return true;
+}
+
+std::vector<sNoRoom> NoRoomCases(const QString& readOnlyFolder)
+{
+    constexpr long long cRoomLeft = 1024 * 1024;
+    return {
+        {"a full disk", [] { return FillLeaving(0); }},
+        {"a read-only folder", [readOnlyFolder] { return FillLeaving(cRoomLeft) && MakeReadOnly(readOnlyFolder); }},
+    };
 }
 } // namespace SmallFileSystem

@@ -11,7 +11,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace SmallFileSystem
 {
@@ -32,4 +34,15 @@ bool FillLeaving(long long freeBytes);
 // In the child: makes folder read-only for the rest of the child's run (a
 // read-only bind mount of it on itself); false when it cannot.
 bool MakeReadOnly(const QString& folder);
+
+// In the child: the two ways a save finds no room, in this order, for a
+// table of cases: a full disk ("a full disk"), then, with room again, the
+// folder made read-only ("a read-only folder"). Make sets each up and is
+// false when it cannot.
+struct sNoRoom
+{
+    const char* mWhy;
+    std::function<bool()> mMake;
+};
+std::vector<sNoRoom> NoRoomCases(const QString& readOnlyFolder);
 } // namespace SmallFileSystem

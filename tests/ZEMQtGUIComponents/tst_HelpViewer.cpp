@@ -2,6 +2,7 @@
 #include "HelpTestSupport.h"
 
 #include "Common/Qt/cFileLocations.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
@@ -384,6 +385,40 @@ TEST_F(HelpViewer, FailedSave_KeepsFileAndEdits)
     viewer->mSaveButton->click();
     EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
     EXPECT_TRUE(viewer->mSaveButton->isEnabled());
+}
+
+// A full disk, then a read-only help folder, on a small file system of the
+// test's own, under a save of a few bytes: the file stays as it was and the
+// edits stay to be saved.
+TEST_F(HelpViewer, OnASmallDisk_Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by HelpViewer.FullDiskOrReadOnlyFolder_KeepsTheFileAndTheEdits";
+    const QByteArray original = "Mixer|100|100|50|50|Fader\n";
+    WriteHelp(original);
+    EnableEditing();
+    cHelpViewer* viewer = MakeViewer();
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    viewer->Show();
+    viewer->mNewButton->click();
+    for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(cFileLocations::HelpDirectory()))
+    {
+        SCOPED_TRACE(c.mWhy);
+        ASSERT_TRUE(c.mMake());
+        cTraceCapture traces;
+        viewer->mSaveButton->click();
+        EXPECT_TRUE(traces.Contains("Could not write help file"));
+        EXPECT_EQ(ReadHelp(), original);
+        EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
+        EXPECT_TRUE(viewer->mSaveButton->isEnabled());
+    }
+}
+
+TEST_F(HelpViewer, FullDiskOrReadOnlyFolder_KeepsTheFileAndTheEdits)
+{
+    const std::string notRun = SmallFileSystem::RunChild("HelpViewer.OnASmallDisk_Child", 4 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 TEST_F(HelpViewer, Version_IsTheTrimmedFirstLine)

@@ -1,5 +1,6 @@
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Version/VantorVersion.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -227,15 +228,9 @@ void cYKBoxIdentificationBase::WriteUnitNameToFile()
 {
     const QString path = cFileLocations::UnitNameFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-    {
-        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
-        return;
-    }
-    file.write(mUnitName, static_cast<qint64>(std::strlen(mUnitName)));
-    file.flush();
-    file.close();
+    // Whole or not at all: a full disk leaves the name stored before.
+    if (!StoredFileNames::SaveWhole(path, QByteArray(mUnitName, static_cast<int>(std::strlen(mUnitName)))))
+        KV_ERR("Could not write file %s", qPrintable(path));
 }
 
 void cYKBoxIdentificationBase::ReadUnitNameFromFile()

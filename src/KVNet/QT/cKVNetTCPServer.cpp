@@ -52,8 +52,10 @@ void cKVNetTCPServer::incomingConnection(qintptr socketDescriptor)
     const QHostAddress peer = PeerAddressOfDescriptor(socketDescriptor);
     if (!manager || peer.isNull() || !manager->IsPeerAllowed(peer))
     {
-        KV_ERR("KVNet connection from %s refused: not this machine nor a known unit",
-               peer.isNull() ? "an unknown address" : qPrintable(peer.toString()));
+        // What came from outside, told as a notification with its address:
+        // an error would show the operator an internal fault.
+        KV_NOTIF("KVNet connection from %s refused: not this machine nor a known unit",
+                 peer.isNull() ? "an unknown address" : qPrintable(peer.toString()));
         ::close(static_cast<int>(socketDescriptor));
         return;
     }

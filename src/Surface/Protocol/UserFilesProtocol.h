@@ -132,6 +132,10 @@ constexpr UWORD cUSBDeleteMethod = PARAMETER_BASE + 6;
 constexpr UWORD cUSBAddMethod = PARAMETER_BASE + 7;
 constexpr UWORD cUSBRenameMethod = PARAMETER_BASE + 8;
 constexpr UWORD cUSBHotplugMethod = PARAMETER_BASE + 9;
+// Sent to the object whose change could not be stored, once the libraries as
+// stored have been sent to every client: the text to show its user,
+// NUL-terminated.
+constexpr UWORD cChangeNotStoredMethod = 260;
 // The library record (delete): name field, location, type.
 constexpr int cNameField = cMaxNameLength + 1;
 constexpr UWORD cRecordLength = cNameField + 2;

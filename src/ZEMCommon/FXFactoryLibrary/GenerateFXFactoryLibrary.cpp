@@ -7,13 +7,13 @@
 #include "FXFactoryPresets.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "Common/Qt/StoredFileNames.h"
 #include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "ZEMCommon/Surface/cLibraryData.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 
@@ -108,8 +108,7 @@ tLibraryBytes StatusRecord(const sPreset& preset, const tWords& words)
 
 bool WriteFile(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!StoredFileNames::SaveWhole(path, text))
     {
         std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
         return false;

@@ -1,5 +1,6 @@
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QIcon>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <cmath>
@@ -355,14 +355,6 @@ void cHelpViewer::SetHelpBubblesShownCount(int Count)
 void cHelpViewer::SaveToHelpFile()
 {
     const QString fileName = HelpFilePath();
-    // Written beside the old file and renamed over it once complete, so a
-    // failed save leaves the old file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-    {
-        HELP_VIEWER_TRACE("Could not open help file '%s'", qPrintable(fileName));
-        return;
-    }
     QStringList lines;
     const QList<cHelpBubble*> bubbles = mHelpBubbles.values();
     for (cHelpBubble* bubble : bubbles)
@@ -374,19 +366,11 @@ void cHelpViewer::SaveToHelpFile()
     lines.sort(Qt::CaseSensitive);
     for (const QString& unread : qAsConst(mUnreadLines))
         lines.append(unread + QLatin1Char('\n'));
-    // A short write (a full disk) does not fail the commit by itself: every
-    // write and the final flush are checked.
-    bool written = true;
-    for (const QString& line : qAsConst(lines))
+    // Written beside the old file and renamed over it once whole, so a failed
+    // save (a full disk, a read-only folder) leaves the old file as it was.
+    if (!StoredFileNames::SaveWhole(fileName, lines.join(QString()).toUtf8()))
     {
-        const QByteArray bytes = line.toUtf8();
-        written = written && file.write(bytes) == bytes.size();
-    }
-    if (!written || !file.flush())
-        file.cancelWriting();
-    if (!file.commit())
-    {
-        HELP_VIEWER_TRACE("Could not write help file '%s': %s", qPrintable(fileName), qPrintable(file.errorString()));
+        HELP_VIEWER_TRACE("Could not write help file '%s'", qPrintable(fileName));
         return;
     }
     ReloadHelpFile();

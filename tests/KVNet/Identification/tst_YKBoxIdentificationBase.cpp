@@ -2,11 +2,13 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cAskFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -266,5 +268,34 @@ TEST_F(YKBoxIdentificationBase, UnitNameFile_ReadBackAndUnwritableFileTraced)
     ASSERT_TRUE(QDir().mkpath(cFileLocations::UnitNameFilePath())); // a folder where the file should be
     mIdentification->SetUnitName("Gallery");
     EXPECT_STREQ(mIdentification->GetUnitName(), "Gallery");
-    EXPECT_TRUE(trace.Contains("Could not open file"));
+    EXPECT_TRUE(trace.Contains("Could not write file"));
+}
+
+// A full disk, then a read-only data folder, on a small file system of the
+// test's own: a name that cannot be written whole leaves the file holding the
+// name stored before, with an error line; the new name is kept in memory.
+TEST_F(YKBoxIdentificationBase, OnASmallDisk_Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by YKBoxIdentificationBase.FullDiskOrReadOnlyFolder_KeepsTheUnitNameStoredBefore";
+    mIdentification->SetUnitName("Balcony");
+    ASSERT_EQ(UnitNameFile(), "Balcony");
+    const QString folder = QFileInfo(cFileLocations::UnitNameFilePath()).absolutePath();
+    for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(folder))
+    {
+        SCOPED_TRACE(c.mWhy);
+        ASSERT_TRUE(c.mMake());
+        cTraceCapture trace;
+        mIdentification->SetUnitName("Gallery");
+        EXPECT_STREQ(mIdentification->GetUnitName(), "Gallery");
+        EXPECT_EQ(UnitNameFile(), "Balcony");
+        EXPECT_TRUE(trace.Contains("Could not write file")) << trace.Printed();
+    }
+}
+
+TEST_F(YKBoxIdentificationBase, FullDiskOrReadOnlyFolder_KeepsTheUnitNameStoredBefore)
+{
+    const std::string notRun = SmallFileSystem::RunChild("YKBoxIdentificationBase.OnASmallDisk_Child", 4 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }

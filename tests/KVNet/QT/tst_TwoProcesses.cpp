@@ -113,7 +113,9 @@ TEST_F(TwoProcessTest, ByeFromEitherSideEndsTheConnectionCleanly)
 }
 
 // A peer on another host that is neither found nor being connected to is
-// closed before it takes a connection id; the same server takes loopback peers.
+// closed before it takes a connection id, and told as a notification that
+// names it (an error would reach the operator as an internal fault); the same
+// server takes loopback peers.
 TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
 {
     cNetnsPair netns;
@@ -130,8 +132,11 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
                       netns.NamespaceB()));
     EXPECT_EQ(QStringLiteral("CLOSED"), foreign.WaitForLine(QStringLiteral("CLOSED")))
         << foreign.Output().toStdString();
-    EXPECT_FALSE(server.WaitForLine(QStringLiteral("ERROR: KVNet connection from ")).isEmpty());
-    EXPECT_TRUE(server.Output().contains(netns.AddressB()));
+    const QString told =
+        QStringLiteral("Notification: KVNet connection from %1 refused: not this machine nor a known unit")
+            .arg(netns.AddressB());
+    EXPECT_FALSE(server.WaitForLine(told).isEmpty()) << server.Output().toStdString();
+    EXPECT_FALSE(server.HasLine(QStringLiteral("ERROR:"))) << server.Output().toStdString();
     EXPECT_FALSE(server.HasLine(QStringLiteral("CONNECTIONS")));
 
     cPeerProcess local{BuildPath(KVNET_PEER_HELPER)};

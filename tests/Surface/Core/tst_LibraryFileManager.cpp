@@ -1,5 +1,6 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cTraceCapture.h"
@@ -68,6 +69,18 @@ std::vector<UBYTE> RenamePayload(const char* oldName, UBYTE oldLocation, UBYTE t
     payload.push_back(newLocation);
     return payload;
 }
+
+// What leaves for other units, by method.
+class cSentToNetwork : public iNetworkLayer
+{
+public:
+    void SendNetworkMessage(const cKVNetMessage& message) override { mMethods.push_back(message.mMethod); }
+    void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mMethods.push_back(message.mMethod); }
+    UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
+    const char* GetHostNameFromConnId(UWORD) override { return ""; }
+    UBYTE GetNumberOfConnections() override { return 1; }
+    std::vector<UWORD> mMethods;
+};
 
 class LibraryFileManager : public UserFileTesting::cUserFileFixture<tManager>
 {
@@ -405,7 +418,7 @@ namespace LibraryFileManagerTesting
 // the test's own: an add, a rename and a delete that cannot reach the file
 // are taken back with an error line, the file stays as it was, and every
 // client, the sender too, is sent the libraries as stored instead of the
-// change being relayed as made.
+// change being relayed as made; the sender alone is also told it was not.
 TEST_F(LibraryFileManager, OnASmallDisk_Child)
 {
     if (SmallFileSystem::Folder().isEmpty())
@@ -414,22 +427,12 @@ TEST_F(LibraryFileManager, OnASmallDisk_Child)
     SendLibrary(Library("Kick", eLibraryLocationUser), tManager::cUserAddMethod);
     const QByteArray stored = Contents(UserPath());
     ASSERT_EQ(stored, FileOf("2", {Library("Kick", eLibraryLocationUser)}));
-    struct sCase
-    {
-        const char* mWhy;
-        std::function<bool()> mMake;
-    };
-    const sCase cases[] = {
-        {"a full disk", [] { return SmallFileSystem::FillLeaving(0); }},
-        {"a read-only folder",
-         [this] {
-             return SmallFileSystem::FillLeaving(1024 * 1024) &&
-                    SmallFileSystem::MakeReadOnly(QFileInfo(UserPath()).absolutePath());
-         }},
-    };
-    // After each failed change: the whole user set again, from its clear.
+    // After each failed change: the whole user set again, from its clear; the
+    // sender then hears that its change was not stored.
     const std::vector<UWORD> told = {tManager::cUserClearedMethod, tManager::cUserAddMethod};
-    for (const sCase& c : cases)
+    const std::vector<UWORD> toldSender = {tManager::cUserClearedMethod, tManager::cUserAddMethod,
+                                           tManager::cChangeNotStoredMethod};
+    for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(QFileInfo(UserPath()).absolutePath()))
     {
         SCOPED_TRACE(c.mWhy);
         ASSERT_TRUE(c.mMake());
@@ -443,12 +446,26 @@ TEST_F(LibraryFileManager, OnASmallDisk_Child)
         {
             change();
             EXPECT_EQ(Methods(*mOther), told) << "no change is relayed as made";
-            EXPECT_EQ(Methods(*mClient), told) << "the sender is told what is stored";
+            EXPECT_EQ(Methods(*mClient), toldSender) << "the sender is told what is stored, and why";
         }
         EXPECT_EQ(trace.CountPrinted("Library change not stored"), 3);
         EXPECT_EQ(Contents(UserPath()), stored);
         EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"Kick"});
     }
+
+    // A change a linked unit relays from outside is taken back too, but that
+    // unit is not sent a text for a user (a method it may not know).
+    cSentToNetwork network;
+    SetNetworkLayer(&network);
+    Clear();
+    const std::vector<UBYTE> key = KeyPayload("Kick", 1, eLibraryTypeGate);
+    Post(mManager->GetHandle(), tManager::cUserDeleteMethod, key.data(), int(key.size()), mClient->GetHandle(), 3);
+    Pump();
+    SetNetworkLayer(nullptr);
+    EXPECT_EQ(Methods(*mClient), told);
+    EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"Kick"});
+    for (const UWORD method : network.mMethods)
+        EXPECT_NE(method, tManager::cChangeNotStoredMethod);
 }
 
 TEST_F(LibraryFileManager, FullDiskOrReadOnlyFolder_TakesTheChangeBackAndSaysSo)

@@ -1,5 +1,6 @@
 #include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstring>
@@ -57,17 +57,8 @@ void cLastShowRecalledManager::WriteLastShowRecalled(const QString& name)
         KV_ERR("Could not create the data folder %s", folder.toLocal8Bit().constData());
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-    {
-        KV_ERR("Could not write to file %s", path.toLocal8Bit().constData());
-        return;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << name << '\n';
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit())
+    // Whole or not at all: a full disk leaves the name stored before.
+    if (!StoredFileNames::SaveWhole(path, name.toUtf8() + '\n'))
         KV_ERR("Could not write to file %s", path.toLocal8Bit().constData());
 }
 

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -160,16 +159,12 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
 bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfile& profile)
 {
     const QByteArray fileName = path.toLocal8Bit();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-    {
-        KV_ERR("Could not open file %s", fileName.constData());
-        return false;
-    }
-    QTextStream stream(&file);
+    QByteArray text;
+    QTextStream stream(&text, QIODevice::WriteOnly);
     stream << profile;
     stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit())
+    // Whole or not at all: a full disk leaves the stored profile as it was.
+    if (stream.status() != QTextStream::Ok || !StoredFileNames::SaveWhole(path, text))
     {
         KV_ERR("Could not write file %s", fileName.constData());
         return false;

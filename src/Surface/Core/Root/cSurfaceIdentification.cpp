@@ -1,5 +1,6 @@
 #include "Surface/Core/Root/cSurfaceIdentification.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Version/VantorVersion.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -326,14 +327,10 @@ void cSurfaceIdentification::WriteDedodUriHostNameToFile()
 {
     const QString path = cFileLocations::DedodUriHostNameFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-    {
-        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
-        return;
-    }
-    file.write(mDedodUriHostName, static_cast<qint64>(std::strlen(mDedodUriHostName)));
-    file.flush();
+    // Whole or not at all: a full disk leaves the name stored before.
+    if (!StoredFileNames::SaveWhole(path,
+                                    QByteArray(mDedodUriHostName, static_cast<int>(std::strlen(mDedodUriHostName)))))
+        KV_ERR("Could not write file %s", qPrintable(path));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/cSceneMiscArchiverRestorer.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/EventLog/DiskUtilities.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace SceneMiscArchiverRestorerFiles
 {
@@ -126,16 +126,13 @@ void cSceneMiscArchiverRestorer::WriteLastLoadedCuelistNameToFile()
         return;
     }
     const QString path = cFileLocations::LastLoadedCuelistFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    // Whole or not at all: a full disk leaves the record stored before.
+    if (!StoredFileNames::SaveWhole(path,
+                                    name.toLocal8Bit().left(cMaxNameBytes) + '\n' + (flag ? "true\n" : "false\n")))
     {
-        KV_ERR("Could not open file %s", qPrintable(path));
+        KV_ERR("Could not write file %s", qPrintable(path));
         return;
     }
-    file.write(name.toLocal8Bit().left(cMaxNameBytes) + '\n');
-    file.write(flag ? "true\n" : "false\n");
-    file.flush();
-    file.close();
     SyncFS();
 }
 

@@ -162,7 +162,7 @@ bool cLibraryFileManager::LoadFile(eLibraryLocation location)
     return true;
 }
 
-void cLibraryFileManager::GoBackToFile(eLibraryLocation location)
+void cLibraryFileManager::GoBackToFile(eLibraryLocation location, const cKVNetMessage* change)
 {
     const QString path = GetFilePath(location);
     KV_ERR("Library change not stored: %s could not be written, the libraries are back to what it holds",
@@ -174,6 +174,19 @@ void cLibraryFileManager::GoBackToFile(eLibraryLocation location)
     // Every client, the one that made the change too, shows what is stored.
     if (location != eLibraryLocationFactory)
         ReSync(location);
+    // Its user sees the list go back: a sender in this program (the library
+    // client) shows why. A unit that relays its own changes from outside (a
+    // linked surface's file manager) is not sent a method it may not know.
+    if (!change || change->mConnectionId != KVNet::cLocalConnection)
+        return;
+    const UWORD length = UWORD(std::strlen(cChangeNotStoredText) + 1);
+    mOutMessage.SetLength(length);
+    mOutMessage.SetDataBufferString(0, cChangeNotStoredText);
+    mOutMessage.mConnectionId = change->mConnectionId;
+    mOutMessage.mDestination = change->mSource;
+    mOutMessage.mSource = GetHandle();
+    mOutMessage.mMethod = cChangeNotStoredMethod;
+    SyscallSendMessage(mOutMessage);
 }
 
 bool cLibraryFileManager::KeepRefusedFile(eLibraryLocation location)
@@ -260,13 +273,13 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     return true;
 }
 
-bool cLibraryFileManager::StoreChange(eLibraryLocation location)
+bool cLibraryFileManager::StoreChange(eLibraryLocation location, const cKVNetMessage* change)
 {
     const bool stored = UpdateLibraryFile(location);
     if (location == eLibraryLocationUSB)
         SyncFS();
     if (!stored)
-        GoBackToFile(location);
+        GoBackToFile(location, change);
     return stored;
 }
 
@@ -483,7 +496,7 @@ void cLibraryFileManager::DeleteLibrary(cKVNetMessage& message)
         if (found != list->end())
         {
             list->erase(found);
-            if (!StoreChange(key.mLocation))
+            if (!StoreChange(key.mLocation, &message))
                 return;
         }
     }
@@ -516,7 +529,7 @@ void cLibraryFileManager::AddLibrary(cKVNetMessage& message)
     {
         list.push_back({std::move(library), QByteArray()});
     }
-    if (StoreChange(key.mLocation))
+    if (StoreChange(key.mLocation, &message))
         InformOtherObjects(message);
 }
 
@@ -576,9 +589,9 @@ void cLibraryFileManager::UpdateLibrary(cKVNetMessage& message)
         SyncFS();
     if (!stored)
     {
-        GoBackToFile(oldKey.mLocation);
+        GoBackToFile(oldKey.mLocation, movedAcross ? nullptr : &message);
         if (movedAcross)
-            GoBackToFile(newKey.mLocation);
+            GoBackToFile(newKey.mLocation, &message);
         return;
     }
     InformOtherObjects(message);

@@ -13,10 +13,12 @@
 // relayed. Every rewrite goes through a temporary file renamed over the old
 // one, and a change whose file cannot be written (a full disk, a read-only
 // folder) is taken back, with an error line, and the clients are sent the
-// libraries as stored. A file that is there but refused (or cannot be read) is never written
-// over: before the first change of its location rewrites it, it is moved
-// aside whole ("Library.dat.refused", numbered when taken), traced as an
-// error, so every library it holds stays on disk.
+// libraries as stored; a client in this program that sent it is also sent a
+// text to show its user (cChangeNotStoredMethod). A file that is there but refused (or
+// cannot be read) is never written over: before the first change of its
+// location rewrites it, it is moved aside whole ("Library.dat.refused",
+// numbered when taken), traced as an error, so every library it holds stays
+// on disk.
 //
 // Threads: message pump, under the dispatch lock.
 
@@ -65,7 +67,10 @@ public:
         cUSBAddMethod = LibraryFileProtocol::cUSBAddMethod,
         cUSBRenameMethod = LibraryFileProtocol::cUSBRenameMethod,
         cUSBHotplugMethod = LibraryFileProtocol::cUSBHotplugMethod,
+        cChangeNotStoredMethod = LibraryFileProtocol::cChangeNotStoredMethod,
     };
+    // What the sender of a change that could not be stored is sent to show.
+    static constexpr const char* cChangeNotStoredText = "Library change not stored:\nits file could not be written";
 
     // Whether a USB drive is present, and its folder (ending with a
     // separator). The default asks the program's "USB Hotplug File Manager".
@@ -138,11 +143,13 @@ private:
     bool LoadFile(eLibraryLocation location);
     // Writes a changed location's file; when it cannot be written, the
     // location goes back to what its file holds (GoBackToFile) and false.
-    bool StoreChange(eLibraryLocation location);
+    // change: the message that made it, when one did.
+    bool StoreChange(eLibraryLocation location, const cKVNetMessage* change = nullptr);
     // A change that did not reach the disk is taken back: the location holds
     // what its file holds, and every client is told so, so that no one shows
-    // a library that is not stored. Traced as an error.
-    void GoBackToFile(eLibraryLocation location);
+    // a library that is not stored. Traced as an error; the sender of change,
+    // when given and in this program, is sent cChangeNotStoredText to show.
+    void GoBackToFile(eLibraryLocation location, const cKVNetMessage* change);
     // Moves a location's refused file aside; false (traced) when it stays.
     bool KeepRefusedFile(eLibraryLocation location);
 

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Home/cLanguageSetupForm.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 void Ui_cLanguageSetupForm::setupUi(QWidget* form)
@@ -111,16 +111,9 @@ bool cLanguageSetupForm::WriteFirmwareLanguageFile(const QLocale& locale)
     const QString path = cFileLocations::FirmwareLanguageFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Whole or not at all: a cut write would leave no language at the next start.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!StoredFileNames::SaveWhole(path, locale.name().toLocal8Bit()))
     {
-        KV_ERR("Couldn't open firmware language file: %s", qPrintable(file.errorString()));
-        return false;
-    }
-    file.write(locale.name().toLocal8Bit());
-    if (!file.commit())
-    {
-        KV_ERR("Couldn't write firmware language file: %s", qPrintable(file.errorString()));
+        KV_ERR("Couldn't write firmware language file %s", qPrintable(path));
         return false;
     }
     return true;

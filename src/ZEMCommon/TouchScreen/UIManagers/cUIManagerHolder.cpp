@@ -525,7 +525,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,
                                                       nullptr, dedodUri);
     mPreferencesClient = new cPreferencesManagerClient(surfacePrefix, mTimedPopup.get());
-    mLibraryClient = new cLibraryManagerClient(surfacePrefix.c_str());
+    mLibraryClient = new cLibraryManagerClient(surfacePrefix.c_str(), mTimedPopup.get());
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str(), dedodUriPrefix.c_str());
     sSceneClientServices sceneServices;
     sceneServices.mEnginePrefix = dedodUriPrefix;

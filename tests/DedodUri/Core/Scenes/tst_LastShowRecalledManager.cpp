@@ -7,6 +7,7 @@
 #include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -237,5 +238,38 @@ TEST_F(LastShowRecalledManager, UnwritableFolder_IsTraced_AndTheNameKeptInMemory
     Send(cName, Text("Matinee", false), *mPeer);
     EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Matinee"));
     EXPECT_TRUE(capture.Contains("Could not create the data folder")) << capture.Printed();
+}
+} // namespace LastShowRecalledManagerTest
+
+namespace LastShowRecalledManagerTest
+{
+// A full disk, then a read-only data folder, on a small file system of the
+// test's own: a name that cannot be written whole leaves the file holding the
+// name stored before, with an error line; the new name is kept in memory.
+TEST_F(LastShowRecalledManager, OnASmallDisk_Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by LastShowRecalledManager.FullDiskOrReadOnlyFolder_KeepsTheNameStoredBefore";
+    Build();
+    Send(cName, Text("Matinee", false), *mPeer);
+    const QByteArray stored = FileBytes();
+    ASSERT_EQ(stored, QByteArray("Matinee\n"));
+    for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(QFileInfo(mPath).absolutePath()))
+    {
+        SCOPED_TRACE(c.mWhy);
+        ASSERT_TRUE(c.mMake());
+        cTraceCapture capture;
+        Send(cName, Text("Evening", false), *mPeer);
+        EXPECT_EQ(FileBytes(), stored);
+        EXPECT_TRUE(capture.Contains("Could not write to file")) << capture.Printed();
+        EXPECT_EQ(mManager->GetLastShowRecalled(), QStringLiteral("Evening"));
+    }
+}
+
+TEST_F(LastShowRecalledManager, FullDiskOrReadOnlyFolder_KeepsTheNameStoredBefore)
+{
+    const std::string notRun = SmallFileSystem::RunChild("LastShowRecalledManager.OnASmallDisk_Child", 4 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 } // namespace LastShowRecalledManagerTest

@@ -9,6 +9,7 @@
 #include "DedodUri/Core/Scenes/cUserProfileManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
+#include "TestSupport/SmallFileSystem.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -332,5 +333,40 @@ TEST_F(UserProfileManager, Sync_AnswersTheStoredProfile_InvalidIDsAreTraced)
     EXPECT_TRUE(mManager->GetUserProfile(10) == cUserProfile());
     EXPECT_TRUE(cUserProfileManager::GetUserProfileFilePath(10).isEmpty());
     EXPECT_TRUE(capture.Contains("Invalid User ID 10"));
+}
+} // namespace UserProfileManagerTest
+
+namespace UserProfileManagerTest
+{
+// A full disk, then a read-only profiles folder, on a small file system of
+// the test's own: a profile that cannot be written whole is not written at
+// all, and the profile stored before stays as it was.
+TEST_F(UserProfileManager, OnASmallDisk_Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by UserProfileManager.FullDiskOrReadOnlyFolder_KeepsTheStoredProfile";
+    ASSERT_TRUE(QDir().mkpath(mFolder));
+    const QString path = FilePath(3);
+    ASSERT_TRUE(cUserProfileManager::WriteUserProfile(path, Someone()));
+    const QStringList stored = ReadLines(path);
+    ASSERT_EQ(stored, TextForm(Someone()));
+    cUserProfile changed = Someone();
+    std::strcpy(changed.mName, "FOH Engineer");
+    for (const SmallFileSystem::sNoRoom& c : SmallFileSystem::NoRoomCases(mFolder))
+    {
+        SCOPED_TRACE(c.mWhy);
+        ASSERT_TRUE(c.mMake());
+        cTraceCapture trace;
+        EXPECT_FALSE(cUserProfileManager::WriteUserProfile(path, changed));
+        EXPECT_TRUE(trace.Contains(path.toStdString())) << trace.Printed();
+        EXPECT_EQ(ReadLines(path), stored);
+    }
+}
+
+TEST_F(UserProfileManager, FullDiskOrReadOnlyFolder_KeepsTheStoredProfile)
+{
+    const std::string notRun = SmallFileSystem::RunChild("UserProfileManager.OnASmallDisk_Child", 4 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 } // namespace UserProfileManagerTest

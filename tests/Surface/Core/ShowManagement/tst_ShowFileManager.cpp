@@ -44,6 +44,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace ShowFileManagerTests
 {
 // ---------------------------------------------------------------------------
@@ -147,6 +149,21 @@ void MakeArchive(const QString& archivePath, const std::vector<std::pair<QString
     }
     ASSERT_TRUE(QDir().mkpath(QFileInfo(archivePath).absolutePath()));
     ASSERT_TRUE(cArchiveManager::Archive(paths, total, names, archivePath, cArchiveManager::eCompressionGzip, nullptr));
+}
+
+// Bytes that gzip cannot shrink (the same on every run).
+QByteArray Incompressible(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint64 state = 88172645463325252ull;
+    for (char& byte : bytes)
+    {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = char(state);
+    }
+    return bytes;
 }
 
 // A show holding only "Version.dat" with the given text.
@@ -336,6 +353,34 @@ protected:
         Confirm(inputFirst);
         for (int tick = 0; tick < 10 && Count(cShowFileManager::eRecallDone) == 0; ++tick)
             Tick();
+    }
+
+    // Runs this program's test childTest with the variables set and expects
+    // it to have been killed.
+    static void RunKilledChild(const char* childTest, const std::vector<std::pair<const char*, QString>>& variables)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& variable : variables)
+            environment.insert(QLatin1String(variable.first), variable.second);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + childTest});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
+    }
+    // A new manager clears away what a killed child left in the location,
+    // lists the show "Target" alone there and recalls "previous" from it.
+    void ExpectThePreviousTargetAlone(eShowLocation location)
+    {
+        Make();
+        cStubSection& again = AddStub("Stub", "live");
+        EXPECT_EQ(QDir(Folder(location)).entryList(QDir::Files | QDir::Hidden), QStringList({"Target.tar.gz"}));
+        ASSERT_EQ(mManager->GetShowsList(location)->size(), 1u);
+        EXPECT_EQ(Recall("Target", location), eShowRecallStarted);
+        EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
+        EXPECT_EQ(again.mLive, QByteArray("previous"));
+        mManager.reset();
     }
 
     cTemporaryDataRoot mRoot;
@@ -1208,15 +1253,7 @@ TEST_F(ShowFileManagerTest, KilledStoreChild)
     cFileLocations::SetRootFolders(root + "/home", root + "/data");
     Make();
     // 24 MB that gzip cannot shrink.
-    QByteArray big(24 * 1024 * 1024, '\0');
-    quint64 state = 88172645463325252ull;
-    for (char& byte : big)
-    {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        byte = char(state);
-    }
+    const QByteArray big = Incompressible(24 * 1024 * 1024);
     AddStub("Stub", big);
     const bool user = qEnvironmentVariableIsSet(cKillUserVariable);
     const QString folder = user ? cFileLocations::UserShowDirectory() : cFileLocations::InternalShowDirectory();
@@ -1251,15 +1288,10 @@ TEST_F(ShowFileManagerTest, KilledStore_LeavesThePreviousShow)
         const QByteArray previous = ReadFile(target);
         mManager.reset();
 
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(cKillRootVariable, mRoot.Path());
+        std::vector<std::pair<const char*, QString>> variables = {{cKillRootVariable, mRoot.Path()}};
         if (location == eShowLocationUser)
-            environment.insert(cKillUserVariable, QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShowFileManagerTest.KilledStoreChild"});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+            variables.push_back({cKillUserVariable, QStringLiteral("1")});
+        RunKilledChild("ShowFileManagerTest.KilledStoreChild", variables);
 
         // The previous show is whole; the child's unfinished archive lies beside it.
         EXPECT_EQ(ReadFile(target), previous);
@@ -1269,14 +1301,80 @@ TEST_F(ShowFileManagerTest, KilledStore_LeavesThePreviousShow)
         EXPECT_EQ(leftovers, 1);
 
         // A new manager removes it, lists the previous show alone and recalls it.
+        ExpectThePreviousTargetAlone(location);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A copy onto a show of its name killed midway leaves the old show whole.
+// (A rename onto one is a single rename(2): the old show or the new, never
+// half of either.)
+
+constexpr const char* cKillCopyRootVariable = "VANTOR_SHOW_KILL_COPY_ROOT";
+// Where the child dies: "writing", once the copy has written 4 MiB (the
+// file-size limit's signal); "renaming", once the copy is whole and about to
+// be renamed over the old show (SIGKILL).
+constexpr const char* cKillCopyPointVariable = "VANTOR_SHOW_KILL_COPY_POINT";
+
+bool KillAtTheRename(const QString& path, bool folder)
+{
+    if (!folder && ShowArchiveLayout::IsTemporaryArchiveName(QFileInfo(path).fileName()))
+        std::raise(SIGKILL);
+    return true;
+}
+
+// Run only as the child of the test below: copies the drive's large show
+// over the user show of its name and dies where it is told to.
+TEST_F(ShowFileManagerTest, KilledCopyChild)
+{
+    const QString root = qEnvironmentVariable(cKillCopyRootVariable);
+    if (root.isEmpty())
+        GTEST_SKIP() << "run by KilledCopyOntoAShowOfItsName_LeavesTheOldShowWhole";
+    cFileLocations::SetRootFolders(root + "/home", root + "/data");
+    mHost.mUSBFolder = root + "/usb";
+    Make();
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    if (qEnvironmentVariable(cKillCopyPointVariable) == QLatin1String("writing"))
+    {
+        const rlimit small{4 * 1024 * 1024, RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    else
+    {
+        ShowArchiveLayout::SetFlushStep(&KillAtTheRename);
+    }
+    Send(cShowFileManager::eCopy, ReplaceMessage("Target", eShowLocationUSB));
+    ADD_FAILURE() << "the copy ended before it could be killed";
+}
+
+TEST_F(ShowFileManagerTest, KilledCopyOntoAShowOfItsName_LeavesTheOldShowWhole)
+{
+    if (!qEnvironmentVariable(cKillCopyRootVariable).isEmpty())
+        GTEST_SKIP();
+    mHost.mUSBFolder = mRoot.Path() + "/usb";
+    ASSERT_TRUE(QDir().mkpath(mHost.mUSBFolder));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(USBShowPath("Target")).absolutePath()));
+    // 24 MB that gzip cannot shrink, on the drive under the same name.
+    MakeArchive(USBShowPath("Target"),
+                {{"Show/", {}}, {"Show/Version.dat", "8\n"}, {"Show/Stub.dat", Incompressible(24 * 1024 * 1024)}});
+    for (const char* point : {"writing", "renaming"})
+    {
+        SCOPED_TRACE(point);
         Make();
-        cStubSection& again = AddStub("Stub", "live");
-        EXPECT_EQ(QDir(Folder(location)).entryList(QDir::Files), QStringList({"Target.tar.gz"}));
-        ASSERT_EQ(mManager->GetShowsList(location)->size(), 1u);
-        EXPECT_EQ(Recall("Target", location), eShowRecallStarted);
-        EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
-        EXPECT_EQ(again.mLive, QByteArray("previous"));
+        AddStub("Stub", "previous");
+        ASSERT_EQ(Store("Target", eShowLocationUser, true), std::make_pair(0, 0));
+        const QString target = ShowPath(eShowLocationUser, "Target");
+        const QByteArray previous = ReadFile(target);
         mManager.reset();
+
+        RunKilledChild("ShowFileManagerTest.KilledCopyChild",
+                       {{cKillCopyRootVariable, mRoot.Path()}, {cKillCopyPointVariable, QLatin1String(point)}});
+
+        // The old show is whole.
+        EXPECT_EQ(ReadFile(target), previous);
+        // A new manager clears away what the killed copy left, lists the old
+        // show alone and recalls it.
+        ExpectThePreviousTargetAlone(eShowLocationUser);
     }
 }
 } // namespace ShowFileManagerTests

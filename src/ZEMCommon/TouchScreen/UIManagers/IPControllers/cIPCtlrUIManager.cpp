@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QTextStream>
 
 namespace
 {
@@ -701,16 +701,9 @@ void cIPCtlrUIManager::SetPAFLNumber(UBYTE number)
 void cIPCtlrUIManager::WriteDefaultToFile(const QString& path, int value)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-    {
-        KV_ERR("Could not open file %s", qPrintable(path));
-        return;
-    }
-    QTextStream out(&file);
-    out << value;
-    out.flush();
-    file.close();
+    // Whole or not at all: a full disk leaves the value stored before.
+    if (!StoredFileNames::SaveWhole(path, QByteArray::number(value)))
+        KV_ERR("Could not write file %s", qPrintable(path));
 }
 
 int cIPCtlrUIManager::ReadDefaultFromFile(const QString& path, int current, int limit, int fallback,

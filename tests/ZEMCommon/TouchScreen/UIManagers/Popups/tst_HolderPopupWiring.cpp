@@ -1,8 +1,12 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "Surface/Core/UserFiles/cLibraryFileManager.h"
+#include "TestSupport/SmallFileSystem.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
@@ -18,7 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using HolderWiringTest = cUIManagerHolderFixture;
 
@@ -49,6 +56,75 @@ TEST_F(HolderWiringTest, ThePreferencesClientShowsItsPopupThroughTheHoldersProxy
     EXPECT_EQ(popups.at(0).at(0).toString(), QStringLiteral("Control Disabled"));
     EXPECT_EQ(popups.at(0).at(1).toInt(), cPreferencesManagerClient::cControlBlockedMilliseconds);
     EXPECT_EQ(popups.at(0).at(2).toInt(), 0);
+}
+
+// A library change the surface cannot store (its disk full) is taken back,
+// and the holder's library client that sent it shows why as a timed popup
+// through the holder's proxy; a change that is stored shows none.
+TEST_F(HolderWiringTest, OnASmallDisk_Child)
+{
+    if (SmallFileSystem::Folder().isEmpty())
+        GTEST_SKIP() << "run by HolderWiringTest.ALibraryChangeNotStored_IsShownAsAPopupWithItsText";
+    cLibraryFileManager files;
+    auto* kick = new cLibraryData(QStringLiteral("Kick"), eLibraryLocationUser, eLibraryTypeGate);
+    kick->AddAllLibraryData({{1, 2}, {3}});
+    ASSERT_TRUE(files.AddLibrary(kick));
+    ASSERT_TRUE(files.UpdateLibraryFile(eLibraryLocationUser));
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->Init();
+    holder->InitialEnquiryComplete("", "");
+    cLibraryManagerClient* client = holder->GetLibraryManagerClient();
+    ASSERT_NE(client, nullptr);
+    const auto holds = [client](const char* name) {
+        return client->GetLibraryData({QString::fromLatin1(name), eLibraryLocationUser, eLibraryTypeGate}) != nullptr;
+    };
+    const auto held = [&](const char* name) {
+        return WaitUntil([&] {
+            Tick();
+            return holds(name);
+        });
+    };
+    ASSERT_TRUE(held("Kick"));
+    QSignalSpy popups(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::NewTimedPopup);
+
+    const sLibraryKey kickKey(QStringLiteral("Kick"), eLibraryLocationUser, eLibraryTypeGate);
+    ASSERT_EQ(client->ReNameLibrary(kickKey, QStringLiteral("Snare")), cLibraryManagerClient::eLibraryReNamed);
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return files.GetLibraryData({QStringLiteral("Snare"), eLibraryLocationUser, eLibraryTypeGate}) != nullptr;
+    }));
+    EXPECT_EQ(popups.count(), 0) << "a stored change shows nothing";
+
+    ASSERT_TRUE(SmallFileSystem::FillLeaving(0));
+    const sLibraryKey snare(QStringLiteral("Snare"), eLibraryLocationUser, eLibraryTypeGate);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a rename", [&] { client->ReNameLibrary(snare, QStringLiteral("Tom")); }},
+        {"a delete", [&] { client->DeleteLibrary(snare); }},
+    };
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE(change.first);
+        const int before = popups.count();
+        change.second();
+        ASSERT_TRUE(WaitUntil([&] {
+            Tick();
+            return popups.count() > before;
+        }));
+        EXPECT_EQ(popups.count(), before + 1);
+        EXPECT_EQ(popups.last().at(0).toString(),
+                  QStringLiteral("Library change not stored:\nits file could not be written"));
+        EXPECT_EQ(popups.last().at(1).toInt(), 4000);
+        EXPECT_EQ(popups.last().at(2).toInt(), cLibraryManagerClient::cChangeNotStoredPopupId);
+        EXPECT_TRUE(holds("Snare")) << "the list shows what is stored";
+        EXPECT_FALSE(holds("Tom"));
+    }
+}
+
+TEST_F(HolderWiringTest, ALibraryChangeNotStored_IsShownAsAPopupWithItsText)
+{
+    const std::string notRun = SmallFileSystem::RunChild("HolderWiringTest.OnASmallDisk_Child", 16 * 1024);
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 // The scene-safes models come with the channel model and are rebuilt on the

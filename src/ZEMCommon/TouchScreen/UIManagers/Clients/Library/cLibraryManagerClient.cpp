@@ -11,6 +11,7 @@
 #include "Surface/Protocol/UserFilesProtocol.h"
 #include "ZEMCommon/Surface/TextFields.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include <QMutexLocker>
 #include <QTextCodec>
@@ -38,10 +39,11 @@ constexpr sLink cLinks[] = {
 
 constexpr char cLibraryManagerClient::cObjectName[];
 
-cLibraryManagerClient::cLibraryManagerClient(const char* surfacePrefix)
+cLibraryManagerClient::cLibraryManagerClient(const char* surfacePrefix, iTimedNotificationPopup* popup)
     : QObject(nullptr)
     , cSeekObject(cObjectName, cNumberOfParameters, true, 0)
     , mFileManagerPath(UnitObjectName::Join(surfacePrefix, LibraryFileProtocol::cObjectName))
+    , mPopup(popup)
 {
     qRegisterMetaType<eLibraryLocation>("eLibraryLocation");
     if (mFileManagerPath.empty())
@@ -364,6 +366,20 @@ cLibraryManagerClient::eLibraryReNameResult cLibraryManagerClient::ReNameLibrary
 
 // The file manager's messages (message pump).
 
+void cLibraryManagerClient::ShowChangeNotStored(const cKVNetMessage& message) const
+{
+    if (!message.HasStringAt(0))
+    {
+        KV_ERR("%s: a change not stored, without its text", cObjectName);
+        return;
+    }
+    const QString text = QString::fromUtf8(message.GetDataBufferString(0));
+    if (mPopup)
+        mPopup->NewTimedPopup(text, cChangeNotStoredMilliseconds, cChangeNotStoredPopupId);
+    else
+        KV_TRACE("%s: %s", cObjectName, qPrintable(text));
+}
+
 void cLibraryManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
     namespace LFP = LibraryFileProtocol;
@@ -417,6 +433,9 @@ void cLibraryManagerClient::EntrypointMessage(cKVNetMessage& message)
         UpdateLibrary(message, changed);
         break;
     }
+    case LFP::cChangeNotStoredMethod:
+        ShowChangeNotStored(message);
+        return;
     default:
         cSeekObject::EntrypointMessage(message);
         return;

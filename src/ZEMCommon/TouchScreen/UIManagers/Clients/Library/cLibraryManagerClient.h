@@ -17,7 +17,9 @@
 //   from the file too when the file has it;
 // - status replies count only from the block asked, while asked;
 // - names pass the stored-name check before they are sent, and a block's
-//   name longer than a find carries is refused, not cut.
+//   name longer than a find carries is refused, not cut;
+// - a change the file manager could not store comes back as the libraries
+//   as stored, and its text is shown as a timed popup.
 //
 // Threads: the public operations run on the GUI thread and only queue: they
 // never seek or send, so they never wait for the dispatch lock while holding
@@ -44,6 +46,8 @@
 #include <string>
 #include <vector>
 
+class iTimedNotificationPopup;
+
 class cLibraryManagerClient : public QObject, public cSeekObject
 {
     Q_OBJECT
@@ -54,6 +58,10 @@ public:
     static constexpr int cMaxLocalLibraries = 250;
     // The longest block name a find carries.
     static constexpr int cMaxTargetNameBytes = cSeekObject::cNameSize - 1;
+    // A change the file manager could not store: its popup, shown once while
+    // it is on screen however many changes fail.
+    static constexpr int cChangeNotStoredMilliseconds = 4000;
+    static constexpr int cChangeNotStoredPopupId = 2;
 
     enum eLibraryCopyResult
     {
@@ -86,8 +94,9 @@ public:
         eFailure = 1,
     };
 
-    // surfacePrefix: the surface's name prefix (empty in this process).
-    explicit cLibraryManagerClient(const char* surfacePrefix = "");
+    // surfacePrefix: the surface's name prefix (empty in this process);
+    // popup: where a change not stored is shown (none: traced only).
+    explicit cLibraryManagerClient(const char* surfacePrefix = "", iTimedNotificationPopup* popup = nullptr);
     ~cLibraryManagerClient() override;
 
     void ActionTick() override;
@@ -171,6 +180,8 @@ private:
     // Takes the library out of its list and deletes it.
     void Remove(cLibraryData* library);
     void Emit(const tChanged& changed);
+    // Shows the file manager's text for a change it could not store.
+    void ShowChangeNotStored(const cKVNetMessage& message) const;
     static void TraceNotFound(const sLibraryKey& key);
     static void TraceNotUnique(const sLibraryKey& key);
     // The name as a find carries it; false when it does not fit (traced).
@@ -208,6 +219,7 @@ private:
     void UpdateLibrary(const cKVNetMessage& message, tChanged& changed);
 
     std::string mFileManagerPath;
+    iTimedNotificationPopup* mPopup = nullptr;
     mutable QRecursiveMutex mMutex;
     QList<cLibraryData*> mLibraries[eLibraryLocationUSB + 1];
     // The libraries the file manager holds as they are here: received from
