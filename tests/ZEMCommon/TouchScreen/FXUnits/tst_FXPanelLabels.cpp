@@ -35,6 +35,9 @@ struct sText
     // The panel's child the text is drawn by (null: the face, beneath all).
     const QWidget* mOwner = nullptr;
     bool mOfAWidget = false;
+    // A face's text: the lines it needs, and the place it is given.
+    QRect mLines = {};
+    QRect mPlace = {};
 };
 
 std::string Describe(const QWidget* widget)
@@ -51,6 +54,31 @@ std::string Describe(const QRect& r)
            std::to_string(r.height()) + ")";
 }
 
+// A design rectangle of a face drawn at size design, on the panel.
+QRect Stretched(const QRect& rect, const QSize& design, const QSize& panel)
+{
+    const double sx = panel.width() / double(design.width());
+    const double sy = panel.height() / double(design.height());
+    const int left = int(std::floor(rect.x() * sx));
+    const int top = int(std::floor(rect.y() * sy));
+    const int right = int(std::ceil((rect.x() + rect.width()) * sx));
+    const int bottom = int(std::ceil((rect.y() + rect.height()) * sy));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The lines a text drawn on a face of size design needs, on the panel: as
+// wide as its words, each as high as the font's lines (turned: across).
+QRect Stretched(const QFont& font, const QRect& place, int alignment, const char* text, bool turned,
+                const QSize& design, const QSize& panel)
+{
+    const QRect along = turned ? QRect(0, 0, place.height(), place.width()) : place;
+    QRect lines = QFontMetrics(font).boundingRect(along, alignment, QString::fromLatin1(text));
+    if (turned)
+        lines =
+            QRect(place.x() + lines.y(), place.y() + (along.right() - lines.right()), lines.height(), lines.width());
+    return Stretched(lines, design, panel);
+}
+
 // Where a label or title drawn on the face stands on the panel: its ink in
 // the face's picture, stretched with the picture over the whole panel; on a
 // face whose panel draws its labels at its controls' own pixels, the lines'
@@ -63,13 +91,7 @@ QRect InkOf(const QImage& picture, const QRect& place, const QSize& panel)
         for (int x = place.left(); x <= place.right(); ++x)
             if (picture.rect().contains(x, y) && picture.pixelColor(x, y) != ground)
                 ink |= QRect(x, y, 1, 1);
-    const double sx = panel.width() / double(picture.width());
-    const double sy = panel.height() / double(picture.height());
-    const int left = int(std::floor(ink.x() * sx));
-    const int top = int(std::floor(ink.y() * sy));
-    const int right = int(std::ceil((ink.x() + ink.width()) * sx));
-    const int bottom = int(std::ceil((ink.y() + ink.height()) * sy));
-    return QRect(left, top, right - left, bottom - top);
+    return Stretched(ink, picture.size(), panel);
 }
 
 // The face whose picture the panel shows; null for a panel with none listed.
@@ -103,20 +125,22 @@ std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
     {
         const QImage picture(QStringLiteral(":/") + QLatin1String(face->mBackground));
         if (face->mTitle[0] != '\0')
-            texts.push_back(
-                {std::string("title \"") + face->mTitle + "\"", InkOf(picture, face->mTitleRect, panel->size())});
+            texts.push_back({std::string("title \"") + face->mTitle + "\"",
+                             InkOf(picture, face->mTitleRect, panel->size()), nullptr, false,
+                             Stretched(TitleFont(), face->mTitleRect, Qt::AlignCenter, face->mTitle, false,
+                                       picture.size(), panel->size())});
         for (int i = 0; i < face->mControlCount; ++i)
         {
             const sControl& control = face->mControls[i];
             if (control.mLabel[0] == '\0')
                 continue;
             const QRect place = LabelRect(control);
+            const QSize scale = face->mLabelsAtPixels ? panel->size() : picture.size();
+            const QRect lines = Stretched(LabelFont(*face), place, LabelAlignment(control), control.mLabel,
+                                          control.mLabelTurned, scale, panel->size());
             texts.push_back({std::string("label \"") + control.mLabel + "\"",
-                             face->mLabelsAtPixels ? QFontMetrics(LabelFont(*face))
-                                                         .boundingRect(place, LabelAlignment(control),
-                                                                       QString::fromLatin1(control.mLabel))
-                                                         .intersected(place)
-                                                   : InkOf(picture, place, panel->size())});
+                             face->mLabelsAtPixels ? lines : InkOf(picture, place, panel->size()), nullptr, false,
+                             lines, Stretched(place, scale, panel->size())});
         }
     }
     for (const QWidget* widget : panel->findChildren<QWidget*>())
@@ -222,6 +246,13 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlCoversTh
                                    panel->height() < cFXGUIIdentity::cDesignHeight;
             if (!(text.mOfAWidget && fixedRows))
                 EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
+            // A face's text has room for its lines in its place and on the
+            // face, so that none is cut by a neighbour or the face's edge.
+            if (!text.mOfAWidget)
+                EXPECT_TRUE(panel->rect().contains(text.mLines)) << text.mWhat << " needs " << Describe(text.mLines);
+            if (!text.mPlace.isNull())
+                EXPECT_TRUE(text.mPlace.contains(text.mLines))
+                    << text.mWhat << " needs " << Describe(text.mLines) << " in " << Describe(text.mPlace);
             // A face's label lies beneath every child; a widget's text
             // beneath the children stacked above its own, and only their
             // controls and boxes count there (how texts stand beside each
