@@ -7,8 +7,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
-#include <QFontInfo>
-
 namespace FXUniversalBackPanel
 {
 using tGetter = QImage (cFXImages::*)();
@@ -89,48 +87,7 @@ void cFXUniversalBackPanel::SetFxUnitBackPaneStyle()
          {mInsertFXChannelNumberLabel, mInsertFXInputLeftDescription, mInsertFXInputRightDescription, mPatchFromLabel,
           mSystemFXChannelNumberLabel, mSystemFXInputDescription})
         display->SetFontStyle(label);
-    FitCaptions(label);
-}
-
-bool cFXUniversalBackPanel::Fits(const cTextDisplay* caption) const
-{
-    QString text;
-    QRect area, needed;
-    // One line, as wide as the box at most; a line may stand a little
-    // taller than its box, whose ink it fits.
-    return !caption->ShownText(&text, &area, &needed) ||
-           (needed.width() <= area.width() && needed.height() <= area.height() * 3 / 2);
-}
-
-void cFXUniversalBackPanel::FitCaptions(const sFontStyle& label)
-{
-    const cTextDisplay* captions[] = {mInsertFXChannelNumberLabel, mSystemFXChannelNumberLabel};
-    const auto fitting = [&]() {
-        for (const cTextDisplay* caption : captions)
-            if (!Fits(caption))
-                return false;
-        return true;
-    };
-    if (label.mFont == nullptr || fitting())
-        return;
-    // The smallest caption still legible: 7 pixels.
-    constexpr int cSmallest = 7;
-    mCaptionFont.mFont = label.mFont->mFont;
-    int pixels = QFontInfo(mCaptionFont.mFont).pixelSize();
-    mCaptionStyle = sFontStyle(&mCaptionFont, label.mColour);
-    while (pixels > cSmallest)
-    {
-        --pixels;
-        // A display takes a style again only when it is another font.
-        for (cTextDisplay* caption : {mInsertFXChannelNumberLabel, mSystemFXChannelNumberLabel})
-            caption->SetFontStyle(label);
-        mCaptionFont.mFont.setPixelSize(pixels);
-        mCaptionFont.mMetricsValid = false;
-        for (cTextDisplay* caption : {mInsertFXChannelNumberLabel, mSystemFXChannelNumberLabel})
-            caption->SetFontStyle(mCaptionStyle);
-        if (fitting())
-            return;
-    }
+    mCaptionStyle.Apply(label, {mInsertFXChannelNumberLabel, mSystemFXChannelNumberLabel});
 }
 
 void cFXUniversalBackPanel::AssignFxUnitBackPanelImages()

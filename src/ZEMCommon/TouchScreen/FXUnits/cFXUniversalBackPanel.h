@@ -4,10 +4,10 @@
 // pictures and text styles of the unit's current effect, taken again when
 // the unit changes to another effect type. GUI thread.
 
-#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBackPanelBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
-class cTextDisplay;
+struct sFontStyle;
 
 class cFXUniversalBackPanel : public cFXControlUnitBackPanelBase
 {
@@ -21,12 +21,7 @@ public:
     const sFontStyle& GetBackPanelTextLabelStyle() const;
 
 private:
-    // The channel-number captions in the label style, made smaller where
-    // that style's caption is wider than its box, so that it stays one
-    // whole line.
-    void FitCaptions(const sFontStyle& label);
-    bool Fits(const cTextDisplay* caption) const;
-
-    sFont mCaptionFont;
-    sFontStyle mCaptionStyle;
+    // The channel-number captions in the label style, smaller where that
+    // style's caption is wider than its box.
+    cFittedTextStyle mCaptionStyle;
 };
