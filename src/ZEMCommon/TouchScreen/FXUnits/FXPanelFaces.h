@@ -315,6 +315,24 @@ inline constexpr sControl cDeEsser[] = {
 };
 inline constexpr int cDeEsserPerSide = 6;
 
+// The dynamic EQ's bands' in switches, at the right two by two, each named
+// by its band below it, and its trim box. Its other controls stand packed
+// in the band columns under the graph, with no room beside them: they show
+// their own values and legends.
+inline constexpr sControl cDynamicEQ4[] = {
+    {"Band 1", 672, 17, 40, 29, eButton, 0, {662, 47, 60, 16}},
+    {"Band 2", 733, 17, 40, 29, eButton, 0, {723, 47, 60, 16}},
+    {"Band 3", 672, 66, 40, 29, eButton, 0, {662, 96, 60, 16}},
+    {"Band 4", 733, 66, 40, 29, eButton, 0, {723, 96, 60, 16}},
+    {"Trim", 676, 154, 60, 33, eDisplay, 0, {676, 137, 60, 16}},
+};
+inline constexpr int cDynamicEQ4Trim = 4;
+
+// The multiband compressors' trim box; their band panels stand packed too.
+inline constexpr sControl cMultiBandComp[] = {
+    {"Trim", 691, 118, 57, 27, eDisplay, 0, {691, 101, 57, 16}},
+};
+
 // The faces whose panels write their program's and library's names in dark
 // text (the chorus's, 30/30/30), on a light ground instead of the stand-in's
 // own colour.
@@ -396,10 +414,10 @@ inline constexpr sFace cFaces[] = {
     // (shaded while out); the dynamic EQ's graph
     // stands at the top middle: its title goes top left.
     Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three",
-         QRect(460, 167, 220, 21)),
+         cMultiBandComp, QRect(460, 167, 220, 21)),
     Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four",
-         QRect(400, 167, 280, 21)),
-    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", QRect(2, 2, 132, 25)),
+         cMultiBandComp, QRect(400, 167, 280, 21)),
+    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", cDynamicEQ4, QRect(2, 2, 132, 25)),
     Face("FXIDistTrans/Distortion/DistortionFXUnitBackground.png", "Distortion"),
     Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
     Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay", cStereoTapDelay),
