@@ -84,6 +84,7 @@ const std::vector<sPanel> cPanels = {
     {28, "DynamicEQ4", {{"Plain", {}}}},
     {29, "MultiBandFour", {{"Plain", {}}}},
     {30, "MultiBandThree", {{"Plain", {}}}},
+    {38, "TapeDelay", {{"Plain", {}}}},
     {19, "SDRAMTest", {{"Plain", {}}}},
     {22, "SDRAMTestV2", {{"Plain", {}}}},
     {23, "SDRAMTestV3", {{"Plain", {}}}},

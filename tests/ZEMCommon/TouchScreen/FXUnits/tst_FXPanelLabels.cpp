@@ -6,6 +6,8 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/GalleryImages.h"
+
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
@@ -268,6 +270,19 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlCoversTh
                 if (above && !(text.mOfAWidget && cover.mText) && cover.mBox.intersects(text.mBox))
                     ADD_FAILURE() << text.mWhat << " at " << Describe(text.mBox) << " is covered by " << cover.mWhat;
             }
+        }
+        // The touch screen's own scale, which the panel gallery leaves out.
+        if (Scale() < 1.0)
+        {
+            QImage picture(panel->size(), QImage::Format_ARGB32);
+            picture.fill(Qt::black);
+            panel->render(&picture);
+            EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXControlUnits"),
+                                      QStringLiteral("%1_%2")
+                                          .arg(QString::fromLatin1(panel->GetControlUnitName())
+                                                   .section(QLatin1Char(' '), 1)
+                                                   .remove(QLatin1Char(' ')))
+                                          .arg(Scale())));
         }
     }
 }
