@@ -2,8 +2,10 @@
 // its front panel is painted: the library client's recall of the factory
 // library the build writes, the engine's FX manager taking the status, the
 // rack following it and the page building and painting the effect's panel.
-// The echo and the chorus are recalled in turn, so every recall changes the
-// panel. Beside it, in the same iterations, the empty-rack panel painted.
+// Two presets are recalled in turn, so every recall changes the panel: the
+// echo and the chorus (argument 0), or the stereo delay and the de-esser
+// (argument 1), whose faces draw labels at their controls' pixels or turned.
+// Beside it, in the same iterations, the empty-rack panel painted.
 // Goal: a recall painted within 100 ms ("goal_met" 1); "ratio" is the
 // recall over the empty rack's paint.
 
@@ -53,6 +55,17 @@ sLibraryKey Factory(const char* name)
 {
     return sLibraryKey(QString::fromLatin1(name), eLibraryLocationFactory, eLibraryTypeFX);
 }
+
+// The pairs of presets recalled in turn.
+struct sPair
+{
+    const char* mNames[2];
+    eFXUnitType mTypes[2];
+};
+const sPair cPairs[] = {
+    {{"Echo", "Chorus"}, {FX_UNIT_ECHO, FX_UNIT_CHORUS}},
+    {{"Stereo Delay", "De Esser"}, {FX_UNIT_STEREO_DELAY, FX_UNIT_DE_ESSER}},
+};
 } // namespace FXPresetRecallBenchDetail
 
 static void BM_FXPresetRecalledUntilPainted(benchmark::State& state)
@@ -71,8 +84,9 @@ static void BM_FXPresetRecalledUntilPainted(benchmark::State& state)
         page->show();
         page->repaint();
         DrainBenchTicksAndEvents();
-        const sLibraryKey presets[] = {Factory("Echo"), Factory("Chorus")};
-        const eFXUnitType types[] = {FX_UNIT_ECHO, FX_UNIT_CHORUS};
+        const sPair& pair = cPairs[state.range(0)];
+        const sLibraryKey presets[] = {Factory(pair.mNames[0]), Factory(pair.mNames[1])};
+        const eFXUnitType* types = pair.mTypes;
         bool found = client != nullptr && client->GetLibraryData(presets[0]) != nullptr &&
                      client->GetLibraryData(presets[1]) != nullptr &&
                      client->GetLibraryData(Factory("Empty Rack")) != nullptr;
@@ -119,7 +133,7 @@ static void BM_FXPresetRecalledUntilPainted(benchmark::State& state)
     DrainBenchTicksAndEvents();
     UninitialiseSyscall();
 }
-BENCHMARK(BM_FXPresetRecalledUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FXPresetRecalledUntilPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

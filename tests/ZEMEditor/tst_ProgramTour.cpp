@@ -2151,8 +2151,9 @@ const QRect cFXFirstSlotName(124, 101, 90, 25);
 // pot at the middle of its panel rectangle) is then turned up.
 // Each face names its effect, on its panel (in the panel's design units)
 // across the top, bottom right where the controls stand along the top (the
-// doubler), top left (the reverb's value boxes) or between the rotaries that
-// stand high (the de-esser); the effects without a panel of their own show
+// doubler), top left (the reverb's value boxes), bottom right (the tape
+// delay's value boxes fill the top) or between the rotaries that stand high
+// (the de-esser); the effects without a panel of their own show
 // the generic one, which names none. The echo and the chorus name their
 // first controls, the echo's input gain above its pot and the chorus's LFO
 // select below its switch.
@@ -2196,7 +2197,7 @@ const sFXPreset cFXPresets[] = {
     {"EmptyRack", 19, 1, cFXNoTitle, {}},
     {"SpeakerMatrix", 19, 2, cFXNoTitle, {}},
     {"StereoDelay", 19, 3, cFXTopTitle, {}},
-    {"TapeDelay", 19, 4, cFXTopTitle, {}},
+    {"TapeDelay", 19, 4, {420, 242, 300, 28}, {}},
     {"Tremolo", 19, 5, cFXNoTitle, {}},
     {"TwoTapDelay", 19, 6, cFXNoTitle, {}},
 };

@@ -18,6 +18,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXBandGraphRecords.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXBandPanelParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -322,14 +323,15 @@ void cDynamicEQ4ControlUnit::LayoutComponents()
     LayoutGraph();
     SetGeometry(mLibraryScroller, 5, 86, 124, 30);
     SetGeometry(mReceivePointNameDisplay, 5, 61, 124, 20);
-    SetGeometry(mTrimControl, 676, 154, 60, 33);
+    const auto place = [](QWidget* widget, const FXPanelFaces::sControl& control) {
+        SetGeometry(widget, control.mX, control.mY, control.mWidth, control.mHeight);
+    };
+    place(mTrimControl, FXPanelFaces::cDynamicEQ4[FXPanelFaces::cDynamicEQ4Trim]);
     SetGeometry(mSideChainSwitch, 30, 143, 73, 28);
     SetGeometry(mThreshPageSwitch, 30, 190, 73, 28);
     SetGeometry(mFilterPageSwitch, 30, 230, 73, 28);
-    const int inX[cBands] = {672, 733, 672, 733};
-    const int inY[cBands] = {17, 17, 66, 66};
     for (int b = 0; b < cBands; ++b)
-        SetGeometry(mBandInSwitch[b], inX[b], inY[b], 40, 29);
+        place(mBandInSwitch[b], FXPanelFaces::cDynamicEQ4[b]);
     SetGeometry(mBypassSwitch, 687, 226, 73, 28);
     for (int b = 0; b < cBands; ++b)
     {

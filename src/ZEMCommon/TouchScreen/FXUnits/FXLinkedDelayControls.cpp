@@ -169,6 +169,10 @@ void cFXLinkedDelayControls::CreateComponents()
             ->SetAttackAndDecayStep(cMeterAttack, cMeterDecay);
         mMeters[side] = meter;
     }
+    // The receive point's name stands across the tap buttons' tops: it is
+    // drawn over them, and a press on it reaches the button beneath.
+    mReceivePointDisplay->raise();
+    mReceivePointDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(mLinkSwitch, SIGNAL(StateChangedSignal(UBYTE)), mPanel, SLOT(LinkSwitch(UBYTE)),
                      Qt::QueuedConnection);
     Link(mLinkSwitch->GetCurrentState());

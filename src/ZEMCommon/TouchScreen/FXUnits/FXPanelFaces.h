@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 
@@ -33,6 +34,9 @@ struct sControl
     // Where the label stands when the rules' place is taken (a neighbour
     // above or below, the face's edge); empty: by the rules.
     QRect mLabelPlace = {};
+    // The label reads upwards in its place, a narrow strip beside the
+    // control where no line fits above or below it.
+    bool mLabelTurned = false;
 
     constexpr QRect Rect() const { return QRect(mX, mY, mWidth, mHeight); }
 };
@@ -62,9 +66,11 @@ inline constexpr sControl cChorus[] = {
 inline constexpr sControl cFlanger[] = {
     {"", 0, 0, 0, 0, eButton},
     {"LFO Phase", 234, 211, 57, 34, eButton, 0, {222, 246, 80, 16}},
-    {"Flanger Speed", 214, 99, 92, 92, eKnob},
+    // Its red-green LED stands at the speed rotary's top right, the name
+    // display under the width switch: those labels stand clear of them.
+    {"Flanger Speed", 214, 99, 92, 92, eKnob, 0, {214, 83, 80, 16}},
     {"Depth", 383, 44, 92, 92, eKnob},
-    {"Flanger Width", 403, 177, 57, 34, eButton},
+    {"Flanger Width", 403, 177, 57, 34, eButton, 0, {383, 160, 97, 16}},
     {"Regenerate", 594, 44, 92, 92, eKnob},
     {"", 0, 0, 0, 0, eButton},
     {"", 214, 99, 92, 92, eKnob},
@@ -201,13 +207,18 @@ inline constexpr int cStereoTapDelayTaps = 11;
 // The two linked delays (the two-tap digital delay and the stereo delay,
 // which shows no mode switch): the rotaries of CC 0, 1, 2, 3, 8 and 9, the
 // mode and link switches, the left and right delays' endless rotaries
-// (labelled below: their tap buttons stand above), the tap LEDs.
+// (labelled below: their tap buttons stand above), the tap LEDs. The link
+// switch's label stands above it, in the strip under the tap buttons, and
+// the endless rotaries' just below them: the stereo panel places its
+// controls at these pixels at every scale, so its labels stand within
+// the smallest face too.
 #define FX_LINKED_DELAY(mode)                                                                                          \
     {"Input Lo Cut", 72, 70, 50, 50, eKnob}, {"Input Hi Cut", 176, 70, 50, 50, eKnob},                                 \
         {"Feedback Frequency", 564, 70, 50, 50, eKnob, 110}, {"Slope", 668, 70, 50, 50, eKnob},                        \
         {"Feedback", 564, 191, 50, 50, eKnob}, {"Width", 668, 191, 50, 50, eKnob}, {mode, 115, 194, 68, 45, eButton},  \
-        {"Link", 361, 194, 68, 45, eButton}, {"Left Delay", 282, 191, 50, 50, eKnob, 0, {262, 242, 90, 16}},           \
-        {"Right Delay", 457, 191, 50, 50, eKnob, 0, {437, 242, 90, 16}}, {"", 359, 125, 17, 17, eDisplay},             \
+        {"Link", 361, 194, 68, 45, eButton, 0, {361, 178, 68, 16}},                                                    \
+        {"Left Delay", 282, 191, 50, 50, eKnob, 0, {262, 241, 90, 15}},                                                \
+        {"Right Delay", 457, 191, 50, 50, eKnob, 0, {437, 241, 90, 15}}, {"", 359, 125, 17, 17, eDisplay},             \
         {"", 416, 125, 17, 17, eDisplay},
 inline constexpr sControl cLinkedDelay[] = {FX_LINKED_DELAY("Delay Mode")};
 inline constexpr sControl cStereoDelay[] = {FX_LINKED_DELAY("")};
@@ -281,27 +292,46 @@ inline constexpr int cTransientLink = 12;
 
 // The de-esser, by side: reduction, frequency and response rotaries, the
 // listen button, the readout and the LED row; then link, name and library.
-// The rotaries stand close: the reduction's label takes the strip between
-// the LED row and it, the response's the strip below it, the frequency's
-// stands above it.
+// The rotaries stand close, the reduction's under the LED row and the
+// response's at the face's foot: their labels read upwards in the strips
+// beside them, the reduction's on its left, the response's on its right;
+// the frequency's stands above it.
 inline constexpr sControl cDeEsser[] = {
-    {"Reduction", 46, 150, 112, 112, eKnob, 0, {46, 138, 112, 12}},
-    {"Frequency", 175, 33, 112, 112, eKnob, 0, {186, 17, 90, 16}},
-    {"Response", 177, 150, 112, 112, eKnob, 0, {177, 262, 112, 10}},
-    {"Listen", 80, 28, 47, 60, eButton},
+    {"Reduction", 46, 150, 112, 112, eKnob, 0, {26, 150, 18, 112}, true},
+    {"Frequency", 175, 33, 112, 112, eKnob, 0, {175, 13, 112, 17}},
+    {"Response", 177, 150, 112, 112, eKnob, 0, {291, 150, 18, 112}, true},
+    {"Listen", 80, 28, 47, 60, eButton, 0, {64, 90, 79, 17}},
     {"", 167, 50, 40, 24, eDisplay},
     {"", 47, 125, 117, 13, eDisplay},
-    {"Reduction", 511, 150, 112, 112, eKnob, 0, {511, 138, 112, 12}},
-    {"Frequency", 639, 33, 112, 112, eKnob, 0, {650, 17, 90, 16}},
-    {"Response", 642, 150, 112, 112, eKnob, 0, {642, 262, 112, 10}},
-    {"Listen", 544, 28, 47, 60, eButton},
+    {"Reduction", 511, 150, 112, 112, eKnob, 0, {491, 150, 18, 112}, true},
+    {"Frequency", 639, 33, 112, 112, eKnob, 0, {639, 13, 112, 17}},
+    {"Response", 642, 150, 112, 112, eKnob, 0, {756, 150, 18, 112}, true},
+    {"Listen", 544, 28, 47, 60, eButton, 0, {528, 90, 79, 17}},
     {"", 631, 50, 40, 24, eDisplay},
     {"", 510, 125, 117, 13, eDisplay},
-    {"Link", 350, 35, 95, 33, eButton},
+    {"Link", 350, 35, 95, 33, eButton, 0, {350, 70, 95, 17}},
     {"", 336, 198, 119, 20, eDisplay},
     {"", 336, 220, 119, 20, eDisplay},
 };
 inline constexpr int cDeEsserPerSide = 6;
+
+// The dynamic EQ's bands' in switches, at the right two by two, each named
+// by its band below it, and its trim box. Its other controls stand packed
+// in the band columns under the graph, with no room beside them: they show
+// their own values and legends.
+inline constexpr sControl cDynamicEQ4[] = {
+    {"Band 1", 672, 17, 40, 29, eButton, 0, {662, 47, 60, 16}},
+    {"Band 2", 733, 17, 40, 29, eButton, 0, {723, 47, 60, 16}},
+    {"Band 3", 672, 66, 40, 29, eButton, 0, {662, 96, 60, 16}},
+    {"Band 4", 733, 66, 40, 29, eButton, 0, {723, 96, 60, 16}},
+    {"Trim", 676, 154, 60, 33, eDisplay, 0, {676, 137, 60, 16}},
+};
+inline constexpr int cDynamicEQ4Trim = 4;
+
+// The multiband compressors' trim box; their band panels stand packed too.
+inline constexpr sControl cMultiBandComp[] = {
+    {"Trim", 691, 118, 57, 27, eDisplay, 0, {691, 101, 57, 16}},
+};
 
 // The faces whose panels write their program's and library's names in dark
 // text (the chorus's, 30/30/30), on a light ground instead of the stand-in's
@@ -319,6 +349,8 @@ inline constexpr sGround cLightGrounds[] = {
 // the panel's controls stand there.
 inline constexpr QRect cTitleRect(245, 2, 300, 25);
 
+inline constexpr int cLabelPixels = 11;
+
 struct sFace
 {
     const char* mBackground; // the picture's path below ":/"
@@ -326,6 +358,12 @@ struct sFace
     const sControl* mControls;
     int mControlCount;
     QRect mTitleRect;
+    // The labels' font size in pixels: larger where the controls are large.
+    int mLabelPixels = cLabelPixels;
+    // The panel places its controls at their design pixels at every scale
+    // while its face is drawn stretched: the panel draws the labels itself,
+    // at those pixels, and the picture carries only the title.
+    bool mLabelsAtPixels = false;
 };
 
 template<int tCount>
@@ -338,6 +376,20 @@ constexpr sFace Face(const char* background, const char* title, QRect titleRect 
 {
     return {background, title, nullptr, 0, titleRect};
 }
+constexpr sFace WithLabelPixels(sFace face, int pixels)
+{
+    face.mLabelPixels = pixels;
+    return face;
+}
+constexpr sFace WithLabelsAtPixels(sFace face)
+{
+    face.mLabelsAtPixels = true;
+    return face;
+}
+
+// The stereo delay places its controls at their design pixels.
+inline constexpr sFace cStereoDelayFace = WithLabelsAtPixels(
+    Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay", cStereoDelay));
 
 // Every effect's background, with the name its unit type shows.
 inline constexpr sFace cFaces[] = {
@@ -353,24 +405,28 @@ inline constexpr sFace cFaces[] = {
     Face("FXImages/VocalShift/VocalShiftFXUnitBackground.png", "Vocal Shift", cVocalShift),
     Face("FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png", "Pitch Doubler", cPitchDoubler),
     Face("FXImages/RotarySpeaker/RotarySpeakerFXUnitBackground.png", "Rotator", cRotarySpeaker),
-    // The de-esser's frequency rotaries stand high: its title goes between them.
-    Face("FXImages/DeEsser/DeEsserFXUnitBackground.png", "De Esser", cDeEsser, QRect(330, 2, 130, 25)),
+    // The de-esser's frequency rotaries stand high: its title goes between
+    // them. Its rotaries are large, its labels too.
+    WithLabelPixels(Face("FXImages/DeEsser/DeEsserFXUnitBackground.png", "De Esser", cDeEsser, QRect(330, 2, 130, 25)),
+                    14),
     // The multiband compressors' crossover boxes stand along the top: their
     // titles go between the graph and the bands, right of the second band
     // (shaded while out); the dynamic EQ's graph
     // stands at the top middle: its title goes top left.
     Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three",
-         QRect(460, 168, 220, 24)),
+         cMultiBandComp, QRect(460, 167, 220, 21)),
     Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four",
-         QRect(400, 168, 280, 24)),
-    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", QRect(2, 2, 132, 25)),
+         cMultiBandComp, QRect(400, 167, 280, 21)),
+    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", cDynamicEQ4, QRect(2, 2, 132, 25)),
     Face("FXIDistTrans/Distortion/DistortionFXUnitBackground.png", "Distortion"),
     Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
     Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay", cStereoTapDelay),
     Face("FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png", "Bucket Brigade", cBucketBrigade),
-    Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", "Tape Delay"),
+    // The tape delay's value boxes fill the top: its title goes bottom
+    // right, beside its names, below the boxes' last row.
+    Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", "Tape Delay", QRect(420, 242, 300, 28)),
     Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay", cLinkedDelay),
-    Face("FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png", "Stereo Delay", cStereoDelay),
+    cStereoDelayFace,
     // The empty rack's background is every effect's without a panel of its
     // own too (the generic panel's): it names none.
     Face("FXImages/Null/NullFXUnitBackground.png", ""),
@@ -397,8 +453,9 @@ constexpr QRect LabelRect(const sControl& control)
     const int y = below ? control.mY + control.mHeight + 1 : control.mY - height;
     return QRect(x, y, width, height);
 }
-// How a label sits in its place: a button's from the top of its two lines,
-// any other in the middle, a long one wrapped.
+// How a label sits in its place (along its lines, for a turned one): a
+// button's from the top of its two lines, any other in the middle, a long
+// one wrapped.
 constexpr int LabelAlignment(const sControl& control)
 {
     return control.mKind == eButton && control.mLabelPlace.isEmpty()
@@ -414,10 +471,35 @@ inline QFont TitleFont()
     font.setBold(true);
     return font;
 }
-inline QFont LabelFont()
+inline QFont LabelFont(const sFace& face)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
+    font.setPixelSize(face.mLabelPixels);
     return font;
+}
+
+// Dark text on a light face, light text on a dark one, by how bright the
+// eye sees the ground (a yellow is bright, a blue of the same lightness not).
+inline QColor TextColour(const QColor& ground)
+{
+    return qGray(ground.rgb()) > 140 ? QColor(20, 20, 20) : QColor(240, 240, 240);
+}
+
+// Draws a control's label in its place with the painter's font and pen.
+inline void DrawLabel(QPainter& painter, const sControl& control)
+{
+    const QRect place = LabelRect(control);
+    const QString text = QString::fromLatin1(control.mLabel);
+    if (!control.mLabelTurned)
+    {
+        painter.drawText(place, LabelAlignment(control), text);
+        return;
+    }
+    painter.save();
+    painter.translate(place.center() + QPointF(0.5, 0.5));
+    painter.rotate(-90);
+    painter.drawText(QRect(-place.height() / 2, -place.width() / 2, place.height(), place.width()),
+                     LabelAlignment(control), text);
+    painter.restore();
 }
 } // namespace FXPanelFaces

@@ -22,24 +22,17 @@ const FXPanelFaces::sFace* FaceOf(const char* path)
     return nullptr;
 }
 
-// Dark text on a light face, light text on a dark one, by how bright the
-// eye sees the ground (a yellow is bright, a blue of the same lightness not).
-QColor TextColour(const QColor& ground)
-{
-    return qGray(ground.rgb()) > 140 ? QColor(20, 20, 20) : QColor(240, 240, 240);
-}
-
 void DrawFace(QImage& pixels, const FXPanelFaces::sFace& face, const QColor& ground)
 {
     using namespace FXPanelFaces;
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QColor text = TextColour(ground);
+    const QColor text = FXPanelFaces::TextColour(ground);
     painter.setFont(TitleFont());
     painter.setPen(text);
     painter.drawText(face.mTitleRect, Qt::AlignCenter, QString::fromLatin1(face.mTitle));
-    painter.setFont(LabelFont());
+    painter.setFont(LabelFont(face));
     for (int i = 0; i < face.mControlCount; ++i)
     {
         const sControl& control = face.mControls[i];
@@ -56,10 +49,12 @@ void DrawFace(QImage& pixels, const FXPanelFaces::sFace& face, const QColor& gro
             painter.setBrush(QColor(40, 40, 40));
             painter.drawEllipse(place.adjusted(-2, -2, 2, 2));
         }
-        if (control.mLabel[0] != '\0')
+        // A panel that places its controls at fixed pixels draws their
+        // labels there itself.
+        if (control.mLabel[0] != '\0' && !face.mLabelsAtPixels)
         {
             painter.setPen(text);
-            painter.drawText(LabelRect(control), LabelAlignment(control), QString::fromLatin1(control.mLabel));
+            DrawLabel(painter, control);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXBandGraphRecords.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXBandPanelParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompSPlanePEQBand.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
@@ -391,7 +392,8 @@ void cMultiBCompressorControlUnitBase::LayoutComponents()
     mRelButton->SetOffsets(relInset.width(), relInset.height());
     SetGeometry(mRelButton, 736, 41, 47, 35);
     SetGeometry(mBypassSwitch, 698, 238, 75, 27);
-    SetGeometry(mTrimControl, 691, 118, 57, 27);
+    const FXPanelFaces::sControl& trim = FXPanelFaces::cMultiBandComp[0];
+    SetGeometry(mTrimControl, trim.mX, trim.mY, trim.mWidth, trim.mHeight);
     const QRect inTopLeft = Resized(6, 14, 10, 10);
     const QRect inBottomRight = Resized(46, 41, 10, 2);
     for (int b = 0; b < mLayout.mBands; ++b)

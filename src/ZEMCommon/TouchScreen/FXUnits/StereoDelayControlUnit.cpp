@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
@@ -22,6 +23,7 @@ cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* pa
     mHelpKey = QStringLiteral("FXStereoDelay");
     if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
         CreateBackgroundPixmap((images->*StereoDelayControlUnit::cDesign.mBackground)());
+    DrawLabelsAtPixels(&FXPanelFaces::cStereoDelayFace);
     mControls->CreateComponents();
     LayoutComponents();
     mControls->CreateControls();

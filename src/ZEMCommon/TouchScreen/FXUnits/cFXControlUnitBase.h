@@ -20,6 +20,10 @@
 #include <QPixmap>
 
 class cFXUnit;
+namespace FXPanelFaces
+{
+struct sFace;
+}
 
 class cFXControlUnitBase : public cFormBase
 {
@@ -43,6 +47,10 @@ protected:
     cFXControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit, eFXUnitType fxUnitType);
 
     void paintEvent(QPaintEvent* event) override;
+    // For a panel that places its controls at their design pixels at every
+    // scale: its face's labels are drawn there, over the stretched
+    // background. The face outlives the panel.
+    void DrawLabelsAtPixels(const FXPanelFaces::sFace* face);
 
     char mControlUnitName[cControlUnitNameSize] = {};
     const eFXUnitType mFXUnitType;
@@ -54,6 +62,8 @@ private slots:
     void Resize();
 
 private:
-    // The background stretched to the size it was last painted at.
+    // The background stretched to the size it was last painted at, with the
+    // labels drawn at pixels.
     QPixmap mScaledBackground;
+    const FXPanelFaces::sFace* mLabelsAtPixels = nullptr;
 };

@@ -83,8 +83,11 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     mReceivePointNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 49, 90, 12));
     mProgramNameDisplay = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite8DemiBold, this);
     mProgramNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    FitNames();
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameDisplay, &cTextDisplay::TextChanged);
     connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameDisplay, &cTextDisplay::TextChanged);
+    connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, this, &cFXUnitButton::FitNames);
+    connect(mFXUnit, &cFXUnit::ProgramNameChanged, this, &cFXUnitButton::FitNames);
     mLeftMeter = MakeMeter(cZEMScreenScaling::GetScaledGeometry(81, 0, 6, 45), "Left", FXUnitButton::cLeftMeterType);
     mRightMeter = MakeMeter(cZEMScreenScaling::GetScaledGeometry(86, 0, 6, 45), "Right", FXUnitButton::cRightMeterType);
     connect(mFXUnit, qOverload<cFXUnit*>(&cFXUnit::ReceivePointUpdated), this, &cFXUnitButton::ShowHideMeters);
@@ -125,11 +128,21 @@ void cFXUnitButton::SetOn(bool on)
 void cFXUnitButton::SetFXReceivePointName(QString name)
 {
     mReceivePointNameDisplay->TextChanged(name);
+    FitNames();
 }
 
 void cFXUnitButton::SetFXProgramName(QString name)
 {
     mProgramNameDisplay->TextChanged(name);
+    FitNames();
+}
+
+void cFXUnitButton::FitNames()
+{
+    // A name wider than its line is written smaller, not cut at a word.
+    const sFontStyle& style = cFontManager::Instance()->mWhite8DemiBold;
+    mReceivePointNameStyle.Apply(style, {mReceivePointNameDisplay});
+    mProgramNameStyle.Apply(style, {mProgramNameDisplay});
 }
 
 void cFXUnitButton::SetButtonPixmaps()

@@ -10,6 +10,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 #include <QPixmap>
 #include <QString>
@@ -55,6 +56,9 @@ public slots:
     void ShowHideMeters();
     void IFXDSPProgTypeChanged(cFXUnit* FXUnit);
 
+private slots:
+    void FitNames();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +76,9 @@ private:
     eFXUnitType mFXUnitType = FX_UNIT_EMPTY_RACK;
     cTextDisplay* mReceivePointNameDisplay = nullptr;
     cTextDisplay* mProgramNameDisplay = nullptr;
+    // The two names' lines: smaller where a name is wider than its line.
+    cFittedTextStyle mReceivePointNameStyle;
+    cFittedTextStyle mProgramNameStyle;
     cMeterWidget* mLeftMeter = nullptr;
     cMeterWidget* mRightMeter = nullptr;
 };

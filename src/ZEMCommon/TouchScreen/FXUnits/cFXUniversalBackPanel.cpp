@@ -87,6 +87,7 @@ void cFXUniversalBackPanel::SetFxUnitBackPaneStyle()
          {mInsertFXChannelNumberLabel, mInsertFXInputLeftDescription, mInsertFXInputRightDescription, mPatchFromLabel,
           mSystemFXChannelNumberLabel, mSystemFXInputDescription})
         display->SetFontStyle(label);
+    mCaptionStyle.Apply(label, {mInsertFXChannelNumberLabel, mSystemFXChannelNumberLabel});
 }
 
 void cFXUniversalBackPanel::AssignFxUnitBackPanelImages()

@@ -5,6 +5,7 @@
 // the unit changes to another effect type. GUI thread.
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBackPanelBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 struct sFontStyle;
 
@@ -18,4 +19,9 @@ public:
     void AssignFxUnitBackPanelImages();
     const sFontStyle& GetBackPaneReceivePointNameStyle() const;
     const sFontStyle& GetBackPanelTextLabelStyle() const;
+
+private:
+    // The channel-number captions in the label style, smaller where that
+    // style's caption is wider than its box.
+    cFittedTextStyle mCaptionStyle;
 };

@@ -28,6 +28,8 @@
 
 #include <cmath>
 
+#include <set>
+#include <string>
 #include <thread>
 #include <tuple>
 
@@ -678,3 +680,38 @@ TEST_P(FXBackPanelPictures, TheControlsSitOnTheirDesignPlaces_AndEachPatchingTyp
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXBackPanelPictures, ::testing::Values(1.0, 1.5));
+
+// Each effect's rear writes its captions in its own label style: the
+// channel-number captions of the system patch and of the insert stand on one
+// line within their boxes in every effect's style.
+TEST_P(FXBackPanelPictures, EveryEffectsChannelNumberCaptionsStandOnOneLineInTheirBoxes)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    panel.show();
+    const auto misfit = [&panel](const cTextDisplay* caption) {
+        QString shown;
+        QRect area, needed;
+        EXPECT_TRUE(caption->isVisibleTo(&panel));
+        EXPECT_TRUE(caption->ShownText(&shown, &area, &needed));
+        EXPECT_EQ(shown, QStringLiteral("Channel Number"));
+        // A wrapped caption needs two lines' height.
+        return needed.width() > area.width() || needed.height() > area.height() * 3 / 2
+                   ? std::to_string(needed.width()) + " x " + std::to_string(needed.height()) + " in " +
+                         std::to_string(area.width()) + " x " + std::to_string(area.height())
+                   : std::string();
+    };
+    std::set<int> types;
+    for (int program = 0; program < IFX_MUTE_PROG; ++program)
+    {
+        const int type = int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType);
+        if (!types.insert(type).second)
+            continue;
+        RecallEngine(2, eIFXDSPProgType(program), "Look");
+        SCOPED_TRACE("unit type " + std::to_string(type));
+        Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_INSERT);
+        EXPECT_EQ(misfit(panel.mInsertFXChannelNumberLabel), "");
+        Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN);
+        Choose(panel.mSystemFXChannelTypeList, 1);
+        EXPECT_EQ(misfit(panel.mSystemFXChannelNumberLabel), "");
+    }
+}

@@ -390,20 +390,27 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
             if (control.mLabel[0] == '\0')
                 continue;
             const QRect label = LabelRect(control);
-            EXPECT_GT(MarksIn(picture, label, ground), 20) << control.mLabel;
-            // Beside its control, on the face, and its text fits its place:
-            // as wide, and as high or (one line in a strip) its ink.
+            // A panel that places its controls at fixed pixels draws their
+            // labels there itself: the picture leaves them out.
+            if (face.mLabelsAtPixels)
+                EXPECT_EQ(MarksIn(picture, label, ground), 0) << control.mLabel;
+            else
+                EXPECT_GT(MarksIn(picture, label, ground), 20) << control.mLabel;
+            // Beside its control, on the face, and its text fits its place
+            // (along its lines, for a turned label): as wide, and as high
+            // or (one line in a strip) its ink.
             EXPECT_TRUE(control.Rect().adjusted(-cNear, -cNear, cNear, cNear).intersects(label)) << control.mLabel;
             EXPECT_TRUE(picture.rect().contains(label)) << control.mLabel;
-            const QFontMetrics metrics(LabelFont());
+            const QFontMetrics metrics(LabelFont(face));
             const QString text = QString::fromLatin1(control.mLabel);
-            const QRect needed = metrics.boundingRect(label, LabelAlignment(control), text);
-            EXPECT_LE(needed.width(), label.width()) << control.mLabel;
+            const QRect lines = control.mLabelTurned ? QRect(0, 0, label.height(), label.width()) : label;
+            const QRect needed = metrics.boundingRect(lines, LabelAlignment(control), text);
+            EXPECT_LE(needed.width(), lines.width()) << control.mLabel;
             const QRect ink = metrics.tightBoundingRect(text);
-            EXPECT_TRUE(needed.height() <= label.height() ||
-                        (needed.height() < 2 * metrics.height() && ink.height() <= label.height()))
+            EXPECT_TRUE(needed.height() <= lines.height() ||
+                        (needed.height() < 2 * metrics.height() && ink.height() <= lines.height()))
                 << control.mLabel << ": " << needed.width() << " x " << needed.height() << ", ink " << ink.height()
-                << " in " << label.width() << " x " << label.height();
+                << " in " << lines.width() << " x " << lines.height();
             EXPECT_FALSE(label.intersects(face.mTitleRect)) << control.mLabel;
             for (int j = 0; j < face.mControlCount; ++j)
             {

@@ -1,5 +1,5 @@
-// Every panel of the tap, linked, modulation, reverb, pitch, dynamics and
-// test effects at both screen scales and in each of its modes, saved to the
+// Every panel of the tap, linked, modulation, reverb, pitch, dynamics,
+// multiband and test effects at both screen scales and in each of its modes, saved to the
 // gallery; the scaled panels stand on their design rectangles, the stereo
 // delay and the memory-test panels keep their pixels at every scale.
 
@@ -81,6 +81,10 @@ const std::vector<sPanel> cPanels = {
     {39, "Dimension", {{"Off", {}}, {"E", {{0, 0x8050}}}}},
     {27, "RotarySpeaker", {{"OneMicrophone", {}}, {"ThreeMicrophones", {{7, 0x8030}}}}},
     {13, "SubHarmonic", {{"Plain", {}}}},
+    {28, "DynamicEQ4", {{"Plain", {}}}},
+    {29, "MultiBandFour", {{"Plain", {}}}},
+    {30, "MultiBandThree", {{"Plain", {}}}},
+    {38, "TapeDelay", {{"Plain", {}}}},
     {19, "SDRAMTest", {{"Plain", {}}}},
     {22, "SDRAMTestV2", {{"Plain", {}}}},
     {23, "SDRAMTestV3", {{"Plain", {}}}},

@@ -11,14 +11,17 @@
 #include "KVNet/Controls/cMeterNet.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDisplayDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
 
+#include <QFontMetrics>
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -215,3 +218,37 @@ TEST_F(FXUnitButtons, ALeftPressAsksToSelect_ALogoFollowsTheUnitType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXUnitButtonPictures, ::testing::Values(1.0, 1.5));
+
+// A program's name of up to the 18 characters a library name holds stands
+// whole on one line of the slot key, a long one written smaller; a short
+// one keeps the key's size.
+TEST_P(FXUnitButtonPictures, EveryProgramNameStandsWholeOnItsLine)
+{
+    mRack->show();
+    const sFontStyle& style = cFontManager::Instance()->mWhite8DemiBold;
+    const char* const names[] = {"Sub Harmonic Synth", "2Tap Digital Delay", "Dimension Chorus", "Gated Resonator",
+                                 "Echo"};
+    for (int i = 0; i < int(std::size(names)); ++i)
+        RecallEngine(i, IFX_ECHO_PROG, names[i]);
+    for (int i = 0; i < int(std::size(names)); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        const cTextDisplay* line = mButtons[size_t(i)]->GetProgramNameDisplay();
+        QString shown;
+        QRect area, needed;
+        ASSERT_TRUE(line->ShownText(&shown, &area, &needed));
+        EXPECT_EQ(shown, QString::fromLatin1(names[i]));
+        // One line (a wrapped one needs two lines' height) within the box.
+        EXPECT_LE(needed.width(), area.width());
+        EXPECT_LE(needed.height(), area.height() * 3 / 2);
+        // The key's own size where that fits (the display measures its
+        // line within a pixel of the metrics).
+        if (QFontMetrics(style.mFont->mFont).horizontalAdvance(shown) < area.width())
+            EXPECT_NEAR(needed.width(), QFontMetrics(style.mFont->mFont).boundingRect(area, 0, shown).width(), 1);
+    }
+    QImage rack(mRack->size(), QImage::Format_ARGB32);
+    rack.fill(Qt::black);
+    mRack->render(&rack);
+    EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"),
+                              QStringLiteral("FXUnitButtonsLongNames_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
+}

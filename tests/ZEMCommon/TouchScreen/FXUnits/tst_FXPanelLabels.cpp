@@ -1,0 +1,290 @@
+// The labels and texts of every front panel the FX screen builds, as the
+// panel stands at each screen scale the touch screen is tested at: every
+// label of the panel's face and every text a widget draws on it lies inside
+// the panel, and no control, value box or name box placed on the panel
+// covers a face label or a text drawn beneath it.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "TestSupport/GalleryImages.h"
+
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/iShownText.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterListControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace FXPanelLabelsTest
+{
+using namespace FXPanelFaces;
+
+// A label or text on the panel, in the panel's pixels.
+struct sText
+{
+    std::string mWhat;
+    QRect mBox;
+    // The panel's child the text is drawn by (null: the face, beneath all).
+    const QWidget* mOwner = nullptr;
+    bool mOfAWidget = false;
+    // A face's text: the lines it needs, and the place it is given.
+    QRect mLines = {};
+    QRect mPlace = {};
+};
+
+std::string Describe(const QWidget* widget)
+{
+    const QRect g = widget->geometry();
+    return std::string(widget->metaObject()->className()) + " \"" + widget->objectName().toStdString() + "\" (" +
+           std::to_string(g.x()) + ", " + std::to_string(g.y()) + ", " + std::to_string(g.width()) + " x " +
+           std::to_string(g.height()) + ")";
+}
+
+std::string Describe(const QRect& r)
+{
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height()) + ")";
+}
+
+// A design rectangle of a face drawn at size design, on the panel.
+QRect Stretched(const QRect& rect, const QSize& design, const QSize& panel)
+{
+    const double sx = panel.width() / double(design.width());
+    const double sy = panel.height() / double(design.height());
+    const int left = int(std::floor(rect.x() * sx));
+    const int top = int(std::floor(rect.y() * sy));
+    const int right = int(std::ceil((rect.x() + rect.width()) * sx));
+    const int bottom = int(std::ceil((rect.y() + rect.height()) * sy));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The lines a text drawn on a face of size design needs, on the panel: as
+// wide as its words, each as high as the font's lines (turned: across).
+QRect Stretched(const QFont& font, const QRect& place, int alignment, const char* text, bool turned,
+                const QSize& design, const QSize& panel)
+{
+    const QRect along = turned ? QRect(0, 0, place.height(), place.width()) : place;
+    QRect lines = QFontMetrics(font).boundingRect(along, alignment, QString::fromLatin1(text));
+    if (turned)
+        lines =
+            QRect(place.x() + lines.y(), place.y() + (along.right() - lines.right()), lines.height(), lines.width());
+    return Stretched(lines, design, panel);
+}
+
+// Where a label or title drawn on the face stands on the panel: its ink in
+// the face's picture, stretched with the picture over the whole panel; on a
+// face whose panel draws its labels at its controls' own pixels, the lines'
+// box of the label there.
+QRect InkOf(const QImage& picture, const QRect& place, const QSize& panel)
+{
+    const QColor ground = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    QRect ink;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (picture.rect().contains(x, y) && picture.pixelColor(x, y) != ground)
+                ink |= QRect(x, y, 1, 1);
+    return Stretched(ink, picture.size(), panel);
+}
+
+// The face whose picture the panel shows; null for a panel with none listed.
+const sFace* FaceOf(const cFXControlUnitBase* panel)
+{
+    const QImage shown = panel->GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const sFace& face : cFaces)
+    {
+        const QImage picture =
+            QImage(QStringLiteral(":/") + QLatin1String(face.mBackground)).convertToFormat(QImage::Format_ARGB32);
+        if (!shown.isNull() && picture == shown)
+            return &face;
+    }
+    return nullptr;
+}
+
+// The panel's child that a descendant belongs to.
+const QWidget* ChildOf(const QWidget* panel, const QWidget* widget)
+{
+    while (widget != nullptr && widget->parentWidget() != panel)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// What the panel shows: its face's title and labels, and each text that a
+// shown widget draws, where it draws it.
+std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
+{
+    std::vector<sText> texts;
+    if (face != nullptr)
+    {
+        const QImage picture(QStringLiteral(":/") + QLatin1String(face->mBackground));
+        if (face->mTitle[0] != '\0')
+            texts.push_back({std::string("title \"") + face->mTitle + "\"",
+                             InkOf(picture, face->mTitleRect, panel->size()), nullptr, false,
+                             Stretched(TitleFont(), face->mTitleRect, Qt::AlignCenter, face->mTitle, false,
+                                       picture.size(), panel->size())});
+        for (int i = 0; i < face->mControlCount; ++i)
+        {
+            const sControl& control = face->mControls[i];
+            if (control.mLabel[0] == '\0')
+                continue;
+            const QRect place = LabelRect(control);
+            const QSize scale = face->mLabelsAtPixels ? panel->size() : picture.size();
+            const QRect lines = Stretched(LabelFont(*face), place, LabelAlignment(control), control.mLabel,
+                                          control.mLabelTurned, scale, panel->size());
+            texts.push_back({std::string("label \"") + control.mLabel + "\"",
+                             face->mLabelsAtPixels ? lines : InkOf(picture, place, panel->size()), nullptr, false,
+                             lines, Stretched(place, scale, panel->size())});
+        }
+    }
+    for (const QWidget* widget : panel->findChildren<QWidget*>())
+    {
+        const auto* shown = dynamic_cast<const iShownText*>(widget);
+        QString text;
+        QRect area, needed;
+        if (shown == nullptr || !widget->isVisibleTo(panel) || !shown->ShownText(&text, &area, &needed) ||
+            text.isEmpty())
+            continue;
+        // What is drawn of it: the text as far as its box lets it.
+        const QRect drawn = needed.intersected(area).translated(widget->mapTo(panel, QPoint(0, 0)));
+        texts.push_back(
+            {"text \"" + text.toStdString() + "\" of " + Describe(widget), drawn, ChildOf(panel, widget), true});
+    }
+    return texts;
+}
+
+// What a shown widget on the panel draws over what lies under it, and the
+// panel's child it belongs to.
+struct sCover
+{
+    QRect mBox;
+    const QWidget* mChild;
+    std::string mWhat;
+    bool mText = false;
+};
+
+// A text box covers with its text only; a plain container, the library
+// strip and a mouse-transparent overlay draw nothing of their own, only
+// their children; a fade or shade (a picture that lets presses through) is
+// meant to lie over the controls it veils; any other widget covers its whole
+// rectangle.
+void AddCovers(const QWidget* panel, const QWidget* widget, std::vector<sCover>& covers)
+{
+    if (!widget->isVisibleTo(panel) || qobject_cast<const cBlockingWidget*>(widget) != nullptr)
+        return;
+    if (qobject_cast<const cImageWidget*>(widget) != nullptr && widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return;
+    const QRect box(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+    if (const auto* shown = dynamic_cast<const iShownText*>(widget))
+    {
+        QString text;
+        QRect area, needed;
+        if (shown->ShownText(&text, &area, &needed) && !text.isEmpty())
+            covers.push_back({needed.intersected(area).translated(box.topLeft()), ChildOf(panel, widget),
+                              "the text of " + Describe(widget), true});
+        return;
+    }
+    if (widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<const cFXLibraryScroller*>(widget) ||
+        qobject_cast<const cTransparentMouseWidget*>(widget))
+    {
+        for (const QObject* object : widget->children())
+            if (const auto* child = qobject_cast<const QWidget*>(object))
+                AddCovers(panel, child, covers);
+        return;
+    }
+    covers.push_back({box, ChildOf(panel, widget), Describe(widget)});
+}
+
+// In the order the panel stacks its children, the lowest first.
+std::vector<sCover> CoversOn(const cFXControlUnitBase* panel)
+{
+    std::vector<sCover> covers;
+    for (const QObject* object : panel->children())
+        if (const auto* child = qobject_cast<const QWidget*>(object))
+            AddCovers(panel, child, covers);
+    return covers;
+}
+} // namespace FXPanelLabelsTest
+
+using namespace FXPanelLabelsTest;
+
+class FXPanelLabels : public cFXControlUnitFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+};
+
+TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlCoversThem)
+{
+    std::set<int> types;
+    for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
+    {
+        // One panel of each effect type.
+        if (!types.insert(int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType)).second)
+            continue;
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program));
+        mForm->show();
+        panel->show();
+        Pump();
+        Settle();
+        SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()));
+        const sFace* face = FaceOf(panel);
+        const std::vector<sText> texts = TextsOn(panel, face);
+        const std::vector<sCover> covers = CoversOn(panel);
+        for (const sText& text : texts)
+        {
+            // The generic panels stand where their rows are in fixed
+            // pixels, the lowest of which a face shorter than the design
+            // leaves out.
+            const bool fixedRows = qobject_cast<const cFXParameterListControlUnit*>(panel) != nullptr &&
+                                   panel->height() < cFXGUIIdentity::cDesignHeight;
+            if (!(text.mOfAWidget && fixedRows))
+                EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
+            // A face's text has room for its lines in its place and on the
+            // face, so that none is cut by a neighbour or the face's edge.
+            if (!text.mOfAWidget)
+                EXPECT_TRUE(panel->rect().contains(text.mLines)) << text.mWhat << " needs " << Describe(text.mLines);
+            if (!text.mPlace.isNull())
+                EXPECT_TRUE(text.mPlace.contains(text.mLines))
+                    << text.mWhat << " needs " << Describe(text.mLines) << " in " << Describe(text.mPlace);
+            // A face's label lies beneath every child; a widget's text
+            // beneath the children stacked above its own, and only their
+            // controls and boxes count there (how texts stand beside each
+            // other is the text-fit check's).
+            bool above = text.mOwner == nullptr;
+            for (const sCover& cover : covers)
+            {
+                if (cover.mChild == text.mOwner)
+                {
+                    above = true;
+                    continue;
+                }
+                if (above && !(text.mOfAWidget && cover.mText) && cover.mBox.intersects(text.mBox))
+                    ADD_FAILURE() << text.mWhat << " at " << Describe(text.mBox) << " is covered by " << cover.mWhat;
+            }
+        }
+        // The touch screen's own scale, which the panel gallery leaves out.
+        if (Scale() < 1.0)
+        {
+            QImage picture(panel->size(), QImage::Format_ARGB32);
+            picture.fill(Qt::black);
+            panel->render(&picture);
+            EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXControlUnits"),
+                                      QStringLiteral("%1_%2")
+                                          .arg(QString::fromLatin1(panel->GetControlUnitName())
+                                                   .section(QLatin1Char(' '), 1)
+                                                   .remove(QLatin1Char(' ')))
+                                          .arg(Scale())));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXPanelLabels, ::testing::Values(0.94, 1.0, 1.5));
