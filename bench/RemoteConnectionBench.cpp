@@ -7,7 +7,21 @@
 //   by broadcast (found_ms), then from the request to connect to "Connected"
 //   with every link made (connect_ms), and the time spent in each
 //   synchronising state (ms_<state>). links_requested is the families'
-//   count; the run fails when any step fails.
+//   count; the run fails when any step fails. The timeline of the states
+//   (when each was entered, how long it lasted and the bytes it moved) is
+//   printed before the table.
+//
+// - The bytes moved: what the program's TCP connection to the unit sent and
+//   received, as the kernel counts them on the socket (TCP payload, the
+//   KVNet framing included): while the scenes were synchronised
+//   (scenes_bytes; both sides hold the empty show of a fresh start, 500
+//   empty scenes) and from the request to "Connected" (connect_bytes).
+//
+// - The GUI thread's longest time away from its event loop while connecting
+//   (gui_longest_ms): another thread posts a call to the GUI thread, waits
+//   until it has run, notes how long it waited, and posts the next 2 ms
+//   later; the longest wait of a call posted between the request and
+//   "Connected". The goal: under 100 ms.
 //
 // - A mirrored parameter change's round trip beside the raw KVNet round trip
 //   of the same two processes, in turns in the same run: mirrored, a value
@@ -33,15 +47,26 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QHostAddress>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace RemoteConnectionBenchDetail
 {
@@ -53,13 +78,162 @@ int gArgc = 1;
 char gName[] = "RemoteConnectionBench";
 char* gArgv[] = {gName, nullptr};
 
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// What this process's TCP sockets to the peer have moved so far, as the
+// kernel counts them: bytes sent and acknowledged, bytes received.
+struct sTraffic
+{
+    quint64 mSent = 0;
+    quint64 mReceived = 0;
+    quint64 Total() const { return mSent + mReceived; }
+};
+
+sTraffic TrafficTo(const QHostAddress& peer, quint16 port)
+{
+    sTraffic traffic;
+    const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString& entry : descriptors)
+    {
+        bool number = false;
+        const int descriptor = entry.toInt(&number);
+        sockaddr_in address{};
+        socklen_t length = sizeof(address);
+        if (!number || ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            address.sin_family != AF_INET || ntohs(address.sin_port) != port ||
+            ntohl(address.sin_addr.s_addr) != peer.toIPv4Address())
+            continue;
+        tcp_info info{};
+        socklen_t infoLength = sizeof(info);
+        if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &infoLength) != 0)
+            continue;
+        traffic.mSent += info.tcpi_bytes_acked;
+        traffic.mReceived += info.tcpi_bytes_received;
+    }
+    return traffic;
+}
+
+// How long calls posted to the GUI thread wait before they run: one at a
+// time, the next 2 ms after the last has run.
+class cEventLoopLatency
+{
+public:
+    explicit cEventLoopLatency(QObject* onGuiThread)
+        : mTarget(onGuiThread)
+    {
+        mThread = std::thread([this]() { Run(); });
+    }
+    ~cEventLoopLatency()
+    {
+        mStop = true;
+        mThread.join();
+    }
+    cEventLoopLatency(const cEventLoopLatency&) = delete;
+    cEventLoopLatency& operator=(const cEventLoopLatency&) = delete;
+
+    // The longest wait, in nanoseconds, of a call posted between the two moments.
+    qint64 LongestNs(qint64 fromNs, qint64 toNs) const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        qint64 longest = 0;
+        for (const auto& sample : mSamples)
+            if (sample.first >= fromNs && sample.first <= toNs)
+                longest = std::max(longest, sample.second);
+        return longest;
+    }
+    // The calls posted between the two moments that waited longer than
+    // overNs: when posted, and how long they waited.
+    std::vector<std::pair<qint64, qint64>> LongWaits(qint64 fromNs, qint64 toNs, qint64 overNs) const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        std::vector<std::pair<qint64, qint64>> waits;
+        for (const auto& sample : mSamples)
+            if (sample.first >= fromNs && sample.first <= toNs && sample.second > overNs)
+                waits.push_back(sample);
+        return waits;
+    }
+
+private:
+    void Run()
+    {
+        while (!mStop)
+        {
+            auto ran = std::make_shared<std::atomic<bool>>(false);
+            const qint64 posted = NowNs();
+            QMetaObject::invokeMethod(
+                mTarget,
+                [this, ran, posted]() {
+                    {
+                        std::lock_guard<std::mutex> lock(mMutex);
+                        mSamples.emplace_back(posted, NowNs() - posted);
+                    }
+                    *ran = true;
+                },
+                Qt::QueuedConnection);
+            while (!*ran && !mStop)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    QObject* mTarget;
+    std::atomic<bool> mStop{false};
+    mutable std::mutex mMutex;
+    std::vector<std::pair<qint64, qint64>> mSamples;
+    std::thread mThread;
+};
+
+struct sStateEntered
+{
+    QString mName;
+    qint64 mMs;
+    sTraffic mTraffic;
+};
+
 struct sRun
 {
     bool mDone = false;
     QString mSkipped;
     QString mFailure;
     cWholeEngineConnection::sResult mResult;
+    // Each state as entered, and the traffic once "Connected".
+    std::vector<sStateEntered> mTimeline;
+    sTraffic mAtConnected;
+    quint64 mScenesBytes = 0;
+    quint64 mConnectBytes = 0;
+    double mGuiLongestMs = -1.0;
+    // The GUI thread's waits over 50 ms while connecting: when (ms from the
+    // request and on the steady clock) and how long.
+    std::vector<std::pair<qint64, qint64>> mLongWaits;
 };
+
+void PrintTimeline(const sRun& run)
+{
+    std::printf("Timeline from the connect request (ms at entry, ms in the state, bytes sent/received):\n");
+    for (std::size_t index = 0; index < run.mTimeline.size(); ++index)
+    {
+        const sStateEntered& entered = run.mTimeline[index];
+        const bool last = index + 1 == run.mTimeline.size();
+        const sStateEntered* next = last ? nullptr : &run.mTimeline[index + 1];
+        const qint64 lasted = next ? next->mMs - entered.mMs : 0;
+        const sTraffic until = next ? next->mTraffic : entered.mTraffic;
+        std::printf(
+            "  %6lld  %6lld  %10llu / %-10llu  %s\n", static_cast<long long>(entered.mMs),
+            static_cast<long long>(lasted), static_cast<unsigned long long>(until.mSent - entered.mTraffic.mSent),
+            static_cast<unsigned long long>(until.mReceived - entered.mTraffic.mReceived), qPrintable(entered.mName));
+        if (entered.mName == QLatin1String("Connected"))
+            break;
+    }
+    for (const auto& wait : run.mLongWaits)
+        std::printf("  GUI thread away %lld ms from %lld ms (steady clock %.6f s)\n",
+                    static_cast<long long>(wait.second / 1000000),
+                    static_cast<long long>((wait.first - run.mResult.mConnectRequestNs) / 1000000), wait.first / 1e9);
+    std::fflush(stdout);
+}
 
 double Median(std::vector<double> values)
 {
@@ -90,21 +264,46 @@ const sRun& Run()
     const cWholeEngineProgramSetUp program;
     cPeerProcess simulator(BuildPath(REMOTE_UNIT_SIMULATOR));
     const int unitType = cOfflineSystemManager().GetTarvexTypeCode();
+    QString ready;
     if (!simulator.Start(WholeEngineConnection::SimulatorArguments(QLatin1String(cUnitName), unitData.path(), unitType),
                          netns->NamespaceB()) ||
-        simulator.WaitForLine(QStringLiteral("READY"), 60000).isEmpty())
+        (ready = simulator.WaitForLine(QStringLiteral("READY"), 60000)).isEmpty())
     {
         run.mFailure = QStringLiteral("simulator: ") + simulator.Output();
         return run;
     }
+    const QHostAddress unitAddress(netns->AddressB());
+    const quint16 unitPort = static_cast<quint16>(ready.section(QLatin1Char(' '), 1, 1).toUInt());
     {
+        cEventLoopLatency latency(&application);
         cWholeEngineConnection driver(simulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
         driver.SetRoundTrips(cRoundTrips);
+        driver.SetOnStateEntered([&driver, unitAddress, unitPort](const QString& state) {
+            const cWholeEngineConnection::sResult& sofar = driver.Result();
+            const qint64 ms = sofar.mStates.empty() ? 0 : sofar.mStates.back().second;
+            run.mTimeline.push_back({state, ms, TrafficTo(unitAddress, unitPort)});
+        });
         RunProgram(application);
         run.mResult = driver.Result();
+        const cWholeEngineConnection::sResult& result = run.mResult;
+        if (result.mConnected)
+        {
+            run.mGuiLongestMs =
+                static_cast<double>(latency.LongestNs(result.mConnectRequestNs, result.mConnectedNs)) / 1e6;
+            run.mLongWaits = latency.LongWaits(result.mConnectRequestNs, result.mConnectedNs, 50000000);
+        }
     }
     simulator.Stop();
     const cWholeEngineConnection::sResult& result = run.mResult;
+    for (std::size_t index = 0; index < run.mTimeline.size(); ++index)
+    {
+        const sStateEntered& entered = run.mTimeline[index];
+        if (entered.mName == QLatin1String("SyncingScenes") && index + 1 < run.mTimeline.size())
+            run.mScenesBytes = run.mTimeline[index + 1].mTraffic.Total() - entered.mTraffic.Total();
+        if (entered.mName == QLatin1String("Connected"))
+            run.mConnectBytes = entered.mTraffic.Total();
+    }
+    PrintTimeline(run);
     if (!result.mConnected)
         run.mFailure = QStringLiteral("not connected: ") + result.mFailure;
     else if (!result.mUnitToProgram || !result.mProgramToUnit)
@@ -143,6 +342,9 @@ static void BM_DiscoveryToMirroredState(benchmark::State& state)
     const cWholeEngineConnection::sResult& result = run.mResult;
     state.counters["found_ms"] = static_cast<double>(result.mFoundMs);
     state.counters["connect_ms"] = static_cast<double>(result.mConnectedMs);
+    state.counters["scenes_bytes"] = static_cast<double>(run.mScenesBytes);
+    state.counters["connect_bytes"] = static_cast<double>(run.mConnectBytes);
+    state.counters["gui_longest_ms"] = run.mGuiLongestMs;
     state.counters["links_requested"] = result.mLinksRequested;
     // Each state's time: until the next state was entered.
     for (std::size_t index = 0; index + 1 < result.mStates.size(); ++index)

@@ -45,9 +45,11 @@ public:
     static constexpr int cMaxAnswerTextLength = 127;
     // Boot status held until the unit has answered.
     static constexpr int cBootStatusNotAnswered = 16;
-    // A question unanswered for this many ticks (5 s) ends the enquiry with a
+    // A question unanswered for this many ticks (30 s) ends the enquiry with a
     // time-out: an answer lost with its connection must not leave it waiting.
-    static constexpr int cAnswerTimeoutTicks = 250;
+    // As long as the keep-alives take to report a silent unit lost, so that a
+    // unit slow to answer on a loaded machine is still waited for.
+    static constexpr int cAnswerTimeoutTicks = 1500;
     // A question refused this many times in a row ends the enquiry with a time-out.
     static constexpr int cMaxRefusedAnswers = 5;
 

@@ -269,7 +269,10 @@ TEST_F(SurfaceDiscovery, UnansweredBootStatus_TimesOut)
     ScriptSurfaceUnit();
     mIdentification->Silence(257);
     Connect(&mApplication);
-    Ticks(cDiscoveryObjectBase::cAnswerTimeoutTicks);
+    // A unit on a loaded machine may take seconds to answer: 10 s is waited for.
+    Ticks(500);
+    EXPECT_TRUE(mApplication.mCalls.empty());
+    Ticks(cDiscoveryObjectBase::cAnswerTimeoutTicks - 500);
     EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceConnectionTimeout"}));
 }
 

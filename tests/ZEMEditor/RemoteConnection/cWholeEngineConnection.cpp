@@ -206,8 +206,11 @@ void cWholeEngineConnection::WatchStates()
         if (!state->findChildren<QAbstractState*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
             continue;
         connect(state, &QState::entered, this, [this, state]() {
-            if (mSinceConnect.isValid())
-                mResult.mStates.emplace_back(state->objectName(), mSinceConnect.elapsed());
+            if (!mSinceConnect.isValid())
+                return;
+            mResult.mStates.emplace_back(state->objectName(), mSinceConnect.elapsed());
+            if (mOnStateEntered)
+                mOnStateEntered(state->objectName());
         });
     }
     connect(manager, &cRemoteConnectionManager::ParameterLinksMade, this, [this](int made, int requested) {
@@ -257,6 +260,7 @@ void cWholeEngineConnection::Poll()
             unit->SetSelected(true);
             mResult.mBuilderBefore = BuilderCounts();
             mSinceConnect.start();
+            mResult.mConnectRequestNs = NowNs();
             mFacade->connectToUnit(mLocalIsMaster, QString());
             mStep = eStep::eConnecting;
             return;
@@ -276,6 +280,7 @@ void cWholeEngineConnection::Poll()
         {
             mResult.mConnected = true;
             mResult.mConnectedMs = mSinceConnect.elapsed();
+            mResult.mConnectedNs = NowNs();
             mResult.mProgress = mFacade->progressBarLevel();
             mResult.mBankSwitchers = static_cast<int>(
                 cApplicationRemoteParameterLinkEnvironment::Instance().GetSurfaceBankSwitcherNames().size());
@@ -305,6 +310,7 @@ void cWholeEngineConnection::Poll()
         mResult.mEarlierStates.insert(mResult.mEarlierStates.end(), mResult.mStates.begin(), mResult.mStates.end());
         mResult.mStates.clear();
         mSinceConnect.restart();
+        mResult.mConnectRequestNs = NowNs();
         mFacade->connectToUnit(mLocalIsMaster, QString());
         mStep = eStep::eConnecting;
         return;

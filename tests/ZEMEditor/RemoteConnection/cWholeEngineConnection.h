@@ -108,6 +108,10 @@ public:
         std::vector<std::pair<QString, qint64>> mStates;
         qint64 mFoundMs = -1;
         qint64 mConnectedMs = -1;
+        // The same two moments on the steady clock, in nanoseconds, for
+        // measurements made beside the run.
+        qint64 mConnectRequestNs = 0;
+        qint64 mConnectedNs = 0;
         // The connections closed again before the last: their times to
         // "Connected", and the states of every connection but the last.
         std::vector<qint64> mEarlierConnectedMs;
@@ -166,6 +170,9 @@ public:
     // Called once connected, when the program's builder has gone idle, on the
     // GUI thread (the dispatch lock not held).
     void SetWhenConnected(std::function<void()> call) { mWhenConnected = std::move(call); }
+    // Called on the GUI thread as each leaf state of a connection is entered,
+    // with its name.
+    void SetOnStateEntered(std::function<void(const QString&)> call) { mOnStateEntered = std::move(call); }
     const sResult& Result() const { return mResult; }
 
 private:
@@ -216,6 +223,7 @@ private:
     bool mSceneJourney = false;
     tWhileConnecting mWhileConnecting;
     std::function<void()> mWhenConnected;
+    std::function<void(const QString&)> mOnStateEntered;
     std::unique_ptr<cMessageTally> mTally;
     std::size_t mSettledCount = 0;
     QElapsedTimer mSettledTime;
