@@ -134,7 +134,7 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
     mChannelSelectFrame = new QWidget(mMixPanel);
     mChannelSelectFrame->setObjectName(QStringLiteral("mChannelSelectFrame"));
     mChannelSelectFrame->setGeometry(30, 20, 478, 65);
-    mChannelSelectForm = new cChannelSelectForm(this,
+    mChannelSelectForm = new cChannelSelectForm(mServices, this,
                                                 mDedodUri ? QStringLiteral("IPCtlr DedodUri UI Mix Chan Form")
                                                           : QStringLiteral("IPCtlr Surface UI Mix Chan Form"),
                                                 mChannelSelectFrame);

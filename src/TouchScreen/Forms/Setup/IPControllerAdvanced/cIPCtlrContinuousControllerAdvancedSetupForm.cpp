@@ -174,10 +174,12 @@ cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvance
     mReceiveChannelSelectFrame = MakeFrame(mMainPanel, "mReceiveChannelSelectFrame", QRect(34, 230, 478, 65));
     mSendChannelSelectFrame = MakeFrame(mMainPanel, "mSendChannelSelectFrame", QRect(34, 150, 478, 65));
     const QString prefix = GetNamePrefix();
-    mChannelSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("CCAdvForm Chan"), mChannelSelectFrame);
-    mSendSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("CCAdvForm Send"), mSendChannelSelectFrame);
-    mReceiveSelect =
-        new cChannelSelectForm(owner, prefix + QStringLiteral("CCAdvForm Receive"), mReceiveChannelSelectFrame);
+    mChannelSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("CCAdvForm Chan"), mChannelSelectFrame);
+    mSendSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("CCAdvForm Send"), mSendChannelSelectFrame);
+    mReceiveSelect = new cChannelSelectForm(services, owner, prefix + QStringLiteral("CCAdvForm Receive"),
+                                            mReceiveChannelSelectFrame);
     mAllFrames = {mChannelSelectFrame, mSendChannelSelectFrame, mReceiveChannelSelectFrame};
     mReceiveSelect->SetChannelTypes(Types(cAnyReceive), Tr("Receive Channel Type"));
     ShowHideFrames({});

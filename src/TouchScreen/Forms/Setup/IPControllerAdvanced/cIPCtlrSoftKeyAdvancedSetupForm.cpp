@@ -159,20 +159,22 @@ cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(const cTouchScr
 
     const QString prefix = GetNamePrefix();
     mChannelSelectFrame = MakeFrame(mMainPanel, "mChannelSelectFrame", QRect(34, 125, 478, 65));
-    mChannelSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("AdvForm Chan"), mChannelSelectFrame);
+    mChannelSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("AdvForm Chan"), mChannelSelectFrame);
     mChannelSelectWithMutesFrame = MakeFrame(mMainPanel, "mChannelSelectWithMutesFrame", QRect(34, 125, 478, 65));
     mChannelWithMutesSelect = new cChannelSelectWithMuteGroupsForm(
-        owner, prefix + QStringLiteral("AdvForm Chan w MGrp "), mChannelSelectWithMutesFrame);
+        services, owner, prefix + QStringLiteral("AdvForm Chan w MGrp "), mChannelSelectWithMutesFrame);
     mInvertLEDFrame = MakeFrame(mMainPanel, "mInvertLEDFrame", QRect(209, 235, 101, 40));
     mInvertLED = new cInvertLEDForm(mInvertLEDFrame);
     mPAFLChannelSelectFrame = MakeFrame(mMainPanel, "mPAFLChannelSelectFrame", QRect(69, 210, 250, 70));
     mPAFLSelect =
         new cPAFLChannelSelectForm(services, prefix + QStringLiteral("AdvForm PAFL Chan"), mPAFLChannelSelectFrame);
     mSendChannelSelectFrame = MakeFrame(mMainPanel, "mSendChannelSelectFrame", QRect(34, 122, 478, 65));
-    mSendSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("AdvForm Send"), mSendChannelSelectFrame);
+    mSendSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("AdvForm Send"), mSendChannelSelectFrame);
     mReceiveChannelSelectFrame = MakeFrame(mMainPanel, "mReceiveChannelSelectFrame", QRect(34, 205, 478, 65));
     mReceiveSelect =
-        new cChannelSelectForm(owner, prefix + QStringLiteral("AdvForm Receive"), mReceiveChannelSelectFrame);
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("AdvForm Receive"), mReceiveChannelSelectFrame);
     mReceiveSelect->SetChannelTypes(Types(cReceiveTypes), Tr("Receive Channel Type"));
     mFXUnitSelectFrame = MakeFrame(mMainPanel, "mFXUnitSelectFrame", QRect(83, 140, 350, 165));
     mFXUnitSelect = new cFXUnitSelectForm(services, prefix + QStringLiteral("AdvForm FX Unit"), mFXUnitSelectFrame);
@@ -184,7 +186,8 @@ cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(const cTouchScr
                                                    : cSceneControlForm::SURFACE_SCENE_CONTROL_MODES,
                                           mSceneControlFrame);
     mMuteGroupSelectFrame = MakeFrame(mMainPanel, "mMuteGroupSelectFrame", QRect(199, 137, 121, 85));
-    mMuteGroupSelect = new cMuteGroupSelectForm(prefix + QStringLiteral("AdvForm MuteGroup"), mMuteGroupSelectFrame);
+    mMuteGroupSelect =
+        new cMuteGroupSelectForm(services, prefix + QStringLiteral("AdvForm MuteGroup"), mMuteGroupSelectFrame);
     mLayerSelectFrame = MakeFrame(mMainPanel, "mLayerSelectFrame", QRect(189, 172, 140, 120));
     mLayerSelect = new cLayerSelectSubForm(services, owner, dedodUri, mLayerSelectFrame);
     // Built for the layout, never filled.

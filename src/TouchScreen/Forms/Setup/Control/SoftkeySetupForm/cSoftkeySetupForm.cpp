@@ -218,10 +218,11 @@ void cSoftkeySetupForm::CreateUI()
     mResetButton->setGeometry(328, 433, 100, 30);
 
     mChannelSelectFrame = MakeFrame("mChannelSelectFrame", 95, 100, 478, 65);
-    mChannelSelect = new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Channel"), mChannelSelectFrame);
+    mChannelSelect =
+        new cChannelSelectForm(mServices, this, QStringLiteral("SoftkeySetupForm Channel"), mChannelSelectFrame);
     mChannelSelectWithMutesFrame = MakeFrame("mChannelSelectWithMutesFrame", 95, 100, 478, 65);
     mChannelSelectWithMutes = new cChannelSelectWithMuteGroupsForm(
-        this, QStringLiteral("SoftKeySetupForm Channel w Mute Grp "), mChannelSelectWithMutesFrame);
+        mServices, this, QStringLiteral("SoftKeySetupForm Channel w Mute Grp "), mChannelSelectWithMutesFrame);
     mInvertLEDFrame = MakeFrame("mInvertLEDFrame", 270, 210, 101, 40);
     mInvertLED = new cInvertLEDForm(mInvertLEDFrame);
     mPAFLChannelSelectFrame = MakeFrame("mPAFLChannelSelectFrame", 130, 185, 250, 70);
@@ -233,10 +234,11 @@ void cSoftkeySetupForm::CreateUI()
     mMinMaxGainFrame = MakeFrame("mMinMaxGainFrame", 280, 263, 80, 291);
     mGain = new cMinMaxGainForm(mServices, QStringLiteral("SoftkeySetupForm Gain"), mMinMaxGainFrame);
     mSendChannelSelectFrame = MakeFrame("mSendChannelSelectFrame", 95, 97, 478, 65);
-    mSendSelect = new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Send"), mSendChannelSelectFrame);
+    mSendSelect =
+        new cChannelSelectForm(mServices, this, QStringLiteral("SoftkeySetupForm Send"), mSendChannelSelectFrame);
     mReceiveChannelSelectFrame = MakeFrame("mReceiveChannelSelectFrame", 95, 180, 478, 65);
     mReceiveSelect =
-        new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Receive"), mReceiveChannelSelectFrame);
+        new cChannelSelectForm(mServices, this, QStringLiteral("SoftkeySetupForm Receive"), mReceiveChannelSelectFrame);
     mReceiveSelect->SetChannelTypes(Types(cReceiveTypes), Tr("Receive Channel Type"));
     mFXUnitSelectFrame = MakeFrame("mFXUnitSelectFrame", 145, 115, 350, 165);
     mFXUnit = new cFXUnitSelectForm(mServices, QStringLiteral("SoftkeySetupForm FX Unit"), mFXUnitSelectFrame);
@@ -246,7 +248,8 @@ void cSoftkeySetupForm::CreateUI()
     mSceneControl = new cSceneControlForm(mServices, this, QStringLiteral("SoftkeySetupForm NextGoPrev"),
                                           cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mSceneControlFrame);
     mMuteGroupSelectFrame = MakeFrame("mMuteGroupSelectFrame", 260, 112, 121, 85);
-    mMuteGroup = new cMuteGroupSelectForm(QStringLiteral("SoftkeySetupForm MuteGroup"), mMuteGroupSelectFrame);
+    mMuteGroup =
+        new cMuteGroupSelectForm(mServices, QStringLiteral("SoftkeySetupForm MuteGroup"), mMuteGroupSelectFrame);
     const QList<QWidget*> forms = {
         mChannelSelect, mChannelSelectWithMutes, mInvertLED, mPAFLSelect, mSelMixPAFLCombo, mGain,
         mSendSelect,    mReceiveSelect,          mFXUnit,    mCustomMIDI, mSceneControl,    mMuteGroup};
