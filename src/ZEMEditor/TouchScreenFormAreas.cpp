@@ -66,19 +66,19 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterEastForms(forms);
     // The IP-controller pages: the titled panel naming the selected
     // controller, and the simulated controllers on the simulator page.
-    cIPCtlrCustomiseForm::SetTitlePanelMaker(
+    forms.Services().SetIPCtlrTitlePanelMaker(
         [](cIPCtlrUIManager* manager, cIPCtlrStatusManager* status, QWidget* parent) -> QWidget* {
             return new cIPCtlrMainBackgroundForm(manager, status, parent);
         });
-    cIPCtlrSimulatorForm::SetSimulatorMaker([](int model, QSize design, const QString& prefix, QWidget* parent) {
-        const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        auto* simulator =
-            new cIPCtlrSimWidget(model == cIPCtlrSimulatorForm::cFennixModel ? eIPCtlrSimFennix : eIPCtlrSimLumbra,
-                                 design, float(cScreenScaling::GetScalingFactor()), prefix,
-                                 holder ? holder->GetExternalControllerManager() : nullptr, parent);
-        simulator->setObjectName(prefix + QStringLiteral("Simulator"));
-        return simulator;
-    });
+    const cTouchScreenServices& services = forms.Services();
+    forms.Services().SetIPCtlrSimulatorMaker(
+        [&services](int model, QSize design, const QString& prefix, QWidget* parent) -> QWidget* {
+            auto* simulator = new cIPCtlrSimWidget(
+                model == cIPCtlrSimulatorForm::cFennixModel ? eIPCtlrSimFennix : eIPCtlrSimLumbra, design,
+                float(cScreenScaling::GetScalingFactor()), prefix, services.GetControllers(), parent);
+            simulator->setObjectName(prefix + QStringLiteral("Simulator"));
+            return simulator;
+        });
 }
 
 namespace

@@ -18,6 +18,11 @@ void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& sur
     mSurfacePrefix = surface;
 }
 
+cExternalControllerManager* cTouchScreenServices::GetControllers() const
+{
+    return mHolder ? mHolder->GetExternalControllerManager() : nullptr;
+}
+
 cLibraryFormIntermediate* cTouchScreenServices::GetLibraryFormIntermediate() const
 {
     if (mLibraryIntermediate || !mHolder)

@@ -16,12 +16,16 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <functional>
 
+class cExternalControllerManager;
 class cFormBase;
 class cGraphicsFactory;
+class cIPCtlrStatusManager;
+class cIPCtlrUIManager;
 class cLibraryFormIntermediate;
 class cSystemBusyStatusClient;
 class cSceneClientView;
@@ -56,6 +60,9 @@ public:
 
     void SetUIManagerHolder(cUIManagerHolder* holder) { mHolder = holder; }
     cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
+    // The holder's external-controller manager, through which the forms'
+    // controls are linked; null without a holder or before it is made.
+    cExternalControllerManager* GetControllers() const;
     // The units' discovery-object name prefixes: empty for the program's own
     // system, a remote unit's host name and a slash otherwise.
     void SetPrefixes(const QString& engine, const QString& surface);
@@ -79,6 +86,20 @@ public:
     using tSigGenGroupMaker = std::function<QWidget*(QWidget* parent, const QString& prefix, cFormBase* owner)>;
     void SetSigGenGroupMaker(tSigGenGroupMaker maker) { mSigGenGroupMaker = std::move(maker); }
     const tSigGenGroupMaker& GetSigGenGroupMaker() const { return mSigGenGroupMaker; }
+
+    // What makes the IP-controller pages' title panel naming the selected
+    // controller, in the frame given. None: the page has no title panel.
+    using tIPCtlrTitlePanelMaker =
+        std::function<QWidget*(cIPCtlrUIManager* manager, cIPCtlrStatusManager* status, QWidget* parent)>;
+    void SetIPCtlrTitlePanelMaker(tIPCtlrTitlePanelMaker maker) { mIPCtlrTitlePanelMaker = std::move(maker); }
+    const tIPCtlrTitlePanelMaker& GetIPCtlrTitlePanelMaker() const { return mIPCtlrTitlePanelMaker; }
+    // What makes a simulated IP controller for the simulator page: the model,
+    // its design size, the prefix of its objects' names and the parent.
+    // None: a stand-in that only holds the simulator's place.
+    using tIPCtlrSimulatorMaker =
+        std::function<QWidget*(int model, QSize design, const QString& prefix, QWidget* parent)>;
+    void SetIPCtlrSimulatorMaker(tIPCtlrSimulatorMaker maker) { mIPCtlrSimulatorMaker = std::move(maker); }
+    const tIPCtlrSimulatorMaker& GetIPCtlrSimulatorMaker() const { return mIPCtlrSimulatorMaker; }
 
     // The touch screen's view of the system busy state: the dialog's client.
     void SetBusyStatusClient(cSystemBusyStatusClient* client) { mBusyStatusClient = client; }
@@ -117,6 +138,8 @@ private:
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;
     cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     tSigGenGroupMaker mSigGenGroupMaker;
+    tIPCtlrTitlePanelMaker mIPCtlrTitlePanelMaker;
+    tIPCtlrSimulatorMaker mIPCtlrSimulatorMaker;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
     mutable cSceneClientView* mHolderScenes = nullptr;

@@ -40,14 +40,15 @@ void RegisterHomeForms(cTouchScreenForms& forms)
     using tRequest = cTouchScreenForms::sRequest;
     forms.Add(QString::fromLatin1(ShellForms::cLoginForm), [](const tRequest& request) -> cFormBase* {
         const QVariantHash& arguments = request.mArguments;
-        return Attached(new cLoginForm(arguments.value(QString::fromLatin1(ShellForms::cFirstFlagArgument)).toBool(),
+        return Attached(new cLoginForm(request.mServices,
+                                       arguments.value(QString::fromLatin1(ShellForms::cFirstFlagArgument)).toBool(),
                                        arguments.value(QString::fromLatin1(ShellForms::cSecondFlagArgument)).toBool(),
                                        arguments.value(QString::fromLatin1(ShellForms::cNameArgument)).toString(),
                                        nullptr),
                         request);
     });
     forms.Add(QString::fromLatin1(ShellForms::cHomeScreen), [](const tRequest& request) -> cFormBase* {
-        return Attached(new cHomeScreen(request.mParent), request);
+        return Attached(new cHomeScreen(request.mServices, request.mParent), request);
     });
     forms.Add(QString::fromLatin1(ShellForms::cNoSelectionSplash), [](const tRequest& request) -> cFormBase* {
         return Attached(new cNoSelectionSplash(request.mParent), request);
@@ -55,25 +56,25 @@ void RegisterHomeForms(cTouchScreenForms& forms)
     forms.Add(QString::fromLatin1(ShellForms::cImageForm),
               [](const tRequest& request) -> cFormBase* { return Attached(new cImageForm(request.mParent), request); });
     forms.Add(QString::fromLatin1(ShellForms::cSurfaceLockForm), [](const tRequest& request) -> cFormBase* {
-        return Attached(new cSurfaceLockForm(TypeOf(request), request.mParent), request);
+        return Attached(new cSurfaceLockForm(request.mServices, TypeOf(request), request.mParent), request);
     });
     forms.Add(QString::fromLatin1(ShellForms::cNorthWestCornerForm), [](const tRequest& request) -> cFormBase* {
-        return Attached(new cNorthWestCornerForm(TypeOf(request), request.mParent), request);
+        return Attached(new cNorthWestCornerForm(request.mServices, TypeOf(request), request.mParent), request);
     });
     forms.Add(QString::fromLatin1(ShellForms::cNorthEastCornerForm), [](const tRequest& request) -> cFormBase* {
-        return Attached(new cNorthEastCornerForm(TypeOf(request), request.mParent), request);
+        return Attached(new cNorthEastCornerForm(request.mServices, TypeOf(request), request.mParent), request);
     });
 }
 
-cUIUserProfileManager* HomeForms::UserProfiles()
+cUIUserProfileManager* HomeForms::UserProfiles(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetUIUserProfileManager() : nullptr;
 }
 
-cSceneManagerIntermediateClient* HomeForms::SceneClient()
+cSceneManagerIntermediateClient* HomeForms::SceneClient(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
 }
 
@@ -88,9 +89,9 @@ const sButtonDetail* HomeForms::PasswordKeyboardButtons()
     return buttons;
 }
 
-bool HomeForms::CurrentUserHasNoPassword()
+bool HomeForms::CurrentUserHasNoPassword(const cTouchScreenServices& services)
 {
-    cUIUserProfileManager* users = UserProfiles();
+    cUIUserProfileManager* users = UserProfiles(services);
     return !users || users->GetCurrentUserProfile().mPassword == BlankPassword();
 }
 

@@ -12,6 +12,7 @@ class cFontManager;
 class cTouchScreenForms;
 class cUIUserProfileManager;
 class cSceneManagerIntermediateClient;
+class cTouchScreenServices;
 struct sButtonDetail;
 
 // The area's form makers.
@@ -19,16 +20,17 @@ void RegisterHomeForms(cTouchScreenForms& forms);
 
 namespace HomeForms
 {
-// The holder's managers; null without the holder or the manager.
-cUIUserProfileManager* UserProfiles();
-cSceneManagerIntermediateClient* SceneClient();
+// The managers of the services' holder; null without the holder or the
+// manager.
+cUIUserProfileManager* UserProfiles(const cTouchScreenServices& services);
+cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services);
 // The scrambled value of an empty password (a user whose value equals it
 // has no password).
 ULONG BlankPassword();
 // The password keyboards' "Apply" (positive) and "Cancel" (no action, red).
 const sButtonDetail* PasswordKeyboardButtons();
 // Whether the current user has no password (true without a manager).
-bool CurrentUserHasNoPassword();
+bool CurrentUserHasNoPassword(const cTouchScreenServices& services);
 // Sets or clears the lock on the current surface discovery object; traced
 // and nothing else when there is none.
 void SetSurfaceLock(bool locked);

@@ -7,6 +7,7 @@
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "TouchScreen/Core/Toolbars/cChannelIndicationToolbarWidget.h"
 #include "TouchScreen/Core/Toolbars/cMixChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -99,15 +100,15 @@ void SetLineStyle(const sSceneNameLines& lines, const QColor& colour)
     lines.mLine2->SetFontStyle(Line(colour));
 }
 
-QString SceneName(UWORD number)
+QString SceneName(const cTouchScreenServices& services, UWORD number)
 {
-    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient();
+    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(services);
     return scenes && number < 500 ? scenes->DedodUriData().GetSceneName(number) : QString();
 }
 
-cPreferencesManagerClient* Preferences()
+cPreferencesManagerClient* Preferences(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetPreferencesManagerClient() : nullptr;
 }
 
@@ -152,8 +153,9 @@ void sSceneNameLines::Show(const QString& name) const
     mLine2->SetText(second);
 }
 
-cNorthWestCornerForm::cNorthWestCornerForm(eTouchScreenType Type, QWidget* Parent)
+cNorthWestCornerForm::cNorthWestCornerForm(const cTouchScreenServices& services, eTouchScreenType Type, QWidget* Parent)
     : cFormBaseTouchScreenTypeAware(Type, Parent)
+    , mServices(services)
     , mIndicationTimer(new QTimer(this))
     , mGoTimer(new QTimer(this))
 {
@@ -184,7 +186,7 @@ cNorthWestCornerForm::cNorthWestCornerForm(eTouchScreenType Type, QWidget* Paren
     {
         connect(mIndicationTimer, &QTimer::timeout, this, &cNorthWestCornerForm::HideSceneIndication,
                 Qt::DirectConnection);
-        if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient())
+        if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices))
             connect(scenes, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
                     &cNorthWestCornerForm::ShowSceneIndication, Qt::QueuedConnection);
         for (cStyledPanel* panel : {mCurrentWidget, mLastSceneWidget})
@@ -195,7 +197,7 @@ cNorthWestCornerForm::cNorthWestCornerForm(eTouchScreenType Type, QWidget* Paren
     }
     if (mCurrentWidget)
     {
-        if (cPreferencesManagerClient* preferences = Preferences())
+        if (cPreferencesManagerClient* preferences = Preferences(mServices))
         {
             connect(preferences, &cPreferencesManagerClient::SceneDisplayLastRecalledChange, this,
                     &cNorthWestCornerForm::SceneDisplayLastRecalledChange, Qt::QueuedConnection);
@@ -240,13 +242,13 @@ void cNorthWestCornerForm::CreateCurrentSceneWidgets()
     mCurrentWidget = ScenePanel(this, "CurrentWidget", "NORTH_WEST_MAIN");
     mCurrentLines = SceneLines(mCurrentWidget, "CurrentSceneTitle", "CurrentSceneLabel", "CurrentSceneLabelLine2",
                                tr("Selected"), cYellow, 0);
-    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient();
+    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices);
     // The stored pair starts at (0, 0): a first call for scene 0 would be
     // taken as no change and leave the lines empty, so they are laid out
     // here once.
     const UWORD current = scenes ? scenes->SceneIndexToNumber(scenes->GetCurrentSceneIndex()) : 0;
     SceneIndexesChanged(0, current, 0, 0);
-    SetCurrentSceneName(SceneName(mCurrentSceneNumber));
+    SetCurrentSceneName(SceneName(mServices, mCurrentSceneNumber));
     if (!scenes)
         return;
     connect(scenes, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
@@ -265,7 +267,7 @@ void cNorthWestCornerForm::CreateLastSceneWidgets()
     mLastLines = SceneLines(mLastSceneWidget, "LastSceneTitle", "LastSceneLabel", "LastSceneLabelLine2",
                             tr("Last Recalled"), cBlue, 0);
     SetLastSceneName();
-    if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient())
+    if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices))
         connect(scenes, &cSceneManagerIntermediateClient::SceneRecalledSignal, this,
                 &cNorthWestCornerForm::SetLastSceneName, Qt::QueuedConnection);
 }
@@ -300,21 +302,21 @@ void cNorthWestCornerForm::SceneIndexesChanged(UWORD, UWORD CurrentSceneNumber, 
     mSceneChanged = true;
     mCurrentSceneNumber = CurrentSceneNumber;
     mGoSceneNumber = GoSceneNumber;
-    SetCurrentSceneName(SceneName(mCurrentSceneNumber));
+    SetCurrentSceneName(SceneName(mServices, mCurrentSceneNumber));
 }
 
 void cNorthWestCornerForm::SceneHeaderChanged(UWORD SceneNumber)
 {
     if (SceneNumber == mCurrentSceneNumber)
-        SetCurrentSceneName(SceneName(mCurrentSceneNumber));
+        SetCurrentSceneName(SceneName(mServices, mCurrentSceneNumber));
 }
 
 void cNorthWestCornerForm::SetLastSceneName()
 {
     if (!mLastSceneWidget)
         return;
-    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient();
-    mLastLines.Show(SceneName(scenes ? scenes->GetLastSceneRecalled() : 0xFFFF));
+    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices);
+    mLastLines.Show(SceneName(mServices, scenes ? scenes->GetLastSceneRecalled() : 0xFFFF));
     if (mDisplayLastRecalled && !mScenesFormShown)
     {
         AnimateSceneIndication(true);
@@ -442,8 +444,9 @@ void cNorthWestCornerForm::PermissionBlocked()
     mPermissionPopup->Display();
 }
 
-cNorthEastCornerForm::cNorthEastCornerForm(eTouchScreenType Type, QWidget* Parent)
+cNorthEastCornerForm::cNorthEastCornerForm(const cTouchScreenServices& services, eTouchScreenType Type, QWidget* Parent)
     : cFormBaseTouchScreenTypeAware(Type, Parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("NorthEastCornerForm"));
     switch (Type)
@@ -481,7 +484,7 @@ void cNorthEastCornerForm::CreateMixChannelIndicationToolbarWidget()
     mToolbar->setObjectName(QStringLiteral("MixChannelIndicationToolbarWidget"));
     mToolbar->setGeometry(Scaled(0, 0, 112, 55));
     mToolbar->show();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         mToolbar->SetUIFromChannel(holder->GetCurrentMixChannel());
 }
 
@@ -491,7 +494,7 @@ void cNorthEastCornerForm::CreateCurrentSceneWidgets()
     mNextWidget = ScenePanel(this, "NextWidget", "NORTH_EAST_MAIN");
     mNextLines =
         SceneLines(mNextWidget, "NextSceneTitle", "NextSceneLabel", "CurrentSceneLabelLine2", tr("Next"), cGreen, 2);
-    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient();
+    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices);
     SceneIndexesChanged(0, 0, 0, scenes ? scenes->SceneIndexToNumber(scenes->GetGoSceneIndex()) : 0);
     if (!scenes)
         return;
@@ -510,13 +513,13 @@ void cNorthEastCornerForm::SetSceneName(const QString& name)
 void cNorthEastCornerForm::SceneIndexesChanged(UWORD, UWORD, UWORD, UWORD GoSceneNumber)
 {
     mGoSceneNumber = GoSceneNumber;
-    SetSceneName(SceneName(mGoSceneNumber));
+    SetSceneName(SceneName(mServices, mGoSceneNumber));
 }
 
 void cNorthEastCornerForm::SceneHeaderChanged(UWORD SceneNumber)
 {
     if (SceneNumber == mGoSceneNumber)
-        SetSceneName(SceneName(mGoSceneNumber));
+        SetSceneName(SceneName(mServices, mGoSceneNumber));
 }
 
 void cNorthEastCornerForm::GoTimerStarted()

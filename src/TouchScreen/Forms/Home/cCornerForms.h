@@ -21,6 +21,7 @@ class cChannelIndicationToolbarWidget;
 class cMixChannelIndicationToolbarWidget;
 class cStyledPanel;
 class cTextDisplay;
+class cTouchScreenServices;
 
 // A scene panel's title and two name lines, and how a name is laid out on
 // them: one line when it fits, else cut at a space (or a character) with
@@ -41,7 +42,8 @@ public:
     static constexpr int cIndicationMilliseconds = 2500;
     static constexpr int cGoMilliseconds = 500;
 
-    cNorthWestCornerForm(eTouchScreenType Type, QWidget* Parent);
+    // services outlive the form.
+    cNorthWestCornerForm(const cTouchScreenServices& services, eTouchScreenType Type, QWidget* Parent);
     ~cNorthWestCornerForm() override;
 
     void SetSceneAnimationSuppressed(bool suppressed) override { mScenesFormShown = suppressed; }
@@ -82,6 +84,8 @@ public slots:
     void SetLastSceneName();
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateChannelIndicationToolbarWidget();
     void CreateCurrentSceneWidgets();
     void CreateLastSceneWidgets();
@@ -111,7 +115,8 @@ class cNorthEastCornerForm : public cFormBaseTouchScreenTypeAware
 {
     Q_OBJECT
 public:
-    cNorthEastCornerForm(eTouchScreenType Type, QWidget* Parent);
+    // services outlive the form.
+    cNorthEastCornerForm(const cTouchScreenServices& services, eTouchScreenType Type, QWidget* Parent);
     ~cNorthEastCornerForm() override;
 
     void SetSceneName(const QString& name);
@@ -130,6 +135,8 @@ public slots:
     void AnimationDeleted();
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateMixChannelIndicationToolbarWidget();
     void CreateCurrentSceneWidgets();
 

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
@@ -18,21 +19,22 @@ namespace
 constexpr int cSplashTextStyle = 15;
 }
 
-cHomeScreen::cHomeScreen(QWidget* Parent)
+cHomeScreen::cHomeScreen(const cTouchScreenServices& services, QWidget* Parent)
     : cFormBase(Parent)
+    , mServices(services)
 {
     mHelpKey = QStringLiteral("HomeScreen");
     setObjectName(QStringLiteral("HomeScreen"));
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         holder->SetHomeScreen(this);
     setFocusPolicy(Qt::ClickFocus);
-    mInfoPanel = new cSystemInfoPanel(this);
+    mInfoPanel = new cSystemInfoPanel(mServices, this);
     mInfoPanel->setGeometry(cZEMScreenScaling::GetScaledGeometry(10, 50, 770, 540));
 }
 
 cHomeScreen::~cHomeScreen()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (holder && holder->GetHomeScreen() == this)
         holder->SetHomeScreen(nullptr);
 }

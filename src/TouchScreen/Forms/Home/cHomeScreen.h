@@ -14,12 +14,14 @@ class cImageWidget;
 class cRTAWidget;
 class cSystemInfoPanel;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cHomeScreen : public cFormBase, public iHomeScreenForm
 {
     Q_OBJECT
 public:
-    explicit cHomeScreen(QWidget* Parent);
+    // services outlive the form.
+    cHomeScreen(const cTouchScreenServices& services, QWidget* Parent);
     // The holder's reference to it goes with it.
     ~cHomeScreen() override;
 
@@ -30,6 +32,8 @@ public:
     void SetFormHolder(cFormHolder* holder) override;
 
 private:
+    const cTouchScreenServices& mServices;
+
     cSystemInfoPanel* mInfoPanel = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -167,14 +168,16 @@ void Ui_cLoginForm::setupUi(QWidget* form)
     mButtonLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 
-cUserProfileDisplayListItem::cUserProfileDisplayListItem(const cUserProfile& profile, UWORD userID,
+cUserProfileDisplayListItem::cUserProfileDisplayListItem(const cTouchScreenServices& services,
+                                                         const cUserProfile& profile, UWORD userID,
                                                          cListboxWidget* listbox)
     : cAbstractListItem(listbox)
+    , mServices(services)
     , mUserID(userID)
     , mListbox(listbox)
 {
     SetUserProfile(profile);
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
     {
         connect(users, &cUIUserProfileManager::UserProfileChanged, this,
                 &cUserProfileDisplayListItem::UserProfileChanged);
@@ -195,7 +198,7 @@ void cUserProfileDisplayListItem::UserProfileChanged(UWORD UserID)
 {
     if (UserID != mUserID)
         return;
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
         SetUserProfile(users->GetUserProfile(UserID));
     emit NeedsRepaint();
 }
@@ -243,8 +246,10 @@ void cUserProfileDisplayListItem::CustomPaint(QPainter& painter, QRect& rect)
     painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, mName);
 }
 
-cLoginForm::cLoginForm(bool GlobalLayer, bool ShowCancel, QString ObjectName, cFormBase* Owner)
+cLoginForm::cLoginForm(const cTouchScreenServices& services, bool GlobalLayer, bool ShowCancel, QString ObjectName,
+                       cFormBase* Owner)
     : cFormBase(Owner)
+    , mServices(services)
     , mUI(new Ui_cLoginForm)
     , mEnteredPassword(HomeForms::BlankPassword())
     , mGlobalLayer(GlobalLayer)
@@ -258,8 +263,7 @@ cLoginForm::cLoginForm(bool GlobalLayer, bool ShowCancel, QString ObjectName, cF
     ConnectSignalSlots();
     if (!mGlobalLayer)
     {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+        cExternalControllerManager* controller = mServices.GetControllers();
         if (controller)
         {
             cSyscallPollLocker lock;
@@ -331,9 +335,9 @@ void cLoginForm::ConnectSignalSlots()
             &cLoginForm::UserProfileSelectionChanged);
     connect(mUI->mLoginButton, &cSwitchWidget::Released, this, &cLoginForm::LoginButtonPressed, Qt::QueuedConnection);
     connect(mUI->mCancelButton, &cSwitchWidget::Released, this, &cLoginForm::Close);
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
         connect(users, &cUIUserProfileManager::UserProfileChanged, this, &cLoginForm::UserProfileChanged);
-    if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient())
+    if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices))
         connect(scenes, qOverload<UWORD>(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cLoginForm::SceneNameChanged, Qt::QueuedConnection);
     RefreshUsersList();
@@ -343,7 +347,7 @@ void cLoginForm::RefreshUsersList()
 {
     cListboxWidget* list = mUI->mUserProfileSelect;
     list->RemoveAndDeleteAllItems();
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     if (users)
     {
         const UWORD current = users->GetCurrentUserID();
@@ -353,7 +357,7 @@ void cLoginForm::RefreshUsersList()
             const cUserProfile profile = users->GetUserProfile(id);
             if (!profile.mActive)
                 continue;
-            list->AddItemLater(new cUserProfileDisplayListItem(profile, id, list));
+            list->AddItemLater(new cUserProfileDisplayListItem(mServices, profile, id, list));
             if (id == current)
                 mSelectedRow = listed;
             ++listed;
@@ -366,7 +370,7 @@ void cLoginForm::RefreshUsersList()
 void cLoginForm::UserProfileSelectionChanged(bool)
 {
     mEnteredPassword = HomeForms::BlankPassword();
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     if (auto* row = qobject_cast<cUserProfileDisplayListItem*>(mUI->mUserProfileSelect->GetSelectedItem());
         row && users)
     {
@@ -392,7 +396,7 @@ void cLoginForm::SetUISceneNameFromUserProfile(const cUserProfile& profile)
         mUI->mSceneDisplay->SetText(tr("No Scene Recall"));
         return;
     }
-    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient();
+    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices);
     const QString name = scenes ? scenes->DedodUriData().GetSceneName(profile.mLoginScene) : QString();
     mUI->mSceneDisplay->SetText(QString::number(profile.mLoginScene + 1) + QStringLiteral(")  ") + name);
 }
@@ -416,7 +420,7 @@ void cLoginForm::LoginButtonPressed()
         return;
     }
     mEnteredPassword = HomeForms::BlankPassword();
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     if (users && users->LoginWillCauseSceneRecall(mSelectedUserID))
         mSceneRecallPopup->Display();
     else
@@ -466,7 +470,7 @@ void cLoginForm::HideKeyboard()
 
 void cLoginForm::PasswordRefused()
 {
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
         users->LoginBackOff().ReportFailure();
     mIncorrectPasswordPopup->Display();
     mEnteredPassword = HomeForms::BlankPassword();
@@ -482,7 +486,7 @@ void cLoginForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
         HideKeyboard();
         return;
     }
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     // While the back-off holds nothing is compared: a guess then tells nothing.
     if (users && users->LoginBackOff().RemainingMs() > 0)
     {
@@ -521,7 +525,7 @@ void cLoginForm::ActionPopupResult(cPopupMessage* Popup, eMessageResult Result)
 
 void cLoginForm::PerformLogin()
 {
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     const bool accepted = users && users->LoginUser(mSelectedUserID, mEnteredPassword, mGlobalLayer ? nullptr : this);
     if (!accepted)
         mIncorrectPasswordPopup->Display();
@@ -538,7 +542,7 @@ void cLoginForm::LoginResult(UWORD UserID, bool Success)
 
 QString cLoginForm::GetLoginString(UWORD UserID)
 {
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     const QString name = users ? QString::fromLatin1(users->GetUserProfile(UserID).mName) : QString();
     return tr("The user %1 has logged in", "%1:User name").arg(name);
 }
@@ -549,7 +553,7 @@ void cLoginForm::ShowLoginSuccessPopup(UWORD UserID)
     mLoginSuccessPopup = new cPopupMessage(this, tr("Login Successful"), GetLoginString(UserID), BUTTONS_OK,
                                            INFORMATION_ICON, !mGlobalLayer, true, nullptr, false);
     mLoginSuccessPopup->Display();
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     const QByteArray name = users ? QByteArray(users->GetUserProfile(UserID).mName) : QByteArray();
     KV_HISTORY("Login from user %s", name.constData());
 }

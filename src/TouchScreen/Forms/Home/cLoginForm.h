@@ -30,6 +30,7 @@ class cListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 
 class Ui_cLoginForm
@@ -60,7 +61,9 @@ class cUserProfileDisplayListItem : public cAbstractListItem
 {
     Q_OBJECT
 public:
-    cUserProfileDisplayListItem(const cUserProfile& profile, UWORD userID, cListboxWidget* listbox);
+    // services outlive the row.
+    cUserProfileDisplayListItem(const cTouchScreenServices& services, const cUserProfile& profile, UWORD userID,
+                                cListboxWidget* listbox);
 
     QString GetDescription() override { return mName; }
     void CustomPaint(QPainter& painter, QRect& rect) override;
@@ -76,6 +79,7 @@ public slots:
     void CurrentUserChanged(UWORD UserID);
 
 private:
+    const cTouchScreenServices& mServices;
     UWORD mUserID;
     cListboxWidget* mListbox;
     QString mName;
@@ -92,7 +96,9 @@ public:
     static constexpr int cListedUsers = 10;
     static constexpr char cListDriverName[] = "Login User Select";
 
-    cLoginForm(bool GlobalLayer, bool ShowCancel, QString ObjectName, cFormBase* Owner);
+    // services outlive the form.
+    cLoginForm(const cTouchScreenServices& services, bool GlobalLayer, bool ShowCancel, QString ObjectName,
+               cFormBase* Owner);
     ~cLoginForm() override;
 
     void LoginResult(UWORD UserID, bool Success) override;
@@ -148,6 +154,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void ConnectSignalSlots();
     // A login the form checked itself: a wrong value counts in the back-off.

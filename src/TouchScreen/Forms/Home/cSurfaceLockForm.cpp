@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
 #include "TouchScreen/Forms/Home/cLoginForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
@@ -11,8 +12,9 @@
 
 #include <QPixmap>
 
-cSurfaceLockForm::cSurfaceLockForm(eTouchScreenType Type, QWidget* Parent)
+cSurfaceLockForm::cSurfaceLockForm(const cTouchScreenServices& services, eTouchScreenType Type, QWidget* Parent)
     : cFormBaseTouchScreenTypeAware(Type, Parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("SurfaceLockForm"));
     CreateUI();
@@ -107,7 +109,7 @@ void cSurfaceLockForm::RemoveLoginFromGlobalLayer()
 
 void cSurfaceLockForm::UnlockSurfaceButtonPressed()
 {
-    if (HomeForms::CurrentUserHasNoPassword())
+    if (HomeForms::CurrentUserHasNoPassword(mServices))
     {
         HomeForms::SetSurfaceLock(false);
         return;
@@ -115,7 +117,7 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
     mLoginPending = true;
     if (!mLoginForm)
     {
-        mLoginForm = new cLoginForm(true, true, QStringLiteral("SurfaceLockLogin"), this);
+        mLoginForm = new cLoginForm(mServices, true, true, QStringLiteral("SurfaceLockLogin"), this);
         mLoginForm->setFixedSize(HomeForms::Truncated(700), HomeForms::Truncated(500));
         const double factor = cScreenScaling::GetScalingFactor();
         mLoginForm->move(int((1024 * factor - mLoginForm->width()) / 2),
@@ -123,7 +125,7 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
         mLoginForm->SetFormHolder(GetFormHolder());
         connect(mLoginForm, &cLoginForm::Closed, this, &cSurfaceLockForm::LoginFormClosed);
     }
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
         connect(users, &cUIUserProfileManager::UserLogin, this, &cSurfaceLockForm::UserLogin, Qt::UniqueConnection);
     mLoginForm->Open();
     if (IsFormShown())
@@ -133,7 +135,7 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
 void cSurfaceLockForm::UserLogin()
 {
     mLoginPending = false;
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
         disconnect(users, &cUIUserProfileManager::UserLogin, this, &cSurfaceLockForm::UserLogin);
     RemoveLoginFromGlobalLayer();
     HomeForms::SetSurfaceLock(false);
@@ -146,7 +148,7 @@ void cSurfaceLockForm::LoginFormClosed()
     if (!mLoginPending)
         return;
     mLoginPending = false;
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
         disconnect(users, &cUIUserProfileManager::UserLogin, this, &cSurfaceLockForm::UserLogin);
     RemoveLoginFromGlobalLayer();
 }

@@ -11,12 +11,14 @@
 class cImageWidget;
 class cLoginForm;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cSurfaceLockForm : public cFormBaseTouchScreenTypeAware
 {
     Q_OBJECT
 public:
-    cSurfaceLockForm(eTouchScreenType Type, QWidget* Parent);
+    // services outlive the form.
+    cSurfaceLockForm(const cTouchScreenServices& services, eTouchScreenType Type, QWidget* Parent);
     ~cSurfaceLockForm() override;
 
     void AboutToShowForm() override;
@@ -41,6 +43,8 @@ private slots:
     void LoginFormClosed();
 
 private:
+    const cTouchScreenServices& mServices;
+
     void AddLoginToGlobalLayer();
     void RemoveLoginFromGlobalLayer();
 

@@ -199,8 +199,9 @@ void cSystemInfoPanel::SetConnectionState(iConnectionState* state)
     gConnectionState = state;
 }
 
-cSystemInfoPanel::cSystemInfoPanel(QWidget* Parent)
+cSystemInfoPanel::cSystemInfoPanel(const cTouchScreenServices& services, QWidget* Parent)
     : cFormBase(Parent)
+    , mServices(services)
     , mUI(new Ui_cSystemInfoPanel)
 {
     setObjectName(QStringLiteral("SystemInfoPanel"));
@@ -224,7 +225,7 @@ cSystemInfoPanel::~cSystemInfoPanel()
 
 QString cSystemInfoPanel::CurrentUserName() const
 {
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     return users ? QString::fromLatin1(users->GetCurrentUserProfile().mName) : QString();
 }
 
@@ -253,12 +254,12 @@ void cSystemInfoPanel::CreateUI()
     // The release's version text: the program sets no application version.
     mUI->mFirmwareVersionText->SetText(QString::fromLatin1(VantorVersion::cText).remove(QStringLiteral("Build. ")));
     mUI->mCurrentUserText->SetText(CurrentUserName());
-    if (cUIUserProfileManager* users = HomeForms::UserProfiles())
+    if (cUIUserProfileManager* users = HomeForms::UserProfiles(mServices))
     {
         connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cSystemInfoPanel::CurrentUserChanged);
         connect(users, &cUIUserProfileManager::UserProfileChanged, this, &cSystemInfoPanel::UserProfileChanged);
     }
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cShowManagerClient* shows = holder ? holder->GetShowManagerClient() : nullptr)
     {
         // Connected first: a name the message pump takes meanwhile still comes.
@@ -266,7 +267,7 @@ void cSystemInfoPanel::CreateUI()
                 Qt::QueuedConnection);
         mUI->mLastShowText->SetText(shows->GetLastRecalledShowName());
     }
-    if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient())
+    if (cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices))
     {
         mUI->mLastSceneText->SetText(scenes->DedodUriData().GetSceneName(scenes->GetLastSceneRecalled()));
         connect(scenes, &cSceneManagerIntermediateClient::SceneRecalledSignal, this, &cSystemInfoPanel::SceneRecalled,
@@ -312,7 +313,7 @@ void cSystemInfoPanel::CreateUI()
     mLockSurfacePopup = popup(tr("Lock Surface?"), tr("Lock surface.\nContinue?"), BUTTONS_YES_NO, QUESTION_ICON);
     mIncorrectPasswordPopup = popup(tr("Incorrect Password"), tr("Try Again?"), BUTTONS_YES_NO, WARNING_ICON);
 
-    mLoginForm = new cLoginForm(false, true, QStringLiteral("SysInfoLogin"), this);
+    mLoginForm = new cLoginForm(mServices, false, true, QStringLiteral("SysInfoLogin"), this);
     AddChildForm(mLoginForm);
     mLoginForm->setFixedSize(HomeForms::Rounded(700), HomeForms::Rounded(500));
     const double factor = cScreenScaling::GetScalingFactor();
@@ -456,7 +457,7 @@ void cSystemInfoPanel::CreateSystemStatus()
 
     for (UBYTE slot = 0; slot < cPortSlots; ++slot)
         PortBStatusReady(slot);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr)
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, &cSystemInfoPanel::PortBStatusReady);
     if (gConnectionState && gConnectionState->GetNotifier())
@@ -468,7 +469,7 @@ void cSystemInfoPanel::PortBStatusReady(UBYTE Slot)
 {
     if (Slot >= cPortSlots)
         return;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr;
     cOptionCard* card = cards ? cards->GetOptionCard(Slot) : nullptr;
     if (!card || (card->GetType() != OptionCardProtocol::eGigaVOQ && card->GetType() != OptionCardProtocol::eFibreVOQ))
@@ -676,7 +677,7 @@ void cSystemInfoPanel::ShowProblemDeviceStatusPanel()
 void cSystemInfoPanel::AboutToShowForm()
 {
     cFormBase::AboutToShowForm();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr;
     if (state && (state->IsNotificationPending() || state->IsErrorPending()))
     {
@@ -720,7 +721,7 @@ void cSystemInfoPanel::NotificationClicked(eScreenState ScreenState)
 
 void cSystemInfoPanel::NotificationReported(eEventLogSources Source, const QString& Text, eScreenState ScreenState)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr)
         state->NotificationReported();
     if (int(Source) > 8)
@@ -734,7 +735,7 @@ void cSystemInfoPanel::NotificationReported(eEventLogSources Source, const QStri
 
 void cSystemInfoPanel::ErrorReported(eEventLogSources Source)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr)
         state->ErrorReported();
     if (int(Source) > 8)
@@ -778,7 +779,7 @@ void cSystemInfoPanel::CurrentUserChanged(UWORD)
 
 void cSystemInfoPanel::UserProfileChanged(UWORD UserID)
 {
-    cUIUserProfileManager* users = HomeForms::UserProfiles();
+    cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
     if (users && users->GetCurrentUserID() == UserID)
         mUI->mCurrentUserText->SetText(CurrentUserName());
 }
@@ -806,7 +807,7 @@ void cSystemInfoPanel::UsersButtonPressed()
 
 void cSystemInfoPanel::PowerDownButtonPressed()
 {
-    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient();
+    cSceneManagerIntermediateClient* scenes = HomeForms::SceneClient(mServices);
     (scenes && scenes->GetPreviewMode() ? mScenePreviewPopup : mPowerDownPopup)->Display();
 }
 
@@ -837,7 +838,7 @@ void cSystemInfoPanel::ActionPopupResult(cPopupMessage* Popup, eMessageResult Re
     }
     else if (Popup == mLockSurfacePopup)
     {
-        if (HomeForms::CurrentUserHasNoPassword())
+        if (HomeForms::CurrentUserHasNoPassword(mServices))
             LockSurface();
         else
             DisplaySurfaceLockPasswordKeyboard();
@@ -866,7 +867,7 @@ void cSystemInfoPanel::KeyboardResult(cKeyboardForm* Keyboard, eMessageResult Re
         return;
     if (Result == MESSAGE_RESULT_POSITIVE_ACTION)
     {
-        cUIUserProfileManager* users = HomeForms::UserProfiles();
+        cUIUserProfileManager* users = HomeForms::UserProfiles(mServices);
         const ULONG typed = cProjectUIUtility::EncryptPassword(Keyboard->GetText());
         if (users && typed == users->GetCurrentUserProfile().mPassword)
             LockSurface();

@@ -33,6 +33,7 @@ class cLoginForm;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 
 // Whether the program is connected to a real unit, and to what: the
 // program's remote connection gives it; without it the panel takes the
@@ -92,7 +93,8 @@ public:
     static constexpr int cPortSlots = 5;
     static constexpr int cSlideMilliseconds = 400;
 
-    explicit cSystemInfoPanel(QWidget* Parent);
+    // services outlive the form.
+    cSystemInfoPanel(const cTouchScreenServices& services, QWidget* Parent);
     ~cSystemInfoPanel() override;
 
     // The program's connection; null: none (the default for new panels).
@@ -158,6 +160,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void CreateSystemStatus();
     void ShowStatusSlideout();

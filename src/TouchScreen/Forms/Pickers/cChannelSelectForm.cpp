@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -32,16 +33,10 @@ bool IsMuteGroup(sChannelStripKey key)
     return key.mType == eChannelStripDCA && key.mNumber > cLastDCA;
 }
 
-cUINameColourManager* Names()
+cUINameColourManager* Names(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetUINameColourManager() : nullptr;
-}
-
-cExternalControllerManager* Controller()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
 }
 
 const sFontStyle& Font(int entry)
@@ -50,8 +45,10 @@ const sFontStyle& Font(int entry)
 }
 } // namespace ChannelSelectFormDetail
 
-cChannelSelectForm::cChannelSelectForm(cFormBase* owner, const QString& name, QWidget* parent)
+cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFormBase* owner, const QString& name,
+                                       QWidget* parent)
     : QWidget(parent)
+    , mServices(services)
 {
     using namespace ChannelSelectFormDetail;
     setObjectName(name.isEmpty() ? QStringLiteral("cChannelSelectForm") : name);
@@ -95,13 +92,13 @@ cChannelSelectForm::cChannelSelectForm(cFormBase* owner, const QString& name, QW
 
     {
         cSyscallPollLocker lock;
-        mTypeDriver = new cListboxControlDriverWrapper(mTypeSelect->GetUserControl(),
-                                                       (name + QStringLiteral(" Channel Select Driver")).toUtf8(),
-                                                       Controller(), cListboxControlDriverWrapper::INDEX_DRIVER);
+        mTypeDriver = new cListboxControlDriverWrapper(
+            mTypeSelect->GetUserControl(), (name + QStringLiteral(" Channel Select Driver")).toUtf8(),
+            mServices.GetControllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
         mNumberDriver =
             new cUserControlDataRepresenter(mNumberEdit, (name + QStringLiteral(" Channel Number Driver")).toUtf8(),
-                                            cProjectUIUtility::GetRepresentedData(eChannelStripInput), Controller(),
-                                            cUserControl::ABSOLUTE, false, nullptr);
+                                            cProjectUIUtility::GetRepresentedData(eChannelStripInput),
+                                            mServices.GetControllers(), cUserControl::ABSOLUTE, false, nullptr);
     }
     if (owner)
         mTypeSelect->Init(owner, owner, Font(cLabelFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
@@ -113,7 +110,7 @@ cChannelSelectForm::cChannelSelectForm(cFormBase* owner, const QString& name, QW
     connect(mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cChannelSelectForm::ChannelTypeChanged);
     connect(mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cChannelSelectForm::ChannelNumberChanged);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cChannelSelectForm::MixerConfigurationChanged);
 }
@@ -218,7 +215,7 @@ void cChannelSelectForm::DisableChannelNumberBox(bool disable)
 
 void cChannelSelectForm::ListenToNameAndColourChanges()
 {
-    cUINameColourManager* names = ChannelSelectFormDetail::Names();
+    cUINameColourManager* names = ChannelSelectFormDetail::Names(mServices);
     // "No channel" has no name or colour to follow.
     if (names == nullptr || mSelectedChannelStripKey.mType == eChannelStripNone)
         return;
@@ -231,7 +228,7 @@ void cChannelSelectForm::StopListeningToNameAndColourChanges()
 {
     if (!mListening)
         return;
-    if (cUINameColourManager* names = ChannelSelectFormDetail::Names())
+    if (cUINameColourManager* names = ChannelSelectFormDetail::Names(mServices))
     {
         names->StopListeningToNameChanges(this, mSelectedChannelStripKey);
         names->StopListeningToColourChanged(this, mSelectedChannelStripKey);
@@ -261,7 +258,7 @@ void cChannelSelectForm::ChannelNumberChanged()
         mNameLabel->SetText(QStringLiteral("Mute Group %1").arg(int(mSelectedChannelStripKey.mNumber) - cLastDCA));
         SetPanelColour(QColor(0, 0, 0));
     }
-    else if (cUINameColourManager* names = Names())
+    else if (cUINameColourManager* names = Names(mServices))
     {
         ListenToNameAndColourChanges();
         mNameLabel->SetText(names->GetName(mSelectedChannelStripKey));

@@ -27,6 +27,7 @@ class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cStyledPanel;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cValueWidget;
 
@@ -42,7 +43,8 @@ class cChannelSelectForm : public QWidget, public cNameChangeListener, public cC
     Q_OBJECT
 
 public:
-    cChannelSelectForm(cFormBase* owner, const QString& name, QWidget* parent);
+    // services outlive the form.
+    cChannelSelectForm(const cTouchScreenServices& services, cFormBase* owner, const QString& name, QWidget* parent);
     ~cChannelSelectForm() override;
 
     void NameChanged(sChannelStripKey key, QString name) override;
@@ -88,6 +90,7 @@ protected:
     // Applied on the GUI thread.
     void ApplyOnGuiThread(std::function<void()> apply);
 
+    const cTouchScreenServices& mServices;
     QList<eChannelStripType> mTypes;
     cListSelectionWidget* mTypeSelect = nullptr;
     cUserControlDataRepresenter* mNumberDriver = nullptr;

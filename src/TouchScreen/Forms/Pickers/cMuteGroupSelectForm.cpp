@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -20,7 +21,7 @@ constexpr int cValueFont = 1;
 constexpr UBYTE cFirstMuteGroup = 24;
 } // namespace MuteGroupSelectFormDetail
 
-cMuteGroupSelectForm::cMuteGroupSelectForm(const QString& name, QWidget* parent)
+cMuteGroupSelectForm::cMuteGroupSelectForm(const cTouchScreenServices& services, const QString& name, QWidget* parent)
     : QWidget(parent)
     , mSelectedChannelStripKey(eChannelStripDCA, MuteGroupSelectFormDetail::cFirstMuteGroup)
 {
@@ -38,13 +39,12 @@ cMuteGroupSelectForm::cMuteGroupSelectForm(const QString& name, QWidget* parent)
     mNumberEdit->setFixedSize(80, 40);
     mNumberComponent->Init(QCoreApplication::translate("cUICommonTr", "Mute Group:"), fonts->Style(cLabelFont),
                            mNumberEdit, 2, LABEL_ABOVE);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     {
         cSyscallPollLocker lock;
-        mNumberDriver = new cUserControlDataRepresenter(
-            mNumberEdit, (name + QStringLiteral(" Channel Number Driver")).toUtf8(),
-            cProjectUIUtility::GetMuteGroupChannelRepresentedData(),
-            holder ? holder->GetExternalControllerManager() : nullptr, cUserControl::ABSOLUTE, false, nullptr);
+        mNumberDriver =
+            new cUserControlDataRepresenter(mNumberEdit, (name + QStringLiteral(" Channel Number Driver")).toUtf8(),
+                                            cProjectUIUtility::GetMuteGroupChannelRepresentedData(),
+                                            services.GetControllers(), cUserControl::ABSOLUTE, false, nullptr);
     }
     connect(mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cMuteGroupSelectForm::ChannelNumberChanged);

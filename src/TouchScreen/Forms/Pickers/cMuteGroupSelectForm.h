@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class cLabeledComponent;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cValueWidget;
 
@@ -18,7 +19,8 @@ class cMuteGroupSelectForm : public QWidget
     Q_OBJECT
 
 public:
-    cMuteGroupSelectForm(const QString& name, QWidget* parent);
+    // services are borrowed for the links made here.
+    cMuteGroupSelectForm(const cTouchScreenServices& services, const QString& name, QWidget* parent);
     ~cMuteGroupSelectForm() override;
 
     void Reset();

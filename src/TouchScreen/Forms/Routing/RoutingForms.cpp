@@ -10,7 +10,7 @@ void RegisterRoutingForms(cTouchScreenForms& forms)
 {
     cRoutingQuickWidget::RegisterQmlTypes();
     forms.Add(QString::fromLatin1(ShellForms::cRoutingForm), [](const cTouchScreenForms::sRequest& request) {
-        auto* form = new cRoutingForm(request.mServices.GetEnginePrefix().toStdString(), &request.mServices);
+        auto* form = new cRoutingForm(request.mServices);
         if (request.mParent)
             form->setParent(request.mParent);
         return form;

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
 #include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -23,20 +24,20 @@ int Rounded(double design)
 }
 } // namespace RoutingForm
 
-cRoutingForm::cRoutingForm(const std::string& enginePrefix, cUIServices* services)
+cRoutingForm::cRoutingForm(cTouchScreenServices& services)
     : cFormBase(nullptr)
 {
     using RoutingForm::Rounded;
     setObjectName(QStringLiteral("RoutingForm"));
-    if (services)
-        cUIServices::Attach(this, services);
+    cUIServices::Attach(this, &services);
+    const std::string enginePrefix = services.GetEnginePrefix().toStdString();
     mLayout = new QHBoxLayout(this);
     mLayout->setContentsMargins(0, 0, 0, 0);
-    mQuickWidget = new cRoutingQuickWidget(this, enginePrefix);
+    mQuickWidget = new cRoutingQuickWidget(services, this, enginePrefix);
     mLayout->addWidget(mQuickWidget);
     setFixedSize(Rounded(790), Rounded(600));
-    CreateSetupMenuPopup(enginePrefix);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    CreateSetupMenuPopup(services, enginePrefix);
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cRoutingForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -47,7 +48,7 @@ cRoutingForm::cRoutingForm(const std::string& enginePrefix, cUIServices* service
 
 cRoutingForm::~cRoutingForm() = default;
 
-void cRoutingForm::CreateSetupMenuPopup(const std::string& enginePrefix)
+void cRoutingForm::CreateSetupMenuPopup(const cTouchScreenServices& services, const std::string& enginePrefix)
 {
     using RoutingForm::Rounded;
     const QString title = QCoreApplication::translate("cRoutingForm", "Routing Options");
@@ -59,8 +60,8 @@ void cRoutingForm::CreateSetupMenuPopup(const std::string& enginePrefix)
     mMenu->SetMenuPanelTitle(title);
     mMenu->mHelpKey = QStringLiteral("DirectOutSourceSetup");
     QWidget* panel = mMenu->GetMenuPanel();
-    mDirectOutMenu = new cDirectOutSourceSelectMenu(panel, enginePrefix);
-    mDCAMenu = new cDCASettingsMenu(panel, enginePrefix);
+    mDirectOutMenu = new cDirectOutSourceSelectMenu(services, panel, enginePrefix);
+    mDCAMenu = new cDCASettingsMenu(services, panel, enginePrefix);
     for (cFormBase* popup : {static_cast<cFormBase*>(mDirectOutMenu), static_cast<cFormBase*>(mDCAMenu)})
     {
         cZEMScreenScaling::ScaleWidgetUIChildren(popup);

@@ -16,6 +16,7 @@ class cDCASettingsMenu;
 class cDirectOutSourceSelectMenu;
 class cFormContextMenu;
 class cRoutingQuickWidget;
+class cTouchScreenServices;
 class cUIServices;
 class QHBoxLayout;
 
@@ -27,7 +28,7 @@ public:
     // services: what the form and its options panel reach (the setup switch
     // among them), attached before the panel is made; without them the
     // panel's tab never shows.
-    explicit cRoutingForm(const std::string& enginePrefix = std::string(), cUIServices* services = nullptr);
+    explicit cRoutingForm(cTouchScreenServices& services);
     ~cRoutingForm() override;
 
     void AboutToShowForm() override;
@@ -44,7 +45,7 @@ public slots:
     void ChangeChannel(cChannel* Channel);
 
 private:
-    void CreateSetupMenuPopup(const std::string& enginePrefix);
+    void CreateSetupMenuPopup(const cTouchScreenServices& services, const std::string& enginePrefix);
 
     QHBoxLayout* mLayout;
     cRoutingQuickWidget* mQuickWidget;

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -75,7 +76,7 @@ QString InputChannelSourcePoints::TranslatedName(int point)
 // ---------------------------------------------------------------------------
 // cDCASettingsMenu
 
-cDCASettingsMenu::cDCASettingsMenu(QWidget* parent, const std::string&)
+cDCASettingsMenu::cDCASettingsMenu(const cTouchScreenServices& services, QWidget* parent, const std::string&)
     : cFormBase(parent)
 {
     using namespace RoutingOptionPopups;
@@ -89,7 +90,7 @@ cDCASettingsMenu::cDCASettingsMenu(QWidget* parent, const std::string&)
     mSwitchDriver = MakeSwitchDriver(mSwitch, "DCA Settings Zero Fader");
     mCover = new cPermissionBlockingWidget(this, eUserPermissionDCAOption);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     if (holder)
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cDCASettingsMenu::ChangeChannel);
@@ -128,7 +129,8 @@ void cDCASettingsMenu::CreateAssignments(bool remove)
 // ---------------------------------------------------------------------------
 // cDirectOutSourceSelectMenu
 
-cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(QWidget* parent, const std::string& enginePrefix)
+cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cTouchScreenServices& services, QWidget* parent,
+                                                       const std::string& enginePrefix)
     : cFormBase(parent)
     , cNetObject(cObjectName, 1, false, false)
     , mEnginePrefix(enginePrefix)
@@ -152,8 +154,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(QWidget* parent, const st
     mSourcesCombo->Init(QCoreApplication::translate(cContext, "Global Direct Output Source"), Font(cLabelFont),
                         mSources, 2, LABEL_ABOVE);
     mSourcesCombo->setGeometry(30, 53, 211, 50);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
+    if (cExternalControllerManager* controller = services.GetControllers())
     {
         cSyscallPollLocker lock;
         mListDriver = new cListboxControlDriverWrapper(mSources->GetUserControl(), "Direct Out Source List", controller,

@@ -26,6 +26,7 @@ class cPermissionBlockingWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 
 // The pick-off points of an input channel (the engine's numbering).
 namespace InputChannelSourcePoints
@@ -57,7 +58,9 @@ class cDCASettingsMenu : public cFormBase
     Q_OBJECT
 
 public:
-    explicit cDCASettingsMenu(QWidget* parent, const std::string& enginePrefix = std::string());
+    // services are borrowed for the links made here.
+    cDCASettingsMenu(const cTouchScreenServices& services, QWidget* parent,
+                     const std::string& enginePrefix = std::string());
     ~cDCASettingsMenu() override;
 
     // Makes or removes the switch's link when the bound channel is a DCA.
@@ -88,7 +91,9 @@ class cDirectOutSourceSelectMenu : public cFormBase, public cNetObject
 public:
     static constexpr char cObjectName[] = "Direct Out Source Menu";
 
-    explicit cDirectOutSourceSelectMenu(QWidget* parent, const std::string& enginePrefix = std::string());
+    // services are borrowed for the links made here.
+    cDirectOutSourceSelectMenu(const cTouchScreenServices& services, QWidget* parent,
+                               const std::string& enginePrefix = std::string());
     ~cDirectOutSourceSelectMenu() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;

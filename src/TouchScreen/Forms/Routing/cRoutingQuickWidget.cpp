@@ -9,6 +9,7 @@
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -56,24 +57,23 @@ const QList<int>& AuxSendSources()
     return points;
 }
 
-cUIManagerHolder* Holder()
+cUIManagerHolder* Holder(const cTouchScreenServices& services)
 {
-    return cUIManagerHolder::Instance();
+    return services.GetUIManagerHolder();
 }
-cChannelManager* Channels()
+cChannelManager* Channels(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = Holder(services);
     return holder ? holder->GetChannelManager() : nullptr;
 }
-const cRoutingManager* Routing()
+const cRoutingManager* Routing(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = Holder(services);
     return holder ? holder->GetRoutingManager() : nullptr;
 }
-cExternalControllerManagerBase* External()
+cExternalControllerManagerBase* External(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = Holder();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
+    return services.GetControllers();
 }
 bool HasRouting(const cChannel* channel)
 {
@@ -98,8 +98,10 @@ void DeleteRows(tMap& models)
 // ---------------------------------------------------------------------------
 // Construction
 
-cRoutingQuickWidget::cRoutingQuickWidget(QWidget* parent, const std::string& enginePrefix)
+cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, QWidget* parent,
+                                         const std::string& enginePrefix)
     : cQQuickWidgetWithOwnContext(parent)
+    , mServices(services)
     , mEnginePrefix(enginePrefix)
 {
     using namespace RoutingQuickWidget;
@@ -118,12 +120,12 @@ cRoutingQuickWidget::cRoutingQuickWidget(QWidget* parent, const std::string& eng
         cSyscallPollLocker lock;
         mIpDirectOutBackend =
             new cQMLContinuousControllerBackend("Routing Ip Direct Out", cRoutingSendData::cLevelMinimum,
-                                                cRoutingSendData::cLevelMaximum, true, External());
+                                                cRoutingSendData::cLevelMaximum, true, External(mServices));
         mIpDirectOutSourceBackend =
             new cQMLListBoxBackend("Routing Ip Direct Out Source", SourceTexts(IpDirectOutSources()),
-                                   SourceValues(IpDirectOutSources()), External(), this);
+                                   SourceValues(IpDirectOutSources()), External(mServices), this);
         mAuxSendSourceBackend = new cQMLListBoxBackend("Routing Aux Send Source Select", SourceTexts(AuxSendSources()),
-                                                       SourceValues(AuxSendSources()), External(), this);
+                                                       SourceValues(AuxSendSources()), External(mServices), this);
     }
 
     setTitle(tr("None", "screen title"), QString());
@@ -139,7 +141,7 @@ cRoutingQuickWidget::cRoutingQuickWidget(QWidget* parent, const std::string& eng
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/Routing/RoutingScreen.qml")));
 
-    if (cUIManagerHolder* holder = Holder())
+    if (cUIManagerHolder* holder = Holder(mServices))
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cRoutingQuickWidget::MixerConfigurationChanged, Qt::QueuedConnection);
@@ -150,7 +152,7 @@ cRoutingQuickWidget::cRoutingQuickWidget(QWidget* parent, const std::string& eng
             connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cRoutingQuickWidget::PermissionChanged);
     }
     SetPermissions();
-    ChangeChannel(Holder() ? Holder()->GetCurrentlySelectedChannel() : nullptr);
+    ChangeChannel(Holder(mServices) ? Holder(mServices)->GetCurrentlySelectedChannel() : nullptr);
 }
 
 cRoutingQuickWidget::~cRoutingQuickWidget()
@@ -242,7 +244,8 @@ bool cRoutingQuickWidget::IsMainMixSurround() const
 
 cRoutingSendData* cRoutingQuickWidget::MakeRow(const char* tag, cChannel* channel, eRoutingType type, bool surround)
 {
-    const sRoutingSendServices services{RoutingQuickWidget::Routing(), RoutingQuickWidget::External()};
+    const sRoutingSendServices services{RoutingQuickWidget::Routing(mServices),
+                                        RoutingQuickWidget::External(mServices)};
     const auto rowType = cRoutingSendData::eRoutingType(type);
     if (surround)
         return new cRoutingSendData5P1(tag, channel, rowType, this, services);
@@ -273,8 +276,8 @@ void cRoutingQuickWidget::CreateModels()
 
 void cRoutingQuickWidget::ConstructSources()
 {
-    const cRoutingManager* routing = RoutingQuickWidget::Routing();
-    const cChannelManager* channels = RoutingQuickWidget::Channels();
+    const cRoutingManager* routing = RoutingQuickWidget::Routing(mServices);
+    const cChannelManager* channels = RoutingQuickWidget::Channels(mServices);
     if (routing && channels)
         for (eRoutingType type : {Group, Main, Mix, Matrix})
         {
@@ -357,8 +360,8 @@ void cRoutingQuickWidget::AppendSendDataIn(eRoutingType type, eChannelStripType 
 
 void cRoutingQuickWidget::ConstructDestinations()
 {
-    const cRoutingManager* routing = RoutingQuickWidget::Routing();
-    const cChannelManager* channels = RoutingQuickWidget::Channels();
+    const cRoutingManager* routing = RoutingQuickWidget::Routing(mServices);
+    const cChannelManager* channels = RoutingQuickWidget::Channels(mServices);
     if (routing && channels)
         for (eChannelStripType stripType : routing->GetRelevantChannelTypesOut(sRoutingParams::ROUTING_INPUT))
         {
@@ -406,8 +409,8 @@ void cRoutingQuickWidget::CreateSendDataOut()
 
 void cRoutingQuickWidget::ConstructDCAs()
 {
-    const cRoutingManager* routing = RoutingQuickWidget::Routing();
-    const cChannelManager* channels = RoutingQuickWidget::Channels();
+    const cRoutingManager* routing = RoutingQuickWidget::Routing(mServices);
+    const cChannelManager* channels = RoutingQuickWidget::Channels(mServices);
     if (!routing || !channels)
         return;
     for (cChannel* dca : channels->GetDCAChannels())
@@ -512,7 +515,9 @@ void cRoutingQuickWidget::FinishReconstruct()
     // The old links went with the rows' objects: the new rows are linked
     // even for the same channel.
     mForceRelink = true;
-    ChangeChannel(RoutingQuickWidget::Holder() ? RoutingQuickWidget::Holder()->GetCurrentlySelectedChannel() : nullptr);
+    ChangeChannel(RoutingQuickWidget::Holder(mServices)
+                      ? RoutingQuickWidget::Holder(mServices)->GetCurrentlySelectedChannel()
+                      : nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -530,7 +535,7 @@ void cRoutingQuickWidget::ChangeChannel(cChannel* Channel)
 
 void cRoutingQuickWidget::ChangeChannelSlot()
 {
-    cUIManagerHolder* holder = RoutingQuickWidget::Holder();
+    cUIManagerHolder* holder = RoutingQuickWidget::Holder(mServices);
     cChannel* channel = isVisible() && holder ? holder->GetCurrentlySelectedChannel() : nullptr;
     mPendingChannel = channel;
     // A rebuild under way relinks when it ends.
@@ -877,7 +882,7 @@ void cRoutingQuickWidget::setCurrentChannel(cChannel* Channel)
 
 void cRoutingQuickWidget::SetPermissions()
 {
-    cUIManagerHolder* holder = RoutingQuickWidget::Holder();
+    cUIManagerHolder* holder = RoutingQuickWidget::Holder(mServices);
     cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
     if (!profiles)
         return;
@@ -937,7 +942,7 @@ void cRoutingQuickWidget::surroundPopupShowing(bool Showing)
 
 void cRoutingQuickWidget::disconnectExternalController()
 {
-    if (cExternalControllerManagerBase* external = RoutingQuickWidget::External())
+    if (cExternalControllerManagerBase* external = RoutingQuickWidget::External(mServices))
         external->DisconnectCurrentWidget();
 }
 

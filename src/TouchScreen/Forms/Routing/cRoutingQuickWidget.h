@@ -31,6 +31,7 @@ class cBuilderIdleWait;
 class cChannel;
 class cQMLContinuousControllerBackend;
 class cQMLListBoxBackend;
+class cTouchScreenServices;
 
 class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLinkedObject
 {
@@ -92,8 +93,10 @@ public:
     // (with an error trace).
     static constexpr qint64 cBuilderWaitLimitMs = 10000;
 
-    // enginePrefix: the engine discovery object's name prefix.
-    explicit cRoutingQuickWidget(QWidget* parent, const std::string& enginePrefix = std::string());
+    // enginePrefix: the engine discovery object's name prefix. services
+    // outlive the widget.
+    cRoutingQuickWidget(const cTouchScreenServices& services, QWidget* parent,
+                        const std::string& enginePrefix = std::string());
     ~cRoutingQuickWidget() override;
 
     static eRoutingType RoutingTypeFromChannel(const cChannel* channel);
@@ -210,6 +213,7 @@ private:
     bool IsMainMixSurround() const;
     cRoutingSendData* MakeRow(const char* tag, cChannel* channel, eRoutingType type, bool surround);
 
+    const cTouchScreenServices& mServices;
     std::string mEnginePrefix;
     cChannel* mCurrentChannel = nullptr;
     cChannel* mPendingChannel = nullptr;

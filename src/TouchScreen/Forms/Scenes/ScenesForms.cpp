@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cManualUpdateSafesPopup.h"
@@ -41,24 +42,19 @@ void RegisterScenesForms(cTouchScreenForms& forms)
     SceneSafesQml::RegisterTypes();
     forms.Add(QString::fromLatin1(cSceneConfirmationPopupsForm::cObjectName),
               [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
-                  return new cSceneConfirmationPopupsForm(request.mParent);
+                  return new cSceneConfirmationPopupsForm(request.mServices, request.mParent);
               });
     forms.Add(QString::fromLatin1(SceneSafesForms::cGlobalSafesForm),
               [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
-                  return new cGlobalSceneSafesForm(request.mParent);
+                  return new cGlobalSceneSafesForm(request.mServices, request.mParent);
               });
-    const auto safesManager = []() -> cUISceneSafeManager* {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        cSafesModelManager* safes = holder ? holder->GetSafesModelManager() : nullptr;
-        return safes ? safes->GetSceneSafeManager() : nullptr;
-    };
     forms.Add(QString::fromLatin1(SceneSafesForms::cRecallFilterForm),
-              [safesManager](const cTouchScreenForms::sRequest& request) -> cFormBase* {
-                  return new cRecallSceneSafesForm(safesManager(), request.mParent);
+              [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cRecallSceneSafesForm(request.mServices, request.mParent);
               });
     forms.Add(QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
-              [safesManager](const cTouchScreenForms::sRequest& request) -> cFormBase* {
-                  return new cManualUpdateSafesPopup(safesManager(), request.mParent);
+              [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cManualUpdateSafesPopup(request.mServices, request.mParent);
               });
     const cTouchScreenForms* list = &forms;
     forms.Add(
@@ -66,7 +62,7 @@ void RegisterScenesForms(cTouchScreenForms& forms)
         [list](const cTouchScreenForms::sRequest& request) -> cFormBase* {
             const auto type =
                 eTouchScreenType(request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument)).toInt());
-            return new cScenesTabForm(type, request.mParent, sScenesScreenParts{nullptr, list}, &request.mServices);
+            return new cScenesTabForm(request.mServices, type, request.mParent, sScenesScreenParts{nullptr, list});
         });
 }
 
@@ -141,10 +137,10 @@ void ScenesScreen::SelectListButton(cRadioButtonContainer* radio, cSwitchWidget*
         radio->SetSelectedButton(wanted);
 }
 
-cListboxControlDriverWrapper* ScenesScreen::MakeListDriver(cListboxWidget* list, const char* name, bool byIndex)
+cListboxControlDriverWrapper* ScenesScreen::MakeListDriver(const cTouchScreenServices& services, cListboxWidget* list,
+                                                           const char* name, bool byIndex)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = services.GetControllers();
     if (!controller || !list)
         return nullptr;
     cSyscallPollLocker lock;
@@ -217,22 +213,40 @@ const sButtonDetail* ScenesScreen::ApplyCancelButtons()
     return BUTTONS_APPLY_CANCEL;
 }
 
-cPreferencesManagerClient* ScenesScreen::Preferences(cPreferencesManagerClient* given)
+namespace
+{
+// The part given, else the one the services' holder has.
+template<class tPart>
+tPart* GivenOrHolders(const cTouchScreenServices& services, tPart* given, tPart* (cUIManagerHolder::*get)() const)
 {
     if (given)
         return given;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetPreferencesManagerClient() : nullptr;
+    const cUIManagerHolder* holder = services.GetUIManagerHolder();
+    return holder ? (holder->*get)() : nullptr;
+}
+} // namespace
+
+cSceneManagerIntermediateClient* ScenesScreen::SceneClient(const cTouchScreenServices& services,
+                                                           cSceneManagerIntermediateClient* given)
+{
+    return GivenOrHolders(services, given, &cUIManagerHolder::GetSceneManagerIntermediateClient);
 }
 
-void ScenesScreen::TimedPopup(iTimedNotificationPopup* popup, const QString& text, int milliseconds)
+cPreferencesManagerClient* ScenesScreen::Preferences(const cTouchScreenServices& services,
+                                                     cPreferencesManagerClient* given)
+{
+    return GivenOrHolders(services, given, &cUIManagerHolder::GetPreferencesManagerClient);
+}
+
+void ScenesScreen::TimedPopup(const cTouchScreenServices& services, iTimedNotificationPopup* popup, const QString& text,
+                              int milliseconds)
 {
     if (popup)
     {
         popup->NewTimedPopup(text, milliseconds, 0);
         return;
     }
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     if (cNotificationPopupProxy* proxy = holder ? holder->GetNotificationPopupProxy() : nullptr)
         emit proxy->NewTimedPopup(text, milliseconds, 0);
     else

@@ -24,6 +24,7 @@ class cSceneManagerIntermediateClient;
 class cStyledPanel;
 class cSwitchWidget;
 class cTouchScreenForms;
+class cTouchScreenServices;
 class iTimedNotificationPopup;
 struct sButtonDetail;
 struct sFontStyle;
@@ -80,8 +81,12 @@ tCueList CopyCueList(const cSceneManagerIntermediateClient* client);
 // not the selected one (its signal then switches the list).
 void SelectListButton(cRadioButtonContainer* radio, cSwitchWidget* cueList, cSwitchWidget* allScenes, bool useCueList);
 // A driver by which the surface's rotary moves the list's selection (delta,
-// or by index), on the holder's external controller; null without one.
-cListboxControlDriverWrapper* MakeListDriver(cListboxWidget* list, const char* name, bool byIndex = false);
+// or by index), on the services' external controller; null without one.
+cListboxControlDriverWrapper* MakeListDriver(const cTouchScreenServices& services, cListboxWidget* list,
+                                             const char* name, bool byIndex = false);
+// The scene client given, else the services' holder's; null without both.
+cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services,
+                                             cSceneManagerIntermediateClient* given = nullptr);
 // The lists' "All Scenes" and "Current Cue List" switches at the top of
 // panel, in one radio group owned by owner (all scenes first), with the
 // "Current Cue List Is Empty" hint and its "Edit..." button inside list
@@ -114,11 +119,12 @@ enum class eSceneRows
 cSceneListWidgetPainter* MakeSceneRow(UWORD scene, QObject* owner, eSceneRows kind);
 // The keyboards' "Apply" (positive) and "Cancel" (no action, red).
 const sButtonDetail* ApplyCancelButtons();
-// The holder's preferences client unless given one.
-cPreferencesManagerClient* Preferences(cPreferencesManagerClient* given);
+// The services' holder's preferences client unless given one.
+cPreferencesManagerClient* Preferences(const cTouchScreenServices& services, cPreferencesManagerClient* given);
 // A notification that hides itself after milliseconds: on popup, else the
-// holder's notification popups.
-void TimedPopup(iTimedNotificationPopup* popup, const QString& text, int milliseconds);
+// services' holder's notification popups.
+void TimedPopup(const cTouchScreenServices& services, iTimedNotificationPopup* popup, const QString& text,
+                int milliseconds);
 // Asks the touch-screen window for a sub-screen; traced without a window.
 void RequestScreenState(int state);
 // Tells the window to hold screen changes (while a question is open).

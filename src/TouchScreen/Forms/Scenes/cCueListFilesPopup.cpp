@@ -6,9 +6,9 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
@@ -31,12 +31,6 @@ constexpr int cButtonMargin = 6;
 constexpr int cButtonWidth = 100;
 constexpr int cButtonHeight = 30;
 
-cSceneManagerIntermediateClient* HolderClient()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
-}
-
 cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* style, const QString& label)
 {
     auto* button = new cSwitchWidget(parent);
@@ -48,10 +42,11 @@ cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* style, 
 }
 } // namespace CueListFilesPopupDetail
 
-cCueListFilesPopup::cCueListFilesPopup(cFormBase* owner, const sLook& look, cSceneManagerIntermediateClient* client)
+cCueListFilesPopup::cCueListFilesPopup(const cTouchScreenServices& services, cFormBase* owner, const sLook& look,
+                                       cSceneManagerIntermediateClient* client)
     : cSquishableWidget(owner, false, false)
     , mOwner(owner)
-    , mClient(client ? client : CueListFilesPopupDetail::HolderClient())
+    , mClient(ScenesScreen::SceneClient(services, client))
 {
     using namespace CueListFilesPopupDetail;
     setObjectName(QString::fromLatin1(look.mObjectName));
@@ -85,8 +80,7 @@ cCueListFilesPopup::cCueListFilesPopup(cFormBase* owner, const sLook& look, cSce
                      static_cast<unsigned char>(static_cast<unsigned>(cTitleSize * cScreenScaling::GetScalingFactor())),
                      Qt::Horizontal, Qt::AlignHCenter);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
+    if (cExternalControllerManager* controller = services.GetControllers())
     {
         cSyscallPollLocker lock;
         mListDriver = new cListboxControlDriverWrapper(mList, look.mDriverName, controller,
@@ -155,8 +149,9 @@ void cCueListFilesPopup::ExternalCloseRequest(QPoint Point)
 
 // The load popup.
 
-cLoadPlaylistForm::cLoadPlaylistForm(cFormBase* owner, cSceneManagerIntermediateClient* client)
-    : cCueListFilesPopup(owner,
+cLoadPlaylistForm::cLoadPlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
+                                     cSceneManagerIntermediateClient* client)
+    : cCueListFilesPopup(services, owner,
                          {"LoadPlaylistForm", "Load Cue Lists", nullptr, "mCuelistsListbox",
                           "Scenes Play List Load List", "mOkButton", "MOMENTARY_GREEN", "Load", "Button label",
                           "mCancelButton", "Cancel"},
@@ -176,8 +171,9 @@ void cLoadPlaylistForm::OkButtonPressed()
 
 // The manage popup.
 
-cManagePlaylistForm::cManagePlaylistForm(cFormBase* owner, cSceneManagerIntermediateClient* client)
-    : cCueListFilesPopup(owner,
+cManagePlaylistForm::cManagePlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
+                                         cSceneManagerIntermediateClient* client)
+    : cCueListFilesPopup(services, owner,
                          {"ManagePlaylistForm", "Manage Cue Lists", "Panel title font", "mPlaylistList",
                           "Scenes Play List Delete List", "mDeleteButton", "MOMENTARY_RED_ICON_DELETE_BUTTON", "Delete",
                           "Button label", "mCloseButton", "Close"},

@@ -20,6 +20,7 @@
 class cListboxControlDriverWrapper;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 
 class cCueListFilesPopup : public cSquishableWidget
@@ -64,7 +65,9 @@ public slots:
 
 protected:
     // The client is the UI manager holder's unless another is given.
-    cCueListFilesPopup(cFormBase* owner, const sLook& look, cSceneManagerIntermediateClient* client);
+    // services outlive the form.
+    cCueListFilesPopup(const cTouchScreenServices& services, cFormBase* owner, const sLook& look,
+                       cSceneManagerIntermediateClient* client);
 
     cSceneManagerIntermediateClient* Client() const { return mClient; }
     // The selected row's text; empty when none is selected.
@@ -90,7 +93,8 @@ class cLoadPlaylistForm : public cCueListFilesPopup
     Q_OBJECT
 
 public:
-    explicit cLoadPlaylistForm(cFormBase* owner, cSceneManagerIntermediateClient* client = nullptr);
+    cLoadPlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
+                      cSceneManagerIntermediateClient* client = nullptr);
 
 public slots:
     void OkButtonPressed();
@@ -106,7 +110,8 @@ class cManagePlaylistForm : public cCueListFilesPopup
     Q_OBJECT
 
 public:
-    explicit cManagePlaylistForm(cFormBase* owner, cSceneManagerIntermediateClient* client = nullptr);
+    cManagePlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
+                        cSceneManagerIntermediateClient* client = nullptr);
 
 public slots:
     void DeleteButtonPressed();

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchLoopSearcher.h"
@@ -24,7 +25,6 @@
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallPatchNameInt.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
@@ -86,12 +86,6 @@ QRect Corners(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-cExternalControllerManager* Controller()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
-
 // The first 16 characters in the local 8-bit encoding.
 std::string Cut(const QString& name)
 {
@@ -107,8 +101,10 @@ bool IsKnownFindString(const QString& findString)
 }
 } // namespace EmbeddedPatchRecallFormDetail
 
-cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* parent, sEmbeddedRecallUnits units)
+cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(const cTouchScreenServices& services, cFormBase* parent,
+                                                   sEmbeddedRecallUnits units)
     : QWidget(parent)
+    , mServices(services)
     , mParent(parent)
     , mUnits(std::move(units))
     , mChosenUnitName(QString::fromLatin1(cMyQirvo))
@@ -211,7 +207,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
 
     // The drivers: the surface's rotary moves the chooser, the number, the
     // delay and the list.
-    cExternalControllerManager* controller = Controller();
+    cExternalControllerManager* controller = mServices.GetControllers();
     cSyscallPollLocker lock;
     if (controller)
     {

@@ -41,6 +41,7 @@ class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cValueWidget;
@@ -79,7 +80,8 @@ public:
     static constexpr int cMaxUnitNameLength = 16;
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
 
-    explicit cEmbeddedPatchRecallForm(cFormBase* parent, sEmbeddedRecallUnits units = {});
+    // services outlive the form.
+    cEmbeddedPatchRecallForm(const cTouchScreenServices& services, cFormBase* parent, sEmbeddedRecallUnits units = {});
     ~cEmbeddedPatchRecallForm() override;
 
     // 0-based; 500 and above: no scene selected.
@@ -143,6 +145,7 @@ private slots:
     void SceneHeaderChanged(UWORD SceneNumber);
 
 private:
+    const cTouchScreenServices& mServices;
     void SetupUI();
     void ConnectSignals();
     void CreateMessages();

@@ -1,8 +1,9 @@
 #include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
@@ -19,8 +20,10 @@ QString Tr(const char* source)
 }
 } // namespace SceneConfirmationPopupsFormDetail
 
-cSceneConfirmationPopupsForm::cSceneConfirmationPopupsForm(QWidget* parent, cSceneManagerIntermediateClient* client)
+cSceneConfirmationPopupsForm::cSceneConfirmationPopupsForm(const cTouchScreenServices& services, QWidget* parent,
+                                                           cSceneManagerIntermediateClient* client)
     : cFormBase(parent)
+    , mServices(services)
     , mClient(client)
 {
     ConnectSignalSlots();
@@ -53,10 +56,7 @@ cSceneConfirmationPopupsForm::~cSceneConfirmationPopupsForm()
 
 cSceneManagerIntermediateClient* cSceneConfirmationPopupsForm::Client() const
 {
-    if (mClient)
-        return mClient;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+    return ScenesScreen::SceneClient(mServices, mClient);
 }
 
 void cSceneConfirmationPopupsForm::ConnectSignalSlots()

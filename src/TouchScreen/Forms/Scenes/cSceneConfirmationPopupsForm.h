@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+class cTouchScreenServices;
+
 class cSceneConfirmationPopupsForm : public cFormBase
 {
     Q_OBJECT
@@ -28,7 +30,9 @@ public:
     static constexpr UWORD cNoStoreScene = 0xFFFF;
 
     // The client is the UI manager holder's unless another is given.
-    explicit cSceneConfirmationPopupsForm(QWidget* parent, cSceneManagerIntermediateClient* client = nullptr);
+    // services outlive the form.
+    cSceneConfirmationPopupsForm(const cTouchScreenServices& services, QWidget* parent,
+                                 cSceneManagerIntermediateClient* client = nullptr);
     ~cSceneConfirmationPopupsForm() override;
 
     void CreateSceneRecallConfirmationPopup(UWORD SceneIndex);
@@ -52,6 +56,7 @@ public slots:
     void SceneStoreAllConfirmationRequest(UWORD SceneIndex);
 
 private:
+    const cTouchScreenServices& mServices;
     void ConnectSignalSlots();
     cSceneManagerIntermediateClient* Client() const;
     // The quoted name of the scene, or its number counted from one.

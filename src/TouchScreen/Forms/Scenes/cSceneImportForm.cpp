@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
@@ -74,9 +75,10 @@ cTextDisplay* Label(const QString& text, const char* name, QWidget* parent)
 }
 } // namespace SceneImportFormDetail
 
-cSceneImportForm::cSceneImportForm(cSceneImportManagerClient* Client, QWidget* Parent,
-                                   std::unique_ptr<iSceneImportShowChooser> chooser)
+cSceneImportForm::cSceneImportForm(const cTouchScreenServices& services, cSceneImportManagerClient* Client,
+                                   QWidget* Parent, std::unique_ptr<iSceneImportShowChooser> chooser)
     : cFormBase(Parent)
+    , mServices(services)
     , mClient(Client)
     , mChooser(std::move(chooser))
 {
@@ -215,8 +217,7 @@ void cSceneImportForm::CreateSetupMenuPopup()
 
 void cSceneImportForm::CreateDrivers()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = mServices.GetControllers();
     if (!controller)
         return;
     cSyscallPollLocker lock;
@@ -263,8 +264,7 @@ void cSceneImportForm::CreatePermissionBlockingWidgets()
 
 cPreferencesManagerClient* cSceneImportForm::Preferences() const
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetPreferencesManagerClient() : nullptr;
+    return ScenesScreen::Preferences(mServices, nullptr);
 }
 
 void cSceneImportForm::SetAnswerTimeoutMs(int milliseconds)

@@ -31,6 +31,7 @@ class cSceneListWidgetPainter;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class QTimer;
 
 // The show chooser the form opens: it reports the chosen show to the form's
@@ -54,7 +55,8 @@ public:
     static constexpr int cAnswerTimeoutMs = 15000;
 
     // The import client is borrowed; the chooser, when given, is owned.
-    cSceneImportForm(cSceneImportManagerClient* Client, QWidget* Parent,
+    // services outlive the form.
+    cSceneImportForm(const cTouchScreenServices& services, cSceneImportManagerClient* Client, QWidget* Parent,
                      std::unique_ptr<iSceneImportShowChooser> chooser = nullptr);
     ~cSceneImportForm() override;
 
@@ -84,6 +86,7 @@ public slots:
     void SceneImportConfirmationChange(bool State);
 
 private:
+    const cTouchScreenServices& mServices;
     void CreateUI();
     void CreatePopups();
     void CreateSetupMenuPopup();

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
@@ -57,8 +58,10 @@ const sFontStyle& PopupTitleStyle()
 }
 } // namespace ScenePlaylistFormDetail
 
-cScenePlaylistForm::cScenePlaylistForm(cSceneManagerIntermediateClient* client, QWidget* parent)
+cScenePlaylistForm::cScenePlaylistForm(const cTouchScreenServices& services, cSceneManagerIntermediateClient* client,
+                                       QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mSceneClient(client)
 {
     setObjectName(QString::fromLatin1(cObjectName));
@@ -188,15 +191,16 @@ void cScenePlaylistForm::CreatePopups()
         popup("CueListEmptyPopup", Tr("Cue list is empty"), Tr("Create a cue list before saving"), false, WARNING_ICON);
     mPermissionPopup = popup("PermissionPopup", Tr("User Permissions"),
                              Tr("Current user does not have permission to modify these settings"), false, WARNING_ICON);
-    mLoadPlaylistForm = new cLoadPlaylistForm(this, mSceneClient);
-    mUpdatePlaylistForm = new cUpdatePlaylistForm(this, mSceneClient);
-    mManagePlaylistForm = new cManagePlaylistForm(this, mSceneClient);
+    mLoadPlaylistForm = new cLoadPlaylistForm(mServices, this, mSceneClient);
+    mUpdatePlaylistForm = new cUpdatePlaylistForm(mServices, this, mSceneClient);
+    mManagePlaylistForm = new cManagePlaylistForm(mServices, this, mSceneClient);
 }
 
 void cScenePlaylistForm::CreateDrivers()
 {
-    mAllScenesDriver = ScenesScreen::MakeListDriver(mAllScenesListBox, "Scenes Play List All List");
-    mCurrentListDriver = ScenesScreen::MakeListDriver(mCurrentPlaylistListbox, "Scenes Play List Current List");
+    mAllScenesDriver = ScenesScreen::MakeListDriver(mServices, mAllScenesListBox, "Scenes Play List All List");
+    mCurrentListDriver =
+        ScenesScreen::MakeListDriver(mServices, mCurrentPlaylistListbox, "Scenes Play List Current List");
 }
 
 void cScenePlaylistForm::CreateAllScenesList()

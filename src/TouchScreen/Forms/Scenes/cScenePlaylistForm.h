@@ -32,6 +32,7 @@ class cSceneListWidgetPainterWithDelete;
 class cSceneManagerIntermediateClient;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUpdatePlaylistForm;
 
 class cScenePlaylistForm : public cFormBase, public cDragAndDropListboxWidgetListener
@@ -43,7 +44,8 @@ public:
     static constexpr int cNameLength = 20;
 
     // client is borrowed and outlives the form.
-    cScenePlaylistForm(cSceneManagerIntermediateClient* client, QWidget* parent);
+    // services outlive the form.
+    cScenePlaylistForm(const cTouchScreenServices& services, cSceneManagerIntermediateClient* client, QWidget* parent);
     ~cScenePlaylistForm() override;
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
@@ -82,6 +84,7 @@ public slots:
     void KeyboardResult(cKeyboardForm* Source, eMessageResult Result);
 
 private:
+    const cTouchScreenServices& mServices;
     void SetupComponents();
     void CreatePopups();
     void CreateDrivers();

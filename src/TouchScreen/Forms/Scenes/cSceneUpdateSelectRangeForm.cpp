@@ -8,10 +8,10 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -34,15 +34,13 @@ QString Tr(const char* source)
 }
 } // namespace SceneUpdateSelectRangeFormDetail
 
-cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(cFormBase* parent, cSceneManagerIntermediateClient* client)
+cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(const cTouchScreenServices& services, cFormBase* parent,
+                                                         cSceneManagerIntermediateClient* client)
     : QWidget(parent)
     , mParentForm(parent)
-    , mClient(client)
+    , mClient(ScenesScreen::SceneClient(services, client))
 {
     using namespace SceneUpdateSelectRangeFormDetail;
-    if (!mClient)
-        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-            mClient = holder->GetSceneManagerIntermediateClient();
     setObjectName(QStringLiteral("SceneUpdateSelectRangeForm"));
     resize(344, 182);
     auto* outer = new QVBoxLayout(this);
@@ -57,8 +55,7 @@ cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(cFormBase* parent, cSce
     auto* rows = new QVBoxLayout(mMainPanel);
     rows->setContentsMargins(6, 36, 6, 6);
 
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = services.GetControllers();
     const sRepresentedData* scenes = cProjectUIUtility::GetSceneNumberRepresentedData();
     const auto field = [&](const char* label, const char* name, cValueWidget*& box,
                            cUserControlDataRepresenter*& representer) {

@@ -16,6 +16,7 @@ class cSceneManagerIntermediateClient;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cValueWidget;
 
@@ -31,7 +32,9 @@ public:
 
     // parent is borrowed and shows the popup on its local layer; client names
     // the scenes (the holder's when null).
-    explicit cSceneUpdateSelectRangeForm(cFormBase* parent, cSceneManagerIntermediateClient* client = nullptr);
+    // services outlive the form.
+    cSceneUpdateSelectRangeForm(const cTouchScreenServices& services, cFormBase* parent,
+                                cSceneManagerIntermediateClient* client = nullptr);
     ~cSceneUpdateSelectRangeForm() override;
 
     void Display();

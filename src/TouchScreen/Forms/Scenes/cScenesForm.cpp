@@ -156,9 +156,10 @@ cImageWidget* EditIcon(QWidget* parent, const char* name)
 }
 } // namespace ScenesFormDetail
 
-cScenesForm::cScenesForm(eTouchScreenType type, cSceneManagerIntermediateClient* client, QWidget* parent,
-                         sScenesScreenParts parts)
+cScenesForm::cScenesForm(const cTouchScreenServices& services, eTouchScreenType type,
+                         cSceneManagerIntermediateClient* client, QWidget* parent, sScenesScreenParts parts)
     : cFormBaseTouchScreenTypeAware(type, parent)
+    , mServices(services)
     , mClient(client)
     , mParts(parts)
 {
@@ -175,7 +176,7 @@ cScenesForm::cScenesForm(eTouchScreenType type, cSceneManagerIntermediateClient*
     if (mRecallFilterFormBase)
         mRecallFilterFormBase->setGeometry(QRect(geometry().topLeft(), geometry().size() + QSize(2, 10)));
     CreateSetupMenuPopup();
-    mEmbeddedRecallForm = new cEmbeddedPatchRecallForm(this);
+    mEmbeddedRecallForm = new cEmbeddedPatchRecallForm(mServices, this);
     UpdateCueListWidgetsToPlaylist();
     AllScenesListSelected();
     CreatePermissionOverlays();
@@ -354,7 +355,7 @@ void cScenesForm::CreateUI()
     mKeyboard->setObjectName(QStringLiteral("ScenesFormKeyboard"));
     mKeyboard->hide();
 
-    mListDriver = MakeListDriver(mSceneList, cListDriverName);
+    mListDriver = MakeListDriver(mServices, mSceneList, cListDriverName);
 
     mRecallFilterForm = SceneSafesForms::Make<iRecallFilterForm>(mParts.mForms, SceneSafesForms::cRecallFilterForm,
                                                                  this, mRecallFilterFormBase);
@@ -373,10 +374,8 @@ void cScenesForm::CreateCrossFade(QWidget* parent)
     mCrossFade->Init(Tr("Crossfade Time"), Font(cLabelStyle), mCrossFadeBox, 2, LABEL_ABOVE);
     mCrossFadeFormat = new cKVCCFormat(cKVCCFormat::TIME_8_DOT_8_SECONDS, cKVCCFormat::ONE_DECIMAL_PLACE, false);
     mCrossFadeFormat->setParent(this);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
-    const auto* services = dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(parentWidget()));
-    const std::string prefix = services ? services->GetSurfacePrefix().toStdString() : std::string();
+    cExternalControllerManager* controller = mServices.GetControllers();
+    const std::string prefix = mServices.GetSurfacePrefix().toStdString();
     const std::string object = UnitObjectName::Join(prefix, SceneManagerIntermediateProtocol::cDedodUriDataName);
     cSyscallPollLocker lock;
     mCrossFadeDriver = new cUserControlDriverWrapper(mCrossFadeFormat, mCrossFadeBox, cCrossFadeDriverName, 0,
@@ -402,7 +401,7 @@ void cScenesForm::CreateSetupMenuPopup()
     mOptionsPanel->mHelpKey = QStringLiteral("ScenesSetup");
     SetContextMenu(mOptionsPanel);
     QWidget* panel = mOptionsPanel->GetMenuPanel();
-    cPreferencesManagerClient* preferences = ScenesScreen::Preferences(mParts.mPreferences);
+    cPreferencesManagerClient* preferences = ScenesScreen::Preferences(mServices, mParts.mPreferences);
     for (int option = 0; option < OPTION_COUNT; ++option)
     {
         const sOptionRow& row = cOptionRows[option];
@@ -453,7 +452,7 @@ void cScenesForm::ConnectSignals()
     connect(mSceneList, &cListboxWidget::ItemClicked, this, &cScenesForm::SceneListItemClicked, Qt::QueuedConnection);
     connect(mEmbeddedRecallForm, &cEmbeddedPatchRecallForm::DisplayingState, this,
             &cScenesForm::EmbeddedPatchRecallFormState);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
                 &cScenesForm::InputOrMixerConfigurationChanged);
@@ -522,7 +521,7 @@ bool cScenesForm::HasPermission(eUserPermissions permission) const
 
 bool cScenesForm::Preference(int preference) const
 {
-    const cPreferencesManagerClient* preferences = ScenesScreen::Preferences(mParts.mPreferences);
+    const cPreferencesManagerClient* preferences = ScenesScreen::Preferences(mServices, mParts.mPreferences);
     return preferences && preferences->GetPreference(ScenesFormDetail::ePreference(preference));
 }
 
@@ -1173,7 +1172,7 @@ void cScenesForm::SceneDisableSurfaceControlsChange(bool Value)
 
 void cScenesForm::AboutToShowForm()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (mUnified && holder)
         if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(holder->GetNorthWestCornerForm()))
             corner->SetSceneAnimationSuppressed(true);
@@ -1184,7 +1183,7 @@ void cScenesForm::AboutToShowForm()
 
 void cScenesForm::AboutToHideForm()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (mUnified && holder)
         if (auto* corner = dynamic_cast<iSceneIndicationCorner*>(holder->GetNorthWestCornerForm()))
             corner->SetSceneAnimationSuppressed(false);

@@ -43,6 +43,7 @@ class cScenesListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class iRecallFilterForm;
@@ -91,8 +92,9 @@ public:
     };
 
     // client is borrowed and outlives the form.
-    cScenesForm(eTouchScreenType type, cSceneManagerIntermediateClient* client, QWidget* parent,
-                sScenesScreenParts parts = {});
+    // services outlive the form.
+    cScenesForm(const cTouchScreenServices& services, eTouchScreenType type, cSceneManagerIntermediateClient* client,
+                QWidget* parent, sScenesScreenParts parts = {});
     ~cScenesForm() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -186,6 +188,7 @@ public slots:
     void SceneDescriptionChanged(UWORD SceneNumber);
 
 private:
+    const cTouchScreenServices& mServices;
     void CreateUI();
     void CreateCrossFade(QWidget* parent);
     void CreateSetupMenuPopup();

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/cScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
@@ -32,15 +33,14 @@ QString Tab(const char* label)
 }
 } // namespace ScenesTabFormDetail
 
-cScenesTabForm::cScenesTabForm(eTouchScreenType type, QWidget* parent, sScenesScreenParts parts,
-                               cTouchScreenServices* services)
+cScenesTabForm::cScenesTabForm(cTouchScreenServices& services, eTouchScreenType type, QWidget* parent,
+                               sScenesScreenParts parts)
     : cFormBaseTouchScreenTypeAware(type, parent)
     , mParts(parts)
     , mServices(services)
 {
     using namespace ScenesTabFormDetail;
-    if (mServices)
-        cUIServices::Attach(this, mServices);
+    cUIServices::Attach(this, &mServices);
     mHelpKey = QStringLiteral("Scenes");
     setObjectName(QString::fromLatin1(cObjectName));
     mExternalScreen = cUIManagerHolder::GetApplicationType() == APP_TYPE_EXTERNAL;
@@ -107,20 +107,20 @@ cScenesTabForm::~cScenesTabForm()
 
 cFormBase* cScenesTabForm::MakePage(ePage page)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cSceneManagerIntermediateClient* client = holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    cSceneManagerIntermediateClient* client = ScenesScreen::SceneClient(mServices);
     switch (page)
     {
     case PAGE_SCENE_MANAGER:
-        return new cScenesForm(GetTouchScreenType(), client, this, mParts);
+        return new cScenesForm(mServices, GetTouchScreenType(), client, this, mParts);
     case PAGE_UPDATE:
-        return new cScenesUpdateForm(GetTouchScreenType(), client, this, mParts);
+        return new cScenesUpdateForm(mServices, GetTouchScreenType(), client, this, mParts);
     case PAGE_CUE_LIST_EDITOR:
-        return new cScenePlaylistForm(client, this);
+        return new cScenePlaylistForm(mServices, client, this);
     case PAGE_IMPORT:
-        return cShowSelectForm::MakeSceneImportForm(holder ? holder->GetSceneImportManagerClient() : nullptr, this,
-                                                    holder ? holder->GetShowManagerClient() : nullptr,
-                                                    mServices ? mServices->GetUSBHotPlugFileManager() : nullptr);
+        return cShowSelectForm::MakeSceneImportForm(mServices, holder ? holder->GetSceneImportManagerClient() : nullptr,
+                                                    this, holder ? holder->GetShowManagerClient() : nullptr,
+                                                    mServices.GetUSBHotPlugFileManager());
     case PAGE_GLOBAL_SAFES:
         return SceneSafesForms::MakeForm(mParts.mForms, SceneSafesForms::cGlobalSafesForm, this);
     case PAGE_COUNT:

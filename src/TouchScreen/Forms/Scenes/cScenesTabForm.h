@@ -39,10 +39,11 @@ public:
         PAGE_COUNT
     };
 
-    // services, when given, are attached to the container (the pages find
-    // them through their parents); parts go to the pages.
-    cScenesTabForm(eTouchScreenType type, QWidget* parent, sScenesScreenParts parts = {},
-                   cTouchScreenServices* services = nullptr);
+    // services are attached to the container (the pages find them through
+    // their parents) and handed to each page; they outlive the form. parts
+    // go to the pages.
+    cScenesTabForm(cTouchScreenServices& services, eTouchScreenType type, QWidget* parent,
+                   sScenesScreenParts parts = {});
     ~cScenesTabForm() override;
 
     void SetScreenState(eScreenState state) override;
@@ -61,7 +62,7 @@ private:
     cFormBase* MakePage(ePage page);
 
     sScenesScreenParts mParts;
-    cTouchScreenServices* mServices;
+    cTouchScreenServices& mServices;
     cTitleToolbar* mTitleToolbar = nullptr;
     cTabBar* mTabBar = nullptr;
     cTabWidget* mTabWidget = nullptr;

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cSceneUpdateSelectRangeForm.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -63,9 +64,10 @@ cStyledPanel* TitledPanel(QWidget* parent, const char* name, const QString& titl
 }
 } // namespace ScenesUpdateFormDetail
 
-cScenesUpdateForm::cScenesUpdateForm(eTouchScreenType type, cSceneManagerIntermediateClient* client, QWidget* parent,
-                                     sScenesScreenParts parts)
+cScenesUpdateForm::cScenesUpdateForm(const cTouchScreenServices& services, eTouchScreenType type,
+                                     cSceneManagerIntermediateClient* client, QWidget* parent, sScenesScreenParts parts)
     : cFormBaseTouchScreenTypeAware(type, parent)
+    , mServices(services)
     , mSceneClient(client)
     , mParts(parts)
 {
@@ -183,8 +185,8 @@ void cScenesUpdateForm::CreateUI()
     for (cSwitchWidget* button : {mRelativeModeButton, mAbsoluteModeButton, mManualScopeButton, mAutoScopeButton})
         button->SetPressActivated(false);
 
-    mSceneListDriver = MakeListDriver(mSceneList, cListDriverName);
-    mSelectRangeForm = new cSceneUpdateSelectRangeForm(this, mSceneClient);
+    mSceneListDriver = MakeListDriver(mServices, mSceneList, cListDriverName);
+    mSelectRangeForm = new cSceneUpdateSelectRangeForm(mServices, this, mSceneClient);
     mManualScopeSafesPopup = SceneSafesForms::Make<iUpdateScopePopup>(mParts.mForms, SceneSafesForms::cUpdateScopePopup,
                                                                       this, mManualScopeSafesPopupBase);
     if (mManualScopeSafesPopupBase)
@@ -624,7 +626,7 @@ void cScenesUpdateForm::ResetSwitches()
 void cScenesUpdateForm::SceneUpdateCompleteSlot()
 {
     EndUpdating();
-    ScenesScreen::TimedPopup(mParts.mPopup, ScenesUpdateFormDetail::Tr("Scenes Updated"), cScenesUpdatedMs);
+    ScenesScreen::TimedPopup(mServices, mParts.mPopup, ScenesUpdateFormDetail::Tr("Scenes Updated"), cScenesUpdatedMs);
     ResetSwitches();
 }
 

@@ -28,6 +28,7 @@ class cSceneUpdateSelectRangeForm;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 class iUpdateScopePopup;
 
@@ -45,8 +46,9 @@ public:
     static constexpr int cScenesUpdatedMs = 2000;
 
     // client is borrowed and outlives the form.
-    cScenesUpdateForm(eTouchScreenType type, cSceneManagerIntermediateClient* client, QWidget* parent,
-                      sScenesScreenParts parts = {});
+    // services outlive the form.
+    cScenesUpdateForm(const cTouchScreenServices& services, eTouchScreenType type,
+                      cSceneManagerIntermediateClient* client, QWidget* parent, sScenesScreenParts parts = {});
     ~cScenesUpdateForm() override;
 
     void AboutToShowForm() override;
@@ -102,6 +104,7 @@ private slots:
     void UpdateTimedOut();
 
 private:
+    const cTouchScreenServices& mServices;
     void CreateUI();
     void CreatePopups();
     void ConnectSignals();

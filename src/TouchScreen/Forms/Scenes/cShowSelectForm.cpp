@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
@@ -53,9 +54,10 @@ public:
 };
 } // namespace ShowSelectFormDetail
 
-cShowSelectForm::cShowSelectForm(cFormBase* owner, QList<eShowLocation> locations, cShowManagerClient* shows,
-                                 cUSBHotPlugFileManager* usb)
+cShowSelectForm::cShowSelectForm(const cTouchScreenServices& services, cFormBase* owner, QList<eShowLocation> locations,
+                                 cShowManagerClient* shows, cUSBHotPlugFileManager* usb)
     : cSquishableWidget(owner, false, false)
+    , mServices(services)
     , mOwner(owner)
     , mShows(shows)
     , mUSB(usb)
@@ -125,8 +127,8 @@ void cShowSelectForm::CreateUI()
 
 void cShowSelectForm::CreateDrivers()
 {
-    mShowsDriver = ScenesScreen::MakeListDriver(mShowsList, "Show Select Form Show List", true);
-    mLocationDriver = ScenesScreen::MakeListDriver(mShowLocationSelect->GetUserControl(),
+    mShowsDriver = ScenesScreen::MakeListDriver(mServices, mShowsList, "Show Select Form Show List", true);
+    mLocationDriver = ScenesScreen::MakeListDriver(mServices, mShowLocationSelect->GetUserControl(),
                                                    "Show Select Form Show Location List", true);
 }
 
@@ -265,13 +267,14 @@ void cShowSelectForm::ExternalCloseRequest(QPoint Point)
         Close();
 }
 
-cSceneImportForm* cShowSelectForm::MakeSceneImportForm(cSceneImportManagerClient* client, QWidget* parent,
+cSceneImportForm* cShowSelectForm::MakeSceneImportForm(const cTouchScreenServices& services,
+                                                       cSceneImportManagerClient* client, QWidget* parent,
                                                        cShowManagerClient* shows, cUSBHotPlugFileManager* usb)
 {
     auto chooser = std::make_unique<ShowSelectFormDetail::cShowChooser>();
     ShowSelectFormDetail::cShowChooser* raw = chooser.get();
-    auto* form = new cSceneImportForm(client, parent, std::move(chooser));
-    auto* select = new cShowSelectForm(form, {eShowLocationUSB, eShowLocationUser}, shows, usb);
+    auto* form = new cSceneImportForm(services, client, parent, std::move(chooser));
+    auto* select = new cShowSelectForm(services, form, {eShowLocationUSB, eShowLocationUser}, shows, usb);
     raw->mForm = select;
     connect(select, &cShowSelectForm::ShowSelected, form, &cSceneImportForm::ShowSelected);
     return form;

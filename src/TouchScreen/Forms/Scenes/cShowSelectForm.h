@@ -23,6 +23,7 @@ class cShowListWidgetPainter;
 class cShowManagerClient;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUSBHotPlugFileManager;
 class cZEMListboxWidget;
 
@@ -40,8 +41,9 @@ public:
     // empty list is refused with a trace and stands for the user location).
     // The show manager client and the hot-plug manager are borrowed; none of
     // the first lists no show, none of the second reads USB unplugged.
-    cShowSelectForm(cFormBase* owner, QList<eShowLocation> locations, cShowManagerClient* shows,
-                    cUSBHotPlugFileManager* usb);
+    // services outlive the form.
+    cShowSelectForm(const cTouchScreenServices& services, cFormBase* owner, QList<eShowLocation> locations,
+                    cShowManagerClient* shows, cUSBHotPlugFileManager* usb);
     ~cShowSelectForm() override;
 
     void Display();
@@ -58,7 +60,8 @@ public:
 
     // The scenes screen's "Import" tab: the import form with a show select
     // form (USB, then User) as its show chooser.
-    static cSceneImportForm* MakeSceneImportForm(cSceneImportManagerClient* client, QWidget* parent,
+    static cSceneImportForm* MakeSceneImportForm(const cTouchScreenServices& services,
+                                                 cSceneImportManagerClient* client, QWidget* parent,
                                                  cShowManagerClient* shows, cUSBHotPlugFileManager* usb);
 
 signals:
@@ -74,6 +77,7 @@ public slots:
     void ShowsChanged(eShowLocation ShowLocation);
 
 private:
+    const cTouchScreenServices& mServices;
     void CreateUI();
     void CreateDrivers();
     void ConnectSignalsSlots();

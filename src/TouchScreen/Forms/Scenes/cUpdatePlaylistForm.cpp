@@ -1,13 +1,15 @@
 #include "TouchScreen/Forms/Scenes/cUpdatePlaylistForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QCoreApplication>
 
-cUpdatePlaylistForm::cUpdatePlaylistForm(cFormBase* owner, cSceneManagerIntermediateClient* client)
-    : cCueListFilesPopup(owner,
+cUpdatePlaylistForm::cUpdatePlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
+                                         cSceneManagerIntermediateClient* client)
+    : cCueListFilesPopup(services, owner,
                          {"UpdatePlaylistForm", "Update Cue List", nullptr, "mCuelistsListbox",
                           "Scenes Play List Update List", "mUpdateButton", "MOMENTARY_GREEN", "Update", "Button label",
                           "mCancelButton", "Cancel"},

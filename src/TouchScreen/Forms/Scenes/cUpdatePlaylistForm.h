@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class cPopupMessage;
+class cTouchScreenServices;
 
 class cUpdatePlaylistForm : public cCueListFilesPopup
 {
@@ -16,7 +17,8 @@ class cUpdatePlaylistForm : public cCueListFilesPopup
 
 public:
     // The client is the UI manager holder's unless another is given.
-    explicit cUpdatePlaylistForm(cFormBase* owner, cSceneManagerIntermediateClient* client = nullptr);
+    cUpdatePlaylistForm(const cTouchScreenServices& services, cFormBase* owner,
+                        cSceneManagerIntermediateClient* client = nullptr);
     ~cUpdatePlaylistForm() override;
 
     // Preselects the loaded cue list, then shows the popup.

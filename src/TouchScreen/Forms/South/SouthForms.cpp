@@ -38,8 +38,7 @@ void RegisterSouthForms(cTouchScreenForms& forms)
         const auto type = eTouchScreenType(
             request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_PROCESSING))
                 .toInt());
-        auto* form = new cSouthForm(type, request.mServices.GetSurfacePrefix().toStdString(),
-                                    request.mServices.GetEnginePrefix().toStdString(), request.mParent);
+        auto* form = new cSouthForm(request.mServices, type, request.mParent);
         cUIServices::Attach(form, &request.mServices);
         return form;
     });

@@ -3,8 +3,8 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QList>
 #include <QStringList>
@@ -46,7 +46,8 @@ std::bitset<256>& NumbersInUse()
 }
 
 template<size_t tCount>
-cQMLListBoxBackend* MakeList(const QString& name, const sMeterChoice (&choices)[tCount], QObject* parent)
+cQMLListBoxBackend* MakeList(const QString& name, const sMeterChoice (&choices)[tCount],
+                             cExternalControllerManagerBase* controllers, QObject* parent)
 {
     QStringList texts;
     QList<UBYTE> values;
@@ -55,9 +56,7 @@ cQMLListBoxBackend* MakeList(const QString& name, const sMeterChoice (&choices)[
         texts << QString::fromLatin1(choice.mText);
         values << choice.mValue;
     }
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return new cQMLListBoxBackend(name.toLocal8Bit().constData(), texts, values,
-                                  holder ? holder->GetExternalControllerManager() : nullptr, parent);
+    return new cQMLListBoxBackend(name.toLocal8Bit().constData(), texts, values, controllers, parent);
 }
 
 void TraceUnexpectedData(const cSouthConfigDataBase* data, const void* cast)
@@ -87,7 +86,8 @@ eSouthViewType cSouthConfigBase::type() const
     return mData ? mData->GetViewType() : eSouthViewType(-1);
 }
 
-cSouthConfigBase* cSouthConfigBase::GetBaseConfigFromMessage(cKVNetReader& reader, QObject* parent)
+cSouthConfigBase* cSouthConfigBase::GetBaseConfigFromMessage(const cTouchScreenServices* services, cKVNetReader& reader,
+                                                             QObject* parent)
 {
     if (!reader.Require(1))
         return nullptr;
@@ -98,10 +98,11 @@ cSouthConfigBase* cSouthConfigBase::GetBaseConfigFromMessage(cKVNetReader& reade
         return nullptr;
     }
     auto data = cSouthConfigDataBase::FactoryCreateConfigData(reader, type);
-    return data ? CloneConfig(std::move(data), parent) : nullptr;
+    return data ? CloneConfig(services, std::move(data), parent) : nullptr;
 }
 
-cSouthConfigBase* cSouthConfigBase::CloneConfig(std::unique_ptr<cSouthConfigDataBase> data, QObject* parent)
+cSouthConfigBase* cSouthConfigBase::CloneConfig(const cTouchScreenServices* services,
+                                                std::unique_ptr<cSouthConfigDataBase> data, QObject* parent)
 {
     if (!data)
         return nullptr;
@@ -114,7 +115,7 @@ cSouthConfigBase* cSouthConfigBase::CloneConfig(std::unique_ptr<cSouthConfigData
     case eSouthViewValuesOnly:
         return new cValuesOnlyConfig(std::move(data), parent);
     case eSouthViewMeters:
-        return new cSouthMeterConfig(std::move(data), parent);
+        return new cSouthMeterConfig(services, std::move(data), parent);
     }
     KV_ERR("Unhandled south view type");
     return nullptr;
@@ -193,22 +194,23 @@ cValuesOnlyConfig::cValuesOnlyConfig(std::unique_ptr<cSouthConfigDataBase> data,
     TraceUnexpectedData(GetData(), dynamic_cast<const cValuesOnlyConfigData*>(GetData()));
 }
 
-cSouthMeterConfig::cSouthMeterConfig(QObject* parent)
-    : cSouthMeterConfig(std::make_unique<cSouthMeterConfigData>(), parent)
+cSouthMeterConfig::cSouthMeterConfig(const cTouchScreenServices* services, QObject* parent)
+    : cSouthMeterConfig(services, std::make_unique<cSouthMeterConfigData>(), parent)
 {
 }
 
-cSouthMeterConfig::cSouthMeterConfig(eSouthMeterBank bank, QObject* parent)
-    : cSouthMeterConfig(std::make_unique<cSouthMeterConfigData>(bank), parent)
+cSouthMeterConfig::cSouthMeterConfig(const cTouchScreenServices* services, eSouthMeterBank bank, QObject* parent)
+    : cSouthMeterConfig(services, std::make_unique<cSouthMeterConfigData>(bank), parent)
 {
 }
 
-cSouthMeterConfig::cSouthMeterConfig(std::unique_ptr<cSouthConfigDataBase> data, QObject* parent)
+cSouthMeterConfig::cSouthMeterConfig(const cTouchScreenServices* services, std::unique_ptr<cSouthConfigDataBase> data,
+                                     QObject* parent)
     : cSouthConfigBase(std::move(data), parent)
     , mMeter(dynamic_cast<cSouthMeterConfigData*>(Data()))
 {
     TraceUnexpectedData(Data(), mMeter);
-    Init();
+    Init(services);
 }
 
 cSouthMeterConfig::~cSouthMeterConfig()
@@ -216,7 +218,7 @@ cSouthMeterConfig::~cSouthMeterConfig()
     NumbersInUse().reset(mNumber);
 }
 
-void cSouthMeterConfig::Init()
+void cSouthMeterConfig::Init(const cTouchScreenServices* services)
 {
     std::bitset<256>& inUse = NumbersInUse();
     ++mUId;
@@ -234,14 +236,13 @@ void cSouthMeterConfig::Init()
         bankTexts << QString::fromLatin1(cBankNames[bank]);
         bankValues << UBYTE(bank);
     }
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManagerBase* manager = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManagerBase* manager = services ? services->GetControllers() : nullptr;
     const QByteArray bankName = QString::asprintf("South Meter Config Bank List %d", int(mNumber)).toLocal8Bit();
     mBankList = new cQMLListBoxBackend(bankName.constData(), bankTexts, bankValues, manager, this);
     mInputPointList = MakeList(QString::asprintf("South Meter Config Input Meter Point List %d", int(mNumber)),
-                               cInputMeterPoints, this);
-    mMixPointList =
-        MakeList(QString::asprintf("South Meter Config Mix Meter Point List %d", int(mNumber)), cMixMeterPoints, this);
+                               cInputMeterPoints, manager, this);
+    mMixPointList = MakeList(QString::asprintf("South Meter Config Mix Meter Point List %d", int(mNumber)),
+                             cMixMeterPoints, manager, this);
     mBankList->setValue(UBYTE(Bank()));
     mInputPointList->setValue(UBYTE(InputMeterPoint()));
     mMixPointList->setValue(UBYTE(MixMeterPoint()));

@@ -21,6 +21,7 @@
 
 class cKVNetReader;
 class cQMLListBoxBackend;
+class cTouchScreenServices;
 
 class cSouthConfigBase : public QObject
 {
@@ -53,9 +54,11 @@ public:
     // The view type byte at the reader's offset, then the view's fields: the
     // record of that type, parented to parent. Null for an unknown type (the
     // reader is then past the type byte only) or a record cut short.
-    static cSouthConfigBase* GetBaseConfigFromMessage(cKVNetReader& reader, QObject* parent);
+    static cSouthConfigBase* GetBaseConfigFromMessage(const cTouchScreenServices* services, cKVNetReader& reader,
+                                                      QObject* parent);
     // The record of data's type around data, which it takes over.
-    static cSouthConfigBase* CloneConfig(std::unique_ptr<cSouthConfigDataBase> data, QObject* parent);
+    static cSouthConfigBase* CloneConfig(const cTouchScreenServices* services,
+                                         std::unique_ptr<cSouthConfigDataBase> data, QObject* parent);
 
 public Q_SLOTS:
     void ConfigChangedSlot();
@@ -137,9 +140,12 @@ class cSouthMeterConfig : public cSouthConfigBase
     Q_PROPERTY(QObject* MixMeterPointBackend READ MixMeterPointBackend CONSTANT)
 
 public:
-    explicit cSouthMeterConfig(QObject* parent = nullptr);
-    cSouthMeterConfig(eSouthMeterBank bank, QObject* parent);
-    cSouthMeterConfig(std::unique_ptr<cSouthConfigDataBase> data, QObject* parent);
+    // The lists link to the controllers of services (none: not linked);
+    // services outlive the record.
+    explicit cSouthMeterConfig(const cTouchScreenServices* services, QObject* parent = nullptr);
+    cSouthMeterConfig(const cTouchScreenServices* services, eSouthMeterBank bank, QObject* parent);
+    cSouthMeterConfig(const cTouchScreenServices* services, std::unique_ptr<cSouthConfigDataBase> data,
+                      QObject* parent);
     ~cSouthMeterConfig() override;
 
     eSouthMeterBank Bank() const;
@@ -173,7 +179,7 @@ Q_SIGNALS:
     void ContainsMixesChanged(bool Contains);
 
 private:
-    void Init();
+    void Init(const cTouchScreenServices* services);
 
     // Numbers the lists' object names of every record; steps on each record
     // and wraps past 255.

@@ -61,7 +61,8 @@ void cSouthConfigClient::WriteViewList(const QList<cSouthConfigBase*>& views, cK
             view->GetData()->FillMessage(writer);
 }
 
-QList<cSouthConfigBase*> cSouthConfigClient::ReadViewList(const cKVNetMessage& message, QObject* parent)
+QList<cSouthConfigBase*> cSouthConfigClient::ReadViewList(const cTouchScreenServices* services,
+                                                          const cKVNetMessage& message, QObject* parent)
 {
     QList<cSouthConfigBase*> views;
     cKVNetReader reader(message);
@@ -73,7 +74,7 @@ QList<cSouthConfigBase*> cSouthConfigClient::ReadViewList(const cKVNetMessage& m
             KV_ERR("South view list: %d bytes after %d views left unread", reader.Remaining(), cMaxViews);
             break;
         }
-        cSouthConfigBase* view = cSouthConfigBase::GetBaseConfigFromMessage(reader, parent);
+        cSouthConfigBase* view = cSouthConfigBase::GetBaseConfigFromMessage(services, reader, parent);
         if (!view)
         {
             KV_ERR("South view list: reading ends at view %d of offset %d", int(views.size()), reader.Offset());

@@ -22,6 +22,7 @@
 #include <string>
 
 class cSouthConfigBase;
+class cTouchScreenServices;
 
 class cSouthConfigClient : public QObject, public cNetObject
 {
@@ -55,7 +56,8 @@ public:
     // The views of a list message, parented to parent: reading stops at the
     // first view of an unknown type or cut short, and after cMaxViews views
     // (both traced); the views before are kept.
-    static QList<cSouthConfigBase*> ReadViewList(const cKVNetMessage& message, QObject* parent);
+    static QList<cSouthConfigBase*> ReadViewList(const cTouchScreenServices* services, const cKVNetMessage& message,
+                                                 QObject* parent);
 
 Q_SIGNALS:
     void NewConfigMessage();

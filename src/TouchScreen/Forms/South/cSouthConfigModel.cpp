@@ -2,8 +2,9 @@
 
 #include "KVNet/Core/cTrace.h"
 
-cSouthConfigModel::cSouthConfigModel(QObject* parent)
+cSouthConfigModel::cSouthConfigModel(const cTouchScreenServices* services, QObject* parent)
     : QQmlObjectListModel<cSouthConfigBase>(parent)
+    , mServices(services)
 {
 }
 
@@ -25,7 +26,7 @@ void cSouthConfigModel::insertView(int row, int type)
         view = new cValuesOnlyConfig(this);
         break;
     case eSouthViewMeters:
-        view = new cSouthMeterConfig(this);
+        view = new cSouthMeterConfig(mServices, this);
         break;
     default:
         KV_ERR("Not a valid south view type");

@@ -14,12 +14,16 @@
 
 #include <QList>
 
+class cTouchScreenServices;
+
 class cSouthConfigModel : public QQmlObjectListModel<cSouthConfigBase>
 {
     Q_OBJECT
 
 public:
-    explicit cSouthConfigModel(QObject* parent = nullptr);
+    // services (may be null) go to the records it makes; they outlive the
+    // model.
+    explicit cSouthConfigModel(const cTouchScreenServices* services, QObject* parent = nullptr);
     ~cSouthConfigModel() override;
 
     Q_INVOKABLE void insertView(int row, int Type);
@@ -38,5 +42,6 @@ Q_SIGNALS:
     void ConfigModelChanged(bool ApplyImmediately);
 
 private:
+    const cTouchScreenServices* mServices;
     QList<cSouthConfigChange> mChanges;
 };

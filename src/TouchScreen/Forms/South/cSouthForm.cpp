@@ -10,6 +10,7 @@
 #include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Protocol/SouthAreaProtocol.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
 #include "TouchScreen/Forms/South/cSouthConfigChange.h"
 #include "TouchScreen/Forms/South/cSouthSetupFormHolder.h"
@@ -37,12 +38,13 @@ constexpr int cSetupLabelFont = 1;
 constexpr int cPEQProcessingState = 3;
 }
 
-cSouthForm::cSouthForm(eTouchScreenType type, const std::string& surfacePrefix, const std::string& enginePrefix,
-                       QWidget* parent)
+cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType type, QWidget* parent)
     : cFormBaseTouchScreenTypeAware(type, parent)
-    , mSurfacePrefix(surfacePrefix)
-    , mEnginePrefix(enginePrefix)
+    , mServices(services)
+    , mSurfacePrefix(services.GetSurfacePrefix().toStdString())
+    , mEnginePrefix(services.GetEnginePrefix().toStdString())
 {
+    const std::string& surfacePrefix = mSurfacePrefix;
     const double s = cScreenScaling::GetScalingFactor();
     mFormRect = QRect(QPoint(0, 0), QPoint(int(1024 * s) - 1, int(163 * s) - 1));
     mHelpKey = QStringLiteral("South");
@@ -50,7 +52,7 @@ cSouthForm::cSouthForm(eTouchScreenType type, const std::string& surfacePrefix, 
     setGeometry(mFormRect);
     mIdleWait = new cBuilderIdleWait(this);
 
-    mSetupHolder = new cSouthSetupFormHolder(this, surfacePrefix);
+    mSetupHolder = new cSouthSetupFormHolder(this, mServices, surfacePrefix);
     mSetupHolder->hide();
 
     mViewStack = new QStackedWidget(this);
@@ -94,7 +96,7 @@ cSouthForm::cSouthForm(eTouchScreenType type, const std::string& surfacePrefix, 
     mHomeDriver->Link(homeSwitch.c_str(), BankSwitcherProtocol::cHomeSwitchMethod, 0, 1);
 
     connect(mSetupOverlay, &cColouredWidget::Pressed, this, &cSouthForm::SetupRequested);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         if (cUISetupSwitchManager* setup = holder->GetUISetupSwitchManager())
             connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cSouthForm::SetupSwitchState,
                     Qt::QueuedConnection);
@@ -117,21 +119,21 @@ int cSouthForm::GetNextFreeUID()
 
 QWidget* cSouthForm::CreateValuesOnlyView(const cSouthConfigDataBase* config)
 {
-    auto* view = new cSouthValueView(GetNextFreeUID(), config, mSurfacePrefix, nullptr);
+    auto* view = new cSouthValueView(mServices, GetNextFreeUID(), config, mSurfacePrefix, nullptr);
     view->installEventFilter(this);
     return view;
 }
 
 QWidget* cSouthForm::CreateSeparateGraphsView(const cSouthConfigDataBase* config)
 {
-    auto* view = new cSouthPEQView(GetNextFreeUID(), config, mSurfacePrefix, mEnginePrefix, nullptr);
+    auto* view = new cSouthPEQView(mServices, GetNextFreeUID(), config, mSurfacePrefix, mEnginePrefix, nullptr);
     view->installEventFilter(this);
     return view;
 }
 
 QWidget* cSouthForm::CreateUnifiedGraphView(const cSouthConfigDataBase* config)
 {
-    auto* view = new cSouthUnifiedPEQView(GetNextFreeUID(), config, mSurfacePrefix, nullptr);
+    auto* view = new cSouthUnifiedPEQView(mServices, GetNextFreeUID(), config, mSurfacePrefix, nullptr);
     view->installEventFilter(this);
     return view;
 }
@@ -142,8 +144,8 @@ QWidget* cSouthForm::CreateMeterBankView(const cSouthConfigDataBase* config)
     container->setObjectName(QStringLiteral("SouthMeterContainer"));
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 1, 0);
-    layout->addWidget(new cSouthMeterDisplay(GetNextFreeUID(), dynamic_cast<const cSouthMeterConfigData*>(config),
-                                             mSurfacePrefix, container));
+    layout->addWidget(new cSouthMeterDisplay(
+        mServices, GetNextFreeUID(), dynamic_cast<const cSouthMeterConfigData*>(config), mSurfacePrefix, container));
     return container;
 }
 

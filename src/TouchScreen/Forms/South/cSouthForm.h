@@ -24,6 +24,7 @@ class cQtSignalSlotSwitchDriver;
 class cSouthConfigDataBase;
 class cSouthSetupFormHolder;
 class cTextDisplay;
+class cTouchScreenServices;
 class QStackedWidget;
 
 class cSouthForm : public cFormBaseTouchScreenTypeAware
@@ -33,9 +34,9 @@ class cSouthForm : public cFormBaseTouchScreenTypeAware
 public:
     static constexpr qint64 cBuilderWaitLimitMs = 10000;
 
-    // The surface's and the engine's name prefixes ("" in this process).
-    cSouthForm(eTouchScreenType type, const std::string& surfacePrefix, const std::string& enginePrefix,
-               QWidget* parent);
+    // The holder and the surface's and the engine's name prefixes ("" in
+    // this process) come from services, which outlive the form.
+    cSouthForm(const cTouchScreenServices& services, eTouchScreenType type, QWidget* parent);
     ~cSouthForm() override;
 
     int GetNextFreeUID();
@@ -71,6 +72,7 @@ private:
     void RebuildStackFromRows();
     void RemoveView(QWidget* view);
 
+    const cTouchScreenServices& mServices;
     std::string mSurfacePrefix;
     std::string mEnginePrefix;
     QRect mFormRect;

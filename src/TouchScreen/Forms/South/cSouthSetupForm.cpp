@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
 #include "TouchScreen/Forms/South/cSouthConfigClient.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
@@ -9,9 +10,10 @@
 #include <QQmlContext>
 #include <QtQml>
 
-cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, const char* typeString, const std::string& surfacePrefix,
-                                 QWidget* parent)
+cSouthSetupForm::cSouthSetupForm(const cTouchScreenServices& services, eTouchScreenType type, const char* typeString,
+                                 const std::string& surfacePrefix, QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
+    , mServices(services)
     , mType(type)
 {
     setObjectName(QStringLiteral("SouthSetupForm"));
@@ -27,9 +29,9 @@ cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, const char* typeString, 
     mAvailable->append(new cSeparateGraphsConfig(mAvailable));
     mAvailable->append(new cUnifiedGraphsConfig(mAvailable));
     mAvailable->append(new cValuesOnlyConfig(mAvailable));
-    mAvailable->append(new cSouthMeterConfig(mAvailable));
+    mAvailable->append(new cSouthMeterConfig(&mServices, mAvailable));
 
-    mChosen = new cSouthConfigModel(nullptr);
+    mChosen = new cSouthConfigModel(&mServices, nullptr);
     mChosen->setObjectName(QStringLiteral("ViewModes"));
 
     GetPageContext()->setContextProperty(QStringLiteral("_parent"), this);
@@ -108,7 +110,7 @@ void cSouthSetupForm::Reset()
     mChosen->clear();
     QList<cSouthConfigBase*> views;
     for (const auto& saved : mSaved)
-        if (cSouthConfigBase* view = cSouthConfigBase::CloneConfig(saved->Clone(), mChosen))
+        if (cSouthConfigBase* view = cSouthConfigBase::CloneConfig(&mServices, saved->Clone(), mChosen))
             views.append(view);
     mChosen->AppendViews(views);
     mChosen->AcknowledgeChanges();
@@ -129,8 +131,9 @@ void cSouthSetupForm::LoadConfigFromMessageSlot()
     // the old list (the last writer wins).
     mChosen->AcknowledgeChanges();
     const cKVNetMessage message = mClient->GetConfigMessage();
-    const QList<cSouthConfigBase*> views =
-        message.mLength >= 2 ? cSouthConfigClient::ReadViewList(message, mChosen) : QList<cSouthConfigBase*>();
+    const QList<cSouthConfigBase*> views = message.mLength >= 2
+                                               ? cSouthConfigClient::ReadViewList(&mServices, message, mChosen)
+                                               : QList<cSouthConfigBase*>();
     SaveState(views);
     mChosen->AppendViews(views);
     Q_EMIT mChosen->ConfigModelChanged(true);

@@ -25,6 +25,7 @@
 class cSouthConfigBase;
 class cSouthConfigClient;
 class cSouthConfigDataBase;
+class cTouchScreenServices;
 
 class cSouthSetupForm : public cQQuickWidgetWithOwnContext
 {
@@ -35,8 +36,9 @@ class cSouthSetupForm : public cQQuickWidgetWithOwnContext
 
 public:
     // surfacePrefix: the surface's name prefix ("" in this process).
-    cSouthSetupForm(eTouchScreenType type, const char* typeString, const std::string& surfacePrefix,
-                    QWidget* parent = nullptr);
+    // services outlive the form.
+    cSouthSetupForm(const cTouchScreenServices& services, eTouchScreenType type, const char* typeString,
+                    const std::string& surfacePrefix, QWidget* parent = nullptr);
     ~cSouthSetupForm() override;
 
     // The setup screen's QML types; once per process.
@@ -69,6 +71,7 @@ Q_SIGNALS:
     void currentViewChanged(int CurrentView);
 
 private:
+    const cTouchScreenServices& mServices;
     eTouchScreenType mType;
     cSouthConfigClient* mClient;
     QQmlObjectListModel<cSouthConfigBase>* mAvailable;

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Help/iOverrideHelpTags.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -31,7 +32,8 @@ constexpr eUILayer cWindowLayer = UI_LAYER_5;
 constexpr int cTitleFont = 1;
 }
 
-cSouthSetupFormHolder::cSouthSetupFormHolder(cFormBaseTouchScreenTypeAware* owner, const std::string& surfacePrefix)
+cSouthSetupFormHolder::cSouthSetupFormHolder(cFormBaseTouchScreenTypeAware* owner, const cTouchScreenServices& services,
+                                             const std::string& surfacePrefix)
     : QWidget(owner)
     , mOwner(owner)
 {
@@ -39,12 +41,12 @@ cSouthSetupFormHolder::cSouthSetupFormHolder(cFormBaseTouchScreenTypeAware* owne
                       .arg(owner ? owner->objectName() : QStringLiteral("NULL"),
                            QString::fromLatin1(owner ? owner->GetTouchScreenTypeString() : "")));
     setFixedSize(cDesignWidth, cDesignHeight);
-    CreateUI(surfacePrefix);
+    CreateUI(services, surfacePrefix);
 }
 
 cSouthSetupFormHolder::~cSouthSetupFormHolder() = default;
 
-void cSouthSetupFormHolder::CreateUI(const std::string& surfacePrefix)
+void cSouthSetupFormHolder::CreateUI(const cTouchScreenServices& services, const std::string& surfacePrefix)
 {
     mPanel = new cStyledPanel(this);
     mPanel->resize(size());
@@ -64,7 +66,8 @@ void cSouthSetupFormHolder::CreateUI(const std::string& surfacePrefix)
     auto* column = new QVBoxLayout(mPanel);
     column->setContentsMargins(4, 0, 4, 4);
     const eTouchScreenType type = mOwner ? mOwner->GetTouchScreenType() : TOUCH_SCREEN_TYPE_PROCESSING;
-    mSetupForm = new cSouthSetupForm(type, mOwner ? mOwner->GetTouchScreenTypeString() : "", surfacePrefix, nullptr);
+    mSetupForm =
+        new cSouthSetupForm(services, type, mOwner ? mOwner->GetTouchScreenTypeString() : "", surfacePrefix, nullptr);
     auto* top = new QHBoxLayout();
     top->addItem(new QSpacerItem(0, 36, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     top->addWidget(mCloseButton);

@@ -30,6 +30,7 @@ class cSouthConfigBase;
 class cSouthSetupForm;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cSouthSetupFormHolder : public QWidget, public cListSelectionWidgetParent
 {
@@ -37,7 +38,9 @@ class cSouthSetupFormHolder : public QWidget, public cListSelectionWidgetParent
 
 public:
     // surfacePrefix: the surface's name prefix ("" in this process).
-    cSouthSetupFormHolder(cFormBaseTouchScreenTypeAware* owner, const std::string& surfacePrefix);
+    // services outlive the holder.
+    cSouthSetupFormHolder(cFormBaseTouchScreenTypeAware* owner, const cTouchScreenServices& services,
+                          const std::string& surfacePrefix);
     ~cSouthSetupFormHolder() override;
 
     void Link();
@@ -96,7 +99,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateUI(const std::string& surfacePrefix);
+    void CreateUI(const cTouchScreenServices& services, const std::string& surfacePrefix);
 
     cFormBaseTouchScreenTypeAware* mOwner;
     cSouthSetupForm* mSetupForm = nullptr;

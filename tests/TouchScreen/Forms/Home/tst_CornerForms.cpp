@@ -34,8 +34,8 @@ protected:
     }
     void Make(eTouchScreenType type)
     {
-        mWest = new cNorthWestCornerForm(type, mForm);
-        mEast = new cNorthEastCornerForm(type, mForm);
+        mWest = new cNorthWestCornerForm(mServices, type, mForm);
+        mEast = new cNorthEastCornerForm(mServices, type, mForm);
         mWest->resize(At(112), At(55));
         mEast->setGeometry(At(912), 0, At(112), At(55));
         QObject::connect(mWest.data(), &cNorthWestCornerForm::GoTimerStarted, mEast.data(),
@@ -106,7 +106,7 @@ TEST_P(CornerForms, EachTypeShowsItsToolbarsAndScenePanels)
         delete mWest.data();
         delete mEast.data();
     }
-    cNorthWestCornerForm unknown(eTouchScreenType(7), nullptr);
+    cNorthWestCornerForm unknown(mServices, eTouchScreenType(7), nullptr);
     EXPECT_EQ(unknown.GetCurrentWidget(), nullptr);
     EXPECT_NE(unknown.GetPermissionPopup(), nullptr);
 }

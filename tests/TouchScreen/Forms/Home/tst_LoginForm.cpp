@@ -32,7 +32,7 @@ protected:
     // as the lock screen places it.
     cLoginForm* Make(bool global, bool cancel = true)
     {
-        mLogin = new cLoginForm(global, cancel,
+        mLogin = new cLoginForm(mServices, global, cancel,
                                 global ? QStringLiteral("SurfaceLockLogin") : QStringLiteral("SysInfoLogin"), mForm);
         mForm->AddChildForm(mLogin);
         mLogin->SetFormHolder(mFormHolder.get());
@@ -244,7 +244,7 @@ TEST_P(LoginForm, SwallowsPressesAndKeepsNoKeyboardWithoutAHolder)
     EXPECT_TRUE(QCoreApplication::sendEvent(mLogin, &press));
     EXPECT_TRUE(mLogin->testAttribute(Qt::WA_AcceptTouchEvents));
 
-    auto* loose = new cLoginForm(false, true, QStringLiteral("Loose"), nullptr);
+    auto* loose = new cLoginForm(mServices, false, true, QStringLiteral("Loose"), nullptr);
     loose->LoginButtonPressed();
     EXPECT_FALSE(loose->IsKeyboardShown());
     delete loose;

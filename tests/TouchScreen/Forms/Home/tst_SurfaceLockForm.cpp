@@ -37,7 +37,7 @@ protected:
     cSurfaceDiscoveryObject* Surface() const { return cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject(); }
     cSurfaceLockForm* Make(eTouchScreenType type = TOUCH_SCREEN_TYPE_SETTINGS)
     {
-        mLock = new cSurfaceLockForm(type, mForm);
+        mLock = new cSurfaceLockForm(mServices, type, mForm);
         mLock->SetFormHolder(mFormHolder.get());
         Surface()->SetSurfaceLock(true);
         mLock->AboutToShowForm();
@@ -59,7 +59,7 @@ TEST_P(SurfaceLockForm, OnlyTheSettingsAndUnifiedScreensCanUnlock)
     for (eTouchScreenType type : {TOUCH_SCREEN_TYPE_PROCESSING, TOUCH_SCREEN_TYPE_SETTINGS, TOUCH_SCREEN_TYPE_UNIFIED,
                                   TOUCH_SCREEN_TYPE_EXTERNAL})
     {
-        cSurfaceLockForm form(type, nullptr);
+        cSurfaceLockForm form(mServices, type, nullptr);
         const bool unlocks = type == TOUCH_SCREEN_TYPE_SETTINGS || type == TOUCH_SCREEN_TYPE_UNIFIED;
         EXPECT_EQ(form.GetUnlockButton()->isHidden(), !unlocks) << type;
         EXPECT_EQ(form.GetUnlockButton()->geometry(), QRect(422, 490, 180, 30));
@@ -77,12 +77,12 @@ TEST_P(SurfaceLockForm, TheUnlockKeyDrawsInTheFontsOfTheScreenItIsMadeFor)
         EXPECT_EQ(form.GetUnlockButton()->GetOnStyle().mFont, current);
     };
     {
-        cSurfaceLockForm first(TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
+        cSurfaceLockForm first(mServices, TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
         expectCurrentFont(first);
     }
     cTouchScreenFontManager::Cleanup();
     cTouchScreenFontManager::Init(1.0f);
-    cSurfaceLockForm second(TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
+    cSurfaceLockForm second(mServices, TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
     expectCurrentFont(second);
     second.grab();
 }
@@ -160,7 +160,7 @@ TEST_P(SurfaceLockForm, ThePanelLocksAtOnceForAUserWithoutPasswordAndAfterTheRig
     AddUser(0, "Admin");
     AddUser(1, "Tech", QStringLiteral("lock"));
     LogIn(0);
-    mPanel = new cSystemInfoPanel(mForm);
+    mPanel = new cSystemInfoPanel(mServices, mForm);
     mPanel->ActionPopupResult(mPanel->GetLockSurfacePopup(), MESSAGE_RESULT_POSITIVE_ACTION);
     EXPECT_TRUE(Surface()->GetSurfaceLock());
 

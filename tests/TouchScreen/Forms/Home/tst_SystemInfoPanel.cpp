@@ -76,7 +76,7 @@ protected:
     }
     cSystemInfoPanel* Make()
     {
-        mHome = new cHomeScreen(mForm);
+        mHome = new cHomeScreen(mServices, mForm);
         mHome->SetFormHolder(mFormHolder.get());
         mHome->setGeometry(0, 0, At(790), At(600));
         mHome->show();

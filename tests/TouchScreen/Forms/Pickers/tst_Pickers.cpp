@@ -46,7 +46,7 @@ protected:
     template<typename tPicker>
     void Make()
     {
-        mPicker = std::make_unique<tPicker>(mForm.data(), QStringLiteral("Test Picker"), mForm.data());
+        mPicker = std::make_unique<tPicker>(mServices, mForm.data(), QStringLiteral("Test Picker"), mForm.data());
         mPicker->SetChannelTypes(sChannelTypes{cTypes, 3}, QStringLiteral("Channel"));
         Exchange();
         mPicker->show();
@@ -216,7 +216,7 @@ TEST_P(Pickers, TheMuteGroupEntryComesAfterTheTypes)
 
 TEST_P(Pickers, TheMuteGroupPickerReportsType13From24To31)
 {
-    mMuteGroups = std::make_unique<cMuteGroupSelectForm>(QStringLiteral("Test MuteGroup"), mForm.data());
+    mMuteGroups = std::make_unique<cMuteGroupSelectForm>(mServices, QStringLiteral("Test MuteGroup"), mForm.data());
     EXPECT_EQ(mMuteGroups->mSelectedChannelStripKey, sChannelStripKey(eChannelStripDCA, 24));
     QSignalSpy keys(mMuteGroups.get(), &cMuteGroupSelectForm::SelectedChannelStripKeyChanged);
     cTraceCapture traces;
@@ -246,7 +246,7 @@ TEST_P(Pickers, Pictures)
     EXPECT_EQ(picker.size(), QSize(478, 85));
     EXPECT_TRUE(Gallery::HasContent(picker));
     EXPECT_TRUE(Gallery::Save(picker, QStringLiteral("Pickers"), QStringLiteral("ChannelPicker")));
-    mMuteGroups = std::make_unique<cMuteGroupSelectForm>(QStringLiteral("Test MuteGroup"), mForm.data());
+    mMuteGroups = std::make_unique<cMuteGroupSelectForm>(mServices, QStringLiteral("Test MuteGroup"), mForm.data());
     mMuteGroups->show();
     Settle();
     const QImage groups = KeyboardWorld::Render(mMuteGroups.get());

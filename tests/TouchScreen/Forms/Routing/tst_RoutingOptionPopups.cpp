@@ -27,7 +27,7 @@ protected:
     template<typename tMenu>
     tMenu* Make()
     {
-        auto* menu = new tMenu(&mWindowLayer.mWindow);
+        auto* menu = new tMenu(mServices, &mWindowLayer.mWindow);
         menu->show();
         mBeforeHolderGoes = [menu] { delete menu; };
         return menu;
@@ -118,8 +118,8 @@ TEST_P(RoutingOptionPopupsTest, AReportedPointIsShownOnTheGUIThreadOnly)
 // Option" the DCA form; with them neither is.
 TEST_P(RoutingOptionPopupsTest, EachFormIsCoveredWithoutItsPermission)
 {
-    auto* direct = new cDirectOutSourceSelectMenu(&mWindowLayer.mWindow);
-    auto* dca = new cDCASettingsMenu(&mWindowLayer.mWindow);
+    auto* direct = new cDirectOutSourceSelectMenu(mServices, &mWindowLayer.mWindow);
+    auto* dca = new cDCASettingsMenu(mServices, &mWindowLayer.mWindow);
     mBeforeHolderGoes = [direct, dca] {
         delete direct;
         delete dca;

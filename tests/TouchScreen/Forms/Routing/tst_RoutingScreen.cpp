@@ -142,7 +142,7 @@ protected:
     void MakeWidget()
     {
         mLinks = std::make_unique<cLinkCommandRecorder>();
-        mWidget = new cRoutingQuickWidget(&mWindowLayer.mWindow);
+        mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, &mWindowLayer.mWindow);
         mWidget->setGeometry(0, 0, At(790), At(600));
         mWidget->show();
         Settle();
@@ -675,7 +675,8 @@ TEST_P(RoutingScreenTest, ADirectOutputNameThatCannotBeMadeIsNotLinked)
 {
     mLinks = std::make_unique<cLinkCommandRecorder>();
     cTraceCapture trace;
-    mWidget = new cRoutingQuickWidget(&mWindowLayer.mWindow, "a-host-name-far-too-long/");
+    mWidget =
+        new cRoutingQuickWidget(cRoutingWorldFixture::mServices, &mWindowLayer.mWindow, "a-host-name-far-too-long/");
     mWidget->setGeometry(0, 0, At(790), At(600));
     mWidget->show();
     Settle();
@@ -695,7 +696,7 @@ TEST_P(RoutingScreenTest, ADirectOutputNameThatCannotBeMadeIsNotLinked)
 // form for a DCA, its tab hidden for another channel; 270 x 180 each.
 TEST_P(RoutingScreenTest, TheOptionsPanelFollowsTheChannel)
 {
-    mForm = new cRoutingForm();
+    mForm = new cRoutingForm(cRoutingWorldFixture::mServices);
     mForm->setParent(&mWindowLayer.mWindow);
     mForm->show();
     Settle();

@@ -12,6 +12,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -153,13 +154,14 @@ protected:
     }
 
     std::unique_ptr<cProbeObject> mController;
+    cTouchScreenServices mServices;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<cEditorStandIn> mEditor;
 };
 
 TEST_F(CueListFilesPopups, LoadOpensTheSelectedListAndCloses_NothingWithoutASelection)
 {
-    cLoadPlaylistForm load(mEditor.get(), mClient.get());
+    cLoadPlaylistForm load(mServices, mEditor.get(), mClient.get());
     EXPECT_EQ(load.objectName(), QStringLiteral("LoadPlaylistForm"));
     EXPECT_TRUE(Rows(load).isEmpty());
     EXPECT_FALSE(load.GetActionButton()->isEnabled());
@@ -188,7 +190,7 @@ TEST_F(CueListFilesPopups, LoadOpensTheSelectedListAndCloses_NothingWithoutASele
 
 TEST_F(CueListFilesPopups, DeleteKeepsThePopupOpen_TheListFollowsTheSurface)
 {
-    cManagePlaylistForm manage(mEditor.get(), mClient.get());
+    cManagePlaylistForm manage(mServices, mEditor.get(), mClient.get());
     EXPECT_EQ(manage.GetList()->objectName(), QStringLiteral("PlaylistList"));
     FromSurface(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER, Name("Matinee"));
     FromSurface(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER, Name("Evening"));
@@ -208,7 +210,7 @@ TEST_F(CueListFilesPopups, DeleteKeepsThePopupOpen_TheListFollowsTheSurface)
 
 TEST_F(CueListFilesPopups, APressOutsideClosesIt_InsideDoesNot)
 {
-    cLoadPlaylistForm load(mEditor.get(), mClient.get());
+    cLoadPlaylistForm load(mServices, mEditor.get(), mClient.get());
     load.Display();
     const QRect rect = load.GetPopupRect();
     load.ExternalCloseRequest(rect.center());
@@ -224,7 +226,7 @@ TEST_F(CueListFilesPopups, ScaledCentredInTheFormArea)
     for (double scale : {1.0, 1.5})
     {
         UseScale(scale);
-        cManagePlaylistForm manage(mEditor.get(), mClient.get());
+        cManagePlaylistForm manage(mServices, mEditor.get(), mClient.get());
         mEditor->resize(int(790 * scale), int(600 * scale));
         manage.Display();
         const QSize size(int(380 * scale), int(347 * scale));
@@ -283,8 +285,8 @@ TEST_F(CueListFilesOnTheSurface, LoadOpensAStoredList_DeleteRemovesItsFile_ALong
     Settle();
     ASSERT_TRUE(CueFileExists(QStringLiteral("Matinee")));
     ASSERT_TRUE(CueFileExists(twenty));
-    cLoadPlaylistForm load(mEditor.get(), mClient.get());
-    cManagePlaylistForm manage(mEditor.get(), mClient.get());
+    cLoadPlaylistForm load(mServices, mEditor.get(), mClient.get());
+    cManagePlaylistForm manage(mServices, mEditor.get(), mClient.get());
     ASSERT_EQ(Rows(load).size(), 3);
     EXPECT_TRUE(Rows(load).contains(QStringLiteral("Evening")));
 

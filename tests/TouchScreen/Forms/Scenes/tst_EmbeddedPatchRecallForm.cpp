@@ -19,6 +19,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallInt.h"
@@ -134,7 +135,7 @@ protected:
         units.mFinder = &mFinder;
         units.mRemoteConnectedAddress = QStringLiteral("10.0.0.9");
         units.mSearchWaitMs = 2000;
-        mPopup = new cEmbeddedPatchRecallForm(mList, units);
+        mPopup = new cEmbeddedPatchRecallForm(mServices, mList, units);
         mHolder->show();
         mHolder->AboutToShowForm();
         mPopup->SetStoreSceneNumber(storeScene);
@@ -228,7 +229,7 @@ protected:
     std::unique_ptr<cIdentificationStandIn> mIdentification;
     cMultiUnitFinder mFinder;
     EmbeddedRecallFormTest::cLockingScenesStandIn mScenes;
-    cUIServices mServices;
+    cTouchScreenServices mServices;
     std::unique_ptr<cFormHolder> mHolder;
     EmbeddedRecallFormTest::cScenesListStandIn* mList = nullptr;
     cEmbeddedPatchRecallForm* mPopup = nullptr;

@@ -121,7 +121,7 @@ protected:
         mController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
-        mForm = new cSceneConfirmationPopupsForm(mWindow.get(), mClient.get());
+        mForm = new cSceneConfirmationPopupsForm(mServices, mWindow.get(), mClient.get());
         mController->ClearReceived();
     }
     void TearDown() override
@@ -164,7 +164,7 @@ protected:
 
     std::unique_ptr<QWidget> mWindow;
     std::unique_ptr<cGlobalLayerStandIn> mLayer;
-    cUIServices mServices;
+    cTouchScreenServices mServices;
     cSceneNames mNames;
     std::unique_ptr<cProbeObject> mController;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
@@ -265,7 +265,7 @@ TEST_F(SceneConfirmationPopups, WithoutWindowOrClient_TracedAndNothingSent)
 {
     cTraceCapture traces;
     {
-        auto* lonely = new cSceneConfirmationPopupsForm(nullptr, nullptr);
+        auto* lonely = new cSceneConfirmationPopupsForm(mServices, nullptr, nullptr);
         EXPECT_TRUE(traces.Contains("SceneManagetIntermdiateClient = NULL"));
         lonely->SceneUndoRecallConfirmationRequest();
         EXPECT_TRUE(traces.Contains("Request to AddToGlobalLayer when user interface dialog is NULL"));
@@ -319,7 +319,7 @@ protected:
         mSurface = std::make_unique<cSceneManagerIntermediate>(nullptr, nullptr, nullptr);
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
-        mForm = new cSceneConfirmationPopupsForm(mWindow.get(), mClient.get());
+        mForm = new cSceneConfirmationPopupsForm(mServices, mWindow.get(), mClient.get());
         Settle();
     }
     void TearDown() override

@@ -21,6 +21,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/Surface/sShowKey.h"
@@ -153,7 +154,7 @@ protected:
     // The tab on the client, shown in its holder, overwrites confirmed.
     void MakeForm()
     {
-        mForm = new cSceneImportForm(mClient.get(), nullptr, std::make_unique<cChooser>(mChooserShown));
+        mForm = new cSceneImportForm(mServices, mClient.get(), nullptr, std::make_unique<cChooser>(mChooserShown));
         mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_SETTINGS, mForm, QSize(790, 600));
         cUIServices::Attach(mHolder.get(), &mServices);
         mHolder->show();
@@ -232,7 +233,7 @@ protected:
 
     std::unique_ptr<cProbeObject> mManager;
     std::unique_ptr<cSceneImportManagerClient> mClient;
-    cUIServices mServices;
+    cTouchScreenServices mServices;
     cScenesStandIn mScenes;
     cPermissions mPermissions;
     int mChooserShown = 0;
@@ -390,7 +391,7 @@ TEST_F(SceneImportForm, PicturedAtBothScales)
         cProjectFontManager::Init(float(scale));
         cTouchScreenFontManager::Init(float(scale));
         int shown = 0;
-        cSceneImportForm form(mClient.get(), nullptr, std::make_unique<cChooser>(shown));
+        cSceneImportForm form(mServices, mClient.get(), nullptr, std::make_unique<cChooser>(shown));
         cUIServices::Attach(&form, &mServices);
         form.show();
         Settle();

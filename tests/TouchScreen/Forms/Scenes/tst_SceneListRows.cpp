@@ -177,7 +177,7 @@ protected:
     {
         sScenesScreenParts parts;
         parts.mPreferences = mPreferences.get();
-        return new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+        return new cScenesForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
     }
 
     cExpectedScene mExpected;
@@ -223,7 +223,7 @@ TEST_F(SceneListRows, OnlyTheSceneManagerPagesRowsShowAFadeInProgress)
 {
     MakeScenes();
     cScenesForm* manager = MakeManagerPage();
-    auto* editor = new cScenePlaylistForm(mClient.get(), manager);
+    auto* editor = new cScenePlaylistForm(mServices, mClient.get(), manager);
     Show(manager);
     // A point of the bar behind the row, left of and below the text.
     const auto barShown = [](cAbstractListItem* row) { return Painted(*row).pixelColor(7, 32).alpha() > 0; };
@@ -247,7 +247,7 @@ TEST_F(SceneListRows, TheUpdatePagesListsShowTheUpdateMarkAndNoFilter)
     sScenesScreenParts parts;
     parts.mPreferences = mPreferences.get();
     parts.mPopup = &mPopups;
-    auto* form = new cScenesUpdateForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+    auto* form = new cScenesUpdateForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
     Show(form);
     ExpectAllThenCueRows(form, cUpdateMarks);
 }
@@ -256,7 +256,7 @@ TEST_F(SceneListRows, TheCueListEditorsListsShowNamesAndTheAllScenesMarks)
 {
     MakeScenes();
     SendCueList({5, 0});
-    auto* form = new cScenePlaylistForm(mClient.get(), mParent.get());
+    auto* form = new cScenePlaylistForm(mServices, mClient.get(), mParent.get());
     Show(form);
     ExpectRows(form->GetAllScenesList()->GetItems(), cAllMarks, "all scenes");
     // The cue rows draw their delete control and no mark.
@@ -266,7 +266,7 @@ TEST_F(SceneListRows, TheCueListEditorsListsShowNamesAndTheAllScenesMarks)
 TEST_F(SceneListRows, TheImportTabsCurrentShowListShowsTheAllScenesMarks)
 {
     MakeScenes();
-    auto* form = new cSceneImportForm(nullptr, mParent.get(), nullptr);
+    auto* form = new cSceneImportForm(mServices, nullptr, mParent.get(), nullptr);
     Show(form);
     ExpectRows(form->GetLocalList()->GetItems(), cAllMarks, "current show");
 }

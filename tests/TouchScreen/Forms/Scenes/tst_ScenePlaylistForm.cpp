@@ -40,7 +40,7 @@ protected:
     void Make()
     {
         Build();
-        mForm = new cScenePlaylistForm(mClient.get(), mParent.get());
+        mForm = new cScenePlaylistForm(mServices, mClient.get(), mParent.get());
         Show(mForm);
         mController->ClearReceived();
     }

@@ -95,7 +95,7 @@ protected:
                         });
             parts.mForms = mForms.get();
         }
-        mForm = new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+        mForm = new cScenesForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
         Show(mForm);
         mController->ClearReceived();
     }
@@ -506,7 +506,7 @@ TEST_F(ScenesForm, EachOptionShowsAndSetsItsOwnPreference)
         Settle();
         sScenesScreenParts parts;
         parts.mPreferences = mPreferences.get();
-        mForm = new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+        mForm = new cScenesForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
         Show(mForm);
         for (size_t i = 0; i < std::size(rows); ++i)
             EXPECT_EQ(mForm->GetOption(rows[i].mOption)->GetIsOn(), (((i + 1) >> bit) & 1) == 1)

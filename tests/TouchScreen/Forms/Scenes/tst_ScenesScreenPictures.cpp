@@ -67,7 +67,7 @@ TEST_P(ScenesScreenPictures, SceneManager)
     PutScene(0, "Opening");
     PutScene(1, "Verse", true);
     Build();
-    auto* form = new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(),
+    auto* form = new cScenesForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(),
                                  sScenesScreenParts{mPreferences.get()});
     Show(form);
     form->GetSceneList()->SetSelectedIndex(0);
@@ -104,7 +104,7 @@ TEST_P(ScenesScreenPictures, SceneUpdateAndItsPopups)
     forms.Add(
         QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
         [](const cTouchScreenForms::sRequest& request) -> cFormBase* { return new cPictureScope(request.mParent); });
-    auto* form = new cScenesUpdateForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(),
+    auto* form = new cScenesUpdateForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(),
                                        sScenesScreenParts{mPreferences.get(), &forms});
     Show(form);
     Save("ScenesUpdateForm");
@@ -126,7 +126,7 @@ TEST_P(ScenesScreenPictures, SceneUpdateAndItsPopups)
 TEST_P(ScenesScreenPictures, CueListEditorAndItsUpdatePopup)
 {
     Build();
-    auto* form = new cScenePlaylistForm(mClient.get(), mParent.get());
+    auto* form = new cScenePlaylistForm(mServices, mClient.get(), mParent.get());
     Show(form);
     Save("ScenePlaylistForm");
     EXPECT_EQ(form->GetDropHint()->geometry(), cZEMScreenScaling::GetScaledGeometry(65, 160, 180, 181));

@@ -62,8 +62,8 @@ protected:
                         mSafes = new cSafesStandIn(request.mParent);
                         return mSafes;
                     });
-        mForm =
-            new cScenesTabForm(TOUCH_SCREEN_TYPE_SETTINGS, mParent.get(), sScenesScreenParts{nullptr, mForms.get()});
+        mForm = new cScenesTabForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mParent.get(),
+                                   sScenesScreenParts{nullptr, mForms.get()});
         Show(mForm);
     }
     cTab* Active() const { return mForm->GetTabWidget()->GetActiveTab(); }

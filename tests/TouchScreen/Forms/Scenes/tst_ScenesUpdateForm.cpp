@@ -67,7 +67,7 @@ protected:
         parts.mPreferences = mPreferences.get();
         parts.mForms = mForms.get();
         parts.mPopup = &mPopups;
-        mForm = new cScenesUpdateForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+        mForm = new cScenesUpdateForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
         Show(mForm);
     }
     cSwitchWidget* Button(const char* name) const { return mForm->GetButton(name); }

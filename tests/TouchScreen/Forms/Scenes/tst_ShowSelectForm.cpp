@@ -37,7 +37,7 @@ protected:
         Announce("Stick", eShowLocationUSB);
         mOwner = new cFormBase(mParent.get());
         Show(mOwner);
-        mForm = new cShowSelectForm(mOwner, {eShowLocationUSB, eShowLocationUser}, mShows.get(), mUSB.get());
+        mForm = new cShowSelectForm(mServices, mOwner, {eShowLocationUSB, eShowLocationUser}, mShows.get(), mUSB.get());
     }
     void TearDown() override
     {
@@ -139,7 +139,8 @@ TEST_F(ShowSelectForm, ClosesOnAPressOutsideAndReportsAPickAfterClosing)
 TEST_F(ShowSelectForm, ChoosesTheShowOfTheImportTab)
 {
     cSceneImportManagerClient imports("");
-    cSceneImportForm* form = cShowSelectForm::MakeSceneImportForm(&imports, mParent.get(), mShows.get(), mUSB.get());
+    cSceneImportForm* form =
+        cShowSelectForm::MakeSceneImportForm(mServices, &imports, mParent.get(), mShows.get(), mUSB.get());
     Show(form);
     auto* select = form->findChild<cShowSelectForm*>();
     ASSERT_NE(select, nullptr);
@@ -157,7 +158,7 @@ TEST_F(ShowSelectForm, ChoosesTheShowOfTheImportTab)
 TEST_F(ShowSelectForm, WithoutALocationTheUserShowsStandIn)
 {
     cTraceCapture traces;
-    auto* form = new cShowSelectForm(mOwner, {}, mShows.get(), mUSB.get());
+    auto* form = new cShowSelectForm(mServices, mOwner, {}, mShows.get(), mUSB.get());
     EXPECT_TRUE(traces.Contains("without a location"));
     EXPECT_EQ(form->GetCurrentLocation(), eShowLocationUser);
     form->ShowLocationSelectChanged(4);

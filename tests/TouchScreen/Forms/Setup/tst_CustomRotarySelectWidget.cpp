@@ -31,7 +31,7 @@ protected:
     cUICustomRotaryManager* Manager() const { return mHolder->GetUICustomRotaryManager(); }
     std::unique_ptr<cCustomRotarySelectWidget> Make(int id)
     {
-        auto row = std::make_unique<cCustomRotarySelectWidget>(eCustomRotaryId(id), mForm, mForm);
+        auto row = std::make_unique<cCustomRotarySelectWidget>(mServices, eCustomRotaryId(id), mForm, mForm);
         row->move(0, At(110 * id));
         row->show();
         Settle();

@@ -28,8 +28,8 @@ protected:
 
 TEST_P(SceneSubForms, SceneControl_ModesShowTheirControls_AndEveryAcceptedSetterAnnouncesOnce)
 {
-    cSceneControlForm form(mForm, QStringLiteral("Test NextGoPrev"), cSceneControlForm::SURFACE_SCENE_CONTROL_MODES,
-                           mForm);
+    cSceneControlForm form(mServices, mForm, QStringLiteral("Test NextGoPrev"),
+                           cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mForm);
     form.show();
     Settle();
     EXPECT_EQ(SCENE_CONTROL_SPECIFIC_SCENE_RECALL, form.GetMode());
@@ -91,7 +91,7 @@ TEST_P(SceneSubForms, SceneControl_ModesShowTheirControls_AndEveryAcceptedSetter
 
 TEST_P(SceneSubForms, SceneControl_AModeNotAllowedIsTracedAndChangesNothing)
 {
-    cSceneControlForm form(mForm, QStringLiteral("Test Recall Only"),
+    cSceneControlForm form(mServices, mForm, QStringLiteral("Test Recall Only"),
                            cSceneControlForm::RECALL_ONLY_SCENE_CONTROL_MODES, mForm);
     EXPECT_EQ(1, form.GetModeSelect()->Count());
     QSignalSpy changes(&form, &cSceneControlForm::FormControlsChanged);
@@ -104,7 +104,7 @@ TEST_P(SceneSubForms, SceneControl_AModeNotAllowedIsTracedAndChangesNothing)
 
 TEST_P(SceneSubForms, PAFLCombo_TypeAndScene_NoSceneOutsideTheScenes)
 {
-    cSelMixPAFLComboForm form(mForm, QStringLiteral("Test SelMixPAFL"), mForm);
+    cSelMixPAFLComboForm form(mServices, mForm, QStringLiteral("Test SelMixPAFL"), mForm);
     EXPECT_EQ(ePAFLComboSelMixPAFL, form.GetSelectedComboType());
     EXPECT_EQ(cSelMixPAFLComboForm::cNoScene, form.GetSelectedScene());
     EXPECT_EQ(501, form.GetSceneSelect()->Count());
@@ -132,7 +132,7 @@ TEST_P(SceneSubForms, PAFLCombo_TypeAndScene_NoSceneOutsideTheScenes)
 
 TEST_P(SceneSubForms, PatchSelect_OnItsOwn)
 {
-    cPatchSelectForm form(QStringLiteral("Test Patch"), mForm, mForm);
+    cPatchSelectForm form(mServices, QStringLiteral("Test Patch"), mForm, mForm);
     EXPECT_EQ(1, form.mSelectedPatch);
     QSignalSpy changes(&form, &cPatchSelectForm::FormControlsChanged);
     form.SetSelectedPatch(42);
@@ -148,13 +148,13 @@ TEST_P(SceneSubForms, PatchSelect_OnItsOwn)
 
 TEST_P(SceneSubForms, Pictures)
 {
-    auto* scenes = new cSceneControlForm(mForm, QStringLiteral("Picture NextGoPrev"),
+    auto* scenes = new cSceneControlForm(mServices, mForm, QStringLiteral("Picture NextGoPrev"),
                                          cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mForm);
-    auto* go = new cSceneControlForm(mForm, QStringLiteral("Picture Go"),
+    auto* go = new cSceneControlForm(mServices, mForm, QStringLiteral("Picture Go"),
                                      cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mForm);
     go->SetMode(SCENE_CONTROL_GO);
     go->SetAndNext(true);
-    auto* combo = new cSelMixPAFLComboForm(mForm, QStringLiteral("Picture SelMixPAFL"), mForm);
+    auto* combo = new cSelMixPAFLComboForm(mServices, mForm, QStringLiteral("Picture SelMixPAFL"), mForm);
     combo->SetSelectedScene(3);
     const int x[] = {10, 270, 530};
     int i = 0;

@@ -44,7 +44,7 @@ TEST_P(SetPermissionsForm, EnableAllOnATabGrantsItsPermissionsOnly_OthersAndUngr
 {
     cUserProfile profile = NoPermissions();
     profile.SetPermission(true, eUserPermissionTrim);
-    cSetPermissionsForm form(profile, mForm);
+    cSetPermissionsForm form(mServices, profile, mForm);
     form.show();
     form.TabChanged(1);
     form.EnableAllPressed();
@@ -79,7 +79,7 @@ TEST_P(SetPermissionsForm, EnableAllOnATabGrantsItsPermissionsOnly_OthersAndUngr
 TEST_P(SetPermissionsForm, TheIconTogglesOnItsOwnColumns_AndOnlyWhileModificationsAreEnabled)
 {
     cUserProfile profile = NoPermissions();
-    cSetPermissionsForm form(profile, mForm);
+    cSetPermissionsForm form(mServices, profile, mForm);
     form.show();
     Paint(form);
     cPermissionListItem* row = Rows(form).value(0);
@@ -114,7 +114,7 @@ TEST_P(SetPermissionsForm, TheIconTogglesOnItsOwnColumns_AndOnlyWhileModificatio
 TEST_P(SetPermissionsForm, AProfileReplacesTheFlags_OnlyChangedOnesAnnounced_ApplyAndCloseLeaveTheLayer)
 {
     cUserProfile profile = NoPermissions();
-    cSetPermissionsForm form(profile, mForm);
+    cSetPermissionsForm form(mServices, profile, mForm);
     QSignalSpy states(&form, &cSetPermissionsForm::PermissionStateChanged);
     form.SetUserProfile(profile);
     EXPECT_EQ(0, states.count());
@@ -143,7 +143,7 @@ TEST_P(SetPermissionsForm, Picture)
 {
     cUserProfile profile = NoPermissions();
     profile.SetPermission(true, eUserPermissionUtility);
-    cSetPermissionsForm form(profile, mForm);
+    cSetPermissionsForm form(mServices, profile, mForm);
     form.show();
     Settle();
     EXPECT_TRUE(Gallery::Save(form.grab().toImage(), QStringLiteral("SetupGallery"),

@@ -69,7 +69,7 @@ protected:
 
 TEST_P(SoftkeySubForms, FXUnit_SettersGettersAndReset)
 {
-    cFXUnitSelectForm form(QStringLiteral("Test FX Unit"), nullptr);
+    cFXUnitSelectForm form(mServices, QStringLiteral("Test FX Unit"), nullptr);
     EXPECT_TRUE(form.GetGlobalMode());
     EXPECT_TRUE(form.GetLeftSide());
     EXPECT_EQ(0, form.GetSelectedFXUnit());
@@ -118,8 +118,8 @@ TEST_P(SoftkeySubForms, FXUnit_SettersGettersAndReset)
 // put A's values back.
 TEST_P(SoftkeySubForms, TwoKeysLoadedInTurn_LeaveNoPhantomChangeAndTheSecondKeysValues)
 {
-    cFXUnitSelectForm unit(QStringLiteral("Test FX Unit"), nullptr);
-    cPAFLChannelSelectForm pafl(QStringLiteral("Test PAFL Channel"), nullptr);
+    cFXUnitSelectForm unit(mServices, QStringLiteral("Test FX Unit"), nullptr);
+    cPAFLChannelSelectForm pafl(mServices, QStringLiteral("Test PAFL Channel"), nullptr);
     for (int key : {3, 7})
     {
         unit.Reset();
@@ -155,7 +155,7 @@ TEST_P(SoftkeySubForms, InvertLED_ChangesOnlyOnAChangedState)
 
 TEST_P(SoftkeySubForms, Gain_SettersStoreAtOnce_ADragMovesTheOtherBox)
 {
-    cMinMaxGainForm form(QStringLiteral("Test Gain"), nullptr);
+    cMinMaxGainForm form(mServices, QStringLiteral("Test Gain"), nullptr);
     EXPECT_EQ(0x8A00, form.GetMaxGain());
     EXPECT_EQ(0, form.GetMinGain());
     ASSERT_TRUE(Shows(form.GetMinGainWrapper(), 0));
@@ -209,7 +209,7 @@ TEST_P(SoftkeySubForms, Gain_SettersStoreAtOnce_ADragMovesTheOtherBox)
 
 TEST_P(SoftkeySubForms, PAFL_NumberStoredAtOnceAndLimited_FollowShownAsStored)
 {
-    cPAFLChannelSelectForm form(QStringLiteral("Test PAFL Channel"), nullptr);
+    cPAFLChannelSelectForm form(mServices, QStringLiteral("Test PAFL Channel"), nullptr);
     form.show();
     EXPECT_FALSE(form.GetFollowSurfaceComponent()->isVisible());
     QSignalSpy changes(&form, &cPAFLChannelSelectForm::FormControlsChanged);
@@ -244,10 +244,10 @@ TEST_P(SoftkeySubForms, Pictures)
     QWidget page;
     page.resize(At(800), At(200));
     page.setStyleSheet(QStringLiteral("background-color: rgb(50, 60, 70);"));
-    auto* unit = new cFXUnitSelectForm(QStringLiteral("Picture FX Unit"), &page);
+    auto* unit = new cFXUnitSelectForm(mServices, QStringLiteral("Picture FX Unit"), &page);
     unit->Reset();
-    auto* gain = new cMinMaxGainForm(QStringLiteral("Picture Gain"), &page);
-    auto* pafl = new cPAFLChannelSelectForm(QStringLiteral("Picture PAFL Channel"), &page);
+    auto* gain = new cMinMaxGainForm(mServices, QStringLiteral("Picture Gain"), &page);
+    auto* pafl = new cPAFLChannelSelectForm(mServices, QStringLiteral("Picture PAFL Channel"), &page);
     auto* led = new cInvertLEDForm(&page);
     led->SetLEDInvertState(true);
     for (QWidget* form : std::initializer_list<QWidget*>{unit, gain, pafl, led})

@@ -90,7 +90,7 @@ protected:
     // received and its views built.
     cSouthForm* MakeSouthForm(eTouchScreenType type)
     {
-        auto* form = new cSouthForm(type, "", "", nullptr);
+        auto* form = new cSouthForm(mServices, type, nullptr);
         cUIServices::Attach(form, &mServices);
         mSouthHolders.push_back(std::make_unique<cFormHolder>(type, form, QSize(At(1024), At(163))));
         cFormHolder* holder = mSouthHolders.back().get();

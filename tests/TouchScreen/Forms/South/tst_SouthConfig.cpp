@@ -51,7 +51,7 @@ protected:
     }
     QList<cSouthConfigBase*> Read(const tBytes& bytes)
     {
-        const QList<cSouthConfigBase*> views = cSouthConfigClient::ReadViewList(MessageOf(bytes), nullptr);
+        const QList<cSouthConfigBase*> views = cSouthConfigClient::ReadViewList(nullptr, MessageOf(bytes), nullptr);
         mOwned += views;
         return views;
     }
@@ -143,7 +143,7 @@ TEST_F(SouthRecords, MeterBanksTellWhatTheyContain)
         bool mMixes;
     };
     const sCase cases[] = {{1, false, false}, {3, true, true}, {2, false, true}, {0, true, false}};
-    cSouthMeterConfig meter(eSouthMeterBankUser4, nullptr);
+    cSouthMeterConfig meter(nullptr, eSouthMeterBankUser4, nullptr);
     for (const sCase& c : cases)
     {
         QSignalSpy bank(&meter, &cSouthMeterConfig::BankChanged);
@@ -169,16 +169,16 @@ TEST_F(SouthRecords, MeterBanksTellWhatTheyContain)
 
 TEST_F(SouthRecords, MeterRecordsNumberTheirListsInTurn_SkippingNumbersInUse)
 {
-    cSouthMeterConfig first;
-    auto second = std::make_unique<cSouthMeterConfig>();
+    cSouthMeterConfig first(nullptr);
+    auto second = std::make_unique<cSouthMeterConfig>(nullptr);
     EXPECT_EQ(UBYTE(second->GetUId()), UBYTE(first.GetUId() + 1));
     EXPECT_EQ(second->GetBankList()->GetDriver()->netObjectName(),
               QStringLiteral("South Meter Config Bank List %1").arg(second->GetUId()));
     second.reset();
     // Round the counter back onto the first record's number, which is still alive.
     for (int i = 0; i < 254; ++i)
-        cSouthMeterConfig passing;
-    cSouthMeterConfig wrapped;
+        cSouthMeterConfig passing(nullptr);
+    cSouthMeterConfig wrapped(nullptr);
     EXPECT_NE(wrapped.GetUId(), first.GetUId());
     EXPECT_EQ(wrapped.GetUId(), UBYTE(first.GetUId() + 1));
 }
@@ -285,7 +285,7 @@ protected:
             mModel.insertView(i, eSouthViewValuesOnly);
         mModel.AcknowledgeChanges();
     }
-    cSouthConfigModel mModel;
+    cSouthConfigModel mModel{nullptr};
 };
 
 TEST_F(SouthModel, MovesRecordTheirFinalIndex_NoOpMovesRecordNothing)
@@ -336,7 +336,7 @@ TEST_F(SouthModel, SettingChangesRecordTheLatestConfiguration_AppendRecordsAddsS
 {
     QSignalSpy reports(&mModel, &cSouthConfigModel::ConfigModelChanged);
     mModel.AppendViews(
-        {new cValuesOnlyConfig(&mModel), new cSeparateGraphsConfig(&mModel), new cSouthMeterConfig(&mModel)});
+        {new cValuesOnlyConfig(&mModel), new cSeparateGraphsConfig(&mModel), new cSouthMeterConfig(nullptr, &mModel)});
     EXPECT_EQ(reports.count(), 0);
     EXPECT_EQ(Changes(), QStringLiteral("Add @ 0, Add @ 1, Add @ 2"));
     mModel.AcknowledgeChanges();

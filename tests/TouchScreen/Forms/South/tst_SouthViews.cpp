@@ -102,8 +102,8 @@ protected:
 TEST_P(SouthViews, ValuesFollowTheSelectorsBandTypes_AndTheChannelKind)
 {
     const cValuesOnlyConfigData config;
-    auto* view = Show(new cSouthValueView(6, &config, ""));
-    Show(new cSouthValueView(2, &config, ""));
+    auto* view = Show(new cSouthValueView(mServices, 6, &config, ""));
+    Show(new cSouthValueView(mServices, 2, &config, ""));
     EXPECT_TRUE(Linked("South View 6 HM PEQ Graph Widget_Value_Display_Freq"));
     EXPECT_TRUE(Linked("South View 2 LF PEQ Graph Widget_Value_Display_Freq"));
     EXPECT_EQ(LinksFrom(UWORD(P_BAND1_FREQUENCY_RANGE + 2 * cValuesPerBand),
@@ -132,7 +132,7 @@ TEST_P(SouthViews, SeparateGraphsFollowTheFullRangeOptionOfTheSelectedKind)
     Attributes(EqualiserProtocol::PEQAttributes::cInputName).SetByte(PARAMETER_BASE, 1);
     ProcessingPageTest::cSelectorLite& mix = Attributes(EqualiserProtocol::PEQAttributes::cMixName);
     cSeparateGraphsConfigData config;
-    auto* view = Show(new cSouthPEQView(4, &config, "", ""));
+    auto* view = Show(new cSouthPEQView(mServices, 4, &config, "", ""));
     SelectChannel(Channel(eChannelStripFXReturn, 1));
     for (int band = 0; band < 4; ++band)
         EXPECT_TRUE(view->Panel(band)->IsFullRange()) << band;
@@ -157,7 +157,7 @@ TEST_P(SouthViews, TheUnifiedGraphLinksTheEQBypassOnce_AndTakesNoInput)
 {
     cUnifiedGraphsConfigData config;
     config.SetShowValuesOnChannelSelect(true);
-    auto* view = Show(new cSouthUnifiedPEQView(1, &config, ""));
+    auto* view = Show(new cSouthUnifiedPEQView(mServices, 1, &config, ""));
     SelectChannel(Channel(eChannelStripInput, 2));
     EXPECT_EQ(LinksFrom(P_PEQ_IN, "South View 1 Combined PEQ Graph Widget"), 1);
     EXPECT_EQ(LinksFrom(P_BAND4_TYPE, "South View 1 Combined PEQ Graph Widget"), 1);
@@ -172,7 +172,7 @@ TEST_P(SouthViews, TheUnifiedGraphLinksTheEQBypassOnce_AndTakesNoInput)
 TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel)
 {
     const cSouthMeterConfigData config(eSouthMeterBankInputs);
-    auto* display = Show(new cSouthMeterDisplay(5, &config, ""));
+    auto* display = Show(new cSouthMeterDisplay(mServices, 5, &config, ""));
     ASSERT_EQ(display->status(), QQuickWidget::Ready) << "the bank's QML loads";
     const QList<cChannel*> inputs = mHolder->GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(display->Strips()->count(), inputs.size());
@@ -305,8 +305,8 @@ TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
 
 TEST_P(SouthViews, FXBanksHideShortUnits_MixesHoldNoFXSends)
 {
-    const QList<cChannel*> fx = cSouthMeterDisplay::ChannelsOfBank(eSouthMeterBankFX);
-    const QList<cChannel*> mixes = cSouthMeterDisplay::ChannelsOfBank(eSouthMeterBankMixes);
+    const QList<cChannel*> fx = cSouthMeterDisplay::ChannelsOfBank(mServices, eSouthMeterBankFX);
+    const QList<cChannel*> mixes = cSouthMeterDisplay::ChannelsOfBank(mServices, eSouthMeterBankMixes);
     for (cChannel* mix : mixes)
         EXPECT_FALSE(mix->isFX());
     bool returns = false;
@@ -319,7 +319,7 @@ TEST_P(SouthViews, FXBanksHideShortUnits_MixesHoldNoFXSends)
             EXPECT_FALSE(returns) << "sends before returns";
     }
     const cSouthMeterConfigData config(eSouthMeterBankFX);
-    auto* display = Show(new cSouthMeterDisplay(9, &config, ""));
+    auto* display = Show(new cSouthMeterDisplay(mServices, 9, &config, ""));
     int hidden = 0;
     for (cSouthMeterBackend* strip : display->Strips()->toList())
         hidden += strip->hidden() ? 1 : 0;
@@ -331,7 +331,7 @@ TEST_P(SouthViews, ACustomLayoutBuildsGapsForMissingChannels_AndAtMost255Strips)
     cSouthMeterDisplay::tLayout layout{{{eChannelStripInput, 0}, {eChannelStripNone, 0}},
                                        {{eChannelStripInput, 1}, {eChannelStripType(40), 0}}};
     const cSouthMeterConfigData config(eSouthMeterBankUser1);
-    auto* display = Show(new cSouthMeterDisplay(3, &config, ""));
+    auto* display = Show(new cSouthMeterDisplay(mServices, 3, &config, ""));
     display->CreateChannelList(layout, eMeterInputPostDelay, eMeterMixPostFader);
     ASSERT_EQ(display->Strips()->count(), 3) << "rows run on; the key of no type is skipped";
     EXPECT_FALSE(display->Strips()->at(1)->unwrap()->property("IsValid").toBool());
@@ -358,9 +358,9 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
     const cValuesOnlyConfigData values;
     cSeparateGraphsConfigData separate;
     cUnifiedGraphsConfigData unified;
-    auto* valueView = Show(new cSouthValueView(2, &values, ""));
-    auto* separateView = Show(new cSouthPEQView(3, &separate, "", ""));
-    Show(new cSouthUnifiedPEQView(4, &unified, ""));
+    auto* valueView = Show(new cSouthValueView(mServices, 2, &values, ""));
+    auto* separateView = Show(new cSouthPEQView(mServices, 3, &separate, "", ""));
+    Show(new cSouthUnifiedPEQView(mServices, 4, &unified, ""));
     SelectChannel(Channel(eChannelStripInput, 1));
     {
         cSyscallPollLocker lock;
@@ -394,12 +394,12 @@ TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
     };
     const cValuesOnlyConfigData values;
     cSeparateGraphsConfigData separate;
-    auto* valueView = Show(new cSouthValueView(2, &values, ""));
+    auto* valueView = Show(new cSouthValueView(mServices, 2, &values, ""));
     SelectChannel(Channel(eChannelStripInput, 1));
     QList<sTextMisfit> misfits = cTextFitCheck::Check({valueView}, {});
     EXPECT_TRUE(misfits.isEmpty()) << describe(misfits);
     valueView->hide();
-    auto* separateView = Show(new cSouthPEQView(3, &separate, "", ""));
+    auto* separateView = Show(new cSouthPEQView(mServices, 3, &separate, "", ""));
     SelectChannel(Channel(eChannelStripInput, 2));
     misfits = cTextFitCheck::Check({separateView}, {});
     EXPECT_TRUE(misfits.isEmpty()) << describe(misfits);
@@ -432,7 +432,7 @@ namespace SouthTest
 TEST_P(SouthViews, AStripsDriversTakeTheirNamesRangesStepsAndStart)
 {
     const cSouthMeterConfigData config(eSouthMeterBankInputs);
-    auto* display = Show(new cSouthMeterDisplay(5, &config, ""));
+    auto* display = Show(new cSouthMeterDisplay(mServices, 5, &config, ""));
     ASSERT_EQ(display->status(), QQuickWidget::Ready);
     cSouthMeterBackend* strip = nullptr;
     int position = 0;
@@ -551,7 +551,7 @@ TEST_P(SouthViews, ABandsGainLabelShowsItsWholeValue)
     cTouchScreenFontManager::Cleanup();
     cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
     cSeparateGraphsConfigData separate;
-    auto* view = Show(new cSouthPEQView(3, &separate, "", ""));
+    auto* view = Show(new cSouthPEQView(mServices, 3, &separate, "", ""));
     SelectChannel(Channel(eChannelStripInput, 1));
     // 6.8 dB and 6.9 dB as gain words (1/256 dB a step), at 81 Hz and 270 Hz.
     mLite->SetWord(P_BAND1_FREQUENCY, 20000);

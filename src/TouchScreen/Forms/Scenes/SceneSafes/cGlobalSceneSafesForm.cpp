@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
@@ -14,19 +15,13 @@
 #include <QCoreApplication>
 #include <QTimerEvent>
 
-namespace
+cGlobalSceneSafesForm::cGlobalSceneSafesForm(const cTouchScreenServices& services, QWidget* parent)
+    : cGlobalSceneSafesForm(cQuickScenesWidget::HolderSafeManager(services), cQuickScenesWidget::HolderModels(services),
+                            parent)
 {
-cSafesModelManager* HolderSafes()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetSafesModelManager() : nullptr;
-}
-} // namespace
-
-cGlobalSceneSafesForm::cGlobalSceneSafesForm(QWidget* parent)
-    : cGlobalSceneSafesForm(HolderSafes() ? HolderSafes()->GetSceneSafeManager() : nullptr,
-                            cQuickScenesWidget::HolderModels(), parent)
-{
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cGlobalSceneSafesForm::NewMixerConfiguration);
 }
 
 cGlobalSceneSafesForm::cGlobalSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
@@ -60,9 +55,6 @@ void cGlobalSceneSafesForm::CreateUI(cUISceneSafeManager* manager, QQmlObjectLis
 
     connect(mWidget, &cQuickScenesWidget::apply, this, &cGlobalSceneSafesForm::ApplyPressed);
     connect(mWidget, &cQuickScenesWidget::cancel, this, &cGlobalSceneSafesForm::CancelPressed);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
-                &cGlobalSceneSafesForm::NewMixerConfiguration);
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
         connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
                 SLOT(PermissionChanged(bool, eUserPermissions)));

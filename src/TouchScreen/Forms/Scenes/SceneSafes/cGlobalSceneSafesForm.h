@@ -18,6 +18,7 @@ class QQmlObjectListModel;
 class cPopupMessage;
 class cQuickScenesWidget;
 class cSafesModel;
+class cTouchScreenServices;
 class cUISceneSafeManager;
 class cUISceneSafeNetObject;
 
@@ -29,7 +30,9 @@ public:
     static constexpr int cPollMs = 500;
 
     // The manager and models of the holder's safes model manager.
-    explicit cGlobalSceneSafesForm(QWidget* parent);
+    // On the services' holder's safes and its mixer configuration; services
+    // outlive the form.
+    cGlobalSceneSafesForm(const cTouchScreenServices& services, QWidget* parent);
     cGlobalSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models, QWidget* parent);
     ~cGlobalSceneSafesForm() override;
 

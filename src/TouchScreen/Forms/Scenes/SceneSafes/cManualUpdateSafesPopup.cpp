@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cManualUpdateSafesPopup.h"
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
@@ -14,9 +15,17 @@
 
 #include <utility>
 
-cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* manager, QWidget* parent)
-    : cManualUpdateSafesPopup(manager, cQuickScenesWidget::HolderModels(), parent)
+cManualUpdateSafesPopup::cManualUpdateSafesPopup(const cTouchScreenServices& services, QWidget* parent)
+    : cManualUpdateSafesPopup(cQuickScenesWidget::HolderSafeManager(services),
+                              cQuickScenesWidget::HolderModels(services), parent)
 {
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
+    {
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cManualUpdateSafesPopup::MixerConfigChanged);
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+                &cManualUpdateSafesPopup::InputConfigChanged);
+    }
 }
 
 cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
@@ -34,13 +43,6 @@ cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* manager, Q
     mWidget = new cQuickScenesWidget(manager, models, cSceneSafeNode::UpdateFilter, true, this);
     mWidget->SetTitle(tr("Update Scope"));
     layout->addWidget(mWidget);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-    {
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
-                &cManualUpdateSafesPopup::MixerConfigChanged);
-        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
-                &cManualUpdateSafesPopup::InputConfigChanged);
-    }
     connect(mWidget, &cQuickScenesWidget::apply, this, [this] {
         emit RequestToClose();
         if (mRequestToClose)

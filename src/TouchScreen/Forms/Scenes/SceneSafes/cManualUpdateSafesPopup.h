@@ -17,6 +17,7 @@ template<class tItem>
 class QQmlObjectListModel;
 class cQuickScenesWidget;
 class cSafesModel;
+class cTouchScreenServices;
 class cUISceneSafeManager;
 struct sMixerConfigurationSettings;
 
@@ -26,7 +27,9 @@ class cManualUpdateSafesPopup : public cFormBase, public iUpdateScopePopup
 
 public:
     // The models of the holder's safes model manager.
-    cManualUpdateSafesPopup(cUISceneSafeManager* manager, QWidget* parent);
+    // On the services' holder's safes and its configurations; services
+    // outlive the popup.
+    cManualUpdateSafesPopup(const cTouchScreenServices& services, QWidget* parent);
     cManualUpdateSafesPopup(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models, QWidget* parent);
     ~cManualUpdateSafesPopup() override;
 

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
@@ -32,11 +33,25 @@ cQuickScenesWidget::cQuickScenesWidget(cUISceneSafeManager* manager, QQmlObjectL
     setSource(QUrl(QString::fromLatin1(cSource)));
 }
 
-QQmlObjectListModel<cSafesModel>* cQuickScenesWidget::HolderModels()
+namespace
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cSafesModelManager* safes = holder ? holder->GetSafesModelManager() : nullptr;
+cSafesModelManager* HolderSafes(const cTouchScreenServices& services)
+{
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
+    return holder ? holder->GetSafesModelManager() : nullptr;
+}
+} // namespace
+
+QQmlObjectListModel<cSafesModel>* cQuickScenesWidget::HolderModels(const cTouchScreenServices& services)
+{
+    cSafesModelManager* safes = HolderSafes(services);
     return safes ? safes->GetModels() : nullptr;
+}
+
+cUISceneSafeManager* cQuickScenesWidget::HolderSafeManager(const cTouchScreenServices& services)
+{
+    cSafesModelManager* safes = HolderSafes(services);
+    return safes ? safes->GetSceneSafeManager() : nullptr;
 }
 
 cQuickScenesWidget::~cQuickScenesWidget()

@@ -15,6 +15,7 @@
 template<class tItem>
 class QQmlObjectListModel;
 class cSafesModel;
+class cTouchScreenServices;
 class cUISceneSafeManager;
 
 class cQuickScenesWidget : public cQQuickWidgetWithOwnContext
@@ -34,8 +35,10 @@ public:
                        cSceneSafeNode::eNodeType nodeType, bool dirty, QWidget* parent);
     ~cQuickScenesWidget() override;
 
-    // The category models of the UI manager holder's safes model manager.
-    static QQmlObjectListModel<cSafesModel>* HolderModels();
+    // The category models and the scene safe manager of the safes model
+    // manager of the services' holder; null without them.
+    static QQmlObjectListModel<cSafesModel>* HolderModels(const cTouchScreenServices& services);
+    static cUISceneSafeManager* HolderSafeManager(const cTouchScreenServices& services);
 
     QQmlObjectListModel<cSafesModel>* Models() const { return mModels; }
     QObject* modelsObject() const;

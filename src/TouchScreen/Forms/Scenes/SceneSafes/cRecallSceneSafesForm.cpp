@@ -3,7 +3,9 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "ZEMCommon/Surface/SceneManagement/cSceneManagerIntermediateData.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFilterWalks.h"
@@ -15,17 +17,9 @@
 
 #include <QHBoxLayout>
 
-namespace
-{
-cSceneManagerIntermediateClient* HolderClient()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
-}
-} // namespace
-
-cRecallSceneSafesForm::cRecallSceneSafesForm(cUISceneSafeManager* manager, QWidget* parent)
-    : cRecallSceneSafesForm(manager, cQuickScenesWidget::HolderModels(), HolderClient(), parent)
+cRecallSceneSafesForm::cRecallSceneSafesForm(const cTouchScreenServices& services, QWidget* parent)
+    : cRecallSceneSafesForm(cQuickScenesWidget::HolderSafeManager(services), cQuickScenesWidget::HolderModels(services),
+                            ScenesScreen::SceneClient(services), parent)
 {
 }
 

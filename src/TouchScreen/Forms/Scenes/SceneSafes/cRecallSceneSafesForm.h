@@ -22,6 +22,7 @@ class cQuickScenesWidget;
 class cSafesModel;
 class cSceneManagerIntermediateClient;
 class cSceneManagerIntermediateData;
+class cTouchScreenServices;
 class cUISceneSafeManager;
 
 class cRecallSceneSafesForm : public cFormBase, public iRecallFilterForm
@@ -30,7 +31,9 @@ class cRecallSceneSafesForm : public cFormBase, public iRecallFilterForm
 
 public:
     // The models and the scene client of the UI manager holder.
-    cRecallSceneSafesForm(cUISceneSafeManager* manager, QWidget* parent);
+    // On the services' holder's safes and scene client; services outlive
+    // the form.
+    cRecallSceneSafesForm(const cTouchScreenServices& services, QWidget* parent);
     cRecallSceneSafesForm(cUISceneSafeManager* manager, QQmlObjectListModel<cSafesModel>* models,
                           cSceneManagerIntermediateClient* client, QWidget* parent);
     ~cRecallSceneSafesForm() override;

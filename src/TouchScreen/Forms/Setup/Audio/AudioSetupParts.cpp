@@ -35,10 +35,15 @@ std::string LocalName(const char* pattern, int first, int second)
     return UnitObjectName::Make("", pattern, first, second);
 }
 
-cExternalControllerManagerBase* Controllers()
+cExternalControllerManagerBase* Controllers(const cTouchScreenServices* services)
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
+    return services ? services->GetControllers() : nullptr;
+}
+
+cUIOptionCardManager* OptionCards(const cTouchScreenServices* services)
+{
+    const cUIManagerHolder* holder = services ? services->GetUIManagerHolder() : nullptr;
+    return holder ? holder->GetUIOptionCardManager() : nullptr;
 }
 
 const sFontStyle& Font(int style)

@@ -15,6 +15,7 @@ class cExternalControllerManagerBase;
 class cFormBase;
 class cListSelectionWidget;
 class cTouchScreenServices;
+class cUIOptionCardManager;
 struct sFontStyle;
 
 namespace AudioSetupParts
@@ -38,7 +39,10 @@ std::string PortObjectName(const cTouchScreenServices* services, UBYTE port, con
 std::string LocalName(const char* pattern, int number);
 std::string LocalName(const char* pattern, int first, int second);
 
-cExternalControllerManagerBase* Controllers();
+// The holder's managers behind the services; null without services, a
+// holder or the manager.
+cExternalControllerManagerBase* Controllers(const cTouchScreenServices* services);
+cUIOptionCardManager* OptionCards(const cTouchScreenServices* services);
 const sFontStyle& Font(int style);
 QRect Place(int x, int y, int width, int height);
 // A selection list whose popup opens on the form's list-selection parent

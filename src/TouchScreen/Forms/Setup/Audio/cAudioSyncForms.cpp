@@ -95,8 +95,8 @@ void MakeBNCSwitch(cSwitchWidget* bnc)
 // ---------------------------------------------------------------------------
 // The word-clock output list
 
-cWordClockOutChoice::cWordClockOutChoice(cFormBase* form, const char* driverName, const char* listBoxName,
-                                         const QString& helpName)
+cWordClockOutChoice::cWordClockOutChoice(cFormBase* form, const cTouchScreenServices* services, const char* driverName,
+                                         const char* listBoxName, const QString& helpName)
     : QObject(form)
     , mList(new cListSelectionWidget(form))
 {
@@ -109,8 +109,9 @@ cWordClockOutChoice::cWordClockOutChoice(cFormBase* form, const char* driverName
     mList->SetCurrentIndex(0);
     cSyscallPollLocker lock;
     mDriver = new cQtSignalSlotListBoxDriver(driverName, {0, 1, 2, 3}, 50);
-    mListDriver = new cListboxControlDriverWrapper(mList->GetUserControl(), listBoxName, AudioSetupParts::Controllers(),
-                                                   cListboxControlDriverWrapper::INDEX_DRIVER);
+    mListDriver =
+        new cListboxControlDriverWrapper(mList->GetUserControl(), listBoxName, AudioSetupParts::Controllers(services),
+                                         cListboxControlDriverWrapper::INDEX_DRIVER);
     connect(mList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cWordClockOutChoice::BNCWordClockListIndexChanged);
     connect(mDriver, &cQtSignalSlotListBoxDriver::CurrentIndexChanged, this, &cWordClockOutChoice::BNCWordClockChanged);
@@ -159,7 +160,7 @@ cAudioSyncForm::cAudioSyncForm(const cTouchScreenServices* services, bool compac
     setObjectName(QStringLiteral("AudioSyncForm"));
     mHelpKey = QStringLiteral("AudioSync");
     resize(AudioSetupParts::Sized(844, 524));
-    CreateUI(compact);
+    CreateUI(services, compact);
     CreateAssignments(services);
     new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
 }
@@ -173,7 +174,7 @@ cAudioSyncForm::~cAudioSyncForm()
     delete mLEDImages;
 }
 
-void cAudioSyncForm::CreateUI(bool compact)
+void cAudioSyncForm::CreateUI(const cTouchScreenServices* services, bool compact)
 {
     using namespace AudioSyncForms;
     using AudioSetupParts::Sized;
@@ -213,16 +214,16 @@ void cAudioSyncForm::CreateUI(bool compact)
                 mBNCSwitch);
     rows->addStretch();
 
-    mWordClock = new cWordClockOutChoice(this, "Audio BNC Wordclock Out", "Audio BNC Wordclock Out ListBox",
+    mWordClock = new cWordClockOutChoice(this, services, "Audio BNC Wordclock Out", "Audio BNC Wordclock Out ListBox",
                                          QStringLiteral("BNCWordclockOut"));
     rows->addWidget(Labelled(tr("BNC Wordclock Out\n(Tarvex & Surface)"), mWordClock->GetList(), mMainPanel), 0,
                     Qt::AlignHCenter);
     rows->addStretch();
 
     cSyscallPollLocker lock;
-    mClockSourceListDriver =
-        new cListboxControlDriverWrapper(mClockSourceSelect->GetUserControl(), "Audio Sync Source Select ListBox",
-                                         AudioSetupParts::Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+    mClockSourceListDriver = new cListboxControlDriverWrapper(
+        mClockSourceSelect->GetUserControl(), "Audio Sync Source Select ListBox",
+        AudioSetupParts::Controllers(services), cListboxControlDriverWrapper::INDEX_DRIVER);
     mClockSourceDriver = new cQtSignalSlotListBoxDriver("Audio Sync Source Select", sources, 50);
     connect(mClockSourceSelect, &cListSelectionWidget::CurrentIndexChanged, this,
             &cAudioSyncForm::ClockSourceListIndexChanged);
@@ -281,7 +282,7 @@ cSurfaceAudioSyncForm::cSurfaceAudioSyncForm(const cTouchScreenServices* service
     setObjectName(QStringLiteral("SurfaceAudioSyncForm"));
     mHelpKey = QStringLiteral("SurfaceAudioSync");
     resize(AudioSetupParts::Sized(844, 524));
-    CreateUI(compact);
+    CreateUI(services, compact);
     new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
     CreatePopups();
     CreateAssignments(services, compact);
@@ -295,7 +296,7 @@ cSurfaceAudioSyncForm::~cSurfaceAudioSyncForm()
         delete[] buttons;
 }
 
-void cSurfaceAudioSyncForm::CreateUI(bool compact)
+void cSurfaceAudioSyncForm::CreateUI(const cTouchScreenServices* services, bool compact)
 {
     using namespace AudioSyncForms;
     using AudioSetupParts::Sized;
@@ -369,16 +370,16 @@ void cSurfaceAudioSyncForm::CreateUI(bool compact)
                 mBNCSwitch);
     rows->addStretch();
     mWordClock =
-        new cWordClockOutChoice(this, "Surface Audio BNC Wordclock Out", "Surface Audio BNC Wordclock Out ListBox",
-                                QStringLiteral("BNCWordClockSelect"));
+        new cWordClockOutChoice(this, services, "Surface Audio BNC Wordclock Out",
+                                "Surface Audio BNC Wordclock Out ListBox", QStringLiteral("BNCWordClockSelect"));
     rows->addWidget(Labelled(tr("BNC Wordclock Out\n(Tarvex & Surface)"), mWordClock->GetList(), mMainPanel), 0,
                     Qt::AlignHCenter);
     rows->addStretch();
 
     cSyscallPollLocker lock;
-    mAESRateListDriver =
-        new cListboxControlDriverWrapper(mAESRateSelect->GetUserControl(), "Surface Audio AES Sample Rate ListBox",
-                                         AudioSetupParts::Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+    mAESRateListDriver = new cListboxControlDriverWrapper(
+        mAESRateSelect->GetUserControl(), "Surface Audio AES Sample Rate ListBox",
+        AudioSetupParts::Controllers(services), cListboxControlDriverWrapper::INDEX_DRIVER);
     mSRCDrivers[0] = new cSwitchControlDriverWrapper(mSRCSwitches[0], "Surface Audio AES 910 SRC Enable Switch");
     mSRCDrivers[1] = new cSwitchControlDriverWrapper(mSRCSwitches[1], "Surface Audio AES 1112 SRC Enable Switch");
     if (!compact)

@@ -34,7 +34,9 @@ class cWordClockOutChoice : public QObject
     Q_OBJECT
 
 public:
-    cWordClockOutChoice(cFormBase* form, const char* driverName, const char* listBoxName, const QString& helpName);
+    // services are borrowed (may be null: the list is not linked).
+    cWordClockOutChoice(cFormBase* form, const cTouchScreenServices* services, const char* driverName,
+                        const char* listBoxName, const QString& helpName);
     ~cWordClockOutChoice() override;
 
     cListSelectionWidget* GetList() const { return mList; }
@@ -72,7 +74,7 @@ private slots:
     void ClockSourceChanged();
 
 private:
-    void CreateUI(bool compact);
+    void CreateUI(const cTouchScreenServices* services, bool compact);
     void CreateAssignments(const cTouchScreenServices* services);
 
     cStyledPanel* mMainPanel = nullptr;
@@ -117,7 +119,7 @@ private slots:
     void SRCSwitchStateChanged(UBYTE NewState);
 
 private:
-    void CreateUI(bool compact);
+    void CreateUI(const cTouchScreenServices* services, bool compact);
     void CreatePopups();
     void CreateAssignments(const cTouchScreenServices* services, bool compact);
     void FitGuards();

@@ -76,14 +76,14 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
                 new cQMLListBoxBackend(rateName.c_str(), {tr("48k"), tr("96k SMux"), tr("96k HiS")},
                                        {cPortBPlusMADIMk2UIStatus::eRate48k, cPortBPlusMADIMk2UIStatus::eRate96kSMux,
                                         cPortBPlusMADIMk2UIStatus::eRate96kHiS},
-                                       AudioSetupParts::Controllers(), this);
+                                       AudioSetupParts::Controllers(services), this);
             mSampleRates->append(rate);
             connect(rate, &cQMLListBoxBackend::valueChanged, this, [this, pair](UBYTE) { SetRateMode(pair); });
 
             const std::string redundantName =
                 MADIMk2OptionCardForm::Local(MADIMk2OptionCardForm::cRedundantNameFormat, pair + 1, number);
             auto* redundant = new cQMLListBoxBackend(redundantName.c_str(), {tr("Off"), tr("On")}, {0, 1},
-                                                     AudioSetupParts::Controllers(), this);
+                                                     AudioSetupParts::Controllers(services), this);
             redundant->setValue(1);
             mRedundancies->append(redundant);
             connect(redundant, &cQMLListBoxBackend::valueChanged, this,
@@ -100,8 +100,8 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
             syncValues << UBYTE(link);
         }
         const std::string syncName = MADIMk2OptionCardForm::Local(MADIMk2OptionCardForm::cSyncSourceNameFormat, number);
-        mSyncSource =
-            new cQMLListBoxBackend(syncName.c_str(), syncTexts, syncValues, AudioSetupParts::Controllers(), nullptr);
+        mSyncSource = new cQMLListBoxBackend(syncName.c_str(), syncTexts, syncValues,
+                                             AudioSetupParts::Controllers(services), nullptr);
         if (!mCardObjectName.empty())
             mSyncSource->Link(mCardObjectName.c_str(), QuorlProtocol::P_SYNC_SOURCE_LINK, 0, 1);
     }

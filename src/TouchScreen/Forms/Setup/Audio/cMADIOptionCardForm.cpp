@@ -147,7 +147,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE port, cFormBase* form, const cTou
     connect(mAuxBNCModeDriver, &cSwitchWidgetDriver::Pressed, this, &cMADIOptionCardForm::AuxBNCModeChanged);
     mAuxBNCModeListDriver =
         new cListboxControlDriverWrapper(mAuxBNCModeCombo->GetUserControl(), local(cAuxBNCListFormat).c_str(),
-                                         Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+                                         Controllers(services), cListboxControlDriverWrapper::INDEX_DRIVER);
     connect(mAuxBNCModeCombo, &cListSelectionWidget::CurrentIndexChanged, this,
             &cMADIOptionCardForm::AuxBNCModeComboChanged);
     mAuxBNCModeLabeledComponent->Init(tr("Aux BNC Mode"), Font(cLabelStyle), mAuxBNCModeCombo, 2, LABEL_ABOVE);

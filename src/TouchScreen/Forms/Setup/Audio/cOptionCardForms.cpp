@@ -17,7 +17,6 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -71,8 +70,7 @@ cOptionCardForm::cOptionCardForm(int portIndex, cFormBase* parentForm, const cTo
     layout->addWidget(mOptionCardTypeLabel);
     layout->addWidget(mOptionCardPanel, 1);
 
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr;
+    cUIOptionCardManager* cards = OptionCards(services);
     cOptionCard* card = cards ? cards->GetOptionCard(UBYTE(portIndex)) : nullptr;
     if (!card)
     {
@@ -84,7 +82,7 @@ cOptionCardForm::cOptionCardForm(int portIndex, cFormBase* parentForm, const cTo
     switch (card->GetType())
     {
     case eVOQ:
-        mCardForm = new cVOQOptionCardForm(portIndex, parentForm, cards, panel);
+        mCardForm = new cVOQOptionCardForm(portIndex, parentForm, services, panel);
         break;
     case eMADI:
         mCardForm = new cMADIOptionCardForm(UBYTE(portIndex), parentForm, services, panel);

@@ -34,7 +34,7 @@ QString cVOQModeListItem::GetModeDescription() const
     return QCoreApplication::translate("VOQ Mode Descriptions", mDescription);
 }
 
-cVOQOptionCardForm::cVOQOptionCardForm(int portIndex, cFormBase* parentForm, cUIOptionCardManager* cards,
+cVOQOptionCardForm::cVOQOptionCardForm(int portIndex, cFormBase* parentForm, const cTouchScreenServices* services,
                                        QWidget* parent)
     : QWidget(parent)
     , mParentForm(parentForm)
@@ -55,6 +55,7 @@ cVOQOptionCardForm::cVOQOptionCardForm(int portIndex, cFormBase* parentForm, cUI
     mDescriptionLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mDescriptionLabel->setReadOnly(true);
 
+    cUIOptionCardManager* cards = OptionCards(services);
     cVOQOptionCard* card = cards ? cards->GetVOQOptionCard(UBYTE(portIndex)) : nullptr;
     InitList(mModeListSelection, mParentForm);
     for (eVOQMode mode : {eVOQMode(0), eVOQMode(1), eVOQMode(2)})
@@ -73,8 +74,9 @@ cVOQOptionCardForm::cVOQOptionCardForm(int portIndex, cFormBase* parentForm, cUI
         const std::string name = LocalName(cDriverNameFormat, portIndex + 1);
         const std::string cardName = LocalName(cVOQOptionCard::cNameFormat, portIndex + 1);
         cSyscallPollLocker lock;
-        mModeDriver = new cListboxControlDriverWrapper(mModeListSelection->GetUserControl(), name.c_str(),
-                                                       Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+        mModeDriver =
+            new cListboxControlDriverWrapper(mModeListSelection->GetUserControl(), name.c_str(), Controllers(services),
+                                             cListboxControlDriverWrapper::INDEX_DRIVER);
         if (!cardName.empty())
             mModeDriver->Link(cardName.c_str(), cVOQOptionCard::M_VOQ_OPTION_CARD_MODE, 0);
     }

@@ -15,7 +15,7 @@ class cFormBase;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
-class cUIOptionCardManager;
+class cTouchScreenServices;
 
 class cVOQModeListItem : public cAbstractListItem
 {
@@ -43,7 +43,8 @@ public:
 
     // cards: where the port's card object is found (none: the list starts
     // at the first mode).
-    cVOQOptionCardForm(int portIndex, cFormBase* parentForm, cUIOptionCardManager* cards, QWidget* parent);
+    // services are borrowed (may be null: no card, no links) and outlive the form.
+    cVOQOptionCardForm(int portIndex, cFormBase* parentForm, const cTouchScreenServices* services, QWidget* parent);
     ~cVOQOptionCardForm() override;
 
     cListSelectionWidget* GetModeList() const { return mModeListSelection; }

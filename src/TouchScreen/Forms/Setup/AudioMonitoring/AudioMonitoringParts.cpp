@@ -10,7 +10,6 @@
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -33,12 +32,6 @@ int Scaled(double units)
 int Truncated(double units)
 {
     return int(units * cScreenScaling::GetScalingFactor());
-}
-
-cExternalControllerManager* Controllers()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
 }
 
 std::string EnginePrefix()

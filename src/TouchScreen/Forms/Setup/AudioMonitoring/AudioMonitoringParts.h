@@ -12,7 +12,6 @@
 
 #include <string>
 
-class cExternalControllerManager;
 class cLabeledComponent;
 class cStyledPanel;
 class cSwitchWidget;
@@ -34,8 +33,6 @@ const sFontStyle& Font(int entry);
 // Design units in pixels at the screen's scale: rounded, truncated.
 int Scaled(double units);
 int Truncated(double units);
-// The holder's rotary lender; null before the holder exists.
-cExternalControllerManager* Controllers();
 
 // The engine's object of that name behind the engine discovery's prefix; the
 // surface's behind the form's services' prefix. Empty after the name

@@ -24,6 +24,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Delays/DelayUnitsTable.h"
 #include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringParts.h"
@@ -80,8 +81,9 @@ cSwitchControlDriverWrapper* Row(QWidget* panel, const char* labelName, const ch
 }
 } // namespace
 
-cPAFLForm::cPAFLForm(QWidget* parent)
+cPAFLForm::cPAFLForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mPAFLNumberApplyTimer(new QTimer())
 {
     setObjectName(QStringLiteral("PAFLForm"));
@@ -121,7 +123,7 @@ cPAFLForm::cPAFLForm(QWidget* parent)
     mPermissionOverlay = new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
 
     MixerConfigurationChanged();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cPAFLForm::MixerConfigurationChanged);
 
     UpdateExtIpRecievePoint();
@@ -169,7 +171,7 @@ void cPAFLForm::CreateSettingsPanel()
         Row(mAFLPanel, "mInputAFLLabel", "mInputAFLSwitch", 45, tr("Input AFL"), "PAFL Input AFL Switch", 10, 200);
 
     mPAFLNumberWrapper = new cUserControlDriverWrapper(&gFormatNoUnits, mPAFLNumberField, "PAFL Mix Number Textfield",
-                                                       1, 10, false, Controllers(), cUserControl::DELTA);
+                                                       1, 10, false, mServices.GetControllers(), cUserControl::DELTA);
     mPAFLNumberField->ConnectToValueInterpreter(mPAFLNumberWrapper->GetValueInterpreter());
     mPAFLNumberWrapper->PostContinuousControllerValue(UWORD(mPAFLNumber + 1));
     connect(mPAFLNumberWrapper->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
@@ -194,10 +196,10 @@ void cPAFLForm::CreateTrimDelayPanel()
     mTrim->setGeometry(170, 21, 80, 70);
     cSyscallPollLocker lock;
     mTrimWrapper = new cUserControlDriverWrapper(&gFormatGainOneDP, mTrimField, "PAFL Trim TextField", 0x6800, 0x8000,
-                                                 false, Controllers(), cUserControl::ABSOLUTE);
+                                                 false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     mTrimField->ConnectToValueInterpreter(mTrimWrapper->GetValueInterpreter());
     mDelayWrapper = new cUserControlDriverWrapper(gDelayUnitsTable[0].mFormat, mDelayField, "PAFL Delay TextField", 0,
-                                                  16376, false, Controllers(), cUserControl::DELTA);
+                                                  16376, false, mServices.GetControllers(), cUserControl::DELTA);
     mDelayField->ConnectToValueInterpreter(mDelayWrapper->GetValueInterpreter());
 }
 
@@ -231,7 +233,7 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
     layout.mLocationSetsForPorts = true;
     layout.mTraceSource = cPAFLTraceSource;
     layout.mUnhandledSelectionText = "Unhandled source type selection:";
-    mExtIpChooser = new cSocketSourceChooser(this, layout);
+    mExtIpChooser = new cSocketSourceChooser(this, mServices, layout);
     connect(mExtIpChooser, &cSocketSourceChooser::SourceShown, this, &cPAFLForm::ExtIpSourceShown);
 
     mExtIpTrimValue = new cValueWidget(Font(cLabelFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);
@@ -248,7 +250,7 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
     mExtIpToPAFLWrapper = new cSwitchControlDriverWrapper(mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch");
     mExtIpTrimWrapper =
         new cUserControlDriverWrapper(&gFormatGainForceZero, mExtIpTrimValue, "PAFL Ext Ip Source Trim Textfield",
-                                      0x6800, 0x9800, false, Controllers(), cUserControl::ABSOLUTE);
+                                      0x6800, 0x9800, false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     mExtIpTrimValue->ConnectToValueInterpreter(mExtIpTrimWrapper->GetValueInterpreter());
     mExtIpMeterWrapper = new cMeterWidgetDriverWrapper(mExtIpMeter, "PAFL Ext Ip Source Trim Meter");
 }
@@ -452,8 +454,9 @@ void cPAFLForm::MixerConfigurationChanged()
                                                     : QStringLiteral("Mains Ch%1 To Right PAFL Textfield"))
                                               .arg(i + 1)
                                               .toLatin1();
-                auto* wrapper = new cUserControlDriverWrapper(&gFormatGainOneDP, box, driver.constData(), 0x5800,
-                                                              0x8000, true, Controllers(), cUserControl::ABSOLUTE);
+                auto* wrapper =
+                    new cUserControlDriverWrapper(&gFormatGainOneDP, box, driver.constData(), 0x5800, 0x8000, true,
+                                                  mServices.GetControllers(), cUserControl::ABSOLUTE);
                 box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
                 return wrapper;
             };
@@ -516,7 +519,7 @@ void cPAFLForm::MoveToPAFLNumber(UBYTE number)
 
 void cPAFLForm::UpdateExtIpRecievePoint()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cAudioSendReceivePointManager* manager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
     if (mPAFLNumber > 1)
     {

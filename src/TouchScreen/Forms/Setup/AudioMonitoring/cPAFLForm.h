@@ -27,6 +27,7 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class QHBoxLayout;
@@ -41,7 +42,8 @@ public:
     static constexpr UBYTE cRemove = 255;
     static constexpr int cMaximumMains = 6;
 
-    explicit cPAFLForm(QWidget* parent);
+    // services outlive the form.
+    cPAFLForm(const cTouchScreenServices& services, QWidget* parent);
     ~cPAFLForm() override;
 
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
@@ -81,6 +83,8 @@ private slots:
     void SurfacePAFLNumberChanged(int Number);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateSettingsPanel();
     void CreateTrimDelayPanel();
     void CreateExtIpToPAFLPanel();

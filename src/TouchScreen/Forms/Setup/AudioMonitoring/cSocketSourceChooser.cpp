@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringParts.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -73,14 +74,15 @@ constexpr UWORD cPhantomMethod = PARAMETER_BASE + 2;
 constexpr UWORD cPadMethod = PARAMETER_BASE + 3;
 } // namespace
 
-cSocketSourceChooser::cSocketSourceChooser(cFormBase* form, const sLayout& layout)
+cSocketSourceChooser::cSocketSourceChooser(cFormBase* form, const cTouchScreenServices& services, const sLayout& layout)
     : QObject(form)
     , mForm(form)
+    , mServices(services)
     , mTraceSource(layout.mTraceSource)
     , mUnhandledSelectionText(layout.mUnhandledSelectionText)
     , mLocationSetsForPorts(layout.mLocationSetsForPorts)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     mManager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
     mSocketManager = holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
     CreateUI(layout);
@@ -175,10 +177,10 @@ void cSocketSourceChooser::CreateUI(const sLayout& layout)
     cSyscallPollLocker lock;
     mSourceComboDriver =
         new cListboxControlDriverWrapper(mSourceSelect->GetUserControl(), layout.mListName.toLocal8Bit().constData(),
-                                         Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+                                         mServices.GetControllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
     mSocketFieldRepresenter = new cUserControlDataRepresenter(
         mSocketField, layout.mSocketName.toLocal8Bit().constData(), cProjectUIUtility::GetDefaultRepresentedData(),
-        Controllers(), cUserControl::DELTA, false, nullptr);
+        mServices.GetControllers(), cUserControl::DELTA, false, nullptr);
     mPhantomPowerSwitchDriver =
         new cSwitchControlDriverWrapper(mPhantomSwitch, layout.mPhantomName.toLocal8Bit().constData());
     mPadSwitchDriver = new cSwitchControlDriverWrapper(mPadSwitch, layout.mPadName.toLocal8Bit().constData());
@@ -186,7 +188,7 @@ void cSocketSourceChooser::CreateUI(const sLayout& layout)
         new cSwitchControlDriverWrapper(mSceneSafeSwitch, layout.mSceneSafeName.toLocal8Bit().constData());
     mGainDriver =
         new cUserControlDriverWrapper(&gFormatPaddedGain, mGainField, layout.mGainName.toLocal8Bit().constData(),
-                                      0x8500, 0xBC00, false, Controllers(), cUserControl::ABSOLUTE);
+                                      0x8500, 0xBC00, false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     mGainField->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
     mPadExponentSwitcher = new cKVCCExponentSwitcher(layout.mPadExponentName.toLocal8Bit().constData(),
                                                      mGainDriver->GetValueInterpreter(), 0, -5120, this);

@@ -32,6 +32,7 @@ class cSocketStatusWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cValueWidget;
@@ -74,7 +75,8 @@ public:
         const char* mUnhandledSelectionText = "Unhandled selection,";
     };
 
-    cSocketSourceChooser(cFormBase* form, const sLayout& layout);
+    // services outlive the chooser.
+    cSocketSourceChooser(cFormBase* form, const cTouchScreenServices& services, const sLayout& layout);
     ~cSocketSourceChooser() override;
 
     // Follows another receive point (none: the invalid-target point).
@@ -140,6 +142,7 @@ private:
     void Trace(int line, const char* what, int value) const;
 
     cFormBase* mForm;
+    const cTouchScreenServices& mServices;
     const char* mTraceSource;
     const char* mUnhandledSelectionText;
     bool mLocationSetsForPorts;

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "Surface/Protocol/TalkbackSettingsProtocol.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringParts.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
@@ -44,8 +45,9 @@ constexpr UWORD cHPFFrequencyMethod =
 constexpr eMeterType cTalkbackTrimMeterType = eMeterType(22);
 } // namespace
 
-cTalkbackSourceSelectForm::cTalkbackSourceSelectForm(QWidget* parent)
+cTalkbackSourceSelectForm::cTalkbackSourceSelectForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("TalkbackSourceSelectForm"));
     mHelpKey = QStringLiteral("TalkbackSourceSelect");
@@ -53,7 +55,7 @@ cTalkbackSourceSelectForm::cTalkbackSourceSelectForm(QWidget* parent)
     cZEMScreenScaling::ScaleWidget(this);
     CreateUI();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cAudioSendReceivePointManager* manager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
     if (manager)
         mChooser->SetReceivePoint(manager->GetReceivePoint(eAudioTargetTalkback, 0));
@@ -98,7 +100,7 @@ void cTalkbackSourceSelectForm::CreateUI()
     layout.mPadExponentName = QStringLiteral("Talkback Source Pad Exponent Switcher");
     layout.mSceneSafeName = QStringLiteral("Talkback Source Scene Safe Switch");
     layout.mTraceSource = cTalkbackSourceTraceSource;
-    mChooser = new cSocketSourceChooser(this, layout);
+    mChooser = new cSocketSourceChooser(this, mServices, layout);
 
     mTrimValue = new cValueWidget(Font(cValueFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);
     mTrimValue->setObjectName(QStringLiteral("mTrimValue"));
@@ -125,11 +127,12 @@ void cTalkbackSourceSelectForm::CreateUI()
     mLatchingSwitchDriver = new cSwitchControlDriverWrapper(latching, "Talkback latching enable switch");
     mDimPAFLSwitchDriver = new cSwitchControlDriverWrapper(dim, "Dim PAFL on Talkback switch");
     mTrimDriver = new cUserControlDriverWrapper(&gFormatGainForceZero, mTrimValue, "Trim Texfield Name", 0x6800, 0x9800,
-                                                false, Controllers(), cUserControl::ABSOLUTE);
+                                                false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     mTrimValue->ConnectToValueInterpreter(mTrimDriver->GetValueInterpreter());
     mHPFInSwitchDriver = new cSwitchControlDriverWrapper(mHPFInSwitch, "Talkback Source HPF InOut Switch");
-    mHPFFreqDriver = new cUserControlDriverWrapper(&gFormatFreqHz, mHPFValue, "Talkback Source HPF Freq Textfield",
-                                                   0x29CB, 0xA162, false, Controllers(), cUserControl::ABSOLUTE);
+    mHPFFreqDriver =
+        new cUserControlDriverWrapper(&gFormatFreqHz, mHPFValue, "Talkback Source HPF Freq Textfield", 0x29CB, 0xA162,
+                                      false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     mHPFValue->ConnectToValueInterpreter(mHPFFreqDriver->GetValueInterpreter());
     mHPFGraph->Init(cHPFGraphName, cParametricWidget::ePEQModeSingleBand);
     mHPFGraph->SetEQType(0, 4);

@@ -15,6 +15,7 @@ class cSocketSourceChooser;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -23,7 +24,8 @@ class cTalkbackSourceSelectForm : public cFormBase
     Q_OBJECT
 
 public:
-    explicit cTalkbackSourceSelectForm(QWidget* parent);
+    // services outlive the form.
+    cTalkbackSourceSelectForm(const cTouchScreenServices& services, QWidget* parent);
     ~cTalkbackSourceSelectForm() override;
 
     cSocketSourceChooser* GetChooser() const { return mChooser; }
@@ -35,6 +37,8 @@ public:
     cMeterWidget* GetTrimMeter() const { return mTrimMeter; }
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void CreateStaticAssignments();
 

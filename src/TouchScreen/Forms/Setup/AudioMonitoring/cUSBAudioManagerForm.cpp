@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/UsbAudio/cUSBAudioFormBase.h"
 #include "TouchScreen/Core/UsbAudio/cUSBAudioTouchScreenNetObject.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringParts.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioFileListWidgetPainter.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -206,8 +207,9 @@ cSwitchWidget* Transport(QWidget* parent, const char* name, QRect geometry, cons
 }
 } // namespace
 
-cUSBAudioManagerForm::cUSBAudioManagerForm(QWidget* parent)
+cUSBAudioManagerForm::cUSBAudioManagerForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("USBAudioManagerForm"));
     mHelpKey = QStringLiteral("USBAudio");
@@ -329,13 +331,15 @@ void cUSBAudioManagerForm::CreateUI()
     mPlaybackModeCombo->SetCurrentIndex(0);
 
     cSyscallPollLocker lock;
-    mPlayListDriver = new cListboxControlDriverWrapper(mPlayList, "USB Audio Manager Play List Box", Controllers(),
-                                                       cListboxControlDriverWrapper::DELTA_DRIVER);
-    mRecListDriver = new cListboxControlDriverWrapper(mRecList, "USB Audio Manager Rec List Box", Controllers(),
-                                                      cListboxControlDriverWrapper::DELTA_DRIVER);
+    mPlayListDriver =
+        new cListboxControlDriverWrapper(mPlayList, "USB Audio Manager Play List Box", mServices.GetControllers(),
+                                         cListboxControlDriverWrapper::DELTA_DRIVER);
+    mRecListDriver =
+        new cListboxControlDriverWrapper(mRecList, "USB Audio Manager Rec List Box", mServices.GetControllers(),
+                                         cListboxControlDriverWrapper::DELTA_DRIVER);
     mPlaybackModeComboDriver =
         new cListboxControlDriverWrapper(mPlaybackModeCombo->GetUserControl(), "USB Audio Play Mode Combo",
-                                         Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+                                         mServices.GetControllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
 
     mStopTrackButton->SetState(1);
     mPlayPauseButton->SetState(0);
@@ -422,7 +426,7 @@ void cUSBAudioManagerForm::ApplyState(int state, bool unlock)
     switch (row.mExtra)
     {
     case eDisconnect:
-        if (cExternalControllerManager* controllers = Controllers())
+        if (cExternalControllerManager* controllers = mServices.GetControllers())
             controllers->DisconnectCurrentWidget();
         break;
     case eShowLoaded:
@@ -901,7 +905,7 @@ void cUSBAudioManagerForm::SetupPlaybackDestinationPanel()
         MakePanel(mMainPanel, "mPlaybackDestinationPanel", QRect(281, 270, 139, 139), cUSBPlain, tr("Play"));
     Text(mPlaybackDestinationPanel, "mPlaybackLabelLeft", QRect(16, 10, 40, 30), QStringLiteral("L"), Qt::AlignCenter);
     Text(mPlaybackDestinationPanel, "mPlaybackLabelRight", QRect(83, 10, 40, 30), QStringLiteral("R"), Qt::AlignCenter);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cSocketManager* sockets =
         holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
     const QList<cSocket*> usb = sockets ? sockets->GetInputSockets(cSocket::LOC_SURFACE_USB) : QList<cSocket*>();
@@ -937,7 +941,7 @@ void cUSBAudioManagerForm::SetupRecordSourcePanel()
         mRecordRightMeterDriver =
             new cMeterWidgetDriverWrapper(mRecordSourceRightMeter, "USB Audio Record Right Meter");
     }
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cSocketManager* sockets =
         holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
     const QList<cSocket*> usb = sockets ? sockets->GetOutputSockets(cSocket::LOC_SURFACE_USB) : QList<cSocket*>();
@@ -999,12 +1003,12 @@ void cUSBAudioManagerForm::RecordRightSocketAssignmentChanged()
     RebuildStrip(mRecordRightStrip, mRecordSockets[1], mRecordSourcePanel, true);
 }
 
-sMeterPoint cUSBAudioManagerForm::GetMeterPoint(const cAudioSendPoint* sendPoint)
+sMeterPoint cUSBAudioManagerForm::GetMeterPoint(const cTouchScreenServices& services, const cAudioSendPoint* sendPoint)
 {
     if (sendPoint == nullptr || sendPoint->GetChannelStripKey().mType == eChannelStripNone ||
         sendPoint->GetSource().mSourceType == eAudioSourceDirectOutput)
         return sMeterPoint();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     cChannel* channel = holder && holder->GetChannelManager()
                             ? holder->GetChannelManager()->GetChannel(sendPoint->GetChannelStripKey())
                             : nullptr;
@@ -1029,13 +1033,13 @@ void cUSBAudioManagerForm::RelinkMeter(cMeterWidget* meter, cMeterWidgetDriverWr
 
 void cUSBAudioManagerForm::LeftSendPointHasChanged(cAudioReceivePoint* point)
 {
-    mLeftMeterPoint = GetMeterPoint(point ? point->GetSendPoint() : nullptr);
+    mLeftMeterPoint = GetMeterPoint(mServices, point ? point->GetSendPoint() : nullptr);
     RelinkMeter(mRecordSourceLeftMeter, mRecordLeftMeterDriver, mLeftMeterPoint);
 }
 
 void cUSBAudioManagerForm::RightSendPointHasChanged(cAudioReceivePoint* point)
 {
-    mRightMeterPoint = GetMeterPoint(point ? point->GetSendPoint() : nullptr);
+    mRightMeterPoint = GetMeterPoint(mServices, point ? point->GetSendPoint() : nullptr);
     RelinkMeter(mRecordSourceRightMeter, mRecordRightMeterDriver, mRightMeterPoint);
 }
 

@@ -34,6 +34,7 @@ class cSwitchWidget;
 class cTabGroup;
 class cTabWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUSBAudioFormAdapter;
 class cUSBAudioTouchScreenNetObject;
 class cZEMListboxWidget;
@@ -60,7 +61,8 @@ public:
     static constexpr int cBlinkMs = 750;
     static constexpr int cNumberOfStates = 17;
 
-    explicit cUSBAudioManagerForm(QWidget* parent);
+    // services outlive the form.
+    cUSBAudioManagerForm(const cTouchScreenServices& services, QWidget* parent);
     ~cUSBAudioManagerForm() override;
 
     // The screen state of a surface state (unlock: its controls are
@@ -100,7 +102,7 @@ public:
     static QString CalculateTimeString(UWORD seconds);
     static QString GetSampleRateString(ULONG rate);
     // The channel meter that shows a send point; the empty point for none.
-    static sMeterPoint GetMeterPoint(const cAudioSendPoint* sendPoint);
+    static sMeterPoint GetMeterPoint(const cTouchScreenServices& services, const cAudioSendPoint* sendPoint);
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
 
     cUSBAudioTouchScreenNetObject* GetNetObject() const { return mUSBNetObject; }
@@ -176,6 +178,8 @@ private slots:
     void RecordAssignPressed();
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void ConnectSignals();
     void CreatePopupMessages();

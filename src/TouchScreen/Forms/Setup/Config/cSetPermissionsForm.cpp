@@ -7,11 +7,11 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
 #include "TouchScreen/Forms/Setup/Config/cPermissionListItem.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Users/cUserPermissionGroups.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
@@ -29,18 +29,18 @@ namespace SetPermissionsFormDetail
 constexpr char cListDriverName[] = "User Profile Permission Select";
 } // namespace SetPermissionsFormDetail
 
-cSetPermissionsForm::cSetPermissionsForm(cUserProfile& profile, QWidget* parent)
+cSetPermissionsForm::cSetPermissionsForm(const cTouchScreenServices& services, cUserProfile& profile, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SetPermissionsForm"));
     resize(770, 443);
-    CreateUI();
+    CreateUI(services);
     SetUserProfile(profile);
 }
 
 cSetPermissionsForm::~cSetPermissionsForm() = default;
 
-void cSetPermissionsForm::CreateUI()
+void cSetPermissionsForm::CreateUI(const cTouchScreenServices& services)
 {
     using ConfigFormParts::Common;
     auto* layout = new QVBoxLayout(this);
@@ -106,12 +106,10 @@ void cSetPermissionsForm::CreateUI()
                                       fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                                       fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), unset);
     {
-        cExternalControllerManager* controllers = nullptr;
-        if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
-            controllers = holder->GetExternalControllerManager();
         cSyscallPollLocker lock;
-        mListDriver = new cListboxControlDriverWrapper(mPermissionsSelect, SetPermissionsFormDetail::cListDriverName,
-                                                       controllers, cListboxControlDriverWrapper::DELTA_DRIVER);
+        mListDriver =
+            new cListboxControlDriverWrapper(mPermissionsSelect, SetPermissionsFormDetail::cListDriverName,
+                                             services.GetControllers(), cListboxControlDriverWrapper::DELTA_DRIVER);
     }
 
     cZEMScreenScaling::ScaleWidget(this);

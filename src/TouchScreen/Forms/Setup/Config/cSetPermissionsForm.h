@@ -24,6 +24,7 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTabBar;
 class cTextDisplay;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 
 class cSetPermissionsForm : public QWidget
@@ -33,7 +34,8 @@ class cSetPermissionsForm : public QWidget
 public:
     static constexpr int cNumberOfGroups = 10;
 
-    cSetPermissionsForm(cUserProfile& profile, QWidget* parent);
+    // services outlive the form.
+    cSetPermissionsForm(const cTouchScreenServices& services, cUserProfile& profile, QWidget* parent);
     ~cSetPermissionsForm() override;
 
     void SetUserProfile(const cUserProfile& profile);
@@ -74,7 +76,7 @@ public Q_SLOTS:
     void DisableAllPressed();
 
 private:
-    void CreateUI();
+    void CreateUI(const cTouchScreenServices& services);
     void SetAllOnTab(bool granted);
     // Off the parent form's layer, the list let go of the external controller.
     bool LeaveParentForm();

@@ -615,7 +615,7 @@ void cUserProfilesForm::SetPermissionsButtonPressed()
     mHelpKey.clear();
     if (!mSetPermissionsForm)
     {
-        mSetPermissionsForm = new cSetPermissionsForm(copy, this);
+        mSetPermissionsForm = new cSetPermissionsForm(mServices, copy, this);
         mSetPermissionsForm->hide();
         mSetPermissionsForm->SetParentForm(this);
         mSetPermissionsForm->SetModificationsEnabled(mModificationsEnabled);

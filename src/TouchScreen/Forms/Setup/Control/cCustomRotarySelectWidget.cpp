@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/CustomRotaries/cCustomRotaryPopup.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -37,8 +38,10 @@ const sChannelStripKey cFirstSendMix(eChannelStripMonoAux, 0);
 
 using namespace CustomRotarySelectWidgetDetail;
 
-cCustomRotarySelectWidget::cCustomRotarySelectWidget(eCustomRotaryId id, cFormBase* form, QWidget* parent)
+cCustomRotarySelectWidget::cCustomRotarySelectWidget(const cTouchScreenServices& services, eCustomRotaryId id,
+                                                     cFormBase* form, QWidget* parent)
     : cSquishableWidget(parent, true, false)
+    , mServices(services)
     , mId(id)
     , mForm(form)
 {
@@ -55,7 +58,7 @@ cCustomRotarySelectWidget::~cCustomRotarySelectWidget() = default;
 
 cUICustomRotaryManager* cCustomRotarySelectWidget::Manager() const
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     return holder ? holder->GetUICustomRotaryManager() : nullptr;
 }
 
@@ -118,7 +121,7 @@ void cCustomRotarySelectWidget::ConnectSignalSlots()
     if (cUICustomRotaryManager* manager = Manager())
         connect(manager, &cUICustomRotaryManager::CustomRotarySettingChanged, this,
                 &cCustomRotarySelectWidget::CustomRotarySettingChanged);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cCustomRotarySelectWidget::UpdateIsValidState);
 }

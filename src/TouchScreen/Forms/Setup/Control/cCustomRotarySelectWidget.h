@@ -22,6 +22,7 @@ class cListSelectionWidget;
 class cRotaryAssignWidget;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cCustomRotarySelectWidget : public cSquishableWidget
 {
@@ -30,7 +31,9 @@ class cCustomRotarySelectWidget : public cSquishableWidget
 public:
     static constexpr int cModes = 6;
 
-    cCustomRotarySelectWidget(eCustomRotaryId id, cFormBase* form, QWidget* parent);
+    // services outlive the widget.
+    cCustomRotarySelectWidget(const cTouchScreenServices& services, eCustomRotaryId id, cFormBase* form,
+                              QWidget* parent);
     ~cCustomRotarySelectWidget() override;
 
     const sCustomRotaryDefinition& GetDefinition() const { return mDefinition; }
@@ -56,6 +59,7 @@ private:
     void ShowSendControls(bool shown);
     cUICustomRotaryManager* Manager() const;
 
+    const cTouchScreenServices& mServices;
     eCustomRotaryId mId;
     cFormBase* mForm;
     sCustomRotaryDefinition mDefinition;

@@ -102,7 +102,7 @@ void cSurfacePreferencesForm::CreateUI(eUnitType surfaceType)
     rotaries->setContentsMargins(6, 2, 6, 6);
     for (int id = 0; id < 4; ++id)
     {
-        mCustomRotaries[id] = new cCustomRotarySelectWidget(eCustomRotaryId(id), this, mCustomRotaryPanel);
+        mCustomRotaries[id] = new cCustomRotarySelectWidget(mServices, eCustomRotaryId(id), this, mCustomRotaryPanel);
         mCustomRotaries[id]->setObjectName(QStringLiteral("CustomRotarySelectWidget%1").arg(id));
         rotaries->addWidget(mCustomRotaries[id]);
     }

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cUnitListItem.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cIPKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
@@ -27,12 +28,6 @@ namespace
 // the first time one is opened.
 QRect gKeyboardRect;
 
-cExternalControllerManager* ExternalController()
-{
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
-
 const char* ModelName(eIPControllerManagerType kind)
 {
     switch (kind)
@@ -46,10 +41,11 @@ const char* ModelName(eIPControllerManagerType kind)
 }
 } // namespace
 
-cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const char* listDriverName, eIPControllerManagerType kind,
-                                                     cIPCtlrStatusManager* statusManager, cLayeredParent* layeredParent,
-                                                     QWidget* parent)
+cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const cTouchScreenServices& services, const char* listDriverName,
+                                                     eIPControllerManagerType kind, cIPCtlrStatusManager* statusManager,
+                                                     cLayeredParent* layeredParent, QWidget* parent)
     : cSquishableWidget(parent, true, false)
+    , mServices(services)
     , mTargetIPControllerManagerType(kind)
     , mStatusManager(statusManager)
     , mLayeredParent(layeredParent)
@@ -59,7 +55,7 @@ cIPCtlrAvailableUnitsForm::cIPCtlrAvailableUnitsForm(const char* listDriverName,
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    if (cExternalControllerManager* controller = ExternalController())
+    if (cExternalControllerManager* controller = mServices.GetControllers())
     {
         cSyscallPollLocker lock;
         mListDriverWrapper = new cListboxControlDriverWrapper(mUnitsListbox, listDriverName, controller,
@@ -164,7 +160,7 @@ void cIPCtlrAvailableUnitsForm::Display()
 void cIPCtlrAvailableUnitsForm::Close()
 {
     mLayeredParent->RemoveFromLocalLayer(this);
-    if (cExternalControllerManager* controller = ExternalController())
+    if (cExternalControllerManager* controller = mServices.GetControllers())
         controller->DisconnectCurrentWidget();
 }
 
@@ -221,7 +217,7 @@ void cIPCtlrAvailableUnitsForm::ApplySwitchPressed()
 
 bool cIPCtlrAvailableUnitsForm::IsUnitAlreadyAssigned()
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (!holder)
         return false;
     const struct
@@ -278,7 +274,7 @@ void cIPCtlrAvailableUnitsForm::PopupResult(cPopupMessage* Source, eMessageResul
 {
     if (Source != mAlreadyAssignedPopup || Result != MESSAGE_RESULT_POSITIVE_ACTION)
         return;
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cIPCtlrStatusManager* oldSide = !holder              ? nullptr
                                     : mFoundOnTarvexSide ? holder->GetIPCtlrDedodUriStatusManager()
                                                          : holder->GetIPCtlrSurfaceStatusManager();

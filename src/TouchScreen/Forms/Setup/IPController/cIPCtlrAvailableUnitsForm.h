@@ -28,6 +28,7 @@ class cListboxControlDriverWrapper;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 class QHostAddress;
 enum eIPControllerManagerType : int;
@@ -41,8 +42,10 @@ public:
 
     // The status manager and layered parent are not owned and outlive the
     // form; listDriverName names the units list's delta driver.
-    cIPCtlrAvailableUnitsForm(const char* listDriverName, eIPControllerManagerType kind,
-                              cIPCtlrStatusManager* statusManager, cLayeredParent* layeredParent, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrAvailableUnitsForm(const cTouchScreenServices& services, const char* listDriverName,
+                              eIPControllerManagerType kind, cIPCtlrStatusManager* statusManager,
+                              cLayeredParent* layeredParent, QWidget* parent);
     ~cIPCtlrAvailableUnitsForm() override;
 
     // Replaces the rows (in the order given); the choice is cleared.
@@ -80,6 +83,8 @@ public Q_SLOTS:
     void ExternalCloseRequest(QPoint Pos);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     // Assigns through manager; false, traced, when it refused.
     bool Assign(cIPCtlrStatusManager* manager, eIPControllerManagerType kind, UBYTE slot, const QString& name);

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "ZEMCommon/IPControllers/cIPCtlrUIUtility.h"
@@ -51,12 +52,6 @@ const sFontStyle& Font(int style)
     return cTouchScreenFontManager::Instance()->Style(style);
 }
 
-cExternalControllerManager* Controllers()
-{
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
-
 QString Text(const char* text)
 {
     return QCoreApplication::translate("cIPCtlrQuickSetupOptionsForm", text);
@@ -78,12 +73,14 @@ bool IsEmptyKey(sChannelStripKey key)
 }
 } // namespace
 
-cIPCtlrQuickSetupOptionsForm::cIPCtlrQuickSetupOptionsForm(bool dedodUri, QWidget* parent)
+cIPCtlrQuickSetupOptionsForm::cIPCtlrQuickSetupOptionsForm(const cTouchScreenServices& services, bool dedodUri,
+                                                           QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mDedodUri(dedodUri)
 {
     setObjectName(QStringLiteral("IPCtlrQuickSetupOptionsForm"));
-    if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
     if (!mUIManager)
         qFatal("cIPCtlrQuickSetupOptionsForm: the side's IP-controller UI manager does not exist");
@@ -117,7 +114,7 @@ cListSelectionWidget* cIPCtlrQuickSetupOptionsForm::MakeList(QWidget* component,
 
 cListboxControlDriverWrapper* cIPCtlrQuickSetupOptionsForm::MakeListDriver(cListSelectionWidget* list, const char* name)
 {
-    cExternalControllerManager* controllers = Controllers();
+    cExternalControllerManager* controllers = mServices.GetControllers();
     if (!controllers)
         return nullptr;
     const QByteArray cut = QByteArray(name).left(cMaximumDriverName);
@@ -137,7 +134,7 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
     mChannelSelectFrame = new QWidget(mMixPanel);
     mChannelSelectFrame->setObjectName(QStringLiteral("mChannelSelectFrame"));
     mChannelSelectFrame->setGeometry(30, 20, 478, 65);
-    mChannelSelectForm = new cChannelSelectForm(this,
+    mChannelSelectForm = new cChannelSelectForm(mServices, this,
                                                 mDedodUri ? QStringLiteral("IPCtlr DedodUri UI Mix Chan Form")
                                                           : QStringLiteral("IPCtlr Surface UI Mix Chan Form"),
                                                 mChannelSelectFrame);
@@ -195,7 +192,7 @@ void cIPCtlrQuickSetupOptionsForm::CreateUI()
         cSyscallPollLocker lock;
         mPAFLNumberDriver =
             new cUserControlDriverWrapper(&plainNumber, mPAFLNumberBox, "IPCtlr SoftKey Form PAFL Edit", 1, 10, false,
-                                          Controllers(), cUserControl::eContinuousControllerType(0));
+                                          mServices.GetControllers(), cUserControl::eContinuousControllerType(0));
         if (cKVCCValueInterpreterQObject* interpreter = mPAFLNumberDriver->GetValueInterpreter())
             mPAFLNumberBox->ConnectToValueInterpreter(interpreter);
         mPAFLNumberDriver->PostContinuousControllerValue(1);

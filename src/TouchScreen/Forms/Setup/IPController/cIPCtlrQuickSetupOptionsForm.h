@@ -30,6 +30,7 @@ class cPermissionBlockingWidget;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -40,7 +41,8 @@ public:
     static constexpr int cWidth = 563;
     static constexpr int cHeight = 474;
 
-    cIPCtlrQuickSetupOptionsForm(bool dedodUri, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrQuickSetupOptionsForm(const cTouchScreenServices& services, bool dedodUri, QWidget* parent);
     ~cIPCtlrQuickSetupOptionsForm() override;
 
     bool CheckClose() override;
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void MixCancelSwitchPressed();
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void InitialiseSoftControlsPanelWidgets();
     void ConnectSignals();

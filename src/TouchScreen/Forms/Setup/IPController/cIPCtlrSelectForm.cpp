@@ -6,6 +6,7 @@
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrAvailableUnitsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
@@ -65,9 +66,10 @@ cSwitchWidget* PageButton(QWidget* parent, const char* name, QRect place, const 
 }
 } // namespace
 
-cIPCtlrSelectForm::cIPCtlrSelectForm(bool tarvexSide, QWidget* parent, cUnitFinder* lumbraFinder,
-                                     cUnitFinder* fennixFinder)
+cIPCtlrSelectForm::cIPCtlrSelectForm(const cTouchScreenServices& services, bool tarvexSide, QWidget* parent,
+                                     cUnitFinder* lumbraFinder, cUnitFinder* fennixFinder)
     : cFormBase(parent)
+    , mServices(services)
     , mTarvexSide(tarvexSide)
     , mLumbraFinder(lumbraFinder ? lumbraFinder : gLumbraUnitFinder)
     , mFennixFinder(fennixFinder ? fennixFinder : gFennixUnitFinder)
@@ -75,7 +77,7 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(bool tarvexSide, QWidget* parent, cUnitFind
     setObjectName(QStringLiteral("IPCtlrSelectForm"));
     mHelpKey = QStringLiteral("IPCtrlrDeviceManager");
     const sSideNames& names = tarvexSide ? cTarvexNames : cSurfaceNames;
-    if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         mStatusManager =
             tarvexSide ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
@@ -86,10 +88,10 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(bool tarvexSide, QWidget* parent, cUnitFind
     // The side's prefix and holder, as the status manager seeks it.
     const std::string holderPath = mStatusManager->GetServerPath();
 
-    mLumbraAvailableUnitsForm =
-        new cIPCtlrAvailableUnitsForm(names.mLumbraUnitsList, eIPControllerLumbra, mStatusManager, this, this);
-    mFennixAvailableUnitsForm =
-        new cIPCtlrAvailableUnitsForm(names.mFennixUnitsList, eIPControllerFennix, mStatusManager, this, this);
+    mLumbraAvailableUnitsForm = new cIPCtlrAvailableUnitsForm(mServices, names.mLumbraUnitsList, eIPControllerLumbra,
+                                                              mStatusManager, this, this);
+    mFennixAvailableUnitsForm = new cIPCtlrAvailableUnitsForm(mServices, names.mFennixUnitsList, eIPControllerFennix,
+                                                              mStatusManager, this, this);
     mLumbraAvailableUnitsForm->hide();
     mFennixAvailableUnitsForm->hide();
     mNetworkSettingsManager = std::make_unique<cIPCtlrUINetworkSettingsManager>(names.mNetworkManager, holderPath);
@@ -106,7 +108,7 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(bool tarvexSide, QWidget* parent, cUnitFind
 
     mNetworkForm = new cIPCtlrNetworkForm(this, mNetworkSettingsManager.get(), this);
     mNetworkForm->hide();
-    mUnitNameForm = new cIPCtlrUnitNameForm(this, mUnitNameNetObject.get(), this);
+    mUnitNameForm = new cIPCtlrUnitNameForm(mServices, this, mUnitNameNetObject.get(), this);
     mUnitNameForm->hide();
 
     ConnectSignals();
@@ -144,8 +146,7 @@ void cIPCtlrSelectForm::CreateUI()
         mFennixSlotListbox->AddItem(mFennixItems[slot]);
     }
 
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
+    if (cExternalControllerManager* controller = mServices.GetControllers())
     {
         cSyscallPollLocker lock;
         mLumbraListDriver = new cListboxControlDriverWrapper(mLumbraSlotListbox, names.mLumbraSlotList, controller,

@@ -33,6 +33,7 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTabGroup;
 class cTabWidget;
+class cTouchScreenServices;
 class cUnitFinder;
 class cZEMListboxWidget;
 enum eIPControllerManagerType : int;
@@ -46,8 +47,9 @@ public:
     static constexpr int cSlots = 16;
 
     // The finders of found Lumbras and Fennixes; null: the program's.
-    cIPCtlrSelectForm(bool tarvexSide, QWidget* parent, cUnitFinder* lumbraFinder = nullptr,
-                      cUnitFinder* fennixFinder = nullptr);
+    // services outlive the form.
+    cIPCtlrSelectForm(const cTouchScreenServices& services, bool tarvexSide, QWidget* parent,
+                      cUnitFinder* lumbraFinder = nullptr, cUnitFinder* fennixFinder = nullptr);
     ~cIPCtlrSelectForm() override;
 
     void CreateUI();
@@ -89,6 +91,8 @@ public Q_SLOTS:
     void UnitNameSwitchPressed();
 
 private:
+    const cTouchScreenServices& mServices;
+
     // The UI manager's current kind when it is a known one.
     bool CurrentKind(eIPControllerManagerType& kind) const;
     // The item of the current kind's selected row; null without one.

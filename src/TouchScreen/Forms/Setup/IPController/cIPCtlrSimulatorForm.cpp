@@ -6,6 +6,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLCDScreenManager.h"
@@ -52,16 +53,11 @@ const sLinkTable* Table(eIPControllerManagerType kind)
     return nullptr;
 }
 
-cIPCtlrSimulatorForm::tSimulatorMaker& Maker()
+QWidget* MakeSimulator(const cTouchScreenServices& services, int model, QSize design, const QString& prefix,
+                       QWidget* parent)
 {
-    static cIPCtlrSimulatorForm::tSimulatorMaker maker;
-    return maker;
-}
-
-QWidget* MakeSimulator(int model, QSize design, const QString& prefix, QWidget* parent)
-{
-    if (Maker())
-        return Maker()(model, design, prefix, parent);
+    if (const cTouchScreenServices::tIPCtlrSimulatorMaker& maker = services.GetIPCtlrSimulatorMaker())
+        return maker(model, design, prefix, parent);
     // The stand-in: the simulator's place on the page, nothing more.
     auto* placeholder = new QWidget(parent);
     placeholder->setObjectName(prefix + QStringLiteral("Simulator"));
@@ -79,19 +75,15 @@ std::string SimulatorObject(const std::string& prefix, const char* kind, int num
 }
 } // namespace
 
-void cIPCtlrSimulatorForm::SetSimulatorMaker(tSimulatorMaker maker)
-{
-    Maker() = std::move(maker);
-}
-
-cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool dedodUriSide, QWidget* parent)
+cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(const cTouchScreenServices& services, bool dedodUriSide, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mDedodUriSide(dedodUriSide)
     , mLinkedKind(eIPControllerLumbra)
 {
     setObjectName(QStringLiteral("IPCtlrSimulatorForm"));
     mHelpKey = QStringLiteral("IPCtrlrSimulation");
-    if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         mUIManager = dedodUriSide ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
         mStatusManager =
@@ -112,7 +104,7 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool dedodUriSide, QWidget* parent)
     mMainBackgroundForm = new cIPCtlrMainBackgroundForm(mUIManager, mStatusManager, mBackgroundFrame);
     const auto place = [this](const sLinkTable& table, int model) {
         QWidget* simulator =
-            MakeSimulator(model, table.mDesign, mNamePrefix + QLatin1String(table.mSimulatorName), this);
+            MakeSimulator(mServices, model, table.mDesign, mNamePrefix + QLatin1String(table.mSimulatorName), this);
         simulator->move((cWidth - table.mDesign.width()) / 2, (cHeight - table.mDesign.height()) / 2);
         simulator->hide();
         return simulator;

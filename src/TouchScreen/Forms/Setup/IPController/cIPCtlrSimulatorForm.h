@@ -28,6 +28,7 @@ class cIPCtlrMainBackgroundForm;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cPermissionBlockingWidget;
+class cTouchScreenServices;
 enum eIPControllerManagerType : int;
 
 class cIPCtlrSimulatorForm : public cFormBase
@@ -42,12 +43,8 @@ public:
     // How long a link request waits for the builder before it is queued anyway.
     static constexpr qint64 cLinkWaitMs = 10000;
 
-    // Makes a simulated controller: model, design size, the prefix of its
-    // objects' names, parent.
-    using tSimulatorMaker = std::function<QWidget*(int model, QSize design, const QString& prefix, QWidget* parent)>;
-    static void SetSimulatorMaker(tSimulatorMaker maker);
-
-    cIPCtlrSimulatorForm(bool dedodUriSide, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrSimulatorForm(const cTouchScreenServices& services, bool dedodUriSide, QWidget* parent);
     ~cIPCtlrSimulatorForm() override;
 
     // Queue, once the builder is idle, the links of the linked simulator
@@ -70,6 +67,8 @@ public Q_SLOTS:
     void SelectedUnitChangedSlot();
 
 private:
+    const cTouchScreenServices& mServices;
+
     struct sLinkTarget
     {
         eIPControllerManagerType mKind;

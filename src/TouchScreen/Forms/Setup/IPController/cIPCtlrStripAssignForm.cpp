@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/cLayerWidget.h"
 #include "TouchScreen/Forms/Setup/Control/cStripSourceFrames.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
@@ -74,15 +75,15 @@ int Scaled(double design)
     return int(design * cScreenScaling::GetScalingFactor());
 }
 
-cChannelManager* Channels()
+cChannelManager* Channels(const cTouchScreenServices& services)
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetChannelManager() : nullptr;
 }
 
-int VisibleInputCount()
+int VisibleInputCount(const cTouchScreenServices& services)
 {
-    const cChannelManager* channels = Channels();
+    const cChannelManager* channels = Channels(services);
     return channels ? channels->GetVisibleInputChannels().size() : 0;
 }
 
@@ -125,8 +126,9 @@ void cIPCtlrReceiverWidget::LayerSelectionChanged(UBYTE index)
         shown->show();
 }
 
-cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool dedodUri, QWidget* parent)
+cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(const cTouchScreenServices& services, bool dedodUri, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mDedodUri(dedodUri)
 {
     // The UI manager's reports cross from the message pump, queued.
@@ -136,7 +138,7 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool dedodUri, QWidget* parent)
     setObjectName(QStringLiteral("IPCtlrStripAssignForm"));
     mHelpKey = QStringLiteral("IPCtlrQuickSetup");
     setFocusPolicy(Qt::ClickFocus);
-    if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
         mStatusManager = dedodUri ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
@@ -144,9 +146,9 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool dedodUri, QWidget* parent)
     if (!mUIManager || !mStatusManager)
         qFatal("cIPCtlrStripAssignForm: the side's IP-controller managers do not exist");
 
-    mNumberOfInputFrames = cStripSourceFrames::RangeCount(VisibleInputCount());
+    mNumberOfInputFrames = cStripSourceFrames::RangeCount(VisibleInputCount(mServices));
     mInputFrames = QVector<cStripDragSourcesFrame*>(mNumberOfInputFrames, nullptr);
-    mNumberOfMixFrames = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(Channels()).size());
+    mNumberOfMixFrames = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(Channels(mServices)).size());
     mMixFrames = QVector<cStripDragSourcesFrame*>(mNumberOfMixFrames, nullptr);
     mUnitType = mUIManager->GetCurrentType();
     mMixChannelKey = mUIManager->GetMixChannelKey();
@@ -165,7 +167,7 @@ cIPCtlrStripAssignForm::cIPCtlrStripAssignForm(bool dedodUri, QWidget* parent)
     NumberOfLayersUpdatedSlot(mUIManager->GetNumberOfLayers());
     CreateSetupMenuPopup();
 
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cIPCtlrStripAssignForm::MixerConfigurationChanged);
@@ -300,8 +302,7 @@ void cIPCtlrStripAssignForm::CreateUI()
     mNumberOfLayersSelect->SetCurrentIndex(int(mUIManager->GetNumberOfLayers()) - 1);
     mLayersLabeledComponent->Init(Text("Number of Layers"), Font(cLabelFont), mNumberOfLayersSelect, 2, LABEL_ABOVE);
 
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr)
+    if (cExternalControllerManager* controllers = mServices.GetControllers())
     {
         cSyscallPollLocker lock;
         mNumberOfLayersDriver = new cListboxControlDriverWrapper(
@@ -342,7 +343,7 @@ void cIPCtlrStripAssignForm::CreateSetupMenuPopup()
     SetContextMenu(mSetupMenu);
     mSetupMenu->SetMenuPanelTitle(Text("Quick Setup Options"));
     mSetupMenu->mHelpKey = QStringLiteral("QuickSetupOptions");
-    mOptionsForm = new cIPCtlrQuickSetupOptionsForm(mDedodUri, mSetupMenu->GetMenuPanel());
+    mOptionsForm = new cIPCtlrQuickSetupOptionsForm(mServices, mDedodUri, mSetupMenu->GetMenuPanel());
     mOptionsForm->setFixedSize(size);
     AddChildForm(mOptionsForm);
     mSetupMenu->mCloseInterface = mOptionsForm;
@@ -353,15 +354,15 @@ void cIPCtlrStripAssignForm::CreateSetupMenuPopup()
 
 void cIPCtlrStripAssignForm::CreateInputsFrames()
 {
-    const cChannelManager* channels = Channels();
+    const cChannelManager* channels = Channels(mServices);
     Sources().RebuildRanges(true, channels ? channels->GetVisibleInputChannels() : QList<cChannel*>(),
                             mNumberOfInputFrames, mInputsTabWidget, mInputFrames, mInputsTabPage);
 }
 
 void cIPCtlrStripAssignForm::CreateMixFrames()
 {
-    Sources().RebuildRanges(false, cStripSourceFrames::FilteredMixes(Channels()), mNumberOfMixFrames, mMixesTabWidget,
-                            mMixFrames, mMixesTabPage);
+    Sources().RebuildRanges(false, cStripSourceFrames::FilteredMixes(Channels(mServices)), mNumberOfMixFrames,
+                            mMixesTabWidget, mMixFrames, mMixesTabPage);
 }
 
 void cIPCtlrStripAssignForm::CreateFxFrame()
@@ -389,7 +390,7 @@ void cIPCtlrStripAssignForm::RePopulateFrameWithStrips(const QList<cChannel*>& c
 
 void cIPCtlrStripAssignForm::UpdateFxFrame()
 {
-    const cChannelManager* channels = Channels();
+    const cChannelManager* channels = Channels(mServices);
     RePopulateFrameWithStrips(channels ? channels->GetVisibleFXSendChannels() + channels->GetVisibleFXReturnChannels()
                                        : QList<cChannel*>(),
                               mFxFrame);
@@ -397,13 +398,13 @@ void cIPCtlrStripAssignForm::UpdateFxFrame()
 
 void cIPCtlrStripAssignForm::UpdateMonitorFrame()
 {
-    const cChannelManager* channels = Channels();
+    const cChannelManager* channels = Channels(mServices);
     RePopulateFrameWithStrips(channels ? channels->GetVisibleMonitorChannels() : QList<cChannel*>(), mMonitorFrame);
 }
 
 void cIPCtlrStripAssignForm::UpdateDCAFrame()
 {
-    const cChannelManager* channels = Channels();
+    const cChannelManager* channels = Channels(mServices);
     RePopulateFrameWithStrips(channels ? channels->GetDCAChannels() : QList<cChannel*>(), mDCAFrame);
 }
 
@@ -550,7 +551,7 @@ void cIPCtlrStripAssignForm::MixChannelChangedSlot(sChannelStripKey MixKey)
     // The empty key is the main mix.
     const sChannelStripKey lookup =
         MixKey.mType == eChannelStripNone && MixKey.mNumber == 0 ? sChannelStripKey(eChannelStripMain, 0) : MixKey;
-    const cChannelManager* channels = Channels();
+    const cChannelManager* channels = Channels(mServices);
     if (cChannel* channel = channels ? channels->GetChannel(lookup) : nullptr)
     {
         mMixChannelConnection =
@@ -584,7 +585,7 @@ void cIPCtlrStripAssignForm::MixerConfigurationChanged()
     mDragAndDropFramework->CancelDrag();
     mBlockSelectSwitch->SetState(0);
     UpdateFxFrame();
-    mNumberOfMixFrames = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(Channels()).size());
+    mNumberOfMixFrames = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(Channels(mServices)).size());
     CreateMixFrames();
     UpdateReceiverFrame();
     MixChannelChangedSlot(mMixChannelKey);
@@ -594,7 +595,7 @@ void cIPCtlrStripAssignForm::InputConfigurationChanged()
 {
     mDragAndDropFramework->CancelDrag();
     mBlockSelectSwitch->SetState(0);
-    mNumberOfInputFrames = cStripSourceFrames::RangeCount(VisibleInputCount());
+    mNumberOfInputFrames = cStripSourceFrames::RangeCount(VisibleInputCount(mServices));
     CreateInputsFrames();
     UpdateReceiverFrame();
 }

@@ -49,6 +49,7 @@ class cSwitchWidget;
 class cTabLinkedWidget;
 class cTabWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class QVBoxLayout;
 enum eIPControllerManagerType : int;
 
@@ -84,7 +85,8 @@ public:
     static constexpr int cLayers = 6;
 
     // dedodUri: the Tarvex side's controllers, else the surface's.
-    cIPCtlrStripAssignForm(bool dedodUri, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrStripAssignForm(const cTouchScreenServices& services, bool dedodUri, QWidget* parent);
     ~cIPCtlrStripAssignForm() override;
 
     void SetFormHolder(cFormHolder* holder) override;
@@ -126,6 +128,8 @@ private Q_SLOTS:
     void NumberOfLayersComboSelectionChanged(int Index);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void CreateDesignerLayout();
     void ConnectSignals();

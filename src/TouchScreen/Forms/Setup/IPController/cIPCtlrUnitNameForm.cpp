@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSetupParts.h"
 #include "ZEMCommon/TouchScreen/KeyCharSets.h"
@@ -17,8 +18,10 @@
 
 using namespace IPCtlrSetupParts;
 
-cIPCtlrUnitNameForm::cIPCtlrUnitNameForm(cFormBase* owner, cIPCtlrUnitNameNetObject* netObject, QWidget* parent)
+cIPCtlrUnitNameForm::cIPCtlrUnitNameForm(const cTouchScreenServices& services, cFormBase* owner,
+                                         cIPCtlrUnitNameNetObject* netObject, QWidget* parent)
     : cSquishableWidget(parent, true, false)
+    , mServices(services)
     , mOwnerForm(owner)
     , mUnitNameNetObject(netObject)
 {
@@ -168,7 +171,7 @@ void cIPCtlrUnitNameForm::UnitNameKeyboardResult(cKeyboardForm* Source, eMessage
 void cIPCtlrUnitNameForm::ApplyPressed()
 {
     const QString name = ShownName();
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const cIPCtlrStatusManager* dedodUri = holder ? holder->GetIPCtlrDedodUriStatusManager() : nullptr;
     const cIPCtlrStatusManager* surface = holder ? holder->GetIPCtlrSurfaceStatusManager() : nullptr;
     // Unique over every IP controller of the system, whichever side asks.

@@ -26,6 +26,7 @@ class cKeyboardForm;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 enum eIPControllerManagerType : int;
 
 class cIPCtlrUnitNameForm : public cSquishableWidget
@@ -37,7 +38,9 @@ public:
     static constexpr int cMaximumLength = 16;
 
     // Neither is owned; both outlive the form.
-    cIPCtlrUnitNameForm(cFormBase* owner, cIPCtlrUnitNameNetObject* netObject, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrUnitNameForm(const cTouchScreenServices& services, cFormBase* owner, cIPCtlrUnitNameNetObject* netObject,
+                        QWidget* parent);
     ~cIPCtlrUnitNameForm() override;
 
     void Display();
@@ -74,6 +77,8 @@ private Q_SLOTS:
     void ExternalCloseRequest(QPoint Pos);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void CreatePopups();
     void ConnectSignals();

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
@@ -23,17 +24,17 @@ QString ButtonText(const char* text)
 }
 } // namespace
 
-cIPCtlrUIManager* SideManager(bool dedodUri)
+cIPCtlrUIManager* SideManager(const cTouchScreenServices& services, bool dedodUri)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     if (!holder)
         return nullptr;
     return dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
 }
 
-bool UserMaySetUp()
+bool UserMaySetUp(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
     return profiles == nullptr || profiles->GetCurrentUserPermission(eUserPermissionIPControllerSetup);
 }
@@ -92,9 +93,10 @@ QRect ShowCentred(cFormBase* owner, QWidget* form)
     return rect;
 }
 
-bool AskBeforeClosing(bool dirty, bool valid, cPopupMessage* unsaved, cPopupMessage* invalid)
+bool AskBeforeClosing(const cTouchScreenServices& services, bool dirty, bool valid, cPopupMessage* unsaved,
+                      cPopupMessage* invalid)
 {
-    if (!dirty || !UserMaySetUp())
+    if (!dirty || !UserMaySetUp(services))
         return false;
     // An invalid edit cannot be applied, whether or not it can be reverted.
     cPopupMessage* popup = valid ? unsaved : invalid;

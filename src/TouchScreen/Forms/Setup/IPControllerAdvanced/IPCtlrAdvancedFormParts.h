@@ -12,15 +12,16 @@ class cFormBase;
 class cIPCtlrUIManager;
 class cPopupMessage;
 class cSwitchWidget;
+class cTouchScreenServices;
 struct sButtonDetail;
 struct sFontStyle;
 
 namespace IPCtlrAdvancedFormParts
 {
 // The Tarvex side's or the surface side's manager; null without a holder.
-cIPCtlrUIManager* SideManager(bool dedodUri);
+cIPCtlrUIManager* SideManager(const cTouchScreenServices& services, bool dedodUri);
 // True without a user profile manager.
-bool UserMaySetUp();
+bool UserMaySetUp(const cTouchScreenServices& services);
 const sFontStyle& Font(int entry);
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const QString& label, const char* style, QRect rect);
 QWidget* MakeFrame(QWidget* parent, const char* name, QRect rect);
@@ -33,5 +34,6 @@ QRect ShowCentred(cFormBase* owner, QWidget* form);
 // Asks Close's question of a form with an edit: the unsaved-changes popup,
 // or the invalid one where the edit cannot be applied. False (nothing
 // shown) without an edit, without the "Setup" permission or a popup.
-bool AskBeforeClosing(bool dirty, bool valid, cPopupMessage* unsaved, cPopupMessage* invalid);
+bool AskBeforeClosing(const cTouchScreenServices& services, bool dirty, bool valid, cPopupMessage* unsaved,
+                      cPopupMessage* invalid);
 } // namespace IPCtlrAdvancedFormParts

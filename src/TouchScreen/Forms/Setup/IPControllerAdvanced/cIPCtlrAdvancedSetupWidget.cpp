@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrStripBackend.h"
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
 #include "ZEMCommon/IPControllers/cIPCtlrUIUtility.h"
@@ -64,9 +65,10 @@ void RegisterTypes()
 }
 } // namespace IPCtlrAdvancedDrawingDetail
 
-cIPCtlrAdvancedSetupWidget::cIPCtlrAdvancedSetupWidget(cIPCtlrUIManager* manager, eIPControllerManagerType type,
-                                                       QWidget* parent)
+cIPCtlrAdvancedSetupWidget::cIPCtlrAdvancedSetupWidget(const cTouchScreenServices& services, cIPCtlrUIManager* manager,
+                                                       eIPControllerManagerType type, QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
+    , mServices(services)
     , mUIManager(manager)
     , mManagerType(type)
 {
@@ -164,7 +166,7 @@ void cIPCtlrAdvancedSetupWidget::ListenToSignals(bool listen)
                                    &cIPCtlrAdvancedSetupWidget::CCSettingChangedSlot));
     mConnections.push_back(
         connect(mUIManager, &cIPCtlrUIManager::UILayerChanged, this, &cIPCtlrAdvancedSetupWidget::UILayerChangedSlot));
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         mConnections.push_back(connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                                        &cIPCtlrAdvancedSetupWidget::MixerConfigurationChanged));
@@ -308,7 +310,7 @@ void cIPCtlrAdvancedSetupWidget::CCSettingChangedSlot(UBYTE LayerIndex, UWORD CC
     }
     if (cIPCtlrUIUtility::ChannelsAreVisibleInCCSetting(*copy) && copy->GetFunction() != eIPCtlrCCUnused)
     {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cUIManagerHolder* holder = mServices.GetUIManagerHolder();
         cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
         cChannel* channel = channels ? channels->GetChannel(copy->GetFirstChannel()) : nullptr;
         if (!channel)

@@ -27,6 +27,7 @@ class cIPCtlrContinuousControllerSetting;
 class cIPCtlrStripBackend;
 class cIPCtlrUIManager;
 class cSoftSetting;
+class cTouchScreenServices;
 
 class cIPCtlrAdvancedSetupWidget : public cQQuickWidgetWithOwnContext
 {
@@ -45,7 +46,9 @@ public:
     };
     Q_ENUM(eChannelStripControlType)
 
-    cIPCtlrAdvancedSetupWidget(cIPCtlrUIManager* manager, eIPControllerManagerType type, QWidget* parent);
+    // services outlive the widget.
+    cIPCtlrAdvancedSetupWidget(const cTouchScreenServices& services, cIPCtlrUIManager* manager,
+                               eIPControllerManagerType type, QWidget* parent);
     ~cIPCtlrAdvancedSetupWidget() override;
 
     void ListenToSignals(bool listen);
@@ -83,6 +86,8 @@ public slots:
     void InputConfigurationChanged();
 
 private:
+    const cTouchScreenServices& mServices;
+
     void SetupStripsBackend();
     void InitialiseMembers();
     void SetupQML();

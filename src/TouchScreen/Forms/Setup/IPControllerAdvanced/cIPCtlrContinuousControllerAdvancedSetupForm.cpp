@@ -8,12 +8,12 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/IPCtlrAdvancedFormParts.h"
 #include "ZEMCommon/IPControllers/cIPCtlrUIUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -122,13 +122,13 @@ QString Tr(const char* text)
 
 } // namespace IPCtlrCCFormDetail
 
-cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvancedSetupForm(cFormBase* owner,
-                                                                                           bool dedodUri,
-                                                                                           QWidget* parent)
+cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvancedSetupForm(
+    const cTouchScreenServices& services, cFormBase* owner, bool dedodUri, QWidget* parent)
     : cSquishableWidget(parent, false, false)
+    , mServices(services)
     , mOwner(owner)
     , mDedodUri(dedodUri)
-    , mManager(IPCtlrCCFormDetail::SideManager(dedodUri))
+    , mManager(IPCtlrCCFormDetail::SideManager(services, dedodUri))
     , mBlank(new cIPCtlrContinuousControllerSetting())
 {
     using namespace IPCtlrCCFormDetail;
@@ -155,14 +155,13 @@ cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvance
                               Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
                               Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
         const QByteArray driverName = QByteArray(dedodUri ? "IPCtlr DedodUri UI CC Function Select Adv Form"
                                                           : "IPCtlr Surface UI CC Function Select Adv Form")
                                           .left(63);
         cSyscallPollLocker lock;
-        mFunctionDriver = new cListboxControlDriverWrapper(mFunctionSelect->GetUserControl(), driverName,
-                                                           holder ? holder->GetExternalControllerManager() : nullptr,
-                                                           cListboxControlDriverWrapper::INDEX_DRIVER);
+        mFunctionDriver =
+            new cListboxControlDriverWrapper(mFunctionSelect->GetUserControl(), driverName, services.GetControllers(),
+                                             cListboxControlDriverWrapper::INDEX_DRIVER);
     }
 
     mApplySwitch = MakeSwitch(mMainPanel, "mApplySwitch", Tr("Apply"), "MOMENTARY_GREEN", QRect(140, 340, 100, 30));
@@ -175,10 +174,12 @@ cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvance
     mReceiveChannelSelectFrame = MakeFrame(mMainPanel, "mReceiveChannelSelectFrame", QRect(34, 230, 478, 65));
     mSendChannelSelectFrame = MakeFrame(mMainPanel, "mSendChannelSelectFrame", QRect(34, 150, 478, 65));
     const QString prefix = GetNamePrefix();
-    mChannelSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("CCAdvForm Chan"), mChannelSelectFrame);
-    mSendSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("CCAdvForm Send"), mSendChannelSelectFrame);
-    mReceiveSelect =
-        new cChannelSelectForm(owner, prefix + QStringLiteral("CCAdvForm Receive"), mReceiveChannelSelectFrame);
+    mChannelSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("CCAdvForm Chan"), mChannelSelectFrame);
+    mSendSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("CCAdvForm Send"), mSendChannelSelectFrame);
+    mReceiveSelect = new cChannelSelectForm(services, owner, prefix + QStringLiteral("CCAdvForm Receive"),
+                                            mReceiveChannelSelectFrame);
     mAllFrames = {mChannelSelectFrame, mSendChannelSelectFrame, mReceiveChannelSelectFrame};
     mReceiveSelect->SetChannelTypes(Types(cAnyReceive), Tr("Receive Channel Type"));
     ShowHideFrames({});
@@ -488,7 +489,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::Close()
 void cIPCtlrContinuousControllerAdvancedSetupForm::CloseButtonPressed()
 {
     using namespace IPCtlrCCFormDetail;
-    if (AskBeforeClosing(mDirty, mSelectionValid, mUnsavedPopup, mInvalidUnsavedPopup))
+    if (AskBeforeClosing(mServices, mDirty, mSelectionValid, mUnsavedPopup, mInvalidUnsavedPopup))
         return;
     if (mDirty)
         RevertToStored();

@@ -28,13 +28,16 @@ class cListboxControlDriverWrapper;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cIPCtlrContinuousControllerAdvancedSetupForm : public cSquishableWidget
 {
     Q_OBJECT
 
 public:
-    cIPCtlrContinuousControllerAdvancedSetupForm(cFormBase* owner, bool dedodUri, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrContinuousControllerAdvancedSetupForm(const cTouchScreenServices& services, cFormBase* owner, bool dedodUri,
+                                                 QWidget* parent);
     ~cIPCtlrContinuousControllerAdvancedSetupForm() override;
 
     void ContinuousControllerWidgetPressed(UBYTE layer, UWORD index);
@@ -86,6 +89,8 @@ public slots:
     void ExternalCloseRequest(QPoint point);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void ShowHideFrames(const QList<QWidget*>& frames);
     void ConnectAllFormStateChanges();
     void DisconnectAllFormStateChanges();

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrAdvancedSetupWidget.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrContinuousControllerAdvancedSetupForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrSoftKeyAdvancedSetupForm.h"
@@ -19,7 +20,6 @@
 
 namespace IPCtlrCustomiseFormDetail
 {
-cIPCtlrCustomiseForm::tTitlePanelMaker gTitlePanelMaker = nullptr;
 constexpr int cLayers = 6;
 
 QRect Scaled(int x, int y, int w, int h)
@@ -29,13 +29,9 @@ QRect Scaled(int x, int y, int w, int h)
 }
 } // namespace IPCtlrCustomiseFormDetail
 
-void cIPCtlrCustomiseForm::SetTitlePanelMaker(tTitlePanelMaker maker)
-{
-    IPCtlrCustomiseFormDetail::gTitlePanelMaker = maker;
-}
-
-cIPCtlrCustomiseForm::cIPCtlrCustomiseForm(bool dedodUri, QWidget* parent)
+cIPCtlrCustomiseForm::cIPCtlrCustomiseForm(const cTouchScreenServices& services, bool dedodUri, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mDedodUri(dedodUri)
     , mUIManager(nullptr)
     , mStatusManager(nullptr)
@@ -43,7 +39,7 @@ cIPCtlrCustomiseForm::cIPCtlrCustomiseForm(bool dedodUri, QWidget* parent)
     using namespace IPCtlrCustomiseFormDetail;
     setObjectName(QStringLiteral("IPCtlrCustomiseForm"));
     mHelpKey = QStringLiteral("IPCtrlrAdvanced");
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         mUIManager = dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
         mStatusManager = dedodUri ? holder->GetIPCtlrDedodUriStatusManager() : holder->GetIPCtlrSurfaceStatusManager();
@@ -52,17 +48,17 @@ cIPCtlrCustomiseForm::cIPCtlrCustomiseForm(bool dedodUri, QWidget* parent)
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
-    mLumbraSetupWidget = new cIPCtlrAdvancedSetupWidget(mUIManager, eIPControllerLumbra, this);
+    mLumbraSetupWidget = new cIPCtlrAdvancedSetupWidget(mServices, mUIManager, eIPControllerLumbra, this);
     mLumbraSetupWidget->setGeometry(Scaled(139, 73, 480, 400));
-    mFennixSetupWidget = new cIPCtlrAdvancedSetupWidget(mUIManager, eIPControllerFennix, this);
+    mFennixSetupWidget = new cIPCtlrAdvancedSetupWidget(mServices, mUIManager, eIPControllerFennix, this);
     mFennixSetupWidget->setGeometry(Scaled(84, 68, 590, 410));
     mUnitType = 2;
     mCurrentLayer = mUIManager ? mUIManager->GetUILayer() : UBYTE(0);
     ConnectSignals();
 
-    mSoftKeyForm = new cIPCtlrSoftKeyAdvancedSetupForm(this, dedodUri, this);
+    mSoftKeyForm = new cIPCtlrSoftKeyAdvancedSetupForm(mServices, this, dedodUri, this);
     mSoftKeyForm->hide();
-    mCCForm = new cIPCtlrContinuousControllerAdvancedSetupForm(this, dedodUri, this);
+    mCCForm = new cIPCtlrContinuousControllerAdvancedSetupForm(mServices, this, dedodUri, this);
     mCCForm->hide();
 
     SelectedUnitChangedSlot();
@@ -92,8 +88,8 @@ void cIPCtlrCustomiseForm::CreateUI()
     column->setSpacing(7);
     column->setContentsMargins(5, 0, 5, 0);
 
-    if (gTitlePanelMaker)
-        mMainBackgroundForm = gTitlePanelMaker(mUIManager, mStatusManager, mBackgroundFrame);
+    if (const cTouchScreenServices::tIPCtlrTitlePanelMaker& maker = mServices.GetIPCtlrTitlePanelMaker())
+        mMainBackgroundForm = maker(mUIManager, mStatusManager, mBackgroundFrame);
 
     mInstructionsLabel->SetFontStyle(
         cTouchScreenFontManager::Instance()->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL));

@@ -24,18 +24,15 @@ class cIPCtlrUIManager;
 class cRadioButtonContainer;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cIPCtlrCustomiseForm : public cFormBase
 {
     Q_OBJECT
 
 public:
-    // Makes the IP-controller pages' title panel in the frame given; until
-    // the program sets one the page has no title panel.
-    using tTitlePanelMaker = QWidget* (*)(cIPCtlrUIManager* manager, cIPCtlrStatusManager* status, QWidget* parent);
-    static void SetTitlePanelMaker(tTitlePanelMaker maker);
-
-    cIPCtlrCustomiseForm(bool dedodUri, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrCustomiseForm(const cTouchScreenServices& services, bool dedodUri, QWidget* parent);
     ~cIPCtlrCustomiseForm() override;
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
@@ -62,6 +59,8 @@ private slots:
     void LayerButtonPressed(UBYTE index);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void ConnectSignals();
 

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
 #include "TouchScreen/Forms/Pickers/cMuteGroupSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cCustomMIDISoftkeyForm.h"
@@ -23,7 +24,6 @@
 #include "ZEMCommon/SoftSettings/cSceneSoftSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
@@ -111,10 +111,12 @@ const T* As(const cSoftSetting& setting)
 }
 } // namespace IPCtlrSoftKeyFormDetail
 
-cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(cFormBase* owner, bool dedodUri, QWidget* parent)
+cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(const cTouchScreenServices& services, cFormBase* owner,
+                                                                 bool dedodUri, QWidget* parent)
     : cSquishableWidget(parent, false, false)
+    , mServices(services)
     , mOwner(owner)
-    , mManager(IPCtlrSoftKeyFormDetail::SideManager(dedodUri))
+    , mManager(IPCtlrSoftKeyFormDetail::SideManager(services, dedodUri))
     , mDedodUri(dedodUri)
 {
     using namespace IPCtlrSoftKeyFormDetail;
@@ -140,14 +142,13 @@ cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(cFormBase* owne
                               Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     PopulateFunctionList();
     {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
         const QByteArray driverName = QByteArray(dedodUri ? "IPCtlr DedodUri UI Switch Function Select Adv Form"
                                                           : "IPCtlr Surface UI Switch Function Select Adv Form")
                                           .left(63);
         cSyscallPollLocker lock;
-        mFunctionDriver = new cListboxControlDriverWrapper(mFunctionSelect->GetUserControl(), driverName,
-                                                           holder ? holder->GetExternalControllerManager() : nullptr,
-                                                           cListboxControlDriverWrapper::INDEX_DRIVER);
+        mFunctionDriver =
+            new cListboxControlDriverWrapper(mFunctionSelect->GetUserControl(), driverName, services.GetControllers(),
+                                             cListboxControlDriverWrapper::INDEX_DRIVER);
     }
 
     mApplySwitch = MakeSwitch(mMainPanel, "mApplySwitch", Tr("Apply"), "MOMENTARY_GREEN", QRect(140, 452, 100, 30));
@@ -158,33 +159,37 @@ cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(cFormBase* owne
 
     const QString prefix = GetNamePrefix();
     mChannelSelectFrame = MakeFrame(mMainPanel, "mChannelSelectFrame", QRect(34, 125, 478, 65));
-    mChannelSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("AdvForm Chan"), mChannelSelectFrame);
+    mChannelSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("AdvForm Chan"), mChannelSelectFrame);
     mChannelSelectWithMutesFrame = MakeFrame(mMainPanel, "mChannelSelectWithMutesFrame", QRect(34, 125, 478, 65));
     mChannelWithMutesSelect = new cChannelSelectWithMuteGroupsForm(
-        owner, prefix + QStringLiteral("AdvForm Chan w MGrp "), mChannelSelectWithMutesFrame);
+        services, owner, prefix + QStringLiteral("AdvForm Chan w MGrp "), mChannelSelectWithMutesFrame);
     mInvertLEDFrame = MakeFrame(mMainPanel, "mInvertLEDFrame", QRect(209, 235, 101, 40));
     mInvertLED = new cInvertLEDForm(mInvertLEDFrame);
     mPAFLChannelSelectFrame = MakeFrame(mMainPanel, "mPAFLChannelSelectFrame", QRect(69, 210, 250, 70));
-    mPAFLSelect = new cPAFLChannelSelectForm(prefix + QStringLiteral("AdvForm PAFL Chan"), mPAFLChannelSelectFrame);
+    mPAFLSelect =
+        new cPAFLChannelSelectForm(services, prefix + QStringLiteral("AdvForm PAFL Chan"), mPAFLChannelSelectFrame);
     mSendChannelSelectFrame = MakeFrame(mMainPanel, "mSendChannelSelectFrame", QRect(34, 122, 478, 65));
-    mSendSelect = new cChannelSelectForm(owner, prefix + QStringLiteral("AdvForm Send"), mSendChannelSelectFrame);
+    mSendSelect =
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("AdvForm Send"), mSendChannelSelectFrame);
     mReceiveChannelSelectFrame = MakeFrame(mMainPanel, "mReceiveChannelSelectFrame", QRect(34, 205, 478, 65));
     mReceiveSelect =
-        new cChannelSelectForm(owner, prefix + QStringLiteral("AdvForm Receive"), mReceiveChannelSelectFrame);
+        new cChannelSelectForm(services, owner, prefix + QStringLiteral("AdvForm Receive"), mReceiveChannelSelectFrame);
     mReceiveSelect->SetChannelTypes(Types(cReceiveTypes), Tr("Receive Channel Type"));
     mFXUnitSelectFrame = MakeFrame(mMainPanel, "mFXUnitSelectFrame", QRect(83, 140, 350, 165));
-    mFXUnitSelect = new cFXUnitSelectForm(prefix + QStringLiteral("AdvForm FX Unit"), mFXUnitSelectFrame);
+    mFXUnitSelect = new cFXUnitSelectForm(services, prefix + QStringLiteral("AdvForm FX Unit"), mFXUnitSelectFrame);
     mCustomMIDIFrame = MakeFrame(mMainPanel, "mCustomMIDIFrame", QRect(83, 136, 351, 147));
     mCustomMIDI = new cCustomMIDISoftkeyForm(owner, mCustomMIDIFrame);
     mSceneControlFrame = MakeFrame(mMainPanel, "mSceneControlFrame", QRect(134, 137, 251, 125));
-    mSceneControl = new cSceneControlForm(owner, prefix + QStringLiteral("AdvForm NextGoPrev"),
+    mSceneControl = new cSceneControlForm(services, owner, prefix + QStringLiteral("AdvForm NextGoPrev"),
                                           dedodUri ? cSceneControlForm::RECALL_ONLY_SCENE_CONTROL_MODES
                                                    : cSceneControlForm::SURFACE_SCENE_CONTROL_MODES,
                                           mSceneControlFrame);
     mMuteGroupSelectFrame = MakeFrame(mMainPanel, "mMuteGroupSelectFrame", QRect(199, 137, 121, 85));
-    mMuteGroupSelect = new cMuteGroupSelectForm(prefix + QStringLiteral("AdvForm MuteGroup"), mMuteGroupSelectFrame);
+    mMuteGroupSelect =
+        new cMuteGroupSelectForm(services, prefix + QStringLiteral("AdvForm MuteGroup"), mMuteGroupSelectFrame);
     mLayerSelectFrame = MakeFrame(mMainPanel, "mLayerSelectFrame", QRect(189, 172, 140, 120));
-    mLayerSelect = new cLayerSelectSubForm(owner, dedodUri, mLayerSelectFrame);
+    mLayerSelect = new cLayerSelectSubForm(services, owner, dedodUri, mLayerSelectFrame);
     // Built for the layout, never filled.
     MakeFrame(mMainPanel, "mSelMixPAFLComboFrame", QRect());
     MakeFrame(mMainPanel, "mMinMaxGainFrame", QRect());
@@ -733,7 +738,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::Close()
 void cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed()
 {
     using namespace IPCtlrSoftKeyFormDetail;
-    if (AskBeforeClosing(mDirty, mSelectionValid, mUnsavedPopup, mInvalidUnsavedPopup))
+    if (AskBeforeClosing(mServices, mDirty, mSelectionValid, mUnsavedPopup, mInvalidUnsavedPopup))
         return;
     if (mDirty)
         RevertToStored();

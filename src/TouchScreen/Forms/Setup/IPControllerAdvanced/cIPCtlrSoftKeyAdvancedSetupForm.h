@@ -35,6 +35,7 @@ class cPopupMessage;
 class cSceneControlForm;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cIPCtlrSoftKeyAdvancedSetupForm : public cSquishableWidget
 {
@@ -44,7 +45,9 @@ public:
     // The longest custom MIDI message a key sends.
     static constexpr UBYTE cMaximumMIDILength = 15;
 
-    cIPCtlrSoftKeyAdvancedSetupForm(cFormBase* owner, bool dedodUri, QWidget* parent);
+    // services outlive the form.
+    cIPCtlrSoftKeyAdvancedSetupForm(const cTouchScreenServices& services, cFormBase* owner, bool dedodUri,
+                                    QWidget* parent);
     ~cIPCtlrSoftKeyAdvancedSetupForm() override;
 
     void SwitchWidgetPressed(UBYTE layer, UWORD index);
@@ -106,6 +109,8 @@ public slots:
     void ExternalCloseRequest(QPoint point);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void PopulateFunctionList();
     void RevertToStored();
     void CloseForm();

@@ -3,34 +3,25 @@
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "TouchScreen/Forms/Setup/IPControllerAdvanced/IPCtlrAdvancedFormParts.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QCoreApplication>
 
-namespace
-{
-cIPCtlrUIManager* SideManager(bool dedodUri)
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (!holder)
-        return nullptr;
-    return dedodUri ? holder->GetIPCtlrDedodUriUIManager() : holder->GetIPCtlrSurfaceUIManager();
-}
-} // namespace
-
-cLayerSelectSubForm::cLayerSelectSubForm(cFormBase* owner, bool dedodUri, QWidget* parent)
+cLayerSelectSubForm::cLayerSelectSubForm(const cTouchScreenServices& services, cFormBase* owner, bool dedodUri,
+                                         QWidget* parent)
     : QWidget(parent)
     , mOwnerForm(owner)
     , mDedodUri(dedodUri)
-    , mUIManager(SideManager(dedodUri))
+    , mUIManager(IPCtlrAdvancedFormParts::SideManager(services, dedodUri))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("cLayerSelectSubForm"));
     resize(140, 120);
     mNumberOfLayers = ManagerLayers();
-    CreateUI();
+    CreateUI(services);
     if (mUIManager)
         connect(mUIManager, &cIPCtlrUIManager::NumberOfLayersUpdated, this,
                 &cLayerSelectSubForm::NumberOfLayersChanged);
@@ -45,7 +36,7 @@ UBYTE cLayerSelectSubForm::ManagerLayers() const
     return mUIManager ? mUIManager->GetNumberOfLayers() : UBYTE(1);
 }
 
-void cLayerSelectSubForm::CreateUI()
+void cLayerSelectSubForm::CreateUI(const cTouchScreenServices& services)
 {
     mLayerComponent = new cLabeledComponent(this);
     mLayerComponent->setObjectName(QStringLiteral("mLayerComponent"));
@@ -59,7 +50,7 @@ void cLayerSelectSubForm::CreateUI()
     SoftkeySubFormParts::LayOut(mLayerComponent, QCoreApplication::translate("cLayerSelectSubForm", "Layer"),
                                 mLayerSelect);
     mLayerSelectDriver = SoftkeySubFormParts::MakeListDriver(
-        mLayerSelect, QString(),
+        services, mLayerSelect, QString(),
         mDedodUri ? "IPCtlr DedodUri UI Adv Form Layer Select" : "IPCtlr Surface UI Adv Form Layer Select", 0);
 }
 

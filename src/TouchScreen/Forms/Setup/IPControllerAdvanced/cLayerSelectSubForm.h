@@ -17,13 +17,15 @@ class cIPCtlrUIManager;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
+class cTouchScreenServices;
 
 class cLayerSelectSubForm : public QWidget
 {
     Q_OBJECT
 
 public:
-    cLayerSelectSubForm(cFormBase* owner, bool dedodUri, QWidget* parent);
+    // services are borrowed for the links made here.
+    cLayerSelectSubForm(const cTouchScreenServices& services, cFormBase* owner, bool dedodUri, QWidget* parent);
     ~cLayerSelectSubForm() override;
 
     // Takes the manager's number of layers again and repopulates.
@@ -44,7 +46,7 @@ public slots:
     void LayerNumberSelectionChanged(int Index);
 
 private:
-    void CreateUI();
+    void CreateUI(const cTouchScreenServices& services);
     UBYTE ManagerLayers() const;
 
     cFormBase* mOwnerForm;

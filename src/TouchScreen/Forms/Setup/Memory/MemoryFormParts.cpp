@@ -6,10 +6,10 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMCommon/TouchScreen/KeyCharSets.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -32,7 +32,8 @@ unsigned char MemoryFormParts::TitleHeight()
     return static_cast<unsigned char>(36 * cScreenScaling::GetScalingFactor());
 }
 
-MemoryFormParts::sListPanel MemoryFormParts::MakeListPanel(QWidget* form, const char* name, int x, const char* listName,
+MemoryFormParts::sListPanel MemoryFormParts::MakeListPanel(const cTouchScreenServices& services, QWidget* form,
+                                                           const char* name, int x, const char* listName,
                                                            const QString& driverName)
 {
     sListPanel made;
@@ -49,8 +50,7 @@ MemoryFormParts::sListPanel MemoryFormParts::MakeListPanel(QWidget* form, const 
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
+    if (cExternalControllerManager* controller = services.GetControllers())
     {
         cSyscallPollLocker lock;
         made.mDriver = new cListboxControlDriverWrapper(made.mList, driverName.toLatin1().constData(), controller,

@@ -16,6 +16,7 @@ class cKeyboardForm;
 class cListboxControlDriverWrapper;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 
 namespace MemoryFormParts
@@ -32,7 +33,8 @@ struct sListPanel
     cZEMListboxWidget* mList = nullptr;
     cListboxControlDriverWrapper* mDriver = nullptr;
 };
-sListPanel MakeListPanel(QWidget* form, const char* name, int x, const char* listName, const QString& driverName);
+sListPanel MakeListPanel(const cTouchScreenServices& services, QWidget* form, const char* name, int x,
+                         const char* listName, const QString& driverName);
 void DeleteDriver(cListboxControlDriverWrapper*& driver);
 void SetPanelTitle(cStyledPanel* panel, const QString& title);
 // The middle panel (305, 38, 160 x 325) with "<< Copy To Qirvo" at y 190

@@ -36,7 +36,7 @@ cLibraryManagerForm::cLibraryManagerForm(cTouchScreenServices& services, QWidget
         mClient = holder->GetLibraryManagerClient();
     mUSB = services.GetUSBHotPlugFileManager();
     resize(780, 510);
-    CreateUI();
+    CreateUI(services);
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     ConnectSignals();
@@ -58,7 +58,7 @@ cLibraryManagerForm::~cLibraryManagerForm()
         MemoryFormParts::DeleteDriver(driver);
 }
 
-void cLibraryManagerForm::CreateUI()
+void cLibraryManagerForm::CreateUI(const cTouchScreenServices& services)
 {
     using namespace LibraryManagerFormDetail;
     const QString listBox = QStringLiteral("%1 Library List Box");
@@ -66,7 +66,7 @@ void cLibraryManagerForm::CreateUI()
     {
         const bool usb = side == cUSB;
         const MemoryFormParts::sListPanel made = MemoryFormParts::MakeListPanel(
-            this, usb ? "mUSBLibrariesPanel" : "mSBCLibrariesPanel", usb ? 471 : 7,
+            services, this, usb ? "mUSBLibrariesPanel" : "mSBCLibrariesPanel", usb ? 471 : 7,
             usb ? "mUSBLibrariesList" : "mSBCLibrariesList",
             listBox.arg(usb ? QStringLiteral("Library Manager USB") : QStringLiteral("Library Manager SBC")));
         (usb ? mUSBLibrariesPanel : mSBCLibrariesPanel) = made.mPanel;

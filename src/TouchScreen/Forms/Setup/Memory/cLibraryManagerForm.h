@@ -65,7 +65,7 @@ public Q_SLOTS:
     void ReNameLibraryCancelButtonPressed(cKeyboardForm* Keyboard);
 
 private:
-    void CreateUI();
+    void CreateUI(const cTouchScreenServices& services);
     void ConnectSignals();
     void CreatePopupMessages();
     void RefreshLibraryLists();

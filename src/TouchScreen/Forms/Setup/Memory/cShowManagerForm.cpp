@@ -122,7 +122,7 @@ void cShowManagerForm::CreateUI()
     {
         const bool usb = side == eUSB;
         const MemoryFormParts::sListPanel made = MemoryFormParts::MakeListPanel(
-            this, ShowManagerFormDetail::SideName("mSBCShowsPanel", usb).constData(), usb ? 471 : 7,
+            mServices, this, ShowManagerFormDetail::SideName("mSBCShowsPanel", usb).constData(), usb ? 471 : 7,
             ShowManagerFormDetail::SideName("mSBCShowsList", usb).constData(), listBox.arg(usb ? "USB" : "SBC"));
         (usb ? mUSBShowsPanel : mSBCShowsPanel) = made.mPanel;
         (usb ? mUSBShowsList : mSBCShowsList) = made.mList;

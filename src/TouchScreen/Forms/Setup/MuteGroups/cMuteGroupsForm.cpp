@@ -90,7 +90,7 @@ void cMuteGroupsForm::CreateUI()
                                       tr("SoftKey Setup"));
     connect(mJumpToSoftKeyButton, &cSwitchWidget::Released, this, &cMuteGroupsForm::JumpToSoftKeysPressed);
 
-    mMuteGroupsQuickWidget = new cMuteGroupsQuickWidget(mMainPanel);
+    mMuteGroupsQuickWidget = new cMuteGroupsQuickWidget(mServices, mMainPanel);
     mMuteGroupsQuickWidget->setObjectName(QStringLiteral("mMuteGroupsQuickWidget"));
     mMuteGroupsQuickWidget->setGeometry(3, 70, 764, 429);
     mMuteGroupsQuickWidget->setStyleSheet(QStringLiteral("background-color:grey;"));

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cTrace.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
@@ -16,13 +17,9 @@ namespace MuteGroupsQuickWidget
 {
 constexpr char cRowTag[] = "Mute Group";
 
-cUIManagerHolder* Holder()
+cUIUserProfileManager* Profiles(const cTouchScreenServices& services)
 {
-    return cUIManagerHolder::Instance();
-}
-cUIUserProfileManager* Profiles()
-{
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetUIUserProfileManager() : nullptr;
 }
 } // namespace MuteGroupsQuickWidget
@@ -34,8 +31,9 @@ static void InitMuteGroupsResources()
     Q_INIT_RESOURCE(SetupMuteGroups);
 }
 
-cMuteGroupsQuickWidget::cMuteGroupsQuickWidget(QWidget* parent)
+cMuteGroupsQuickWidget::cMuteGroupsQuickWidget(const cTouchScreenServices& services, QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
+    , mServices(services)
 {
     static const bool resources = (InitMuteGroupsResources(), true);
     Q_UNUSED(resources);
@@ -70,14 +68,14 @@ void cMuteGroupsQuickWidget::Init()
     mInitialised = true;
     ConstructMuteGroups();
     ConnectSignalSlots();
-    if (cUIUserProfileManager* profiles = MuteGroupsQuickWidget::Profiles())
+    if (cUIUserProfileManager* profiles = MuteGroupsQuickWidget::Profiles(mServices))
         mHavePermission = profiles->GetCurrentUserPermission(eUserPermissionMuteGroupAssignment);
     emit haveMuteGroupAssignmentPermissionChanged();
 }
 
 void cMuteGroupsQuickWidget::ConnectSignalSlots()
 {
-    cUIManagerHolder* holder = MuteGroupsQuickWidget::Holder();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (!holder)
         return;
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
@@ -90,7 +88,7 @@ void cMuteGroupsQuickWidget::ConnectSignalSlots()
 
 void cMuteGroupsQuickWidget::ConstructMuteGroups()
 {
-    cUIManagerHolder* holder = MuteGroupsQuickWidget::Holder();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const cRoutingManager* routing = holder ? holder->GetRoutingManager() : nullptr;
     const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     if (routing && channels)
@@ -101,7 +99,7 @@ void cMuteGroupsQuickWidget::ConstructMuteGroups()
 
 void cMuteGroupsQuickWidget::CreateMuteGroupAssignmetsData()
 {
-    cUIManagerHolder* holder = MuteGroupsQuickWidget::Holder();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const sRoutingSendServices services{holder ? holder->GetRoutingManager() : nullptr,
                                         holder ? holder->GetExternalControllerManager() : nullptr};
     for (auto& entry : mChannelsByTab)
@@ -142,7 +140,7 @@ void cMuteGroupsQuickWidget::SetMuteGroupNumber(UBYTE group)
     mMuteGroupNumber = group;
     if (mMuteGroupChannel)
         LinkRouting(mMuteGroupChannel, cRoutingSendData::cRemoveLinks);
-    cUIManagerHolder* holder = MuteGroupsQuickWidget::Holder();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     const QList<cChannel*> groups = channels ? channels->GetMuteGroupChannels() : QList<cChannel*>();
     mMuteGroupChannel = group < groups.size() ? groups[group] : nullptr;

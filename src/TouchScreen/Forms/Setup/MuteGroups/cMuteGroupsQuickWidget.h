@@ -22,6 +22,7 @@
 
 class cBuilderIdleWait;
 class cChannel;
+class cTouchScreenServices;
 
 class cMuteGroupsQuickWidget : public cQQuickWidgetWithOwnContext
 {
@@ -49,7 +50,8 @@ public:
     // How long a rebuild waits for the system builder before it goes on.
     static constexpr qint64 cBuilderWaitLimitMs = 2000;
 
-    explicit cMuteGroupsQuickWidget(QWidget* parent);
+    // services outlive the widget.
+    cMuteGroupsQuickWidget(const cTouchScreenServices& services, QWidget* parent);
     ~cMuteGroupsQuickWidget() override;
 
     void Init();
@@ -81,6 +83,8 @@ public Q_SLOTS:
     void PermissionChanged(bool NewPermission, eUserPermissions Permission);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void ConstructMuteGroups();
     void CreateMuteGroupAssignmetsData();
     void ClearSendData();

@@ -73,9 +73,9 @@ cFormBase* Attached(tForm* form, cTouchScreenServices& services)
 
 // The IP-controller pages work on their side's managers, which the holder
 // makes once the units have answered its enquiry.
-bool IPControllerManagersExist(bool tarvexSide)
+bool IPControllerManagersExist(const cTouchScreenServices& services, bool tarvexSide)
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = services.GetUIManagerHolder();
     if (!holder)
         return false;
     return tarvexSide ? holder->GetIPCtlrDedodUriUIManager() && holder->GetIPCtlrDedodUriStatusManager()
@@ -104,7 +104,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
                             form == F::TarvexIPControllerStripAssign;
     const bool surfaceSide = form == F::SurfaceIPControllerSelect || form == F::SurfaceIPControllerSimulator ||
                              form == F::SurfaceIPControllerStripAssign;
-    if ((tarvexSide || surfaceSide) && !IPControllerManagersExist(tarvexSide))
+    if ((tarvexSide || surfaceSide) && !IPControllerManagersExist(services, tarvexSide))
         return Attached(UnavailableIPControllerPage(tarvexSide, parent), services);
     switch (form)
     {
@@ -127,7 +127,7 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::TalkbackAssign:
         return Attached(new cTalkbackAssignmentForm(true, parent), services);
     case F::TalkbackSettings:
-        return Attached(new cTalkbackSourceSelectForm(parent), services);
+        return Attached(new cTalkbackSourceSelectForm(services, parent), services);
     case F::MuteGroups:
         return new cPagedMuteGroupsForm(services, parent);
     case F::SigGenAssign:
@@ -145,11 +145,11 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::DCASpills:
         return new cSpillsSetupForm(services, parent);
     case F::PAFL:
-        return Attached(new cPAFLForm(parent), services);
+        return Attached(new cPAFLForm(services, parent), services);
     case F::MeteringBallistics:
         return Attached(new cMeteringBallisticsForm(services, parent), services);
     case F::USBAudio:
-        return Attached(new cUSBAudioManagerForm(parent), services);
+        return Attached(new cUSBAudioManagerForm(services, parent), services);
     case F::ExternalScreen:
         return new cExternalScreenForm(services, type, parent);
     case F::ShowManager:
@@ -161,21 +161,21 @@ cFormBase* MakeRealForm(cTouchScreenServices& services, eTouchScreenType type, e
     case F::EventLog:
         return new cEventLogForm(services, parent);
     case F::TarvexIPControllerSelect:
-        return Attached(new cIPCtlrSelectForm(true, parent), services);
+        return Attached(new cIPCtlrSelectForm(services, true, parent), services);
     case F::SurfaceIPControllerSelect:
-        return Attached(new cIPCtlrSelectForm(false, parent), services);
+        return Attached(new cIPCtlrSelectForm(services, false, parent), services);
     case F::TarvexIPControllerCustomise:
-        return Attached(new cIPCtlrCustomiseForm(true, parent), services);
+        return Attached(new cIPCtlrCustomiseForm(services, true, parent), services);
     case F::SurfaceIPControllerCustomise:
-        return Attached(new cIPCtlrCustomiseForm(false, parent), services);
+        return Attached(new cIPCtlrCustomiseForm(services, false, parent), services);
     case F::TarvexIPControllerSimulator:
-        return Attached(new cIPCtlrSimulatorForm(true, parent), services);
+        return Attached(new cIPCtlrSimulatorForm(services, true, parent), services);
     case F::SurfaceIPControllerSimulator:
-        return Attached(new cIPCtlrSimulatorForm(false, parent), services);
+        return Attached(new cIPCtlrSimulatorForm(services, false, parent), services);
     case F::TarvexIPControllerStripAssign:
-        return Attached(new cIPCtlrStripAssignForm(true, parent), services);
+        return Attached(new cIPCtlrStripAssignForm(services, true, parent), services);
     case F::SurfaceIPControllerStripAssign:
-        return Attached(new cIPCtlrStripAssignForm(false, parent), services);
+        return Attached(new cIPCtlrStripAssignForm(services, false, parent), services);
     case F::Network:
         return nullptr;
     }

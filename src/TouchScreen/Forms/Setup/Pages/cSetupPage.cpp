@@ -27,9 +27,9 @@ struct sNetworkObjects
     cUINetworkSettingsManager* mSettings = nullptr;
 };
 
-sNetworkObjects NetworkObjects(bool surface)
+sNetworkObjects NetworkObjects(const cTouchScreenServices& services, bool surface)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     if (!holder)
         return {};
     if (surface)
@@ -107,7 +107,7 @@ void cSetupPage::Build(const char* helpTag, const char* objectName, const QStrin
     connect(mUi->mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cSetupPage::TabChanged);
     connect(mUi->mMetaTabWidget, &cTabControllerAbstractQWidget::AboutToChangeTab, this,
             &cSetupPage::AboutToChangeMetaTab);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         if (NetworkOfSurface())
         {
@@ -231,7 +231,7 @@ cFormBase* cSetupPage::MakeForm(eSetupForm kind, QWidget* parent)
     cFormBase* form = nullptr;
     if (kind == eSetupForm::Network)
     {
-        const sNetworkObjects objects = NetworkObjects(NetworkOfSurface());
+        const sNetworkObjects objects = NetworkObjects(mServices, NetworkOfSurface());
         mNetwork = new cNetworkFormParent(objects.mCounter, objects.mSettings, true, parent ? parent : this);
         form = mNetwork;
     }
@@ -249,6 +249,6 @@ void cSetupPage::AssignNetworkTabContents()
 {
     if (!mNetwork)
         return;
-    const sNetworkObjects objects = NetworkObjects(NetworkOfSurface());
+    const sNetworkObjects objects = NetworkObjects(mServices, NetworkOfSurface());
     mNetwork->SetNetworkObjects(objects.mCounter, objects.mSettings, true);
 }

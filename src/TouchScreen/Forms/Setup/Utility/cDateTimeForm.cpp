@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
 #include "ZEMCommon/Services/cDateTimeNTPClient.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -61,8 +62,9 @@ void AddSpacer(QHBoxLayout* row)
 
 using namespace DateTimeFormDetail;
 
-cDateTimeForm::cDateTimeForm(QWidget* parent)
+cDateTimeForm::cDateTimeForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("DateTimeForm"));
     mHelpKey = QStringLiteral("DateAndTime");
@@ -148,7 +150,7 @@ void cDateTimeForm::CreateUI()
 
 void cDateTimeForm::CreateDrivers()
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
     auto make = [&](cPaddedValueWidget* box, const char* name, UWORD upper) {
         return new cUserControlDriverWrapper(&gFormatNoUnits, box, name, 0, upper, false, controllers,
@@ -186,7 +188,7 @@ void cDateTimeForm::ConnectSignalSlots()
 
 cDateTimeNTPClient* cDateTimeForm::Client() const
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     return holder ? holder->GetDateTimeNTPClient() : nullptr;
 }
 

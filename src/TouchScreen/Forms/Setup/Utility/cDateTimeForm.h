@@ -16,6 +16,7 @@ class cPaddedValueWidget;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class QDateTime;
 
@@ -24,7 +25,8 @@ class cDateTimeForm : public cFormBase
     Q_OBJECT
 
 public:
-    explicit cDateTimeForm(QWidget* parent);
+    // services outlive the form.
+    cDateTimeForm(const cTouchScreenServices& services, QWidget* parent);
     ~cDateTimeForm() override;
 
     void AboutToShowForm() override;
@@ -45,6 +47,8 @@ public slots:
     void DateTimeChanged();
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI();
     void CreateDrivers();
     void ConnectSignalSlots();

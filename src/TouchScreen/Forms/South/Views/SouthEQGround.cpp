@@ -6,6 +6,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/eCopyPasteReset.h"
 #include "ZEMCommon/Audio/eMonitorSourcePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -131,12 +132,12 @@ sBandTypeDrivers CreateBandTypeDrivers(cSwitchWidget* typeSwitch, const std::str
     return drivers;
 }
 
-void CreateOverlays(QWidget* view)
+void CreateOverlays(const cTouchScreenServices& services, QWidget* view)
 {
     const double scale = cScreenScaling::GetScalingFactor();
     const QRect area(view->pos(), QSize(view->width(), view->height() + int(3 * scale)));
     const QSize icon(int(std::lround(240 * scale)), int(std::lround(40 * scale)));
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
     cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
     for (eCopyPasteResetTarget target : {CPR_TARGET_PEQ, CPR_TARGET_FX_PEQ})

@@ -18,6 +18,7 @@ class cChannel;
 class cEQTypeSwitchDriverWrapper;
 class cQtSignalSlotSwitchDriver;
 class cSwitchWidget;
+class cTouchScreenServices;
 class QWidget;
 
 namespace SouthEQ
@@ -92,5 +93,5 @@ sBandTypeDrivers CreateBandTypeDrivers(cSwitchWidget* typeSwitch, const std::str
 
 // The channel PEQ and FX unit PEQ copy/paste/reset overlays and the PEQ
 // listen overlay over view, registered with the holder's managers.
-void CreateOverlays(QWidget* view);
+void CreateOverlays(const cTouchScreenServices& services, QWidget* view);
 }

@@ -72,7 +72,7 @@ protected:
     cPAFLForm* ShowForm()
     {
         // Made where the services are, as the surface setup page makes it.
-        return Show(new cPAFLForm(&mWindowLayer.mWindow), QSize(780, 510));
+        return Show(new cPAFLForm(mServices, &mWindowLayer.mWindow), QSize(780, 510));
     }
     // The links made (remove 0) and removed (remove non-zero) of the page's
     // bus-following drivers, in order.

@@ -31,7 +31,7 @@ class TalkbackSource : public cAudioMonitoringWorld
 protected:
     cTalkbackSourceSelectForm* ShowForm()
     {
-        return Show(new cTalkbackSourceSelectForm(&mWindowLayer.mWindow), QSize(778, 523));
+        return Show(new cTalkbackSourceSelectForm(mServices, &mWindowLayer.mWindow), QSize(778, 523));
     }
     cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
     cSocketManager* Sockets() const { return mHolder->GetSocketModel()->GetSocketManager(); }

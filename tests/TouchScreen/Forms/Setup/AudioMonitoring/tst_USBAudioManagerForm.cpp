@@ -59,7 +59,7 @@ protected:
             cSyscallPollLocker lock;
             mSurface = std::make_unique<cUSBAudioSurfaceNetObject>(USBAudioProtocol::cName, &mDriver);
         }
-        mForm = Show(new cUSBAudioManagerForm(&mWindowLayer.mWindow), QSize(773, 510));
+        mForm = Show(new cUSBAudioManagerForm(mServices, &mWindowLayer.mWindow), QSize(773, 510));
         mBeforeHolderGoes = [this] {
             delete mShownForm.data();
             delete mFormHolder.data();
@@ -282,7 +282,7 @@ TEST_P(USBAudioPage, TheRecordStripsAndMetersFollowARepatch)
         return mForm->GetRecordMeterPoint(false).mType != eMeterNone &&
                mForm->GetRecordMeterPoint(true).mType != eMeterNone;
     }));
-    const sMeterPoint main = cUSBAudioManagerForm::GetMeterPoint(left);
+    const sMeterPoint main = cUSBAudioManagerForm::GetMeterPoint(mServices, left);
     EXPECT_EQ(mForm->GetRecordMeterPoint(false).mNumber, main.mNumber);
     EXPECT_EQ(mForm->GetRecordMeterPoint(true).mType, main.GetRHSMeterPoint().mType);
     EXPECT_EQ(mForm->GetRecordMeterPoint(true).mNumber, main.GetRHSMeterPoint().mNumber);

@@ -37,7 +37,7 @@ protected:
     // with the slot's current target.
     void MakeForm(cIPCtlrStatusManager* status = nullptr)
     {
-        mUnitsForm = new cIPCtlrAvailableUnitsForm("Test Lumbra Units List", eIPControllerLumbra,
+        mUnitsForm = new cIPCtlrAvailableUnitsForm(mServices, "Test Lumbra Units List", eIPControllerLumbra,
                                                    status ? status : StatusManager(), mForm, nullptr);
         mUnitsForm->UpdateItems(
             {Unit("Desk-A", "192.0.2.21"), Unit("Desk-B", "192.0.2.22"), Unit("Desk-C", "192.0.2.23")});

@@ -63,7 +63,7 @@ protected:
     {
         // Built inside the window, as in the program, so that its overlay
         // hears the permissions from the start.
-        mOptions = Host(new cIPCtlrQuickSetupOptionsForm(tarvex, &mWindowLayer.mWindow));
+        mOptions = Host(new cIPCtlrQuickSetupOptionsForm(mServices, tarvex, &mWindowLayer.mWindow));
         return mOptions;
     }
     cIPCtlrUIManager* SideManager(bool tarvex) const

@@ -23,7 +23,7 @@ protected:
     // The Tarvex side's page, shown.
     void MakePage()
     {
-        mSelectPage = Host(new cIPCtlrSelectForm(true, nullptr));
+        mSelectPage = Host(new cIPCtlrSelectForm(mServices, true, nullptr));
         Adopt();
     }
     // Ticks until the UI manager has taken over the page's request.

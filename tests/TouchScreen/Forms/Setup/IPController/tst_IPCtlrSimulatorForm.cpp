@@ -32,7 +32,7 @@ protected:
     }
     cIPCtlrSimulatorForm* MakePage(bool tarvex)
     {
-        mSimulatorPage = Host(new cIPCtlrSimulatorForm(tarvex, nullptr));
+        mSimulatorPage = Host(new cIPCtlrSimulatorForm(mServices, tarvex, nullptr));
         Linked();
         return mSimulatorPage;
     }
@@ -143,7 +143,7 @@ TEST_P(IPCtlrSimulatorFormTest, ANewSelectionRemovesTheOldLinksThenAddsTheNew)
 // queue while the builder works on the LCD links, and the GUI thread goes on.
 TEST_P(IPCtlrSimulatorFormTest, ABusyBuilderLeavesTheGUIThreadFree)
 {
-    mSimulatorPage = Host(new cIPCtlrSimulatorForm(true, nullptr));
+    mSimulatorPage = Host(new cIPCtlrSimulatorForm(mServices, true, nullptr));
     EXPECT_EQ(Lines().size(), 78u);
     EXPECT_EQ(mSimulatorPage->LinkWait()->Waiting(), 1);
     Linked();

@@ -68,7 +68,7 @@ protected:
     // Built inside the window, as in the program.
     cIPCtlrStripAssignForm* Make(bool tarvex = true)
     {
-        mStrips = Host(new cIPCtlrStripAssignForm(tarvex, &mWindowLayer.mWindow));
+        mStrips = Host(new cIPCtlrStripAssignForm(mServices, tarvex, &mWindowLayer.mWindow));
         return mStrips;
     }
     cIPCtlrChannelStripDropReceiver* Strip(int layer, int strip) const

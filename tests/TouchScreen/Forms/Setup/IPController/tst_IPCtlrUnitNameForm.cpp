@@ -26,7 +26,7 @@ protected:
     {
         mNetObject = std::make_unique<cIPCtlrUnitNameNetObject>(cIPCtlrUnitNameNetObject::cDedodUriObjectName, holder);
         Pump();
-        mUnitNameForm = new cIPCtlrUnitNameForm(mForm, mNetObject.get(), nullptr);
+        mUnitNameForm = new cIPCtlrUnitNameForm(mServices, mForm, mNetObject.get(), nullptr);
         mUnitNameForm->SelectedManagerSlotChanged(eIPControllerLumbra, 4);
         Pump();
         Settle();

@@ -46,7 +46,7 @@ protected:
     }
     std::unique_ptr<cIPCtlrAdvancedSetupWidget> Make(eIPControllerManagerType type)
     {
-        auto widget = std::make_unique<cIPCtlrAdvancedSetupWidget>(UI(), type, &mPage);
+        auto widget = std::make_unique<cIPCtlrAdvancedSetupWidget>(mServices, UI(), type, &mPage);
         widget->setGeometry(0, 0, mPage.width(), mPage.height());
         return widget;
     }

@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         cIPCtlrAdvancedWorld::SetUp();
-        mCC = std::make_unique<cIPCtlrContinuousControllerAdvancedSetupForm>(mForm.data(), true, mForm.data());
+        mCC =
+            std::make_unique<cIPCtlrContinuousControllerAdvancedSetupForm>(mServices, mForm.data(), true, mForm.data());
     }
     void TearDown() override
     {

@@ -42,14 +42,14 @@ protected:
     void SetUp() override
     {
         cIPCtlrQmlWorld::SetUp();
-        cIPCtlrCustomiseForm::SetTitlePanelMaker(&MakeTitlePanel);
-        mPage = new cIPCtlrCustomiseForm(true, mForm.data());
+        mServices.SetIPCtlrTitlePanelMaker(&MakeTitlePanel);
+        mPage = new cIPCtlrCustomiseForm(mServices, true, mForm.data());
         mPage->setGeometry(0, 0, At(798), At(518));
     }
     void TearDown() override
     {
         delete mPage;
-        cIPCtlrCustomiseForm::SetTitlePanelMaker(nullptr);
+        mServices.SetIPCtlrTitlePanelMaker(nullptr);
         cIPCtlrQmlWorld::TearDown();
     }
     bool Await(const std::function<bool()>& condition)
@@ -93,8 +93,8 @@ TEST_P(IPCtlrCustomiseForm, OnlyTheSelectedModelsDrawingIsShownAndListening)
 TEST_P(IPCtlrCustomiseForm, TheFunctionFormsButtonsAreLabelledWithTheirOwnFonts)
 {
     cTraceCapture traces;
-    const std::unique_ptr<cIPCtlrCustomiseForm> surfaceSide(new cIPCtlrCustomiseForm(false, mForm.data()));
-    const std::unique_ptr<cIPCtlrCustomiseForm> tarvexSide(new cIPCtlrCustomiseForm(true, mForm.data()));
+    const std::unique_ptr<cIPCtlrCustomiseForm> surfaceSide(new cIPCtlrCustomiseForm(mServices, false, mForm.data()));
+    const std::unique_ptr<cIPCtlrCustomiseForm> tarvexSide(new cIPCtlrCustomiseForm(mServices, true, mForm.data()));
     EXPECT_FALSE(traces.Contains("unconstructed label"));
 }
 

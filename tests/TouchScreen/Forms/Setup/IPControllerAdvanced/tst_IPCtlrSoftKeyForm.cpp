@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         cIPCtlrAdvancedWorld::SetUp();
-        mKey = std::make_unique<cIPCtlrSoftKeyAdvancedSetupForm>(mForm.data(), true, mForm.data());
+        mKey = std::make_unique<cIPCtlrSoftKeyAdvancedSetupForm>(mServices, mForm.data(), true, mForm.data());
     }
     void TearDown() override
     {
@@ -93,7 +93,7 @@ TEST_P(IPCtlrSoftKeyForm, ListsBySide_TitlesByModelAndKey)
     tarvex.removeAll(QStringLiteral("Mix"));
     EXPECT_EQ(Names(*mKey), tarvex);
     EXPECT_EQ(mKey->GetSceneControl()->GetModeSelect()->Count(), 1);
-    cIPCtlrSoftKeyAdvancedSetupForm surfaceForm(mForm.data(), false, mForm.data());
+    cIPCtlrSoftKeyAdvancedSetupForm surfaceForm(mServices, mForm.data(), false, mForm.data());
     EXPECT_EQ(Names(surfaceForm), surface);
     EXPECT_EQ(surfaceForm.GetSceneControl()->GetModeSelect()->Count(), 7);
 

@@ -41,7 +41,7 @@ protected:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         cFormsWorldFixture::SetUp();
-        mDateTime = new cDateTimeForm(nullptr);
+        mDateTime = new cDateTimeForm(mServices, nullptr);
         mDateTime->setParent(mForm);
         mForm->AddChildForm(mDateTime);
         mDateTime->show();

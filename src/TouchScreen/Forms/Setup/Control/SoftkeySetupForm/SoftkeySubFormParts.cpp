@@ -10,9 +10,9 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
@@ -28,12 +28,6 @@ constexpr int cBoxHeight = 40;
 constexpr int cSpacing = 2;
 constexpr int cScenes = 500;
 constexpr int cScenePopupWidth = 300;
-
-cExternalControllerManager* Controllers()
-{
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace
 
 QByteArray DriverName(const QString& prefix, const char* suffix)
@@ -41,8 +35,8 @@ QByteArray DriverName(const QString& prefix, const char* suffix)
     return (prefix + QLatin1String(suffix)).toLocal8Bit().left(cMaximumNameLength);
 }
 
-sValueBox MakeValueBox(QWidget* form, const QString& prefix, const sValueBoxSpec& spec, const QString& label,
-                       QRect place)
+sValueBox MakeValueBox(const cTouchScreenServices& services, QWidget* form, const QString& prefix,
+                       const sValueBoxSpec& spec, const QString& label, QRect place)
 {
     sValueBox made;
     const QByteArray name = DriverName(prefix, spec.mSuffix);
@@ -56,7 +50,7 @@ sValueBox MakeValueBox(QWidget* form, const QString& prefix, const sValueBoxSpec
     made.mComponent->Init(label, LabelFont(), made.mBox, cSpacing, LABEL_ABOVE);
     cSyscallPollLocker lock;
     made.mWrapper = new cUserControlDriverWrapper(spec.mFormat, made.mBox, name.constData(), spec.mLower, spec.mUpper,
-                                                  spec.mLevelType, Controllers(), spec.mKind);
+                                                  spec.mLevelType, services.GetControllers(), spec.mKind);
     if (cKVCCValueInterpreterQObject* interpreter = made.mWrapper->GetValueInterpreter())
         made.mBox->ConnectToValueInterpreter(interpreter);
     return made;
@@ -91,12 +85,12 @@ void FillSceneList(cListSelectionWidget* list)
     list->UpdateList();
 }
 
-cListboxControlDriverWrapper* MakeListDriver(cListSelectionWidget* list, const QString& prefix, const char* suffix,
-                                             int type)
+cListboxControlDriverWrapper* MakeListDriver(const cTouchScreenServices& services, cListSelectionWidget* list,
+                                             const QString& prefix, const char* suffix, int type)
 {
     const QByteArray name = DriverName(prefix, suffix);
     cSyscallPollLocker lock;
-    return new cListboxControlDriverWrapper(list->GetUserControl(), name.constData(), Controllers(),
+    return new cListboxControlDriverWrapper(list->GetUserControl(), name.constData(), services.GetControllers(),
                                             cListboxControlDriverWrapper::eListboxType(type));
 }
 

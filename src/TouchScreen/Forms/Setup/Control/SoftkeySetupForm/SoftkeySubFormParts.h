@@ -15,6 +15,7 @@ class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cLabeledComponent;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class QWidget;
@@ -45,8 +46,8 @@ struct sValueBoxSpec
 };
 // The label above an 80 x 40 box at place, its driver made under the
 // dispatch lock with the holder's external controller manager.
-sValueBox MakeValueBox(QWidget* form, const QString& prefix, const sValueBoxSpec& spec, const QString& label,
-                       QRect place);
+sValueBox MakeValueBox(const cTouchScreenServices& services, QWidget* form, const QString& prefix,
+                       const sValueBoxSpec& spec, const QString& label, QRect place);
 // A "LATCHING_GREY_GREEN" switch of 100 x 30 at place.
 cSwitchWidget* MakeLatchingSwitch(QWidget* form, const char* name, const QString& off, const QString& on, QPoint place);
 QString Common(const char* text, const char* disambiguation = nullptr);
@@ -64,8 +65,8 @@ void InitList(cListSelectionWidget* list, cFormBase* owner);
 void FillSceneList(cListSelectionWidget* list);
 // The list's driver (0 a row driver, 1 a delta driver) named by the prefix
 // and suffix, under the dispatch lock.
-cListboxControlDriverWrapper* MakeListDriver(cListSelectionWidget* list, const QString& prefix, const char* suffix,
-                                             int type);
+cListboxControlDriverWrapper* MakeListDriver(const cTouchScreenServices& services, cListSelectionWidget* list,
+                                             const QString& prefix, const char* suffix, int type);
 // A label and its list laid out in their component.
 void LayOut(cLabeledComponent* component, const QString& text, QWidget* list);
 

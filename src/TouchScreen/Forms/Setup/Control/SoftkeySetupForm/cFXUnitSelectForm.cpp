@@ -8,22 +8,23 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 
 using namespace SoftkeySubFormParts;
 
-cFXUnitSelectForm::cFXUnitSelectForm(QString prefix, QWidget* parent)
+cFXUnitSelectForm::cFXUnitSelectForm(const cTouchScreenServices& services, QString prefix, QWidget* parent)
     : QWidget(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("cFXUnitSelectForm"));
     resize(350, 160);
-    CreateUI(prefix);
+    CreateUI(services, prefix);
 }
 
 cFXUnitSelectForm::~cFXUnitSelectForm() = default;
 
-void cFXUnitSelectForm::CreateUI(const QString& prefix)
+void cFXUnitSelectForm::CreateUI(const cTouchScreenServices& services, const QString& prefix)
 {
     mGlobalButton = MakeLatchingSwitch(this, "mGlobalButton", Common("Global", "Button label"),
                                        Common("Global", "Button label"), QPoint(70, 0));
@@ -38,7 +39,7 @@ void cFXUnitSelectForm::CreateUI(const QString& prefix)
     mModeButtons->AddButton(mLocalButton);
     const sValueBoxSpec unit{"mFXUnitComponent", " FX Unit Number Driver", 1,     cNumberOfFXUnits,
                              &gFormatNoUnits,    cUserControl::DELTA,      false, 0};
-    const sValueBox box = MakeValueBox(this, prefix, unit, tr("FX Unit"), QRect(15, 68, 80, 65));
+    const sValueBox box = MakeValueBox(services, this, prefix, unit, tr("FX Unit"), QRect(15, 68, 80, 65));
     mFXUnitComponent = box.mComponent;
     mFXUnitEdit = box.mBox;
     mFXUnitWrapper = box.mWrapper;

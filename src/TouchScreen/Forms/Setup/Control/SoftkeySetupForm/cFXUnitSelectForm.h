@@ -18,6 +18,7 @@
 class cLabeledComponent;
 class cRadioButtonContainer;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -28,7 +29,8 @@ class cFXUnitSelectForm : public QWidget
 public:
     static constexpr UWORD cNumberOfFXUnits = 16;
 
-    cFXUnitSelectForm(QString prefix, QWidget* parent);
+    // services are borrowed for the links made here.
+    cFXUnitSelectForm(const cTouchScreenServices& services, QString prefix, QWidget* parent);
     ~cFXUnitSelectForm() override;
 
     void Reset();
@@ -59,7 +61,7 @@ public Q_SLOTS:
 
 private:
     SoftkeySubFormParts::cPostedValues mPosts;
-    void CreateUI(const QString& prefix);
+    void CreateUI(const cTouchScreenServices& services, const QString& prefix);
 
     UWORD mSelectedFXUnit = 0;
     cRadioButtonContainer* mModeButtons = nullptr;

@@ -5,16 +5,17 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <algorithm>
 
 using namespace SoftkeySubFormParts;
 
-cMinMaxGainForm::cMinMaxGainForm(const QString& prefix, QWidget* parent)
+cMinMaxGainForm::cMinMaxGainForm(const cTouchScreenServices& services, const QString& prefix, QWidget* parent)
     : QWidget(parent)
+    , mServices(services)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("cMinMaxGainForm"));
@@ -23,8 +24,8 @@ cMinMaxGainForm::cMinMaxGainForm(const QString& prefix, QWidget* parent)
                                 &gFormatGainOneDP,   cUserControl::ABSOLUTE, true,        1};
     const sValueBoxSpec minimum{"mMinGainComponent", " Min Gain Driver",     cLowestGain, cHighestGain,
                                 &gFormatGainOneDP,   cUserControl::ABSOLUTE, true,        1};
-    const sValueBox top = MakeValueBox(this, prefix, maximum, tr("Max Gain"), QRect(0, 0, 80, 81));
-    const sValueBox bottom = MakeValueBox(this, prefix, minimum, tr("Min Gain"), QRect(0, 83, 80, 81));
+    const sValueBox top = MakeValueBox(services, this, prefix, maximum, tr("Max Gain"), QRect(0, 0, 80, 81));
+    const sValueBox bottom = MakeValueBox(services, this, prefix, minimum, tr("Min Gain"), QRect(0, 83, 80, 81));
     mMaxGainEdit = top.mBox;
     mMaxWrapper = top.mWrapper;
     mMinGainEdit = bottom.mBox;
@@ -42,10 +43,9 @@ cMinMaxGainForm::~cMinMaxGainForm() = default;
 
 void cMinMaxGainForm::Reset()
 {
-    if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        if (cExternalControllerManagerBase* controllers = holder->GetExternalControllerManager())
-            if (controllers->GetAttachedWidget() == mMaxGainEdit || controllers->GetAttachedWidget() == mMinGainEdit)
-                controllers->DisconnectCurrentWidget();
+    if (cExternalControllerManagerBase* controllers = mServices.GetControllers())
+        if (controllers->GetAttachedWidget() == mMaxGainEdit || controllers->GetAttachedWidget() == mMinGainEdit)
+            controllers->DisconnectCurrentWidget();
     Post(mMaxWrapper, cHighestGain);
     Post(mMinWrapper, cLowestGain);
     mMaxGain = cHighestGain;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -25,7 +26,8 @@ public:
     static constexpr UWORD cLowestGain = 0x5800;
     static constexpr UWORD cHighestGain = 0x8A00;
 
-    cMinMaxGainForm(const QString& prefix, QWidget* parent);
+    // services outlive the form.
+    cMinMaxGainForm(const cTouchScreenServices& services, const QString& prefix, QWidget* parent);
     ~cMinMaxGainForm() override;
 
     void Reset();
@@ -50,6 +52,8 @@ public Q_SLOTS:
     void MinGainChanged();
 
 private:
+    const cTouchScreenServices& mServices;
+
     static UWORD Raised(UWORD gain) { return gain < cLowestGain ? cLowestGain : gain; }
     static UWORD Off(UWORD gain) { return gain <= cLowestGain ? 0 : gain; }
     // The box that follows a drag: the gain raised to the range and posted.

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 
 #include <QSignalBlocker>
@@ -14,7 +15,8 @@
 
 using namespace SoftkeySubFormParts;
 
-cPAFLChannelSelectForm::cPAFLChannelSelectForm(const QString& prefix, QWidget* parent)
+cPAFLChannelSelectForm::cPAFLChannelSelectForm(const cTouchScreenServices& services, const QString& prefix,
+                                               QWidget* parent)
     : QWidget(parent)
 {
     if (objectName().isEmpty())
@@ -29,7 +31,7 @@ cPAFLChannelSelectForm::cPAFLChannelSelectForm(const QString& prefix, QWidget* p
     mFollowSurfaceComponent->hide();
     const sValueBoxSpec number{"mChannelNumberCompenent", " Channel Number Driver", 1,     cNumberOfPAFLs,
                                &gFormatNoUnits,           cUserControl::DELTA,      false, 0};
-    const sValueBox box = MakeValueBox(this, prefix, number, Common("PAFL Number"), QRect(130, 0, 120, 90));
+    const sValueBox box = MakeValueBox(services, this, prefix, number, Common("PAFL Number"), QRect(130, 0, 120, 90));
     mChannelNumberComponent = box.mComponent;
     mChannelNumberEdit = box.mBox;
     mChannelNumberWrapper = box.mWrapper;

@@ -17,6 +17,7 @@
 
 class cLabeledComponent;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -27,7 +28,8 @@ class cPAFLChannelSelectForm : public QWidget
 public:
     static constexpr UBYTE cNumberOfPAFLs = 10;
 
-    cPAFLChannelSelectForm(const QString& prefix, QWidget* parent);
+    // services are borrowed for the links made here.
+    cPAFLChannelSelectForm(const cTouchScreenServices& services, const QString& prefix, QWidget* parent);
     ~cPAFLChannelSelectForm() override;
 
     void Reset();

@@ -4,18 +4,20 @@
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 
 using namespace SoftkeySubFormParts;
 
-cPatchSelectForm::cPatchSelectForm(QString namePrefix, cFormBase* owner, QWidget* parent)
+cPatchSelectForm::cPatchSelectForm(const cTouchScreenServices& services, QString namePrefix, cFormBase* owner,
+                                   QWidget* parent)
     : QWidget(parent)
     , mOwner(owner)
 {
     setObjectName(QStringLiteral("cPatchSelectForm"));
     resize(251, 58);
     CreateUI();
-    CreateDrivers(namePrefix);
+    CreateDrivers(services, namePrefix);
     ConnectSignalSlots();
 }
 
@@ -33,9 +35,9 @@ void cPatchSelectForm::CreateUI()
     FillSceneList(mPatchSelect);
 }
 
-void cPatchSelectForm::CreateDrivers(const QString& namePrefix)
+void cPatchSelectForm::CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix)
 {
-    mPatchDriver = MakeListDriver(mPatchSelect, namePrefix, " Scene Select Driver", 1);
+    mPatchDriver = MakeListDriver(services, mPatchSelect, namePrefix, " Scene Select Driver", 1);
 }
 
 void cPatchSelectForm::ConnectSignalSlots()

@@ -13,6 +13,7 @@ class cFormBase;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cPatchSelectForm : public QWidget
 {
@@ -21,7 +22,8 @@ class cPatchSelectForm : public QWidget
 public:
     static constexpr UWORD cNumberOfScenes = 500;
 
-    cPatchSelectForm(QString namePrefix, cFormBase* owner, QWidget* parent);
+    // services are borrowed for the links made here.
+    cPatchSelectForm(const cTouchScreenServices& services, QString namePrefix, cFormBase* owner, QWidget* parent);
     ~cPatchSelectForm() override;
 
     void Reset();
@@ -40,7 +42,7 @@ private Q_SLOTS:
 
 private:
     void CreateUI();
-    void CreateDrivers(const QString& namePrefix);
+    void CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix);
     void ConnectSignalSlots();
 
     cFormBase* mOwner = nullptr;

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -41,7 +42,7 @@ const QList<eSceneControlFormControlMode> cSceneControlForm::DEDODURI_SCENE_CONT
 const QList<eSceneControlFormControlMode> cSceneControlForm::RECALL_ONLY_SCENE_CONTROL_MODES = {
     SCENE_CONTROL_SPECIFIC_SCENE_RECALL};
 
-cSceneControlForm::cSceneControlForm(cFormBase* owner, const QString& namePrefix,
+cSceneControlForm::cSceneControlForm(const cTouchScreenServices& services, cFormBase* owner, const QString& namePrefix,
                                      QList<eSceneControlFormControlMode> allowedModes, QWidget* parent)
     : QWidget(parent)
     , mOwner(owner)
@@ -52,7 +53,7 @@ cSceneControlForm::cSceneControlForm(cFormBase* owner, const QString& namePrefix
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setWindowTitle(QString());
     CreateUI();
-    CreateDrivers(namePrefix);
+    CreateDrivers(services, namePrefix);
     SetMode(SCENE_CONTROL_SPECIFIC_SCENE_RECALL);
     mAndNextButton->SetState(0);
     mSelectedPatch = 1;
@@ -94,10 +95,10 @@ void cSceneControlForm::CreateUI()
     FillSceneList(mPatchSelect);
 }
 
-void cSceneControlForm::CreateDrivers(const QString& namePrefix)
+void cSceneControlForm::CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix)
 {
-    mModeDriver = MakeListDriver(mModeSelect, namePrefix, " Scene Button Type Driver", 0);
-    mPatchDriver = MakeListDriver(mPatchSelect, namePrefix, " Scene Select Driver", 1);
+    mModeDriver = MakeListDriver(services, mModeSelect, namePrefix, " Scene Button Type Driver", 0);
+    mPatchDriver = MakeListDriver(services, mPatchSelect, namePrefix, " Scene Select Driver", 1);
 }
 
 void cSceneControlForm::ConnectSignalSlots()

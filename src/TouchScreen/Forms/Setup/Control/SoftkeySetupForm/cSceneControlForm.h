@@ -19,6 +19,7 @@ class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 
 enum eSceneControlFormControlMode : int
 {
@@ -42,8 +43,9 @@ public:
     static constexpr UWORD cNumberOfScenes = 500;
 
     // The allowed modes are distinct and hold mode 0.
-    cSceneControlForm(cFormBase* owner, const QString& namePrefix, QList<eSceneControlFormControlMode> allowedModes,
-                      QWidget* parent);
+    // services are borrowed for the links made here.
+    cSceneControlForm(const cTouchScreenServices& services, cFormBase* owner, const QString& namePrefix,
+                      QList<eSceneControlFormControlMode> allowedModes, QWidget* parent);
     ~cSceneControlForm() override;
 
     void Reset();
@@ -74,7 +76,7 @@ private Q_SLOTS:
 
 private:
     void CreateUI();
-    void CreateDrivers(const QString& namePrefix);
+    void CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix);
     void ConnectSignalSlots();
     void ApplyVisibility(eSceneControlFormControlMode mode);
 

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,14 @@ const char* const PAFL_COMBO_TYPE_NAMES[] = {
 constexpr UWORD cScenes = 500;
 } // namespace SelMixPAFLComboFormDetail
 
-cSelMixPAFLComboForm::cSelMixPAFLComboForm(cFormBase* owner, const QString& namePrefix, QWidget* parent)
+cSelMixPAFLComboForm::cSelMixPAFLComboForm(const cTouchScreenServices& services, cFormBase* owner,
+                                           const QString& namePrefix, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("cSelMixPAFLComboForm"));
     resize(250, 135);
     CreateUI(owner);
-    CreateDrivers(namePrefix);
+    CreateDrivers(services, namePrefix);
 }
 
 cSelMixPAFLComboForm::~cSelMixPAFLComboForm() = default;
@@ -59,10 +61,10 @@ void cSelMixPAFLComboForm::CreateUI(cFormBase* owner)
     connect(mSceneSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cSelMixPAFLComboForm::FormControlsChanged);
 }
 
-void cSelMixPAFLComboForm::CreateDrivers(const QString& namePrefix)
+void cSelMixPAFLComboForm::CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix)
 {
-    mTypeDriver = MakeListDriver(mTypeSelect, namePrefix, " Type Select Driver", 0);
-    mSceneDriver = MakeListDriver(mSceneSelect, namePrefix, " Scene Select Driver", 1);
+    mTypeDriver = MakeListDriver(services, mTypeSelect, namePrefix, " Type Select Driver", 0);
+    mSceneDriver = MakeListDriver(services, mSceneSelect, namePrefix, " Scene Select Driver", 1);
 }
 
 void cSelMixPAFLComboForm::Reset()

@@ -15,6 +15,7 @@ class cFormBase;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
+class cTouchScreenServices;
 
 class cSelMixPAFLComboForm : public QWidget
 {
@@ -23,7 +24,9 @@ class cSelMixPAFLComboForm : public QWidget
 public:
     static constexpr UWORD cNoScene = 65535;
 
-    cSelMixPAFLComboForm(cFormBase* owner, const QString& namePrefix, QWidget* parent);
+    // services are borrowed for the links made here.
+    cSelMixPAFLComboForm(const cTouchScreenServices& services, cFormBase* owner, const QString& namePrefix,
+                         QWidget* parent);
     ~cSelMixPAFLComboForm() override;
 
     void Reset();
@@ -46,7 +49,7 @@ public Q_SLOTS:
 
 private:
     void CreateUI(cFormBase* owner);
-    void CreateDrivers(const QString& namePrefix);
+    void CreateDrivers(const cTouchScreenServices& services, const QString& namePrefix);
 
     cLabeledComponent* mTypeSelectComponent = nullptr;
     cListSelectionWidget* mTypeSelect = nullptr;

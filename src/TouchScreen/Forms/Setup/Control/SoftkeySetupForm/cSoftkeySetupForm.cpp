@@ -218,34 +218,38 @@ void cSoftkeySetupForm::CreateUI()
     mResetButton->setGeometry(328, 433, 100, 30);
 
     mChannelSelectFrame = MakeFrame("mChannelSelectFrame", 95, 100, 478, 65);
-    mChannelSelect = new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Channel"), mChannelSelectFrame);
+    mChannelSelect =
+        new cChannelSelectForm(mServices, this, QStringLiteral("SoftkeySetupForm Channel"), mChannelSelectFrame);
     mChannelSelectWithMutesFrame = MakeFrame("mChannelSelectWithMutesFrame", 95, 100, 478, 65);
     mChannelSelectWithMutes = new cChannelSelectWithMuteGroupsForm(
-        this, QStringLiteral("SoftKeySetupForm Channel w Mute Grp "), mChannelSelectWithMutesFrame);
+        mServices, this, QStringLiteral("SoftKeySetupForm Channel w Mute Grp "), mChannelSelectWithMutesFrame);
     mInvertLEDFrame = MakeFrame("mInvertLEDFrame", 270, 210, 101, 40);
     mInvertLED = new cInvertLEDForm(mInvertLEDFrame);
     mPAFLChannelSelectFrame = MakeFrame("mPAFLChannelSelectFrame", 130, 185, 250, 70);
-    mPAFLSelect = new cPAFLChannelSelectForm(QStringLiteral("SoftkeySetupForm PAFL Channel"), mPAFLChannelSelectFrame);
+    mPAFLSelect =
+        new cPAFLChannelSelectForm(mServices, QStringLiteral("SoftkeySetupForm PAFL Channel"), mPAFLChannelSelectFrame);
     mSelMixPAFLComboFrame = MakeFrame("mSelMixPAFLComboFrame", 195, 270, 250, 135);
     mSelMixPAFLCombo =
-        new cSelMixPAFLComboForm(this, QStringLiteral("SoftkeySetupForm SelMixPAFL"), mSelMixPAFLComboFrame);
+        new cSelMixPAFLComboForm(mServices, this, QStringLiteral("SoftkeySetupForm SelMixPAFL"), mSelMixPAFLComboFrame);
     mMinMaxGainFrame = MakeFrame("mMinMaxGainFrame", 280, 263, 80, 291);
-    mGain = new cMinMaxGainForm(QStringLiteral("SoftkeySetupForm Gain"), mMinMaxGainFrame);
+    mGain = new cMinMaxGainForm(mServices, QStringLiteral("SoftkeySetupForm Gain"), mMinMaxGainFrame);
     mSendChannelSelectFrame = MakeFrame("mSendChannelSelectFrame", 95, 97, 478, 65);
-    mSendSelect = new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Send"), mSendChannelSelectFrame);
+    mSendSelect =
+        new cChannelSelectForm(mServices, this, QStringLiteral("SoftkeySetupForm Send"), mSendChannelSelectFrame);
     mReceiveChannelSelectFrame = MakeFrame("mReceiveChannelSelectFrame", 95, 180, 478, 65);
     mReceiveSelect =
-        new cChannelSelectForm(this, QStringLiteral("SoftkeySetupForm Receive"), mReceiveChannelSelectFrame);
+        new cChannelSelectForm(mServices, this, QStringLiteral("SoftkeySetupForm Receive"), mReceiveChannelSelectFrame);
     mReceiveSelect->SetChannelTypes(Types(cReceiveTypes), Tr("Receive Channel Type"));
     mFXUnitSelectFrame = MakeFrame("mFXUnitSelectFrame", 145, 115, 350, 165);
-    mFXUnit = new cFXUnitSelectForm(QStringLiteral("SoftkeySetupForm FX Unit"), mFXUnitSelectFrame);
+    mFXUnit = new cFXUnitSelectForm(mServices, QStringLiteral("SoftkeySetupForm FX Unit"), mFXUnitSelectFrame);
     mCustomMIDIFrame = MakeFrame("mCustomMIDIFrame", 145, 111, 351, 147);
     mCustomMIDI = new cCustomMIDISoftkeyForm(this, mCustomMIDIFrame);
     mSceneControlFrame = MakeFrame("mSceneControlFrame", 195, 112, 251, 125);
-    mSceneControl = new cSceneControlForm(this, QStringLiteral("SoftkeySetupForm NextGoPrev"),
+    mSceneControl = new cSceneControlForm(mServices, this, QStringLiteral("SoftkeySetupForm NextGoPrev"),
                                           cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mSceneControlFrame);
     mMuteGroupSelectFrame = MakeFrame("mMuteGroupSelectFrame", 260, 112, 121, 85);
-    mMuteGroup = new cMuteGroupSelectForm(QStringLiteral("SoftkeySetupForm MuteGroup"), mMuteGroupSelectFrame);
+    mMuteGroup =
+        new cMuteGroupSelectForm(mServices, QStringLiteral("SoftkeySetupForm MuteGroup"), mMuteGroupSelectFrame);
     const QList<QWidget*> forms = {
         mChannelSelect, mChannelSelectWithMutes, mInvertLED, mPAFLSelect, mSelMixPAFLCombo, mGain,
         mSendSelect,    mReceiveSelect,          mFXUnit,    mCustomMIDI, mSceneControl,    mMuteGroup};

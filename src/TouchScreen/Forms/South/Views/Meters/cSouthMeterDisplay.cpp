@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cTrace.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
@@ -11,10 +12,12 @@
 
 #include <QQmlContext>
 
-cSouthMeterDisplay::cSouthMeterDisplay(int view, const cSouthMeterConfigData* config, const std::string& surfacePrefix,
+cSouthMeterDisplay::cSouthMeterDisplay(const cTouchScreenServices& services, int view,
+                                       const cSouthMeterConfigData* config, const std::string& surfacePrefix,
                                        QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
     , cSouthConfigurable(config)
+    , mServices(services)
     , mViewIndex(view)
     , mRepeater(UnitObjectName::Join(surfacePrefix, MeteringRepeaterProtocol::cName))
     , mIdleWait(new cBuilderIdleWait(this))
@@ -28,7 +31,7 @@ cSouthMeterDisplay::cSouthMeterDisplay(int view, const cSouthMeterConfigData* co
     GetPageContext()->setContextProperty(QStringLiteral("_parent"), this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/South/Views/Meters/SouthMeterBank.qml")));
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cSouthMeterDisplay::InputConfigChanged,
                 Qt::UniqueConnection);
@@ -67,9 +70,9 @@ void cSouthMeterDisplay::EnsureLists()
     }
 }
 
-QList<cChannel*> cSouthMeterDisplay::ChannelsOfBank(eSouthMeterBank bank)
+QList<cChannel*> cSouthMeterDisplay::ChannelsOfBank(const cTouchScreenServices& services, eSouthMeterBank bank)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     if (!channels)
         return {};
@@ -101,7 +104,7 @@ QList<cChannel*> cSouthMeterDisplay::ChannelsOfBank(eSouthMeterBank bank)
 
 void cSouthMeterDisplay::BuildChannelObjectList(int bank, int inputPoint, int mixPoint)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (bank >= eSouthMeterBankUser1 && bank <= eSouthMeterBankUser4)
     {
         cCustomMeteringManagerClient* custom = holder ? holder->GetCustomMeteringManagerClient() : nullptr;
@@ -116,7 +119,8 @@ void cSouthMeterDisplay::BuildChannelObjectList(int bank, int inputPoint, int mi
             CreateChannelList(tLayout(), eMeterType(inputPoint), eMeterType(mixPoint));
     }
     else if (bank >= eSouthMeterBankInputs && bank <= eSouthMeterBankMixes)
-        CreateChannelList(ChannelsOfBank(eSouthMeterBank(bank)), eMeterType(inputPoint), eMeterType(mixPoint));
+        CreateChannelList(ChannelsOfBank(mServices, eSouthMeterBank(bank)), eMeterType(inputPoint),
+                          eMeterType(mixPoint));
     mBuilding = false;
 }
 
@@ -139,7 +143,7 @@ void cSouthMeterDisplay::CreateChannelList(const tLayout& layout, eMeterType inp
     if (mStrips)
         ClearChannelList();
     EnsureLists();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     int keys = 0;
     for (const QList<sChannelStripKey>& row : layout)
@@ -196,7 +200,7 @@ void cSouthMeterDisplay::SetChannels(int view, const tLayout& layout)
     mViewIndex = view;
     ClearChannelList();
     EnsureLists();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     for (const QList<sChannelStripKey>& row : layout)
         for (const sChannelStripKey& key : row)

@@ -23,6 +23,7 @@
 
 class cBuilderIdleWait;
 class cChannel;
+class cTouchScreenServices;
 
 class cSouthMeterDisplay : public cQQuickWidgetWithOwnContext, public cSouthConfigurable
 {
@@ -41,8 +42,9 @@ public:
     static constexpr qint64 cBuilderWaitLimitMs = 10000;
 
     // surfacePrefix: the surface's name prefix ("" in this process).
-    cSouthMeterDisplay(int view, const cSouthMeterConfigData* config, const std::string& surfacePrefix,
-                       QWidget* parent = nullptr);
+    // services outlive the view.
+    cSouthMeterDisplay(const cTouchScreenServices& services, int view, const cSouthMeterConfigData* config,
+                       const std::string& surfacePrefix, QWidget* parent = nullptr);
     ~cSouthMeterDisplay() override;
 
     cSouthFXProxy* Channels() const { return mProxy; }
@@ -66,7 +68,7 @@ public:
     void RebuildChannelObjectList(const tLayout& layout);
 
     // The channels a bank of the fixed kinds shows, in order.
-    static QList<cChannel*> ChannelsOfBank(eSouthMeterBank bank);
+    static QList<cChannel*> ChannelsOfBank(const cTouchScreenServices& services, eSouthMeterBank bank);
 
 public Q_SLOTS:
     void InputConfigChanged();
@@ -85,6 +87,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    const cTouchScreenServices& mServices;
+
     void EnsureLists();
     const cSouthMeterConfigData* MeterConfig() const;
 

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -30,12 +31,6 @@ namespace
 {
 constexpr UWORD cGainLowest = 0x7100;
 constexpr UWORD cGainHighest = 0x8F00;
-
-cExternalControllerManager* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
 
 cCustomValueWidget* MakeValue(QSize size, bool fill, const char* style)
 {
@@ -71,10 +66,10 @@ cSouthValueDisplay::cSouthValueDisplay(QWidget* parent)
 
 cSouthValueDisplay::~cSouthValueDisplay() = default;
 
-void cSouthValueDisplay::Init(const char* name)
+void cSouthValueDisplay::Init(const cTouchScreenServices& services, const char* name)
 {
     const sFontStyle& label = cTouchScreenFontManager::Instance()->Style(cLabelFont);
-    cExternalControllerManager* manager = ControllerManager();
+    cExternalControllerManager* manager = services.GetControllers();
     mBasePanel->SetStyle(QStringLiteral("SOUTH_MAIN"), false);
 
     mWidthWidget = MakeValue(QSize(60, 30), true, "YELLOW_NO_LR");
@@ -152,7 +147,8 @@ cSouthValuePanel::~cSouthValuePanel()
     delete mBandTypeDriver;
 }
 
-void cSouthValuePanel::Init(int view, int mode, const QString& title, const std::string& selector)
+void cSouthValuePanel::Init(const cTouchScreenServices& services, int view, int mode, const QString& title,
+                            const std::string& selector)
 {
     mMode = mode;
     mBand = SouthEQ::BandOfMode(mode);
@@ -161,7 +157,7 @@ void cSouthValuePanel::Init(int view, int mode, const QString& title, const std:
     setObjectName(QString::fromLocal8Bit(mPanelName.c_str()));
     SetStyle(mPanelStyle, false);
     SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal, Qt::AlignHCenter);
-    mValueDisplay->Init((mPanelName + " PEQ Graph Widget").c_str());
+    mValueDisplay->Init(services, (mPanelName + " PEQ Graph Widget").c_str());
     CreateBandAssignments(UBYTE(mBand), selector.c_str());
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 }
@@ -184,10 +180,11 @@ void cSouthValuePanel::UpdateEQType(int type)
     mValueDisplay->UpdateEQType(type);
 }
 
-cSouthValueView::cSouthValueView(int view, const cSouthConfigDataBase* config, const std::string& surfacePrefix,
-                                 QWidget* parent)
+cSouthValueView::cSouthValueView(const cTouchScreenServices& services, int view, const cSouthConfigDataBase* config,
+                                 const std::string& surfacePrefix, QWidget* parent)
     : cSquishableWidget(parent, false, false)
     , cSouthConfigurable(config)
+    , mServices(services)
     , mView(view)
     , mSouthPanel(new cStyledPanel(this))
 {
@@ -218,12 +215,12 @@ void cSouthValueView::CreateUI(const std::string& surfacePrefix)
     for (int band = 0; band < SouthEQ::cNumberOfBands; ++band)
     {
         const SouthEQ::sBand& data = SouthEQ::Band(band);
-        mPanels[size_t(band)]->Init(mView, data.mMode, QCoreApplication::translate("cUICommonTr", data.mTitle),
-                                    selector);
+        mPanels[size_t(band)]->Init(mServices, mView, data.mMode,
+                                    QCoreApplication::translate("cUICommonTr", data.mTitle), selector);
         mPanels[size_t(band)]->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleFont), false);
     }
-    SouthEQ::CreateOverlays(this);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    SouthEQ::CreateOverlays(mServices, this);
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthValueView::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());

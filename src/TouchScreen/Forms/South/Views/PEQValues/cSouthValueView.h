@@ -22,6 +22,7 @@ class cEQTypeSwitchDriverWrapper;
 class cLabeledComponent;
 class cQtSignalSlotSwitchDriver;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 
@@ -34,7 +35,7 @@ public:
     explicit cSouthValueDisplay(QWidget* parent);
     ~cSouthValueDisplay() override;
 
-    void Init(const char* name);
+    void Init(const cTouchScreenServices& services, const char* name);
     void Link(const char* selector, UBYTE band);
     void UpdateEQType(int type);
 
@@ -66,7 +67,8 @@ public:
     explicit cSouthValuePanel(QWidget* parent);
     ~cSouthValuePanel() override;
 
-    void Init(int view, int mode, const QString& title, const std::string& selector);
+    void Init(const cTouchScreenServices& services, int view, int mode, const QString& title,
+              const std::string& selector);
     void CreateBandAssignments(UBYTE band, const char* selector);
 
     cSouthValueDisplay* ValueDisplay() const { return mValueDisplay; }
@@ -96,8 +98,9 @@ class cSouthValueView : public cSquishableWidget, public cSouthConfigurable
 
 public:
     // surfacePrefix: the surface's name prefix ("" in this process).
-    cSouthValueView(int view, const cSouthConfigDataBase* config, const std::string& surfacePrefix,
-                    QWidget* parent = nullptr);
+    // services outlive the view.
+    cSouthValueView(const cTouchScreenServices& services, int view, const cSouthConfigDataBase* config,
+                    const std::string& surfacePrefix, QWidget* parent = nullptr);
     ~cSouthValueView() override;
 
     bool IsEQView() override { return true; }
@@ -109,6 +112,8 @@ public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI(const std::string& surfacePrefix);
 
     int mView;

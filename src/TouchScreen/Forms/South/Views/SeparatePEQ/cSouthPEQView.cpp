@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -71,7 +72,8 @@ cSouthPEQPanel::~cSouthPEQPanel()
     delete mWidthDriver;
 }
 
-void cSouthPEQPanel::Init(int view, int mode, const QString& title, const std::string& selector)
+void cSouthPEQPanel::Init(const cTouchScreenServices& services, int view, int mode, const QString& title,
+                          const std::string& selector)
 {
     mMode = mode;
     mBand = SouthEQ::BandOfMode(mode);
@@ -90,12 +92,11 @@ void cSouthPEQPanel::Init(int view, int mode, const QString& title, const std::s
     mWidthValue->Init(cTouchScreenFontManager::Instance()->Style(cLabelFont), cValueWidgetBase::NO_BACKGROUND_BOX);
     mWidthValue->setAttribute(Qt::WA_TransparentForMouseEvents);
     {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
         cSyscallPollLocker lock;
-        mWidthDriver = new cUserControlDataRepresenter(mWidthValue, ("Small " + mPanelName + " Width Driver").c_str(),
-                                                       cProjectUIUtility::GetPEQWidthRepresentedData(),
-                                                       holder ? holder->GetExternalControllerManager() : nullptr,
-                                                       cUserControl::ABSOLUTE, false, nullptr);
+        mWidthDriver =
+            new cUserControlDataRepresenter(mWidthValue, ("Small " + mPanelName + " Width Driver").c_str(),
+                                            cProjectUIUtility::GetPEQWidthRepresentedData(), services.GetControllers(),
+                                            cUserControl::ABSOLUTE, false, nullptr);
         if (cKVCCValueInterpreterQObject* interpreter = mWidthDriver->GetValueInterpreter())
             mWidthValue->ConnectToValueInterpreter(interpreter);
     }
@@ -160,10 +161,11 @@ void cSouthPEQPanel::UpdateEQType(int type)
     mWidthValue->setVisible(show);
 }
 
-cSouthPEQView::cSouthPEQView(int view, const cSouthConfigDataBase* config, const std::string& surfacePrefix,
-                             const std::string& enginePrefix, QWidget* parent)
+cSouthPEQView::cSouthPEQView(const cTouchScreenServices& services, int view, const cSouthConfigDataBase* config,
+                             const std::string& surfacePrefix, const std::string& enginePrefix, QWidget* parent)
     : cSquishableWidget(parent, false, false)
     , cSouthConfigurable(config)
+    , mServices(services)
     , mView(view)
     , mSouthPanel(new cStyledPanel(this))
 {
@@ -214,13 +216,13 @@ void cSouthPEQView::CreateUI(const std::string& surfacePrefix, const std::string
     for (int band = 0; band < SouthEQ::cNumberOfBands; ++band)
     {
         const SouthEQ::sBand& data = SouthEQ::Band(band);
-        mPanels[size_t(band)]->Init(mView, data.mMode, QCoreApplication::translate("cUICommonTr", data.mTitle),
-                                    selector);
+        mPanels[size_t(band)]->Init(mServices, mView, data.mMode,
+                                    QCoreApplication::translate("cUICommonTr", data.mTitle), selector);
         mPanels[size_t(band)]->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleFont), false);
     }
-    SouthEQ::CreateOverlays(this);
+    SouthEQ::CreateOverlays(mServices, this);
     Reconfigure();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthPEQView::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -262,16 +264,16 @@ void cSouthPEQView::ChangeChannel(cChannel* channel)
 
 namespace
 {
-cChannel* SelectedChannel()
+cChannel* SelectedChannel(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetCurrentlySelectedChannel() : nullptr;
 }
 }
 
 void cSouthPEQView::SetInputFullRange(bool fullRange)
 {
-    const cChannel* channel = SelectedChannel();
+    const cChannel* channel = SelectedChannel(mServices);
     if (channel && (channel->GetChannelType() == cChannel::CHANNEL_TYPE_INPUT ||
                     channel->GetChannelType() == cChannel::CHANNEL_TYPE_FX_RETURN))
         SwitchToFullRange(fullRange);
@@ -279,7 +281,7 @@ void cSouthPEQView::SetInputFullRange(bool fullRange)
 
 void cSouthPEQView::SetMixFullRange(bool fullRange)
 {
-    const cChannel* channel = SelectedChannel();
+    const cChannel* channel = SelectedChannel(mServices);
     if (channel && channel->GetChannelType() == cChannel::CHANNEL_TYPE_MIX)
         SwitchToFullRange(fullRange);
 }

@@ -22,6 +22,7 @@ class cQtSignalSlotSwitchDriver;
 class cSinglePEQWidget;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 
 class cSouthPEQPanel : public cStyledPanel
@@ -32,7 +33,8 @@ public:
     explicit cSouthPEQPanel(QWidget* parent);
     ~cSouthPEQPanel() override;
 
-    void Init(int view, int mode, const QString& title, const std::string& selector);
+    void Init(const cTouchScreenServices& services, int view, int mode, const QString& title,
+              const std::string& selector);
     void CreateBandAssignments(UBYTE band, const char* selector, const char* graph);
     void SwitchToFullRange(bool fullRange);
     void SetShowValuesWhenChangingChannel(bool show);
@@ -69,8 +71,9 @@ class cSouthPEQView : public cSquishableWidget, public cSouthConfigurable
 
 public:
     // The surface's and the engine's name prefixes ("" in this process).
-    cSouthPEQView(int view, const cSouthConfigDataBase* config, const std::string& surfacePrefix,
-                  const std::string& enginePrefix, QWidget* parent = nullptr);
+    // services outlive the view.
+    cSouthPEQView(const cTouchScreenServices& services, int view, const cSouthConfigDataBase* config,
+                  const std::string& surfacePrefix, const std::string& enginePrefix, QWidget* parent = nullptr);
     ~cSouthPEQView() override;
 
     bool IsEQView() override { return true; }
@@ -85,6 +88,8 @@ public Q_SLOTS:
     void SetMixFullRange(bool FullRange);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI(const std::string& surfacePrefix, const std::string& enginePrefix);
 
     int mView;

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -30,10 +31,12 @@ UWORD GraphParameter(Graph::eBlock block, UBYTE band)
 }
 }
 
-cSouthUnifiedPEQView::cSouthUnifiedPEQView(int view, const cSouthConfigDataBase* config,
-                                           const std::string& surfacePrefix, QWidget* parent)
+cSouthUnifiedPEQView::cSouthUnifiedPEQView(const cTouchScreenServices& services, int view,
+                                           const cSouthConfigDataBase* config, const std::string& surfacePrefix,
+                                           QWidget* parent)
     : cSquishableWidget(parent, false, false)
     , cSouthConfigurable(config)
+    , mServices(services)
     , mView(view)
     , mSouthPanel(new cStyledPanel(this))
     , mFullRangePEQ(new cLabelledPEQWidget(mSouthPanel))
@@ -102,9 +105,9 @@ void cSouthUnifiedPEQView::CreateUI(const std::string& surfacePrefix)
     // One call links every band's value labels.
     mFullRangePEQ->Link(selector.c_str(), 0);
     mFullRangePEQ->setEnabled(false);
-    SouthEQ::CreateOverlays(this);
+    SouthEQ::CreateOverlays(mServices, this);
     Reconfigure();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSouthUnifiedPEQView::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());

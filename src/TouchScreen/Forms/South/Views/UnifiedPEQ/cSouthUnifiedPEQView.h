@@ -18,6 +18,7 @@ class cEQTypeSwitchDriverWrapper;
 class cLabelledPEQWidget;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cSouthUnifiedPEQView : public cSquishableWidget, public cSouthConfigurable
 {
@@ -25,8 +26,9 @@ class cSouthUnifiedPEQView : public cSquishableWidget, public cSouthConfigurable
     Q_INTERFACES(cSouthConfigurable)
 
 public:
-    cSouthUnifiedPEQView(int view, const cSouthConfigDataBase* config, const std::string& surfacePrefix,
-                         QWidget* parent = nullptr);
+    // services outlive the view.
+    cSouthUnifiedPEQView(const cTouchScreenServices& services, int view, const cSouthConfigDataBase* config,
+                         const std::string& surfacePrefix, QWidget* parent = nullptr);
     ~cSouthUnifiedPEQView() override;
 
     bool IsEQView() override { return true; }
@@ -41,6 +43,8 @@ public Q_SLOTS:
     void ChangeChannel(cChannel* Channel);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void CreateUI(const std::string& surfacePrefix);
 
     int mView;
