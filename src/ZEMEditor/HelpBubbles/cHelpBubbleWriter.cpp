@@ -19,7 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QPainterPath>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -524,13 +524,22 @@ void cHelpBubbleWriter::Step()
             KV_ERR("Help bubbles: the panel '%s' could not be opened from '%s'", panel->mPanel, panel->mOwner);
         return;
     }
-    // A page's tabs are pressed in turn, each once the last has settled.
+    // A page's tabs are pressed in turn, each once the last has settled. A
+    // tab not shown yet is looked for again while the screen has its time:
+    // the processing screen shows home until the selection reaches it.
     if (page && mOpenSteps < 2 && page->mTabs[mOpenSteps])
     {
-        const char* label = page->mTabs[mOpenSteps++];
-        mScreenStart = now;
-        if (!PressTab(dialog->GetSlot(FORM_POSITION_MAIN), label))
+        const char* label = page->mTabs[mOpenSteps];
+        if (PressTab(dialog->GetSlot(FORM_POSITION_MAIN), label))
+        {
+            ++mOpenSteps;
+            mScreenStart = now;
+        }
+        else if (now - mScreenStart > cScreenTimeoutMs)
+        {
             KV_ERR("Help bubbles: no shown tab '%s' on screen %d", label, page->mScreen);
+            ++mOpenSteps;
+        }
         return;
     }
     if (WriteScreenRows(dialog, now - mScreenStart > cScreenTimeoutMs))
@@ -549,12 +558,14 @@ void cHelpBubbleWriter::Finish()
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);
-    QFile bubbles(QDir(mFolder).filePath(QStringLiteral("HelpBubbles.txt")));
-    QFile version(QDir(mFolder).filePath(QStringLiteral("Version.txt")));
-    const bool written = bubbles.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         bubbles.write(mLines.join(QString()).toUtf8()) >= 0 &&
-                         version.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         version.write(QByteArray(cHelpVersion) + '\n') >= 0;
+    // Each file is written whole or not at all: a full disk fails the
+    // write, and it is not taken for a file written.
+    const auto writeWhole = [this](const char* name, const QByteArray& content) {
+        QSaveFile file(QDir(mFolder).filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    };
+    const bool written = writeWhole("HelpBubbles.txt", mLines.join(QString()).toUtf8()) &&
+                         writeWhole("Version.txt", QByteArray(cHelpVersion) + '\n');
     if (!written)
         KV_ERR("Could not write the help files in '%s'", qPrintable(mFolder));
     QCoreApplication::exit(written && mFaults == 0 ? 0 : 1);
