@@ -183,6 +183,9 @@ const sRow cRows[] = {
 
     // Meters.
     {"Meters", TFT_STATE_METERS, "TabBar", "Which meters to show. Press a tab to open its page."},
+    {"Meters", TFT_STATE_METERS, "RTATab Styled", "The real-time analyser: the spectrum of a chosen signal."},
+    {"InputMeters", TFT_STATE_METERS, "mScrollArea",
+     "The meters of every input, a strip each.<br />Scroll to reach the rest."},
 
     // The south area, below every screen.
     {"South", cEveryScreen, "SouthViewStack",
