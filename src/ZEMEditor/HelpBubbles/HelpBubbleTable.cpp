@@ -121,6 +121,38 @@ const sRow cRows[] = {
     {"SceneManager", TFT_STATE_SCENES, "LockButton",
      "Locks the selected scene against store, paste and delete,<br />or unlocks it."},
 
+    // The scene update page.
+    {"UpdateSceneSafes", cSceneUpdatePage, "Update Scenes List",
+     "The scenes an update writes into.<br />Touch scenes to select them."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "SelectScenesAllButton", "Selects every scene of the list."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "SelectScenesNoneButton", "Clears the selection."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "Scope", "Which settings the update writes into the scenes."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "Mode",
+     "Absolute writes the settings as they are;<br />Relative adds the change made to each scene's own."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "ApplyButton", "Updates the selected scenes."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "CancelButton", "Ends the update without changing a scene."},
+
+    // The cue list editor.
+    {"ScenePlaylistEditor", cCueListPage, "Scenes Play List All List",
+     "Every scene. Drag scenes onto the cue list on the right."},
+    {"ScenePlaylistEditor", cCueListPage, "Scenes Play List Current List",
+     "The current cue list, in its order.<br />Drop scenes here to add them."},
+    {"ScenePlaylistEditor", cCueListPage, "SavePlaylistButton", "Stores the cue list under a name."},
+    {"ScenePlaylistEditor", cCueListPage, "LoadPlaylistButton", "Loads a stored cue list."},
+    {"ScenePlaylistEditor", cCueListPage, "ClearCurrentPlaylistButton", "Empties the current cue list."},
+
+    // The global safes.
+    {"GlobalSceneSafes", cGlobalSafesPage, "allOnButton", "Makes every setting safe: no scene recall changes it."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "allOffButton", "Makes no setting safe."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "Global Safe Apply", "Applies the safes shown."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "cancelButton", "Drops the edits: back to the safes applied."},
+
+    // Importing scenes from a show.
+    {"SceneImportForm", cSceneImportPage, "LoadShowButton", "Chooses the show whose scenes are listed on the right."},
+    {"SceneImportForm", cSceneImportPage, "Scene Import Show List",
+     "The scenes of that show. Drag one onto the list<br />on the left to import it there."},
+    {"SceneImportForm", cSceneImportPage, "Scene Import Local List", "The scenes of the system now."},
+
     // FX.
     {"FX", TFT_STATE_FX, "cFXForm::mFXButton:0",
      "An FX rack with its output meters.<br />Press it to show that rack's controls below."},
@@ -221,6 +253,10 @@ const sPage* PageOf(int view)
         {cPEQPage, TFT_STATE_PROCESSING, {"PEQ", nullptr}},
         {cCompPage, TFT_STATE_PROCESSING, {"Comp", nullptr}},
         {cDelayPage, TFT_STATE_PROCESSING, {"Delay", nullptr}},
+        {cSceneUpdatePage, TFT_STATE_SCENES, {"Update", nullptr}},
+        {cCueListPage, TFT_STATE_SCENES, {"Cue List Editor", nullptr}},
+        {cSceneImportPage, TFT_STATE_SCENES, {"Import", nullptr}},
+        {cGlobalSafesPage, TFT_STATE_SCENES, {"Global Safes", nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

@@ -30,6 +30,10 @@ constexpr int cGatePage = 202;
 constexpr int cPEQPage = 203;
 constexpr int cCompPage = 204;
 constexpr int cDelayPage = 205;
+constexpr int cSceneUpdatePage = 206;
+constexpr int cCueListPage = 207;
+constexpr int cSceneImportPage = 208;
+constexpr int cGlobalSafesPage = 209;
 struct sPage
 {
     int mView;

@@ -495,9 +495,11 @@ void cHelpBubbleWriter::Step()
         mScreenRequested = true;
         mOpenSteps = 0;
         mScreenStart = now;
+        // Asking for the screen shown already would leave it, as a second
+        // press of its key does.
         if (shownScreen == HelpBubbleTable::cHomeScreen || panel)
             dialog->ShowHomeScreen();
-        else
+        else if (dialog->GetCurrentTFTState() != shownScreen)
             dialog->SetTFTState(shownScreen);
         return;
     }
