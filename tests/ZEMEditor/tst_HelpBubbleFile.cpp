@@ -1,7 +1,8 @@
 // The touch screen's help file as the build writes it beside the program,
 // read back by the real help viewer at scale 1: one bubble for every row of
 // the bubble table, with its tag and text; each box inside the screen, clear
-// of the other bubbles of its screen and their tips, its own tip leaving it
+// of the other bubbles shown with it (those of its screen or panel, and
+// those shown beside every screen) and their tips, its own tip leaving it
 // and crossing no other box, big enough for its text; and the help version
 // beside it.
 
@@ -100,13 +101,32 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         const QPainterPath outline =
             cHelpBubble::Outline(bubble->mBubbleX, bubble->mBubbleY, bubble->mBubbleSize,
                                  QPointF(bubble->mTargetX, bubble->mTargetY), bubble->mDirection);
-        for (const sPlaced& other : placed[row.mScreen])
-        {
-            EXPECT_FALSE(other.mBox.intersects(box)) << "covers the bubble of " << other.mControl;
-            EXPECT_FALSE(outline.intersects(QRectF(other.mBox))) << "its tip crosses the bubble of " << other.mControl;
-            EXPECT_FALSE(other.mOutline.intersects(QRectF(box))) << "the tip of " << other.mControl << " crosses it";
-        }
         placed[row.mScreen].push_back({box, outline, row.mControl});
+    }
+
+    // The bubbles shown together: those of one screen, with those shown
+    // beside every screen but the panels, which show only their own.
+    const auto panel = [](int screen) {
+        return screen == HelpBubbleTable::cEastSetupPanel || screen == HelpBubbleTable::cSouthSetupPanel;
+    };
+    for (const auto& screen : placed)
+    {
+        if (screen.first == HelpBubbleTable::cEveryScreen)
+            continue;
+        std::vector<sPlaced> shown = screen.second;
+        if (!panel(screen.first))
+            for (const sPlaced& every : placed[HelpBubbleTable::cEveryScreen])
+                shown.push_back(every);
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = 0; b < shown.size(); ++b)
+            {
+                if (a == b)
+                    continue;
+                SCOPED_TRACE(std::string(shown[a].mControl) + " of screen " + std::to_string(screen.first));
+                EXPECT_FALSE(shown[a].mBox.intersects(shown[b].mBox)) << "covers the bubble of " << shown[b].mControl;
+                EXPECT_FALSE(shown[a].mOutline.intersects(QRectF(shown[b].mBox)))
+                    << "its tip crosses the bubble of " << shown[b].mControl;
+            }
     }
 }
 

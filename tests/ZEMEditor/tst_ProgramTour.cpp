@@ -2483,7 +2483,8 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
 
 // The touch screen's Help key, left of it (the fifth of the keys there), on
 // the home screen and on each screen-select key's first page: the bubbles
-// the build wrote for the forms shown come up, each box filled in the help's
+// the build wrote for the forms shown (and the south area's, shown beside
+// every screen) come up, each box filled in the help's
 // yellow along its top edge, and go again at the next press of the key.
 TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
 {
@@ -2502,28 +2503,40 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         ASSERT_EQ(fields.size(), 6) << line.toStdString();
         bubbles.push_back({fields[0], QPoint(fields[1].toInt(), fields[2].toInt())});
     }
+    // Each bubble of a tag that rows of the screen (or of every screen) have.
     const auto probesOf = [&](int screen) {
         std::vector<QPoint> probes;
-        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
-            if (HelpBubbleTable::Rows()[i].mScreen == screen)
-                for (const sBubble& bubble : bubbles)
-                    if (bubble.mTag == QLatin1String(HelpBubbleTable::Rows()[i].mTag))
-                        probes.push_back(bubble.mProbe);
+        for (const sBubble& bubble : bubbles)
+            for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+            {
+                const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+                if ((row.mScreen == screen || row.mScreen == HelpBubbleTable::cEveryScreen) &&
+                    bubble.mTag == QLatin1String(row.mTag))
+                {
+                    probes.push_back(bubble.mProbe);
+                    break;
+                }
+            }
         return probes;
     };
     // A box shows when its top edge is yellow somewhere past the rounded
-    // corner, above its text: a neighbour's tip may cross part of it.
-    const auto yellowAt = [&](QPoint boxTopLeft) {
-        const QImage touchScreen = TouchScreenShown();
+    // corner, above its text: a neighbour's tip may cross part of it. Only
+    // the points there that are not yellow with help off tell: a control
+    // under the edge may be yellow itself (a selected list row), and a box
+    // whose edge lies all on yellow cannot be told from it.
+    const auto edgePoints = [&](const QImage& helpOff, QPoint boxTopLeft) {
+        std::vector<QPoint> points;
         for (int dx = 12; dx <= 68; dx += 8)
         {
             const QPoint at = InPicture(boxTopLeft + QPoint(dx, 4));
-            if (!touchScreen.rect().contains(at))
-                continue;
-            if (Yellow(touchScreen.pixelColor(at)))
-                return true;
+            if (helpOff.rect().contains(at) && !Yellow(helpOff.pixelColor(at)))
+                points.push_back(at);
         }
-        return false;
+        return points;
+    };
+    const auto yellowAt = [&](const std::vector<QPoint>& points) {
+        const QImage touchScreen = TouchScreenShown();
+        return std::any_of(points.begin(), points.end(), [&](QPoint at) { return Yellow(touchScreen.pixelColor(at)); });
     };
     ASSERT_TRUE(StartOnScreen());
     // The first press waits for the home screen, come to rest: before it the
@@ -2542,6 +2555,8 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         {"IO", TFT_STATE_IO, eIOKey, &cIOTabs[0]},
         {"Scenes", TFT_STATE_SCENES, eScenesKey, &cScenesTabs[0]},
         {"FX", TFT_STATE_FX, eFXKey, nullptr},
+        {"Routing", TFT_STATE_ROUTING, eRoutingKey, nullptr},
+        {"Ganging", TFT_STATE_GANGING, eGangingKey, nullptr},
         {"TarvexSetup", TFT_STATE_SETUP_TARVEX, eSetupTarvexKey, &cTarvexTabs[0]},
         {"SurfaceSetup", TFT_STATE_SETUP_SURFACE, eSetupSurfaceKey, &cSurfaceTabs[0]},
         {"UtilitySetup", TFT_STATE_SETUP_UTILITY, eSetupUtilityKey, &cUtilityTabs[0]},
@@ -2562,7 +2577,20 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
                     return KeyLit(mScreen, visit.mKey) || PressModeKey(visit.mKey, cStopTimeoutMs);
                 },
                 [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()); }));
-        const std::vector<QPoint> probes = probesOf(visit.mScreen);
+        // The screen come to rest, as help finds it.
+        if (visit.mScreen != HelpBubbleTable::cHomeScreen)
+            ASSERT_TRUE(Step(journey, (at + "AtRest").c_str(), nullptr, AtRest()));
+        const QImage helpOff = TouchScreenShown();
+        std::vector<std::vector<QPoint>> probes;
+        for (QPoint box : probesOf(visit.mScreen))
+        {
+            std::vector<QPoint> points = edgePoints(helpOff, box);
+            if (points.empty())
+                std::cout << journey << ": " << at << ": the box at " << box.x() << "," << box.y()
+                          << " lies on yellow, not looked at" << std::endl;
+            else
+                probes.push_back(points);
+        }
         ASSERT_FALSE(probes.empty()) << at;
         ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
                                   [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));

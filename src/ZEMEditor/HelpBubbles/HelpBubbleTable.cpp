@@ -18,9 +18,85 @@ const sRow cRows[] = {
     // Processing: the selected channel's processing.
     {"Processing", TFT_STATE_PROCESSING, "TabBar",
      "The selected channel's processing blocks.<br />Press a tab to open its page."},
+    // The areas beside it: the input stage on the left, the soft rotaries'
+    // page on the right.
+    {"Processing", TFT_STATE_PROCESSING, "GainSelInvisible",
+     "The selected channel's preamp gain.<br />Touch it to open the Preamp page."},
+    {"Processing", TFT_STATE_PROCESSING, "TrimSelInvisible",
+     "The trim, a digital attenuator, with its meter.<br />Touch it to open the Preamp page."},
+    {"Processing", TFT_STATE_PROCESSING, "HPFSelInvisible",
+     "The high-pass filter's frequency.<br />Touch it to open the Filter page."},
+    {"Processing", TFT_STATE_PROCESSING, "LPFSelInvisible",
+     "The low-pass filter's frequency.<br />Touch it to open the Filter page."},
+    {"Processing", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
+     "The values that the top row of soft rotaries<br />beside the screen sets."},
+    {"Processing", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
+     "The values that the bottom row of soft rotaries sets."},
+    {"Processing", TFT_STATE_PROCESSING, "EastPageControl",
+     "Which of the three soft-rotary pages is shown.<br />Swipe the area or use the surface's page key to change it."},
     {"Bank", TFT_STATE_PROCESSING, "widget",
      "The strips of the surface's current bank, side by side.<br />"
      "Touch a strip to select its channel; touch a block<br />of the selected strip to open that block's page."},
+
+    // The processing pages of an input, each reached by its tab.
+    {"Preamp", cPreampPage, "SourceSelectMono",
+     "Where the channel's signal comes from: a group of sources<br />and, in the box beside it, the socket."},
+    {"Preamp", cPreampPage, "ApplyButton", "Patches the source chosen to the channel."},
+    {"Preamp", cPreampPage, "CancelButton", "Drops the choice and shows the source patched now."},
+    {"Preamp", cPreampPage, "Preamp Form Preamp 48V Switch",
+     "Phantom power for the microphone on this socket.<br />Hold it to switch it on or off."},
+    {"Preamp", cPreampPage, "Preamp Form Preamp Gain Textfield", "The socket's preamp gain."},
+    {"Preamp", cPreampPage, "Preamp Pad Switch", "Lowers the socket's level before the preamp, for loud sources."},
+    {"Preamp", cPreampPage, "Preamp Scene Safe Switch",
+     "When lit, a scene recall leaves this socket's preamp as it is."},
+    {"Preamp", cPreampPage, "Preamp Form Preamp Polarity Switch", "Inverts the channel's polarity."},
+    {"Preamp", cPreampPage, "Preamp Form Preamp Trim Textfield", "The trim: a digital gain after the preamp."},
+
+    {"Filters", cFilterPage, "Filters Form Preamp LPF Graph",
+     "The filters' curve: the high-pass on the left, the low-pass on the right."},
+    {"Filters", cFilterPage, "Preamp HPF In Switch", "Switches the high-pass filter in or out."},
+    {"Filters", cFilterPage, "Preamp Form Preamp HPF Freq Textfield",
+     "The high-pass filter's frequency: what lies below it is cut."},
+    {"Filters", cFilterPage, "HPFTypeList", "How steeply the high-pass filter cuts."},
+    {"Filters", cFilterPage, "Preamp LPF In Switch", "Switches the low-pass filter in or out."},
+    {"Filters", cFilterPage, "Preamp Form Preamp LPF Freq Textfield",
+     "The low-pass filter's frequency: what lies above it is cut."},
+
+    {"Gate", cGatePage, "SideChainSourceSwitch", "The signal that opens the gate: this channel's own or another's."},
+    {"Gate", cGatePage, "Gate Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
+    {"Gate", cGatePage, "GateGraph", "The gate's curve: the level out against the level in."},
+    {"Gate", cGatePage, "Gate Threshold Gain Edit Box", "The level below which the gate closes."},
+    {"Gate", cGatePage, "Gate Gain Edit Box", "Depth: how far the closed gate lowers the signal."},
+    {"Gate", cGatePage, "Gate Attack Edit Box", "How fast the gate opens."},
+    {"Gate", cGatePage, "Gate Release Edit Box", "How fast the gate closes after the hold."},
+    {"Gate", cGatePage, "Gate Hold Edit Box", "How long the gate stays open once the signal falls."},
+    {"Gate", cGatePage, "Gate In Out Switch", "Switches the gate in or out."},
+    {"Gate", cGatePage, "Library", "Loads or stores the gate's settings from the library."},
+
+    {"PEQ", cPEQPage, "Channel LPF Graph Widget", "The equaliser's curve. Drag a band's point to change it."},
+    {"PEQ", cPEQPage, "Channel PEQ LF Freq TFT Edit Box", "A band's frequency."},
+    {"PEQ", cPEQPage, "Channel PEQ LF Width TFT Edit Box", "A band's width: how many octaves it spans."},
+    {"PEQ", cPEQPage, "Channel PEQ LF Gain TFT Edit Box", "A band's gain: a boost above 0, a cut below."},
+    {"PEQ", cPEQPage, "Channel PEQ Low Shelf Switch", "Makes the lowest band a shelf instead of a bell."},
+    {"PEQ", cPEQPage, "Channel PEQ High Shelf Switch", "Makes the highest band a shelf instead of a bell."},
+    {"PEQ", cPEQPage, "Channel PEQ In Out Switch", "Switches the equaliser in or out."},
+
+    {"Compressor", cCompPage, "SideChainSourceSwitch",
+     "The signal the compressor follows: this channel's own or another's."},
+    {"Compressor", cCompPage, "Processing Comp Graph Widget",
+     "The compressor's curve: the level out against the level in."},
+    {"Compressor", cCompPage, "Comp Threshold Gain Edit Box", "The level above which the compressor acts."},
+    {"Compressor", cCompPage, "Comp Ratio Edit Box", "How strongly it compresses what lies above the threshold."},
+    {"Compressor", cCompPage, "Comp Gain Edit Box", "The make-up gain after the compressor."},
+    {"Compressor", cCompPage, "Comp Attack Edit Box", "How fast the compressor acts."},
+    {"Compressor", cCompPage, "Comp Release Edit Box", "How fast it lets go."},
+    {"Compressor", cCompPage, "Comp Knee Latching Switch", "A soft knee: the compression starts gently."},
+    {"Compressor", cCompPage, "Comp Parallel Switch",
+     "Parallel compression: mixes the dry signal with the compressed one."},
+    {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
+
+    {"Delay", cDelayPage, "ChannelDelayWidgetContainer",
+     "The inputs' delays, a row each: the time by which<br />each input is held back, and its bypass."},
 
     // I/O: the patch.
     {"IO", TFT_STATE_IO, "PatchingMatrixWidget",
@@ -44,6 +120,38 @@ const sRow cRows[] = {
      "The selected scene's recall filter:<br />what a recall of this scene restores."},
     {"SceneManager", TFT_STATE_SCENES, "LockButton",
      "Locks the selected scene against store, paste and delete,<br />or unlocks it."},
+
+    // The scene update page.
+    {"UpdateSceneSafes", cSceneUpdatePage, "Update Scenes List",
+     "The scenes an update writes into.<br />Touch scenes to select them."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "SelectScenesAllButton", "Selects every scene of the list."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "SelectScenesNoneButton", "Clears the selection."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "Scope", "Which settings the update writes into the scenes."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "Mode",
+     "Absolute writes the settings as they are;<br />Relative adds the change made to each scene's own."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "ApplyButton", "Updates the selected scenes."},
+    {"UpdateSceneSafes", cSceneUpdatePage, "CancelButton", "Ends the update without changing a scene."},
+
+    // The cue list editor.
+    {"ScenePlaylistEditor", cCueListPage, "Scenes Play List All List",
+     "Every scene. Drag scenes onto the cue list on the right."},
+    {"ScenePlaylistEditor", cCueListPage, "Scenes Play List Current List",
+     "The current cue list, in its order.<br />Drop scenes here to add them."},
+    {"ScenePlaylistEditor", cCueListPage, "SavePlaylistButton", "Stores the cue list under a name."},
+    {"ScenePlaylistEditor", cCueListPage, "LoadPlaylistButton", "Loads a stored cue list."},
+    {"ScenePlaylistEditor", cCueListPage, "ClearCurrentPlaylistButton", "Empties the current cue list."},
+
+    // The global safes.
+    {"GlobalSceneSafes", cGlobalSafesPage, "allOnButton", "Makes every setting safe: no scene recall changes it."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "allOffButton", "Makes no setting safe."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "Global Safe Apply", "Applies the safes shown."},
+    {"GlobalSceneSafes", cGlobalSafesPage, "cancelButton", "Drops the edits: back to the safes applied."},
+
+    // Importing scenes from a show.
+    {"SceneImportForm", cSceneImportPage, "LoadShowButton", "Chooses the show whose scenes are listed on the right."},
+    {"SceneImportForm", cSceneImportPage, "Scene Import Show List",
+     "The scenes of that show. Drag one onto the list<br />on the left to import it there."},
+    {"SceneImportForm", cSceneImportPage, "Scene Import Local List", "The scenes of the system now."},
 
     // FX.
     {"FX", TFT_STATE_FX, "cFXForm::mFXButton:0",
@@ -107,7 +215,53 @@ const sRow cRows[] = {
 
     // Meters.
     {"Meters", TFT_STATE_METERS, "TabBar", "Which meters to show. Press a tab to open its page."},
+    {"Meters", TFT_STATE_METERS, "RTATab Styled", "The real-time analyser: the spectrum of a chosen signal."},
+    {"InputMeters", TFT_STATE_METERS, "mScrollArea",
+     "The meters of every input, a strip each.<br />Scroll to reach the rest."},
+
+    // The south area, below every screen.
+    {"South", cEveryScreen, "SouthViewStack",
+     "The south area: one of the views chosen for it, such as the EQ bands.<br />"
+     "The view key steps through them; with Setup lit, touch it to choose them."},
+
+    // The soft rotaries' setup, opened from the right-hand area.
+    {"EastSetup", cEastSetupPanel, "offeredTile1",
+     "A kind of page. Drag it onto a page on the right to show it there."},
+    {"EastSetup", cEastSetupPanel, "pageTile0",
+     "One of the three pages. Touch it to make it current;<br />drag it onto another page to swap them, or off to "
+     "clear it."},
+    {"EastSetup", cEastSetupPanel, "optionsButton0", "Opens the detailed options of this page."},
+    {"EastSetup", cEastSetupPanel, "applyButton", "Sends the pages set up here to the surface."},
+    {"EastSetup", cEastSetupPanel, "discardButton", "Drops the edits: back to the pages the surface has."},
+    {"EastSetup", cEastSetupPanel, "CloseSwitch", "Closes the setup."},
+
+    // The south area's setup, opened from the south area.
+    {"SouthSetup", cSouthSetupPanel, "availableViews",
+     "The kinds of view the south area can show.<br />Drag one to Chosen Views to add it: five at most."},
+    {"SouthSetup", cSouthSetupPanel, "chosenViews",
+     "The views the south area steps through, in order.<br />Touch one to set it up below."},
+    {"SouthSetup", cSouthSetupPanel, "configPanel", "The settings of the view touched above."},
 };
+}
+
+const sPage* PageOf(int view)
+{
+    static const sPage cPages[] = {
+        {cPreampPage, TFT_STATE_PROCESSING, {"Preamp", nullptr}},
+        {cFilterPage, TFT_STATE_PROCESSING, {"Filter", nullptr}},
+        {cGatePage, TFT_STATE_PROCESSING, {"Gate", nullptr}},
+        {cPEQPage, TFT_STATE_PROCESSING, {"PEQ", nullptr}},
+        {cCompPage, TFT_STATE_PROCESSING, {"Comp", nullptr}},
+        {cDelayPage, TFT_STATE_PROCESSING, {"Delay", nullptr}},
+        {cSceneUpdatePage, TFT_STATE_SCENES, {"Update", nullptr}},
+        {cCueListPage, TFT_STATE_SCENES, {"Cue List Editor", nullptr}},
+        {cSceneImportPage, TFT_STATE_SCENES, {"Import", nullptr}},
+        {cGlobalSafesPage, TFT_STATE_SCENES, {"Global Safes", nullptr}},
+    };
+    for (const sPage& page : cPages)
+        if (page.mView == view)
+            return &page;
+    return nullptr;
 }
 
 const sRow* Rows()

@@ -2,23 +2,28 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QPainterPath>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,8 +41,6 @@ constexpr int cScreenHeight = 768;
 // Between a box and its control, and a box and the screen's edge.
 constexpr int cGap = 24;
 constexpr int cMargin = 4;
-// Around a bubble's text, in window pixels at every scale.
-constexpr int cBubbleRoom = 18;
 // How often the screens are looked at; how long the touch screen may take
 // to come up, and each screen to show its controls once asked.
 constexpr int cStepMs = 200;
@@ -53,7 +56,6 @@ int Clamp(int value, int low, int high)
     return std::max(low, std::min(value, high));
 }
 
-// A control's place in design units, cut to the screen.
 // A place in the window's pixels in design units, cut to the screen.
 QRect DesignRect(QPoint topLeft, QSize size)
 {
@@ -62,6 +64,20 @@ QRect DesignRect(QPoint topLeft, QSize size)
     const QRect place(QPoint(design(topLeft.x()), design(topLeft.y())),
                       QPoint(design(topLeft.x() + size.width()) - 1, design(topLeft.y() + size.height()) - 1));
     return place.intersected(QRect(0, 0, cScreenWidth, cScreenHeight));
+}
+
+// The items of that object name in the visual tree under the item: a
+// repeater's items are children of its parent item, not of the repeater.
+QList<QQuickItem*> ItemsNamed(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> items;
+    for (QQuickItem* child : item->childItems())
+    {
+        if (child->objectName() == name)
+            items.append(child);
+        items += ItemsNamed(child, name);
+    }
+    return items;
 }
 
 // The place of the first shown widget of that object name in the form,
@@ -77,11 +93,14 @@ QRect FindControl(QWidget* window, QWidget* form, const char* name)
             if (!place.isEmpty())
                 return place;
         }
-    for (QQuickWidget* view : form->findChildren<QQuickWidget*>())
+    QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
+    if (auto* self = qobject_cast<QQuickWidget*>(form))
+        views.prepend(self);
+    for (QQuickWidget* view : views)
     {
         if (!view->isVisibleTo(window) || !view->rootObject())
             continue;
-        for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>(objectName))
+        for (QQuickItem* item : ItemsNamed(view->rootObject(), objectName))
             if (item->isVisible())
             {
                 const QPointF inView = item->mapToScene(QPointF(0, 0));
@@ -94,16 +113,71 @@ QRect FindControl(QWidget* window, QWidget* form, const char* name)
     return QRect();
 }
 
-// The box a bubble of this text needs at scale 1, in design units: the text
-// as the bubble measures it at the running scale, taken to scale 1, and the
-// bubble's fixed room around it, which does not scale.
+// The box a bubble of this text needs at scale 1, in design units: measured
+// as the bubble measures it, in the font it has at scale 1 (the design's
+// point size on this platform's dots per inch, as the font manager scales
+// it), whatever the running scale.
 QSize BoxSize(const QString& tag, const QString& text)
 {
     cHelpBubble bubble(tag, 0, 0, 0, 0, text, false, nullptr);
+    sFont font;
+    ScaleFont(font, cFontManager::Instance()->mFont9, float(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
+    bubble.mTextEdit->setFont(font.mFont);
     bubble.CalculateBubbleSizes();
-    const double f = cScreenScaling::GetScalingFactor();
-    const auto design = [f](int size) { return int(std::ceil((size - cBubbleRoom) / f)) + cBubbleRoom; };
-    return QSize(design(bubble.mBubbleSize.width()), design(bubble.mBubbleSize.height()));
+    return bubble.mBubbleSize;
+}
+
+// A panel that opens over the home screen and puts its own help tag over
+// the path while it is open: the form that opens it (by object name), the
+// slot that opens it as a touch on that form does, the panel's object name
+// and its tag.
+struct sPanel
+{
+    int mView;
+    const char* mOwner;
+    const char* mOpen;
+    const char* mPanel;
+    const char* mTag;
+};
+const sPanel cPanels[] = {
+    {HelpBubbleTable::cEastSetupPanel, "EastComponentForm", "SetupRequested", "EastSetupForm", "EastSetup"},
+    {HelpBubbleTable::cSouthSetupPanel, "SouthForm", "SetupRequested", "SouthSetupForm", "SouthSetup"},
+};
+
+const sPanel* PanelOf(int view)
+{
+    for (const sPanel& panel : cPanels)
+        if (panel.mView == view)
+            return &panel;
+    return nullptr;
+}
+
+// The first shown widget of that object name in the window, or null.
+QWidget* ShownWidget(QWidget* window, const char* name)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (widget->isVisibleTo(window))
+            return widget;
+    return nullptr;
+}
+
+// Asks for the shown tab of that label in the form, as a press on it does;
+// false when there is none.
+bool PressTab(QWidget* form, const char* label)
+{
+    for (cTabControllerAbstractQWidget* controller : form->findChildren<cTabControllerAbstractQWidget*>())
+    {
+        cTabGroup* group = controller->GetShownTabGroup();
+        if (!group || !controller->GetTabBar() || !controller->GetTabBar()->isVisibleTo(form))
+            continue;
+        for (cTab* tab : group->GetTabs())
+            if (tab->GetLabel() == QLatin1String(label))
+            {
+                controller->RequestTabChange(tab);
+                return true;
+            }
+    }
+    return false;
 }
 
 // A bubble's outline as it paints it: its box and its tip.
@@ -142,7 +216,8 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
     {
         const int screen = HelpBubbleTable::Rows()[i].mScreen;
-        if (std::find(mScreens.begin(), mScreens.end(), screen) == mScreens.end())
+        if (screen != HelpBubbleTable::cEveryScreen &&
+            std::find(mScreens.begin(), mScreens.end(), screen) == mScreens.end())
             mScreens.push_back(screen);
     }
     mStart = QDateTime::currentMSecsSinceEpoch();
@@ -222,9 +297,33 @@ QStringList cHelpBubbleWriter::CurrentHelpPath(cUserInterfaceDialog* dialog) con
 bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastChance)
 {
     const int screen = mScreens[mScreenIndex];
-    const QStringList path = CurrentHelpPath(dialog);
-    // The rows' tags are the main form's and its children's.
-    QWidget* main = dialog->GetSlot(FORM_POSITION_MAIN);
+    // An open panel's tag is the whole path, and its controls are its own;
+    // a screen's controls are those of its main form and of the areas
+    // beside it.
+    const sPanel* panel = PanelOf(screen);
+    QWidget* shownPanel = panel ? ShownWidget(dialog, panel->mPanel) : nullptr;
+    const QStringList path =
+        panel ? (shownPanel ? QStringList(QString::fromLatin1(panel->mTag)) : QStringList()) : CurrentHelpPath(dialog);
+    std::vector<QWidget*> forms;
+    if (panel)
+        forms.push_back(shownPanel);
+    else
+        for (int slot :
+             {int(FORM_POSITION_MAIN), int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
+            forms.push_back(dialog->GetSlot(slot));
+    const auto findControl = [&](const char* name) {
+        for (QWidget* form : forms)
+            if (form)
+            {
+                const QRect control = FindControl(dialog, form, name);
+                if (!control.isEmpty())
+                    return control;
+            }
+        return QRect();
+    };
+    // The rows shown beside every screen are laid out on the first screen,
+    // and kept clear of on the others.
+    const bool layEveryScreen = !panel && !mEveryScreenLaid;
     struct sFound
     {
         const HelpBubbleTable::sRow* mRow;
@@ -235,9 +334,9 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
     {
         const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
-        if (row.mScreen != screen)
+        if (row.mScreen != screen && !(layEveryScreen && row.mScreen == HelpBubbleTable::cEveryScreen))
             continue;
-        const QRect control = FindControl(dialog, main, row.mControl);
+        const QRect control = findControl(row.mControl);
         if (!control.isEmpty() && path.contains(QString::fromLatin1(row.mTag)))
             found.push_back({&row, control});
         else
@@ -254,18 +353,31 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // The small controls that have bubbles are kept clear of every box, and
     // so are the boxes placed so far.
     std::vector<QRect> controls;
+    std::vector<QRect> fixedBoxes;
+    std::vector<QPainterPath> fixedOutlines;
+    if (!panel)
+        for (const sLaid& laid : mEveryScreen)
+        {
+            controls.push_back(laid.mControl);
+            fixedBoxes.push_back(laid.mBox);
+            fixedOutlines.push_back(laid.mOutline);
+        }
     for (const sFound& f : found)
-        if (f.mControl.width() * f.mControl.height() < cScreenWidth * cScreenHeight / 8)
-            controls.push_back(f.mControl);
+        controls.push_back(f.mControl);
+    controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                  [](const QRect& control) {
+                                      return control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
+                                  }),
+                   controls.end());
     // Laid out in the table's order; a bubble that finds no place with the
     // tips clear is laid out before the others in the next attempt, while
     // that leaves fewer such bubbles.
     const auto layOut = [&](const std::vector<std::size_t>& order, std::vector<QRect>& boxes,
                             std::vector<std::size_t>& crossing) {
-        std::vector<QPainterPath> outlines;
+        std::vector<QPainterPath> outlines = fixedOutlines;
         boxes.assign(found.size(), QRect());
         crossing.clear();
-        std::vector<QRect> laid;
+        std::vector<QRect> laid = fixedBoxes;
         for (std::size_t i : order)
         {
             const sFound& f = found[i];
@@ -343,7 +455,13 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         ++mFaults;
     }
     for (std::size_t i = 0; i < found.size(); ++i)
+    {
         mLines.append(Line(found[i].mRow->mTag, boxes[i], found[i].mControl.center(), found[i].mRow->mText));
+        if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
+            mEveryScreen.push_back({found[i].mControl, boxes[i], BubbleOutline(boxes[i], found[i].mControl.center())});
+    }
+    if (layEveryScreen)
+        mEveryScreenLaid = true;
     KV_TRACE("Help bubbles: screen %d, %d written, %d missing", screen, int(found.size()), int(missing.size()));
     return true;
 }
@@ -369,21 +487,27 @@ void cHelpBubbleWriter::Step()
         return;
     }
     const int screen = mScreens[mScreenIndex];
+    const sPanel* panel = PanelOf(screen);
+    const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(screen);
+    const int shownScreen = page ? page->mScreen : screen;
     if (!mScreenRequested)
     {
         mScreenRequested = true;
+        mOpenSteps = 0;
         mScreenStart = now;
-        if (screen == HelpBubbleTable::cHomeScreen)
+        // Asking for the screen shown already would leave it, as a second
+        // press of its key does.
+        if (shownScreen == HelpBubbleTable::cHomeScreen || panel)
             dialog->ShowHomeScreen();
-        else
-            dialog->SetTFTState(screen);
+        else if (dialog->GetCurrentTFTState() != shownScreen)
+            dialog->SetTFTState(shownScreen);
         return;
     }
     // Processing shows the selected channel's; without one it is the home
     // screen. The home key's deselection may reach the holder after a
     // selection made at once: select until it holds.
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if ((screen == TFT_STATE_PROCESSING || screen == TFT_STATE_ROUTING) && holder &&
+    if ((shownScreen == TFT_STATE_PROCESSING || shownScreen == TFT_STATE_ROUTING) && holder &&
         !holder->GetCurrentlySelectedChannel())
     {
         holder->SelectChannel(sChannelStripKey(eChannelStripInput, 0));
@@ -391,8 +515,40 @@ void cHelpBubbleWriter::Step()
     }
     if (now - mScreenStart < cScreenSettleMs)
         return;
+    // A panel is opened as a touch on its form opens it, once the home
+    // screen has settled; its controls then settle in turn.
+    if (panel && mOpenSteps == 0)
+    {
+        ++mOpenSteps;
+        mScreenStart = now;
+        QWidget* owner = ShownWidget(dialog, panel->mOwner);
+        if (!owner || !QMetaObject::invokeMethod(owner, panel->mOpen))
+            KV_ERR("Help bubbles: the panel '%s' could not be opened from '%s'", panel->mPanel, panel->mOwner);
+        return;
+    }
+    // A page's tabs are pressed in turn, each once the last has settled. A
+    // tab not shown yet is looked for again while the screen has its time:
+    // the processing screen shows home until the selection reaches it.
+    if (page && mOpenSteps < 2 && page->mTabs[mOpenSteps])
+    {
+        const char* label = page->mTabs[mOpenSteps];
+        if (PressTab(dialog->GetSlot(FORM_POSITION_MAIN), label))
+        {
+            ++mOpenSteps;
+            mScreenStart = now;
+        }
+        else if (now - mScreenStart > cScreenTimeoutMs)
+        {
+            KV_ERR("Help bubbles: no shown tab '%s' on screen %d", label, page->mScreen);
+            ++mOpenSteps;
+        }
+        return;
+    }
     if (WriteScreenRows(dialog, now - mScreenStart > cScreenTimeoutMs))
     {
+        // A setup panel closes as it does when the setup mode ends.
+        if (panel && holder && holder->GetUISetupSwitchManager())
+            holder->GetUISetupSwitchManager()->ExitAnySetupState();
         ++mScreenIndex;
         mScreenRequested = false;
     }
@@ -404,12 +560,14 @@ void cHelpBubbleWriter::Finish()
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);
-    QFile bubbles(QDir(mFolder).filePath(QStringLiteral("HelpBubbles.txt")));
-    QFile version(QDir(mFolder).filePath(QStringLiteral("Version.txt")));
-    const bool written = bubbles.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         bubbles.write(mLines.join(QString()).toUtf8()) >= 0 &&
-                         version.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         version.write(QByteArray(cHelpVersion) + '\n') >= 0;
+    // Each file is written whole or not at all: a full disk fails the
+    // write, and it is not taken for a file written.
+    const auto writeWhole = [this](const char* name, const QByteArray& content) {
+        QSaveFile file(QDir(mFolder).filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    };
+    const bool written = writeWhole("HelpBubbles.txt", mLines.join(QString()).toUtf8()) &&
+                         writeWhole("Version.txt", QByteArray(cHelpVersion) + '\n');
     if (!written)
         KV_ERR("Could not write the help files in '%s'", qPrintable(mFolder));
     QCoreApplication::exit(written && mFaults == 0 ? 0 : 1);

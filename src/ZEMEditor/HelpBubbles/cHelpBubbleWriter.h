@@ -60,8 +60,19 @@ private:
     std::vector<int> mScreens;
     std::size_t mScreenIndex = 0;
     bool mScreenRequested = false;
+    // Steps taken to open the current view's panel or page.
+    int mOpenSteps = 0;
     qint64 mScreenStart = 0;
     qint64 mStart = 0;
     QStringList mLines;
+    // The bubbles shown beside every screen, as laid out on the first.
+    struct sLaid
+    {
+        QRect mControl;
+        QRect mBox;
+        QPainterPath mOutline;
+    };
+    std::vector<sLaid> mEveryScreen;
+    bool mEveryScreenLaid = false;
     int mFaults = 0;
 };
