@@ -20,6 +20,12 @@ void cAudioDriver::DestroyAudioObject()
     mAudioObject = nullptr;
 }
 
+void cAudioDriver::WakeAudioObject()
+{
+    if (mAudioObject)
+        mAudioObject->WakeTicks();
+}
+
 const char* cAudioDriver::AudioObjectNameForLink() const
 {
     if (!mAudioObject)

@@ -16,6 +16,12 @@ public:
     cAudioDriver& operator=(const cAudioDriver&) = delete;
 
     cNetObject* GetAudioObject() const { return mAudioObject; }
+    // True while the driver's reads must not stop, for what a read does
+    // besides reading (a signal someone listens to): an object that rests
+    // between changes keeps reading then. Asked on the message pump's thread.
+    virtual bool WantsEveryRead() const { return false; }
+    // Wakes the object of a driver whose object rests between changes.
+    void WakeAudioObject();
 
 protected:
     // Takes ownership of the driver's object.

@@ -20,6 +20,23 @@ cContinuousController::~cContinuousController()
 
 void cContinuousController::ActionTick()
 {
+    if (MayRestThisTick())
+    {
+        RestFromTicks();
+        return;
+    }
+    ReadDriver();
+}
+
+bool cContinuousController::MayRestThisTick()
+{
+    // A read that found a change is followed by another, as a switch's is.
+    return mRestsWhenUnchanged && !mLastReadChanged && !TakeWake() && !mDriver->WantsEveryRead();
+}
+
+void cContinuousController::ReadDriver()
+{
+    mLastReadChanged = false;
     const UWORD value = mDriver->ReadControllerValue();
     const UBYTE touched = mDriver->ReadControllerTouched();
     if (mFirstTick)
@@ -33,11 +50,13 @@ void cContinuousController::ActionTick()
     if (value != mValue)
     {
         mValue = value;
+        mLastReadChanged = true;
         InformObjectsOfNewControllerValue();
     }
     if (touched != mTouched)
     {
         mTouched = touched;
+        mLastReadChanged = true;
         InformObjectsOfNewControllerTouched();
     }
 }
@@ -67,6 +86,11 @@ void cContinuousController::InformObjectsOfNewControllerTouched()
 
 void cContinuousController::EntrypointMessage(cKVNetMessage& message)
 {
+    // What the network writes the driver may read back otherwise (clamped,
+    // or in a new range): the next tick reads it.
+    if (message.mMethod == M_CONTINUOUS_CONTROLLER_VALUE || message.mMethod == M_CONTINUOUS_CONTROLLER_RANGE ||
+        message.mMethod == M_CONTINUOUS_CONTROLLER_FADER_NULL)
+        WakeTicks();
     switch (message.mMethod)
     {
     case M_CONTINUOUS_CONTROLLER_VALUE:

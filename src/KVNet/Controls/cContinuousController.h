@@ -29,7 +29,19 @@ public:
     UWORD GetValue() const { return mValue; }
     UBYTE GetTouched() const { return mTouched; }
 
+    // For a driver that calls WakeTicks after every change of what it reads:
+    // the object then rests from ticks between changes instead of reading the
+    // driver on every one.
+    void RestWhenUnchanged() { mRestsWhenUnchanged = true; }
+
 protected:
+    // True when this tick may rest: the object rests when unchanged, its
+    // last read changed nothing, no wake came and its driver wants no reads.
+    bool MayRestThisTick();
+    // Reads the driver and informs the subscribers of a change.
+    void ReadDriver();
+    // Makes the next tick read, for a change the caller sent itself.
+    void ReadNextTick() { mLastReadChanged = true; }
     void ContinuousControllerValue(cKVNetMessage& message);
     void ContinuousControllerRange(cKVNetMessage& message);
     void ContinuousControllerFaderNULL(cKVNetMessage& message);
@@ -41,4 +53,6 @@ private:
     UWORD mValue = 0;
     UBYTE mTouched = 0;
     bool mFirstTick = true;
+    bool mRestsWhenUnchanged = false;
+    bool mLastReadChanged = false;
 };

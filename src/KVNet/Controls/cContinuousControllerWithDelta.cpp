@@ -18,6 +18,11 @@ cContinuousControllerWithDelta::~cContinuousControllerWithDelta()
 
 void cContinuousControllerWithDelta::ActionTick()
 {
+    if (!mDeltaPending && MayRestThisTick())
+    {
+        RestFromTicks();
+        return;
+    }
     int delta = mDeltaDriver->ReadControllerDelta();
     if (mSlowDelta)
     {
@@ -40,7 +45,9 @@ void cContinuousControllerWithDelta::ActionTick()
         const UBYTE bytes[2] = {UBYTE(UWORD(sent) >> 8), UBYTE(sent)};
         InformOwnChange(M_CONTINUOUS_CONTROLLER_DELTA, bytes, 2);
     }
-    cContinuousController::ActionTick();
+    ReadDriver();
+    if (delta != 0)
+        ReadNextTick();
 }
 
 void cContinuousControllerWithDelta::EntrypointMessage(cKVNetMessage& message)

@@ -20,15 +20,27 @@ void cSwitchObject::ActionTick()
 {
     if (!mDriver)
         return;
+    // A read that found a change is followed by another: a driver may hold
+    // a second change (a tap's release) for the next read.
+    if (mRestsWhenUnchanged && !mLastReadChanged && !TakeWake() && !mDriver->WantsEveryRead())
+    {
+        RestFromTicks();
+        return;
+    }
+    mLastReadChanged = Sample();
+}
+
+bool cSwitchObject::Sample()
+{
     const UBYTE value = mDriver->ReadSwitch();
     if (mFirstRead)
     {
         mFirstRead = false;
         mValue = value;
-        return;
+        return false;
     }
     if (value == mValue)
-        return;
+        return false;
     mValue = value;
     cKVNetMessage message(1);
     message.mConnectionId = KVNet::cNoConnection;
@@ -37,6 +49,7 @@ void cSwitchObject::ActionTick()
     message.mMethod = M_SWITCH_VALUE;
     message.SetDataBufferUBYTE(0, value);
     InformOtherObjects(message);
+    return true;
 }
 
 void cSwitchObject::EntrypointMessage(cKVNetMessage& message)
@@ -49,6 +62,9 @@ void cSwitchObject::EntrypointMessage(cKVNetMessage& message)
         if (mDriver)
             mDriver->WriteSwitch(message.GetDataBufferUBYTE(0));
         mValue = message.GetDataBufferUBYTE(0);
+        // The driver may read back other than it was written (a value its
+        // control cannot show): the next tick sends what it shows.
+        WakeTicks();
         InformOtherObjects(message);
         break;
     case M_SWITCH_DELTA:
@@ -69,7 +85,7 @@ void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return;
     }
     if (mFirstRead)
-        ActionTick(); // samples the driver without sending
+        Sample(); // without sending
     SendUBYTE(connectionId, handle, destinationMethod, mValue);
 }
 
@@ -78,4 +94,5 @@ void cSwitchObject::SetValue(UBYTE value)
     if (mDriver)
         mDriver->WriteSwitch(value);
     mValue = value;
+    WakeTicks();
 }

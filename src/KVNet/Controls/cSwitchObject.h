@@ -21,8 +21,18 @@ public:
     void SetValue(UBYTE value);
     UBYTE GetValue() const { return mValue; }
 
+    // For a driver that calls WakeTicks after every change of what it reads:
+    // the object then rests from ticks between changes instead of reading the
+    // driver on every one.
+    void RestWhenUnchanged() { mRestsWhenUnchanged = true; }
+
 private:
+    // Reads the driver and informs the subscribers of a change; true for one.
+    bool Sample();
+
     cSwitchBaseDriver* mDriver;
     UBYTE mValue = 0;
     bool mFirstRead = true;
+    bool mRestsWhenUnchanged = false;
+    bool mLastReadChanged = false;
 };

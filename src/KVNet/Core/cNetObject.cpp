@@ -191,6 +191,31 @@ void cNetObject::Unregister()
     mName = nullptr;
 }
 
+void cNetObject::WakeTicks()
+{
+    mTickWoken.store(true);
+    if (mTickResting.exchange(false) && gRegistryRouter)
+        gRegistryRouter->WakeFromRest(this);
+}
+
+void cNetObject::RestFromTicks()
+{
+    KV_ASSERT_DISPATCH_CONTEXT();
+    // Under the dispatch lock the tick list does not change, so a wake that
+    // finds the object resting always finds it off the list, or about to be.
+    if (!gRegistryRouter || mTickResting.load() || !gRegistryRouter->IsTicked(this))
+        return;
+    mTickResting.store(true);
+    // A wake since the caller's look: either it saw the rest and queued the
+    // object's return, or the rest is taken back here; it stays on the list.
+    if (mTickWoken.load())
+    {
+        mTickResting.store(false);
+        return;
+    }
+    gRegistryRouter->RestFromTicks(this);
+}
+
 void cNetObject::AddressOutMessage(UWORD connectionId, UWORD handle, UWORD method, UWORD length)
 {
     mOutMessage.mConnectionId = connectionId;

@@ -8,6 +8,7 @@
 #include "cKVNetMessage.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -35,6 +36,11 @@ public:
 
     // Called by the router when registration succeeds.
     void YourHandleIs(UWORD handle, const char* name);
+
+    // Tells a ticked object that what its tick reads has changed: one that
+    // rests from ticks is ticked again from the next tick on. Callable on any
+    // thread; it takes no lock but the short one of the router's wake queue.
+    void WakeTicks();
 
     UWORD GetHandle() const { return mHandle; }
     // The registered name, or "" while unregistered.
@@ -72,6 +78,14 @@ protected:
     // Addresses mOutMessage as M_REPLY_OK of length bytes to the asker of
     // request; the caller writes the payload and sends it.
     void PrepareReply(const cKVNetMessage& request, UWORD length);
+
+    // For a ticked object whose every change is told by WakeTicks: true when
+    // a wake came since the last call. Its tick then reads, and otherwise
+    // rests with RestFromTicks.
+    bool TakeWake() { return mTickWoken.exchange(false); }
+    // From the object's own tick: takes it off the tick list until WakeTicks.
+    // A wake that comes meanwhile keeps it on. Nothing for an object not ticked.
+    void RestFromTicks();
 
     cKVNetMessage mOutMessage;
 
@@ -154,4 +168,7 @@ private:
     std::unique_ptr<sSubscriptionIndex> mSubscriptionIndex;
     cKVNetMessage mInformMessage;
     UWORD mHandle = KVNet::cNoHandle;
+    // Woken is set by every wake; resting while off the tick list for want of one.
+    std::atomic<bool> mTickWoken{true};
+    std::atomic<bool> mTickResting{false};
 };

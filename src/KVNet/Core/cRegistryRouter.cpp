@@ -86,62 +86,115 @@ private:
     pthread_mutex_t mMutex;
 };
 
-// The objects ticked (or tocked) in the order they were added. A removal
-// leaves a hole, found through an index of where each object stands, so
-// that taking one of thousands of objects out costs the same as taking the
-// only one; the holes are closed up once they are half the list, or after
-// the walk that saw them.
+// The objects ticked (or tocked) in the order they were added. An object may
+// rest: it stays a member, keeps its place in the order, and is skipped by
+// the walks without being visited until it is restored. A removal or a rest
+// leaves a hole, found by the member's place in the order, so that taking
+// one of thousands of objects out costs the same as taking the only one; the
+// holes are closed up once they are half the list, or after the walk that
+// saw them.
 class cScanList
 {
 public:
     // False when the object is in the list already.
     bool Add(cNetObject* object)
     {
-        if (!mPlaces.emplace(object, mEntries.size()).second)
+        if (!mMembers.emplace(object, sMember{mNextOrder, false}).second)
             return false;
-        mEntries.push_back(object);
+        mEntries.push_back(sEntry{mNextOrder++, object});
         return true;
     }
     // Leaves a hole; the list is closed up here only when no walk is on.
     void Remove(cNetObject* object, bool walking)
     {
-        const auto place = mPlaces.find(object);
-        if (place == mPlaces.end())
+        const auto member = mMembers.find(object);
+        if (member == mMembers.end())
             return;
-        mEntries[place->second] = nullptr;
-        mPlaces.erase(place);
-        ++mHoles;
-        if (!walking && mHoles * 2 > mEntries.size())
-            CloseUp();
+        const sMember left = member->second;
+        mMembers.erase(member);
+        if (!left.mResting)
+            LeaveHole(left.mOrder, walking);
+    }
+    // True for a member walks visit: not one that rests.
+    bool IsWalked(cNetObject* object) const
+    {
+        const auto member = mMembers.find(object);
+        return member != mMembers.end() && !member->second.mResting;
+    }
+    void Rest(cNetObject* object, bool walking)
+    {
+        const auto member = mMembers.find(object);
+        if (member == mMembers.end() || member->second.mResting)
+            return;
+        member->second.mResting = true;
+        LeaveHole(member->second.mOrder, walking);
+    }
+    // Puts the resting members among objects back in their places; not
+    // during a walk, which reads the list by index.
+    void Restore(const std::vector<cNetObject*>& objects)
+    {
+        const std::size_t kept = mEntries.size();
+        for (cNetObject* object : objects)
+        {
+            const auto member = mMembers.find(object);
+            if (member == mMembers.end() || !member->second.mResting)
+                continue;
+            member->second.mResting = false;
+            mEntries.push_back(sEntry{member->second.mOrder, object});
+        }
+        if (mEntries.size() == kept)
+            return;
+        const auto byOrder = [](const sEntry& a, const sEntry& b) { return a.mOrder < b.mOrder; };
+        std::sort(mEntries.begin() + std::ptrdiff_t(kept), mEntries.end(), byOrder);
+        std::inplace_merge(mEntries.begin(), mEntries.begin() + std::ptrdiff_t(kept), mEntries.end(), byOrder);
     }
     void CloseUp()
     {
         if (mHoles == 0)
             return;
-        std::size_t kept = 0;
-        for (cNetObject* object : mEntries)
-        {
-            if (!object)
-                continue;
-            mPlaces[object] = kept;
-            mEntries[kept++] = object;
-        }
-        mEntries.resize(kept);
+        mEntries.erase(std::remove_if(mEntries.begin(), mEntries.end(),
+                                      [](const sEntry& entry) { return entry.mObject == nullptr; }),
+                       mEntries.end());
         mHoles = 0;
     }
     void Clear()
     {
         mEntries.clear();
-        mPlaces.clear();
+        mMembers.clear();
         mHoles = 0;
     }
     // Read by index: objects added during a walk are appended and seen by it.
     std::size_t Size() const { return mEntries.size(); }
-    cNetObject* At(std::size_t index) const { return mEntries[index]; }
+    cNetObject* At(std::size_t index) const { return mEntries[index].mObject; }
 
 private:
-    std::vector<cNetObject*> mEntries;
-    std::unordered_map<cNetObject*, std::size_t> mPlaces;
+    struct sEntry
+    {
+        std::uint64_t mOrder;
+        cNetObject* mObject; // null for a hole
+    };
+    struct sMember
+    {
+        std::uint64_t mOrder;
+        bool mResting;
+    };
+
+    // Entries stay in order, holes included, so a place is found by halving.
+    void LeaveHole(std::uint64_t order, bool walking)
+    {
+        const auto entry = std::lower_bound(mEntries.begin(), mEntries.end(), order,
+                                            [](const sEntry& e, std::uint64_t o) { return e.mOrder < o; });
+        if (entry == mEntries.end() || entry->mOrder != order || entry->mObject == nullptr)
+            return;
+        entry->mObject = nullptr;
+        ++mHoles;
+        if (!walking && mHoles * 2 > mEntries.size())
+            CloseUp();
+    }
+
+    std::vector<sEntry> mEntries;
+    std::unordered_map<cNetObject*, sMember> mMembers;
+    std::uint64_t mNextOrder = 0;
     std::size_t mHoles = 0;
 };
 } // namespace KVNet
@@ -190,6 +243,11 @@ public:
     cScanList mTickList;
     cScanList mTockList;
     int mScanWalks = 0; // > 0 while a scan list is walked: the lists are not closed up
+    // Resting objects woken on any thread, put back on the tick list at the
+    // start of the next tick.
+    cShortHoldMutex mWakeMutex;
+    std::vector<cNetObject*> mWoken;
+    std::vector<cNetObject*> mWokenTaken; // the drained queue's storage, kept for reuse
     cKVNetMessage mReplyMessage;
 
     // The dispatch lock: recursive, with its owner kept for the thread contract.
@@ -363,6 +421,11 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
     const bool walking = mState->mScanWalks > 0;
     mState->mTickList.Remove(object, walking);
     mState->mTockList.Remove(object, walking);
+    {
+        std::lock_guard<cShortHoldMutex> wakeLock(mState->mWakeMutex);
+        auto& woken = mState->mWoken;
+        woken.erase(std::remove(woken.begin(), woken.end(), object), woken.end());
+    }
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= cMaxHandles && mState->mObjectTable[handle - 1] == object)
     {
@@ -379,6 +442,24 @@ void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
     cRouterDispatchLocker lock(*this);
     mState->AddToScanList(mState->mTickList, object, "tick");
+}
+
+bool cRegistryRouter::IsTicked(cNetObject* object)
+{
+    cRouterDispatchLocker lock(*this);
+    return mState->mTickList.IsWalked(object);
+}
+
+void cRegistryRouter::RestFromTicks(cNetObject* object)
+{
+    cRouterDispatchLocker lock(*this);
+    mState->mTickList.Rest(object, mState->mScanWalks > 0);
+}
+
+void cRegistryRouter::WakeFromRest(cNetObject* object)
+{
+    std::lock_guard<cShortHoldMutex> lock(mState->mWakeMutex);
+    mState->mWoken.push_back(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
@@ -648,7 +729,17 @@ void cRegistryRouter::RegistryTick()
 {
     {
         cRouterDispatchLocker lock(*this);
-        mState->RunScanList(mState->mTickList, false);
+        cState& state = *mState;
+        if (state.mScanWalks == 0)
+        {
+            {
+                std::lock_guard<cShortHoldMutex> wakeLock(state.mWakeMutex);
+                state.mWoken.swap(state.mWokenTaken);
+            }
+            state.mTickList.Restore(state.mWokenTaken);
+            state.mWokenTaken.clear();
+        }
+        state.RunScanList(state.mTickList, false);
     }
     mState->mReplyMessage.mConnectionId = KVNet::cLocalConnection;
     mState->mReplyMessage.mDestination = KVNet::cRouterHandle;

@@ -32,6 +32,12 @@ public:
     void UnRegisterNetworkObject(cNetObject* object);
     void AddObjectToScan(cNetObject* object);
     void AddObjectToTockScan(cNetObject* object);
+    // An object's rest from ticks (see cNetObject::RestFromTicks): true
+    // while the tick walks visit it; taking it off them; and, on any thread,
+    // queuing a resting object's return for the next tick.
+    bool IsTicked(cNetObject* object);
+    void RestFromTicks(cNetObject* object);
+    void WakeFromRest(cNetObject* object);
 
     // Queues the message and wakes the pump if it sleeps.
     void PostLocalMessage(const cKVNetMessage& message);

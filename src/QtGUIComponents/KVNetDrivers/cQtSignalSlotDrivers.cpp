@@ -74,8 +74,12 @@ cQtSignalSlotSwitchDriver::~cQtSignalSlotSwitchDriver()
 
 void cQtSignalSlotSwitchDriver::setNetObjectName(const QString& name, bool ticked)
 {
-    if (CreateNamed(name, *this, "QtSignalSlotSwitchDriver",
-                    [&](const char* own) { SetAudioObject(new cSwitchObject(own, this, ticked)); }))
+    if (CreateNamed(name, *this, "QtSignalSlotSwitchDriver", [&](const char* own) {
+            auto* object = new cSwitchObject(own, this, ticked);
+            // Every change of the value wakes the object.
+            object->RestWhenUnchanged();
+            SetAudioObject(object);
+        }))
         emit netObjectNameChanged();
 }
 
@@ -144,12 +148,23 @@ void cQtSignalSlotSwitchDriver::SetValue(int Value)
             mUnreadChange = value;
         }
     }
+    WakeAudioObject();
     emit ValuePropertyChanged();
 }
 
 void cQtSignalSlotSwitchDriver::setValue(bool Value)
 {
     SetValue(Value ? 1 : 0);
+}
+
+void cQtSignalSlotSwitchDriver::connectNotify(const QMetaMethod& signal)
+{
+    mReadListeners.Count(signal, QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead), 1, *this);
+}
+
+void cQtSignalSlotSwitchDriver::disconnectNotify(const QMetaMethod& signal)
+{
+    mReadListeners.Count(signal, QMetaMethod::fromSignal(&cQtSignalSlotSwitchDriver::SwitchRead), -1, *this);
 }
 
 // ---------------------------------------------------------------- continuous controller
@@ -173,7 +188,10 @@ cQtSignalSlotContinuousControllerDriver::~cQtSignalSlotContinuousControllerDrive
 void cQtSignalSlotContinuousControllerDriver::setNetObjectName(const QString& name)
 {
     if (CreateNamed(name, *this, "QtSignalSlotContinuousControllerDriver", [&](const char* own) {
-            SetAudioObject(new cContinuousController(own, this, cContinuousControllerParameters));
+            auto* object = new cContinuousController(own, this, cContinuousControllerParameters);
+            // Every change of the value or the range wakes the object.
+            object->RestWhenUnchanged();
+            SetAudioObject(object);
         }))
         emit NetObjectNameChanged();
 }
@@ -205,6 +223,7 @@ void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int Value)
 {
     const UWORD value = static_cast<UWORD>(Value);
     mValue.store(value);
+    WakeAudioObject();
     emit ValueChanged(static_cast<int>(value));
     emit ValueChanged(GetFloatForUWORD(value));
     emit ValuePropertyChanged();
@@ -214,6 +233,7 @@ void cQtSignalSlotContinuousControllerDriver::SetValue(float Value)
 {
     const UWORD value = GetUWORDForFloat(Value);
     mValue.store(value);
+    WakeAudioObject();
     emit ValueChanged(Value);
     emit ValueChanged(GetFloatForUWORD(value));
     emit ValuePropertyChanged();
@@ -226,7 +246,20 @@ void cQtSignalSlotContinuousControllerDriver::setRange(UWORD Min, UWORD Max, boo
         cSyscallPollLocker lock;
         WriteControllerRange(Min, Max, LevelType);
     }
+    WakeAudioObject();
     emit rangeChanged();
+}
+
+void cQtSignalSlotContinuousControllerDriver::connectNotify(const QMetaMethod& signal)
+{
+    mReadListeners.Count(signal, QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead),
+                         1, *this);
+}
+
+void cQtSignalSlotContinuousControllerDriver::disconnectNotify(const QMetaMethod& signal)
+{
+    mReadListeners.Count(signal, QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead),
+                         -1, *this);
 }
 
 // ---------------------------------------------------------------- list box

@@ -21,6 +21,7 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <QList>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -41,6 +42,26 @@ inline bool CountRead(UBYTE& counter, UBYTE divider)
     counter = 0;
     return true;
 }
+
+// The receivers of a driver's read signal, counted from its connect and
+// disconnect notices: while there are any, the driver's object reads on
+// every tick, so that the signal keeps coming.
+class cReadListeners
+{
+public:
+    // step is +1 for a connection, -1 for its end; others' signals are skipped.
+    void Count(const QMetaMethod& signal, const QMetaMethod& readSignal, int step, cAudioDriver& driver)
+    {
+        if (signal != readSignal)
+            return;
+        mCount += step;
+        driver.WakeAudioObject();
+    }
+    bool Any() const { return mCount.load() > 0; }
+
+private:
+    std::atomic<int> mCount{0};
+};
 } // namespace SignalSlotDrivers
 
 class cQtSignalSlotSwitchDriver : public QObject, public cSwitchBaseDriver
@@ -65,6 +86,7 @@ public:
 
     UBYTE ReadSwitch() override;
     void WriteSwitch(UBYTE value) override;
+    bool WantsEveryRead() const override { return mReadListeners.Any(); }
 
 signals:
     void SwitchRead(int Value);
@@ -78,7 +100,12 @@ public slots:
     void SetValue(int Value);
     void setValue(bool Value);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
+    SignalSlotDrivers::cReadListeners mReadListeners;
     std::atomic<UBYTE> mValue{0};
     UBYTE mDivider;
     UBYTE mReadCounter = 0;
@@ -121,6 +148,7 @@ public:
     UBYTE ReadControllerTouched() override { return 0; }
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    bool WantsEveryRead() const override { return mReadListeners.Any(); }
 
 signals:
     void ControllerValueRead(int Value);
@@ -134,7 +162,12 @@ public slots:
     void SetNetworkValue(int Value);
     void SetValue(float Value);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
+    SignalSlotDrivers::cReadListeners mReadListeners;
     std::atomic<UWORD> mValue;
     UBYTE mDivider;
     UBYTE mReadCounter = 0;

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 
 #include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cSwitchObject.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -15,6 +16,11 @@ cSwitchWidgetDriver::cSwitchWidgetDriver(const char* name, cSwitchControl* contr
     qRegisterMetaType<UBYTE>("UBYTE");
     if (mControl != nullptr && name != nullptr)
         mControl->SetName(name);
+    // What the driver reads changes only through the control's state, which
+    // wakes the object on every write; a control another driver watches
+    // already is read on every tick.
+    if (mControl != nullptr && GetAudioObject() != nullptr && mControl->mCurrentState.TakeWatch(GetAudioObject()))
+        static_cast<cSwitchObject*>(GetAudioObject())->RestWhenUnchanged();
 }
 
 cSwitchWidgetDriver::cSwitchWidgetDriver(cSwitchControl* control, const char* name)
@@ -22,7 +28,11 @@ cSwitchWidgetDriver::cSwitchWidgetDriver(cSwitchControl* control, const char* na
 {
 }
 
-cSwitchWidgetDriver::~cSwitchWidgetDriver() = default;
+cSwitchWidgetDriver::~cSwitchWidgetDriver()
+{
+    if (mControl != nullptr && GetAudioObject() != nullptr)
+        mControl->mCurrentState.DropWatch(GetAudioObject());
+}
 
 UBYTE cSwitchWidgetDriver::ReadSwitch()
 {

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriver.h"
 
+#include "KVNet/Controls/cContinuousController.h"
 #include "KVNet/Core/cNetObject.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 
@@ -91,6 +92,24 @@ void SetUpControl(tDriver& driver, cUserControl* control)
         control->setObjectName(QString::fromUtf8(driver.GetAudioObject()->GetName()));
 }
 
+// What the drivers read changes only through the control's position and
+// dragging, which wake the object on every change: the object rests between
+// changes. A control another driver watches already is read on every tick.
+// The control watched, or null.
+cUserControl* Watch(cUserControl* control, cContinuousController* object)
+{
+    if (control == nullptr || object == nullptr || !control->TakeWatch(object))
+        return nullptr;
+    object->RestWhenUnchanged();
+    return control;
+}
+
+void EndWatch(cUserControl* watched, cContinuousController* object)
+{
+    if (watched != nullptr)
+        watched->DropWatch(object);
+}
+
 UBYTE Touched(const cUserControl* control)
 {
     return control != nullptr && control->IsDragging() ? 1 : 0;
@@ -114,9 +133,13 @@ cUserControlCCDriver::cUserControlCCDriver(cUserControl* control, const char* ne
     , mControl(control)
 {
     UserControlCCDetail::SetUpControl(*this, control);
+    mWatched = UserControlCCDetail::Watch(control, GetController());
 }
 
-cUserControlCCDriver::~cUserControlCCDriver() = default;
+cUserControlCCDriver::~cUserControlCCDriver()
+{
+    UserControlCCDetail::EndWatch(mWatched, GetController());
+}
 
 UBYTE cUserControlCCDriver::ReadControllerTouched()
 {
@@ -139,9 +162,13 @@ cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl* control, cons
     , mControl(control)
 {
     UserControlCCDetail::SetUpControl(*this, control);
+    mWatched = UserControlCCDetail::Watch(control, GetController());
 }
 
-cUserControlCCDeltaDriver::~cUserControlCCDeltaDriver() = default;
+cUserControlCCDeltaDriver::~cUserControlCCDeltaDriver()
+{
+    UserControlCCDetail::EndWatch(mWatched, GetController());
+}
 
 UBYTE cUserControlCCDeltaDriver::ReadControllerTouched()
 {

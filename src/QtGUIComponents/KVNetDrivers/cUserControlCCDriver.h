@@ -13,6 +13,8 @@
 #include "KVNet/Controls/cContinuousControllerDriver.h"
 #include "KVNet/Controls/cContinuousControllerWithDeltaDriver.h"
 
+#include <QPointer>
+
 class cUserControl;
 
 namespace UserControlCC
@@ -41,6 +43,10 @@ public:
 
 protected:
     cUserControl* mControl;
+
+private:
+    // The control that wakes this driver's object, while it lives.
+    QPointer<cUserControl> mWatched;
 };
 
 class cUserControlCCDeltaDriver : public cContinuousControllerWithDeltaDriver
@@ -70,6 +76,9 @@ protected:
 
     SWORD mRemainder = 0;
     cUserControl* mControl;
+
+private:
+    QPointer<cUserControl> mWatched;
 };
 
 class cUserControlCCGenerateDeltaDriver : public cContinuousControllerWithDeltaDriver

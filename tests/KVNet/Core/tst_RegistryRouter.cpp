@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -295,6 +296,101 @@ TEST_F(RegistryRouter, AnObjectAddedToAScanListTwiceIsTracedAndTickedOnce)
     EXPECT_TRUE(capture.Contains("\"once\" is in the tick list already"));
     Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"tick once"}));
+}
+
+namespace
+{
+// Ticks only after a wake: otherwise it rests, off the tick list.
+class cRestingProbe : public cProbeObject
+{
+public:
+    cRestingProbe(const char* name, std::vector<std::string>* log, bool scanned = true)
+        : cProbeObject(name, 1, scanned, false, log)
+    {
+    }
+    void ActionTick() override
+    {
+        if (!TakeWake())
+        {
+            RestFromTicks();
+            return;
+        }
+        ++mReads;
+        cProbeObject::ActionTick();
+    }
+    std::atomic<int> mReads{0};
+};
+}
+
+// A resting object costs the walks nothing until woken, from any thread; it
+// comes back in its own place, among objects made after it went to rest.
+TEST_F(RegistryRouter, AResterIsLeftOutOfTheTicksUntilWoken_AndComesBackInItsPlace)
+{
+    std::vector<std::string> log;
+    cProbeObject first("first", 1, true, false, &log);
+    cRestingProbe rester("rester", &log);
+    cProbeObject last("last", 1, true, false, &log);
+    Tick(); // the first tick reads
+    Tick(); // nothing woke it: it goes to rest
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick first", "tick last"}));
+    EXPECT_FALSE(gRegistryRouter->IsTicked(&rester));
+
+    cProbeObject later("later", 1, true, false, &log);
+    std::thread([&rester] { rester.WakeTicks(); }).join();
+    rester.WakeTicks(); // twice before a tick: back once
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick first", "tick rester", "tick last", "tick later"}));
+    Tick();
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick first", "tick last", "tick later"}));
+
+    // An object that is not ticked never joins the ticks by resting or waking.
+    std::vector<std::string> unscannedLog;
+    cRestingProbe unscanned("unscanned", &unscannedLog, false);
+    {
+        cSyscallPollLocker lock;
+        unscanned.ActionTick(); // reads
+        unscanned.ActionTick(); // would rest
+    }
+    unscannedLog.clear();
+    unscanned.WakeTicks();
+    Tick();
+    EXPECT_TRUE(unscannedLog.empty());
+}
+
+TEST_F(RegistryRouter, AResterGoneWhileItsWakeIsQueuedIsNotTicked)
+{
+    std::vector<std::string> log;
+    auto rester = std::make_unique<cRestingProbe>("rester", &log);
+    Tick();
+    Tick();
+    rester->WakeTicks();
+    rester.reset();
+    cProbeObject after("after", 1, true, false, &log);
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, std::vector<std::string>{"tick after"});
+}
+
+// A wake on another thread while the object goes to rest is never lost: the
+// object reads in that tick or the next.
+TEST_F(RegistryRouter, AWakeDuringTheRestIsNeverLost)
+{
+    cRestingProbe rester("rester", nullptr);
+    Tick();
+    for (int round = 0; round < 2000; ++round)
+    {
+        const int reads = rester.mReads.load();
+        std::thread waker([&rester] { rester.WakeTicks(); });
+        Tick();
+        waker.join();
+        Tick();
+        ASSERT_GT(rester.mReads.load(), reads) << "round " << round;
+    }
 }
 
 TEST_F(RegistryRouter, MessageToARemovedObjectIsDropped)

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -60,6 +62,14 @@ protected:
     {
         DriversTest::Settle();
         cRouterFixture::TearDown();
+    }
+    // Ticks until an object at rest would have gone to rest (a link's sync
+    // and a change's second read take a tick each) and checks that it did.
+    static void ExpectRestsWhenIdle(cNetObject* object, const char* after)
+    {
+        for (int tick = 0; tick < 4; ++tick)
+            Tick();
+        EXPECT_FALSE(gRegistryRouter->IsTicked(object)) << "after " << after;
     }
 
     // Delivers the router's queue (links, posts), then the queued Qt calls.

@@ -4,15 +4,20 @@
 #include "DriversTestSupport.h"
 
 #include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cContinuousController.h"
 #include "QtGUIComponents/KVNetDrivers/cComboBoxSwitchDriverQObject.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriver.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -94,6 +99,68 @@ TEST_F(ContinuousDrivers, AbsoluteAndLevelTypeReads)
     EXPECT_EQ(mFader.GetPosition(), 0.0f);
     level.WriteControllerValue(900);
     EXPECT_EQ(mFader.GetPosition(), 1.0f);
+}
+
+// An idle fader is off the message pump's tick list, with either driver: a
+// drag (its touch and its moves) and a remote value put it back, and what it
+// then reads goes out as it did while it was read on every tick. A second
+// driver of the same fader is read on every tick.
+TEST_F(ContinuousDrivers, AnIdleFaderRestsFromTheTicks_ADragOrARemoteValueWakesIt)
+{
+    using tMake = std::function<cContinuousControllerDriver*(cUserControl*, const char*)>;
+    const std::pair<const char*, tMake> kinds[] = {
+        {"absolute", [](cUserControl* c, const char* n) { return new cUserControlCCDriver(c, n, 0, 1000, false); }},
+        {"delta", [](cUserControl* c, const char* n) { return new cUserControlCCDeltaDriver(c, n, 0, 1000, false); }},
+    };
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.first);
+        cFaderWidget fader(nullptr);
+        fader.resize(40, 200);
+        cProbeObject remote("Remote Level", 2);
+        std::unique_ptr<cContinuousControllerDriver> driver;
+        {
+            cSyscallPollLocker lock;
+            driver.reset(kind.second(&fader, "Resting fader"));
+        }
+        driver->Link("Remote Level", 4096, 0, true);
+        Pump();
+        cNetObject* object = driver->GetAudioObject();
+        ExpectRestsWhenIdle(object, "the link");
+        remote.ClearReceived();
+
+        const QPoint centre = fader.GetFaderBounds().center();
+        QTest::mousePress(&fader, Qt::LeftButton, Qt::NoModifier, centre);
+        DriversTest::DragTo(&fader, centre + QPoint(0, -30));
+        Tick();
+        ASSERT_EQ(remote.ReceivedWith(4096).size(), 1u);
+        EXPECT_EQ(remote.ReceivedWith(4096)[0].GetDataBufferUWORD(0), driver->ReadControllerValue());
+        EXPECT_EQ(driver->GetController()->GetTouched(), 1);
+        QTest::mouseRelease(&fader, Qt::LeftButton, Qt::NoModifier, centre + QPoint(0, -30));
+        Tick();
+        EXPECT_EQ(driver->GetController()->GetTouched(), 0);
+        ExpectRestsWhenIdle(object, "a drag");
+
+        remote.ClearReceived();
+        const UBYTE value[] = {0x01, 0xF4}; // 500
+        Post(object->GetHandle(), 4096, value, 2, remote.GetHandle());
+        Pump();
+        EXPECT_FLOAT_EQ(fader.GetPosition(), 0.5f);
+        ExpectRestsWhenIdle(object, "a remote value");
+        EXPECT_TRUE(remote.ReceivedWith(4096).empty());
+
+        std::unique_ptr<cContinuousControllerDriver> second;
+        {
+            cSyscallPollLocker lock;
+            second.reset(kind.second(&fader, "Second driver"));
+        }
+        Tick();
+        Tick();
+        EXPECT_TRUE(gRegistryRouter->IsTicked(second->GetAudioObject()));
+        cSyscallPollLocker lock;
+        second.reset();
+        driver.reset();
+    }
 }
 
 TEST_F(ContinuousDrivers, WorkedDeltas)

@@ -102,6 +102,38 @@ TEST_F(SwitchLed, PressGoesOutOnceOnTheNextTick_RemoteStatesNeverEcho)
     EXPECT_EQ(mSwitchWidget->mCurrentState, 1);
 }
 
+// An idle switch is off the message pump's tick list: a press, a remote
+// state and a value set by the program each put it back, and what it then
+// reads goes out as it did while it was ticked on every tick.
+TEST_F(SwitchLed, AnIdleSwitchRestsFromTheTicks_EveryKindOfChangeWakesIt)
+{
+    mRemote->SetOwnValue(0, 0);
+    mWrapper->Link("Remote Mute", 4096, 0, 1);
+    Pump();
+    cNetObject* object = mWrapper->GetAudioObject();
+    ExpectRestsWhenIdle(object, "the link");
+    mRemote->ClearReceived();
+
+    QTest::mousePress(mSwitchWidget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QTest::mouseRelease(mSwitchWidget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    Tick();
+    ASSERT_EQ(mRemote->ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(mRemote->ReceivedWith(4096)[0].GetDataBufferUBYTE(0), 1);
+    ExpectRestsWhenIdle(object, "a press");
+
+    // A state the switch cannot show is held, never sent back, and it rests.
+    mRemote->ClearReceived();
+    SendState(2);
+    ExpectRestsWhenIdle(object, "a remote state");
+    EXPECT_TRUE(mRemote->ReceivedWith(4096).empty());
+
+    mWrapper->GetDriver()->SetSwitchValue(0);
+    Tick();
+    ASSERT_EQ(mRemote->ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(mRemote->ReceivedWith(4096)[0].GetDataBufferUBYTE(0), 0);
+    ExpectRestsWhenIdle(object, "a set value");
+}
+
 TEST_F(SwitchLed, PressedComesBeforeStateChanged_AndOnlyPressedForTheSameState)
 {
     std::vector<std::string> order;

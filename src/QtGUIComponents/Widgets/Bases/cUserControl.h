@@ -5,6 +5,7 @@
 // controller with its highlight, showing and hiding from any thread, and
 // the deletion notice the driver wrappers wait for.
 
+#include "KVNet/Core/cTickWatchedValue.h"
 #include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
 
 #include <atomic>
@@ -71,6 +72,22 @@ public:
     bool IsControlConnected() const { return mControlConnected; }
     bool IsDisplayedAsConnected() const { return mDisplayAsConnected; }
     bool IsDragging() const { return mDragging; }
+    // Makes watcher the network object woken by every change of the
+    // position or the dragging; false when another object watches them.
+    bool TakeWatch(cNetObject* watcher)
+    {
+        if (!mCurrentPos.TakeWatch(watcher))
+            return false;
+        if (mDragging.TakeWatch(watcher))
+            return true;
+        mCurrentPos.DropWatch(watcher);
+        return false;
+    }
+    void DropWatch(cNetObject* watcher)
+    {
+        mCurrentPos.DropWatch(watcher);
+        mDragging.DropWatch(watcher);
+    }
     bool IsBypassed() const { return mBypassed; }
     QGraphicsDropShadowEffect* GetExternalControlEffect() const { return mExternalControlEffect; }
     void SetOpaque();
@@ -107,11 +124,11 @@ protected:
     void StopDragging();
 
     // Written by the driver on the message-pump thread, read on the GUI
-    // thread.
-    std::atomic<float> mCurrentPos{0.0f};
+    // thread; both read by the driver's ticks, which they wake.
+    cTickWatchedValue<float> mCurrentPos{0.0f};
     bool mMousePressRedirect = false;
     bool mMouseReleaseRedirect = false;
-    bool mDragging = false;
+    cTickWatchedValue<bool> mDragging{false};
     bool mControlConnected = false;
     bool mDisplayAsConnected = false;
     bool mExternalControlSuspended = false;

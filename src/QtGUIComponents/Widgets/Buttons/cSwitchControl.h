@@ -6,11 +6,13 @@
 // again from their own.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cTickWatchedValue.h"
 #include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
 
 #include <QObject>
 
-#include <atomic>
+// A switch's state: the network object that reads it is woken by every write.
+using cSwitchState = cTickWatchedValue<UBYTE>;
 
 class cSwitchControl
 {
@@ -20,7 +22,7 @@ public:
     virtual void SetName(const char* name) = 0;
 
     // Written by the driver's thread, read by the other without a lock.
-    std::atomic<UBYTE> mCurrentState{0};
+    cSwitchState mCurrentState;
 
 protected:
     ~cSwitchControl() = default;
