@@ -32,7 +32,7 @@ namespace SoftkeySubFormsTest
 // A drag by the user, as the box's gesture marks it.
 struct cDragging : cUserControl
 {
-    static bool cUserControl::*Flag() { return &cDragging::mDragging; }
+    static cTickWatchedValue<bool> cUserControl::*Flag() { return &cDragging::mDragging; }
 };
 
 class SoftkeySubForms : public cFormsWorldFixture
