@@ -439,6 +439,11 @@ private:
     void SceneActionRefused();
     void SceneActionAcknowledged(cKVNetMessage& message);
     void CheckSceneActionQueue();
+    // Takes the handle of a local object from the registry, where the
+    // router's answer to a seek would come from: the queue's front is then
+    // served without a round trip through the router. False for an object on
+    // another unit and for one not registered: those are sought.
+    bool TakeRegisteredHandle(const char* name);
     void AddStatusToScene(const sSceneObjectInfo& entry, const cKVNetMessage& reply);
     bool ReplaceObjectStatusInScene(const char* name, const cKVNetMessage& reply);
     // Files mScene by its number; false when a filing failed.

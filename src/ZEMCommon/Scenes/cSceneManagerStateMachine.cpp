@@ -4,8 +4,10 @@
 #include "cScene.h"
 
 #include "KVNet/Core/cEventLogger.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -238,6 +240,14 @@ void cSceneManager::CheckSceneActionQueue()
             return;
         }
         mState = SEEKING_OBJECT;
+        // A store asks thousands of objects in turn; each seek through the
+        // router would wait its turn twice behind whatever else the router
+        // is delivering (a unit's meters).
+        if (TakeRegisteredHandle(entry.mObjectName))
+        {
+            ProcessEvent(EVENT_OK, nullptr);
+            return;
+        }
         GetObjectHandle(entry.mObjectName);
         return;
     }
@@ -267,6 +277,28 @@ void cSceneManager::CheckSceneActionQueue()
     CheckRecallQ();
     if ((mState == IDLE || mState == LINK_CLEARED) && !IsSyncQueueEmpty())
         ProcessEvent(EVENT_SYNC, nullptr);
+}
+
+bool cSceneManager::TakeRegisteredHandle(const char* name)
+{
+    if (!gRegistryRouter || !HostPartOfPath(name).empty())
+        return false;
+    const UWORD handle = gRegistryRouter->LookupHandle(name);
+    if (handle == KVNet::cNoHandle)
+        return false;
+    // A seek still pending would take the object's reply for its answer.
+    AbandonSeek();
+    mWaitTicks = 0;
+    mFoundHandle = handle;
+    mFoundConnection = KVNet::cLocalConnection;
+    mFoundHandleFresh = true;
+    // Kept for a recall, which sends to the handles it has cached at once.
+    UWORD cachedConnection = KVNet::cNoConnection;
+    UWORD cachedHandle = KVNet::cNoHandle;
+    if (!TryCacheFind(name, cachedConnection, cachedHandle) || cachedConnection != KVNet::cLocalConnection ||
+        cachedHandle != handle)
+        AddObjectToCache(name, KVNet::cLocalConnection, handle);
+    return true;
 }
 
 bool cSceneManager::IsSpecialScene(UWORD scene) const

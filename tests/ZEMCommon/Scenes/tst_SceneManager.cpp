@@ -3,6 +3,7 @@
 #include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 
+#include "TestSupport/cMessageTally.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -406,6 +407,58 @@ TEST_F(SceneManagerTest, Store_ObjectsThatRefuseNeverAnswerOrAreMissing_AreSkipp
     EXPECT_EQ(stored->mData.FindRecord("Object A"), -1);
     EXPECT_EQ(stored->mData.FindRecord("Object B"), -1);
     EXPECT_EQ(stored->mData.FindRecord("Object C"), 0);
+}
+
+// A store takes each registered object's handle from the registry: no find
+// goes to the router and no answer comes back, so an object costs only its
+// request and its reply, however much else the router has to deliver. An
+// object gone and registered again is asked under its new handle, never
+// under the one a cache kept; one not registered is still sought, and skipped.
+TEST_F(SceneManagerTest, Store_AsksRegisteredObjectsByTheirPresentHandleWithoutSeekingThem)
+{
+    mManager->mObjects.push_back("Nobody");
+    const auto finds = [](const cMessageTally& tally) {
+        return tally.Count(
+            [](const cMessageTally::sDelivery& delivery) { return delivery.mMethod == M_REG_FIND_OBJECT; });
+    };
+    const auto answers = [this](const cMessageTally& tally) {
+        return tally.Count([this](const cMessageTally::sDelivery& delivery) {
+            return delivery.mDestination == mManager->GetHandle() && delivery.mSource == KVNet::cRouterHandle;
+        });
+    };
+    cTraceCapture capture;
+    {
+        cMessageTally tally;
+        Store(0);
+        EXPECT_EQ(finds(tally), 1u);
+        EXPECT_EQ(answers(tally), 1u);
+    }
+    EXPECT_TRUE(capture.Contains("Object could not be found - Nobody"));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"Object A 11", "Object B 11", "Object C 11"}));
+
+    // Object B goes; another object takes its place in the registry before
+    // Object B comes back.
+    mObjects[1].reset();
+    auto stranger = std::make_unique<cSceneObjectProbe>("Stranger", mLog, std::vector<UBYTE>{'S'});
+    mObjects[1] = std::make_unique<cSceneObjectProbe>("Object B", mLog, std::vector<UBYTE>{'b', 7});
+    Pump();
+    mLog.clear();
+    mClient->ClearReceived();
+    {
+        cMessageTally tally;
+        Store(0);
+        EXPECT_EQ(finds(tally), 1u);
+        EXPECT_EQ(answers(tally), 1u);
+    }
+    EXPECT_EQ(mLog, (std::vector<std::string>{"Object A 11", "Object B 11", "Object C 11"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+    EXPECT_EQ(Count(M_REPLY_OK), 1u);
+    const cPlainScene* stored = mStorage.Find(0);
+    ASSERT_NE(stored, nullptr);
+    const long at = stored->mData.FindRecord("Object B");
+    sSceneRecord record;
+    ASSERT_TRUE(at >= 0 && stored->mData.GetRecord(ULONG(at), record));
+    EXPECT_EQ(std::vector<UBYTE>(record.mStatus, record.mStatus + record.mStatusLength), (std::vector<UBYTE>{'b', 7}));
 }
 
 TEST_F(SceneManagerTest, LockedScene_RefusesStoreAddRenameDescribeDelete_AcceptsLockFadeAndRecall)
