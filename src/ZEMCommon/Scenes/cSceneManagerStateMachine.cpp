@@ -279,11 +279,16 @@ void cSceneManager::CheckSceneActionQueue()
         ProcessEvent(EVENT_SYNC, nullptr);
 }
 
-bool cSceneManager::TakeRegisteredHandle(const char* name)
+UWORD cSceneManager::RegisteredHandle(const char* name) const
 {
     if (!gRegistryRouter || !HostPartOfPath(name).empty())
-        return false;
-    const UWORD handle = gRegistryRouter->LookupHandle(name);
+        return KVNet::cNoHandle;
+    return gRegistryRouter->LookupHandle(name);
+}
+
+bool cSceneManager::TakeRegisteredHandle(const char* name)
+{
+    const UWORD handle = RegisteredHandle(name);
     if (handle == KVNet::cNoHandle)
         return false;
     // A seek still pending would take the object's reply for its answer.
@@ -483,8 +488,10 @@ void cSceneManager::SendStatusOfRecordTo(UWORD handle)
     SyscallSendMessage(mOutMessage);
 }
 
-// A loop, not a call per record: objects whose handles are cached are sent
-// their statuses at once, back to back.
+// A loop, not a call per record: objects registered here, and objects on
+// another unit whose handles are cached, are sent their statuses at once,
+// back to back. A local object is always sent to under its present handle: a
+// cached one may belong to an object gone since.
 void cSceneManager::WalkRecords()
 {
     while (mRecordPosition < mScene.mData.mLength)
@@ -495,8 +502,9 @@ void cSceneManager::WalkRecords()
         std::strncpy(mRecordObjectName, record.mName, sizeof(mRecordObjectName) - 1);
         mRecordObjectName[sizeof(mRecordObjectName) - 1] = '\0';
         UWORD connectionId = 0;
-        UWORD handle = 0;
-        if (!TryCacheFind(mRecordObjectName, connectionId, handle))
+        UWORD handle = RegisteredHandle(mRecordObjectName);
+        if (handle == KVNet::cNoHandle &&
+            (HostPartOfPath(mRecordObjectName).empty() || !TryCacheFind(mRecordObjectName, connectionId, handle)))
         {
             GetObjectHandle(mRecordObjectName);
             return;

@@ -319,6 +319,18 @@ protected:
         mLog.clear();
     }
 
+    // Object B goes, another object takes its place in the registry, and
+    // Object B comes back with the status given; the log is cleared.
+    std::unique_ptr<cSceneObjectProbe> RegisterObjectBAgain(std::vector<UBYTE> status)
+    {
+        mObjects[1].reset();
+        auto stranger = std::make_unique<cSceneObjectProbe>("Stranger", mLog, std::vector<UBYTE>{'S'});
+        mObjects[1] = std::make_unique<cSceneObjectProbe>("Object B", mLog, std::move(status));
+        Pump();
+        mLog.clear();
+        return stranger;
+    }
+
     std::vector<std::string> mLog;
     cMemoryStorage mStorage;
     std::unique_ptr<cTestSceneManager> mManager;
@@ -436,13 +448,7 @@ TEST_F(SceneManagerTest, Store_AsksRegisteredObjectsByTheirPresentHandleWithoutS
     EXPECT_TRUE(capture.Contains("Object could not be found - Nobody"));
     EXPECT_EQ(mLog, (std::vector<std::string>{"Object A 11", "Object B 11", "Object C 11"}));
 
-    // Object B goes; another object takes its place in the registry before
-    // Object B comes back.
-    mObjects[1].reset();
-    auto stranger = std::make_unique<cSceneObjectProbe>("Stranger", mLog, std::vector<UBYTE>{'S'});
-    mObjects[1] = std::make_unique<cSceneObjectProbe>("Object B", mLog, std::vector<UBYTE>{'b', 7});
-    Pump();
-    mLog.clear();
+    const auto stranger = RegisterObjectBAgain({'b', 7});
     mClient->ClearReceived();
     {
         cMessageTally tally;
@@ -459,6 +465,21 @@ TEST_F(SceneManagerTest, Store_AsksRegisteredObjectsByTheirPresentHandleWithoutS
     sSceneRecord record;
     ASSERT_TRUE(at >= 0 && stored->mData.GetRecord(ULONG(at), record));
     EXPECT_EQ(std::vector<UBYTE>(record.mStatus, record.mStatus + record.mStatusLength), (std::vector<UBYTE>{'b', 7}));
+}
+
+// A recall sends each record of a local object to the object registered
+// under its name now, not to a handle cached before it went and came back.
+TEST_F(SceneManagerTest, Recall_SendsToTheObjectRegisteredNowUnderTheRecordsName)
+{
+    StoreScene(1);
+    const auto stranger = RegisterObjectBAgain({'b'});
+
+    Command(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(1));
+
+    EXPECT_EQ(mLog, (std::vector<std::string>{"filters 1", "Object A 14", "Object B 14", "Object C 14"}));
+    EXPECT_EQ(mObjects[1]->mSet, (std::vector<UBYTE>{'B', 1, 2}));
+    EXPECT_TRUE(stranger->mSet.empty());
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
 }
 
 TEST_F(SceneManagerTest, LockedScene_RefusesStoreAddRenameDescribeDelete_AcceptsLockFadeAndRecall)
