@@ -439,6 +439,14 @@ private:
     void SceneActionRefused();
     void SceneActionAcknowledged(cKVNetMessage& message);
     void CheckSceneActionQueue();
+    // The handle of a local object as the registry has it now, where the
+    // router's answer to a seek comes from; none for an object on another
+    // unit or one not registered.
+    UWORD RegisteredHandle(const char* name) const;
+    // Takes the registered handle for the queue's front, which is then served
+    // without a round trip through the router; false when there is none: the
+    // object is sought.
+    bool TakeRegisteredHandle(const char* name);
     void AddStatusToScene(const sSceneObjectInfo& entry, const cKVNetMessage& reply);
     bool ReplaceObjectStatusInScene(const char* name, const cKVNetMessage& reply);
     // Files mScene by its number; false when a filing failed.
@@ -452,8 +460,9 @@ private:
     void SeekFirstRecord();
     void SetObjectStatus();
     void SkipMissingRecord();
-    // Sends every record whose object's handle is cached, in order, and
-    // stops at the first that needs a seek or after the last record.
+    // Sends every record whose object's handle is known at once (registered
+    // here, or cached for another unit), in order, and stops at the first
+    // that needs a seek or after the last record.
     void WalkRecords();
     void SendStatusOfRecordTo(UWORD handle);
     void SendRecallDrained();

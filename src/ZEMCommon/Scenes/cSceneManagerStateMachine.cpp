@@ -4,8 +4,10 @@
 #include "cScene.h"
 
 #include "KVNet/Core/cEventLogger.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -238,6 +240,14 @@ void cSceneManager::CheckSceneActionQueue()
             return;
         }
         mState = SEEKING_OBJECT;
+        // A store asks thousands of objects in turn; each seek through the
+        // router would wait its turn twice behind whatever else the router
+        // is delivering (a unit's meters).
+        if (TakeRegisteredHandle(entry.mObjectName))
+        {
+            ProcessEvent(EVENT_OK, nullptr);
+            return;
+        }
         GetObjectHandle(entry.mObjectName);
         return;
     }
@@ -267,6 +277,33 @@ void cSceneManager::CheckSceneActionQueue()
     CheckRecallQ();
     if ((mState == IDLE || mState == LINK_CLEARED) && !IsSyncQueueEmpty())
         ProcessEvent(EVENT_SYNC, nullptr);
+}
+
+UWORD cSceneManager::RegisteredHandle(const char* name) const
+{
+    if (!gRegistryRouter || !HostPartOfPath(name).empty())
+        return KVNet::cNoHandle;
+    return gRegistryRouter->LookupHandle(name);
+}
+
+bool cSceneManager::TakeRegisteredHandle(const char* name)
+{
+    const UWORD handle = RegisteredHandle(name);
+    if (handle == KVNet::cNoHandle)
+        return false;
+    // A seek still pending would take the object's reply for its answer.
+    AbandonSeek();
+    mWaitTicks = 0;
+    mFoundHandle = handle;
+    mFoundConnection = KVNet::cLocalConnection;
+    mFoundHandleFresh = true;
+    // Kept for a recall, which sends to the handles it has cached at once.
+    UWORD cachedConnection = KVNet::cNoConnection;
+    UWORD cachedHandle = KVNet::cNoHandle;
+    if (!TryCacheFind(name, cachedConnection, cachedHandle) || cachedConnection != KVNet::cLocalConnection ||
+        cachedHandle != handle)
+        AddObjectToCache(name, KVNet::cLocalConnection, handle);
+    return true;
 }
 
 bool cSceneManager::IsSpecialScene(UWORD scene) const
@@ -451,8 +488,10 @@ void cSceneManager::SendStatusOfRecordTo(UWORD handle)
     SyscallSendMessage(mOutMessage);
 }
 
-// A loop, not a call per record: objects whose handles are cached are sent
-// their statuses at once, back to back.
+// A loop, not a call per record: objects registered here, and objects on
+// another unit whose handles are cached, are sent their statuses at once,
+// back to back. A local object is always sent to under its present handle: a
+// cached one may belong to an object gone since.
 void cSceneManager::WalkRecords()
 {
     while (mRecordPosition < mScene.mData.mLength)
@@ -463,8 +502,9 @@ void cSceneManager::WalkRecords()
         std::strncpy(mRecordObjectName, record.mName, sizeof(mRecordObjectName) - 1);
         mRecordObjectName[sizeof(mRecordObjectName) - 1] = '\0';
         UWORD connectionId = 0;
-        UWORD handle = 0;
-        if (!TryCacheFind(mRecordObjectName, connectionId, handle))
+        UWORD handle = RegisteredHandle(mRecordObjectName);
+        if (handle == KVNet::cNoHandle &&
+            (HostPartOfPath(mRecordObjectName).empty() || !TryCacheFind(mRecordObjectName, connectionId, handle)))
         {
             GetObjectHandle(mRecordObjectName);
             return;

@@ -440,14 +440,13 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
         GetObjectHandle(name);
         return;
     }
-    if (mState != IDLE && mState != LINK_CLEARED && mState != SYNCING)
-    {
-        KV_TRACE("%s - Not Idle %d", GetName(), int(mState));
-        return;
-    }
+    // A store, update or recall running uses no link (the connection may
+    // close during one): the link goes at once and the work goes on, so that
+    // what it files is not queued for a remote gone.
     if (mFetching)
         AbandonUpload("the link was removed");
-    mState = LINK_CLEARED;
+    if (mState == IDLE || mState == LINK_CLEARED || mState == SYNCING)
+        mState = LINK_CLEARED;
     mRemoteName.clear();
     mRemoteConnection = KVNet::cNoConnection;
     mRemoteHandle = KVNet::cNoHandle;

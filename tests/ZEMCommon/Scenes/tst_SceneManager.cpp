@@ -3,6 +3,7 @@
 #include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 
+#include "TestSupport/cMessageTally.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -318,6 +319,18 @@ protected:
         mLog.clear();
     }
 
+    // Object B goes, another object takes its place in the registry, and
+    // Object B comes back with the status given; the log is cleared.
+    std::unique_ptr<cSceneObjectProbe> RegisterObjectBAgain(std::vector<UBYTE> status)
+    {
+        mObjects[1].reset();
+        auto stranger = std::make_unique<cSceneObjectProbe>("Stranger", mLog, std::vector<UBYTE>{'S'});
+        mObjects[1] = std::make_unique<cSceneObjectProbe>("Object B", mLog, std::move(status));
+        Pump();
+        mLog.clear();
+        return stranger;
+    }
+
     std::vector<std::string> mLog;
     cMemoryStorage mStorage;
     std::unique_ptr<cTestSceneManager> mManager;
@@ -406,6 +419,67 @@ TEST_F(SceneManagerTest, Store_ObjectsThatRefuseNeverAnswerOrAreMissing_AreSkipp
     EXPECT_EQ(stored->mData.FindRecord("Object A"), -1);
     EXPECT_EQ(stored->mData.FindRecord("Object B"), -1);
     EXPECT_EQ(stored->mData.FindRecord("Object C"), 0);
+}
+
+// A store takes each registered object's handle from the registry: no find
+// goes to the router and no answer comes back, so an object costs only its
+// request and its reply, however much else the router has to deliver. An
+// object gone and registered again is asked under its new handle, never
+// under the one a cache kept; one not registered is still sought, and skipped.
+TEST_F(SceneManagerTest, Store_AsksRegisteredObjectsByTheirPresentHandleWithoutSeekingThem)
+{
+    mManager->mObjects.push_back("Nobody");
+    const auto finds = [](const cMessageTally& tally) {
+        return tally.Count(
+            [](const cMessageTally::sDelivery& delivery) { return delivery.mMethod == M_REG_FIND_OBJECT; });
+    };
+    const auto answers = [this](const cMessageTally& tally) {
+        return tally.Count([this](const cMessageTally::sDelivery& delivery) {
+            return delivery.mDestination == mManager->GetHandle() && delivery.mSource == KVNet::cRouterHandle;
+        });
+    };
+    cTraceCapture capture;
+    {
+        cMessageTally tally;
+        Store(0);
+        EXPECT_EQ(finds(tally), 1u);
+        EXPECT_EQ(answers(tally), 1u);
+    }
+    EXPECT_TRUE(capture.Contains("Object could not be found - Nobody"));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"Object A 11", "Object B 11", "Object C 11"}));
+
+    const auto stranger = RegisterObjectBAgain({'b', 7});
+    mClient->ClearReceived();
+    {
+        cMessageTally tally;
+        Store(0);
+        EXPECT_EQ(finds(tally), 1u);
+        EXPECT_EQ(answers(tally), 1u);
+    }
+    EXPECT_EQ(mLog, (std::vector<std::string>{"Object A 11", "Object B 11", "Object C 11"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+    EXPECT_EQ(Count(M_REPLY_OK), 1u);
+    const cPlainScene* stored = mStorage.Find(0);
+    ASSERT_NE(stored, nullptr);
+    const long at = stored->mData.FindRecord("Object B");
+    sSceneRecord record;
+    ASSERT_TRUE(at >= 0 && stored->mData.GetRecord(ULONG(at), record));
+    EXPECT_EQ(std::vector<UBYTE>(record.mStatus, record.mStatus + record.mStatusLength), (std::vector<UBYTE>{'b', 7}));
+}
+
+// A recall sends each record of a local object to the object registered
+// under its name now, not to a handle cached before it went and came back.
+TEST_F(SceneManagerTest, Recall_SendsToTheObjectRegisteredNowUnderTheRecordsName)
+{
+    StoreScene(1);
+    const auto stranger = RegisterObjectBAgain({'b'});
+
+    Command(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(1));
+
+    EXPECT_EQ(mLog, (std::vector<std::string>{"filters 1", "Object A 14", "Object B 14", "Object C 14"}));
+    EXPECT_EQ(mObjects[1]->mSet, (std::vector<UBYTE>{'B', 1, 2}));
+    EXPECT_TRUE(stranger->mSet.empty());
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
 }
 
 TEST_F(SceneManagerTest, LockedScene_RefusesStoreAddRenameDescribeDelete_AcceptsLockFadeAndRecall)

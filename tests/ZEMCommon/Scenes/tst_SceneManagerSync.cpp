@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "TestSupport/cMessageTally.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,34 @@ TEST_F(SceneSyncTest, AnUnansweredFetchIsGivenUpAndTheSyncMovesOn)
     EXPECT_EQ(mLocal->State(), cSceneManager::LINK_CLEARED);
     EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
     EXPECT_FALSE(mLocal->IsLinked());
+}
+
+// The link removed while a store waits for an object (the connection closing
+// during a store) goes at once: the store goes on and files its scene, and
+// nothing is queued for the remote that is gone.
+TEST_F(SceneSyncTest, TheLinkRemovedDuringAStoreGoesAtOnceAndTheStoreGoesOn)
+{
+    mLocal->SetRemoteSceneManager(cRemoteName, true);
+    Pump();
+    ASSERT_TRUE(mLocal->IsLinked());
+    cProbeObject silent("Silent Object", 0);
+    mLocal->mObjects = {"Silent Object"};
+    Pump();
+    Send(*mLocal, cSceneManager::STORE_COMMAND, Word(2));
+    ASSERT_EQ(mLocal->State(), cSceneManager::AWAITING_OBJECT_REPLY);
+
+    mLocal->SetRemoteSceneManager(nullptr, false);
+    EXPECT_FALSE(mLocal->IsLinked());
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_EQ(mLocal->State(), cSceneManager::AWAITING_OBJECT_REPLY);
+
+    cMessageTally tally;
+    for (int tick = 0; tick < cSceneManager::cObjectReplyTimeoutTicks; ++tick)
+        Tick();
+    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+    EXPECT_EQ(Count(M_REPLY_OK), 1u);
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_EQ(tally.CountTo(mRemote->GetHandle(), cSceneManager::UPLOAD_START_COMMAND), 0u);
 }
 
 TEST_F(SceneSyncTest, AFailedSeekOfTheRemoteLeavesThePairsQueuedAndUnlinked)

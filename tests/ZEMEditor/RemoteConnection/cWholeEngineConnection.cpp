@@ -2,12 +2,16 @@
 
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cMessageTally.h"
+#include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
 #include "TestSupport/cProbeObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -54,6 +58,25 @@ cSceneManagerIntermediateClient* SceneClient()
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+}
+
+// What the program's scene managers, the engine's and the surface's, still
+// have to do: the objects a store has yet to ask, and whether one is busy.
+// Under the dispatch lock.
+std::size_t ScenesWorkLeft()
+{
+    std::size_t left = 0;
+    for (const char* name : {SceneManagerProtocol::cName, SurfaceScenesProtocol::cSceneManagerName})
+    {
+        const auto* manager =
+            dynamic_cast<const cSceneManager*>(gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(name)));
+        if (!manager)
+            continue;
+        left += manager->ActionQueueSize();
+        if (manager->State() != cSceneManager::IDLE && manager->State() != cSceneManager::LINK_CLEARED)
+            ++left;
+    }
+    return left;
 }
 
 cWholeEngineConnection::sBuilderCounts BuilderCounts()
@@ -404,6 +427,7 @@ void cWholeEngineConnection::Poll()
         client->SceneStoreAll(cJourneyScene);
         mStep = eStep::eSceneStoring;
         mStepTime.restart();
+        StartFollowingScenes();
         return;
     }
     case eStep::eSceneStoring:
@@ -417,7 +441,10 @@ void cWholeEngineConnection::Poll()
         }
         if (!mResult.mSceneStored)
         {
-            if (!client || mStepTime.elapsed() > cStepTimeoutMs)
+            // The engine's store asks thousands of objects in turn, each
+            // request behind what the router is delivering meanwhile (the
+            // unit's meters too): a store that goes on is waited for.
+            if (!client || ScenesStalled())
                 Finish();
             return;
         }
@@ -425,6 +452,7 @@ void cWholeEngineConnection::Poll()
         client->PerformGo();
         mStep = eStep::eSceneRecalling;
         mStepTime.restart();
+        StartFollowingScenes();
         return;
     }
     case eStep::eSceneRecalling:
@@ -436,7 +464,7 @@ void cWholeEngineConnection::Poll()
             // The recall's own values come over first, once each.
             StartSettling(eStep::eRecallSettling);
         }
-        else if (!client || mStepTime.elapsed() > cStepTimeoutMs)
+        else if (!client || ScenesStalled())
             Finish();
         return;
     }
@@ -445,9 +473,17 @@ void cWholeEngineConnection::Poll()
             StartQuietSpell(eStep::eQuietAfterConnect);
         return;
     case eStep::eRecallSettling:
-        if (Settled(cStepTimeoutMs))
+    {
+        // The engine's manager stores the undo scene before it recalls.
+        bool scenesDone = false;
+        {
+            cSyscallPollLocker lock;
+            scenesDone = ScenesWorkLeft() == 0;
+        }
+        if ((scenesDone || ScenesStalled()) && Settled(cStepTimeoutMs))
             StartQuietSpell(eStep::eQuietAfterRecall);
         return;
+    }
     case eStep::eQuietAfterRecall:
         if (mStepTime.elapsed() < cQuietSpellMs)
             return;
@@ -535,6 +571,28 @@ bool cWholeEngineConnection::Settled(qint64 boundMs)
     // Settled when nothing came for a while, or given up on: then the spell
     // counts whatever keeps coming.
     return mSettledTime.elapsed() >= cSettledMs || mStepTime.elapsed() > boundMs;
+}
+
+void cWholeEngineConnection::StartFollowingScenes()
+{
+    mScenesWorkLeft = 0;
+    mScenesMoved.restart();
+}
+
+bool cWholeEngineConnection::ScenesStalled()
+{
+    using namespace WholeEngineConnection;
+    std::size_t left = 0;
+    {
+        cSyscallPollLocker lock;
+        left = ScenesWorkLeft();
+    }
+    if (left != mScenesWorkLeft)
+    {
+        mScenesWorkLeft = left;
+        mScenesMoved.restart();
+    }
+    return mScenesMoved.elapsed() > cStepTimeoutMs;
 }
 
 void cWholeEngineConnection::NoteRunaway()

@@ -210,6 +210,10 @@ private:
     // Keeps what a tally at its limit counted most, in the result.
     void NoteRunaway();
     bool Settled(qint64 boundMs);
+    // Follows the work the program's scene managers have left, from now on;
+    // stalled once it has not changed for a step's bound.
+    void StartFollowingScenes();
+    bool ScenesStalled();
     void StartQuietSpell(eStep step);
     // What the spell counted, meters aside, and the meters.
     void EndQuietSpell(std::vector<std::string>& messages, int& meters);
@@ -227,6 +231,8 @@ private:
     std::unique_ptr<cMessageTally> mTally;
     std::size_t mSettledCount = 0;
     QElapsedTimer mSettledTime;
+    std::size_t mScenesWorkLeft = 0;
+    QElapsedTimer mScenesMoved;
     eStep mStep = eStep::eStarting;
     QTimer mTimer;
     QElapsedTimer mSinceStart;
