@@ -2,6 +2,8 @@
 
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QTimer>
@@ -21,6 +23,8 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     mRefreshTimer = new QTimer(this);
     connect(mRefreshTimer, &QTimer::timeout, this, &cTouchScreenImageCopy::UpdateImage);
     mRefreshTimer->start(cRefreshIntervalMs);
+    // Every paint of the dialog or of a widget on it marks the dialog changed.
+    QCoreApplication::instance()->installEventFilter(this);
 
     const iTouchScreenHost* host = iTouchScreenHost::Installed();
     if (host && host->IsTouchScreenWindowed())
@@ -38,14 +42,42 @@ cTouchScreenImageCopy::~cTouchScreenImageCopy()
     QSettings().setValue(QLatin1String(cTouchScreenStateKey), state());
 }
 
-bool cTouchScreenImageCopy::GrabTouchScreen()
+namespace
+{
+QWidget* TouchScreenDialog()
 {
     const iTouchScreenHost* host = iTouchScreenHost::Installed();
-    QWidget* dialog = host ? host->TouchScreenDialogWidget() : nullptr;
+    return host ? host->TouchScreenDialogWidget() : nullptr;
+}
+} // namespace
+
+bool cTouchScreenImageCopy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !mGrabbing && !mDialogPainted && watched->isWidgetType())
+    {
+        QWidget* dialog = TouchScreenDialog();
+        auto* widget = static_cast<QWidget*>(watched);
+        if (dialog && (widget == dialog || dialog->isAncestorOf(widget)))
+            mDialogPainted = true;
+    }
+    return QQuickPaintedItem::eventFilter(watched, event);
+}
+
+bool cTouchScreenImageCopy::GrabTouchScreen()
+{
+    QWidget* dialog = TouchScreenDialog();
     if (!dialog || !dialog->isVisible())
         return false;
-    const QImage grabbed = dialog->grab().toImage();
     const QSize size{int(width()), int(height())};
+    // A dialog that has not painted since the last picture shows what that
+    // picture holds: it is not grabbed again.
+    if (!mDialogPainted && !mPicture.isNull() && size == mPicture.size())
+        return false;
+    mDialogPainted = false;
+    // The grab paints the dialog itself: those paints are no change.
+    mGrabbing = true;
+    const QImage grabbed = dialog->grab().toImage();
+    mGrabbing = false;
     // An unchanged dialog at an unchanged size gives the picture already
     // shown: nothing is scaled and the scene is not drawn again.
     if (grabbed == mGrabbed && size == mPicture.size())
@@ -68,6 +100,8 @@ void cTouchScreenImageCopy::VisibleChanged()
         mRefreshTimer->stop();
         return;
     }
+    // What the dialog showed while this was hidden is not known.
+    mDialogPainted = true;
     GrabTouchScreen();
     update();
     mRefreshTimer->start(cRefreshIntervalMs);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A scaled picture of the touch-screen dialog, looked at once a second while
-// it is visible and drawn again only when the dialog changed: the thumbnail
+// it is visible, taken again only when the dialog or a widget on it painted
+// since the last one, and drawn again only when it changed: the thumbnail
 // of the main window's "Main" tab. Its state ("small" or "large") is kept
 // across runs.
 
@@ -26,6 +27,9 @@ public:
 
     static void RegisterQmlType();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void UpdateImage();
     void VisibleChanged();
@@ -34,4 +38,6 @@ private:
     QImage mGrabbed;
     QPixmap mPicture;
     QTimer* mRefreshTimer = nullptr;
+    bool mDialogPainted = true;
+    bool mGrabbing = false;
 };

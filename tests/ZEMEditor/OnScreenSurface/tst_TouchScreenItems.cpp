@@ -31,9 +31,16 @@ public:
         : QWidget(parent)
     {
     }
-    QColor mColour = Qt::darkCyan;
+    // As a widget does whose look changes: it paints again.
+    void SetColour(const QColor& colour)
+    {
+        mColour = colour;
+        update();
+    }
 
 protected:
+    QColor mColour = Qt::darkCyan;
+
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), mColour); }
 };
 
@@ -112,7 +119,7 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
                               QStringLiteral("Thumbnail_small")));
 
     // Hidden dialog: no new grab, the old picture stays.
-    mDialog->mColour = Qt::darkMagenta;
+    mDialog->SetColour(Qt::darkMagenta);
     mDialog->hide();
     thumbnail->UpdateImage();
     picture = mHarness->Picture();
@@ -127,7 +134,7 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
 
     // Without a program nothing is grabbed either.
     iTouchScreenHost::Install(nullptr);
-    mDialog->mColour = Qt::darkYellow;
+    mDialog->SetColour(Qt::darkYellow);
     thumbnail->UpdateImage();
     picture = mHarness->Picture();
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
@@ -143,10 +150,18 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinT
     int frames = 0;
     QObject::connect(
         mHarness->Window(), &QQuickWindow::afterRendering, thumbnail, [&] { ++frames; }, Qt::DirectConnection);
-    mDialog->mColour = Qt::darkMagenta;
+    mDialog->SetColour(Qt::darkMagenta);
     EXPECT_TRUE(WaitUntil(
         [&] { return frames > 0 && thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); },
         20000));
+
+    // A widget on the dialog that paints anew is in the next picture too.
+    auto* patch = new cPaintedDialog(mDialog);
+    patch->setGeometry(0, 0, mDialog->width() / 2, mDialog->height() / 2);
+    patch->show();
+    patch->SetColour(Qt::darkRed);
+    EXPECT_TRUE(
+        WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
 }
 
 TEST_F(TouchScreenItems, TheDialogFollowsThePlaceholder_IsRaisedWhileItShows_AndIsLeftAloneWhenWindowed)
