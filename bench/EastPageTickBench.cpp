@@ -115,9 +115,10 @@ static void BM_EastPageTick(benchmark::State& state)
 
         QWidget page;
         page.resize(int(112 * cScale), int(541 * cScale));
-        auto* top = new cEastComponentBlock(services, 0, true, Block(eSoftRotaryBlockComp1), TOUCH_SCREEN_TYPE_PROCESSING, &page);
-        auto* bottom =
-            new cEastComponentBlock(services, 0, false, Block(eSoftRotaryBlockComp2), TOUCH_SCREEN_TYPE_PROCESSING, &page);
+        auto* top = new cEastComponentBlock(services, 0, true, Block(eSoftRotaryBlockComp1),
+                                            TOUCH_SCREEN_TYPE_PROCESSING, &page);
+        auto* bottom = new cEastComponentBlock(services, 0, false, Block(eSoftRotaryBlockComp2),
+                                               TOUCH_SCREEN_TYPE_PROCESSING, &page);
         top->setGeometry(0, 0, page.width(), int(270 * cScale));
         bottom->setGeometry(0, int(270 * cScale), page.width(), int(270 * cScale));
         top->ForceControls(true);
