@@ -215,31 +215,29 @@ QImage DrawPicture(int index)
 }
 } // namespace
 
-// The icon drawings (a line drawing of what the icon says, or still a
-// square frame around a transparent hole) and the
-// cell stripe images (one half opaque), listed into the resource list.
+// The icon drawings (each a line drawing of what it says) and the cell
+// stripe images (one half opaque), listed into the resource list.
 bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
 {
     using namespace ProjectStandIns;
     const int side = cIconDrawingSide;
-    const int frame = cIconDrawingFrame;
     for (int i = 0; i < cIconDrawingCount; ++i)
     {
+        const sIconDrawing& icon = cIconDrawings[i];
         const QString file = QStringLiteral("standinicon%1.svg").arg(i);
         QFile drawing(out.filePath(file));
         if (!drawing.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         QTextStream svg(&drawing);
+        const QString colour = IconColour(i).name();
         svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\">";
-        if (const char* lines = IconGlyph(cIconDrawings[i]))
-            svg << "<path fill=\"none\" stroke=\"" << IconColour(i).name()
-                << "\" stroke-width=\"3\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"" << lines << "\"/>";
-        else
-            svg << "<path fill-rule=\"evenodd\" fill=\"" << IconColour(i).name() << "\" d=\"M0 0H" << side << "V"
-                << side << "H0Z M" << frame << " " << frame << "H" << side - frame << "V" << side - frame << "H"
-                << frame << "Z\"/>";
+        if (*icon.mFill != 0)
+            svg << "<path fill=\"" << colour << "\" d=\"" << icon.mFill << "\"/>";
+        if (*icon.mLines != 0)
+            svg << "<path fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"" << icon.mStrokeWidth
+                << "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"" << icon.mLines << "\"/>";
         svg << "</svg>\n";
-        qrc << "    <file alias=\"" << cIconDrawings[i] << "\">" << file << "</file>\n";
+        qrc << "    <file alias=\"" << icon.mPath << "\">" << file << "</file>\n";
     }
     int n = 0;
     for (const sStripeImage& stripes : cStripeImages)
