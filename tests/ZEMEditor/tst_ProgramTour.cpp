@@ -99,13 +99,13 @@ constexpr int cTouchScreenHeight = 768;
 
 // The home screen, in the touch screen's design units.
 const QColor cCornerTabColour(242, 231, 95);
-const QColor cSplashSquareColour(75, 165, 170);
+const QColor cLogoColour(64, 156, 255);
 // The screens' ground, the skin's dark blue-grey.
 const QColor cHomeBackgroundColour(32, 36, 42);
 const QPoint cCornerTabProbe(968, 11);
 const QPoint cClockFaceProbe(745, 532);
-const QPoint cSplashSquareProbe(511, 191);
-const QPoint cSplashSquareRightProbe(560, 208);
+const QPoint cLogoRingLeftProbe(509, 209);
+const QPoint cLogoRingTopProbe(530, 189);
 const QPoint cHomeBackgroundProbe(532, 691);
 // The home background's lowest row.
 const QPoint cHomeBottomProbe(532, 767);
@@ -584,15 +584,15 @@ int ColoursIn(const QImage& picture, int bound);
 
 // The home screen, the touch screen's first page once the offline system is
 // connected: the North East corner's "Main" tab, the clock's dark face, the
-// splash's square in the middle panel and the home screen's own background
-// below the panels, no device row marked; a page of many colours, not the
-// black container.
+// family's blue logo ring in the middle panel and the home screen's own
+// background below the panels, no device row marked; a page of many colours,
+// not the black container.
 bool HomeShown(const QImage& touchScreen, double scaling)
 {
     return ColoursIn(touchScreen, 16) >= 16 && ShowsAt(touchScreen, scaling, cCornerTabProbe, cCornerTabColour) &&
            ShowsAt(touchScreen, scaling, cClockFaceProbe, Qt::black) &&
-           ShowsAt(touchScreen, scaling, cSplashSquareProbe, cSplashSquareColour) &&
-           ShowsAt(touchScreen, scaling, cSplashSquareRightProbe, cSplashSquareColour) &&
+           ShowsAt(touchScreen, scaling, cLogoRingLeftProbe, cLogoColour) &&
+           ShowsAt(touchScreen, scaling, cLogoRingTopProbe, cLogoColour) &&
            ShowsAt(touchScreen, scaling, cHomeBackgroundProbe, cHomeBackgroundColour) &&
            !ShowsAt(touchScreen, scaling, cRackUnitRowProbe, cSelectedRowColour) &&
            !ShowsAt(touchScreen, scaling, cSurfaceRowProbe, cSelectedRowColour);
@@ -1462,8 +1462,8 @@ void ProgramTour::VisitEveryScreen()
         return [&showsAt, marked, other](const QImage& touchScreen) {
             return showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
                    showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour) &&
-                   !showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
-                   !showsAt(touchScreen, cSplashSquareRightProbe, cSplashSquareColour) &&
+                   !showsAt(touchScreen, cLogoRingLeftProbe, cLogoColour) &&
+                   !showsAt(touchScreen, cLogoRingTopProbe, cLogoColour) &&
                    showsAt(touchScreen, marked, cSelectedRowColour) && !showsAt(touchScreen, other, cSelectedRowColour);
         };
     };

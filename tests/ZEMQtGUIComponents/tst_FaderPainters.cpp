@@ -38,10 +38,11 @@ TEST_F(FaderPainters, SlotsWashedOrangeOrNotAtBothScales)
         const QPixmap editorOff = cache->GetFaderSlot(QSize(40, 200), "FADER_STYLE_EDITOR_FADER INACTIVE");
         EXPECT_EQ(Pixel(editorOff, 20, 100).alpha(), 0);
 
-        // The black slot shows the foam texture from its column 5.
+        // The black slot shows the foam texture from its column 5: its
+        // colour within the foam's grain and pores.
         const QPixmap black = cache->GetFaderSlot(QSize(40, 200), "BACK_IN_BLACK_FADER INACTIVE");
         const QColor foam = ProjectStandIns::StandInColour(":/Textures/Black_Foam_30x260.png");
-        EXPECT_PIXEL(black, 18, 100, foam);
+        EXPECT_TRUE(Near(Pixel(black, 18, 100), foam, 22)) << Describe(Pixel(black, 18, 100));
     }
     cTraceCapture trace;
     const QPixmap unknown = mPainter.GetFaderSlot(QSize(40, 200), "UNKNOWN_FADER");

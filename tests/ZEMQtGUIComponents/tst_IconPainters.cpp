@@ -2,7 +2,14 @@
 
 #include "TestSupport/ColourProbes.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <vector>
 
 // A named namespace keeps the using-directive out of the unity batch.
 namespace IconPainterTests
@@ -19,6 +26,50 @@ QColor Drawing(const char* path)
     const QColor colour = ProjectStandIns::IconColour(path);
     EXPECT_TRUE(colour.isValid()) << path;
     return colour;
+}
+
+// The drawing at that resource path on its own, as the icons are drawn.
+QImage Drawn(const char* path)
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/") + QLatin1String(path));
+    EXPECT_TRUE(renderer.isValid()) << path;
+    QPainter painter(&image);
+    cDrawingUtility::SetHighQuality(painter);
+    renderer.render(&painter, QRectF(0, 0, 32, 32));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The colours the icons' names give, or light grey on the dark screens.
+enum eHue
+{
+    LIGHT,
+    GREEN,
+    RED,
+    AMBER,
+    BLUE
+};
+
+bool OfHue(QColor pixel, eHue hue)
+{
+    const int h = pixel.hue();
+    const bool strong = pixel.alpha() > 200 && pixel.saturation() > 120;
+    switch (hue)
+    {
+    case LIGHT:
+        return pixel.alpha() > 200 && pixel.lightness() > 150 && pixel.saturation() < 60;
+    case GREEN:
+        return strong && h > 100 && h < 160;
+    case RED:
+        return strong && (h < 15 || h > 345);
+    case AMBER:
+        return strong && h > 35 && h < 65;
+    case BLUE:
+        return strong && h > 190 && h < 225;
+    }
+    return false;
 }
 
 QColor Stripes(int index)
@@ -49,9 +100,15 @@ protected:
 };
 
 // The first token of the table that the name contains picks the drawing,
-// so a token that contains another is tested before it.
+// so a token that contains another is tested before it. No two drawings
+// look alike, so the picture tells which drawing was picked.
 TEST_F(IconPainters, TokenOrderPicksTheDrawing)
 {
+    InitProjectResources();
+    for (int i = 0; i < ProjectStandIns::cIconDrawingCount; ++i)
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(Drawn(ProjectStandIns::cIconDrawings[i].mPath), Drawn(ProjectStandIns::cIconDrawings[j].mPath))
+                << ProjectStandIns::cIconDrawings[i].mPath << " looks like " << ProjectStandIns::cIconDrawings[j].mPath;
     const struct
     {
         const char* mName;
@@ -96,26 +153,52 @@ TEST_F(IconPainters, TokenOrderPicksTheDrawing)
         SCOPED_TRACE(c.mName);
         const QPixmap icon = Icon(QSize(32, 32), c.mName);
         ASSERT_EQ(icon.size(), QSize(32, 32));
-        EXPECT_PIXEL(icon, 1, 16, Drawing(c.mDrawing));
-        EXPECT_PIXEL(icon, 30, 30, Drawing(c.mDrawing));
-        EXPECT_PIXEL(icon, 16, 16, cIconClear);
+        EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32), Drawn(c.mDrawing));
     }
 }
 
-// The keyboard's Backspace and Return are line drawings of what they say,
-// not squares: a key pointing left with a cross on it, and a line down the
-// right and back to the left ending in an arrow head.
-TEST_F(IconPainters, KeyboardDrawingsShowWhatTheySay)
+// Each icon is a drawing of what its name says, in the colour its name
+// gives or light on the dark screens, never a square frame: the probes lie
+// on its strokes and in the gaps between them, where a frame's hole or band
+// would be.
+TEST_F(IconPainters, IconsShowWhatTheySay)
 {
     const struct
     {
         const char* mName;
-        const char* mDrawing;
-        QPoint mDrawn[3];
-        QPoint mClear[3];
+        eHue mHue;
+        std::vector<QPoint> mDrawn;
+        std::vector<QPoint> mClear;
     } cases[] = {
-        {"ICON_BACKSPACE", "Icons/Backspace.svg", {{3, 16}, {20, 6}, {19, 16}}, {{30, 30}, {1, 1}, {0, 16}}},
-        {"ICON_RETURN", "Icons/KeyB_Return.svg", {{26, 10}, {16, 17}, {9, 14}}, {{30, 30}, {16, 8}, {1, 16}}},
+        // The tick's corner at the bottom and its long stroke up to the
+        // right; the cross's middle, where a tick leaves a gap.
+        {"ICON_TICK", GREEN, {{12, 24}, {20, 16}, {6, 17}}, {{15, 14}, {8, 8}, {24, 24}, {2, 16}}},
+        {"ICON_TICK_LIST", GREEN, {{12, 23}, {20, 15}}, {{15, 14}, {8, 8}, {24, 24}}},
+        {"ICON_CROSS", RED, {{15, 14}, {8, 8}, {23, 8}, {8, 23}, {23, 23}}, {{16, 4}, {4, 16}, {27, 16}, {16, 27}}},
+        // A triangle with "!" in it; rings with "i", "?" and a cross.
+        {"ICON_WARNING", AMBER, {{15, 4}, {15, 14}, {15, 23}, {3, 26}, {28, 26}}, {{10, 20}, {4, 8}, {27, 8}}},
+        {"ICON_INFORMATION", BLUE, {{15, 18}, {15, 9}, {4, 15}, {27, 15}}, {{15, 12}, {10, 15}, {21, 15}}},
+        {"ICON_QUESTION", BLUE, {{15, 23}, {12, 11}, {4, 15}}, {{20, 17}, {9, 18}, {21, 22}}},
+        {"ICON_ERROR", RED, {{15, 15}, {11, 11}, {4, 15}}, {{15, 8}, {8, 15}}},
+        // A padlock: the shackle's sides over the body, its keyhole.
+        {"ICON_LOCK", LIGHT, {{9, 12}, {21, 12}, {15, 27}, {15, 21}}, {{15, 12}, {11, 21}, {2, 2}}},
+        {"ICON_YELLOW_LOCK_BUTTON", AMBER, {{9, 12}, {21, 12}, {15, 27}}, {{15, 12}, {11, 21}}},
+        // The USB trident's stem, its arrow head's arms and its round foot.
+        {"ICON_USB", LIGHT, {{15, 12}, {12, 7}, {8, 13}, {22, 11}, {16, 28}}, {{16, 26}, {5, 16}, {27, 20}}},
+        // Two arrows chasing each other round; one arrow each way.
+        {"ICON_UPDATING", BLUE, {{7, 7}, {23, 24}, {11, 10}, {20, 21}}, {{15, 15}, {27, 4}, {4, 27}}},
+        {"ICON_SWAP", LIGHT, {{15, 9}, {24, 9}, {15, 21}, {6, 21}}, {{15, 15}, {5, 4}, {26, 27}}},
+        // A ring open at the top with the bar down into it.
+        {"ICON_POWER", LIGHT, {{15, 6}, {15, 14}, {6, 18}, {25, 18}, {15, 25}}, {{15, 20}, {11, 13}}},
+        {"ROUND_ICON_DEFAULT_PLUS", LIGHT, {{15, 8}, {15, 24}, {8, 15}, {24, 15}}, {{8, 8}, {24, 24}, {2, 15}}},
+        {"ROUND_ICON_DEFAULT_MINUS", LIGHT, {{8, 15}, {24, 15}}, {{15, 8}, {15, 24}, {2, 15}}},
+        // A bin and a funnel.
+        {"ICON_DELETE", LIGHT, {{15, 8}, {10, 18}, {15, 26}, {13, 18}}, {{9, 5}, {3, 18}, {27, 26}}},
+        {"ICON_FILTER", LIGHT, {{15, 6}, {15, 26}, {6, 7}}, {{15, 12}, {6, 20}, {26, 22}}},
+        // The keyboard's Backspace, a key pointing left with a cross on it,
+        // and Return, down the right and back to the left to an arrow head.
+        {"ICON_BACKSPACE", LIGHT, {{3, 16}, {20, 6}, {19, 16}}, {{30, 30}, {1, 1}, {0, 16}}},
+        {"ICON_RETURN", LIGHT, {{26, 10}, {16, 17}, {9, 14}}, {{30, 30}, {16, 8}, {1, 16}}},
     };
     for (const auto& c : cases)
     {
@@ -123,7 +206,7 @@ TEST_F(IconPainters, KeyboardDrawingsShowWhatTheySay)
         const QImage icon = Icon(QSize(32, 32), c.mName).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(icon.size(), QSize(32, 32));
         for (const QPoint& at : c.mDrawn)
-            EXPECT_TRUE(ColourProbe::Near(icon.pixelColor(at), Drawing(c.mDrawing), 40))
+            EXPECT_TRUE(OfHue(icon.pixelColor(at), c.mHue))
                 << at.x() << "," << at.y() << ": " << ColourProbe::Describe(icon.pixelColor(at));
         for (const QPoint& at : c.mClear)
             EXPECT_EQ(icon.pixelColor(at).alpha(), 0) << at.x() << "," << at.y();
@@ -135,24 +218,28 @@ TEST_F(IconPainters, EmptySizeIsNullAndDrawingsAreNeverStretched)
     for (const QSize size : {QSize(0, 20), QSize(20, 0), QSize(-1, 20)})
         EXPECT_TRUE(mPainter.GetIcon(size, "ICON_LOCK").isNull());
 
-    // A square drawing in 100 x 20: 20 x 20 at x = 40, its frame 5 wide.
+    // A square drawing in 320 x 64: 64 x 64 at x = 128, twice its own size;
+    // the plus's bars 6 wide across its middle, from 12 to 52 with round
+    // ends 3 long.
     const QColor plus = Drawing("Icons/Plus.svg");
-    const QPixmap wide = Icon(QSize(100, 20), "ICON_PLUS");
-    ASSERT_EQ(wide.size(), QSize(100, 20));
+    const QPixmap wide = Icon(QSize(320, 64), "ICON_PLUS");
+    ASSERT_EQ(wide.size(), QSize(320, 64));
     const struct
     {
         int mX;
         QColor mColour;
-    } row[] = {{0, cIconClear},  {39, cIconClear}, {40, plus}, {44, plus},       {45, cIconClear},
-               {54, cIconClear}, {55, plus},       {59, plus}, {60, cIconClear}, {99, cIconClear}};
+    } row[] = {{0, cIconClear}, {127, cIconClear}, {134, cIconClear}, {140, plus},
+               {180, plus},     {186, cIconClear}, {319, cIconClear}};
     for (const auto& probe : row)
-        EXPECT_PIXEL(wide, probe.mX, 10, probe.mColour);
+        EXPECT_PIXEL(wide, probe.mX, 32, probe.mColour);
+    EXPECT_PIXEL(wide, 160, 14, plus);
+    EXPECT_PIXEL(wide, 145, 20, cIconClear);
     // A tall request centres it vertically.
-    const QPixmap tall = Icon(QSize(20, 100), "ICON_PLUS");
-    EXPECT_PIXEL(tall, 10, 39, cIconClear);
-    EXPECT_PIXEL(tall, 10, 40, plus);
-    EXPECT_PIXEL(tall, 10, 59, plus);
-    EXPECT_PIXEL(tall, 10, 60, cIconClear);
+    const QPixmap tall = Icon(QSize(64, 320), "ICON_PLUS");
+    EXPECT_PIXEL(tall, 32, 134, cIconClear);
+    EXPECT_PIXEL(tall, 32, 140, plus);
+    EXPECT_PIXEL(tall, 32, 180, plus);
+    EXPECT_PIXEL(tall, 32, 186, cIconClear);
 }
 
 // 100 x 40 at s = 1: the rim 2 wide, the body inside; the invalid stripes
@@ -237,6 +324,17 @@ TEST_F(IconPainters, Gallery)
     const char* const icons[] = {"ICON_LOCK", "ICON_WARNING", "ICON", "ROUND_ICON_DEFAULT_PLUS"};
     for (const char* name : icons)
         EXPECT_TRUE(SaveToGallery(cache->GetIcon(QSize(60, 40), name), QStringLiteral("Icon_%1").arg(name)));
+    // Every drawing at twice its size on the screens' ground.
+    QImage sheet(ProjectStandIns::cIconDrawingCount * 72 + 8, 80, QImage::Format_ARGB32);
+    sheet.fill(QColor(32, 36, 42));
+    QPainter painter(&sheet);
+    for (int i = 0; i < ProjectStandIns::cIconDrawingCount; ++i)
+    {
+        QSvgRenderer drawing(QStringLiteral(":/") + QLatin1String(ProjectStandIns::cIconDrawings[i].mPath));
+        drawing.render(&painter, QRectF(8 + 72 * i, 8, 64, 64));
+    }
+    painter.end();
+    EXPECT_TRUE(SaveToGallery(sheet, QStringLiteral("IconDrawings")));
     const char* const cells[] = {"CELL", "CELL_INVALID_VSRECORD", "CELL_STEREO_VS", "CELL_STEREO_INVALID_VSRECORD"};
     for (const char* name : cells)
         EXPECT_TRUE(SaveToGallery(cache->GetCell(QSize(120, 40), name), QStringLiteral("Cell_%1").arg(name)));

@@ -6,8 +6,10 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphics/cFaderStyles.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
+#include <QDirIterator>
 #include <QPainter>
 
 #include <atomic>
@@ -17,6 +19,33 @@ using namespace ProjectGraphicsTest;
 
 namespace
 {
+// How many pixels, at least half opaque, are of that colour.
+int CountOf(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() >= 128 && Near(QColor(pixel.rgb()), colour, 1))
+                ++count;
+        }
+    return count;
+}
+
+// Whether every pixel inside a one-pixel edge is of one colour: a stand-in's
+// look, whatever its edge.
+bool IsFlatInAnEdge(const QImage& image)
+{
+    const int inset = image.width() > 2 && image.height() > 2 ? 1 : 0;
+    const QRgb first = image.pixel(inset, inset);
+    for (int y = inset; y < image.height() - inset; ++y)
+        for (int x = inset; x < image.width() - inset; ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
 class ImageCaches : public cProjectPainterTest
 {
 protected:
@@ -41,20 +70,62 @@ TEST_F(ImageCaches, ManagerLoadsEveryImageOnceAndAgainAfterDelete)
     EXPECT_FALSE(cImageManager::Instance()->mImages[3].isNull());
 }
 
-TEST_F(ImageCaches, EveryStandInLoadsAtItsSizeInItsOwnColour)
+// Every picture loads at its size and shows its own colour, so that a probe
+// tells the pictures apart.
+TEST_F(ImageCaches, EveryPictureLoadsAtItsSizeShowingItsOwnColour)
 {
     InitProjectResources();
     for (int i = 0; i < ProjectStandIns::cImageCount; ++i)
     {
         const ProjectStandIns::sStandInImage& entry = ProjectStandIns::cImages[i];
-        const QImage image(QStringLiteral(":/") + QLatin1String(entry.mPath));
+        const QImage image =
+            QImage(QStringLiteral(":/") + QLatin1String(entry.mPath)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(entry.mWidth, entry.mHeight)) << entry.mPath;
-        EXPECT_TRUE(Near(image.pixelColor(entry.mWidth / 2, entry.mHeight / 2), ProjectStandIns::StandInColour(i), 0))
-            << entry.mPath;
+        EXPECT_GT(CountOf(image, ProjectStandIns::StandInColour(i)), 0) << entry.mPath;
         for (int j = 0; j < i; ++j)
             EXPECT_NE(ProjectStandIns::StandInColour(i).rgb(), ProjectStandIns::StandInColour(j).rgb())
                 << entry.mPath << " " << ProjectStandIns::cImages[j].mPath;
     }
+}
+
+// No picture of the resources is a stand-in: none is one flat colour inside
+// a one-pixel edge, and no icon drawing is a square frame around a hole.
+// The screens' grounds are plain by design: a screen's ground is one dark
+// colour that its texts read on, and the screens are told apart by it.
+TEST_F(ImageCaches, NoStandInIsLeftInTheResources)
+{
+    InitProjectResources();
+    const QStringList plain = {":/Backgrounds/Background01.png", ":/Backgrounds/Background_Full.png",
+                               ":/Backgrounds/Splash screen.png", ":/Backgrounds/No Channel.png"};
+    int pictures = 0;
+    int drawings = 0;
+    QDirIterator resources(QStringLiteral(":/"), QDirIterator::Subdirectories);
+    while (resources.hasNext())
+    {
+        const QString path = resources.next();
+        if (path.endsWith(QLatin1String(".png")) && !plain.contains(path))
+        {
+            ++pictures;
+            const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(image.isNull()) << path.toStdString();
+            EXPECT_FALSE(IsFlatInAnEdge(image)) << path.toStdString() << ": a flat stand-in";
+        }
+        else if (path.endsWith(QLatin1String(".svg")))
+        {
+            ++drawings;
+            const QImage icon = QImage(path).scaled(32, 32).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(icon.isNull()) << path.toStdString();
+            // A frame covers the middle of each side's band and leaves the
+            // middle clear.
+            const bool frame = icon.pixelColor(2, 16).alpha() > 200 && icon.pixelColor(29, 16).alpha() > 200 &&
+                               icon.pixelColor(16, 2).alpha() > 200 && icon.pixelColor(16, 29).alpha() > 200 &&
+                               icon.pixelColor(16, 16).alpha() == 0;
+            EXPECT_FALSE(frame) << path.toStdString() << ": a square frame";
+        }
+    }
+    // The walk found the pictures and drawings the program loads.
+    EXPECT_GE(pictures, ProjectStandIns::cImageCount - plain.size());
+    EXPECT_GE(drawings, ProjectStandIns::cIconDrawingCount);
 }
 
 // The screens' grounds are the skin's dark colour, on which white and the
@@ -187,6 +258,192 @@ TEST_F(ImageCaches, PicturesOfAKnownKindAreDrawnAsWhatTheyAre)
     }
     painter.end();
     EXPECT_TRUE(SaveToGallery(sheet, QStringLiteral("DrawnPictures")));
+}
+
+// Textures, sockets, fader caps, the analyser's lamps, badges, the scene
+// safes, the glow and the tiles are drawn as what they are.
+TEST_F(ImageCaches, SurfacesSocketsAndSketchesAreDrawnAsWhatTheyAre)
+{
+    InitProjectResources();
+    const auto load = [](const char* path) {
+        const QImage image = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_FALSE(image.isNull()) << path;
+        return image;
+    };
+    const auto value = [](const QImage& image, int x, int y) { return image.pixelColor(x, y).value(); };
+
+    // Brushed metal is streaked along its rows: neighbours in a row are
+    // closer than neighbours in a column.
+    for (const char* brushed :
+         {":/Textures/Brushed_Aluminium_800x410.png", ":/Textures/Blue_Brushed_Aluminium_800x410.png"})
+    {
+        const QImage metal = load(brushed);
+        int alongRows = 0;
+        int acrossRows = 0;
+        for (int y = 100; y < 200; ++y)
+            for (int x = 100; x < 200; ++x)
+            {
+                alongRows += std::abs(value(metal, x + 1, y) - value(metal, x, y));
+                acrossRows += std::abs(value(metal, x, y + 1) - value(metal, x, y));
+            }
+        EXPECT_GT(acrossRows, 2 * alongRows) << brushed;
+    }
+    // Construction stripes: diagonal red and dark bands 14 wide.
+    const QImage stripes = load(":/Textures/Red_Construction_Lines_Tilable_364x364.png");
+    const QColor red = ProjectStandIns::StandInColour(":/Textures/Red_Construction_Lines_Tilable_364x364.png");
+    for (const QPoint at : {QPoint(10, 0), QPoint(0, 30), QPoint(200, 54), QPoint(363, 1)})
+        EXPECT_EQ(stripes.pixelColor(at), red) << at.x() << "," << at.y();
+    for (const QPoint at : {QPoint(20, 0), QPoint(0, 14), QPoint(210, 56), QPoint(363, 0)})
+        EXPECT_LT(stripes.pixelColor(at).value(), 40) << at.x() << "," << at.y();
+    // Glass is lit from above.
+    const QImage glass = load(":/Textures/Dark_Reflective_Glass_800x250.png");
+    EXPECT_GT(value(glass, 400, 100), value(glass, 400, 245) + 8);
+
+    // Sockets: round XLRs with dark holes or light pins in a dark insert; a
+    // phono socket's hole inside its coloured ring; the USB sockets' play
+    // and record marks.
+    const QImage female = load(":/Sockets/XLR Female.png");
+    const QImage male = load(":/Sockets/XLR Male.png");
+    for (const QImage& xlr : {female, male})
+    {
+        EXPECT_EQ(xlr.pixelColor(1, 1).alpha(), 0) << "round";
+        EXPECT_LT(value(xlr, 20, 20), 60) << "the insert";
+    }
+    EXPECT_LT(value(female, 13, 15), 30) << "a hole";
+    EXPECT_GT(value(male, 13, 15), 180) << "a pin";
+    const QImage phono = load(":/Sockets/Phono_red.png");
+    EXPECT_LT(value(phono, 15, 15), 40);
+    EXPECT_TRUE(phono.pixelColor(15, 8).hue() < 15 || phono.pixelColor(15, 8).hue() > 345)
+        << Describe(phono.pixelColor(15, 8));
+    EXPECT_EQ(phono.pixelColor(0, 0).alpha(), 0);
+    const QColor play = load(":/Sockets/USB_Play.png").pixelColor(47, 18);
+    const QColor record = load(":/Sockets/USB_Rec.png").pixelColor(47, 18);
+    EXPECT_TRUE(play.hue() > 100 && play.hue() < 160) << Describe(play);
+    EXPECT_TRUE(record.hue() < 15 || record.hue() > 345) << Describe(record);
+
+    // A fader cap lit on its top edge, with a grip ridge a quarter down.
+    const QImage cap = load(":/Faders/Fader_GEQ_BadScience_21x40.png");
+    EXPECT_GT(value(cap, 10, 0), value(cap, 10, 39) + 20);
+    EXPECT_LT(value(cap, 10, 10), value(cap, 10, 20));
+    EXPECT_GT(value(cap, 10, 11), value(cap, 10, 10));
+
+    // The analyser's lamps: a darker rim, the lit one bright.
+    const QImage on = load(":/RTALED_On_5x5.png");
+    const QImage off = load(":/RTALED_Off_5x5.png");
+    EXPECT_GT(value(on, 2, 2), value(off, 2, 2) + 60);
+    for (const QImage& lamp : {on, off})
+        EXPECT_LT(value(lamp, 0, 2), value(lamp, 2, 2));
+
+    // Badges carry their names in letters that read on the plate.
+    for (const char* logo : {":/Logos/GEQConstQLogo.png", ":/Logos/GEQHybridLogo.png", ":/Logos/RTALogo_32x235.png",
+                             ":/Logos/GateDuckerLogo.png"})
+    {
+        const QImage badge = load(logo);
+        const QColor plate = ProjectStandIns::StandInColour(logo);
+        int ink = 0;
+        for (int y = 0; y < badge.height(); ++y)
+            for (int x = 0; x < badge.width(); ++x)
+                if (badge.pixelColor(x, y).alpha() == 255 &&
+                    ColourProbe::Contrast(badge.pixelColor(x, y), plate) >= 4.5)
+                    ++ink;
+        EXPECT_GT(ink, 8) << logo;
+    }
+
+    // The scene safes: an on cell lit in its colour, a partial one in bands
+    // of its colour on a dark cell, an off one dark; the grid's lines at the
+    // cells' edges; the expand button's plus and minus.
+    const QImage safeOn = load(":/Textures/GlobalSafeOn.png");
+    EXPECT_EQ(safeOn.pixelColor(25, 25), ProjectStandIns::StandInColour(":/Textures/GlobalSafeOn.png"));
+    EXPECT_GT(value(safeOn, 25, 6), value(safeOn, 25, 44));
+    const QImage partial = load(":/Textures/RecallFilterPartial.png");
+    const QColor band = ProjectStandIns::StandInColour(":/Textures/RecallFilterPartial.png");
+    int inBand = 0;
+    int dark = 0;
+    for (int x = 5; x < 45; ++x)
+    {
+        inBand += Near(partial.pixelColor(x, 25), band, 3) ? 1 : 0;
+        dark += partial.pixelColor(x, 25).value() < 70 ? 1 : 0;
+    }
+    EXPECT_GT(inBand, 5);
+    EXPECT_GT(dark, 5);
+    EXPECT_LT(value(load(":/Textures/Off.png"), 25, 25), 70);
+    const QImage grid = load(":/Textures/Grid.png");
+    EXPECT_EQ(grid.pixelColor(25, 25).alpha(), 0);
+    EXPECT_EQ(grid.pixelColor(1, 25).alpha(), 255);
+    EXPECT_EQ(grid.pixelColor(51, 75).alpha(), 255);
+    EXPECT_GT(value(load(":/Textures/Expand plus.png"), 25, 19), 200);
+    EXPECT_LT(value(load(":/Textures/Expand minus.png"), 25, 19), 150);
+    EXPECT_GT(value(load(":/Textures/Expand minus.png"), 20, 25), 200);
+
+    // The pan glow full in the middle and gone at the corners; the pull-out
+    // tab rounded at the top, see-through unless opaque.
+    const QImage glow = load(":/Buttons/PanGlow.png");
+    EXPECT_EQ(glow.pixelColor(25, 20).alpha(), 255);
+    EXPECT_EQ(glow.pixelColor(0, 0).alpha(), 0);
+    const QImage tab = load(":/Buttons/Form_Popup_Drag_Button.png");
+    EXPECT_EQ(tab.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(tab.pixelColor(10, 18).alpha(), 200);
+    EXPECT_EQ(load(":/Buttons/Form_Popup_Drag_Button_Opaque.png").pixelColor(10, 18).alpha(), 255);
+
+    // The East page kinds and the strip view types are sketches each of its
+    // own.
+    const char* const tiles[] = {":/Images/East/None.png",       ":/Images/East/CompressorAndGate.png",
+                                 ":/Images/East/Compressor.png", ":/Images/East/Gate.png",
+                                 ":/Images/East/SendLevels.png", ":/Images/East/FX.png",
+                                 ":/Images/East/Scenes.png",     ":/Images/Individual.png",
+                                 ":/Images/Unified.png",         ":/Images/ValueOnly.png",
+                                 ":/Images/Meters.png"};
+    for (const char* a : tiles)
+        for (const char* b : tiles)
+            if (a < b && load(a).size() == load(b).size())
+            {
+                // Apart from their colours, their drawings differ.
+                QImage left = load(a);
+                QImage right = load(b);
+                int differing = 0;
+                for (int y = 0; y < left.height(); ++y)
+                    for (int x = 0; x < left.width(); ++x)
+                        if (std::abs(value(left, x, y) - value(right, x, y)) > 40)
+                            ++differing;
+                EXPECT_GT(differing, 50) << a << " looks like " << b;
+            }
+
+    // The new pictures side by side on the screens' ground.
+    const char* shown[] = {":/Sockets/XLR Female.png",
+                           ":/Sockets/XLR Male.png",
+                           ":/Sockets/Phono_white.png",
+                           ":/Sockets/Phono_red.png",
+                           ":/Sockets/RJ45.png",
+                           ":/Sockets/USB_Play.png",
+                           ":/Faders/Fader_GEQ_DN360_21x40.png",
+                           ":/Faders/Fader_GEQ_MinorityReport_21x30.png",
+                           ":/Logos/GEQConstQLogo.png",
+                           ":/Logos/GEQNonConstQLogo.png",
+                           ":/Textures/GlobalSafeOn.png",
+                           ":/Textures/RecallFilterPartial.png",
+                           ":/Textures/Off.png",
+                           ":/Textures/Expand plus.png",
+                           ":/Textures/AllLabel.png",
+                           ":/Images/Individual.png",
+                           ":/Images/Meters.png",
+                           ":/PreampModel/DualStageValve.png",
+                           ":/Buttons/MainLRConfigFader.png"};
+    QImage sheet(1800, 130, QImage::Format_ARGB32);
+    sheet.fill(QColor(32, 36, 42));
+    QPainter painter(&sheet);
+    int x = 4;
+    for (const char* path : shown)
+    {
+        const QImage image = load(path);
+        painter.drawImage(x, 4, image);
+        x += image.width() + 8;
+    }
+    painter.drawImage(4, 4 + 70, load(":/Textures/Brushed_Aluminium_800x410.png").copy(0, 0, 300, 50));
+    painter.drawImage(312, 4 + 70, load(":/Textures/Red_Construction_Lines_Tilable_364x364.png").copy(0, 0, 120, 50));
+    painter.drawImage(440, 4 + 70, load(":/Textures/Green_Vinyl_800x400.png").copy(0, 0, 120, 50));
+    painter.drawImage(568, 4 + 70, load(":/Textures/Dark_Grey_Vinyl_Specular_800x600.png").copy(200, 100, 200, 50));
+    painter.end();
+    EXPECT_TRUE(SaveToGallery(sheet, QStringLiteral("DrawnSurfaces")));
 }
 
 TEST_F(ImageCaches, TwoThreadsBuildOneManager)

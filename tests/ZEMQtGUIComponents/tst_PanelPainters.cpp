@@ -185,6 +185,7 @@ TEST_F(PanelPainters, OptionBlock)
 {
     const QColor stripes = ProjectStandIns::StandInColour(":/Textures/Red_Construction_Lines_Tilable_364x364.png");
     ASSERT_TRUE(stripes.isValid());
+    const QColor cStripeDark(26, 26, 28);
     const struct
     {
         const char* mStyle;
@@ -198,8 +199,9 @@ TEST_F(PanelPainters, OptionBlock)
         {"DEFAULT|-BGCOLOUR:#8000ff00-|", QColor(0, 255, 0, 128), cSilverMiddle},
         {"DEFAULT -BGCOLOUR:#ffff0000- -FGCOLOUR:#ff00ff00-", cGreyPanel, cSilverMiddle},
         {"DEFAULT|-BGPATTERN:POLKA_DOTS-|", cGreyPanel, cSilverMiddle},
-        // Drawn at (0, 0): the top row is the stand-in's black frame.
-        {"DEFAULT|-BGPATTERN:CONSTRUCTION_STRIPES-|", stripes, QColor(0, 0, 0)},
+        // Drawn at (0, 0): diagonal bands 14 wide, red where (x + y) % 28 is
+        // under 14 and dark between; both probes fall on dark bands.
+        {"DEFAULT|-BGPATTERN:CONSTRUCTION_STRIPES-|", cStripeDark, cStripeDark},
         {"DEFAULT|-BGCOLOUR:#ffff0000--BGPATTERN:CONSTRUCTION_STRIPES--BGPATTERN:NONE-|", QColor(255, 0, 0),
          cSilverMiddle},
         {"UNKNOWN|-BGCOLOUR:#ff000000-|", QColor(0, 0, 0), cSilverMiddle},
@@ -211,6 +213,10 @@ TEST_F(PanelPainters, OptionBlock)
         EXPECT_PIXEL(panel, 50, 30, c.mBody);
         EXPECT_PIXEL(panel, 50, 0, c.mBorder);
     }
+    const QPixmap striped = Panel(QSize(100, 60), "DEFAULT|-BGPATTERN:CONSTRUCTION_STRIPES-|");
+    EXPECT_PIXEL(striped, 30, 30, stripes);
+    EXPECT_PIXEL(striped, 36, 30, stripes);
+    EXPECT_PIXEL(striped, 44, 30, cStripeDark);
 
     // The title bar reads only FGCOLOUR.
     const QPixmap bar = mPainter.CreatePanelTitleBar(QSize(300, 200), "DEFAULT_TITLEBAR|-BGCOLOUR:#ff0000ff--FGCOLOUR:"

@@ -51,7 +51,7 @@ protected:
 };
 
 // 40 x 40 at s = 1: the rim circle, the ring from x = 1, the icon 36 x 36
-// at (2, 2) (its hole shows the face in the middle).
+// at (2, 2) (the face shows between the plus's bars).
 TEST_F(RoundIconPainters, RoundIconColoursByStateAndWord)
 {
     const QColor pink(255, 105, 180);
@@ -79,50 +79,59 @@ TEST_F(RoundIconPainters, RoundIconColoursByStateAndWord)
         SCOPED_TRACE(c.mStyle);
         const QPixmap button = Button(QSize(40, 40), c.mStyle);
         ASSERT_EQ(button.size(), QSize(40, 40));
-        EXPECT_PIXEL(button, 20, 20, c.mFace);
+        EXPECT_PIXEL(button, 12, 12, c.mFace);
         // The ring shows one pixel wide between the rim and the icon, a
         // little of the black rim blended in.
         EXPECT_TRUE(Near(Pixel(button, 1, 20), c.mRing, 12)) << Describe(Pixel(button, 1, 20));
         EXPECT_TRUE(Near(Pixel(button, 20, 1), c.mRing, 12)) << Describe(Pixel(button, 20, 1));
         // The icon is the same in every state.
-        EXPECT_PIXEL(button, 2, 20, Plus());
-        EXPECT_PIXEL(button, 37, 20, Plus());
+        EXPECT_PIXEL(button, 9, 20, Plus());
+        EXPECT_PIXEL(button, 30, 20, Plus());
+        EXPECT_PIXEL(button, 20, 9, Plus());
     }
 }
 
 TEST_F(RoundIconPainters, RoundIconPlaceAndIconSize)
 {
-    // At s = 1, 40 x 40: the icon asked for at 36 x 36, drawn at (2, 2).
+    // At s = 1, 40 x 40: the icon asked for at 36 x 36, drawn at (2, 2): the
+    // plus's bars, 36 / 32 of its drawing's, reach from 7.1 to 32.9 across
+    // the middle.
     const QPixmap square = Button(QSize(40, 40), "ROUND_ICON_DEFAULT_PLUS");
-    EXPECT_PIXEL(square, 2, 2, Plus());
-    EXPECT_PIXEL(square, 37, 37, Plus());
-    EXPECT_PIXEL(square, 38, 38, cButtonClear);
     EXPECT_PIXEL(square, 0, 0, cButtonClear);
-    // Its hole, a quarter in from each side of 36: 11 to 28.
-    EXPECT_PIXEL(square, 10, 20, Plus());
-    EXPECT_PIXEL(square, 11, 20, cBlack);
-    EXPECT_PIXEL(square, 28, 20, cBlack);
-    EXPECT_PIXEL(square, 29, 20, Plus());
+    EXPECT_PIXEL(square, 5, 20, cBlack);
+    EXPECT_PIXEL(square, 9, 20, Plus());
+    EXPECT_PIXEL(square, 30, 20, Plus());
+    EXPECT_PIXEL(square, 34, 20, cBlack);
+    EXPECT_PIXEL(square, 20, 5, cBlack);
+    EXPECT_PIXEL(square, 20, 9, Plus());
+    EXPECT_PIXEL(square, 20, 30, Plus());
+    EXPECT_PIXEL(square, 20, 34, cBlack);
+    EXPECT_PIXEL(square, 12, 12, cBlack);
 
     // 60 x 40: the circles in the square at x0 = 10, y0 = 0, side 40.
     const QPixmap wide = Button(QSize(60, 40), "ROUND_ICON_DEFAULT_PLUS");
     EXPECT_PIXEL(wide, 9, 20, cButtonClear);
     EXPECT_TRUE(Near(Pixel(wide, 10, 20), cBlack, 12)) << Describe(Pixel(wide, 10, 20));
     EXPECT_TRUE(Near(Pixel(wide, 11, 20), QColor(88, 89, 91), 12)) << Describe(Pixel(wide, 11, 20));
-    EXPECT_PIXEL(wide, 12, 20, Plus());
-    EXPECT_PIXEL(wide, 47, 20, Plus());
+    EXPECT_PIXEL(wide, 15, 20, cBlack);
+    EXPECT_PIXEL(wide, 19, 20, Plus());
+    EXPECT_PIXEL(wide, 40, 20, Plus());
+    EXPECT_PIXEL(wide, 44, 20, cBlack);
     EXPECT_PIXEL(wide, 50, 20, cButtonClear);
     // 40 x 60: the square at y0 = 10.
     const QPixmap tall = Button(QSize(40, 60), "ROUND_ICON_DEFAULT_PLUS");
     EXPECT_PIXEL(tall, 20, 9, cButtonClear);
     EXPECT_TRUE(Near(Pixel(tall, 20, 10), cBlack, 12)) << Describe(Pixel(tall, 20, 10));
-    EXPECT_PIXEL(tall, 20, 12, Plus());
+    EXPECT_PIXEL(tall, 20, 15, cBlack);
+    EXPECT_PIXEL(tall, 20, 19, Plus());
 
-    // At s = 2 the ring starts 2 in: the icon 34 x 34 at (3, 3).
+    // At s = 2 the ring starts 2 in: the icon 34 x 34 at (3, 3), its bars
+    // from 7.8 to 32.2.
     SetScale(2.0);
     const QPixmap scaled = Button(QSize(40, 40), "ROUND_ICON_DEFAULT_PLUS");
-    EXPECT_PIXEL(scaled, 3, 20, Plus());
-    EXPECT_PIXEL(scaled, 36, 20, Plus());
+    EXPECT_PIXEL(scaled, 10, 20, Plus());
+    EXPECT_PIXEL(scaled, 30, 20, Plus());
+    EXPECT_TRUE(Near(Pixel(scaled, 33, 20), cBlack, 12)) << Describe(Pixel(scaled, 33, 20));
     EXPECT_TRUE(Near(Pixel(scaled, 37, 20), QColor(88, 89, 91), 12)) << Describe(Pixel(scaled, 37, 20));
 }
 

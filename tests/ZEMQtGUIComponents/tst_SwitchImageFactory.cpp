@@ -145,7 +145,8 @@ TEST_F(SwitchImageFactory, PullOutTurnsAndTransportImages)
         EXPECT_EQ(east->GetDisabledPixmap(state).size(), QSize(21, 88));
         EXPECT_EQ(south->GetDownPixmap(state).size(), QSize(88, 21));
     }
-    EXPECT_PIXEL(east->GetUpPixmap(0), 10, 40, drag);
+    // The tab is see-through, off its grip lines in its colour.
+    EXPECT_PIXEL(east->GetUpPixmap(0), 4, 40, QColor(drag.red(), drag.green(), drag.blue(), 200));
 
     const std::unique_ptr<cSwitchImages> scrub = Build(QSize(5, 5), "TRANSPORT_SCRUB_FORWARD_BUTTON");
     EXPECT_PIXEL(scrub->GetUpPixmap(0), 29, 22, ProjectStandIns::StandInColour(":/Icons/FF.png"));

@@ -1,10 +1,10 @@
 // Writes the resource images and their resource list into the folder given:
-// each image at its size around its own colour (drawn as what it is where its
-// kind is known, else flat with a black one-pixel frame), and the editor
-// fader's knob drawing.
+// each image at its size drawn as what it is around its own colour, and the
+// editor fader's knob drawing.
 
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
+#include "ZEMQtGUIComponents/StandIns/SkinDrawings.h"
 #include "ZEMQtGUIComponents/StandIns/StandInPictures.h"
 
 #include <QDir>
@@ -15,27 +15,13 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
 using ProjectStandIns::ePictureKind;
-
-// The dark bezel and edge every drawn picture shares with the screens.
-const QColor cBezel(16, 18, 21);
-
-// A face lit from above: a one-pixel dark edge, a two-pixel bevel light on
-// the top and left and shaded on the bottom and right (the other way round
-// when pressed), and the colour flat inside.
-void DrawFace(QPainter& painter, QRect box, QColor colour, bool pressed, int bevelContrast)
-{
-    painter.fillRect(box, cBezel);
-    const QRect face = box.adjusted(1, 1, -1, -1);
-    const QColor light = colour.lighter(100 + bevelContrast);
-    const QColor shade = colour.darker(100 + 2 * bevelContrast);
-    painter.fillRect(face, pressed ? light : shade);
-    painter.fillRect(face.adjusted(0, 0, -2, -2), pressed ? shade : light);
-    painter.fillRect(face.adjusted(2, 2, -2, -2), colour);
-}
+using SkinDrawings::cBezel;
+using SkinDrawings::DrawFace;
 
 // A round lamp: a dark bezel, the lens in the colour, and a highlight up on
 // the left, brighter when lit (the middle keeps the colour).
@@ -164,19 +150,32 @@ void DrawTransport(QPainter& painter, QSize size, QColor colour, const QString& 
     }
 }
 
-// Picture n: drawn by its kind around its colour, else flat in a black frame.
+// Picture n, drawn by its kind around its colour; null for a picture of no
+// kind.
 QImage DrawPicture(int index)
 {
+    using namespace SkinDrawings;
     const ProjectStandIns::sStandInImage& image = ProjectStandIns::cImages[index];
+    const ProjectStandIns::sPictureKind* found = ProjectStandIns::FindPictureKind(index);
+    if (found == nullptr)
+    {
+        std::fprintf(stderr, "no kind of picture for %s\n", image.mPath);
+        return QImage();
+    }
+    const ePictureKind kind = found->mKind;
     const QColor colour = ProjectStandIns::StandInColour(index);
-    const ePictureKind kind = ProjectStandIns::PictureKind(index);
-    QImage pixels(image.mWidth, image.mHeight, QImage::Format_ARGB32);
-    pixels.fill(kind == ePictureKind::FLAT ? QColor(0, 0, 0) : QColor(0, 0, 0, 0));
+    const QString path = QString::fromLatin1(image.mPath);
+    const QSize size(image.mWidth, image.mHeight);
+    QImage pixels(size, QImage::Format_ARGB32);
+    pixels.fill(QColor(0, 0, 0, 0));
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(0.5, 0.5, image.mWidth - 1.0, image.mHeight - 1.0);
     switch (kind)
     {
+    case ePictureKind::GROUND:
+        pixels.fill(colour);
+        break;
     case ePictureKind::PANEL:
         DrawFace(painter, pixels.rect(), colour, false, 20);
         break;
@@ -194,52 +193,101 @@ QImage DrawPicture(int index)
         DrawKnob(painter, box, colour);
         break;
     case ePictureKind::KNOB_POINTER:
-        DrawPointer(painter, pixels.size(), colour);
+        DrawPointer(painter, size, colour);
         break;
     case ePictureKind::TOGGLE_UP:
     case ePictureKind::TOGGLE_MIDDLE:
     case ePictureKind::TOGGLE_DOWN:
-        DrawToggle(painter, pixels.size(), colour, kind);
+        DrawToggle(painter, size, colour, kind);
         break;
     case ePictureKind::TRANSPORT:
-        DrawTransport(painter, pixels.size(), colour, QString::fromLatin1(image.mPath));
+        DrawTransport(painter, size, colour, path);
         break;
-    case ePictureKind::FLAT:
-        if (image.mWidth > 2 && image.mHeight > 2)
-            painter.fillRect(1, 1, image.mWidth - 2, image.mHeight - 2, colour);
-        else
-            pixels.fill(colour);
+    case ePictureKind::FADER_CAP:
+        DrawFaderCap(painter, size, colour);
+        break;
+    case ePictureKind::TEXTURE:
+        painter.end();
+        DrawTexture(pixels, colour, path);
+        break;
+    case ePictureKind::SOCKET:
+        DrawSocket(painter, size, colour, path);
+        break;
+    case ePictureKind::LOGO:
+        DrawLogo(painter, size, colour, path);
+        break;
+    case ePictureKind::LED_SEGMENT_LIT:
+    case ePictureKind::LED_SEGMENT_DARK:
+        painter.end();
+        DrawLedSegment(pixels, colour, kind == ePictureKind::LED_SEGMENT_LIT);
+        break;
+    case ePictureKind::PULL_TAB:
+    case ePictureKind::PULL_TAB_OPAQUE:
+        DrawPullTab(painter, size, colour, kind == ePictureKind::PULL_TAB_OPAQUE);
+        break;
+    case ePictureKind::SMALL_FADER:
+        DrawSmallFader(painter, size, colour);
+        break;
+    case ePictureKind::GLOW:
+        painter.end();
+        DrawGlow(pixels, colour);
+        break;
+    case ePictureKind::VALVE:
+        DrawValve(painter, size, colour);
+        break;
+    case ePictureKind::SURROUND_PAD:
+        DrawSurroundPad(painter, size, colour);
+        break;
+    case ePictureKind::VIEW_SKETCH:
+        DrawViewSketch(painter, size, colour, path);
+        break;
+    case ePictureKind::EAST_TILE:
+        DrawEastTile(painter, size, colour, path);
+        break;
+    case ePictureKind::SAFE_CELL:
+        DrawSafeCell(painter, size, colour, path);
+        break;
+    case ePictureKind::SAFE_GRID:
+        DrawSafeGrid(painter, size, colour);
+        break;
+    case ePictureKind::SAFE_HEADER:
+        DrawSafeHeader(painter, size, colour);
+        break;
+    case ePictureKind::SAFE_EXPAND_PLUS:
+    case ePictureKind::SAFE_EXPAND_MINUS:
+        DrawSafeExpand(painter, size, colour, kind == ePictureKind::SAFE_EXPAND_PLUS);
+        break;
+    case ePictureKind::SAFE_CORNER:
+        DrawSafeCorner(painter, size, colour);
         break;
     }
     return pixels;
 }
 } // namespace
 
-// The icon drawings (a line drawing of what the icon says, or still a
-// square frame around a transparent hole) and the
-// cell stripe images (one half opaque), listed into the resource list.
+// The icon drawings (each a line drawing of what it says) and the cell
+// stripe images (one half opaque), listed into the resource list.
 bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
 {
     using namespace ProjectStandIns;
     const int side = cIconDrawingSide;
-    const int frame = cIconDrawingFrame;
     for (int i = 0; i < cIconDrawingCount; ++i)
     {
+        const sIconDrawing& icon = cIconDrawings[i];
         const QString file = QStringLiteral("standinicon%1.svg").arg(i);
         QFile drawing(out.filePath(file));
         if (!drawing.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         QTextStream svg(&drawing);
+        const QString colour = IconColour(i).name();
         svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\">";
-        if (const char* lines = IconGlyph(cIconDrawings[i]))
-            svg << "<path fill=\"none\" stroke=\"" << IconColour(i).name()
-                << "\" stroke-width=\"3\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"" << lines << "\"/>";
-        else
-            svg << "<path fill-rule=\"evenodd\" fill=\"" << IconColour(i).name() << "\" d=\"M0 0H" << side << "V"
-                << side << "H0Z M" << frame << " " << frame << "H" << side - frame << "V" << side - frame << "H"
-                << frame << "Z\"/>";
+        if (*icon.mFill != 0)
+            svg << "<path fill=\"" << colour << "\" d=\"" << icon.mFill << "\"/>";
+        if (*icon.mLines != 0)
+            svg << "<path fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"" << icon.mStrokeWidth
+                << "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" d=\"" << icon.mLines << "\"/>";
         svg << "</svg>\n";
-        qrc << "    <file alias=\"" << cIconDrawings[i] << "\">" << file << "</file>\n";
+        qrc << "    <file alias=\"" << icon.mPath << "\">" << file << "</file>\n";
     }
     int n = 0;
     for (const sStripeImage& stripes : cStripeImages)
@@ -263,9 +311,13 @@ int main(int argc, char* argv[])
 {
     return StandInPictures::WriterMain(argc, argv, "ProjectStandIns.qrc", [](const QDir& out, QTextStream& qrc) {
         for (int i = 0; i < ProjectStandIns::cImageCount; ++i)
-            if (!StandInPictures::Write(out, QStringLiteral("standin%1.png").arg(i), DrawPicture(i),
+        {
+            const QImage picture = DrawPicture(i);
+            if (picture.isNull() ||
+                !StandInPictures::Write(out, QStringLiteral("standin%1.png").arg(i), picture,
                                         QString::fromLatin1(ProjectStandIns::cImages[i].mPath), qrc))
                 return false;
+        }
         QFile knob(out.filePath(QStringLiteral("editorknob.svg")));
         if (!knob.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;

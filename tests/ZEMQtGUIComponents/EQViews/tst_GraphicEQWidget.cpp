@@ -143,13 +143,16 @@ TEST_F(GraphicEQWidget, EachStyleDrawsItsBackgroundLogoAndMarks)
         const QImage background = mBank->BackgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
         const int middle = mBank->width() / 2;
         if (row.mTexture)
-            EXPECT_TRUE(EQViewsTest::PixelNear(background, middle, 3, ProjectStandIns::StandInColour(row.mTexture)));
+            // The texture's colour within its grain.
+            EXPECT_TRUE(
+                EQViewsTest::PixelNear(background, middle, 3, ProjectStandIns::StandInColour(row.mTexture), 12));
         else if (QLatin1String(row.mStyle) == QLatin1String("NO_SUCH_FADER"))
             EXPECT_EQ(background.pixelColor(middle, 3).alpha(), 0) << "transparent";
         else
             EXPECT_TRUE(EQViewsTest::PixelNear(background, middle, 3, QColor(60, 60, 60)));
         if (row.mLogo)
-            EXPECT_TRUE(EQViewsTest::PixelNear(background, 10, 9, ProjectStandIns::StandInColour(row.mLogo)));
+            // The badge's plate beside its letters.
+            EXPECT_TRUE(EQViewsTest::NearbyPixelNear(background, 10, 9, ProjectStandIns::StandInColour(row.mLogo), 3));
         EXPECT_TRUE(Gallery::HasContent(picture));
         EXPECT_TRUE(EQViewsTest::SaveToGallery(picture, QStringLiteral("GEQBank_%1").arg(row.mStyle)));
         mBank.reset();
