@@ -182,6 +182,8 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     mReceivePointNameDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mDynamicEQNameStyle);
     mLibraryScroller =
         FXControlUnitParts::MakeLibraryScroller(this, fonts->mDynamicEQLibraryStyle, &mLibraryScrollerDriver);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointNameDisplay, fonts->mDynamicEQNameStyle, mLibraryScroller,
+                                       fonts->mDynamicEQLibraryStyle);
 
     mSideChainSwitch = MakeSwitch(images != nullptr ? images->GetDynamicEQGreySwitch() : nullptr, this);
     mSideChainSwitch->SetFonts(label, label, label);

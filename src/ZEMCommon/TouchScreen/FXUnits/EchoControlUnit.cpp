@@ -72,6 +72,8 @@ void cEchoControlUnit::CreateComponents()
     cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mDelayNameStyle);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(this, fonts->mDelayLabelStyle, &mLibraryDriver);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->mDelayNameStyle, mLibraryScroller,
+                                       fonts->mDelayLabelStyle);
     for (int cc = 0; cc < cNumberOfPots; ++cc)
     {
         mPots[cc] = new cRotaryWidget(this);

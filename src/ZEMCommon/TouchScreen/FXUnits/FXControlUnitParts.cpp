@@ -10,10 +10,14 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
+
+#include <QEvent>
+#include <QLayout>
 
 #include <cstdio>
 
@@ -122,6 +126,93 @@ cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontSt
     if (driver != nullptr)
         *driver = wrapper;
     return scroller;
+}
+
+namespace
+{
+class cNamesKeeper : public QObject
+{
+public:
+    cNamesKeeper(cTextDisplay* nameDisplay, const sFontStyle& nameFont, cFXLibraryScroller* scroller,
+                 const sFontStyle& libraryFont)
+        : QObject(scroller->parentWidget())
+        , mNameDisplay(nameDisplay)
+        , mNameFont(nameFont)
+        , mScroller(scroller)
+        , mLibraryFont(libraryFont)
+    {
+        for (cTextDisplay* display : {mNameDisplay, mScroller->GetTextDisplay()})
+        {
+            display->SetTextWrapMode(Qt::TextSingleLine);
+            display->installEventFilter(this);
+        }
+        mScroller->installEventFilter(this);
+        const auto* panel = qobject_cast<cFXControlUnitBase*>(parent());
+        if (cFXUnit* unit = panel != nullptr ? panel->GetFXUnit() : nullptr)
+        {
+            // After the displays' own connections, so that the new names
+            // are measured.
+            connect(unit, &cFXUnit::FirstReceivePointNameChanged, this, [this] { Fit(); });
+            connect(unit, &cFXUnit::ProgramNameChanged, this, [this] { Fit(); });
+        }
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        {
+            if (watched == mScroller || watched == mNameDisplay)
+                KeepApart();
+            if (watched != mScroller)
+                Fit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        mNameFit.Apply(mNameFont, {mNameDisplay});
+        mProgramFit.Apply(mLibraryFont, {mScroller->GetTextDisplay()});
+    }
+
+    // The scroller's text stands in its box below (or above) the name's box.
+    void KeepApart()
+    {
+        const QRect name = mNameDisplay->geometry();
+        const QRect box = mScroller->geometry();
+        int top = 0, bottom = 0;
+        if (name.intersects(box))
+        {
+            if (name.top() <= box.top())
+                top = name.bottom() + 1 - box.top();
+            else
+                bottom = box.bottom() + 1 - name.top();
+        }
+        if (top + bottom >= box.height())
+            top = bottom = 0;
+        // A panel may set the sides to clear a text of its own beside it.
+        if (QLayout* layout = mScroller->layout())
+        {
+            const QMargins sides = layout->contentsMargins();
+            layout->setContentsMargins(sides.left(), top, sides.right(), bottom);
+        }
+    }
+
+    cTextDisplay* const mNameDisplay;
+    const sFontStyle mNameFont;
+    cFXLibraryScroller* const mScroller;
+    const sFontStyle mLibraryFont;
+    cFittedTextStyle mNameFit;
+    cFittedTextStyle mProgramFit;
+};
+} // namespace
+
+void KeepNamesWhole(cTextDisplay* nameDisplay, const sFontStyle& nameFont, cFXLibraryScroller* scroller,
+                    const sFontStyle& libraryFont)
+{
+    new cNamesKeeper(nameDisplay, nameFont, scroller, libraryFont);
 }
 
 cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,

@@ -71,6 +71,14 @@ cTextDisplay* MakeReceivePointDisplay(cFXControlUnitBase* panel, const sFontStyl
 // "%s Library Driver %d", which no parameter link holds.
 cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontStyle& font,
                                         cUserControlDriverWrapper** driver);
+// Keeps the receive-point name and the program name whole and apart on the
+// panel, however long the names grow and whatever the panel's scale: each
+// on one line, written smaller where it is wider than its box, and the
+// program name in the part of the scroller's box that the name's box leaves
+// free where the two boxes overlap. The fonts are those the two were made
+// with; the keeper is a Qt child of the panel.
+void KeepNamesWhole(cTextDisplay* nameDisplay, const sFontStyle& nameFont, cFXLibraryScroller* scroller,
+                    const sFontStyle& libraryFont);
 // The meter's driver (a Qt child of the meter) linked to the metering
 // repeater's point (type, the unit's number); the meter must be set up.
 cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,

@@ -115,6 +115,8 @@ void cFXLinkedDelayControls::CreateComponents()
     cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->mDelayNameStyle);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, project->mStyles[cRegular16], &mLibraryDriver);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->mDelayNameStyle, mLibraryScroller,
+                                       project->mStyles[cRegular16]);
     for (UWORD cc : cRotaryCCs)
     {
         auto* rotary = new cRotaryWidget(mPanel);

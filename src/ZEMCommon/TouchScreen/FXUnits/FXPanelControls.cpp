@@ -51,6 +51,8 @@ void cFXPanelControls::CreateComponents()
     Add(mReceivePointDisplay, mDesign.mNameRect);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, fonts->*mDesign.mLibraryFont, &mLibraryDriver);
     Add(mLibraryScroller, mDesign.mLibraryRect);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->*mDesign.mNameFont, mLibraryScroller,
+                                       fonts->*mDesign.mLibraryFont);
     for (int i = 0; i < mDesign.mNumberOfControls; ++i)
     {
         const sControl& row = mDesign.mControls[i];

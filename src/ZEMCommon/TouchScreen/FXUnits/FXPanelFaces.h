@@ -89,16 +89,19 @@ inline constexpr sControl cSymphonic[] = {
     {"Depth", 658, 102, 70, 70, eKnob},
 };
 
-// The phaser: CC 0, 1, 2, 7, 12, 13, 14 and 15.
+// The phaser: CC 0, 1, 2, 7, 12, 13, 14 and 15. Its knobs are small: their
+// labels stand two units higher than the rules', so that the letters below
+// the line stay clear of the knobs, and the switch's label one line a little
+// below the switch.
 inline constexpr sControl cPhaser[] = {
-    {"LFO Select", 482, 163, 52, 52, eKnob},
-    {"LFO Phase", 565, 150, 39, 55, eButton},
-    {"Rate", 482, 46, 52, 52, eKnob},
-    {"Mix Resonance", 338, 111, 52, 52, eKnob},
-    {"Resonant Stages", 216, 163, 52, 52, eKnob},
-    {"Phasing Stages", 216, 47, 52, 52, eKnob},
-    {"Depth", 678, 47, 52, 52, eKnob},
-    {"Offset", 678, 162, 52, 52, eKnob},
+    {"LFO Select", 482, 163, 52, 52, eKnob, 0, {463, 145, 90, 16}},
+    {"LFO Phase", 565, 150, 39, 55, eButton, 0, {550, 208, 70, 16}},
+    {"Rate", 482, 46, 52, 52, eKnob, 0, {463, 28, 90, 16}},
+    {"Mix Resonance", 338, 111, 52, 52, eKnob, 0, {319, 93, 90, 16}},
+    {"Resonant Stages", 216, 163, 52, 52, eKnob, 0, {197, 145, 90, 16}},
+    {"Phasing Stages", 216, 47, 52, 52, eKnob, 0, {197, 29, 90, 16}},
+    {"Depth", 678, 47, 52, 52, eKnob, 0, {659, 29, 90, 16}},
+    {"Offset", 678, 162, 52, 52, eKnob, 0, {659, 144, 90, 16}},
 };
 
 // The gated reverb: CC 0, 2, 3, 4, 6, 7, 8, then its two switches (CC 1 and

@@ -107,6 +107,8 @@ void cFXTapDelayControls::CreateComponents()
     mLayout.append({mReceivePointDisplay, mDesign.mNameRect});
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, fonts->*mDesign.mLibraryFont, &mLibraryDriver);
     mLayout.append({mLibraryScroller, mDesign.mLibraryRect});
+    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->*mDesign.mNameFont, mLibraryScroller,
+                                       fonts->*mDesign.mLibraryFont);
 
     for (int i = 0; i < mDesign.mNumberOfLabels; ++i)
     {

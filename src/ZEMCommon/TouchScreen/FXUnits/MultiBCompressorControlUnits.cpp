@@ -230,6 +230,8 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     mReceivePointNameDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mMultiBandCompNameStyle);
     mLibraryScroller =
         FXControlUnitParts::MakeLibraryScroller(this, fonts->mMultiBandCompLibraryStyle, &mLibraryScrollerDriver);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointNameDisplay, fonts->mMultiBandCompNameStyle, mLibraryScroller,
+                                       fonts->mMultiBandCompLibraryStyle);
 
     mSlopeSwitch = new cUserControlSwitch(cSlopeStates, this);
     mSlopeSwitch->hide();

@@ -174,6 +174,8 @@ void cPitchDoublerControlUnit::CreateComponents()
 void cPitchDoublerControlUnit::LayoutComponents()
 {
     mControls->LayoutComponents();
+    mActiveStyle.Apply(cProjectFontManager::Instance()->mStyles[PitchDoublerControlUnit::cActiveStyle],
+                       {mChannels[LEFT].mActive, mChannels[RIGHT].mActive});
 }
 
 void cPitchDoublerControlUnit::CreateControls()

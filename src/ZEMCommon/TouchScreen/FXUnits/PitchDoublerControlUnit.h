@@ -7,6 +7,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 #include <memory>
 
@@ -69,4 +70,6 @@ private:
     sChannel mChannels[cNumberOfSides];
     cRotaryWidget* mWidth = nullptr;
     cUserControlDriverWrapper* mWidthWrapper = nullptr;
+    // "Active", smaller where the panel's scale leaves its box too narrow.
+    cFittedTextStyle mActiveStyle;
 };

@@ -102,6 +102,8 @@ void cTQR1FXControlUnit::CreateComponents()
     mProgramName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mTQRNameStyle);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(this, fonts->mTQRLibraryStyle, &mLibraryDriver);
+    FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->mTQRNameStyle, mLibraryScroller,
+                                       fonts->mTQRLibraryStyle);
     sValueWidgetImages* dark = images != nullptr ? images->GetTQR1DarkTFTControlImages() : nullptr;
     sValueWidgetImages* main = images != nullptr ? images->GetTQR1MainTFTControlImages() : nullptr;
     for (int cc = 0; cc < cNumberOfFixed; ++cc)

@@ -1,8 +1,9 @@
 // The labels and texts of every front panel the FX screen builds, as the
 // panel stands at each screen scale the touch screen is tested at: every
 // label of the panel's face and every text a widget draws on it lies inside
-// the panel, and no control, value box or name box placed on the panel
-// covers a face label or a text drawn beneath it.
+// the panel, no control, value box or name box placed on the panel covers
+// a face label or a text drawn beneath it, and every text stands whole in
+// its box, clear of the panel's other texts.
 
 #include "FXControlUnitTestSupport.h"
 
@@ -40,7 +41,22 @@ struct sText
     // A face's text: the lines it needs, and the place it is given.
     QRect mLines = {};
     QRect mPlace = {};
+    // A widget's text: the lines it needs and its box, when they differ.
+    std::string mCut = {};
 };
+
+// Where a text stands to be read: a face's lines, or what a widget draws.
+QRect ReadAt(const sText& text)
+{
+    return text.mOfAWidget ? text.mBox : text.mLines;
+}
+
+// Whether a widget's text is cut by its box: a line wider than the box
+// loses letters; one a little taller than its box still shows its ink.
+bool Cut(const QRect& area, const QRect& needed)
+{
+    return needed.left() < area.left() || needed.right() > area.right() || needed.height() > area.height() * 3 / 2;
+}
 
 std::string Describe(const QWidget* widget)
 {
@@ -155,8 +171,13 @@ std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
             continue;
         // What is drawn of it: the text as far as its box lets it.
         const QRect drawn = needed.intersected(area).translated(widget->mapTo(panel, QPoint(0, 0)));
-        texts.push_back(
-            {"text \"" + text.toStdString() + "\" of " + Describe(widget), drawn, ChildOf(panel, widget), true});
+        texts.push_back({"text \"" + text.toStdString() + "\" of " + Describe(widget),
+                         drawn,
+                         ChildOf(panel, widget),
+                         true,
+                         {},
+                         {},
+                         Cut(area, needed) ? "needs " + Describe(needed) + " in its box " + Describe(area) : ""});
     }
     return texts;
 }
@@ -203,6 +224,56 @@ void AddCovers(const QWidget* panel, const QWidget* widget, std::vector<sCover>&
     covers.push_back({box, ChildOf(panel, widget), Describe(widget)});
 }
 
+// Texts known not to stand whole in their boxes yet, by panel, with what is
+// wrong: the whole-and-apart check passes them by until they are mended (an
+// empty text: every text of the panel). The generic panels' names, values
+// and name boxes stand in fixed rows too narrow for them and are passed by
+// as a whole.
+struct sNotYetWhole
+{
+    const char* mPanel;
+    const char* mText;
+};
+const sNotYetWhole cNotYetWhole[] = {
+    // The reverb's decay-time caption wraps onto lines its box has no room for.
+    {"TQR", "Decay Time"},
+    // The knee switch writes "Hard Knee" on two lines in a box of one.
+    {"Multi Band Comp Three", "Hard Knee"},
+    {"Multi Band Comp Four", "Hard Knee"},
+    // The delay readout's digits stand in boxes narrower than a digit.
+    {"Bucket Brigade", ""},
+};
+
+bool NotYetWhole(const cFXControlUnitBase* panel, const sText& text)
+{
+    if (qobject_cast<const cFXParameterListControlUnit*>(panel) != nullptr)
+        return true;
+    const std::string name =
+        QString::fromLatin1(panel->GetControlUnitName()).section(QLatin1Char(' '), 1).toStdString();
+    for (const sNotYetWhole& known : cNotYetWhole)
+        if (name == known.mPanel &&
+            (known.mText[0] == '\0' || text.mWhat.find(std::string(" \"") + known.mText + "\" ") != std::string::npos))
+            return true;
+    return false;
+}
+
+// Each text stands whole in its box and clear of every other, so that each
+// can be read (a face's label beside a widget's text is the covers' check).
+void ExpectWholeAndApart(const cFXControlUnitBase* panel, const std::vector<sText>& texts)
+{
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        if (NotYetWhole(panel, texts[i]))
+            continue;
+        EXPECT_EQ(texts[i].mCut, "") << texts[i].mWhat << " is cut";
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (!NotYetWhole(panel, texts[j]) && texts[i].mOfAWidget == texts[j].mOfAWidget &&
+                ReadAt(texts[i]).intersects(ReadAt(texts[j])))
+                ADD_FAILURE() << texts[i].mWhat << " at " << Describe(ReadAt(texts[i])) << " overlaps "
+                              << texts[j].mWhat << " at " << Describe(ReadAt(texts[j]));
+    }
+}
+
 // In the order the panel stacks its children, the lowest first.
 std::vector<sCover> CoversOn(const cFXControlUnitBase* panel)
 {
@@ -222,7 +293,7 @@ protected:
     double Scale() const override { return GetParam(); }
 };
 
-TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlCoversThem)
+TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherTextCoversThem)
 {
     std::set<int> types;
     for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
@@ -271,6 +342,7 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlCoversTh
                     ADD_FAILURE() << text.mWhat << " at " << Describe(text.mBox) << " is covered by " << cover.mWhat;
             }
         }
+        ExpectWholeAndApart(panel, texts);
         // The touch screen's own scale, which the panel gallery leaves out.
         if (Scale() < 1.0)
         {
@@ -284,6 +356,36 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlCoversTh
                                                    .remove(QLatin1Char(' ')))
                                           .arg(Scale())));
         }
+    }
+}
+
+// Names as long as a unit's get, arriving while the panel is shown: the
+// input's source (an insert send of a channel) and a library's name of the
+// longest that is stored (18 characters).
+TEST_P(FXPanelLabels, LongNamesArrivingOnAShownPanelStandWholeAndApart)
+{
+    cChannel* input = Channel(eChannelStripInput, 5);
+    std::set<int> types;
+    for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
+    {
+        if (!types.insert(int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType)).second)
+            continue;
+        cFXUnit* unit = Unit(FXControlUnitTest::cUnit);
+        PatchInputs(unit, nullptr, nullptr);
+        unit->UpdateProgramName(cFXUnit::cNoProgramName);
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program));
+        mForm->show();
+        panel->show();
+        Pump();
+        Settle();
+        PatchInputs(unit, input->GetInsertSendPoint(cChannel::INSERT_POINT_B),
+                    input->GetInsertSendPoint(cChannel::INSERT_POINT_B));
+        unit->UpdateProgramName("Wide Stereo Phaser");
+        Pump();
+        Settle();
+        SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()) + " with \"" +
+                     unit->GetFirstReceivePointName().toStdString() + "\"");
+        ExpectWholeAndApart(panel, TextsOn(panel, FaceOf(panel)));
     }
 }
 
