@@ -272,11 +272,11 @@ static void BM_SceneHeaderChangesBesideQueuedCalls(benchmark::State& state)
         auto host = std::make_unique<QWidget>();
         cUIServices::Attach(host.get(), &world.mServices);
         auto* owner = new cUserProfilesForm(world.mServices, host.get());
-        new cSceneControlForm(owner, QStringLiteral("Bench NextGoPrev"), cSceneControlForm::SURFACE_SCENE_CONTROL_MODES,
-                              host.get());
-        new cSceneControlForm(owner, QStringLiteral("Bench IP NextGoPrev"),
+        new cSceneControlForm(world.mServices, owner, QStringLiteral("Bench NextGoPrev"),
+                              cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, host.get());
+        new cSceneControlForm(world.mServices, owner, QStringLiteral("Bench IP NextGoPrev"),
                               cSceneControlForm::DEDODURI_SCENE_CONTROL_MODES, host.get());
-        new cSelMixPAFLComboForm(owner, QStringLiteral("Bench SelMixPAFL"), host.get());
+        new cSelMixPAFLComboForm(world.mServices, owner, QStringLiteral("Bench SelMixPAFL"), host.get());
         host->show();
         DrainBenchTicksAndEvents();
         cEmptySlot empty;

@@ -24,6 +24,7 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -117,11 +118,13 @@ static void BM_EastZoneRebuild(benchmark::State& state)
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->Init();
         holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         DrainBenchTicksAndEvents();
         holder->SetCurrentlySelectedChannel(holder->GetChannelManager()->GetChannel(eChannelStripInput, 0));
         DrainBenchTicksAndEvents();
 
-        auto zone = std::make_unique<cEastComponentForm>(TOUCH_SCREEN_TYPE_PROCESSING, nullptr);
+        auto zone = std::make_unique<cEastComponentForm>(services, TOUCH_SCREEN_TYPE_PROCESSING, nullptr);
         zone->show();
         for (int page = 0; page < cEastComponentForm::cPages; ++page)
             DeliverPage(zone->GetPage(page)->GetPageNetObject());

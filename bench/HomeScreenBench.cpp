@@ -15,6 +15,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QWidget>
 
@@ -39,16 +40,16 @@ void ReportCards(cUIOptionCardManager* cards)
     cards->EntrypointMessage(message);
 }
 
-QWidget* BuildHome()
+QWidget* BuildHome(const cTouchScreenServices& services)
 {
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->resize(1024, 768);
-    auto* home = new cHomeScreen(window);
+    auto* home = new cHomeScreen(services, window);
     home->setGeometry(117, 55, 790, 600);
-    auto* west = new cNorthWestCornerForm(TOUCH_SCREEN_TYPE_UNIFIED, window);
+    auto* west = new cNorthWestCornerForm(services, TOUCH_SCREEN_TYPE_UNIFIED, window);
     west->setGeometry(0, 0, 112, 55);
-    auto* east = new cNorthEastCornerForm(TOUCH_SCREEN_TYPE_UNIFIED, window);
+    auto* east = new cNorthEastCornerForm(services, TOUCH_SCREEN_TYPE_UNIFIED, window);
     east->setGeometry(912, 0, 112, 55);
     window->show();
     window->repaint();
@@ -78,10 +79,12 @@ static void BM_HomeScreenAndCorners(benchmark::State& state)
     {
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         DrainBenchTicksAndEvents();
         ReportCards(holder->GetUIOptionCardManager());
         DrainBenchTicksAndEvents();
-        QWidget* probe = BuildHome();
+        QWidget* probe = BuildHome(services);
         const int widgets = probe->findChildren<QWidget*>().size();
         delete probe;
         DrainBenchTicksAndEvents();
@@ -90,7 +93,7 @@ static void BM_HomeScreenAndCorners(benchmark::State& state)
         double slowest = 0.0;
         for (auto _ : state)
         {
-            const double seconds = CpuSecondsToMake(state, BuildHome);
+            const double seconds = CpuSecondsToMake(state, [&] { return BuildHome(services); });
             homeSeconds += seconds;
             slowest = std::max(slowest, seconds);
             plainSeconds += CpuSecondsToMake(state, [widgets]() { return BuildPlain(widgets); });

@@ -18,6 +18,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -105,6 +106,8 @@ static void BM_AdvancedDrawingLayerRefresh(benchmark::State& state)
     {
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         cQMLEngineManager::SetScalingFactorGetters(&Scale, &Scale);
         cQMLEngineManager::Instance();
         DrainBenchTicksAndEvents();
@@ -116,7 +119,7 @@ static void BM_AdvancedDrawingLayerRefresh(benchmark::State& state)
             FillLayers(*manager);
             QWidget page;
             page.resize(798, 420);
-            auto* drawing = new cIPCtlrAdvancedSetupWidget(manager, eIPControllerLumbra, &page);
+            auto* drawing = new cIPCtlrAdvancedSetupWidget(services, manager, eIPControllerLumbra, &page);
             drawing->setGeometry(0, 0, 798, 420);
             page.show();
             drawing->ListenToSignals(true);

@@ -20,6 +20,7 @@
 #include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -112,11 +113,14 @@ static void BM_QuickSetupRebuildBesidePlainWidgets(benchmark::State& state)
         cBenchUIConfiguration configuration;
         cProjectUIUtility::SetConfigurationSource(&configuration);
         cProjectUIUtility::Init();
-        cUIManagerHolder::CreateInstance()->InitialEnquiryComplete("", "");
+        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+        holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         DrainBenchTicksAndEvents();
         auto window = std::make_unique<QWidget>();
         window->resize(cIPCtlrStripAssignForm::cWidth, cIPCtlrStripAssignForm::cHeight);
-        auto* form = new cIPCtlrStripAssignForm(true, window.get());
+        auto* form = new cIPCtlrStripAssignForm(services, true, window.get());
         window->show();
         DrainBenchTicksAndEvents();
         const QSize size = form->GetInputFrames().value(0) && !form->GetInputFrames()[0]->GetStrips().isEmpty()

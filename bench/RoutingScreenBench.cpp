@@ -20,6 +20,7 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -82,6 +83,8 @@ static void BM_TickWithRoutingScreen(benchmark::State& state)
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->Init();
         holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         WaitForBuilder();
         QWidget window;
         window.resize(790, 600);
@@ -93,7 +96,7 @@ static void BM_TickWithRoutingScreen(benchmark::State& state)
             {
                 state.PauseTiming();
                 without += TicksSeconds();
-                auto widget = std::make_unique<cRoutingQuickWidget>(&window);
+                auto widget = std::make_unique<cRoutingQuickWidget>(services, &window);
                 widget->setGeometry(0, 0, 790, 600);
                 if (which != eHidden)
                     widget->show();

@@ -15,6 +15,7 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -54,13 +55,13 @@ static void BM_SceneManagerListSwitch(benchmark::State& state)
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
         cRowScenes scenes;
-        cUIServices services;
+        cTouchScreenServices services;
         services.SetSceneClient(&scenes);
         cSceneManagerIntermediateClient client{sSceneClientServices{}};
         FillCueList(client);
         QWidget parent;
         cUIServices::Attach(&parent, &services);
-        auto* form = new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, &client, &parent);
+        auto* form = new cScenesForm(services, TOUCH_SCREEN_TYPE_SETTINGS, &client, &parent);
         form->UpdateCueListWidgetsToPlaylist();
         parent.setAttribute(Qt::WA_DontShowOnScreen);
         parent.resize(790, 600);

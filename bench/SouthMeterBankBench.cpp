@@ -18,6 +18,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/South/SouthForms.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
@@ -110,6 +111,8 @@ static void BM_SouthMeterBankTick(benchmark::State& state)
         cQMLEngineManager::Instance();
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         DrainBenchTicksAndEvents();
         auto repeater = std::make_unique<cRepeater>();
 
@@ -124,7 +127,7 @@ static void BM_SouthMeterBankTick(benchmark::State& state)
                 methods.push_back(cMeteringUtility::GetParamPoint(channel->GetGateGRMeterPoint()));
             }
         const cSouthMeterConfigData config(eSouthMeterBankInputs);
-        auto bank = std::make_unique<cSouthMeterDisplay>(1, &config, "");
+        auto bank = std::make_unique<cSouthMeterDisplay>(services, 1, &config, "");
         bank->resize(1024, 163);
         bank->show();
         bank->CreateChannelList(inputs, eMeterInputPostDelay, eMeterMixPostFader);

@@ -59,7 +59,7 @@ static void BM_PlayListTitlesBesideBareList(benchmark::State& state)
     double page = 0;
     double bare = 0;
     {
-        auto* form = new cUSBAudioManagerForm(nullptr);
+        auto* form = new cUSBAudioManagerForm(services, nullptr);
         cUIServices::Attach(form, &services);
         form->setAttribute(Qt::WA_DontShowOnScreen);
         form->show();
