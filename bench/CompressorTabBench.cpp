@@ -10,6 +10,7 @@
 #include "BenchUIConfiguration.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
@@ -86,6 +87,8 @@ static void BM_CompressorTabFirstShow(benchmark::State& state)
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->Init();
         holder->InitialEnquiryComplete("", "");
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
         DrainBenchTicksAndEvents();
         double tabSeconds = 0.0;
         double plainSeconds = 0.0;
@@ -97,7 +100,7 @@ static void BM_CompressorTabFirstShow(benchmark::State& state)
             holder->RecreateImageCaches();
             state.ResumeTiming();
             timer.start();
-            auto* tab = new cCompressorForm(nullptr);
+            auto* tab = new cCompressorForm(services, nullptr);
             Paint(tab);
             tabSeconds += double(timer.nsecsElapsed()) * 1e-9;
             children = tab->findChildren<QWidget*>().size();

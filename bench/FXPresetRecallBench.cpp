@@ -17,6 +17,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/FXForm/cFXForm.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
@@ -79,7 +80,9 @@ static void BM_FXPresetRecalledUntilPainted(benchmark::State& state)
         cBenchFXHolder world;
         cUIManagerHolder* holder = world.Holder();
         cLibraryManagerClient* client = holder->GetLibraryManagerClient();
-        auto page = std::make_unique<cFXForm>(nullptr, nullptr);
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
+        auto page = std::make_unique<cFXForm>(services, nullptr, nullptr);
         page->setAttribute(Qt::WA_DontShowOnScreen);
         page->show();
         page->repaint();

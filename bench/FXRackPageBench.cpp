@@ -13,6 +13,7 @@
 
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/FXForm/cFXForm.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -32,9 +33,9 @@ namespace FXRackPageBenchDetail
 constexpr double cTickMs = 20.0;
 constexpr double cGoalTicks = 25.0;
 
-QWidget* BuildPage()
+QWidget* BuildPage(const cTouchScreenServices& services)
 {
-    auto* page = new cFXForm(nullptr, nullptr);
+    auto* page = new cFXForm(services, nullptr, nullptr);
     page->setAttribute(Qt::WA_DontShowOnScreen);
     page->show();
     page->repaint();
@@ -64,7 +65,9 @@ static void BM_FXRackPageFirstFrame(benchmark::State& state)
     {
         cBenchFXHolder world;
         cUIManagerHolder* holder = world.Holder();
-        QWidget* probe = BuildPage();
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(holder);
+        QWidget* probe = BuildPage(services);
         const int widgets = probe->findChildren<QWidget*>().size();
         delete probe;
         DrainBenchTicksAndEvents();
@@ -75,7 +78,7 @@ static void BM_FXRackPageFirstFrame(benchmark::State& state)
         for (auto _ : state)
         {
             const double seconds = CpuSecondsToMake(state, [&] {
-                QWidget* page = BuildPage();
+                QWidget* page = BuildPage(services);
                 // The links it queued made before the frame counts as done.
                 DrainBenchTicksAndEvents();
                 idle = idle && !cBuilderIdleWait::SystemBuilderBusy();

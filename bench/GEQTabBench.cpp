@@ -220,13 +220,13 @@ static void BM_GEQTabFirstShowBesideThePlainTree(benchmark::State& state)
         double plain = 0;
         // The process-wide image and style caches are made once, by whichever
         // widget comes first (in the program long before this tab): not here.
-        delete new cGraphicEQForm(world.mForm);
+        delete new cGraphicEQForm(world.mServices, world.mForm);
         delete PlainTree(world.mForm);
         DrainBenchTicksAndEvents();
         for (auto _ : state)
         {
             geq += CpuSecondsToMake(state, [&world] {
-                auto* page = new cGraphicEQForm(world.mForm);
+                auto* page = new cGraphicEQForm(world.mServices, world.mForm);
                 FirstFrame(page);
                 return page;
             });

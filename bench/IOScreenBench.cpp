@@ -1,6 +1,6 @@
 // The I/O screen in its widget on the shared QML engine, every I/O port
 // fitted with a 64-channel card: the time from making the widget to its
-// first frame and to all four pages loaded, beside a widget of as many plain
+// first frame and to all four pages loaded with their header cells, beside a widget of as many plain
 // Rectangles in a Repeater as the screen holds items, in the same run. The
 // goal: the screen within 2x of the rectangles; the item count is reported.
 
@@ -11,6 +11,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "TouchScreen/Forms/IO/cCellQueue.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -153,7 +154,12 @@ static void BM_IOScreenBesideRectangles(benchmark::State& state)
         {
             double frame = 0, ready = 0;
             TimeWidget([&services](QWidget* host) { return new cPatchingMatrixWidget(services, host); },
-                       [](QQuickWidget* widget) { return AllPagesReady(widget->rootObject()); }, frame, ready, items);
+                       [](QQuickWidget* widget) {
+                           // Ready once the grids' header cells, made between events, are all there.
+                           return AllPagesReady(widget->rootObject()) &&
+                                  (!cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty());
+                       },
+                       frame, ready, items);
             screenFrame += frame;
             screenReady += ready;
             QTemporaryFile file(QDir::tempPath() + QStringLiteral("/IOScreenBenchXXXXXX.qml"));

@@ -12,6 +12,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -49,7 +50,8 @@ public:
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->InitialEnquiryComplete("", "");
         DrainBenchTicksAndEvents();
-        mPage = std::make_unique<cInsertForm>(nullptr, cChannel::INSERT_POINT_A);
+        mServices.SetUIManagerHolder(mHolder);
+        mPage = std::make_unique<cInsertForm>(mServices, nullptr, cChannel::INSERT_POINT_A, nullptr);
         mPage->show();
         mPage->AboutToShowForm();
         DrainBenchTicksAndEvents();
@@ -118,6 +120,7 @@ public:
 
     cBenchUIConfiguration mConfiguration;
     cUIManagerHolder* mHolder = nullptr;
+    cTouchScreenServices mServices;
     std::unique_ptr<cInsertForm> mPage;
     std::vector<cChannel*> mChannels;
     QWidget mPlain;

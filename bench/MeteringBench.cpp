@@ -12,15 +12,20 @@
 #include "DedodUri/Core/Services/cEngineMeteringRepeater.h"
 #include "DedodUri/Core/Services/cMeteringDriver.h"
 #include "DedodUri/Core/Services/cMeteringSources.h"
+#include "BenchMeterPages.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace MeteringBenchDetail
 {
@@ -115,5 +120,115 @@ static void BM_BareInforms(benchmark::State& state)
     UninitialiseSyscall();
 }
 BENCHMARK(BM_BareInforms)->Unit(benchmark::kMicrosecond);
+
+// A meter driver whose every value costs what one costs in a sanitised build
+// on a loaded machine (about a microsecond), so that meters are delivered
+// more slowly than the repeater makes them, as there.
+class cSlowMeterListener : public cBenchCountingListener
+{
+public:
+    using cBenchCountingListener::cBenchCountingListener;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(1);
+        while (std::chrono::steady_clock::now() < until)
+        {
+        }
+        cBenchCountingListener::EntrypointMessage(message);
+    }
+};
+
+// A control message (a fader move, a scene store's question) through the
+// running pump while a unit's meters arrive: the engine's repeater informs a
+// slow listener on every meter point. The unit's six pages come every given
+// number of microseconds (a unit sends them every 20,000); 0 is the baseline
+// without meters. At 2,000 the meters are delivered more slowly than they
+// come, as on a loaded machine; at 200 the repeater alone takes longer than
+// the pages' period. "queued" is the router's mean queue length where each
+// control message was posted, "pages_taken" the share of the input pages
+// sent that reached the repeater (the rest replaced by newer ones waiting),
+// "pages_done" the share of those it did not skip for a long queue.
+static void BM_ControlMessageLatency(benchmark::State& state)
+{
+    using namespace MeteringBenchDetail;
+    const auto pagePeriod = std::chrono::microseconds(state.range(0));
+    const bool flood = pagePeriod.count() != 0;
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+    {
+        cEngineMeteringRepeater repeater("DedodUri Metering Repeater", true, 3523);
+        cSlowMeterListener meters("Metering bench listener");
+        cBenchCountingListener control("Control bench listener");
+        cBenchCountingListener pagesTaken("Page bench listener");
+        pagesTaken.SubscribeTo(repeater.GetHandle(), cMeteringRepeaterBase::P_PAGE_INPUT_1);
+        for (UWORD method = cFirstPoint; method <= cLastPoint; ++method)
+        {
+            meters.SubscribeTo(repeater.GetHandle(), method);
+            if (method % 256 == 0)
+                gRegistryRouter->SyscallPoll();
+        }
+        gRegistryRouter->SyscallPoll();
+
+        cSyscallThread pump;
+        pump.StartSyscall();
+        std::atomic<bool> stop{false};
+        std::atomic<int> ticks{0};
+        std::thread unit([&] {
+            auto next = std::chrono::steady_clock::now();
+            for (int tick = 0; flood && !stop.load(); ++tick)
+            {
+                ticks.store(tick);
+                {
+                    cSyscallPollLocker lock;
+                    PostBenchMeterPages(repeater.GetHandle(), tick);
+                }
+                next += pagePeriod;
+                std::this_thread::sleep_until(next);
+            }
+        });
+        // Let the flood reach its steady queue before measuring.
+        std::this_thread::sleep_for(std::chrono::milliseconds(flood ? 500 : 10));
+
+        cKVNetMessage message(2);
+        message.mConnectionId = KVNet::cLocalConnection;
+        message.mSource = control.GetHandle();
+        message.mDestination = control.GetHandle();
+        message.mMethod = PARAMETER_BASE;
+        long sent = 0;
+        double queued = 0;
+        const long informsBefore = meters.Informs();
+        const ULONG droppedBefore = repeater.GetDroppedPages();
+        const int ticksBefore = ticks.load();
+        const long takenBefore = pagesTaken.Informs();
+        for (auto _ : state)
+        {
+            queued += double(SyscallGetNumberOfMessagesInBuffer());
+            message.SetDataBufferUWORD(0, UWORD(sent));
+            gRegistryRouter->PostLocalMessage(message);
+            ++sent;
+            while (control.Informs() < sent)
+                std::this_thread::yield();
+        }
+        state.counters["queued"] = queued / double(sent ? sent : 1);
+        state.counters["meter_informs"] =
+            benchmark::Counter(double(meters.Informs() - informsBefore), benchmark::Counter::kIsRate);
+        const double sentPages = double(ticks.load() - ticksBefore);
+        const double taken = double(pagesTaken.Informs() - takenBefore);
+        state.counters["pages_taken"] = sentPages > 0 ? taken / sentPages : 1.0;
+        state.counters["pages_done"] =
+            taken > 0 ? 1.0 - double(repeater.GetDroppedPages() - droppedBefore) / (6.0 * taken) : 1.0;
+        stop.store(true);
+        unit.join();
+        pump.QuitSyscallAndWait();
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_ControlMessageLatency)
+    ->Arg(0)
+    ->Arg(20000)
+    ->Arg(2000)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -32,7 +32,7 @@ double FirstShow(cTouchScreenServices& services, QImage& frame)
     QWidget root;
     cUIServices::Attach(&root, &services);
     const double start = ThreadCpuSeconds();
-    auto* overview = new cInputOverviewForm(nullptr, &root);
+    auto* overview = new cInputOverviewForm(services, nullptr, &root);
     overview->render(&frame);
     const double spent = ThreadCpuSeconds() - start;
     benchmark::DoNotOptimize(frame.constBits());

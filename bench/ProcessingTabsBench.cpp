@@ -54,9 +54,9 @@ public:
         cUIServices::Attach(mForm, &mServices);
         mFormHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(1024, 768));
         mFormHolder->setParent(&mWindow);
-        mPEQ = new cParametricForm(false, mForm, &mServices);
-        mFXPEQ = new cParametricForm(true, mForm, &mServices);
-        mPreamp = new cPreampForm(mForm, &mServices);
+        mPEQ = new cParametricForm(mServices, false, mForm);
+        mFXPEQ = new cParametricForm(mServices, true, mForm);
+        mPreamp = new cPreampForm(mServices, mForm);
         for (cFormBase* tab : std::initializer_list<cFormBase*>{mPEQ, mFXPEQ, mPreamp})
             mForm->AddChildForm(tab);
         mWindow.show();

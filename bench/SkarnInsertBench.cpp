@@ -18,6 +18,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsInsertForm.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
@@ -115,6 +116,7 @@ struct sWorld
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->Init();
         mHolder->InitialEnquiryComplete("", "");
+        mServices.SetUIManagerHolder(mHolder);
         DrainBenchTicksAndEvents();
         {
             cSyscallPollLocker lock;
@@ -140,7 +142,7 @@ struct sWorld
     }
     cDynamicsInsertForm* Open()
     {
-        auto* insert = new cDynamicsInsertForm(mPage.get());
+        auto* insert = new cDynamicsInsertForm(mServices, mPage.get());
         insert->setGeometry(0, 0, 790, 560);
         {
             cSyscallPollLocker lock;
@@ -158,6 +160,7 @@ struct sWorld
     cBenchUIConfiguration mConfiguration;
     cBenchImageCaches mCaches;
     cUIManagerHolder* mHolder = nullptr;
+    cTouchScreenServices mServices;
     std::unique_ptr<cBenchLinkProbe> mEngineUnit;
     std::unique_ptr<cDynamicsRack> mRack;
     std::unique_ptr<cFormBase> mPage;

@@ -50,6 +50,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 qint64 gApplicationStartTime = 0;
@@ -59,6 +60,31 @@ namespace
 constexpr char cStartProductName[] = "Qirvo Vantor";
 constexpr char cStartOrganisationName[] = "Corvane";
 constexpr char cStartSplashImage[] = "://Backgrounds/Splash screen.png";
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTOR_START_SANITISED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(VANTOR_START_SANITISED)
+#define VANTOR_START_SANITISED 1
+#endif
+
+// Whether the program ends as soon as its exit files are written. A
+// sanitised build tears everything down, so that its leak check sees the
+// whole teardown; VANTOR_END_AT_ONCE=1 or 0 chooses for any build.
+bool EndsAtOnce()
+{
+    bool given = false;
+    const int chosen = qEnvironmentVariableIntValue("VANTOR_END_AT_ONCE", &given);
+    if (given)
+        return chosen != 0;
+#ifdef VANTOR_START_SANITISED
+    return false;
+#else
+    return true;
+#endif
+}
 }
 
 QString ApplicationName()
@@ -270,15 +296,18 @@ int RunProgram(QApplication& application)
 
 int VantorMain(int argc, char* argv[])
 {
-    cSingleInstanceGuard guard;
-    if (guard.IsAnotherInstanceRunning())
+    // Held so that a program ending at once can still let it go whole
+    // (segment, semaphore and their key files).
+    std::optional<cSingleInstanceGuard> guard;
+    guard.emplace();
+    if (guard->IsAnotherInstanceRunning())
     {
         qDebug() << "An instance of Qirvo Vantor is already running.";
         QApplication application(argc, argv);
         QMessageBox box;
         box.setText(QObject::tr("Qirvo Vantor is already running. Only one instance of Qirvo Vantor can run at once."));
         box.exec();
-        guard.Release();
+        guard->Release();
         return 0;
     }
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
@@ -289,7 +318,9 @@ int VantorMain(int argc, char* argv[])
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     // Termination signals end the event loop, so the system goes down in order.
     cUnixSignalManager::SetUpUnixHandler();
+    if (EndsAtOnce())
+        cApplicationLauncher::EndAtOnceAfterExitWrites([&guard] { guard.reset(); });
     const int result = RunProgram(application);
-    guard.Release();
+    guard->Release();
     return result;
 }

@@ -37,7 +37,7 @@
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
 {
     // The name editors type on the on-screen keyboard.
-    cOnScreenNameKeyboard::Install();
+    forms.Services().SetNameKeyboardMaker(cOnScreenNameKeyboard::Maker());
     RegisterUnconnectedForms(forms);
     RegisterProcessingForms(forms);
     // The insert pages and the FX unit tab carry the rack's and the Skarn
@@ -45,8 +45,8 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     static QPointer<cInsertUnitForms> unitForms;
     if (!unitForms)
         unitForms = new cInsertUnitForms(qApp);
-    cInsertForm::SetDefaultUnitForms(unitForms);
-    cFXUnitForm::SetDefaultPages(unitForms);
+    forms.Services().SetInsertUnitForms(unitForms);
+    forms.Services().SetFXUnitPages(unitForms);
     RegisterIOForms(forms);
     RegisterScenesForms(forms);
     RegisterRoutingForms(forms);
@@ -56,11 +56,14 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterAudioMonitoringForms(forms);
     RegisterSetupPages(forms);
     // The metering and setup screens place the signal generator's own group.
-    forms.Services().SetSigGenGroupMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) -> QWidget* {
-        auto* group = new cSigGenSettingsForm(parent);
-        group->Init(prefix, owner);
-        return group;
-    });
+    // The maker is kept by the services it makes the group with.
+    cTouchScreenServices& sigGenServices = forms.Services();
+    sigGenServices.SetSigGenGroupMaker(
+        [&sigGenServices](QWidget* parent, const QString& prefix, cFormBase* owner) -> QWidget* {
+            auto* group = new cSigGenSettingsForm(sigGenServices, parent);
+            group->Init(prefix, owner);
+            return group;
+        });
     RegisterSouthForms(forms);
     RegisterHomeForms(forms);
     RegisterEastForms(forms);

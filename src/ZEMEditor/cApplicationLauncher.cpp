@@ -1,10 +1,12 @@
 #include "ZEMEditor/cApplicationLauncher.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cExitWrites.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/EventLog/cBaseEventLogger.h"
 #include "KVNet/EventLog/cEventLoggerController.h"
 #include "KVNet/Protocol/UnitFindStrings.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
@@ -33,10 +35,21 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdio>
+#include <utility>
+
+#include <unistd.h>
+
 bool cApplicationLauncher::mRestartApplication = false;
 
 namespace
 {
+std::function<void()>& LauncherEndAtOnce()
+{
+    static std::function<void()> lastly;
+    return lastly;
+}
+
 constexpr char cLauncherBootedMarker[] = ".booted_successfully";
 constexpr int cLauncherMinimumWidth = 800;
 constexpr int cLauncherMinimumHeight = 600;
@@ -81,10 +94,16 @@ cApplicationLauncher::cApplicationLauncher(QObject* parent)
     mMainWindow->installEventFilter(this);
     auto* layout = new QVBoxLayout(mMainWindow);
     layout->setContentsMargins(0, 0, 0, 0);
+    mGeometryWrite = std::make_unique<ExitWrites::cExitWrite>(ExitWrites::eOrder::eWindowGeometry, [this] {
+        if (mMainWindow)
+            SaveMainWindowGeometry();
+    });
 }
 
 cApplicationLauncher::~cApplicationLauncher()
 {
+    mEventLogWrite.reset();
+    mGeometryWrite.reset();
     if (mMainWindow)
     {
         SaveMainWindowGeometry();
@@ -113,6 +132,24 @@ void cApplicationLauncher::SetEventLoggerController(cEventLoggerController* cont
         return;
     }
     mEventLoggerController = controller;
+    if (controller && controller->Logger())
+        mEventLogWrite = std::make_unique<ExitWrites::cExitWrite>(
+            ExitWrites::eOrder::eEventLog, [logger = controller->Logger()] { logger->WriteOut(); });
+}
+
+void cApplicationLauncher::WriteExitFiles()
+{
+    QElapsedTimer time;
+    time.start();
+    const int writes = ExitWrites::WriteAll();
+    // After the event log's own write: a program that ends at once files
+    // this line nowhere but in its trace.
+    KV_TRACE("Exit files written: %d in %lld ms", writes, static_cast<long long>(time.elapsed()));
+}
+
+void cApplicationLauncher::EndAtOnceAfterExitWrites(std::function<void()> lastly)
+{
+    LauncherEndAtOnce() = lastly ? std::move(lastly) : [] {};
 }
 
 void cApplicationLauncher::SetMainWindowGeometry()
@@ -218,6 +255,7 @@ int cApplicationLauncher::exec(QApplication& application)
     cOfflineSystemManager::SetHost(nullptr);
     delete mRemoteConnectionManager;
     mRemoteConnectionManager = nullptr;
+    mEventLogWrite.reset();
     delete mEventLoggerController;
     mEventLoggerController = nullptr;
     return result;
@@ -267,6 +305,19 @@ int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
 
     // Ticks stop first, before anything is deleted.
     SyscallSetStartTicks(false);
+    if (!mRestartApplication)
+    {
+        // Filed in the event log by the last of the exit writes.
+        KV_DIAG("System Stopping");
+        WriteExitFiles();
+        if (const std::function<void()>& lastly = LauncherEndAtOnce())
+        {
+            // Everything stored is written: the rest would only free memory.
+            lastly();
+            std::fflush(nullptr);
+            ::_exit(result);
+        }
+    }
     if (mRestartApplication)
         mRemoteConnectionManager->DeleteNetObjects();
     else

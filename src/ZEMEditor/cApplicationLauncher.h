@@ -16,12 +16,19 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QApplication;
 QT_END_NAMESPACE
 
 class cEventLoggerController;
 class cRemoteConnectionManager;
+namespace ExitWrites
+{
+class cExitWrite;
+}
 
 class cApplicationLauncher : public QObject
 {
@@ -37,6 +44,15 @@ public:
     static bool IsRestartRequested() { return mRestartApplication; }
     // The end of each turn's start-up; firstStart only on the first turn.
     static void ApplicationStarted(bool firstStart);
+
+    // Writes everything the program stores at its end (ExitWrites), in
+    // order; done at once when a turn's event loop ends with a quit.
+    static void WriteExitFiles();
+    // From then on the program ends as soon as its exit files are written
+    // at a quit: lastly runs, the standard streams are flushed and the
+    // process ends with the loop's code, without tearing the system down.
+    // Only for the program's own run; a run without it tears everything down.
+    static void EndAtOnceAfterExitWrites(std::function<void()> lastly);
 
     // Takes over the controller; a second one is refused and stays the caller's.
     void SetEventLoggerController(cEventLoggerController* controller);
@@ -70,4 +86,6 @@ private:
     QPointer<QWidget> mMainWindow;
     cOfflineHost* mOfflineHost = nullptr;
     int mTurns = 0;
+    std::unique_ptr<ExitWrites::cExitWrite> mGeometryWrite;
+    std::unique_ptr<ExitWrites::cExitWrite> mEventLogWrite;
 };

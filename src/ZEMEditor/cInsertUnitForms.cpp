@@ -33,9 +33,9 @@ tForm* As(cFormBase* form, const char* kind)
 class cPEQPanelForm : public cFormBase
 {
 public:
-    cPEQPanelForm(cFormBase* page, const QString& name)
+    cPEQPanelForm(const cTouchScreenServices& services, cFormBase* page, const QString& name)
         : cFormBase(page)
-        , mPEQ(new cFXPEQObject(this, name.toLatin1().constData()))
+        , mPEQ(new cFXPEQObject(services, this, name.toLatin1().constData()))
     {
         setObjectName(name + QStringLiteral(" FX PEQ"));
     }
@@ -121,9 +121,10 @@ void cInsertUnitForms::ResetControlUnit(cFormBase* panel)
     }
 }
 
-cFormBase* cInsertUnitForms::CreateLibraryForm(const QString& name, cFormBase* page)
+cFormBase* cInsertUnitForms::CreateLibraryForm(const cTouchScreenServices& services, const QString& name,
+                                               cFormBase* page)
 {
-    auto* library = new cFXLibraryForm(name.toLatin1().constData(), InsertUnitForms::cLibraryWidth,
+    auto* library = new cFXLibraryForm(services, name.toLatin1().constData(), InsertUnitForms::cLibraryWidth,
                                        InsertUnitForms::cLibraryHeight, page);
     connect(library, &cFXLibraryForm::LibraryPopupAreaResized, this, &iFXUnitPages::LibraryPopupAreaResized);
     return library;
@@ -142,9 +143,10 @@ void cInsertUnitForms::SetLibraryPopupState(cFormBase* library, bool open)
         form->SetPopupState(open);
 }
 
-cFormBase* cInsertUnitForms::CreateFXInsertControlForm(const QString& name, cFormBase* page)
+cFormBase* cInsertUnitForms::CreateFXInsertControlForm(const cTouchScreenServices& services, const QString& name,
+                                                       cFormBase* page)
 {
-    auto* form = new cFXInsertControlForm(page, true);
+    auto* form = new cFXInsertControlForm(services, page, true);
     form->CreateComponents(name.toLatin1().constData());
     connect(form, &cFXInsertControlForm::FXUnitPEQPressed, this, [this, form] { emit FXUnitPEQPressed(form); });
     return form;
@@ -174,9 +176,9 @@ void cInsertUnitForms::SetPEQSwitchState(cFormBase* form, bool on)
         insert->SetPEQSwitchState(on ? 1 : 0);
 }
 
-cFormBase* cInsertUnitForms::CreatePEQPanel(const QString& name, cFormBase* page)
+cFormBase* cInsertUnitForms::CreatePEQPanel(const cTouchScreenServices& services, const QString& name, cFormBase* page)
 {
-    return new InsertUnitForms::cPEQPanelForm(page, name);
+    return new InsertUnitForms::cPEQPanelForm(services, page, name);
 }
 
 void cInsertUnitForms::SetPEQUnit(cFormBase* panel, int rackIndex)
@@ -191,10 +193,11 @@ void cInsertUnitForms::SetPEQUnit(cFormBase* panel, int rackIndex)
         form->PEQ()->SetFXUnit(UBYTE(rackIndex));
 }
 
-cFormBase* cInsertUnitForms::CreateDynamicsInsertForm(const QString& name, cFormBase* page,
-                                                      cChannel::eInsertPoint point, int unit, cChannel* channel)
+cFormBase* cInsertUnitForms::CreateDynamicsInsertForm(const cTouchScreenServices& services, const QString& name,
+                                                      cFormBase* page, cChannel::eInsertPoint point, int unit,
+                                                      cChannel* channel)
 {
-    return DynamicsInsertForms::Create(name, page, point, unit, channel);
+    return DynamicsInsertForms::Create(services, name, page, point, unit, channel);
 }
 
 void cInsertUnitForms::SetDynamicsUnit(cFormBase* form, int unit, cChannel* channel)

@@ -22,19 +22,20 @@ public:
     int UnitType(int unit) const override;
     cFormBase* CreateFXControlUnit(const QString& name, cFormBase* page, int unit) override;
     void ResetControlUnit(cFormBase* panel) override;
-    cFormBase* CreateLibraryForm(const QString& name, cFormBase* page) override;
+    cFormBase* CreateLibraryForm(const cTouchScreenServices& services, const QString& name, cFormBase* page) override;
     void SetLibraryUnit(cFormBase* library, int unit) override;
     void SetLibraryPopupState(cFormBase* library, bool open) override;
 
-    cFormBase* CreateFXInsertControlForm(const QString& name, cFormBase* page) override;
+    cFormBase* CreateFXInsertControlForm(const cTouchScreenServices& services, const QString& name,
+                                         cFormBase* page) override;
     void SetInsertControlUnit(cFormBase* form, int rackIndex, cChannel* channel) override;
     void ResetInsertControl(cFormBase* form, int rackIndex, cChannel* channel) override;
     bool GetPEQSwitchState(const cFormBase* form) const override;
     void SetPEQSwitchState(cFormBase* form, bool on) override;
-    cFormBase* CreatePEQPanel(const QString& name, cFormBase* page) override;
+    cFormBase* CreatePEQPanel(const cTouchScreenServices& services, const QString& name, cFormBase* page) override;
     void SetPEQUnit(cFormBase* panel, int rackIndex) override;
-    cFormBase* CreateDynamicsInsertForm(const QString& name, cFormBase* page, cChannel::eInsertPoint point, int unit,
-                                        cChannel* channel) override;
+    cFormBase* CreateDynamicsInsertForm(const cTouchScreenServices& services, const QString& name, cFormBase* page,
+                                        cChannel::eInsertPoint point, int unit, cChannel* channel) override;
     void SetDynamicsUnit(cFormBase* form, int unit, cChannel* channel) override;
     void SetInsertIn(cFormBase* form, bool in) override;
     void SetDynamicsLibraryPanelCanShow(cFormBase* form, bool canShow) override;

@@ -4,12 +4,17 @@
 // set, the program checks twice a second that every text it shows fits its
 // box (cTextFitCheck) and writes to its trace, whenever what it shows gives
 // another result, "texts that do not fit: N" followed by each such text.
+// When the variable holds anything but "1", it is the path of a file that
+// each check replaces whole: "check N" (the checks made so far), then each
+// text that does not fit, one a line; so that a watcher knows when a check
+// has run since it last looked, while the trace stays quiet at rest.
 // Off (and free) otherwise. GUI thread.
 
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 class cTextFitReport : public QObject
@@ -29,6 +34,11 @@ private slots:
     void CheckNow();
 
 private:
+    void WriteResultFile(const QList<sTextMisfit>& misfits);
+
     QTimer mTimer;
     QList<sTextMisfit> mLast;
+    QString mResultFile;
+    quint64 mChecks = 0;
+    bool mWriteFailed = false;
 };

@@ -47,9 +47,20 @@ public:
     void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
 };
 
+QQmlImageProviderBase* MakeFXImageProvider()
+{
+    return new cQMLFXImageProvider([]() -> cFXImages* {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        return holder ? holder->GetFXImages() : nullptr;
+    });
+}
+
 QQmlImageProviderBase* MakeProcessingImageProvider()
 {
-    return new cQMLProcessingImageProvider();
+    return new cQMLProcessingImageProvider([]() -> cPreampModelImages* {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        return holder ? holder->GetPreampModelImages() : nullptr;
+    });
 }
 
 // The program's holder: created and initialised with this object, deleted
@@ -63,7 +74,7 @@ public:
         cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
         cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
         cQMLEngineManager::SetProcessingImageProviderMaker(&MakeProcessingImageProvider);
-        cQMLEngineManager::SetFXImageProviderMaker(&cQMLFXImageProvider::Make);
+        cQMLEngineManager::SetFXImageProviderMaker(&MakeFXImageProvider);
         cUIManagerHolder::SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
             return new cLibraryFormIntermediate(surfacePrefix, parent);
         });

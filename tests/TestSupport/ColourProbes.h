@@ -2,10 +2,11 @@
 
 // What the painting tests compare pixels with: a colour within a tolerance
 // on every channel, a readable form of a colour for failure messages, a
-// colour drawn at its alpha over an opaque one, and how well one colour
-// reads on another.
+// colour drawn at its alpha over an opaque one, how well one colour reads on
+// another, and whether a picture is a flat stand-in.
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <algorithm>
@@ -47,5 +48,18 @@ inline double Contrast(QColor a, QColor b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether every pixel inside a one-pixel edge is of one colour: a stand-in's
+// look, whatever its edge.
+inline bool IsFlatInAnEdge(const QImage& image)
+{
+    const int inset = image.width() > 2 && image.height() > 2 ? 1 : 0;
+    const QRgb first = image.pixel(inset, inset);
+    for (int y = inset; y < image.height() - inset; ++y)
+        for (int x = inset; x < image.width() - inset; ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
 }
 } // namespace ColourProbe

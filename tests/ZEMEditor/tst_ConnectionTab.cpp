@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -460,3 +461,68 @@ TEST_F(ConnectionTab, ConnectNeedsAValidTypedAddressOnTheFirstRow)
 }
 
 #include "tst_ConnectionTab.moc"
+
+// The unit rows' texts and the typed address read on their grounds at 4.5 : 1
+// or better: white on the list, dark on the selected row's blue and on the
+// address field's grey, both of which stay as the design gives them.
+TEST_F(ConnectionTab, TheUnitTextsAndTheTypedAddressReadOnTheirGrounds)
+{
+    const QColor list(40, 46, 47);
+    const QColor selected(3, 172, 238);
+    const QColor field(135, 139, 140);
+    mBackEnd.mUnits.at(1)->mSelected = true;
+    emit mBackEnd.mUnits.at(1)->selectedChanged();
+    QCoreApplication::processEvents();
+
+    // The list's rows are items of its view, not children of the tab.
+    const auto named = [](QQuickItem* root, const QString& name) {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> open{root};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (item->objectName() == name)
+                found << item;
+            open << item->childItems();
+        }
+        return found;
+    };
+    int selectedTexts = 0;
+    int otherTexts = 0;
+    for (QQuickItem* row : named(mTab, QStringLiteral("unitRow")))
+    {
+        const QColor rowColour = row->property("color").value<QColor>();
+        const bool isSelected = rowColour.alpha() > 0;
+        if (isSelected)
+            EXPECT_EQ(rowColour, selected);
+        const QColor ground = isSelected ? selected : list;
+        for (const char* name : {"unitName", "unitKind"})
+        {
+            const QList<QQuickItem*> texts = named(row, QLatin1String(name));
+            if (texts.isEmpty() || !texts.first()->isVisible())
+                continue;
+            QQuickItem* text = texts.first();
+            const QColor ink = text->property("color").value<QColor>();
+            SCOPED_TRACE(text->property("text").toString().toStdString() + " on " + ColourProbe::Describe(ground));
+            EXPECT_GE(ColourProbe::Contrast(ink, ground), 4.5) << ColourProbe::Describe(ink);
+            ++(isSelected ? selectedTexts : otherTexts);
+        }
+    }
+    EXPECT_EQ(selectedTexts, 2);
+    EXPECT_GT(otherTexts, 0);
+
+    // Every row holds a field; the first row's alone is shown.
+    QList<QQuickItem*> fields = named(mTab, QStringLiteral("addressField"));
+    fields.erase(std::remove_if(fields.begin(), fields.end(), [](QQuickItem* f) { return !f->isVisible(); }),
+                 fields.end());
+    ASSERT_EQ(fields.size(), 1);
+    QQuickItem* address = fields.first();
+    auto* background = address->property("background").value<QQuickItem*>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->property("color").value<QColor>(), field);
+    for (const char* ink : {"color", "placeholderTextColor"})
+    {
+        const QColor colour = address->property(ink).value<QColor>();
+        EXPECT_GE(ColourProbe::Contrast(colour, field), 4.5) << ink << " " << ColourProbe::Describe(colour);
+    }
+}

@@ -27,6 +27,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace HelpBubbleFileTest
@@ -105,9 +107,12 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
     }
 
     // The bubbles shown together: those of one screen, with those shown
-    // beside every screen but the panels, which show only their own.
+    // beside every screen but the panels and options panels, which show
+    // only their own.
     const auto panel = [](int screen) {
-        return screen == HelpBubbleTable::cEastSetupPanel || screen == HelpBubbleTable::cSouthSetupPanel;
+        const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(screen);
+        return screen == HelpBubbleTable::cEastSetupPanel || screen == HelpBubbleTable::cSouthSetupPanel ||
+               (page && page->mMenu);
     };
     for (const auto& screen : placed)
     {
@@ -145,5 +150,18 @@ TEST_F(HelpBubbleFile, SavedAgainByTheViewer_GivesTheSameFile_AndTheVersionIsRea
     // What the help editor would save is what the build wrote.
     EXPECT_EQ(again, written);
     EXPECT_FALSE(cHelpViewer::GetHelpVersion().isEmpty());
+}
+// A bubble shows wherever its tag is on the help path, whichever page it was
+// laid out on: two rows of one tag for one control would show two bubbles
+// on it, on every page of that tag.
+TEST_F(HelpBubbleFile, NoTwoRowsOfATagPointAtOneControl)
+{
+    std::map<std::pair<std::string, std::string>, int> rows;
+    for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+    {
+        const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+        const int seen = ++rows[std::make_pair(std::string(row.mTag), std::string(row.mControl))];
+        EXPECT_EQ(seen, 1) << row.mControl << " of " << row.mTag;
+    }
 }
 } // namespace HelpBubbleFileTest

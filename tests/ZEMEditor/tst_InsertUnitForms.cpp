@@ -38,6 +38,15 @@ namespace
 {
 class InsertUnitForms : public cFXPanelWorldFixture
 {
+protected:
+    // What the forms are made with: the world's holder.
+    const cTouchScreenServices& FormServices()
+    {
+        mFormServices.SetUIManagerHolder(mHolder);
+        return mFormServices;
+    }
+
+    cTouchScreenServices mFormServices;
 };
 
 TEST_F(InsertUnitForms, FrontPanelsAndTypesComeFromTheHoldersRack_UnitsOutsideItGiveNothing)
@@ -85,7 +94,7 @@ TEST_F(InsertUnitForms, AProgramChangeOfAUnitShownIsAnnouncedWithItsIndex)
 TEST_F(InsertUnitForms, TheLibraryInsertAndPEQFormsAreTheTouchScreensOwn)
 {
     cInsertUnitForms forms;
-    cFormBase* library = forms.CreateLibraryForm(QStringLiteral("Insert A"), mForm.get());
+    cFormBase* library = forms.CreateLibraryForm(FormServices(), QStringLiteral("Insert A"), mForm.get());
     auto* fxLibrary = qobject_cast<cFXLibraryForm*>(library);
     ASSERT_TRUE(fxLibrary);
     QSignalSpy resized(&forms, &iFXUnitPages::LibraryPopupAreaResized);
@@ -94,7 +103,7 @@ TEST_F(InsertUnitForms, TheLibraryInsertAndPEQFormsAreTheTouchScreensOwn)
     forms.SetLibraryUnit(library, 4);
     forms.SetLibraryPopupState(library, false);
 
-    cFormBase* insert = forms.CreateFXInsertControlForm(QStringLiteral("Insert A"), mForm.get());
+    cFormBase* insert = forms.CreateFXInsertControlForm(FormServices(), QStringLiteral("Insert A"), mForm.get());
     auto* fxInsert = qobject_cast<cFXInsertControlForm*>(insert);
     ASSERT_TRUE(fxInsert);
     forms.SetInsertControlUnit(insert, 4, nullptr);
@@ -108,7 +117,7 @@ TEST_F(InsertUnitForms, TheLibraryInsertAndPEQFormsAreTheTouchScreensOwn)
     ASSERT_EQ(peq.count(), 1);
     EXPECT_EQ(peq.first().first().value<cFormBase*>(), insert);
 
-    cFormBase* panel = forms.CreatePEQPanel(QStringLiteral("Insert A"), mForm.get());
+    cFormBase* panel = forms.CreatePEQPanel(FormServices(), QStringLiteral("Insert A"), mForm.get());
     ASSERT_TRUE(panel);
     auto* fxPEQ = panel->findChild<cFXPEQObject*>();
     ASSERT_TRUE(fxPEQ);
@@ -169,7 +178,7 @@ protected:
         mPageHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mPage, QSize(1024, 768));
         mChannel = Channel(eChannelStripInput, 0);
         mHolder->SetCurrentlySelectedChannel(mChannel);
-        mTab = new cInsertForm(mPage, cChannel::INSERT_POINT_A, &mForms);
+        mTab = new cInsertForm(mTabServices, mPage, cChannel::INSERT_POINT_A, &mForms);
         mPage->AddChildForm(mTab);
         mPageHolder->show();
         mPageHolder->AboutToShowForm();

@@ -297,12 +297,18 @@ TEST_F(MainWindowQml, TheTabsFollowAConnectionAttemptUntilOneIsChosen_TheBarShow
         const QRectF box = logo->mapRectToItem(bar, QRectF(0, 0, logo->width(), logo->height()));
         EXPECT_NEAR(box.center().x(), bar->width() / 2, 0.5);
         EXPECT_NEAR(box.center().y(), bar->height() / 2, 0.5);
-        // The mark's V at its lowest point, in the accent colour.
+        // The name drawn in lines: its V at its lowest point in the accent
+        // colour, the letters after it in white.
         const QImage picture = application->GetMainQmlView()->grabFramebuffer().copy(
             QRect(0, 0, application->GetMainQmlView()->width(), int(bar->height())));
-        const QPointF v = box.topLeft() + QPointF(box.width() * 140 / 435, box.height() * 52 / 65);
+        const QPointF v = box.topLeft() + QPointF(box.width() * 82.5 / 435, box.height() * 52 / 65);
         const QColor atV = picture.pixelColor(v.toPoint());
         EXPECT_TRUE(ColourProbe::Near(atV, QColor(40, 170, 225), 40)) << ColourProbe::Describe(atV);
+        bool whiteLetters = false;
+        for (int x = int(box.left() + box.width() * 110 / 435); x < box.left() + box.width() * 375 / 435; ++x)
+            for (int y = int(box.top()); y < box.bottom(); ++y)
+                whiteLetters = whiteLetters || ColourProbe::Near(picture.pixelColor(x, y), Qt::white, 40);
+        EXPECT_TRUE(whiteLetters);
         EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("MainWindowGallery"), QStringLiteral("MainTabBar")));
         checked = true;
         return true;

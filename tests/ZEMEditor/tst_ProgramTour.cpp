@@ -33,6 +33,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -72,12 +73,12 @@ constexpr int cShowStoreTimeoutMs = 180000;
 constexpr int cIdleMs = 30000;
 constexpr double cIdleLinesPerSecond = 3;
 // The program's report of the texts it shows that do not fit their boxes:
-// its switch, its lines, and how long a stop waits for it (a few of its
-// half-second periods).
+// its switch (the file each of its checks writes), the first line of the
+// file, and how long a stop may wait for a check (twice a second at rest; a
+// loaded machine delays it).
 constexpr char cTextFitSwitch[] = "VANTOR_TEXT_FIT_CHECK";
-constexpr char cTextFitCount[] = "texts that do not fit: ";
-constexpr char cTextMisfit[] = "text does not fit: ";
-constexpr int cTextFitWaitMs = 1500;
+constexpr char cTextFitCheckLine[] = "check ";
+constexpr int cTextFitWaitMs = 20000;
 // How the event log shows a plain error, and the device status a unit that
 // reported one.
 constexpr char cInternalErrorText[] = "Internal Error";
@@ -712,7 +713,8 @@ protected:
         mProgram.Environment().insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
         mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), true);
         // The program reports the texts it shows that do not fit their boxes.
-        mProgram.Environment().insert(QLatin1String(cTextFitSwitch), QStringLiteral("1"));
+        ASSERT_TRUE(mTextFitDir.isValid());
+        mProgram.Environment().insert(QLatin1String(cTextFitSwitch), TextFitFile());
         mMIDIPort = FreeLoopbackPort();
         ASSERT_NE(mMIDIPort, 0);
         mProgram.Environment().insert(QLatin1String(sTCPMidiServerSettings::cPortVariable), QString::number(mMIDIPort));
@@ -784,35 +786,26 @@ protected:
     }
 
     // The program's report of the texts that do not fit on the stop just
-    // reached: its check runs every half second and reports a change, so
-    // what it reports within a few of its periods is what the stop shows.
+    // reached: the result of its first check made after the stop came to
+    // rest.
     void NoteTextFit(const std::string& stop)
     {
-        mProgram.ReadOutput();
-        const int before = mProgram.Trace().size();
-        WaitUntil(
-            [&]() {
-                mProgram.ReadOutput();
-                const QStringList added = mProgram.Trace().mid(before);
-                return std::any_of(added.begin(), added.end(),
-                                   [](const QString& line) { return line.contains(QLatin1String(cTextFitCount)); });
-            },
-            cTextFitWaitMs);
-        const QStringList trace = mProgram.Trace();
-        int at = trace.size() - 1;
-        while (at >= 0 && !trace[at].contains(QLatin1String(cTextFitCount)))
-            --at;
+        const auto read = [this](QStringList& misfits) -> qint64 {
+            QFile file(TextFitFile());
+            if (!file.open(QIODevice::ReadOnly))
+                return 0;
+            misfits = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (misfits.isEmpty() || !misfits.first().startsWith(QLatin1String(cTextFitCheckLine)))
+                return 0;
+            return misfits.takeFirst().mid(int(std::strlen(cTextFitCheckLine))).toLongLong();
+        };
         QStringList misfits;
-        for (int line = at + 1; at >= 0 && line < trace.size(); ++line)
-        {
-            const int from = trace[line].indexOf(QLatin1String(cTextMisfit));
-            if (from < 0)
-                break;
-            // Without the trace's source file and line.
-            misfits << trace[line].mid(from + int(std::strlen(cTextMisfit))).section(QLatin1Char('\t'), 0, 0);
-        }
+        const qint64 before = read(misfits);
+        const bool checked = WaitUntil([&]() { return read(misfits) > before; }, cTextFitWaitMs);
+        EXPECT_TRUE(checked) << stop << ": the program made no text-fit check within " << cTextFitWaitMs << " ms";
         mTextMisfits.emplace_back(stop, misfits);
     }
+    QString TextFitFile() const { return mTextFitDir.filePath(QStringLiteral("text-fit.txt")); }
 
     // The texts that do not fit, stop by stop, and how many in all: none
     // may, at a scaling whose texts all fit.
@@ -1405,8 +1398,22 @@ protected:
 
     // Visits the stops in order, each from the one before.
     void VisitAll(const std::vector<sStop>& stops);
-    // From the start through every screen the tour reaches, to the quit.
-    void VisitEveryScreen();
+    // The screens the tour reaches, in two walks of about the same length,
+    // each from a start of its own to the quit: so that each runs within its
+    // share of the test time limit on a loaded machine.
+    enum eScreenWalk
+    {
+        // Home, the meters, the FX rack, the I/O, the scenes, ganging,
+        // routing and the Tarvex's setup pages.
+        eHomeToSetupTarvex,
+        // The surface's and the utility's setup pages, the processing of an
+        // input, a main and an aux, and the first input's fader.
+        eSetupSurfaceToProcessing
+    };
+    void VisitScreens(eScreenWalk walk);
+    // The touch screen at its native size, its pictures in a gallery of
+    // their own.
+    void AtTheNativeScale();
     // The program's orderly quit, with no QML warning and no ERROR line
     // past those already seen at the stops.
     void EndTour();
@@ -1417,6 +1424,7 @@ protected:
 
     // Where the pictures go: the gallery of the tour's scaling.
     QString mGallery = QLatin1String(cGallery);
+    QTemporaryDir mTextFitDir;
     // Each stop's texts that do not fit, in the order the stops were made.
     std::vector<std::pair<std::string, QStringList>> mTextMisfits;
     // Presses of screen-select keys that lit no LED and were pressed again.
@@ -1431,12 +1439,12 @@ protected:
 
 using namespace ProgramTourTest;
 
-TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorOrACrash)
+TEST_F(ProgramTour, FromStartThroughTheHomeToTheSetupTarvexScreens_WithoutAWarningAnErrorOrACrash)
 {
-    VisitEveryScreen();
+    VisitScreens(eHomeToSetupTarvex);
 }
 
-void ProgramTour::VisitEveryScreen()
+void ProgramTour::VisitScreens(eScreenWalk walk)
 {
     ASSERT_TRUE(StartOnScreen());
 
@@ -1598,6 +1606,8 @@ void ProgramTour::VisitEveryScreen()
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
     stops.push_back({"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)});
     screenTabs("SetupTarvex", eSetupTarvexKey, cTarvexTabs, int(std::size(cTarvexTabs)));
+    // The second walk starts here, from the home screen a start shows.
+    const std::size_t secondWalk = stops.size();
     screenTabs("SetupSurface", eSetupSurfaceKey, cSurfaceTabs, int(std::size(cSurfaceTabs)));
     screenTabs("SetupUtility", eSetupUtilityKey, cUtilityTabs, int(std::size(cUtilityTabs)));
 
@@ -1660,6 +1670,10 @@ void ProgramTour::VisitEveryScreen()
             if (!stop.mName)
                 stop.mName = mStopNames[named++].c_str();
     }
+    if (walk == eHomeToSetupTarvex)
+        stops.erase(stops.begin() + std::ptrdiff_t(secondWalk), stops.end());
+    else
+        stops.erase(stops.begin(), stops.begin() + std::ptrdiff_t(secondWalk));
     VisitAll(stops);
 
     EndTour();
@@ -2167,6 +2181,7 @@ struct sFXPreset
 };
 const QRect cFXTopTitle(245, 2, 300, 25);
 const QRect cFXReverbTitle(10, 2, 230, 25);
+const QRect cFXMultiBandTitle(686, 1, 102, 38);
 const QRect cFXNoTitle;
 const sFXPreset cFXPresets[] = {
     {"ClassicReverb", 0, 0, cFXReverbTitle, {}},
@@ -2189,8 +2204,8 @@ const sFXPreset cFXPresets[] = {
     {"Rotator", 12, 0, cFXTopTitle, {}},
     {"DeEsser", 13, 0, {330, 2, 130, 25}, {}},
     {"DynamicEQ4", 14, 0, cFXTopTitle, {}},
-    {"3BandComp", 15, 0, cFXTopTitle, {}},
-    {"4BandComp", 16, 0, cFXTopTitle, {}},
+    {"3BandComp", 15, 0, cFXMultiBandTitle, {}},
+    {"4BandComp", 16, 0, cFXMultiBandTitle, {}},
     {"Transient", 17, 0, cFXTopTitle, {}},
     {"DimensionChorus", 18, 0, cFXTopTitle, {}},
     {"2TapDigitalDelay", 19, 0, cFXTopTitle, {}},
@@ -2482,7 +2497,9 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
 }
 
 // The touch screen's Help key, left of it (the fifth of the keys there), on
-// the home screen and on each screen-select key's first page: the bubbles
+// the home screen, on each screen-select key's first page and on pages past
+// it (the I/O screen's Inputs, the meters' analyser, the rack unit's I/O
+// port, talkback and IP controller pages, the event log): the bubbles
 // the build wrote for the forms shown (and the south area's, shown beside
 // every screen) come up, each box filled in the help's
 // yellow along its top edge, and go again at the next press of the key.
@@ -2553,6 +2570,7 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr},
         {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0]},
         {"IO", TFT_STATE_IO, eIOKey, &cIOTabs[0]},
+        {"IOInputs", HelpBubbleTable::cIOInputsPage, eIOKey, &cIOTabs[1]},
         {"Scenes", TFT_STATE_SCENES, eScenesKey, &cScenesTabs[0]},
         {"FX", TFT_STATE_FX, eFXKey, nullptr},
         {"Routing", TFT_STATE_ROUTING, eRoutingKey, nullptr},
@@ -2561,6 +2579,11 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         {"SurfaceSetup", TFT_STATE_SETUP_SURFACE, eSetupSurfaceKey, &cSurfaceTabs[0]},
         {"UtilitySetup", TFT_STATE_SETUP_UTILITY, eSetupUtilityKey, &cUtilityTabs[0]},
         {"Meters", TFT_STATE_METERS, eMetersKey, &cMetersTabs[0]},
+        {"MetersRTA", HelpBubbleTable::cRTAPage, eMetersKey, &cMetersTabs[4]},
+        {"TarvexIOPort", HelpBubbleTable::cIOPortPage, eSetupTarvexKey, &cTarvexTabs[1]},
+        {"TarvexTalkback", HelpBubbleTable::cTalkbackAssignPage, eSetupTarvexKey, &cTarvexTabs[2]},
+        {"TarvexIPController", HelpBubbleTable::cIPControllerPage, eSetupTarvexKey, &cTarvexTabs[5]},
+        {"UtilityEventLog", HelpBubbleTable::cEventLogPage, eSetupUtilityKey, &cUtilityTabs[1]},
     };
     for (const auto& visit : visits)
     {
@@ -2602,16 +2625,21 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
     EndJourney(journey);
 }
 
-// The same tour with the touch screen at its native size, scaling 1: the
+// The same walks with the touch screen at its native size, scaling 1: the
 // program turns the stored share of the screen's height into a scaling
 // (0.5 at none, the screen's height over 844 at all of it) and cuts that to
 // fiftieths, so a share just above 1's gives 1.
-TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughEveryScreenItReaches)
+void ProgramTour::AtTheNativeScale()
 {
     const double largest = cScreenSize.height() / 844.0;
     mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreenSize), (1.01 - 0.5) / (largest - 0.5));
     mGallery = QLatin1String(cGallery) + QStringLiteral("Scale1");
-    VisitEveryScreen();
+}
+
+TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughTheHomeToTheSetupTarvexScreens)
+{
+    AtTheNativeScale();
+    VisitScreens(eHomeToSetupTarvex);
 }
 
 // The manual opened as a user opens it: the main window's System tab, its
@@ -2669,4 +2697,15 @@ TEST_F(ProgramTour, Journey_ManualOpenedFromTheSystemTab_TheDesktopIsAskedToOpen
     EXPECT_EQ(manual.read(5), QByteArray("%PDF-"));
     EXPECT_TRUE(mProgram.Errors().isEmpty()) << mProgram.Errors().join(QLatin1Char('\n')).toStdString();
     EndJourney(journey);
+}
+
+TEST_F(ProgramTour, FromStartThroughTheSetupSurfaceToTheProcessingScreens_WithoutAWarningAnErrorOrACrash)
+{
+    VisitScreens(eSetupSurfaceToProcessing);
+}
+
+TEST_F(ProgramTour, AtTheNativeScale_FromStartThroughTheSetupSurfaceToTheProcessingScreens)
+{
+    AtTheNativeScale();
+    VisitScreens(eSetupSurfaceToProcessing);
 }

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -31,19 +32,6 @@ int CountOf(const QImage& image, QColor colour)
                 ++count;
         }
     return count;
-}
-
-// Whether every pixel inside a one-pixel edge is of one colour: a stand-in's
-// look, whatever its edge.
-bool IsFlatInAnEdge(const QImage& image)
-{
-    const int inset = image.width() > 2 && image.height() > 2 ? 1 : 0;
-    const QRgb first = image.pixel(inset, inset);
-    for (int y = inset; y < image.height() - inset; ++y)
-        for (int x = inset; x < image.width() - inset; ++x)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
 }
 
 class ImageCaches : public cProjectPainterTest
@@ -108,7 +96,7 @@ TEST_F(ImageCaches, NoStandInIsLeftInTheResources)
             ++pictures;
             const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
             ASSERT_FALSE(image.isNull()) << path.toStdString();
-            EXPECT_FALSE(IsFlatInAnEdge(image)) << path.toStdString() << ": a flat stand-in";
+            EXPECT_FALSE(ColourProbe::IsFlatInAnEdge(image)) << path.toStdString() << ": a flat stand-in";
         }
         else if (path.endsWith(QLatin1String(".svg")))
         {
@@ -141,6 +129,38 @@ TEST_F(ImageCaches, TheScreensGroundsAreDarkEnoughForLightTexts)
         const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
         EXPECT_GE(ColourProbe::Contrast(middle, QColor(255, 255, 255)), 4.5) << ground;
         EXPECT_GE(ColourProbe::Contrast(middle, QColor(209, 211, 212)), 4.5) << ground;
+    }
+}
+
+// The graphic EQ fader skins' scale labels (black or white by the skin)
+// read at 4.5 : 1 or more on every pixel of the textures the skins lay
+// under them.
+TEST_F(ImageCaches, TheFaderSkinsLabelsReadOnTheirTextures)
+{
+    InitProjectResources();
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const struct
+    {
+        const char* mSkin;
+        const char* mTexture;
+        QColor mLabel;
+    } pairs[] = {
+        {"BRUSHED_ALU_FADER", ":/Textures/Brushed_Aluminium_800x410.png", black},
+        {"MINORITY_REPORT_FADER", ":/Textures/Green_Vinyl_800x400.png", black},
+        {"BAD_SCIENCE_FADER", ":/Textures/Blue_Brushed_Aluminium_800x410.png", white},
+        {"PLASTIC_ALIEN_FADER", ":/Textures/Blue_Powder_Coat_760x235.png", white},
+    };
+    for (const auto& pair : pairs)
+    {
+        SCOPED_TRACE(pair.mSkin);
+        const QImage texture(QString::fromLatin1(pair.mTexture));
+        ASSERT_FALSE(texture.isNull());
+        double worst = 21;
+        for (int y = 0; y < texture.height(); y += 3)
+            for (int x = 0; x < texture.width(); x += 3)
+                worst = std::min(worst, ColourProbe::Contrast(texture.pixelColor(x, y), pair.mLabel));
+        EXPECT_GE(worst, 4.5);
     }
 }
 

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 
 cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, ULONG sizeOfSRAM, bool clearOnOpen,
                                                        bool alignTo8)
@@ -68,13 +70,29 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, 
     mStartAddress = mapped;
     mMapped = true;
     mMemoryStandIn.reset();
+    // Only a mapped file has anything to write through at the end.
+    mExitWrite = std::make_unique<ExitWrites::cExitWrite>(ExitWrites::eOrder::eStores, [this] { Flush(); });
 
     if (clearOnOpen)
         Reset();
 }
 
+bool cNonVolatileStorageManager::Flush()
+{
+    if (!mMapped)
+        return true;
+    if (::msync(mStartAddress, mSizeOfSRAM, MS_SYNC) == 0)
+        return true;
+    KV_ERR("Failed to write NonVolatileStorage through to %s: %s", qUtf8Printable(mFile->fileName()),
+           std::strerror(errno));
+    return false;
+}
+
 cNonVolatileStorageManager::~cNonVolatileStorageManager()
 {
+    // The exit writes may run on another thread: once this returns, they
+    // no longer reach this storage.
+    mExitWrite.reset();
     if (!mFile->isOpen())
         return;
     if (!mFile->flush())

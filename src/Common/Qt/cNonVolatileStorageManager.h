@@ -11,6 +11,7 @@
 // and the caller gets zeroed ordinary memory of the asked size instead, so it
 // runs on with its defaults; nothing outside the storage is ever handed out.
 
+#include "Common/Qt/cExitWrites.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <QString>
@@ -49,6 +50,10 @@ public:
     bool IsInStorage(const void* block, std::size_t size) const;
     ULONG GetSizeOfSRAM() const { return mSizeOfSRAM; }
 
+    // Writes the mapped storage through to its file now; false, with an
+    // error trace, when that fails. Also one of the program's exit writes.
+    bool Flush();
+
     // The allocation cursor as an offset from the start of the storage. An
     // owner that must lay a run of blocks out again (a new mixer
     // configuration) remembers the cursor and puts it back; a cursor past the
@@ -79,4 +84,7 @@ private:
     bool mMapped = false;
     std::unique_ptr<unsigned char[]> mMemoryStandIn;
     std::vector<sOverflowBlock> mOverflowBlocks;
+    // Registered once the file is mapped; withdrawn first of all, before
+    // the storage goes.
+    std::unique_ptr<ExitWrites::cExitWrite> mExitWrite;
 };

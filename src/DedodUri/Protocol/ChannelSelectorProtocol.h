@@ -7,8 +7,10 @@
 // the values of whichever channel is selected; behind them lie its
 // per-channel parameters (4227 to 22130), one run per value and channel type.
 
+#include "DedodUri/Protocol/PreampModelProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Protocol/NameFormat.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 
 #include <string>
 
@@ -35,8 +37,11 @@ constexpr UWORD cPAFLClearMethod = 22131;
 
 // Selected-channel parameters.
 constexpr UWORD P_VIRTUAL_SOUND_CHECK = 4096;
+constexpr UWORD P_STEREO_WIDTH = 4097; // word, 0..100
+constexpr UWORD P_STEREO_MODE = 4098;  // byte: the stereo image mode
 constexpr UWORD P_HPF_FREQUENCY = 4099;
 constexpr UWORD P_HPF_IN = 4100;
+constexpr UWORD P_HPF_TYPE = 4101; // byte: the high-pass type
 constexpr UWORD P_LPF_FREQUENCY = 4102;
 constexpr UWORD P_LPF_IN = 4103;
 constexpr UWORD P_PREAMP_GAIN = 4104; // word; a mix's external-input trim too
@@ -47,7 +52,12 @@ constexpr UWORD P_POLARITY = 4108;
 constexpr UWORD P_IGNORED = 4109;
 constexpr UWORD P_SRC_BYPASS = 4110;
 constexpr UWORD P_FIRST_PREAMP_MODEL = 4111; // nine values
-constexpr UWORD P_FIRST_GATE = 4120;         // eleven values, the side-chain source last
+// The selected channel's preamp model parameter, in the model's own order.
+constexpr UWORD PreampModel(PreampModelProtocol::eFamily family)
+{
+    return UWORD(P_FIRST_PREAMP_MODEL + ParameterFamily::Base(family) - PARAMETER_BASE);
+}
+constexpr UWORD P_FIRST_GATE = 4120; // eleven values, the side-chain source last
 constexpr UWORD P_GATE_ATTACK = P_FIRST_GATE + 3;
 constexpr UWORD P_GATE_SIDE_CHAIN_SOURCE = P_FIRST_GATE + 10;
 constexpr UWORD P_FIRST_INSERT = 4131; // six values

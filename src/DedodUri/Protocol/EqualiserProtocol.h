@@ -304,6 +304,12 @@ constexpr int BlockPayload(eBlock block)
 {
     return block == eType || block == eBandBypass ? 1 : block == eFrequencyRange ? 4 : 2;
 }
+
+// The dynamics forms' side-chain filter graph: two bands, the high pass
+// (band 0) and the low pass (band 1).
+constexpr int cSideChainBands = 2;
+constexpr UWORD cSideChainHighPassFrequency = BlockBase(eFrequency, cSideChainBands);
+constexpr UWORD cSideChainLowPassFrequency = BlockBase(eFrequency, cSideChainBands) + 1;
 }
 
 // The pass-filter graphs' own objects: the high-pass (its parameter 0 is

@@ -35,8 +35,11 @@ void cMultiContinuousControllerDriverBase::EntrypointMessage(cKVNetMessage& mess
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (RequirePayload(message, 1, "Multi-controller selected index"))
-        mSelectedIndex = message.GetDataBufferUBYTE(0);
+    if (!RequirePayload(message, 1, "Multi-controller selected index"))
+        return;
+    mSelectedIndex = message.GetDataBufferUBYTE(0);
+    // The child selected now takes the movement still pending.
+    WakeChild(mSelectedIndex);
 }
 
 cMultiCCDriverChild* cMultiContinuousControllerDriverBase::CreateChild(UBYTE index, const char* name)
@@ -57,12 +60,20 @@ void cMultiContinuousControllerDriverBase::SetRange(UBYTE index, UWORD lower, UW
 {
     if (cMultiCCDriverChild* child = GetChild(index))
         child->SetRange(lower, upper, levelType);
+    WakeChild(index);
 }
 
 void cMultiContinuousControllerDriverBase::SetEnabled(UBYTE index, bool enabled)
 {
     if (index < mCount)
         mEnabled[index] = enabled;
+    WakeChild(index);
+}
+
+void cMultiContinuousControllerDriverBase::WakeChild(UBYTE index)
+{
+    if (cMultiCCDriverChild* child = GetChild(index))
+        child->WakeAudioObject();
 }
 
 UWORD cMultiContinuousControllerDriverBase::ReadControllerValue(UBYTE index)

@@ -3,7 +3,8 @@
 // One encoder driving whichever of several controllers is selected: the
 // selector object's value (linked to this object's 4096) picks the child that
 // consumes the encoder's movement; the others keep their values. The concrete
-// class creates the children with CreateChild and enables them.
+// class creates the children with CreateChild and enables them. A selection,
+// a range or an enable wakes the child it concerns.
 
 #include "KVNet/Core/cNetObject.h"
 
@@ -39,6 +40,10 @@ protected:
     cMultiCCDriverChild* CreateChild(UBYTE index, const char* name);
 
 private:
+    // Makes the child's object read its value on the next tick, for one that
+    // rests between changes.
+    void WakeChild(UBYTE index);
+
     UBYTE mCount;
     std::vector<std::unique_ptr<cMultiCCDriverChild>> mChildren;
     std::vector<bool> mEnabled;

@@ -16,6 +16,8 @@ void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, 
     sObjectHandleCacheItem& item = mItems[mInsertPosition];
     std::strncpy(item.mName, name, cNameSize - 1);
     item.mName[cNameSize - 1] = '\0';
+    item.mValid = false;
+    RemoveObjectFromCache(item.mName);
     item.mConnectionId = connectionId;
     item.mHandle = handle;
     item.mValid = true;
@@ -42,6 +44,14 @@ bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWO
         }
     }
     return false;
+}
+
+void cObjectHandleCache::RemoveObjectFromCache(const char* name)
+{
+    const unsigned hash = cNetObjectHashMap::Hash(name);
+    for (sObjectHandleCacheItem& item : mItems)
+        if (item.mValid && item.mNameHash == hash && std::strcmp(item.mName, name) == 0)
+            item.mValid = false;
 }
 
 void cObjectHandleCache::ClearObjectCache()

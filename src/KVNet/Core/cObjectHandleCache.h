@@ -23,8 +23,11 @@ public:
 
     explicit cObjectHandleCache(UWORD size);
 
+    // An entry of the same name already held is dropped, so that a name found
+    // again (its object registered anew) is never answered with the old handle.
     void AddObjectToCache(const char* name, UWORD connectionId, UWORD handle);
     bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle);
+    void RemoveObjectFromCache(const char* name);
     void ClearObjectCache();
 
     UWORD Size() const { return static_cast<UWORD>(mItems.size()); }

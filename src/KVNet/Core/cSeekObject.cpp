@@ -35,7 +35,7 @@ bool cSeekObject::SeekObject(const char* name)
 
     UWORD connectionId = 0;
     UWORD handle = 0;
-    if (mCache && mCache->TryCacheFind(mSoughtName, connectionId, handle))
+    if (FindInCache(mSoughtName, connectionId, handle))
     {
         PostCacheAnswer(connectionId, handle);
         return false;
@@ -380,5 +380,19 @@ void cSeekObject::AddObjectToCache(const char* name, UWORD connectionId, UWORD h
 
 bool cSeekObject::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle)
 {
-    return mCache && mCache->TryCacheFind(name, connectionId, handle);
+    return FindInCache(name, connectionId, handle);
+}
+
+// An object of this program may have gone, or registered again under another
+// handle, since it was cached: its entry is checked against the registry, and
+// one that no longer holds is dropped. Another unit's objects are forgotten
+// when its connection closes.
+bool cSeekObject::FindInCache(const char* name, UWORD& connectionId, UWORD& handle)
+{
+    if (!mCache || !mCache->TryCacheFind(name, connectionId, handle))
+        return false;
+    if (connectionId != KVNet::cLocalConnection || !gRegistryRouter || gRegistryRouter->LookupHandle(name) == handle)
+        return true;
+    mCache->RemoveObjectFromCache(name);
+    return false;
 }

@@ -81,6 +81,7 @@ private:
         eTaken,
     };
 
+    bool FindInCache(const char* name, UWORD& connectionId, UWORD& handle);
     bool IsRouterAnswerToLocalSeek(const cKVNetMessage& answer) const;
     void TakeRegistryAnswer(const cKVNetMessage& answer);
     bool AnswerFitsSeek(const cKVNetMessage& answer);

@@ -21,12 +21,15 @@ public:
 
     tValue load(std::memory_order order = std::memory_order_seq_cst) const { return mValue.load(order); }
     // Wakes the watcher when the value changes.
-    void store(tValue value)
+    void store(tValue value) { exchange(value); }
+    // The value before; wakes the watcher when the value changes.
+    tValue exchange(tValue value)
     {
-        if (mValue.exchange(value) == value)
-            return;
-        if (cNetObject* watcher = mWatcher.load())
-            watcher->WakeTicks();
+        const tValue before = mValue.exchange(value);
+        if (before != value)
+            if (cNetObject* watcher = mWatcher.load())
+                watcher->WakeTicks();
+        return before;
     }
     operator tValue() const { return load(); }
     cTickWatchedValue& operator=(tValue value)

@@ -31,6 +31,9 @@ public:
     static QObject* BaseEventLoggerInstance();
 
     void WaitForInitComplete();
+    // Files every entry taken so far and returns once it is filed; from any
+    // thread. This logger keeps entries in memory only: nothing to do.
+    virtual void WriteOut() {}
 
     void EventLoggerReportEvent(const char* text) override;
     void EventLoggerReportNotification(const char* text) override;

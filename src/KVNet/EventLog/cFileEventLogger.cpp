@@ -297,6 +297,25 @@ void cFileEventLogger::ReleaseFile()
     mReleased = true;
 }
 
+void cFileEventLogger::WriteOut()
+{
+    if (QThread::currentThread() != thread() && thread()->isRunning())
+    {
+        // Queued behind the entries reported before it.
+        QMetaObject::invokeMethod(
+            this, [this] { WriteOut(); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // Entries reported just before are still queued to this object.
+    if (QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (!mDirty)
+        return;
+    Flush();
+    if (Rotate())
+        ReadLogFiles();
+}
+
 void cFileEventLogger::PublicReleaseFiles()
 {
     if (QThread::currentThread() == thread())

@@ -29,6 +29,9 @@ public:
     // Asks the logger's thread to write out and close the file for good, and
     // waits until it has.
     void PublicReleaseFiles();
+    // Writes every entry taken so far to the file (which stays open for
+    // more), on the logger's thread, and waits until it has.
+    void WriteOut() override;
 
     // One period of the one-second timer.
     void TimerTick();

@@ -18,6 +18,11 @@
 
 void RegisterKVNetDriversQmlTypes()
 {
+    // Once: every QML area that binds by these types registers them.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     // "qml/controls/PEQ.qml", "qml/controls/PEQBandDragHandle.qml", "qml/controls/KVNet/KVNetPEQ.qml".
     Q_INIT_RESOURCE(KVNetDriversQml);
     qRegisterMetaType<UBYTE>("UBYTE");

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/cComboBoxSwitchDriverQObject.h"
 
 #include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cSwitchObject.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -25,7 +26,11 @@ cComboBoxSwitchDriverQObject::cComboBoxSwitchDriverQObject(cComboBoxWidget* comb
     , mManager(manager)
 {
     if (GetAudioObject() != nullptr)
+    {
         mCombo->setObjectName(QString::fromUtf8(GetAudioObject()->GetName()));
+        if (mCurrentIndex.TakeWatch(GetAudioObject()))
+            static_cast<cSwitchObject*>(GetAudioObject())->RestWhenUnchanged();
+    }
     connect(mCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &cComboBoxSwitchDriverQObject::ComboIndexChanged);
     if (mManager != nullptr)
@@ -38,6 +43,8 @@ cComboBoxSwitchDriverQObject::~cComboBoxSwitchDriverQObject()
         mManager->WidgetDriverDeleted(mCombo);
     // Deleted with its combo box too, where nobody holds the lock.
     cSyscallPollLocker lock;
+    if (GetAudioObject() != nullptr)
+        mCurrentIndex.DropWatch(GetAudioObject());
     DestroyAudioObject();
 }
 
@@ -109,6 +116,9 @@ cUserControlVisibilityDriver::cUserControlVisibilityDriver(cUserControlVisibilit
 {
     if (mManager != nullptr)
         mManager->setObjectName(QString::fromUtf8(netObjectName));
+    // What it reads never changes: only a received state wakes its object.
+    if (GetAudioObject() != nullptr)
+        static_cast<cSwitchObject*>(GetAudioObject())->RestWhenUnchanged();
 }
 
 cUserControlVisibilityDriver::~cUserControlVisibilityDriver()

@@ -13,6 +13,7 @@
 
 #include "KVNet/Controls/cSwitchBaseDriver.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cTickWatchedValue.h"
 
 #include <QObject>
 
@@ -52,7 +53,8 @@ private:
     int LastEntry() const;
     void Select(int index);
 
-    std::atomic<UBYTE> mCurrentIndex{0};
+    // Every change wakes the switch object, which rests from ticks between them.
+    cTickWatchedValue<UBYTE> mCurrentIndex{0};
     std::atomic<UWORD> mFinePosition{0};
     cComboBoxWidget* mCombo;
     cExternalControllerManagerBase* mManager;

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 
 #include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cSwitchObject.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -64,10 +65,14 @@ cListboxSwitchDriverQObject::cListboxSwitchDriverQObject(cListboxWidget* list, c
     mList->setObjectName(QString::fromLocal8Bit(name));
     connect(mList, &cListboxWidget::SelectedItemChanged, this, &cListboxSwitchDriverQObject::ListSelectionIndexChanged);
     ListboxDriversDetail::ConnectListSignals(mList, this);
+    if (GetAudioObject() != nullptr && mSelectedIndex.TakeWatch(GetAudioObject()))
+        static_cast<cSwitchObject*>(GetAudioObject())->RestWhenUnchanged();
 }
 
 cListboxSwitchDriverQObject::~cListboxSwitchDriverQObject()
 {
+    if (GetAudioObject() != nullptr)
+        mSelectedIndex.DropWatch(GetAudioObject());
     if (mManager)
         mManager->WidgetDriverDeleted(mList);
 }

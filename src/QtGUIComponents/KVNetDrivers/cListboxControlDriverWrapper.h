@@ -10,11 +10,13 @@
 //
 // Threads: Read*/Write* run on the message-pump thread and call the list
 // box's thread-safe setters; ListSelectionIndexChanged runs on the GUI
-// thread and only stores atomics the pump reads on its next tick.
+// thread and only stores atomics the pump reads on its next tick. The index
+// driver's object rests from ticks until its selected row changes.
 
 #include "KVNet/Controls/cContinuousControllerWithDeltaDriver.h"
 #include "KVNet/Controls/cSwitchBaseDriver.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cTickWatchedValue.h"
 
 #include <QObject>
 
@@ -62,7 +64,8 @@ private:
 
     cListboxWidget* mList;
     cExternalControllerManagerBase* mManager;
-    std::atomic<UBYTE> mSelectedIndex{0};
+    // What the object reads: every change wakes it.
+    cTickWatchedValue<UBYTE> mSelectedIndex{0};
     std::atomic<UWORD> mPosition{0};
     // The row shown for a written value beyond the list (-1: none).
     std::atomic<int> mHeldRow{-1};

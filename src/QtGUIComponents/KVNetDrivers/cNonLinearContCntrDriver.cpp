@@ -13,13 +13,28 @@ cNonLinearContCntrDriver::cNonLinearContCntrDriver(const char* netObjectName, co
     , mNonLinearValue(lookup->GetValue(0))
     , mLinearUpperLimit(lookup->GetLastIndex())
 {
-    if (netObjectName != nullptr)
-        SetAudioObject(new cNonLinearContCntrNetObject(netObjectName, this, cParameters));
+    if (netObjectName == nullptr)
+        return;
+    cNetObject* object = new cNonLinearContCntrNetObject(netObjectName, this, cParameters);
+    SetAudioObject(object);
+    mNonLinearValue.TakeWatch(object);
+    mLinearValue.TakeWatch(object);
 }
 
 cNonLinearContCntrDriver::~cNonLinearContCntrDriver()
 {
+    if (cNetObject* object = GetAudioObject())
+    {
+        mNonLinearValue.DropWatch(object);
+        mLinearValue.DropWatch(object);
+    }
     DestroyAudioObject();
+}
+
+void cNonLinearContCntrDriver::WakeObject()
+{
+    if (cNetObject* object = GetAudioObject())
+        object->WakeTicks();
 }
 
 void cNonLinearContCntrDriver::Link(const char* name, UWORD method, UBYTE remove, bool bidirectional)
@@ -155,11 +170,20 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cKVNetMessage& message)
 
 void cNonLinearContCntrNetObject::ActionTick()
 {
+    // The driver's values and its control's moves wake the object; between
+    // them there is nothing to read.
+    if (!TakeWake())
+    {
+        RestFromTicks();
+        return;
+    }
     mDriver->SyncControl();
     if (mFirstTick)
     {
         mFirstTick = false;
         mLastNonLinearSent = mDriver->GetNonLinearValue();
+        // The linear value is first compared on the next tick.
+        WakeTicks();
         return;
     }
     if (mDriver->GetNonLinearValue() != mLastNonLinearSent)

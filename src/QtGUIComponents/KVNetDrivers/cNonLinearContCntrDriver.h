@@ -11,6 +11,7 @@
 #include "KVNet/Controls/cAudioDriver.h"
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cTickWatchedValue.h"
 
 class cNonLinearLookup;
 
@@ -32,8 +33,11 @@ public:
 
     // Called after every change; gives the linear value.
     virtual UWORD InternalValueChanged() { return mLinearValue; }
-    // Called at the start of every tick.
+    // Called at the start of every tick the object is woken for: a driver
+    // whose control moved calls WakeObject, and the next tick syncs it.
     virtual void SyncControl() {}
+    // Has the network object read the driver on its next tick.
+    void WakeObject();
 
     // Link commands with sync, on the non-linear value (4096).
     void Link(const char* name, UWORD method, UBYTE remove, bool bidirectional);
@@ -64,8 +68,10 @@ private:
     UWORD Entry(UWORD index) const;
 
     const cNonLinearLookup* mLookup;
-    UWORD mNonLinearValue;
-    UWORD mLinearValue = 0;
+    // Read by the object's ticks, which every change wakes: between changes
+    // the object rests from ticks.
+    cTickWatchedValue<UWORD> mNonLinearValue;
+    cTickWatchedValue<UWORD> mLinearValue{0};
     UWORD mLinearLowerLimit = 0;
     UWORD mLinearUpperLimit;
 };

@@ -144,6 +144,12 @@ cParamBinding::cParamBinding(const QString& object, int family, int bus, int ind
     Bind(object, family, bus, index);
 }
 
+cParamBinding::cParamBinding(const ParameterLink::sAddress& address, QObject* parent)
+    : cParamBinding(parent)
+{
+    Bind(address);
+}
+
 cParamBinding::~cParamBinding()
 {
     // The object's going tells the linked parameter to drop it, and the
@@ -201,6 +207,18 @@ void cParamBinding::Bind(const QString& object, int family, int bus, int index)
     setIndex(index);
     mDeferred = deferred;
     Relink();
+}
+
+void cParamBinding::Bind(const ParameterLink::sAddress& address)
+{
+    if (!address.HasFamily())
+    {
+        KV_ERR("Param binding: \"%s\" method %u is no family's parameter; unbound", address.mObject.c_str(),
+               unsigned(address.mMethod));
+        Bind(QString(), -1, 0, 0);
+        return;
+    }
+    Bind(QString::fromStdString(address.mObject), address.mFamily, address.mBus, address.mIndex);
 }
 
 void cParamBinding::classBegin()

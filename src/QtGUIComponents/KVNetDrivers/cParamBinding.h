@@ -24,6 +24,7 @@
 // deliveries coalesce into the last one.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -57,6 +58,8 @@ public:
     explicit cParamBinding(QObject* parent = nullptr);
     // Binds at once (from C++): the same as setting the four properties.
     cParamBinding(const QString& object, int family, int bus, int index = 0, QObject* parent = nullptr);
+    // The same by the parameter's address (ParameterLink::At).
+    explicit cParamBinding(const ParameterLink::sAddress& address, QObject* parent = nullptr);
     ~cParamBinding() override;
 
     QString object() const { return mObject; }
@@ -72,6 +75,9 @@ public:
     void setIndex(int index);
     // All four at once, linked once.
     void Bind(const QString& object, int family, int bus, int index = 0);
+    // By an address; one named by its method alone has no family to bind
+    // and unbinds (traced).
+    void Bind(const ParameterLink::sAddress& address);
 
     // The user's value: shown and sent. A value beyond the parameter's
     // width is refused with a trace.

@@ -9,6 +9,7 @@
 // message-pump thread arrive queued.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Bases/cExternalControllerManagerInterface.h"
 
 #include <QList>
@@ -86,6 +87,11 @@ public:
     cQtSignalSlotContinuousControllerDriver* GetDriver() const { return mDriver; }
 
     void Link(const char* name, UWORD method, UBYTE remove, bool bidirectional);
+    // The same by the remote parameter's address.
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
+    {
+        Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
+    }
     void ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional);
     void LinkRange(const char* name, UWORD method, UBYTE remove);
     void ReverseLinkRange(const char* name, UWORD method, UBYTE remove);

@@ -10,6 +10,7 @@
 // GUI thread.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 
 #include <QObject>
@@ -37,6 +38,11 @@ public:
     ~cUserControlDriverWrapper() override;
 
     void Link(const char* name, UWORD method, UBYTE remove, bool bidirectional);
+    // The same by the remote parameter's address.
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, bool bidirectional)
+    {
+        Link(remote.mObject.c_str(), remote.mMethod, remove, bidirectional);
+    }
     void ReverseLink(const char* name, UWORD method, UBYTE remove, bool bidirectional);
     void LinkRange(const char* name, UWORD method, UBYTE remove);
     void ReverseLinkRange(const char* name, UWORD method, UBYTE remove);

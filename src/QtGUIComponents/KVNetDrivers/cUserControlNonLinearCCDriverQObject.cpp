@@ -35,8 +35,10 @@ float cUserControlNonLinearCCDriverQObject::CalculatePosition(UWORD index) const
 
 void cUserControlNonLinearCCDriverQObject::PositionChanged(float Position)
 {
-    if (CalculatePosition(GetLinearValue()) != Position)
-        mPositionChanged = true;
+    if (CalculatePosition(GetLinearValue()) == Position)
+        return;
+    mPositionChanged = true;
+    WakeObject();
 }
 
 void cUserControlNonLinearCCDriverQObject::SyncControl()

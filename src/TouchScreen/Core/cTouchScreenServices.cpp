@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
+#include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Core/cSceneClientView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -21,6 +22,11 @@ void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& sur
 cExternalControllerManager* cTouchScreenServices::GetControllers() const
 {
     return mHolder ? mHolder->GetExternalControllerManager() : nullptr;
+}
+
+sNameEditorServices cTouchScreenServices::GetNameEditorServices() const
+{
+    return {mHolder, mNameKeyboardMaker};
 }
 
 cLibraryFormIntermediate* cTouchScreenServices::GetLibraryFormIntermediate() const

@@ -26,7 +26,10 @@ class cFormBase;
 class cGraphicsFactory;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
+class iFXUnitPages;
+class iInsertUnitForms;
 class cLibraryFormIntermediate;
+class cNameKeyboard;
 class cSystemBusyStatusClient;
 class cSceneClientView;
 class cSceneManagerIntermediateClient;
@@ -34,6 +37,8 @@ class cUIManagerHolder;
 class cUIUserProfileManager;
 class cUSBHotPlugFileManager;
 class QWidget;
+struct sNameEditorServices;
+struct sNameKeyboardSettings;
 
 // What the shell itself does when a form asks: end the program's run and
 // power down, start the application again, or restart the unit's computer
@@ -80,6 +85,12 @@ public:
     void SetLibraryFormIntermediate(cLibraryFormIntermediate* intermediate) { mLibraryIntermediate = intermediate; }
     cLibraryFormIntermediate* GetLibraryFormIntermediate() const;
 
+    // What makes the name editors' keyboard; none: the plain edit field.
+    using tNameKeyboardMaker = std::function<cNameKeyboard*(const sNameKeyboardSettings& settings, QWidget* parent)>;
+    void SetNameKeyboardMaker(tNameKeyboardMaker maker) { mNameKeyboardMaker = std::move(maker); }
+    // What a name editor of a form works with: the holder and that keyboard.
+    sNameEditorServices GetNameEditorServices() const;
+
     // What makes the signal generator's settings group that the metering
     // and setup screens place (see SigGenSettingsGroup.h): the parent, the
     // prefix its names go under and the owner form. None: a placeholder.
@@ -100,6 +111,14 @@ public:
         std::function<QWidget*(int model, QSize design, const QString& prefix, QWidget* parent)>;
     void SetIPCtlrSimulatorMaker(tIPCtlrSimulatorMaker maker) { mIPCtlrSimulatorMaker = std::move(maker); }
     const tIPCtlrSimulatorMaker& GetIPCtlrSimulatorMaker() const { return mIPCtlrSimulatorMaker; }
+
+    // The FX and dynamics units' own forms, which the processing screen's
+    // insert pages carry, and the FX unit tab's front panels; none: pages
+    // without unit controls or front panels.
+    void SetInsertUnitForms(iInsertUnitForms* forms) { mInsertUnitForms = forms; }
+    iInsertUnitForms* GetInsertUnitForms() const { return mInsertUnitForms; }
+    void SetFXUnitPages(iFXUnitPages* pages) { mFXUnitPages = pages; }
+    iFXUnitPages* GetFXUnitPages() const { return mFXUnitPages; }
 
     // The touch screen's view of the system busy state: the dialog's client.
     void SetBusyStatusClient(cSystemBusyStatusClient* client) { mBusyStatusClient = client; }
@@ -137,6 +156,9 @@ private:
     cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;
     cSystemBusyStatusClient* mBusyStatusClient = nullptr;
+    iInsertUnitForms* mInsertUnitForms = nullptr;
+    iFXUnitPages* mFXUnitPages = nullptr;
+    tNameKeyboardMaker mNameKeyboardMaker;
     tSigGenGroupMaker mSigGenGroupMaker;
     tIPCtlrTitlePanelMaker mIPCtlrTitlePanelMaker;
     tIPCtlrSimulatorMaker mIPCtlrSimulatorMaker;

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
@@ -142,8 +143,10 @@ sMeterPoint Point(int type, const cFXUnit* unit)
 }
 } // namespace FXInsertControlFormDetail
 
-cFXInsertControlForm::cFXInsertControlForm(cFormBase* parent, bool showFXUnitPanel)
+cFXInsertControlForm::cFXInsertControlForm(const cTouchScreenServices& services, cFormBase* parent,
+                                           bool showFXUnitPanel)
     : cFormBase(parent)
+    , mServices(services)
     , mShowFXUnitPanel(showFXUnitPanel)
 {
     Init();
@@ -177,8 +180,8 @@ void cFXInsertControlForm::CreateComponents(const char* name)
 {
     using namespace FXInsertControlFormDetail;
     mName = name ? name : "";
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* manager = holder ? holder->GetExternalControllerManager() : nullptr;
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    cExternalControllerManager* manager = mServices.GetControllers();
 
     mInsertTitle = MakeText(mInsertPanel, Own("Insert"), LabelStyle(), Scaled(5, 3, 124, 18), false);
     mFirstSourceName = MakeText(mInsertPanel, QString(), LabelStyle(), Scaled(5, 21, 124, 18), false);

@@ -37,6 +37,7 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cSwitchableColouredPanel;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -51,7 +52,8 @@ class cFXInsertControlForm : public cFormBase
 public:
     // showFXUnitPanel: the channel view (the unit's number) instead of the
     // insert panel (sources, in switches, bypass text).
-    cFXInsertControlForm(cFormBase* parent, bool showFXUnitPanel);
+    // services are borrowed and outlive the form.
+    cFXInsertControlForm(const cTouchScreenServices& services, cFormBase* parent, bool showFXUnitPanel);
 
     void Init();
     void InitSizes();
@@ -108,6 +110,7 @@ private:
     static std::string PEQIntermediateName(const cFXUnit* unit);
     void Relayout();
 
+    const cTouchScreenServices& mServices;
     bool mShowFXUnitPanel;
     // The name CreateComponents was given.
     std::string mName;

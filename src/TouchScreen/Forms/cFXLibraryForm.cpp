@@ -103,15 +103,14 @@ cZEMListboxWidget* MakeList(QWidget* parent, const char* objectName)
 }
 } // namespace FXLibraryFormDetail
 
-cFXLibraryForm::cFXLibraryForm(const char* name, int width, int height, QWidget* parent)
+cFXLibraryForm::cFXLibraryForm(const cTouchScreenServices& services, const char* name, int width, int height,
+                               QWidget* parent)
     : cFormBase(parent)
 {
     const char* ownName = name ? name : "";
     mHelpKey = QStringLiteral("FXLibrary");
     setObjectName(QStringLiteral("FXLibraryForm - ") + QString::fromLatin1(ownName));
-    auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(parent));
-    mHolder =
-        services && services->GetUIManagerHolder() ? services->GetUIManagerHolder() : cUIManagerHolder::Instance();
+    mHolder = services.GetUIManagerHolder();
     mClient = mHolder ? mHolder->GetLibraryManagerClient() : nullptr;
     mControllerManager = mHolder ? mHolder->GetExternalControllerManager() : nullptr;
     if (!mClient)

@@ -37,6 +37,7 @@ class cPolygonPanel;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUIManagerHolder;
 class cZEMListboxWidget;
 
@@ -47,7 +48,8 @@ class cFXLibraryForm : public cFormBase
 public:
     static constexpr int cNumberOfClasses = cNumFXClassTypes;
 
-    cFXLibraryForm(const char* name, int width, int height, QWidget* parent);
+    // services are borrowed while the form is made.
+    cFXLibraryForm(const cTouchScreenServices& services, const char* name, int width, int height, QWidget* parent);
     ~cFXLibraryForm() override;
 
     // unit: 0..15; anything beyond the rack is refused with a trace.

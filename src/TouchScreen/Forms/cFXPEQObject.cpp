@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXHostPrefixes.h"
@@ -95,17 +96,17 @@ cSwitchWidget* MakeLatchingSwitch(QWidget* parent, const char* objectName, int x
 }
 } // namespace FXPEQObjectDetail
 
-cFXPEQObject::cFXPEQObject(cFormBase* form)
+cFXPEQObject::cFXPEQObject(const cTouchScreenServices& services, cFormBase* form)
     : cColouredWidget(form, QColor(0, 0, 0, 0))
+    , mServices(services)
     , mForm(form)
 {
     setFixedSize(FXPEQObjectDetail::Rounded(700), FXPEQObjectDetail::Rounded(256));
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        mControllerManager = holder->GetExternalControllerManager();
+    mControllerManager = services.GetControllers();
 }
 
-cFXPEQObject::cFXPEQObject(cFormBase* form, const char* name)
-    : cFXPEQObject(form)
+cFXPEQObject::cFXPEQObject(const cTouchScreenServices& services, cFormBase* form, const char* name)
+    : cFXPEQObject(services, form)
 {
     mNamePrefix = KVNetName::Format("%s FX", name ? name : "");
     CreateUI();
@@ -113,8 +114,8 @@ cFXPEQObject::cFXPEQObject(cFormBase* form, const char* name)
     hide();
 }
 
-cFXPEQObject::cFXPEQObject(cFormBase* form, UBYTE fxUnit)
-    : cFXPEQObject(form)
+cFXPEQObject::cFXPEQObject(const cTouchScreenServices& services, cFormBase* form, UBYTE fxUnit)
+    : cFXPEQObject(services, form)
 {
     mNamePrefix = KVNetName::Format("FX %d", int(fxUnit) + 1);
     CreateUI();
@@ -266,7 +267,7 @@ void cFXPEQObject::CreateUI()
 void cFXPEQObject::CreateHighlights()
 {
     using namespace FXPEQObjectDetail;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
     const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cHighlightFont);
     const QColor transparent(0, 0, 0, 0);
@@ -363,7 +364,7 @@ void cFXPEQObject::SetFXUnit(UBYTE fxUnit)
     if (mFXUnit != cNoFXUnit)
         CreateAssignments(255);
     mFXUnit = fxUnit;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     mChannel = channels ? channels->GetChannel(eChannelStripFXReturn, fxUnit) : nullptr;
     if (mChannel)

@@ -25,6 +25,7 @@ class cChannel;
 class cEQTypeSwitchDriverWrapper;
 class cEQUserControlVisibilityManager;
 class cExternalControllerManagerBase;
+class cTouchScreenServices;
 class cFormBase;
 class cParametricWidget;
 class cPermissionBlockingWidget;
@@ -55,9 +56,10 @@ public:
     static constexpr int cNumberOfHighlights = 2 + cNumberOfBands;
 
     // name: the owner's name, giving the prefix "<name> FX" of the drivers.
-    cFXPEQObject(cFormBase* form, const char* name);
+    // services are borrowed and outlive the panel.
+    cFXPEQObject(const cTouchScreenServices& services, cFormBase* form, const char* name);
     // Bound to fxUnit (0-based) at once; the prefix is "FX <fxUnit + 1>".
-    cFXPEQObject(cFormBase* form, UBYTE fxUnit);
+    cFXPEQObject(const cTouchScreenServices& services, cFormBase* form, UBYTE fxUnit);
     ~cFXPEQObject() override;
 
     void SetFXUnit(UBYTE fxUnit);
@@ -89,7 +91,7 @@ public slots:
     void GraphModeSwitchChanged();
 
 private:
-    cFXPEQObject(cFormBase* form);
+    cFXPEQObject(const cTouchScreenServices& services, cFormBase* form);
     void CreateUI();
     void CreateHighlights();
     void CreateDrivers();
@@ -98,6 +100,7 @@ private:
     void DisconnectWidgets();
     std::string DriverName(const char* pattern, const char* band = nullptr) const;
 
+    const cTouchScreenServices& mServices;
     cFormBase* mForm;
     UBYTE mFXUnit = cNoFXUnit;
     std::string mNamePrefix;

@@ -9,14 +9,10 @@
 
 constexpr char cQMLFXImageProvider::cLogoId[];
 
-cQMLFXImageProvider::cQMLFXImageProvider()
+cQMLFXImageProvider::cQMLFXImageProvider(tImagesSource images)
     : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
+    , mImages(std::move(images))
 {
-}
-
-QQmlImageProviderBase* cQMLFXImageProvider::Make()
-{
-    return new cQMLFXImageProvider();
 }
 
 QImage cQMLFXImageProvider::requestImage(const QString& id, QSize* size, const QSize&)
@@ -32,8 +28,7 @@ QImage cQMLFXImageProvider::requestImage(const QString& id, QSize* size, const Q
     {
         // The cache is not rebuilt while it is read.
         QMutexLocker lock(&cUIManagerHolder::ImageCachesLock());
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        cFXImages* images = holder ? holder->GetFXImages() : nullptr;
+        cFXImages* images = mImages ? mImages() : nullptr;
         if (!images)
         {
             KV_ERR("No FX images for \"%s\"", qPrintable(id));

@@ -495,9 +495,15 @@ void cIPCtlrLCDScreenManager::ContinuousControllerFunctionChanged(const cIPCtlrS
     SendEastWidgetDataForCurrentView();
 }
 
+void cIPCtlrLCDScreenManager::StartCountdown(UBYTE& countdown)
+{
+    countdown = cRestoreTicks;
+    WakeTicks();
+}
+
 void cIPCtlrLCDScreenManager::KnobValueShown(eLCDSouthWidgetType southType)
 {
-    mMidTextCountdown = cRestoreTicks;
+    StartCountdown(mMidTextCountdown);
     if (southType != mSouthTypeSent)
     {
         mOutMessage.SetLength(1);
@@ -505,7 +511,7 @@ void cIPCtlrLCDScreenManager::KnobValueShown(eLCDSouthWidgetType southType)
         InformPacked(eSouthWidgetOut);
         mSouthTypeSent = southType;
     }
-    mSouthCountdown = cRestoreTicks;
+    StartCountdown(mSouthCountdown);
 }
 
 void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool fromUnit, bool lower)
@@ -520,7 +526,7 @@ void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool
             char text[16];
             LevelText(value, text, sizeof text);
             SendTextMessage(text, eMidText2Out);
-            mMidTextCountdown = cRestoreTicks;
+            StartCountdown(mMidTextCountdown);
         }
         mEastFader = FaderValue(value);
         SendUBYTEParameter(eEastFaderOut, mEastFader);
@@ -552,6 +558,14 @@ void cIPCtlrLCDScreenManager::ContinuousControllerValueChanged(UWORD value, bool
 
 void cIPCtlrLCDScreenManager::ActionTick()
 {
+    const bool woken = TakeWake();
+    // Nothing to count down: the manager rests until a countdown starts.
+    if (mMidTextCountdown == 0 && mSouthCountdown == 0)
+    {
+        if (!woken)
+            RestFromTicks();
+        return;
+    }
     if (mMidTextCountdown > 0 && --mMidTextCountdown == 0)
         SendTextMessage(CurrentView().GetMidAreaText2(), eMidText2Out);
     if (mSouthCountdown > 0 && --mSouthCountdown == 0)

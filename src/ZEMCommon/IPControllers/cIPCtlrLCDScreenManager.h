@@ -174,6 +174,8 @@ public:
     UBYTE GetSouthGain() const { return mSouthGain; }
 
 private:
+    // Starts a countdown, waking the manager for its ticks.
+    void StartCountdown(UBYTE& countdown);
     cLCDView& CurrentView() { return *mViews[size_t(mCurrentView)]; }
     // Writes what parameter carries into mOutMessage; false when this object
     // has nothing of its own to give for it.
@@ -205,6 +207,8 @@ private:
     UBYTE mSouthGain = 0;
     eLCDSouthWidgetType mSouthTypeForValue = eLCDSouthText;
     eLCDSouthWidgetType mSouthTypeSent = eLCDSouthText;
+    // Ticks until the shown text goes back to the view's: the manager rests
+    // from ticks while neither counts.
     UBYTE mMidTextCountdown = 0;
     UBYTE mSouthCountdown = 0;
 };

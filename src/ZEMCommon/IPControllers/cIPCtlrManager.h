@@ -12,6 +12,7 @@
 
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cTickWatchedValue.h"
 #include "ZEMCommon/IPControllers/iIPCtlrSoftKnobOwner.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
@@ -305,12 +306,10 @@ public:
     static UWORD BrightnessWord(UBYTE level);
 
     // Read and cleared by the holder.
-    bool TakeStatusChanged()
-    {
-        const bool changed = mStatusChanged;
-        mStatusChanged = false;
-        return changed;
-    }
+    bool TakeStatusChanged() { return mStatusChanged.exchange(false); }
+    // Has holder woken by every change of the status; false when another
+    // object watches it already.
+    bool WatchStatus(cNetObject* holder) { return mStatusChanged.TakeWatch(holder); }
     void SetRecallFiltered(bool filtered) { mRecallFiltered = filtered; }
 
 protected:
@@ -441,7 +440,7 @@ private:
 
     // Connection
     bool mLocalDeviceLinking = true;
-    bool mStatusChanged = false;
+    cTickWatchedValue<bool> mStatusChanged{false};
     eIPConnectionState mConnectionState = eIPNotConnected;
     bool mErrorState = false;
     UBYTE mRetryCountdown = cRetryTicks;

@@ -32,7 +32,11 @@ void cIPCtlrManagerHolderBase::SetManager(eIPControllerManagerType type, UBYTE i
 {
     if (index >= cManagersPerType || (type != eIPControllerLumbra && type != eIPControllerFennix))
         return;
+    // A manager whose status changes unseen keeps the holder reading on every tick.
+    if (manager && !manager->WatchStatus(this))
+        mEveryManagerWatched = false;
     (type == eIPControllerLumbra ? mLumbraManagers : mFennixManagers)[index] = std::move(manager);
+    WakeTicks();
 }
 
 template<typename tVisit>
@@ -245,6 +249,12 @@ void cIPCtlrManagerHolderBase::SendStatusUpdateForManager(eIPControllerManagerTy
 
 void cIPCtlrManagerHolderBase::ActionTick()
 {
+    // Every status change wakes the holder: between them it rests.
+    if (!TakeWake() && mEveryManagerWatched)
+    {
+        RestFromTicks();
+        return;
+    }
     for (UBYTE i = 0; i < cManagersPerType; ++i)
         if (mLumbraManagers[i] && mLumbraManagers[i]->TakeStatusChanged())
             SendStatusUpdateForManager(eIPControllerLumbra, i);

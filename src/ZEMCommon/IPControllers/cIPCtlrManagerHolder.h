@@ -82,4 +82,5 @@ private:
 
     std::array<std::unique_ptr<cIPCtlrManagerBase>, cManagersPerType> mLumbraManagers;
     std::array<std::unique_ptr<cIPCtlrManagerBase>, cManagersPerType> mFennixManagers;
+    bool mEveryManagerWatched = true;
 };

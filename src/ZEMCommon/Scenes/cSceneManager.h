@@ -337,6 +337,10 @@ public:
     const std::deque<sSyncEntry>& SyncQueue() const { return mSyncQueue; }
 
 protected:
+    // The handle of the named object for the state machine's seek: one of
+    // this program's objects is taken from the registry at once (EVENT_OK),
+    // any other is sought through the router.
+    void FindObjectHandle(const char* name);
     // ---- scene update and preview ----
     // The preview switch shared by both kinds of manager; captureOnExit says
     // whether leaving preview first captures the state reached during it.

@@ -240,15 +240,7 @@ void cSceneManager::CheckSceneActionQueue()
             return;
         }
         mState = SEEKING_OBJECT;
-        // A store asks thousands of objects in turn; each seek through the
-        // router would wait its turn twice behind whatever else the router
-        // is delivering (a unit's meters).
-        if (TakeRegisteredHandle(entry.mObjectName))
-        {
-            ProcessEvent(EVENT_OK, nullptr);
-            return;
-        }
-        GetObjectHandle(entry.mObjectName);
+        FindObjectHandle(entry.mObjectName);
         return;
     }
 
@@ -284,6 +276,18 @@ UWORD cSceneManager::RegisteredHandle(const char* name) const
     if (!gRegistryRouter || !HostPartOfPath(name).empty())
         return KVNet::cNoHandle;
     return gRegistryRouter->LookupHandle(name);
+}
+
+// A store asks thousands of objects in turn; each seek through the router
+// would wait its turn twice behind whatever else the router is delivering.
+void cSceneManager::FindObjectHandle(const char* name)
+{
+    if (TakeRegisteredHandle(name))
+    {
+        ProcessEvent(EVENT_OK, nullptr);
+        return;
+    }
+    GetObjectHandle(name);
 }
 
 bool cSceneManager::TakeRegisteredHandle(const char* name)

@@ -18,21 +18,21 @@ const sRow cRows[] = {
     // Processing: the selected channel's processing.
     {"Processing", TFT_STATE_PROCESSING, "TabBar",
      "The selected channel's processing blocks.<br />Press a tab to open its page."},
-    // The areas beside it: the input stage on the left, the soft rotaries'
-    // page on the right.
-    {"Processing", TFT_STATE_PROCESSING, "GainSelInvisible",
+    // The areas beside it, with the bank shown: the input stage on the
+    // left, the soft rotaries' page on the right.
+    {"Bank", TFT_STATE_PROCESSING, "GainSelInvisible",
      "The selected channel's preamp gain.<br />Touch it to open the Preamp page."},
-    {"Processing", TFT_STATE_PROCESSING, "TrimSelInvisible",
+    {"Bank", TFT_STATE_PROCESSING, "TrimSelInvisible",
      "The trim, a digital attenuator, with its meter.<br />Touch it to open the Preamp page."},
-    {"Processing", TFT_STATE_PROCESSING, "HPFSelInvisible",
+    {"Bank", TFT_STATE_PROCESSING, "HPFSelInvisible",
      "The high-pass filter's frequency.<br />Touch it to open the Filter page."},
-    {"Processing", TFT_STATE_PROCESSING, "LPFSelInvisible",
+    {"Bank", TFT_STATE_PROCESSING, "LPFSelInvisible",
      "The low-pass filter's frequency.<br />Touch it to open the Filter page."},
-    {"Processing", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
+    {"Bank", TFT_STATE_PROCESSING, "EastComponentTopBlock0",
      "The values that the top row of soft rotaries<br />beside the screen sets."},
-    {"Processing", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
+    {"Bank", TFT_STATE_PROCESSING, "EastComponentBottomBlock0",
      "The values that the bottom row of soft rotaries sets."},
-    {"Processing", TFT_STATE_PROCESSING, "EastPageControl",
+    {"Bank", TFT_STATE_PROCESSING, "EastPageControl",
      "Which of the three soft-rotary pages is shown.<br />Swipe the area or use the surface's page key to change it."},
     {"Bank", TFT_STATE_PROCESSING, "widget",
      "The strips of the surface's current bank, side by side.<br />"
@@ -96,15 +96,63 @@ const sRow cRows[] = {
     {"Compressor", cCompPage, "Comp In Out Switch", "Switches the compressor in or out."},
 
     {"Delay", cDelayPage, "ChannelDelayWidgetContainer",
-     "The inputs' delays, a row each: the time by which<br />each input is held back, and its bypass."},
+     "The channels' delays, a row each: the time by which<br />each channel is held back, and its bypass."},
+
+    // A mix's processing pages, with the first aux selected; the pages
+    // that inputs share show their bubbles there too.
+    {"PEQ", cMixPEQPage, "mPEQOutputMeter", "The level after the equaliser."},
+    {"GEQ", cMixGEQPage, "Processing GEQ Freq Response Graph",
+     "The graphic equaliser's curve: what its faders do to the spectrum."},
+    {"GEQ", cMixGEQPage, "Processing GEQ Widget",
+     "The 28 bands, a fader each. Raise a fader<br />to boost its band, lower it to cut."},
+    {"GEQ", cMixGEQPage, "GEQ In Out Switch", "Switches the graphic equaliser in or out."},
+    {"GEQ", cMixGEQPage, "GEQTypeList", "How the bands behave: Constant-Q, Proportional-Q,<br />Digi-GEQ or Hybrid."},
+    {"GEQ", cMixGEQPage, "GEQ Fader Flip Switch",
+     "Puts the bands on the surface's faders,<br />as the surface's fader-flip key does."},
+    {"Compressor", cMixCompPage, "Library Button", "Loads or stores the compressor's settings from the library."},
+    {"Compressor", cMixCompPage, "Comp Side Chain In Out Switch", "Switches the filter on the side chain in or out."},
+    // A mix's delay page shows the general delay bubble of the inputs' page
+    // (a view that shares it, below); its options panel has its own.
+    {"MixDelayOptions", cMixDelayOptions, "MixUnitsList",
+     "How the mixes' delays are shown:<br />as a time, a distance or samples."},
+    {"MixDelayOptions", cMixDelayOptions, "Mix Delay Temperature TextField",
+     "The air's temperature,<br />from which distances are worked out."},
+
+    // The overviews of an input and of a mix share their tag: the bubble
+    // points at the block that both place at the same spot.
+    {"Overview", cMainOverviewPage, "CompressorOverview",
+     "The compressor at a glance: its curve and meters.<br />Touch it to open the Comp page."},
+
+    // The options panels a page's setup tab opens.
+    {"InputPreAmpOptions", cPreampOptions, "Enable Preamp on Surface",
+     "Gives the preamp of every input to the surface's controls.<br />It asks before it acts."},
+    {"InputPreAmpOptions", cPreampOptions, "Disable Preamp on Surface",
+     "Takes the preamp of every input off the surface's controls.<br />It asks before it acts."},
+    {"PEQOptions", cPEQOptions, "FillCurves", "Fills each band's curve<br />in the equaliser graphs."},
+    {"PEQOptions", cPEQOptions, "Input Full Range Switch",
+     "Lets the bands of every input's equaliser<br />range over 20 Hz to 20 kHz."},
+    {"PEQOptions", cPEQOptions, "Mix Full Range Switch",
+     "The same for every mix. Turned off, the bands<br />are brought back into their range at once."},
+    {"InputDelayOptions", cDelayOptions, "InputUnitsList",
+     "How the inputs' delays are shown:<br />as a time, a distance or samples."},
+    {"InputDelayOptions", cDelayOptions, "MixUnitsList", "How the mixes' delays are shown."},
+    {"InputDelayOptions", cDelayOptions, "Input Delay Temperature TextField",
+     "The air's temperature,<br />from which distances are worked out."},
 
     // I/O: the patch.
     {"IO", TFT_STATE_IO, "PatchingMatrixWidget",
      "The patch: each crossing joins a source to a destination.<br />"
      "Press a crossing to patch that source there; press it again to unpatch it."},
 
+    {"IO-Inputs", cIOInputsPage, "matrix",
+     "A dot joins a channel (row) to the socket (column)<br />it takes its input from. A channel has one source."},
+    {"IO-Inputs", cIOInputsPage, "socketLocationTabs",
+     "Where the sockets are: the rack unit or the surface,<br />and their ports. The columns show the tab pressed."},
+    {"IO-TieLines", cIOTieLinesPage, "matrix",
+     "A dot feeds an output socket (column) straight<br />from an input socket (row), past every channel."},
+
     // Scenes.
-    {"Scenes", TFT_STATE_SCENES, "TabBar",
+    {"SceneManager", TFT_STATE_SCENES, "TabBar",
      "The scene pages: the scene list, scene update,<br />the cue list editor, import and the global safes."},
     {"SceneManager", TFT_STATE_SCENES, "Scenes List",
      "The scenes. Press one to select it:<br />the controls on the right act on the selected scene."},
@@ -175,14 +223,15 @@ const sRow cRows[] = {
      "Touch a channel to add it to the gang, or again to take it out.<br />"
      "A channel can belong to one gang only."},
     {"Ganging", TFT_STATE_GANGING, "GangAttributeAssignmentForm",
-     "What the members share: with a switch lit,<br />a change of that setting on one member changes them all."},
+     "What the members share, a switch each once the gang has a member:<br />"
+     "with a switch lit, a change of that setting on one member changes them all."},
     {"Ganging", TFT_STATE_GANGING, "ApplyButton", "Applies the edited gang to the mixer."},
     {"Ganging", TFT_STATE_GANGING, "ResetButton", "Cancel: drops the edits, back to the gang as applied."},
 
     // Setup of the rack unit: the mixer configuration.
-    {"TarvexSetup", TFT_STATE_SETUP_TARVEX, "MainTabBar",
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "MainTabBar",
      "The rack unit's setup groups. Press one to open it;<br />its pages show as tabs below."},
-    {"ConfigSetup", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
+    {"MixerConfig", TFT_STATE_SETUP_TARVEX, "SubTabBar", "The pages of the Config group."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Group Mono Field",
      "How many mono and stereo groups the mixer has."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "Mixer Config Form Aux Mono Field",
@@ -193,13 +242,84 @@ const sRow cRows[] = {
      "Applies the configuration shown: the mixer is rebuilt with it."},
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "ResetButton", "Puts back the configuration the mixer has now."},
 
+    // The other pages of the rack unit's setup.
+    {"Network", cNetworkPage, "UnavailableLabel",
+     "The unit's name and its network address: by DHCP, or a fixed<br />"
+     "IP address, subnet mask and gateway. Set while connected to it."},
+    {"UserProfiles", cUserProfilesPage, "UnavailableLabel",
+     "The system's ten user logins: each one's name, password,<br />"
+     "login scene and permissions. Set while connected to the unit."},
+    {"IOPort", cIOPortPage, "TabBar",
+     "The rack unit's I/O ports, a tab each.<br />Press one to see the option card fitted there."},
+    {"IOPort", cIOPortPage, "OptionCardTypeLabel",
+     "The card fitted in this port, or that there is none.<br />The card's own settings show below its name."},
+    // The talkback grid's tiles have no names of their own: the first
+    // tile's highlight stands for them.
+    {"Talkback", cTalkbackAssignPage, "cHighlightWidget T:\"\" P:\"\"",
+     "A mix, a tile each. Touch a tile to send talkback to that mix,<br />"
+     "or again to stop it. A main asks before it takes talkback."},
+    {"SigGenSettings", cSigGenSettingsPage, "SignalType",
+     "The test signal: a sine tone, white noise,<br />pink noise or band-pass noise."},
+    {"SigGenSettings", cSigGenSettingsPage, "Level", "The test signal's level."},
+    {"SigGenSettings", cSigGenSettingsPage, "Frequency",
+     "The frequency of the sine tone or of the<br />band-pass noise; the other signals have none."},
+    {"SigGenSettings", cSigGenSettingsPage, "TarvexSigGen SigGen Mute Button", "Mutes the test signal."},
+    {"SigGenSettings", cSigGenSettingsPage, "TarvexSigGen SigGen Meter", "The level of the test signal sent."},
+    {"IPCtrlrDeviceManager", cIPControllerPage, "TabBar",
+     "The two kinds of IP controller, a tab each:<br />each lists its 16 slots."},
+    {"IPCtrlrDeviceManager", cIPControllerPage, "mUnitsTabWidget",
+     "The slots of the kind chosen: each shows the unit assigned, the name<br />"
+     "the device reports and its connection. Press one to select it."},
+    {"IPCtrlrDeviceManager", cIPControllerPage, "AssignUnitSwitch",
+     "Add Device: assigns a unit found on the network,<br />or one whose address you type, to the selected slot."},
+    {"IPCtrlrDeviceManager", cIPControllerPage, "RemoveUnitSwitch", "Remove Device: frees the selected slot."},
+    {"IPCtrlrDeviceManager", cIPControllerPage, "NameSwitch", "Renames the device connected to the selected slot."},
+    {"IPCtrlrDeviceManager", cIPControllerPage, "NetworkSettingsSwitch",
+     "Changes the network settings of the device<br />connected to the selected slot."},
+    {"StereoConfig", cStereoConfigPage, "StereoSwitch1",
+     "Makes this pair of inputs one stereo input, or two mono ones."},
+    {"StereoConfig", cStereoConfigPage, "ApplyButton", "Sends the pairs shown to the rack unit."},
+    {"StereoConfig", cStereoConfigPage, "ResetButton", "Puts back the pairs the rack unit has now."},
+    {"AudioSync", cAudioSyncPage, "ClockSourceSelect", "Where the rack unit's audio clock comes from."},
+    {"AudioSync", cAudioSyncPage, "Audio Sync Lock Icon LED", "Lit while the clock is locked to that source."},
+    {"AudioSync", cAudioSyncPage, "WordClockOutSelect",
+     "The rate of the word-clock output,<br />which the rack unit and the surface share."},
+    {"MuteGroups", cMuteGroupsPage, "Mute Group Mute Switch", "Mutes every channel of this mute group."},
+    {"MuteGroups", cMuteGroupsPage, "Mute Group PAFL Switch", "The mute group's PAFL."},
+    {"MuteGroups", cMuteGroupsPage, "JumpToSoftKeyButton", "Opens the surface's soft-key setup."},
+    {"MuteGroups", cMuteGroupsPage, "muteGroupGrid",
+     "Touch a channel to put it in this mute group,<br />or again to take it out."},
+
     // Setup of the surface: strip assignment.
-    {"ControlSetup", TFT_STATE_SETUP_SURFACE, "SubTabBar",
+    {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SubTabBar",
      "The surface's setup pages: strip assignment, soft keys,<br />preferences, the dimmer and DCA spills."},
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "SourceTabBar",
      "The kinds of channel to place:<br />inputs, FX, mixes, monitors, DCAs and MIDI."},
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "StripPanel",
      "The surface's banks. Drag a channel from above<br />onto a strip here to put it on that fader."},
+
+    {"Softkeys", cSoftKeysPage, "SoftkeyListbox", "The surface's soft keys.<br />Press one to set it up."},
+    {"Softkeys", cSoftKeysPage, "Function", "What the soft key does when pressed."},
+    {"Softkeys", cSoftKeysPage, "ApplyButton", "Gives the soft key the function chosen."},
+    {"Softkeys", cSoftKeysPage, "ResetButton", "Drops the choice: back to the key's function now."},
+    {"Brightness", cDimmerPage, "TFT LED Brightness Rotary", "The touch screen's brightness."},
+    {"Brightness", cDimmerPage, "LED Strip LED Brightness Rotary", "The LED strip's brightness."},
+    {"Brightness", cDimmerPage, "LED Strip Balance LED Brightness Rotary", "The LED strip's balance."},
+    {"Brightness", cDimmerPage, "LED LED Brightness Rotary", "The brightness of the surface's LEDs."},
+    {"Brightness", cDimmerPage, "Switch Backlight LED Brightness Rotary", "The brightness of the keys' backlights."},
+    {"Brightness", cDimmerPage, "Strip LCD LED Brightness Rotary", "The brightness of the strips' displays."},
+    {"PAFL", cPAFLPage, "PAFL Mix Number Textfield", "Which of the mixer's PAFL buses<br />this surface listens to."},
+    {"PAFL", cPAFLPage, "PAFL Additive Mode Switch",
+     "On: each PAFL key pressed adds its channel<br />to what is heard; off: it replaces it."},
+    {"PAFL", cPAFLPage, "PAFL Output AFL Switch", "On: outputs are heard after their fader (AFL)."},
+    {"PAFL", cPAFLPage, "PAFL Input AFL Switch", "On: inputs are heard after their fader (AFL)."},
+    {"PAFL", cPAFLPage, "PAFL Delay TextField", "Delays what the PAFL bus carries."},
+    {"PAFL", cPAFLPage, "PAFL Ext Ip To PAFL Switch", "Feeds the external input chosen below<br />into the PAFL bus."},
+    {"MeteringBallistics", cBallisticsPage, "Metering Attack Control", "How fast every meter rises."},
+    {"MeteringBallistics", cBallisticsPage, "Metering Release Control", "How fast every meter falls."},
+    {"MeteringBallistics", cBallisticsPage, "Metering Peak Hold Frames Control", "How long a peak mark stays."},
+    {"MeteringBallistics", cBallisticsPage, "Metering Peak Hold Release Control", "Clears every peak held."},
+    {"MeteringBallistics", cBallisticsPage, "Library Button", "Stores or recalls these settings from the library."},
 
     // Utility setup: shows.
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "SBC Show List Box",
@@ -213,11 +333,37 @@ const sRow cRows[] = {
     {"ShowManager", TFT_STATE_SETUP_UTILITY, "USB Show List Box",
      "The shows on the USB drive, when one is plugged in."},
 
+    {"LibraryManagerClient", cLibraryManagerPage, "Library Manager SBC Library List Box",
+     "The libraries stored in the system."},
+    {"LibraryManagerClient", cLibraryManagerPage, "Library Manager USB Library List Box",
+     "The libraries on the USB drive, when one is plugged in."},
+    {"LibraryManagerClient", cLibraryManagerPage, "CopyToSBCButton", "Copies the selected library into the system."},
+    {"LibraryManagerClient", cLibraryManagerPage, "CopyToUSBButton", "Copies the selected library to the USB drive."},
+    {"LibraryManagerClient", cLibraryManagerPage, "SBCDeleteButton", "Deletes the selected library."},
+    {"LibraryManagerClient", cLibraryManagerPage, "SBCRenameButton", "Renames the selected library."},
+    {"EventLogs", cEventLogPage, "Event Log List", "What every unit of the system has logged, newest first."},
+    {"EventLogs", cEventLogPage, "CopyToUSBButton", "Copies the logs to the USB drive, when one is plugged in."},
+    {"EventLogs", cEventLogPage, "ClearLogsButton",
+     "Clears the list, after asking: what it held stays hidden,<br />also after a restart."},
+    {"MIDI", cMIDIPage, "MIDI Form Channel TextField", "The base MIDI channel of the system."},
+    {"MIDI", cMIDIPage, "ApplyButton", "Sends the channel shown to the system."},
+    {"MIDI", cMIDIPage, "PlayPauseButton",
+     "The transport keys: each sends its MIDI Machine Control<br />command (back, forward, play, stop, record)."},
+
     // Meters.
     {"Meters", TFT_STATE_METERS, "TabBar", "Which meters to show. Press a tab to open its page."},
     {"Meters", TFT_STATE_METERS, "RTATab Styled", "The real-time analyser: the spectrum of a chosen signal."},
     {"InputMeters", TFT_STATE_METERS, "mScrollArea",
      "The meters of every input, a strip each.<br />Scroll to reach the rest."},
+    {"FXMeters", cFXMetersPage, "mStripLayoutManager",
+     "A meter for every FX send in use in the top row,<br />and for every FX return below it."},
+    {"MixMeters", cMixMetersPage, "mScrollArea",
+     "The meters of every mix: groups, auxes, mains<br />and matrices. Scroll to reach the rest."},
+    {"RTA", cRTAPage, "mRTAWidget", "The spectrum of the signal analysed:<br />31 bands, left and right."},
+    {"RTA", cRTAPage, "SignalType", "The test signal the generator sends,<br />to watch its spectrum here."},
+    {"RTA", cRTAPage, "MeteringScreen SigGen Level TextField", "The test signal's level."},
+    {"RTA", cRTAPage, "MeteringScreen SigGen Frequency TextField", "The frequency of a tone."},
+    {"RTA", cRTAPage, "MeteringScreen SigGen Mute Button", "Mutes the test signal."},
 
     // The south area, below every screen.
     {"South", cEveryScreen, "SouthViewStack",
@@ -242,6 +388,11 @@ const sRow cRows[] = {
      "The views the south area steps through, in order.<br />Touch one to set it up below."},
     {"SouthSetup", cSouthSetupPanel, "configPanel", "The settings of the view touched above."},
 };
+
+// The same forms under the same tags: a mix's delay page shows the inputs'
+// delay bubble, the surface's network, I/O port and IP controller pages
+// those of the rack unit's.
+const int cSharingViews[] = {cMixDelayPage, cSurfaceNetworkPage, cSurfaceIOPortPage, cSurfaceIPControllerPage};
 }
 
 const sPage* PageOf(int view)
@@ -257,6 +408,39 @@ const sPage* PageOf(int view)
         {cCueListPage, TFT_STATE_SCENES, {"Cue List Editor", nullptr}},
         {cSceneImportPage, TFT_STATE_SCENES, {"Import", nullptr}},
         {cGlobalSafesPage, TFT_STATE_SCENES, {"Global Safes", nullptr}},
+        {cMixPEQPage, TFT_STATE_PROCESSING, {"PEQ", nullptr}, eChannelStripMonoAux},
+        {cMixGEQPage, TFT_STATE_PROCESSING, {"GEQ", nullptr}, eChannelStripMonoAux},
+        {cMixCompPage, TFT_STATE_PROCESSING, {"Comp", nullptr}, eChannelStripMonoAux},
+        {cIOInputsPage, TFT_STATE_IO, {"Inputs", nullptr}},
+        {cIOTieLinesPage, TFT_STATE_IO, {"Tie Lines", nullptr}},
+        {cFXMetersPage, TFT_STATE_METERS, {"FX", nullptr}},
+        {cMixMetersPage, TFT_STATE_METERS, {"Mix", nullptr}},
+        {cRTAPage, TFT_STATE_METERS, {"RTA", nullptr}},
+        {cStereoConfigPage, TFT_STATE_SETUP_TARVEX, {"Config", "Input Stereos"}},
+        {cAudioSyncPage, TFT_STATE_SETUP_TARVEX, {"Audio", "Audio Sync"}},
+        {cMuteGroupsPage, TFT_STATE_SETUP_TARVEX, {"Mute Groups", nullptr}},
+        {cSoftKeysPage, TFT_STATE_SETUP_SURFACE, {"Control", "SoftKeys"}},
+        {cDimmerPage, TFT_STATE_SETUP_SURFACE, {"Control", "Dimmer"}},
+        {cPAFLPage, TFT_STATE_SETUP_SURFACE, {"Audio", "PAFL"}},
+        {cBallisticsPage, TFT_STATE_SETUP_SURFACE, {"Audio", "Metering Ballistics"}},
+        {cLibraryManagerPage, TFT_STATE_SETUP_UTILITY, {"Memory", "Library Manager"}},
+        {cMIDIPage, TFT_STATE_SETUP_UTILITY, {"Control", "MIDI"}},
+        {cPreampOptions, TFT_STATE_PROCESSING, {"Preamp", nullptr}, eChannelStripInput, "InputPreAmpOptions"},
+        {cPEQOptions, TFT_STATE_PROCESSING, {"PEQ", nullptr}, eChannelStripInput, "PEQOptions"},
+        {cDelayOptions, TFT_STATE_PROCESSING, {"Delay", nullptr}, eChannelStripInput, "InputDelayOptions"},
+        {cNetworkPage, TFT_STATE_SETUP_TARVEX, {"Config", "Network"}},
+        {cUserProfilesPage, TFT_STATE_SETUP_TARVEX, {"Config", "User Profiles"}},
+        {cIOPortPage, TFT_STATE_SETUP_TARVEX, {"Audio", "I/O Port"}},
+        {cTalkbackAssignPage, TFT_STATE_SETUP_TARVEX, {"Talkback", "Assign"}},
+        {cSigGenSettingsPage, TFT_STATE_SETUP_TARVEX, {"SigGen", "Settings"}},
+        {cIPControllerPage, TFT_STATE_SETUP_TARVEX, {"IP Controller", "Device Manager"}},
+        {cEventLogPage, TFT_STATE_SETUP_UTILITY, {"Utility", nullptr}},
+        {cMixDelayPage, TFT_STATE_PROCESSING, {"Delay", nullptr}, eChannelStripMonoAux},
+        {cMainOverviewPage, TFT_STATE_PROCESSING, {"Overview", nullptr}, eChannelStripMain},
+        {cSurfaceNetworkPage, TFT_STATE_SETUP_SURFACE, {"Config", "Network"}},
+        {cSurfaceIOPortPage, TFT_STATE_SETUP_SURFACE, {"Audio", "I/O Port"}},
+        {cSurfaceIPControllerPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Device Manager"}},
+        {cMixDelayOptions, TFT_STATE_PROCESSING, {"Delay", nullptr}, eChannelStripMonoAux, "MixDelayOptions"},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)
@@ -272,5 +456,15 @@ const sRow* Rows()
 std::size_t RowCount()
 {
     return sizeof(cRows) / sizeof(cRows[0]);
+}
+
+const int* SharingViews()
+{
+    return cSharingViews;
+}
+
+std::size_t SharingViewCount()
+{
+    return sizeof(cSharingViews) / sizeof(cSharingViews[0]);
 }
 }

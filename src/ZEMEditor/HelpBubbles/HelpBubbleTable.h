@@ -6,6 +6,7 @@
 // its screen and lays the bubble out beside it.
 
 #include "TouchScreen/Core/TouchScreenStates.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <cstddef>
 
@@ -23,7 +24,10 @@ constexpr int cEastSetupPanel = 100;
 constexpr int cSouthSetupPanel = 101;
 
 // Pages reached from a screen by pressing tabs, the labels in turn: their
-// rows are found with the page shown.
+// rows are found with the page shown, on the screens that show a channel
+// with the first channel of the page's kind selected. A page may name the
+// help tag of the options panel that a touch on its setup tab opens: the
+// rows of that tag are found with the panel open.
 constexpr int cPreampPage = 200;
 constexpr int cFilterPage = 201;
 constexpr int cGatePage = 202;
@@ -34,11 +38,46 @@ constexpr int cSceneUpdatePage = 206;
 constexpr int cCueListPage = 207;
 constexpr int cSceneImportPage = 208;
 constexpr int cGlobalSafesPage = 209;
+constexpr int cMixPEQPage = 210;
+constexpr int cMixGEQPage = 211;
+constexpr int cMixCompPage = 212;
+constexpr int cIOInputsPage = 220;
+constexpr int cIOTieLinesPage = 221;
+constexpr int cFXMetersPage = 230;
+constexpr int cMixMetersPage = 231;
+constexpr int cRTAPage = 232;
+constexpr int cStereoConfigPage = 240;
+constexpr int cAudioSyncPage = 242;
+constexpr int cMuteGroupsPage = 245;
+constexpr int cSoftKeysPage = 250;
+constexpr int cDimmerPage = 251;
+constexpr int cPAFLPage = 252;
+constexpr int cBallisticsPage = 253;
+constexpr int cLibraryManagerPage = 260;
+constexpr int cMIDIPage = 261;
+constexpr int cPreampOptions = 270;
+constexpr int cPEQOptions = 271;
+constexpr int cDelayOptions = 272;
+constexpr int cNetworkPage = 280;
+constexpr int cUserProfilesPage = 281;
+constexpr int cIOPortPage = 282;
+constexpr int cTalkbackAssignPage = 283;
+constexpr int cSigGenSettingsPage = 284;
+constexpr int cIPControllerPage = 285;
+constexpr int cEventLogPage = 286;
+constexpr int cMixDelayPage = 287;
+constexpr int cMainOverviewPage = 288;
+constexpr int cMixDelayOptions = 290;
+constexpr int cSurfaceNetworkPage = 291;
+constexpr int cSurfaceIOPortPage = 292;
+constexpr int cSurfaceIPControllerPage = 293;
 struct sPage
 {
     int mView;
     int mScreen;
     const char* mTabs[2];
+    eChannelStripType mChannel = eChannelStripInput;
+    const char* mMenu = nullptr;
 };
 const sPage* PageOf(int view);
 
@@ -52,4 +91,10 @@ struct sRow
 
 const sRow* Rows();
 std::size_t RowCount();
+
+// Views with no rows of their own that show bubbles of other views' tags
+// (pages that share their tags): looked at too, so that those bubbles are
+// checked there.
+const int* SharingViews();
+std::size_t SharingViewCount();
 }

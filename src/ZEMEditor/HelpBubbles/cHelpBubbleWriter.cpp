@@ -3,9 +3,11 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
@@ -80,18 +82,18 @@ QList<QQuickItem*> ItemsNamed(QQuickItem* item, const QString& name)
     return items;
 }
 
-// The place of the first shown widget of that object name in the form,
-// or else of the first shown item of that name in one of its Qt Quick
-// views, in the window; empty when there is none on screen.
-QRect FindControl(QWidget* window, QWidget* form, const char* name)
+// The places of the shown widgets of that object name in the form, then
+// of the shown items of that name in its Qt Quick views, in the window.
+std::vector<QRect> FindControls(QWidget* window, QWidget* form, const char* name)
 {
+    std::vector<QRect> places;
     const QString objectName = QString::fromLatin1(name);
     for (QWidget* widget : form->findChildren<QWidget*>(objectName))
         if (widget->isVisibleTo(window))
         {
             const QRect place = DesignRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
             if (!place.isEmpty())
-                return place;
+                places.push_back(place);
         }
     QList<QQuickWidget*> views = form->findChildren<QQuickWidget*>();
     if (auto* self = qobject_cast<QQuickWidget*>(form))
@@ -107,10 +109,17 @@ QRect FindControl(QWidget* window, QWidget* form, const char* name)
                 const QRect place =
                     DesignRect(view->mapTo(window, inView.toPoint()), QSize(int(item->width()), int(item->height())));
                 if (!place.isEmpty())
-                    return place;
+                    places.push_back(place);
             }
     }
-    return QRect();
+    return places;
+}
+
+// The place of the first of them, or empty when there is none on screen.
+QRect FindControl(QWidget* window, QWidget* form, const char* name)
+{
+    const std::vector<QRect> places = FindControls(window, form, name);
+    return places.empty() ? QRect() : places.front();
 }
 
 // The box a bubble of this text needs at scale 1, in design units: measured
@@ -161,6 +170,15 @@ QWidget* ShownWidget(QWidget* window, const char* name)
     return nullptr;
 }
 
+// The options panel of that help tag on a shown form, or null.
+cFormContextMenu* MenuTagged(QWidget* window, const char* tag)
+{
+    for (cFormContextMenu* menu : window->findChildren<cFormContextMenu*>())
+        if (menu->mHelpKey == QLatin1String(tag) && menu->parentWidget() && menu->parentWidget()->isVisibleTo(window))
+            return menu;
+    return nullptr;
+}
+
 // Asks for the shown tab of that label in the form, as a press on it does;
 // false when there is none.
 bool PressTab(QWidget* form, const char* label)
@@ -176,6 +194,23 @@ bool PressTab(QWidget* form, const char* label)
                 controller->RequestTabChange(tab);
                 return true;
             }
+    }
+    // A tab bar of a Qt Quick view: a press makes its tab's data current.
+    for (QQuickWidget* view : form->findChildren<QQuickWidget*>())
+    {
+        if (!view->isVisibleTo(form) || !view->rootObject())
+            continue;
+        QList<QQuickItem*> items{view->rootObject()};
+        for (int i = 0; i < items.size(); ++i)
+        {
+            QQuickItem* item = items.at(i);
+            items += item->childItems();
+            const QStringList names = item->property("tabNameList").toStringList();
+            const QVariantList data = item->property("tabDataList").toList();
+            const int at = names.indexOf(QString::fromLatin1(label));
+            if (item->isVisible() && at >= 0 && at < data.size())
+                return item->setProperty("currentTabId", data.at(at));
+        }
     }
     return false;
 }
@@ -220,6 +255,8 @@ cHelpBubbleWriter::cHelpBubbleWriter(const QString& folder, QObject* parent)
             std::find(mScreens.begin(), mScreens.end(), screen) == mScreens.end())
             mScreens.push_back(screen);
     }
+    mScreens.insert(mScreens.end(), HelpBubbleTable::SharingViews(),
+                    HelpBubbleTable::SharingViews() + HelpBubbleTable::SharingViewCount());
     mStart = QDateTime::currentMSecsSinceEpoch();
     connect(&mTimer, &QTimer::timeout, this, &cHelpBubbleWriter::Step);
     mTimer.start(cStepMs);
@@ -301,12 +338,21 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // a screen's controls are those of its main form and of the areas
     // beside it.
     const sPanel* panel = PanelOf(screen);
-    QWidget* shownPanel = panel ? ShownWidget(dialog, panel->mPanel) : nullptr;
-    const QStringList path =
-        panel ? (shownPanel ? QStringList(QString::fromLatin1(panel->mTag)) : QStringList()) : CurrentHelpPath(dialog);
-    std::vector<QWidget*> forms;
+    const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(screen);
+    const char* overlayTag = panel ? panel->mTag : page ? page->mMenu : nullptr;
+    QWidget* overlay = nullptr;
     if (panel)
-        forms.push_back(shownPanel);
+        overlay = ShownWidget(dialog, panel->mPanel);
+    else if (overlayTag)
+    {
+        cFormContextMenu* menu = MenuTagged(dialog, overlayTag);
+        overlay = menu && menu->IsOpen() ? menu : nullptr;
+    }
+    const QStringList path =
+        overlayTag ? (overlay ? QStringList(QString::fromLatin1(overlayTag)) : QStringList()) : CurrentHelpPath(dialog);
+    std::vector<QWidget*> forms;
+    if (overlayTag)
+        forms.push_back(overlay);
     else
         for (int slot :
              {int(FORM_POSITION_MAIN), int(FORM_POSITION_WEST), int(FORM_POSITION_EAST), int(FORM_POSITION_SOUTH)})
@@ -323,7 +369,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     };
     // The rows shown beside every screen are laid out on the first screen,
     // and kept clear of on the others.
-    const bool layEveryScreen = !panel && !mEveryScreenLaid;
+    const bool layEveryScreen = !overlayTag && !mEveryScreenLaid;
     struct sFound
     {
         const HelpBubbleTable::sRow* mRow;
@@ -344,6 +390,33 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     }
     if (!missing.empty() && !lastChance)
         return false;
+    // Every bubble whose tag is on this path shows here: where each row's
+    // control is here is kept for the check at the end, and those laid out
+    // already are kept clear of.
+    sView view{screen, {}};
+    for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+    {
+        const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+        if (!path.contains(QString::fromLatin1(row.mTag)))
+            continue;
+        std::vector<QRect> places;
+        for (QWidget* form : forms)
+            if (form)
+            {
+                const std::vector<QRect> inForm = FindControls(dialog, form, row.mControl);
+                places.insert(places.end(), inForm.begin(), inForm.end());
+            }
+        view.mControls.emplace_back(&row, places);
+    }
+    // A control still being built is waited for, as a row's own is.
+    if (!lastChance && std::any_of(view.mControls.begin(), view.mControls.end(),
+                                   [](const auto& control) { return control.second.empty(); }))
+        return false;
+    mViews.push_back(view);
+    std::vector<const sLaid*> shownToo;
+    for (const sLaid& laid : mLaid)
+        if (path.contains(QString::fromLatin1(laid.mRow->mTag)))
+            shownToo.push_back(&laid);
     for (const HelpBubbleTable::sRow* row : missing)
     {
         KV_ERR("Help bubble '%s' of '%s' not written: no shown control of that name under the help path '%s'",
@@ -355,13 +428,12 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     std::vector<QRect> controls;
     std::vector<QRect> fixedBoxes;
     std::vector<QPainterPath> fixedOutlines;
-    if (!panel)
-        for (const sLaid& laid : mEveryScreen)
-        {
-            controls.push_back(laid.mControl);
-            fixedBoxes.push_back(laid.mBox);
-            fixedOutlines.push_back(laid.mOutline);
-        }
+    for (const sLaid* laid : shownToo)
+    {
+        controls.push_back(laid->mControl);
+        fixedBoxes.push_back(laid->mBox);
+        fixedOutlines.push_back(laid->mOutline);
+    }
     for (const sFound& f : found)
         controls.push_back(f.mControl);
     controls.erase(std::remove_if(controls.begin(), controls.end(),
@@ -457,8 +529,8 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     for (std::size_t i = 0; i < found.size(); ++i)
     {
         mLines.append(Line(found[i].mRow->mTag, boxes[i], found[i].mControl.center(), found[i].mRow->mText));
-        if (found[i].mRow->mScreen == HelpBubbleTable::cEveryScreen)
-            mEveryScreen.push_back({found[i].mControl, boxes[i], BubbleOutline(boxes[i], found[i].mControl.center())});
+        mLaid.push_back(
+            {found[i].mRow, found[i].mControl, boxes[i], BubbleOutline(boxes[i], found[i].mControl.center())});
     }
     if (layEveryScreen)
         mEveryScreenLaid = true;
@@ -494,6 +566,7 @@ void cHelpBubbleWriter::Step()
     {
         mScreenRequested = true;
         mOpenSteps = 0;
+        mMenuOpened = false;
         mScreenStart = now;
         // Asking for the screen shown already would leave it, as a second
         // press of its key does.
@@ -507,11 +580,16 @@ void cHelpBubbleWriter::Step()
     // screen. The home key's deselection may reach the holder after a
     // selection made at once: select until it holds.
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if ((shownScreen == TFT_STATE_PROCESSING || shownScreen == TFT_STATE_ROUTING) && holder &&
-        !holder->GetCurrentlySelectedChannel())
+    if ((shownScreen == TFT_STATE_PROCESSING || shownScreen == TFT_STATE_ROUTING) && holder)
     {
-        holder->SelectChannel(sChannelStripKey(eChannelStripInput, 0));
-        return;
+        const sChannelStripKey wanted(page ? page->mChannel : eChannelStripInput, 0);
+        const cChannel* selected = holder->GetCurrentlySelectedChannel();
+        if (!selected || selected->GetChannelStripKey() != wanted)
+        {
+            holder->SelectChannel(wanted);
+            mScreenStart = now;
+            return;
+        }
     }
     if (now - mScreenStart < cScreenSettleMs)
         return;
@@ -544,19 +622,77 @@ void cHelpBubbleWriter::Step()
         }
         return;
     }
+    // A page's options panel is opened as a touch on its setup tab opens
+    // it, once the page has settled.
+    if (page && page->mMenu && !mMenuOpened)
+    {
+        mMenuOpened = true;
+        mScreenStart = now;
+        cFormContextMenu* menu = MenuTagged(dialog, page->mMenu);
+        if (!menu || !QMetaObject::invokeMethod(menu, "SetupRequested"))
+            KV_ERR("Help bubbles: the options panel '%s' could not be opened on screen %d", page->mMenu, page->mScreen);
+        return;
+    }
     if (WriteScreenRows(dialog, now - mScreenStart > cScreenTimeoutMs))
     {
-        // A setup panel closes as it does when the setup mode ends.
-        if (panel && holder && holder->GetUISetupSwitchManager())
+        // A setup panel closes as it does when the setup mode ends; an
+        // options panel that stays open after it is closed as a touch
+        // outside it closes it, so that its page shows without it later.
+        if ((panel || (page && page->mMenu)) && holder && holder->GetUISetupSwitchManager())
             holder->GetUISetupSwitchManager()->ExitAnySetupState();
+        if (page && page->mMenu)
+            if (cFormContextMenu* menu = MenuTagged(dialog, page->mMenu))
+                if (menu->IsOpen())
+                    menu->ForceClose();
         ++mScreenIndex;
         mScreenRequested = false;
+    }
+}
+
+void cHelpBubbleWriter::CheckViews()
+{
+    // On each screen, panel and page looked at, every bubble its path shows
+    // points at its own control there and keeps clear of the others shown
+    // with it, and their tips of it.
+    for (const sView& view : mViews)
+    {
+        std::vector<const sLaid*> shown;
+        for (const auto& control : view.mControls)
+        {
+            const auto laid = std::find_if(mLaid.begin(), mLaid.end(),
+                                           [&control](const sLaid& l) { return l.mRow == control.first; });
+            if (laid == mLaid.end())
+                continue;
+            shown.push_back(&*laid);
+            const QPoint target = laid->mControl.center();
+            if (std::none_of(control.second.begin(), control.second.end(),
+                             [target](const QRect& place) { return place.contains(target); }))
+            {
+                KV_ERR("Help bubble '%s' of '%s' shows on screen %d too, where its control is not where it points",
+                       laid->mRow->mControl, laid->mRow->mTag, view.mScreen);
+                ++mFaults;
+            }
+        }
+        for (const sLaid* a : shown)
+            for (const sLaid* b : shown)
+            {
+                // Those of one screen were laid out clear of each other.
+                if (a == b || (a->mRow->mScreen == view.mScreen && b->mRow->mScreen == view.mScreen))
+                    continue;
+                if ((a < b && a->mBox.intersects(b->mBox)) || a->mOutline.intersects(QRectF(b->mBox)))
+                {
+                    KV_ERR("Help bubble '%s' of '%s' crosses the bubble of '%s' of '%s' on screen %d",
+                           a->mRow->mControl, a->mRow->mTag, b->mRow->mControl, b->mRow->mTag, view.mScreen);
+                    ++mFaults;
+                }
+            }
     }
 }
 
 void cHelpBubbleWriter::Finish()
 {
     mTimer.stop();
+    CheckViews();
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
     QDir().mkpath(mFolder);

@@ -6,7 +6,9 @@
 // by its object name, lays its bubble out beside the control in design units
 // (pixels at scaling factor 1) and writes "HelpBubbles.txt" and "Version.txt"
 // into FOLDER, then ends the program: with 0 when every row found its
-// control under its tag, else 1. GUI thread only.
+// control under its tag and, on every screen, panel and page looked at,
+// each bubble shown there points at a control of its name and clears the
+// others shown with it; else 1. GUI thread only.
 
 #include <QObject>
 #include <QPainterPath>
@@ -16,9 +18,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 class cUserInterfaceDialog;
+namespace HelpBubbleTable
+{
+struct sRow;
+}
 
 class cHelpBubbleWriter : public QObject
 {
@@ -53,6 +60,7 @@ private:
     // True once every row of the current screen is written or the screen
     // has had its time.
     bool WriteScreenRows(cUserInterfaceDialog* dialog, bool lastChance);
+    void CheckViews();
     void Finish();
 
     QString mFolder;
@@ -62,17 +70,28 @@ private:
     bool mScreenRequested = false;
     // Steps taken to open the current view's panel or page.
     int mOpenSteps = 0;
+    bool mMenuOpened = false;
     qint64 mScreenStart = 0;
     qint64 mStart = 0;
     QStringList mLines;
-    // The bubbles shown beside every screen, as laid out on the first.
+    // The bubbles laid out so far, each shown wherever its tag is on the
+    // help path (those shown beside every screen laid out on the first).
     struct sLaid
     {
+        const HelpBubbleTable::sRow* mRow;
         QRect mControl;
         QRect mBox;
         QPainterPath mOutline;
     };
-    std::vector<sLaid> mEveryScreen;
+    std::vector<sLaid> mLaid;
+    // Each screen, panel and page as looked at: where the shown controls of
+    // the name of every row of a tag on its help path were.
+    struct sView
+    {
+        int mScreen;
+        std::vector<std::pair<const HelpBubbleTable::sRow*, std::vector<QRect>>> mControls;
+    };
+    std::vector<sView> mViews;
     bool mEveryScreenLaid = false;
     int mFaults = 0;
 };

@@ -31,17 +31,24 @@ cQtSignalSlotSwitchNonPollingNetObject::~cQtSignalSlotSwitchNonPollingNetObject(
 
 void cQtSignalSlotSwitchNonPollingNetObject::AddValueToOutgoingQueue(UBYTE value)
 {
-    QMutexLocker lock(&mQueueMutex);
-    mOutgoingQueue.push_back(value);
+    {
+        QMutexLocker lock(&mQueueMutex);
+        mOutgoingQueue.push_back(value);
+    }
+    WakeTicks();
 }
 
 void cQtSignalSlotSwitchNonPollingNetObject::ActionTick()
 {
+    // Taken before the queue: a value queued after the look wakes the object again.
+    const bool woken = TakeWake();
     std::vector<UBYTE> values;
     {
         QMutexLocker lock(&mQueueMutex);
         values.swap(mOutgoingQueue);
     }
+    if (values.empty() && !woken)
+        RestFromTicks();
     for (UBYTE value : values)
         SendNewValue(value);
 }

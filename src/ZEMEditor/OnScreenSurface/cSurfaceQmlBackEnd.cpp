@@ -40,6 +40,7 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(QObject* parent)
                               QStringLiteral("HPF Frequency"), QStringLiteral("Compressor Threshold"),
                               QStringLiteral("Channel Level")})
     , mSpillActiveDriver(new cQtSignalSlotSwitchDriver(nullptr, OnScreenSurface::cReadDivider, true))
+    , mExitWrite(ExitWrites::eOrder::eSelectedBank, [this] { SaveSelectedBank(); })
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     if (holder && holder->GetUICustomRotaryManager())

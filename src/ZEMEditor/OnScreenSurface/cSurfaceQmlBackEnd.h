@@ -9,6 +9,7 @@
 //
 // GUI thread; drivers and banks are deleted under the message-pump lock.
 
+#include "Common/Qt/cExitWrites.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <QObject>
@@ -141,4 +142,6 @@ private:
     bool mCurrentlySpilling = false;
     bool mSpillChannelIsDCA = false;
     cQtSignalSlotSwitchDriver* mSpillActiveDriver;
+    // Last, so that it is withdrawn first.
+    ExitWrites::cExitWrite mExitWrite;
 };

@@ -18,6 +18,7 @@ const int cRefreshIntervalMs = 1000;
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     : QQuickPaintedItem(parent)
+    , mExitWrite(ExitWrites::eOrder::eTouchScreenState, [this] { SaveState(); })
 {
     connect(this, &QQuickItem::visibleChanged, this, &cTouchScreenImageCopy::VisibleChanged);
     mRefreshTimer = new QTimer(this);
@@ -38,6 +39,11 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
 }
 
 cTouchScreenImageCopy::~cTouchScreenImageCopy()
+{
+    SaveState();
+}
+
+void cTouchScreenImageCopy::SaveState() const
 {
     QSettings().setValue(QLatin1String(cTouchScreenStateKey), state());
 }

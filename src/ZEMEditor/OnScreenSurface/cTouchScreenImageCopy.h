@@ -6,6 +6,8 @@
 // of the main window's "Main" tab. Its state ("small" or "large") is kept
 // across runs.
 
+#include "Common/Qt/cExitWrites.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QQuickPaintedItem>
@@ -26,6 +28,8 @@ public:
     const QPixmap& Picture() const { return mPicture; }
 
     static void RegisterQmlType();
+    // Stores the state for the next run.
+    void SaveState() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,4 +44,6 @@ private:
     QTimer* mRefreshTimer = nullptr;
     bool mDialogPainted = true;
     bool mGrabbing = false;
+    // Last, so that it is withdrawn first.
+    ExitWrites::cExitWrite mExitWrite;
 };

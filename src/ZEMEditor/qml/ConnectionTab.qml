@@ -57,6 +57,9 @@ Rectangle {
     readonly property real sx: width > 0 ? width / implicitWidth : 1
     readonly property real sy: height > 0 ? height / implicitHeight : 1
     readonly property real keyFont: 32 * sx
+    // Dark text where the ground is light (the selected row's blue, the
+    // address field's grey): white on them reads at under 3.5 : 1.
+    readonly property color darkText: Qt.rgba(29 / 255, 29 / 255, 29 / 255, 1)
 
     signal requestConnectionTabOnly(bool connectionTabOnly, bool restoreOriginalTab)
     signal connected()
@@ -257,25 +260,28 @@ Rectangle {
             model: tab.backEnd ? tab.backEnd.unitNames : null
             ScrollBar.vertical: ScrollBar { width: 20 * tab.sx; policy: ScrollBar.AsNeeded }
             delegate: Rectangle {
+                objectName: "unitRow"
                 width: unitView.width
                 height: 80 * tab.sy
                 color: model.qtObject.selected ? Qt.rgba(3 / 255, 172 / 255, 238 / 255, 1) : "transparent"
                 Text {
+                    objectName: "unitName"
                     width: parent.width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 10 * tab.sx
                     text: model.qtObject.name
-                    color: "white"
+                    color: model.qtObject.selected ? tab.darkText : "white"
                     font.family: "Arial"
                     font.pixelSize: tab.keyFont
                     elide: Text.ElideRight
                 }
                 Text {
+                    objectName: "unitKind"
                     visible: index > 0
                     x: parent.width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.qtObject.tarvex ? qsTr("Tarvex only") : qsTr("Surface and Tarvex")
-                    color: "white"
+                    color: model.qtObject.selected ? tab.darkText : "white"
                     font.family: "Arial"
                     font.pixelSize: tab.keyFont
                 }
@@ -290,6 +296,8 @@ Rectangle {
                     height: parent.height - 10 * tab.sy
                     anchors.verticalCenter: parent.verticalCenter
                     placeholderText: qsTr("Enter IP address")
+                    color: "black"
+                    placeholderTextColor: tab.darkText
                     font.pixelSize: tab.keyFont
                     background: Rectangle { color: Qt.rgba(135 / 255, 139 / 255, 140 / 255, 1) }
                     onTextChanged: tab.ipAddressText = tab.backEnd.isIPAddressValid(text) ? text : ""

@@ -268,6 +268,27 @@ void cCurveData::Cleanup()
     std::vector<float>().swap(mResponsePixels);
 }
 
+bool cCurveData::TakeWatch(cNetObject* watcher)
+{
+    if (!mGain.TakeWatch(watcher))
+        return false;
+    if (mFrequency.TakeWatch(watcher))
+    {
+        if (mWidth.TakeWatch(watcher))
+            return true;
+        mFrequency.DropWatch(watcher);
+    }
+    mGain.DropWatch(watcher);
+    return false;
+}
+
+void cCurveData::DropWatch(cNetObject* watcher)
+{
+    mGain.DropWatch(watcher);
+    mFrequency.DropWatch(watcher);
+    mWidth.DropWatch(watcher);
+}
+
 void cCurveData::RequestCalculation()
 {
     if (mPixelWidthSet)
@@ -355,6 +376,17 @@ void cPEQBand::UpdateDoesEQTypeUseGain()
 {
     const UBYTE type = mType;
     mUsesGain = type != ePEQLowPass && type != ePEQHighPass;
+}
+
+bool cPEQBand::TakeWatch(cNetObject* watcher)
+{
+    return TakeWatchWith(watcher, mType);
+}
+
+void cPEQBand::DropWatch(cNetObject* watcher)
+{
+    cCurveData::DropWatch(watcher);
+    mType.DropWatch(watcher);
 }
 
 void cPEQBand::SetBandBypass(UBYTE bypass)
@@ -474,6 +506,17 @@ void cHPFBand::SetHPFType(eHighPassType type)
 {
     if (mType.exchange(type) != type)
         RequestCalculation();
+}
+
+bool cHPFBand::TakeWatch(cNetObject* watcher)
+{
+    return TakeWatchWith(watcher, mType);
+}
+
+void cHPFBand::DropWatch(cNetObject* watcher)
+{
+    cCurveData::DropWatch(watcher);
+    mType.DropWatch(watcher);
 }
 
 void cHPFBand::UpdateSPlaneCalculation(const cPEQGraph* graph)

@@ -14,6 +14,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cTickWatchedValue.h"
 
 #include <QColor>
 #include <QMutex>
@@ -169,6 +170,12 @@ public:
     void StorePointY(int y) { mPointY = y; }
     void MarkForCalculation() { mNeedsCalculation = true; }
 
+    // Makes watcher the network object woken by every change of what a
+    // graph driver reads of the band (gain, frequency, width and type);
+    // false, and nothing watched, when another object watches it already.
+    virtual bool TakeWatch(cNetObject* watcher);
+    virtual void DropWatch(cNetObject* watcher);
+
     QMutex mGainLock;
     QMutex mFrequencyLock;
     QMutex mWidthLock;
@@ -178,6 +185,17 @@ public:
     QMutex mBypassLock;
 
 protected:
+    // The band's own watch and that of one more value it holds.
+    template<typename tValue>
+    bool TakeWatchWith(cNetObject* watcher, cTickWatchedValue<tValue>& more)
+    {
+        if (!cCurveData::TakeWatch(watcher))
+            return false;
+        if (more.TakeWatch(watcher))
+            return true;
+        cCurveData::DropWatch(watcher);
+        return false;
+    }
     // Asks the owner for an evaluation, once the curve has its width.
     void RequestCalculation();
     // Clears the flag and readies the arrays; the columns to evaluate.
@@ -203,9 +221,9 @@ private:
     std::atomic<SWORD> mRight{0};
     std::atomic<SWORD> mTop{0};
     std::atomic<SWORD> mBottom{0};
-    std::atomic<GAIN> mGain{0};
-    std::atomic<UWORD> mFrequency{0};
-    std::atomic<UWORD> mWidth{0};
+    cTickWatchedValue<GAIN> mGain{0};
+    cTickWatchedValue<UWORD> mFrequency{0};
+    cTickWatchedValue<UWORD> mWidth{0};
     std::vector<double> mResponseDb;
     std::vector<float> mResponsePixels;
     std::atomic<int> mPointX{0};
@@ -227,6 +245,8 @@ public:
     void IncrementEQType();
     void UpdateDoesEQTypeUseGain();
     void SetBandBypass(UBYTE bypass);
+    bool TakeWatch(cNetObject* watcher) override;
+    void DropWatch(cNetObject* watcher) override;
 
     UBYTE EQType() const { return mType; }
     bool UsesGain() const { return mUsesGain; }
@@ -237,7 +257,7 @@ private:
     // The last position of the list holding the type, or the old position.
     void FindPosition(UBYTE type);
 
-    std::atomic<UBYTE> mType{ePEQBell};
+    cTickWatchedValue<UBYTE> mType{ePEQBell};
     std::atomic<bool> mUsesGain{true};
     UBYTE mPosition = 0;
     UBYTE mNumberOfTypes = 1;
@@ -277,9 +297,11 @@ public:
     void UpdateSPlaneCalculation(const cPEQGraph* graph) override;
     eHighPassType GetHPFType() const { return eHighPassType(mType.load()); }
     void SetHPFType(eHighPassType type);
+    bool TakeWatch(cNetObject* watcher) override;
+    void DropWatch(cNetObject* watcher) override;
 
 private:
-    std::atomic<SLONG> mType{eHighPass12dBButterworth};
+    cTickWatchedValue<SLONG> mType{eHighPass12dBButterworth};
 };
 
 class cLPFBand : public cPFBand

@@ -185,6 +185,8 @@ void cParametricWidget::InitBasedOnNumberOfBands(UBYTE count)
     mBands.clear();
     for (int i = 0; i < count; ++i)
         mBands.append(new cPEQBand(this));
+    if (mPEQDriver)
+        mPEQDriver->WatchBands();
 }
 
 void cParametricWidget::InitBasedOnSize()

@@ -35,11 +35,31 @@ cParametricWidgetDriver::cParametricWidgetDriver(const char* name, UBYTE bands, 
         mRangeMaximum[i] = graph->GetFreqRangeMax(i);
         mBandBypass[i] = graph->GetBandBypass(i);
     }
+    WatchBands();
 }
 
 cParametricWidgetDriver::~cParametricWidgetDriver()
 {
     Unregister();
+    DropBandWatches();
+}
+
+void cParametricWidgetDriver::WatchBands()
+{
+    mWatchesEveryBand = true;
+    for (UBYTE i = 0; i < mBands; ++i)
+    {
+        cPEQBand* band = mGraph->Band(i);
+        mWatchesEveryBand = band != nullptr && band->TakeWatch(this) && mWatchesEveryBand;
+    }
+    WakeTicks();
+}
+
+void cParametricWidgetDriver::DropBandWatches()
+{
+    for (UBYTE i = 0; i < mBands; ++i)
+        if (cPEQBand* band = mGraph->Band(i))
+            band->DropWatch(this);
 }
 
 bool cParametricWidgetDriver::FindBlock(UWORD method, int& block, UBYTE& band) const
@@ -137,6 +157,11 @@ void cParametricWidgetDriver::EntrypointMessage(cKVNetMessage& message)
 
 void cParametricWidgetDriver::ActionTick()
 {
+    if (mWatchesEveryBand && !TakeWake())
+    {
+        RestFromTicks();
+        return;
+    }
     for (UBYTE i = 0; i < mBands; ++i)
     {
         const GAIN gain = mGraph->GetGraphGain(i);
@@ -212,11 +237,15 @@ cHPFWidgetDriver::cHPFWidgetDriver(const char* name, cParametricWidget* graph)
     , mGraph(graph)
 {
     graph->setObjectName(QString::fromUtf8(name));
+    cPFBand* band = graph->GetPreampHPFBand();
+    mWatchesBand = band != nullptr && band->TakeWatch(this);
 }
 
 cHPFWidgetDriver::~cHPFWidgetDriver()
 {
     Unregister();
+    if (cPFBand* band = mGraph->GetPreampHPFBand(); band != nullptr && mWatchesBand)
+        band->DropWatch(this);
 }
 
 void cHPFWidgetDriver::EntrypointMessage(cKVNetMessage& message)
@@ -260,6 +289,11 @@ void cHPFWidgetDriver::EntrypointMessage(cKVNetMessage& message)
 
 void cHPFWidgetDriver::ActionTick()
 {
+    if (mWatchesBand && !TakeWake())
+    {
+        RestFromTicks();
+        return;
+    }
     const UWORD frequency = mGraph->GetHPFGraphFreq();
     if (frequency != mFrequency)
     {
@@ -297,11 +331,15 @@ cLPFWidgetDriver::cLPFWidgetDriver(const char* name, cParametricWidget* graph)
     , mGraph(graph)
 {
     graph->setObjectName(QString::fromUtf8(name));
+    cPFBand* band = graph->GetPreampLPFBand();
+    mWatchesBand = band != nullptr && band->TakeWatch(this);
 }
 
 cLPFWidgetDriver::~cLPFWidgetDriver()
 {
     Unregister();
+    if (cPFBand* band = mGraph->GetPreampLPFBand(); band != nullptr && mWatchesBand)
+        band->DropWatch(this);
 }
 
 void cLPFWidgetDriver::EntrypointMessage(cKVNetMessage& message)
@@ -329,6 +367,11 @@ void cLPFWidgetDriver::EntrypointMessage(cKVNetMessage& message)
 
 void cLPFWidgetDriver::ActionTick()
 {
+    if (mWatchesBand && !TakeWake())
+    {
+        RestFromTicks();
+        return;
+    }
     const UWORD frequency = mGraph->GetLPFGraphFreq();
     if (frequency != mFrequency)
     {

@@ -6,7 +6,9 @@
 // parameter n; the pass-filter drivers carry a filter's frequency, bypass
 // and (high-pass) slope. Values that arrive are stored, then set on the
 // graph, so they are never sent back; what the user drags is noticed on
-// the next tick and sent to every subscriber. Message-pump thread only.
+// the next tick and sent to every subscriber. Every change of a band's
+// values wakes its driver, which rests from ticks between changes.
+// Message-pump thread only.
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cNetObject.h"
@@ -26,6 +28,9 @@ public:
 
     // Sends every band's gain, frequency, width and frequency range from the cache.
     void ReSend();
+    // Has the graph's bands wake this driver on every change, and reads them
+    // on the next tick; a band another object watches is read on every tick.
+    void WatchBands();
     void SendGainMessage(UBYTE band);
     void SendFreqMessage(UBYTE band);
     void SendQMessage(UBYTE band);
@@ -36,8 +41,11 @@ private:
     // The block and band of a method, or false when it is in none.
     bool FindBlock(UWORD method, int& block, UBYTE& band) const;
 
+    void DropBandWatches();
+
     cParametricWidget* mGraph;
     const UBYTE mBands;
+    bool mWatchesEveryBand = false;
     std::vector<GAIN> mGain;
     std::vector<UWORD> mFrequency;
     std::vector<UWORD> mWidth;
@@ -61,6 +69,7 @@ public:
 
 private:
     cParametricWidget* mGraph;
+    bool mWatchesBand = false;
     UWORD mFrequency = 0;
     SLONG mType = 0;
 };
@@ -78,5 +87,6 @@ public:
 
 private:
     cParametricWidget* mGraph;
+    bool mWatchesBand = false;
     UWORD mFrequency = 0;
 };

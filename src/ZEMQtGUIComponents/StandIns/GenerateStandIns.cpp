@@ -23,88 +23,6 @@ using ProjectStandIns::ePictureKind;
 using SkinDrawings::cBezel;
 using SkinDrawings::DrawFace;
 
-// A round lamp: a dark bezel, the lens in the colour, and a highlight up on
-// the left, brighter when lit (the middle keeps the colour).
-void DrawLamp(QPainter& painter, QRectF box, QColor colour, bool lit)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(cBezel);
-    painter.drawEllipse(box);
-    const qreal bezel = box.width() * 0.12;
-    const QRectF lens = box.adjusted(bezel, bezel, -bezel, -bezel);
-    painter.setBrush(colour.darker(lit ? 115 : 140));
-    painter.drawEllipse(lens);
-    const qreal rim = lens.width() * 0.08;
-    painter.setBrush(colour);
-    painter.drawEllipse(lens.adjusted(rim, rim, -rim, -rim));
-    QColor shine(255, 255, 255, lit ? 190 : 70);
-    painter.setBrush(shine);
-    const qreal spot = lens.width() * 0.22;
-    painter.drawEllipse(QRectF(lens.left() + lens.width() * 0.2, lens.top() + lens.height() * 0.16, spot, spot * 0.8));
-}
-
-// A knob seen from above: a dark skirt, a ring shaded from a light top to a
-// dark bottom, and the cap flat in the colour.
-void DrawKnob(QPainter& painter, QRectF box, QColor colour)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(cBezel);
-    painter.drawEllipse(box);
-    const qreal skirt = box.width() * 0.06;
-    const QRectF body = box.adjusted(skirt, skirt, -skirt, -skirt);
-    QLinearGradient ring(body.topLeft(), body.bottomLeft());
-    ring.setColorAt(0, colour.lighter(170));
-    ring.setColorAt(1, colour.darker(180));
-    painter.setBrush(ring);
-    painter.drawEllipse(body);
-    const qreal edge = body.width() * 0.14;
-    painter.setBrush(colour);
-    painter.drawEllipse(body.adjusted(edge, edge, -edge, -edge));
-}
-
-// A knob's pointer: a line from the middle up to the cap's edge, on a
-// transparent ground, so that it turns about the middle.
-void DrawPointer(QPainter& painter, QSize size, QColor colour)
-{
-    const int width = std::max(2, size.width() / 14) & ~1;
-    const int middle = size.height() / 2;
-    const int top = size.height() * 16 / 100;
-    painter.fillRect(size.width() / 2 - width / 2, top, width, middle - top + width / 2 + 1, colour);
-}
-
-// A bat-handle toggle on a round nut: the lever up, towards the viewer or
-// down; the nut's middle keeps the colour.
-void DrawToggle(QPainter& painter, QSize size, QColor colour, ePictureKind kind)
-{
-    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
-    const qreal nut = size.width() * 0.42;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(cBezel);
-    painter.drawEllipse(middle, nut + 1.5, nut + 1.5);
-    QLinearGradient metal(middle.x() - nut, 0, middle.x() + nut, 0);
-    metal.setColorAt(0, colour.lighter(130));
-    metal.setColorAt(1, colour.darker(170));
-    painter.setBrush(metal);
-    painter.drawEllipse(middle, nut, nut);
-    if (kind != ePictureKind::TOGGLE_MIDDLE)
-    {
-        const qreal reach = size.height() * 0.34;
-        const qreal tip = size.width() * 0.2;
-        const qreal sign = kind == ePictureKind::TOGGLE_UP ? -1 : 1;
-        const QPointF end(middle.x(), middle.y() + sign * reach);
-        QPen lever(metal, size.width() * 0.2, Qt::SolidLine, Qt::RoundCap);
-        painter.setPen(lever);
-        painter.drawLine(middle, end);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour.lighter(115));
-        painter.drawEllipse(end, tip, tip);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const qreal cap = nut * (kind == ePictureKind::TOGGLE_MIDDLE ? 0.75 : 0.45);
-    painter.drawEllipse(middle, cap, cap);
-}
-
 // A transport key: a dark face, raised, or pressed when on, dimmer when
 // disabled, with its symbol in the picture's colour over the middle (play
 // with pause bars, stop, record, skip and wind either way).
@@ -198,7 +116,10 @@ QImage DrawPicture(int index)
     case ePictureKind::TOGGLE_UP:
     case ePictureKind::TOGGLE_MIDDLE:
     case ePictureKind::TOGGLE_DOWN:
-        DrawToggle(painter, size, colour, kind);
+        DrawToggle(painter, size, colour,
+                   kind == ePictureKind::TOGGLE_UP     ? -1
+                   : kind == ePictureKind::TOGGLE_DOWN ? 1
+                                                       : 0);
         break;
     case ePictureKind::TRANSPORT:
         DrawTransport(painter, size, colour, path);

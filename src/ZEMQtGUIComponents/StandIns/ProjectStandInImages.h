@@ -5,6 +5,8 @@
 // face, a lamp, a knob, a socket, a texture, ...) around a colour of its own
 // that the picture shows, so that a probe tells them apart.
 
+#include "ZEMQtGUIComponents/StandIns/StandInPictures.h"
+
 #include <QColor>
 #include <QLatin1String>
 
@@ -45,7 +47,8 @@ inline constexpr sStandInImage cImages[] = {
     {"Textures/Brushed_Aluminium_800x410.png", 800, 410, 0xa9adb2},
     {"Textures/Dark_Grey_Vinyl_800x600.png", 800, 600, 0x3a3d42},
     {"Textures/Dark_Grey_Vinyl_Specular_800x600.png", 800, 600, 0x3a3d43},
-    {"Textures/Green_Vinyl_800x400.png", 800, 400, 0x2d5a3a},
+    // Light enough for the black scale labels the green fader skin puts on it.
+    {"Textures/Green_Vinyl_800x400.png", 800, 400, 0x4c9460},
     {"Textures/Black_Foam_30x260.png", 30, 260, 0x1c1d20},
     {"Textures/Red_Construction_Lines_Tilable_364x364.png", 364, 364, 0xc62828},
     {"Textures/Dark_Reflective_Glass_800x250.png", 800, 250, 0x1d2127},
@@ -277,13 +280,7 @@ inline constexpr sPictureKind cPictureKinds[] = {
 // writer refuses.
 inline const sPictureKind* FindPictureKind(int index)
 {
-    if (index < 0 || index >= cImageCount)
-        return nullptr;
-    const QLatin1String path(cImages[index].mPath);
-    for (const sPictureKind& kind : cPictureKinds)
-        if (path.contains(QLatin1String(kind.mPathPart)))
-            return &kind;
-    return nullptr;
+    return index < 0 || index >= cImageCount ? nullptr : StandInPictures::KindOf(cPictureKinds, cImages[index].mPath);
 }
 
 // The colour of picture n; no two alike.

@@ -1,5 +1,5 @@
-// The skin's surfaces and hardware: faces, textures, sockets, fader caps,
-// lamps, the pull-out tab, the small fader, the glow, the valve and the
+// The skin's surfaces and hardware: faces, lamps, knobs and their pointers,
+// toggles, textures, sockets, fader caps, the analyser's lamps, the pull-out tab, the small fader, the glow, the valve and the
 // surround pad.
 
 #include "ZEMQtGUIComponents/StandIns/SkinDrawings.h"
@@ -65,6 +65,133 @@ void DrawFace(QPainter& painter, QRect box, QColor colour, bool pressed, int bev
     painter.fillRect(face, pressed ? light : shade);
     painter.fillRect(face.adjusted(0, 0, -2, -2), pressed ? shade : light);
     painter.fillRect(face.adjusted(2, 2, -2, -2), colour);
+}
+
+void DrawBevel(QPainter& painter, QRect box, QColor colour, bool pressed, int bevelContrast)
+{
+    const QColor light = colour.lighter(100 + bevelContrast);
+    const QColor shade = colour.darker(100 + 2 * bevelContrast);
+    const QColor upper = pressed ? shade : light;
+    const QColor lower = pressed ? light : shade;
+    const QRect face = box.adjusted(1, 1, -1, -1);
+    painter.fillRect(face.left(), face.bottom() - 1, face.width(), 2, lower);
+    painter.fillRect(face.right() - 1, face.top(), 2, face.height(), lower);
+    painter.fillRect(face.left(), face.top(), face.width() - 2, 2, upper);
+    painter.fillRect(face.left(), face.top(), 2, face.height() - 2, upper);
+    painter.setPen(cBezel);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+void DrawLamp(QPainter& painter, QRectF box, QColor colour, bool lit)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cBezel);
+    painter.drawEllipse(box);
+    const qreal bezel = box.width() * 0.12;
+    const QRectF lens = box.adjusted(bezel, bezel, -bezel, -bezel);
+    painter.setBrush(colour.darker(lit ? 115 : 140));
+    painter.drawEllipse(lens);
+    const qreal rim = lens.width() * 0.08;
+    painter.setBrush(colour);
+    painter.drawEllipse(lens.adjusted(rim, rim, -rim, -rim));
+    QColor shine(255, 255, 255, lit ? 190 : 70);
+    painter.setBrush(shine);
+    const qreal spot = lens.width() * 0.22;
+    painter.drawEllipse(QRectF(lens.left() + lens.width() * 0.2, lens.top() + lens.height() * 0.16, spot, spot * 0.8));
+}
+
+void DrawKnob(QPainter& painter, QRectF box, QColor colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cBezel);
+    painter.drawEllipse(box);
+    const qreal skirt = box.width() * 0.06;
+    const QRectF body = box.adjusted(skirt, skirt, -skirt, -skirt);
+    QLinearGradient ring(body.topLeft(), body.bottomLeft());
+    ring.setColorAt(0, colour.lighter(170));
+    ring.setColorAt(1, colour.darker(180));
+    painter.setBrush(ring);
+    painter.drawEllipse(body);
+    const qreal edge = body.width() * 0.14;
+    painter.setBrush(colour);
+    painter.drawEllipse(body.adjusted(edge, edge, -edge, -edge));
+}
+
+void DrawPointer(QPainter& painter, QSize size, QColor colour)
+{
+    const int width = std::max(2, size.width() / 14) & ~1;
+    const int middle = size.height() / 2;
+    const int top = size.height() * 16 / 100;
+    painter.fillRect(size.width() / 2 - width / 2, top, width, middle - top + width / 2 + 1, colour);
+}
+
+void DrawTravelMarks(QPainter& painter, QPointF middle, qreal radius, int sweep, int ticks, QColor colour, bool lit)
+{
+    const qreal start = -sweep / 2.0;
+    const qreal pi = 3.14159265358979;
+    const auto at = [&](qreal r, qreal degrees) {
+        const qreal a = degrees * pi / 180.0;
+        return middle + QPointF(r * std::sin(a), -r * std::cos(a));
+    };
+    if (lit)
+    {
+        QColor glow = colour;
+        glow.setAlpha(150);
+        painter.setPen(QPen(glow, std::max<qreal>(1.5, radius * 0.08), Qt::SolidLine, Qt::FlatCap));
+        painter.setBrush(Qt::NoBrush);
+        const qreal r = radius * 0.86;
+        // Qt's arcs run anticlockwise from three o'clock, in 1/16 degree.
+        painter.drawArc(QRectF(middle.x() - r, middle.y() - r, 2 * r, 2 * r), int((90 - start) * 16), -sweep * 16);
+    }
+    for (int i = 0; i < ticks; ++i)
+    {
+        const qreal degrees = start + sweep * i / qreal(std::max(1, ticks - 1));
+        const bool major = i == 0 || i == ticks - 1 || i == ticks / 2;
+        painter.setPen(QPen(colour, std::max<qreal>(1.0, radius * (major ? 0.07 : 0.05)), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(at(radius * (major ? 0.74 : 0.8), degrees), at(radius, degrees));
+    }
+}
+
+void DrawToggle(QPainter& painter, QSize size, QColor colour, int lever)
+{
+    const QPointF middle(size.width() / 2.0, size.height() / 2.0);
+    const qreal nut = size.width() * 0.42;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cBezel);
+    painter.drawEllipse(middle, nut + 1.5, nut + 1.5);
+    QLinearGradient metal(middle.x() - nut, 0, middle.x() + nut, 0);
+    metal.setColorAt(0, colour.lighter(130));
+    metal.setColorAt(1, colour.darker(170));
+    painter.setBrush(metal);
+    painter.drawEllipse(middle, nut, nut);
+    if (lever != 0)
+    {
+        const qreal reach = size.height() * 0.34;
+        const qreal tip = size.width() * 0.2;
+        const qreal sign = lever < 0 ? -1 : 1;
+        const QPointF end(middle.x(), middle.y() + sign * reach);
+        QPen lever(metal, size.width() * 0.2, Qt::SolidLine, Qt::RoundCap);
+        painter.setPen(lever);
+        painter.drawLine(middle, end);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour.lighter(115));
+        painter.drawEllipse(end, tip, tip);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const qreal cap = nut * (lever == 0 ? 0.75 : 0.45);
+    painter.drawEllipse(middle, cap, cap);
+}
+
+void DrawSideToggle(QPainter& painter, QSize size, QColor colour, bool left)
+{
+    painter.save();
+    painter.translate(size.width() / 2.0, size.height() / 2.0);
+    painter.rotate(90);
+    painter.translate(-size.height() / 2.0, -size.width() / 2.0);
+    DrawToggle(painter, QSize(size.height(), size.width()), colour, left ? 1 : -1);
+    painter.restore();
 }
 
 void DrawTexture(QImage& pixels, QColor colour, const QString& path)

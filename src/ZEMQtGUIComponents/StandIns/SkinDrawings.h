@@ -5,7 +5,9 @@
 // picking its variant by the picture's resource path.
 
 #include <QColor>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 QT_BEGIN_NAMESPACE
@@ -23,6 +25,36 @@ extern const QColor cBezel;
 // the top and left and shaded on the bottom and right (the other way round
 // when pressed), and the colour flat inside.
 void DrawFace(QPainter& painter, QRect box, QColor colour, bool pressed, int bevelContrast);
+// The same edge and bevel alone around whatever the box already shows (a
+// texture): sunk when pressed.
+void DrawBevel(QPainter& painter, QRect box, QColor colour, bool pressed, int bevelContrast);
+// A round lamp in the box: a dark bezel, the lens in the colour, and a
+// highlight up on the left, brighter when lit (the middle keeps the colour).
+void DrawLamp(QPainter& painter, QRectF box, QColor colour, bool lit);
+// A knob seen from above filling the box: a dark skirt, a ring shaded from a
+// light top to a dark bottom, and the cap flat in the colour.
+void DrawKnob(QPainter& painter, QRectF box, QColor colour);
+// A knob's pointer: a line from the middle up to the cap's edge, on a
+// transparent ground, so that it turns about the middle.
+void DrawPointer(QPainter& painter, QSize size, QColor colour);
+// The marks of a knob's travel: `ticks` marks over `sweep` degrees centred
+// on the top, `radius` out from the middle, the first, middle and last
+// longer; with an arc along them in the colour when lit.
+void DrawTravelMarks(QPainter& painter, QPointF middle, qreal radius, int sweep, int ticks, QColor colour, bool lit);
+// A bat-handle toggle on a round nut: the lever up (lever < 0), towards the
+// viewer (0) or down (> 0); the nut's middle keeps the colour.
+void DrawToggle(QPainter& painter, QSize size, QColor colour, int lever);
+// The same toggle lying on its side: the lever to the left or the right.
+void DrawSideToggle(QPainter& painter, QSize size, QColor colour, bool left);
+
+// Texts stroked from the skin's small line font of capitals, digits and a
+// few signs (no font files at build time): the width of a text in units of
+// a sixth of its height, a text from its top left, a text centred in a box
+// as large as fits up to `height`, and the ink that reads on a face.
+qreal TextUnits(const QString& text);
+void StrokeText(QPainter& painter, const QString& text, QPointF topLeft, qreal height, QColor colour);
+void CentredText(QPainter& painter, const QString& text, QRectF box, qreal height, QColor colour);
+QColor TextOn(QColor face);
 
 // Brushed metal, vinyl, foam, glass, powder coat or construction stripes,
 // by the path; written pixel by pixel, opaque.

@@ -1,6 +1,7 @@
-// The skin's sketches and labels: logos in engraved capitals, the strip
-// view types, the East page kinds and the scene-safes matrix. Letters are
-// stroked from a small line font, so the writer needs no font files.
+// The skin's sketches and labels: the line font's texts, logos in engraved
+// capitals, the strip view types, the East page kinds and the scene-safes
+// matrix. Letters are stroked from a small line font, so the writer needs no
+// font files.
 
 #include "ZEMQtGUIComponents/StandIns/SkinDrawings.h"
 
@@ -43,63 +44,25 @@ const struct
     {'U', "0 0 0 5 1 6 3 6 4 5 4 0"},
     {'X', "0 0 4 6;4 0 0 6"},
     {'Y', "0 0 2 3 4 0;2 3 2 6"},
+    {'M', "0 6 0 0 2 3 4 0 4 6"},
+    {'P', "0 6 0 0 3 0 4 1 4 2 3 3 0 3"},
+    {'V', "0 0 2 6 4 0"},
+    {'W', "0 0 1 6 2 3 3 6 4 0"},
+    {'0', "1 0 3 0 4 1 4 5 3 6 1 6 0 5 0 1 1 0"},
+    {'1', "1 1 2 0 2 6;1 6 3 6"},
+    {'2', "0 1 1 0 3 0 4 1 4 2 0 6 4 6"},
+    {'3', "0 0.5 1 0 3 0 4 1 4 2 3 3 4 4 4 5 3 6 1 6 0 5.5;1.5 3 3 3"},
+    {'4', "3 6 3 0 0 4 4 4"},
+    {'5', "4 0 0 0 0 3 3 3 4 4 4 5 3 6 0 6"},
+    {'6', "3.5 0 1 0 0 1.5 0 5 1 6 3 6 4 5 4 4 3 3 0 3"},
+    {'7', "0 0 4 0 1.5 6"},
+    {'8', "1 0 3 0 4 1 4 2 3 3 1 3 0 2 0 1 1 0;1 3 0 4 0 5 1 6 3 6 4 5 4 4 3 3"},
+    {'9', "4 3 1 3 0 2 0 1 1 0 3 0 4 1 4 5 3 6 0.5 6"},
     {'-', "1 3 3 3"},
+    {'+', "0.5 3 3.5 3;2 1.5 2 4.5"},
+    {'/', "0.5 6 3.5 0"},
+    {'.', "1.8 5.7 2.2 5.7"},
 };
-
-// The text's width in grid units: letters 4 wide, 2 apart, a space 4.
-qreal TextUnits(const QString& text)
-{
-    qreal units = 0;
-    for (const QChar c : text)
-        units += c == QLatin1Char(' ') ? 4 : 6;
-    return std::max<qreal>(0, units - 2);
-}
-
-// The text stroked with its capitals `height` high from the top left.
-void StrokeText(QPainter& painter, const QString& text, QPointF topLeft, qreal height, QColor colour)
-{
-    const qreal unit = height / 6.0;
-    painter.setPen(QPen(colour, std::max<qreal>(1.0, height / 6.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    qreal x = topLeft.x();
-    for (const QChar c : text)
-    {
-        for (const auto& letter : cLetters)
-        {
-            if (letter.mLetter != c.toLatin1())
-                continue;
-            for (const QString& stroke : QString::fromLatin1(letter.mStrokes).split(QLatin1Char(';')))
-            {
-                const QStringList numbers = stroke.split(QLatin1Char(' '));
-                QPainterPath path;
-                for (int i = 0; i + 1 < numbers.size(); i += 2)
-                {
-                    const QPointF at(x + numbers[i].toDouble() * unit, topLeft.y() + numbers[i + 1].toDouble() * unit);
-                    if (i == 0)
-                        path.moveTo(at);
-                    else
-                        path.lineTo(at);
-                }
-                painter.drawPath(path);
-            }
-        }
-        x += (c == QLatin1Char(' ') ? 4 : 6) * unit;
-    }
-}
-
-// A text centred in a box, as large as fits up to `height`.
-void CentredText(QPainter& painter, const QString& text, QRectF box, qreal height, QColor colour)
-{
-    const qreal fit = std::min(height, box.width() / TextUnits(text) * 6.0);
-    const qreal width = TextUnits(text) * fit / 6.0;
-    StrokeText(painter, text, QPointF(box.center().x() - width / 2, box.center().y() - fit / 2), fit, colour);
-}
-
-// A light text on a dark face, a dark one on a light face.
-QColor TextOn(QColor face)
-{
-    return face.lightness() > 128 ? QColor(32, 35, 40) : QColor(230, 232, 234);
-}
 
 const QColor cSketchLine(200, 205, 212);
 const QColor cSketchDim(110, 116, 126);
@@ -160,6 +123,59 @@ void SketchCurve(QPainter& painter, QRectF graph, bool gate)
 }
 } // namespace
 
+// Letters 4 grid units wide and 2 apart, a space 4.
+qreal TextUnits(const QString& text)
+{
+    qreal units = 0;
+    for (const QChar c : text)
+        units += c == QLatin1Char(' ') ? 4 : 6;
+    return std::max<qreal>(0, units - 2);
+}
+
+void StrokeText(QPainter& painter, const QString& text, QPointF topLeft, qreal height, QColor colour)
+{
+    const qreal unit = height / 6.0;
+    painter.setPen(QPen(colour, std::max<qreal>(1.0, height / 6.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    qreal x = topLeft.x();
+    for (const QChar c : text)
+    {
+        for (const auto& letter : cLetters)
+        {
+            if (letter.mLetter != c.toLatin1())
+                continue;
+            for (const QString& stroke : QString::fromLatin1(letter.mStrokes).split(QLatin1Char(';')))
+            {
+                const QStringList numbers = stroke.split(QLatin1Char(' '));
+                QPainterPath path;
+                for (int i = 0; i + 1 < numbers.size(); i += 2)
+                {
+                    const QPointF at(x + numbers[i].toDouble() * unit, topLeft.y() + numbers[i + 1].toDouble() * unit);
+                    if (i == 0)
+                        path.moveTo(at);
+                    else
+                        path.lineTo(at);
+                }
+                painter.drawPath(path);
+            }
+        }
+        x += (c == QLatin1Char(' ') ? 4 : 6) * unit;
+    }
+}
+
+void CentredText(QPainter& painter, const QString& text, QRectF box, qreal height, QColor colour)
+{
+    const qreal fit = std::min(height, box.width() / TextUnits(text) * 6.0);
+    const qreal width = TextUnits(text) * fit / 6.0;
+    StrokeText(painter, text, QPointF(box.center().x() - width / 2, box.center().y() - fit / 2), fit, colour);
+}
+
+// A light text on a dark face, a dark one on a light face.
+QColor TextOn(QColor face)
+{
+    return face.lightness() > 128 ? QColor(32, 35, 40) : QColor(230, 232, 234);
+}
+
 void DrawLogo(QPainter& painter, QSize size, QColor colour, const QString& path)
 {
     const qreal w = size.width();
@@ -205,6 +221,8 @@ void DrawLogo(QPainter& painter, QSize size, QColor colour, const QString& path)
         name = QStringLiteral("HYBRID");
     else if (path.contains(QLatin1String("GateDucker")))
         name = QStringLiteral("GATE DUCKER");
+    else if (path.contains(QLatin1String("Ducker")))
+        name = QStringLiteral("DUCKER");
     if (h > w)
     {
         // A tall badge reads from the bottom up, its name at the top end.

@@ -4,7 +4,8 @@
 // that tells the pictures of one list apart, the two looks (a flat picture,
 // a knob pointer as a vertical line from the centre up on a transparent
 // ground), the writing of one picture with its line in the resource list,
-// the look-up of a list entry by its resource path, and the writer's main.
+// the look-up of a list entry by its resource path and of a picture's kind by
+// the parts of paths a table of kinds names, and the writer's main.
 
 #include <QColor>
 #include <QDir>
@@ -66,6 +67,17 @@ int IndexOf(const tEntry (&entries)[tCount], const char* path)
         if (bare == QLatin1String(entries[i].mPath))
             return i;
     return -1;
+}
+
+// The first of the kinds whose path part the path contains; null for none.
+template<typename tKind, int tCount>
+const tKind* KindOf(const tKind (&kinds)[tCount], const char* path)
+{
+    const QLatin1String name(path);
+    for (const tKind& kind : kinds)
+        if (name.contains(QLatin1String(kind.mPathPart)))
+            return &kind;
+    return nullptr;
 }
 
 // A writer's main: the folder from its command line, the resource list of

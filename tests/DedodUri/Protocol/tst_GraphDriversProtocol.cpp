@@ -45,6 +45,9 @@ TEST(GraphDriversProtocol, EqualiserGraphs)
     for (int b = 0; b < cNumberOfBlocks; ++b)
         EXPECT_EQ(BlockBase(eBlock(b), 4), bases[b]) << "block " << b;
     EXPECT_EQ(BlockBase(eFrequency, 2), 4104);
+    EXPECT_EQ(cSideChainBands, 2);
+    EXPECT_EQ(cSideChainHighPassFrequency, 4104);
+    EXPECT_EQ(cSideChainLowPassFrequency, 4105);
     EXPECT_EQ(NumberOfParameters(1), 14);
     EXPECT_EQ(BlockPayload(eGain), 2);
     EXPECT_EQ(BlockPayload(eType), 1);

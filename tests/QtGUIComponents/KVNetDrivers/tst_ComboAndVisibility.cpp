@@ -30,20 +30,30 @@ protected:
         Post(object.GetHandle(), M_SWITCH_VALUE, &state, 1, source);
         Deliver();
     }
+    // A combo box of four entries; its driver, which goes with it, in driver.
+    std::unique_ptr<cComboBoxWidget> MakeCombo(const char* name, cComboBoxSwitchDriverQObject*& driver)
+    {
+        auto combo = std::make_unique<cComboBoxWidget>(nullptr);
+        for (const char* text : {"Low", "Mid", "High", "Shelf"})
+            combo->addItem(QString::fromLatin1(text));
+        cSyscallPollLocker lock;
+        driver = new cComboBoxSwitchDriverQObject(combo.get(), name, &mManager);
+        return combo;
+    }
+    static std::unique_ptr<cUserControlVisibilityDriver> MakeVisibilityDriver(cUserControlVisibilityManager& manager,
+                                                                              const char* name)
+    {
+        cSyscallPollLocker lock;
+        return std::make_unique<cUserControlVisibilityDriver>(&manager, name);
+    }
     cComboManager mManager;
 };
 } // namespace
 
 TEST_F(ComboAndVisibility, ComboStatesChoicesAndThePopupAttachment)
 {
-    auto combo = std::make_unique<cComboBoxWidget>(nullptr);
-    for (const char* text : {"Low", "Mid", "High", "Shelf"})
-        combo->addItem(QString::fromLatin1(text));
-    cComboBoxSwitchDriverQObject* driver;
-    {
-        cSyscallPollLocker lock;
-        driver = new cComboBoxSwitchDriverQObject(combo.get(), "EQ Type", &mManager);
-    }
+    cComboBoxSwitchDriverQObject* driver = nullptr;
+    auto combo = MakeCombo("EQ Type", driver);
     EXPECT_EQ(combo->objectName(), QStringLiteral("EQ Type"));
     cProbeObject remote("Remote EQ Type", 2);
     Subscribe(*driver->GetAudioObject(), remote, 4096, M_SWITCH_VALUE);
@@ -82,16 +92,44 @@ TEST_F(ComboAndVisibility, ComboStatesChoicesAndThePopupAttachment)
     EXPECT_FALSE(NameRegistered("EQ Type"));
 }
 
+// An idle combo box's object and a visibility driver's are off the message
+// pump's tick list: the user's choice and a received state put the combo's
+// back, a received state the visibility driver's.
+TEST_F(ComboAndVisibility, IdleDriversRestFromTheTicks_EveryKindOfChangeWakesThem)
+{
+    cComboBoxSwitchDriverQObject* driver = nullptr;
+    auto combo = MakeCombo("Resting EQ Type", driver);
+    cProbeObject remote("Remote EQ Type", 2);
+    cNetObject* object = driver->GetAudioObject();
+    Subscribe(*object, remote, 4096, M_SWITCH_VALUE);
+    ExpectRestsWhenIdle(object, "the start");
+    combo->setCurrentIndex(2);
+    Tick();
+    EXPECT_EQ(Values(remote, 4096), (std::vector<int>{2}));
+    ExpectRestsWhenIdle(object, "the user's choice");
+    SendState(*object, 9, remote.GetHandle());
+    Tick();
+    EXPECT_EQ(Values(remote, 4096), (std::vector<int>{2, 3}));
+    ExpectRestsWhenIdle(object, "a received state");
+
+    cFaderWidget fader(nullptr);
+    cUserControlVisibilityManager visibility(nullptr);
+    visibility.SetUserControl(&fader);
+    std::unique_ptr<cUserControlVisibilityDriver> visible = MakeVisibilityDriver(visibility, "Resting Band Visible");
+    ExpectRestsWhenIdle(visible->GetAudioObject(), "the start");
+    SendState(*visible->GetAudioObject(), 0);
+    EXPECT_FALSE(fader.isVisible());
+    ExpectRestsWhenIdle(visible->GetAudioObject(), "a received state");
+    visible.reset();
+    combo.reset();
+}
+
 TEST_F(ComboAndVisibility, AVisibilityDriverShowsForOneAndHidesForZero)
 {
     cFaderWidget fader(nullptr);
     cUserControlVisibilityManager visibility(nullptr);
     visibility.SetUserControl(&fader);
-    std::unique_ptr<cUserControlVisibilityDriver> driver;
-    {
-        cSyscallPollLocker lock;
-        driver.reset(new cUserControlVisibilityDriver(&visibility, "Band 1 Gain Visible"));
-    }
+    std::unique_ptr<cUserControlVisibilityDriver> driver = MakeVisibilityDriver(visibility, "Band 1 Gain Visible");
     EXPECT_EQ(visibility.objectName(), QStringLiteral("Band 1 Gain Visible"));
     cProbeObject bandType("Band 1 Type", 1);
     bandType.SetOwnValue(0, 0x0100); // the byte 1

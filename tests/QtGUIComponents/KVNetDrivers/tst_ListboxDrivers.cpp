@@ -113,6 +113,39 @@ TEST_F(ListboxWidgetDrivers, IndexDriverFollowsTheNetworkAndTheUser)
     EXPECT_EQ(Values(remote, 4096).back(), 3);
 }
 
+TEST_F(ListboxWidgetDrivers, AnIndexDriverRestsFromTheTicks_EveryKindOfChangeWakesIt)
+{
+    cProbeObject remote("Remote Resting Source", 2);
+    cListboxWidget list(nullptr);
+    Fill(list, 5);
+    auto* wrapper = new cListboxControlDriverWrapper(&list, "Resting Source List", nullptr,
+                                                     cListboxControlDriverWrapper::INDEX_DRIVER);
+    cNetObject* object = wrapper->GetIndexDriver()->GetAudioObject();
+    Subscribe(*object, remote, 4096, M_SWITCH_VALUE);
+    ExpectRestsWhenIdle(object, "the start");
+
+    list.SetSelectedIndex(2);
+    Deliver();
+    Tick();
+    EXPECT_EQ(Values(remote, 4096), std::vector<int>{2});
+    ExpectRestsWhenIdle(object, "the user's row");
+
+    // A turn of the rotary the list is attached to.
+    const unsigned char turn[] = {0x00, 22}; // 22 steps of 12 from row 2
+    Post(object->GetHandle(), M_SWITCH_DELTA, turn, 2);
+    Deliver();
+    Tick();
+    EXPECT_EQ(Values(remote, 4096).back(), 3);
+    ExpectRestsWhenIdle(object, "a turn");
+
+    const UBYTE one = 1;
+    Post(object->GetHandle(), M_SWITCH_VALUE, &one, 1);
+    Deliver();
+    EXPECT_EQ(list.GetSelectedIndex(), 1);
+    ExpectRestsWhenIdle(object, "a received row");
+    EXPECT_EQ(Values(remote, 4096).back(), 1);
+}
+
 TEST_F(ListboxWidgetDrivers, DeltaDriverSmallAndLargeLists)
 {
     struct sCase

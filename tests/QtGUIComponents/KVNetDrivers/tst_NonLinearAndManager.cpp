@@ -116,6 +116,35 @@ TEST_F(NonLinear, ADragSnapsToAnIndexAndSendsBoth)
     EXPECT_NEAR(mFader.GetPosition(), 2.0f / 3, 1e-6);
 }
 
+// An idle non-linear control is off the message pump's tick list: a drag, a
+// received value and a value the program sets each put it back, and what
+// changed then goes out as it did while it was read on every tick.
+TEST_F(NonLinear, AnIdleControlRestsFromTheTicks_EveryKindOfChangeWakesIt)
+{
+    cNetObject* object = mWrapper->GetAudioObject();
+    ExpectRestsWhenIdle(object, "the start");
+
+    mFader.SetCurrentPos(1.0f);
+    Tick();
+    EXPECT_EQ(Values(*mRemoteObject, 4100), (std::vector<int>{3}));
+    EXPECT_EQ(Values(*mRemoteObject, 4096), (std::vector<int>{900}));
+    ExpectRestsWhenIdle(object, "a drag");
+
+    Receive(4096, 100);
+    mRemoteObject->ClearReceived();
+    Tick();
+    EXPECT_EQ(Values(*mRemoteObject, 4100), (std::vector<int>{1}));
+    EXPECT_NEAR(mFader.GetPosition(), 1.0f / 3, 1e-6);
+    ExpectRestsWhenIdle(object, "a received value");
+
+    mRemoteObject->ClearReceived();
+    Driver()->SetAndFlushLinearValueToNonLinearValue(2);
+    Tick();
+    EXPECT_EQ(Values(*mRemoteObject, 4100), (std::vector<int>{2}));
+    EXPECT_EQ(Values(*mRemoteObject, 4096), (std::vector<int>{400}));
+    ExpectRestsWhenIdle(object, "a value set by the program");
+}
+
 TEST_F(NonLinear, TouchedIsRefused_RangesArePassedOn_ShortPayloadsRefused)
 {
     cTraceCapture trace;

@@ -311,6 +311,26 @@ TEST_F(ParamBindingRefusals, AnObjectOnAnotherUnitIsLinkedByItsKind)
     EXPECT_STREQ(recorder.Commands()[0].mSourcePath, "Tarvex/Mix Mixer");
 }
 
+// An address binds as its parts do; one by method alone names no family
+// and unbinds what was bound.
+TEST_F(ParamBindingRefusals, AnAddressBindsItsParameterAndOneWithoutAFamilyUnbinds)
+{
+    cLinkCommandRecorder recorder;
+    cTraceCapture trace; // the unit is not there to link to
+    cParamBinding binding(ParameterLink::At("Tarvex/Mix Mixer", MixMixerProtocol::eAuxGain, 2, 5));
+    EXPECT_TRUE(binding.IsLinked());
+    EXPECT_EQ(binding.family(), MixMixerProtocol::eAuxGain);
+    ASSERT_EQ(recorder.Lines().size(), 1u);
+    EXPECT_EQ(recorder.Commands()[0].mSourceMethod, ParameterFamily::Method(MixMixerProtocol::eAuxGain, 2, 5));
+    EXPECT_STREQ(recorder.Commands()[0].mSourcePath, "Tarvex/Mix Mixer");
+
+    binding.Bind(ParameterLink::AtMethod("Tarvex/Mix Mixer", ParameterFamily::Method(MixMixerProtocol::eMute, 2)));
+    EXPECT_FALSE(binding.IsLinked());
+    EXPECT_TRUE(trace.Contains("is no family's parameter"));
+    ASSERT_EQ(recorder.Lines().size(), 2u);
+    EXPECT_EQ(recorder.Commands()[1].mRemove, 255);
+}
+
 TEST_F(ParamBindingRefusals, AQmlItemBindsByFamilyNameAndLinksOnce)
 {
     static const char cForm[] = R"(

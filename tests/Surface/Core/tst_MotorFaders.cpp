@@ -1,6 +1,7 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Controls/cContinuousController.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -10,6 +11,7 @@
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceHardwareDiscovery.h"
 #include "Surface/Core/Root/cSurfacePanelSettings.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
@@ -171,6 +173,40 @@ TEST_F(MotorFaderBoard, PositionsAndMoveFlagsPerFader)
     EXPECT_EQ(fader.ReadControllerTouched(), 0);
     EXPECT_TRUE(fader.IsLevelType());
     EXPECT_EQ(fader.GetUpper(), 255);
+}
+
+// An unmoved fader's object is off the message pump's tick list: a position
+// the board takes and a value from the network each put it back, and a
+// position nobody sent goes out on that tick.
+TEST_F(MotorFaderBoard, AnUnmovedFaderRestsFromTheTicks_EveryPositionWakesIt)
+{
+    Build(8, eBankRight);
+    cMotorFaderDriver& fader = *mBoard->GetFader(3);
+    cNetObject* object = fader.GetAudioObject();
+    ASSERT_NE(object, nullptr);
+    cProbeObject probe("Probe", 2);
+    Subscribe(*object, probe, 4096, M_CONTINUOUS_CONTROLLER_VALUE);
+    auto expectRest = [&](const char* after) {
+        for (int tick = 0; tick < 3; ++tick)
+            Tick();
+        EXPECT_FALSE(gRegistryRouter->IsTicked(object)) << "after " << after;
+    };
+    expectRest("the start");
+
+    probe.ClearReceived();
+    mBoard->SetMotorFaderScaleValue(3, 120);
+    Tick();
+    ASSERT_EQ(probe.ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(probe.ReceivedWith(4096)[0].GetDataBufferUWORD(0), fader.ReadControllerValue());
+    expectRest("a move");
+
+    probe.ClearReceived();
+    const unsigned char value[] = {0x00, 0x40};
+    Post(object->GetHandle(), M_CONTINUOUS_CONTROLLER_VALUE, value, 2, probe.GetHandle());
+    Pump();
+    EXPECT_EQ(mBoard->GetMotorFaderScaleValue(3), 0x40);
+    expectRest("a value from the network");
+    EXPECT_TRUE(probe.ReceivedWith(4096).empty());
 }
 
 TEST_F(MotorFaderBoard, FaderIndexesBeyondTheBoardChangeNothing)

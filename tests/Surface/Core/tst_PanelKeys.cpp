@@ -1,6 +1,8 @@
 #include "BankTestSupport.h"
 
 #include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Panel/cLayerSwitchDriver.h"
 #include "Surface/Core/Panel/cSwitchDriver.h"
 
@@ -110,6 +112,54 @@ TEST_F(PanelKeys, MomentaryKeyObjectSendsThePressAndTheRelease)
     Tick(); // the first tick only samples
     Press(0);
     EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}, {4096, 0}}));
+}
+
+// An untouched key's object is off the message pump's tick list: a press, a
+// hold, a value the strip logic writes and a value from the network each put
+// it back, and what it reads then goes out as it did while it was read on
+// every tick.
+TEST_F(PanelKeys, AnUntouchedKeyRestsFromTheTicks_EveryKindOfChangeWakesIt)
+{
+    cSwitchDriver hold("Test Hold Key", &mBoard, 2, 0x08, 3, 1, true, false, false, 3);
+    cLayerSwitchDriver layer("Test Layer Key", &mBoard, 5, 0x04, 9, 0x08);
+    cProbeObject probe("probe");
+    Subscribe(*hold.GetAudioObject(), probe, 4096, M_SWITCH_VALUE);
+    Subscribe(*layer.GetAudioObject(), probe, 4097, M_SWITCH_VALUE);
+    auto expectRest = [&](const char* after) {
+        for (int tick = 0; tick < 3; ++tick)
+            Tick();
+        EXPECT_FALSE(gRegistryRouter->IsTicked(hold.GetAudioObject())) << "after " << after;
+        EXPECT_FALSE(gRegistryRouter->IsTicked(layer.GetAudioObject())) << "after " << after;
+    };
+    expectRest("the start");
+
+    // Held through its count: switched on at the fourth poll, read while held.
+    mBoard.SetSwitchLevel(2, 0x08, true);
+    for (int poll = 0; poll < 3; ++poll)
+        Tick();
+    EXPECT_TRUE(Bytes(probe).empty());
+    Tick();
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 1}}));
+    mBoard.SetSwitchLevel(2, 0x08, false);
+    expectRest("a hold");
+
+    probe.ClearReceived();
+    Press(5, 0x04);
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4097, 1}}));
+    expectRest("a press");
+
+    probe.ClearReceived();
+    hold.WriteSwitch(0);
+    Tick();
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4096, 0}}));
+    expectRest("a write");
+
+    probe.ClearReceived();
+    Send(*layer.GetAudioObject(), M_SWITCH_VALUE, {0});
+    EXPECT_EQ(layer.GetValue(), 0);
+    expectRest("a value from the network");
+    Press(5, 0x04);
+    EXPECT_EQ(Bytes(probe), (tBankMessages{{4097, 0}, {4097, 1}}));
 }
 
 TEST_F(PanelKeys, LayerKeySendsOneMessagePerPress_EvenWhenLit)

@@ -558,4 +558,77 @@ TEST_F(RotaryBoard, MovementReachesTheSubscribersOnTheNextTick)
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].GetDataBufferUWORD(0), 0x85A5);
 }
+
+// Every rotary but a screen rotary rests from the ticks until its encoder
+// moves; a move, a new selection of a strip rotary's child and a value from
+// the network each reach the subscribers.
+TEST_F(RotaryBoard, AnUnmovedRotaryRestsFromTheTicks_EveryKindOfChangeWakesIt)
+{
+    for (const int unitType : {10, 12})
+    {
+        SCOPED_TRACE(unitType);
+        Build(unitType);
+        mBoard->EnablePreAmpGainControl(true);
+        mBoard->EnablePEQControls(true);
+        cZEMMultiContinuousControllerDriver& strip = *mBoard->GetStripRotary(0);
+        std::vector<std::pair<cAudioDriver*, UBYTE>> rotaries = {
+            {&Value(tRotary::ePreAmpGainRotary), Value(tRotary::ePreAmpGainRotary).GetEncoder()},
+            {mBoard->GetSoftRotary(tRotary::eProcessingSection, 1),
+             mBoard->GetSoftRotary(tRotary::eProcessingSection, 1)->GetEncoder()},
+            {strip.GetChild(0), strip.GetEncoder()},
+        };
+        if (cRotaryDriver* width = mBoard->GetPEQWidthRotary(2))
+            rotaries.emplace_back(width, width->GetEncoder());
+        if (cZEMMultiContinuousControllerDriver* band = mBoard->GetPEQFrequencyWidthRotary(2))
+            rotaries.emplace_back(band->GetChild(0), band->GetEncoder());
+        cProbeObject probe("Rotary listener", 1);
+        // A soft rotary's move is heard as its movement, the others' as a value.
+        for (const auto& rotary : rotaries)
+            for (const UWORD method : {M_CONTINUOUS_CONTROLLER_VALUE, M_CONTINUOUS_CONTROLLER_DELTA})
+                Subscribe(*rotary.first->GetAudioObject(), probe, PARAMETER_BASE, method);
+        auto expectRest = [&](const char* after) {
+            for (int tick = 0; tick < 3; ++tick)
+                Tick();
+            for (const auto& rotary : rotaries)
+                EXPECT_FALSE(gRegistryRouter->IsTicked(rotary.first->GetAudioObject()))
+                    << rotary.first->GetAudioObject()->GetName() << " after " << after;
+        };
+        expectRest("the start");
+
+        for (const auto& rotary : rotaries)
+        {
+            SCOPED_TRACE(rotary.first->GetAudioObject()->GetName());
+            probe.ClearReceived();
+            mBoard->WriteRotaryDelta(rotary.second, 1);
+            for (int tick = 0; tick < 3; ++tick)
+                Tick();
+            EXPECT_FALSE(probe.Received().empty()) << "a move";
+        }
+        expectRest("a move");
+
+        // A strip rotary's move goes to the child selected.
+        cMultiCCDriverChild& level = *strip.GetChild(2);
+        level.WriteControllerValue(0x7000);
+        const UBYTE selectLevel = 2;
+        Post(strip.GetHandle(), M_MULTI_CC_SELECTED_INDEX, &selectLevel, 1);
+        Pump();
+        mBoard->WriteRotaryDelta(strip.GetEncoder(), 1);
+        Tick();
+        EXPECT_EQ(level.GetValue(), 0x7000 + level.GetRotaryScaleFactor());
+        expectRest("a selection");
+
+        probe.ClearReceived();
+        cRotaryDriver& gainDriver = Value(tRotary::ePreAmpGainRotary);
+        cNetObject& gain = *gainDriver.GetAudioObject();
+        const UWORD middle = UWORD((gainDriver.GetLower() + gainDriver.GetUpper()) / 2);
+        const unsigned char value[] = {UBYTE(middle >> 8), UBYTE(middle)};
+        Post(gain.GetHandle(), M_CONTINUOUS_CONTROLLER_VALUE, value, 2, probe.GetHandle());
+        Pump();
+        EXPECT_EQ(gainDriver.GetValue(), middle);
+        expectRest("a value from the network");
+
+        mBoard.reset();
+        Pump();
+    }
+}
 }

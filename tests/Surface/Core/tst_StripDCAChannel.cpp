@@ -1,5 +1,7 @@
 #include "ChannelStripFakes.h"
 #include "StripKindTestSupport.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cOfflineStripDrivers.h"
 #include "Surface/Core/Strips/cStripDCAChannel.h"
@@ -92,6 +94,21 @@ TEST_F(StripDCAChannel, FlashCycle_OnForCounts0To24_OffFor25To50_RestartedBySetM
     EXPECT_EQ(mBank.Calls("MixLED").size(), calls) << "no flashing once stopped";
     Pump();
     EXPECT_EQ(Values(*mProbe, PARAMETER_BASE).back(), 0) << "the LED parameter follows";
+}
+
+TEST_F(StripDCAChannel, RestsFromTheTicksWhileItsMixKeyDoesNotFlash)
+{
+    auto ticked = [&] {
+        for (int tick = 0; tick < 3; ++tick)
+            Tick();
+        return gRegistryRouter->IsTicked(mStrip.get());
+    };
+    EXPECT_FALSE(ticked()) << "the start";
+    mStrip->SetMixFlashing(true);
+    EXPECT_TRUE(ticked()) << "flashing";
+    EXPECT_EQ(mStrip->GetFlashCounter(), 2) << "counted by the router's ticks";
+    mStrip->SetMixFlashing(false);
+    EXPECT_FALSE(ticked()) << "stopped";
 }
 
 TEST_F(StripDCAChannel, FaderDrivesTheDCALevel_WhateverMixIsSelected_AndNoOnOrPreIsShown)

@@ -1,5 +1,7 @@
 #include "ChannelStripFakes.h"
 #include "StripKindTestSupport.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cMIDIStripMatcher.h"
@@ -171,6 +173,28 @@ TEST_F(StripMIDIController, FaderFromMIDI_IsHeldOffFor26TicksAfterAMove)
     Deliver(*mStrip, fader, {0x30});
     EXPECT_EQ(mBank.Calls("FaderRaw(1,").back(), "FaderRaw(1,96)");
     EXPECT_EQ(mStrip->GetRecord(cStripMIDIController::RECORD_FADER).mValue, 0x30);
+}
+
+TEST_F(StripMIDIController, RestsFromTheTicksOutsideATouchHold_AMoveWakesIt)
+{
+    auto ticked = [&] {
+        for (int tick = 0; tick < 3; ++tick)
+            Tick();
+        return gRegistryRouter->IsTicked(mStrip.get());
+    };
+    EXPECT_FALSE(ticked()) << "the start";
+    for (const UWORD method : {UWORD(0), UWORD(cStripMIDIController::M_FADER_POSITION)})
+    {
+        if (method == 0)
+            mStrip->SurfaceFaderRaw(20, mA.get());
+        else
+            Deliver(*mStrip, method, {0x00, 0x40});
+        EXPECT_TRUE(ticked()) << "held, after a move " << method;
+        for (int tick = 0; tick < cStripMIDIController::cTouchHoldTicks; ++tick)
+            Tick();
+        EXPECT_EQ(mStrip->GetTouchHold(), -1);
+        EXPECT_FALSE(gRegistryRouter->IsTicked(mStrip.get())) << "the hold over " << method;
+    }
 }
 
 // ---- settings and status: checked whole before anything is stored ----------------------

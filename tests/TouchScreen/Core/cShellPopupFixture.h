@@ -151,6 +151,7 @@ protected:
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
+        mServices.SetUIManagerHolder(mHolder);
         mServices.SetGlobalLayer(&mWindowLayer);
         mServices.SetControllerRelease(&mRelease);
         mServices.SetUserPermissions(&mPermissions);

@@ -302,6 +302,7 @@ TEST_F(DialogBuilding, TheCornersSitInTheMainWidgetOutsideTheSlots_AtBothScales)
 TEST_F(DialogBuilding, TheHolderKeepsTheNorthWestForm_UntilItGoes_AndItsSelectionReachesTheWindow)
 {
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    mServices.SetUIManagerHolder(holder);
     BuildLoggedIn();
     cFormHolder* corner = mDialog->GetCornerHolder(false);
     ASSERT_NE(corner, nullptr);
@@ -322,6 +323,7 @@ TEST_F(DialogBuilding, TheHolderKeepsTheNorthWestForm_UntilItGoes_AndItsSelectio
     mDialog->ShowConnectingToTarvexScreen();
     Settle();
     EXPECT_EQ(holder->GetNorthWestCornerForm(), nullptr);
+    mServices.SetUIManagerHolder(nullptr);
     cUIManagerHolder::DeleteInstance();
 }
 
@@ -498,6 +500,7 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
     cProbeObject helpKey("Control Surface Settings Help Switch", 1);
     cProbeObject homeKey(BankSwitcherProtocol::cHomeSwitchName, 1);
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    mServices.SetUIManagerHolder(holder);
     cRecordingScreenSelectKeys keys;
     mDialog->SetScreenSelectKeys(&keys);
     BuildLoggedIn();
@@ -529,6 +532,7 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
     EXPECT_EQ(keys.mRequests, std::vector<eTFTSwitchStates>{TFT_STATE_PROCESSING});
     EXPECT_EQ(keys.mDeselections, 1);
     mDialog->SetScreenSelectKeys(nullptr);
+    mServices.SetUIManagerHolder(nullptr);
     cUIManagerHolder::DeleteInstance();
 }
 
@@ -588,6 +592,7 @@ TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancels
     mDialog->SetUserProfileManager(nullptr);
     mProfiles.reset();
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    mServices.SetUIManagerHolder(holder);
     holder->InitialEnquiryComplete("", "");
     cUIListenManager* listen = holder->GetUIListenManager();
     ASSERT_NE(listen, nullptr);
@@ -619,6 +624,7 @@ TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancels
         return listen->GetSource(0).mPoint == MONITOR_OFF;
     }));
     mDialog.reset();
+    mServices.SetUIManagerHolder(nullptr);
     cUIManagerHolder::DeleteInstance();
 }
 } // namespace DialogBuildingTest
@@ -628,6 +634,7 @@ namespace DialogBuildingTest
 TEST_F(DialogBuilding, TheShownInterfaceHasOneNotificationIconOnTheHoldersFlags_GoneWithTheInterface)
 {
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    mServices.SetUIManagerHolder(holder);
     holder->Init();
     cNotificationWidgetState* state = holder->GetNotificationWidgetState();
     ASSERT_NE(state, nullptr);
@@ -665,6 +672,7 @@ TEST_F(DialogBuilding, TheShownInterfaceHasOneNotificationIconOnTheHoldersFlags_
     state->ErrorReported();
     mDialog->SetScreenSelectKeys(nullptr);
     mDialog.reset();
+    mServices.SetUIManagerHolder(nullptr);
     cUIManagerHolder::DeleteInstance();
 }
 } // namespace DialogBuildingTest

@@ -1,3 +1,5 @@
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -126,6 +128,34 @@ TEST_F(IPCtlrLCDScreenManager, LevelFromUnitAtZero_ShowsInfThenNameAfter75Ticks)
     Pump();
     EXPECT_TRUE(Heard(4101).empty());
     EXPECT_EQ(Heard(4103), (std::vector<std::vector<UBYTE>>{{255}}));
+}
+
+// With nothing to count down the manager is off the message pump's tick
+// list: a value shown for a while, a level's text or a pan's widget, puts it
+// back until the view's own text and widget return.
+TEST_F(IPCtlrLCDScreenManager, RestsFromTheTicksWhileNothingCountsDown)
+{
+    const std::pair<eIPCtlrContinuousControllerFunction, const char*> knobs[] = {{eIPCtlrCCInputLevel, "a level"},
+                                                                                 {eIPCtlrCCPan, "a pan"}};
+    for (const auto& knob : knobs)
+    {
+        SCOPED_TRACE(knob.second);
+        SetKnob(knob.first, sChannelStripKey(eChannelStripInput, 0));
+        mManager->SetChannelName("Vox");
+        Pump();
+        Ticks(2);
+        EXPECT_FALSE(gRegistryRouter->IsTicked(mManager.get()));
+        mManager->ContinuousControllerValueChanged(0, true, false);
+        Pump();
+        mScreen->ClearReceived();
+        Ticks(74);
+        EXPECT_TRUE(gRegistryRouter->IsTicked(mManager.get()));
+        EXPECT_TRUE(Heard(4101).empty());
+        Tick();
+        EXPECT_EQ(Heard(4101), (std::vector<std::vector<UBYTE>>{TextBytes("Vox")}));
+        Ticks(2);
+        EXPECT_FALSE(gRegistryRouter->IsTicked(mManager.get()));
+    }
 }
 
 TEST_F(IPCtlrLCDScreenManager, PanFromUnitAtCentre_ShowsZeroAndPanWidget_ThenKeyButtonAgain)

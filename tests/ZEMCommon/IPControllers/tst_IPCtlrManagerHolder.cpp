@@ -1,5 +1,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -212,6 +214,23 @@ TEST_F(IPCtlrManagerHolder, StatusOfEachSlotOncePerTickLumbraFirst)
     EXPECT_EQ(expected, Payload(mProbe->ReceivedWith(PARAMETER_BASE + 0).back()));
     Tick();
     EXPECT_EQ(before + 2, mProbe->Received().size());
+}
+
+// While no manager's status changes the holder is off the message pump's
+// tick list; a change puts it back and is reported on that tick.
+TEST_F(IPCtlrManagerHolder, RestsFromTheTicksUntilAManagersStatusChanges)
+{
+    Subscribe(*mHolder, *mProbe, PARAMETER_BASE + 1, PARAMETER_BASE + 16 + 1, true);
+    Tick();
+    Tick();
+    EXPECT_FALSE(gRegistryRouter->IsTicked(mHolder.get()));
+    const size_t before = mProbe->Received().size();
+    mHolder->Manager(1, 1).SetAndInformUnitName("Fennix");
+    Tick();
+    EXPECT_EQ(before + 1, mProbe->Received().size());
+    Tick();
+    Tick();
+    EXPECT_FALSE(gRegistryRouter->IsTicked(mHolder.get()));
 }
 
 TEST_F(IPCtlrManagerHolder, ConfigurationLinkingAndRecallFilterReachEveryManager)

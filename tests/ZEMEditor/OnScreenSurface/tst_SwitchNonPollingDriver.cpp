@@ -1,6 +1,7 @@
 #include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
 
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/cProbeObject.h"
@@ -76,6 +77,34 @@ TEST_F(SwitchNonPollingDriver, APressAndReleaseWithinOneTickBothGoOutOnTheNextTi
     mDriver->setIntegerValue(200);
     Tick();
     EXPECT_EQ(Values(*mProbe), (std::vector<int>{200}));
+}
+
+// With nothing queued the key's object is off the message pump's tick list:
+// a value set on screen and one from the network each put it back for the
+// tick that sends it.
+TEST_F(SwitchNonPollingDriver, RestsFromTheTicksWhileNothingIsQueued_EveryValueWakesIt)
+{
+    cNetObject* object = mDriver->GetNetObject();
+    auto expectRest = [&](const char* after) {
+        Tick();
+        Tick();
+        EXPECT_FALSE(gRegistryRouter->IsTicked(object)) << "after " << after;
+    };
+    expectRest("the start");
+    mDriver->setValue(true);
+    mDriver->setValue(false);
+    Tick();
+    EXPECT_EQ(Values(*mProbe), (std::vector<int>{1, 0}));
+    expectRest("a press and a release");
+
+    mProbe->ClearReceived();
+    const UBYTE on = 1;
+    Post(object->GetHandle(), cSwitch, &on, 1, mProbe->GetHandle());
+    Pump();
+    EXPECT_TRUE(Values(*mProbe).empty());
+    Tick();
+    EXPECT_EQ(Values(*mProbe), (std::vector<int>{1}));
+    expectRest("a value from the network");
 }
 
 TEST_F(SwitchNonPollingDriver, ANetworkValueIsRelayedAtOnceAndSentToAllOnTheNextTick)

@@ -45,7 +45,9 @@ constexpr const char* cProbeName = "Vantor Test Input Mixer Probe";
 // Up to the last send level of channel 64, as the engine's mixer.
 constexpr UWORD cProbeParameters = 0xEB40 - PARAMETER_BASE;
 constexpr int cPollMs = 10;
-constexpr qint64 cStepTimeoutMs = 20000;
+// Each step waits for its condition this long at most: a loaded machine with
+// two cores may take tens of seconds over the links made after connecting.
+constexpr qint64 cStepTimeoutMs = 60000;
 // The scene the journey stores and recalls: the scene list's second row;
 // how long nothing may come for the recall's own traffic to count as over.
 constexpr UWORD cJourneyScene = 1;

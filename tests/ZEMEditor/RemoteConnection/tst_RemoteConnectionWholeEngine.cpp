@@ -55,6 +55,24 @@ std::set<std::string> TracedNames(const std::string& printed, const QString& pat
     return names;
 }
 
+// The first few traced lines that name an object: what a failure shows of
+// how its links went.
+std::string LinesNaming(const std::string& printed, const std::string& name)
+{
+    std::string lines;
+    int naming = 0;
+    for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
+    {
+        const std::string text = line.toStdString();
+        if (text.find(name) == std::string::npos)
+            continue;
+        lines += text + "\n";
+        if (++naming == 5)
+            break;
+    }
+    return lines;
+}
+
 std::string Joined(const std::set<std::string>& names)
 {
     std::string text;
@@ -205,8 +223,15 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     if (withSurface)
         for (const char* client : {"Surface", "Processing TouchScreen", "Settings TouchScreen", "External Screen"})
             formClients.insert(std::string("Event Log Form ") + client + " Event Log Client");
+    // Any other object may be between its old and its new build when its
+    // links come (the unit's input configuration rebuilds the metering
+    // strips while the program links): its links wait and are made once it
+    // registers again, before the run ends.
+    const std::set<std::string> resumed =
+        TracedNames(printed, QStringLiteral("(?m)^\"([^\"]+)\" registered: \\d+ waiting link\\(s\\) resume"));
     for (const std::string& name : waiting)
-        EXPECT_EQ(formClients.count(name), 1u) << name;
+        EXPECT_TRUE(formClients.count(name) == 1 || resumed.count(name) == 1) << name << "\n"
+                                                                              << LinesNaming(printed, name);
     // A link still parked was traced as waiting; one traced may have been
     // made since, once the form was built before "Connected".
     EXPECT_TRUE(connected.mParked - before.mParked == 0 || !waiting.empty()) << connected.mParked - before.mParked;

@@ -4,6 +4,7 @@
 #include "GraphTestSupport.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -13,7 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace ParametricWidgetTests
 {
@@ -249,6 +252,68 @@ TEST_F(ParametricWidget, Drivers_ApplyValuesWithoutEcho_ReSendInOrder_AndRefuseW
     ASSERT_EQ(mProbe->Received().size(), 2u);
     EXPECT_EQ(mProbe->Received()[0].mMethod, PARAMETER_BASE + 2) << "type first";
     EXPECT_EQ(mProbe->Received()[1].mMethod, PARAMETER_BASE + 1);
+}
+
+// The graph's three drivers are off the message pump's tick list while
+// nothing changes: a drag, a value set by the program and a received value
+// each put back the driver of what changed, and only it, for a tick; what the
+// user changed goes out on that tick.
+TEST_F(ParametricWidget, IdleDriversRestFromTheTicks_EveryKindOfChangeWakesTheDriverOfWhatChanged)
+{
+    cParametricWidget& graph = Make(cParametricWidget::ePEQModeChannel);
+    cNetObject* const drivers[] = {graph.GetPEQDriver(), graph.GetHPFDriver(), graph.GetLPFDriver()};
+    Listen(*graph.GetPEQDriver(), 4102, 4133);
+    graph.SetFreq(0, FreqToUWORD(80.0));
+    graph.SetGain(0, 0);
+    auto ticked = [&] {
+        std::vector<bool> ticked;
+        for (cNetObject* driver : drivers)
+            ticked.push_back(gRegistryRouter->IsTicked(driver));
+        return ticked;
+    };
+    auto settle = [] {
+        for (int tick = 0; tick < 3; ++tick)
+            Tick();
+    };
+    settle();
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, false, false})) << "after the start";
+
+    struct sCase
+    {
+        const char* mName;
+        std::function<void()> mChange;
+        std::vector<bool> mWoken;
+        bool mSent;
+    };
+    const sCase cases[] = {
+        {"a drag of a band",
+         [&] { Drag(PointOf(graph.Band(0)), PointOf(graph.Band(0)) + QPoint(12, -30)); },
+         {true, false, false},
+         true},
+        {"a band's type set", [&] { graph.SetEQType(0, ePEQHighPass); }, {true, false, false}, true},
+        {"a received gain",
+         [&] {
+             const unsigned char payload[2] = {0x86, 0x00};
+             Post(drivers[0]->GetHandle(), 4102 + 2, payload, 2);
+             Pump();
+         },
+         {true, false, false},
+         false},
+        {"the high-pass frequency set", [&] { graph.SetHPFFreq(FreqToUWORD(100.0)); }, {false, true, false}, false},
+        {"the high-pass slope set", [&] { graph.SetHPFType(eHighPass18dBBessel); }, {false, true, false}, false},
+        {"the low-pass frequency set", [&] { graph.SetLPFFreq(FreqToUWORD(5000.0)); }, {false, false, true}, false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mProbe->ClearReceived();
+        c.mChange();
+        Tick();
+        EXPECT_EQ(ticked(), c.mWoken);
+        EXPECT_EQ(!mProbe->Received().empty(), c.mSent);
+        settle();
+        EXPECT_EQ(ticked(), (std::vector<bool>{false, false, false}));
+    }
 }
 
 // The painting at both scales: the border, plotting area and grid, the

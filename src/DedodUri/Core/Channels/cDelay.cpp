@@ -48,6 +48,7 @@ void cDelay::StartSettling()
 {
     mApplyState = eApplySettling;
     mCountdown = cSettlingTicks;
+    WakeTicks();
 }
 
 UWORD cDelay::StoreDelay(UWORD samples)
@@ -79,8 +80,14 @@ void cDelay::StoreBypass(bool bypass)
 
 void cDelay::ActionTick()
 {
+    const bool woken = TakeWake();
     if (!mDelayChanged && !mBypassChanged)
+    {
+        // Nothing to apply until a change starts the settling, which wakes the line.
+        if (!woken)
+            RestFromTicks();
         return;
+    }
     if (mApplyState == eApplyNow)
     {
         mDelayChanged = false;

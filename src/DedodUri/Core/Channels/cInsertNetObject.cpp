@@ -39,10 +39,12 @@ void cInsertNetObject::StartSettling()
 {
     mApplyState = eSettling;
     mCountdown = cSettlingTicks;
+    WakeTicks();
 }
 
 void cInsertNetObject::ActionTick()
 {
+    const bool woken = TakeWake();
     switch (mApplyState)
     {
     case eSettling:
@@ -57,6 +59,9 @@ void cInsertNetObject::ActionTick()
         mDriver->SetBypassAndLevel(mAssigned, GetBypass(), mFXInsert ? eInsertLevelDigital : *mLevel);
         break;
     default:
+        // Nothing to apply until the insert settles again, which wakes it.
+        if (!woken)
+            RestFromTicks();
         break;
     }
 }

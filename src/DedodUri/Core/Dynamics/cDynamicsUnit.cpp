@@ -55,6 +55,7 @@ cDynamicsUnit::cDynamicsUnit(UBYTE number, const char* name, cFPGADynProc* proce
     {
         // The processor is written by the next push.
         mTypeChanged = true;
+        WakeTicks();
         MarkAllPending();
         RefreshSideChainSource();
     }
@@ -103,10 +104,17 @@ void cDynamicsUnit::ClearTickState()
 void cDynamicsUnit::MarkAllPending()
 {
     mPending.fill(true);
+    WakeTicks();
 }
 
 // ---------------------------------------------------------------------------
 // Pairing
+
+bool cDynamicsUnit::IsSettled() const
+{
+    return !mTypeChanged && !mCrossoverPending && !mTemporaryBypass && !mTemporaryMute &&
+           std::none_of(mPending.begin(), mPending.end(), [](bool pending) { return pending; });
+}
 
 void cDynamicsUnit::SetPairedUnit(cDynamicsUnit* partner)
 {
@@ -130,6 +138,7 @@ void cDynamicsUnit::SetStereoMode(bool stereo)
     {
         // The next tick copies the whole unit to its partner.
         mTypeChanged = true;
+        WakeTicks();
         MarkAllPending();
     }
 }
@@ -251,6 +260,7 @@ void cDynamicsUnit::SetType(int type)
     {
         mChanged = true;
         mTypeChanged = true;
+        WakeTicks();
         *mType = type;
         if (type == DYN_TYPE_MBC_FOUR)
         {
@@ -263,6 +273,7 @@ void cDynamicsUnit::SetType(int type)
                     continue;
                 mPoints[copy[0]] = mPoints[copy[1]];
                 mPending[copy[0]] = true;
+                WakeTicks();
                 InformRange(copy[0]);
                 InformPoint(copy[0]);
             }
@@ -273,7 +284,9 @@ void cDynamicsUnit::SetType(int type)
         }
     }
     mPending[MBC_BAND_IN_3] = true;
+    WakeTicks();
     mPending[MBC_FREQ_2] = true;
+    WakeTicks();
     PushAllUnitSettings();
 }
 
@@ -305,6 +318,7 @@ void cDynamicsUnit::ApplyStatus(const cKVNetMessage& message, bool asParameter)
     {
         *mType = type;
         mTypeChanged = true;
+        WakeTicks();
     }
 
     bool sideChainChanged = false;
@@ -331,6 +345,7 @@ void cDynamicsUnit::ApplyStatus(const cKVNetMessage& message, bool asParameter)
         {
             mPoints[point] = word;
             mPending[point] = true;
+            WakeTicks();
         }
     }
 
@@ -355,6 +370,7 @@ void cDynamicsUnit::ApplyStatus(const cKVNetMessage& message, bool asParameter)
 void cDynamicsUnit::StartTemporaryBypass()
 {
     mTemporaryBypass = true;
+    WakeTicks();
     mTemporaryBypassCounter = 0;
     mCrossoverPending = true;
     mCrossoverCounter = 0;
@@ -393,6 +409,7 @@ void cDynamicsUnit::LoadDefaults()
     for (int point = 0; point < cNumberOfPoints; ++point)
         ForcePointIntoRange(point);
     mTypeChanged = true;
+    WakeTicks();
     MarkAllPending();
     RefreshSideChainSource();
     InformAllSettings();
@@ -407,6 +424,7 @@ void cDynamicsUnit::StorePoint(int point, UWORD word)
         return;
     mPoints[point] = word;
     mPending[point] = true;
+    WakeTicks();
 }
 
 bool cDynamicsUnit::ForcePointIntoRange(int point)
@@ -638,6 +656,7 @@ void cDynamicsUnit::TakeTypeFrom(int type)
 void cDynamicsUnit::TakePointFrom(int point, UWORD word)
 {
     mPending[point] = true;
+    WakeTicks();
     if (mPoints[point] == word)
         return;
     mPoints[point] = word;

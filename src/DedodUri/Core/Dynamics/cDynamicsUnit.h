@@ -92,6 +92,9 @@ public:
     bool IsTemporaryMuteRunning() const { return mTemporaryMute; }
     bool IsCrossoverWritePending() const { return mCrossoverPending; }
     int GetCrossoverCounter() const { return mCrossoverCounter; }
+    // True when no write is pending and nothing counts down: the unit then
+    // rests from the ticks.
+    bool IsSettled() const;
 
     // The coefficients (b0, b1, b2, c1, c2) of one crossover's four sections
     // in a slope mode (0, 1 the low branch; 2, 3 the high); false for an unknown mode.

@@ -285,6 +285,7 @@ void cDynamicsUnit::WriteCrossoversAndSlope()
         {
             // Low bands are muted while their crossover changes slope.
             mTemporaryMute = true;
+            WakeTicks();
             mTemporaryMuteCounter = 0;
             mCrossoverPending = true;
             for (int band = 0; band < 2; ++band)
@@ -490,6 +491,7 @@ bool cDynamicsUnit::TemporaryRunsOut(bool& running, int& counter)
 
 void cDynamicsUnit::ActionTick()
 {
+    TakeWake();
     if (mCrossoverPending)
     {
         if (mCrossoverCounter >= cCrossoverTicks)
@@ -510,4 +512,8 @@ void cDynamicsUnit::ActionTick()
         WriteCompressorGains();
     }
     PushAllUnitSettings();
+    // Nothing left to write or count: the unit rests until something marks
+    // a write (every such mark wakes it).
+    if (IsSettled())
+        RestFromTicks();
 }

@@ -119,6 +119,14 @@ void cGraphicEQUnit::SetOffline(bool offline)
 
 void cGraphicEQUnit::ActionTick()
 {
+    const bool woken = TakeWake();
+    // Nothing to compute or count until a change or a bypass wakes the unit.
+    if (!mRecomputePending && !mTempBypass)
+    {
+        if (!woken)
+            RestFromTicks();
+        return;
+    }
     if (mRecomputePending)
     {
         mRecomputePending = false;
@@ -163,6 +171,7 @@ void cGraphicEQUnit::StartTempBypass()
         return;
     mTempBypass = true;
     mTempBypassTicks = 0;
+    WakeTicks();
     mDriver->SetTempBypass(true);
 }
 
@@ -315,6 +324,7 @@ void cGraphicEQUnit::SetType(const cKVNetMessage& message)
             if (mCalculation.GetGain(b) != 0)
                 mCalculation.MarkDirty(b);
         mRecomputePending = true;
+        WakeTicks();
     }
     InformOtherObjects(message);
 }
@@ -382,6 +392,7 @@ void cGraphicEQUnit::SetFader(const cKVNetMessage& message, int band)
     mFaders[band] = fader;
     mCalculation.MarkDirty(band);
     mRecomputePending = true;
+    WakeTicks();
     mChanged = true;
 }
 

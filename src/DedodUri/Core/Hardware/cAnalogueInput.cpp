@@ -117,10 +117,12 @@ void cAnalogueInput::StartSwitching()
 {
     mSwitchState = eMuting;
     mCountdown = AnalogueInputSequence::cMuteTicks;
+    WakeTicks();
 }
 
 void cAnalogueInput::ActionTick()
 {
+    const bool woken = TakeWake();
     switch (mSwitchState)
     {
     case eMuting:
@@ -147,6 +149,9 @@ void cAnalogueInput::ActionTick()
         }
         return;
     case eIdle:
+        // Nothing to switch until a change starts the sequence, which wakes the input.
+        if (!woken)
+            RestFromTicks();
         return;
     }
 }

@@ -423,9 +423,9 @@ bool cZEMDedodUriSceneManager::DoPreRecallWork()
         return false;
     mRecordPosition = ULONG(offset);
     std::strncpy(mRecordObjectName, DedodUriSceneManagerText::cChannelGangingName, sizeof(mRecordObjectName) - 1);
-    // Set before the seek, whose answer may come from the cache at once.
+    // Set before the seek, whose answer may come at once.
     mPreRecall = true;
-    GetObjectHandle(mRecordObjectName);
+    FindObjectHandle(mRecordObjectName);
     return true;
 }
 

@@ -6,8 +6,10 @@ cLayerSwitchDriver::cLayerSwitchDriver(const char* name, iSwitchLEDBoard* board,
                                        UWORD ledIndex, UBYTE ledMask)
     : cSwitchDriver(nullptr, board, switchByte, switchMask, ledIndex, ledMask, true, true, false, 0)
 {
-    if (name)
-        SetAudioObject(new cLayerSwitchNetObject(name, this));
+    if (!name)
+        return;
+    SetAudioObject(new cLayerSwitchNetObject(name, this));
+    RestBetweenKeyChanges();
 }
 
 UBYTE cLayerSwitchDriver::ReadSwitch()

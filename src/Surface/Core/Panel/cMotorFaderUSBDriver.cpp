@@ -1,6 +1,7 @@
 #include "Surface/Core/Panel/cMotorFaderUSBDriver.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Controls/cContinuousController.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QMutexLocker>
@@ -58,6 +59,10 @@ cMotorFaderDriver::cMotorFaderDriver(const char* name, cMotorFaderUSBDriver* boa
     , mBoard(board)
     , mIndex(index)
 {
+    // The position changes only through the board's setter, which wakes the
+    // fader's object: it rests from ticks between changes.
+    if (cContinuousController* controller = GetController())
+        controller->RestWhenUnchanged();
 }
 
 cMotorFaderDriver::~cMotorFaderDriver() = default;
@@ -125,10 +130,14 @@ void cMotorFaderUSBDriver::SetMotorFaderScaleValue(UBYTE fader, UBYTE position)
 {
     if (fader >= mNumberOfFaders)
         return;
-    QMutexLocker lock(&mMutex);
-    mPositions[fader] = position;
-    mMoveFlags.Set(fader, true);
-    mMoveSentFlags.Set(fader, false);
+    {
+        QMutexLocker lock(&mMutex);
+        mPositions[fader] = position;
+        mMoveFlags.Set(fader, true);
+        mMoveSentFlags.Set(fader, false);
+    }
+    if (fader < mFaders.size() && mFaders[fader])
+        mFaders[fader]->WakeAudioObject();
 }
 
 void cMotorFaderUSBDriver::SetMotorFaderMoveFlag(UBYTE fader, bool move)

@@ -15,14 +15,27 @@ void cOfflineSwitchLEDBoard::SetSwitchLevel(UBYTE switchByte, UBYTE switchMask, 
 {
     if (switchByte >= cSwitchBytes)
         return;
+    const UBYTE before = mSwitches[switchByte];
     if (down)
-        mSwitches[switchByte] = UBYTE(mSwitches[switchByte] | switchMask);
+        mSwitches[switchByte] = UBYTE(before | switchMask);
     else
-        mSwitches[switchByte] = UBYTE(mSwitches[switchByte] & ~switchMask);
+        mSwitches[switchByte] = UBYTE(before & ~switchMask);
+    mKeyWatchers.KeyChanged(switchByte, UBYTE(before ^ mSwitches[switchByte]));
 }
 
 bool cOfflineSwitchLEDBoard::IsLedLit(UWORD ledByte, UBYTE ledMask) const
 {
     const auto found = mLeds.find({ledByte, ledMask});
     return found != mLeds.end() && found->second;
+}
+
+bool cOfflineSwitchLEDBoard::WatchKey(UBYTE switchByte, UBYTE switchMask, cNetObject* watcher)
+{
+    mKeyWatchers.Watch(switchByte, switchMask, watcher);
+    return true;
+}
+
+void cOfflineSwitchLEDBoard::DropKeyWatch(cNetObject* watcher)
+{
+    mKeyWatchers.Drop(watcher);
 }

@@ -4,6 +4,7 @@
 // surface set key levels in its switch image and read back the LEDs that the
 // keys lit.
 
+#include "Surface/Core/Panel/cKeyWatchers.h"
 #include "Surface/Core/Panel/iSwitchLEDBoard.h"
 
 #include <map>
@@ -17,6 +18,8 @@ public:
 
     bool GetSwitchValue(UBYTE switchByte, UBYTE switchMask) const override;
     void SetLedValue(UWORD ledByte, UBYTE ledMask, bool lit) override;
+    bool WatchKey(UBYTE switchByte, UBYTE switchMask, cNetObject* watcher) override;
+    void DropKeyWatch(cNetObject* watcher) override;
 
     void SetSwitchLevel(UBYTE switchByte, UBYTE switchMask, bool down);
     // An LED never set reads as dark.
@@ -27,4 +30,5 @@ private:
     UBYTE mSwitches[cSwitchBytes] = {};
     std::map<std::pair<UWORD, UBYTE>, bool> mLeds;
     int mLedWrites = 0;
+    cKeyWatchers mKeyWatchers;
 };

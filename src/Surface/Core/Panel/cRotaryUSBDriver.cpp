@@ -1,5 +1,7 @@
 #include "Surface/Core/Panel/cRotaryUSBDriver.h"
 
+#include "KVNet/Controls/cContinuousController.h"
+#include "KVNet/Controls/cMultiCCDriverChild.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Panel/cRotaryDriver.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -201,6 +203,7 @@ void cRotaryUSBDriver::BuildStripRotaries(int model)
                 const sChildRange& range = cStripChildRanges[child];
                 rotary->SetRange(child, range.mLower, range.mUpper, range.mLevelType);
             }
+            RestUntilMoved(rotary.get());
             mStripRotaries.push_back(std::move(rotary));
         }
     }
@@ -214,6 +217,7 @@ void cRotaryUSBDriver::BuildValueRotaries(int column)
         const sRotary& row = cValueRotaries[index];
         mValueRotaries[index] = std::make_unique<cRotaryDriver>(row.mName, this, row.mEncoders[column], row.mLower,
                                                                 row.mUpper, row.mEnabled);
+        RestUntilMoved(row.mEncoders[column], mValueRotaries[index]->GetController());
     }
 }
 
@@ -229,6 +233,7 @@ void cRotaryUSBDriver::BuildPEQFrequencyWidthRotaries()
                                                                                 row.mCompactEncoder);
             rotary->SetRange(0, row.mFrequencyLower, row.mFrequencyUpper, false);
             rotary->SetRange(1, cWidthLower, cWidthUpper, false);
+            RestUntilMoved(rotary.get());
             mPEQFrequencyWidthRotaries[band] = std::move(rotary);
             continue;
         }
@@ -239,6 +244,8 @@ void cRotaryUSBDriver::BuildPEQFrequencyWidthRotaries()
         std::snprintf(name, sizeof(name), "%s - Child %02d", row.mName, 2);
         mPEQWidthRotaries[band] =
             std::make_unique<cRotaryDriver>(name, this, row.mWidthEncoder, cWidthLower, cWidthUpper, false);
+        RestUntilMoved(row.mFrequencyEncoder, mPEQFrequencyRotaries[band]->GetController());
+        RestUntilMoved(row.mWidthEncoder, mPEQWidthRotaries[band]->GetController());
     }
 }
 
@@ -250,6 +257,7 @@ void cRotaryUSBDriver::BuildSoftRotaries(eSection section, int column)
         const sRotary& row = cSoftRotaries[section][index];
         mSoftRotaries[section][index] = std::make_unique<cRotaryWithDeltaDriver>(row.mName, this, row.mEncoders[column],
                                                                                  row.mLower, row.mUpper, row.mEnabled);
+        RestUntilMoved(row.mEncoders[column], mSoftRotaries[section][index]->GetController());
     }
 }
 
@@ -260,6 +268,22 @@ void cRotaryUSBDriver::BuildTFTRotary(eSection section, int column)
     mTFTRotaries[section] = std::make_unique<cRotaryWithDeltaAndInformWatchDriver>(
         row.mName, this, row.mEncoders[column], row.mLower, row.mUpper, row.mEnabled);
     mTFTRotaries[section]->UseSlowDeltaGeneration();
+}
+
+void cRotaryUSBDriver::RestUntilMoved(UBYTE encoder, cContinuousController* reader)
+{
+    if (encoder >= cNumberOfEncoders || !reader)
+        return;
+    reader->RestWhenUnchanged();
+    mEncoderReaders[encoder].push_back(reader);
+}
+
+void cRotaryUSBDriver::RestUntilMoved(cZEMMultiContinuousControllerDriver* rotary)
+{
+    // The selected child takes the movement; each child reads it when woken.
+    for (UBYTE child = 0; child < rotary->GetCount(); ++child)
+        if (cMultiCCDriverChild* driver = rotary->GetChild(child))
+            RestUntilMoved(rotary->GetEncoder(), driver->GetController());
 }
 
 SBYTE cRotaryUSBDriver::GetRotaryDelta(UBYTE encoder)
@@ -284,8 +308,12 @@ void cRotaryUSBDriver::WriteRotaryDelta(UBYTE encoder, SBYTE delta)
         KV_ERR("Encoder %d out of range - movement ignored", encoder);
         return;
     }
-    if (!mSurfaceLocked)
-        mPendingDeltas[encoder] = delta;
+    if (mSurfaceLocked)
+        return;
+    mPendingDeltas[encoder] = delta;
+    if (delta != 0)
+        for (cContinuousController* reader : mEncoderReaders[encoder])
+            reader->WakeTicks();
 }
 
 void cRotaryUSBDriver::SetSurfaceLock(bool locked)

@@ -9,7 +9,9 @@
 // rotaries in groups as the selected channel's processing allows.
 //
 // Offline no board answers, so no movement ever arrives; the board exchange
-// would write it through WriteRotaryDelta.
+// would write it through WriteRotaryDelta. Every rotary's object but the
+// screen rotaries' (which follow their subscribers on every tick) rests from
+// ticks until its encoder moves.
 //
 // Threads: message pump (the rotaries' objects, the enables and the lock);
 // the exchange would write the movement under the bus manager's lock.
@@ -21,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class cContinuousController;
 class cRotaryDriver;
 class cRotaryWithDeltaAndInformWatchDriver;
 class cRotaryWithDeltaDriver;
@@ -68,7 +71,7 @@ public:
     void ResetRotaryDelta(UBYTE encoder);
     // The board exchange's entry: the movement the board reported for an
     // encoder. An encoder above 65 is refused with a trace; a locked surface
-    // drops the movement.
+    // drops the movement. A movement wakes the objects that read the encoder.
     void WriteRotaryDelta(UBYTE encoder, SBYTE delta);
 
     void EnablePreAmpGainControl(bool enable) override;
@@ -117,12 +120,17 @@ private:
     // A band's frequency (width false) or width rotary, whichever kind the
     // model has.
     void EnablePEQBandControl(int band, bool width, bool enable);
+    // Lets reader rest from ticks until encoder moves.
+    void RestUntilMoved(UBYTE encoder, cContinuousController* reader);
+    void RestUntilMoved(cZEMMultiContinuousControllerDriver* rotary);
 
     cSwitchLEDUSBDriver* mSwitchLEDDriver;
     int mUnitType;
     bool mCompact;
     bool mSurfaceLocked = false;
     SBYTE mPendingDeltas[cNumberOfEncoders] = {};
+    // The objects woken when an encoder moves; made with the rotaries.
+    std::vector<cContinuousController*> mEncoderReaders[cNumberOfEncoders];
 
     std::vector<std::unique_ptr<cZEMMultiContinuousControllerDriver>> mStripRotaries;
     std::unique_ptr<cRotaryDriver> mValueRotaries[eNumberOfValueRotaries];

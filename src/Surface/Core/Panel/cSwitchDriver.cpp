@@ -1,5 +1,6 @@
 #include "Surface/Core/Panel/cSwitchDriver.h"
 
+#include "KVNet/Controls/cSwitchObject.h"
 #include "Surface/Core/Panel/iSwitchLEDBoard.h"
 
 cSwitchDriver::cSwitchDriver(const char* name, iSwitchLEDBoard* board, UBYTE switchByte, UBYTE switchMask,
@@ -16,9 +17,21 @@ cSwitchDriver::cSwitchDriver(const char* name, iSwitchLEDBoard* board, UBYTE swi
     , mPressOnlySwitchesOn(pressOnlySwitchesOn)
     , mHoldCount(holdCount)
 {
+    RestBetweenKeyChanges();
 }
 
-cSwitchDriver::~cSwitchDriver() = default;
+cSwitchDriver::~cSwitchDriver()
+{
+    if (mBoard && GetAudioObject())
+        mBoard->DropKeyWatch(GetAudioObject());
+}
+
+void cSwitchDriver::RestBetweenKeyChanges()
+{
+    auto* object = dynamic_cast<cSwitchObject*>(GetAudioObject());
+    if (mBoard && object && mBoard->WatchKey(mSwitchByte, mSwitchMask, object))
+        object->RestWhenUnchanged();
+}
 
 bool cSwitchDriver::ReadKeyLevel() const
 {
@@ -68,6 +81,7 @@ void cSwitchDriver::WriteSwitch(UBYTE value)
         return;
     mValue = value != 0;
     UpdateLED();
+    WakeAudioObject();
 }
 
 void cSwitchDriver::UpdateLED()
@@ -85,6 +99,7 @@ void cSwitchDriver::ShowLED(bool on)
 void cSwitchDriver::SetEnabled(bool enabled)
 {
     mEnabled = enabled;
+    WakeAudioObject();
     if (enabled)
         UpdateLED();
     else

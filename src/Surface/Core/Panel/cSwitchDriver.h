@@ -5,6 +5,10 @@
 // LED. Momentary keys follow the key; latching keys toggle on a press (or
 // after a hold), and radio-group members can be set to only switch on.
 //
+// The key's object rests from ticks while the key is untouched and its value
+// unchanged, when the board tells of the key's changes: a key's change, a
+// write and a hold in progress keep it read.
+//
 // Threads: message pump only (ReadSwitch from the object's tick, the writes
 // from messages and strip logic); no lock of its own.
 
@@ -22,6 +26,8 @@ public:
 
     UBYTE ReadSwitch() override;
     void WriteSwitch(UBYTE value) override;
+    // While a hold is counted the key is read on every tick.
+    bool WantsEveryRead() const override { return mHoldCountdown > 0; }
 
     void UpdateLED();
     void ShowLED(bool on);
@@ -33,7 +39,13 @@ public:
 
 protected:
     bool ReadKeyLevel() const;
-    void SetValue(bool value) { mValue = value; }
+    void SetValue(bool value)
+    {
+        mValue = value;
+        WakeAudioObject();
+    }
+    // Lets the object rest between the key's changes, when the board tells of them.
+    void RestBetweenKeyChanges();
 
 private:
     iSwitchLEDBoard* mBoard;

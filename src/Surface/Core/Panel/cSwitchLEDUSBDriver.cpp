@@ -192,7 +192,9 @@ void cSwitchLEDUSBDriver::SetKeyLevel(UBYTE switchByte, UBYTE switchMask, bool p
     if (switchByte >= cSwitchBytes)
         return;
     UBYTE& image = mImage[cLEDBytes + switchByte];
+    const UBYTE before = image;
     image = pressed ? UBYTE(image & ~switchMask) : UBYTE(image | switchMask);
+    mKeyWatchers.KeyChanged(switchByte, UBYTE(before ^ image));
 }
 
 void cSwitchLEDUSBDriver::SetLedValue(UWORD ledByte, UBYTE ledMask, bool lit)
@@ -544,4 +546,15 @@ void cSwitchLEDUSBDriver::ResetGRMeters()
         UBYTE& image = mImage[mStripTable[strip].mGRByte];
         image = mCompact ? UBYTE(image | 0x0F) : UBYTE((image & 0x80) | 0x3F);
     }
+}
+
+bool cSwitchLEDUSBDriver::WatchKey(UBYTE switchByte, UBYTE switchMask, cNetObject* watcher)
+{
+    mKeyWatchers.Watch(switchByte, switchMask, watcher);
+    return true;
+}
+
+void cSwitchLEDUSBDriver::DropKeyWatch(cNetObject* watcher)
+{
+    mKeyWatchers.Drop(watcher);
 }

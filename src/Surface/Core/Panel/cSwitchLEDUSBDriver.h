@@ -16,6 +16,7 @@
 #include "Surface/Core/Root/iSurfacePart.h"
 #include "Surface/Core/Hardware/cTalkbackSettings.h"
 #include "Surface/Core/Strips/iChannelStripParts.h"
+#include "Surface/Core/Panel/cKeyWatchers.h"
 #include "Surface/Core/Panel/iPanelLEDBoard.h"
 
 #include <memory>
@@ -53,6 +54,8 @@ public:
 
     bool GetSwitchValue(UBYTE switchByte, UBYTE switchMask) const override;
     void SetLedValue(UWORD ledByte, UBYTE ledMask, bool lit) override;
+    bool WatchKey(UBYTE switchByte, UBYTE switchMask, cNetObject* watcher) override;
+    void DropKeyWatch(cNetObject* watcher) override;
     void SetRGBLEDValue(UWORD ledByte, bool upper, eRGBLEDColours colour) override;
     void SetMeterLEDs(UBYTE meter, UBYTE level, UBYTE peak) override;
 
@@ -102,6 +105,8 @@ private:
     cSwitchDriver* AddKey(std::unique_ptr<cSwitchDriver> key);
 
     UBYTE mImage[cImageBytes];
+    // Before the keys that watch it, so that it outlives them.
+    cKeyWatchers mKeyWatchers;
     int mUnitType;
     bool mSurfaceLocked = false;
     bool mCompact;

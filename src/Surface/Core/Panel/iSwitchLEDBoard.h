@@ -6,6 +6,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+class cNetObject;
+
 class iSwitchLEDBoard
 {
 public:
@@ -17,4 +19,9 @@ public:
     // True while the key at switchByte/switchMask is held down.
     virtual bool GetSwitchValue(UBYTE switchByte, UBYTE switchMask) const = 0;
     virtual void SetLedValue(UWORD ledByte, UBYTE ledMask, bool lit) = 0;
+    // Has watcher woken on every change of the key's level, for a key's
+    // object that rests from ticks between changes; false for a board whose
+    // keys change unseen, whose keys are then read on every tick.
+    virtual bool WatchKey(UBYTE /*switchByte*/, UBYTE /*switchMask*/, cNetObject* /*watcher*/) { return false; }
+    virtual void DropKeyWatch(cNetObject* /*watcher*/) {}
 };

@@ -49,8 +49,13 @@ void cStripDCAChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 
 void cStripDCAChannel::ActionTick()
 {
+    TakeWake();
+    // Only a flash counts: the strip rests until flashing starts again.
     if (!mMixFlashing)
+    {
+        RestFromTicks();
         return;
+    }
     ++mFlashCounter;
     if (mFlashCounter >= cFlashCycle)
     {
@@ -65,5 +70,7 @@ void cStripDCAChannel::SetMixFlashing(bool on)
 {
     mMixFlashing = on;
     mFlashCounter = cFlashCycle - 1;
+    if (on)
+        WakeTicks();
     UpdateListenersOfMixFlash(on);
 }

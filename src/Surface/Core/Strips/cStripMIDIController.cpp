@@ -184,7 +184,7 @@ void cStripMIDIController::ShowKeyState(eKey key, cChannelListener* except, bool
 
 void cStripMIDIController::SurfaceFaderRaw(UWORD position, cChannelListener* listener)
 {
-    mTouchHold = cTouchHoldTicks;
+    HoldTouch();
     const UBYTE value = static_cast<UBYTE>((position / 2) & 0xFF);
     SendMIDIMessage(RECORD_FADER, value);
     UpdateListenersFaderRaw(listener, position);
@@ -272,8 +272,18 @@ const char* cStripMIDIController::GetCurrentTextDisplay()
 
 void cStripMIDIController::ActionTick()
 {
+    TakeWake();
     if (mTouchHold >= 0)
         --mTouchHold;
+    // Nothing counts down until the next touch, which wakes the strip.
+    if (mTouchHold < 0)
+        RestFromTicks();
+}
+
+void cStripMIDIController::HoldTouch()
+{
+    mTouchHold = cTouchHoldTicks;
+    WakeTicks();
 }
 
 // ---- display ------------------------------------------------------------------------
@@ -437,7 +447,7 @@ bool cStripMIDIController::ReceiveControlValue(cKVNetMessage& message)
     const UWORD word = message.GetDataBufferUWORD(0);
     if (message.mMethod == M_FADER_POSITION)
     {
-        mTouchHold = cTouchHoldTicks;
+        HoldTouch();
         const UBYTE value = static_cast<UBYTE>((word / 2) & 0xFF);
         SendMIDIMessage(RECORD_FADER, value);
         UpdateListenersFaderRaw(nullptr, word);

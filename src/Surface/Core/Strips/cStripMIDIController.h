@@ -127,6 +127,8 @@ public:
     static void AddSettingToMessage(cKVNetMessage& message, UWORD& offset, sCustomMIDIMessage& record);
 
 private:
+    // Keeps MIDI from moving the fader for the hold's ticks.
+    void HoldTouch();
     void WriteDefaults();
     void ReceiveSetting(cKVNetMessage& message, int record);
     bool ReceiveKeyMode(cKVNetMessage& message, int key);

@@ -61,10 +61,10 @@ std::string CustomRotaryDriverName(const QString& name, const char* suffix)
 }
 }
 
-sCustomRotaryPopupServices sCustomRotaryPopupServices::FromHolder()
+sCustomRotaryPopupServices sCustomRotaryPopupServices::Of(cUIManagerHolder* holder)
 {
     sCustomRotaryPopupServices services;
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (holder)
     {
         services.mRotaries = holder->GetUICustomRotaryManager();
         services.mConfigurationNotifier = holder;
@@ -72,11 +72,6 @@ sCustomRotaryPopupServices sCustomRotaryPopupServices::FromHolder()
         services.mNameColours = holder->GetUINameColourManager();
     }
     return services;
-}
-
-cCustomRotaryPopup::cCustomRotaryPopup(eCustomRotaryId id, cFormBase* ownerForm, const QString& name, QWidget* parent)
-    : cCustomRotaryPopup(id, ownerForm, name, parent, sCustomRotaryPopupServices::FromHolder())
-{
 }
 
 cCustomRotaryPopup::cCustomRotaryPopup(eCustomRotaryId id, cFormBase* ownerForm, const QString& name, QWidget* parent,

@@ -34,10 +34,12 @@ class cRotaryAssignWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cUIManagerHolder;
 class cUINameColourManager;
 class cValueWidget;
 
-// What the popup reaches of the model; by default the UI manager holder's.
+// What the popup reaches of the model: Of gives a UI manager holder's
+// (nothing without a holder).
 struct sCustomRotaryPopupServices
 {
     cUICustomRotaryManager* mRotaries = nullptr;
@@ -46,7 +48,7 @@ struct sCustomRotaryPopupServices
     cExternalControllerManagerBase* mController = nullptr;
     cUINameColourManager* mNameColours = nullptr;
 
-    static sCustomRotaryPopupServices FromHolder();
+    static sCustomRotaryPopupServices Of(cUIManagerHolder* holder);
 };
 
 class cCustomRotaryPopup : public QWidget, public cHelpLinkedObject
@@ -58,7 +60,6 @@ public:
     // The longest network-object name of a driver.
     static constexpr int cMaxDriverNameLength = 63;
 
-    cCustomRotaryPopup(eCustomRotaryId id, cFormBase* ownerForm, const QString& name, QWidget* parent);
     cCustomRotaryPopup(eCustomRotaryId id, cFormBase* ownerForm, const QString& name, QWidget* parent,
                        const sCustomRotaryPopupServices& services);
     ~cCustomRotaryPopup() override;

@@ -6,7 +6,6 @@
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QColor>
 #include <QPainter>
@@ -34,8 +33,7 @@ cDeviceStatusNotificationWrapper::cDeviceStatusNotificationWrapper(QString descr
             &cDeviceStatusNotificationWrapper::SpawnTemporaryNotification);
     connect(this, &cDeviceStatusNotificationWrapper::RequestTemporaryNotificationDismissal, this,
             &cDeviceStatusNotificationWrapper::DismissTemporaryNotification);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr)
+    if (cNotificationWidgetState* state = owner ? owner->GetNotificationState() : nullptr)
     {
         connect(this, &cDeviceStatusNotificationWrapper::ReportStatusErrorWaiting, state,
                 &cNotificationWidgetState::ErrorReported);

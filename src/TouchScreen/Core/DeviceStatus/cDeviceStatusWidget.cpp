@@ -144,7 +144,8 @@ void Ui_cDeviceStatusWidget::setupUi(QWidget* widget)
 }
 
 cDeviceStatusWidget::cDeviceStatusWidget(eDeviceType type, ePortNode portNode, QString name, unsigned char index,
-                                         QWidget* parent, unsigned short numberOfParameters)
+                                         QWidget* parent, unsigned short numberOfParameters,
+                                         cNotificationWidgetState* notifications)
     : cSquishableWidget(parent, false, false)
     , cNetObject(SetNetObjectName(type, index).toLocal8Bit().constData(), numberOfParameters, false, false)
     , mUi(new Ui_cDeviceStatusWidget)
@@ -153,6 +154,7 @@ cDeviceStatusWidget::cDeviceStatusWidget(eDeviceType type, ePortNode portNode, Q
     , mDeviceType(type)
     , mPortNode(portNode)
     , mIndex(index)
+    , mNotifications(notifications)
 {
     using namespace DeviceStatusWidgetDetail;
     qRegisterMetaType<eScreenState>("eScreenState");

@@ -28,6 +28,7 @@ class cDeviceDisconnectedNotificationWidget;
 class cDeviceStatusNotification;
 class cDeviceStatusNotificationWrapper;
 class cNotificationListboxWidget;
+class cNotificationWidgetState;
 class cSwitchWidget;
 class cTextDisplay;
 class QSpacerItem;
@@ -86,8 +87,10 @@ public:
     static constexpr UWORD P_PORT_B = 4099;
     static constexpr UWORD P_LINK_MODE = 4100;
 
+    // notifications: where the rows report that notifications wait (the
+    // holder's; none: not reported).
     cDeviceStatusWidget(eDeviceType type, ePortNode portNode, QString name, unsigned char index, QWidget* parent,
-                        unsigned short numberOfParameters);
+                        unsigned short numberOfParameters, cNotificationWidgetState* notifications);
     ~cDeviceStatusWidget() override;
 
     static QString SetNetObjectName(eDeviceType type, unsigned char index);
@@ -122,6 +125,7 @@ public:
     const QString& GetName() const { return mName; }
     const QString& GetDescription() const { return mDescription; }
     eDeviceType GetDeviceType() const { return mDeviceType; }
+    cNotificationWidgetState* GetNotificationState() const { return mNotifications; }
     bool IsSinglePort() const { return mSinglePort; }
     bool IsConvertMode() const { return mConvertMode; }
     bool IsDisconnected() const { return mDisconnected; }
@@ -175,6 +179,7 @@ private:
     eDeviceType mDeviceType;
     ePortNode mPortNode;
     unsigned char mIndex;
+    cNotificationWidgetState* mNotifications;
     std::string mLinkStatusName;
     std::string mPowerStatusName;
     cDeviceStatusNotificationWrapper* mGenericError = nullptr;

@@ -76,9 +76,10 @@ std::string StatusObjectName(cDeviceStatusWidget::ePortNode node)
 } // namespace DravexDeviceStatusDetail
 
 cDravexDeviceStatusWidget::cDravexDeviceStatusWidget(ePortNode portNode, UBYTE devicePosition, UBYTE unitNumber,
-                                                     QWidget* parent)
+                                                     QWidget* parent, cNotificationWidgetState* notifications)
     : cDeviceStatusWidget(DEVICE_TYPE_EXPANDER_PORT, portNode,
-                          DravexDeviceStatusDetail::Tr("Dravex Unit %1").arg(int(unitNumber)), unitNumber, parent, 16)
+                          DravexDeviceStatusDetail::Tr("Dravex Unit %1").arg(int(unitNumber)), unitNumber, parent, 16,
+                          notifications)
     , mExpanderPortNode(portNode)
     , mDevicePosition(devicePosition)
     , mUnitNumber(unitNumber)

@@ -31,7 +31,8 @@ public:
     static constexpr UWORD P_FIRST_ROW = 4104; // Power 1, Power 2, Exo A, Exo B
     static constexpr UWORD P_FIRST_SLOT = 4108;
 
-    cDravexDeviceStatusWidget(ePortNode portNode, UBYTE devicePosition, UBYTE unitNumber, QWidget* parent);
+    cDravexDeviceStatusWidget(ePortNode portNode, UBYTE devicePosition, UBYTE unitNumber, QWidget* parent,
+                              cNotificationWidgetState* notifications);
     ~cDravexDeviceStatusWidget() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;

@@ -24,6 +24,8 @@
 #include "TouchScreen/Core/Notifications/cNotificationWidget.h"
 #include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Core/MenuHandlers/cEastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cFXMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cGangingMenuHandler.h"
@@ -435,11 +437,16 @@ std::string cUserInterfaceDialog::SurfacePrefix() const
     return mSurfacePrefix ? mSurfacePrefix() : std::string();
 }
 
+cUIManagerHolder* cUserInterfaceDialog::Holder() const
+{
+    return mForms ? mForms->Services().GetUIManagerHolder() : nullptr;
+}
+
 cUIUserProfileManager* cUserInterfaceDialog::UserProfiles() const
 {
     if (mProfiles)
         return mProfiles;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = Holder();
     return holder ? holder->GetUIUserProfileManager() : nullptr;
 }
 
@@ -957,7 +964,7 @@ void cUserInterfaceDialog::CreateUserInterface()
     // The banner follows the engine's mode through a network driver.
     if (!mBanner && mEnginePrefix && mLayout)
         mBanner = new cVirtualSoundCheckNotification(mLayout, this);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = Holder())
         emit holder->UserInterfaceDialogCreated();
 }
 
@@ -971,14 +978,14 @@ void cUserInterfaceDialog::CreateHelp()
         mHelp = new cTouchScreenHelp(*this, mHelpViewer);
     }
     // No library form intermediate is kept by the window yet.
-    mHelp->ConnectHelpHideSignals(cUIManagerHolder::Instance(), nullptr);
+    mHelp->ConnectHelpHideSignals(Holder(), nullptr);
 }
 
 void cUserInterfaceDialog::CreateNotificationPopups()
 {
     if (mNotificationPopups || !mSurfacePrefix || !mLayout)
         return;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = Holder();
     const std::string prefix = SurfacePrefix();
     {
         cSyscallPollLocker lock;
@@ -1066,7 +1073,7 @@ void cUserInterfaceDialog::CreateCornerForms()
                                                         "NorthWestCornerFormHolder", &northWest);
     cFormHolder* east = MenuHandlerHolders::BuildHolder(mType, mForms, cNorthEastCornerForm, arguments, size,
                                                         "NorthEastCornerFormHolder", &northEast);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && northWest)
+    if (cUIManagerHolder* holder = Holder(); holder && northWest)
     {
         // The holder keeps the form for the scenes form; it must not keep
         // it once the form is gone with the main widget.
@@ -1099,7 +1106,7 @@ void cUserInterfaceDialog::DisplayUserInterface()
     CreateCornerForms();
     if (!mNotificationWidget && mMainWidget)
     {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cUIManagerHolder* holder = Holder();
         mNotificationWidget =
             new cNotificationWidget(mLayout, this, holder ? holder->GetNotificationWidgetState() : nullptr);
     }
@@ -1118,7 +1125,7 @@ void cUserInterfaceDialog::DisplayUserInterface()
         mKeys->SetTFTState(mCurrentTFTState);
     else
         TFTSwitchStateChanged(mCurrentTFTState);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = Holder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
                 Qt::UniqueConnection);

@@ -60,6 +60,7 @@ class cShowRecallActivationClient;
 class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
 class cTouchScreenHelp;
+class cUIManagerHolder;
 class cUITalkbackNetObject;
 class cUIUserProfileManager;
 class cVirtualSoundCheckNotification;
@@ -179,6 +180,8 @@ public:
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override;
     void ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceLostComms, bool engineLostComms) override;
     void RemoteConnectionStateChanging() override { emit RemoteConnectionStateChangingSignal(); }
+    // The forms' list, and with it the services the window takes the holder
+    // from (none before: no holder).
     void ServeForms(const cTouchScreenForms* forms) override;
     // Made with the interface, gone with it; null before.
     cSystemBusyStatusClient* GetBusyStatusClient() const override;
@@ -345,6 +348,8 @@ private:
     iDialogMenuHandler* VisibleProcessingHandler() const;
     void DeleteMainWidget();
     cUIUserProfileManager* UserProfiles() const;
+    // The holder of the services the forms were served with; null before.
+    cUIManagerHolder* Holder() const;
     std::string EnginePrefix() const;
     std::string SurfacePrefix() const;
     void CreateSurfaceLockDriver();

@@ -61,9 +61,10 @@ struct cNameAndColourPopup::sUI
     cSwitchWidget* mNextButton = nullptr;
 };
 
-cNameAndColourPopup::cNameAndColourPopup(QWidget* parent, bool showPrevNext)
+cNameAndColourPopup::cNameAndColourPopup(QWidget* parent, const sNameEditorServices& services, bool showPrevNext)
     : cSquishableWidget(parent, true, false)
     , mRect(0, 0, -1, -1)
+    , mServices(services)
     , mShowPrevNext(showPrevNext)
 {
     mHelpKey = QStringLiteral("NameAndColourPopup");
@@ -177,7 +178,7 @@ void cNameAndColourPopup::CreateUI()
     connect(ui.mBackSwitch, &cSwitchWidget::Released, this, &cNameAndColourPopup::BackSwitchPressed);
     ui.horizontalLayout_3->addWidget(ui.mBackSwitch);
 
-    ui.mChannelNameWidget = new cNameEditWidget(ui.mMainPanel);
+    ui.mChannelNameWidget = new cNameEditWidget(mServices, ui.mMainPanel);
     ui.mChannelNameWidget->setObjectName(QStringLiteral("mChannelNameWidget"));
     ui.mChannelNameWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     ui.mChannelNameWidget->setMinimumSize(PopupUnits(cEditorMinimumWidth), PopupUnits(cEditorMinimumHeight));
@@ -345,8 +346,7 @@ void cNameAndColourPopup::StoreEditedName()
 void cNameAndColourPopup::Step(bool next)
 {
     StoreEditedName();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
+    cChannelManager* channels = mServices.mHolder ? mServices.mHolder->GetChannelManager() : nullptr;
     if (!channels || !mChannel)
         return;
     ChangeChannel(next ? channels->GetNextChannel(mChannel) : channels->GetPreviousChannel(mChannel));

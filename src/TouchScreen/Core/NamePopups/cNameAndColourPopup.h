@@ -15,6 +15,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 
 #include <QColor>
 #include <QPointer>
@@ -41,7 +42,9 @@ public:
     static constexpr int cListenBusHeight = 138;
     static constexpr int cGlobalLayer = 12;
 
-    cNameAndColourPopup(QWidget* parent, bool showPrevNext);
+    // The services' holder gives the channels "<<" and ">>" step through
+    // (none: they do not step).
+    cNameAndColourPopup(QWidget* parent, const sNameEditorServices& services, bool showPrevNext);
     ~cNameAndColourPopup() override;
 
     // Stores the owner and builds the UI; once, before anything else.
@@ -109,6 +112,7 @@ private:
     QRect mRect;
     bool mUICreated = false;
     bool mDisplayed = false;
+    const sNameEditorServices mServices;
     bool mShowPrevNext;
     // The name last put into the editor from the channel.
     QString mShownName;

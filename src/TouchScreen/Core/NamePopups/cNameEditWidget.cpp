@@ -6,13 +6,15 @@
 
 #include <QVBoxLayout>
 
-cNameEditWidget::cNameEditWidget(QWidget* parent)
-    : cNameEditWidget(eChannelQuickName, false, parent)
+cNameEditWidget::cNameEditWidget(const sNameEditorServices& services, QWidget* parent)
+    : cNameEditWidget(eChannelQuickName, false, services, parent)
 {
 }
 
-cNameEditWidget::cNameEditWidget(eQuickNameType type, bool showCancel, QWidget* parent)
+cNameEditWidget::cNameEditWidget(eQuickNameType type, bool showCancel, const sNameEditorServices& services,
+                                 QWidget* parent)
     : cSquishableWidget(parent, true, false)
+    , mServices(services)
     , mQuickNameType(type)
     , mShowCancel(showCancel)
 {
@@ -32,12 +34,12 @@ void cNameEditWidget::CreateUI()
     settings.mButtons = {apply, mShowCancel ? cancel : empty, empty};
     settings.mCharacterSet = cNameCharacterSet;
     settings.mMaxLength = cMaxNameLength;
-    mKeyboard = cNameKeyboard::Make(settings, this);
+    mKeyboard = cNameKeyboard::Make(mServices.mKeyboard, settings, this);
     connect(mKeyboard, &cNameKeyboard::KeyboardResult, this, &cNameEditWidget::KeyboardResult);
     connect(mKeyboard, &cNameKeyboard::TabPressed, this, &cNameEditWidget::TabPressed);
     connect(mKeyboard, &cNameKeyboard::BacktabPressed, this, &cNameEditWidget::BacktabPressed);
 
-    mQuickNameWidget = new cQuickNameWidget(mQuickNameType, this);
+    mQuickNameWidget = new cQuickNameWidget(mQuickNameType, mServices.mHolder, this);
     mQuickNameWidget->setFixedSize(mKeyboard->sizeHint().width(),
                                    qRound(cQuickNameHeight * cScreenScaling::GetScalingFactor()));
     connect(mQuickNameWidget, &cQuickNameWidget::QuickNameSelected, this, &cNameEditWidget::QuickNameSelected);

@@ -6,10 +6,10 @@
 // it is stored on.
 
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
+#include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
 #include "ZEMQtGUIComponents/Popups/sButtonDetail.h"
 
-class cNameKeyboard;
 class cQuickNameWidget;
 
 class cNameEditWidget : public cSquishableWidget
@@ -23,8 +23,8 @@ public:
     static constexpr int cQuickNameHeight = 100;
 
     // Quick-name type 0, no Cancel.
-    explicit cNameEditWidget(QWidget* parent);
-    cNameEditWidget(eQuickNameType type, bool showCancel, QWidget* parent);
+    cNameEditWidget(const sNameEditorServices& services, QWidget* parent);
+    cNameEditWidget(eQuickNameType type, bool showCancel, const sNameEditorServices& services, QWidget* parent);
 
     void SetQuickNameType(eQuickNameType type);
     // Emits NameApplied with the keyboard's text cut to 8 characters,
@@ -55,6 +55,7 @@ protected:
 private:
     void CreateUI();
 
+    const sNameEditorServices mServices;
     cQuickNameWidget* mQuickNameWidget = nullptr;
     eQuickNameType mQuickNameType;
     cNameKeyboard* mKeyboard = nullptr;

@@ -3,8 +3,9 @@
 // What the name editor needs of an on-screen keyboard, embedded in the
 // editor's layout: an edit field limited to a number of characters, a row of
 // action buttons, and its result (0 Apply, Return or Enter; 1 Escape; 2
-// Cancel), plus Tab and Backtab in its edit field. The program installs the
-// maker of its full keyboard; without one the editor gets cPlainNameKeyboard.
+// Cancel), plus Tab and Backtab in its edit field. The program gives its
+// services the maker of its full keyboard; without one the editor gets
+// cPlainNameKeyboard.
 
 #include "ZEMQtGUIComponents/Popups/sButtonDetail.h"
 
@@ -22,6 +23,8 @@ struct sNameKeyboardSettings
     int mMaxLength = 0;
 };
 
+class cUIManagerHolder;
+
 class cNameKeyboard : public QWidget
 {
     Q_OBJECT
@@ -35,12 +38,21 @@ public:
     virtual void SetTextEditFocus() = 0;
 
     using tMaker = std::function<cNameKeyboard*(const sNameKeyboardSettings& settings, QWidget* parent)>;
-    // The program's keyboard; an empty maker brings back the plain one.
-    static void SetMaker(tMaker maker);
-    static cNameKeyboard* Make(const sNameKeyboardSettings& settings, QWidget* parent);
+    // The keyboard the maker makes; the plain one for an empty maker or one
+    // that makes nothing.
+    static cNameKeyboard* Make(const tMaker& maker, const sNameKeyboardSettings& settings, QWidget* parent);
 
 signals:
     void KeyboardResult(cNameKeyboard* Source, eMessageResult Result);
     void TabPressed();
     void BacktabPressed();
+};
+
+// What a name editor works with, from the services of its form: the holder
+// its quick names (and a name popup's channel steps) come from, and the maker
+// of its keyboard. Either may be absent: no quick names, the plain keyboard.
+struct sNameEditorServices
+{
+    cUIManagerHolder* mHolder = nullptr;
+    cNameKeyboard::tMaker mKeyboard;
 };

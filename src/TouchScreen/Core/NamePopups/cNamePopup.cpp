@@ -6,8 +6,9 @@
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
-cNamePopup::cNamePopup(QWidget* parent)
+cNamePopup::cNamePopup(const sNameEditorServices& services, QWidget* parent)
     : QWidget(parent)
+    , mServices(services)
     , mRect(0, 0, -1, -1)
 {
 }
@@ -26,7 +27,7 @@ void cNamePopup::CreateUI()
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("NamePopupPanel"));
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mNameEditWidget = new cNameEditWidget(eChannelQuickName, true, mPanel);
+    mNameEditWidget = new cNameEditWidget(eChannelQuickName, true, mServices, mPanel);
     mNameEditWidget->setObjectName(QStringLiteral("NameEditWidget"));
     mNameEditWidget->setContentsMargins(10, 10, 10, 10);
     const QSize size(cWidth, cHeight);

@@ -5,6 +5,7 @@
 // as NameApplied; the popup stores nothing itself. GUI thread only.
 
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 
 #include <QRect>
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
     static constexpr int cAreaWidth = 790;
     static constexpr int cAreaHeight = 637;
 
-    explicit cNamePopup(QWidget* parent);
+    cNamePopup(const sNameEditorServices& services, QWidget* parent);
 
     void SetFormBase(cFormBase* form);
     void SetText(QString text);
@@ -48,6 +49,7 @@ private:
     void CreateUI();
     void UpdateRect();
 
+    const sNameEditorServices mServices;
     QRect mRect;
     cStyledPanel* mPanel = nullptr;
     cNameEditWidget* mNameEditWidget = nullptr;

@@ -24,8 +24,9 @@ constexpr int cCellFontStyle = 54;
 constexpr int cStoreFontStyle = 12;
 } // namespace QuickNameWidgetDetail
 
-cQuickNameWidget::cQuickNameWidget(eQuickNameType type, QWidget* parent)
+cQuickNameWidget::cQuickNameWidget(eQuickNameType type, cUIManagerHolder* holder, QWidget* parent)
     : QWidget(parent)
+    , mHolder(holder)
     , mQuickNameType(type)
 {
     using namespace QuickNameWidgetDetail;
@@ -92,10 +93,9 @@ void cQuickNameWidget::PopulateGridLayout()
     UpdateCellNames();
 }
 
-cQuickNameManagerClient* cQuickNameWidget::Client()
+cQuickNameManagerClient* cQuickNameWidget::Client() const
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetQuickNameManagerClient() : nullptr;
+    return mHolder ? mHolder->GetQuickNameManagerClient() : nullptr;
 }
 
 void cQuickNameWidget::UpdateCellNames()

@@ -20,6 +20,7 @@ class QGridLayout;
 class cQuickNameManagerClient;
 class cStyledPanel;
 class cSwitchWidget;
+class cUIManagerHolder;
 
 class cQuickNameWidget : public QWidget
 {
@@ -28,7 +29,9 @@ class cQuickNameWidget : public QWidget
 public:
     static constexpr int cCellCount = 15;
 
-    cQuickNameWidget(eQuickNameType type, QWidget* parent);
+    // The names come from the holder's quick-name client (none: the cells
+    // stay empty and Store keeps nothing).
+    cQuickNameWidget(eQuickNameType type, cUIManagerHolder* holder, QWidget* parent);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -57,7 +60,9 @@ private slots:
 
 private:
     // The holder's client, or null before the model exists.
-    static cQuickNameManagerClient* Client();
+    cQuickNameManagerClient* Client() const;
+
+    cUIManagerHolder* mHolder;
 
     cStyledPanel* mPanel = nullptr;
     QGridLayout* mGridLayout = nullptr;

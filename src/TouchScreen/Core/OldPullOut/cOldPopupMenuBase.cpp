@@ -4,7 +4,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
@@ -46,8 +46,9 @@ bool IsMouseEvent(QEvent::Type type)
 }
 }
 
-cOldPopupMenuBase::cOldPopupMenuBase(QWidget* parent, PulloutSide side)
+cOldPopupMenuBase::cOldPopupMenuBase(const cTouchScreenServices& services, QWidget* parent, PulloutSide side)
     : cSlidingPopupBase(parent)
+    , mServices(services)
     , mSide(side)
 {
 }
@@ -211,9 +212,8 @@ void cOldPopupMenuBase::SetMenuContainer(QWidget* menu, bool withButton)
 
 void cOldPopupMenuBase::ReleaseExternalController()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (holder && holder->GetExternalControllerManager())
-        holder->GetExternalControllerManager()->DisconnectCurrentWidget();
+    if (cExternalControllerManager* controllers = mServices.GetControllers())
+        controllers->DisconnectCurrentWidget();
 }
 
 void cOldPopupMenuBase::ShowClosedState(bool closed)

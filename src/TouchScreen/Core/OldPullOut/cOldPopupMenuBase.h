@@ -26,6 +26,7 @@
 #include <QSize>
 
 class QMouseEvent;
+class cTouchScreenServices;
 
 class cOldPopupMenuBase : public cSlidingPopupBase
 {
@@ -43,7 +44,9 @@ public:
     // Moves shorter than this along the popup's axis are taken and ignored.
     static constexpr int cDragThreshold = 4;
 
-    cOldPopupMenuBase(QWidget* parent, PulloutSide side);
+    // services are borrowed: opening and closing lets go of their external
+    // controller.
+    cOldPopupMenuBase(const cTouchScreenServices& services, QWidget* parent, PulloutSide side);
     ~cOldPopupMenuBase() override;
 
     void SetMenuContainer(QWidget* menu, bool withButton);
@@ -76,6 +79,7 @@ private:
     // The open or close a release decides for a partly pulled menu.
     void SettleAfterDrag();
 
+    const cTouchScreenServices& mServices;
     PulloutSide mSide;
 
     QPoint mLastPressPoint;

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -15,8 +16,10 @@
 
 using namespace ChannelIndication;
 
-cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* owner)
+cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(const cTouchScreenServices& services, cFormBase* owner)
     : cSquishableWidget(owner, true, false)
+    , mServices(services)
+    , mHolder(services.GetUIManagerHolder())
     , mFormBase(owner)
 {
     setFixedSize(ToolbarUnits(cToolbarWidth), ToolbarUnits(cToolbarHeight));
@@ -45,7 +48,7 @@ void cChannelIndicationToolbarWidget::CreateUI()
                            QRect(0, ToolbarUnits(25), ToolbarUnits(cToolbarWidth), ToolbarUnits(26)));
     mTypeLabel->setObjectName(QStringLiteral("North West Channel Type Label"));
 
-    mNameAndColourPopup = new cNameAndColourPopup(this, false);
+    mNameAndColourPopup = new cNameAndColourPopup(this, mServices.GetNameEditorServices(), false);
     mNameAndColourPopup->setObjectName(QStringLiteral("NW Name and Colour"));
     mNameAndColourPopup->SetFormBase(mFormBase);
 
@@ -53,8 +56,7 @@ void cChannelIndicationToolbarWidget::CreateUI()
     mPermissionBlockingWidget->SetWillCreatePopup(false);
 
     mPanel->show();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    setVisible(holder && holder->GetCurrentlySelectedChannel());
+    setVisible(mHolder && mHolder->GetCurrentlySelectedChannel());
 }
 
 void cChannelIndicationToolbarWidget::ConnectSignalSlots()
@@ -62,12 +64,11 @@ void cChannelIndicationToolbarWidget::ConnectSignalSlots()
     if (mFormBase)
         connect(mPermissionBlockingWidget, &cBlockingWidget::PermissionBlocked, mFormBase,
                 &cFormBase::PermissionBlocked);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (!holder)
+    if (!mHolder)
         return;
-    connect(holder, &cUIManagerHolder::ChannelChanged, this, &cChannelIndicationToolbarWidget::ChangeChannel);
+    connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cChannelIndicationToolbarWidget::ChangeChannel);
     // Without a selection the toolbar stays hidden until the first change.
-    if (cChannel* selected = holder->GetCurrentlySelectedChannel())
+    if (cChannel* selected = mHolder->GetCurrentlySelectedChannel())
         ChangeChannel(selected);
 }
 

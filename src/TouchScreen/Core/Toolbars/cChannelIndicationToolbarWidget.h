@@ -21,13 +21,17 @@ class cNameAndColourPopup;
 class cPermissionBlockingWidget;
 class cStyledPanel;
 class cTextDisplay;
+class cTouchScreenServices;
+class cUIManagerHolder;
 
 class cChannelIndicationToolbarWidget : public cSquishableWidget
 {
     Q_OBJECT
 
 public:
-    explicit cChannelIndicationToolbarWidget(cFormBase* owner);
+    // The selected channel comes from the services' holder (none: the
+    // toolbar stays hidden); services are borrowed.
+    cChannelIndicationToolbarWidget(const cTouchScreenServices& services, cFormBase* owner);
     ~cChannelIndicationToolbarWidget() override;
 
     void CreateUI();
@@ -58,6 +62,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    const cTouchScreenServices& mServices;
+    cUIManagerHolder* mHolder;
     cFormBase* mFormBase;
     // Guarded: a new mixer configuration deletes the channels.
     QPointer<cChannel> mChannel;

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <cmath>
@@ -24,8 +25,10 @@ int Rounded(double value)
 }
 } // namespace MixChannelIndicationDetail
 
-cMixChannelIndicationToolbarWidget::cMixChannelIndicationToolbarWidget(QWidget* parent, const QString& surfacePrefix)
+cMixChannelIndicationToolbarWidget::cMixChannelIndicationToolbarWidget(const cTouchScreenServices& services,
+                                                                       QWidget* parent, const QString& surfacePrefix)
     : QWidget(parent)
+    , mHolder(services.GetUIManagerHolder())
 {
     setFixedSize(ToolbarUnits(cToolbarWidth), ToolbarUnits(cToolbarHeight));
     {
@@ -84,14 +87,14 @@ void cMixChannelIndicationToolbarWidget::CreateUI()
 
 void cMixChannelIndicationToolbarWidget::ConnectSignalSlots()
 {
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (mHolder)
     {
-        connect(holder, &cUIManagerHolder::MixChannelChanged, this,
+        connect(mHolder, &cUIManagerHolder::MixChannelChanged, this,
                 &cMixChannelIndicationToolbarWidget::ChangeMixChannel);
-        ChangeMixChannel(holder->GetCurrentMixChannel());
-        connect(holder, &cUIManagerHolder::SpillChannelChanged, this,
+        ChangeMixChannel(mHolder->GetCurrentMixChannel());
+        connect(mHolder, &cUIManagerHolder::SpillChannelChanged, this,
                 &cMixChannelIndicationToolbarWidget::ChangeSpillChannel);
-        ChangeSpillChannel(holder->GetCurrentSpillChannel());
+        ChangeSpillChannel(mHolder->GetCurrentSpillChannel());
     }
     else
     {

@@ -19,6 +19,8 @@ class cColouredWidget;
 class cQtSignalSlotSwitchDriver;
 class cStyledPanel;
 class cTextDisplay;
+class cTouchScreenServices;
+class cUIManagerHolder;
 
 class cMixChannelIndicationToolbarWidget : public QWidget
 {
@@ -27,9 +29,11 @@ class cMixChannelIndicationToolbarWidget : public QWidget
 public:
     static constexpr char cSpillActiveDriverName[] = "North East Spill Active";
 
-    // surfacePrefix: the surface's discovery-object name prefix (empty for
-    // the program's own system).
-    cMixChannelIndicationToolbarWidget(QWidget* parent, const QString& surfacePrefix);
+    // The mix and spill channels come from the services' holder (none: the
+    // toolbar shows no mix); surfacePrefix: the surface's discovery-object
+    // name prefix (empty for the program's own system).
+    cMixChannelIndicationToolbarWidget(const cTouchScreenServices& services, QWidget* parent,
+                                       const QString& surfacePrefix);
     ~cMixChannelIndicationToolbarWidget() override;
 
     void CreateUI();
@@ -63,6 +67,7 @@ private slots:
 private:
     void LinkSpillActive(const QString& surfacePrefix);
 
+    cUIManagerHolder* mHolder;
     QPointer<cChannel> mMixChannel;
     cStyledPanel* mPanel = nullptr;
     cTextDisplay* mMainLabel = nullptr;

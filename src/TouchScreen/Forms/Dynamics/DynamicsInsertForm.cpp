@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
 #include "TouchScreen/Forms/Dynamics/cDynamicsSetupOptionsForm.h"
@@ -33,11 +34,12 @@ bool Stereo(const cChannel* channel)
 }
 } // namespace
 
-cDynamicsInsertForm::cDynamicsInsertForm(cFormBase* parent)
+cDynamicsInsertForm::cDynamicsInsertForm(const cTouchScreenServices& services, cFormBase* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
                 &cDynamicsInsertForm::InputConfigurationChanged);
@@ -86,7 +88,7 @@ void cDynamicsInsertForm::ShowUnit(cDynamicsUnitClient* client, cChannel* channe
     cOctiveControlForm*& form = mOctiveControlForms[unit];
     if (!form)
     {
-        form = new cOctiveControlForm(mName, this, client, Stereo(channel));
+        form = new cOctiveControlForm(mServices, mName, this, client, Stereo(channel));
         form->move(0, 0);
         form->SetInsertIn(mInsertIn);
         // The overlay was made first: it goes back over the new controls.
@@ -137,7 +139,7 @@ void cDynamicsInsertForm::CreateComponents(cChannel::eInsertPoint point, const c
             new cCPRHighlightWidget(this, eCopyPasteResetTarget(0), QString(), QString(), QColor(0, 0, 0, 0));
         mCPRHighlightWidget->SetTarget(point == cChannel::INSERT_POINT_A ? DYNAMICS_INSERT_A_TARGET
                                                                          : DYNAMICS_INSERT_B_TARGET);
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cUIManagerHolder* holder = mServices.GetUIManagerHolder();
         if (holder && holder->GetCopyPasteResetManager())
             holder->GetCopyPasteResetManager()->ConnectCPRHighlightWidget(mCPRHighlightWidget);
         mCPRHighlightWidget->setObjectName(point == cChannel::INSERT_POINT_A
@@ -350,26 +352,27 @@ namespace DynamicsInsertForms
 {
 namespace
 {
-cDynamicsUnitClient* Client(int unit)
+cDynamicsUnitClient* Client(const cTouchScreenServices& services, int unit)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     iUIDynamicsRack* rack = holder ? holder->GetDynamicsRack() : nullptr;
     return rack && unit >= 0 && unit < cDynamicsInsertForm::cUnits ? rack->GetDynamicsUnitClient(UBYTE(unit)) : nullptr;
 }
 } // namespace
 
-cFormBase* Create(const QString& name, cFormBase* page, cChannel::eInsertPoint point, int unit, cChannel* channel)
+cFormBase* Create(const cTouchScreenServices& services, const QString& name, cFormBase* page,
+                  cChannel::eInsertPoint point, int unit, cChannel* channel)
 {
-    auto* form = new cDynamicsInsertForm(page);
+    auto* form = new cDynamicsInsertForm(services, page);
     const QByteArray text = name.toLatin1();
-    form->CreateComponents(point, text.constData(), Client(unit), channel);
+    form->CreateComponents(point, text.constData(), Client(services, unit), channel);
     return form;
 }
 
 void SetUnit(cFormBase* form, int unit, cChannel* channel)
 {
     if (auto* insert = qobject_cast<cDynamicsInsertForm*>(form))
-        insert->SetDynamicsUnit(Client(unit), channel);
+        insert->SetDynamicsUnit(Client(insert->Services(), unit), channel);
 }
 
 void SetInsertIn(cFormBase* form, bool in)

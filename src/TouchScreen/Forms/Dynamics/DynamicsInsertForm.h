@@ -24,6 +24,7 @@ class cDynamicsUnitClient;
 class cFormContextMenu;
 class cOctiveControlForm;
 class cPermissionBlockingWidget;
+class cTouchScreenServices;
 
 class cDynamicsInsertForm : public cFormBase
 {
@@ -34,8 +35,11 @@ public:
     // Characters of the insert's name, without its terminator.
     static constexpr int cNameLength = 63;
 
-    explicit cDynamicsInsertForm(cFormBase* parent);
+    // services are borrowed and outlive the form.
+    cDynamicsInsertForm(const cTouchScreenServices& services, cFormBase* parent);
     ~cDynamicsInsertForm() override;
+
+    const cTouchScreenServices& Services() const { return mServices; }
 
     void CreateComponents(cChannel::eInsertPoint point, const char* name, cDynamicsUnitClient* client,
                           cChannel* channel);
@@ -70,6 +74,8 @@ protected:
     bool touchEvent(QTouchEvent* event);
 
 private:
+    const cTouchScreenServices& mServices;
+
     void HideCurrentForm();
     void ShowUnit(cDynamicsUnitClient* client, cChannel* channel);
     void BindOptions(bool bound);
@@ -94,7 +100,8 @@ private:
 // the UI manager holder's dynamics rack.
 namespace DynamicsInsertForms
 {
-cFormBase* Create(const QString& name, cFormBase* page, cChannel::eInsertPoint point, int unit, cChannel* channel);
+cFormBase* Create(const cTouchScreenServices& services, const QString& name, cFormBase* page,
+                  cChannel::eInsertPoint point, int unit, cChannel* channel);
 void SetUnit(cFormBase* form, int unit, cChannel* channel);
 void SetInsertIn(cFormBase* form, bool in);
 void SetLibraryPanelCanShow(cFormBase* form, bool canShow);

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlFormParts.h"
 #include "TouchScreen/Forms/Dynamics/cDynamicsSideChainSelectPopup.h"
 #include "TouchScreen/Forms/Pickers/SideChainSources.h"
@@ -113,22 +114,17 @@ const sGraphStyleData* DynEQStyle()
     return style;
 }
 
-cUIManagerHolder* Holder()
+QObject* AttachedWidget(const cTouchScreenServices& services)
 {
-    return cUIManagerHolder::Instance();
-}
-QObject* AttachedWidget()
-{
-    cExternalControllerManager* manager = OctiveControlFormParts::Controller();
+    cExternalControllerManager* manager = services.GetControllers();
     return manager ? manager->GetAttachedWidget() : nullptr;
 }
 } // namespace
 
 namespace OctiveControlFormParts
 {
-cDynamicsImages* Images()
+cDynamicsImages* Images(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = Holder();
     cDynamicsImages* images = holder ? holder->GetDynamicsImages() : nullptr;
     static bool traced = false;
     if (!images && !traced)
@@ -138,25 +134,22 @@ cDynamicsImages* Images()
     }
     return images;
 }
-QImage Picture(QImage (cDynamicsImages::*getter)())
+QImage Picture(cDynamicsImages* images, QImage (cDynamicsImages::*getter)())
 {
-    cDynamicsImages* images = Images();
     return images ? (images->*getter)() : QImage();
 }
-cSwitchImages* Switch(cSwitchImages* (cDynamicsImages::*getter)())
+cSwitchImages* Switch(cDynamicsImages* images, cSwitchImages* (cDynamicsImages::*getter)())
 {
-    cDynamicsImages* images = Images();
     return images ? (images->*getter)() : nullptr;
 }
-sValueWidgetImages* ValueBox(sValueWidgetImages* (cDynamicsImages::*getter)())
+sValueWidgetImages* ValueBox(cDynamicsImages* images, sValueWidgetImages* (cDynamicsImages::*getter)())
 {
-    cDynamicsImages* images = Images();
     return images ? (images->*getter)() : nullptr;
 }
-cImageWidget* Image(QWidget* parent, QImage (cDynamicsImages::*getter)(), QRect rect)
+cImageWidget* Image(cDynamicsImages* images, QWidget* parent, QImage (cDynamicsImages::*getter)(), QRect rect)
 {
     auto* widget = new cImageWidget(parent);
-    widget->SetImage(Picture(getter), cImageWidget::SCALE_MODE_STRETCH);
+    widget->SetImage(Picture(images, getter), cImageWidget::SCALE_MODE_STRETCH);
     widget->setGeometry(rect);
     return widget;
 }
@@ -166,22 +159,17 @@ cColouredWidget* Transparent(QWidget* parent, bool mouse)
     widget->SetMouseReportingEnabled(mouse);
     return widget;
 }
-void SetImage(cImageWidget* widget, QImage (cDynamicsImages::*getter)())
+void SetImage(cDynamicsImages* images, cImageWidget* widget, QImage (cDynamicsImages::*getter)())
 {
-    widget->SetImage(Picture(getter), cImageWidget::SCALE_MODE_STRETCH);
+    widget->SetImage(Picture(images, getter), cImageWidget::SCALE_MODE_STRETCH);
 }
-cUserControlSwitch* ImageSwitch(QWidget* parent, cSwitchImages* (cDynamicsImages::*getter)())
+cUserControlSwitch* ImageSwitch(cDynamicsImages* images, QWidget* parent, cSwitchImages* (cDynamicsImages::*getter)())
 {
-    return new cUserControlSwitch(Switch(getter), parent);
+    return new cUserControlSwitch(Switch(images, getter), parent);
 }
 QRect Scaled(int x, int y, int w, int h)
 {
     return cZEMScreenScaling::GetScaledGeometry(x, y, w, h);
-}
-cExternalControllerManager* Controller()
-{
-    cUIManagerHolder* holder = Holder();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
 }
 unsigned short Word(const cUserControlDriverWrapper* driver)
 {
@@ -199,8 +187,15 @@ const sFontStyle& UnitsFont()
 
 using namespace OctiveControlFormParts;
 
-cOctiveControlForm::cOctiveControlForm(const char* name, cFormBase* parentForm, cDynamicsUnitClient* unit, bool stereo)
+cDynamicsImages* cOctiveControlForm::DynamicsImages() const
+{
+    return Images(mServices.GetUIManagerHolder());
+}
+
+cOctiveControlForm::cOctiveControlForm(const cTouchScreenServices& services, const char* name, cFormBase* parentForm,
+                                       cDynamicsUnitClient* unit, bool stereo)
     : cFormBase(parentForm)
+    , mServices(services)
     , mUnitIndex(unit ? unit->mUnitIndex : 0)
     , mStereo(stereo)
     , mDynamicsUnitClient(unit)
@@ -218,7 +213,7 @@ cOctiveControlForm::cOctiveControlForm(const char* name, cFormBase* parentForm, 
     setFixedSize(int(790 * s), int(560 * s));
 
     // 2.
-    mBackground = Image(this, &cDynamicsImages::GetOctiveBackground, rect());
+    mBackground = Image(DynamicsImages(), this, &cDynamicsImages::GetOctiveBackground, rect());
     mBackground->show();
     mTFTGraphMode = 0;
     mDynEQHoverTextMode = 1;
@@ -262,13 +257,14 @@ cOctiveControlForm::cOctiveControlForm(const char* name, cFormBase* parentForm, 
     mSideChainSwitch = Transparent(mOverviewSidePanel, true);
     mSideChainSwitch->setObjectName(QStringLiteral("mSideChainSwitch"));
     mSideChainSwitch->setFixedSize(Truncated(90), Truncated(50));
-    mSideChainImage = Image(mSideChainSwitch, &cDynamicsImages::GetOctiveSideChain, Scaled(0, 0, 90, 50));
+    mSideChainImage =
+        Image(DynamicsImages(), mSideChainSwitch, &cDynamicsImages::GetOctiveSideChain, Scaled(0, 0, 90, 50));
     mSideChainImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     mSideChainSourceLabel = new cTextDisplay(
         SideChainSources::SelfKeyedText(), cTouchScreenFontManager::Instance()->Style(cSideChainFont), mSideChainImage);
     mSideChainSourceLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mSideChainSourceLabel->setGeometry(Scaled(3, 33, 84, 14));
-    mSideChainSelectPopup = new cDynamicsSideChainSelectPopup(mName, this);
+    mSideChainSelectPopup = new cDynamicsSideChainSelectPopup(mServices, mName, this);
     mSideChainSelectPopup->setParent(this);
     mSideChainSelectPopup->hide();
     mSideChainSelectPopup->SetDynamicsUnit(mDynamicsUnitClient);
@@ -294,7 +290,8 @@ cOctiveControlForm::cOctiveControlForm(const char* name, cFormBase* parentForm, 
     CreateModeSwitches(); // 17.-18.
 
     // 19. The drag-mode indicator of the dynamic-EQ page.
-    mDynEQDragModeImage = Image(mDynEQLowerPanel, &cDynamicsImages::GetDynEQFreqTFTInactive, Scaled(13, 0, 90, 63));
+    mDynEQDragModeImage =
+        Image(DynamicsImages(), mDynEQLowerPanel, &cDynamicsImages::GetDynEQFreqTFTInactive, Scaled(13, 0, 90, 63));
     mDynEQDragModeArea = Transparent(mDynEQDragModeImage, true);
     mDynEQDragModeArea->setGeometry(mDynEQDragModeImage->rect());
     connect(mDynEQDragModeArea, &cColouredWidget::Pressed, this, [this](QPoint) { DynEQDragModePressed(); });
@@ -302,8 +299,8 @@ cOctiveControlForm::cOctiveControlForm(const char* name, cFormBase* parentForm, 
     CreateListenHighlights(); // 20.
 
     // 21. The band the external control holds now, and from now on.
-    ShowTFTConnectedGraphVisuals(AttachedWidget());
-    if (cExternalControllerManager* manager = Controller())
+    ShowTFTConnectedGraphVisuals(AttachedWidget(mServices));
+    if (cExternalControllerManager* manager = mServices.GetControllers())
     {
         connect(manager, &cExternalControllerManagerInterface::ConnectedToExternalControlSignal, this,
                 &cOctiveControlForm::TFTConnectionEstablished);
@@ -360,7 +357,7 @@ void cOctiveControlForm::CreateGraphs()
 
     // 5. The slope switch and the hidden three-state switch behind it.
     mSlopeSwitch = new cSwitchWidget(mMultiBCompGraph);
-    mSlopeSwitch->SetSwitchImages(Switch(&cDynamicsImages::GetOctiveSlopeSwitch));
+    mSlopeSwitch->SetSwitchImages(Switch(DynamicsImages(), &cDynamicsImages::GetOctiveSlopeSwitch));
     mSlopeSwitch->SetMomentary(false);
     const sFontStyle& slopeFont = cFXGUIFontManager::Instance()->mDynamicEQSwitchStyle;
     mSlopeSwitch->SetFonts(slopeFont, slopeFont);
@@ -384,19 +381,22 @@ void cOctiveControlForm::CreateFramePanels()
     connect(mDynEQGraphRedirect, &cColouredWidget::Pressed, this,
             [this](QPoint) { DynEqGraphMouseRedirectionPressed(); });
     // 7.
-    mOverviewSidePanel = Image(mBackground, &cDynamicsImages::GetOctiveOverviewSidePanel, Scaled(0, 218, 116, 308));
+    mOverviewSidePanel =
+        Image(DynamicsImages(), mBackground, &cDynamicsImages::GetOctiveOverviewSidePanel, Scaled(0, 218, 116, 308));
     mMultiBCompSidePanel = Transparent(mBackground, false);
     mMultiBCompSidePanel->setGeometry(Scaled(0, 199, 116, 149));
     mDynEQSidePanel = Transparent(mBackground, false);
     mDynEQSidePanel->setGeometry(Scaled(0, 199, 116, 149));
-    mMultiBCompLowerPanel = Image(mBackground, &cDynamicsImages::GetOctiveMBC4LowerPanel, Scaled(0, 348, 790, 212));
-    mDynEQLowerPanel = Image(mBackground, &cDynamicsImages::GetOctiveDynEQLowerPanel, Scaled(0, 348, 790, 212));
+    mMultiBCompLowerPanel =
+        Image(DynamicsImages(), mBackground, &cDynamicsImages::GetOctiveMBC4LowerPanel, Scaled(0, 348, 790, 212));
+    mDynEQLowerPanel =
+        Image(DynamicsImages(), mBackground, &cDynamicsImages::GetOctiveDynEQLowerPanel, Scaled(0, 348, 790, 212));
 }
 
 void cOctiveControlForm::CreateUnitControls()
 {
     // 8. Bypass, a child of the form itself.
-    mBypassSwitch = new cUserControlSwitch(Switch(&cDynamicsImages::GetOctiveBypassSwitch), this);
+    mBypassSwitch = new cUserControlSwitch(Switch(DynamicsImages(), &cDynamicsImages::GetOctiveBypassSwitch), this);
     mBypassSwitch->setGeometry(Scaled(17, 509, 84, 30));
     mBypassDriver = BindPoint(OCTIVE_BYPASS, mBypassSwitch, cUserControl::ABSOLUTE);
     mBypassSwitch->SetStateMapForLinearOffsetParam(
@@ -409,7 +409,7 @@ void cOctiveControlForm::CreateModeSwitches()
     // 17. The large overview switch lies under the two page switches.
     auto modeSwitch = [this](cSwitchImages* (cDynamicsImages::*getter)(), QRect rect) {
         auto* widget = new cSwitchWidget(mBackground);
-        widget->SetSwitchImages(Switch(getter));
+        widget->SetSwitchImages(Switch(DynamicsImages(), getter));
         widget->setGeometry(rect);
         return widget;
     };
@@ -433,7 +433,7 @@ void cOctiveControlForm::CreateModeSwitches()
 void cOctiveControlForm::CreateListenHighlights()
 {
     // 20. One listen highlight over each band column.
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
     const double s = cScreenScaling::GetScalingFactor();
     const QSize icon(qRound(240 * s), qRound(40 * s));
@@ -460,7 +460,7 @@ cUserControlDriverWrapper* cOctiveControlForm::BindPoint(eOctiveParamPoint point
     char name[cNetObjectNameLimit + 1];
     std::snprintf(name, sizeof name, "%s Dyn ParamControl %d", mName, int(point) + 1);
     auto* driver = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(type.mFormat)), control,
-                                                 name, type.mMin, type.mMax, false, Controller(), kind);
+                                                 name, type.mMin, type.mMax, false, mServices.GetControllers(), kind);
     LinkToUnit(driver, point);
     return driver;
 }
@@ -508,7 +508,7 @@ void cOctiveControlForm::SetDynamicsLibraryPanelMustHide()
         return;
     mDynamicsLibraryPanelCanShow = false;
     ClosePopups();
-    SetImage(mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
+    SetImage(DynamicsImages(), mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
 }
 
 void cOctiveControlForm::ClosePopups()
@@ -523,7 +523,7 @@ void cOctiveControlForm::AboutToHideForm()
 {
     cFormBase::AboutToHideForm();
     ClosePopups();
-    SetImage(mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
+    SetImage(DynamicsImages(), mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
 }
 
 void cOctiveControlForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
@@ -566,7 +566,7 @@ void cOctiveControlForm::ReleaseBindableControls()
 void cOctiveControlForm::LayoutGraphsByMode(UBYTE GraphMode)
 {
     cFormServices::HideHelp(this);
-    SetImage(mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
+    SetImage(DynamicsImages(), mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
     ReleaseBindableControls();
     for (QWidget* panel : std::initializer_list<QWidget*>{mOverviewSidePanel, mMultiBCompSidePanel, mDynEQSidePanel,
                                                           mMultiBCompLowerPanel, mDynEQLowerPanel})
@@ -615,8 +615,9 @@ void cOctiveControlForm::LayoutGraphsByMode(UBYTE GraphMode)
         mDynEQSidePanel->show();
         mDynEQLowerPanel->show();
         mHelpSubKey = QStringLiteral("Skarn-DynEQMode");
-        SetImage(mDynEQDragModeImage, mDynEQHoverTextMode == 1 ? &cDynamicsImages::GetDynEQGainTFTInactive
-                                                               : &cDynamicsImages::GetDynEQFreqTFTInactive);
+        SetImage(DynamicsImages(), mDynEQDragModeImage,
+                 mDynEQHoverTextMode == 1 ? &cDynamicsImages::GetDynEQGainTFTInactive
+                                          : &cDynamicsImages::GetDynEQFreqTFTInactive);
         break;
     default:
         KV_ERR("Unhandled GraphMode: %d", int(GraphMode));
@@ -653,10 +654,10 @@ void cOctiveControlForm::DynamicsTypeChanged()
     {
     case DYN_TYPE_MBC_FOUR:
         mMultiBCompGraph->SetNumberOfActiveBands(false, crossovers[0], crossovers[1], crossovers[2]);
-        mMultiBCompModeSwitch->SetSwitchImages(Switch(&cDynamicsImages::GetOctiveMBC4ModeSwitch));
-        mMultiBCompBandInSwitch[1]->SetSwitchImages(Switch(&cDynamicsImages::GetOctiveLMSwitch));
+        mMultiBCompModeSwitch->SetSwitchImages(Switch(DynamicsImages(), &cDynamicsImages::GetOctiveMBC4ModeSwitch));
+        mMultiBCompBandInSwitch[1]->SetSwitchImages(Switch(DynamicsImages(), &cDynamicsImages::GetOctiveLMSwitch));
         mMultiBCompBandInSwitch[1]->setGeometry(Scaled(0, 39, 98, 34));
-        SetImage(mMultiBCompLowerPanel, &cDynamicsImages::GetOctiveMBC4LowerPanel);
+        SetImage(DynamicsImages(), mMultiBCompLowerPanel, &cDynamicsImages::GetOctiveMBC4LowerPanel);
         mMultiBCompLowerPanel->setGeometry(Scaled(0, 348, 790, 212));
         for (int band = 0; band < cBands; ++band)
             mMultiBCompBandColumn[band]->setGeometry(Scaled(120 + 166 * band, 0, 158, 200));
@@ -666,10 +667,10 @@ void cOctiveControlForm::DynamicsTypeChanged()
     case DYN_TYPE_MBC_THREE:
     {
         mMultiBCompGraph->SetNumberOfActiveBands(true, crossovers[0], crossovers[1], crossovers[2]);
-        mMultiBCompModeSwitch->SetSwitchImages(Switch(&cDynamicsImages::GetOctiveMBC3ModeSwitch));
-        mMultiBCompBandInSwitch[1]->SetSwitchImages(Switch(&cDynamicsImages::GetOctiveMFSwitch));
+        mMultiBCompModeSwitch->SetSwitchImages(Switch(DynamicsImages(), &cDynamicsImages::GetOctiveMBC3ModeSwitch));
+        mMultiBCompBandInSwitch[1]->SetSwitchImages(Switch(DynamicsImages(), &cDynamicsImages::GetOctiveMFSwitch));
         mMultiBCompBandInSwitch[1]->setGeometry(Scaled(0, 56, 98, 34));
-        SetImage(mMultiBCompLowerPanel, &cDynamicsImages::GetOctiveMBC3LowerPanel);
+        SetImage(DynamicsImages(), mMultiBCompLowerPanel, &cDynamicsImages::GetOctiveMBC3LowerPanel);
         mMultiBCompLowerPanel->setGeometry(Scaled(0, 348, 790, 212));
         const int x[cBands] = {165, 368, 0, 571};
         for (int band : {0, 1, 3})
@@ -758,7 +759,7 @@ void cOctiveControlForm::SetTargetSideChainSettings()
         mSideChainDynEQBandWideSwitch[band]->SetState(dynEQWide ? 0 : 1);
     }
     if (valid)
-        SetImage(mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
+        SetImage(DynamicsImages(), mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
 }
 
 void cOctiveControlForm::UpdateSideChainBands()
@@ -779,12 +780,12 @@ void cOctiveControlForm::UpdateSideChainBands()
 
 void cOctiveControlForm::SideChainSelfKeyedPressed()
 {
-    SetImage(mSideChainImage, &cDynamicsImages::GetOctiveSideChainActive);
+    SetImage(DynamicsImages(), mSideChainImage, &cDynamicsImages::GetOctiveSideChainActive);
 }
 
 void cOctiveControlForm::SideChainSelfKeyedReleased()
 {
-    SetImage(mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
+    SetImage(DynamicsImages(), mSideChainImage, &cDynamicsImages::GetOctiveSideChain);
 }
 
 bool cOctiveControlForm::IsSelectedMBCBandSelfKeyed(eOctiveMBCBandSubType band) const
@@ -859,12 +860,13 @@ void cOctiveControlForm::ShowTFTConnectedGraphVisuals(QObject* widget)
             }
         }
         if (frequency && mDynEQHoverTextMode == 0)
-            SetImage(mDynEQDragModeImage, &cDynamicsImages::GetDynEQFreqTFTActive);
+            SetImage(DynamicsImages(), mDynEQDragModeImage, &cDynamicsImages::GetDynEQFreqTFTActive);
         else if (cutBoost && mDynEQHoverTextMode == 1)
-            SetImage(mDynEQDragModeImage, &cDynamicsImages::GetDynEQGainTFTActive);
+            SetImage(DynamicsImages(), mDynEQDragModeImage, &cDynamicsImages::GetDynEQGainTFTActive);
         else
-            SetImage(mDynEQDragModeImage, mDynEQHoverTextMode == 1 ? &cDynamicsImages::GetDynEQGainTFTInactive
-                                                                   : &cDynamicsImages::GetDynEQFreqTFTInactive);
+            SetImage(DynamicsImages(), mDynEQDragModeImage,
+                     mDynEQHoverTextMode == 1 ? &cDynamicsImages::GetDynEQGainTFTInactive
+                                              : &cDynamicsImages::GetDynEQFreqTFTInactive);
     }
     else if (widget && mode != GRAPH_OVERVIEW)
         KV_ERR("Unhandled GraphMode: %d", int(mode));
@@ -913,7 +915,7 @@ void cOctiveControlForm::UpdateToCurrentDynamicsTFTGraphMode()
 void cOctiveControlForm::TFTConnectionEstablished()
 {
     if (IsFormShown())
-        ShowTFTConnectedGraphVisuals(AttachedWidget());
+        ShowTFTConnectedGraphVisuals(AttachedWidget(mServices));
     else
         TFTConnectionRemoved();
 }
@@ -932,11 +934,11 @@ void cOctiveControlForm::UpdateToCurrentDynamicsDynEQHoverTextMode(bool useSelec
     {
     case 0:
         mDynEQGraph->SetDragModeIsGain(false);
-        SetImage(mDynEQDragModeImage, &cDynamicsImages::GetDynEQFreqTFTInactive);
+        SetImage(DynamicsImages(), mDynEQDragModeImage, &cDynamicsImages::GetDynEQFreqTFTInactive);
         break;
     case 1:
         mDynEQGraph->SetDragModeIsGain(true);
-        SetImage(mDynEQDragModeImage, &cDynamicsImages::GetDynEQGainTFTInactive);
+        SetImage(DynamicsImages(), mDynEQDragModeImage, &cDynamicsImages::GetDynEQGainTFTInactive);
         break;
     default:
         KV_ERR("Unhandeled HoverTextMode: %d", mDynEQHoverTextMode);
@@ -953,7 +955,7 @@ void cOctiveControlForm::UpdateToCurrentDynamicsDynEQHoverTextMode(bool useSelec
     }
     cUserControl* proxy = mDynEQHoverTextMode == 0 ? static_cast<cUserControl*>(mDynEQBandFrequencyControl[band])
                                                    : mDynEQBandCutBoostControl[band];
-    if (AttachedWidget() != proxy)
+    if (AttachedWidget(mServices) != proxy)
         proxy->PublicRequestConnection();
 }
 

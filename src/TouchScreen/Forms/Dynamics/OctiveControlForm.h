@@ -22,6 +22,7 @@
 
 class QObject;
 class cColouredWidget;
+class cDynamicsImages;
 class cDynamicsThresholdMeterWidget;
 class cDynamicsSideChainSelectPopup;
 class cDynamicsUnitClient;
@@ -34,6 +35,7 @@ class cRadioButtonContainer;
 class cRotaryWidget;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cTransparentMouseWidget;
 class cUserControl;
 class cUserControlDriverWrapper;
@@ -80,7 +82,9 @@ public:
         MBC_ACTIVE_RATIO = 5,
     };
 
-    cOctiveControlForm(const char* name, cFormBase* parentForm, cDynamicsUnitClient* unit, bool stereo);
+    // services are borrowed and outlive the form.
+    cOctiveControlForm(const cTouchScreenServices& services, const char* name, cFormBase* parentForm,
+                       cDynamicsUnitClient* unit, bool stereo);
     ~cOctiveControlForm() override;
 
     void SetDynamicsUnitStereo(bool stereo);
@@ -255,6 +259,9 @@ public slots:
     void DynEQDragModePressed();
 
 private:
+    // The holder's dynamics pictures, asked for each time: the holder may
+    // make them again while the form lives. Null without them.
+    cDynamicsImages* DynamicsImages() const;
     // The frame.
     void CreateGraphs();
     void CreateFramePanels();
@@ -283,6 +290,7 @@ private:
     void CreateDynEQ4Controls();
     void ConnectDynEQ4SignalsAndInitStates();
 
+    const cTouchScreenServices& mServices;
     UBYTE mUnitIndex;
     bool mStereo;
     char mName[cNameSize] = {};

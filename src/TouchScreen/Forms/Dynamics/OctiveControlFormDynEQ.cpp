@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlFormParts.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQBand.h"
@@ -49,9 +50,8 @@ constexpr int cWidthQ[cWidthSteps] = {148, 161, 179, 204, 230,  256,  281,  307,
                                       358, 371, 384, 396, 409,  422,  455,  473,  493,  512,  549,
                                       588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
 
-cFXImages* FXImages()
+cFXImages* FXImages(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder ? holder->GetFXImages() : nullptr;
 }
 
@@ -86,27 +86,31 @@ void cOctiveControlForm::CreateDynEQ4Components()
         &cDynamicsImages::GetOctiveLFSwitch, &cDynamicsImages::GetOctiveLMSwitch, &cDynamicsImages::GetOctiveHMSwitch,
         &cDynamicsImages::GetOctiveHFSwitch};
     for (int band = 0; band < cBands; ++band)
-        mDynEQBandInSwitch[band] = ImageSwitch(mDynEQSidePanel, bandIn[band]);
+        mDynEQBandInSwitch[band] = ImageSwitch(DynamicsImages(), mDynEQSidePanel, bandIn[band]);
     for (int band = 0; band < cBands; ++band)
         mDynEQBandColumn[band] = new cTransparentMouseWidget(mDynEQLowerPanel);
-    cFXImages* fx = FXImages();
+    cFXImages* fx = FXImages(mServices.GetUIManagerHolder());
     char name[cNetObjectNameLimit + 1];
     for (int band = 0; band < cBands; ++band)
     {
         QWidget* column = mDynEQBandColumn[band];
         const int n = band + 1;
-        mDynEQBandReleaseSwitch[band] = ImageSwitch(column, &cDynamicsImages::GetDynEQBalisticsSwitch);
+        mDynEQBandReleaseSwitch[band] =
+            ImageSwitch(DynamicsImages(), column, &cDynamicsImages::GetDynEQBalisticsSwitch);
         mDynEQBandCutBoostControl[band] = new cRotaryWidget(column);
         if (fx)
             mDynEQBandCutBoostControl[band]->SetAffinePotImages(fx->GetDynamicEQTFTControlAffinePot(), false);
-        mDynEQBandThresholdControl[band] = new cValueWidget(
-            ValueFont(), UnitsFont(), ValueBox(&cDynamicsImages::GetMBCThresholdTFTControlImages), column);
+        mDynEQBandThresholdControl[band] =
+            new cValueWidget(ValueFont(), UnitsFont(),
+                             ValueBox(DynamicsImages(), &cDynamicsImages::GetMBCThresholdTFTControlImages), column);
         mDynEQBandThresholdControl[band]->ConnectTextDisplayToExternalControlState();
-        mDynEQBandAboveBelowSwitch[band] = ImageSwitch(column, &cDynamicsImages::GetOctiveAboveBelowSwitch);
+        mDynEQBandAboveBelowSwitch[band] =
+            ImageSwitch(DynamicsImages(), column, &cDynamicsImages::GetOctiveAboveBelowSwitch);
         mDynEQBandFrequencyControl[band] =
             new cValueWidget(ValueFont(), UnitsFont(), fx ? fx->GetDynamicEQTFTControlImages() : nullptr, column);
-        mDynEQBandWidthControl[band] = new cValueWidget(
-            ValueFont(), UnitsFont(), ValueBox(&cDynamicsImages::GetDynEQWidthTFTControlImages), column);
+        mDynEQBandWidthControl[band] =
+            new cValueWidget(ValueFont(), UnitsFont(),
+                             ValueBox(DynamicsImages(), &cDynamicsImages::GetDynEQWidthTFTControlImages), column);
         mDynEQBandWidthControl[band]->ConnectTextDisplayToExternalControlState();
         for (QWidget* control : std::initializer_list<QWidget*>{
                  mDynEQBandThresholdControl[band], mDynEQBandFrequencyControl[band], mDynEQBandWidthControl[band]})
@@ -119,7 +123,8 @@ void cOctiveControlForm::CreateDynEQ4Components()
         meter->Link(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(55 + band), mUnitIndex),
                     0);
         mSideChainDynEQBandSwitch[band] = new cSwitchWidget(column);
-        mSideChainDynEQBandSwitch[band]->SetSwitchImages(Switch(&cDynamicsImages::GetOctiveSelfExtSideChainSwitch));
+        mSideChainDynEQBandSwitch[band]->SetSwitchImages(
+            Switch(DynamicsImages(), &cDynamicsImages::GetOctiveSelfExtSideChainSwitch));
         mSideChainDynEQBandSwitch[band]->SetMomentary(false);
         mSideChainDynEQBandSwitch[band]->setObjectName(QStringLiteral("mSideChainDynEQBand%1Switch").arg(n));
         mSideChainDynEQBandBlocker[band] = Transparent(column, true);
@@ -129,17 +134,18 @@ void cOctiveControlForm::CreateDynEQ4Components()
                 [this](QPoint) { SideChainSelfKeyedReleased(); });
         mSideChainDynEQBandWideSwitch[band] = new cSwitchWidget(column);
         mSideChainDynEQBandWideSwitch[band]->SetSwitchImages(
-            Switch(&cDynamicsImages::GetOctiveWideSplitSideChainSwitch));
+            Switch(DynamicsImages(), &cDynamicsImages::GetOctiveWideSplitSideChainSwitch));
         mSideChainDynEQBandWideSwitch[band]->SetMomentary(false);
         mSideChainDynEQBandWideSwitch[band]->setObjectName(QStringLiteral("mSideChainDynEQBand%1WideSwitch").arg(n));
         mDynEQBandBlock[band] = new cColouredWidget(column, QColor(0, 40, 50, 150));
         mDynEQBandBlock[band]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     // The master trim and the side panel's meters, placed by the frame.
-    mMasterTrimControl = new cValueWidget(
-        ValueFont(), UnitsFont(), ValueBox(&cDynamicsImages::GetMasterTrimTFTControlImages), mOverviewSidePanel);
+    mMasterTrimControl = new cValueWidget(ValueFont(), UnitsFont(),
+                                          ValueBox(DynamicsImages(), &cDynamicsImages::GetMasterTrimTFTControlImages),
+                                          mOverviewSidePanel);
     mMasterTrimControl->ConnectTextDisplayToExternalControlState();
-    mMasterTrimCaption = Image(mOverviewSidePanel, &cDynamicsImages::GetSkarnMasterTrim, QRect());
+    mMasterTrimCaption = Image(DynamicsImages(), mOverviewSidePanel, &cDynamicsImages::GetSkarnMasterTrim, QRect());
     auto meterPanel = [this] { return new cColouredWidget(mOverviewSidePanel, QColor(0, 100, 110)); };
     mInMeterLeftPanel = meterPanel();
     mInMeterRightPanel = meterPanel();
@@ -213,8 +219,9 @@ void cOctiveControlForm::CreateDynEQ4Controls()
         const bool shelf = band == 0 || band == cBands - 1;
         char name[cNetObjectNameLimit + 1];
         std::snprintf(name, sizeof name, "%s Dyn ParamControl %d", mName, int(point) + 1);
-        auto* width = new cUserControlDataRepresenter(mDynEQBandWidthControl[band], name, DynEQWidthData(shelf),
-                                                      Controller(), cUserControl::ABSOLUTE, true, nullptr);
+        auto* width =
+            new cUserControlDataRepresenter(mDynEQBandWidthControl[band], name, DynEQWidthData(shelf),
+                                            mServices.GetControllers(), cUserControl::ABSOLUTE, true, nullptr);
         LinkToUnit(width, point);
         mDynEQBandWidthDriver[band] = width;
         mDynEQBandWidthControl[band]->ConnectToValueInterpreter(width->GetValueInterpreter());

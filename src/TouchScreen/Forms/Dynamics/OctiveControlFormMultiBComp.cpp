@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlFormParts.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
@@ -72,18 +73,20 @@ void RangeOf(cOctiveControlForm::eOctiveMBCActiveControl control, UWORD& min, UW
     max = record.mMax;
 }
 
-cFXMouseRedirectingValueWidget* BandControl(QWidget* column, sValueWidgetImages* (cDynamicsImages::*images)())
+cFXMouseRedirectingValueWidget* BandControl(cDynamicsImages* cache, QWidget* column,
+                                            sValueWidgetImages* (cDynamicsImages::*images)())
 {
-    auto* control = new cFXMouseRedirectingValueWidget(ValueFont(), UnitsFont(), ValueBox(images), column);
+    auto* control = new cFXMouseRedirectingValueWidget(ValueFont(), UnitsFont(), ValueBox(cache, images), column);
     control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     control->ConnectTextDisplayToExternalControlState();
     return control;
 }
 
-cSwitchWidget* LatchingSwitch(QWidget* parent, cSwitchImages* (cDynamicsImages::*images)(), const QString& name)
+cSwitchWidget* LatchingSwitch(cDynamicsImages* cache, QWidget* parent, cSwitchImages* (cDynamicsImages::*images)(),
+                              const QString& name)
 {
     auto* widget = new cSwitchWidget(parent);
-    widget->SetSwitchImages(Switch(images));
+    widget->SetSwitchImages(Switch(cache, images));
     widget->SetMomentary(false);
     if (!name.isEmpty())
         widget->setObjectName(name);
@@ -146,8 +149,9 @@ void cOctiveControlForm::CreateMultiBCompComponents()
     QWidget* lower = mMultiBCompLowerPanel;
     mMultiBCompTypeStateSwitch = new cUserControlSwitch(UBYTE(cTypeStates), lower);
     mMultiBCompTypeStateSwitch->hide();
-    mMultiBCompTypeSwitch = LatchingSwitch(lower, &cDynamicsImages::GetOctiveMBCTypeSwitch, QString());
-    mMultiBCompKneeSwitch = ImageSwitch(lower, &cDynamicsImages::GetOctiveKneeSwitch);
+    mMultiBCompTypeSwitch =
+        LatchingSwitch(DynamicsImages(), lower, &cDynamicsImages::GetOctiveMBCTypeSwitch, QString());
+    mMultiBCompKneeSwitch = ImageSwitch(DynamicsImages(), lower, &cDynamicsImages::GetOctiveKneeSwitch);
     for (int band = 0; band < cBands; ++band)
         mMultiBCompBandColumn[band] = new cTransparentMouseWidget(lower);
     for (cValueWidget*& control : mMultiBCompFrequencyControl)
@@ -159,27 +163,32 @@ void cOctiveControlForm::CreateMultiBCompComponents()
     {
         QWidget* column = mMultiBCompBandColumn[band];
         const int n = band + 1;
-        mSideChainMBCBandSwitch[band] = LatchingSwitch(column, &cDynamicsImages::GetOctiveSelfExtSideChainSwitch,
-                                                       QStringLiteral("mSideChainMBCBand%1Switch").arg(n));
+        mSideChainMBCBandSwitch[band] =
+            LatchingSwitch(DynamicsImages(), column, &cDynamicsImages::GetOctiveSelfExtSideChainSwitch,
+                           QStringLiteral("mSideChainMBCBand%1Switch").arg(n));
         mSideChainMBCBandBlocker[band] = Transparent(column, true);
         connect(mSideChainMBCBandBlocker[band], &cColouredWidget::Pressed, this,
                 [this](QPoint) { SideChainSelfKeyedPressed(); });
         connect(mSideChainMBCBandBlocker[band], &cColouredWidget::Released, this,
                 [this](QPoint) { SideChainSelfKeyedReleased(); });
-        mSideChainMBCBandWideSwitch[band] = LatchingSwitch(column, &cDynamicsImages::GetOctiveWideSplitSideChainSwitch,
-                                                           QStringLiteral("mSideChainMBCBand%1WideSwitch").arg(n));
+        mSideChainMBCBandWideSwitch[band] =
+            LatchingSwitch(DynamicsImages(), column, &cDynamicsImages::GetOctiveWideSplitSideChainSwitch,
+                           QStringLiteral("mSideChainMBCBand%1WideSwitch").arg(n));
     }
     cSwitchImages* (cDynamicsImages::*const bandIn[cBands])() = {
         &cDynamicsImages::GetOctiveLFSwitch, &cDynamicsImages::GetOctiveLMSwitch, &cDynamicsImages::GetOctiveHMSwitch,
         &cDynamicsImages::GetOctiveHFSwitch};
     for (int band = 0; band < cBands; ++band)
-        mMultiBCompBandInSwitch[band] = ImageSwitch(mMultiBCompSidePanel, bandIn[band]);
+        mMultiBCompBandInSwitch[band] = ImageSwitch(DynamicsImages(), mMultiBCompSidePanel, bandIn[band]);
     for (int band = 0; band < cBands; ++band)
     {
         QWidget* column = mMultiBCompBandColumn[band];
-        mMultiBCompGainControl[band] = BandControl(column, &cDynamicsImages::GetMBCGainTFTControlImages);
-        mMultiBCompRatioControl[band] = BandControl(column, &cDynamicsImages::GetMBCRatioTFTControlImages);
-        mMultiBCompThresholdControl[band] = BandControl(column, &cDynamicsImages::GetMBCThresholdTFTControlImages);
+        mMultiBCompGainControl[band] =
+            BandControl(DynamicsImages(), column, &cDynamicsImages::GetMBCGainTFTControlImages);
+        mMultiBCompRatioControl[band] =
+            BandControl(DynamicsImages(), column, &cDynamicsImages::GetMBCRatioTFTControlImages);
+        mMultiBCompThresholdControl[band] =
+            BandControl(DynamicsImages(), column, &cDynamicsImages::GetMBCThresholdTFTControlImages);
         mMultiBCompBandGRMeterPanel[band] = new cColouredWidget(column, QColor(0, 100, 110));
         mMultiBCompBandGRMeter[band] = new cMeterWidget(mMultiBCompBandGRMeterPanel[band]);
         mMultiBCompBandGRMeter[band]->Init(-7680, 0, cMeterWidget::eMeterStyle(9), nullptr, 4608);
@@ -191,13 +200,15 @@ void cOctiveControlForm::CreateMultiBCompComponents()
         auto* threshold = new cMeterWidgetDriverWrapper(mMultiBCompBandThresholdMeter[band], name);
         threshold->Link(MeteringRepeaterProtocol::cName,
                         cMeteringUtility::GetParamPoint(eMeterType(47 + band), mUnitIndex), 0);
-        mMultiBCompAttackControl[band] = BandControl(column, &cDynamicsImages::GetMBCAttackTFTControlImages);
-        mMultiBCompReleaseControl[band] = BandControl(column, &cDynamicsImages::GetMBCReleaseTFTControlImages);
+        mMultiBCompAttackControl[band] =
+            BandControl(DynamicsImages(), column, &cDynamicsImages::GetMBCAttackTFTControlImages);
+        mMultiBCompReleaseControl[band] =
+            BandControl(DynamicsImages(), column, &cDynamicsImages::GetMBCReleaseTFTControlImages);
         mMultiBCompBandBlock[band] = new cColouredWidget(column, QColor(0, 40, 50, 150));
         mMultiBCompBandBlock[band]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    mMultiBCompLinkSwitch = LatchingSwitch(lower, &cDynamicsImages::GetOctiveLinkSwitch, QString());
-    mMultiBCompRelSwitch = LatchingSwitch(lower, &cDynamicsImages::GetOctiveRelSwitch, QString());
+    mMultiBCompLinkSwitch = LatchingSwitch(DynamicsImages(), lower, &cDynamicsImages::GetOctiveLinkSwitch, QString());
+    mMultiBCompRelSwitch = LatchingSwitch(DynamicsImages(), lower, &cDynamicsImages::GetOctiveRelSwitch, QString());
     char name[cNetObjectNameLimit + 1];
     for (bool relative : {false, true})
     {
@@ -205,7 +216,7 @@ void cOctiveControlForm::CreateMultiBCompComponents()
         control->hide();
         std::snprintf(name, sizeof name, relative ? "%s Octive Rel TFT Control" : "%s Octive Link TFT Control", mName);
         auto* driver = new cUserControlDriverWrapper(&gFormatDontInterpret, control, name, 0, cTFTUpper, false,
-                                                     Controller(), cUserControl::ABSOLUTE);
+                                                     mServices.GetControllers(), cUserControl::ABSOLUTE);
         (relative ? mMultiBCompRelControl : mMultiBCompLinkControl) = control;
         (relative ? mMultiBCompRelDriver : mMultiBCompLinkDriver) = driver;
     }
@@ -265,8 +276,9 @@ void cOctiveControlForm::CreateMultiBCompControls()
         const auto point = eOctiveParamPoint(MBC_RATIO_1 + band);
         char name[cNetObjectNameLimit + 1];
         std::snprintf(name, sizeof name, "%s Dyn ParamControl %d", mName, int(point) + 1);
-        auto* ratio = new cUserControlDataRepresenter(mMultiBCompRatioControl[band], name, MBCRatioData(), Controller(),
-                                                      cUserControl::ABSOLUTE, true, nullptr);
+        auto* ratio =
+            new cUserControlDataRepresenter(mMultiBCompRatioControl[band], name, MBCRatioData(),
+                                            mServices.GetControllers(), cUserControl::ABSOLUTE, true, nullptr);
         LinkToUnit(ratio, point);
         mMultiBCompRatioDriver[band] = ratio;
         mMultiBCompRatioControl[band]->ConnectToValueInterpreter(ratio->GetValueInterpreter());
@@ -454,7 +466,7 @@ void cOctiveControlForm::SetMultiBCompControlMode(eOctiveMBCControlMode mode)
 {
     if (mode == mMultiBCompControlMode)
         return;
-    cExternalControllerManager* manager = Controller();
+    cExternalControllerManager* manager = mServices.GetControllers();
     if (manager)
     {
         manager->DisconnectThisWidget(mMultiBCompLinkControl);

@@ -1,14 +1,13 @@
 #pragma once
 
 // The control form's small builders, shared by its frame and its two pages:
-// pictures of the UI manager holder's dynamics image cache (empty, traced
-// once, when there is no cache), image widgets and transparent press areas.
+// pictures of the UI manager holder's dynamics image cache (empty when
+// there is no cache), image widgets and transparent press areas.
 
 #include <QImage>
 #include <QRect>
 
 class QWidget;
-class cExternalControllerManager;
 class cUserControlDriverWrapper;
 struct sFontStyle;
 struct sRepresentedData;
@@ -16,25 +15,28 @@ class cColouredWidget;
 class cDynamicsImages;
 class cImageWidget;
 class cSwitchImages;
+class cUIManagerHolder;
 class cUserControlSwitch;
 struct sValueWidgetImages;
 
 namespace OctiveControlFormParts
 {
-cDynamicsImages* Images();
-QImage Picture(QImage (cDynamicsImages::*getter)());
-cSwitchImages* Switch(cSwitchImages* (cDynamicsImages::*getter)());
-sValueWidgetImages* ValueBox(sValueWidgetImages* (cDynamicsImages::*getter)());
+// The holder's dynamics image cache; null, traced once, without one.
+cDynamicsImages* Images(cUIManagerHolder* holder);
+// Each of these gives nothing (an empty picture, null images) for a null
+// cache.
+QImage Picture(cDynamicsImages* images, QImage (cDynamicsImages::*getter)());
+cSwitchImages* Switch(cDynamicsImages* images, cSwitchImages* (cDynamicsImages::*getter)());
+sValueWidgetImages* ValueBox(cDynamicsImages* images, sValueWidgetImages* (cDynamicsImages::*getter)());
 // Stretched over rect.
-cImageWidget* Image(QWidget* parent, QImage (cDynamicsImages::*getter)(), QRect rect);
-void SetImage(cImageWidget* widget, QImage (cDynamicsImages::*getter)());
+cImageWidget* Image(cDynamicsImages* images, QWidget* parent, QImage (cDynamicsImages::*getter)(), QRect rect);
+void SetImage(cDynamicsImages* images, cImageWidget* widget, QImage (cDynamicsImages::*getter)());
 // Fully transparent; mouse: reports presses and releases.
 cColouredWidget* Transparent(QWidget* parent, bool mouse);
 // A switch of the cache's images; a latching one unless momentary.
-cUserControlSwitch* ImageSwitch(QWidget* parent, cSwitchImages* (cDynamicsImages::*getter)());
+cUserControlSwitch* ImageSwitch(cDynamicsImages* images, QWidget* parent, cSwitchImages* (cDynamicsImages::*getter)());
 // The design rectangle scaled.
 QRect Scaled(int x, int y, int w, int h);
-cExternalControllerManager* Controller();
 // The driver's current word; 0 without a driver.
 unsigned short Word(const cUserControlDriverWrapper* driver);
 // The touch-screen font styles of the value boxes.

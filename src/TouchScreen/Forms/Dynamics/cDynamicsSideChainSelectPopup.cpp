@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Pickers/SideChainSources.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsUnitClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -64,15 +65,16 @@ void cDynamicsSideChainSelectListWidgetPainter::SetDescription()
 
 // The popup.
 
-cDynamicsSideChainSelectPopup::cDynamicsSideChainSelectPopup(const char* name, cListSelectionWidgetParent* owner)
+cDynamicsSideChainSelectPopup::cDynamicsSideChainSelectPopup(const cTouchScreenServices& services, const char* name,
+                                                             cListSelectionWidgetParent* owner)
     : QWidget(nullptr)
+    , mServices(services)
     , mListSelectionParent(owner)
 {
     const QString formName = QString::fromLatin1(name ? name : "");
     setObjectName(QStringLiteral("DynamicsSideChainSelectPopup: %1").arg(formName));
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = services.GetControllers();
     resize(Corners(0, 0, 348, 448).size());
 
     mPanel = new cStyledPanel(this);
@@ -144,7 +146,7 @@ cDynamicsSideChainSelectPopup::cDynamicsSideChainSelectPopup(const char* name, c
                      static_cast<unsigned char>(static_cast<unsigned>(40 * cScreenScaling::GetScalingFactor())),
                      Qt::Horizontal, Qt::AlignHCenter);
 
-    if (holder)
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
                 &cDynamicsSideChainSelectPopup::InputConfigurationChanged);
@@ -214,7 +216,7 @@ void cDynamicsSideChainSelectPopup::SetTargetSideChainSettings()
     }
     if (mDynamicsUnitClient)
         key = mDynamicsUnitClient->GetSideChainKey();
-    mTargetKey = SideChainSources::LeftOfPair(key);
+    mTargetKey = SideChainSources::LeftOfPair(SideChainSources::Channels(mServices.GetUIManagerHolder()), key);
     CancelPressed();
     NotifySourceText();
 }
@@ -291,7 +293,7 @@ void cDynamicsSideChainSelectPopup::ChannelTypeChanged(int Index)
     }
     else if (Index > 0)
     {
-        if (cChannelManager* manager = SideChainSources::Channels())
+        if (cChannelManager* manager = SideChainSources::Channels(mServices.GetUIManagerHolder()))
             channels = manager->GetChannels(SideChainSources::cListedTypes[Index - 1]);
         labelsHeld = AllSelfKeyed();
     }
@@ -401,7 +403,7 @@ void cDynamicsSideChainSelectPopup::NotifySourceText()
     }
     else
     {
-        cChannelManager* manager = SideChainSources::Channels();
+        cChannelManager* manager = SideChainSources::Channels(mServices.GetUIManagerHolder());
         cChannel* channel = manager ? manager->GetChannel(mTargetKey) : nullptr;
         if (!channel)
         {

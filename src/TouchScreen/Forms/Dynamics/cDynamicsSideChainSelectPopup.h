@@ -27,6 +27,7 @@ class cListboxControlDriverWrapper;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 
 // One row of the channel list: a channel named with its type.
@@ -56,7 +57,9 @@ class cDynamicsSideChainSelectPopup : public QWidget
 public:
     static constexpr int cNumberOfBands = 4;
 
-    cDynamicsSideChainSelectPopup(const char* name, cListSelectionWidgetParent* owner);
+    // services are borrowed and outlive the popup.
+    cDynamicsSideChainSelectPopup(const cTouchScreenServices& services, const char* name,
+                                  cListSelectionWidgetParent* owner);
     ~cDynamicsSideChainSelectPopup() override;
 
     void SetDynamicsUnit(cDynamicsUnitClient* client);
@@ -101,6 +104,7 @@ private:
     void ClearRows();
     bool AllSelfKeyed() const;
 
+    const cTouchScreenServices& mServices;
     QPointer<cDynamicsUnitClient> mDynamicsUnitClient;
     cListSelectionWidgetParent* mListSelectionParent;
     cStyledPanel* mPanel = nullptr;

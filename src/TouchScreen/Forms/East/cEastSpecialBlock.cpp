@@ -8,6 +8,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
@@ -37,6 +38,8 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace EastSpecialBlockDetail
 {
@@ -65,13 +68,20 @@ constexpr int cPanelTextStyle = 4;
 // The peak-limiter model, which has no side chain.
 constexpr int cPeakLimiter = 6;
 
-// A link with sync, made only when both names fit.
+// A link, made only when both ends are named (a name that does not fit a
+// link is traced and not linked).
+void Bind(const ParameterLink::sRow& row)
+{
+    if (row.mFrom.mObject.empty() || row.mTo.mObject.empty())
+        return;
+    ParameterLink::Make({row}, ParameterLink::cLink);
+}
+// The same with sync, by methods.
 void Bind(const std::string& source, UWORD sourceMethod, const std::string& destination, UWORD destinationMethod,
           bool bidirectional)
 {
-    if (!EastNames::FitsLink(source, destination.c_str()) || !EastNames::FitsLink(destination, source.c_str()))
-        return;
-    CreateAssignmentsUtility(source.c_str(), sourceMethod, destination.c_str(), destinationMethod, bidirectional, 0, 1);
+    Bind({ParameterLink::AtMethod(source, sourceMethod), ParameterLink::AtMethod(destination, destinationMethod),
+          bidirectional});
 }
 
 std::string NameOf(const cMeterWidgetDriverWrapper* driver)
@@ -80,28 +90,30 @@ std::string NameOf(const cMeterWidgetDriverWrapper* driver)
     return name != nullptr ? std::string(name) : std::string();
 }
 
-// The compressor's values the graph draws: the front end's, the selector's.
-struct sCompressorGraphLink
+// The compressor's values the graph draws, both ways, from the compressor's
+// front end (by its families) or from the selector lite.
+std::vector<ParameterLink::sRow> CompressorGraphLinks(const std::string& source, bool frontEnd,
+                                                      const std::string& graph)
 {
-    UWORD mFrontEnd;
-    UWORD mSelector;
-    UWORD mGraph;
-};
-// clang-format off
-const sCompressorGraphLink cCompressorGraphLinks[] = {
-    {CompressorProtocol::P_MODEL,           CompSelector::cType,      Base(CG::eModel)},
-    {CompressorProtocol::P_ENABLED,         CompSelector::cIn,        Base(CG::eCompressorIn)},
-    {CompressorProtocol::P_MAKEUP,          CompSelector::cGain,      Base(CG::eMakeup)},
-    {CompressorProtocol::P_THRESHOLD,       CompSelector::cThreshold, Base(CG::eThreshold)},
-    {CompressorProtocol::P_RATIO,           CompSelector::cRatio,     Base(CG::eRatio)},
-    {CompressorProtocol::P_KNEE,            CompSelector::cKnee,      Base(CG::eSoftKnee)},
-    {CompressorProtocol::P_DUCK_DEPTH,      CompSelector::cDepth,     Base(CG::eDepth)},
-    {CompressorProtocol::P_A76_RATIO_STATE, CompSelector::c76Ratio,   Base(CG::eA76Ratio)},
-    {CompressorProtocol::P_A76_AB_STATE,    CompSelector::c76AB,      Base(CG::eA76ABState)},
-    {CompressorProtocol::P_INPUT_GAIN,      CompSelector::c76Input,   Base(CG::eA76InGain)},
-    {CompressorProtocol::P_OUTPUT_GAIN,     CompSelector::c76Output,  Base(CG::eA76OutGain)},
-};
-// clang-format on
+    namespace C = CompressorProtocol;
+    const auto row = [&](C::eFamily family, UWORD selector, CG::eFamily drawn) -> ParameterLink::sRow {
+        return {frontEnd ? ParameterLink::At(source, family) : ParameterLink::AtMethod(source, selector),
+                ParameterLink::At(graph, drawn)};
+    };
+    return {
+        row(C::eModel, CompSelector::cType, CG::eModel),
+        row(C::eEnabled, CompSelector::cIn, CG::eCompressorIn),
+        row(C::eMakeup, CompSelector::cGain, CG::eMakeup),
+        row(C::eThreshold, CompSelector::cThreshold, CG::eThreshold),
+        row(C::eRatio, CompSelector::cRatio, CG::eRatio),
+        row(C::eKnee, CompSelector::cKnee, CG::eSoftKnee),
+        row(C::eDuckDepth, CompSelector::cDepth, CG::eDepth),
+        row(C::eA76RatioState, CompSelector::c76Ratio, CG::eA76Ratio),
+        row(C::eA76ABState, CompSelector::c76AB, CG::eA76ABState),
+        row(C::eInputGain, CompSelector::c76Input, CG::eA76InGain),
+        row(C::eOutputGain, CompSelector::c76Output, CG::eA76OutGain),
+    };
+}
 
 QRect Scaled(int x, int y, int width, int height)
 {
@@ -411,8 +423,8 @@ void cEastSpecialBlock::ChannelLockedLinkComp1()
     if (compressor.empty())
         return;
     const std::string graph = DriverName("CompressorGraph");
-    for (const sCompressorGraphLink& link : cCompressorGraphLinks)
-        Bind(compressor, link.mFrontEnd, graph, link.mGraph, true);
+    for (const ParameterLink::sRow& link : CompressorGraphLinks(compressor, true, graph))
+        Bind(link);
     Bind(compressor, CompressorProtocol::P_ENABLED, NameOf(mGainReductionMeterDriver), cMeterDisplayState, false);
 }
 
@@ -425,8 +437,8 @@ void cEastSpecialBlock::FollowSelLinkComp1()
     LinkMeter(mRightOutputMeterDriver, DynamicsMeters::cCompOutputRight);
     const std::string lite = SelectorLite();
     const std::string graph = DriverName("CompressorGraph");
-    for (const sCompressorGraphLink& link : cCompressorGraphLinks)
-        Bind(lite, link.mSelector, graph, link.mGraph, true);
+    for (const ParameterLink::sRow& link : CompressorGraphLinks(lite, false, graph))
+        Bind(link);
     Bind(lite, CompSelector::cIn, NameOf(mGainReductionMeterDriver), cMeterDisplayState, false);
 }
 

@@ -7,21 +7,13 @@
 #include "TouchScreen/Forms/FXForm/cFXRackFormsMaker.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
-void SetFXRackForms(iFXRackForms* forms)
-{
-    cFXForm::SetDefaultForms(forms);
-}
-
 void RegisterFXFormForms(cTouchScreenForms& forms)
 {
-    // The program's pages show the touch screen's own FX forms unless
-    // another maker was set.
+    // The program's pages show the touch screen's own FX forms.
     static cFXRackFormsMaker touchScreenForms;
-    if (!cFXForm::DefaultForms())
-        cFXForm::SetDefaultForms(&touchScreenForms);
     forms.Add(QString::fromLatin1(ShellForms::cFXForm), [](const cTouchScreenForms::sRequest& request) {
         // The page's network objects and links find the services through it.
-        auto* form = new cFXForm(nullptr, cFXForm::DefaultForms());
+        auto* form = new cFXForm(request.mServices, nullptr, &touchScreenForms);
         cUIServices::Attach(form, &request.mServices);
         return form;
     });

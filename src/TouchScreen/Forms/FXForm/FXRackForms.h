@@ -14,6 +14,7 @@
 class QWidget;
 class cFXUnit;
 class cFormBase;
+class cTouchScreenServices;
 
 // One unit's inserted-FX form, in the rack's view (never for a channel).
 class iFXRackInsertForm
@@ -51,12 +52,15 @@ class iFXRackForms
 {
 public:
     virtual ~iFXRackForms() = default;
+    // Each form is made with the page's services (borrowed, outliving it).
     // The library panel (parent the page), told when its popup area changes size.
-    virtual cFormBase* CreateLibraryForm(const char* name, int width, int height, cFormBase* page,
-                                         std::function<void()> popupAreaResized) = 0;
+    virtual cFormBase* CreateLibraryForm(const cTouchScreenServices& services, const char* name, int width, int height,
+                                         cFormBase* page, std::function<void()> popupAreaResized) = 0;
     virtual void SetLibraryUnit(cFormBase* library, UBYTE unit) = 0;
     virtual void SetLibraryPopupState(cFormBase* library, bool open) = 0;
     // peqPressed runs when the form's PEQ switch is pressed.
-    virtual std::unique_ptr<iFXRackInsertForm> CreateInsertForm(cFormBase* page, std::function<void()> peqPressed) = 0;
-    virtual std::unique_ptr<iFXRackPEQPopup> CreatePEQPopup(cFormBase* page, UBYTE unit) = 0;
+    virtual std::unique_ptr<iFXRackInsertForm> CreateInsertForm(const cTouchScreenServices& services, cFormBase* page,
+                                                                std::function<void()> peqPressed) = 0;
+    virtual std::unique_ptr<iFXRackPEQPopup> CreatePEQPopup(const cTouchScreenServices& services, cFormBase* page,
+                                                            UBYTE unit) = 0;
 };

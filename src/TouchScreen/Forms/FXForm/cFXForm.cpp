@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/FXForm/FXRackForms.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
@@ -39,8 +40,6 @@
 
 namespace FXFormDetail
 {
-iFXRackForms* gDefaultForms = nullptr;
-
 constexpr char cFrontPanelTag[] = "FXFrontPanel";
 constexpr int cSmallLabelStyle = 31;
 constexpr int cCaptionStyle = 1;
@@ -76,23 +75,14 @@ QString Tr(const char* text, const char* comment = nullptr)
 }
 } // namespace FXFormDetail
 
-void cFXForm::SetDefaultForms(iFXRackForms* forms)
-{
-    FXFormDetail::gDefaultForms = forms;
-}
-
-iFXRackForms* cFXForm::DefaultForms()
-{
-    return FXFormDetail::gDefaultForms;
-}
-
 cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit)
 {
     return cFXControlUnitFactory::CreateFXControlUnit(name, parent, unit);
 }
 
-cFXForm::cFXForm(QWidget* parent, iFXRackForms* forms)
+cFXForm::cFXForm(const cTouchScreenServices& services, QWidget* parent, iFXRackForms* forms)
     : cFormBase(parent)
+    , mServices(services)
     , mForms(forms)
 {
     mHelpKey = QStringLiteral("FX");
@@ -120,7 +110,7 @@ cFXUnit* cFXForm::Unit(int index) const
 void cFXForm::Init()
 {
     setAutoFillBackground(true);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         mFXRack = static_cast<cFXRack*>(holder->GetFXRack());
     for (int u = 0; u < cUnits; ++u)
     {
@@ -155,7 +145,7 @@ void cFXForm::Init()
     DirectOutSource(mDirectOutSourceDriver->ReadSwitch());
     DirectOutFollowFader(mDirectOutFollowFaderDriver->ReadSwitch());
     DirectOutFollowMute(mDirectOutFollowMuteDriver->ReadSwitch());
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         MixChannelChanged(holder->GetCurrentMixChannel());
     CreateStaticAssignments();
     for (int u = 0; u < cUnits; ++u)
@@ -188,7 +178,7 @@ void cFXForm::InitTitle()
     component->Init(Tr("Global Tap Tempo"), Style(cCaptionStyle), mGlobalTapValue, 2, LABEL_ABOVE);
     mTapComponent = component;
     cExternalControllerManagerBase* controllers = nullptr;
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         controllers = holder->GetExternalControllerManager();
     {
         cSyscallPollLocker lock;
@@ -248,7 +238,7 @@ void cFXForm::ConnectSignals()
         connect(unit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXForm::ExpandedIOTypeChanged);
         connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXForm::IFXDSPProgTypeChanged);
     }
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXForm::MixerConfigurationChanged);
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXForm::InputConfigurationChanged);

@@ -31,6 +31,7 @@ class QSignalMapper;
 class QWidget;
 class cBuilderIdleWait;
 class cCPRHighlightWidget;
+class cTouchScreenServices;
 class cChannel;
 class cFXControlUnitBase;
 class cFXRack;
@@ -67,12 +68,10 @@ public:
     using tLinks = QList<sParameterLinkingCommand>;
 
     // forms: the maker of the library, inserted-FX forms and PEQ popups
-    // (outlives the page; null: none); the default one when not given.
-    explicit cFXForm(QWidget* parent, iFXRackForms* forms = DefaultForms());
+    // (outlives the page; null: none). services: where the page takes the
+    // holder and the controllers from; borrowed, outliving the page.
+    cFXForm(const cTouchScreenServices& services, QWidget* parent, iFXRackForms* forms);
     ~cFXForm() override;
-
-    static void SetDefaultForms(iFXRackForms* forms);
-    static iFXRackForms* DefaultForms();
 
     // The panel of the unit's effect; the caller owns it.
     static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit);
@@ -189,6 +188,7 @@ private:
     void ClosePEQPopup(UBYTE index);
     cFXUnit* Unit(int index) const;
 
+    const cTouchScreenServices& mServices;
     iFXRackForms* mForms;
     cFXRack* mFXRack = nullptr;
     cTitleToolbar* mTitleToolbar = nullptr;

@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTwinTextLayout.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/FXForm/FXRackForms.h"
 #include "TouchScreen/Forms/FXForm/FXRackLinks.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
@@ -140,15 +141,14 @@ const cFaderLookup& FaderLaw()
 }
 
 // A fader with its value below it, on the fader law.
-cWidgetWithValue* Fader(QWidget* panel, const std::string& name, cUserControlDriverWrapper*& driver)
+cWidgetWithValue* Fader(QWidget* panel, const std::string& name, cUserControlDriverWrapper*& driver,
+                        cExternalControllerManagerBase* controllers)
 {
     auto* fader = new cFaderWidget(nullptr);
     cFaderStyles::SetFaderStyle(fader, QStringLiteral("FADER_STYLE_DEFAULT"));
     fader->SetFaderKnobHeight(int(25 * Factor()));
     fader->setMinimumSize(int(30 * Factor()), int(63 * Factor()));
     fader->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
-    cExternalControllerManagerBase* controllers =
-        cUIManagerHolder::Instance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr;
     {
         cSyscallPollLocker lock;
         driver = new cUserControlDriverWrapper(&gFormatGainOneDP, fader, name.c_str(), &FaderLaw(), controllers);
@@ -166,7 +166,7 @@ void cFXForm::InitBottomPanels()
     using namespace FXFormBottomDetail;
     if (mForms)
     {
-        mLibraryForm = mForms->CreateLibraryForm("FXForm", 130, 162, this, [this] { UpdateFXPanel(); });
+        mLibraryForm = mForms->CreateLibraryForm(mServices, "FXForm", 130, 162, this, [this] { UpdateFXPanel(); });
         if (mLibraryForm)
             AddChildForm(mLibraryForm);
     }
@@ -195,8 +195,7 @@ void cFXForm::CreateUnitPanels(int u)
     const int n = u + 1;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     cFXUnit* unit = Unit(u);
-    cExternalControllerManagerBase* controllers =
-        cUIManagerHolder::Instance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr;
+    cExternalControllerManagerBase* controllers = mServices.GetControllers();
 
     // Send panel.
     QWidget* send = mSendPanels[i];
@@ -209,7 +208,8 @@ void cFXForm::CreateUnitPanels(int u)
     mSendMuteComponents[i] =
         Switch(send, Tr("Mute"), "LATCHING_GREY_RED", DriverName("FXSend %d Control", n, "Mute"), mSendMuteDrivers[i]);
     mSendMuteComponents[i]->setGeometry(Scaled(98, 110, 40, 47));
-    cWidgetWithValue* sendFader = Fader(nullptr, DriverName("FXSend %d Control", n, "Fader"), mSendFaderDrivers[i]);
+    cWidgetWithValue* sendFader =
+        Fader(nullptr, DriverName("FXSend %d Control", n, "Fader"), mSendFaderDrivers[i], controllers);
     mSendFaderLabels[i] = new cTextDisplay(QString(), Style(cValueStyle), nullptr);
     mSendFaderLabels[i]->SetAlignment(Qt::AlignCenter);
     mSendFaderComponents[i] = new cLabeledComponent(mSendFaderLabels[i], sendFader, send);
@@ -247,7 +247,7 @@ void cFXForm::CreateUnitPanels(int u)
     mPEQSignalMapper->setMapping(mPEQButtons[i], u);
     if (mForms)
     {
-        mPEQPopups[i] = mForms->CreatePEQPopup(this, UBYTE(u));
+        mPEQPopups[i] = mForms->CreatePEQPopup(mServices, this, UBYTE(u));
         if (mPEQPopups[i] && mPEQPopups[i]->Widget())
             mPEQPopups[i]->Widget()->hide();
     }
@@ -269,7 +269,8 @@ void cFXForm::CreateUnitPanels(int u)
     mReturnMuteComponents[i] = Switch(ret, Tr("Mute"), "LATCHING_GREY_RED",
                                       DriverName("FXReturn %d Control", n, "Mute"), mReturnMuteDrivers[i]);
     mReturnMuteComponents[i]->setGeometry(Scaled(98, 110, 40, 47));
-    mReturnFaderValues[i] = Fader(ret, DriverName("FXReturn %d Control", n, "Fader"), mReturnFaderDrivers[i]);
+    mReturnFaderValues[i] =
+        Fader(ret, DriverName("FXReturn %d Control", n, "Fader"), mReturnFaderDrivers[i], controllers);
     mReturnFaderValues[i]->setGeometry(Scaled(150, 43, 60, 114));
 
     // Current-mix panel.
@@ -280,8 +281,8 @@ void cFXForm::CreateUnitPanels(int u)
     auto* rotary = new cRotaryWidget(nullptr);
     rotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     rotary->setFixedSize(Rounded(50), Rounded(40));
-    cRotaryImages* rotaryImages =
-        cUIManagerHolder::Instance() ? cUIManagerHolder::Instance()->GetRotaryImages() : nullptr;
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    cRotaryImages* rotaryImages = holder ? holder->GetRotaryImages() : nullptr;
     if (rotaryImages)
         rotary->SetAffinePotImages(rotaryImages->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_40), false);
     rotary->SetIndicatorStyle(cRotaryWidget::ARC_FROM_START);
@@ -302,7 +303,7 @@ void cFXForm::CreateUnitPanels(int u)
     // The inserted-FX form in the rack's view.
     if (mForms)
     {
-        mInsertForms[i] = mForms->CreateInsertForm(this, [this, u] {
+        mInsertForms[i] = mForms->CreateInsertForm(mServices, this, [this, u] {
             if (QWidget* form = mInsertForms[size_t(u)] ? mInsertForms[size_t(u)]->Form() : nullptr)
                 mPEQSignalMapper->map(form);
         });

@@ -13,8 +13,8 @@ namespace FXRackFormsMaker
 class cInsertForm : public iFXRackInsertForm
 {
 public:
-    cInsertForm(cFormBase* page, std::function<void()> peqPressed)
-        : mForm(new cFXInsertControlForm(page, false))
+    cInsertForm(const cTouchScreenServices& services, cFormBase* page, std::function<void()> peqPressed)
+        : mForm(new cFXInsertControlForm(services, page, false))
     {
         if (peqPressed)
             QObject::connect(mForm.data(), &cFXInsertControlForm::FXUnitPEQPressed, mForm.data(),
@@ -52,8 +52,8 @@ private:
 class cPEQPopup : public iFXRackPEQPopup
 {
 public:
-    cPEQPopup(cFormBase* page, UBYTE unit)
-        : mPopup(new cFXPEQObject(page, unit))
+    cPEQPopup(const cTouchScreenServices& services, cFormBase* page, UBYTE unit)
+        : mPopup(new cFXPEQObject(services, page, unit))
     {
     }
 
@@ -82,10 +82,10 @@ cFXLibraryForm* Library(cFormBase* form)
 }
 } // namespace FXRackFormsMaker
 
-cFormBase* cFXRackFormsMaker::CreateLibraryForm(const char* name, int width, int height, cFormBase* page,
-                                                std::function<void()> popupAreaResized)
+cFormBase* cFXRackFormsMaker::CreateLibraryForm(const cTouchScreenServices& services, const char* name, int width,
+                                                int height, cFormBase* page, std::function<void()> popupAreaResized)
 {
-    auto* library = new cFXLibraryForm(name, width, height, page);
+    auto* library = new cFXLibraryForm(services, name, width, height, page);
     if (popupAreaResized)
         QObject::connect(library, &cFXLibraryForm::LibraryPopupAreaResized, library, std::move(popupAreaResized));
     return library;
@@ -103,13 +103,15 @@ void cFXRackFormsMaker::SetLibraryPopupState(cFormBase* library, bool open)
         form->SetPopupState(open);
 }
 
-std::unique_ptr<iFXRackInsertForm> cFXRackFormsMaker::CreateInsertForm(cFormBase* page,
+std::unique_ptr<iFXRackInsertForm> cFXRackFormsMaker::CreateInsertForm(const cTouchScreenServices& services,
+                                                                       cFormBase* page,
                                                                        std::function<void()> peqPressed)
 {
-    return std::make_unique<FXRackFormsMaker::cInsertForm>(page, std::move(peqPressed));
+    return std::make_unique<FXRackFormsMaker::cInsertForm>(services, page, std::move(peqPressed));
 }
 
-std::unique_ptr<iFXRackPEQPopup> cFXRackFormsMaker::CreatePEQPopup(cFormBase* page, UBYTE unit)
+std::unique_ptr<iFXRackPEQPopup> cFXRackFormsMaker::CreatePEQPopup(const cTouchScreenServices& services,
+                                                                   cFormBase* page, UBYTE unit)
 {
-    return std::make_unique<FXRackFormsMaker::cPEQPopup>(page, unit);
+    return std::make_unique<FXRackFormsMaker::cPEQPopup>(services, page, unit);
 }

@@ -9,10 +9,12 @@
 class cFXRackFormsMaker : public iFXRackForms
 {
 public:
-    cFormBase* CreateLibraryForm(const char* name, int width, int height, cFormBase* page,
-                                 std::function<void()> popupAreaResized) override;
+    cFormBase* CreateLibraryForm(const cTouchScreenServices& services, const char* name, int width, int height,
+                                 cFormBase* page, std::function<void()> popupAreaResized) override;
     void SetLibraryUnit(cFormBase* library, UBYTE unit) override;
     void SetLibraryPopupState(cFormBase* library, bool open) override;
-    std::unique_ptr<iFXRackInsertForm> CreateInsertForm(cFormBase* page, std::function<void()> peqPressed) override;
-    std::unique_ptr<iFXRackPEQPopup> CreatePEQPopup(cFormBase* page, UBYTE unit) override;
+    std::unique_ptr<iFXRackInsertForm> CreateInsertForm(const cTouchScreenServices& services, cFormBase* page,
+                                                        std::function<void()> peqPressed) override;
+    std::unique_ptr<iFXRackPEQPopup> CreatePEQPopup(const cTouchScreenServices& services, cFormBase* page,
+                                                    UBYTE unit) override;
 };

@@ -121,8 +121,11 @@ sChannelGang::sAttributes cGangDriverQObject::GetAttributes() const
 
 void cGangDriverQObject::MarkFlushPending()
 {
-    QMutexLocker flush(&mFlushLock);
-    mFlushPending = true;
+    {
+        QMutexLocker flush(&mFlushLock);
+        mFlushPending = true;
+    }
+    WakeTicks();
 }
 
 void cGangDriverQObject::SetGangMembersAndInform(const QList<sChannelStripKey>& members)
@@ -165,6 +168,7 @@ void cGangDriverQObject::FlushSettingsToNetwork()
 
 void cGangDriverQObject::ActionTick()
 {
+    TakeWake();
     // Never waits: a busy lock leaves the send to a later tick.
     if (!mFlushLock.tryLock())
         return;
@@ -177,7 +181,12 @@ void cGangDriverQObject::ActionTick()
         SendSettingsToGangMaster(gang);
         return;
     }
+    const bool idle = !mFlushPending;
     mFlushLock.unlock();
+    // Nothing to send: the driver rests until the next change marks a send
+    // (a mark that comes meanwhile keeps it on).
+    if (idle)
+        RestFromTicks();
 }
 
 void cGangDriverQObject::WriteRecord(const sChannelGang& gang, cKVNetMessage& message)

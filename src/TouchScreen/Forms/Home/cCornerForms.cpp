@@ -232,7 +232,7 @@ cNorthWestCornerForm::~cNorthWestCornerForm()
 
 void cNorthWestCornerForm::CreateChannelIndicationToolbarWidget()
 {
-    mToolbar = new cChannelIndicationToolbarWidget(this);
+    mToolbar = new cChannelIndicationToolbarWidget(mServices, this);
     mToolbar->setObjectName(QStringLiteral("NWChannelIndicationToolbarWidget"));
     mToolbar->setGeometry(Scaled(0, 0, 112, 55));
 }
@@ -479,8 +479,8 @@ void cNorthEastCornerForm::CreateMixChannelIndicationToolbarWidget()
 {
     cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
     cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    mToolbar = new cMixChannelIndicationToolbarWidget(this, surface ? QString::fromLatin1(surface->GetHostPrefix())
-                                                                    : QString());
+    mToolbar = new cMixChannelIndicationToolbarWidget(
+        mServices, this, surface ? QString::fromLatin1(surface->GetHostPrefix()) : QString());
     mToolbar->setObjectName(QStringLiteral("MixChannelIndicationToolbarWidget"));
     mToolbar->setGeometry(Scaled(0, 0, 112, 55));
     mToolbar->show();

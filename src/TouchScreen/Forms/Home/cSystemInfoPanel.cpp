@@ -211,6 +211,12 @@ cSystemInfoPanel::cSystemInfoPanel(const cTouchScreenServices& services, QWidget
     CreateUI();
 }
 
+cNotificationWidgetState* cSystemInfoPanel::Notifications() const
+{
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    return holder ? holder->GetNotificationWidgetState() : nullptr;
+}
+
 cSystemInfoPanel::~cSystemInfoPanel()
 {
     {
@@ -396,7 +402,8 @@ void cSystemInfoPanel::CreateSystemStatus()
         unit.mInfo->setFixedSize(side, side);
         {
             cSyscallPollLocker lock;
-            unit.mWidget = new cDeviceStatusWidget(unit.mType, unit.mNode, unit.mName, 0, mStatusStack, 4);
+            unit.mWidget =
+                new cDeviceStatusWidget(unit.mType, unit.mNode, unit.mName, 0, mStatusStack, 4, Notifications());
             unit.mWidget->AddAudioSyncLockNotification(unit.mPll.c_str(), 4096, SCREEN_STATE_TARVEX_AUDIO_SYNC);
         }
         mStatusStack->addWidget(unit.mWidget);
@@ -428,7 +435,7 @@ void cSystemInfoPanel::CreateSystemStatus()
         {
             cSyscallPollLocker lock;
             widget = new cDravexDeviceStatusWidget(expanders[unit].mNode, expanders[unit].mPosition, UBYTE(unit),
-                                                   mStatusStack);
+                                                   mStatusStack, Notifications());
         }
         mStatusStack->addWidget(widget);
         cImageWidget* status = nullptr;
@@ -484,7 +491,7 @@ void cSystemInfoPanel::PortBStatusReady(UBYTE Slot)
             card->GetType() == OptionCardProtocol::eGigaVOQ ? cDeviceStatusWidget::DEVICE_TYPE_GIGAVOQ_CARD
                                                             : cDeviceStatusWidget::DEVICE_TYPE_FIBREVOQ_CARD,
             surface ? cDeviceStatusWidget::PORT_NODE_SURFACE : cDeviceStatusWidget::PORT_NODE_TARVEX, name, Slot,
-            mStatusStack, 4);
+            mStatusStack, 4, Notifications());
     }
     mStatusStack->addWidget(widget);
     cImageWidget* status = nullptr;

@@ -33,6 +33,7 @@ class cLoginForm;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cNotificationWidgetState;
 class cTouchScreenServices;
 
 // Whether the program is connected to a real unit, and to what: the
@@ -163,6 +164,9 @@ private:
     const cTouchScreenServices& mServices;
 
     void CreateUI();
+    // The holder's notification state the status rows report to; null
+    // without a holder.
+    cNotificationWidgetState* Notifications() const;
     void CreateSystemStatus();
     void ShowStatusSlideout();
     void HideStatusSlideout();

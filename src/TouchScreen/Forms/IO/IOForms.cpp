@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "TouchScreen/Forms/IO/cSocketControllers.h"
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
@@ -29,8 +30,9 @@ void RegisterIOQmlTypes()
     if (registered)
         return;
     registered = true;
-    // The grids' QML files under "qrc:/IO".
+    // The grids' QML files under "qrc:/IO"; the popups bind by ParamBinding.
     Q_INIT_RESOURCE(IO);
+    RegisterKVNetDriversQmlTypes();
     constexpr const char* module = "DURizad";
     qmlRegisterUncreatableType<cQuickMatrix>(module, 1, 0, "RoutingMatrix",
                                              QStringLiteral("Only the derived classes may be instantiated"));
@@ -62,7 +64,7 @@ void RegisterIOForms(cTouchScreenForms& forms)
 {
     RegisterIOQmlTypes();
     forms.Add(QString::fromLatin1(ShellForms::cIOForm), [](const cTouchScreenForms::sRequest& request) {
-        auto* form = new cIOForm(cIOForm::FromHolder(request.mServices.GetEnginePrefix()), request.mParent);
+        auto* form = new cIOForm(cIOForm::ServicesOf(request.mServices), request.mParent);
         cUIServices::Attach(form, &request.mServices);
         return form;
     });

@@ -2,6 +2,7 @@
 
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Core/Help/iOverrideHelpTags.h"
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "TouchScreen/Forms/IO/cIOFXRackUnits.h"
@@ -87,11 +88,12 @@ cIOForm::~cIOForm()
         mNameAndColour->Close();
 }
 
-sIOFormServices cIOForm::FromHolder(const QString& enginePrefix)
+sIOFormServices cIOForm::ServicesOf(const cTouchScreenServices& touchScreen)
 {
     sIOFormServices services;
-    services.mScreen.mEnginePrefix = enginePrefix.toStdString();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    services.mScreen.mEnginePrefix = touchScreen.GetEnginePrefix().toStdString();
+    cUIManagerHolder* holder = touchScreen.GetUIManagerHolder();
+    services.mNameEditor = touchScreen.GetNameEditorServices();
     if (!holder)
         return services;
     sIOPatchModel& model = services.mScreen.mModel;
@@ -118,7 +120,7 @@ void cIOForm::CreateUI()
     using namespace IOForm;
     mFullScreen = false;
     setFixedSize(Scaled(790), Scaled(600));
-    mNameAndColour = new cNameAndColourPopup(this, true);
+    mNameAndColour = new cNameAndColourPopup(this, mServices.mNameEditor, true);
     mNameAndColour->setObjectName(QStringLiteral("IONameandColourPopup"));
     mNameAndColour->SetFormBase(this);
     mNameAndColour->hide();

@@ -13,6 +13,7 @@
 // Threads: GUI thread.
 
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -26,6 +27,7 @@ class cFormContextMenu;
 class cIOOptionsForm;
 class cNameAndColourPopup;
 class cPreferencesManagerClient;
+class cTouchScreenServices;
 class iIOFXUnits;
 
 // What the form asks of the touch-screen window.
@@ -47,6 +49,8 @@ struct sIOFormServices
     cPreferencesManagerClient* mPreferences = nullptr;
     // Null: the window is found through the form's services (traced when none).
     iIOFormWindow* mWindow = nullptr;
+    // The name and colour popup's channels, quick names and keyboard.
+    sNameEditorServices mNameEditor;
     // Owned: the FX rack as the grids' units (may be null).
     std::shared_ptr<const iIOFXUnits> mFXUnits;
 };
@@ -59,9 +63,10 @@ public:
     cIOForm(const sIOFormServices& services, QWidget* parent);
     ~cIOForm() override;
 
-    // The services of the program's holder (model, cards, controllers,
-    // preferences, the FX rack as units) and engine prefix.
-    static sIOFormServices FromHolder(const QString& enginePrefix);
+    // What the form links with, from the touch screen's services: their
+    // holder's model, cards, controllers, preferences and FX rack (as
+    // units), and their engine prefix.
+    static sIOFormServices ServicesOf(const cTouchScreenServices& services);
 
     void AboutToHideForm() override;
     void AboutToShowForm() override;

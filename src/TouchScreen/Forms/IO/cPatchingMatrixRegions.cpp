@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 
+#include "TouchScreen/Forms/IO/cCellQueue.h"
 #include "TouchScreen/Forms/IO/cIORow.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -8,6 +9,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 
 #include <QMessageLogger>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -238,24 +240,52 @@ QQuickItem* cPatchingMatrixHeaderRegion::MakeItem(QQmlComponent*& component, con
     return BeginItem(Component(component, url), parentItem(), this, CellSize());
 }
 
-QQuickItem* cPatchingMatrixHeaderRegion::CreateCell(const QList<QPair<const char*, QVariant>>& properties,
-                                                    QQuickItem* parent, bool visible)
+void cPatchingMatrixHeaderRegion::AddCell(tProperties properties, QObject* backend,
+                                          std::function<void(QQuickItem*)> place)
 {
-    QQuickItem* item = nullptr;
-    const bool fresh = mPool.isEmpty();
-    if (fresh)
-        item = MakeItem(mCellComponent, mCellUrl);
-    else
-        item = mPool.takeFirst();
+    if (!mPool.isEmpty())
+    {
+        QQuickItem* item = mPool.takeFirst();
+        for (const auto& property : qAsConst(properties))
+            item->setProperty(property.first, property.second);
+        item->setVisible(true);
+        item->setParentItem(this);
+        place(item);
+        return;
+    }
+    QPointer<QObject> guard(backend);
+    cCellQueue::Instance().Add(this,
+                               [this, properties = std::move(properties), guard, backend, place = std::move(place)]() {
+                                   if (backend && !guard)
+                                       return;
+                                   if (QQuickItem* item = MakeCell(properties))
+                                       place(item);
+                               });
+}
+
+QQuickItem* cPatchingMatrixHeaderRegion::MakeCell(const tProperties& properties)
+{
+    QQuickItem* item = MakeItem(mCellComponent, mCellUrl);
     if (!item)
         return nullptr;
     for (const auto& property : properties)
         item->setProperty(property.first, property.second);
-    item->setVisible(visible);
-    item->setParentItem(parent);
-    if (fresh)
-        mCellComponent->completeCreate();
+    item->setVisible(true);
+    item->setParentItem(this);
+    mCellComponent->completeCreate();
     return item;
+}
+
+int cPatchingMatrixHeaderRegion::QueuedCells() const
+{
+    const cCellQueue* queue = cCellQueue::IfMade();
+    return queue ? queue->Queued(this) : 0;
+}
+
+void cPatchingMatrixHeaderRegion::DropQueuedCells()
+{
+    if (cCellQueue* queue = cCellQueue::IfMade())
+        queue->Drop(this);
 }
 
 void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem*>& cells)
@@ -309,12 +339,10 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     for (int i = 0; i < mSockets.size(); ++i)
     {
         cSocket* socket = mSockets[i];
-        QQuickItem* cell = CreateCell({{"backend", QVariant::fromValue<QObject*>(socket)},
-                                       {"virtual", MatrixType() == ePatchingMatrixVirtualSoundCheck},
-                                       {"column", i}},
-                                      this, true);
-        if (cell)
-            mCells.insert(socket, cell);
+        AddCell({{"backend", QVariant::fromValue<QObject*>(socket)},
+                 {"virtual", MatrixType() == ePatchingMatrixVirtualSoundCheck},
+                 {"column", i}},
+                socket, [this, socket](QQuickItem* cell) { mCells.insert(socket, cell); });
     }
     if (!mGroupHeader)
     {
@@ -339,6 +367,7 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
 
 void cPatchingMatrixColumnHeaderRegion::CleanupCells()
 {
+    DropQueuedCells();
     ReleaseCells(mCells.values());
     mCells.clear();
 }
@@ -442,13 +471,11 @@ void cPatchingMatrixChannelRowHeaderRegion::Build(bool socketRows)
         if (!socketRows)
             mLookup.insert(row->raw(), i);
         QObject* backend = socketRows ? row->raw() : row;
-        QQuickItem* cell = CreateCell({{"output", output},
-                                       {"backend", QVariant::fromValue<QObject*>(backend)},
-                                       {"row", shown},
-                                       {"x", CellSize()}},
-                                      this, true);
-        if (cell)
-            mCells.append(cell);
+        AddCell({{"output", output},
+                 {"backend", QVariant::fromValue<QObject*>(backend)},
+                 {"row", shown},
+                 {"x", CellSize()}},
+                backend, [this](QQuickItem* cell) { mCells.append(cell); });
         if (row->LeftHandSide() || output)
             ++shown;
     }
@@ -487,6 +514,7 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
 
 void cPatchingMatrixChannelRowHeaderRegion::CleanupCells()
 {
+    DropQueuedCells();
     ReleaseCells(mCells);
     mCells.clear();
     for (QQuickItem* header : qAsConst(mGroupHeaders))
@@ -528,6 +556,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
 
 void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()
 {
+    DropQueuedCells();
     ReleaseCells(mCells);
     mCells.clear();
 }
@@ -558,10 +587,8 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
         mRows.append(new cFXUnitIORow(mModel->mFXUnits, unit, 0));
         auto* second = new cFXUnitIORow(mModel->mFXUnits, unit, 1);
         mRows.append(second);
-        QQuickItem* cell = CreateCell(
-            {{"output", output}, {"backend", QVariant::fromValue<QObject*>(second)}, {"row", unit}}, this, true);
-        if (cell)
-            mCells.append(cell);
+        AddCell({{"output", output}, {"backend", QVariant::fromValue<QObject*>(second)}, {"row", unit}}, second,
+                [this](QQuickItem* cell) { mCells.append(cell); });
     }
     mRowCount = mRows.size();
     setWidth(3 * CellSize());
@@ -570,6 +597,7 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
 
 void cPatchingMatrixRackFXRowHeaderRegion::CleanupCells()
 {
+    DropQueuedCells();
     ReleaseCells(mCells);
     mCells.clear();
 }

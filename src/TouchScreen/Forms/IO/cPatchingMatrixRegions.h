@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+
 class cIORow;
 class QQmlComponent;
 
@@ -73,10 +75,16 @@ public:
 
     virtual bool Active() const { return mActive; }
     bool alternateColour() const { return mAlternateColour; }
-    // A cell from the pool (or new) with the properties set in order.
-    QQuickItem* CreateCell(const QList<QPair<const char*, QVariant>>& properties, QQuickItem* parent, bool visible);
+    using tProperties = QList<QPair<const char*, QVariant>>;
+    // A cell with the properties set in order, on this strip: one from the
+    // pool at once, a new one in a later pass of the cell queue; place is
+    // given it once it is there. No cell is made for a backend gone by then.
+    void AddCell(tProperties properties, QObject* backend, std::function<void(QQuickItem*)> place);
     void ReleaseCells(const QList<QQuickItem*>& cells);
     int PooledCells() const { return mPool.size(); }
+    // The new cells still to be made.
+    int QueuedCells() const;
+    void DropQueuedCells();
     static QString SocketLocationSuffix(ePatchingMatrixType type);
     // An item of a component in the QML context of this region's parent item.
     QQuickItem* MakeItem(QQmlComponent*& component, const QUrl& url);
@@ -97,6 +105,8 @@ protected:
     const sIOPatchModel* mModel;
 
 private:
+    QQuickItem* MakeCell(const tProperties& properties);
+
     bool mActive = false;
     bool mAlternateColour = false;
     const QUrl mCellUrl;

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/IO/cSocketControllers.h"
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -13,7 +15,7 @@ namespace SocketControllers
 {
 constexpr UBYTE cAdd = 0;
 constexpr UBYTE cRemove = 255;
-constexpr UWORD cSampleRateMethod = 4096;
+constexpr UWORD cSampleRateMethod = OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
 
 QPointer<cExternalControllerManagerBase>& ListManager()
 {
@@ -41,33 +43,15 @@ cQtSignalSlotSwitchDriver* MakeSwitch(const char* name, QObject* owner)
 cMicPreController::cMicPreController(cExternalControllerManagerBase* manager, QObject* parent)
     : QObject(parent)
 {
-    using namespace SocketControllers;
     cSyscallPollLocker lock;
-    mPad = MakeSwitch("Input Socket Mic Pre Pad", this);
-    mPhantom = MakeSwitch("Input Socket Mic Pre Phantom Power", this);
     mGain = new cQMLContinuousControllerBackend("Input Socket Mic Pre Gain", 0x8500, 0xBC00, false, manager);
     mGain->setParent(this);
-    connect(mPad, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this, &cMicPreController::padChanged);
-    connect(mPhantom, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-            &cMicPreController::phantomPowerChanged);
 }
 
 cMicPreController::~cMicPreController()
 {
     cSyscallPollLocker lock;
     delete mGain;
-    delete mPhantom;
-    delete mPad;
-}
-
-bool cMicPreController::pad() const
-{
-    return mPad->GetValue();
-}
-
-bool cMicPreController::phantomPower() const
-{
-    return mPhantom->GetValue();
 }
 
 QObject* cMicPreController::gainBackend() const
@@ -78,9 +62,7 @@ QObject* cMicPreController::gainBackend() const
 void cMicPreController::Bind(UBYTE remove)
 {
     cSyscallPollLocker lock;
-    mPad->Link(mObject.c_str(), cPadMethod, remove, 1);
-    mPhantom->Link(mObject.c_str(), cPhantomMethod, remove, 1);
-    mGain->Link(mObject.c_str(), cGainMethod, remove, true);
+    mGain->Link(ParameterLink::At(mObject, AnalogueInputProtocol::eGain), remove, true);
 }
 
 void cMicPreController::link(cSocket* Socket)
@@ -105,22 +87,6 @@ void cMicPreController::unlink()
         return;
     Bind(SocketControllers::cRemove);
     mLinked = false;
-}
-
-void cMicPreController::setPad(bool pad)
-{
-    if (pad == mPad->GetValue())
-        return;
-    mPad->setValue(pad);
-    emit padChanged(pad);
-}
-
-void cMicPreController::setPhantomPower(bool phantomPower)
-{
-    if (phantomPower == mPhantom->GetValue())
-        return;
-    mPhantom->setValue(phantomPower);
-    emit phantomPowerChanged(phantomPower);
 }
 
 // SRC bypass.
@@ -156,7 +122,7 @@ void cAESInSRCBypassController::link(cSocket* Socket)
     }
     mSocket = Socket;
     mObject = Socket ? Socket->GetDigitalInputName() : std::string();
-    mMethod = Socket ? Socket->GetDigitalInputSRCBypassParameter() : 4096;
+    mMethod = Socket ? Socket->GetDigitalInputSRCBypassParameter() : OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
     if (!Socket || mObject.empty())
         return;
     mBypass->Link(mObject.c_str(), mMethod, cAdd, 1);

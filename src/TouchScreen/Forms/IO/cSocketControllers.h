@@ -1,12 +1,13 @@
 #pragma once
 
 // The controls a socket's information popup binds to the hardware behind
-// the socket, for as long as the popup lives: the preamp's pad, phantom
-// power and gain (one shared controller), the SRC bypass of an AES input
-// pair (one shared controller) and the sample rate of a digital output (one
-// list per popup). Binding queues link commands between each control's own
-// network object and the socket's object, both ways, fetched at once;
-// unbinding queues the same commands as removals.
+// the socket, for as long as the popup lives: the preamp's gain (one shared
+// controller, which the hardware rotary can take), the SRC bypass of an AES
+// input pair (one shared controller) and the sample rate of a digital output
+// (one list per popup). Binding queues link commands between each control's
+// own network object and the socket's object, both ways, fetched at once;
+// unbinding queues the same commands as removals. The preamp's pad and
+// phantom power are bound by the popup itself (its ParamBindings).
 //
 // Threads: GUI thread. Built, linked and deleted under the dispatch lock
 // (they own network objects and queue links).
@@ -25,21 +26,13 @@ class cQtSignalSlotSwitchDriver;
 class cMicPreController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool pad READ pad WRITE setPad NOTIFY padChanged)
-    Q_PROPERTY(bool phantomPower READ phantomPower WRITE setPhantomPower NOTIFY phantomPowerChanged)
     Q_PROPERTY(QObject* gainBackend READ gainBackend CONSTANT)
 
 public:
-    static constexpr unsigned short cGainMethod = 4097;
-    static constexpr unsigned short cPhantomMethod = 4098;
-    static constexpr unsigned short cPadMethod = 4099;
-
     // manager (may be null) outlives the controller.
     explicit cMicPreController(cExternalControllerManagerBase* manager, QObject* parent = nullptr);
     ~cMicPreController() override;
 
-    bool pad() const;
-    bool phantomPower() const;
     QObject* gainBackend() const;
     cQMLContinuousControllerBackend* Gain() const { return mGain; }
     cSocket* Socket() const { return mSocket; }
@@ -48,18 +41,10 @@ public:
 public slots:
     void link(cSocket* Socket);
     void unlink();
-    void setPad(bool pad);
-    void setPhantomPower(bool phantomPower);
-
-signals:
-    void padChanged(bool pad);
-    void phantomPowerChanged(bool phantomPower);
 
 private:
     void Bind(UBYTE remove);
 
-    cQtSignalSlotSwitchDriver* mPad = nullptr;
-    cQtSignalSlotSwitchDriver* mPhantom = nullptr;
     cQMLContinuousControllerBackend* mGain = nullptr;
     QPointer<cSocket> mSocket;
     std::string mObject;
@@ -90,7 +75,7 @@ private:
     cQtSignalSlotSwitchDriver* mBypass = nullptr;
     QPointer<cSocket> mSocket;
     std::string mObject;
-    unsigned short mMethod = 4096;
+    unsigned short mMethod = 0;
     bool mLinked = false;
 };
 

@@ -49,11 +49,11 @@ cOnScreenNameKeyboard::cOnScreenNameKeyboard(const sNameKeyboardSettings& settin
     connect(mKeyboard, &cKeyboardForm::BacktabPressed, this, &cNameKeyboard::BacktabPressed);
 }
 
-void cOnScreenNameKeyboard::Install()
+cNameKeyboard::tMaker cOnScreenNameKeyboard::Maker()
 {
-    SetMaker([](const sNameKeyboardSettings& settings, QWidget* parent) -> cNameKeyboard* {
+    return [](const sNameKeyboardSettings& settings, QWidget* parent) -> cNameKeyboard* {
         return new cOnScreenNameKeyboard(settings, parent);
-    });
+    };
 }
 
 QString cOnScreenNameKeyboard::GetText() const

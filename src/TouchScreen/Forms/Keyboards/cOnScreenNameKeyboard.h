@@ -1,8 +1,8 @@
 #pragma once
 
 // The on-screen text keyboard in the name editor's layout: what the program
-// installs as the editor's keyboard (cNameKeyboard::SetMaker), in place of
-// the plain edit field that stands in without it.
+// gives its services as the editors' keyboard (SetNameKeyboardMaker), in
+// place of the plain edit field that stands in without it.
 
 #include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 
@@ -15,8 +15,8 @@ class cOnScreenNameKeyboard : public cNameKeyboard
 public:
     cOnScreenNameKeyboard(const sNameKeyboardSettings& settings, QWidget* parent);
 
-    // Makes every later name editor use the on-screen keyboard.
-    static void Install();
+    // What makes it, for the services.
+    static tMaker Maker();
 
     QString GetText() const override;
     void SetText(const QString& text, bool selected) override;

@@ -58,6 +58,8 @@ cLibraryPopupBase::cLibraryPopupBase(cFormBase* owner, eLibraryType type, const 
     , mLibraryType(type)
 {
     auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(owner));
+    // A form that has not yet attached its services when it builds its
+    // popup (the channel overviews) leaves the popup to the program's holder.
     mHolder =
         services && services->GetUIManagerHolder() ? services->GetUIManagerHolder() : cUIManagerHolder::Instance();
     mClient = mHolder ? mHolder->GetLibraryManagerClient() : nullptr;

@@ -16,6 +16,9 @@ cTarvexSigGenSettingsForm::cTarvexSigGenSettingsForm(const cTouchScreenServices&
     : cFormBase(parent)
 {
     setObjectName(QStringLiteral("TarvexSigGenSettingsForm"));
+    // Its own help tag: the signal generator's tab group also holds the
+    // assignment page.
+    mHelpKey = QStringLiteral("SigGenSettings");
     setWindowTitle(QCoreApplication::translate("cTarvexSigGenSettingsForm", "Form"));
     resize(800, 520);
     // The panels' designed colours are placeholders: the styles below paint them.

@@ -79,17 +79,16 @@ QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, 
     }
 }
 
-cChannelManager* Channels()
+cChannelManager* Channels(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder ? holder->GetChannelManager() : nullptr;
 }
 
-sChannelStripKey LeftOfPair(sChannelStripKey key)
+sChannelStripKey LeftOfPair(cChannelManager* channels, sChannelStripKey key)
 {
     if (key.mType != eChannelStripInput)
         return key;
-    if (cChannelManager* manager = Channels())
+    if (cChannelManager* manager = channels)
         if (cChannel* channel = manager->GetChannel(key))
             if (!channel->IsLeftHandSide() && channel->GetPairedChannel())
                 return channel->GetPairedChannel()->GetChannelStripKey();

@@ -11,6 +11,7 @@
 
 class cChannel;
 class cChannelManager;
+class cUIManagerHolder;
 
 namespace SideChainSources
 {
@@ -34,7 +35,8 @@ bool MixSourceMissing(sChannelStripKey key);
 // type, number" with handled false.
 QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, bool& handled);
 // The holder's channel model; null without a holder.
-cChannelManager* Channels();
-// An input's left channel when it is the right one of a stereo pair.
-sChannelStripKey LeftOfPair(sChannelStripKey key);
+cChannelManager* Channels(cUIManagerHolder* holder);
+// An input's left channel when it is the right one of a stereo pair (of
+// the channel model given; none: the key as it is).
+sChannelStripKey LeftOfPair(cChannelManager* channels, sChannelStripKey key);
 } // namespace SideChainSources

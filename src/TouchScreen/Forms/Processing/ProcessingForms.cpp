@@ -26,44 +26,43 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         const auto type = eTouchScreenType(
             request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_PROCESSING))
                 .toInt());
-        auto* form = new cProcessingForm(type, request.mParent);
-        cUIServices::Attach(form, &request.mServices);
+        auto* form = new cProcessingForm(request.mServices, type, request.mParent);
         // Overview: the surface's Insert In key pops up the channel's inserts.
-        new cInsertsInPopup(form);
+        new cInsertsInPopup(request.mServices, form);
         return form;
     });
     // The West column of the processing and unified screens; its menu
     // handler calls Init once it has the form.
     forms.Add(QString::fromLatin1(ShellForms::cWestProcessingForm), [](const cTouchScreenForms::sRequest& request) {
-        auto* form = new cWestProcessingForm(request.mParent);
-        cUIServices::Attach(form, &request.mServices);
-        return form;
+        return new cWestProcessingForm(request.mServices, request.mParent);
     });
     // The Filter and GEQ tabs' pages, built on the processing form (whose
     // services they find while they are built) until the tab widget takes them.
     ProcessingPages::SetMaker(ProcessingPages::ePageFilters, [](const ProcessingPages::sRequest& request) {
-        return new cFiltersForm(request.mParent != nullptr ? request.mParent : &request.mForm);
+        return new cFiltersForm(request.mForm.Services(),
+                                request.mParent != nullptr ? request.mParent : &request.mForm);
     });
     ProcessingPages::SetMaker(ProcessingPages::ePageGEQ, [](const ProcessingPages::sRequest& request) {
-        return new cGraphicEQForm(request.mParent != nullptr ? request.mParent : &request.mForm);
+        return new cGraphicEQForm(request.mForm.Services(),
+                                  request.mParent != nullptr ? request.mParent : &request.mForm);
     });
     // The gate and compressor tabs, with the services of the processing form.
     ProcessingPages::SetMaker(ProcessingPages::ePageGate, [](const ProcessingPages::sRequest& request) -> cFormBase* {
-        return new cGateForm(request.mParent, cUIServices::Of(&request.mForm));
+        return new cGateForm(request.mForm.Services(), request.mParent);
     });
     ProcessingPages::SetMaker(ProcessingPages::ePageComp, [](const ProcessingPages::sRequest& request) -> cFormBase* {
-        return new cCompressorForm(request.mParent, cUIServices::Of(&request.mForm));
+        return new cCompressorForm(request.mForm.Services(), request.mParent);
     });
     // The input's Preamp and the mix's Ext In tab.
     ProcessingPages::SetMaker(ProcessingPages::ePagePreamp, [](const ProcessingPages::sRequest& request) {
-        return new cPreampForm(request.mParent, cUIServices::Of(&request.mForm));
+        return new cPreampForm(request.mForm.Services(), request.mParent);
     });
     // The PEQ tab: the channel variant and the FX unit's.
     ProcessingPages::SetMaker(ProcessingPages::ePagePEQ, [](const ProcessingPages::sRequest& request) {
-        return new cParametricForm(false, request.mParent, cUIServices::Of(&request.mForm));
+        return new cParametricForm(request.mForm.Services(), false, request.mParent);
     });
     ProcessingPages::SetMaker(ProcessingPages::ePageFXUnitPEQ, [](const ProcessingPages::sRequest& request) {
-        return new cParametricForm(true, request.mParent, cUIServices::Of(&request.mForm));
+        return new cParametricForm(request.mForm.Services(), true, request.mParent);
     });
     // The "Bank" tab and its strips' QML types.
     BankPage::Register();
@@ -71,9 +70,9 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     RegisterInsertsPages();
     // Overview: the inputs' and the mixes' overview tabs.
     ProcessingPages::SetMaker(ProcessingPages::ePageInputOverview, [](const ProcessingPages::sRequest& request) {
-        return new cInputOverviewForm(&request.mForm, request.mParent);
+        return new cInputOverviewForm(request.mForm.Services(), &request.mForm, request.mParent);
     });
     ProcessingPages::SetMaker(ProcessingPages::ePageMixOverview, [](const ProcessingPages::sRequest& request) {
-        return new cMixOverviewForm(&request.mForm, request.mParent);
+        return new cMixOverviewForm(request.mForm.Services(), &request.mForm, request.mParent);
     });
 }

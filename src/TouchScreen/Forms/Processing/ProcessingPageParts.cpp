@@ -3,9 +3,7 @@
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
@@ -39,12 +37,6 @@ int Scaled(int units)
 const sFontStyle& Font(int entry)
 {
     return cTouchScreenFontManager::Instance()->Style(entry);
-}
-
-cExternalControllerManager* Controllers()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
 }
 
 std::string SelectorLiteName(const QObject* page)

@@ -13,7 +13,6 @@
 #include <string>
 
 class cCPRHighlightWidget;
-class cExternalControllerManager;
 class cFormBase;
 class cListenHighlightWidget;
 class cListSelectionWidget;
@@ -27,8 +26,6 @@ namespace ProcessingPageParts
 int Scaled(int units);
 // An entry of the touch screen's font styles.
 const sFontStyle& Font(int entry);
-// The touch screen's rotary lender, the holder's; null before it exists.
-cExternalControllerManager* Controllers();
 
 // "Control Surface Channel Selector Lite" behind the surface prefix of the
 // page's services (none: this program's own surface); empty, after the

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/cProcessingChannelOptions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -67,9 +68,11 @@ QRect Scaled(int x, int y, int width, int height)
 }
 } // namespace ProcessingFormDetail
 
-cProcessingForm::cProcessingForm(eTouchScreenType type, QWidget* parent)
+cProcessingForm::cProcessingForm(cTouchScreenServices& services, eTouchScreenType type, QWidget* parent)
     : cFormBaseTouchScreenTypeAware(type, parent)
+    , mServices(services)
 {
+    cUIServices::Attach(this, &services);
     using namespace ProcessingFormDetail;
     mHelpKey = QStringLiteral("Processing");
     setObjectName(QStringLiteral("ProcessingForm"));
@@ -105,7 +108,7 @@ cProcessingForm::cProcessingForm(eTouchScreenType type, QWidget* parent)
     mChannelOptions =
         new cProcessingChannelOptions(*this, {mTabWidget, mGroups[eGroupInput], mTabs[eTabPEQ], mTabs[eTabComp]});
     SetContextMenu(mChannelOptions->GetMenu());
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     if (holder != nullptr && holder->GetChannelManager() != nullptr)
         mChannelOptions->CreateGlobalAssignments(holder->GetChannelManager()->GetAllInputChannels());
     if (holder != nullptr && holder->GetUIUserProfileManager() != nullptr)

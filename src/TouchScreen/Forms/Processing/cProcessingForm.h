@@ -23,6 +23,7 @@ class cTab;
 class cTabBar;
 class cTabGroup;
 class cTabWidget;
+class cTouchScreenServices;
 
 // A page that puts the touch screen's rotary on its low-pass (true) or
 // high-pass filter control when asked (the Filter tab's page).
@@ -74,8 +75,10 @@ public:
         eGroupCount
     };
 
-    // Follows the holder's selected channel when the holder exists.
-    cProcessingForm(eTouchScreenType type, QWidget* parent);
+    // Follows the holder's selected channel when the holder exists. The
+    // services are borrowed, outlive the form and are attached to it first,
+    // so that its pages are made with them.
+    cProcessingForm(cTouchScreenServices& services, eTouchScreenType type, QWidget* parent);
     ~cProcessingForm() override;
 
     // The tab of a processing block (0 preamp or ext in, 1 insert A, 2 gate,
@@ -111,6 +114,8 @@ public:
     void ShowMIDIStripChannelTabs();
 
     cChannel* GetChannel() const { return mChannel; }
+    // What the form and the pages made for it are given.
+    cTouchScreenServices& Services() const { return mServices; }
     cTabWidget* GetTabWidget() const { return mTabWidget; }
     cTabBar* GetTabBar() const { return mTabBar; }
     cTab* GetTab(eTab tab) const { return mTabs[size_t(tab)]; }
@@ -132,6 +137,7 @@ private:
     void RequestTab(eTab tab);
     eTab TabOf(const cTab* tab) const;
 
+    cTouchScreenServices& mServices;
     cChannel* mChannel = nullptr;
     cTabWidget* mTabWidget = nullptr;
     cTabBar* mTabBar = nullptr;

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Pickers/SideChainSources.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -83,16 +84,17 @@ void cSideChainSelectListWidgetPainter::SetDescription()
 
 // The popup.
 
-cSideChainSelectPopup::cSideChainSelectPopup(cListSelectionWidgetParent* parent, bool compressor)
+cSideChainSelectPopup::cSideChainSelectPopup(const cTouchScreenServices& services, cListSelectionWidgetParent* parent,
+                                             bool compressor)
     : QWidget(nullptr)
+    , mServices(services)
     , mParent(parent)
     , mCompressor(compressor)
 {
     using namespace SideChainSelectDetail;
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     const QString prefix = compressor ? QStringLiteral("Comp") : QStringLiteral("Gate");
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    cExternalControllerManager* controller = services.GetControllers();
     resize(350, 460);
 
     // 1. Panel, label and type list.
@@ -162,7 +164,7 @@ cSideChainSelectPopup::cSideChainSelectPopup(cListSelectionWidgetParent* parent,
                      Qt::Horizontal, Qt::AlignHCenter);
 
     // 4. Configuration changes re-apply the source.
-    if (holder)
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
                 &cSideChainSelectPopup::InputConfigurationChanged);
@@ -254,7 +256,7 @@ void cSideChainSelectPopup::NotifySourceText()
     }
     else
     {
-        cChannelManager* channels = SideChainSelectDetail::Channels();
+        cChannelManager* channels = SideChainSelectDetail::Channels(mServices.GetUIManagerHolder());
         cChannel* channel = channels ? channels->GetChannel(mSourceKey) : nullptr;
         if (!channel)
         {
@@ -285,7 +287,7 @@ void cSideChainSelectPopup::ChannelTypeChanged(int Index)
     if (Index > 8 || Index < 0)
         KV_ERR("Unhandled ChannelType: %d", Index);
     else if (Index > 0)
-        if (cChannelManager* manager = SideChainSelectDetail::Channels())
+        if (cChannelManager* manager = SideChainSelectDetail::Channels(mServices.GetUIManagerHolder()))
             channels = manager->GetChannels(SideChainSelectDetail::cListedTypes[Index - 1]);
     mChannelList->setVisible(!channels.isEmpty());
     const bool notice = channels.isEmpty() && Index != 0;
@@ -384,7 +386,8 @@ void cSideChainSelectPopup::ApplyPressed()
 
 void cSideChainSelectPopup::SetTargetChannelStripKey(sChannelStripKey TargetChannelStripKey)
 {
-    mSourceKey = SideChainSources::LeftOfPair(TargetChannelStripKey);
+    mSourceKey = SideChainSources::LeftOfPair(SideChainSelectDetail::Channels(mServices.GetUIManagerHolder()),
+                                              TargetChannelStripKey);
     CancelPressed();
     NotifySourceText();
 }

@@ -28,6 +28,7 @@ class cSideChainSelectQObject;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cZEMListboxWidget;
 
 // One row of the channel list: a channel, named with its type, or "Self
@@ -58,7 +59,8 @@ class cSideChainSelectPopup : public QWidget
     Q_OBJECT
 
 public:
-    cSideChainSelectPopup(cListSelectionWidgetParent* parent, bool compressor);
+    // services are borrowed for the links made here.
+    cSideChainSelectPopup(const cTouchScreenServices& services, cListSelectionWidgetParent* parent, bool compressor);
     ~cSideChainSelectPopup() override;
 
     void SetChannel(cChannel* channel);
@@ -107,6 +109,7 @@ private:
     QRect PopupRect() const;
 
     cSideChainSelectQObject* mSelection = nullptr;
+    const cTouchScreenServices& mServices;
     cListSelectionWidgetParent* mParent;
     bool mCompressor;
     cStyledPanel* mPanel = nullptr;

@@ -176,6 +176,7 @@ void cRoutingQuickWidget::RegisterQmlTypes()
         return;
     registered = true;
     Q_INIT_RESOURCE(Routing);
+    InitRoutingSendResources();
     qmlRegisterUncreatableType<cRoutingQuickWidget>(cModule, 1, 0, "RoutingQuickWidget", QString::fromLatin1(cReason));
     qmlRegisterUncreatableType<cRoutingSendData>(cModule, 1, 0, "RoutingSendData", QString::fromLatin1(cReason));
 }

@@ -12,12 +12,17 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QStringList>
 
 #include <cstdio>
 #include <cstring>
+
+// Q_INIT_RESOURCE names a global function: it cannot be used in a namespace.
+void InitRoutingSendResources()
+{
+    Q_INIT_RESOURCE(RoutingSend);
+}
 
 namespace RoutingSendDataNames
 {
@@ -58,17 +63,6 @@ constexpr sSurroundBases SurroundBases(tFamily x, tFamily y, tFamily mode, tFami
     return {Base(x), Base(y), Base(mode), Base(divergence), Base(lfe), Base(nonLFE)};
 }
 } // namespace RoutingSendDataNames
-
-sRoutingSendServices sRoutingSendServices::FromHolder()
-{
-    sRoutingSendServices services;
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-    {
-        services.mRouting = holder->GetRoutingManager();
-        services.mExternal = holder->GetExternalControllerManager();
-    }
-    return services;
-}
 
 // ---------------------------------------------------------------------------
 // cRoutingSendData

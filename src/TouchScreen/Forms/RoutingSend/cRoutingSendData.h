@@ -27,13 +27,18 @@ class cQtSignalSlotSwitchDriver;
 class cRoutingManager;
 
 // What a row links with: the routing manager, and the external controller
-// that may take over a touched rotary. FromHolder: the UI manager holder's.
+// that may take over a touched rotary; the screen that makes the rows takes
+// them from its services.
 struct sRoutingSendServices
 {
     const cRoutingManager* mRouting = nullptr;
     cExternalControllerManagerBase* mExternal = nullptr;
-    static sRoutingSendServices FromHolder();
 };
+
+// Registers the row's assignment tile, "qrc:/RoutingSend/RoutingSwitch.qml",
+// which the routing screen and the mute-groups matrix both draw; once is
+// enough, again does no harm.
+void InitRoutingSendResources();
 
 class cRoutingSendData : public QObject
 {
@@ -78,7 +83,7 @@ public:
     static constexpr UWORD cPanMaximum = 74;
 
     cRoutingSendData(const char* tag, cChannel* channel, eRoutingType type, QObject* parent,
-                     const sRoutingSendServices& services = sRoutingSendServices::FromHolder());
+                     const sRoutingSendServices& services);
     ~cRoutingSendData() override;
 
     QString shortName() const;
@@ -170,7 +175,7 @@ public:
     static constexpr UWORD cNonLFEMaximum = 0x8000;
 
     cRoutingSendData5P1(const char* tag, cChannel* channel, eRoutingType type, QObject* parent,
-                        const sRoutingSendServices& services = sRoutingSendServices::FromHolder());
+                        const sRoutingSendServices& services);
     ~cRoutingSendData5P1() override;
 
     QObject* surroundPanXBackend() const;

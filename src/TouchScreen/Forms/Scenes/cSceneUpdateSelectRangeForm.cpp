@@ -26,7 +26,8 @@ using namespace ScenesScreen;
 constexpr char cContext[] = "cSceneUpdateSelectRangeForm";
 constexpr int cTitleStyle = 2;
 constexpr int cLabelStyle = 1;
-constexpr int cValueStyle = 9;
+// White on the value boxes' black ground.
+constexpr int cValueStyle = 25;
 
 QString Tr(const char* source)
 {

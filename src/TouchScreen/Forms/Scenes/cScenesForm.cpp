@@ -57,7 +57,11 @@ constexpr char cContext[] = "cScenesForm";
 constexpr char cCommon[] = "cUICommonTr";
 constexpr int cLabelStyle = 1;
 constexpr int cRecallActiveStyle = 12;
-constexpr int cValueStyle = 9;
+// White on the value boxes' black ground.
+constexpr int cValueStyle = 25;
+// The narrowest Go and Undo Go keys get where the recall row is short of
+// room: their words and the Go icon still fit.
+constexpr int cRecallKeyNarrowest = 100;
 // The light blue of the edits' borders.
 const QColor cEditBlue(185, 223, 249);
 
@@ -303,8 +307,14 @@ void cScenesForm::CreateUI()
     mRecallActiveLabel->setObjectName(QStringLiteral("mRecallActiveLabel"));
     mRecallActiveLabel->setGeometry(0, 0, 104, 30);
     mRecallActiveLabel->setVisible(mClient && mClient->IsRecallActive());
-    recallRow->addWidget(mRecallButton);
-    recallRow->addWidget(mUndoRecallButton);
+    // The row leaves less than 150 + 150 + 104 beside its margins on this
+    // screen: Go and Undo Go share what the "Recall Active" room leaves, up
+    // to 150 each, instead of keeping 150 and lying over each other.
+    for (cSwitchWidget* key : {mRecallButton, mUndoRecallButton})
+    {
+        key->setMinimumWidth(cRecallKeyNarrowest);
+        recallRow->addWidget(key, 1);
+    }
     recallRow->addWidget(recallActive);
     controls->addWidget(recallPanel);
 

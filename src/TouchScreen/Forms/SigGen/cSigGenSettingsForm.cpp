@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
@@ -74,16 +75,11 @@ void Place(cLabeledComponent* holder, const QString& label, QWidget* control)
     holder->Init(label, Font(cLabelFont), control, 2, LABEL_ABOVE);
     holder->setGeometry(place);
 }
-
-cExternalControllerManager* Controllers()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace
 
-cSigGenSettingsForm::cSigGenSettingsForm(QWidget* parent)
+cSigGenSettingsForm::cSigGenSettingsForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     mHelpKey = QStringLiteral("SigGenSettingsForm");
     if (objectName().isEmpty())
@@ -139,8 +135,9 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
     Place(mSignalTypeCombo, tr("Signal Type"), mSignalType);
     const QByteArray typeName = NetName("%s SigGen Signal Type ListBox");
     if (!typeName.isEmpty())
-        mSignalTypeDriver = new cListboxControlDriverWrapper(mSignalType->GetUserControl(), typeName.constData(),
-                                                             Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSignalTypeDriver =
+            new cListboxControlDriverWrapper(mSignalType->GetUserControl(), typeName.constData(),
+                                             mServices.GetControllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
     connect(mSignalType, &cListSelectionWidget::CurrentIndexChanged, this,
             &cSigGenSettingsForm::SignalTypeComboChanged);
     mSignalType->SetCurrentIndex(0);
@@ -150,8 +147,9 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
     const QByteArray levelName = NetName("%s SigGen Level TextField");
     if (!levelName.isEmpty())
     {
-        mLevelDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, mLevel, levelName.constData(), cLowestLevelWord,
-                                                     cHighestLevelWord, true, Controllers(), cUserControl::ABSOLUTE);
+        mLevelDriver =
+            new cUserControlDriverWrapper(&gFormatGainOneDP, mLevel, levelName.constData(), cLowestLevelWord,
+                                          cHighestLevelWord, true, mServices.GetControllers(), cUserControl::ABSOLUTE);
         mLevel->ConnectToValueInterpreter(mLevelDriver->GetValueInterpreter());
     }
 
@@ -160,9 +158,9 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
     const QByteArray frequencyName = NetName("%s SigGen Frequency TextField");
     if (!frequencyName.isEmpty())
     {
-        mFrequencyDriver =
-            new cUserControlDriverWrapper(&gFormatFreqHz, mFrequency, frequencyName.constData(), cLowestFrequencyWord,
-                                          cHighestFrequencyWord, false, Controllers(), cUserControl::ABSOLUTE);
+        mFrequencyDriver = new cUserControlDriverWrapper(&gFormatFreqHz, mFrequency, frequencyName.constData(),
+                                                         cLowestFrequencyWord, cHighestFrequencyWord, false,
+                                                         mServices.GetControllers(), cUserControl::ABSOLUTE);
         mFrequency->ConnectToValueInterpreter(mFrequencyDriver->GetValueInterpreter());
     }
 

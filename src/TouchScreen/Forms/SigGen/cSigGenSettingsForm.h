@@ -20,6 +20,7 @@ class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -38,7 +39,8 @@ public:
     static constexpr UWORD cHighestFrequencyWord = 56622;
     static constexpr int cNumberOfSignalTypes = 4;
 
-    explicit cSigGenSettingsForm(QWidget* parent);
+    // services are borrowed and outlive the group.
+    cSigGenSettingsForm(const cTouchScreenServices& services, QWidget* parent);
     ~cSigGenSettingsForm() override;
 
     // Builds the controls and their links once: namePrefix names the
@@ -63,6 +65,8 @@ private slots:
 
 private:
     void CreateAssignments();
+
+    const cTouchScreenServices& mServices;
     // The object name of the pattern with the prefix, or empty after a trace.
     QByteArray NetName(const char* pattern) const;
 

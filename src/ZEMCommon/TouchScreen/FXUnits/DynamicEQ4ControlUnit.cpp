@@ -382,9 +382,9 @@ void cDynamicEQ4ControlUnit::CreateControls()
     auto rotary = [this](UWORD cc, cValueWidgetBase* control) -> cUserControlDriverWrapper* {
         if (!ParamNameFits(this, cc))
             return nullptr;
-        cUserControlDriverWrapper* driver = FXControlUnitParts::BindRotary(this, cc, control);
-        control->ConnectToValueInterpreter(driver->GetValueInterpreter());
-        return driver;
+        const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+        return FXControlUnitParts::BindReadout(this, cc, control, fonts->mDynamicEQValueStyle,
+                                               fonts->mDynamicEQUnitsStyle);
     };
     auto bindSwitch = [this](UWORD cc, cUserControlSwitch* control) {
         return ParamNameFits(this, cc) ? FXControlUnitParts::BindSwitch(this, cc, control) : nullptr;

@@ -5,6 +5,9 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
@@ -16,10 +19,18 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLayout>
+#include <QResizeEvent>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace FXControlUnitParts
 {
@@ -37,6 +48,139 @@ cExternalControllerManagerBase* ControllerManager()
 int UnitNumber(const cFXControlUnitBase* panel)
 {
     return int(panel->GetFXUnit()->GetFXUnitNumber()) + 1;
+}
+
+// A value box's smaller fonts: its child, made after its text displays, so
+// that they last as long as the displays do.
+class cReadoutFonts : public QObject
+{
+public:
+    using QObject::QObject;
+    sFont mValue;
+    sFont mUnits;
+};
+
+// Whether the box's value and units, placed side by side, stand whole in it.
+bool StandsWhole(cValueWidgetBase* box)
+{
+    QMetaObject::invokeMethod(box, "LayoutTextDisplays", Qt::DirectConnection);
+    for (cTextDisplay* display : {box->GetTextDisplay(), box->GetUnitsTextDisplay()})
+    {
+        QString text;
+        QRect area, needed;
+        if (display != nullptr && display->ShownText(&text, &area, &needed) && !text.isEmpty() &&
+            !box->rect().contains(needed.translated(display->pos())))
+            return false;
+    }
+    return true;
+}
+
+// The widest value and units the format shows over the range, at the styles.
+std::pair<QString, QString> WidestTexts(const cKVCCFormat* format, UWORD lower, UWORD upper, const sFontStyle& value,
+                                        const sFontStyle& units)
+{
+    const QFontMetrics valueMetrics(value.mFont->mFont);
+    const QFontMetrics unitsMetrics(units.mFont->mFont);
+    std::pair<QString, QString> widest;
+    int widestWidth = -1;
+    // Both ends and steps between them: a readout's widest text stands at an
+    // end or where a figure more is needed, which steps this fine catch.
+    constexpr int cSteps = 64;
+    const int span = int(upper) - int(lower);
+    for (int step = 0; step <= cSteps; ++step)
+    {
+        const UWORD word = UWORD(int(lower) + int(qint64(span) * step / cSteps));
+        const cValueUnitStrings texts = format->InterpretValue(word, 1.0);
+        const int width = valueMetrics.horizontalAdvance(texts.mValue) + unitsMetrics.horizontalAdvance(texts.mUnits);
+        if (width > widestWidth)
+        {
+            widestWidth = width;
+            widest = {texts.mValue, texts.mUnits};
+        }
+    }
+    return widest;
+}
+
+// The value font's size at which a box's widest pair stands whole (0: at its
+// style's own): one measurement for every box of one size, style and range.
+using tReadoutKey = std::tuple<const cKVCCFormat*, UWORD, UWORD, int, int, QString, QString>;
+std::map<tReadoutKey, int>& ReadoutSizes()
+{
+    static std::map<tReadoutKey, int> sizes;
+    return sizes;
+}
+
+// Gives the box its styles with the value font at pixels (and the units'
+// in proportion), its fonts kept by fonts.
+void SetReadoutSize(cValueWidgetBase* box, cReadoutFonts* fonts, const sFontStyle& value, const sFontStyle& units,
+                    int pixels)
+{
+    const int valuePixels = QFontInfo(value.mFont->mFont).pixelSize();
+    const int unitsPixels = QFontInfo(units.mFont->mFont).pixelSize();
+    // A display takes a style again only when it is another font.
+    box->SetValueTextFontStyle(value);
+    box->SetUnitsTextFontStyle(units);
+    fonts->mValue.mFont = value.mFont->mFont;
+    fonts->mValue.mFont.setPixelSize(pixels);
+    fonts->mValue.mMetricsValid = false;
+    fonts->mUnits.mFont = units.mFont->mFont;
+    fonts->mUnits.mFont.setPixelSize(std::max(1, unitsPixels * pixels / valuePixels));
+    fonts->mUnits.mMetricsValid = false;
+    box->SetValueTextFontStyle(sFontStyle(&fonts->mValue, value.mColour));
+    box->SetUnitsTextFontStyle(sFontStyle(&fonts->mUnits, units.mColour));
+}
+
+// The size at which the box's widest pair stands whole, trying it in the box.
+int MeasureReadoutSize(cValueWidgetBase* box, cReadoutFonts* fonts, const sFontStyle& value, const sFontStyle& units,
+                       const std::pair<QString, QString>& widest)
+{
+    cTextDisplay* valueDisplay = box->GetTextDisplay();
+    cTextDisplay* unitsDisplay = box->GetUnitsTextDisplay();
+    const QString shownValue = valueDisplay->GetText();
+    const QString shownUnits = unitsDisplay->GetText();
+    valueDisplay->SetText(widest.first);
+    unitsDisplay->SetText(widest.second);
+    int chosen = 0;
+    if (!StandsWhole(box))
+    {
+        const int valuePixels = QFontInfo(value.mFont->mFont).pixelSize();
+        // From about the size at which the pair's width is the box's, down.
+        const int pairWidth = QFontMetrics(value.mFont->mFont).horizontalAdvance(widest.first) +
+                              QFontMetrics(units.mFont->mFont).horizontalAdvance(widest.second);
+        const int estimate = pairWidth > 0 ? valuePixels * box->width() / pairWidth + 1 : valuePixels;
+        for (int pixels = std::min(valuePixels - 1, estimate); pixels >= cFittedTextStyle::cSmallestPixels; --pixels)
+        {
+            chosen = pixels;
+            SetReadoutSize(box, fonts, value, units, pixels);
+            if (StandsWhole(box))
+                break;
+        }
+        box->SetValueTextFontStyle(value);
+        box->SetUnitsTextFontStyle(units);
+    }
+    valueDisplay->SetText(shownValue);
+    unitsDisplay->SetText(shownUnits);
+    return chosen;
+}
+
+void FitReadout(cValueWidgetBase* box, const sFontStyle& value, const sFontStyle& units, const cKVCCFormat* format,
+                UWORD lower, UWORD upper)
+{
+    if (format == nullptr || box->GetTextDisplay() == nullptr || box->GetUnitsTextDisplay() == nullptr ||
+        value.mFont == nullptr || units.mFont == nullptr || format->GetType() == cKVCCFormat::DONT_INTERPRET)
+        return;
+    const tReadoutKey key{
+        format, lower, upper, box->width(), box->height(), value.mFont->mFont.key(), units.mFont->mFont.key()};
+    auto* fonts = new cReadoutFonts(box);
+    auto known = ReadoutSizes().find(key);
+    if (known == ReadoutSizes().end())
+        known = ReadoutSizes()
+                    .emplace(key, MeasureReadoutSize(box, fonts, value, units,
+                                                     WidestTexts(format, lower, upper, value, units)))
+                    .first;
+    if (known->second != 0)
+        SetReadoutSize(box, fonts, value, units, known->second);
+    QMetaObject::invokeMethod(box, "LayoutTextDisplays", Qt::DirectConnection);
 }
 } // namespace
 
@@ -91,6 +235,16 @@ cUserControlDriverWrapper* BindRotary(cFXControlUnitBase* panel, UWORD cc, cUser
     return Bind(panel, cc, control, binding);
 }
 
+cUserControlDriverWrapper* BindReadout(cFXControlUnitBase* panel, UWORD cc, cValueWidgetBase* box,
+                                       const sFontStyle& value, const sFontStyle& units, bool suspend)
+{
+    cUserControlDriverWrapper* driver = BindRotary(panel, cc, box, suspend);
+    box->ConnectToValueInterpreter(driver->GetValueInterpreter());
+    const sIFXDSPParameterType type = ParameterType(panel, cc);
+    FitReadout(box, value, units, sFXCCFormat::GetKVCCFormat(type.mFormat), type.mMin, type.mMax);
+    return driver;
+}
+
 cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control,
                                       const sBinding& binding)
 {
@@ -134,12 +288,15 @@ class cNamesKeeper : public QObject
 {
 public:
     cNamesKeeper(cTextDisplay* nameDisplay, const sFontStyle& nameFont, cFXLibraryScroller* scroller,
-                 const sFontStyle& libraryFont)
+                 const sFontStyle& libraryFont, std::vector<QWidget*> neighbours, int smallestPixels)
         : QObject(scroller->parentWidget())
         , mNameDisplay(nameDisplay)
         , mNameFont(nameFont)
         , mScroller(scroller)
         , mLibraryFont(libraryFont)
+        , mNeighbours(std::move(neighbours))
+        , mNameFit(smallestPixels)
+        , mProgramFit(smallestPixels)
     {
         for (cTextDisplay* display : {mNameDisplay, mScroller->GetTextDisplay()})
         {
@@ -147,6 +304,8 @@ public:
             display->installEventFilter(this);
         }
         mScroller->installEventFilter(this);
+        for (QWidget* neighbour : mNeighbours)
+            neighbour->installEventFilter(this);
         const auto* panel = qobject_cast<cFXControlUnitBase*>(parent());
         if (cFXUnit* unit = panel != nullptr ? panel->GetFXUnit() : nullptr)
         {
@@ -162,9 +321,11 @@ public:
     {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
         {
-            if (watched == mScroller || watched == mNameDisplay)
+            const bool neighbour =
+                watched != mScroller && watched != mNameDisplay && watched != mScroller->GetTextDisplay();
+            if (watched == mScroller || watched == mNameDisplay || neighbour)
                 KeepApart();
-            if (watched != mScroller)
+            if (watched != mScroller && !neighbour)
                 Fit();
         }
         return QObject::eventFilter(watched, event);
@@ -177,18 +338,27 @@ private:
         mProgramFit.Apply(mLibraryFont, {mScroller->GetTextDisplay()});
     }
 
-    // The scroller's text stands in its box below (or above) the name's box.
+    // The scroller's text stands in its box below (or above) the name's box
+    // and the neighbours' boxes.
     void KeepApart()
     {
-        const QRect name = mNameDisplay->geometry();
         const QRect box = mScroller->geometry();
         int top = 0, bottom = 0;
-        if (name.intersects(box))
-        {
-            if (name.top() <= box.top())
-                top = name.bottom() + 1 - box.top();
+        const auto clear = [&box, &top, &bottom](const QRect& other) {
+            if (!other.intersects(box))
+                return;
+            if (other.top() <= box.top())
+                top = std::max(top, other.bottom() + 1 - box.top());
             else
-                bottom = box.bottom() + 1 - name.top();
+                bottom = std::max(bottom, box.bottom() + 1 - other.top());
+        };
+        clear(mNameDisplay->geometry());
+        for (const QWidget* neighbour : mNeighbours)
+        {
+            const QWidget* holder = neighbour->parentWidget();
+            clear(holder == mScroller->parentWidget()
+                      ? neighbour->geometry()
+                      : neighbour->geometry().translated(holder->mapTo(mScroller->parentWidget(), QPoint(0, 0))));
         }
         if (top + bottom >= box.height())
             top = bottom = 0;
@@ -204,15 +374,22 @@ private:
     const sFontStyle mNameFont;
     cFXLibraryScroller* const mScroller;
     const sFontStyle mLibraryFont;
+    const std::vector<QWidget*> mNeighbours;
     cFittedTextStyle mNameFit;
     cFittedTextStyle mProgramFit;
 };
 } // namespace
 
 void KeepNamesWhole(cTextDisplay* nameDisplay, const sFontStyle& nameFont, cFXLibraryScroller* scroller,
-                    const sFontStyle& libraryFont)
+                    const sFontStyle& libraryFont, std::vector<QWidget*> neighbours, int smallestPixels)
 {
-    new cNamesKeeper(nameDisplay, nameFont, scroller, libraryFont);
+    new cNamesKeeper(nameDisplay, nameFont, scroller, libraryFont, std::move(neighbours), smallestPixels);
+}
+
+void ResizeNow(QWidget* widget)
+{
+    QResizeEvent resize(widget->size(), widget->size());
+    QCoreApplication::sendEvent(widget, &resize);
 }
 
 cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,

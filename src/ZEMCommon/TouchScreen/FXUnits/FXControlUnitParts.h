@@ -11,9 +11,16 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
+#include <vector>
+
+class cValueWidgetBase;
+
 enum eMeterType : SLONG;
+
+class QWidget;
 
 class cFXControlUnitBase;
 class cFXLibraryScroller;
@@ -59,6 +66,11 @@ sIFXDSPParameterType ParameterType(const cFXControlUnitBase* panel, UWORD cc);
 // linked to the unit; a suspended parameter keeps the external controller off
 // the control (unless suspend is false).
 cUserControlDriverWrapper* BindRotary(cFXControlUnitBase* panel, UWORD cc, cUserControl* control, bool suspend = true);
+// A value box bound as a rotary that shows its parameter's value and units,
+// both written smaller where the widest texts of the parameter's range would
+// not stand whole in the box at the styles given.
+cUserControlDriverWrapper* BindReadout(cFXControlUnitBase* panel, UWORD cc, cValueWidgetBase* box,
+                                       const sFontStyle& value, const sFontStyle& units, bool suspend = true);
 // The same without the suspension, and the switch's states placed at the
 // parameter's linear-offset words.
 cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control);
@@ -76,9 +88,17 @@ cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontSt
 // on one line, written smaller where it is wider than its box, and the
 // program name in the part of the scroller's box that the name's box leaves
 // free where the two boxes overlap. The fonts are those the two were made
-// with; the keeper is a Qt child of the panel.
+// with; the keeper is a Qt child of the panel. The program name keeps clear
+// of the neighbours' boxes as well (widgets on the panel or on a plain
+// container of it) where they reach into the scroller's box from above or
+// below. Neither name is written smaller than smallestPixels.
 void KeepNamesWhole(cTextDisplay* nameDisplay, const sFontStyle& nameFont, cFXLibraryScroller* scroller,
-                    const sFontStyle& libraryFont);
+                    const sFontStyle& libraryFont, std::vector<QWidget*> neighbours = {},
+                    int smallestPixels = cFittedTextStyle::cSmallestPixels);
+// Lets a widget lay out its parts in its new size at once, where it would
+// do so only as it is shown (a hidden widget's resize waits till then), so
+// that the texts of its parts are measured in their real boxes.
+void ResizeNow(QWidget* widget);
 // The meter's driver (a Qt child of the meter) linked to the metering
 // repeater's point (type, the unit's number); the meter must be set up.
 cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,

@@ -52,7 +52,7 @@ void cFXPanelControls::CreateComponents()
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, fonts->*mDesign.mLibraryFont, &mLibraryDriver);
     Add(mLibraryScroller, mDesign.mLibraryRect);
     FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->*mDesign.mNameFont, mLibraryScroller,
-                                       fonts->*mDesign.mLibraryFont);
+                                       fonts->*mDesign.mLibraryFont, {}, mDesign.mSmallestNamePixels);
     for (int i = 0; i < mDesign.mNumberOfControls; ++i)
     {
         const sControl& row = mDesign.mControls[i];

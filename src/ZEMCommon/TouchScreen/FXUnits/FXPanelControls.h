@@ -9,6 +9,7 @@
 // GUI thread.
 
 #include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 #include <QList>
 #include <QPair>
@@ -73,6 +74,8 @@ public:
         // CC indices in the order they are bound.
         const UWORD* mBindOrder;
         int mNumberOfBindings;
+        // The smallest size the input and program names are written in.
+        int mSmallestNamePixels = cFittedTextStyle::cSmallestPixels;
     };
 
     cFXPanelControls(cFXControlUnitBase* panel, const sDesign& design);

@@ -63,6 +63,8 @@ inline constexpr sControl cChorus[] = {
 
 // The flanger, in the order of its control table: CC 0 (hidden), 1 to 5, 11
 // (hidden) and 12, whose manual rotary stands where the speed rotary does.
+// Then the button groups that stand for the two hidden switches: the LFO
+// column (its manual button on top, named beside it) and the predelay row.
 inline constexpr sControl cFlanger[] = {
     {"", 0, 0, 0, 0, eButton},
     {"LFO Phase", 234, 211, 57, 34, eButton, 0, {222, 246, 80, 16}},
@@ -74,6 +76,9 @@ inline constexpr sControl cFlanger[] = {
     {"Regenerate", 594, 44, 92, 92, eKnob},
     {"", 0, 0, 0, 0, eButton},
     {"", 214, 99, 92, 92, eKnob},
+    {"LFO Select", 49, 31, 68, 214, eDisplay, 0, {33, 14, 100, 16}},
+    {"Manual", 49, 31, 57, 34, eDisplay, 0, {2, 40, 46, 16}},
+    {"Flanger Predelay", 524, 177, 228, 34, eDisplay, 0, {524, 160, 228, 16}},
 };
 
 // The doubler: CC 3 to 8.
@@ -335,6 +340,10 @@ inline constexpr int cDynamicEQ4Trim = 4;
 inline constexpr sControl cMultiBandComp[] = {
     {"Trim", 691, 118, 57, 27, eDisplay, 0, {691, 101, 57, 16}},
 };
+// Their title's place: above the link and relative keys, right of the last
+// crossover box.
+inline constexpr QRect cMultiBandCompTitleRect(686, 1, 102, 38);
+inline constexpr int cMultiBandCompTitlePixels = 14;
 
 // The faces whose panels write their program's and library's names in dark
 // text (the chorus's, 30/30/30), on a light ground instead of the stand-in's
@@ -353,6 +362,7 @@ inline constexpr sGround cLightGrounds[] = {
 inline constexpr QRect cTitleRect(245, 2, 300, 25);
 
 inline constexpr int cLabelPixels = 11;
+inline constexpr int cTitlePixels = 18;
 
 struct sFace
 {
@@ -363,6 +373,8 @@ struct sFace
     QRect mTitleRect;
     // The labels' font size in pixels: larger where the controls are large.
     int mLabelPixels = cLabelPixels;
+    // The title's: smaller where it stands in two lines in a corner.
+    int mTitlePixels = cTitlePixels;
     // The panel places its controls at their design pixels at every scale
     // while its face is drawn stretched: the panel draws the labels itself,
     // at those pixels, and the picture carries only the title.
@@ -382,6 +394,11 @@ constexpr sFace Face(const char* background, const char* title, QRect titleRect 
 constexpr sFace WithLabelPixels(sFace face, int pixels)
 {
     face.mLabelPixels = pixels;
+    return face;
+}
+constexpr sFace WithTitlePixels(sFace face, int pixels)
+{
+    face.mTitlePixels = pixels;
     return face;
 }
 constexpr sFace WithLabelsAtPixels(sFace face)
@@ -412,14 +429,17 @@ inline constexpr sFace cFaces[] = {
     // them. Its rotaries are large, its labels too.
     WithLabelPixels(Face("FXImages/DeEsser/DeEsserFXUnitBackground.png", "De Esser", cDeEsser, QRect(330, 2, 130, 25)),
                     14),
-    // The multiband compressors' crossover boxes stand along the top: their
-    // titles go between the graph and the bands, right of the second band
-    // (shaded while out); the dynamic EQ's graph
+    // The multiband compressors' crossover boxes stand along the top, their
+    // graph and band columns fill the middle, and the band columns' veils
+    // would dim a title between them: their titles go top right, in two
+    // lines above the link keys, on the open face. The dynamic EQ's graph
     // stands at the top middle: its title goes top left.
-    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png", "Multi Band Comp Three",
-         cMultiBandComp, QRect(460, 167, 220, 21)),
-    Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png", "Multi Band Comp Four",
-         cMultiBandComp, QRect(400, 167, 280, 21)),
+    WithTitlePixels(Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png",
+                         "Multi Band Comp Three", cMultiBandComp, cMultiBandCompTitleRect),
+                    cMultiBandCompTitlePixels),
+    WithTitlePixels(Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png",
+                         "Multi Band Comp Four", cMultiBandComp, cMultiBandCompTitleRect),
+                    cMultiBandCompTitlePixels),
     Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", cDynamicEQ4, QRect(2, 2, 132, 25)),
     Face("FXIDistTrans/Distortion/DistortionFXUnitBackground.png", "Distortion"),
     Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
@@ -467,13 +487,15 @@ constexpr int LabelAlignment(const sControl& control)
 }
 
 // The faces' fonts: the title's and the labels'.
-inline QFont TitleFont()
+inline QFont TitleFont(const sFace& face)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(18);
+    font.setPixelSize(face.mTitlePixels);
     font.setBold(true);
     return font;
 }
+// A title stands in the middle of its place, in two lines where it needs.
+constexpr int cTitleAlignment = int(Qt::AlignCenter | Qt::TextWordWrap);
 inline QFont LabelFont(const sFace& face)
 {
     QFont font(QStringLiteral("Arial"));

@@ -156,36 +156,64 @@ void cFXParameterPages::LayoutComponents()
 {
     using namespace FXParameterPages;
     cFontManager* fonts = cFontManager::Instance();
+    const auto place = [](QWidget* widget, int x, int y, int width, int height) {
+        widget->setGeometry(cFXGUIIdentity::GetResizedRect(x, y, width, height));
+    };
     for (QWidget* page : mPages)
-        page->setGeometry(0, 0, 755, 230);
-    mPageSwitches[0]->setGeometry(30, 235, 110, 31);
-    mPageSwitches[1]->setGeometry(155, 235, 110, 31);
-    mLibraryScroller->setGeometry(270, 222, 120, 20);
-    mProgramName->setGeometry(270, 240, 120, 16);
-    mUnitTypeName->setGeometry(270, 256, 120, 16);
-    mTapMeters[0]->setGeometry(740, 2, 5, 30);
-    mTapMeters[1]->setGeometry(745, 2, 5, 30);
+        place(page, 0, 0, 755, 230);
+    place(mPageSwitches[0], 30, 235, 110, 31);
+    place(mPageSwitches[1], 155, 235, 110, 31);
+    // Both labels in one size, on one line.
+    for (cSwitchWidget* pageSwitch : mPageSwitches)
+    {
+        pageSwitch->GetLabel()->SetTextWrapMode(Qt::TextSingleLine);
+        FXControlUnitParts::ResizeNow(pageSwitch);
+    }
+    mPageLabelFit.Apply(fonts->mWhite10, {mPageSwitches[0]->GetLabel(), mPageSwitches[1]->GetLabel()});
+    for (cSwitchWidget* pageSwitch : mPageSwitches)
+        pageSwitch->SetFonts(mPageLabelFit.InColour(fonts->mWhite10), mPageLabelFit.InColour(fonts->mBlack10));
+    place(mLibraryScroller, 270, 222, 120, 20);
+    place(mProgramName, 270, 240, 120, 16);
+    place(mUnitTypeName, 270, 256, 120, 16);
+    place(mTapMeters[0], 740, 2, 5, 30);
+    place(mTapMeters[1], 745, 2, 5, 30);
     if (mTapLEDs)
     {
-        mTapLEDMeters[0]->move(740, 32);
-        mTapLEDMeters[1]->move(740, 62);
+        mTapLEDMeters[0]->move(cFXGUIIdentity::GetResizedRect(740, 32, 0, 0).topLeft());
+        mTapLEDMeters[1]->move(cFXGUIIdentity::GetResizedRect(740, 62, 0, 0).topLeft());
     }
     for (int k = 0; k < cNumberOfOutputs; ++k)
-        mOutputMeters[k]->setGeometry(760, 2 + 34 * k, 5, 30);
+        place(mOutputMeters[k], 760, 2 + 34 * k, 5, 30);
+    std::vector<cTextDisplay*> numbers;
+    std::vector<QWidget*> lowestNames;
     for (int cc = 0; cc < cNumberOfControls; ++cc)
     {
         QWidget* page = mPages[cc / cControlsPerPage];
         const int x = cColumnWidth * (cc % cColumns);
         const int y = cRowHeight * ((cc % cControlsPerPage) / cColumns);
         auto* number = new cTextDisplay(QStringLiteral("%1)").arg(cc + 1), fonts->mWhite11, page);
-        number->setGeometry(x + 30, y + 18, 20, 15);
+        number->SetTextWrapMode(Qt::TextSingleLine);
+        place(number, x + 30, y + 18, 20, 15);
+        numbers.push_back(number);
         mValueBoxes[cc]->setParent(page);
-        mValueBoxes[cc]->setFixedSize(91, 30);
-        mValueBoxes[cc]->move(x + 50, y + 8);
+        const QRect box = cFXGUIIdentity::GetResizedRect(x + 50, y + 8, 91, 30);
+        mValueBoxes[cc]->setFixedSize(box.size());
+        mValueBoxes[cc]->move(box.topLeft());
         mNameLabels[cc]->setParent(page);
-        mNameLabels[cc]->setFixedSize(91, 18);
-        mNameLabels[cc]->move(x + 50, y + 38);
+        mNameLabels[cc]->SetTextWrapMode(Qt::TextSingleLine);
+        const QRect name = cFXGUIIdentity::GetResizedRect(x + 50, y + 38, 91, 18);
+        mNameLabels[cc]->setFixedSize(name.size());
+        mNameLabels[cc]->move(name.topLeft());
+        if ((cc % cControlsPerPage) / cColumns == cControlsPerPage / cColumns - 1)
+            lowestNames.push_back(mNameLabels[cc]);
     }
+    mNumberFit.Apply(fonts->mWhite11, numbers);
+    mUnitTypeName->SetTextWrapMode(Qt::TextSingleLine);
+    mUnitTypeFit.Apply(fonts->mWhite9, {mUnitTypeName});
+    // The scroller's box reaches into the lowest row's names above it and
+    // the program's name below it.
+    FXControlUnitParts::KeepNamesWhole(mProgramName, fonts->mWhite9, mLibraryScroller, fonts->mWhite11,
+                                       std::move(lowestNames));
 }
 
 void cFXParameterPages::CreateControls()
@@ -198,7 +226,7 @@ void cFXParameterPages::CreateControls()
         FXControlUnitParts::ParamControlName(name, mPanel, UWORD(cc));
         const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
-        mNameLabels[cc]->SetText(cFXGUIIdentity::GetParameterNameAsQString(parameter));
+        ShowName(cc, cFXGUIIdentity::GetParameterNameAsQString(parameter));
         {
             cSyscallPollLocker lock;
             const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(type.mFormat);
@@ -253,6 +281,12 @@ void cFXParameterPages::PostDefaults(std::vector<std::pair<int, UWORD>> defaults
                            });
 }
 
+void cFXParameterPages::ShowName(int cc, const QString& name)
+{
+    mNameLabels[cc]->SetText(name);
+    mNameFits[cc].Apply(cFontManager::Instance()->mWhite8DemiBold, {mNameLabels[cc]});
+}
+
 void cFXParameterPages::Reset()
 {
     cFXUnit* unit = mPanel->GetFXUnit();
@@ -261,7 +295,7 @@ void cFXParameterPages::Reset()
     {
         const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
-        mNameLabels[cc]->SetText(cFXGUIIdentity::GetParameterNameAsQString(parameter));
+        ShowName(cc, cFXGUIIdentity::GetParameterNameAsQString(parameter));
         mInterpreters[cc]->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
         mValueBoxes[cc]->SetExternalControlSuspended(parameter.IsFixed());
     }

@@ -7,12 +7,15 @@
 // names and the library scroller. Each box has a driver of its own (delta for
 // precision parameters, absolute otherwise), made and deleted under the
 // dispatch lock and owned here, not by the box. The default words of
-// suspended parameters are sent once the links are made. Fixed pixel
-// geometry.
+// suspended parameters are sent once the links are made. The geometry is
+// the design's, stretched with the panel to the screen's scale; every name,
+// number and label stands whole on one line in its box, written smaller
+// where it is wider.
 //
 // GUI thread. Reset runs under the dispatch lock its caller holds.
 
 #include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 #include <utility>
 #include <vector>
@@ -75,12 +78,19 @@ private:
     // The default words of suspended parameters (CC index, word), sent once
     // the builder has made the links.
     void PostDefaults(std::vector<std::pair<int, UWORD>> defaults);
+    // The parameter's name in its label, on one line.
+    void ShowName(int cc, const QString& name);
 
     cFXControlUnitBase* const mPanel;
     const bool mTapLEDs;
     QWidget* mPages[cNumberOfPages] = {};
     cValueWidget* mValueBoxes[cNumberOfControls] = {};
     cTextDisplay* mNameLabels[cNumberOfControls] = {};
+    cFittedTextStyle mNameFits[cNumberOfControls];
+    // The numbers "1)" to "48)", all in one size.
+    cFittedTextStyle mNumberFit;
+    cFittedTextStyle mUnitTypeFit;
+    cFittedTextStyle mPageLabelFit;
     cSwitchWidget* mPageSwitches[cNumberOfPages] = {};
     cMeterWidget* mTapMeters[2] = {};
     cMeterWidget* mTapLEDMeters[2] = {};

@@ -35,9 +35,11 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 2, 7, 12, 13, 14, 15, 1};
+// The seven-segment names are hard to read below this size.
+constexpr int cSmallestNamePixels = 16;
 const P::sDesign cDesign = {
-    &F::mPhaserNameStyle,      {30, 111, 128, 20}, &F::mPhaserLibraryStyle,   {30, 123, 128, 40}, cControls,
-    int(std::size(cControls)), cBindOrder,         int(std::size(cBindOrder))};
+    &F::mPhaserNameStyle,      {30, 111, 128, 20}, &F::mPhaserLibraryStyle,    {30, 123, 128, 40}, cControls,
+    int(std::size(cControls)), cBindOrder,         int(std::size(cBindOrder)), cSmallestNamePixels};
 
 // The LEDs pulse over -46.9 dB to 0 dB.
 constexpr short cLEDBottom = -12000;

@@ -70,6 +70,8 @@ using FXBandPanelParts::Resized;
 using FXBandPanelParts::SetGeometry;
 using FXBandPanelParts::Step;
 using tUnit = cMultiBCompressorControlUnitBase;
+constexpr const char* cHardKnee = "Hard Knee";
+constexpr const char* cSoftKnee = "Soft Knee";
 
 // clang-format off
 const sMBCompPanelLayout cFourBands = {
@@ -249,7 +251,7 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     mTypeButton->SetFonts(label, label);
     mKneeSwitch = new cUserControlSwitch(images != nullptr ? images->GetMBCGreyGreenLatchingSwitch() : nullptr, this);
     mKneeSwitch->SetFonts(label, label);
-    mKneeSwitch->SetLabelText(QStringLiteral("Hard Knee"), QStringLiteral("Soft Knee"));
+    mKneeSwitch->SetLabelText(QLatin1String(cHardKnee), QLatin1String(cSoftKnee));
     mBypassSwitch = new cUserControlSwitch(images != nullptr ? images->GetMBCGreyRedLatchingSwitch() : nullptr, this);
     mBypassSwitch->SetFonts(label, label);
     mBypassSwitch->SetLabelText(QStringLiteral("Bypass"), QStringLiteral("Bypass"));
@@ -387,6 +389,14 @@ void cMultiBCompressorControlUnitBase::LayoutComponents()
     SetGeometry(mSlopeButton, 12, 5, 75, 27);
     SetGeometry(mTypeButton, 12, 48, 75, 27);
     SetGeometry(mKneeSwitch, 12, 90, 75, 27);
+    {
+        // Either state's name on one line, in one size.
+        const sFontStyle& label = cFXGUIFontManager::Instance()->mMultiBandCompSwitchStyle;
+        mKneeSwitch->GetLabel()->SetTextWrapMode(Qt::TextSingleLine);
+        FXControlUnitParts::ResizeNow(mKneeSwitch);
+        mKneeLabelFit.Apply(label, {mKneeSwitch->GetLabel()}, {QLatin1String(cHardKnee), QLatin1String(cSoftKnee)});
+        mKneeSwitch->SetFonts(mKneeLabelFit.InColour(label), mKneeLabelFit.InColour(label));
+    }
     const QRect linkInset = Resized(687, 41, 5, 5);
     mLinkButton->SetOffsets(linkInset.width(), linkInset.height());
     SetGeometry(mLinkButton, 687, 41, 47, 35);
@@ -448,9 +458,9 @@ void cMultiBCompressorControlUnitBase::CreateControls()
     auto value = [this](UWORD cc, cValueWidgetBase* control) -> cUserControlDriverWrapper* {
         if (!ParamNameFits(this, cc))
             return nullptr;
-        cUserControlDriverWrapper* driver = FXControlUnitParts::BindRotary(this, cc, control);
-        control->ConnectToValueInterpreter(driver->GetValueInterpreter());
-        return driver;
+        const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+        return FXControlUnitParts::BindReadout(this, cc, control, fonts->mMultiBandCompValueStyle,
+                                               fonts->mMultiBandCompUnitsStyle);
     };
     for (int c = 0; c < mLayout.mCrossovers; ++c)
         mCrossoverDriver[c] = value(UWORD(CC_CROSSOVER + c), mCrossoverControl[c]);

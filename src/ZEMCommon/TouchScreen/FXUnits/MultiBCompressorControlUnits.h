@@ -22,6 +22,7 @@
 // does; the listen drivers are deleted under it.
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 class cColouredWidget;
 class cFXLibraryScroller;
@@ -206,6 +207,8 @@ private:
     static void KindBounds(eMBCActiveControl kind, UWORD& lower, UWORD& upper);
 
     const sMBCompPanelLayout& mLayout;
+    // The knee switch's names, in the size at which both fit.
+    cFittedTextStyle mKneeLabelFit;
     bool mLargeGraphMode = false;
     UBYTE mActiveBand = 0;
     eMBCControlMode mControlMode = eMBCControlNormal;

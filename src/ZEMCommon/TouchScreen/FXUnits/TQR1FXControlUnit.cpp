@@ -58,7 +58,9 @@ cValueWidget* MakeValueWidget(sValueWidgetImages* images, QWidget* parent)
 
 cTextDisplay* MakeLabel(QWidget* parent)
 {
-    return new cTextDisplay(QString(), cFXGUIFontManager::Instance()->mTQRParameterLabelStyle, parent);
+    auto* label = new cTextDisplay(QString(), cFXGUIFontManager::Instance()->mTQRParameterLabelStyle, parent);
+    label->SetTextWrapMode(Qt::TextSingleLine);
+    return label;
 }
 } // namespace TQR1FXControlUnit
 
@@ -182,12 +184,13 @@ void cTQR1FXControlUnit::LayoutComponents()
 
 void cTQR1FXControlUnit::CreateControls()
 {
+    const cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
     for (int cc = 0; cc < cNumberOfFixed + cNumberOfPaged; ++cc)
     {
         cValueWidget* widget = GetValueWidget(cc);
-        cUserControlDriverWrapper* wrapper = FXControlUnitParts::BindRotary(this, UWORD(cc), widget, false);
+        cUserControlDriverWrapper* wrapper = FXControlUnitParts::BindReadout(
+            this, UWORD(cc), widget, fonts->mTQRValueStyle, fonts->mTQRUnitsStyle, false);
         (cc < cNumberOfFixed ? mFixedWrappers[cc] : mPagedWrappers[cc - cNumberOfFixed]) = wrapper;
-        widget->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
     }
 }
 
@@ -203,6 +206,7 @@ void cTQR1FXControlUnit::ResetControlUnit()
             interpreter->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
         GetValueWidget(cc)->SetExternalControlSuspended(parameter.IsFixed());
         GetLabel(cc)->SetText(cFXGUIIdentity::GetParameterNameAsQString(parameter));
+        mLabelFits[cc].Apply(cFXGUIFontManager::Instance()->mTQRParameterLabelStyle, {GetLabel(cc)});
         GetValueWidget(cc)->setEnabled(!parameter.IsEmpty());
         GetLabel(cc)->setVisible(!parameter.IsEmpty());
     }

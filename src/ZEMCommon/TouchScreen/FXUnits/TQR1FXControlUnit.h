@@ -7,6 +7,7 @@
 // reset. Every new panel starts with expert mode off on the first page.
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 class cFXLibraryScroller;
 class cImageWidget;
@@ -66,6 +67,8 @@ private:
     cValueWidget* mPaged[cNumberOfPaged] = {};
     cUserControlDriverWrapper* mPagedWrappers[cNumberOfPaged] = {};
     cTextDisplay* mPagedLabels[cNumberOfPaged] = {};
+    // Each label's name on one line, smaller where it is wider than its box.
+    cFittedTextStyle mLabelFits[cNumberOfFixed + cNumberOfPaged];
     cSwitchWidget* mExpertSwitch = nullptr;
     cTextDisplay* mPageName = nullptr;
     cImageWidget* mPageNameSpacer = nullptr;

@@ -13,6 +13,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +27,10 @@ constexpr GAIN cMeterMinimum = -12288;
 constexpr GAIN cMeterScaleOffset = 4608;
 constexpr int cLeftMeterType = 33;
 constexpr int cRightMeterType = 34;
+// The part of the plate that shows between the number and the meters, above
+// its lamp strip.
+constexpr int cNumberWidth = 25;
+constexpr int cNameX = 27, cNameY = 3, cNameWidth = 52, cNameHeight = 33;
 
 cFXImages* Images()
 {
@@ -83,6 +88,10 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     mReceivePointNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 49, 90, 12));
     mProgramNameDisplay = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite8DemiBold, this);
     mProgramNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    mEffectNameDisplay = new cTextDisplay(QString(), fonts->mWhite8DemiBold, this);
+    mEffectNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(
+        FXUnitButton::cNameX, FXUnitButton::cNameY, FXUnitButton::cNameWidth, FXUnitButton::cNameHeight));
+    mEffectNameDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
     FitNames();
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameDisplay, &cTextDisplay::TextChanged);
     connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameDisplay, &cTextDisplay::TextChanged);
@@ -98,6 +107,7 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXUnitButton::ShowHideMeters);
     SetButtonPixmaps();
+    NameEffect();
     ShowHideMeters();
 }
 
@@ -161,7 +171,43 @@ void cFXUnitButton::IFXDSPProgTypeChanged(cFXUnit*)
         return;
     mFXUnitType = type;
     SetButtonPixmaps();
+    NameEffect();
     cDrawingUtility::Update(this);
+}
+
+void cFXUnitButton::NameEffect()
+{
+    mEffectNameDisplay->TextChanged(FXUnitTypes::Record(mFXUnitType).Name());
+    // The ink by the plate's ground in the middle of the name's place (the
+    // plate's two states differ in their lamp strip only).
+    const QImage ground = mLogoOffPixmap.isNull() ? QImage() : mLogoOffPixmap.toImage();
+    const QPoint middle(FXUnitButton::cNameX - FXUnitButton::cNumberWidth + FXUnitButton::cNameWidth / 2,
+                        FXUnitButton::cNameY + FXUnitButton::cNameHeight / 2);
+    const bool light = !ground.valid(middle) || qGray(ground.pixel(middle)) > 140;
+    cFontManager* fonts = cFontManager::Instance();
+    const sFontStyle& style = light ? fonts->mBlack8DemiBold : fonts->mWhite8DemiBold;
+    // In up to as many lines as the place holds, written smaller where the
+    // name needs it.
+    const auto whole = [this]() {
+        QString text;
+        QRect area, needed;
+        return !mEffectNameDisplay->ShownText(&text, &area, &needed) || area.contains(needed);
+    };
+    mEffectNameDisplay->SetFontStyle(style);
+    if (style.mFont == nullptr || whole())
+        return;
+    mEffectNameFont.mFont = style.mFont->mFont;
+    for (int pixels = QFontInfo(mEffectNameFont.mFont).pixelSize() - 1; pixels >= cFittedTextStyle::cSmallestPixels;
+         --pixels)
+    {
+        // A display takes a style again only when it is another font.
+        mEffectNameDisplay->SetFontStyle(style);
+        mEffectNameFont.mFont.setPixelSize(pixels);
+        mEffectNameFont.mMetricsValid = false;
+        mEffectNameDisplay->SetFontStyle(sFontStyle(&mEffectNameFont, style.mColour));
+        if (whole())
+            return;
+    }
 }
 
 void cFXUnitButton::ShowHideMeters()

@@ -1,7 +1,8 @@
 #pragma once
 
 // The small button that stands for one FX unit in the FX screen's rack
-// overview: the unit's number and effect logo, the name of what feeds it,
+// overview: the unit's number and effect logo (a plate that names the unit's
+// effect, or "Empty Rack" for an empty slot), the name of what feeds it,
 // its program name and a left and a right meter. A left press asks the
 // parent to select the unit; the parent marks the selected button on.
 //
@@ -51,6 +52,7 @@ public:
     cMeterWidget* GetRightMeter() const { return mRightMeter; }
     cTextDisplay* GetReceivePointNameDisplay() const { return mReceivePointNameDisplay; }
     cTextDisplay* GetProgramNameDisplay() const { return mProgramNameDisplay; }
+    cTextDisplay* GetEffectNameDisplay() const { return mEffectNameDisplay; }
 
 public slots:
     void ShowHideMeters();
@@ -65,6 +67,8 @@ protected:
 
 private:
     cMeterWidget* MakeMeter(QRect geometry, const char* side, int meterType);
+    // The effect's name on the plate, in ink that reads on the plate shown.
+    void NameEffect();
 
     cFXUnitParent* mFXUnitParent;
     std::atomic<bool> mOn{false};
@@ -76,6 +80,9 @@ private:
     eFXUnitType mFXUnitType = FX_UNIT_EMPTY_RACK;
     cTextDisplay* mReceivePointNameDisplay = nullptr;
     cTextDisplay* mProgramNameDisplay = nullptr;
+    cTextDisplay* mEffectNameDisplay = nullptr;
+    // The effect's name where it is written smaller than its style.
+    sFont mEffectNameFont;
     // The two names' lines: smaller where a name is wider than its line.
     cFittedTextStyle mReceivePointNameStyle;
     cFittedTextStyle mProgramNameStyle;

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QRect>
 
+#include <vector>
+
 namespace FXValueWidgets
 {
 constexpr int cFigures = 4;
@@ -15,6 +17,7 @@ constexpr int cRightAlignment = 2;
 
 cFX4FigureValueWidget::cFX4FigureValueWidget(const sFontStyle& font, sValueWidgetImages* images, QWidget* parent)
     : cValueWidgetBase(font, font, images, parent)
+    , mFigureStyle(font)
 {
     mFirstFigureDisplay = new cTextDisplay(QString(), font, this);
     mSecondFigureDisplay = new cTextDisplay(QString(), font, this);
@@ -73,6 +76,18 @@ void cFX4FigureValueWidget::LayoutTextDisplays()
         cells[k]->SetAlignment(alignment);
         cells[k]->setGeometry(QRect(s + offset + k * cell, 0, cell, h));
     }
+    static const QStringList figures = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+    };
+    std::vector<cTextDisplay*> shown;
+    for (cTextDisplay* display : cells)
+        if (display != nullptr)
+            shown.push_back(display);
+    mFigureFit.Apply(mFigureStyle, shown, figures);
+    // The size the box gives its value and units displays when enabled.
+    SetValueTextFontStyle(mFigureFit.InColour(mFigureStyle));
+    SetUnitsTextFontStyle(mFigureFit.InColour(mFigureStyle));
 }
 
 cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle& font,

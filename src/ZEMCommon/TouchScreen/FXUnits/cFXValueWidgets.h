@@ -11,6 +11,7 @@
 // through automatic (queued) connections.
 
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
 #include <QString>
 
@@ -47,6 +48,9 @@ protected slots:
 private:
     cTextDisplay* mFirstFigureDisplay = nullptr;
     cTextDisplay* mSecondFigureDisplay = nullptr;
+    // Every figure in its cell: the font, smaller where a figure is wider.
+    const sFontStyle mFigureStyle;
+    cFittedTextStyle mFigureFit;
 };
 
 class cFXMouseRedirectingValueWidget : public cValueWidgetBase

@@ -2,9 +2,13 @@
 
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
+#include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
+
+#include <algorithm>
 
 bool cFittedTextStyle::Fits(const cTextDisplay* display)
 {
@@ -16,7 +20,7 @@ bool cFittedTextStyle::Fits(const cTextDisplay* display)
            (needed.width() <= area.width() && needed.height() <= area.height() * 3 / 2);
 }
 
-void cFittedTextStyle::Apply(const sFontStyle& style, std::initializer_list<cTextDisplay*> displays)
+void cFittedTextStyle::Apply(const sFontStyle& style, const std::vector<cTextDisplay*>& displays)
 {
     const auto fitting = [&displays]() {
         for (const cTextDisplay* display : displays)
@@ -26,20 +30,58 @@ void cFittedTextStyle::Apply(const sFontStyle& style, std::initializer_list<cTex
     };
     for (cTextDisplay* display : displays)
         display->SetFontStyle(style);
+    mStyle = style;
     if (style.mFont == nullptr || fitting())
         return;
     mFont.mFont = style.mFont->mFont;
     mStyle = sFontStyle(&mFont, style.mColour);
-    for (int pixels = QFontInfo(mFont.mFont).pixelSize() - 1; pixels >= cSmallestPixels; --pixels)
-    {
+    const auto tryFont = [&](int pixels, int stretch) {
         // A display takes a style again only when it is another font.
         for (cTextDisplay* display : displays)
             display->SetFontStyle(style);
         mFont.mFont.setPixelSize(pixels);
+        mFont.mFont.setStretch(stretch);
         mFont.mMetricsValid = false;
         for (cTextDisplay* display : displays)
             display->SetFontStyle(mStyle);
-        if (fitting())
+        return fitting();
+    };
+    const int largest = QFontInfo(mFont.mFont).pixelSize() - 1;
+    for (int pixels = largest; pixels >= mSmallestPixels; --pixels)
+        if (tryFont(pixels, QFont::Unstretched))
             return;
+    // At the floor, narrower letters of the same height; then, that no text
+    // is cut, smaller ones still.
+    const int floor = std::min(largest, mSmallestPixels);
+    for (int stretch = QFont::Unstretched - 10; stretch >= cNarrowestStretch; stretch -= 10)
+        if (tryFont(floor, stretch))
+            return;
+    for (int pixels = floor - 1; pixels >= cSmallestPixels; --pixels)
+        if (tryFont(pixels, cNarrowestStretch))
+            return;
+}
+
+void cFittedTextStyle::Apply(const sFontStyle& style, const std::vector<cTextDisplay*>& displays,
+                             const QStringList& texts)
+{
+    if (style.mFont == nullptr || texts.isEmpty())
+    {
+        Apply(style, displays);
+        return;
     }
+    // The widest at the style's size stands for them all.
+    const QFontMetrics metrics(style.mFont->mFont);
+    QString widest = texts.front();
+    for (const QString& text : texts)
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    std::vector<QString> shown;
+    for (cTextDisplay* display : displays)
+    {
+        shown.push_back(display->GetText());
+        display->SetText(widest);
+    }
+    Apply(style, displays);
+    for (size_t i = 0; i < displays.size(); ++i)
+        displays[i]->SetText(shown[i]);
 }

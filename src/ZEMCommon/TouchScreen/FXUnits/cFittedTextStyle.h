@@ -3,13 +3,18 @@
 // A text style for displays whose text must stand whole on one line in a
 // box of a fixed size: the style given, or, where the text in it is wider
 // than a display's box, a smaller size of the same font, as large as fits,
-// down to a smallest size. The smaller font is this object's: it must
+// down to a floor; below the floor's width its letters narrower at the
+// floor's height, and only then smaller still, so that no text is cut.
+// The smaller font is this object's: it must
 // outlive every paint and measure of the displays it is given to (a display
 // does not read it as it is destroyed). GUI thread.
 
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 
+#include <QStringList>
+
 #include <initializer_list>
+#include <vector>
 
 class cTextDisplay;
 
@@ -17,13 +22,34 @@ class cFittedTextStyle
 {
 public:
     static constexpr int cSmallestPixels = 7;
+    // The narrowest letters, in percent of their width.
+    static constexpr int cNarrowestStretch = 60;
+
+    // smallestPixels: the floor, for a font that is hard to read smaller.
+    explicit cFittedTextStyle(int smallestPixels = cSmallestPixels)
+        : mSmallestPixels(smallestPixels)
+    {
+    }
 
     // Gives the displays the style, made smaller as their texts need.
-    void Apply(const sFontStyle& style, std::initializer_list<cTextDisplay*> displays);
+    // One size serves them all: the largest at which each fits.
+    void Apply(const sFontStyle& style, const std::vector<cTextDisplay*>& displays);
+    void Apply(const sFontStyle& style, std::initializer_list<cTextDisplay*> displays)
+    {
+        Apply(style, std::vector<cTextDisplay*>(displays));
+    }
+    // The size at which each of the texts would fit every display, for
+    // displays whose texts change (a switch's two states, a counter's
+    // figures); they keep the texts they show.
+    void Apply(const sFontStyle& style, const std::vector<cTextDisplay*>& displays, const QStringList& texts);
+    // The size the last Apply chose, in another style's colour (for a
+    // widget that switches its texts between styles of one font).
+    sFontStyle InColour(const sFontStyle& style) const { return sFontStyle(mStyle.mFont, style.mColour); }
     // Whether the display's text stands on one line within its box.
     static bool Fits(const cTextDisplay* display);
 
 private:
+    const int mSmallestPixels;
     sFont mFont;
     sFontStyle mStyle;
 };

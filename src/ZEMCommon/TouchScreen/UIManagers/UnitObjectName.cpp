@@ -1,8 +1,29 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
+#include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <cstring>
+
+bool sUnitAddress::Sends(unsigned short connectionId, const char* what, int method, const char* unit)
+{
+    if (connectionId == mConnectionId)
+        return true;
+    if (connectionId != KVNet::cLocalConnection)
+    {
+        KV_ERR("%s 0x%X from connection %d dropped: the %s is on connection %d", what, method, int(connectionId), unit,
+               int(mConnectionId));
+        return false;
+    }
+    if (!mOwnDropsTraced)
+    {
+        mOwnDropsTraced = true;
+        KV_TRACE("%s 0x%X from this program's own %s dropped: the %s is on connection %d (later ones are dropped "
+                 "without a trace)",
+                 what, method, unit, unit, int(mConnectionId));
+    }
+    return false;
+}
 
 namespace UnitObjectName
 {

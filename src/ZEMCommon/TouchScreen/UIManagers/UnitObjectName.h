@@ -18,6 +18,23 @@ struct sUnitAddress
 {
     std::string mPrefix;
     unsigned short mConnectionId = 0;
+
+    // The unit comes on another connection (0 again in this process).
+    void SetConnection(unsigned short connectionId)
+    {
+        mConnectionId = connectionId;
+        mOwnDropsTraced = false;
+    }
+    // Whether a message that arrived on connectionId comes from this unit.
+    // Any other is dropped: a stranger's with an error trace each time; one
+    // from this process while the unit is remote (this program's own units,
+    // still linked, announcing their tables as they are built again) with a
+    // single trace until the unit's connection changes. what names the
+    // message ("Patch table"), unit the unit ("engine") for the traces.
+    bool Sends(unsigned short connectionId, const char* what, int method, const char* unit);
+
+    // Whether a drop from this process was traced on this connection.
+    bool mOwnDropsTraced = false;
 };
 
 namespace UnitObjectName

@@ -517,12 +517,8 @@ void cAudioSendReceivePointManager::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     const int targetType = ChannelMapperProtocol::cPatchTables[index].mTargetKind;
-    if (message.mConnectionId != mEngine.mConnectionId)
-    {
-        KV_ERR("Patch table 0x%X from connection %d dropped: the engine is on connection %d", int(message.mMethod),
-               int(message.mConnectionId), int(mEngine.mConnectionId));
+    if (!mEngine.Sends(message.mConnectionId, "Patch table", int(message.mMethod), "engine"))
         return;
-    }
     if (message.mLength < ChannelMapperProtocol::PatchTableLength(targetType))
     {
         KV_ERR("Patch table 0x%X refused: %d bytes, %d expected", int(message.mMethod), int(message.mLength),

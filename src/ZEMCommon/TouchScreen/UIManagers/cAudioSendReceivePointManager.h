@@ -132,7 +132,7 @@ public:
     cUINameColourManager* GetNameColourManager() const { return mNames; }
     // The connection the engine's tables come on from now on (a unit that
     // reconnected); called under the message-pump dispatch lock.
-    void SetEngineConnection(unsigned short connectionId) { mEngine.mConnectionId = connectionId; }
+    void SetEngineConnection(unsigned short connectionId) { mEngine.SetConnection(connectionId); }
     const iAudioPointTexts* GetTexts() const { return mTexts; }
     void PrintAllPoints() const;
 

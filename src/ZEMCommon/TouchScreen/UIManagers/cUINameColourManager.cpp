@@ -570,7 +570,7 @@ void cUINameColourManager::DeliverColourChangeEvents(const QList<sColourChangeEv
 
 void cUINameColourManager::SetUnitConnection(bool surface, UWORD connectionId)
 {
-    (surface ? mSurface : mEngine).mConnectionId = connectionId;
+    (surface ? mSurface : mEngine).SetConnection(connectionId);
 }
 
 void cUINameColourManager::EntrypointMessage(cKVNetMessage& message)
@@ -583,13 +583,9 @@ void cUINameColourManager::EntrypointMessage(cKVNetMessage& message)
     }
     const sSlot& target = mSlots[std::size_t(slot)];
     const sChannelStripKey key(target.mType, target.mNumber);
-    const sUnitAddress& unit = mTables[std::size_t(key.mType)].mSurface ? mSurface : mEngine;
-    if (message.mConnectionId != unit.mConnectionId)
-    {
-        KV_ERR("Name or colour 0x%X from connection %d dropped: the unit is on connection %d", int(message.mMethod),
-               int(message.mConnectionId), int(unit.mConnectionId));
+    sUnitAddress& unit = mTables[std::size_t(key.mType)].mSurface ? mSurface : mEngine;
+    if (!unit.Sends(message.mConnectionId, "Name or colour", int(message.mMethod), "unit"))
         return;
-    }
     if (target.mKind == eNames)
         NewName(message, key);
     else

@@ -9,6 +9,7 @@
 #include "DedodUri/Core/Processors/cFPGADelayUnit.h"
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
@@ -156,6 +157,21 @@ TEST_F(DelayBlock, Settling_MutesOrNot_ThenSetsAndUnmutes)
     EXPECT_EQ(RunTicks(2), (std::vector<std::string>{"1: mute -16384"}));
     Send(cDelay::P_DELAY, DelayWordBytes(200));
     EXPECT_EQ(RunTicks(5), (std::vector<std::string>{"1: mute -16384", "4: set 200", "4: unmute"}));
+}
+
+// A delay with nothing to apply is off the message pump's tick list: a new
+// delay and a bypass each put it back until the processor has them.
+TEST_F(DelayBlock, AnIdleDelayRestsFromTheTicks_EveryChangeWakesIt)
+{
+    auto ticked = [&] { return gRegistryRouter->IsTicked(&Delay()); };
+    RunTicks(3);
+    EXPECT_FALSE(ticked()) << "after the start";
+    Send(cDelay::P_DELAY, DelayWordBytes(480));
+    EXPECT_EQ(RunTicks(3), (std::vector<std::string>{"2: set 480", "2: unmute"}));
+    EXPECT_FALSE(ticked()) << "after a delay";
+    Send(cDelay::P_BYPASS, {1});
+    EXPECT_EQ(RunTicks(3), (std::vector<std::string>{"2: set 0", "2: unmute"}));
+    EXPECT_FALSE(ticked()) << "after a bypass";
 }
 
 TEST_F(DelayBlock, SameDelay_MarksChangedAndRelays_ButWritesNothing)

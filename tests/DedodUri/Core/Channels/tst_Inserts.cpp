@@ -4,6 +4,7 @@
 #include "DedodUri/Core/Channels/cInsertNetObject.h"
 #include "DedodUri/Core/Channels/cMixChannel.h"
 #include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cTraceCapture.h"
@@ -88,6 +89,29 @@ TEST_F(Inserts, Settling_MutesOnTheFirstTickAndWritesOnTheFourth)
     EXPECT_TRUE(TakeWords().empty());
     // -64 dB on the return and bypass while settling.
     EXPECT_NEAR(double(MuteWord()) / 0x10000000, std::pow(10.0, -64.0 / 20.0), 1e-5);
+}
+
+// A settled insert is off the message pump's tick list: a parameter that
+// changes and an assignment each put it back until it has settled again.
+TEST_F(Inserts, ASettledInsertRestsFromTheTicks_EveryChangeWakesIt)
+{
+    auto ticked = [&] { return gRegistryRouter->IsTicked(&Insert()); };
+    Tick();
+    EXPECT_FALSE(ticked()) << "after the start";
+    Send(Insert(), tInsert::P_BYPASS, {1});
+    Tick();
+    EXPECT_TRUE(ticked());
+    EXPECT_EQ(TakeWords(), (tWords{{Return(), MuteWord()}, {Bypass(), MuteWord()}}));
+    Settle();
+    EXPECT_FALSE(Insert().IsSettling());
+    Tick();
+    EXPECT_FALSE(ticked()) << "after a parameter";
+    mDriver->AssignInsert(true, false);
+    Tick();
+    EXPECT_TRUE(ticked());
+    Settle();
+    Tick();
+    EXPECT_FALSE(ticked()) << "after an assignment";
 }
 
 TEST_F(Inserts, BypassAndLevel_WordsForEveryCase)

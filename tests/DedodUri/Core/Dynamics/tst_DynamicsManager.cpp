@@ -482,3 +482,42 @@ TEST_F(DynamicsManagerInTheAudioCore, DefaultHookBuildsTheManagerAndItsUnits)
     EXPECT_NE(gRegistryRouter->LookupHandle("Dynamics Unit 64"), KVNet::cNoHandle);
     EXPECT_EQ(gRegistryRouter->LookupHandle("Dynamics Unit 65"), KVNet::cNoHandle);
 }
+
+// A unit with nothing to write rests from the ticks; a point from the
+// network, a recall, a partner's change and a stereo pairing each wake the
+// unit they concern, whose words are then written.
+TEST_F(DynamicsManager, ASettledUnitRestsFromTheTicks_EveryChangeWakesIt)
+{
+    // Past a temporary mute's count, which a pairing starts.
+    auto expectRest = [&](std::initializer_list<int> units, const char* after) {
+        for (int tick = 0; tick < cDynamicsUnit::cTemporaryTicks + 3; ++tick)
+            Tick();
+        for (const int unit : units)
+            EXPECT_FALSE(gRegistryRouter->IsTicked(&Unit(unit))) << "unit " << unit << " after " << after;
+    };
+    expectRest({0, 1, 2, 63}, "the start");
+    Drain(eFPGADynamicsProcessor);
+
+    SendPoint(Unit(2), MBC_GAIN_2, 0x8064);
+    Tick();
+    EXPECT_FALSE(TakeWrites(2).mWords.empty()) << "a point from the network";
+    expectRest({2}, "a point");
+
+    std::vector<UBYTE> status = Status(Unit(3));
+    status[20 + 2 * OCTIVE_TRIM + 1] = 0x20;
+    Send(Unit(3), M_ALL_SET_CURRENT_STORE, status);
+    Tick();
+    EXPECT_FALSE(TakeWrites(3).mWords.empty()) << "a recall";
+    expectRest({3}, "a recall");
+
+    MakeStereoPair(4);
+    Tick();
+    EXPECT_EQ(Unit(5).GetPoint(MBC_GAIN_2), Unit(4).GetPoint(MBC_GAIN_2));
+    expectRest({4, 5}, "a pairing");
+    Drain(eFPGADynamicsProcessor);
+    SendPoint(Unit(4), MBC_GAIN_1, 0x8050);
+    Tick();
+    EXPECT_EQ(Unit(5).GetPoint(MBC_GAIN_1), 0x8050) << "the partner's change";
+    EXPECT_FALSE(TakeWrites(5).mWords.empty());
+    expectRest({4, 5}, "the partner's change");
+}

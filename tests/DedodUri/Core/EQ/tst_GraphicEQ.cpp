@@ -9,6 +9,8 @@
 #include "DedodUri/Core/EQ/cGraphicEqIntermediate.h"
 #include "DedodUri/Core/Channels/cMixChannel.h"
 #include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/cBiquadFunctions.h"
 #include "ZEMCommon/Scenes/sMixSceneSafeRecallFilter.h"
@@ -329,6 +331,30 @@ TEST_F(GraphicEQBlock, FaderBurstWithinATickCostsOnePass)
     EXPECT_EQ(Gain(17), -2.0f);
     EXPECT_EQ(writes.mBands.count(3), 1u);
     EXPECT_EQ(writes.mBands.count(17), 1u);
+}
+
+// A unit with nothing to compute is off the message pump's tick list: a
+// fader move and a type change, with its bypass of the wet path, each put it
+// back until their work is done.
+TEST_F(GraphicEQBlock, AnIdleUnitRestsFromTheTicks_AMoveOrATypeChangeWakesIt)
+{
+    auto ticked = [&] { return gRegistryRouter->IsTicked(&Unit()); };
+    Ticks(3);
+    Take();
+    EXPECT_FALSE(ticked()) << "after the start";
+    SendFader(3, 512);
+    Tick();
+    EXPECT_EQ(Take().mBands.count(3), 1u);
+    Tick();
+    EXPECT_FALSE(ticked()) << "after a move";
+    SendType(eGEQDigi);
+    Take();
+    Ticks(9);
+    EXPECT_TRUE(ticked());
+    Tick();
+    EXPECT_EQ(Take().mWet, (std::vector<ULONG>{0x10000000}));
+    Tick();
+    EXPECT_FALSE(ticked()) << "after a type change";
 }
 
 TEST_F(GraphicEQBlock, TypeChange_BypassesTheWetPathForTenTicks)

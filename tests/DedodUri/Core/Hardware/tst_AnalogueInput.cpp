@@ -1,6 +1,8 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/Hardware/cAnalogueInput.h"
 #include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -130,6 +132,24 @@ TEST_F(AnalogueInput, PadAndPhantomInOneTick_GiveOneSequence)
     // Both were relayed to the other subscriber.
     EXPECT_EQ(mWatcher->ReceivedWith(cAnalogueInput::cPadMethod).size(), 1u);
     EXPECT_EQ(mWatcher->ReceivedWith(cAnalogueInput::cPhantomMethod).size(), 1u);
+}
+
+// An input with no sequence to run is off the message pump's tick list: a
+// pad or phantom change puts it back for the whole sequence.
+TEST_F(AnalogueInput, AnIdleInputRestsFromTheTicks_ASwitchChangeWakesItForTheSequence)
+{
+    auto ticked = [&] { return gRegistryRouter->IsTicked(Input()); };
+    TickLog(30);
+    EXPECT_FALSE(ticked()) << "after the start";
+    for (UWORD method : {cAnalogueInput::cPadMethod, cAnalogueInput::cPhantomMethod})
+    {
+        Send(method, {1});
+        const auto log = TickLog(25);
+        EXPECT_TRUE(ticked());
+        EXPECT_EQ(log.size(), 3u);
+        EXPECT_EQ(TickLog(2), (std::vector<std::pair<int, std::string>>{{1, "unmute 0"}}));
+        EXPECT_FALSE(ticked()) << "after the sequence";
+    }
 }
 
 TEST_F(AnalogueInput, ChangeDuringASequence_StartsItAgain)

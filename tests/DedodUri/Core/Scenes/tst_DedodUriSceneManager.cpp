@@ -264,6 +264,47 @@ TEST_F(DedodUriSceneManagerTest, Recall_SendsTheGangingFirstAndWaitsForTheSystem
     EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
 }
 
+namespace
+{
+// Counts the finds the router is asked to answer.
+class cFindCounter : public iDeliveryObserver
+{
+public:
+    void MessageDelivering(const cKVNetMessage& message) override
+    {
+        if (message.mDestination == KVNet::cRouterHandle && message.mMethod == M_REG_FIND_OBJECT)
+            ++mFinds;
+    }
+    int mFinds = 0;
+};
+}
+
+TEST_F(DedodUriSceneManagerTest, Recall_SendsTheGangingFirstToTheObjectRegisteredNowUnderItsName)
+{
+    AddObject("Input Mixer");
+    AddObject("Channel Ganging");
+    PutScene(4, {"Input Mixer", "Channel Ganging"});
+    const std::vector<std::string> recalled = {"Channel Ganging 14", "Input Mixer 14", "Channel Ganging 14"};
+    cFindCounter finds;
+    gRegistryRouter->SetDeliveryObserver(&finds);
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    Tick();
+    EXPECT_EQ(mLog, recalled);
+    EXPECT_EQ(finds.mFinds, 0) << "the registry knows every object of this program";
+
+    // The ganging object goes and comes back under another handle.
+    const UWORD oldHandle = mObjects[1]->GetHandle();
+    mObjects[1].reset();
+    AddObject("Channel Ganging");
+    ASSERT_NE(mObjects.back()->GetHandle(), oldHandle);
+    mLog.clear();
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    Tick();
+    gRegistryRouter->SetDeliveryObserver(nullptr);
+    EXPECT_EQ(mLog, recalled);
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+}
+
 TEST_F(DedodUriSceneManagerTest, Recall_BuilderThatStaysBusyOrAMissingGangingObjectDoesNotStopTheRecall)
 {
     AddObject("Input Mixer");

@@ -356,11 +356,16 @@ protected:
     }
 
     // Runs this program's test childTest with the variables set and expects
-    // it to have been killed.
-    static void RunKilledChild(const char* childTest, const std::vector<std::pair<const char*, QString>>& variables)
+    // it to have been killed. The child's own temporary folders (its
+    // fixture's data root, its settings) lie inside this test's root: a
+    // killed child cannot remove them, so this test's root takes them away.
+    void RunKilledChild(const char* childTest, const std::vector<std::pair<const char*, QString>>& variables)
     {
+        const QString childTemporary = mRoot.FilePath(QStringLiteral("childtmp"));
+        ASSERT_TRUE(QDir().mkpath(childTemporary));
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), childTemporary);
         for (const auto& variable : variables)
             environment.insert(QLatin1String(variable.first), variable.second);
         child.setProcessEnvironment(environment);

@@ -31,7 +31,7 @@ protected:
         // An expander's widget: rows of its own, nothing linked.
         mOwner = std::make_unique<cDeviceStatusWidget>(cDeviceStatusWidget::DEVICE_TYPE_EXPANDER_PORT,
                                                        cDeviceStatusWidget::PORT_NODE_TARVEX, QStringLiteral("Unit"), 0,
-                                                       nullptr, 4);
+                                                       nullptr, 4, nullptr);
     }
     void TearDown() override
     {

@@ -54,7 +54,7 @@ TEST_P(DeviceStatusThreads, TheRealPowerSupplyStatusOnThePumpWhileTheGUIChangesT
     }
     auto widget = std::make_unique<cDeviceStatusWidget>(cDeviceStatusWidget::DEVICE_TYPE_TARVEX,
                                                         cDeviceStatusWidget::PORT_NODE_TARVEX, QStringLiteral("Tarvex"),
-                                                        0, nullptr, 4);
+                                                        0, nullptr, 4, nullptr);
     widget->show();
     cSyscallThread pump;
     pump.StartSyscall();

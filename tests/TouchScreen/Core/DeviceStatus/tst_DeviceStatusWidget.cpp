@@ -48,7 +48,7 @@ protected:
     }
     tWidget* Make(tWidget::eDeviceType type, tWidget::ePortNode node = tWidget::PORT_NODE_TARVEX)
     {
-        mWidget = std::make_unique<tWidget>(type, node, QStringLiteral("Tarvex"), 0, nullptr, 4);
+        mWidget = std::make_unique<tWidget>(type, node, QStringLiteral("Tarvex"), 0, nullptr, 4, nullptr);
         mWidget->resize(At(283), At(400));
         mWidget->show();
         return mWidget.get();

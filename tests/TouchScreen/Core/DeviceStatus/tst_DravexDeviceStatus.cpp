@@ -36,7 +36,7 @@ protected:
     }
     tExpander* Make(tExpander::ePortNode node = tExpander::PORT_NODE_TARVEX, UBYTE position = 1, UBYTE unit = 0)
     {
-        mWidget = std::make_unique<tExpander>(node, position, unit, nullptr);
+        mWidget = std::make_unique<tExpander>(node, position, unit, nullptr, nullptr);
         mWidget->resize(At(283), At(500));
         mWidget->show();
         return mWidget.get();

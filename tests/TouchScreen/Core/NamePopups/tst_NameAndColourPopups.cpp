@@ -27,7 +27,7 @@ class NameAndColourPopup : public cShellPopupFixture
 protected:
     cNameAndColourPopup* Make(bool navigation)
     {
-        auto* popup = new cNameAndColourPopup(mForm, navigation);
+        auto* popup = new cNameAndColourPopup(mForm, mServices.GetNameEditorServices(), navigation);
         popup->SetFormBase(mForm);
         mPopups.emplace_back(popup);
         return popup;
@@ -208,7 +208,7 @@ class NamePopup : public cShellPopupFixture
 
 TEST_P(NamePopup, AsksForANameOnItsFormsLayerAndHandsItOn)
 {
-    cNamePopup popup(mForm);
+    cNamePopup popup(mServices.GetNameEditorServices(), mForm);
     popup.SetFormBase(mForm);
     const QSize size(cNamePopup::cWidth, cNamePopup::cHeight);
     EXPECT_EQ(popup.size(), size);

@@ -121,7 +121,7 @@ protected:
 
 TEST_P(NameEditing, TheKeyboardsActionsApplyCutToEightOrClose)
 {
-    cNameEditWidget editor(eChannelQuickName, true, nullptr);
+    cNameEditWidget editor(eChannelQuickName, true, mServices.GetNameEditorServices(), nullptr);
     QSignalSpy applied(&editor, &cNameEditWidget::NameApplied);
     QSignalSpy closed(&editor, &cNameEditWidget::Close);
     QSignalSpy tab(&editor, &cNameEditWidget::TabPressed);
@@ -166,7 +166,7 @@ TEST_P(NameEditing, QuickNamesFillTheGridAndAPressedOneReplacesTheText)
         Settle();
         return mHolder->GetQuickNameManagerClient()->GetQuickNames(eChannelQuickName).at(14) == "Q14";
     }));
-    cNameEditWidget editor(nullptr);
+    cNameEditWidget editor(mServices.GetNameEditorServices(), nullptr);
     cQuickNameWidget* grid = editor.GetQuickNameWidget();
     EXPECT_EQ(grid->size(),
               QSize(editor.GetKeyboard()->sizeHint().width(), qRound(cNameEditWidget::cQuickNameHeight * GetParam())));

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
@@ -60,8 +61,8 @@ protected:
 class cTestPopup : public cOldPopupMenuBase
 {
 public:
-    cTestPopup(QWidget* parent, PulloutSide side)
-        : cOldPopupMenuBase(parent, side)
+    cTestPopup(const cTouchScreenServices& services, QWidget* parent, PulloutSide side)
+        : cOldPopupMenuBase(services, parent, side)
     {
     }
     int mAdded = 0;
@@ -119,7 +120,7 @@ protected:
     }
     cTestPopup& Make(cOldPopupMenuBase::PulloutSide side, bool withButton)
     {
-        mPopup = new cTestPopup(mParent.get(), side);
+        mPopup = new cTestPopup(mServices, mParent.get(), side);
         auto* menu = new QWidget;
         menu->resize(600, 200);
         mPopup->SetMenuContainer(menu, withButton);
@@ -142,6 +143,8 @@ protected:
 
     cGreyGraphics mGraphics;
     cProjectSwitchImageFactory mSwitchImages;
+    // No holder: nothing to let go of.
+    cTouchScreenServices mServices;
     std::unique_ptr<QWidget> mParent;
     cRecordingWidget* mUnder = nullptr;
     cTestPopup* mPopup = nullptr;
@@ -324,13 +327,13 @@ TEST_F(OldPopupMenuBase, ABlockingMenuDraggedOutDimsItsLayerByTheOpenFraction)
     class cBlockingPopup : public cTestPopup
     {
     public:
-        explicit cBlockingPopup(QWidget* parent)
-            : cTestPopup(parent, South)
+        cBlockingPopup(const cTouchScreenServices& services, QWidget* parent)
+            : cTestPopup(services, parent, South)
         {
             SetBlocking(true);
         }
     };
-    mPopup = new cBlockingPopup(mParent.get());
+    mPopup = new cBlockingPopup(mServices, mParent.get());
     auto* menu = new QWidget;
     menu->resize(600, 200);
     mPopup->SetMenuContainer(menu, true);

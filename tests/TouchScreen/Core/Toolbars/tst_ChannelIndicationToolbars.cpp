@@ -56,7 +56,7 @@ protected:
 
 TEST_P(ChannelIndicationToolbars, TheNorthWestToolbarShowsTheSelectedChannelOnItsColour)
 {
-    cChannelIndicationToolbarWidget toolbar(mForm);
+    cChannelIndicationToolbarWidget toolbar(mServices, mForm);
     EXPECT_TRUE(toolbar.isHidden());
     EXPECT_EQ(toolbar.size(), QSize(At(112), At(55)));
 
@@ -112,7 +112,7 @@ TEST_P(ChannelIndicationToolbars, APressOpensTheNameAndColourPopupUnlessThePermi
 {
     mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 0));
     Settle();
-    cChannelIndicationToolbarWidget toolbar(mForm);
+    cChannelIndicationToolbarWidget toolbar(mServices, mForm);
     toolbar.show();
     ASSERT_NE(toolbar.GetChannel(), nullptr);
     QTest::mouseClick(&toolbar, Qt::LeftButton, Qt::NoModifier, QPoint(At(50), At(30)));
@@ -166,7 +166,7 @@ TEST_P(ChannelIndicationToolbars, TheNorthEastToolbarFramesADCASpillWhileTheSurf
 {
     cProbeObject surface(BankSwitcherManagerProtocol::cName, BankSwitcherManagerProtocol::cNumberOfParameters);
     Pump();
-    cMixChannelIndicationToolbarWidget toolbar(nullptr, QString());
+    cMixChannelIndicationToolbarWidget toolbar(mServices, nullptr, QString());
     Pump();
     EXPECT_FALSE(toolbar.isHidden());
     EXPECT_EQ(toolbar.GetSpillFrame()->geometry(), QRect(Round(8), Round(1), Round(98), Round(51)));

@@ -38,7 +38,7 @@ protected:
     QSize FormDesignSize() const override { return QSize(790, 560); }
     cDynamicsInsertForm* Make(int unit, const char* name = "Insert A")
     {
-        mInsert = std::make_unique<cDynamicsInsertForm>(mForm.data());
+        mInsert = std::make_unique<cDynamicsInsertForm>(mServices, mForm.data());
         mInsert->setGeometry(0, 0, At(790), At(560));
         mInsert->CreateComponents(cChannel::INSERT_POINT_A, name, Client(unit), Channel(eChannelStripInput, 0));
         mInsert->show();

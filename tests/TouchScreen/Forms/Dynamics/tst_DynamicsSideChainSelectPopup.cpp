@@ -39,7 +39,7 @@ protected:
         }
         Pump();
         mFormHolder->AboutToShowForm();
-        mPopup = std::make_unique<cDynamicsSideChainSelectPopup>("Insert A Unit 1", mForm.data());
+        mPopup = std::make_unique<cDynamicsSideChainSelectPopup>(mServices, "Insert A Unit 1", mForm.data());
         mPopup->setParent(mForm);
         mPopup->hide();
         // As its owner does.

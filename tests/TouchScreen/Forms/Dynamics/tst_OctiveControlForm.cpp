@@ -59,7 +59,7 @@ protected:
     }
     tForm* Make(int unit, bool stereo = false, const char* name = "Insert A")
     {
-        mControl.reset(new tForm(name, mForm.data(), Client(unit), stereo));
+        mControl.reset(new tForm(mServices, name, mForm.data(), Client(unit), stereo));
         mControl->show();
         Settle();
         return mControl.get();

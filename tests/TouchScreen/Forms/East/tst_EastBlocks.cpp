@@ -423,6 +423,51 @@ TEST_P(EastBlocks, SideChainSourceTextFollowsTheSourceAndItsName)
     }
 }
 
+// The compressor block's graph follows every value it draws, both ways with
+// sync: from the locked input's compressor front end, or from the selector
+// lite.
+TEST_P(EastBlocks, TheCompressorGraphFollowsWhatItDraws)
+{
+    struct sRow
+    {
+        UWORD mGraph;
+        UWORD mFrontEnd;
+        UWORD mLite;
+    };
+    // clang-format off
+    const sRow rows[] = {
+        {4096, 4103, 4170}, // in
+        {4097, 4104, 4171}, // model
+        {4098, 4102, 4169}, // make-up gain
+        {4099, 4096, 4165}, // threshold
+        {4100, 4098, 4167}, // ratio
+        {4101, 4097, 4166}, // soft knee
+        {4102, 4109, 4176}, // ducker depth
+        {4103, 4111, 4178}, // 76 ratio
+        {4104, 4114, 4181}, // 76 A/B
+        {4105, 4115, 4182}, // 76 input gain
+        {4106, 4116, 4183}, // 76 output gain
+    };
+    // clang-format on
+    const std::string graph = "East Page 1 Top CompressorGraph";
+    Select(eChannelStripInput, 0);
+    for (const eSoftRotaryBlockBehaviour behaviour : {eSoftRotaryChannelLocked, eSoftRotaryFollowSel})
+    {
+        SCOPED_TRACE(testing::Message() << "behaviour " << behaviour);
+        const bool locked = behaviour == eSoftRotaryChannelLocked;
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(Block(eSoftRotaryBlockComp1, behaviour, sChannelStripKey(eChannelStripInput, 0)));
+        const std::vector<std::string> lines = recorder.Lines();
+        EXPECT_EQ(Naming(lines, graph).size(), std::size(rows));
+        for (const sRow& row : rows)
+            EXPECT_TRUE(Has(lines, Line(locked ? cComp01 : cLite, locked ? row.mFrontEnd : row.mLite, graph, row.mGraph,
+                                        true, 0, 1)))
+                << row.mGraph;
+        delete block;
+        Settle();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastBlocks, ::testing::Values(1.0));
 } // namespace EastBlockTest
 

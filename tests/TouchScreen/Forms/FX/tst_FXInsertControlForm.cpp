@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/cFXInsertControlForm.h"
@@ -29,9 +30,12 @@ protected:
         mStrip.reset();
         cFXPanelWorldFixture::TearDown();
     }
+    // What the strip is made with: the world's holder.
+    cTouchScreenServices mFormServices;
     cFXInsertControlForm* Make(bool channelView, const char* name)
     {
-        mStrip = std::make_unique<cFXInsertControlForm>(mForm.get(), channelView);
+        mFormServices.SetUIManagerHolder(mHolder);
+        mStrip = std::make_unique<cFXInsertControlForm>(mFormServices, mForm.get(), channelView);
         mStrip->setGeometry(0, 0, 640, 162);
         mStrip->CreateComponents(name);
         return mStrip.get();

@@ -52,7 +52,7 @@ protected:
             cSyncBoundMs));
         mIntermediate = std::make_unique<cLibraryFormIntermediate>("");
         mServices.SetLibraryFormIntermediate(mIntermediate.get());
-        mLibrary = new cFXLibraryForm("FX Rack", 130, 162, mForm);
+        mLibrary = new cFXLibraryForm(mServices, "FX Rack", 130, 162, mForm);
         mLibrary->setGeometry(0, At(428), At(130), At(162));
         mForm->AddChildForm(mLibrary);
         mFormHolder->AboutToShowForm();

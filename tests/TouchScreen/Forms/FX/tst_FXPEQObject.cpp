@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Scale, FXPEQObject, ::testing::Values(1.0, 1.5));
 TEST_P(FXPEQObject, ItLinksEveryControlToTheReturnsIntermediateRangeFirstAndRelinksOnAChangeOfUnit)
 {
     cLinkCommandRecorder recorder;
-    mPanel = new cFXPEQObject(mForm, UBYTE(2));
+    mPanel = new cFXPEQObject(mServices, mForm, UBYTE(2));
     EXPECT_EQ(mPanel->size(), QSize(qRound(700 * Scale()), qRound(256 * Scale())));
     EXPECT_EQ(mPanel->GetNamePrefix(), "FX 3");
     ASSERT_NE(mPanel->GetChannel(), nullptr);
@@ -164,7 +164,7 @@ TEST_P(FXPEQObject, ItLinksEveryControlToTheReturnsIntermediateRangeFirstAndReli
 TEST_P(FXPEQObject, UnboundItLinksNothingAndAUnitBeyondTheRackIsRefused)
 {
     cLinkCommandRecorder recorder;
-    mPanel = new cFXPEQObject(mForm, "Insert A");
+    mPanel = new cFXPEQObject(mServices, mForm, "Insert A");
     EXPECT_EQ(mPanel->GetNamePrefix(), "Insert A FX");
     EXPECT_EQ(mPanel->GetFXUnit(), cFXPEQObject::cNoFXUnit);
     EXPECT_TRUE(mPanel->GetIntermediateName().empty());
@@ -187,7 +187,7 @@ TEST_P(FXPEQObject, UnboundItLinksNothingAndAUnitBeyondTheRackIsRefused)
 
 TEST_P(FXPEQObject, TheModeSwitchChoosesBoxesOrGraphAndTheModeLastsOverHideAndShow)
 {
-    mPanel = new cFXPEQObject(mForm, UBYTE(0));
+    mPanel = new cFXPEQObject(mServices, mForm, UBYTE(0));
     // Hidden at first, the mode switch apart.
     EXPECT_TRUE(mPanel->isHidden());
     EXPECT_TRUE(BandsHidden());
@@ -224,7 +224,7 @@ TEST_P(FXPEQObject, TheModeSwitchChoosesBoxesOrGraphAndTheModeLastsOverHideAndSh
 
 TEST_P(FXPEQObject, BothModesRender)
 {
-    mPanel = new cFXPEQObject(mForm, UBYTE(1));
+    mPanel = new cFXPEQObject(mServices, mForm, UBYTE(1));
     mPanel->move(0, 0);
     mPanel->show();
     mPanel->Show();

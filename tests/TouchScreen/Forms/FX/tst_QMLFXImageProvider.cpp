@@ -23,6 +23,15 @@ class QMLFXImageProvider : public cFXPanelWorldFixture
 {
 protected:
     cFXImages* Images() const { return mHolder->GetFXImages(); }
+    // The program's provider: the cache of the holder there is now.
+    static cQMLFXImageProvider::tImagesSource HolderImages()
+    {
+        return [] {
+            cUIManagerHolder* holder = cUIManagerHolder::Instance();
+            return holder ? holder->GetFXImages() : nullptr;
+        };
+    }
+    static QQmlImageProviderBase* MakeProvider() { return new cQMLFXImageProvider(HolderImages()); }
 };
 } // namespace
 
@@ -33,7 +42,7 @@ TEST_F(QMLFXImageProvider, TheLogoComesByTypeAtItsOwnSizeAndOtherIdsAreRefused)
     const QImage echo = Images()->GetFXUnitLogo(FX_UNIT_ECHO);
     ASSERT_FALSE(empty.isNull());
     ASSERT_FALSE(echo.isNull());
-    cQMLFXImageProvider provider;
+    cQMLFXImageProvider provider(HolderImages());
     struct sRow
     {
         const char* mId;
@@ -69,7 +78,7 @@ TEST_F(QMLFXImageProvider, TheLogoComesByTypeAtItsOwnSizeAndOtherIdsAreRefused)
 TEST_F(QMLFXImageProvider, AQMLImageShowsTheLogoThroughTheSharedEnginesProvider)
 {
     cQMLEngineManager::DeleteInstance();
-    cQMLEngineManager::SetFXImageProviderMaker(&cQMLFXImageProvider::Make);
+    cQMLEngineManager::SetFXImageProviderMaker(&MakeProvider);
     QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
     ASSERT_NE(engine->imageProvider(QStringLiteral("fximages")), nullptr);
     QQmlComponent component(engine);
@@ -88,7 +97,7 @@ TEST_F(QMLFXImageProvider, AQMLImageShowsTheLogoThroughTheSharedEnginesProvider)
 // just deleted.
 TEST_F(QMLFXImageProvider, RequestsFromOtherThreadsWhileTheCatalogueIsRebuilt)
 {
-    cQMLFXImageProvider provider;
+    cQMLFXImageProvider provider(HolderImages());
     std::atomic<bool> stop{false};
     std::atomic<int> empty{0};
     std::atomic<int> served{0};

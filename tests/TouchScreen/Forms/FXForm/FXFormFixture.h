@@ -6,6 +6,7 @@
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/FXForm/FXRackForms.h"
 #include "TouchScreen/Forms/FXForm/cFXForm.h"
 
@@ -92,7 +93,7 @@ public:
 class cFormsStandIn : public iFXRackForms
 {
 public:
-    cFormBase* CreateLibraryForm(const char*, int width, int height, cFormBase* page,
+    cFormBase* CreateLibraryForm(const cTouchScreenServices&, const char*, int width, int height, cFormBase* page,
                                  std::function<void()> resized) override
     {
         mLibrary = new cFormBase(page);
@@ -102,13 +103,14 @@ public:
     }
     void SetLibraryUnit(cFormBase*, UBYTE unit) override { mLibraryUnits.push_back(unit); }
     void SetLibraryPopupState(cFormBase*, bool open) override { mPopupStates.push_back(open); }
-    std::unique_ptr<iFXRackInsertForm> CreateInsertForm(cFormBase* page, std::function<void()> peqPressed) override
+    std::unique_ptr<iFXRackInsertForm> CreateInsertForm(const cTouchScreenServices&, cFormBase* page,
+                                                        std::function<void()> peqPressed) override
     {
         auto form = std::make_unique<cInsertFormStandIn>(page, std::move(peqPressed));
         mInsertForms.push_back(form.get());
         return form;
     }
-    std::unique_ptr<iFXRackPEQPopup> CreatePEQPopup(cFormBase* page, UBYTE) override
+    std::unique_ptr<iFXRackPEQPopup> CreatePEQPopup(const cTouchScreenServices&, cFormBase* page, UBYTE) override
     {
         auto popup = std::make_unique<cPEQPopupStandIn>(page);
         mPopups.push_back(popup.get());
@@ -135,10 +137,16 @@ protected:
     cFXForm* BuildPage()
     {
         DeletePage();
-        mPage = new cFXForm(nullptr, &mForms);
+        mPage = new cFXForm(PageServices(), nullptr, &mForms);
         cUIServices::Attach(mPage, &mServices);
         Settle();
         return mPage;
+    }
+    // What a page is made with: the world's holder.
+    const cTouchScreenServices& PageServices()
+    {
+        mPageServices.SetUIManagerHolder(mHolder);
+        return mPageServices;
     }
     void DeletePage()
     {
@@ -177,4 +185,5 @@ protected:
 
     FXFormTest::cFormsStandIn mForms;
     cFXForm* mPage = nullptr;
+    cTouchScreenServices mPageServices;
 };

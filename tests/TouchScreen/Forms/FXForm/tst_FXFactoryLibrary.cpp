@@ -16,6 +16,7 @@
 #include "TestSupport/BuildPaths.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
 #include "ZEMCommon/Surface/cLibraryData.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
@@ -133,7 +134,9 @@ protected:
             << "the library client did not get the factory set";
         // On a page in a holder, whose local layer takes the popup.
         mFormHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mForm.get(), QSize(1024, 768));
-        mLibrary = new cFXLibraryForm("FX Rack", 130, 162, mForm.get());
+        cTouchScreenServices services;
+        services.SetUIManagerHolder(mHolder);
+        mLibrary = new cFXLibraryForm(services, "FX Rack", 130, 162, mForm.get());
         mLibrary->setGeometry(0, 428, 130, 162);
         mForm->AddChildForm(mLibrary);
         mFormHolder->AboutToShowForm();

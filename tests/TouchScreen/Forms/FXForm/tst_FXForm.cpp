@@ -609,7 +609,7 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
 {
     cFXRackFormsMaker touchScreenForms;
     DeletePage();
-    mPage = new cFXForm(nullptr, &touchScreenForms);
+    mPage = new cFXForm(PageServices(), nullptr, &touchScreenForms);
     cUIServices::Attach(mPage, &mServices);
     mPage->show();
     Settle();

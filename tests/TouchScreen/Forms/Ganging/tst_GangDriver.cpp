@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -149,6 +150,32 @@ TEST_F(GangDriverTest, OneMessagePerTickWithTheLatestRecord_ReceivedRecordsNotSe
     EXPECT_TRUE(mDriver->Contains(sChannelStripKey(eChannelStripMonoGroup, 1)));
     EXPECT_TRUE(mDriver->Contains(sChannelStripKey(eChannelStripMonoGroup, 5)));
     EXPECT_FALSE(mDriver->Contains(sChannelStripKey(eChannelStripMonoGroup, 255)));
+}
+
+// With nothing to send the driver rests from the ticks; each kind of setter
+// wakes it and its record goes out.
+TEST_F(GangDriverTest, RestsFromTheTicksUntilASetterMarksASend)
+{
+    auto ticked = [&] {
+        Settle();
+        return gRegistryRouter->IsTicked(mDriver.get());
+    };
+    EXPECT_FALSE(ticked()) << "the start";
+    const std::vector<std::function<void()>> setters = {
+        [&] {
+            mDriver->SetGangMembersAndInform(Inputs({4, 6}));
+        },
+        [&] { mDriver->SetGangAttributesAndInform(sChannelGang::sAttributes()); },
+        [&] { mDriver->SetGangAndInform(Inputs({1}), sChannelGang::sAttributes()); },
+        [&] { mDriver->FlushSettingsToNetwork(); },
+    };
+    for (std::size_t i = 0; i < setters.size(); ++i)
+    {
+        mMaster->ClearReceived();
+        setters[i]();
+        EXPECT_FALSE(ticked()) << "after setter " << i;
+        EXPECT_EQ(Sent().size(), 1u) << "setter " << i;
+    }
 }
 
 // A record shorter than 30 bytes is refused with a trace; another method

@@ -16,6 +16,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
+#include "TouchScreen/Forms/IO/cCellQueue.h"
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
 #include "TouchScreen/Forms/IO/cQuickInputMatrix.h"
@@ -214,7 +215,15 @@ protected:
         mView->show();
         if (!QTest::qWaitForWindowExposed(mView.get(), cWaitBoundMs))
             ADD_FAILURE() << "the page was not shown";
+        if (mWaitForCells)
+            WaitForCells();
         return root->findChild<tGrid*>();
+    }
+    // Until the header cells the grids queued have all been made.
+    static void WaitForCells()
+    {
+        if (!WaitUntil([] { return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty(); }))
+            ADD_FAILURE() << "header cells still queued";
     }
     // The page as drawn, once its blocks have faded in.
     QImage Grab() const
@@ -238,6 +247,8 @@ protected:
     }
 
     double mScale = 1.0;
+    // Whether ShowGrid returns once the grid's header cells are made.
+    bool mWaitForCells = true;
     cIOTestConfiguration mConfiguration;
     std::unique_ptr<cUINameColourManager> mNames;
     std::unique_ptr<cAudioSendReceivePointManager> mPoints;

@@ -13,6 +13,8 @@
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
+#include "TestSupport/cProbeObject.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/ColourProbes.h"
@@ -55,6 +57,25 @@
 
 namespace IOScreenTest
 {
+// A preamp's object for the input popup: phantom power (4098) and pad
+// (4099) are bytes, phantom off and the pad in, answered at once to a link
+// with sync.
+class cPreampProbe : public cProbeObject
+{
+public:
+    explicit cPreampProbe(const std::string& name)
+        : cProbeObject(name.c_str(), 8)
+    {
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        if (sourceMethod == 4098 || sourceMethod == 4099)
+            SendUBYTE(connectionId, handle, destinationMethod, sourceMethod == 4099 ? 1 : 0);
+        else
+            cProbeObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    }
+};
+
 QStringList gWarnings;
 QtMessageHandler gPrevious = nullptr;
 double gScale = 1.0;
@@ -167,7 +188,8 @@ protected:
                 for (QQuickItem* item : root->findChildren<QQuickItem*>())
                     if (item->inherits("QQuickLoader") && Pending(item))
                         return false;
-                return true;
+                // The grids' header cells, made between events.
+                return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
             },
             cScreenBoundMs);
         NextFrame(mWidget->quickWindow());
@@ -213,9 +235,11 @@ protected:
         EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
     }
     // An input popup's preamp controls: the shared controller linked to the
-    // socket while they exist, the gain's label from the preamp's word, and
-    // phantom power switched only by a touch held for a second.
-    void PreampControlsWhileShown(QQuickItem* popup, cSocket* socket)
+    // socket while they exist, the gain's label from the preamp's word and
+    // pad, and phantom power switched only by a touch held for a second.
+    // The pad and phantom power are the popup's own bindings to the
+    // preamp: its values arrive at once, and what the popup sets is sent.
+    void PreampControlsWhileShown(QQuickItem* popup, cSocket* socket, cPreampProbe& preamp)
     {
         cMicPreController* controller = mWidget->MicPreController();
         EXPECT_TRUE(controller->Linked());
@@ -232,33 +256,59 @@ protected:
         EXPECT_TRUE(inside.contains(drawn))
             << drawn.top() << " to " << drawn.bottom() << " in " << inside.top() << " to " << inside.bottom();
         EXPECT_EQ(controller->Socket(), socket);
+        auto* pad = popup->findChild<cParamBinding*>(QStringLiteral("padBinding"));
+        auto* phantom = popup->findChild<cParamBinding*>(QStringLiteral("phantomBinding"));
+        ASSERT_TRUE(pad && phantom);
+        const auto delivered = [] {
+            Pump();
+            QCoreApplication::processEvents();
+        };
+        // The preamp's pad is in: the popup shows it as soon as the link is made.
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                delivered();
+                return pad->value() == 1;
+            },
+            cScreenBoundMs));
+        // The socket's own phantom-power binding links the preamp too.
+        EXPECT_EQ(preamp.GetNumberOfInformListItems(4099), 1);
+        mPhantomLinksShown = preamp.GetNumberOfInformListItems(4098);
+        EXPECT_GE(mPhantomLinksShown, 1);
         controller->Gain()->SetNetworkValue(0x9000);
         QCoreApplication::processEvents();
         QQuickItem* gain = popup->findChild<QQuickItem*>(QStringLiteral("gainRotary"));
         ASSERT_NE(gain, nullptr);
-        EXPECT_EQ(gain->property("text").toString(), "16 dB");
-        controller->setPad(true);
-        QCoreApplication::processEvents();
         EXPECT_EQ(gain->property("text").toString(), "-4 dB");
-        controller->setPad(false);
+        QQuickItem* padButton = popup->findChild<QQuickItem*>(QStringLiteral("padButton"));
+        ASSERT_NE(padButton, nullptr);
+        QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier,
+                          padButton->mapToScene(QPointF(padButton->width() / 2, padButton->height() / 2)).toPoint());
+        delivered();
+        EXPECT_EQ(gain->property("text").toString(), "16 dB");
+        ASSERT_FALSE(preamp.ReceivedWith(4099).empty());
+        EXPECT_EQ(preamp.ReceivedWith(4099).back().Data()[0], 0);
 
-        QQuickItem* phantom = popup->findChild<QQuickItem*>(QStringLiteral("phantomButton"));
-        ASSERT_NE(phantom, nullptr);
-        const QPoint at = phantom->mapToScene(QPointF(phantom->width() / 2, phantom->height() / 2)).toPoint();
-        ASSERT_FALSE(controller->phantomPower());
+        QQuickItem* button = popup->findChild<QQuickItem*>(QStringLiteral("phantomButton"));
+        ASSERT_NE(button, nullptr);
+        const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        ASSERT_EQ(phantom->value(), 0);
         QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(controller->phantomPower());
+        EXPECT_EQ(phantom->value(), 0);
         QElapsedTimer held;
         held.start();
         QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(WaitUntil([controller] { return controller->phantomPower(); }, cScreenBoundMs));
+        EXPECT_TRUE(WaitUntil([phantom] { return phantom->value() == 1; }, cScreenBoundMs));
         // Qt's coarse timers may fire up to 5 % early.
         EXPECT_GE(held.elapsed(), 950);
         QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
-        controller->setPhantomPower(false);
+        delivered();
+        ASSERT_FALSE(preamp.ReceivedWith(4098).empty());
+        EXPECT_EQ(preamp.ReceivedWith(4098).back().Data()[0], 1);
     }
 
+    // Links to the preamp's phantom power while the popup showed.
+    int mPhantomLinksShown = 0;
     std::unique_ptr<cUIOptionCardManager> mCards;
     std::unique_ptr<QWidget> mHost;
     std::unique_ptr<cPatchingMatrixWidget> mWidget;
@@ -832,6 +882,11 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
     cSocket* missing = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_IO_PORT_A).value(0);
     ASSERT_TRUE(input && missing);
     ASSERT_FALSE(missing->Exists());
+    std::unique_ptr<cPreampProbe> preamp;
+    {
+        cSyscallPollLocker lock;
+        preamp = std::make_unique<cPreampProbe>(input->GetPreampName());
+    }
     struct sPopup
     {
         const char* mUrl;
@@ -857,7 +912,7 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
                                   Q_ARG(QVariant, QString()), Q_ARG(QVariant, true));
         Drawn(item);
         if (popup.mSocket == input)
-            PreampControlsWhileShown(item, input);
+            PreampControlsWhileShown(item, input, *preamp);
         if (popup.mSocket == missing)
         {
             QQuickItem* warning = item->findChild<QQuickItem*>(QStringLiteral("missingWarning"));
@@ -871,8 +926,16 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         delete item;
         QCoreApplication::processEvents();
     }
-    // The preamp popup linked the shared controller while it was shown, and let go with it.
+    // The preamp popup linked the shared controller and its own bindings
+    // while it was shown, and let go with it.
     EXPECT_FALSE(widget->MicPreController()->Linked());
+    Pump();
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), 0);
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4098), mPhantomLinksShown - 1);
+    {
+        cSyscallPollLocker lock;
+        preamp.reset();
+    }
 
     // An output socket's popup, opened by its header on the Outputs page:
     // its controls in place of the warnings, a Close key and no OK.

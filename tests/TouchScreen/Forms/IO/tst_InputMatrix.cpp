@@ -396,6 +396,73 @@ TEST_F(InputMatrix, ARebuildDropsWhatWaits)
     EXPECT_EQ(SourceOf(1), Local(2)->GetSendPoint());
 }
 
+// The header cells are made a slice at a time between events, the shown
+// strips' first; once made every socket and row has its one cell where its
+// strip shows it, also on a tab opened later, and a rebuild while cells are
+// still queued leaves no cell of the old rows behind.
+TEST_F(InputMatrix, HeaderCellsAreMadeBetweenEventsAndEveryOneShows)
+{
+    mWaitForCells = false;
+    cQuickInputMatrix* matrix = ShowPage();
+    ASSERT_NE(matrix, nullptr);
+    const QList<int> tabs = matrix->socketLocationsData();
+    ASSERT_GT(tabs.size(), 1);
+    cPatchingMatrixColumnHeaderRegion* shown = matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL);
+    cPatchingMatrixColumnHeaderRegion* hidden = matrix->ColumnHeader(cSocket::LOC_SURFACE_LOCAL);
+    ASSERT_TRUE(shown && hidden);
+    ASSERT_TRUE(shown->Active());
+    ASSERT_FALSE(hidden->Active());
+    const int hiddenSockets = hidden->SocketCount();
+    ASSERT_GT(hiddenSockets, 0);
+    // Not all in one go: the hidden strip waits behind the shown one.
+    EXPECT_EQ(hidden->QueuedCells(), hiddenSockets);
+    ASSERT_TRUE(WaitUntil([shown] { return shown->QueuedCells() == 0; }));
+    EXPECT_EQ(hidden->QueuedCells(), hiddenSockets);
+    WaitForCells();
+
+    const double cell = matrix->cellSize();
+    int headers = 0;
+    for (int location = 0; location < cSocket::NUMBER_OF_SOCKET_LOCATIONS; ++location)
+    {
+        const cPatchingMatrixColumnHeaderRegion* header = matrix->ColumnHeader(cSocket::eSocketLocation(location));
+        if (!header)
+            continue;
+        ++headers;
+        for (int column = 0; column < header->SocketCount(); ++column)
+        {
+            QQuickItem* item = header->headerItem(header->Sockets().value(column));
+            ASSERT_NE(item, nullptr) << "location " << location << " column " << column;
+            EXPECT_EQ(item->parentItem(), header);
+            EXPECT_EQ(item->property("column").toInt(), column);
+            EXPECT_DOUBLE_EQ(item->x(), column * cell);
+        }
+    }
+    EXPECT_EQ(headers, tabs.size());
+    // Opened and scrolled to, the later tab shows every cell.
+    for (int tab = 0; tab < tabs.size() && !hidden->Active(); ++tab)
+        matrix->socketLocationTabActivated(tabs.value(tab), true);
+    ASSERT_TRUE(hidden->Active());
+    for (cSocket* socket : hidden->Sockets())
+        EXPECT_TRUE(hidden->headerItem(socket)->isVisible());
+    const cPatchingMatrixRowHeaderRegion* inputs = matrix->RowHeader(ePatchGroupingInputChannels);
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_EQ(inputs->Cells().size(), inputs->Rows().size());
+
+    // Two mixer configuration rebuilds in a row: the mix rows' new cells are
+    // queued again, the first rebuild's dropped.
+    cPatchingMatrixRowHeaderRegion* mixes = matrix->RowHeader(ePatchGroupingMixExtIn);
+    ASSERT_NE(mixes, nullptr);
+    matrix->mixerConfigurationChanged();
+    EXPECT_GT(mixes->QueuedCells(), 0);
+    matrix->mixerConfigurationChanged();
+    WaitForCells();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(mixes->Rows().isEmpty());
+    ASSERT_EQ(mixes->Cells().size(), mixes->Rows().size());
+    for (int row = 0; row < mixes->Rows().size(); ++row)
+        EXPECT_EQ(qvariant_cast<QObject*>(mixes->Cells().value(row)->property("backend")), mixes->Rows().value(row));
+}
+
 // Row lookups: a miss is no row (row 0 stays untouched).
 TEST_F(InputMatrix, RowLookupsMissToNothing)
 {

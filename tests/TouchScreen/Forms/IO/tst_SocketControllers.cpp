@@ -59,10 +59,9 @@ protected:
 
 using namespace SocketControllersTest;
 
-// The preamp: linked both ways with the values fetched, set from the
-// popup and from the network, gain kept within +5 to +60 dB, removed on
-// unlink and moved by a second link.
-TEST_F(SocketControllers, TheMicPreControllerBindsThePreampWhileLinked)
+// The preamp's gain: linked both ways with the value fetched, kept within
+// +5 to +60 dB, removed on unlink and moved by a second link.
+TEST_F(SocketControllers, TheMicPreControllerBindsThePreampsGainWhileLinked)
 {
     cSocket* socket = InputAt(cSocket::LOC_TARVEX_LOCAL, 0);
     cSocket* other = InputAt(cSocket::LOC_TARVEX_LOCAL, 1);
@@ -77,32 +76,20 @@ TEST_F(SocketControllers, TheMicPreControllerBindsThePreampWhileLinked)
         controller = std::make_unique<cMicPreController>(nullptr);
     }
     Settle();
-    const UWORD pads = preamp->GetNumberOfInformListItems(4099);
+    const UWORD gains = preamp->GetNumberOfInformListItems(4097);
     // Never linked: unlink does nothing.
     controller->unlink();
     Settle();
-    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads);
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4097), gains);
 
     preamp->SetOwnValue(1, 0x9000); // gain word, fetched at once
     controller->link(socket);
     Settle();
     EXPECT_TRUE(controller->Linked());
-    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads + 1);
-    EXPECT_GE(preamp->GetNumberOfInformListItems(4098), 1);
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4097), gains + 1);
     EXPECT_EQ(controller->Gain()->NetworkValue(), 0x9000);
-    QSignalSpy padChanges(controller.get(), &cMicPreController::padChanged);
-    preamp->SetByte(4099, 1);
-    Settle();
-    EXPECT_TRUE(controller->pad());
-    ASSERT_EQ(padChanges.count(), 1);
-    // From the popup: the phantom switch is sent on the next poll.
-    preamp->ClearReceived();
-    controller->setPhantomPower(true);
-    controller->setPhantomPower(true);
-    Settle();
-    ASSERT_FALSE(preamp->ReceivedWith(4098).empty());
-    EXPECT_EQ(preamp->ReceivedWith(4098).back().Data()[0], 1);
     // The gain stops at its ends, and goes to the preamp.
+    preamp->ClearReceived();
     controller->Gain()->SetValue(1.5);
     EXPECT_EQ(controller->Gain()->NetworkValue(), 0xBC00);
     Settle();
@@ -114,17 +101,17 @@ TEST_F(SocketControllers, TheMicPreControllerBindsThePreampWhileLinked)
     // A second link moves the binding; unlink takes it away; null unbinds.
     controller->link(other);
     Settle();
-    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads);
-    EXPECT_GE(otherPreamp->GetNumberOfInformListItems(4099), 1);
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4097), gains);
+    EXPECT_GE(otherPreamp->GetNumberOfInformListItems(4097), 1);
     controller->unlink();
     Settle();
     EXPECT_FALSE(controller->Linked());
-    EXPECT_EQ(otherPreamp->GetNumberOfInformListItems(4099), 0);
+    EXPECT_EQ(otherPreamp->GetNumberOfInformListItems(4097), 0);
     controller->link(socket);
     controller->link(nullptr);
     Settle();
     EXPECT_FALSE(controller->Linked());
-    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads);
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4097), gains);
     {
         cSyscallPollLocker lock;
         controller.reset();

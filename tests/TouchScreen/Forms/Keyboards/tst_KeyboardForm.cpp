@@ -416,9 +416,7 @@ TEST_P(KeyboardForm, OpenAndCloseRefuseTheWrongStateAndTitlesShowWhenSet)
 
 TEST_P(KeyboardForm, TheNameEditorTypesOnTheInstalledKeyboard)
 {
-    cOnScreenNameKeyboard::Install();
-    cNameEditWidget editor(eChannelQuickName, true, mForm);
-    cNameKeyboard::SetMaker({});
+    cNameEditWidget editor(eChannelQuickName, true, {nullptr, cOnScreenNameKeyboard::Maker()}, mForm);
     auto* onScreen = qobject_cast<cOnScreenNameKeyboard*>(editor.GetKeyboard());
     ASSERT_NE(onScreen, nullptr);
     mKeyboard.reset();

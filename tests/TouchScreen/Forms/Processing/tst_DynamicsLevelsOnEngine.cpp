@@ -138,7 +138,7 @@ protected:
     template<typename tForm>
     tForm* Show()
     {
-        auto* form = new tForm(nullptr, &mServices);
+        auto* form = new tForm(mServices, nullptr);
         mPage = form;
         form->show();
         form->AboutToShowForm();

@@ -169,7 +169,7 @@ TEST_P(InsertAndMIDIOnEngine, Insert_ApplyPutsTheInsertInAtTheSelectorLite_AndAC
     ASSERT_TRUE(insert && insertB && next);
 
     Select(Channel(eChannelStripInput, cInput));
-    auto* form = new cInsertForm(mForm, cChannel::INSERT_POINT_A, nullptr);
+    auto* form = new cInsertForm(mServices, mForm, cChannel::INSERT_POINT_A, nullptr);
     form->show();
     BuildLinks();
     ASSERT_EQ(form->GetChannel(), Channel(eChannelStripInput, cInput));
@@ -226,7 +226,7 @@ TEST_P(InsertAndMIDIOnEngine, MIDIStrip_RowsEditTheSelectedSurfaceStripBothWays_
     SetOnStrip(four, tStrip::M_FIRST_SETTING + tStrip::RECORD_GAIN, {2, 0xC5, 0xFF});
     ASSERT_TRUE(three.GetToggleMode(tStrip::KEY_MUTE));
 
-    auto* form = new cMIDIStripForm(nullptr);
+    auto* form = new cMIDIStripForm(mServices, nullptr);
     mPage = form;
     form->show();
     BuildLinks();

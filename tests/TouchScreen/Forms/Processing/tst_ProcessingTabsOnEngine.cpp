@@ -86,7 +86,7 @@ TEST_P(ProcessingTabsOnEngine, Filter_DraggingTheHighPassPointSetsTheSelectedInp
     SetInEngine(*hpf, tHPF::P_BYPASS, {0});
     SetWordInEngine(*next, tHPF::P_FREQUENCY, 15000);
 
-    auto* form = new cFiltersForm(mForm);
+    auto* form = new cFiltersForm(mServices, mForm);
     form->show();
     form->AboutToShowForm();
     BuildLinks();
@@ -130,7 +130,7 @@ TEST_P(ProcessingTabsOnEngine, GEQ_ABandMovedReachesTheMixsGraphicEQ_AndTheBlock
     ASSERT_TRUE(geq && other);
     const UWORD otherBand = GEQ::Fader(*other, 3);
 
-    auto* form = new cGraphicEQForm(mForm);
+    auto* form = new cGraphicEQForm(mServices, mForm);
     form->show();
     BuildLinks();
     Select(aux);
@@ -176,7 +176,7 @@ TEST_P(ProcessingTabsOnEngine, Gate_ABoxMovedChangesTheInputsGate_AndABlockChang
     SetWordInEngine(*gate, cDepth, GainToUWORD(Gain(40)));
     const SLONG nextThreshold = next->GetCachedValue(cThreshold);
 
-    auto* form = new cGateForm(nullptr, &mServices);
+    auto* form = new cGateForm(mServices, nullptr);
     mPage = form;
     form->show();
     form->AboutToShowForm();
@@ -209,7 +209,7 @@ TEST_P(ProcessingTabsOnEngine, Gate_ABoxMovedChangesTheInputsGate_AndABlockChang
 TEST_P(ProcessingTabsOnEngine, Compressor_ABoxMovedChangesTheChannelsCompressor_AndABlockChangeMovesBoxAndGraph)
 {
     constexpr UWORD cThreshold = cCompressorIntermediate::P_THRESHOLD;
-    auto* form = new cCompressorForm(nullptr, &mServices);
+    auto* form = new cCompressorForm(mServices, nullptr);
     mPage = form;
     form->show();
     form->AboutToShowForm();
@@ -271,7 +271,7 @@ TEST_P(ProcessingTabsOnEngine, PEQ_TheEnginesBandTypesShowAndHideTheBoxes_AndFul
     ASSERT_TRUE(peq->IsReady()) << "the equaliser's bypass arrived: the front end takes changes";
     ASSERT_FALSE(peq->IsFullRange());
 
-    auto* form = new cParametricForm(false, mForm, &mServices);
+    auto* form = new cParametricForm(mServices, false, mForm);
     mForm->AddChildForm(form);
     form->show();
     BuildLinks();

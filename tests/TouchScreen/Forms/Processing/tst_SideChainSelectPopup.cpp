@@ -37,7 +37,7 @@ protected:
     {
         cFormsWorldFixture::SetUp();
         mFormHolder->AboutToShowForm();
-        mPopup = std::make_unique<cSideChainSelectPopup>(mForm.data(), false);
+        mPopup = std::make_unique<cSideChainSelectPopup>(mServices, mForm.data(), false);
         mPopup->setParent(mForm);
         mPopup->hide();
         mTexts = std::make_unique<QSignalSpy>(mPopup.get(), &cSideChainSelectPopup::SelectedSourceText);

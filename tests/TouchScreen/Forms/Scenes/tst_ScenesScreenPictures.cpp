@@ -7,6 +7,8 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
@@ -24,6 +26,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ScenesScreenPicturesTest
@@ -55,6 +58,19 @@ protected:
     {
         EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"), Name(form)));
     }
+    // A value box's text reads on it: the letters' ink in the middle of the
+    // box stands out from the box's ground at 4.5 : 1 or better.
+    void ExpectValueReads(QWidget* box, const char* picture)
+    {
+        const QImage shot = box->grab().toImage();
+        const QColor ground = shot.pixelColor(At(8), shot.height() / 2);
+        double strongest = 1;
+        for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y)
+            for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x)
+                strongest = std::max(strongest, ColourProbe::Contrast(shot.pixelColor(x, y), ground));
+        EXPECT_GE(strongest, 4.5) << picture << " on " << ColourProbe::Describe(ground);
+        EXPECT_TRUE(Gallery::Save(shot, QStringLiteral("TouchScreenGallery"), Name(picture)));
+    }
     // Where a popup of that size is centred in the 790 x 600 form area.
     QPoint Centred(QSize size) const
     {
@@ -83,6 +99,28 @@ TEST_P(ScenesScreenPictures, SceneManager)
     EXPECT_EQ(field.pixelColor(field.width() / 4, field.height() - At(4)).rgb(), blue.darker(300).rgb());
     ASSERT_NE(form->GetSceneList()->GetInactiveFontStyle().mColour, nullptr);
     EXPECT_EQ(*form->GetSceneList()->GetInactiveFontStyle().mColour, QColor(255, 0, 0));
+
+    // Go and Undo Go stand side by side in the recall row, neither over the
+    // other nor past the panel, and the "Recall Active" room keeps its width.
+    const cSwitchWidget* go = form->GetButton("mRecallButton");
+    const cSwitchWidget* undo = form->GetButton("mUndoRecallButton");
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_EQ(go->parentWidget(), undo->parentWidget());
+    EXPECT_LE(go->geometry().right(), undo->geometry().left() - 1);
+    EXPECT_TRUE(go->parentWidget()->rect().contains(undo->geometry()));
+    for (const cSwitchWidget* key : {go, undo})
+    {
+        EXPECT_GE(key->width(), At(100));
+        EXPECT_LE(key->width(), At(150));
+        EXPECT_EQ(key->height(), At(30));
+    }
+    const QWidget* active = go->parentWidget()->findChild<QWidget*>(QStringLiteral("mRecallActive"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_GE(active->width(), At(104));
+    EXPECT_LE(undo->geometry().right(), active->geometry().left() - 1);
+
+    ExpectValueReads(form->GetCrossFadeBox(), "ScenesFormCrossFade");
 
     cFormContextMenu* options = form->GetOptionsPanel();
     EXPECT_EQ(options->GetMenuPanel()->size(), QSize(At(340), At(450)));
@@ -119,6 +157,8 @@ TEST_P(ScenesScreenPictures, SceneUpdateAndItsPopups)
         EXPECT_EQ(range->GetDisplayRect().topLeft(), QPoint(223, 209));
     }
     Save("SceneUpdateSelectRangeForm");
+    ExpectValueReads(range->GetStartBox(), "SceneUpdateRangeFrom");
+    ExpectValueReads(range->GetEndBox(), "SceneUpdateRangeTo");
     range->Close(false);
     mHolder.reset();
 }

@@ -283,6 +283,41 @@ TEST_P(StripAssignments, AConfigurationRebuildInTheMiddleOfADragCancelsIt)
     EXPECT_EQ(mStrips->GetBlockSelectSwitch()->GetStateProperty(), 0u);
 }
 
+// Configuration changes that reach the form while it is hidden (as while a
+// connection brings the unit's configurations) rebuild nothing until it is
+// shown; shown, it has new sources for both and its slots show the
+// manager's strips.
+TEST_P(StripAssignments, AHiddenFormRebuildsForConfigurationChangesWhenShown)
+{
+    Make();
+    QPointer<cStripDragSourcesFrame> inputs = mStrips->GetInputFrames().value(0);
+    QPointer<cStripDragSourcesFrame> mixes = mStrips->GetMixFrames().value(0);
+    ASSERT_TRUE(inputs && mixes);
+    Drag(Source(mStrips->GetInputFrames()[1], 0), Slot(eBankLeft, 0, 1));
+    const sChannelStripKey assigned = Source(mStrips->GetInputFrames()[1], 0)->GetKey();
+    mStrips->hide();
+    Q_EMIT mHolder->InputConfigurationChanged();
+    Q_EMIT mHolder->MixerConfigurationChanged(false);
+    Q_EMIT mHolder->InputConfigurationChanged();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mStrips->GetInputFrames().value(0), inputs.data());
+    EXPECT_EQ(mStrips->GetMixFrames().value(0), mixes.data());
+
+    mStrips->show();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(inputs.isNull());
+    EXPECT_TRUE(mixes.isNull());
+    ASSERT_NE(mStrips->GetInputFrames().value(0), nullptr);
+    ASSERT_NE(mStrips->GetMixFrames().value(0), nullptr);
+    EXPECT_TRUE(mStrips->GetInputFrames().value(0)->isVisibleTo(mStrips));
+    // The slot given a strip before keeps it through the rebuild.
+    EXPECT_EQ(mBanks->GetAssignedChannelStripKeys(eBankLeft, 0).value(1), assigned);
+    EXPECT_TRUE(Slot(eBankLeft, 0, 1)->IsDraggable());
+    EXPECT_FALSE(Slot(eBankLeft, 0, 2)->IsDraggable());
+}
+
 // The model tells its views on the thread that changed it, from a copy of
 // its listener list. A view ahead of the form holds such a call until the
 // form has gone on the GUI thread; the call then reaches the form's place

@@ -249,5 +249,43 @@ TEST_P(SouthSetup, AWidgetAddedTwiceToTheWindowsLayerIsMovedNotDoubled)
     popup.setParent(nullptr);
 }
 
+TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
+{
+    // Each row's face: dark grey, with the row's title written on it, in the
+    // frame drawn as well as in the items.
+    const QImage frame = mSetup->grabFramebuffer();
+    const QStringList available{QStringLiteral("Individual PEQ Bands"), QStringLiteral("Multiband PEQ Graph"),
+                                QStringLiteral("PEQ Values Only"), QStringLiteral("Meters")};
+    QStringList titles;
+    for (const char* list : {"availableViews", "chosenViews"})
+    {
+        QList<QQuickItem*> items{List(list)};
+        while (!items.isEmpty())
+        {
+            QQuickItem* row = items.takeFirst();
+            items += row->childItems();
+            if (row->objectName() != QLatin1String("southListItem"))
+                continue;
+            const QString title = row->property("titleText").toString();
+            titles << title;
+            QQuickItem* face = nullptr;
+            for (QQuickItem* child : row->childItems())
+                if (child->inherits("QQuickLoader") && child->objectName().isEmpty())
+                    face = child->property("item").value<QQuickItem*>();
+            ASSERT_NE(face, nullptr) << qPrintable(title);
+            EXPECT_EQ(face->property("color").value<QColor>(), QColor(0x30, 0x30, 0x30)) << qPrintable(title);
+            QStringList written;
+            for (QQuickItem* child : face->childItems())
+                if (child->inherits("QQuickText"))
+                    written << child->property("text").toString();
+            EXPECT_EQ(written, QStringList{title});
+            const QPoint inside = face->mapToScene(QPointF(2 * Scale(), face->height() / 2)).toPoint();
+            EXPECT_EQ(frame.pixelColor(inside), QColor(0x30, 0x30, 0x30)) << qPrintable(title);
+        }
+    }
+    EXPECT_EQ(titles.mid(0, 4), available);
+    EXPECT_EQ(titles.size(), 7) << "four views on offer, three chosen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SouthSetup, ::testing::Values(1.0, 1.5));
 }

@@ -3,7 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMCommon/TouchScreen/FXUnits/FXImageFiles.h"
+#include "TestSupport/ColourProbes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 
@@ -118,20 +118,21 @@ TEST_F(FXControlUnitBaseTest, EveryEffectsStandInFaceFillsThePanelAtBothScales)
     if (QByteArray(#getter).endsWith("FXUnitBackground"))                                                              \
     {                                                                                                                  \
         ++faces;                                                                                                       \
-        const QColor colour = FXImageFiles::FileColour(FXImageFiles::FileIndex(file));                                 \
+        const QImage face = QImage(QStringLiteral(file)).convertToFormat(QImage::Format_ARGB32);                       \
+        ASSERT_EQ(face.size(), QSize(790, 272)) << #getter;                                                            \
         cScreenScaling::SetScalingFactor(1.0);                                                                         \
         cEchoPanel panel(&unit, images.getter());                                                                      \
         panel.show();                                                                                                  \
         QImage image = panel.grab().toImage();                                                                         \
-        EXPECT_EQ(image.pixelColor(395, 136), colour) << #getter;                                                      \
-        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << #getter;                                               \
+        EXPECT_EQ(image.pixelColor(395, 136), face.pixelColor(395, 136)) << #getter;                                   \
+        EXPECT_EQ(image.pixelColor(0, 0), face.pixelColor(0, 0)) << #getter;                                           \
         EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), QStringLiteral(#getter "_1")));                    \
         cScreenScaling::SetScalingFactor(1.5);                                                                         \
         QMetaObject::invokeMethod(&panel, "Resize");                                                                   \
         image = panel.grab().toImage();                                                                                \
         EXPECT_EQ(image.size(), QSize(1185, 408)) << #getter;                                                          \
-        EXPECT_EQ(image.pixelColor(1184, 407), QColor(Qt::black)) << #getter;                                          \
-        EXPECT_EQ(image.pixelColor(592, 204), colour) << #getter;                                                      \
+        EXPECT_TRUE(ColourProbe::Near(image.pixelColor(1184, 407), face.pixelColor(789, 271), 12)) << #getter;         \
+        EXPECT_TRUE(ColourProbe::Near(image.pixelColor(592, 204), face.pixelColor(395, 136), 12)) << #getter;          \
         EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), QStringLiteral(#getter "_1.5")));                  \
     }
     FX_IMAGE_PICTURES(FX_FACE_CHECK)

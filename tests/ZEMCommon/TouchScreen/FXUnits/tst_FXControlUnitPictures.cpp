@@ -34,12 +34,13 @@ QImage Face(QWidget* panel)
     return picture;
 }
 
-// The widget's own picture near its left edge, half way down (clear of a
-// pointer or a label), found at the same place of the panel's.
+// The widget's own picture a quarter of the way in, half way down (on a
+// knob's body, clear of its pointer and of a label), found at the same place
+// of the panel's.
 bool DrawnWhereItStands(const QImage& face, QWidget* widget)
 {
     const QImage own = widget->grab().toImage();
-    const QPoint probe(4, own.height() / 2);
+    const QPoint probe(own.width() / 4, own.height() / 2);
     return face.pixel(widget->geometry().topLeft() + probe) == own.pixel(probe);
 }
 } // namespace FXControlUnitPicturesTest
@@ -90,14 +91,20 @@ TEST_P(FXControlUnitPictures, TheEchoAndTheEmptyRackStandOnTheScaledDesign)
     Save(Shown(0), "EmptyRack");
 }
 
-TEST_P(FXControlUnitPictures, TheListPanelsKeepTheirPixelsAtEveryScale)
+// Their design pixels at scale 1, stretched with the panel at the others,
+// so that the lowest row stays on a smaller panel and the boxes grow with
+// the fonts on a larger one (the smaller scale is the label check's).
+TEST_P(FXControlUnitPictures, TheListPanelsStandOnTheirDesignPixelsStretchedWithThePanel)
 {
     auto* generic = static_cast<cTestFXControlUnit*>(Shown(6));
     cFXParameterPages* pages = generic->GetPages();
-    EXPECT_EQ(QRect(118 * 2 + 50, 56 * 1 + 8, 91, 30), pages->GetValueBox(8)->geometry());
-    EXPECT_EQ(QRect(760, 2 + 34 * 7, 5, 30), pages->GetOutputMeter(7)->geometry());
-    EXPECT_EQ(QRect(30, 235, 110, 31), pages->GetPageSwitch(0)->geometry());
-    EXPECT_EQ(QPoint(740, 62), pages->GetTapLEDMeter(1)->pos());
+    auto design = [this](int x, int y, int w, int h) {
+        return Scale() == 1.0 ? QRect(x, y, w, h) : cFXGUIIdentity::GetResizedRect(x, y, w, h);
+    };
+    EXPECT_EQ(design(118 * 2 + 50, 56 * 1 + 8, 91, 30), pages->GetValueBox(8)->geometry());
+    EXPECT_EQ(design(760, 2 + 34 * 7, 5, 30), pages->GetOutputMeter(7)->geometry());
+    EXPECT_EQ(design(30, 235, 110, 31), pages->GetPageSwitch(0)->geometry());
+    EXPECT_EQ(design(740, 62, 0, 0).topLeft(), pages->GetTapLEDMeter(1)->pos());
     const QImage face = Face(generic);
     EXPECT_TRUE(DrawnWhereItStands(face, pages->GetPageSwitch(0)));
     Save(generic, "GenericPage0");

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXImageFiles.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelConstants.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -27,13 +30,20 @@ namespace
 {
 using FXImageFiles::FileIndex;
 
-// The colour a listed file's stand-in shows inside its frame.
-QColor ColourOf(const char* path)
+// The listed file's picture as the resources hold it.
+QImage ResourceOf(const char* path)
 {
-    const int index = FileIndex(path);
-    return index < 0 ? QColor() : FXImageFiles::FileColour(index);
+    const char* bare = path[0] == ':' ? path + 2 : path;
+    return QImage(QStringLiteral(":/") + QLatin1String(bare)).convertToFormat(QImage::Format_ARGB32);
 }
 
+// The colour the listed file's picture shows at a point.
+QColor ColourOf(const char* path, QPoint at)
+{
+    return FileIndex(path) < 0 ? QColor() : ResourceOf(path).pixelColor(at);
+}
+
+// The picture is the listed file's, pixel for pixel.
 ::testing::AssertionResult Shows(const QImage& image, const char* path)
 {
     const int index = FileIndex(path);
@@ -43,9 +53,7 @@ QColor ColourOf(const char* path)
     const FXImageFiles::sFile& file = FXImageFiles::cFiles[index];
     if (image.size() != QSize(file.mWidth, file.mHeight))
         return ::testing::AssertionFailure() << path << " has the wrong size";
-    // A pointer's line, else the middle of the picture.
-    const QPoint probe(file.mWidth / 2, file.mKind == 1 ? file.mHeight / 4 : file.mHeight / 2);
-    if (image.pixelColor(probe) != ColourOf(path))
+    if (image.convertToFormat(QImage::Format_ARGB32) != ResourceOf(path))
         return ::testing::AssertionFailure() << path << " shows another picture";
     return ::testing::AssertionSuccess();
 }
@@ -215,7 +223,9 @@ TEST(FXImages, TapNoteSetsHaveFifteenStatesWithTheirLimitPictures)
         EXPECT_EQ(images.getter(), set) << #getter;                                                                    \
         EXPECT_EQ(set->GetStateCount(), 15) << #getter;                                                                \
         EXPECT_TRUE(set->mInvertDrag) << #getter;                                                                      \
-        EXPECT_EQ(set->mOverlay.size(), QSize(60, 40)) << #getter;                                                     \
+        /* At the size the selectors stand at on both tap delay panels (48 x 76), \
+           so that a selector shows its note unstretched. */                                    \
+        EXPECT_EQ(set->mOverlay.size(), QSize(48, 76)) << #getter;                                                     \
         EXPECT_EQ(set->GetPath(0, false), QStringLiteral(folder "A-1-16t.png")) << #getter;                            \
         EXPECT_EQ(set->GetPath(0, true), set->GetPath(0, false)) << #getter;                                           \
         EXPECT_EQ(set->GetPath(7, true), QStringLiteral(folder "HM-1-4.png")) << #getter;                              \
@@ -223,9 +233,12 @@ TEST(FXImages, TapNoteSetsHaveFifteenStatesWithTheirLimitPictures)
         EXPECT_EQ(set->GetPath(14, true), QStringLiteral(folder "O-1dot.png")) << #getter;                             \
         for (int s = 0; s < 15; ++s)                                                                                   \
             for (bool limit : {false, true})                                                                           \
+            {                                                                                                          \
+                EXPECT_EQ(set->GetImage(UBYTE(s), limit).size(), QSize(48, 76)) << #getter << " " << s;                \
                 EXPECT_TRUE(                                                                                           \
                     Shows(set->GetImage(UBYTE(s), limit), set->GetPath(UBYTE(s), limit).toLatin1().constData()))       \
                     << #getter << " " << s;                                                                            \
+            }                                                                                                          \
     }
     FX_IMAGE_TAP_NOTES(FX_IMAGE_CHECK_TAP_NOTES)
 #undef FX_IMAGE_CHECK_TAP_NOTES
@@ -238,8 +251,9 @@ TEST(FXImages, ComposedSetsGatedVerbLEDsTransientBandsAndEchoVU)
     cSwitchImages* gated = images.GetGatedVerbSwitch();
     ASSERT_EQ(images.GetGatedVerbSwitch(), gated);
     ASSERT_EQ(gated->mNumberOfStates, 3);
-    const QColor lit = ColourOf(":/FXImages/GatedVerb/GV_LED_ON.png");
-    const QColor unlit = ColourOf(":/FXImages/GatedVerb/GV_LED_OFF.png");
+    // The LEDs' middles, laid over the switch's body.
+    const QColor lit = ColourOf(":/FXImages/GatedVerb/GV_LED_ON.png", {6, 6});
+    const QColor unlit = ColourOf(":/FXImages/GatedVerb/GV_LED_OFF.png", {6, 6});
     const QPoint leds[] = {{25 + 6, 5 + 6}, {25 + 6, 22 + 6}, {25 + 6, 39 + 6}};
     for (int state = 0; state < 3; ++state)
         for (int down = 0; down < 2; ++down)
@@ -248,10 +262,10 @@ TEST(FXImages, ComposedSetsGatedVerbLEDsTransientBandsAndEchoVU)
                 (down ? gated->GetDownPixmap(UBYTE(state)) : gated->GetUpPixmap(UBYTE(state))).toImage();
             const char* body =
                 down ? ":/FXImages/GatedVerb/GV_Switch_Down.png" : ":/FXImages/GatedVerb/GV_Switch_UP.png";
-            EXPECT_EQ(picture.pixelColor(5, 30), ColourOf(body)) << state << down;
+            EXPECT_EQ(picture.pixelColor(5, 30), ColourOf(body, {5, 30})) << state << down;
             for (int led = 0; led < 3; ++led)
                 EXPECT_EQ(picture.pixelColor(leds[led]), led == state ? lit : unlit) << state << down << led;
-            EXPECT_EQ(picture.pixelColor(25 + 6, 5 - 1), ColourOf(body)); // just above the top LED
+            EXPECT_EQ(picture.pixelColor(25 + 6, 5 - 1), ColourOf(body, {25 + 6, 5 - 1})); // just above the top LED
         }
     EXPECT_FALSE(gated->GetDisabledPixmap(1).isNull());
 
@@ -319,13 +333,15 @@ TEST(FXImages, ANewCatalogueBuildsItsOwnRecordsAndLoadsAgain)
 
 namespace
 {
-// The pixels of a zone that differ from the picture's flat ground: text.
+// The pixels of a zone inside the face's bevel that stand out of the grain
+// of the face's ground: text.
 int MarksIn(const QImage& picture, const QRect& zone, const QColor& ground)
 {
+    const QRect inside = zone & picture.rect().adjusted(3, 3, -3, -3);
     int marks = 0;
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-        for (int x = zone.left(); x <= zone.right(); ++x)
-            marks += picture.rect().contains(x, y) && picture.pixelColor(x, y) != ground ? 1 : 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            marks += ColourProbe::Near(picture.pixelColor(x, y), ground, 12) ? 0 : 1;
     return marks;
 }
 } // namespace
@@ -376,14 +392,17 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
         if (face.mTitle[0] != '\0')
         {
             EXPECT_GT(MarksIn(picture, face.mTitleRect, ground), 40) << face.mTitle;
-            EXPECT_LE(QFontMetrics(TitleFont()).horizontalAdvance(QString::fromLatin1(face.mTitle)),
-                      face.mTitleRect.width())
+            EXPECT_TRUE(face.mTitleRect.contains(
+                QFontMetrics(TitleFont(face))
+                    .boundingRect(face.mTitleRect, cTitleAlignment, QString::fromLatin1(face.mTitle))))
                 << face.mTitle;
         }
         else
-            EXPECT_EQ(MarksIn(picture, picture.rect().adjusted(2, 2, -2, -2), ground), 0);
-        // The middle stays the file's own colour, by which a probe knows it.
-        EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), ground);
+            EXPECT_EQ(MarksIn(picture, picture.rect(), ground), 0);
+        // The middle shows the file's own colour under its grain, and the
+        // labels' ink reads on it.
+        EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(picture.width() / 2, picture.height() / 2), ground, 6));
+        EXPECT_GE(ColourProbe::Contrast(TextColour(ground), ground), 4.5);
         for (int i = 0; i < face.mControlCount; ++i)
         {
             const sControl& control = face.mControls[i];
@@ -419,5 +438,184 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
                     EXPECT_FALSE(label.intersects(LabelRect(face.mControls[j]))) << control.mLabel << " on " << j;
             }
         }
+    }
+}
+
+namespace
+{
+using FXImageFiles::eKind;
+
+// The listed picture, which the test needs.
+QImage Picture(const char* path)
+{
+    const QImage image = ResourceOf(path);
+    EXPECT_FALSE(image.isNull()) << path;
+    return image;
+}
+// How well the most readable pixel of the zone reads on the ground.
+double BestContrast(const QImage& image, QRect zone, QColor ground)
+{
+    double best = 1;
+    const QRect inside = zone & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            best = std::max(best, ColourProbe::Contrast(ColourProbe::Over(image.pixelColor(x, y), ground), ground));
+    return best;
+}
+int Alpha(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y).alpha();
+}
+} // namespace
+
+// Every file of the list has a kind and is drawn at its listed size; none
+// is one flat colour but the overlays the panels lay over their faces and
+// the knob that shows no pointer, which are plain by design.
+TEST(FXImages, NoFlatStandInIsLeftInThePictures)
+{
+    for (int i = 0; i < FXImageFiles::cFileCount; ++i)
+    {
+        const FXImageFiles::sFile& file = FXImageFiles::cFiles[i];
+        SCOPED_TRACE(file.mPath);
+        const FXImageFiles::sKind* kind = FXImageFiles::FindKind(i);
+        ASSERT_NE(kind, nullptr);
+        const QImage image = Picture(file.mPath);
+        EXPECT_EQ(image.size(), QSize(file.mWidth, file.mHeight));
+        const bool plain = kind->mKind == eKind::OVERLAY || kind->mKind == eKind::BLANK;
+        EXPECT_EQ(ColourProbe::IsFlatInAnEdge(image), plain) << "kind " << int(kind->mKind);
+    }
+    EXPECT_EQ(FXImageFiles::FindKind(-1), nullptr);
+    EXPECT_EQ(FXImageFiles::FindKind(FXImageFiles::cFileCount), nullptr);
+}
+
+// Faces bevelled with a grain in their colour and their title reading on
+// them; knobs round on a transparent ground with the marks of their travel,
+// lit while they hold the rotary; pointers; lamps bright when lit; buttons
+// raised and sunk with their lamp; value windows dark, lit around while
+// active; toggles' levers where their names say; legends and notes that
+// read; the meter's needle across its swing.
+TEST(FXImages, EachKindIsDrawnAsWhatItIs)
+{
+    {
+        const char* path = "FXIEchoAndDelay/Echo/EchoFXUnitBackground.png";
+        const QImage face = Picture(path);
+        const QColor ground = FXImageFiles::FileColour(FileIndex(path));
+        EXPECT_GT(face.pixelColor(400, 1).value(), face.pixelColor(400, 270).value() + 10) << "lit from above";
+        int grain = 0;
+        for (int x = 300; x < 340; ++x)
+            grain += face.pixelColor(x, 250) != face.pixelColor(x + 1, 250) ? 1 : 0;
+        EXPECT_GT(grain, 10) << "a grain, not a flat fill";
+        EXPECT_GE(BestContrast(face, FXPanelFaces::cTitleRect, ground), 4.5);
+        // A face of its own tint: the echo's and the flanger's differ.
+        EXPECT_NE(ground, FXImageFiles::FileColour(
+                              FileIndex("FXIModulator/Modulator/Flanger/ModulatorFlangerFXUnitBackground.png")));
+    }
+    {
+        const QImage off = Picture("FXIEchoAndDelay/Echo/RotaryOff.png");
+        const QImage on = Picture("FXIEchoAndDelay/Echo/RotaryOn.png");
+        for (const QImage* knob : {&off, &on})
+        {
+            EXPECT_EQ(Alpha(*knob, 1, 1), 0) << "round on a transparent ground";
+            EXPECT_EQ(Alpha(*knob, knob->width() - 2, knob->height() - 2), 0);
+            EXPECT_EQ(Alpha(*knob, knob->width() / 2, knob->height() / 2), 255);
+        }
+        // The mark at the top of the travel: lit blue while held, grey out.
+        const QColor litMark = on.pixelColor(on.width() / 2, 2);
+        const QColor mark = off.pixelColor(off.width() / 2, 2);
+        EXPECT_GT(litMark.blue(), litMark.red() + 80) << ColourProbe::Describe(litMark);
+        EXPECT_GT(mark.alpha(), 100);
+        EXPECT_LT(std::abs(mark.blue() - mark.red()), 30) << ColourProbe::Describe(mark);
+        const QImage pointer = Picture("FXIEchoAndDelay/Echo/RotaryPointer.png");
+        EXPECT_EQ(Alpha(pointer, pointer.width() / 2, pointer.height() / 3), 255);
+        EXPECT_EQ(Alpha(pointer, pointer.width() / 4, pointer.height() / 2), 0);
+        EXPECT_EQ(Alpha(pointer, pointer.width() / 2, pointer.height() * 3 / 4), 0);
+    }
+    {
+        // Where a panel writes its names in dark text, they read on a light
+        // strip of its face; the echo's light names read on its dark face;
+        // the rack slots' black numbers on their keys.
+        const struct
+        {
+            const char* mFace;
+            QPoint mAt;
+            QColor mText;
+        } names[] = {
+            {"FXImages/TQR1/p2.png", {150, 89}, QColor(0, 0, 0)},
+            {"FXIModulator/Modulator/Symph/ModulatorSymphFXUnitBackground.png", {595, 224}, QColor(0, 0, 0)},
+            {"FXImages/VocalShift/VocalShiftFXUnitBackground.png", {606, 45}, QColor(50, 50, 50)},
+            {"FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png", {395, 228}, QColor(50, 50, 50)},
+            {"FXIEchoAndDelay/Echo/EchoFXUnitBackground.png", {646, 70}, QColor(206, 207, 206)},
+            // The rack slots' numbers, in black on their keys.
+            {"FXImages/Null/Number_OFF.png", {12, 30}, QColor(0, 0, 0)},
+            {"FXImages/Null/Number_ON.png", {12, 30}, QColor(0, 0, 0)},
+        };
+        for (const auto& name : names)
+            EXPECT_GE(ColourProbe::Contrast(name.mText, Picture(name.mFace).pixelColor(name.mAt)), 4.5) << name.mFace;
+    }
+    {
+        const QImage lit = Picture("FXIModulator/Modulator/Flanger/Flange_Red_LED_ON.png");
+        const QImage unlit = Picture("FXIModulator/Modulator/Flanger/Flange_Red_LED_OFF.png");
+        const QColor litMiddle = lit.pixelColor(8, 9);
+        EXPECT_GT(litMiddle.value(), unlit.pixelColor(8, 9).value() + 100);
+        EXPECT_GT(litMiddle.red(), litMiddle.green() + 100) << "red, as its name says";
+        EXPECT_EQ(Alpha(lit, 0, 0), 0);
+    }
+    {
+        const QImage up = Picture("FXIModulator/Modulator/Flanger/Flange_Button_Off.png");
+        const QImage down = Picture("FXIModulator/Modulator/Flanger/Flange_Button_On.png");
+        EXPECT_GT(up.pixelColor(20, 2).value(), up.pixelColor(20, 37).value()) << "raised";
+        EXPECT_LT(down.pixelColor(20, 2).value(), down.pixelColor(20, 37).value()) << "sunk";
+        const QColor lamp = down.pixelColor(31, 8);
+        EXPECT_GT(lamp.red(), lamp.blue() + 100) << "its lamp lit: " << ColourProbe::Describe(lamp);
+        EXPECT_LT(up.pixelColor(31, 8).value(), 120) << "its lamp dark";
+        const QImage legend = Picture("FXIDimension/Dimension/Button_2_on.png");
+        EXPECT_GE(BestContrast(legend, QRect(8, 14, 24, 18), legend.pixelColor(6, 30)), 4.5) << "its number";
+    }
+    {
+        const QImage window = Picture("FXImages/TQR1/TQR1TFTControl_light.png");
+        const QImage active = Picture("FXImages/TQR1/TQR1TFTControlActive_light.png");
+        EXPECT_LT(window.pixelColor(40, 15).value(), 60) << "a dark display";
+        // The texts the reverb writes on it read.
+        EXPECT_GE(ColourProbe::Contrast(QColor(230, 230, 230), window.pixelColor(40, 15)), 4.5);
+        EXPECT_GT(active.pixelColor(2, 15).blue(), window.pixelColor(2, 15).blue() + 100) << "lit around";
+        const QImage expert = Picture("FXImages/TQR1/TQR1ExpertButton_light.png");
+        EXPECT_GE(ColourProbe::Contrast(QColor(190, 190, 190), expert.pixelColor(20, 20)), 4.5)
+            << "the Expert key's text reads on it";
+    }
+    {
+        const QImage up = Picture("FXIDistTrans/TransientDesigner/Toggle_Switch_Up.png");
+        const QImage down = Picture("FXIDistTrans/TransientDesigner/Toggle_Switch_Down.png");
+        // The lever up in the one, down in the other: each the other
+        // upside down, the nut lit from the side alike.
+        EXPECT_NE(up, down);
+        const QImage flipped = up.mirrored(false, true);
+        int unlike = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                unlike += ColourProbe::Near(flipped.pixelColor(x, y), down.pixelColor(x, y), 8) ? 0 : 1;
+        EXPECT_LT(unlike, 20);
+    }
+    for (const char* path :
+         {"FXIEchoAndDelay/BucketBrigade/Label_BPM.png", "FXIEchoAndDelay/BeatDelay/NoteControl/C-1-8t.png",
+          "FXIEchoAndDelay/BeatDelay/NoteControl/HM-1-4.png", "FXIEchoAndDelay/Echo/Echo_Logo.png"})
+    {
+        const QImage legend = Picture(path);
+        EXPECT_GE(BestContrast(legend, legend.rect().adjusted(4, 4, -4, -4), legend.pixelColor(4, legend.height() / 2)),
+                  4.5)
+            << path;
+    }
+    {
+        // The needle left at the first frame, right at the last.
+        const auto darkIn = [](const QImage& frame, int from, int to) {
+            int dark = 0;
+            for (int y = 20; y < 90; ++y)
+                for (int x = from; x < to; ++x)
+                    dark += frame.pixelColor(x, y).value() < 80 ? 1 : 0;
+            return dark;
+        };
+        const QImage first = Picture("FXIEchoAndDelay/Echo/VUMeter/VUMeter_1.png");
+        const QImage last = Picture("FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png");
+        EXPECT_GT(darkIn(first, 10, 70), darkIn(last, 10, 70) + 20);
+        EXPECT_GT(darkIn(last, 90, 150), darkIn(first, 90, 150) + 20);
     }
 }

@@ -7,13 +7,13 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
-#include "ZEMCommon/TouchScreen/FXUnits/FXParameterListControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -98,7 +99,7 @@ QRect Stretched(const QFont& font, const QRect& place, int alignment, const char
 }
 
 // Where a label or title drawn on the face stands on the panel: its ink in
-// the face's picture, stretched with the picture over the whole panel; on a
+// the face's picture (what stands out of the grain of its ground), stretched with the picture over the whole panel; on a
 // face whose panel draws its labels at its controls' own pixels, the lines'
 // box of the label there.
 QRect InkOf(const QImage& picture, const QRect& place, const QSize& panel)
@@ -107,7 +108,7 @@ QRect InkOf(const QImage& picture, const QRect& place, const QSize& panel)
     QRect ink;
     for (int y = place.top(); y <= place.bottom(); ++y)
         for (int x = place.left(); x <= place.right(); ++x)
-            if (picture.rect().contains(x, y) && picture.pixelColor(x, y) != ground)
+            if (picture.rect().contains(x, y) && !ColourProbe::Near(picture.pixelColor(x, y), ground, 12))
                 ink |= QRect(x, y, 1, 1);
     return Stretched(ink, picture.size(), panel);
 }
@@ -124,6 +125,17 @@ const sFace* FaceOf(const cFXControlUnitBase* panel)
             return &face;
     }
     return nullptr;
+}
+
+// What the widget's parents let show of it on the panel: a text that
+// reaches past one of them is cut there, whatever its own box holds.
+QRect ShownPart(const QWidget* panel, const QWidget* widget)
+{
+    QRect shown(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+    for (const QWidget* parent = widget->parentWidget(); parent != nullptr && parent != panel;
+         parent = parent->parentWidget())
+        shown &= QRect(parent->mapTo(panel, QPoint(0, 0)), parent->size());
+    return shown;
 }
 
 // The panel's child that a descendant belongs to.
@@ -145,7 +157,7 @@ std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
         if (face->mTitle[0] != '\0')
             texts.push_back({std::string("title \"") + face->mTitle + "\"",
                              InkOf(picture, face->mTitleRect, panel->size()), nullptr, false,
-                             Stretched(TitleFont(), face->mTitleRect, Qt::AlignCenter, face->mTitle, false,
+                             Stretched(TitleFont(*face), face->mTitleRect, cTitleAlignment, face->mTitle, false,
                                        picture.size(), panel->size())});
         for (int i = 0; i < face->mControlCount; ++i)
         {
@@ -169,15 +181,21 @@ std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
         if (shown == nullptr || !widget->isVisibleTo(panel) || !shown->ShownText(&text, &area, &needed) ||
             text.isEmpty())
             continue;
-        // What is drawn of it: the text as far as its box lets it.
-        const QRect drawn = needed.intersected(area).translated(widget->mapTo(panel, QPoint(0, 0)));
+        // What is drawn of it: the text as far as its box and its parents
+        // let it.
+        const QPoint at = widget->mapTo(panel, QPoint(0, 0));
+        const QRect drawn = needed.intersected(area).translated(at);
+        const QRect visible = ShownPart(panel, widget);
+        std::string cut = Cut(area, needed) ? "needs " + Describe(needed) + " in its box " + Describe(area) : "";
+        if (cut.empty() && !drawn.isEmpty() && !visible.contains(drawn))
+            cut = "needs " + Describe(drawn) + " where its parents show " + Describe(visible);
         texts.push_back({"text \"" + text.toStdString() + "\" of " + Describe(widget),
-                         drawn,
+                         drawn.intersected(visible),
                          ChildOf(panel, widget),
                          true,
                          {},
                          {},
-                         Cut(area, needed) ? "needs " + Describe(needed) + " in its box " + Describe(area) : ""});
+                         cut});
     }
     return texts;
 }
@@ -197,11 +215,13 @@ struct sCover
 // their children; a fade or shade (a picture that lets presses through) is
 // meant to lie over the controls it veils; any other widget covers its whole
 // rectangle.
-void AddCovers(const QWidget* panel, const QWidget* widget, std::vector<sCover>& covers)
+// With veils, a fade or shade counts too.
+void AddCovers(const QWidget* panel, const QWidget* widget, std::vector<sCover>& covers, bool veils = false)
 {
     if (!widget->isVisibleTo(panel) || qobject_cast<const cBlockingWidget*>(widget) != nullptr)
         return;
-    if (qobject_cast<const cImageWidget*>(widget) != nullptr && widget->testAttribute(Qt::WA_TransparentForMouseEvents))
+    if (!veils && qobject_cast<const cImageWidget*>(widget) != nullptr &&
+        widget->testAttribute(Qt::WA_TransparentForMouseEvents))
         return;
     const QRect box(widget->mapTo(panel, QPoint(0, 0)), widget->size());
     if (const auto* shown = dynamic_cast<const iShownText*>(widget))
@@ -218,70 +238,55 @@ void AddCovers(const QWidget* panel, const QWidget* widget, std::vector<sCover>&
     {
         for (const QObject* object : widget->children())
             if (const auto* child = qobject_cast<const QWidget*>(object))
-                AddCovers(panel, child, covers);
+                AddCovers(panel, child, covers, veils);
         return;
     }
     covers.push_back({box, ChildOf(panel, widget), Describe(widget)});
 }
 
-// Texts known not to stand whole in their boxes yet, by panel, with what is
-// wrong: the whole-and-apart check passes them by until they are mended (an
-// empty text: every text of the panel). The generic panels' names, values
-// and name boxes stand in fixed rows too narrow for them and are passed by
-// as a whole.
-struct sNotYetWhole
-{
-    const char* mPanel;
-    const char* mText;
-};
-const sNotYetWhole cNotYetWhole[] = {
-    // The reverb's decay-time caption wraps onto lines its box has no room for.
-    {"TQR", "Decay Time"},
-    // The knee switch writes "Hard Knee" on two lines in a box of one.
-    {"Multi Band Comp Three", "Hard Knee"},
-    {"Multi Band Comp Four", "Hard Knee"},
-    // The delay readout's digits stand in boxes narrower than a digit.
-    {"Bucket Brigade", ""},
-};
-
-bool NotYetWhole(const cFXControlUnitBase* panel, const sText& text)
-{
-    if (qobject_cast<const cFXParameterListControlUnit*>(panel) != nullptr)
-        return true;
-    const std::string name =
-        QString::fromLatin1(panel->GetControlUnitName()).section(QLatin1Char(' '), 1).toStdString();
-    for (const sNotYetWhole& known : cNotYetWhole)
-        if (name == known.mPanel &&
-            (known.mText[0] == '\0' || text.mWhat.find(std::string(" \"") + known.mText + "\" ") != std::string::npos))
-            return true;
-    return false;
-}
-
 // Each text stands whole in its box and clear of every other, so that each
 // can be read (a face's label beside a widget's text is the covers' check).
-void ExpectWholeAndApart(const cFXControlUnitBase* panel, const std::vector<sText>& texts)
+void ExpectWholeAndApart(const std::vector<sText>& texts)
 {
     for (size_t i = 0; i < texts.size(); ++i)
     {
-        if (NotYetWhole(panel, texts[i]))
-            continue;
         EXPECT_EQ(texts[i].mCut, "") << texts[i].mWhat << " is cut";
         for (size_t j = i + 1; j < texts.size(); ++j)
-            if (!NotYetWhole(panel, texts[j]) && texts[i].mOfAWidget == texts[j].mOfAWidget &&
-                ReadAt(texts[i]).intersects(ReadAt(texts[j])))
+            if (texts[i].mOfAWidget == texts[j].mOfAWidget && ReadAt(texts[i]).intersects(ReadAt(texts[j])))
                 ADD_FAILURE() << texts[i].mWhat << " at " << Describe(ReadAt(texts[i])) << " overlaps "
                               << texts[j].mWhat << " at " << Describe(ReadAt(texts[j]));
     }
 }
 
 // In the order the panel stacks its children, the lowest first.
-std::vector<sCover> CoversOn(const cFXControlUnitBase* panel)
+std::vector<sCover> CoversOn(const cFXControlUnitBase* panel, bool veils = false)
 {
     std::vector<sCover> covers;
     for (const QObject* object : panel->children())
         if (const auto* child = qobject_cast<const QWidget*>(object))
-            AddCovers(panel, child, covers);
+            AddCovers(panel, child, covers, veils);
     return covers;
+}
+
+// How a text reads in the panel's picture: its strongest ink against the
+// middle of its box's colours (the ground, which most of a line's box shows).
+double ReadsAt(const QImage& picture, const QRect& box)
+{
+    std::vector<QColor> colours;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (picture.rect().contains(x, y))
+                colours.push_back(picture.pixelColor(x, y));
+    if (colours.empty())
+        return 0;
+    std::vector<QColor> sorted = colours;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QColor& a, const QColor& b) { return qGray(a.rgb()) < qGray(b.rgb()); });
+    const QColor ground = sorted[sorted.size() / 2];
+    double best = 0;
+    for (const QColor& colour : colours)
+        best = std::max(best, ColourProbe::Contrast(colour, ground));
+    return best;
 }
 } // namespace FXPanelLabelsTest
 
@@ -291,6 +296,20 @@ class FXPanelLabels : public cFXControlUnitFixture, public ::testing::WithParamI
 {
 protected:
     double Scale() const override { return GetParam(); }
+    // Into the panel gallery, named by the effect, what it shows and the scale.
+    void SavePicture(cFXControlUnitBase* panel, const char* what)
+    {
+        QImage picture(panel->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        panel->render(&picture);
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXControlUnits"),
+                                  QStringLiteral("%1%2_%3")
+                                      .arg(QString::fromLatin1(panel->GetControlUnitName())
+                                               .section(QLatin1Char(' '), 1)
+                                               .remove(QLatin1Char(' ')))
+                                      .arg(QLatin1String(what))
+                                      .arg(Scale())));
+    }
 };
 
 TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherTextCoversThem)
@@ -312,13 +331,7 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherT
         const std::vector<sCover> covers = CoversOn(panel);
         for (const sText& text : texts)
         {
-            // The generic panels stand where their rows are in fixed
-            // pixels, the lowest of which a face shorter than the design
-            // leaves out.
-            const bool fixedRows = qobject_cast<const cFXParameterListControlUnit*>(panel) != nullptr &&
-                                   panel->height() < cFXGUIIdentity::cDesignHeight;
-            if (!(text.mOfAWidget && fixedRows))
-                EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
+            EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
             // A face's text has room for its lines in its place and on the
             // face, so that none is cut by a neighbour or the face's edge.
             if (!text.mOfAWidget)
@@ -342,20 +355,10 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherT
                     ADD_FAILURE() << text.mWhat << " at " << Describe(text.mBox) << " is covered by " << cover.mWhat;
             }
         }
-        ExpectWholeAndApart(panel, texts);
+        ExpectWholeAndApart(texts);
         // The touch screen's own scale, which the panel gallery leaves out.
         if (Scale() < 1.0)
-        {
-            QImage picture(panel->size(), QImage::Format_ARGB32);
-            picture.fill(Qt::black);
-            panel->render(&picture);
-            EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXControlUnits"),
-                                      QStringLiteral("%1_%2")
-                                          .arg(QString::fromLatin1(panel->GetControlUnitName())
-                                                   .section(QLatin1Char(' '), 1)
-                                                   .remove(QLatin1Char(' ')))
-                                          .arg(Scale())));
-        }
+            SavePicture(panel, "");
     }
 }
 
@@ -385,7 +388,68 @@ TEST_P(FXPanelLabels, LongNamesArrivingOnAShownPanelStandWholeAndApart)
         Settle();
         SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()) + " with \"" +
                      unit->GetFirstReceivePointName().toStdString() + "\"");
-        ExpectWholeAndApart(panel, TextsOn(panel, FaceOf(panel)));
+        ExpectWholeAndApart(TextsOn(panel, FaceOf(panel)));
+        if (Scale() < 1.0)
+            SavePicture(panel, "LongNames");
+    }
+}
+
+// Each effect's title lies on the open face, where no control, graph or veil
+// stands over it, and reads on its ground at 4.5 : 1 or more.
+TEST_P(FXPanelLabels, EveryTitleStandsClearOfEveryWidgetAndReads)
+{
+    std::set<int> types;
+    for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
+    {
+        if (!types.insert(int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType)).second)
+            continue;
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program));
+        mForm->show();
+        panel->show();
+        Pump();
+        Settle();
+        const sFace* face = FaceOf(panel);
+        if (face == nullptr || face->mTitle[0] == '\0')
+            continue;
+        SCOPED_TRACE(std::string(face->mTitle) + " at scale " + std::to_string(Scale()));
+        const QImage design(QStringLiteral(":/") + QLatin1String(face->mBackground));
+        const QRect lines = Stretched(TitleFont(*face), face->mTitleRect, cTitleAlignment, face->mTitle, false,
+                                      design.size(), panel->size());
+        for (const sCover& cover : CoversOn(panel, true))
+            EXPECT_FALSE(cover.mBox.intersects(lines)) << Describe(lines) << " lies under " << cover.mWhat;
+        QImage picture(panel->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        panel->render(&picture);
+        EXPECT_GE(ReadsAt(picture, lines), 4.5) << Describe(lines);
+    }
+}
+
+// The phaser writes its input's and library's names in thin red segments
+// (the font and colour its styles give): they stand on a dark window of the
+// face, where they read at 4.5 : 1 or more, short names and long alike.
+TEST_P(FXPanelLabels, ThePhasersSegmentNamesReadOnTheirWindow)
+{
+    cFXUnit* unit = Unit(FXControlUnitTest::cUnit);
+    for (const char* library : {"Phaser", "Wide Stereo Phaser"})
+    {
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, IFX_PHASER_PROG);
+        mForm->show();
+        panel->show();
+        unit->UpdateProgramName(library);
+        Pump();
+        Settle();
+        SCOPED_TRACE(std::string(library) + " at scale " + std::to_string(Scale()));
+        QImage picture(panel->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        panel->render(&picture);
+        int names = 0;
+        for (const sText& text : TextsOn(panel, FaceOf(panel)))
+            if (text.mOfAWidget && !text.mBox.isEmpty())
+            {
+                ++names;
+                EXPECT_GE(ReadsAt(picture, text.mBox), 4.5) << text.mWhat;
+            }
+        EXPECT_GE(names, 2);
     }
 }
 

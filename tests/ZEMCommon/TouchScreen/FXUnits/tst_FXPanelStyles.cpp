@@ -1,9 +1,14 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelConstants.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -97,5 +102,52 @@ TEST_F(FXGUIFontManagerDeathTest, InstanceAfterCleanupIsFatal)
     cFXGUIFontManager::Cleanup();
     EXPECT_DEATH(cFXGUIFontManager::Instance(),
                  "ZEMCommon/TouchScreen/FXUnits/FXGUIFontManager Cannot use fonts before Init in main e.g. globals");
+}
+// A name on one line in a 120-pixel box, written at 20 pixels, with a
+// floor of 12: as large as fits down to the floor, then narrower at the
+// floor, and smaller than the floor only where even the narrowest letters
+// would not fit, so that no name is cut.
+TEST(FittedTextStyle, NarrowsTheLettersAtTheFloorBeforeWritingThemSmaller)
+{
+    sFont font;
+    font.mFont = QFont(QStringLiteral("DejaVu Sans"));
+    font.mFont.setPixelSize(20);
+    const QColor colour(Qt::white);
+    const sFontStyle style(&font, &colour);
+    const auto width = [&font](const QString& text, int pixels, int stretch) {
+        QFont shown = font.mFont;
+        shown.setPixelSize(pixels);
+        shown.setStretch(stretch);
+        return QFontMetrics(shown).horizontalAdvance(text);
+    };
+    const QString fits = QStringLiteral("Phaser");
+    const QString narrowed = QStringLiteral("Bus Unavailable 1234");
+    const QString smaller = QStringLiteral("Bus Unavailable, Bus Unavailable, Bus");
+    // What each case stands for, in this font.
+    ASSERT_LT(width(fits, 20, 100), 110);
+    ASSERT_GT(width(narrowed, 12, 100), 120);
+    ASSERT_LT(width(narrowed, 12, cFittedTextStyle::cNarrowestStretch), 110);
+    ASSERT_GT(width(smaller, 12, cFittedTextStyle::cNarrowestStretch), 130);
+    const struct
+    {
+        const QString& text;
+        bool full, atFloor, narrower;
+    } cases[] = {{fits, true, false, false}, {narrowed, false, true, true}, {smaller, false, false, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text.toStdString());
+        cTextDisplay display(c.text, style, nullptr);
+        display.SetTextWrapMode(Qt::TextSingleLine);
+        display.resize(120, 30);
+        cFittedTextStyle fit(12);
+        fit.Apply(style, {&display});
+        const QFont shown = fit.InColour(style).mFont->mFont;
+        EXPECT_TRUE(cFittedTextStyle::Fits(&display));
+        EXPECT_EQ(QFontInfo(shown).pixelSize() == 20, c.full);
+        EXPECT_EQ(QFontInfo(shown).pixelSize() == 12, c.atFloor);
+        if (!c.full && !c.atFloor)
+            EXPECT_LT(QFontInfo(shown).pixelSize(), 12);
+        EXPECT_EQ(shown.stretch() != QFont::AnyStretch && shown.stretch() < QFont::Unstretched, c.narrower);
+    }
 }
 } // namespace

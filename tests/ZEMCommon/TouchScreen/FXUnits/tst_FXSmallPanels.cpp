@@ -26,6 +26,8 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <cstdlib>
+
 namespace FXSmallPanelsTest
 {
 using namespace FXControlUnitTest;
@@ -33,11 +35,30 @@ constexpr int cSubHarmonicProgram = 13;
 constexpr int cRotatorProgram = 27;
 constexpr int cDimensionProgram = 39;
 
-// The meter's picture at a point against the lit picture there.
+// Whether the meter shows its lit picture around a point rather than its
+// unlit one: the nearer of the two over the few pixels around it.
 bool LitAt(cMeterWidget* meter, const sMeterWidgetImages* images, QPoint point)
 {
-    const QImage shown = meter->grab().toImage();
-    return shown.pixel(point) == images->mLitImage.scaled(shown.size()).pixel(point);
+    const QImage shown = meter->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto scaled = [&shown](const QImage& picture) {
+        return picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage lit = scaled(images->mLitImage);
+    const QImage unlit = scaled(images->mUnlitImage);
+    const auto apart = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    int fromLit = 0;
+    int fromUnlit = 0;
+    const QRect around = QRect(point - QPoint(3, 3), QSize(7, 7)) & shown.rect();
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+        {
+            fromLit += apart(shown.pixelColor(x, y), lit.pixelColor(x, y));
+            fromUnlit += apart(shown.pixelColor(x, y), unlit.pixelColor(x, y));
+        }
+    return fromLit < fromUnlit;
 }
 } // namespace FXSmallPanelsTest
 

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -52,7 +53,8 @@ cMeterNet* MeterObject(const cMeterWidget* meter)
 QString NumberText(const cFXUnitButton& button)
 {
     for (const cTextDisplay* display : button.findChildren<cTextDisplay*>())
-        if (display != button.GetReceivePointNameDisplay() && display != button.GetProgramNameDisplay())
+        if (display != button.GetReceivePointNameDisplay() && display != button.GetProgramNameDisplay() &&
+            display != button.GetEffectNameDisplay())
             return display->GetText();
     return QString();
 }
@@ -153,7 +155,8 @@ TEST_P(FXUnitButtonPictures, ShowNumberLogoAndLevels_AtTheUnitsMeterPoints)
     ASSERT_FALSE(label.isNull());
     ASSERT_FALSE(logo.isNull());
     const int labelWidth = int(label.width() * Scale());
-    EXPECT_EQ(logo.pixel(12, 20), picture.pixel(labelWidth + int(12 * Scale()), int(20 * Scale())));
+    // Below the effect's name, above the plate's lamp strip.
+    EXPECT_EQ(logo.pixel(12, 36), picture.pixel(labelWidth + int(12 * Scale()), int(36 * Scale())));
     // The label where the number text leaves it free.
     EXPECT_EQ(label.pixel(label.width() / 2, 2), picture.pixel(labelWidth / 2, int(2 * Scale())));
     EXPECT_EQ(label.pixel(1, label.height() - 2), picture.pixel(1, int((label.height() - 2) * Scale())));
@@ -251,4 +254,72 @@ TEST_P(FXUnitButtonPictures, EveryProgramNameStandsWholeOnItsLine)
     mRack->render(&rack);
     EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"),
                               QStringLiteral("FXUnitButtonsLongNames_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
+}
+
+// Each slot's plate names the effect its unit runs, by the unit type's name,
+// "Empty Rack" while the slot is empty; the name stands whole on the part of
+// the plate that shows, in ink that reads on it.
+TEST_P(FXUnitButtonPictures, EachPlateNamesTheEffectItsSlotRuns)
+{
+    mRack->show();
+    Settle();
+    const cFXUnitButton& empty = *mButtons[3];
+    EXPECT_EQ(QStringLiteral("Empty Rack"), empty.GetEffectNameDisplay()->GetText());
+    const struct
+    {
+        eIFXDSPProgType mProgram;
+        const char* mName;
+    } cases[] = {
+        {IFX_ECHO_PROG, "Echo"},
+        {IFX_SUB_HARMONIC_SYNTH_PROG, "Sub Harmonic Synth"},
+        {IFX_MULTI_B_COMP_THREE_PROG, "Multi Band Comp Three"},
+        {IFX_TWO_TAP_DELAY_SUB_TS_PROG, "2Tap Digital Delay"},
+        // A type without a plate of its own shows the empty slot's plate, named.
+        {IFX_TREMOLO_PROG, "Tremelo"},
+        {IFX_FLANGER_PROG, "Flanger"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.mName);
+        RecallEngine(3, row.mProgram, "Preset");
+        Settle();
+        const cTextDisplay* name = empty.GetEffectNameDisplay();
+        EXPECT_EQ(QString::fromLatin1(row.mName), name->GetText());
+        QString shown;
+        QRect area, needed;
+        ASSERT_TRUE(name->ShownText(&shown, &area, &needed));
+        EXPECT_TRUE(area.contains(needed))
+            << needed.width() << " x " << needed.height() << " in " << area.width() << " x " << area.height();
+        // On the part of the plate between the number and the meters.
+        const QRect box = name->geometry();
+        EXPECT_GE(box.left(), int(25 * Scale()));
+        EXPECT_LE(box.right(), empty.GetLeftMeter()->geometry().left());
+        // Its ink stands out of the plate's ground.
+        QImage picture(empty.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        const_cast<cFXUnitButton&>(empty).render(&picture);
+        const QRect ink = needed.translated(box.topLeft());
+        const QColor ground = picture.pixelColor(box.left() + 1, box.top() + 1);
+        int far = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+            {
+                const QColor c = picture.pixelColor(x, y);
+                far = std::max(far, std::abs(qGray(c.rgb()) - qGray(ground.rgb())));
+            }
+        EXPECT_GT(far, 120);
+    }
+    RecallEngine(3, IFX_EMPTY_RACK_PROG, "Empty Rack");
+    Settle();
+    EXPECT_EQ(QStringLiteral("Empty Rack"), empty.GetEffectNameDisplay()->GetText());
+    // For the gallery: the names side by side, one slot selected.
+    for (size_t i = 0; i < std::size(cases); ++i)
+        RecallEngine(int(8 + i), cases[i].mProgram, "Preset");
+    mButtons[9]->SetOn(true);
+    Settle();
+    QImage rack(mRack->size(), QImage::Format_ARGB32);
+    rack.fill(Qt::black);
+    mRack->render(&rack);
+    EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"),
+                              QStringLiteral("FXUnitButtonsNamed_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
 }

@@ -394,6 +394,28 @@ TEST_F(AudioSendReceivePointManagerTest, RefusesShortTablesAndStrangers)
     EXPECT_EQ(Receive(eAudioTargetInputChannelSource, 0)->GetSendPoint(), Send(eAudioSourceDedodUriInput, 6));
     EXPECT_EQ(mManager->GetInvalidTargetPoint()->GetSendPoint(), mManager->GetMutedSourcePoint());
     EXPECT_EQ(Receive(eAudioTargetTalkback, 0)->GetSendPoint(), Send(eAudioSourceMixOutput, 4));
+
+    // With the engine on a real connection, this program's own engine still
+    // announces its tables: they are dropped, traced once (no error) until
+    // the engine's connection changes; a stranger's still counts as an error.
+    inputs[3] = eAudioSourceDedodUriInput;
+    inputs[5] = 2;
+    for (int connection : {7, 3})
+    {
+        mManager->SetEngineConnection(UWORD(connection));
+        cTraceCapture trace;
+        for (int repeat = 0; repeat < 3; ++repeat)
+            Post(mManager->GetHandle(), 0x1000, inputs.data(), 384, 0xFFFF, 0);
+        Post(mManager->GetHandle(), 0x1000, inputs.data(), 384, 0xFFFF, 5);
+        Pump();
+        EXPECT_EQ(trace.CountPrinted("from this program's own engine dropped: the engine is on connection " +
+                                     std::to_string(connection)),
+                  1);
+        EXPECT_EQ(trace.CountPrinted("ERROR"), 1) << trace.Printed();
+        EXPECT_TRUE(
+            trace.Contains("from connection 5 dropped: the engine is on connection " + std::to_string(connection)));
+    }
+    EXPECT_EQ(Receive(eAudioTargetInputChannelSource, 1)->GetSendPoint(), mManager->GetMutedSourcePoint());
 }
 
 // A table applied on the pump thread: dynamics units are not validated while

@@ -3,7 +3,9 @@ import KVDrivers 1.0
 import "qrc:/qml/controls" as Controls
 
 // An input socket's popup: the preamp's phantom power, gain and pad, or an
-// AES pair's SRC bypass, bound to the socket while the controls exist.
+// AES pair's SRC bypass, bound to the socket while the controls exist. The
+// pad and phantom power are the preamp's own switches, bound here; the gain
+// is the shared controller's, which the hardware rotary can also take.
 SocketInfoPopup {
     id: inputPopup
     property QtObject socket: null
@@ -30,6 +32,18 @@ SocketInfoPopup {
                 spacing: 12 * inputPopup.s
                 Component.onCompleted: inputPopup.micPre.link(inputPopup.backend)
                 Component.onDestruction: inputPopup.micPre.unlink()
+                ParamBinding {
+                    id: phantomBinding
+                    objectName: "phantomBinding"
+                    object: inputPopup.backend.PreampName
+                    family: AnalogueInput.Phantom
+                }
+                ParamBinding {
+                    id: padBinding
+                    objectName: "padBinding"
+                    object: inputPopup.backend.PreampName
+                    family: AnalogueInput.Pad
+                }
                 Text {
                     text: qsTr("48V (Hold)")
                     color: "white"
@@ -44,9 +58,9 @@ SocketInfoPopup {
                     style: "LATCHING_GREY_RED_PILL"
                     hold: true
                     holdTimeOut: 1000
-                    on: inputPopup.micPre.phantomPower
+                    on: phantomBinding.value !== 0
                     havePermission: inputPopup.preampPermission
-                    onClicked: inputPopup.micPre.setPhantomPower(!on)
+                    onClicked: phantomBinding.value = on ? 0 : 1
                 }
                 Controls.LabelledRotary {
                     objectName: "gainRotary"
@@ -56,7 +70,7 @@ SocketInfoPopup {
                     rotaryHeight: 50 * inputPopup.s
                     scaleFactor: inputPopup.s
                     driver: inputPopup.micPre.gainBackend
-                    readonly property int exponent: inputPopup.micPre.pad ? inputPopup.minus20DB : inputPopup.zeroDB
+                    readonly property int exponent: padBinding.value !== 0 ? inputPopup.minus20DB : inputPopup.zeroDB
                     text: inputPopup.gainFormat.interpretValue(inputPopup.micPre.gainBackend.network_value, exponent)
                           + inputPopup.gainFormat.interpretUnits(inputPopup.micPre.gainBackend.network_value, exponent)
                 }
@@ -72,9 +86,9 @@ SocketInfoPopup {
                     height: 30 * inputPopup.s
                     scaleFactor: inputPopup.s
                     style: "LATCHING_GREY_GREEN_PILL"
-                    on: inputPopup.micPre.pad
+                    on: padBinding.value !== 0
                     havePermission: inputPopup.preampPermission
-                    onClicked: inputPopup.micPre.setPad(!on)
+                    onClicked: padBinding.value = on ? 0 : 1
                 }
             }
         }

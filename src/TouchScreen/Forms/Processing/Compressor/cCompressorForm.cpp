@@ -5,7 +5,9 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "AES-Standards/cFaderLookup.h"
 #include "KVNet/Core/cTrace.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
@@ -25,6 +27,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
@@ -88,16 +91,16 @@ const sLayout cDuckerLayout = {{60, 315},         {180, 315},         {350, 70},
                                {30, 85, 16, 220}, {53, 85, 220, 220}, {280, 85, 16, 220}, {300, 85, 16, 220}};
 } // namespace CompressorFormLayout
 
-cCompressorForm::cCompressorForm(QWidget* parent, cUIServices* services)
+cCompressorForm::cCompressorForm(cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
-    if (services)
-        cUIServices::Attach(this, services);
+    cUIServices::Attach(this, &services);
     mHelpKey = QStringLiteral("Compressor");
     setObjectName(QStringLiteral("CompressorForm"));
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(790 * s), int(560 * s));
-    mHolder = DynamicsFormSupport::Holder(this);
+    mHolder = services.GetUIManagerHolder();
     mImages = mHolder ? mHolder->GetCompImages() : nullptr;
     mSelectorName = DynamicsFormSupport::SelectorLiteName();
     CreateUI();
@@ -334,7 +337,7 @@ void cCompressorForm::CreateSideChainPanel()
     mSideChain.mLPFBox->SetCustomStyle(QStringLiteral("RED "));
     mSideChain.mLPFBox->move(170, 325);
 
-    mSideChainPopup = new cSideChainSelectPopup(this, true);
+    mSideChainPopup = new cSideChainSelectPopup(mServices, this, true);
     mSideChainPopup->setParent(this);
     mSideChainPopup->hide();
     mSideChainPopup->SetChannel(nullptr);
@@ -467,32 +470,28 @@ void cCompressorForm::CreateStaticAssignments()
     mDryDriver->Link(s, CompSelector::cDry, 0, true);
     mWetDriver->Link(s, CompSelector::cWet, 0, true);
 
-    struct sGraphLink
-    {
-        UWORD mSelector;
-        const char* mGraph;
-        UWORD mGraphParameter;
-        bool mBidirectional;
+    namespace CG = CompressorProtocol::GraphDriver;
+    using ParameterLink::At;
+    const auto selector = [this](UWORD method) { return ParameterLink::AtMethod(mSelectorName, method); };
+    std::vector<ParameterLink::sRow> links = {
+        {selector(CompSelector::cIn), At(cGraphName, CG::eCompressorIn)},
+        {selector(CompSelector::cType), At(cGraphName, CG::eModel)},
+        {selector(CompSelector::cGain), At(cGraphName, CG::eMakeup)},
+        {selector(CompSelector::cThreshold), At(cGraphName, CG::eThreshold)},
+        {selector(CompSelector::cRatio), At(cGraphName, CG::eRatio)},
+        {selector(CompSelector::cKnee), At(cGraphName, CG::eSoftKnee)},
+        {selector(CompSelector::cDepth), At(cGraphName, CG::eDepth)},
+        {selector(CompSelector::c76Ratio), At(cGraphName, CG::eA76Ratio)},
+        {selector(CompSelector::c76AB), At(cGraphName, CG::eA76ABState)},
+        {selector(CompSelector::c76Input), At(cGraphName, CG::eA76InGain)},
+        {selector(CompSelector::c76Output), At(cGraphName, CG::eA76OutGain)},
     };
-    const sGraphLink graphLinks[] = {
-        {CompSelector::cIn, cGraphName, 4096, true},
-        {CompSelector::cType, cGraphName, 4097, true},
-        {CompSelector::cGain, cGraphName, 4098, true},
-        {CompSelector::cThreshold, cGraphName, 4099, true},
-        {CompSelector::cRatio, cGraphName, 4100, true},
-        {CompSelector::cKnee, cGraphName, 4101, true},
-        {CompSelector::cDepth, cGraphName, 4102, true},
-        {CompSelector::c76Ratio, cGraphName, 4103, true},
-        {CompSelector::c76AB, cGraphName, 4104, true},
-        {CompSelector::c76Input, cGraphName, 4105, true},
-        {CompSelector::c76Output, cGraphName, 4106, true},
-        {CompSelector::cSideChainBypass, cSideChainGraphName, 4099, false},
-        {CompSelector::cSideChainHPF, cSideChainGraphName, 4104, true},
-        {CompSelector::cSideChainLPF, cSideChainGraphName, 4105, true},
-        {CompSelector::cIn, mGainReductionMeterDriver->GetObjectName(), 4102, false},
-    };
-    for (const sGraphLink& link : graphLinks)
-        CreateAssignmentsUtility(s, link.mSelector, link.mGraph, link.mGraphParameter, link.mBidirectional, 0, 1);
+    const sSideChainSelector sideChain{CompSelector::cIn, CompSelector::cSideChainBypass, CompSelector::cSideChainHPF,
+                                       CompSelector::cSideChainLPF};
+    for (ParameterLink::sRow& row :
+         SideChainLinks(mSelectorName, sideChain, cSideChainGraphName, mGainReductionMeterDriver->GetObjectName()))
+        links.push_back(std::move(row));
+    ParameterLink::Make(links, ParameterLink::cLink);
 
     const char* repeater = MeteringRepeaterProtocol::cName;
     mSideChainMeterDriver->Link(repeater, DynamicsMeters::cCompSideChain, 0);

@@ -50,7 +50,7 @@ class cSwitchWidget;
 class cSwitchableColouredPanel;
 class cTextDisplay;
 class cUIManagerHolder;
-class cUIServices;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class cVUMeterWidget;
@@ -75,7 +75,8 @@ public:
 
     // The services (the holder, the layers) are attached to the form first,
     // so everything it builds finds them.
-    explicit cCompressorForm(QWidget* parent, cUIServices* services = nullptr);
+    // The services are borrowed, outlive the form and are attached to it.
+    cCompressorForm(cTouchScreenServices& services, QWidget* parent);
     ~cCompressorForm() override;
 
     void AboutToShowForm() override;
@@ -368,6 +369,7 @@ private:
                           cUserControlDriverWrapper*& thresholdDriver, cUserControlDriverWrapper*& ratioDriver,
                           cUserControlDriverWrapper*& gainDriver);
 
+    const cTouchScreenServices& mServices;
     cUIManagerHolder* mHolder = nullptr;
     cCompImages* mImages = nullptr;
     std::string mSelectorName;

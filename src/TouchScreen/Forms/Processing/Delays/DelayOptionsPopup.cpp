@@ -10,7 +10,7 @@
 
 namespace DelayOptionsPopup
 {
-sPopup Make(cFormBase* owner, const QString& title, const QString& helpTag,
+sPopup Make(const cTouchScreenServices& services, cFormBase* owner, const QString& title, const QString& helpTag,
             cDelayUnitsForm::eDelayUnitsChannelType kind, eUserPermissions permission)
 {
     const int side = int(std::lround(300 * cScreenScaling::GetScalingFactor()));
@@ -19,7 +19,7 @@ sPopup Make(cFormBase* owner, const QString& title, const QString& helpTag,
         new cFormContextMenu(QSize(side, side), owner, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     popup.mMenu->mHelpKey = helpTag;
     popup.mMenu->SetPermission(permission);
-    popup.mUnits = new cDelayUnitsForm(kind, popup.mMenu->GetMenuPanel());
+    popup.mUnits = new cDelayUnitsForm(services, kind, popup.mMenu->GetMenuPanel());
     popup.mMenu->SetMenuPanelTitle(QCoreApplication::translate("cDelayOptions", "Delay Units"));
     return popup;
 }

@@ -5,12 +5,13 @@
 // holding the delay units form of the tab's kind under the title "Delay
 // Units". Open only to users with the given permission.
 
-#include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
+#include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
 
 #include "ZEMCommon/Services/eUserPermissions.h"
 
 class cFormBase;
 class cFormContextMenu;
+class cTouchScreenServices;
 
 namespace DelayOptionsPopup
 {
@@ -21,6 +22,6 @@ struct sPopup
 };
 
 // The menu still has to be stored as the owner's context menu.
-sPopup Make(cFormBase* owner, const QString& title, const QString& helpTag,
+sPopup Make(const cTouchScreenServices& services, cFormBase* owner, const QString& title, const QString& helpTag,
             cDelayUnitsForm::eDelayUnitsChannelType kind, eUserPermissions permission);
 } // namespace DelayOptionsPopup

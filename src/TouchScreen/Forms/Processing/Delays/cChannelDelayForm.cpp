@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/ChannelStrips/cChannelDelayWidgetContainer.h"
 
@@ -13,8 +14,10 @@ int Scaled(double design)
 }
 } // namespace ChannelDelayFormDetail
 
-cChannelDelayForm::cChannelDelayForm(QRect Geometry, QList<eChannelStripType> Types, QWidget* Parent)
+cChannelDelayForm::cChannelDelayForm(const cTouchScreenServices& services, QRect Geometry,
+                                     QList<eChannelStripType> Types, QWidget* Parent)
     : cFormBase(Parent)
+    , mServices(services)
 {
     using ChannelDelayFormDetail::Scaled;
     mHelpKey = QStringLiteral("Delay");
@@ -44,7 +47,7 @@ void cChannelDelayForm::AboutToShowForm()
     if (!mChannelDelayWidgetContainer)
         return;
     mChannelDelayWidgetContainer->CurrentlyShowing(true);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         mChannelDelayWidgetContainer->ChangeChannel(holder->GetCurrentlySelectedChannel());
 }
 

@@ -14,6 +14,7 @@
 
 class cChannelDelayWidgetContainer;
 class cStyledPanel;
+class cTouchScreenServices;
 
 class cChannelDelayForm : public cFormBase
 {
@@ -22,7 +23,9 @@ class cChannelDelayForm : public cFormBase
 public:
     static constexpr UBYTE cEditorsPerRow = 8;
 
-    cChannelDelayForm(QRect Geometry, QList<eChannelStripType> Types, QWidget* Parent);
+    // services are borrowed and outlive the form.
+    cChannelDelayForm(const cTouchScreenServices& services, QRect Geometry, QList<eChannelStripType> Types,
+                      QWidget* Parent);
     ~cChannelDelayForm() override;
 
     void AboutToShowForm() override;
@@ -39,6 +42,7 @@ public slots:
 private:
     void CreateChannelDelayWidgetContainer(const QList<eChannelStripType>& Types);
 
+    const cTouchScreenServices& mServices;
     cStyledPanel* mBackgroundPanel = nullptr;
     cChannelDelayWidgetContainer* mChannelDelayWidgetContainer = nullptr;
 };

@@ -2,11 +2,12 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Delays/DelayOptionsPopup.h"
 #include "TouchScreen/Forms/Processing/Delays/cChannelDelayForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
-cInputDelayForm::cInputDelayForm(QWidget* Parent)
+cInputDelayForm::cInputDelayForm(const cTouchScreenServices& services, QWidget* Parent)
     : cFormBase(Parent)
 {
     const double s = cScreenScaling::GetScalingFactor();
@@ -16,21 +17,21 @@ cInputDelayForm::cInputDelayForm(QWidget* Parent)
     setObjectName(QStringLiteral("InputDelayForm"));
     setFixedSize(int(790 * s), int(560 * s));
 
-    mChannelDelayForm = new cChannelDelayForm(QRect(0, 0, width(), height()), {eChannelStripInput}, this);
+    mChannelDelayForm = new cChannelDelayForm(services, QRect(0, 0, width(), height()), {eChannelStripInput}, this);
     mChannelDelayForm->setObjectName(QStringLiteral("DelayForm"));
     AddChildForm(mChannelDelayForm);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, mChannelDelayForm,
                 &cChannelDelayForm::ConfigurationChanged);
-    CreateSetupMenuPopup();
+    CreateSetupMenuPopup(services);
 }
 
 cInputDelayForm::~cInputDelayForm() = default;
 
-void cInputDelayForm::CreateSetupMenuPopup()
+void cInputDelayForm::CreateSetupMenuPopup(const cTouchScreenServices& services)
 {
     const DelayOptionsPopup::sPopup popup =
-        DelayOptionsPopup::Make(this, tr("Input Delay Options"), QStringLiteral("InputDelayOptions"),
+        DelayOptionsPopup::Make(services, this, tr("Input Delay Options"), QStringLiteral("InputDelayOptions"),
                                 cDelayUnitsForm::INPUT_DELAYS, eUserPermissionInputDelay);
     mOptionsPopup = popup.mMenu;
     mUnitsForm = popup.mUnits;

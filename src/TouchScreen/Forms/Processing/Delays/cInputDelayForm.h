@@ -10,13 +10,15 @@
 class cChannelDelayForm;
 class cDelayUnitsForm;
 class cFormContextMenu;
+class cTouchScreenServices;
 
 class cInputDelayForm : public cFormBase
 {
     Q_OBJECT
 
 public:
-    explicit cInputDelayForm(QWidget* Parent);
+    // services are borrowed and outlive the form.
+    cInputDelayForm(const cTouchScreenServices& services, QWidget* Parent);
     ~cInputDelayForm() override;
 
     cChannelDelayForm* GetChannelDelayForm() const { return mChannelDelayForm; }
@@ -28,7 +30,7 @@ public slots:
     void SetTemperature(float Temperature);
 
 private:
-    void CreateSetupMenuPopup();
+    void CreateSetupMenuPopup(const cTouchScreenServices& services);
 
     cChannelDelayForm* mChannelDelayForm = nullptr;
     UWORD mOptionsPopupSize[2] = {0, 0};

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Delays/DelayOptionsPopup.h"
 #include "TouchScreen/Forms/Processing/Delays/cChannelDelayForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -39,8 +40,9 @@ const sPageRow& Row(int page)
 }
 } // namespace MixDelayFormDetail
 
-cMixDelayForm::cMixDelayForm(QWidget* parent)
+cMixDelayForm::cMixDelayForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     using MixDelayFormDetail::Scaled;
     mHelpKey = QStringLiteral("Delay");
@@ -54,7 +56,7 @@ cMixDelayForm::cMixDelayForm(QWidget* parent)
     connect(mTabWidget, &cTabControllerAbstractQWidget::TabChanged, this, &cMixDelayForm::TabChanged);
     CreateSetupMenuPopup();
     mIdleWait = new cBuilderIdleWait(this);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cMixDelayForm::MixerConfigurationChanged);
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cMixDelayForm::ChangeChannel);
@@ -101,7 +103,7 @@ void cMixDelayForm::CreateFormsAndTabs()
     for (int page = 0; page < PAGE_COUNT; ++page)
     {
         const sPageRow& row = Row(page);
-        auto* form = new cChannelDelayForm(area, row.mTypes, this);
+        auto* form = new cChannelDelayForm(mServices, area, row.mTypes, this);
         form->setObjectName(QString::fromLatin1(row.mObjectName));
         const QString label = row.mLabelType == eChannelStripMain
                                   ? tr("Main Delays")
@@ -121,7 +123,7 @@ void cMixDelayForm::CreateFormsAndTabs()
 void cMixDelayForm::CreateSetupMenuPopup()
 {
     const DelayOptionsPopup::sPopup popup =
-        DelayOptionsPopup::Make(this, tr("Mix Delay Options"), QStringLiteral("MixDelayOptions"),
+        DelayOptionsPopup::Make(mServices, this, tr("Mix Delay Options"), QStringLiteral("MixDelayOptions"),
                                 cDelayUnitsForm::MIX_DELAYS, eUserPermissionInputDelay);
     mOptionsPopup = popup.mMenu;
     mUnitsForm = popup.mUnits;

@@ -20,6 +20,7 @@ class cFormContextMenu;
 class cTab;
 class cTabGroup;
 class cTabWidget;
+class cTouchScreenServices;
 
 class cMixDelayForm : public cFormBase
 {
@@ -38,7 +39,8 @@ public:
     // pages are rebuilt anyway.
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
 
-    explicit cMixDelayForm(QWidget* parent);
+    // services are borrowed and outlive the form.
+    cMixDelayForm(const cTouchScreenServices& services, QWidget* parent);
     ~cMixDelayForm() override;
 
     cChannelDelayForm* GetPage(ePage page) const { return mPages[size_t(page)]; }
@@ -66,6 +68,7 @@ private:
     // The options follow the shown page's permission.
     void UpdateOptionsPermission();
 
+    const cTouchScreenServices& mServices;
     cChannel* mCurrentChannel = nullptr;
     std::array<cChannelDelayForm*, PAGE_COUNT> mPages{};
     std::array<cTab*, PAGE_COUNT> mTabs{};

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
+
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -12,15 +14,13 @@
 
 namespace FXUnitFormDetail
 {
-iFXUnitPages* gDefaultPages = nullptr;
-
 int Rounded(double design)
 {
     return int(std::lround(design * cScreenScaling::GetScalingFactor()));
 }
 } // namespace FXUnitFormDetail
 
-cFXUnitForm::cFXUnitForm(cTabWidget* tabWidget, iFXUnitPages* pages)
+cFXUnitForm::cFXUnitForm(const cTouchScreenServices& services, cTabWidget* tabWidget, iFXUnitPages* pages)
     : cFormBase(nullptr)
     , mPages(pages)
 {
@@ -31,7 +31,7 @@ cFXUnitForm::cFXUnitForm(cTabWidget* tabWidget, iFXUnitPages* pages)
     mPanelTypes.fill(-1);
     if (mPages)
     {
-        mFXLibraryForm = mPages->CreateLibraryForm(QStringLiteral("FXUnitForm"), this);
+        mFXLibraryForm = mPages->CreateLibraryForm(services, QStringLiteral("FXUnitForm"), this);
         if (mFXLibraryForm)
         {
             mFXLibraryForm->setGeometry(Rounded(10), Rounded(388), Rounded(130), Rounded(162));
@@ -39,7 +39,7 @@ cFXUnitForm::cFXUnitForm(cTabWidget* tabWidget, iFXUnitPages* pages)
         }
         CreateFXFrontPanel(0);
     }
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cFXUnitForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -56,16 +56,6 @@ cFXUnitForm::cFXUnitForm(cTabWidget* tabWidget, iFXUnitPages* pages)
 }
 
 cFXUnitForm::~cFXUnitForm() = default;
-
-void cFXUnitForm::SetDefaultPages(iFXUnitPages* pages)
-{
-    FXUnitFormDetail::gDefaultPages = pages;
-}
-
-iFXUnitPages* cFXUnitForm::DefaultPages()
-{
-    return FXUnitFormDetail::gDefaultPages;
-}
 
 void cFXUnitForm::CreateFXFrontPanel(int unit)
 {

@@ -20,6 +20,7 @@
 class cBuilderIdleWait;
 class cChannel;
 class cTabWidget;
+class cTouchScreenServices;
 
 // What the page needs of the FX rack and the FX forms.
 class iFXUnitPages : public QObject
@@ -34,7 +35,9 @@ public:
     virtual cFormBase* CreateFXControlUnit(const QString& name, cFormBase* page, int unit) = 0;
     virtual void ResetControlUnit(cFormBase* panel) = 0;
     // The library popup beside the panel (130 x 162 design units), parent the page.
-    virtual cFormBase* CreateLibraryForm(const QString& name, cFormBase* page) = 0;
+    // The page's services are borrowed by the form and outlive it.
+    virtual cFormBase* CreateLibraryForm(const cTouchScreenServices& services, const QString& name,
+                                         cFormBase* page) = 0;
     virtual void SetLibraryUnit(cFormBase* library, int unit) = 0;
     virtual void SetLibraryPopupState(cFormBase* library, bool open) = 0;
 
@@ -53,17 +56,12 @@ public:
     static constexpr int cFXUnits = 16;
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
 
-    // pages outlives the form.
-    cFXUnitForm(cTabWidget* tabWidget, iFXUnitPages* pages);
+    // services and pages outlive the form.
+    cFXUnitForm(const cTouchScreenServices& services, cTabWidget* tabWidget, iFXUnitPages* pages);
     ~cFXUnitForm() override;
 
     void AboutToShowForm() override;
     void AboutToHideForm() override;
-
-    // The pages the processing screen's maker hands to its FX unit page
-    // (set by the FX rack UI; null: a page without panels). Not owned.
-    static void SetDefaultPages(iFXUnitPages* pages);
-    static iFXUnitPages* DefaultPages();
 
     cFormBase* GetFrontPanel(int unit) const
     {

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/ProcessingPageParts.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -56,7 +57,6 @@ const char* const cHPFTypes[] = {
     QT_TRANSLATE_NOOP("cFiltersForm", "18dB Bessel"),
 };
 
-using ProcessingPageParts::Controllers;
 using ProcessingPageParts::Font;
 using ProcessingPageParts::Scaled;
 
@@ -71,8 +71,9 @@ UWORD LPFGraphMethod(LPFGraph::eFamily family)
 }
 } // namespace FiltersFormDetail
 
-cFiltersForm::cFiltersForm(QWidget* parent)
+cFiltersForm::cFiltersForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("FiltersForm"));
     mHelpKey = QStringLiteral("Filters");
@@ -114,7 +115,7 @@ void cFiltersForm::BuildLayout()
 void cFiltersForm::CreateUI()
 {
     using namespace FiltersFormDetail;
-    cExternalControllerManager* controllers = Controllers();
+    cExternalControllerManager* controllers = mServices.GetControllers();
 
     // 1. Panels.
     const auto titled = [](cStyledPanel* panel, const char* title) {

@@ -26,6 +26,7 @@ class cPermissionBlockingWidget;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -40,7 +41,8 @@ public:
     static constexpr UWORD cHighestHPFFrequency = 41314;
     static constexpr UWORD cHighestLPFFrequency = 56622;
 
-    explicit cFiltersForm(QWidget* parent);
+    // services are borrowed and outlive the form.
+    cFiltersForm(const cTouchScreenServices& services, QWidget* parent);
     ~cFiltersForm() override;
 
     void CreateUI();
@@ -82,6 +84,8 @@ public slots:
 private:
     void BuildLayout();
     bool MayTakeRotary() const;
+
+    const cTouchScreenServices& mServices;
 
     cParametricWidget* mFiltersGraph = nullptr;
     cStyledPanel* mHPFPanel = nullptr;

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/ProcessingPageParts.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -64,7 +65,6 @@ const char* const cGEQTypes[] = {
     QT_TRANSLATE_NOOP("cGraphicEQForm", "Hybrid"),
 };
 
-using ProcessingPageParts::Controllers;
 using ProcessingPageParts::Font;
 using ProcessingPageParts::Scaled;
 
@@ -98,8 +98,9 @@ private:
     cGraphicEQForm& mForm;
 };
 
-cGraphicEQForm::cGraphicEQForm(QWidget* parent)
+cGraphicEQForm::cGraphicEQForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     {
         cSyscallPollLocker lock;
@@ -114,7 +115,7 @@ cGraphicEQForm::cGraphicEQForm(QWidget* parent)
     mLibraryForm = new cLibraryForm(this, eLibraryTypeGEQ);
     CreatePermissionsBlocks();
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGraphicEQForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -170,7 +171,7 @@ void cGraphicEQForm::BuildLayout()
 void cGraphicEQForm::CreateUI()
 {
     using namespace GraphicEQFormDetail;
-    cExternalControllerManager* controllers = Controllers();
+    cExternalControllerManager* controllers = mServices.GetControllers();
 
     // 1. Panels.
     for (cStyledPanel* panel : {mMainPanel, mInOutComponentPanel})
@@ -223,7 +224,7 @@ void cGraphicEQForm::CreateUI()
 void cGraphicEQForm::CreatePermissionsBlocks()
 {
     mPermissionOverlay = new cPermissionBlockingWidget(this, eUserPermissionMixGEQ);
-    mRotaryRelease = new cPageRotaryRelease(this, mPermissionOverlay, GraphicEQFormDetail::Controllers());
+    mRotaryRelease = new cPageRotaryRelease(this, mPermissionOverlay, mServices.GetControllers());
     UpdatePermissionsBlocks();
 }
 

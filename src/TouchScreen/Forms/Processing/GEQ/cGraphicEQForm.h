@@ -34,6 +34,7 @@ class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 
 class cGraphicEQForm : public cFormBase
 {
@@ -42,7 +43,8 @@ class cGraphicEQForm : public cFormBase
 public:
     static constexpr char cTypeDriverName[] = "GEQ Form Type Driver";
 
-    explicit cGraphicEQForm(QWidget* parent);
+    // services are borrowed and outlive the form.
+    cGraphicEQForm(const cTouchScreenServices& services, QWidget* parent);
     ~cGraphicEQForm() override;
 
     void CreateUI();
@@ -82,6 +84,8 @@ public slots:
 
 private:
     class cTypeDriver;
+
+    const cTouchScreenServices& mServices;
 
     void BuildLayout();
     void ApplyGEQType(eGEQType type);

@@ -4,6 +4,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -52,14 +54,6 @@ std::string SelectorLiteName()
         name = ChannelSelectorProtocol::cLiteName;
     }
     return name;
-}
-
-cUIManagerHolder* Holder(const QObject* form)
-{
-    auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(form));
-    if (services && services->GetUIManagerHolder())
-        return services->GetUIManagerHolder();
-    return cUIManagerHolder::Instance();
 }
 
 cExternalControllerManager* ControllerManager(cUIManagerHolder* holder)
@@ -120,5 +114,19 @@ cLabeledComponent* Labelled(QWidget* parent, const QString& text, QWidget* contr
     if (label)
         *label = caption;
     return component;
+}
+
+std::vector<ParameterLink::sRow> SideChainLinks(const std::string& selector, const sSideChainSelector& parameters,
+                                                const char* graph, const char* meter)
+{
+    namespace SCG = EqualiserProtocol::PEQGraphDriver;
+    using ParameterLink::AtMethod;
+    return {
+        {AtMethod(selector, parameters.mBypass), AtMethod(graph, SCG::cBypass), false},
+        {AtMethod(selector, parameters.mHighPass), AtMethod(graph, SCG::cSideChainHighPassFrequency)},
+        {AtMethod(selector, parameters.mLowPass), AtMethod(graph, SCG::cSideChainLowPassFrequency)},
+        {AtMethod(selector, parameters.mIn), AtMethod(meter != nullptr ? meter : "", M_METER_DISPLAY_STATE_TOGGLE),
+         false},
+    };
 }
 } // namespace DynamicsFormSupport

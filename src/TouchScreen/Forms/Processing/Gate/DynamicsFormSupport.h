@@ -5,12 +5,14 @@
 // holder they serve and the histogram manager the program hands them.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class cExternalControllerManager;
 class cFormBase;
@@ -31,8 +33,7 @@ namespace DynamicsFormSupport
 // name without prefix.
 std::string SelectorLiteName();
 
-// The holder the form's services carry, else the process's one (or none).
-cUIManagerHolder* Holder(const QObject* form);
+// The holder's external-controller manager; null without a holder.
 cExternalControllerManager* ControllerManager(cUIManagerHolder* holder);
 
 // The histogram manager the program made (none until it says so): the tabs
@@ -66,4 +67,19 @@ tWidget* Placed(QWidget* parent, const char* name, QRect designGeometry)
 
 // A design position or rectangle by the screen-scaling factor, truncated.
 QPoint Scaled(int x, int y);
+
+// A dynamics selector's in switch and side-chain parameters, as the gate's
+// and the compressor's selectors each number them.
+struct sSideChainSelector
+{
+    UWORD mIn;
+    UWORD mBypass;
+    UWORD mHighPass;
+    UWORD mLowPass;
+};
+// The side-chain filter graph's links to the selector (its bypass one way,
+// the two filter frequencies both ways) and the gain-reduction meter's
+// display state, which follows the dynamics' in switch one way.
+std::vector<ParameterLink::sRow> SideChainLinks(const std::string& selector, const sSideChainSelector& parameters,
+                                                const char* graph, const char* meter);
 } // namespace DynamicsFormSupport

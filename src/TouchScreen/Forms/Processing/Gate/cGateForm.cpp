@@ -5,7 +5,9 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -19,6 +21,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
@@ -93,16 +96,16 @@ const sTypeLayout cTypeLayouts[2] = {
 };
 } // namespace GateFormLayout
 
-cGateForm::cGateForm(QWidget* parent, cUIServices* services)
+cGateForm::cGateForm(cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
-    if (services)
-        cUIServices::Attach(this, services);
+    cUIServices::Attach(this, &services);
     mHelpKey = QStringLiteral("Gate");
     setObjectName(QStringLiteral("GateForm"));
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(790 * s), int(560 * s));
-    mHolder = DynamicsFormSupport::Holder(this);
+    mHolder = services.GetUIManagerHolder();
     mSelectorName = DynamicsFormSupport::SelectorLiteName();
     CreateUI();
     CreateSideChainGraphPanel();
@@ -169,7 +172,7 @@ void cGateForm::CreateUI()
     mLPFBox = makeFilterBox("SCFLPTextField", "RED ", "Gate Side Chain LPF TFT Edit Box", cLPFLower, cLPFUpper,
                             mLPFDriver, 170);
 
-    mSideChainPopup = new cSideChainSelectPopup(this, false);
+    mSideChainPopup = new cSideChainSelectPopup(mServices, this, false);
     mSideChainPopup->setParent(this);
     mSideChainPopup->hide();
     mSideChainPopup->SetChannel(nullptr);
@@ -306,17 +309,22 @@ void cGateForm::CreateStaticAssignments()
     mInOutDriver->Link(selector, GateSelector::cIn, 0, 1);
     mTypeWatcher->Link(selector, GateSelector::cType, 0, 1);
 
+    namespace GG = GateProtocol::GraphDriver;
+    using ParameterLink::At;
     const char* gateGraph = "Processing Gate Graph Widget";
-    const char* sideChainGraph = "Processing Gate SCF Graph";
-    CreateAssignmentsUtility(selector, GateSelector::cType, gateGraph, 4099, true, 0, 1);
-    CreateAssignmentsUtility(selector, GateSelector::cIn, gateGraph, 4096, true, 0, 1);
-    CreateAssignmentsUtility(selector, GateSelector::cDepth, gateGraph, 4097, true, 0, 1);
-    CreateAssignmentsUtility(selector, GateSelector::cThreshold, gateGraph, 4098, true, 0, 1);
-    CreateAssignmentsUtility(selector, GateSelector::cSideChainBypass, sideChainGraph, 4099, false, 0, 1);
-    CreateAssignmentsUtility(selector, GateSelector::cSideChainHPF, sideChainGraph, 4104, true, 0, 1);
-    CreateAssignmentsUtility(selector, GateSelector::cSideChainLPF, sideChainGraph, 4105, true, 0, 1);
-    CreateAssignmentsUtility(selector, GateSelector::cIn, mGainReductionMeterDriver->GetObjectName(), 4102, false, 0,
-                             1);
+    const auto fromSelector = [selector](UWORD method) { return ParameterLink::AtMethod(selector, method); };
+    std::vector<ParameterLink::sRow> links = {
+        {fromSelector(GateSelector::cType), At(gateGraph, GG::eType)},
+        {fromSelector(GateSelector::cIn), At(gateGraph, GG::eGateIn)},
+        {fromSelector(GateSelector::cDepth), At(gateGraph, GG::eDepth)},
+        {fromSelector(GateSelector::cThreshold), At(gateGraph, GG::eThreshold)},
+    };
+    const DynamicsFormSupport::sSideChainSelector sideChain{GateSelector::cIn, GateSelector::cSideChainBypass,
+                                                            GateSelector::cSideChainHPF, GateSelector::cSideChainLPF};
+    for (ParameterLink::sRow& row : DynamicsFormSupport::SideChainLinks(
+             selector, sideChain, "Processing Gate SCF Graph", mGainReductionMeterDriver->GetObjectName()))
+        links.push_back(std::move(row));
+    ParameterLink::Make(links, ParameterLink::cLink);
 
     const char* repeater = MeteringRepeaterProtocol::cName;
     mSideChainMeterDriver->Link(repeater, DynamicsMeters::cGateSideChain, 0);

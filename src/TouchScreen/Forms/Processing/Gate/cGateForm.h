@@ -40,7 +40,7 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
 class cUIManagerHolder;
-class cUIServices;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -51,7 +51,8 @@ class cGateForm : public cFormBase
 public:
     // The services (the holder, the layers) are attached to the form first,
     // so everything it builds finds them.
-    explicit cGateForm(QWidget* parent, cUIServices* services = nullptr);
+    // The services are borrowed, outlive the form and are attached to it.
+    cGateForm(cTouchScreenServices& services, QWidget* parent);
     ~cGateForm() override;
 
     void AboutToShowForm() override;
@@ -117,6 +118,7 @@ private:
     cValueWidget* GatePanelBox(cUserControlDriverWrapper*& wrapper, const char* name, UWORD lower, UWORD upper,
                                const cKVCCFormat& format);
 
+    const cTouchScreenServices& mServices;
     cUIManagerHolder* mHolder = nullptr;
     std::string mSelectorName;
     cStyledPanel* mSideChainPanel = nullptr;

@@ -1,26 +1,36 @@
 #include "TouchScreen/Forms/Processing/Inserts/InsertsPages.h"
 
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cMixDelayForm.h"
 #include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 
 void RegisterInsertsPages()
 {
     using namespace ProcessingPages;
-    SetMaker(ePageInputDelay,
-             [](const sRequest& request) -> cFormBase* { return new cInputDelayForm(request.mParent); });
+    SetMaker(ePageInputDelay, [](const sRequest& request) -> cFormBase* {
+        return new cInputDelayForm(request.mForm.Services(), request.mParent);
+    });
     SetMaker(ePageInsertA, [](const sRequest& request) -> cFormBase* {
-        return new cInsertForm(request.mParent, cChannel::INSERT_POINT_A);
+        return new cInsertForm(request.mForm.Services(), request.mParent, cChannel::INSERT_POINT_A,
+                               request.mForm.Services().GetInsertUnitForms());
     });
     SetMaker(ePageInsertB, [](const sRequest& request) -> cFormBase* {
-        return new cInsertForm(request.mParent, cChannel::INSERT_POINT_B);
+        return new cInsertForm(request.mForm.Services(), request.mParent, cChannel::INSERT_POINT_B,
+                               request.mForm.Services().GetInsertUnitForms());
     });
     SetMaker(ePageFXUnit, [](const sRequest& request) -> cFormBase* {
-        return new cFXUnitForm(&request.mTabWidget, cFXUnitForm::DefaultPages());
+        return new cFXUnitForm(request.mForm.Services(), &request.mTabWidget,
+                               request.mForm.Services().GetFXUnitPages());
     });
-    SetMaker(ePageMIDIStrip, [](const sRequest& request) -> cFormBase* { return new cMIDIStripForm(request.mParent); });
-    SetMaker(ePageMixDelay, [](const sRequest& request) -> cFormBase* { return new cMixDelayForm(request.mParent); });
+    SetMaker(ePageMIDIStrip, [](const sRequest& request) -> cFormBase* {
+        return new cMIDIStripForm(request.mForm.Services(), request.mParent);
+    });
+    SetMaker(ePageMixDelay, [](const sRequest& request) -> cFormBase* {
+        return new cMixDelayForm(request.mForm.Services(), request.mParent);
+    });
 }

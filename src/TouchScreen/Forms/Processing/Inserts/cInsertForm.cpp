@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -47,8 +48,6 @@
 
 namespace InsertFormDetail
 {
-iInsertUnitForms* gDefaultUnitForms = nullptr;
-
 // Design units to pixels, each side to the nearest whole pixel.
 int Rounded(double design)
 {
@@ -62,9 +61,9 @@ QRect Rounded(QRect design)
 
 // The FX unit behind a point's owner; null without the rack or for other owners.
 template<typename tPoint>
-cFXUnit* FXUnitOf(const tPoint* point)
+cFXUnit* FXUnitOf(const cTouchScreenServices& services, const tPoint* point)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     iUIFXRack* rack = holder ? holder->GetFXRack() : nullptr;
     if (!rack || !point || point->GetParentType() != AUDIO_POINT_PARENT_FX_UNIT)
         return nullptr;
@@ -127,13 +126,6 @@ std::string SurfacePrefix()
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
 }
 
-cExternalControllerManager* Controller()
-{
-    using namespace InsertFormDetail;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
-
 cTextDisplay* Text(QWidget* parent, const char* name, QRect rect, const QString& text, int style,
                    QFlags<Qt::AlignmentFlag> alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -145,13 +137,15 @@ cTextDisplay* Text(QWidget* parent, const char* name, QRect rect, const QString&
 }
 } // namespace InsertFormDetail
 
-cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point, iInsertUnitForms* forms)
+cInsertForm::cInsertForm(const cTouchScreenServices& services, QWidget* parent, cChannel::eInsertPoint point,
+                         iInsertUnitForms* forms)
     : cFormBase(parent)
+    , mServices(services)
     , mInsertLetter(point == cChannel::INSERT_POINT_A ? QStringLiteral("A") : QStringLiteral("B"))
     , mInsertPoint(point)
     , mUnitForms(forms)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     mPointManager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
     mSocketManager = holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
     setObjectName(QStringLiteral("cInsertForm - %1 - %2")
@@ -162,16 +156,6 @@ cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point, iInsertU
 }
 
 cInsertForm::~cInsertForm() = default;
-
-void cInsertForm::SetDefaultUnitForms(iInsertUnitForms* forms)
-{
-    InsertFormDetail::gDefaultUnitForms = forms;
-}
-
-iInsertUnitForms* cInsertForm::DefaultUnitForms()
-{
-    return InsertFormDetail::gDefaultUnitForms;
-}
 
 void cInsertForm::CreateUI()
 {
@@ -189,7 +173,7 @@ void cInsertForm::CreateUI()
     mReturnPanel = panel("mReturnPanel", QRect(10, 333, 770, 217));
     const QString a = mInsertLetter;
     const auto name = [&a](const char* format) { return QString::fromLatin1(format).arg(a).toLatin1(); };
-    cExternalControllerManager* controller = Controller();
+    cExternalControllerManager* controller = mServices.GetControllers();
 
     const auto selector = [this](QWidget* parent, const char* objectName, const char* popupName, QRect rect,
                                  const int* order, int count) {
@@ -365,7 +349,7 @@ void cInsertForm::CreateUI()
 
     if (mUnitForms)
     {
-        mFXLibraryForm = mUnitForms->CreateLibraryForm(QStringLiteral("Insert ") + a, this);
+        mFXLibraryForm = mUnitForms->CreateLibraryForm(mServices, QStringLiteral("Insert ") + a, this);
         if (mFXLibraryForm)
         {
             mFXLibraryForm->setGeometry(Rounded(QRect(10, 388, 130, 162)));
@@ -401,7 +385,7 @@ void cInsertForm::SetChannelAndInitState()
         mInSwitchDriver->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1 + offset), 0, 1);
         mLevelModeDriver->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 2 + offset), 0);
     }
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -570,7 +554,7 @@ int cInsertForm::FirstFreeSkarnUnit(bool mono) const
     using namespace InsertFormDetail;
     // The rack's own search (traced when nothing is free); with no unit free,
     // or no rack, the choice starts at the first unit.
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     const iUIDynamicsRack* rack = holder ? holder->GetDynamicsRack() : nullptr;
     const int unit = rack ? rack->FindFirstFreeUnit(mono) : 0;
     return unit < cSkarnUnits ? unit : 0;
@@ -913,7 +897,8 @@ void cInsertForm::ShowFXUnitControls()
         AddChildFormOnce(unit);
     if (!mFXInsertControlForm)
     {
-        mFXInsertControlForm = mUnitForms->CreateFXInsertControlForm(QStringLiteral("Insert ") + mInsertLetter, this);
+        mFXInsertControlForm =
+            mUnitForms->CreateFXInsertControlForm(mServices, QStringLiteral("Insert ") + mInsertLetter, this);
         if (mFXInsertControlForm)
         {
             mFXInsertControlForm->setGeometry(Rounded(QRect(145, 388, 640, 162)));
@@ -923,7 +908,7 @@ void cInsertForm::ShowFXUnitControls()
     AddChildFormOnce(mFXInsertControlForm);
     if (!mFXPEQObject)
     {
-        mFXPEQObject = mUnitForms->CreatePEQPanel(QStringLiteral("Insert ") + mInsertLetter, this);
+        mFXPEQObject = mUnitForms->CreatePEQPanel(mServices, QStringLiteral("Insert ") + mInsertLetter, this);
         if (mFXPEQObject)
         {
             mFXPEQObject->hide();
@@ -1063,8 +1048,8 @@ void cInsertForm::ShowDynamicsUnitControls()
     {
         {
             cSyscallPollLocker lock;
-            mDynamicsInsertForm = mUnitForms->CreateDynamicsInsertForm(QStringLiteral("Insert ") + mInsertLetter, this,
-                                                                       mInsertPoint, mShownDynamicsUnit, mChannel);
+            mDynamicsInsertForm = mUnitForms->CreateDynamicsInsertForm(
+                mServices, QStringLiteral("Insert ") + mInsertLetter, this, mInsertPoint, mShownDynamicsUnit, mChannel);
         }
         if (!mDynamicsInsertForm)
             return;
@@ -1316,7 +1301,7 @@ bool cInsertForm::IsOperatedByUser(cValueWidget* widget) const
     using namespace InsertFormDetail;
     if (!gExternalControlSuspendMouseControl)
         return widget->IsDragging();
-    cExternalControllerManager* controller = Controller();
+    cExternalControllerManager* controller = mServices.GetControllers();
     return controller && controller->GetAttachedWidget() == widget;
 }
 
@@ -1544,7 +1529,7 @@ void cInsertForm::TestForDirtyStatus()
     {
         if (stereo)
             rp += rightRp;
-        const cFXUnit* unit = FXUnitOf(p.mSendTargetLeft);
+        const cFXUnit* unit = FXUnitOf(mServices, p.mSendTargetLeft);
         if (unit && unit->CheckIfFXIsDualMonoInsert())
             changed = (!rp.contains(p.mSendTargetLeft) && !rp.contains(p.mSendTargetRight)) || rp.size() > 1;
         else

@@ -28,6 +28,7 @@ class cImageWidget;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cPermissionBlockingWidget;
+class cTouchScreenServices;
 class cPopupMessage;
 class cSocket;
 class cSocketManager;
@@ -52,15 +53,18 @@ class iInsertUnitForms : public iFXUnitPages
 
 public:
     using iFXUnitPages::iFXUnitPages;
-    virtual cFormBase* CreateFXInsertControlForm(const QString& name, cFormBase* page) = 0;
+    virtual cFormBase* CreateFXInsertControlForm(const cTouchScreenServices& services, const QString& name,
+                                                 cFormBase* page) = 0;
     virtual void SetInsertControlUnit(cFormBase* form, int rackIndex, cChannel* channel) = 0;
     virtual void ResetInsertControl(cFormBase* form, int rackIndex, cChannel* channel) = 0;
     virtual bool GetPEQSwitchState(const cFormBase* form) const = 0;
     virtual void SetPEQSwitchState(cFormBase* form, bool on) = 0;
-    virtual cFormBase* CreatePEQPanel(const QString& name, cFormBase* page) = 0;
+    virtual cFormBase* CreatePEQPanel(const cTouchScreenServices& services, const QString& name, cFormBase* page) = 0;
     virtual void SetPEQUnit(cFormBase* panel, int rackIndex) = 0;
-    virtual cFormBase* CreateDynamicsInsertForm(const QString& name, cFormBase* page, cChannel::eInsertPoint point,
-                                                int unit, cChannel* channel) = 0;
+    // services: the page's, borrowed by the form and outliving it.
+    virtual cFormBase* CreateDynamicsInsertForm(const cTouchScreenServices& services, const QString& name,
+                                                cFormBase* page, cChannel::eInsertPoint point, int unit,
+                                                cChannel* channel) = 0;
     virtual void SetDynamicsUnit(cFormBase* form, int unit, cChannel* channel) = 0;
     virtual void SetInsertIn(cFormBase* form, bool in) = 0;
     // Whether the dynamics form's library panel may show (false: must hide).
@@ -81,19 +85,17 @@ public:
     static constexpr int cFXUnits = 16;
     static constexpr int cSkarnUnits = 64;
 
-    // forms (the FX and dynamics forms) outlives the page; null: a page
-    // that carries no unit controls.
-    cInsertForm(QWidget* parent, cChannel::eInsertPoint point, iInsertUnitForms* forms = DefaultUnitForms());
+    // services and forms (the FX and dynamics forms; the processing
+    // screen's maker hands the services' ones) outlive the page; null forms:
+    // a page that carries no unit controls.
+    cInsertForm(const cTouchScreenServices& services, QWidget* parent, cChannel::eInsertPoint point,
+                iInsertUnitForms* forms);
     ~cInsertForm() override;
 
     void AboutToHideForm() override;
     void AboutToShowForm() override;
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
 
-    // The forms the processing screen's maker hands to its insert pages (set
-    // by the FX and dynamics user interface). Not owned.
-    static void SetDefaultUnitForms(iInsertUnitForms* forms);
-    static iInsertUnitForms* DefaultUnitForms();
     bool SuspendTestForDirtyStatus();
     void PerformTestForDirtyStatus(bool run);
     void DisconnectValueWidgets();
@@ -245,6 +247,7 @@ private:
     void DescribeSend(cTextDisplay* text, cAudioSendPoint*& remembered, cAudioSendPoint* point);
     void DescribeReturn(cTextDisplay* text, cAudioReceivePoint*& remembered, cAudioReceivePoint* point);
 
+    const cTouchScreenServices& mServices;
     QString mInsertLetter;
     cChannel* mChannel = nullptr;
     cAudioSendPoint* mRightSendPoint = nullptr;

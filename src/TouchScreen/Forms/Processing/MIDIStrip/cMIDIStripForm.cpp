@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripNetObject.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -69,7 +70,7 @@ std::string SurfacePrefix()
 }
 } // namespace MIDIStripFormDetail
 
-cMIDIStripForm::cMIDIStripForm(QWidget* parent)
+cMIDIStripForm::cMIDIStripForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
 {
     setObjectName(QStringLiteral("MIDIStripForm"));
@@ -82,7 +83,7 @@ cMIDIStripForm::cMIDIStripForm(QWidget* parent)
     CreateUI();
     CreatePermissionsBlocks();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = services.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cMIDIStripForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());

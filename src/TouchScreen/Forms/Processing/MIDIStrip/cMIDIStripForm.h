@@ -15,6 +15,7 @@ class cChannel;
 class cCustomMIDIForm;
 class cMIDIStripNetObject;
 class cPermissionBlockingWidget;
+class cTouchScreenServices;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
@@ -39,7 +40,8 @@ public:
         UWORD mLocalParameter = 0;
     };
 
-    explicit cMIDIStripForm(QWidget* parent);
+    // services are borrowed while the form is made.
+    cMIDIStripForm(const cTouchScreenServices& services, QWidget* parent);
     ~cMIDIStripForm() override;
 
     const sRow& Row(int row) const { return mRows[row]; }

@@ -47,20 +47,21 @@ bool IsNavigation(const QEvent* event)
 }
 } // namespace ChannelOverviewFormsDetail
 
-cInputOverviewForm::cInputOverviewForm(cProcessingForm* processingForm, QWidget* parent)
+cInputOverviewForm::cInputOverviewForm(const cTouchScreenServices& services, cProcessingForm* processingForm,
+                                       QWidget* parent)
     : cFormBase(parent)
     , mProcessingForm(processingForm)
 {
     using namespace ChannelOverviewFormsDetail;
     SizeForm(this, "InputOverviewForm");
-    mPreampPanel = Place(new cPreampOverviewForm(true, this), "PreampOverview", 10, 10);
-    mFiltersPanel = Place(new cFiltersOverviewForm(this), "FiltersOverview", 135, 10);
-    mGatePanel = Place(new cGateOverviewForm(this), "GateOverview", 335, 10);
-    mPEQPanel = Place(new cPEQOverviewForm(this), "PEQOverview", 10, 283);
-    mCompressorPanel = Place(new cCompressorOverviewForm(this), "CompressorOverview", 335, 283);
-    mInsertAPanel = Place(new cInsertOverviewForm(false, this), "InsertAOverview", 660, 10);
-    mInsertBPanel = Place(new cInsertOverviewForm(true, this), "InsertBOverview", 660, 283);
-    mDelayPanel = Place(new cDelayOverviewForm(true, this), "DelayOverview", 660, 419);
+    mPreampPanel = Place(new cPreampOverviewForm(services, true, this), "PreampOverview", 10, 10);
+    mFiltersPanel = Place(new cFiltersOverviewForm(services, this), "FiltersOverview", 135, 10);
+    mGatePanel = Place(new cGateOverviewForm(services, this), "GateOverview", 335, 10);
+    mPEQPanel = Place(new cPEQOverviewForm(services, this), "PEQOverview", 10, 283);
+    mCompressorPanel = Place(new cCompressorOverviewForm(services, this), "CompressorOverview", 335, 283);
+    mInsertAPanel = Place(new cInsertOverviewForm(services, false, this), "InsertAOverview", 660, 10);
+    mInsertBPanel = Place(new cInsertOverviewForm(services, true, this), "InsertBOverview", 660, 283);
+    mDelayPanel = Place(new cDelayOverviewForm(services, true, this), "DelayOverview", 660, 419);
 
     mPreampPanel->installEventFilter(this);
     mPreampPanel->Init(QStringLiteral("Input"), CommonTr("Preamp"));
@@ -110,18 +111,19 @@ bool cInputOverviewForm::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-cMixOverviewForm::cMixOverviewForm(cProcessingForm* processingForm, QWidget* parent)
+cMixOverviewForm::cMixOverviewForm(const cTouchScreenServices& services, cProcessingForm* processingForm,
+                                   QWidget* parent)
     : cFormBase(parent)
     , mProcessingForm(processingForm)
 {
     using namespace ChannelOverviewFormsDetail;
     SizeForm(this, "MixOverviewForm");
-    mExtInPanel = Place(new cPreampOverviewForm(false, this), "ExtInOverview", 10, 10);
-    mPEQPanel = Place(new cPEQOverviewForm(this), "PEQOverview", 335, 10);
-    mGEQPanel = Place(new cGEQOverviewForm(this), "GEQOverview", 10, 283);
-    mCompressorPanel = Place(new cCompressorOverviewForm(this), "CompressorOverview", 335, 283);
-    mInsertPanel = Place(new cInsertOverviewForm(false, this), "InsertOverview", 660, 10);
-    mDelayPanel = Place(new cDelayOverviewForm(false, this), "DelayOverview", 660, 283);
+    mExtInPanel = Place(new cPreampOverviewForm(services, false, this), "ExtInOverview", 10, 10);
+    mPEQPanel = Place(new cPEQOverviewForm(services, this), "PEQOverview", 335, 10);
+    mGEQPanel = Place(new cGEQOverviewForm(services, this), "GEQOverview", 10, 283);
+    mCompressorPanel = Place(new cCompressorOverviewForm(services, this), "CompressorOverview", 335, 283);
+    mInsertPanel = Place(new cInsertOverviewForm(services, false, this), "InsertOverview", 660, 10);
+    mDelayPanel = Place(new cDelayOverviewForm(services, false, this), "DelayOverview", 660, 283);
 
     mExtInPanel->installEventFilter(this);
     mExtInPanel->Init(QStringLiteral("Mix"), CommonTr("Ext In"));

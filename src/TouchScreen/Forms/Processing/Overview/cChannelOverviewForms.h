@@ -19,13 +19,15 @@ class cInsertOverviewForm;
 class cPEQOverviewForm;
 class cPreampOverviewForm;
 class cProcessingForm;
+class cTouchScreenServices;
 
 class cInputOverviewForm : public cFormBase
 {
     Q_OBJECT
 
 public:
-    cInputOverviewForm(cProcessingForm* processingForm, QWidget* parent);
+    // services are borrowed and outlive the form.
+    cInputOverviewForm(const cTouchScreenServices& services, cProcessingForm* processingForm, QWidget* parent);
     ~cInputOverviewForm() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +58,8 @@ class cMixOverviewForm : public cFormBase
     Q_OBJECT
 
 public:
-    cMixOverviewForm(cProcessingForm* processingForm, QWidget* parent);
+    // services are borrowed and outlive the form.
+    cMixOverviewForm(const cTouchScreenServices& services, cProcessingForm* processingForm, QWidget* parent);
     ~cMixOverviewForm() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

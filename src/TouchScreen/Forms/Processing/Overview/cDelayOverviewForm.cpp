@@ -13,7 +13,8 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
-#include "TouchScreen/Forms/Processing/Delays/DelayUnitsTable.h"
+#include "TouchScreen/Forms/Delays/DelayUnitsTable.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -73,8 +74,8 @@ void cDelayOverviewFormDriver::EntrypointMessage(cKVNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-cDelayOverviewForm::cDelayOverviewForm(bool isInput, QWidget* parent)
-    : cOverviewBlockPanel("DelayOverviewForm", 120, isInput ? cHalfHeight : cFullHeight, parent)
+cDelayOverviewForm::cDelayOverviewForm(const cTouchScreenServices& services, bool isInput, QWidget* parent)
+    : cOverviewBlockPanel(services, "DelayOverviewForm", 120, isInput ? cHalfHeight : cFullHeight, parent)
     , mIsInput(isInput)
 {
 }
@@ -95,7 +96,7 @@ void cDelayOverviewForm::Init(QString prefix)
                                                this);
     }
     CreateAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cDelayOverviewForm::ChangeChannel);
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,

@@ -44,7 +44,7 @@ class cDelayOverviewForm : public cOverviewBlockPanel
 
 public:
     // The input panel is half height (120 x 131), the mix panel full (120 x 267).
-    cDelayOverviewForm(bool isInput, QWidget* parent);
+    cDelayOverviewForm(const cTouchScreenServices& services, bool isInput, QWidget* parent);
     ~cDelayOverviewForm() override;
 
     void Init(QString prefix);

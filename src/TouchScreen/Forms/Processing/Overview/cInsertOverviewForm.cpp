@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
@@ -30,9 +31,8 @@ const sFontStyle& Style(int entry)
 }
 
 // The small Skarn logo from the holder's dynamics pictures; none without them.
-QPixmap SkarnLogoSmall()
+QPixmap SkarnLogoSmall(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cDynamicsImages* images = holder != nullptr ? holder->GetDynamicsImages() : nullptr;
     return images != nullptr ? QPixmap::fromImage(images->GetSkarnLogoSmall()) : QPixmap();
 }
@@ -66,8 +66,8 @@ void cInsertOverviewFormDriver::EntrypointMessage(cKVNetMessage& message)
         emit mForm->SignalInsertBypassed(on);
 }
 
-cInsertOverviewForm::cInsertOverviewForm(bool halfHeight, QWidget* parent)
-    : cOverviewBlockPanel("InsertOverviewForm", 120, halfHeight ? cHalfHeight : cFullHeight, parent)
+cInsertOverviewForm::cInsertOverviewForm(const cTouchScreenServices& services, bool halfHeight, QWidget* parent)
+    : cOverviewBlockPanel(services, "InsertOverviewForm", 120, halfHeight ? cHalfHeight : cFullHeight, parent)
     , mHalfHeight(halfHeight)
 {
     connect(this, &cInsertOverviewForm::SignalInsertAssigned, this, &cInsertOverviewForm::InsertSignaledAssigned,
@@ -93,7 +93,7 @@ void cInsertOverviewForm::Init(QString namePrefix, int insertPoint, QString titl
             new cInsertOverviewFormDriver(OverviewPanels::DriverName(namePrefix, "Insert Overview Form").c_str(), this);
     }
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertOverviewForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -112,7 +112,7 @@ void cInsertOverviewForm::CreateUI(const QString& prefix, const QString& title)
     mAssignedLabel->setGeometry(14, mHalfHeight ? 68 : 136, 92, 25);
     mDynamicsIcon = new cImageWidget(GetPanel());
     mDynamicsIcon->setObjectName(QStringLiteral("DynamicsIcon"));
-    const QPixmap logo = SkarnLogoSmall();
+    const QPixmap logo = SkarnLogoSmall(mServices.GetUIManagerHolder());
     mDynamicsIcon->SetPixmap(logo, cImageWidget::SCALE_MODE_STRETCH);
     mDynamicsIcon->setGeometry(36, mHalfHeight ? 97 : 165, logo.width(), logo.height());
     mDynamicsIcon->setFixedSize(logo.size());

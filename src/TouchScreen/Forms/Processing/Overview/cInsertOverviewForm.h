@@ -39,7 +39,7 @@ class cInsertOverviewForm : public cOverviewBlockPanel
 
 public:
     // halfHeight: 120 x 131 (input insert B), else 120 x 267.
-    cInsertOverviewForm(bool halfHeight, QWidget* parent);
+    cInsertOverviewForm(const cTouchScreenServices& services, bool halfHeight, QWidget* parent);
     ~cInsertOverviewForm() override;
 
     void Init(QString namePrefix, int insertPoint, QString title);

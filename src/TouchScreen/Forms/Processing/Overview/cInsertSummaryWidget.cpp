@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -35,9 +36,8 @@ const QColor cPortNumberColour(0, 0, 0);
 
 // The logo of the effect a unit runs, from the holder's FX picture
 // catalogue; none without the catalogue.
-QPixmap FXUnitLogo(const cFXUnit* unit)
+QPixmap FXUnitLogo(cUIManagerHolder* holder, const cFXUnit* unit)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cFXImages* images = holder != nullptr ? holder->GetFXImages() : nullptr;
     if (images == nullptr || unit == nullptr)
         return QPixmap();
@@ -45,9 +45,8 @@ QPixmap FXUnitLogo(const cFXUnit* unit)
 }
 
 // The Skarn logo from the holder's dynamics pictures; none without them.
-QPixmap SkarnLogo()
+QPixmap SkarnLogo(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cDynamicsImages* images = holder != nullptr ? holder->GetDynamicsImages() : nullptr;
     return images != nullptr ? QPixmap::fromImage(images->GetSkarnLogo()) : QPixmap();
 }
@@ -85,8 +84,9 @@ const cAudioSendPoint* ReturnSource(const cChannel* channel, cChannel::eInsertPo
 }
 } // namespace InsertSummaryWidgetDetail
 
-cInsertSummaryWidget::cInsertSummaryWidget(QWidget* parent)
+cInsertSummaryWidget::cInsertSummaryWidget(const cTouchScreenServices& services, QWidget* parent)
     : QWidget(parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("cInsertSummaryWidget"));
     resize(160, 200);
@@ -107,7 +107,7 @@ void cInsertSummaryWidget::Init(cChannel::eInsertPoint point)
     mInsertPoint = point;
     CreateUI();
     CreateAssignments();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     ChannelChanged(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
 }
 
@@ -353,7 +353,8 @@ void cInsertSummaryWidget::UpdateLogo()
             DisconnectFXUnit();
             mFXUnit = unit;
         }
-        mLogo->SetPixmap(FXUnitLogo(unit), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        mLogo->SetPixmap(FXUnitLogo(mServices.GetUIManagerHolder(), unit),
+                         cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
         if (mFXUnit != nullptr)
             connect(mFXUnit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertSummaryWidget::FXUnitTypeChanged,
                     Qt::UniqueConnection);
@@ -365,7 +366,7 @@ void cInsertSummaryWidget::UpdateLogo()
         break;
     }
     case eSkarn:
-        mLogo->SetPixmap(SkarnLogo(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+        mLogo->SetPixmap(SkarnLogo(mServices.GetUIManagerHolder()), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
         mLogo->show();
         mIOPortNumber->hide();
         mInSwitch->show();

@@ -25,13 +25,15 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 
 class cInsertSummaryWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit cInsertSummaryWidget(QWidget* parent);
+    // services are borrowed and outlive the widget.
+    cInsertSummaryWidget(const cTouchScreenServices& services, QWidget* parent);
     ~cInsertSummaryWidget() override;
 
     void Init(cChannel::eInsertPoint point);
@@ -80,6 +82,8 @@ private:
     void CreateUI();
     void CreateAssignments();
     void SetTitle(const QString& title);
+
+    const cTouchScreenServices& mServices;
     void HideAll();
     InsertSummary::sPatching ReadPatching() const;
 

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -53,8 +54,9 @@ bool HasInserts(const cChannel* channel)
 }
 } // namespace InsertsInPopupDetail
 
-cInsertsInPopup::cInsertsInPopup(cFormBase* parentForm)
+cInsertsInPopup::cInsertsInPopup(const cTouchScreenServices& services, cFormBase* parentForm)
     : cFormBase(parentForm)
+    , mServices(services)
     , mParentForm(parentForm)
 {
     using namespace InsertsInPopupDetail;
@@ -83,7 +85,7 @@ cInsertsInPopup::~cInsertsInPopup()
 
 void cInsertsInPopup::InSwitchStateChanged(bool state)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (state && holder != nullptr && InsertsInPopupDetail::HasInserts(holder->GetCurrentlySelectedChannel()))
         Open();
     else
@@ -173,7 +175,7 @@ void cInsertsInForm::Init()
 {
     CreateUI();
     CreateAssignments();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mPopup->Services().GetUIManagerHolder();
     ChannelChanged(holder != nullptr ? holder->GetCurrentlySelectedChannel() : nullptr);
 }
 
@@ -194,9 +196,9 @@ void cInsertsInForm::CreateUI()
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
     row->setContentsMargins(row->contentsMargins().left(), 41, row->contentsMargins().right(),
                             row->contentsMargins().bottom());
-    mInsertASummary = new cInsertSummaryWidget(mPanel);
+    mInsertASummary = new cInsertSummaryWidget(mPopup->Services(), mPanel);
     mInsertASummary->setObjectName(QStringLiteral("mInsertASummary"));
-    mInsertBSummary = new cInsertSummaryWidget(mPanel);
+    mInsertBSummary = new cInsertSummaryWidget(mPopup->Services(), mPanel);
     mInsertBSummary->setObjectName(QStringLiteral("mInsertBSummary"));
     row->addWidget(mInsertASummary);
     row->addWidget(mInsertBSummary);
@@ -218,7 +220,7 @@ void cInsertsInForm::CreateUI()
         connect(summary, &cInsertSummaryWidget::AssignedChanged, this, &cInsertsInForm::UpdateSurfaceAssignedLED);
         connect(summary, &cInsertSummaryWidget::AssignedChanged, this, &cInsertsInForm::UpdateSwitchLED);
     }
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mPopup->Services().GetUIManagerHolder())
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertsInForm::ChannelChanged);
 }
 

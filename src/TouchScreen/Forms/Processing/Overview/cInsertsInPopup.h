@@ -22,13 +22,15 @@ class cInsertsInForm;
 class cPermissionBlockingWidget;
 class cQtSignalSlotSwitchDriver;
 class cStyledPanel;
+class cTouchScreenServices;
 
 class cInsertsInPopup : public cFormBase
 {
     Q_OBJECT
 
 public:
-    explicit cInsertsInPopup(cFormBase* parentForm);
+    // services are borrowed and outlive the popup.
+    cInsertsInPopup(const cTouchScreenServices& services, cFormBase* parentForm);
     ~cInsertsInPopup() override;
 
     void AddToLayer();
@@ -37,6 +39,7 @@ public:
     bool event(QEvent* event) override;
 
     bool IsOpen() const { return mOpen; }
+    const cTouchScreenServices& Services() const { return mServices; }
     cInsertsInForm* GetInsertsInForm() const { return mInsertsInForm; }
     cQtSignalSlotSwitchDriver* GetInSwitchDriver() const { return mInSwitchDriver; }
 
@@ -49,6 +52,7 @@ private slots:
     void InSwitchStateChanged(bool state);
 
 private:
+    const cTouchScreenServices& mServices;
     cFormBase* mParentForm;
     cQtSignalSlotSwitchDriver* mInSwitchDriver = nullptr;
     cInsertsInForm* mInsertsInForm = nullptr;

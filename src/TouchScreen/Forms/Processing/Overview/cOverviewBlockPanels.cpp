@@ -1,6 +1,11 @@
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
+#include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -21,6 +26,7 @@
 #include "ZEMQtGUIComponents/Graphs/ParametricWidgetDriver.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -42,25 +48,28 @@ constexpr int cValueStyle = 25;
 constexpr UWORD cLowestFrequency = 10699;
 constexpr UWORD cHighestHPFFrequency = 41314;
 constexpr UWORD cHighestLPFFrequency = 56622;
-// The graph drivers' parameters.
-constexpr UWORD cHPFBypass = 4097;
-constexpr UWORD cHPFFrequency = 4098;
-constexpr UWORD cHPFType = 4099;
-constexpr UWORD cLPFBypass = 4096;
-constexpr UWORD cLPFFrequency = 4097;
-constexpr UWORD cGraphBypass = 4099;
-constexpr UWORD cBandGain = 4102;
-constexpr UWORD cBandFrequency = 4106;
-constexpr UWORD cBandWidth = 4110;
-constexpr UWORD cBandType = 4114;
-constexpr UWORD cBandBypass = 4122;
-constexpr UWORD cBandRange = 4126;
+// The graph drivers' parameters: the filters', and the four-band EQ graph's.
+using ParameterFamily::Base;
+namespace EQGraph = EqualiserProtocol::PEQGraphDriver;
+constexpr int cGraphBands = 4;
+constexpr UWORD cHPFBypass = Base(EqualiserProtocol::HPFGraphDriver::eBypass);
+constexpr UWORD cHPFFrequency = Base(EqualiserProtocol::HPFGraphDriver::eFrequency);
+constexpr UWORD cHPFType = Base(EqualiserProtocol::HPFGraphDriver::eType);
+constexpr UWORD cLPFBypass = Base(EqualiserProtocol::LPFGraphDriver::eBypass);
+constexpr UWORD cLPFFrequency = Base(EqualiserProtocol::LPFGraphDriver::eFrequency);
+constexpr UWORD cGraphBypass = EQGraph::cBypass;
+constexpr UWORD cBandGain = EQGraph::BlockBase(EQGraph::eGain, cGraphBands);
+constexpr UWORD cBandFrequency = EQGraph::BlockBase(EQGraph::eFrequency, cGraphBands);
+constexpr UWORD cBandWidth = EQGraph::BlockBase(EQGraph::eWidth, cGraphBands);
+constexpr UWORD cBandType = EQGraph::BlockBase(EQGraph::eType, cGraphBands);
+constexpr UWORD cBandBypass = EQGraph::BlockBase(EQGraph::eBandBypass, cGraphBands);
+constexpr UWORD cBandRange = EQGraph::BlockBase(EQGraph::eFrequencyRange, cGraphBands);
 // The gate graph's parameters and the meter's display state.
-constexpr UWORD cGateGraphIn = 4096;
-constexpr UWORD cGateGraphDepth = 4097;
-constexpr UWORD cGateGraphThreshold = 4098;
-constexpr UWORD cGateGraphType = 4099;
-constexpr UWORD cMeterDisplayState = 4102;
+constexpr UWORD cGateGraphIn = Base(GateProtocol::GraphDriver::eGateIn);
+constexpr UWORD cGateGraphDepth = Base(GateProtocol::GraphDriver::eDepth);
+constexpr UWORD cGateGraphThreshold = Base(GateProtocol::GraphDriver::eThreshold);
+constexpr UWORD cGateGraphType = Base(GateProtocol::GraphDriver::eType);
+constexpr UWORD cMeterDisplayState = M_METER_DISPLAY_STATE_TOGGLE;
 // Gain-reduction meters: -25 dB to 0, scale offset +18 dB, instant steps.
 constexpr GAIN cGRMinimum = -6400;
 constexpr GAIN cGRScaleOffset = 4608;
@@ -78,8 +87,8 @@ constexpr UWORD cCompOutputLeft = 7371;
 constexpr UWORD cPEQOutputLeft = 7373;
 constexpr UWORD cGEQOutputLeft = 7375;
 constexpr int cGEQBands = 28;
-// A two-band graph numbers its frequencies from 4104 (its blocks are two long).
-constexpr UWORD cSideChainFrequency = 4104;
+// The side-chain filter graph's two bands.
+constexpr UWORD cSideChainFrequency = EQGraph::cSideChainHighPassFrequency;
 
 QString CommonTr(const char* source)
 {
@@ -165,8 +174,10 @@ cParametricWidget* ReadOnlyGraph(QWidget* parent, const char* name, QRect rect)
 }
 } // namespace OverviewBlockPanelsDetail
 
-cOverviewBlockPanel::cOverviewBlockPanel(const char* objectName, int width, int height, QWidget* parent)
+cOverviewBlockPanel::cOverviewBlockPanel(const cTouchScreenServices& services, const char* objectName, int width,
+                                         int height, QWidget* parent)
     : QWidget(parent)
+    , mServices(services)
 {
     setObjectName(QString::fromLatin1(objectName));
     setFixedSize(width, height);
@@ -188,8 +199,8 @@ void cOverviewBlockPanel::SetTitle(const QString& title)
     mPanel->update();
 }
 
-cFiltersOverviewForm::cFiltersOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("FiltersOverviewForm", 195, cFullHeight, parent)
+cFiltersOverviewForm::cFiltersOverviewForm(const cTouchScreenServices& services, QWidget* parent)
+    : cOverviewBlockPanel(services, "FiltersOverviewForm", 195, cFullHeight, parent)
 {
 }
 
@@ -248,13 +259,13 @@ void cFiltersOverviewForm::CreateStaticAssignments()
     }
 }
 
-cGateOverviewForm::cGateOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("GateOverviewForm", 320, cFullHeight, parent)
+cGateOverviewForm::cGateOverviewForm(const cTouchScreenServices& services, QWidget* parent)
+    : cOverviewBlockPanel(services, "GateOverviewForm", 320, cFullHeight, parent)
 {
     const QString prefix = QStringLiteral("Input Overview");
     CreateUI(prefix);
     CreateStaticAssignments(prefix);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGateOverviewForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -334,8 +345,8 @@ void cGateOverviewForm::GateTypeChanged()
         KV_ERR("Unhandled Gate Type: %d", type);
 }
 
-cPEQOverviewForm::cPEQOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("PEQOverviewForm", 320, cFullHeight, parent)
+cPEQOverviewForm::cPEQOverviewForm(const cTouchScreenServices& services, QWidget* parent)
+    : cOverviewBlockPanel(services, "PEQOverviewForm", 320, cFullHeight, parent)
 {
 }
 
@@ -360,7 +371,7 @@ void cPEQOverviewForm::Init(QString prefix)
             mOutputMeter, OverviewPanels::DriverName(prefix, "PEQ Out Meter").c_str());
     }
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPEQOverviewForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -402,8 +413,8 @@ void cPEQOverviewForm::CreateStaticAssignments()
     mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cPEQOutputLeft, UWORD(cPEQOutputLeft + 1), 0, true);
 }
 
-cCompressorOverviewForm::cCompressorOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("CompressorOverviewForm", 320, cFullHeight, parent)
+cCompressorOverviewForm::cCompressorOverviewForm(const cTouchScreenServices& services, QWidget* parent)
+    : cOverviewBlockPanel(services, "CompressorOverviewForm", 320, cFullHeight, parent)
 {
 }
 
@@ -417,7 +428,7 @@ void cCompressorOverviewForm::Init(QString prefix)
 {
     CreateUI(prefix);
     CreateStaticAssignments(prefix);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cCompressorOverviewForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -470,8 +481,12 @@ void cCompressorOverviewForm::CreateStaticAssignments(const QString& prefix)
     // The compressor's values (by offset) and the graph's parameters: type,
     // in, make-up gain, threshold, ratio, knee, depth, then the peak
     // limiter's ratio, A/B state, input and output gains.
-    const std::pair<int, UWORD> graphLinks[] = {{11, 4097}, {10, 4096}, {9, 4098},  {5, 4099},  {7, 4100}, {6, 4101},
-                                                {16, 4102}, {18, 4103}, {21, 4104}, {22, 4105}, {23, 4106}};
+    namespace CG = CompressorProtocol::GraphDriver;
+    const std::pair<int, UWORD> graphLinks[] = {
+        {11, Base(CG::eModel)},     {10, Base(CG::eCompressorIn)}, {9, Base(CG::eMakeup)},
+        {5, Base(CG::eThreshold)},  {7, Base(CG::eRatio)},         {6, Base(CG::eSoftKnee)},
+        {16, Base(CG::eDepth)},     {18, Base(CG::eA76Ratio)},     {21, Base(CG::eA76ABState)},
+        {22, Base(CG::eA76InGain)}, {23, Base(CG::eA76OutGain)}};
     for (const auto& [offset, method] : graphLinks)
         Bind(selector, comp(offset), graph.c_str(), method, true);
     if (!selector.empty())
@@ -530,12 +545,12 @@ private:
     cGEQOverviewForm* mPanel;
 };
 
-cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("GEQOverviewForm", 320, cFullHeight, parent)
+cGEQOverviewForm::cGEQOverviewForm(const cTouchScreenServices& services, QWidget* parent)
+    : cOverviewBlockPanel(services, "GEQOverviewForm", 320, cFullHeight, parent)
 {
     CreateUI();
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGEQOverviewForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());

@@ -32,6 +32,7 @@ class cMeterWidgetDriverWrapper;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
+class cTouchScreenServices;
 
 // What every block panel shares: its titled background panel.
 class cOverviewBlockPanel : public QWidget
@@ -39,7 +40,9 @@ class cOverviewBlockPanel : public QWidget
     Q_OBJECT
 
 public:
-    cOverviewBlockPanel(const char* objectName, int width, int height, QWidget* parent);
+    // services are borrowed and outlive the panel.
+    cOverviewBlockPanel(const cTouchScreenServices& services, const char* objectName, int width, int height,
+                        QWidget* parent);
 
     cStyledPanel* GetPanel() const { return mPanel; }
     QString GetTitle() const { return mTitle; }
@@ -53,6 +56,8 @@ protected:
     void BuildPanel(const QString& prefix, const QString& title);
     void SetTitle(const QString& title);
 
+    const cTouchScreenServices& mServices;
+
 private:
     cStyledPanel* mPanel = nullptr;
     QString mTitle;
@@ -63,7 +68,7 @@ class cFiltersOverviewForm : public cOverviewBlockPanel
 {
     Q_OBJECT
 public:
-    explicit cFiltersOverviewForm(QWidget* parent);
+    cFiltersOverviewForm(const cTouchScreenServices& services, QWidget* parent);
     void Init(QString prefix, QString title);
 
     cParametricWidget* GetGraph() const { return mGraph; }
@@ -86,7 +91,7 @@ class cGateOverviewForm : public cOverviewBlockPanel
     Q_OBJECT
 public:
     // Builds everything: the gate panel has no Init.
-    explicit cGateOverviewForm(QWidget* parent);
+    cGateOverviewForm(const cTouchScreenServices& services, QWidget* parent);
     ~cGateOverviewForm() override;
 
     cGateTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
@@ -115,7 +120,7 @@ class cPEQOverviewForm : public cOverviewBlockPanel
 {
     Q_OBJECT
 public:
-    explicit cPEQOverviewForm(QWidget* parent);
+    cPEQOverviewForm(const cTouchScreenServices& services, QWidget* parent);
     void Init(QString prefix);
 
     cParametricWidget* GetGraph() const { return mGraph; }
@@ -138,7 +143,7 @@ class cCompressorOverviewForm : public cOverviewBlockPanel
 {
     Q_OBJECT
 public:
-    explicit cCompressorOverviewForm(QWidget* parent);
+    cCompressorOverviewForm(const cTouchScreenServices& services, QWidget* parent);
     ~cCompressorOverviewForm() override;
     void Init(QString prefix);
 
@@ -176,7 +181,7 @@ public:
     static constexpr char cTypeDriverName[] = "GEQ Overview Type Driver";
 
     // Builds everything: the GEQ panel has no Init.
-    explicit cGEQOverviewForm(QWidget* parent);
+    cGEQOverviewForm(const cTouchScreenServices& services, QWidget* parent);
     ~cGEQOverviewForm() override;
 
     // Message-pump thread: the type goes to the GUI thread, where the faders

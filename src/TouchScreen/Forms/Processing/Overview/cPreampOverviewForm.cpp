@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -91,22 +92,17 @@ cLabeledComponent* LabeledValue(QWidget* parent, const char* name, const QString
 
 // The dual-stage valve mini logo from the holder's preamp-model pictures;
 // none without them.
-QPixmap DualStageValveMiniLogo()
+QPixmap DualStageValveMiniLogo(cUIManagerHolder* holder)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cPreampModelImages* images = holder != nullptr ? holder->GetPreampModelImages() : nullptr;
     return images != nullptr ? QPixmap::fromImage(images->GetDualStageValveMiniLogo()) : QPixmap();
 }
 
-cExternalControllerManager* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace PreampOverviewFormDetail
 
-cPreampOverviewForm::cPreampOverviewForm(bool isInput, QWidget* parent)
+cPreampOverviewForm::cPreampOverviewForm(const cTouchScreenServices& services, bool isInput, QWidget* parent)
     : QWidget(parent)
+    , mServices(services)
     , mIsInput(isInput)
 {
     setObjectName(QStringLiteral("PreampOverviewForm"));
@@ -132,7 +128,7 @@ void cPreampOverviewForm::Init(QString prefix, QString title)
 {
     CreateUI(prefix, title);
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampOverviewForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -170,7 +166,7 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
     mModelLogo = new cImageWidget(mPanel);
     mModelLogo->setObjectName(QStringLiteral("ModelLogo"));
     // At the picture's own size where the design gives 26 x 18.
-    const QPixmap logo = DualStageValveMiniLogo();
+    const QPixmap logo = DualStageValveMiniLogo(mServices.GetUIManagerHolder());
     const QSize logoSize = logo.isNull() ? QSize(26, 18) : logo.size();
     mModelLogo->SetPixmap(logo, cImageWidget::eScaleMode(1));
     mModelLogo->setGeometry(QRect(QPoint(mIsInput ? 47 : 147, 240), logoSize));
@@ -193,7 +189,7 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
         new cSwitchControlDriverWrapper(m48VSwitch, OverviewPanels::DriverName(prefix, "Preamp 48V Switch").c_str());
     mGainWrapper = new cUserControlDriverWrapper(
         mGainFormat, mGainValue, OverviewPanels::DriverName(prefix, "Preamp Gain Textfield").c_str(), cGainLower,
-        cGainUpper, false, ControllerManager(), cUserControl::ABSOLUTE);
+        cGainUpper, false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     if (cKVCCValueInterpreterQObject* interpreter = mGainWrapper->GetValueInterpreter())
     {
         mGainValue->ConnectToValueInterpreter(interpreter);
@@ -207,7 +203,7 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
         mPolaritySwitch, OverviewPanels::DriverName(prefix, "Preamp Polarity Switch").c_str());
     mTrimWrapper = new cUserControlDriverWrapper(
         mTrimFormat, mTrimValue, OverviewPanels::DriverName(prefix, "Preamp Trim Textfield").c_str(), cTrimLower,
-        cTrimUpper, false, ControllerManager(), cUserControl::ABSOLUTE);
+        cTrimUpper, false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     if (cKVCCValueInterpreterQObject* interpreter = mTrimWrapper->GetValueInterpreter())
         mTrimValue->ConnectToValueInterpreter(interpreter);
     mModelTypeWatcher =
@@ -277,7 +273,7 @@ void cPreampOverviewForm::PlaceHighlights()
 // or the listen key waits.
 void cPreampOverviewForm::FollowVirtualSoundCheck(bool active)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (active)
     {
         mGainCPRHighlight->hide();

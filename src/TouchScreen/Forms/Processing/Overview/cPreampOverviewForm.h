@@ -28,6 +28,7 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -36,7 +37,8 @@ class cPreampOverviewForm : public QWidget
     Q_OBJECT
 
 public:
-    cPreampOverviewForm(bool isInput, QWidget* parent);
+    // services are borrowed and outlive the panel.
+    cPreampOverviewForm(const cTouchScreenServices& services, bool isInput, QWidget* parent);
     ~cPreampOverviewForm() override;
 
     // Builds the controls (driver names begin with prefix), links them and
@@ -100,6 +102,7 @@ private:
     void FollowVirtualSoundCheck(bool active);
     int Column() const { return mIsInput ? 14 : 114; }
 
+    const cTouchScreenServices& mServices;
     bool mIsInput;
     bool mScaled = false;
     cChannel* mChannel = nullptr;

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -51,8 +52,9 @@ cSwitchWidget* LabelledSwitch(const char* member, const char* label, QWidget* pa
 }
 } // namespace PEQOptionsFormDetail
 
-cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
+cPEQOptionsForm::cPEQOptionsForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("PEQOptionsForm"));
     resize(250, 340);
@@ -66,7 +68,7 @@ cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
                                                                "immediately.\nContinue?"),
                                       PM_YES_NO, QUESTION_ICON, true, true, this, false);
     CreateAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -110,7 +112,7 @@ void cPEQOptionsForm::CreateUI()
     mMixFullRangeSwitch->installEventFilter(this);
 
     // The preference as it stands, then both ways through the client.
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cPreferencesManagerClient* preferences = holder ? holder->GetPreferencesManagerClient() : nullptr;
     if (preferences)
     {

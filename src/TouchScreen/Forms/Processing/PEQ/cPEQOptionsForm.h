@@ -18,6 +18,7 @@
 class cChannel;
 class cPermissionBlockingWidget;
 class cStyledPanel;
+class cTouchScreenServices;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 
@@ -31,7 +32,8 @@ public:
     static constexpr char cInputSwitchName[] = "Input Full Range Switch";
     static constexpr char cMixSwitchName[] = "Mix Full Range Switch";
 
-    explicit cPEQOptionsForm(QWidget* parent);
+    // services are borrowed and outlive the form.
+    cPEQOptionsForm(const cTouchScreenServices& services, QWidget* parent);
     ~cPEQOptionsForm() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +58,8 @@ public slots:
 private:
     void CreateUI();
     void CreateAssignments();
+
+    const cTouchScreenServices& mServices;
 
     QObject* mPendingSwitch = nullptr;
     // The state the pending switch goes to on "Yes": what the press asked

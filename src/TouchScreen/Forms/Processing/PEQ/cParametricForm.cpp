@@ -1,6 +1,8 @@
 #include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -17,6 +19,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
 #include "TouchScreen/Forms/Processing/PEQ/cPEQOptionsForm.h"
@@ -55,7 +58,7 @@ constexpr const char* cBandNames[cParametricForm::cNumberOfBands] = {"LF", "LM",
 constexpr const char* cBandStyles[cParametricForm::cNumberOfBands] = {"PEQ_BAND_1", "PEQ_BAND_2", "PEQ_BAND_3",
                                                                       "PEQ_BAND_4"};
 // The frequency word ranges the boxes are built with; the engine's range
-// (parameter 4140 + 5b) replaces them once linked.
+// (P_BAND1_FREQUENCY_RANGE, five on per band) replaces them once linked.
 constexpr UWORD cFrequencyRanges[cParametricForm::cNumberOfBands][2] = {
     {10699, 26007}, {14420, 36707}, {32098, 54709}, {41314, 56622}};
 constexpr UWORD cGainLower = 28928;
@@ -65,21 +68,22 @@ constexpr int cBypassColumns[cParametricForm::cNumberOfBands] = {140, 270, 410, 
 constexpr int cBoxRows[3] = {30, 80, 130};
 constexpr const char* cBoxNames[3] = {"Frequency", "Width", "Gain"};
 
-// The graph driver's parameters for four bands.
-constexpr UWORD cGraphBypass = 4099;
-constexpr UWORD cGraphGains = 4102;
-constexpr UWORD cGraphFrequencies = 4106;
-constexpr UWORD cGraphWidths = 4110;
-constexpr UWORD cGraphTypes = 4114;
-constexpr UWORD cGraphBandBypasses = 4122;
-constexpr UWORD cGraphFrequencyRanges = 4126;
+// The graph driver's parameters for the form's bands.
+namespace Graph = EqualiserProtocol::PEQGraphDriver;
+constexpr UWORD cGraphBypass = Graph::cBypass;
+constexpr UWORD cGraphGains = Graph::BlockBase(Graph::eGain, cParametricForm::cNumberOfBands);
+constexpr UWORD cGraphFrequencies = Graph::BlockBase(Graph::eFrequency, cParametricForm::cNumberOfBands);
+constexpr UWORD cGraphWidths = Graph::BlockBase(Graph::eWidth, cParametricForm::cNumberOfBands);
+constexpr UWORD cGraphTypes = Graph::BlockBase(Graph::eType, cParametricForm::cNumberOfBands);
+constexpr UWORD cGraphBandBypasses = Graph::BlockBase(Graph::eBandBypass, cParametricForm::cNumberOfBands);
+constexpr UWORD cGraphFrequencyRanges = Graph::BlockBase(Graph::eFrequencyRange, cParametricForm::cNumberOfBands);
 // The filter curves' drivers.
-constexpr UWORD cHPFBypass = 4097;
-constexpr UWORD cHPFFrequency = 4098;
-constexpr UWORD cHPFType = 4099;
-constexpr UWORD cLPFBypass = 4096;
-constexpr UWORD cLPFFrequency = 4097;
-constexpr UWORD cSelectorHPFType = 4101;
+constexpr UWORD cHPFBypass = ParameterFamily::Base(EqualiserProtocol::HPFGraphDriver::eBypass);
+constexpr UWORD cHPFFrequency = ParameterFamily::Base(EqualiserProtocol::HPFGraphDriver::eFrequency);
+constexpr UWORD cHPFType = ParameterFamily::Base(EqualiserProtocol::HPFGraphDriver::eType);
+constexpr UWORD cLPFBypass = ParameterFamily::Base(EqualiserProtocol::LPFGraphDriver::eBypass);
+constexpr UWORD cLPFFrequency = ParameterFamily::Base(EqualiserProtocol::LPFGraphDriver::eFrequency);
+constexpr UWORD cSelectorHPFType = P_HPF_TYPE;
 
 UWORD BandParameter(int band, int offset)
 {
@@ -105,12 +109,6 @@ eCopyPasteResetTarget BandTarget(bool fxUnit, int band)
     return eCopyPasteResetTarget((fxUnit ? CPR_TARGET_FX_PEQ_LF_GAIN : CPR_TARGET_PEQ_LF_GAIN) + band);
 }
 
-cExternalControllerManager* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
-
 void Link(const std::string& source, UWORD sourceParameter, const std::string& destination, UWORD destinationParameter,
           bool bothWays)
 {
@@ -121,14 +119,14 @@ void Link(const std::string& source, UWORD sourceParameter, const std::string& d
 }
 } // namespace ParametricFormDetail
 
-cParametricForm::cParametricForm(bool fxUnit, QWidget* parent, cUIServices* services)
+cParametricForm::cParametricForm(cTouchScreenServices& services, bool fxUnit, QWidget* parent)
     : cFormBase(parent)
     , mFXUnit(fxUnit)
+    , mServices(services)
     , mSetupPanelSize(int(250 * cScreenScaling::GetScalingFactor()), int(380 * cScreenScaling::GetScalingFactor()))
 {
     using namespace ParametricFormDetail;
-    if (services)
-        cUIServices::Attach(this, services);
+    cUIServices::Attach(this, &services);
     setObjectName(QStringLiteral("%1ParametricForm").arg(fxUnit ? QStringLiteral("FX") : QStringLiteral("Channel")));
     mHelpKey = QStringLiteral("PEQ");
     CreateDesignerLayout();
@@ -138,7 +136,7 @@ cParametricForm::cParametricForm(bool fxUnit, QWidget* parent, cUIServices* serv
     if (!mFXUnit)
         CreateSetupMenuPopup();
     CreateStaticAssignments();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cParametricForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -246,8 +244,8 @@ void cParametricForm::CreateUI()
 {
     using namespace ParametricFormDetail;
     const sFontStyle& valueFont = cTouchScreenFontManager::Instance()->Style(cValueFont);
-    cExternalControllerManager* manager = ControllerManager();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cExternalControllerManager* manager = mServices.GetControllers();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
 
     mBandPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
 
@@ -369,7 +367,7 @@ void cParametricForm::CreateSetupMenuPopup()
         QCoreApplication::translate(ParametricFormDetail::cContext, "Global Input Channels\nPEQ Options"));
     mSetupMenu->mHelpKey = QStringLiteral("PEQOptions");
     SetContextMenu(mSetupMenu);
-    mOptions = new cPEQOptionsForm(mSetupMenu->GetMenuPanel());
+    mOptions = new cPEQOptionsForm(mServices, mSetupMenu->GetMenuPanel());
     AddChildForm(mOptions);
     mOptions->setGeometry(0, 0, mSetupPanelSize.width(), mSetupPanelSize.height());
     mOptions->show();
@@ -425,7 +423,7 @@ void cParametricForm::CreatePermissionsBlocks()
     mPermissionBlock = new cPermissionBlockingWidget(this, this, eUserPermissionInputEQ);
     // A blocked user cannot go on turning a band: the rotary lets go on a
     // channel change (below), a permission or a user change.
-    mRotaryRelease = new cPageRotaryRelease(this, mPermissionBlock, ParametricFormDetail::ControllerManager());
+    mRotaryRelease = new cPageRotaryRelease(this, mPermissionBlock, mServices.GetControllers());
     UpdatePermissionsBlocks();
 }
 

@@ -32,7 +32,7 @@ class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
-class cUIServices;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cUserControlVisibilityDriver;
@@ -54,7 +54,8 @@ public:
     // services: the user interface's services, reachable from the form's
     // first line (the permission block and the highlights look for them
     // while the form is built); null when the parent carries them.
-    cParametricForm(bool fxUnit, QWidget* parent, cUIServices* services = nullptr);
+    // The services are borrowed, outlive the form and are attached to it.
+    cParametricForm(cTouchScreenServices& services, bool fxUnit, QWidget* parent);
     ~cParametricForm() override;
 
     bool IsFXUnit() const { return mFXUnit; }
@@ -100,6 +101,7 @@ private:
 
     bool mFXUnit;
     cChannel* mChannel = nullptr;
+    cTouchScreenServices& mServices;
     QSize mSetupPanelSize;
     cFormContextMenu* mSetupMenu = nullptr;
     cPEQOptionsForm* mOptions = nullptr;

@@ -24,6 +24,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cGlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
@@ -65,10 +66,9 @@ constexpr int cLabelFont = 14;
 constexpr int cValueFont = 1;
 constexpr int cTitleHeight = 30;
 const char* const cTitledStyle = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
-constexpr UWORD P_STEREO_WIDTH = 4097;
-constexpr UWORD P_STEREO_MODE = 4098;
-constexpr UWORD P_MODEL_MODE = 4111;
-constexpr UWORD P_MODEL_IN = 4112;
+namespace PM = PreampModelProtocol;
+constexpr UWORD P_MODEL_MODE = PreampModel(PM::eMode);
+constexpr UWORD P_MODEL_IN = PreampModel(PM::eIn);
 
 QString Common(const char* text, const char* comment)
 {
@@ -82,10 +82,9 @@ int Cut(double units)
 {
     return int(units * cScreenScaling::GetScalingFactor());
 }
-cExternalControllerManager* Controller()
+cExternalControllerManager* Controller(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
+    return services.GetControllers();
 }
 const sFontStyle& Font(int entry)
 {
@@ -138,16 +137,16 @@ bool IsInput(const cChannel* channel)
 }
 } // namespace PreampFormDetail
 
-cPreampForm::cPreampForm(QWidget* parent, cUIServices* services)
+cPreampForm::cPreampForm(cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mSetupPanelSize(int(250 * cScreenScaling::GetScalingFactor()), int(216 * cScreenScaling::GetScalingFactor()))
 {
     using namespace PreampFormDetail;
-    if (services)
-        cUIServices::Attach(this, services);
+    cUIServices::Attach(this, &services);
     setObjectName(QStringLiteral("PreampForm"));
     mHelpKey = QStringLiteral("Preamp");
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         if (cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager())
             mSignalGenerator = points->GetSendPoint(eAudioSourceMonitorDSPSend, cSignalGeneratorNumber);
     resize(790, 560);
@@ -166,7 +165,7 @@ cPreampForm::cPreampForm(QWidget* parent, cUIServices* services)
     connect(mSocketDriver, &cUserControlDataRepresenter::TextChanged, this, &cPreampForm::SocketViewChanged);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cPreampForm::ApplyPressed);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cPreampForm::CancelPressed);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampForm::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -189,7 +188,7 @@ cPreampForm::~cPreampForm()
 void cPreampForm::CreateUI()
 {
     using namespace PreampFormDetail;
-    cExternalControllerManager* manager = Controller();
+    cExternalControllerManager* manager = Controller(mServices);
     const auto switchLink = [this](cSwitchWidget* widget, const char* name, UWORD parameter) {
         auto* wrapper = new cSwitchControlDriverWrapper(widget, name);
         mSelectorLinks.push_back(
@@ -372,7 +371,7 @@ void cPreampForm::CreateUI()
     // channel change (UpdateTFTConnectedControls), a permission or a user change.
     mRotaryReleases.push_back(new cPageRotaryRelease(mPreampPanel, mPreampBlock, manager));
     mRotaryReleases.push_back(new cPageRotaryRelease(mStereoImagePanel, mStereoImageBlock, manager));
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
     const auto highlight = [&](QWidget* over, const char* name, eCopyPasteResetTarget target, int corners) {
         auto* made = new cCPRHighlightWidget(this, target, QString(), QString(), QColor(0, 0, 0, 0));
@@ -403,14 +402,14 @@ void cPreampForm::CreateUI()
 void cPreampForm::CreateModelPanel()
 {
     using namespace PreampFormDetail;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cPreampModelImages* images = holder ? holder->GetPreampModelImages() : nullptr;
     mSkinnedPanel = new cImageWidget(this);
     mSkinnedPanel->setObjectName(QStringLiteral("PreampModelSkinnedPanel"));
     mSkinnedPanel->setGeometry(500, 146, 280, 404);
     if (images)
         mSkinnedPanel->SetImage(images->GetSkinnedBackground(), cImageWidget::SCALE_MODE_STRETCH);
-    cExternalControllerManager* manager = Controller();
+    cExternalControllerManager* manager = Controller(mServices);
     const auto toggle = [&](const char* name, QRect rect, bool three, UWORD parameter) {
         auto* made = new cSwitchWidget(mSkinnedPanel);
         made->setObjectName(QString::fromLatin1(name));
@@ -442,17 +441,17 @@ void cPreampForm::CreateModelPanel()
     mModelInLED->move(9, 65);
     if (images)
         mModelInLED->SetLEDImages(images->GetRedLED(), true);
-    toggle("Preamp Model Stage 1 Valve Type", QRect(20, 134, 52, 64), false, 4113);
+    toggle("Preamp Model Stage 1 Valve Type", QRect(20, 134, 52, 64), false, PreampModel(PM::eStage1ValveType));
     knob(0, "Preamp Model Harmonic Control", QPoint(30, 201), images ? images->GetBigRotary() : nullptr, 0x7700, 0x8900,
-         gFormatGainOneDP, 4118, cUserControl::ABSOLUTE);
+         gFormatGainOneDP, PreampModel(PM::eHF), cUserControl::ABSOLUTE);
     knob(1, "Preamp Model Stage 2 Bias Rotary", QPoint(151, 80), images ? images->GetDuckRotary() : nullptr, 0, 22,
-         gFormatNoUnits, 4117, cUserControl::DELTA);
-    toggle("Preamp Model Stage 2 Valve Type", QRect(132, 163, 52, 64), true, 4115);
-    toggle("Preamp Model Drive Rotary", QRect(189, 224, 52, 64), false, 4116);
+         gFormatNoUnits, PreampModel(PM::eStage2Bias), cUserControl::DELTA);
+    toggle("Preamp Model Stage 2 Valve Type", QRect(132, 163, 52, 64), true, PreampModel(PM::eStage2ValveType));
+    toggle("Preamp Model Drive Rotary", QRect(189, 224, 52, 64), false, PreampModel(PM::eHiDrive));
     knob(2, "Preamp Model Grid Resonance Control", QPoint(36, 313), images ? images->GetSmallRotary() : nullptr, 0x8000,
-         0x8600, gFormatGainOneDP, 4114, cUserControl::ABSOLUTE);
+         0x8600, gFormatGainOneDP, PreampModel(PM::eHarmonicGain), cUserControl::ABSOLUTE);
     knob(3, "Preamp Model Out Trim Control", QPoint(151, 306), images ? images->GetBigRotary() : nullptr, 0x6800,
-         0x8C00, gFormatGainOneDP, 4119, cUserControl::ABSOLUTE);
+         0x8C00, gFormatGainOneDP, PreampModel(PM::eOutTrim), cUserControl::ABSOLUTE);
     mModelMeter = Meter(mSkinnedPanel, "PreampModelMeter", QRect(252, 50, 16, 331));
     mSkinnedPanel->hide();
 }
@@ -653,7 +652,7 @@ void cPreampForm::SetPanelTitle(cStyledPanel* panel, const QString& title)
 
 void cPreampForm::ReleaseIfInside(QWidget* area)
 {
-    cExternalControllerManager* manager = PreampFormDetail::Controller();
+    cExternalControllerManager* manager = PreampFormDetail::Controller(mServices);
     const auto* attached = manager ? qobject_cast<const QWidget*>(manager->GetAttachedWidget()) : nullptr;
     if (attached && area->isAncestorOf(attached))
         manager->DisconnectCurrentWidget();
@@ -757,7 +756,7 @@ void cPreampForm::PreampOptionChanged(UBYTE option)
     mPreampOption = option;
     InstallOptionFilter(option != 0);
     if (option != 0)
-        if (cExternalControllerManager* manager = PreampFormDetail::Controller())
+        if (cExternalControllerManager* manager = PreampFormDetail::Controller(mServices))
             manager->DisconnectThisWidget(mGainBox);
 }
 
@@ -793,7 +792,7 @@ bool cPreampForm::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == mGainBox)
         {
-            cExternalControllerManager* manager = Controller();
+            cExternalControllerManager* manager = Controller(mServices);
             if (mGainEditAllowed || (manager && manager->GetAttachedWidget() == mGainBox))
                 return false;
             DisplayBlockedPopup(mGainBox, QStringLiteral("Gain"), Own("Modify Preamp Gain?"));

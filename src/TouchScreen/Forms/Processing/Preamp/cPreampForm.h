@@ -49,7 +49,7 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cSwitchWidgetDriver;
 class cTextDisplay;
-class cUIServices;
+class cTouchScreenServices;
 class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cValueWidget;
@@ -92,7 +92,8 @@ public:
     // The signal generator's send point number (a monitor DSP send).
     static constexpr UWORD cSignalGeneratorNumber = 9;
 
-    explicit cPreampForm(QWidget* parent, cUIServices* services = nullptr);
+    // The services are borrowed, outlive the form and are attached to it.
+    cPreampForm(cTouchScreenServices& services, QWidget* parent);
     ~cPreampForm() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -217,6 +218,7 @@ private:
     // switch showed at the press.
     UBYTE mPendingState = 0;
     QPointer<cPopupMessage> mBlockedPopup;
+    cTouchScreenServices& mServices;
     QSize mSetupPanelSize;
     cFormContextMenu* mSetupMenu = nullptr;
     QPointer<cVirtualSoundCheckRange> mRange;

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
@@ -68,23 +69,22 @@ int EntryOfLocation(cSocket::eSocketLocation location)
     return -1;
 }
 
-cSocketManager* Sockets()
+cSocketManager* Sockets(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     cSocketModel* model = holder ? holder->GetSocketModel() : nullptr;
     return model ? model->GetSocketManager() : nullptr;
 }
 
-cAudioSendReceivePointManager* Points()
+cAudioSendReceivePointManager* Points(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = services.GetUIManagerHolder();
     return holder ? holder->GetAudioSendReceivePointManager() : nullptr;
 }
 
-cExternalControllerManager* Controller()
+cExternalControllerManager* Controller(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
+    return services.GetControllers();
 }
 
 cSocket* SocketOf(const cAudioSendPoint* point)
@@ -191,7 +191,7 @@ QList<cSocket*> cPreampForm::GetInputSocketsBySourceSelectIndex(UBYTE index) con
         KV_ERR("Unhandeled Source Select Index");
         return {};
     }
-    cSocketManager* sockets = Sockets();
+    cSocketManager* sockets = Sockets(mServices);
     return sockets ? sockets->GetInputSockets(cLocationOfEntry[index]) : QList<cSocket*>();
 }
 
@@ -199,7 +199,7 @@ const sRepresentedData* cPreampForm::GetInputSocketsDataRepresenterBySourceSelec
 {
     using namespace PreampSourceDetail;
     const bool stereo = mChannel && mChannel->IsStereo();
-    cSocketManager* sockets = Sockets();
+    cSocketManager* sockets = Sockets(mServices);
     if (!IsSocketEntry(index) || index == SOURCE_SURFACE_USB || !sockets)
     {
         KV_ERR("Unhandeled Source Select Index");
@@ -228,7 +228,7 @@ cPreampForm::sSourceSettings cPreampForm::CalculateCurrentSourceSettings() const
             KV_ERR("Unhandeled Socket Type");
             return settings;
         }
-        cSocketManager* sockets = Sockets();
+        cSocketManager* sockets = Sockets(mServices);
         const QList<cSocket*> list = sockets ? sockets->GetInputSockets(cLocationOfEntry[entry]) : QList<cSocket*>();
         const int position = list.indexOf(const_cast<cSocket*>(socket));
         settings.SourceSelectIndex = UBYTE(entry);
@@ -301,14 +301,14 @@ void cPreampForm::SourceTouched(bool fromBox)
         return;
     // The box also reports the values its controller echoes back; only the
     // user turning it counts as a choice.
-    cExternalControllerManager* manager = PreampSourceDetail::Controller();
+    cExternalControllerManager* manager = PreampSourceDetail::Controller(mServices);
     if (!fromBox || (manager && manager->GetAttachedWidget() == mSocketField))
         mAwaitingChoice = false;
 }
 
 void cPreampForm::ReleaseSocketField()
 {
-    if (cExternalControllerManager* manager = PreampSourceDetail::Controller())
+    if (cExternalControllerManager* manager = PreampSourceDetail::Controller(mServices))
         manager->DisconnectThisWidget(mSocketField);
 }
 
@@ -403,7 +403,7 @@ void cPreampForm::SocketSelectChanged(int)
     else if (IsSocketEntry(index))
     {
         showBox(Generic("Socket"));
-        cSocketManager* sockets = Sockets();
+        cSocketManager* sockets = Sockets(mServices);
         mSocketList = index == SOURCE_SURFACE_USB
                           ? (sockets ? sockets->GetInputSockets(cSocket::LOC_SURFACE_USB) : QList<cSocket*>())
                           : GetInputSocketsBySourceSelectIndex(UBYTE(index));
@@ -441,7 +441,7 @@ void cPreampForm::ApplyPressed()
 {
     using namespace PreampSourceDetail;
     ReleaseSocketField();
-    cAudioSendReceivePointManager* points = Points();
+    cAudioSendReceivePointManager* points = Points(mServices);
     if (!mChannel || !points)
         return;
     const bool stereo = mChannel->IsStereo();
@@ -536,7 +536,7 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         }
         else if (!stereo && HasAESPartner(socket))
         {
-            cSocketManager* sockets = Sockets();
+            cSocketManager* sockets = Sockets(mServices);
             const QList<cSocket*> list = sockets ? sockets->GetInputSockets(socket->GetLocation()) : QList<cSocket*>();
             const int number = socket->GetSocketIndex();
             const int other = number % 2 == 0 ? number + 1 : number - 1;

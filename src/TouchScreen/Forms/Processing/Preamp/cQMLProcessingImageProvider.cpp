@@ -2,15 +2,19 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QMutexLocker>
 
 constexpr char cQMLProcessingImageProvider::cLogoId[];
 
-cQMLProcessingImageProvider::cQMLProcessingImageProvider(cPreampModelImages* images)
+cQMLProcessingImageProvider::cQMLProcessingImageProvider(tImagesSource images)
     : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
-    , mImages(images)
+    , mImages(std::move(images))
+{
+}
+
+cQMLProcessingImageProvider::cQMLProcessingImageProvider(cPreampModelImages* images)
+    : cQMLProcessingImageProvider(tImagesSource([images] { return images; }))
 {
 }
 
@@ -24,12 +28,7 @@ QImage cQMLProcessingImageProvider::requestImage(const QString& id, QSize* size,
     QMutexLocker lock(&mLogoLock);
     if (mLogo.isNull())
     {
-        cPreampModelImages* images = mImages;
-        if (!images)
-        {
-            cUIManagerHolder* holder = cUIManagerHolder::Instance();
-            images = holder ? holder->GetPreampModelImages() : nullptr;
-        }
+        cPreampModelImages* images = mImages ? mImages() : nullptr;
         if (!images)
         {
             KV_ERR("No preamp model images for \"%s\"", qPrintable(id));

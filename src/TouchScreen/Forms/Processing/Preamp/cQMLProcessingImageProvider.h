@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QQuickImageProvider>
 
+#include <functional>
+
 class cPreampModelImages;
 
 class cQMLProcessingImageProvider : public QQuickImageProvider
@@ -17,14 +19,16 @@ class cQMLProcessingImageProvider : public QQuickImageProvider
 public:
     static constexpr char cLogoId[] = "PREAMP_MODEL_DSV_LOGO";
 
-    // images: where the logo comes from; null for the UI manager holder's
-    // cache.
-    explicit cQMLProcessingImageProvider(cPreampModelImages* images = nullptr);
+    // What gives the cache the logo comes from, asked at the first request
+    // (on the engine's image thread); null or giving null: no logo.
+    using tImagesSource = std::function<cPreampModelImages*()>;
+    explicit cQMLProcessingImageProvider(tImagesSource images);
+    explicit cQMLProcessingImageProvider(cPreampModelImages* images);
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
-    cPreampModelImages* mImages;
+    tImagesSource mImages;
     // The provider's own copy, taken once: later requests touch no cache.
     QMutex mLogoLock;
     QImage mLogo;

@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/AudioPointTypes.h"
@@ -124,14 +125,13 @@ const sFontStyle& Font(int entry)
 {
     return cTouchScreenFontManager::Instance()->Style(entry);
 }
-cUIManagerHolder* Holder()
+cUIManagerHolder* Holder(const cTouchScreenServices& services)
 {
-    return cUIManagerHolder::Instance();
+    return services.GetUIManagerHolder();
 }
-cExternalControllerManager* Controllers()
+cExternalControllerManager* Controllers(const cTouchScreenServices& services)
 {
-    cUIManagerHolder* holder = Holder();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
+    return services.GetControllers();
 }
 bool IsInput(const cChannel* channel)
 {
@@ -147,9 +147,9 @@ cSocket* SocketOf(cAudioSendPoint* point)
         return nullptr;
     return dynamic_cast<cSocket*>(point->GetParent());
 }
-bool FedByMutedSource(const cChannel* channel)
+bool FedByMutedSource(const cTouchScreenServices& services, const cChannel* channel)
 {
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = Holder(services);
     cAudioSendReceivePointManager* points = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
     return points && channel->GetInputSource() == points->GetMutedSourcePoint();
 }
@@ -202,11 +202,11 @@ cStereoReadyMeterContainer* Meter(QWidget* parent, const char* name, QRect rect)
     meter->setMinimumSize(11, 0);
     return meter;
 }
-cUserControlDriverWrapper* Wrap(cUserControl* control, const sValueControl& value)
+cUserControlDriverWrapper* Wrap(const cTouchScreenServices& services, cUserControl* control, const sValueControl& value)
 {
     cSyscallPollLocker lock;
     return new cUserControlDriverWrapper(&value.mFormat(), control, value.mName, value.mLower, value.mUpper, false,
-                                         Controllers(), cUserControl::ABSOLUTE);
+                                         Controllers(services), cUserControl::ABSOLUTE);
 }
 // A value box on its wrapper's interpreter, its texts on the controls' grey.
 void InitValueBox(cValueWidget* box, cUserControlDriverWrapper* wrapper)
@@ -253,11 +253,13 @@ void Ui_cWestProcessingForm::setupUi(QWidget* form)
     mHPFValue = Value(mHPFSelInvisible, "mHPFValue", QRect(10, 100, 90, 25), QSize(70, 25));
 }
 
-cWestProcessingForm::cWestProcessingForm(QWidget* parent)
+cWestProcessingForm::cWestProcessingForm(cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
+    , mServices(services)
     , mUi(new Ui_cWestProcessingForm)
 {
     setObjectName(QStringLiteral("WestProcessingForm"));
+    cUIServices::Attach(this, &services);
     mUi->setupUi(this);
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
@@ -315,7 +317,7 @@ void cWestProcessingForm::Init()
     // 7. The preamp model's logo.
     mLogoImage = new cImageWidget(mUi->mPreampModelLogo);
     mLogoImage->setObjectName(QStringLiteral("PreampModelLogoImage"));
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = Holder(mServices);
     if (cPreampModelImages* images = holder ? holder->GetPreampModelImages() : nullptr)
         mLogoImage->SetImage(images->GetDualStageValveMiniLogo(), cImageWidget::SCALE_MODE_STRETCH);
     mLogoImage->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 24, 16));
@@ -355,18 +357,18 @@ void cWestProcessingForm::BuildRotaryQuarter(cRotaryWidget*& rotary, cLabeledCom
     using namespace WestProcessingFormDetail;
     rotary = new cRotaryWidget(holder);
     rotary->setObjectName(QString::fromLatin1(red ? "WestGainRotary" : "WestTrimRotary"));
-    cUIManagerHolder* manager = Holder();
+    cUIManagerHolder* manager = Holder(mServices);
     if (cRotaryImages* images = manager ? manager->GetRotaryImages() : nullptr)
         rotary->SetAffinePotImages(red ? images->GetRedRotary(cRotaryWidget::ROTARY_SIZE_40)
                                        : images->GetYellowRotary(cRotaryWidget::ROTARY_SIZE_40),
                                    true);
     rotary->SetBackground(ControlBackground());
-    cUserControlDriverWrapper* rotaryDriver = Wrap(rotary, red ? cGainRotary : cTrimRotary);
+    cUserControlDriverWrapper* rotaryDriver = Wrap(mServices, rotary, red ? cGainRotary : cTrimRotary);
     const char* label = red ? "Gain" : "Trim";
     holder->Init(QCoreApplication::translate("cUICommonTr", label, "Processing control"), Font(cLabelFont), rotary, 2,
                  LABEL_ABOVE);
     value->Init(Font(cValueFont), Font(cUnitsFont), cValueWidgetBase::NO_BACKGROUND_BOX, nullptr);
-    cUserControlDriverWrapper* valueDriver = Wrap(value, red ? cGainValue : cTrimValue);
+    cUserControlDriverWrapper* valueDriver = Wrap(mServices, value, red ? cGainValue : cTrimValue);
     InitValueBox(value, valueDriver);
     // Either control attached to the touch-screen rotary lights both.
     connect(value, &cUserControl::DisplayAsConnected, rotary, &cUserControl::SetDisplayAsConnectedToExternalControl);
@@ -394,7 +396,7 @@ void cWestProcessingForm::BuildFilterQuarter(bool lowPass)
                  LABEL_ABOVE);
     cValueWidget* value = lowPass ? mUi->mLPFValue : mUi->mHPFValue;
     value->Init(Font(cValueFont), Font(cUnitsFont), cValueWidgetBase::NO_BACKGROUND_BOX, nullptr);
-    cUserControlDriverWrapper* driver = Wrap(value, lowPass ? cLPFValue : cHPFValue);
+    cUserControlDriverWrapper* driver = Wrap(mServices, value, lowPass ? cLPFValue : cHPFValue);
     InitValueBox(value, driver);
     if (lowPass)
     {
@@ -433,7 +435,7 @@ void cWestProcessingForm::BuildHighlights()
     const double width = this->width();
     const double height = this->height();
     const QSize iconSize(RoundHalfUp(240 * s), RoundHalfUp(40 * s));
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = Holder(mServices);
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
     cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
     for (int k = 0; k < NUMBER_OF_QUARTERS; ++k)
@@ -552,13 +554,13 @@ void cWestProcessingForm::ShowWidgets()
             mInputSocket && mInputSocket->HasPreamp() &&
             (!channel->virtualInputActive() || mVirtualSoundCheckModeDriver->GetIntegerValue() != cVirtualSoundCheckOn);
         // 5. Trim.
-        if (IsInput(channel) && !FedByMutedSource(channel))
+        if (IsInput(channel) && !FedByMutedSource(mServices, channel))
             trim = true;
         else if (mInputSocket &&
                  (mInputSocket->CouldHavePreamp() || (mInputSocket->IsIOPortSocket() && mInputSocket->IsInput())))
             trim = true;
         else if (IsMix(channel) && !channel->IsFXSend() && channel->GetChannelStripType() != eChannelStripNone &&
-                 channel->IsLeftHandSide() && !FedByMutedSource(channel))
+                 channel->IsLeftHandSide() && !FedByMutedSource(mServices, channel))
             trim = true;
         // 6. Filters.
         hpf = channel->HasHPF();
@@ -566,7 +568,7 @@ void cWestProcessingForm::ShowWidgets()
     }
     // 7. A hidden gain rotary lets go of the touch-screen rotary.
     if (!gain)
-        if (cExternalControllerManager* controllers = Controllers())
+        if (cExternalControllerManager* controllers = Controllers(mServices))
             if (controllers->GetAttachedWidget() == mGainRotary)
                 controllers->DisconnectCurrentWidget();
     // 8. Visibility.
@@ -586,7 +588,7 @@ void cWestProcessingForm::ShowWidgets()
         mCPRHighlights[k]->SetIgnoreVisibilityChanges(!flags[k]);
         mListenHighlights[k]->SetIgnoreVisibilityChanges(!flags[k]);
     }
-    cUIManagerHolder* holder = Holder();
+    cUIManagerHolder* holder = Holder(mServices);
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
     if (copyPaste && copyPaste->GetPendingTask() != NO_TASK)
         for (int k : {QUARTER_GAIN, QUARTER_TRIM})

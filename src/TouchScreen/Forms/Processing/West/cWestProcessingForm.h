@@ -31,6 +31,7 @@ class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class QWidget;
@@ -85,7 +86,8 @@ public:
     static constexpr int cPreampTab = 0;
     static constexpr int cFilterTab = 10;
 
-    explicit cWestProcessingForm(QWidget* parent);
+    // The services are borrowed, outlive the form and are attached to it.
+    cWestProcessingForm(cTouchScreenServices& services, QWidget* parent);
     ~cWestProcessingForm() override;
 
     // Builds and binds every control; once, right after construction.
@@ -126,6 +128,8 @@ private slots:
     void VirtualSoundCheckActiveChanged();
 
 private:
+    cTouchScreenServices& mServices;
+
     void BuildRotaryQuarter(cRotaryWidget*& rotary, cLabeledComponent* holder, cValueWidget* value, bool red);
     void BuildFilterQuarter(bool lowPass);
     void BuildHighlights();

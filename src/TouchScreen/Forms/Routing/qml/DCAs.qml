@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/qml/controls" as Controls
+import "qrc:/RoutingSend"
 
 // Types DCA and Monitor: a tab per kind of channel (the routing manager's
 // channel types 0 to 6) and a grid of assignment tiles for the chosen tab.

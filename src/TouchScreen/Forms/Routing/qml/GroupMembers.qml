@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/qml/controls" as Controls
+import "qrc:/RoutingSend"
 
 // Type Group: the inputs and FX returns assigned to the selected group.
 Item {

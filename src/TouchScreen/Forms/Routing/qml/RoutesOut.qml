@@ -3,6 +3,7 @@ import KVDrivers 1.0
 import KVQml 1.0
 import "qrc:/qml"
 import "qrc:/qml/controls" as Controls
+import "qrc:/RoutingSend"
 
 // Type Input: the selected input's sends (an overview of level bars by
 // destination group and a column of panels), its DCA assignments and its

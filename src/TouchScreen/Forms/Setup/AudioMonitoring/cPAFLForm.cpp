@@ -25,8 +25,8 @@
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
-#include "TouchScreen/Forms/Processing/Delays/DelayUnitsTable.h"
-#include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
+#include "TouchScreen/Forms/Delays/DelayUnitsTable.h"
+#include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringParts.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
@@ -276,7 +276,7 @@ void cPAFLForm::CreateSetupMenuPopup()
         new cFormContextMenu(size, this, tr("PAFL Options"), Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     mSetupMenu->ConnectSetupSwitch(false);
     mSetupMenu->SetMenuPanelTitle(tr("PAFL Options"));
-    mDelayUnitsForm = new cDelayUnitsForm(cDelayUnitsForm::PAFL_DELAYS, mSetupMenu->GetMenuPanel());
+    mDelayUnitsForm = new cDelayUnitsForm(mServices, cDelayUnitsForm::PAFL_DELAYS, mSetupMenu->GetMenuPanel());
     mDelayUnitsForm->setFixedSize(size);
     mSetupMenu->SetMenuPanelTitle(QCoreApplication::translate("cDelayOptions", "Delay Units"));
     SetContextMenu(mSetupMenu);

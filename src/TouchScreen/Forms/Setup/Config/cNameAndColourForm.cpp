@@ -199,7 +199,7 @@ void cNameAndColourForm::CreateUI()
         new cPermissionBlockingWidget(mColourResetButton, this, eUserPermissionInputNameAndColour),
     };
 
-    mNamePopup = new cNamePopup(this);
+    mNamePopup = new cNamePopup(mServices.GetNameEditorServices(), this);
     mNamePopup->hide();
     mNamePopup->SetFormBase(this);
     connect(mNamePopup, &cNamePopup::NameApplied, this, &cNameAndColourForm::ApplyName);

@@ -101,7 +101,8 @@ void cCustomRotarySelectWidget::CreateUI()
 
     char name[48];
     std::snprintf(name, sizeof name, "CustomRotaryForm Custom %d", int(mId));
-    mPopup = new cCustomRotaryPopup(mId, mForm, QString::fromLatin1(name), this);
+    mPopup = new cCustomRotaryPopup(mId, mForm, QString::fromLatin1(name), this,
+                                    sCustomRotaryPopupServices::Of(mServices.GetUIManagerHolder()));
 
     mValidImage = new cImageWidget(mNamePanel);
     mValidImage->setObjectName(QStringLiteral("mValidImage"));

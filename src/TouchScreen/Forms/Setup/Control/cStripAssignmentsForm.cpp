@@ -663,18 +663,46 @@ void cStripAssignmentsForm::MixerConfigurationChanged()
     // A drag from a source about to go ends here, not on a deleted source.
     mFramework->CancelDrag();
     mBlockSelectSwitch->SetState(0);
-    UpdateFxFrame();
-    mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(SAF::Channels(mServices)).size());
-    CreateMixFrames();
-    UpdateAllLayers();
+    mMixesChanged = true;
+    if (isVisible())
+        RebuildForChanges();
 }
 
 void cStripAssignmentsForm::InputConfigurationChanged()
 {
     mFramework->CancelDrag();
     mBlockSelectSwitch->SetState(0);
+    mInputsChanged = true;
+    if (isVisible())
+        RebuildForChanges();
+}
+
+// Rebuilding every source strip and every slot holds the GUI thread for a
+// tenth of a second and more: a hidden form (as while a connection brings
+// the unit's configurations) does it once, when it is shown.
+void cStripAssignmentsForm::RebuildForChanges()
+{
+    if (!mMixesChanged && !mInputsChanged)
+        return;
     cChannelManager* channels = SAF::Channels(mServices);
-    mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
-    CreateInputsFrames();
+    if (mMixesChanged)
+    {
+        UpdateFxFrame();
+        mMixFrameCount = cStripSourceFrames::RangeCount(cStripSourceFrames::FilteredMixes(channels).size());
+        CreateMixFrames();
+    }
+    if (mInputsChanged)
+    {
+        mInputFrameCount = cStripSourceFrames::RangeCount(channels ? channels->GetVisibleInputChannels().size() : 0);
+        CreateInputsFrames();
+    }
+    mMixesChanged = false;
+    mInputsChanged = false;
     UpdateAllLayers();
+}
+
+void cStripAssignmentsForm::showEvent(QShowEvent* event)
+{
+    cFormBase::showEvent(event);
+    RebuildForChanges();
 }

@@ -112,8 +112,12 @@ public Q_SLOTS:
     void TabChanged(UBYTE Index);
     void BankSwitcherLayerPressed(eBank Bank, UBYTE Layer, bool BankSpilt);
     void HomePressed(UBYTE Pressed);
+    // A shown form rebuilds at once; a hidden one when it is next shown.
     void MixerConfigurationChanged();
     void InputConfigurationChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
     void LayerSelectionChanged(UBYTE Layer);
@@ -144,6 +148,8 @@ private:
     cStripDragSourcesFrame* MakeFixedFrame(const char* name, const char* page, cTabLinkedWidget*& pageWidget);
     void CreateRangeFrames(bool inputs);
     void UpdateAllLayers();
+    // The sources and the layers of the configuration changes not yet taken.
+    void RebuildForChanges();
     eBank BankOfTab(int index) const;
     int TabOfBank(eBank bank) const;
     void SelectLayerQuietly(UBYTE layer);
@@ -164,6 +170,9 @@ private:
     std::vector<eBank> mBankList;
     int mInputFrameCount = 0;
     int mMixFrameCount = 0;
+    // Configuration changes that came while the form was hidden.
+    bool mMixesChanged = false;
+    bool mInputsChanged = false;
     cTabWidget* mSourceTabWidget = nullptr;
     cTabWidget* mDestinationTabWidget = nullptr;
     cStyledPanel* mStripPanel = nullptr;

@@ -27,7 +27,7 @@ cUIUserProfileManager* Profiles(const cTouchScreenServices& services)
 // Q_INIT_RESOURCE names a global function: it cannot be used in a namespace.
 static void InitMuteGroupsResources()
 {
-    Q_INIT_RESOURCE(Routing);
+    InitRoutingSendResources();
     Q_INIT_RESOURCE(SetupMuteGroups);
 }
 

@@ -3,7 +3,7 @@
 // The utility setup page: shows and libraries, the event logs (the window's
 // event-log form, or one of its own) and MIDI.
 
-#include "TouchScreen/Forms/Processing/Overview/cHistoryFormOptions.h"
+#include "TouchScreen/Forms/Setup/Utility/cHistoryFormOptions.h"
 #include "TouchScreen/Forms/Setup/Pages/cSetupPage.h"
 
 class cEventLogForm;

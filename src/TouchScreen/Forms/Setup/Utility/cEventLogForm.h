@@ -10,7 +10,7 @@
 
 #include "KVNet/Core/sTraceEvent.h"
 #include "TouchScreen/Core/EventLogSources.h"
-#include "TouchScreen/Forms/Processing/Overview/cHistoryFormOptions.h"
+#include "TouchScreen/Forms/Setup/Utility/cHistoryFormOptions.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <QList>

@@ -4,7 +4,9 @@ import QtQuick 2.12
 // list); a drag of more than 10 units carries a copy of its face to the
 // list it is hovered over, which opens a gap and takes the drop.
 Item {
-    id: item
+    // Not "item": inside the face the loaders make, that name is the
+    // loader's own loaded item, which has none of these properties.
+    id: entry
 
     readonly property real s: _screenScalingFactor
     property QtObject config: null
@@ -16,7 +18,7 @@ Item {
     property Item otherListView: null
     property bool copyOnDrag: false
     property bool selectable: false
-    readonly property bool selected: dropList !== null && dropList.currentItem === item
+    readonly property bool selected: dropList !== null && dropList.currentItem === entry
     property int draggingIndex: -1
     property bool dragging: false
     readonly property real faceRadius: 4 * s
@@ -29,8 +31,8 @@ Item {
     z: selected ? 2 : 1
     state: "Normal"
     states: [
-        State { name: "Normal"; PropertyChanges { target: item; height: item.itemHeight } PropertyChanges { target: face; visible: true } },
-        State { name: "Dragged"; PropertyChanges { target: item; height: 0 } PropertyChanges { target: face; visible: false } }
+        State { name: "Normal"; PropertyChanges { target: entry; height: entry.itemHeight } PropertyChanges { target: face; visible: true } },
+        State { name: "Dragged"; PropertyChanges { target: entry; height: 0 } PropertyChanges { target: face; visible: false } }
     ]
 
     // The selection glow, in plain stacked rounded rectangles.
@@ -38,16 +40,16 @@ Item {
         id: glow
         objectName: "selectionGlow"
         anchors.fill: face
-        visible: item.selected && face.visible
+        visible: entry.selected && face.visible
         Repeater {
             model: 5
             Rectangle {
-                readonly property real grow: item.glowRadius * (5 - index) / 5
+                readonly property real grow: entry.glowRadius * (5 - index) / 5
                 x: -grow
                 y: -grow
                 width: glow.width + 2 * grow
                 height: glow.height + 2 * grow
-                radius: item.faceRadius + grow
+                radius: entry.faceRadius + grow
                 color: "yellow"
                 opacity: 0.2 + 0.16 * index
             }
@@ -64,8 +66,8 @@ Item {
     Loader {
         id: dragRect
         objectName: "dragRect"
-        width: item.width
-        height: item.itemHeight
+        width: entry.width
+        height: entry.itemHeight
         visible: false
         active: visible
         z: 100
@@ -79,55 +81,55 @@ Item {
         property Item target: null
         onPressed: {
             start = Qt.point(mouse.x, mouse.y)
-            item.z = 3
-            if (item.dropList !== null)
-                item.dropList.z = 2
+            entry.z = 3
+            if (entry.dropList !== null)
+                entry.dropList.z = 2
         }
         onPositionChanged: {
-            if (!item.dragging) {
-                if (Math.abs(mouse.x - start.x) <= 10 * item.s && Math.abs(mouse.y - start.y) <= 10 * item.s)
+            if (!entry.dragging) {
+                if (Math.abs(mouse.x - start.x) <= 10 * entry.s && Math.abs(mouse.y - start.y) <= 10 * entry.s)
                     return
-                item.dragging = true
-                if (!item.copyOnDrag)
-                    item.state = "Dragged"
-                if (item.dropList !== null)
-                    item.dropList.currentItem = null
+                entry.dragging = true
+                if (!entry.copyOnDrag)
+                    entry.state = "Dragged"
+                if (entry.dropList !== null)
+                    entry.dropList.currentItem = null
                 dragRect.visible = true
-                if (item.otherListView !== null)
-                    item.otherListView.draggingStarted = true
-                target = item.copyOnDrag ? item.otherListView : item.dropList
+                if (entry.otherListView !== null)
+                    entry.otherListView.draggingStarted = true
+                target = entry.copyOnDrag ? entry.otherListView : entry.dropList
             }
             dragRect.x = mouse.x - start.x
             dragRect.y = mouse.y - start.y
             if (target !== null)
-                target.hover(dragRect.mapToItem(target, dragRect.width / 2, dragRect.height / 2), item,
-                             !item.copyOnDrag)
+                target.hover(dragRect.mapToItem(target, dragRect.width / 2, dragRect.height / 2), entry,
+                             !entry.copyOnDrag)
         }
         onReleased: {
-            if (!item.dragging) {
-                if (item.selectable && item.dropList !== null) {
-                    item.dropList.currentItem = item
-                    item.z = 3
-                    item.dropList.z = 1
+            if (!entry.dragging) {
+                if (entry.selectable && entry.dropList !== null) {
+                    entry.dropList.currentItem = entry
+                    entry.z = 3
+                    entry.dropList.z = 1
                 }
                 return
             }
             var list = target
             var point = list !== null ? dragRect.mapToItem(list, dragRect.width / 2, dragRect.height / 2)
                                       : Qt.point(0, 0)
-            var move = !item.copyOnDrag
+            var move = !entry.copyOnDrag
             dragRect.x = 0
             dragRect.y = 0
             dragRect.visible = false
-            item.dragging = false
-            item.state = "Normal"
-            item.z = 2
-            if (item.dropList !== null)
-                item.dropList.z = 0
+            entry.dragging = false
+            entry.state = "Normal"
+            entry.z = 2
+            if (entry.dropList !== null)
+                entry.dropList.z = 0
             target = null
             // Last: a drop may take this row away.
             if (list !== null)
-                list.drop(point, item, move)
+                list.drop(point, entry, move)
         }
     }
 
@@ -136,25 +138,25 @@ Item {
     Component {
         id: faceComponent
         Rectangle {
-            radius: item.faceRadius
-            color: item.color
+            radius: entry.faceRadius
+            color: entry.color
             Image {
                 anchors.fill: parent
-                anchors.margins: 4 * item.s
+                anchors.margins: 4 * entry.s
                 fillMode: Image.PreserveAspectFit
                 horizontalAlignment: Image.AlignRight
-                source: item.imagePath
+                source: entry.imagePath
             }
             Text {
-                x: 4 * item.s
-                y: 4 * item.s
+                x: 4 * entry.s
+                y: 4 * entry.s
                 font.family: "Arial"
-                font.pixelSize: 0.3 * item.itemHeight
+                font.pixelSize: 0.3 * entry.itemHeight
                 color: "white"
                 style: Text.Outline
                 styleColor: "black"
                 textFormat: Text.PlainText
-                text: item.titleText
+                text: entry.titleText
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
@@ -34,21 +35,16 @@ cUIChannelSelectListener::cUIChannelSelectListener(iUISelectionHolder* holder, c
     // A refused prefix gives no name: nothing to link.
     if (manager.empty())
         return;
-    struct sLink
-    {
-        BSM::eParameter mSource;
-        UWORD mOwn;
-        bool mBidirectional;
-    };
-    static constexpr sLink cLinks[] = {
-        {BSM::P_SELECTED_CHANNEL, cSelectedChannelMethod, true},
-        {BSM::P_SELECTED_MIX, cMixChannelMethod, true},
-        {BSM::P_LAST_STRIP, cSelectedStripMethod, true},
-        {BSM::P_SPILL_CHANNEL, cSpillChannelMethod, false},
-    };
-    for (const sLink& link : cLinks)
-        CreateAssignmentsUtility(manager.c_str(), BSM::Method(link.mSource), GetName(), link.mOwn, link.mBidirectional,
-                                 0, 1);
+    using ParameterLink::AtMethod;
+    const auto from = [&](BSM::eParameter parameter) { return AtMethod(manager, BSM::Method(parameter)); };
+    ParameterLink::Make(
+        {
+            {from(BSM::P_SELECTED_CHANNEL), AtMethod(GetName(), cSelectedChannelMethod)},
+            {from(BSM::P_SELECTED_MIX), AtMethod(GetName(), cMixChannelMethod)},
+            {from(BSM::P_LAST_STRIP), AtMethod(GetName(), cSelectedStripMethod)},
+            {from(BSM::P_SPILL_CHANNEL), AtMethod(GetName(), cSpillChannelMethod), false},
+        },
+        ParameterLink::cLink);
 }
 
 cUIChannelSelectListener::~cUIChannelSelectListener()

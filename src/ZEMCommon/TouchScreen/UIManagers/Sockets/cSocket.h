@@ -79,6 +79,8 @@ public:
     Q_PROPERTY(bool Polarity READ Polarity WRITE setPolarity NOTIFY PolarityChanged)
     Q_PROPERTY(bool PhantomPower READ PhantomPower WRITE setPhantomPower NOTIFY PhantomPowerChanged)
     Q_PROPERTY(bool HasPreamp READ HasPreamp NOTIFY HasPreampChanged)
+    // The preamp's object name, "" for a socket without one.
+    Q_PROPERTY(QString PreampName READ PreampNameText CONSTANT)
     Q_PROPERTY(bool HasPolarity READ HasPolarity NOTIFY HasPolarityChanged)
     Q_PROPERTY(bool HasSRC READ HasSRC NOTIFY HasSRCChanged)
     Q_PROPERTY(bool HasSRCBypass READ HasSRCBypass NOTIFY HasSRCBypassChanged)
@@ -127,6 +129,7 @@ public:
 
     // The engine objects behind the socket; empty where it has none.
     const std::string& GetPreampName() const { return mPreampName; }
+    QString PreampNameText() const { return QString::fromStdString(mPreampName); }
     const std::string& GetDigitalInputName() const { return mDigitalInputName; }
     const std::string& GetDigitalOutputName() const { return mDigitalOutputName; }
 

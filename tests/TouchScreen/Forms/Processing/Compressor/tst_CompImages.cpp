@@ -1,7 +1,8 @@
-// The compressor skins' image cache over the stand-in pictures: every getter
+// The compressor skins' image cache over the drawn pictures: every getter
 // loads the file the skin list names, sets are built once and kept, pictures
 // share their pixels, a missing picture is tried again and a set built while
-// its files were missing is kept; the needle lookups and the knob angles.
+// its files were missing is kept; the needle lookups and the knob angles;
+// the pictures drawn as what they are, the needles moving over the scale.
 
 #include "TestSupport/ColourProbes.h"
 
@@ -13,13 +14,16 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QtMath>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The compiled-in pictures, taken away and given back (outside any namespace,
 // as the resource macros ask).
@@ -35,10 +39,6 @@ static void RestoreCompSkins()
 namespace
 {
 using namespace ColourProbe;
-QColor Middle(const QImage& image)
-{
-    return image.pixelColor(image.width() / 2, image.height() / 2);
-}
 
 // The Part's table of picture getters and their files.
 struct sPictureCase
@@ -161,11 +161,17 @@ const sKnobCase cKnobCases[] = {
      ":/Comp76AmplifierSkins/76_Amplifier/Input_Output_dial_pointer_silver.png", 160, 200, 2},
 };
 
-QColor PathColour(const char* path)
+// Whether a picture shows exactly the file's pixels.
+bool Shows(const QImage& picture, const QString& path)
 {
-    const int file = CompSkinFiles::FileIndex(path);
-    EXPECT_GE(file, 0) << path << " is not in the skin list";
-    return file >= 0 ? CompSkinFiles::FileColour(file) : QColor();
+    const QImage file(path);
+    return !file.isNull() && picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+bool Shows(const QImage& picture, const char* path)
+{
+    EXPECT_GE(CompSkinFiles::FileIndex(path), 0) << path << " is not in the skin list";
+    return Shows(picture, QString::fromLatin1(path));
 }
 QColor PointerColour(const QImage& pointer)
 {
@@ -182,7 +188,7 @@ TEST(CompImages, EveryPictureGetterLoadsTheFileTheTableNames_AndSharesItsPixels)
         SCOPED_TRACE(c.mPath);
         const QImage first = (cache.*c.mGetter)();
         ASSERT_FALSE(first.isNull());
-        EXPECT_TRUE(Near(Middle(first), PathColour(c.mPath)));
+        EXPECT_TRUE(Shows(first, c.mPath));
         const QImage second = (cache.*c.mGetter)();
         EXPECT_EQ(first.constBits(), second.constBits()) << "the cached pixels, not a copy";
     }
@@ -200,12 +206,12 @@ TEST(CompImages, SetsAreBuiltOnce_FromTheirFilesInStateOrder_DisabledDarkened)
         ASSERT_EQ(set->mNumberOfStates, c.mPaths.size());
         for (UBYTE state = 0; state < set->mNumberOfStates; ++state)
         {
-            const QColor colour = PathColour(c.mPaths[state]);
-            EXPECT_TRUE(Near(Middle(set->GetUpPixmap(state).toImage()), colour));
-            EXPECT_TRUE(Near(Middle(set->GetDownPixmap(state).toImage()), colour)) << "no separate pressed picture";
+            const char* path = c.mPaths[state];
+            EXPECT_TRUE(Shows(set->GetUpPixmap(state).toImage(), path));
+            EXPECT_TRUE(Shows(set->GetDownPixmap(state).toImage(), path)) << "no separate pressed picture";
             const QImage disabled = set->GetDisabledPixmap(state).toImage();
             ASSERT_FALSE(disabled.isNull());
-            EXPECT_FALSE(Near(Middle(disabled), colour)) << "a tinted copy";
+            EXPECT_FALSE(Shows(disabled, path)) << "a tinted copy";
         }
     }
     // Sets that share files are still sets of their own.
@@ -218,10 +224,10 @@ TEST(CompImages, SetsAreBuiltOnce_FromTheirFilesInStateOrder_DisabledDarkened)
         sAffinePotImages* knob = (cache.*c.mGetter)();
         ASSERT_NE(knob, nullptr);
         EXPECT_EQ(knob, (cache.*c.mGetter)());
-        EXPECT_TRUE(Near(Middle(knob->mBaseImageOff), PathColour(c.mOff)));
-        EXPECT_TRUE(Near(Middle(knob->mBaseImageOn), PathColour(c.mOn)));
-        EXPECT_TRUE(Near(Middle(knob->mBaseImageDisabled), PathColour(c.mOff))) << "the off file again";
-        EXPECT_TRUE(Near(PointerColour(knob->mPointerImage), PathColour(c.mPointer)));
+        EXPECT_TRUE(Shows(knob->mBaseImageOff, c.mOff));
+        EXPECT_TRUE(Shows(knob->mBaseImageOn, c.mOn));
+        EXPECT_TRUE(Shows(knob->mBaseImageDisabled, c.mOff)) << "the off file again";
+        EXPECT_TRUE(Shows(knob->mPointerImage, c.mPointer));
         EXPECT_EQ(knob->mSteps, c.mSteps);
         EXPECT_EQ(knob->mStartRotation, c.mStart);
         EXPECT_EQ(knob->mDegreesPerStep, c.mDegrees);
@@ -232,8 +238,8 @@ TEST(CompImages, SetsAreBuiltOnce_FromTheirFilesInStateOrder_DisabledDarkened)
 
     sLEDImages* led = cache.Get16TOrangeLED();
     ASSERT_EQ(led, cache.Get16TOrangeLED());
-    EXPECT_TRUE(Near(Middle(led->mOff), PathColour(":/CompSkins/16T/Yellow_led_off.png")));
-    EXPECT_TRUE(Near(Middle(led->mOn), PathColour(":/CompSkins/16T/Yellow_led_on.png")));
+    EXPECT_TRUE(Shows(led->mOff, ":/CompSkins/16T/Yellow_led_off.png"));
+    EXPECT_TRUE(Shows(led->mOn, ":/CompSkins/16T/Yellow_led_on.png"));
 }
 
 TEST(CompImages, NeedleSequencesNameTheirFramesFromOne_AndTheWidgetLoadsEachFrame)
@@ -245,17 +251,16 @@ TEST(CompImages, NeedleSequencesNameTheirFramesFromOne_AndTheWidgetLoadsEachFram
         const char* mPrefix;
         int mFrames;
         cVUMeterLookup* mLookup;
-        int mSet;
     } const cases[] = {
-        {&cCompImages::Get16VUImages, ":/Comp16VUSkins/16VU/VUMeter/VUMeter", 69, &COMP_16_VU_METER_LOOKUP, 0},
-        {&cCompImages::GetOptoVUImages, ":/CompOptoSkins/Opto/VUMeter/VUMeter", 117, &COMP_OPTO_VU_METER_LOOKUP, 1},
+        {&cCompImages::Get16VUImages, ":/Comp16VUSkins/16VU/VUMeter/VUMeter", 69, &COMP_16_VU_METER_LOOKUP},
+        {&cCompImages::GetOptoVUImages, ":/CompOptoSkins/Opto/VUMeter/VUMeter", 117, &COMP_OPTO_VU_METER_LOOKUP},
         {&cCompImages::GetAmplifier76VUSilverImages,
          ":/Comp76AmplifierVUMeterSilverSkins/76_Amplifier/VUMeterSilver/VUMeter", 76,
-         &COMP_AMPLIFIER_76_VU_METER_LOOKUP, 2},
+         &COMP_AMPLIFIER_76_VU_METER_LOOKUP},
         {&cCompImages::GetAmplifier76VUOldImages, ":/Comp76AmplifierVUMeterSkins/76_Amplifier/VUMeter/VUMeter", 76,
-         &COMP_AMPLIFIER_76_VU_METER_LOOKUP, 3},
+         &COMP_AMPLIFIER_76_VU_METER_LOOKUP},
         {&cCompImages::GetAmplifier76VUBlueImages, ":/Comp76AmplifierVUMeterBlueSkins/76_Amplifier/VUMeterBlue/VUMeter",
-         76, &COMP_AMPLIFIER_76_VU_METER_LOOKUP, 4},
+         76, &COMP_AMPLIFIER_76_VU_METER_LOOKUP},
     };
     for (const sCase& c : cases)
     {
@@ -270,8 +275,7 @@ TEST(CompImages, NeedleSequencesNameTheirFramesFromOne_AndTheWidgetLoadsEachFram
                   QString::fromLatin1(c.mPrefix) + QString("_%1.png").arg(c.mFrames));
         EXPECT_TRUE(needles->mFrames[5].isNull()) << "frames are loaded when first shown";
         for (int frame : {0, c.mFrames / 2, c.mFrames - 1})
-            EXPECT_TRUE(Near(Middle(needles->Frame(UWORD(frame)).toImage()), CompSkinFiles::FrameColour(c.mSet, frame)))
-                << "frame " << frame;
+            EXPECT_TRUE(Shows(needles->Frame(UWORD(frame)).toImage(), needles->mFileNames[frame])) << "frame " << frame;
     }
 }
 
@@ -284,7 +288,7 @@ TEST(CompImages, AMissingPictureIsTriedAgain_ASetBuiltWithoutItsFilesIsKept)
     ASSERT_NE(knee, nullptr);
     EXPECT_TRUE(knee->GetUpPixmap(0).isNull());
     RestoreCompSkins();
-    EXPECT_TRUE(Near(Middle(cache.GetManualPeakWatermark()), PathColour(":/CompSkins/Manual_Peak.png")));
+    EXPECT_TRUE(Shows(cache.GetManualPeakWatermark(), ":/CompSkins/Manual_Peak.png"));
     EXPECT_EQ(cache.Get16TKneeSwitch(), knee);
     EXPECT_TRUE(knee->GetUpPixmap(0).isNull()) << "a set is never built again";
     // A new cache (the holder's after a rebuild) loads its files again.
@@ -357,5 +361,230 @@ TEST(CompImages, KnobPointersPointWhereTheStepsSay)
         const QPoint away(int(picture.width() / 2 - r * std::sin(radians)),
                           int(picture.height() / 2 + r * std::cos(radians)));
         EXPECT_FALSE(Near(picture.pixelColor(away), pointer, 10));
+    }
+}
+
+TEST(CompImages, NoFlatStandInIsLeftInTheSkins)
+{
+    int pictures = 0;
+    QDirIterator resources(QStringLiteral(":/"), QDirIterator::Subdirectories);
+    while (resources.hasNext())
+    {
+        const QString path = resources.next();
+        if (!path.startsWith(QLatin1String(":/Comp")) || !path.endsWith(QLatin1String(".png")))
+            continue;
+        ++pictures;
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull()) << path.toStdString();
+        EXPECT_FALSE(IsFlatInAnEdge(image)) << path.toStdString() << ": a flat stand-in";
+    }
+    EXPECT_GE(pictures, CompSkinFiles::cFileCount + 69 + 117 + 3 * 76) << "every file and every needle frame";
+}
+
+namespace
+{
+QImage Load(const char* path)
+{
+    const QImage image = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(image.isNull()) << path;
+    return image;
+}
+QColor At(const QImage& image, QPointF at)
+{
+    return image.pixelColor(int(at.x()), int(at.y()));
+}
+// The point `degrees` clockwise from the top, `share` of the half side out
+// from the middle.
+QPointF Around(const QImage& image, double degrees, double share)
+{
+    const double r = std::min(image.width(), image.height()) / 2.0 * share;
+    const double a = qDegreesToRadians(degrees);
+    return QPointF(image.width() / 2.0 + r * std::sin(a), image.height() / 2.0 - r * std::cos(a));
+}
+// The colour that reads most against the ground among the pixels, and how well.
+double BestContrast(const QImage& image, QColor ground)
+{
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, Contrast(Over(image.pixelColor(x, y), ground), ground));
+    return best;
+}
+} // namespace
+
+// Panels raised with screws, a pilot lamp lit with the Opto's in, lamps
+// bright when lit, knobs with the marks of their travel (lit around while
+// they hold the rotary), buttons pushed in with their strip lit, toggles'
+// levers where their names say, and legends that read on their windows.
+TEST(CompImages, PicturesAreDrawnAsWhatTheyAre)
+{
+    for (const char* path : {":/CompSkins/16T/Background.png", ":/Comp76AmplifierSkins/76_Amplifier/Background.png",
+                             ":/CompOptoSkins/Opto/VUCompoundBackground.png", ":/CompSkins/Trimmd_Background_Comp.png"})
+    {
+        SCOPED_TRACE(path);
+        const QImage panel = Load(path);
+        const int middle = panel.width() / 2;
+        EXPECT_GT(panel.pixelColor(middle, 1).value(), panel.pixelColor(middle, panel.height() - 2).value() + 10)
+            << "raised";
+        EXPECT_LT(panel.pixelColor(0, panel.height() / 2).value(), 40) << "a dark edge";
+    }
+    // The pilot lamp in the Opto panel's top right corner.
+    const auto brightest = [](const QImage& image, QRect area) {
+        int best = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = std::max(best, image.pixelColor(x, y).value());
+        return best;
+    };
+    const QImage on = Load(":/CompOptoSkins/Opto/Background_On.png");
+    const QImage off = Load(":/CompOptoSkins/Opto/Background_Off.png");
+    const QRect corner(on.width() - 40, 5, 35, 30);
+    EXPECT_GT(brightest(on, corner), brightest(off, corner) + 60);
+
+    for (const auto& pair : {std::make_pair(":/CompSkins/16T/Red_led_on.png", ":/CompSkins/16T/Red_led_off.png"),
+                             std::make_pair(":/Comp16VUSkins/16VU/LED_On.png", ":/Comp16VUSkins/16VU/LED_Off.png")})
+    {
+        const QImage lit = Load(pair.first);
+        const QImage dark = Load(pair.second);
+        const QPointF middle(lit.width() / 2.0, lit.height() / 2.0);
+        EXPECT_GT(At(lit, middle).value(), At(dark, middle).value() + 80) << pair.first;
+        EXPECT_EQ(lit.pixelColor(0, 0).alpha(), 0) << "round";
+    }
+
+    struct sKnob
+    {
+        const char* mOff;
+        const char* mOn;
+        double mSweep;
+    } const knobs[] = {
+        {":/CompSkins/16T/Red_Knob.png", ":/CompSkins/16T/Red_Knob_sel.png", 270},
+        {":/CompOptoSkins/Opto/Rotary_Background_Off.png", ":/CompOptoSkins/Opto/Rotary_Background_On.png", 270},
+        {":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_off.png",
+         ":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_on.png", 304},
+        {":/Comp76AmplifierSkins/76_Amplifier/Output_dial_off_old.png",
+         ":/Comp76AmplifierSkins/76_Amplifier/Output_dial_on_old.png", 320},
+    };
+    for (const sKnob& k : knobs)
+    {
+        SCOPED_TRACE(k.mOff);
+        const QImage knob = Load(k.mOff);
+        const QImage held = Load(k.mOn);
+        for (const double end : {-k.mSweep / 2, k.mSweep / 2})
+            EXPECT_GT(At(knob, Around(knob, end, 0.88)).alpha(), 128) << "a mark at the end of the travel, " << end;
+        EXPECT_EQ(At(knob, Around(knob, 180, 0.88)).alpha(), 0) << "nothing below, outside the travel";
+        EXPECT_GT(At(knob, Around(knob, 0, 0.3)).alpha(), 250) << "the knob's body";
+        // Halfway between the top mark and the next, only the held knob's arc.
+        const QPointF between = Around(knob, k.mSweep / 20, 0.85);
+        EXPECT_EQ(At(knob, between).alpha(), 0);
+        EXPECT_GT(At(held, between).alpha(), 60);
+    }
+
+    for (const char* name : {"Button_vert_20", "Button_horiz_GR"})
+    {
+        SCOPED_TRACE(name);
+        const QString base = QStringLiteral(":/Comp76AmplifierSkins/76_Amplifier/%1_").arg(QLatin1String(name));
+        const QImage up = Load((base + "off_silver.png").toLatin1().constData());
+        const QImage down = Load((base + "on_silver.png").toLatin1().constData());
+        const int middle = up.width() / 2;
+        EXPECT_GT(up.pixelColor(middle, 1).value(), up.pixelColor(middle, up.height() - 2).value() + 20) << "out";
+        EXPECT_LT(down.pixelColor(middle, 1).value() + 20, down.pixelColor(middle, down.height() - 2).value()) << "in";
+        const QColor strip = down.pixelColor(middle, 5);
+        EXPECT_GT(strip.red(), strip.blue() + 100) << "lit: " << Describe(strip);
+        const QColor dark = up.pixelColor(middle, 5);
+        EXPECT_LT(dark.red(), dark.blue() + 30) << "dark: " << Describe(dark);
+    }
+
+    // A lever's tip lies away from the nut on the side the name says.
+    struct sToggle
+    {
+        const char* mPath;
+        QPointF mTip; // in shares of the width and height
+    } const toggles[] = {
+        {":/CompOptoSkins/Opto/Switch_Vertical_Up.png", {0.5, 0.05}},
+        {":/CompOptoSkins/Opto/Switch_Vertical_Down.png", {0.5, 0.95}},
+        {":/Comp76AmplifierSkins/76_Amplifier/Toggle_switch_1.png", {0.05, 0.5}},
+        {":/Comp76AmplifierSkins/76_Amplifier/toggle_2_old.png", {0.95, 0.5}},
+    };
+    for (const sToggle& t : toggles)
+    {
+        const QImage toggle = Load(t.mPath);
+        const QPointF tip(toggle.width() * t.mTip.x(), toggle.height() * t.mTip.y());
+        const QPointF across(toggle.width() * (1 - t.mTip.x()), toggle.height() * (1 - t.mTip.y()));
+        EXPECT_GT(At(toggle, tip).alpha(), 200) << t.mPath;
+        EXPECT_EQ(At(toggle, across).alpha(), 0) << t.mPath;
+    }
+
+    // Lit and dim legends read at 4.5 : 1 or more on their dark windows.
+    for (const char* path : {":/CompOptoSkins/Opto/Text_Input_Off.png", ":/CompOptoSkins/Opto/Text_Med_Lit.png",
+                             ":/CompOptoSkins/Opto/Text_Transient_Off.png",
+                             ":/Comp76AmplifierSkins/76_Amplifier/Release_text_on_silver.png",
+                             ":/Comp76AmplifierSkins/76_Amplifier/Output_text_off.png"})
+    {
+        const QImage legend = Load(path);
+        const QColor window = legend.pixelColor(legend.width() / 2, 0);
+        EXPECT_GE(BestContrast(legend, window), 4.5) << path;
+    }
+}
+
+// Between the first, the middle and the last frame the needle moves from the
+// left across to the right, and reaches over the scale's arc.
+TEST(CompImages, NeedlesMoveAcrossTheScaleFromFrameToFrame)
+{
+    cCompImages cache;
+    for (sVUMeterImages* needles :
+         {cache.Get16VUImages(), cache.GetOptoVUImages(), cache.GetAmplifier76VUSilverImages(),
+          cache.GetAmplifier76VUOldImages(), cache.GetAmplifier76VUBlueImages()})
+    {
+        SCOPED_TRACE(needles->mFileNames[0].toStdString());
+        const int count = needles->mFrameCount;
+        const QImage frames[3] = {needles->Frame(0).toImage(), needles->Frame(UWORD(count / 2)).toImage(),
+                                  needles->Frame(UWORD(count - 1)).toImage()};
+        const int w = frames[0].width();
+        const int h = frames[0].height();
+        // A frame's needle: where it differs from both others. The scale:
+        // what all three share that reads on the face's ground, above the
+        // housing along the bottom.
+        const QColor ground = frames[0].pixelColor(w / 2, 2);
+        std::vector<QPoint> needle[3];
+        std::vector<QPoint> scale;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const QRgb p[3] = {frames[0].pixel(x, y), frames[1].pixel(x, y), frames[2].pixel(x, y)};
+                for (int f = 0; f < 3; ++f)
+                    if (p[f] != p[(f + 1) % 3] && p[f] != p[(f + 2) % 3])
+                        needle[f].push_back(QPoint(x, y));
+                if (p[0] == p[1] && p[1] == p[2] && y < h * 8 / 10 && Contrast(QColor(p[0]), ground) > 3)
+                    scale.push_back(QPoint(x, y));
+            }
+        ASSERT_FALSE(scale.empty());
+        double centre[3];
+        for (int f = 0; f < 3; ++f)
+        {
+            ASSERT_GT(needle[f].size(), size_t(h / 3)) << "frame " << f << " has a needle";
+            double sum = 0;
+            for (const QPoint& p : needle[f])
+                sum += p.x();
+            centre[f] = sum / needle[f].size();
+            // The tip (the highest point) and the needle's outer quarter.
+            const QPoint tip =
+                *std::min_element(needle[f].begin(), needle[f].end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+            const int bottom = std::max_element(needle[f].begin(), needle[f].end(), [](QPoint a, QPoint b) {
+                                   return a.y() < b.y();
+                               })->y();
+            const int outer = tip.y() + (bottom - tip.y()) / 4;
+            bool crosses = false;
+            for (const QPoint& n : needle[f])
+                if (n.y() <= outer)
+                    for (const QPoint& s : scale)
+                        crosses = crosses || (std::abs(s.x() - n.x()) <= 2 && std::abs(s.y() - n.y()) <= 2);
+            EXPECT_TRUE(crosses) << "frame " << f << ": the needle's end lies on the scale";
+        }
+        EXPECT_LT(centre[0], w * 0.4);
+        EXPECT_GT(centre[1], w * 0.3);
+        EXPECT_LT(centre[1], w * 0.7);
+        EXPECT_GT(centre[2], w * 0.6);
+        EXPECT_LT(centre[0], centre[1]);
+        EXPECT_LT(centre[1], centre[2]);
     }
 }

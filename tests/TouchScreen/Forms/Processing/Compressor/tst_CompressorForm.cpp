@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         cDynamicsWorldFixture::SetUp();
-        mComp = new cCompressorForm(nullptr, &mServices);
+        mComp = new cCompressorForm(mServices, nullptr);
         mComp->show();
         Settle();
     }
@@ -72,6 +72,14 @@ protected:
         SetType(type);
     }
     static QColor FileColour(CompSkinFiles::eFile file) { return CompSkinFiles::FileColour(file); }
+    // Whether a picture widget shows exactly that file of the skins.
+    static bool ShowsFile(const cImageWidget* widget, CompSkinFiles::eFile file)
+    {
+        const QImage picture(QStringLiteral(":/") + QString::fromLatin1(CompSkinFiles::cFiles[file].mPath));
+        return !picture.isNull() &&
+               widget->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                   picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     QColor PixelAt(const QImage& picture, QPoint design) const
     {
         return picture.pixelColor(At(design.x()), At(design.y()));
@@ -394,32 +402,44 @@ TEST_P(CompressorForm, OptoLegendsFollowTheirSwitches)
     cCompImages* images = mHolder->GetCompImages();
     ASSERT_NE(images, nullptr);
     EXPECT_TRUE(panel.mOutputNeedle->isVisible());
-    EXPECT_EQ(panel.mInputLegend->GetPixmap().toImage().pixelColor(1, 1), FileColour(CompSkinFiles::OptoInputOn));
+    EXPECT_TRUE(ShowsFile(panel.mInputLegend, CompSkinFiles::OptoInputOn));
     panel.mMeterSwitch->SetState(1);
     Settle();
     EXPECT_TRUE(panel.mInputNeedle->isVisible());
     EXPECT_FALSE(panel.mOutputNeedle->isVisible());
-    EXPECT_EQ(panel.mInputLegend->GetPixmap().toImage().pixelColor(1, 1), FileColour(CompSkinFiles::OptoInputOff));
+    EXPECT_TRUE(ShowsFile(panel.mInputLegend, CompSkinFiles::OptoInputOff));
     mSelector->SetByte(CompSelector::cOptoAttack, 1);
     mSelector->SetByte(CompSelector::cOptoBurn, 1);
     Settle();
-    EXPECT_TRUE(WaitUntil([&]() {
-        return panel.mAttackLegend->GetPixmap().toImage().pixelColor(1, 1) == FileColour(CompSkinFiles::OptoMedLit);
-    }));
-    EXPECT_TRUE(WaitUntil([&]() {
-        return panel.mBurnLegend->GetPixmap().toImage().pixelColor(1, 1) == FileColour(CompSkinFiles::OptoBurnOn);
-    }));
+    EXPECT_TRUE(WaitUntil([&]() { return ShowsFile(panel.mAttackLegend, CompSkinFiles::OptoMedLit); }));
+    EXPECT_TRUE(WaitUntil([&]() { return ShowsFile(panel.mBurnLegend, CompSkinFiles::OptoBurnOn); }));
     // The in/out switch lights the panel.
     mSelector->SetByte(CompSelector::cIn, 0);
     Settle();
-    EXPECT_TRUE(WaitUntil([&]() {
-        return panel.mPanel->GetPixmap().toImage().pixelColor(2, 2) == FileColour(CompSkinFiles::OptoBackgroundOff);
-    }));
+    EXPECT_TRUE(WaitUntil([&]() { return ShowsFile(panel.mPanel, CompSkinFiles::OptoBackgroundOff); }));
     mSelector->SetByte(CompSelector::cIn, 1);
     Settle();
-    EXPECT_TRUE(WaitUntil([&]() {
-        return panel.mPanel->GetPixmap().toImage().pixelColor(2, 2) == FileColour(CompSkinFiles::OptoBackgroundOn);
-    }));
+    EXPECT_TRUE(WaitUntil([&]() { return ShowsFile(panel.mPanel, CompSkinFiles::OptoBackgroundOn); }));
+}
+
+// The Opto's legends stand where the layout puts them, beside the meter
+// windows and never over them (TRANSIENT at 390, 140 is under the right
+// window's corner when a window is drawn taller than 101), and each window
+// still holds its needles whole.
+TEST_P(CompressorForm, OptoLegendsLieClearOfTheMeterWindows)
+{
+    Show(2);
+    const eForm::sOpto& panel = mComp->PanelOpto();
+    for (const cImageWidget* legend :
+         {panel.mInputLegend, panel.mAttackLegend, panel.mRecoveryLegend, panel.mBurnLegend, panel.mTransientLegend})
+        for (const cImageWidget* window : {panel.mLeftWindow, panel.mRightWindow})
+            EXPECT_FALSE(legend->geometry().intersects(window->geometry()))
+                << "legend at " << legend->x() << "," << legend->y() << " over the window at " << window->x() << ","
+                << window->y() << " (" << window->width() << " x " << window->height() << ")";
+    EXPECT_EQ(panel.mTransientLegend->pos(), QPoint(At(390), At(140)));
+    for (const cVUMeterWidget* needle : {panel.mInputNeedle, panel.mOutputNeedle})
+        EXPECT_TRUE(QRect(QPoint(), panel.mLeftWindow->size()).contains(needle->geometry()));
+    EXPECT_TRUE(QRect(QPoint(), panel.mRightWindow->size()).contains(panel.mGainReductionNeedle->geometry()));
 }
 
 TEST_P(CompressorForm, The76HitAreasChooseTheRatio_TheMeterModeChoosesWindowAndNeedle)
@@ -434,7 +454,7 @@ TEST_P(CompressorForm, The76HitAreasChooseTheRatio_TheMeterModeChoosesWindowAndN
     EXPECT_EQ(panel.mGainReductionImages, images->GetAmplifier76VUBlueImages());
     EXPECT_EQ(panel.mGainReductionOffset, 6144);
     EXPECT_TRUE(panel.mGainReductionNeedle->isVisible());
-    EXPECT_EQ(panel.mMeterWindow->GetPixmap().toImage().pixelColor(2, 2), FileColour(CompSkinFiles::A76BlueCompound));
+    EXPECT_TRUE(ShowsFile(panel.mMeterWindow, CompSkinFiles::A76BlueCompound));
 
     // A press at (464, 160) of the panel: ratio 8, index 2.
     ClickAt(panel.mPanel, {464 + 10, 160 + 10});
@@ -463,20 +483,15 @@ TEST_P(CompressorForm, The76HitAreasChooseTheRatio_TheMeterModeChoosesWindowAndN
     EXPECT_FALSE(panel.mGainReductionNeedle->isVisible());
     EXPECT_EQ(panel.mOutputPlus8Images, images->GetAmplifier76VUOldImages());
     EXPECT_EQ(panel.mOutputPlus8Offset, 2560);
-    EXPECT_EQ(panel.mMeterWindow->GetPixmap().toImage().pixelColor(2, 2), FileColour(CompSkinFiles::A76OldCompound));
-    EXPECT_EQ(panel.mAllOff->GetPixmap().toImage().pixelColor(2, 2), FileColour(CompSkinFiles::A76AllOffOld));
+    EXPECT_TRUE(ShowsFile(panel.mMeterWindow, CompSkinFiles::A76OldCompound));
+    EXPECT_TRUE(ShowsFile(panel.mAllOff, CompSkinFiles::A76AllOffOld));
 
     // A look change while the input knob holds the rotary: its lit legend of the new look.
     panel.mInput->ConnectedToExternalControl();
-    EXPECT_TRUE(WaitUntil([&]() {
-        return panel.mInputLegend->GetPixmap().toImage().pixelColor(2, 2) ==
-               FileColour(CompSkinFiles::A76InputTextOnOld);
-    }));
+    EXPECT_TRUE(WaitUntil([&]() { return ShowsFile(panel.mInputLegend, CompSkinFiles::A76InputTextOnOld); }));
     mSelector->SetByte(CompSelector::c76AB, 0);
     Settle();
-    EXPECT_TRUE(WaitUntil([&]() {
-        return panel.mInputLegend->GetPixmap().toImage().pixelColor(2, 2) == FileColour(CompSkinFiles::A76InputTextOn);
-    }));
+    EXPECT_TRUE(WaitUntil([&]() { return ShowsFile(panel.mInputLegend, CompSkinFiles::A76InputTextOn); }));
     EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery", "CompressorForm_76_Silver" + Suffix()));
 
     cTraceCapture traces;
@@ -486,7 +501,7 @@ TEST_P(CompressorForm, The76HitAreasChooseTheRatio_TheMeterModeChoosesWindowAndN
     EXPECT_TRUE(traces.Contains("Unahndled Ratio: 5"));
 }
 
-TEST_P(CompressorForm, SkinnedPanelsShowTheirPlaceholderPictures)
+TEST_P(CompressorForm, SkinnedPanelsShowTheirPictures)
 {
     struct sCase
     {
@@ -512,4 +527,54 @@ TEST_P(CompressorForm, SkinnedPanelsShowTheirPlaceholderPictures)
     // The skinned background shows above the model panels' top edge.
     SetType(3);
     EXPECT_TRUE(Near(PixelAt(Grab(mComp), {5 + 100, 5 + 10}), FileColour(CompSkinFiles::SkinnedBackground)));
+}
+
+// The words printed on the 16T, 16 VU and Opto panels show on the panel as
+// the form lays it out, and no control of the panel lies over them.
+TEST_P(CompressorForm, PrintedLegendsShowClearOfThePanelsControls)
+{
+    struct sCase
+    {
+        int mType;
+        cImageWidget* (*mPanel)(const cCompressorForm*);
+        CompSkinFiles::eFile mFile;
+        int mLegends;
+    } const cases[] = {
+        {3, [](const cCompressorForm* f) -> cImageWidget* { return f->Panel16T().mPanel; },
+         CompSkinFiles::T16Background, 5},
+        {4, [](const cCompressorForm* f) -> cImageWidget* { return f->Panel16VU().mPanel; },
+         CompSkinFiles::VU16Background, 3},
+        {2, [](const cCompressorForm* f) -> cImageWidget* { return f->PanelOpto().mPanel; },
+         CompSkinFiles::OptoBackgroundOn, 3},
+    };
+    mComp->AboutToShowForm();
+    mSelector->SetByte(CompSelector::cIn, 1);
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mType);
+        SetType(UBYTE(c.mType));
+        cImageWidget* panel = c.mPanel(mComp);
+        ASSERT_TRUE(panel->isVisible());
+        const QImage picture = panel->grab().toImage();
+        const QColor ground = FileColour(c.mFile);
+        int legends = 0;
+        for (const CompSkinFiles::sPrintedLegend& legend : CompSkinFiles::cPrintedLegends)
+        {
+            if (!QLatin1String(CompSkinFiles::cFiles[c.mFile].mPath).contains(QLatin1String(legend.mPanelPart)))
+                continue;
+            ++legends;
+            SCOPED_TRACE(legend.mText);
+            const QRect box(At(legend.mX), At(legend.mY), At(legend.mWidth), At(legend.mHeight));
+            for (const QWidget* control : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (control->isVisibleTo(panel))
+                    EXPECT_FALSE(control->geometry().intersects(box))
+                        << control->metaObject()->className() << " " << control->objectName().toStdString();
+            int ink = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    ink += Contrast(picture.pixelColor(x, y), ground) >= 3 ? 1 : 0;
+            EXPECT_GE(ink, box.height() * 3) << "the words are drawn";
+        }
+        EXPECT_EQ(legends, c.mLegends);
+    }
 }

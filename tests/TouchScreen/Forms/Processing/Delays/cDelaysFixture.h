@@ -19,6 +19,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -131,6 +132,7 @@ protected:
         ASSERT_NE(mSettings, nullptr);
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->InitialEnquiryComplete("", "");
+        mServices.SetUIManagerHolder(mHolder);
         Pump();
     }
     void TearDown() override
@@ -138,6 +140,7 @@ protected:
         if (mBeforeHolderGoes)
             mBeforeHolderGoes();
         Settle();
+        mServices.SetUIManagerHolder(nullptr);
         cUIManagerHolder::DeleteInstance();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
@@ -195,5 +198,7 @@ protected:
     DelaysWorld::cConfiguration mConfiguration;
     cDelaySettings* mSettings = nullptr;
     cUIManagerHolder* mHolder = nullptr;
+    // What the forms under test are made with: the holder above.
+    cTouchScreenServices mServices;
     std::function<void()> mBeforeHolderGoes;
 };

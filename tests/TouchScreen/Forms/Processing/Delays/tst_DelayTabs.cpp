@@ -20,7 +20,7 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "TouchScreen/Forms/Processing/Delays/cChannelDelayForm.h"
-#include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
+#include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cMixDelayForm.h"
 #include "ZEMQtGUIComponents/ChannelStrips/cChannelDelayWidget.h"
@@ -52,13 +52,13 @@ protected:
     }
     cInputDelayForm* MakeInput()
     {
-        mInput.reset(new cInputDelayForm(nullptr));
+        mInput.reset(new cInputDelayForm(mServices, nullptr));
         BuildLinks();
         return mInput.get();
     }
     cMixDelayForm* MakeMix()
     {
-        mMix.reset(new cMixDelayForm(nullptr));
+        mMix.reset(new cMixDelayForm(mServices, nullptr));
         BuildLinks();
         return mMix.get();
     }
@@ -335,8 +335,8 @@ TEST_P(DelayTabs, OptionsAskForThePermissionOfTheShownDelays)
     services.SetUserPermissions(&permissions);
     auto host = std::make_unique<QWidget>();
     cUIServices::Attach(host.get(), &services);
-    auto* input = new cInputDelayForm(host.get());
-    auto* mix = new cMixDelayForm(host.get());
+    auto* input = new cInputDelayForm(mServices, host.get());
+    auto* mix = new cMixDelayForm(mServices, host.get());
     BuildLinks();
     const auto blocked = [](cFormContextMenu* menu) { return !menu->GetNoPermissionText()->isHidden(); };
 

@@ -16,8 +16,8 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
-#include "TouchScreen/Forms/Processing/Delays/DelayUnitsTable.h"
-#include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
+#include "TouchScreen/Forms/Delays/DelayUnitsTable.h"
+#include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
 
 #include <QLayout>
 #include <QSignalSpy>
@@ -39,7 +39,7 @@ protected:
     }
     cDelayUnitsForm* Make(K::eDelayUnitsChannelType kind)
     {
-        mForms.emplace_back(new cDelayUnitsForm(kind, nullptr));
+        mForms.emplace_back(new cDelayUnitsForm(mServices, kind, nullptr));
         BuildLinks();
         return mForms.back().get();
     }

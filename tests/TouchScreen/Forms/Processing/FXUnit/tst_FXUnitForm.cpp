@@ -32,7 +32,7 @@ public:
         return panel;
     }
     void ResetControlUnit(cFormBase*) override { mCalls.push_back("reset"); }
-    cFormBase* CreateLibraryForm(const QString& name, cFormBase* page) override
+    cFormBase* CreateLibraryForm(const cTouchScreenServices&, const QString& name, cFormBase* page) override
     {
         mCalls.push_back("library " + name.toStdString());
         return new cFormBase(page);
@@ -65,7 +65,7 @@ protected:
     }
     cFXUnitForm* Make()
     {
-        mForm.reset(new cFXUnitForm(mTabs.get(), &mPages));
+        mForm.reset(new cFXUnitForm(mServices, mTabs.get(), &mPages));
         Settle();
         return mForm.get();
     }

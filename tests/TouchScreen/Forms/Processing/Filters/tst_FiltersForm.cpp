@@ -54,7 +54,7 @@ protected:
         mSelector = std::make_unique<cSelectorLite>(std::set<UWORD>{CSP::P_HPF_IN, cHPFType, CSP::P_LPF_IN});
         mSelector->SetWord(CSP::P_HPF_FREQUENCY, 20000);
         mSelector->SetWord(CSP::P_LPF_FREQUENCY, 50000);
-        mFilters = new cFiltersForm(mForm);
+        mFilters = new cFiltersForm(mServices, mForm);
         mFilters->show();
         Settle();
         return *mFilters;

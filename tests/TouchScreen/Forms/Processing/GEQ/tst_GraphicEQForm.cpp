@@ -52,7 +52,7 @@ protected:
         mSelector = std::make_unique<cSelectorLite>(std::set<UWORD>{cGEQOut, cGEQType});
         mRepeater = std::make_unique<cSelectorLite>(MRP::cName, UWORD(MRP::P_SELECTED_LAST - PARAMETER_BASE + 1),
                                                     std::set<UWORD>{});
-        mGEQ = new cGraphicEQForm(mForm);
+        mGEQ = new cGraphicEQForm(mServices, mForm);
         mGEQ->show();
         Settle();
         return *mGEQ;

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         cDynamicsWorldFixture::SetUp();
-        mGate = new cGateForm(nullptr, &mServices);
+        mGate = new cGateForm(mServices, nullptr);
         mGate->show();
         Settle();
     }

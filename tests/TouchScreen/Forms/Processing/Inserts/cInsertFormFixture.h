@@ -41,7 +41,7 @@ public:
         return panel;
     }
     void ResetControlUnit(cFormBase*) override { mCalls.push_back("reset control unit"); }
-    cFormBase* CreateLibraryForm(const QString& name, cFormBase* page) override
+    cFormBase* CreateLibraryForm(const cTouchScreenServices&, const QString& name, cFormBase* page) override
     {
         return Made("library " + name.toStdString(), page);
     }
@@ -50,7 +50,7 @@ public:
     {
         mCalls.push_back(std::string("library popup ") + (open ? "open" : "closed"));
     }
-    cFormBase* CreateFXInsertControlForm(const QString& name, cFormBase* page) override
+    cFormBase* CreateFXInsertControlForm(const cTouchScreenServices&, const QString& name, cFormBase* page) override
     {
         return Made("insert control " + name.toStdString(), page);
     }
@@ -64,13 +64,13 @@ public:
     }
     bool GetPEQSwitchState(const cFormBase*) const override { return mPEQSwitch; }
     void SetPEQSwitchState(cFormBase*, bool on) override { mPEQSwitch = on; }
-    cFormBase* CreatePEQPanel(const QString& name, cFormBase* page) override
+    cFormBase* CreatePEQPanel(const cTouchScreenServices&, const QString& name, cFormBase* page) override
     {
         return Made("peq " + name.toStdString(), page);
     }
     void SetPEQUnit(cFormBase*, int unit) override { mCalls.push_back("peq unit " + std::to_string(unit)); }
-    cFormBase* CreateDynamicsInsertForm(const QString& name, cFormBase* page, cChannel::eInsertPoint, int unit,
-                                        cChannel*) override
+    cFormBase* CreateDynamicsInsertForm(const cTouchScreenServices&, const QString& name, cFormBase* page,
+                                        cChannel::eInsertPoint, int unit, cChannel*) override
     {
         return Made("dynamics " + name.toStdString() + " " + std::to_string(unit), page);
     }
@@ -122,7 +122,7 @@ protected:
     }
     cInsertForm* Make(cChannel::eInsertPoint point = cChannel::INSERT_POINT_A)
     {
-        mForms.emplace_back(new cInsertForm(nullptr, point, &mUnits));
+        mForms.emplace_back(new cInsertForm(mServices, nullptr, point, &mUnits));
         BuildLinks();
         return mForms.back().get();
     }
@@ -179,6 +179,7 @@ protected:
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->InitialEnquiryComplete("", "");
+        mServices.SetUIManagerHolder(mHolder);
         BuildLinks();
         ASSERT_NE(mHolder->GetFXRack(), nullptr);
         mBeforeHolderGoes = [this] {

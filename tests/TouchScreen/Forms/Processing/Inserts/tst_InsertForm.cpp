@@ -653,7 +653,7 @@ TEST_P(InsertForm, ThePatchbayPermissionCoversThePage)
     auto host = std::make_unique<QWidget>();
     cUIServices::Attach(host.get(), &services);
     permissions.Set(eUserPermissions(31), false);
-    auto* form = new cInsertForm(host.get(), cChannel::INSERT_POINT_A, &mUnits);
+    auto* form = new cInsertForm(mServices, host.get(), cChannel::INSERT_POINT_A, &mUnits);
     EXPECT_TRUE(form->mPermissionOverlay->GetBlockingEnabled());
     permissions.Set(eUserPermissions(31), true);
     EXPECT_FALSE(form->mPermissionOverlay->GetBlockingEnabled());

@@ -33,7 +33,7 @@ protected:
     }
     cMIDIStripForm* Make()
     {
-        mForm.reset(new cMIDIStripForm(nullptr));
+        mForm.reset(new cMIDIStripForm(mServices, nullptr));
         Settle();
         return mForm.get();
     }

@@ -216,7 +216,7 @@ TEST_F(ChannelOverviewForms, PanelsByNameAndPlace_AtEachScale)
     {
         SCOPED_TRACE(scale);
         UseScale(scale);
-        auto* input = new cInputOverviewForm(mForm, nullptr);
+        auto* input = new cInputOverviewForm(mServices, mForm, nullptr);
         mOverview = input;
         EXPECT_EQ(input->objectName(), QStringLiteral("InputOverviewForm"));
         EXPECT_EQ(input->mHelpKey, QStringLiteral("Overview"));
@@ -235,7 +235,7 @@ TEST_F(ChannelOverviewForms, PanelsByNameAndPlace_AtEachScale)
                           scale == 1.0 ? QStringLiteral("InputOverview_s1") : QStringLiteral("InputOverview_s1.5")));
         delete input;
 
-        auto* mix = new cMixOverviewForm(mForm, nullptr);
+        auto* mix = new cMixOverviewForm(mServices, mForm, nullptr);
         mOverview = mix;
         EXPECT_EQ(mix->objectName(), QStringLiteral("MixOverviewForm"));
         EXPECT_EQ(mix->size(), scale == 1.0 ? QSize(790, 560) : QSize(1185, 840));
@@ -256,7 +256,7 @@ TEST_F(ChannelOverviewForms, PanelsByNameAndPlace_AtEachScale)
 TEST_F(ChannelOverviewForms, PressOrDoubleClickOpensTheBlocksTab_ReleaseAndKeysDoNot)
 {
     ASSERT_NE(MakeForm(), nullptr);
-    auto* input = new cInputOverviewForm(mForm, nullptr);
+    auto* input = new cInputOverviewForm(mServices, mForm, nullptr);
     mOverview = input;
     struct sCase
     {
@@ -302,7 +302,7 @@ TEST_F(ChannelOverviewForms, PressOrDoubleClickOpensTheBlocksTab_ReleaseAndKeysD
         EXPECT_TRUE(control->testAttribute(Qt::WA_TransparentForMouseEvents)) << control->objectName().toStdString();
     delete input;
 
-    auto* mix = new cMixOverviewForm(mForm, nullptr);
+    auto* mix = new cMixOverviewForm(mServices, mForm, nullptr);
     mOverview = mix;
     const sCase mixCases[] = {
         {mix->GetExtInPanel(), cProcessingForm::eTabExtIn},     {mix->GetInsertPanel(), cProcessingForm::eTabInsertA},
@@ -344,7 +344,7 @@ TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews_TheFormItsInser
 TEST_F(ChannelOverviewForms, GateAndCompressorTitlesFollowTheirType)
 {
     ASSERT_NE(MakeForm(), nullptr);
-    auto* input = new cInputOverviewForm(mForm, nullptr);
+    auto* input = new cInputOverviewForm(mServices, mForm, nullptr);
     mOverview = input;
     // A selector lite that reports the types.
     cTypeSource selector;
@@ -404,7 +404,7 @@ TEST(PreampOverviewSource, ShortDescriptionsAndPairs)
 TEST_F(ChannelOverviewForms, PreampGainReadsTwentyDecibelsLowerWithThePad)
 {
     ASSERT_NE(MakeForm(), nullptr);
-    auto* input = new cInputOverviewForm(mForm, nullptr);
+    auto* input = new cInputOverviewForm(mServices, mForm, nullptr);
     mOverview = input;
     Pump();
     cPreampOverviewForm* preamp = input->GetPreampPanel();
@@ -528,9 +528,9 @@ TEST(InsertSummaryRules, TheSummariesOfEachState)
 
 TEST_F(ChannelOverviewForms, InsertSummaryTitlesHidingAndTheInSwitch)
 {
-    cInsertSummaryWidget a(nullptr);
+    cInsertSummaryWidget a(mServices, nullptr);
     a.Init(cChannel::INSERT_POINT_A);
-    cInsertSummaryWidget b(nullptr);
+    cInsertSummaryWidget b(mServices, nullptr);
     b.Init(cChannel::INSERT_POINT_B);
     a.resize(160, 220);
     a.show();
@@ -581,11 +581,11 @@ TEST_F(ChannelOverviewForms, InsertSummaryTitlesHidingAndTheInSwitch)
 TEST_F(ChannelOverviewForms, InsertBlocksShowAssignedAndBypassed_DriversNamedApart)
 {
     ASSERT_NE(MakeForm(), nullptr);
-    auto* input = new cInsertOverviewForm(false, nullptr);
+    auto* input = new cInsertOverviewForm(mServices, false, nullptr);
     input->Init(QStringLiteral("Input A"), 0, QStringLiteral("Insert A"));
-    auto* inputB = new cInsertOverviewForm(true, nullptr);
+    auto* inputB = new cInsertOverviewForm(mServices, true, nullptr);
     inputB->Init(QStringLiteral("Input B"), 1, QStringLiteral("Insert B"));
-    auto* mix = new cInsertOverviewForm(false, nullptr);
+    auto* mix = new cInsertOverviewForm(mServices, false, nullptr);
     mix->Init(QStringLiteral("Mix"), 0, QStringLiteral("Insert"));
     EXPECT_STREQ(input->GetDriver()->GetName(), "Input A Insert Overview Form");
     EXPECT_STREQ(inputB->GetDriver()->GetName(), "Input B Insert Overview Form");
@@ -661,7 +661,7 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     cLinkCommandRecorder links;
     // The preamp: five controls and the model type from the selector, the
     // virtual sound-check mode from the channel mapper.
-    auto* preamp = new cPreampOverviewForm(true, nullptr);
+    auto* preamp = new cPreampOverviewForm(mServices, true, nullptr);
     preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
     std::vector<std::string> preampLinks = links.Lines();
     ASSERT_EQ(preampLinks.size(), 7u);
@@ -672,7 +672,7 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     EXPECT_EQ(preampLinks[6].rfind("Channel Mapper 0x1086 -> Input Preamp Rozodid AvoviRuved Mode", 0), 0u);
     delete preamp;
     links.Clear();
-    auto* filters = new cFiltersOverviewForm(nullptr);
+    auto* filters = new cFiltersOverviewForm(mServices, nullptr);
     filters->Init(QStringLiteral("Input"), QStringLiteral("Filter"));
     const std::vector<std::string> filterLinks = {
         "Control Surface Channel Selector Lite 0x1004 -> Input Preamp HPF Graph 0x1001 sync 1 remove 0 bidirectional 0",
@@ -690,7 +690,7 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     EXPECT_TRUE(filters->GetHPFValue()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     links.Clear();
-    auto* peq = new cPEQOverviewForm(nullptr);
+    auto* peq = new cPEQOverviewForm(mServices, nullptr);
     peq->Init(QStringLiteral("Mix"));
     const std::vector<std::string> lines = links.Lines();
     ASSERT_EQ(lines.size(), 30u);
@@ -708,7 +708,7 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     // The gate: the type watcher, the side-chain filter, the graph and the
     // meter's display state (9), and the meter from the repeater.
     links.Clear();
-    auto* gate = new cGateOverviewForm(nullptr);
+    auto* gate = new cGateOverviewForm(mServices, nullptr);
     const std::vector<std::string> gateLinks = {
         "Control Surface Channel Selector Lite 0x101A -> Input Overview Gate Type Watcher 0x1000 sync 1 remove 0 "
         "bidirectional 0",
@@ -735,7 +735,7 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     EXPECT_NE(made[9].find("Metering Repeater 0x1CC7"), std::string::npos) << made[9];
     // The compressor: 16 selector links and three meters; the PEQ's two meters.
     links.Clear();
-    auto* comp = new cCompressorOverviewForm(nullptr);
+    auto* comp = new cCompressorOverviewForm(mServices, nullptr);
     comp->Init(QStringLiteral("Input"));
     made = links.Lines();
     ASSERT_EQ(made.size(), 19u);
@@ -761,7 +761,7 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     // The GEQ: 28 faders both ways, the bypass one way, the type both ways,
     // and two meters.
     links.Clear();
-    auto* geq = new cGEQOverviewForm(nullptr);
+    auto* geq = new cGEQOverviewForm(mServices, nullptr);
     made = links.Lines();
     ASSERT_EQ(made.size(), 32u);
     EXPECT_EQ(made[0], "Control Surface Channel Selector Lite 0x105C -> Mix Overview GEQ Widget Fader 01 0x1000 sync 1 "
@@ -786,9 +786,9 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
 TEST_F(ChannelOverviewForms, HighlightsMarkEachBlocksTargetsAndListenPoints)
 {
     ASSERT_NE(MakeForm(), nullptr);
-    auto* input = new cInputOverviewForm(mForm, nullptr);
+    auto* input = new cInputOverviewForm(mServices, mForm, nullptr);
     mOverview = input;
-    auto* mix = new cMixOverviewForm(mForm, nullptr);
+    auto* mix = new cMixOverviewForm(mServices, mForm, nullptr);
     using tMarks = std::vector<std::pair<int, QRect>>;
     const auto targets = [](const QWidget* panel) {
         return Marks<cCPRHighlightWidget>(panel, &cCPRHighlightWidget::GetTarget);
@@ -843,7 +843,7 @@ TEST_F(ChannelOverviewForms, HighlightsMarkEachBlocksTargetsAndListenPoints)
 
 TEST_F(ChannelOverviewForms, GEQRestylesOnTheGUIThreadWhenTheTypeArrivesOnThePump)
 {
-    cGEQOverviewForm geq(nullptr);
+    cGEQOverviewForm geq(mServices, nullptr);
     const QString first = geq.GetFaderStyle();
     std::thread pump([&] { geq.NewGEQType(2); });
     pump.join();

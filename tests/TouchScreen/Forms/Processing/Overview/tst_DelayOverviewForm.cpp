@@ -17,7 +17,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
-#include "TouchScreen/Forms/Processing/Delays/DelayUnitsTable.h"
+#include "TouchScreen/Forms/Delays/DelayUnitsTable.h"
 #include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
 
 #include <string>
@@ -36,7 +36,7 @@ protected:
     }
     cDelayOverviewForm* Make(bool isInput)
     {
-        mPanel = new cDelayOverviewForm(isInput, nullptr);
+        mPanel = new cDelayOverviewForm(mServices, isInput, nullptr);
         mPanel->Init(isInput ? QStringLiteral("Input") : QStringLiteral("Mix"));
         QObject::connect(mPanel->GetDelayWrapper()->GetValueInterpreter(),
                          &cKVCCValueInterpreterQObject::RequestExponentChange,

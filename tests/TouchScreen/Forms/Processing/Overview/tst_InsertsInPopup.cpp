@@ -128,7 +128,7 @@ protected:
         mForm->setObjectName(QStringLiteral("ProcessingForm"));
         cUIServices::Attach(mForm, &mServices);
         mHolderWidget = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600));
-        mPopup = new cInsertsInPopup(mForm);
+        mPopup = new cInsertsInPopup(cDelaysFixture::mServices, mForm);
         mBeforeHolderGoes = [this] {
             delete mHolderWidget;
             mHolderWidget = nullptr;
@@ -298,7 +298,7 @@ TEST_P(InsertsInPopup, TheInSwitchesNeedThePatchingRight)
     mServices.SetUserPermissions(&permissions);
     delete mPopup;
     Pump();
-    mPopup = new cInsertsInPopup(mForm);
+    mPopup = new cInsertsInPopup(cDelaysFixture::mServices, mForm);
     BuildLinks();
     Select(Input());
     cInsertsInForm* form = mPopup->GetInsertsInForm();
@@ -328,7 +328,7 @@ TEST_P(InsertsInPopup, SummaryAndOverviewBlockFollowTheChannelsPatching)
 {
     cInsertsInForm* form = mPopup->GetInsertsInForm();
     cInsertSummaryWidget* a = form->GetInsertASummary();
-    auto* block = new cInsertOverviewForm(false, nullptr);
+    auto* block = new cInsertOverviewForm(cDelaysFixture::mServices, false, nullptr);
     block->Init(QStringLiteral("Input A"), 0, QStringLiteral("Insert A"));
     mBeforeHolderGoes = [block, previous = mBeforeHolderGoes] {
         delete block;
@@ -447,9 +447,9 @@ TEST_P(InsertsInPopupWithPictures, TheLogosAreThoseOfThePictureCaches)
     ASSERT_NE(mHolder->GetFXRack(), nullptr);
     ASSERT_NE(mHolder->GetDynamicsImages(), nullptr);
     cInsertSummaryWidget* a = mPopup->GetInsertsInForm()->GetInsertASummary();
-    auto* block = new cInsertOverviewForm(false, nullptr);
+    auto* block = new cInsertOverviewForm(cDelaysFixture::mServices, false, nullptr);
     block->Init(QStringLiteral("Input A"), 0, QStringLiteral("Insert A"));
-    auto* preamp = new cPreampOverviewForm(true, nullptr);
+    auto* preamp = new cPreampOverviewForm(cDelaysFixture::mServices, true, nullptr);
     preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
     mBeforeHolderGoes = [block, preamp, previous = mBeforeHolderGoes] {
         delete block;

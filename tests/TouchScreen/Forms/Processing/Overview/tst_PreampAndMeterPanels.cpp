@@ -87,7 +87,7 @@ protected:
 
 TEST_P(PreampAndMeterPanels, GainAnd48VOnlyForAPreampSocket)
 {
-    cPreampOverviewForm* preamp = Keep(new cPreampOverviewForm(true, nullptr));
+    cPreampOverviewForm* preamp = Keep(new cPreampOverviewForm(mServices, true, nullptr));
     preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
     cChannel* input = Channel(eChannelStripInput, 0);
     Select(input);
@@ -159,7 +159,7 @@ TEST(PreampOverviewShown, VirtualSoundCheckSwapsTheGainForTheNotice_48VStays)
 
 TEST_P(PreampAndMeterPanels, TheValveLogoShowsForAnInputsDualStageModelOnly_HighlightsMoveForAMix)
 {
-    cPreampOverviewForm* preamp = Keep(new cPreampOverviewForm(true, nullptr));
+    cPreampOverviewForm* preamp = Keep(new cPreampOverviewForm(mServices, true, nullptr));
     preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
     preamp->show();
     cPreampModelTypeWatcher* watcher = preamp->GetModelTypeWatcher();
@@ -188,11 +188,11 @@ TEST_P(PreampAndMeterPanels, TheValveLogoShowsForAnInputsDualStageModelOnly_High
 
 TEST_P(PreampAndMeterPanels, OutputMetersShowOneOrTwoBarsByTheChannel)
 {
-    auto* peq = Keep(new cPEQOverviewForm(nullptr));
+    auto* peq = Keep(new cPEQOverviewForm(mServices, nullptr));
     peq->Init(QStringLiteral("Input"));
-    auto* comp = Keep(new cCompressorOverviewForm(nullptr));
+    auto* comp = Keep(new cCompressorOverviewForm(mServices, nullptr));
     comp->Init(QStringLiteral("Input"));
-    auto* geq = Keep(new cGEQOverviewForm(nullptr));
+    auto* geq = Keep(new cGEQOverviewForm(mServices, nullptr));
     ASSERT_NE(StereoAux(), nullptr);
     ASSERT_NE(MonoMixWithGEQ(), nullptr);
     const struct

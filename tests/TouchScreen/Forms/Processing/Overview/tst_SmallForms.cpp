@@ -8,7 +8,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Overview/cFontTestForm.h"
-#include "TouchScreen/Forms/Processing/Overview/cHistoryFormOptions.h"
+#include "TouchScreen/Forms/Setup/Utility/cHistoryFormOptions.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cFontTestWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"

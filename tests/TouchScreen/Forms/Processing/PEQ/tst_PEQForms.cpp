@@ -62,7 +62,7 @@ protected:
     }
     void Make(bool fxUnit)
     {
-        mTab = new cParametricForm(fxUnit, mForm, &mServices);
+        mTab = new cParametricForm(mServices, fxUnit, mForm);
         mForm->AddChildForm(mTab);
         mTab->move(At(10), At(10));
         mTab->show();

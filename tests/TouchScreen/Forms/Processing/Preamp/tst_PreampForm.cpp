@@ -46,7 +46,7 @@ protected:
     {
         cTabFixture::SetUp();
         mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 0));
-        mTab = new cPreampForm(mForm, &mServices);
+        mTab = new cPreampForm(mServices, mForm);
         mForm->AddChildForm(mTab);
         mTab->move(At(10), At(10));
         mTab->show();

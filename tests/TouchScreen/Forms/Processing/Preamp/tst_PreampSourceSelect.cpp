@@ -47,7 +47,7 @@ protected:
     }
     cPreampForm* Make()
     {
-        mForm.reset(new cPreampForm(nullptr));
+        mForm.reset(new cPreampForm(mServices, nullptr));
         BuildLinks();
         return mForm.get();
     }

@@ -61,7 +61,7 @@ protected:
     {
         mWestServices.SetUIManagerHolder(mHolder);
         mWestServices.SetGlobalLayer(&mTabs);
-        mWest = new cWestProcessingForm(nullptr);
+        mWest = new cWestProcessingForm(mServices, nullptr);
         cUIServices::Attach(mWest, &mWestServices);
         mWest->Init();
         mWest->show();

@@ -241,7 +241,7 @@ protected:
         auto* host = new cFormBase(nullptr);
         host->resize(At(800), At(520));
         mHosts.push_back(host);
-        auto* group = new cSigGenSettingsForm(host);
+        auto* group = new cSigGenSettingsForm(mServices, host);
         group->Init(QString::fromLatin1(prefix), host);
         cZEMScreenScaling::ScaleWidgetUIChildren(host);
         host->show();

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import "qrc:/qml/controls" as Controls
-import "qrc:/Routing" as Routing
+import "qrc:/RoutingSend" as RoutingSend
 
 // The mute group's assignment matrix: a tab per kind of channel and a grid
 // of 16 columns of assignment cells for the chosen tab. Every length is at
@@ -53,7 +53,7 @@ Item {
             spacing: 3 * root.s
             Repeater {
                 model: _parent ? _parent.routingDataForMuteGroup : null
-                Routing.RoutingSwitch {
+                RoutingSend.RoutingSwitch {
                     width: 43 * root.s
                     height: 43 * root.s
                     backend: qtObject

@@ -8,6 +8,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
 #include "ZEMCommon/Surface/TextFields.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -18,23 +19,26 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace LibraryManagerClientLinks
 {
 namespace LFP = LibraryFileProtocol;
-// The file manager's parameters the client hears, in link order; the
-// two-way ones also carry the client's own changes to the file manager.
-struct sLink
+// The file manager's parameters the client hears on the same methods, in
+// link order; the two-way ones also carry the client's own changes to the
+// file manager.
+std::vector<ParameterLink::sRow> Links(const std::string& fileManager)
 {
-    UWORD mMethod;
-    bool mBothWays;
-};
-constexpr sLink cLinks[] = {
-    {LFP::cUserClearedMethod, false}, {LFP::cUSBClearedMethod, false}, {LFP::cUserDeleteMethod, true},
-    {LFP::cUserAddMethod, true},      {LFP::cUserRenameMethod, true},  {LFP::cUSBDeleteMethod, true},
-    {LFP::cUSBAddMethod, true},       {LFP::cUSBRenameMethod, true},
-};
+    const auto row = [&](UWORD method, bool bothWays) -> ParameterLink::sRow {
+        return {ParameterLink::AtMethod(fileManager, method),
+                ParameterLink::AtMethod(cLibraryManagerClient::cObjectName, method), bothWays, ParameterLink::cNoSync};
+    };
+    return {row(LFP::cUserClearedMethod, false), row(LFP::cUSBClearedMethod, false), row(LFP::cUserDeleteMethod, true),
+            row(LFP::cUserAddMethod, true),      row(LFP::cUserRenameMethod, true),  row(LFP::cUSBDeleteMethod, true),
+            row(LFP::cUSBAddMethod, true),       row(LFP::cUSBRenameMethod, true)};
+}
 } // namespace LibraryManagerClientLinks
 
 constexpr char cLibraryManagerClient::cObjectName[];
@@ -52,9 +56,7 @@ cLibraryManagerClient::cLibraryManagerClient(const char* surfacePrefix, iTimedNo
         mFirstFind = false;
         return;
     }
-    for (const LibraryManagerClientLinks::sLink& link : LibraryManagerClientLinks::cLinks)
-        CreateAssignmentsUtility(mFileManagerPath.c_str(), link.mMethod, cObjectName, link.mMethod, link.mBothWays, 0,
-                                 0);
+    ParameterLink::Make(LibraryManagerClientLinks::Links(mFileManagerPath), ParameterLink::cLink);
     SeekObject(mFileManagerPath.c_str());
 }
 

@@ -8,6 +8,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "ZEMCommon/Scenes/cScene.h"
@@ -34,54 +35,10 @@ constexpr char cSceneManagerIntermediateClient::cSurfaceDataName[];
 
 namespace SceneClientLinks
 {
-// One link from the scene controller (or an engine object) to this client,
-// or from this client to the controller.
-enum eEnd : UBYTE
-{
-    CONTROLLER,
-    CLIENT,
-    EMBEDDED_RECALL,
-    ENGINE_SCENE_MANAGER,
-};
-struct sLink
-{
-    eEnd mSource;
-    UWORD mSourceMethod;
-    eEnd mDestination;
-    UWORD mDestinationMethod;
-    bool mBothWays;
-    bool mSync;
-};
 constexpr UWORD Own(SMI::eParameter parameter)
 {
     return SMI::Method(parameter);
 }
-// clang-format off
-constexpr sLink cLinks[] = {
-    {CONTROLLER, Own(SMI::sNumbers::SCENE_RECALLED_PARAMETER), CLIENT, Own(SMI::sNumbers::SCENE_RECALLED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::GO_PERFORMED_PARAMETER), CLIENT, Own(SMI::sNumbers::GO_PERFORMED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::SCENE_STORED_PARAMETER), CLIENT, Own(SMI::sNumbers::SCENE_STORED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::SCENE_COPIED_PARAMETER), CLIENT, Own(SMI::sNumbers::SCENE_COPIED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::SCENE_PASTED_PARAMETER), CLIENT, Own(SMI::sNumbers::SCENE_PASTED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::NO_FREE_SCENE_PARAMETER), CLIENT, Own(SMI::sNumbers::NO_FREE_SCENE_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::CUE_FILE_LIST_CLEARED_PARAMETER), CLIENT, Own(SMI::sNumbers::CUE_FILE_LIST_CLEARED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER), CLIENT, Own(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::CUE_FILE_DELETED_PARAMETER), CLIENT, Own(SMI::sNumbers::CUE_FILE_DELETED_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::LOADED_CUE_LIST_NAME_PARAMETER), CLIENT, Own(SMI::sNumbers::LOADED_CUE_LIST_NAME_PARAMETER), false, true},
-    {CONTROLLER, Own(SMI::sNumbers::CUE_LIST_DIRTY_PARAMETER), CLIENT, Own(SMI::sNumbers::CUE_LIST_DIRTY_PARAMETER), false, true},
-    {CONTROLLER, Own(SMI::sNumbers::POSITIONS_PARAMETER), CLIENT, Own(SMI::sNumbers::POSITIONS_PARAMETER), false, true},
-    {CONTROLLER, Own(SMI::sNumbers::CUE_LIST_SELECTED_PARAMETER), CLIENT, Own(SMI::sNumbers::CUE_LIST_SELECTED_PARAMETER), true, true},
-    {CONTROLLER, Own(SMI::sNumbers::CUE_LIST_PARAMETER), CLIENT, Own(SMI::sNumbers::CUE_LIST_PARAMETER), false, true},
-    {CONTROLLER, Own(SMI::sNumbers::RECALL_CONFIRMATION_REQUEST_PARAMETER), CLIENT, Own(SMI::sNumbers::RECALL_CONFIRMATION_REQUEST_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::UNDO_CONFIRMATION_REQUEST_PARAMETER), CLIENT, Own(SMI::sNumbers::UNDO_CONFIRMATION_REQUEST_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::STORE_CONFIRMATION_REQUEST_PARAMETER), CLIENT, Own(SMI::sNumbers::STORE_CONFIRMATION_REQUEST_PARAMETER), false, false},
-    {CONTROLLER, Own(SMI::sNumbers::UPDATE_KEY_PARAMETER), CLIENT, Own(SMI::sNumbers::UPDATE_KEY_PARAMETER), false, false},
-    {CLIENT, Own(SMI::sNumbers::CONFIRMATION_OPEN_PARAMETER), CONTROLLER, Own(SMI::sNumbers::CONFIRMATION_OPEN_PARAMETER), false, false},
-    {EMBEDDED_RECALL, SceneManagerProtocol::P_EMBEDDED_RECALL_RUNNING, CLIENT, cSceneManagerIntermediateClient::M_REMOTE_RECALL_ACTIVE, false, true},
-    {ENGINE_SCENE_MANAGER, cSceneManager::USER_RECALL_STARTS_PARAMETER, CLIENT, cSceneManagerIntermediateClient::M_CROSS_FADE_START, false, false},
-    {ENGINE_SCENE_MANAGER, cSceneManager::OVERALL_UPDATE_STATUS_PARAMETER, CLIENT, cSceneManagerIntermediateClient::M_REMOTE_UPDATE_SCOPE, false, true},
-};
-// clang-format on
 } // namespace SceneClientLinks
 
 cSceneManagerIntermediateClient::cSceneManagerIntermediateClient(const sSceneClientServices& services)
@@ -137,34 +94,53 @@ void cSceneManagerIntermediateClient::ConnectOwnSlots()
 void cSceneManagerIntermediateClient::CreateAssignments()
 {
     using namespace SceneClientLinks;
+    using ParameterLink::AtMethod;
+    using ParameterLink::cNoSync;
+    using ParameterLink::cSync;
+    const std::string& controller = GetServerPath();
     const std::string embeddedRecall = UnitObjectName::Join(mServices.mEnginePrefix, cEmbeddedSceneRecallObjectName);
     const std::string engineSceneManager = UnitObjectName::Join(mServices.mEnginePrefix, SceneManagerProtocol::cName);
-    auto pathOf = [&](eEnd end) -> const std::string* {
-        static const std::string cNone;
-        switch (end)
-        {
-        case CONTROLLER:
-            return &GetServerPath();
-        case EMBEDDED_RECALL:
-            return &embeddedRecall;
-        case ENGINE_SCENE_MANAGER:
-            return &engineSceneManager;
-        case CLIENT:
-            break;
-        }
-        return &cNone;
-    };
     const std::string self = GetName();
-    for (const sLink& link : cLinks)
-    {
-        const std::string& source = link.mSource == CLIENT ? self : *pathOf(link.mSource);
-        const std::string& destination = link.mDestination == CLIENT ? self : *pathOf(link.mDestination);
-        // A refused prefix gives no name: that link is not made.
-        if (source.empty() || destination.empty())
-            continue;
-        CreateAssignmentsUtility(source.c_str(), link.mSourceMethod, destination.c_str(), link.mDestinationMethod,
-                                 link.mBothWays, 0, link.mSync ? 1 : 0);
-    }
+    // A controller's report to the same parameter here, one way.
+    const auto heard = [&](SMI::eParameter parameter, UBYTE sync) -> ParameterLink::sRow {
+        return {AtMethod(controller, Own(parameter)), AtMethod(self, Own(parameter)), false, sync};
+    };
+    using N = SMI::sNumbers;
+    const ParameterLink::sRow rows[] = {
+        heard(N::SCENE_RECALLED_PARAMETER, cNoSync),
+        heard(N::GO_PERFORMED_PARAMETER, cNoSync),
+        heard(N::SCENE_STORED_PARAMETER, cNoSync),
+        heard(N::SCENE_COPIED_PARAMETER, cNoSync),
+        heard(N::SCENE_PASTED_PARAMETER, cNoSync),
+        heard(N::NO_FREE_SCENE_PARAMETER, cNoSync),
+        heard(N::CUE_FILE_LIST_CLEARED_PARAMETER, cNoSync),
+        heard(N::CUE_FILE_NAME_ADDED_PARAMETER, cNoSync),
+        heard(N::CUE_FILE_DELETED_PARAMETER, cNoSync),
+        heard(N::LOADED_CUE_LIST_NAME_PARAMETER, cSync),
+        heard(N::CUE_LIST_DIRTY_PARAMETER, cSync),
+        heard(N::POSITIONS_PARAMETER, cSync),
+        {AtMethod(controller, Own(N::CUE_LIST_SELECTED_PARAMETER)), AtMethod(self, Own(N::CUE_LIST_SELECTED_PARAMETER)),
+         true, cSync},
+        heard(N::CUE_LIST_PARAMETER, cSync),
+        heard(N::RECALL_CONFIRMATION_REQUEST_PARAMETER, cNoSync),
+        heard(N::UNDO_CONFIRMATION_REQUEST_PARAMETER, cNoSync),
+        heard(N::STORE_CONFIRMATION_REQUEST_PARAMETER, cNoSync),
+        heard(N::UPDATE_KEY_PARAMETER, cNoSync),
+        {AtMethod(self, Own(N::CONFIRMATION_OPEN_PARAMETER)), AtMethod(controller, Own(N::CONFIRMATION_OPEN_PARAMETER)),
+         false, cNoSync},
+        {AtMethod(embeddedRecall, SceneManagerProtocol::P_EMBEDDED_RECALL_RUNNING),
+         AtMethod(self, M_REMOTE_RECALL_ACTIVE), false, cSync},
+        {AtMethod(engineSceneManager, cSceneManager::USER_RECALL_STARTS_PARAMETER), AtMethod(self, M_CROSS_FADE_START),
+         false, cNoSync},
+        {AtMethod(engineSceneManager, cSceneManager::OVERALL_UPDATE_STATUS_PARAMETER),
+         AtMethod(self, M_REMOTE_UPDATE_SCOPE), false, cSync},
+    };
+    // A refused prefix gives no name: that link is not made.
+    std::vector<ParameterLink::sRow> named;
+    for (const ParameterLink::sRow& row : rows)
+        if (!row.mFrom.mObject.empty() && !row.mTo.mObject.empty())
+            named.push_back(row);
+    ParameterLink::Make(named, ParameterLink::cLink);
 }
 
 void cSceneManagerIntermediateClient::ServerFound()

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Processing/Delays/DelayUnitsTable.h"
+#include "TouchScreen/Forms/Delays/DelayUnitsTable.h"
 
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 

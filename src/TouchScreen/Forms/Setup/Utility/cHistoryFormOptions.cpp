@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Processing/Overview/cHistoryFormOptions.h"
+#include "TouchScreen/Forms/Setup/Utility/cHistoryFormOptions.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"

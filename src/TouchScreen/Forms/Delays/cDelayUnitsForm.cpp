@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
+#include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -9,11 +9,11 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
-#include "TouchScreen/Forms/Processing/Delays/DelayUnitsTable.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Delays/DelayUnitsTable.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -51,15 +51,11 @@ std::string SettingsName()
     return (engine ? engine->GetHostPrefix() : std::string()) + DelayUnits::cSettingsObject;
 }
 
-cExternalControllerManager* Controller()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace DelayUnitsFormDetail
 
-cDelayUnitsForm::cDelayUnitsForm(eDelayUnitsChannelType Kind, QWidget* Parent)
+cDelayUnitsForm::cDelayUnitsForm(const cTouchScreenServices& services, eDelayUnitsChannelType Kind, QWidget* Parent)
     : cFormBase(Parent)
+    , mServices(services)
 {
     setObjectName(QStringLiteral("DelayUnitsForm"));
     resize(300, 300);
@@ -109,7 +105,7 @@ cListSelectionWidget* cDelayUnitsForm::CreateUnitsList(const QString& DriverName
     list->setFixedSize(200, 35);
     const QByteArray name = DriverName.toLatin1();
     cSyscallPollLocker lock;
-    Driver = new cListboxControlDriverWrapper(list->GetUserControl(), name.constData(), Controller(),
+    Driver = new cListboxControlDriverWrapper(list->GetUserControl(), name.constData(), mServices.GetControllers(),
                                               cListboxControlDriverWrapper::INDEX_DRIVER);
     return list;
 }
@@ -129,7 +125,7 @@ void cDelayUnitsForm::CreateUI(eDelayUnitsChannelType Kind)
         cSyscallPollLocker lock;
         mTemperatureFieldDriver = new cUserControlDriverWrapper(
             &TemperatureFormat(), mTemperatureField, name.constData(), DelayUnits::cLowestTemperatureWord,
-            DelayUnits::cHighestTemperatureWord, false, Controller(), cUserControl::ABSOLUTE);
+            DelayUnits::cHighestTemperatureWord, false, mServices.GetControllers(), cUserControl::ABSOLUTE);
     }
     if (cKVCCValueInterpreterQObject* interpreter = mTemperatureFieldDriver->GetValueInterpreter())
     {

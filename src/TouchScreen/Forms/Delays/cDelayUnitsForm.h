@@ -14,6 +14,7 @@
 class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
+class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
@@ -29,7 +30,8 @@ public:
         PAFL_DELAYS = 2,
     };
 
-    cDelayUnitsForm(eDelayUnitsChannelType Kind, QWidget* Parent);
+    // services are borrowed for the links made here.
+    cDelayUnitsForm(const cTouchScreenServices& services, eDelayUnitsChannelType Kind, QWidget* Parent);
     ~cDelayUnitsForm() override;
 
     cLabeledComponent* GetInputUnitsCombo() const { return mInputUnitsCombo; }
@@ -58,6 +60,7 @@ private:
     void CreateAssignments(eDelayUnitsChannelType Kind);
     cListSelectionWidget* CreateUnitsList(const QString& DriverName, cListboxControlDriverWrapper*& Driver);
 
+    const cTouchScreenServices& mServices;
     cLabeledComponent* mInputUnitsCombo = nullptr;
     cLabeledComponent* mTemperatureTextField = nullptr;
     cLabeledComponent* mMixUnitsCombo = nullptr;

@@ -1,0 +1,132 @@
+#pragma once
+
+// Where a link begins and ends, and the links of a table. An address is one
+// parameter of a named object: the object's name (made from its header's
+// pattern where an object has many instances) and the parameter by family,
+// bus and index, which the address turns into the method and the payload
+// width once, from the family table of the object's protocol header:
+//
+//     ParameterLink::At(InputMixerProtocol::cName, InputMixerProtocol::eMute, 5)
+//     ParameterLink::At(KVNetName::Format(GateProtocol::cInputChannelNamePattern, 3), GateProtocol::eDepth)
+//
+// A parameter outside every family table (a driver's own value, a
+// selector's parameter) is named by its method alone (AtMethod), its width
+// unknown. A row links two addresses ({from, to, both ways, sync}); Make
+// queues a table of rows on the system builder, in order, as links or as
+// their removal.
+
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterFamily.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ParameterLink
+{
+// Make's remove argument: link, or remove the links.
+constexpr UBYTE cLink = 0;
+constexpr UBYTE cRemove = 255;
+// A row's sync: the source's value is sent at once, or not.
+constexpr UBYTE cSync = 1;
+constexpr UBYTE cNoSync = 0;
+
+struct sAddress
+{
+    std::string mObject;
+    UWORD mMethod = 0;
+    // Bytes of the parameter's value; 0 where no family table gives it.
+    UBYTE mPayload = 0;
+    // The family's number in its table, or -1 for an address by method alone.
+    int mFamily = -1;
+    UBYTE mBus = 0;
+    UBYTE mIndex = 0;
+
+    bool HasFamily() const { return mFamily >= 0; }
+};
+
+// A family's parameter. The caller keeps bus and index within the family
+// (ParameterFamily::Contains); Valid says whether they are.
+template<typename tFamily>
+sAddress At(std::string object, tFamily family, UBYTE bus = 0, UBYTE index = 0)
+{
+    sAddress address;
+    address.mObject = std::move(object);
+    address.mMethod = ParameterFamily::Method(family, bus, index);
+    address.mPayload = UBYTE(ParameterFamily::PayloadSize(family));
+    address.mFamily = int(family);
+    address.mBus = bus;
+    address.mIndex = index;
+    return address;
+}
+
+template<typename tFamily>
+bool Valid(tFamily family, int bus, int index = 0)
+{
+    return ParameterFamily::Contains(family, bus, index);
+}
+
+// A parameter no family table holds, by its method.
+inline sAddress AtMethod(std::string object, UWORD method)
+{
+    sAddress address;
+    address.mObject = std::move(object);
+    address.mMethod = method;
+    return address;
+}
+
+struct sRow
+{
+    sAddress mFrom;
+    sAddress mTo;
+    bool mBothWays = true;
+    UBYTE mSync = cSync;
+};
+
+// Whether the row can be linked: both objects named, each name within a
+// link record (a longer one would be cut to another object's name), and
+// where both ends know their width, the same width (a byte linked to a word
+// would be read short or long at the other end). A row that cannot is
+// traced.
+inline bool Linkable(const sRow& row)
+{
+    if (row.mFrom.mObject.empty() || row.mTo.mObject.empty())
+    {
+        KV_ERR("Parameter link: %s %u to %s %u names no object; not linked", row.mFrom.mObject.c_str(),
+               unsigned(row.mFrom.mMethod), row.mTo.mObject.c_str(), unsigned(row.mTo.mMethod));
+        return false;
+    }
+    constexpr std::size_t cLongest = sParameterLinkingCommand::cPathSize - 1;
+    if (row.mFrom.mObject.size() > cLongest || row.mTo.mObject.size() > cLongest)
+    {
+        KV_ERR("Parameter link: a name does not fit a link record: %.60s... to %.60s...; not linked",
+               row.mFrom.mObject.c_str(), row.mTo.mObject.c_str());
+        return false;
+    }
+    if (row.mFrom.mPayload != 0 && row.mTo.mPayload != 0 && row.mFrom.mPayload != row.mTo.mPayload)
+    {
+        KV_ERR("Parameter link: %s %u (%u bytes) and %s %u (%u bytes) differ in width; not linked",
+               row.mFrom.mObject.c_str(), unsigned(row.mFrom.mMethod), unsigned(row.mFrom.mPayload),
+               row.mTo.mObject.c_str(), unsigned(row.mTo.mMethod), unsigned(row.mTo.mPayload));
+        return false;
+    }
+    return true;
+}
+
+// Queues the link of every row that can be linked (or its removal), in order.
+template<typename tRows>
+void Make(const tRows& rows, UBYTE remove)
+{
+    for (const sRow& row : rows)
+        if (Linkable(row))
+            CreateAssignmentsUtility(row.mFrom.mObject.c_str(), row.mFrom.mMethod, row.mTo.mObject.c_str(),
+                                     row.mTo.mMethod, row.mBothWays, remove, row.mSync);
+}
+inline void Make(std::initializer_list<sRow> rows, UBYTE remove)
+{
+    Make<std::initializer_list<sRow>>(rows, remove);
+}
+} // namespace ParameterLink
