@@ -123,7 +123,7 @@ cLabeledComponent* Labelled(QWidget* parent, const QString& text, QWidget* compo
 // The page's widgets alone: no driver, no network object, no link of its
 // own. The GEQ library popup, a form of its own that the page makes, is
 // made here the same way.
-QWidget* PlainTree(cFormBase* parent)
+QWidget* PlainTree(const cTouchScreenServices& services, cFormBase* parent)
 {
     auto* page = new cFormBase(parent);
     page->setFixedSize(790, 560);
@@ -196,7 +196,7 @@ QWidget* PlainTree(cFormBase* parent)
     // Hidden until their managers show them, as the page's.
     copy->hide();
     listen->hide();
-    new cLibraryForm(page, eLibraryTypeGEQ);
+    new cLibraryForm(page, services, eLibraryTypeGEQ);
     return page;
 }
 
@@ -221,7 +221,7 @@ static void BM_GEQTabFirstShowBesideThePlainTree(benchmark::State& state)
         // The process-wide image and style caches are made once, by whichever
         // widget comes first (in the program long before this tab): not here.
         delete new cGraphicEQForm(world.mServices, world.mForm);
-        delete PlainTree(world.mForm);
+        delete PlainTree(world.mServices, world.mForm);
         DrainBenchTicksAndEvents();
         for (auto _ : state)
         {
@@ -231,7 +231,7 @@ static void BM_GEQTabFirstShowBesideThePlainTree(benchmark::State& state)
                 return page;
             });
             plain += CpuSecondsToMake(state, [&world] {
-                QWidget* tree = PlainTree(world.mForm);
+                QWidget* tree = PlainTree(world.mServices, world.mForm);
                 FirstFrame(tree);
                 return tree;
             });

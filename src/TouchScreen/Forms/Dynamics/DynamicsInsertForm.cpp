@@ -123,7 +123,7 @@ void cDynamicsInsertForm::CreateComponents(cChannel::eInsertPoint point, const c
         ShowUnit(client, channel);
 
     if (!mDynamicsLibraryForm)
-        mDynamicsLibraryForm = new cDynamicsLibraryForm(this, mName);
+        mDynamicsLibraryForm = new cDynamicsLibraryForm(this, mServices, mName);
     mDynamicsLibraryForm->SetDynamicsUnit(mCurrentOctiveControlForm ? mCurrentOctiveControlForm->GetUnitIndex() : -1);
     mDynamicsLibraryPanelCanShow = true;
 

@@ -9,9 +9,9 @@
 
 #include <QCoreApplication>
 
-cDynamicsLibraryForm::cDynamicsLibraryForm(cFormBase* owner, const char* name)
+cDynamicsLibraryForm::cDynamicsLibraryForm(cFormBase* owner, const cTouchScreenServices& services, const char* name)
     : cLibraryPopupBase(
-          owner, eLibraryTypeSkarn, QCoreApplication::translate("cUICommonTr", "Skarn Libraries"),
+          owner, services, eLibraryTypeSkarn, QCoreApplication::translate("cUICommonTr", "Skarn Libraries"),
           QStringLiteral("%1 Library List Box %2")
               .arg(sLibraryKey::GetTypeAlias(eLibraryTypeSkarn, false), QString::fromLatin1(name ? name : ""))
               .toLocal8Bit())

@@ -18,7 +18,7 @@ class cDynamicsLibraryForm : public cLibraryPopupBase
     Q_OBJECT
 
 public:
-    cDynamicsLibraryForm(cFormBase* owner, const char* name);
+    cDynamicsLibraryForm(cFormBase* owner, const cTouchScreenServices& services, const char* name);
     ~cDynamicsLibraryForm() override;
 
     // 0-based; −1 for none.

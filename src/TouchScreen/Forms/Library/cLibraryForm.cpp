@@ -101,8 +101,8 @@ QString TitleOf(eLibraryType type)
 }
 } // namespace LibraryFormDetail
 
-cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
-    : cLibraryPopupBase(owner, type, LibraryFormDetail::TitleOf(type),
+cLibraryForm::cLibraryForm(cFormBase* owner, const cTouchScreenServices& services, eLibraryType type)
+    : cLibraryPopupBase(owner, services, type, LibraryFormDetail::TitleOf(type),
                         QStringLiteral("%1 Library List Box").arg(sLibraryKey::GetTypeAlias(type, false)).toLocal8Bit())
 {
     using namespace LibraryFormDetail;

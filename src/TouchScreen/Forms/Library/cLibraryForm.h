@@ -26,7 +26,7 @@ class cLibraryForm : public cLibraryPopupBase
     Q_OBJECT
 
 public:
-    cLibraryForm(cFormBase* owner, eLibraryType type);
+    cLibraryForm(cFormBase* owner, const cTouchScreenServices& services, eLibraryType type);
     ~cLibraryForm() override;
 
     bool IsChannelValidForLibraryType(cChannel* channel) const;

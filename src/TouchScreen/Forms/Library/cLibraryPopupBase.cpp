@@ -51,19 +51,15 @@ cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* label, 
 }
 } // namespace LibraryPopupDetail
 
-cLibraryPopupBase::cLibraryPopupBase(cFormBase* owner, eLibraryType type, const QString& title,
-                                     const QByteArray& listName)
+cLibraryPopupBase::cLibraryPopupBase(cFormBase* owner, const cTouchScreenServices& services, eLibraryType type,
+                                     const QString& title, const QByteArray& listName)
     : cFormPullOutMenu(owner, SOUTH, true)
     , mOwner(owner)
     , mLibraryType(type)
 {
-    auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(owner));
-    // A form that has not yet attached its services when it builds its
-    // popup (the channel overviews) leaves the popup to the program's holder.
-    mHolder =
-        services && services->GetUIManagerHolder() ? services->GetUIManagerHolder() : cUIManagerHolder::Instance();
+    mHolder = services.GetUIManagerHolder();
     mClient = mHolder ? mHolder->GetLibraryManagerClient() : nullptr;
-    mIntermediate = services ? services->GetLibraryFormIntermediate() : nullptr;
+    mIntermediate = services.GetLibraryFormIntermediate();
     if (!mClient)
         KV_ERR("No library manager client: the %s libraries cannot be listed",
                sLibraryKey::GetTypeAlias(type, false).toLocal8Bit().constData());

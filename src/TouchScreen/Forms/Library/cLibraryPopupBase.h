@@ -32,6 +32,7 @@ class cPermissionBlockingWidget;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cUIManagerHolder;
 class cZEMListboxWidget;
 
@@ -91,7 +92,8 @@ public slots:
 
 protected:
     // listName: the network name of the list's driver.
-    cLibraryPopupBase(cFormBase* owner, eLibraryType type, const QString& title, const QByteArray& listName);
+    cLibraryPopupBase(cFormBase* owner, const cTouchScreenServices& services, eLibraryType type, const QString& title,
+                      const QByteArray& listName);
 
     // Whether the popup may store and recall now; false disables every button.
     virtual bool MayAct() const = 0;

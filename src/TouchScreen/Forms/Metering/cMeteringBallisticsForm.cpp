@@ -204,7 +204,7 @@ void cMeteringBallisticsForm::CreateAssignments()
 
 void cMeteringBallisticsForm::CreateLibraryPopup()
 {
-    mLibraryPopup = new cLibraryForm(this, eLibraryTypeBallistics);
+    mLibraryPopup = new cLibraryForm(this, mServices, eLibraryTypeBallistics);
     connect(mLibraryButton, &cSwitchWidget::Released, mLibraryPopup, &cLibraryForm::Open);
 }
 

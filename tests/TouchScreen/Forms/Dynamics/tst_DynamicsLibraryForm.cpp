@@ -42,7 +42,7 @@ protected:
             cSyncBoundMs));
         mIntermediate = std::make_unique<cLibraryFormIntermediate>("");
         mServices.SetLibraryFormIntermediate(mIntermediate.get());
-        mPopup = std::make_unique<cDynamicsLibraryForm>(mForm, "Insert A");
+        mPopup = std::make_unique<cDynamicsLibraryForm>(mForm, mServices, "Insert A");
         mFormHolder->AboutToShowForm();
         Settle();
     }

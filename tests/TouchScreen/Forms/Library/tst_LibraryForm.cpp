@@ -123,7 +123,7 @@ protected:
     cLibraryForm* Make(eLibraryType type)
     {
         mPopup.reset();
-        mPopup = std::make_unique<cLibraryForm>(mForm, type);
+        mPopup = std::make_unique<cLibraryForm>(mForm, mServices, type);
         mFormHolder->AboutToShowForm();
         Settle();
         return mPopup.get();
@@ -469,7 +469,7 @@ TEST_P(LibraryForm, FollowsTheChannelTheOwnerAndTheLibraryKey)
     EXPECT_TRUE(popup->GetPopupBlocker()->GetBlockingEnabled());
 
     // The recall permission by type and channel.
-    cLibraryForm peq(mForm, eLibraryTypePEQ);
+    cLibraryForm peq(mForm, mServices, eLibraryTypePEQ);
     EXPECT_EQ(peq.GetRecallBlocker()->GetPermission(), eUserPermissionInputEQ);
     Select(eChannelStripMonoAux, 0);
     Settle();
@@ -546,7 +546,7 @@ TEST_P(LibraryTables, EachTypeAndChannelIsGuardedByItsPermission)
         SCOPED_TRACE(testing::Message() << "library type " << int(row.mType) << ", strip type " << int(row.mChannel));
         ASSERT_NO_FATAL_FAILURE(Select(row.mChannel, 0));
         Settle();
-        cLibraryForm popup(mForm, row.mType);
+        cLibraryForm popup(mForm, mServices, row.mType);
         ASSERT_NE(popup.GetFollowedChannel(), nullptr) << "the channel suits the type";
         EXPECT_EQ(popup.GetRecallBlocker()->IsEnabled(), row.mPermission != cNone);
         if (row.mPermission != cNone)
@@ -576,7 +576,7 @@ TEST_P(LibraryTables, EachTypeIsNamedAfterItsAliasAndTitledByItsRow)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.mAlias);
-        cLibraryForm popup(mForm, row.mType);
+        cLibraryForm popup(mForm, mServices, row.mType);
         EXPECT_EQ(popup.objectName(), QStringLiteral("cLibraryForm - ") + row.mAlias);
         // Named "mLibraryPanel" and the alias; the panel drops the leading "m".
         EXPECT_EQ(popup.GetPanel()->objectName(), QStringLiteral("LibraryPanel") + row.mAlias);

@@ -169,7 +169,7 @@ void cCompressorForm::CreateUI()
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreateHighlights();
 
-    mLibraryForm = new cLibraryForm(this, eLibraryType(2));
+    mLibraryForm = new cLibraryForm(this, mServices, eLibraryType(2));
     connect(mInOut.mLibraryButton, &cSwitchWidget::Released, mLibraryForm, &cLibraryForm::Open);
 }
 

@@ -112,7 +112,7 @@ cGraphicEQForm::cGraphicEQForm(const cTouchScreenServices& services, QWidget* pa
     setFixedSize(GraphicEQFormDetail::Scaled(790), GraphicEQFormDetail::Scaled(560));
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreateUI();
-    mLibraryForm = new cLibraryForm(this, eLibraryTypeGEQ);
+    mLibraryForm = new cLibraryForm(this, mServices, eLibraryTypeGEQ);
     CreatePermissionsBlocks();
     CreateStaticAssignments();
     if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())

@@ -251,7 +251,7 @@ void cGateForm::CreateUI()
 
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
-    mLibraryForm = new cLibraryForm(this, eLibraryType(1));
+    mLibraryForm = new cLibraryForm(this, mServices, eLibraryType(1));
     connect(mLibraryButton, &cSwitchWidget::Released, mLibraryForm, &cLibraryForm::Open);
 }
 

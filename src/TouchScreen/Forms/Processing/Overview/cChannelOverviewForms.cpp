@@ -80,7 +80,7 @@ cInputOverviewForm::cInputOverviewForm(const cTouchScreenServices& services, cPr
     mDelayPanel->Init(QStringLiteral("Input"));
 
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    new cLibraryForm(this, eLibraryTypeInput);
+    new cLibraryForm(this, services, eLibraryTypeInput);
 }
 
 cInputOverviewForm::~cInputOverviewForm() = default;
@@ -138,7 +138,7 @@ cMixOverviewForm::cMixOverviewForm(const cTouchScreenServices& services, cProces
     mDelayPanel->Init(QStringLiteral("Mix"));
 
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    new cLibraryForm(this, eLibraryTypeMix);
+    new cLibraryForm(this, services, eLibraryTypeMix);
 }
 
 cMixOverviewForm::~cMixOverviewForm() = default;

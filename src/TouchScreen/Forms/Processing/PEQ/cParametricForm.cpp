@@ -354,7 +354,7 @@ void cParametricForm::CreateUI()
     mMeter->ShowScaleNumbers(true);
     mMeterDriver = new cStereoReadyMeterDriverWrapper(mMeter, DriverName("%s PEQ Out Meter").c_str());
 
-    new cLibraryForm(this, mFXUnit ? eLibraryTypeFXPEQ : eLibraryTypePEQ);
+    new cLibraryForm(this, mServices, mFXUnit ? eLibraryTypeFXPEQ : eLibraryTypePEQ);
     CreatePermissionsBlocks();
 }
 

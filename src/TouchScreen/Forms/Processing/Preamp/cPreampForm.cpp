@@ -154,7 +154,7 @@ cPreampForm::cPreampForm(cTouchScreenServices& services, QWidget* parent)
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     setFixedSize(Cut(790), Cut(560));
     CreateSetupMenuPopup();
-    new cLibraryForm(this, eLibraryTypePreampModel);
+    new cLibraryForm(this, mServices, eLibraryTypePreampModel);
     CreateStaticAssignments();
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
         connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
