@@ -43,9 +43,10 @@ public:
     using tSettingsSenderCheck = bool (*)(UWORD connectionId);
     static void SetSettingsSenderCheck(tSettingsSenderCheck check);
     // The connections of the units this program is connected to, as the
-    // connection to them sets them (empty once it closes): each may change
-    // what its unit owns here, such as the show name, the users and the IP
-    // controllers' names, whatever the installed check says.
+    // connection to them sets them once they are reached, pulling or pushing
+    // (empty once it closes): each may change what its unit owns here, such
+    // as the show name, the users and the IP controllers' names, whatever
+    // the installed check says.
     static void SetConnectedUnitConnections(const std::vector<UWORD>& connections);
     // True when the sender of message may change the unit's settings: the
     // local system, a connected unit's connection, or a connection the

@@ -443,7 +443,7 @@ private:
     QTimer mStepTimer;
     QString mLimitedStep;
     // The connections of the units reached, which may change what they own
-    // here (pulling from the start, pushing once connected).
+    // here from the option cards' step on, pulling or pushing.
     std::vector<UWORD> mUnitConnections;
     // "SyncingScenes": the units' scene answers counted when last looked at;
     // more restart the limit.

@@ -350,17 +350,18 @@ void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
     // The step's net objects are the manager's children (so that they can be
     // found), deleted under the dispatch lock all the same.
     cSyscallPollLocker lock;
-    // The units reached may change what they own here: pulling, the links
-    // take the show name, the users and the IP controllers' names over from
-    // them; pushing, the program's go to them first, and what the units
-    // change is taken once connected.
+    // The units reached may change what they own here, from now on and in
+    // either direction: pulling, the links take the show name, the users and
+    // the IP controllers' names over from them; pushing, the program's show
+    // name and controller hosts go to them, while the users and what each
+    // controller reports of itself still come from the units.
     mUnitConnections.clear();
     for (const cDiscoveryObjectBase* discovery :
          {static_cast<const cDiscoveryObjectBase*>(mDedodUriDiscoveryObject),
           static_cast<const cDiscoveryObjectBase*>(withSurface ? mSurfaceDiscoveryObject : nullptr)})
         if (discovery && discovery->IsIdentificationFound())
             mUnitConnections.push_back(discovery->GetIdentificationConnectionId());
-    cYKBoxIdentificationBase::SetConnectedUnitConnections(mLocalIsMaster ? std::vector<UWORD>() : mUnitConnections);
+    cYKBoxIdentificationBase::SetConnectedUnitConnections(mUnitConnections);
     delete mRemoteOptionCardManager;
     mRemoteOptionCardManager = new cRemoteOptionCardManager(mConnectionType == eDedodUriOnly, this);
     connect(mRemoteOptionCardManager, &cRemoteOptionCardManager::OptionCardsReceived, this,

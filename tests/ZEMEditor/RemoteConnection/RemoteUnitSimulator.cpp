@@ -17,7 +17,9 @@
 // the event logger and its "Event Log Server") instead of the stand-ins: its
 // identification takes the unit name (and a unit type when given), its
 // "User Profile Manager" the users given, its "Last Show Recalled Manager"
-// the show name given, it takes what a program connected to it pushes, and
+// the show name given, the IP controllers given their host and unit names
+// (its own links to them off), it takes what a program connected to it
+// pushes, and
 // the "Input Mixer" parameters
 // named with --watch are followed. A surface (--surface <type> --whole-engine)
 // is the project's own surface root, of that type, working with the whole
@@ -38,7 +40,8 @@
 //                       [--connect-to <host>] [--input-mixer]
 //                       [--with-tarvex] [--surface-cards <id>,<id>]
 //                       [--whole-engine [--unit-type <n>] [--watch <method>,<method>...]
-//                                       [--echo <method>:<method>]... [--show-name <name>] [--no-ticks]]
+//                                       [--echo <method>:<method>]... [--show-name <name>] [--no-ticks]
+//                                       [--ip-controller <Lumbra slot from 1>:<host>:<unit name>]...]
 //   READY <KVNet port>; CONNECTIONS <n> as peers come and go; OUTGOING <connection id,
 //   65535 when none> after --connect-to; INPUT MIXER <method> <value> as a value reaches
 //   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values.
@@ -53,6 +56,7 @@
 #include "DedodUri/Core/Engine/cYKIdentification.h"
 #include "DedodUri/Core/Engine/iYKIdentificationAudioCore.h"
 #include "DedodUri/Core/Engine/iYKIdentificationRoot.h"
+#include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -71,6 +75,8 @@
 #include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/IPControllers/cIPCtlrManager.h"
+#include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 #include "Surface/Core/Root/iSurfaceApplication.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cUserProfilePublisher.h"
@@ -214,6 +220,27 @@ public:
         message.SetLength(static_cast<UWORD>(text.size() + 1));
         std::memcpy(message.Data(), text.constData(), static_cast<std::size_t>(text.size() + 1));
         SyscallSendMessage(message);
+        return true;
+    }
+    // A Lumbra slot (from 1) as the unit's user set it up: the host of its
+    // controller and the name the controller reported, kept without
+    // reaching for the controller (the unit's links to its controllers go
+    // off). False when the text is malformed or the engine has no such slot.
+    bool SetIPController(const QString& text)
+    {
+        const QStringList fields = text.split(QLatin1Char(':'));
+        bool numeric = false;
+        const int slot = fields.value(0).toInt(&numeric);
+        auto* holder = dynamic_cast<cIPCtlrManagerHolderBase*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(IPControllerProtocol::cHolderName)));
+        if (fields.size() != 3 || !numeric || slot < 1 || slot > cIPCtlrManagerHolderBase::cManagersPerType || !holder)
+            return false;
+        cIPCtlrManagerBase* manager = holder->GetIPCtlrManager(eIPControllerLumbra, static_cast<UBYTE>(slot - 1));
+        if (!manager)
+            return false;
+        holder->SetLocalDeviceLinking(false);
+        manager->SetTargetHostName(fields[1].toLatin1().constData());
+        manager->SetAndInformUnitName(fields[2].toLatin1().constData());
         return true;
     }
     void Watch(UWORD method) { CreateAssignmentsUtility("Input Mixer", method, cProbeName, method, false, 0, 0); }
@@ -401,13 +428,17 @@ int main(int argc, char** argv)
                                          QStringLiteral("methods"));
     const QCommandLineOption showNameOption(
         QStringLiteral("show-name"), QStringLiteral("the whole engine's last show recalled"), QStringLiteral("name"));
+    const QCommandLineOption ipControllerOption(QStringLiteral("ip-controller"),
+                                                QStringLiteral("a Lumbra slot's host and unit name"),
+                                                QStringLiteral("slot:host:name"));
     const QCommandLineOption noTicksOption(QStringLiteral("no-ticks"), QStringLiteral("do not tick as a unit does"));
     const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("a watched method echoed on another"),
                                         QStringLiteral("from:to"));
-    parser.addOptions({nameOption,      bootOption,       findOption,       findPortOption,     portOption,
-                       dataOption,      surfaceOption,    tarvexHostOption, cardsOption,        userOption,
-                       connectToOption, inputMixerOption, withTarvexOption, surfaceCardsOption, wholeEngineOption,
-                       unitTypeOption,  watchOption,      echoOption,       showNameOption,     noTicksOption});
+    parser.addOptions({nameOption,        bootOption,       findOption,       findPortOption,     portOption,
+                       dataOption,        surfaceOption,    tarvexHostOption, cardsOption,        userOption,
+                       connectToOption,   inputMixerOption, withTarvexOption, surfaceCardsOption, wholeEngineOption,
+                       unitTypeOption,    watchOption,      echoOption,       showNameOption,     noTicksOption,
+                       ipControllerOption});
     parser.process(application);
     const bool surface = parser.isSet(surfaceOption);
     const bool wholeEngine = parser.isSet(wholeEngineOption) && (!surface || parser.isSet(withTarvexOption));
@@ -482,6 +513,12 @@ int main(int argc, char** argv)
             Say(QStringLiteral("FAILED show name"));
             return 2;
         }
+        for (const QString& text : parser.values(ipControllerOption))
+            if (!engineUnit->SetIPController(text))
+            {
+                Say(QStringLiteral("FAILED IP controller"));
+                return 2;
+            }
         // The program the user connects with may change what it pushes.
         cYKBoxIdentificationBase::SetSettingsSenderCheck([](UWORD) { return true; });
         for (const QString& method : parser.value(watchOption).split(QLatin1Char(','), Qt::SkipEmptyParts))

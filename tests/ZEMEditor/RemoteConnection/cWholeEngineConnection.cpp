@@ -116,7 +116,11 @@ QStringList SimulatorArguments(const QString& name, const QString& data, int uni
                              QStringLiteral("--user"),
                              QStringLiteral("%1:%2::0:0").arg(cUnitUser).arg(QLatin1String(cUnitUserName)),
                              QStringLiteral("--show-name"),
-                             QLatin1String(cUnitShowName)};
+                             QLatin1String(cUnitShowName),
+                             QStringLiteral("--ip-controller"),
+                             QStringLiteral("%1:%2:%3")
+                                 .arg(cUnitIPControllerSlot)
+                                 .arg(QLatin1String(cUnitIPControllerHost), QLatin1String(cUnitIPControllerName))};
     if (surfaceType >= 0)
         arguments << QStringLiteral("--surface") << QString::number(surfaceType) << QStringLiteral("--with-tarvex")
                   << QStringLiteral("--tarvex-host") << address;

@@ -50,6 +50,11 @@ constexpr UWORD cRawMethod = 0x1001;
 constexpr UWORD cUnitUser = 1;
 constexpr const char* cUnitUserName = "Unit User";
 constexpr const char* cUnitShowName = "Unit Show";
+// One of its IP controllers ("DedodUri Lumbra Manager 01"): the host its user
+// gave and the name the controller reported.
+constexpr int cUnitIPControllerSlot = 1;
+constexpr const char* cUnitIPControllerHost = "10.77.0.9";
+constexpr const char* cUnitIPControllerName = "Lumbra Left";
 // The simulator's arguments for the whole engine with these parameters
 // followed and echoed; with a surface type, a surface of that type at the
 // address, with the whole engine as its Tarvex.

@@ -3,6 +3,10 @@
 
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 
+#include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
+#include "DedodUri/Core/Scenes/cUserProfileManager.h"
+#include "ZEMCommon/Services/cUserProfile.h"
+
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/QT/cNetworkConnection.h"
@@ -31,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -400,6 +405,76 @@ TEST_F(RemoteConnectionEndToEnd, StrangersConnectionIsRefused)
     EXPECT_NE(QStringLiteral("OUTGOING 65535"), outgoing);
     EXPECT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 1; }));
     mManager->ForgetExpectedPeer(QHostAddress(mNetns->AddressB()));
+}
+
+// The unit the user connects to may change what it owns here from the moment
+// it is reached, pulling or pushing (its users, and the names its IP
+// controllers report, come from it either way), until it is left; any other
+// connection is refused with an error. The program's own profile store and
+// show name keeper take the messages.
+TEST_F(RemoteConnectionEndToEnd, TheUnitReachedMayChangeWhatItOwnsPullingOrPushing_OthersMayNot)
+{
+    cTemporaryDataRoot data;
+    ASSERT_TRUE(data.IsValid());
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    cRecordingSynchronisingProgram sync;
+    mConnection->SetSynchronisingProgram(&sync);
+    std::unique_ptr<cUserProfileManager> users;
+    std::unique_ptr<cLastShowRecalledManager> shows;
+    {
+        cSyscallPollLocker lock;
+        users = std::make_unique<cUserProfileManager>();
+        shows = std::make_unique<cLastShowRecalledManager>();
+    }
+    // A profile named name for user 3 and a show name, sent over connection.
+    const auto send = [&](const char* name, UWORD connection) {
+        cUserProfile profile;
+        std::strncpy(profile.mName, name, cUserProfile::cNameLength);
+        cKVNetMessage packed;
+        cUserProfile::PackKVNetMessage(profile, packed);
+        Post(users->GetHandle(), cUserProfileManager::cFirstProfileMethod + 3, packed.Data(), packed.mLength, 0xFFFF,
+             connection);
+        Post(shows->GetHandle(), cLastShowRecalledManager::cNameMethod, reinterpret_cast<const UBYTE*>(name),
+             static_cast<int>(std::strlen(name) + 1), 0xFFFF, connection);
+        Pump();
+    };
+    const auto holds = [&](const char* name) {
+        return QString::fromLatin1(users->GetUserProfile(3).mName) == QLatin1String(name) &&
+               shows->GetLastShowRecalled() == QLatin1String(name);
+    };
+    for (const bool pushing : {false, true})
+    {
+        SCOPED_TRACE(pushing ? "pushing" : "pulling");
+        mConnection->ConnectToUnit("Stage Rack", mNetns->AddressB().toStdString(), pushing, M::eDedodUriOnly);
+        ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
+            << mConnection->GetConnectionFailureReason().toStdString();
+        const UWORD unit = mManager->GetConnectionIDFromHostName(mNetns->AddressB().toStdString());
+        ASSERT_NE(KVNet::cNoConnection, unit);
+        const UWORD stranger = static_cast<UWORD>(unit + 1);
+        {
+            cTraceCapture trace;
+            send(pushing ? "Pushed Unit" : "Pulled Unit", unit);
+            EXPECT_TRUE(holds(pushing ? "Pushed Unit" : "Pulled Unit"));
+            EXPECT_FALSE(trace.Contains("refused")) << trace.Printed();
+            send("Stranger", stranger);
+            EXPECT_TRUE(holds(pushing ? "Pushed Unit" : "Pulled Unit"));
+            const std::string from = "from connection " + std::to_string(stranger) + " handle 65535 refused";
+            EXPECT_TRUE(trace.Contains("ERROR: User Profile Manager: profile of user 3 " + from)) << trace.Printed();
+            EXPECT_TRUE(trace.Contains("ERROR: Last Show Recalled Manager: name " + from)) << trace.Printed();
+        }
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+        // Left, the unit is a stranger again.
+        cTraceCapture trace;
+        send("Left", unit);
+        EXPECT_TRUE(holds(pushing ? "Pushed Unit" : "Pulled Unit"));
+        EXPECT_TRUE(trace.Contains("refused"));
+    }
+    mConnection->SetSynchronisingProgram(nullptr);
+    cSyscallPollLocker lock;
+    shows.reset();
+    users.reset();
 }
 
 // The "Input Mixer" family linked to the simulated Tarvex's "Input Mixer":

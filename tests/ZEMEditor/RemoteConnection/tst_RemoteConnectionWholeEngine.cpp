@@ -18,6 +18,9 @@
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cTraceCapture.h"
+#include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "ZEMCommon/IPControllers/cIPCtlrManager.h"
+#include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplicationLauncher.h"
@@ -43,6 +46,9 @@ constexpr const char* cUnitName = "Stage Rack";
 // The whole run, start to teardown of both sides, is bounded.
 constexpr int cRunTimeoutMs = 240000;
 constexpr int cRoundTrips = 3;
+// The show name a push leaves in the program: the one it tells the unit's
+// show file manager once linked.
+constexpr const char* cProgramShowName = "Qirvo Vantor";
 
 // The names the system builder reported in the trace with the text before
 // them ("Links to \"X\" wait..." or "given up ... can't find = X (").
@@ -160,6 +166,8 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     // What the program holds of what the unit owns, once connected.
     QString showName;
     QString user;
+    QString ipControllerHost = QStringLiteral("<none>");
+    QString ipControllerName = QStringLiteral("<none>");
     driver.SetWhenConnected([&]() {
         cSyscallPollLocker lock;
         if (const auto* shows = dynamic_cast<const cLastShowRecalledManager*>(
@@ -168,6 +176,14 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
         if (const auto* users = dynamic_cast<const cUserProfileManager*>(
                 gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cUserProfileManager::cObjectName))))
             user = QString::fromLatin1(users->GetUserProfile(WholeEngineConnection::cUnitUser).mName);
+        if (const auto* holder = dynamic_cast<const cIPCtlrManagerHolderBase*>(
+                gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(IPControllerProtocol::cHolderName))))
+            if (const cIPCtlrManagerBase* manager = holder->GetIPCtlrManager(
+                    eIPControllerLumbra, static_cast<UBYTE>(WholeEngineConnection::cUnitIPControllerSlot - 1)))
+            {
+                ipControllerHost = QString::fromLatin1(manager->GetTargetHostName());
+                ipControllerName = QString::fromLatin1(manager->GetUnitName());
+            }
     });
     std::string printed;
     int exitCode = -1;
@@ -195,6 +211,19 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
                 static_cast<unsigned long>(connected.mRequested), static_cast<unsigned long>(connected.mMade),
                 static_cast<unsigned long>(connected.mQueued), connected.mParked, Joined(waiting).c_str(),
                 Joined(givenUp).c_str());
+
+    int errorLines = 0;
+    int refusalLines = 0;
+    for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("ERROR")))
+        {
+            ++errorLines;
+            refusalLines += line.contains(QLatin1String("refused")) ? 1 : 0;
+        }
+    std::printf("Traced while going online: %d ERROR lines, %d of them refusals; show \"%s\", user \"%s\", IP "
+                "controller host \"%s\" named \"%s\"\n",
+                errorLines, refusalLines, qPrintable(showName), qPrintable(user), qPrintable(ipControllerHost),
+                qPrintable(ipControllerName));
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(result.mTimedOut);
@@ -241,22 +270,30 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     EXPECT_TRUE(givenUp.empty()) << Joined(givenUp);
     EXPECT_TRUE(result.mUnitToProgram);
     EXPECT_TRUE(result.mProgramToUnit) << mSimulator->Output().right(2000).toStdString();
-    // Pulling takes over what the unit owns (its show name, its users, its IP
-    // controllers' names): the unit the user connected to may change them,
-    // and none of its changes is refused. Pushing keeps the program's.
+    // Pulling takes over what the unit owns: its show name, its users and
+    // its IP controllers' host and unit names. Pushing, the program's show
+    // name and controller hosts go to the unit, while the users and the name
+    // each controller reported are still the unit's. Either way the unit the
+    // user connected to may change them, and none of its changes is refused.
+    using WholeEngineConnection::cUnitIPControllerHost;
+    using WholeEngineConnection::cUnitIPControllerName;
+    using WholeEngineConnection::cUnitShowName;
+    using WholeEngineConnection::cUnitUserName;
+    EXPECT_EQ(user, QLatin1String(cUnitUserName));
+    EXPECT_EQ(ipControllerName, QLatin1String(cUnitIPControllerName));
     if (pushing)
     {
-        EXPECT_NE(showName, QLatin1String(WholeEngineConnection::cUnitShowName));
-        EXPECT_NE(user, QLatin1String(WholeEngineConnection::cUnitUserName));
+        EXPECT_EQ(showName, QLatin1String(cProgramShowName));
+        EXPECT_EQ(ipControllerHost, QString());
     }
     else
     {
-        EXPECT_EQ(showName, QLatin1String(WholeEngineConnection::cUnitShowName));
-        EXPECT_EQ(user, QLatin1String(WholeEngineConnection::cUnitUserName));
-        const std::set<std::string> refused =
-            TracedNames(printed, QStringLiteral("([^\\n]*from connection \\d+ (handle \\d+ )?refused)"));
-        EXPECT_TRUE(refused.empty()) << Joined(refused);
+        EXPECT_EQ(showName, QLatin1String(cUnitShowName));
+        EXPECT_EQ(ipControllerHost, QLatin1String(cUnitIPControllerHost));
     }
+    const std::set<std::string> refused =
+        TracedNames(printed, QStringLiteral("([^\\n]*from connection \\d+ (handle \\d+ )?refused)"));
+    EXPECT_TRUE(refused.empty()) << Joined(refused);
     // A value the unit echoes on another parameter comes back through the
     // links, and the unit's echo object answers a bare message.
     EXPECT_EQ(result.mMirroredRoundTripsUs.size(), std::size_t(cRoundTrips));
