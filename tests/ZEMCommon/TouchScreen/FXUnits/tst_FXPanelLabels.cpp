@@ -6,6 +6,7 @@
 // its box, clear of the panel's other texts.
 
 #include "FXControlUnitTestSupport.h"
+#include "FXPanelModes.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
@@ -296,6 +297,7 @@ class FXPanelLabels : public cFXControlUnitFixture, public ::testing::WithParamI
 {
 protected:
     double Scale() const override { return GetParam(); }
+    bool ProgramFonts() const override { return true; }
     // Into the panel gallery, named by the effect, what it shows and the scale.
     void SavePicture(cFXControlUnitBase* panel, const char* what)
     {
@@ -360,6 +362,31 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherT
         if (Scale() < 1.0)
             SavePicture(panel, "");
     }
+}
+
+// The panels whose switches show other controls, in each of their modes
+// (the tap delays' BPM displays, at the fastest tempo, among them): every
+// text the mode shows stands whole on the panel, clear of the others.
+TEST_P(FXPanelLabels, EveryTextStandsWholeAndApartInEachModeOfItsPanel)
+{
+    for (const FXPanelModes::sPanel& row : FXPanelModes::cPanels)
+        for (const FXPanelModes::sMode& mode : row.mModes)
+        {
+            cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(row.mProgram));
+            mForm->show();
+            panel->show();
+            Pump();
+            for (const auto& word : mode.mWords)
+                FXPanelModes::Send(panel, FXControlUnitTest::cUnit, word.first, word.second);
+            Pump();
+            Settle();
+            Settle();
+            SCOPED_TRACE(std::string(row.mName) + " " + mode.mName + " at scale " + std::to_string(Scale()));
+            const std::vector<sText> texts = TextsOn(panel, FaceOf(panel));
+            for (const sText& text : texts)
+                EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
+            ExpectWholeAndApart(texts);
+        }
 }
 
 // Names as long as a unit's get, arriving while the panel is shown: the
