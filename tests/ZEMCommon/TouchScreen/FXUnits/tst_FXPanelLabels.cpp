@@ -13,7 +13,10 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
@@ -387,6 +390,33 @@ TEST_P(FXPanelLabels, EveryTextStandsWholeAndApartInEachModeOfItsPanel)
                 EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
             ExpectWholeAndApart(texts);
         }
+}
+
+// The reverb's parameter names, in each of its programs, stand on one line
+// in their boxes at their style's own size, none written smaller to fit.
+TEST_P(FXPanelLabels, TheReverbsParameterNamesStandWholeAtTheirStylesSize)
+{
+    const QFont& style = cFXGUIFontManager::Instance()->mTQRParameterLabelStyle.mFont->mFont;
+    for (int program = 2; program <= 5; ++program)
+    {
+        auto* panel = qobject_cast<cTQR1FXControlUnit*>(BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program)));
+        ASSERT_NE(nullptr, panel);
+        for (int cc = 0; cc < cTQR1FXControlUnit::cNumberOfFixed + cTQR1FXControlUnit::cNumberOfPaged; ++cc)
+        {
+            const cTextDisplay* label = panel->GetLabel(cc);
+            QString text;
+            QRect area, needed;
+            label->ShownText(&text, &area, &needed);
+            if (text.isEmpty())
+                continue;
+            SCOPED_TRACE(text.toStdString() + " of program " + std::to_string(program) + " at scale " +
+                         std::to_string(Scale()));
+            const QFontMetrics metrics(style, const_cast<cTextDisplay*>(label));
+            EXPECT_EQ(metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, text).height(), needed.height());
+            EXPECT_LE(metrics.horizontalAdvance(text), needed.width() + 1);
+            EXPECT_TRUE(area.contains(needed)) << Describe(needed) << " in " << Describe(area);
+        }
+    }
 }
 
 // Names as long as a unit's get, arriving while the panel is shown: the
