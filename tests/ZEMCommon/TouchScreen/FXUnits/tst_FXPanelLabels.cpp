@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
@@ -361,6 +362,8 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherT
             }
         }
         ExpectWholeAndApart(texts);
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}))
+            ADD_FAILURE() << misfit.Describe().toStdString();
         // The touch screen's own scale, which the panel gallery leaves out.
         if (Scale() < 1.0)
             SavePicture(panel, "");
@@ -389,6 +392,9 @@ TEST_P(FXPanelLabels, EveryTextStandsWholeAndApartInEachModeOfItsPanel)
             for (const sText& text : texts)
                 EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
             ExpectWholeAndApart(texts);
+            // And as the program's own text-fit report finds them.
+            for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}))
+                ADD_FAILURE() << misfit.Describe().toStdString();
         }
 }
 
