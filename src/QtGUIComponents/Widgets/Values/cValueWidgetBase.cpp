@@ -176,18 +176,23 @@ void cValueWidgetBase::SetTwinTextAlignment(cUIUtility::eAlignment alignment, UB
     LayoutTextDisplays();
 }
 
+// A disabled box keeps its texts in the font and size they have when it is
+// enabled, only in the transparent colour, so that they take the same room;
+// a style given meanwhile waits for the box to be enabled again.
 void cValueWidgetBase::SetValueTextFontStyle(sFontStyle style)
 {
     mValueStyle = style;
+    mDisabledValueStyle = sFontStyle(style.mFont, &ValueWidgetBaseDetail::TransparentText());
     if (mValueTextDisplay != nullptr)
-        mValueTextDisplay->SetFontStyle(style);
+        mValueTextDisplay->SetFontStyle(isEnabled() ? mValueStyle : mDisabledValueStyle);
 }
 
 void cValueWidgetBase::SetUnitsTextFontStyle(sFontStyle style)
 {
     mUnitsStyle = style;
+    mDisabledUnitsStyle = sFontStyle(style.mFont, &ValueWidgetBaseDetail::TransparentText());
     if (mUnitsTextDisplay != nullptr)
-        mUnitsTextDisplay->SetFontStyle(style);
+        mUnitsTextDisplay->SetFontStyle(isEnabled() ? mUnitsStyle : mDisabledUnitsStyle);
 }
 
 QString cValueWidgetBase::GetText() const

@@ -163,6 +163,8 @@ int MeasureReadoutSize(cValueWidgetBase* box, cReadoutFonts* fonts, const sFontS
     return chosen;
 }
 
+} // namespace
+
 void FitReadout(cValueWidgetBase* box, const sFontStyle& value, const sFontStyle& units, const cKVCCFormat* format,
                 UWORD lower, UWORD upper)
 {
@@ -182,7 +184,6 @@ void FitReadout(cValueWidgetBase* box, const sFontStyle& value, const sFontStyle
         SetReadoutSize(box, fonts, value, units, known->second);
     QMetaObject::invokeMethod(box, "LayoutTextDisplays", Qt::DirectConnection);
 }
-} // namespace
 
 void ParamControlName(char (&name)[cNameSize], const cFXControlUnitBase* panel, UWORD cc)
 {

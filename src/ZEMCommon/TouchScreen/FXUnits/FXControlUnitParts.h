@@ -24,6 +24,7 @@ class QWidget;
 
 class cFXControlUnitBase;
 class cFXLibraryScroller;
+class cKVCCFormat;
 class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
 class cRotaryValueWidget;
@@ -71,6 +72,11 @@ cUserControlDriverWrapper* BindRotary(cFXControlUnitBase* panel, UWORD cc, cUser
 // not stand whole in the box at the styles given.
 cUserControlDriverWrapper* BindReadout(cFXControlUnitBase* panel, UWORD cc, cValueWidgetBase* box,
                                        const sFontStyle& value, const sFontStyle& units, bool suspend = true);
+// Writes the box's value and units smaller where the widest texts of the
+// format over the range would not stand whole in the box at the styles
+// given; for a box of the size it will have.
+void FitReadout(cValueWidgetBase* box, const sFontStyle& value, const sFontStyle& units, const cKVCCFormat* format,
+                UWORD lower, UWORD upper);
 // The same without the suspension, and the switch's states placed at the
 // parameter's linear-offset words.
 cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control);

@@ -70,22 +70,25 @@ inline constexpr sControl cFlanger[] = {
     {"LFO Phase", 234, 211, 57, 34, eButton, 0, {222, 246, 80, 16}},
     // Its red-green LED stands at the speed rotary's top right, the name
     // display under the width switch: those labels stand clear of them.
-    {"Flanger Speed", 214, 99, 92, 92, eKnob, 0, {214, 83, 80, 16}},
+    {"Flanger Speed", 214, 99, 92, 92, eKnob, 0, {199, 81, 100, 16}},
     {"Depth", 383, 44, 92, 92, eKnob},
-    {"Flanger Width", 403, 177, 57, 34, eButton, 0, {383, 160, 97, 16}},
+    {"Flanger Width", 403, 177, 57, 34, eButton, 0, {383, 158, 97, 16}},
     {"Regenerate", 594, 44, 92, 92, eKnob},
     {"", 0, 0, 0, 0, eButton},
     {"", 214, 99, 92, 92, eKnob},
     {"LFO Select", 49, 31, 68, 214, eDisplay, 0, {33, 14, 100, 16}},
     {"Manual", 49, 31, 57, 34, eDisplay, 0, {2, 40, 46, 16}},
-    {"Flanger Predelay", 524, 177, 228, 34, eDisplay, 0, {524, 160, 228, 16}},
+    {"Flanger Predelay", 524, 177, 228, 34, eDisplay, 0, {524, 158, 228, 16}},
 };
 
 // The doubler: CC 3 to 8.
 inline constexpr sControl cDoubler[] = {
-    {"Thickness", 468, 41, 67, 68, eKnob},        {"Doubler Width", 416, 174, 68, 32, eButton},
-    {"Delay Separation", 358, 41, 67, 68, eKnob}, {"Multi Voice", 159, 210, 68, 32, eButton},
-    {"Autopan Speed", 616, 41, 67, 68, eKnob},    {"Autopan Depth", 616, 153, 67, 68, eKnob},
+    {"Thickness", 468, 41, 67, 68, eKnob},
+    {"Doubler Width", 416, 174, 68, 32, eButton},
+    {"Delay Separation", 358, 41, 67, 68, eKnob, 110},
+    {"Multi Voice", 159, 210, 68, 32, eButton, 0, {149, 243, 88, 17}},
+    {"Autopan Speed", 616, 41, 67, 68, eKnob},
+    {"Autopan Depth", 616, 153, 67, 68, eKnob},
 };
 
 // The symphonic chorus: CC 2 and 3.
@@ -103,8 +106,8 @@ inline constexpr sControl cPhaser[] = {
     {"LFO Phase", 565, 150, 39, 55, eButton, 0, {550, 208, 70, 16}},
     {"Rate", 482, 46, 52, 52, eKnob, 0, {463, 28, 90, 16}},
     {"Mix Resonance", 338, 111, 52, 52, eKnob, 0, {319, 93, 90, 16}},
-    {"Resonant Stages", 216, 163, 52, 52, eKnob, 0, {197, 145, 90, 16}},
-    {"Phasing Stages", 216, 47, 52, 52, eKnob, 0, {197, 29, 90, 16}},
+    {"Resonant Stages", 216, 163, 52, 52, eKnob, 0, {187, 145, 110, 16}},
+    {"Phasing Stages", 216, 47, 52, 52, eKnob, 0, {187, 29, 110, 16}},
     {"Depth", 678, 47, 52, 52, eKnob, 0, {659, 29, 90, 16}},
     {"Offset", 678, 162, 52, 52, eKnob, 0, {659, 144, 90, 16}},
 };
@@ -112,9 +115,15 @@ inline constexpr sControl cPhaser[] = {
 // The gated reverb: CC 0, 2, 3, 4, 6, 7, 8, then its two switches (CC 1 and
 // 5, one above the other at the right, whose positions the artwork names).
 inline constexpr sControl cGatedVerb[] = {
-    {"Predelay", 255, 168, 71, 71, eKnob}, {"Attack", 349, 168, 71, 71, eKnob},    {"Hold", 453, 168, 71, 71, eKnob},
-    {"Release", 549, 168, 71, 71, eKnob},  {"Diffusion", 662, 168, 71, 71, eKnob}, {"Lo Cut", 51, 168, 71, 71, eKnob},
-    {"Hi Cut", 147, 168, 71, 71, eKnob},   {"", 647, 23, 43, 58, eButton},         {"", 647, 94, 43, 58, eButton},
+    {"Predelay", 255, 168, 71, 71, eKnob},
+    {"Attack", 349, 168, 71, 71, eKnob},
+    {"Hold", 453, 168, 71, 71, eKnob},
+    {"Release", 549, 168, 71, 71, eKnob},
+    {"Diffusion", 662, 168, 71, 71, eKnob, 0, {652, 152, 90, 16}},
+    {"Lo Cut", 51, 168, 71, 71, eKnob},
+    {"Hi Cut", 147, 168, 71, 71, eKnob},
+    {"", 647, 23, 43, 58, eButton},
+    {"", 647, 94, 43, 58, eButton},
 };
 
 // The sub-harmonic synth: CC 0 to 4.
@@ -123,7 +132,7 @@ inline constexpr sControl cSubHarmonic[] = {
     {"Infra Level", 328, 76, 67, 68, eKnob},
     {"Sub Level", 523, 76, 67, 68, eKnob},
     {"Upper Freq Cut", 673, 76, 67, 68, eKnob},
-    {"Sub Harmonic Phase", 220, 157, 44, 69, eButton, 80},
+    {"Sub Harmonic Phase", 220, 157, 44, 69, eButton, 96},
 };
 
 // The rotary speaker, in the order of its control table: CC 9, 0, 5, 3, 6,
@@ -133,9 +142,9 @@ inline constexpr sControl cRotarySpeaker[] = {
     {"Speed", 86, 50, 65, 65, eKnob},
     {"Width", 40, 165, 65, 65, eKnob},
     {"Balance", 130, 165, 65, 65, eKnob},
-    {"Deflectors", 238, 179, 36, 44, eButton},
+    {"Deflectors", 238, 179, 36, 44, eButton, 64},
     {"Back Panel", 330, 179, 36, 44, eButton},
-    {"Microphones", 412, 170, 35, 62, eButton, 70},
+    {"Microphones", 412, 170, 35, 62, eButton, 80},
     {"Mic. Sep", 530, 166, 65, 65, eKnob},
     {"Mains Depth", 631, 170, 35, 62, eButton},
     {"Mains Freq", 703, 179, 36, 44, eButton},
@@ -190,11 +199,11 @@ inline constexpr sControl cStereoTapDelay[] = {
     {"Input Lo Cut", 73, 71, 40, 40, eKnob},
     {"Input Hi Cut", 186, 71, 40, 40, eKnob},
     {"Width", 674, 194, 40, 40, eKnob},
-    {"Feedback Frequency", 565, 71, 40, 40, eKnob, 110},
+    {"Feedback Frequency", 565, 71, 40, 40, eKnob, 0, {530, 39, 110, 30}},
     {"Slope", 674, 71, 40, 40, eKnob},
     {"Feedback", 565, 194, 40, 40, eKnob},
     {"Link", 376, 159, 41, 35, eButton, 0, {330, 169, 44, 16}},
-    {"Delay Mode", 620, 130, 41, 35, eButton, 0, {606, 114, 70, 16}},
+    {"Delay Mode", 620, 130, 41, 35, eButton, 0, {606, 112, 70, 16}},
     {"Global Lock", 285, 209, 51, 47, eButton, 0, {274, 193, 72, 16}},
     {"BPM / ms", 459, 209, 51, 47, eButton, 0, {448, 193, 72, 16}},
     {"", 372, 209, 51, 47, eButton},
@@ -222,7 +231,7 @@ inline constexpr int cStereoTapDelayTaps = 11;
 // the smallest face too.
 #define FX_LINKED_DELAY(mode)                                                                                          \
     {"Input Lo Cut", 72, 70, 50, 50, eKnob}, {"Input Hi Cut", 176, 70, 50, 50, eKnob},                                 \
-        {"Feedback Frequency", 564, 70, 50, 50, eKnob, 110}, {"Slope", 668, 70, 50, 50, eKnob},                        \
+        {"Feedback Frequency", 564, 70, 50, 50, eKnob, 0, {534, 38, 110, 30}}, {"Slope", 668, 70, 50, 50, eKnob},      \
         {"Feedback", 564, 191, 50, 50, eKnob}, {"Width", 668, 191, 50, 50, eKnob}, {mode, 115, 194, 68, 45, eButton},  \
         {"Link", 361, 194, 68, 45, eButton, 0, {361, 178, 68, 16}},                                                    \
         {"Left Delay", 282, 191, 50, 50, eKnob, 0, {262, 241, 90, 15}},                                                \
@@ -257,8 +266,8 @@ inline constexpr sControl cVocalShift[] = {
 inline constexpr int cPitchDoublerShift = 451;
 #define FX_PITCH_DOUBLER_CHANNEL(x)                                                                                    \
     {"Delay", 35 + (x), 116, 58, 97, eKnob}, {"Cents", 123 + (x), 40, 58, 173, eKnob},                                 \
-        {"LFO Speed", 265 + (x), 48, 40, 40, eKnob, 60},                                                               \
-        {"LFO Depth", 210 + (x), 102, 40, 40, eKnob, 0, {200 + (x), 143, 60, 16}},                                     \
+        {"LFO Speed", 265 + (x), 48, 40, 40, eKnob, 0, {253 + (x), 31, 72, 17}},                                       \
+        {"LFO Depth", 210 + (x), 102, 40, 40, eKnob, 0, {195 + (x), 143, 70, 16}},                                     \
         {"Level", 256 + (x), 172, 40, 40, eKnob, 0, {298 + (x), 184, 40, 16}}, {"", 207 + (x), 55, 47, 32, eButton},   \
         {"", 32 + (x), 224, 64, 24, eDisplay}, {"", 129 + (x), 224, 44, 24, eDisplay},                                 \
         {"", 207 + (x), 224, 44, 24, eDisplay}, {"", 208 + (x), 44, 45, 16, eDisplay},
@@ -361,7 +370,10 @@ inline constexpr sGround cLightGrounds[] = {
 // the panel's controls stand there.
 inline constexpr QRect cTitleRect(245, 2, 300, 25);
 
-inline constexpr int cLabelPixels = 11;
+// The size of the FX panels' parameter names on the design screen, where a
+// point is a pixel: that of the reverb's name displays ("Swis721 LtCn BT"
+// 11, two points more).
+inline constexpr int cLabelPixels = 13;
 inline constexpr int cTitlePixels = 18;
 
 struct sFace
@@ -463,7 +475,7 @@ inline constexpr int cFaceCount = int(sizeof(cFaces) / sizeof(cFaces[0]));
 // in a line above it, a button's below it in up to two lines (switches stand
 // close together), each at least as wide as the control, or as wide as its
 // row says where a neighbour stands close.
-inline constexpr int cLabelLineHeight = 14;
+inline constexpr int cLabelLineHeight = 15;
 constexpr QRect LabelRect(const sControl& control)
 {
     if (!control.mLabelPlace.isEmpty())
@@ -476,14 +488,14 @@ constexpr QRect LabelRect(const sControl& control)
     const int y = below ? control.mY + control.mHeight + 1 : control.mY - height;
     return QRect(x, y, width, height);
 }
-// How a label sits in its place (along its lines, for a turned one): a
-// button's from the top of its two lines, any other in the middle, a long
+// How a label sits in its place (along its lines, for a turned one): in the
+// places of the rules at the top, a button's of its two lines and a knob's
+// clear of the knob below it; in a place of its own in the middle; a long
 // one wrapped.
 constexpr int LabelAlignment(const sControl& control)
 {
-    return control.mKind == eButton && control.mLabelPlace.isEmpty()
-               ? int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap)
-               : int(Qt::AlignCenter | Qt::TextWordWrap);
+    return control.mLabelPlace.isEmpty() ? int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap)
+                                         : int(Qt::AlignCenter | Qt::TextWordWrap);
 }
 
 // The faces' fonts: the title's and the labels'.

@@ -253,6 +253,7 @@ void cFXTapDelayControls::CreateControls()
         binding.mKind = cUserControl::DELTA;
         mWrappers[row.mTap] = FXControlUnitParts::Bind(mPanel, row.mCC, mDisplays[row.mTap], binding);
     }
+    FitTempo(mDisplays[TAP_BPM]);
     mDisplays[TAP_LEFT]->ConnectToValueInterpreter(mWrappers[TAP_LEFT]->GetValueInterpreter());
     mDisplays[TAP_LINKED]->ConnectToValueInterpreter(mWrappers[TAP_LEFT]->GetValueInterpreter());
     mDisplays[TAP_BPM]->ConnectToValueInterpreter(mWrappers[TAP_BPM]->GetValueInterpreter());
@@ -302,7 +303,18 @@ void cFXTapDelayControls::CreateControls()
         wrapper->Link(global.c_str(), globalMs, 0, true);
         mWrappers[row.mTap] = wrapper;
         mDisplays[row.mTap]->ConnectToValueInterpreter(mWrappers[row.mShown]->GetValueInterpreter());
+        if (row.mBPM)
+            FitTempo(mDisplays[row.mTap]);
     }
+}
+
+void cFXTapDelayControls::FitTempo(cValueWidgetBase* display) const
+{
+    // Every tempo of the delay's range, 23 to 12000 BPM, whole in the box.
+    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    const sIFXDSPParameterType range = FXControlUnitParts::ParameterType(mPanel, 0);
+    FXControlUnitParts::FitReadout(display, fonts->*mDesign.mValueFont, fonts->*mDesign.mUnitsFont,
+                                   sFXCCFormat::GetKVCCFormat(IFX_FORMAT_BPM), range.mMin, range.mMax);
 }
 
 sIFXDSPParameterType cFXTapDelayControls::TapRange(eTap tap) const

@@ -161,6 +161,9 @@ public:
     sIFXDSPParameterType TapRange(eTap tap) const;
     // "%sFX Global Tap Tempo" with the engine's prefix.
     static std::string GlobalTapTempoName();
+    // A BPM display's texts, smaller where the widest tempo of the range
+    // would not stand whole in it.
+    void FitTempo(cValueWidgetBase* display) const;
 
     cTextDisplay* mReceivePointDisplay = nullptr;
     cFXLibraryScroller* mLibraryScroller = nullptr;

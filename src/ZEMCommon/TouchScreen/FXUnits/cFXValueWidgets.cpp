@@ -4,6 +4,8 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
+#include <QColor>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QRect>
 
@@ -85,9 +87,27 @@ void cFX4FigureValueWidget::LayoutTextDisplays()
         if (display != nullptr)
             shown.push_back(display);
     mFigureFit.Apply(mFigureStyle, shown, figures);
-    // The size the box gives its value and units displays when enabled.
-    SetValueTextFontStyle(mFigureFit.InColour(mFigureStyle));
-    SetUnitsTextFontStyle(mFigureFit.InColour(mFigureStyle));
+    StyleFigures();
+}
+
+void cFX4FigureValueWidget::StyleFigures()
+{
+    static const QColor sTransparent(0, 0, 0, 0);
+    const sFontStyle fitted = mFigureFit.InColour(mFigureStyle);
+    const sFontStyle shown = isEnabled() ? fitted : sFontStyle(fitted.mFont, &sTransparent);
+    for (cTextDisplay* display : {mFirstFigureDisplay, mSecondFigureDisplay})
+        if (display != nullptr)
+            display->SetFontStyle(shown);
+    // The base gives its value and units displays the size when enabled.
+    SetValueTextFontStyle(fitted);
+    SetUnitsTextFontStyle(fitted);
+}
+
+void cFX4FigureValueWidget::changeEvent(QEvent* event)
+{
+    cValueWidgetBase::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        StyleFigures();
 }
 
 cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle& font,

@@ -45,7 +45,15 @@ public slots:
 protected slots:
     void LayoutTextDisplays() override;
 
+protected:
+    // Disabled, the box shows none of its four figures, as the base its
+    // value and units.
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every cell in the fitted font, visible while the box is enabled.
+    void StyleFigures();
+
     cTextDisplay* mFirstFigureDisplay = nullptr;
     cTextDisplay* mSecondFigureDisplay = nullptr;
     // Every figure in its cell: the font, smaller where a figure is wider.

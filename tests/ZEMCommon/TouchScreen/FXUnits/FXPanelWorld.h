@@ -35,6 +35,7 @@
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
@@ -124,8 +125,20 @@ protected:
             cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
-        cTouchScreenFontManager::Init(1.0f);
-        cFXGUIFontManager::Init(float(Scale()));
+        if (ProgramFonts())
+        {
+            // As the program has them: its own faces, both font managers at
+            // the scale over this platform's font scale.
+            cApplicationUtility::RegisterFonts();
+            const float fontScale = float(Scale() / cScreenScaling::GetPlatformDpiFontScale());
+            cTouchScreenFontManager::Init(fontScale);
+            cFXGUIFontManager::Init(fontScale);
+        }
+        else
+        {
+            cTouchScreenFontManager::Init(1.0f);
+            cFXGUIFontManager::Init(float(Scale()));
+        }
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -155,10 +168,15 @@ protected:
         UninstallProjectGraphics();
         cFXGUIFontManager::Cleanup();
         cTouchScreenFontManager::Cleanup();
+        if (ProgramFonts())
+            cApplicationUtility::UnRegisterFonts();
         cScreenScaling::SetScalingFactor(1.0);
         cDefaultAudioCoreFixture::TearDown();
     }
     virtual double Scale() const { return 1.0; }
+    // The program's faces and font sizes, for tests of how panels look;
+    // otherwise the platform's faces at fixed sizes.
+    virtual bool ProgramFonts() const { return false; }
     // The surface's objects the holder's clients find, made before the holder.
     virtual void MakeServers() {}
     static void Settle()

@@ -6,13 +6,18 @@
 // its box, clear of the panel's other texts.
 
 #include "FXControlUnitTestSupport.h"
+#include "FXPanelModes.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
@@ -296,6 +301,7 @@ class FXPanelLabels : public cFXControlUnitFixture, public ::testing::WithParamI
 {
 protected:
     double Scale() const override { return GetParam(); }
+    bool ProgramFonts() const override { return true; }
     // Into the panel gallery, named by the effect, what it shows and the scale.
     void SavePicture(cFXControlUnitBase* panel, const char* what)
     {
@@ -356,9 +362,66 @@ TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherT
             }
         }
         ExpectWholeAndApart(texts);
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}))
+            ADD_FAILURE() << misfit.Describe().toStdString();
         // The touch screen's own scale, which the panel gallery leaves out.
         if (Scale() < 1.0)
             SavePicture(panel, "");
+    }
+}
+
+// The panels whose switches show other controls, in each of their modes
+// (the tap delays' BPM displays, at the fastest tempo, among them): every
+// text the mode shows stands whole on the panel, clear of the others.
+TEST_P(FXPanelLabels, EveryTextStandsWholeAndApartInEachModeOfItsPanel)
+{
+    for (const FXPanelModes::sPanel& row : FXPanelModes::cPanels)
+        for (const FXPanelModes::sMode& mode : row.mModes)
+        {
+            cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(row.mProgram));
+            mForm->show();
+            panel->show();
+            Pump();
+            for (const auto& word : mode.mWords)
+                FXPanelModes::Send(panel, FXControlUnitTest::cUnit, word.first, word.second);
+            Pump();
+            Settle();
+            Settle();
+            SCOPED_TRACE(std::string(row.mName) + " " + mode.mName + " at scale " + std::to_string(Scale()));
+            const std::vector<sText> texts = TextsOn(panel, FaceOf(panel));
+            for (const sText& text : texts)
+                EXPECT_TRUE(panel->rect().contains(text.mBox)) << text.mWhat << " at " << Describe(text.mBox);
+            ExpectWholeAndApart(texts);
+            // And as the program's own text-fit report finds them.
+            for (const sTextMisfit& misfit : cTextFitCheck::Check({panel}, {}))
+                ADD_FAILURE() << misfit.Describe().toStdString();
+        }
+}
+
+// The reverb's parameter names, in each of its programs, stand on one line
+// in their boxes at their style's own size, none written smaller to fit.
+TEST_P(FXPanelLabels, TheReverbsParameterNamesStandWholeAtTheirStylesSize)
+{
+    const QFont& style = cFXGUIFontManager::Instance()->mTQRParameterLabelStyle.mFont->mFont;
+    for (int program = 2; program <= 5; ++program)
+    {
+        auto* panel = qobject_cast<cTQR1FXControlUnit*>(BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program)));
+        ASSERT_NE(nullptr, panel);
+        for (int cc = 0; cc < cTQR1FXControlUnit::cNumberOfFixed + cTQR1FXControlUnit::cNumberOfPaged; ++cc)
+        {
+            const cTextDisplay* label = panel->GetLabel(cc);
+            QString text;
+            QRect area, needed;
+            label->ShownText(&text, &area, &needed);
+            if (text.isEmpty())
+                continue;
+            SCOPED_TRACE(text.toStdString() + " of program " + std::to_string(program) + " at scale " +
+                         std::to_string(Scale()));
+            const QFontMetrics metrics(style, const_cast<cTextDisplay*>(label));
+            EXPECT_EQ(metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, text).height(), needed.height());
+            EXPECT_LE(metrics.horizontalAdvance(text), needed.width() + 1);
+            EXPECT_TRUE(area.contains(needed)) << Describe(needed) << " in " << Describe(area);
+        }
     }
 }
 

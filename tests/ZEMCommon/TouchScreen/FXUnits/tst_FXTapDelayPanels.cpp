@@ -10,6 +10,7 @@
 #include "DedodUri/Core/FX/cFXGlobalTapTempo.h"
 #include "DedodUri/Core/FX/cFXManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXTapDelayControls.h"
@@ -225,6 +226,55 @@ TEST_P(FXTapDelayPanels, ATappedTempoReachesTheSelectors_AndMarksTheNotesTheDela
         QCoreApplication::processEvents();
         return controls.mNotes[C::SIDE_LEFT]->GetBPM() == 120;
     }));
+}
+
+// The BPM displays show the tempo of the CC 0 time as a whole number with no
+// units, from 23 to 12000 BPM, every one whole within the display's box.
+TEST_P(FXTapDelayPanels, TheBPMDisplaysShowTheDelaysTempoAsAWholeNumber_WholeInTheirBoxes)
+{
+    C& controls = Controls(mPanel);
+    mForm->show();
+    mPanel->show();
+    struct sCase
+    {
+        UWORD mMs;
+        const char* mTempo;
+    };
+    const sCase cases[] = {
+        {500, "120"}, {1000, "60"}, {1001, "59"}, {600, "100"}, {2700, "23"}, {5, "12000"}, {30, "2000"},
+    };
+    for (const bool locked : {false, true})
+    {
+        SetSwitch(controls.mBPMMode, 1);
+        SetSwitch(controls.mGlobalLock, locked ? 1 : 0);
+        cValueWidgetBase* display = controls.mDisplays[locked ? C::TAP_GLOBAL_BPM : C::TAP_BPM];
+        ASSERT_TRUE(display->isVisible());
+        for (const sCase& c : cases)
+        {
+            SCOPED_TRACE(std::to_string(c.mMs) + " ms" + (locked ? ", locked" : ""));
+            {
+                cSyscallPollLocker lock;
+                controls.mWrappers[C::TAP_LEFT]->PostContinuousControllerValue(c.mMs);
+            }
+            EXPECT_TRUE(WaitUntil([&] {
+                Pump();
+                Tick();
+                Pump();
+                Settle();
+                return display->GetTextDisplay()->GetText() == QLatin1String(c.mTempo);
+            })) << display->GetTextDisplay()->GetText().toStdString();
+            EXPECT_EQ(c.mMs, Manager()->GetParameterWord(0));
+            EXPECT_EQ(QString(), display->GetUnitsTextDisplay()->GetText());
+            for (cTextDisplay* text : {display->GetTextDisplay(), display->GetUnitsTextDisplay()})
+            {
+                QString shown;
+                QRect area, needed;
+                if (text->ShownText(&shown, &area, &needed) && !shown.isEmpty())
+                    EXPECT_TRUE(display->rect().contains(needed.translated(text->pos())))
+                        << needed.translated(text->pos()).x() << ", " << needed.width() << " in " << display->width();
+            }
+        }
+    }
 }
 
 TEST_P(FXTapDelayPanels, TheGlobalDisplaysMoveTheGlobalTapTempo_AndShowTheUnitsOwnTime)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -119,6 +120,38 @@ TEST_F(FXValueWidgets, TheFourCellsAreLaidOutByAlignmentAndSpacing_NotByTheirTex
     interpreter.Send(QStringLiteral("WWWWWWWW"));
     QCoreApplication::processEvents();
     EXPECT_EQ(QRect(50, 0, 22, 40), cells[2]->geometry());
+}
+
+// Disabled, the readout draws none of its four figures; enabled again, all.
+TEST_F(FXValueWidgets, ADisabledFourFigureReadoutDrawsNoFigure)
+{
+    QWidget window;
+    window.resize(120, 60);
+    auto* widget = new cFX4FigureValueWidget(Font(), nullptr, &window);
+    widget->setGeometry(10, 10, 100, 40);
+    cTextInterpreter interpreter;
+    interpreter.mText = QStringLiteral("8888");
+    widget->ConnectToValueInterpreter(&interpreter);
+    window.show();
+    const auto picture = [widget] {
+        QCoreApplication::processEvents();
+        QImage image(widget->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        widget->render(&image);
+        return image;
+    };
+    const QImage shown = picture();
+    interpreter.Send(QStringLiteral("    "));
+    const QImage blank = picture();
+    interpreter.Send(QStringLiteral("8888"));
+    ASSERT_NE(blank, shown);
+    widget->setEnabled(false);
+    const QImage disabled = picture();
+    interpreter.Send(QStringLiteral("    "));
+    EXPECT_EQ(picture(), disabled) << "a figure drawn on the disabled readout";
+    interpreter.Send(QStringLiteral("8888"));
+    widget->setEnabled(true);
+    EXPECT_EQ(shown, picture());
 }
 
 TEST_F(FXValueWidgets, ARedirectingBoxHandsItsLeftButtonGesturesOn_AndAHandedGestureDrivesTheOther)

@@ -17,7 +17,10 @@
 
 #include <QtTest/QTest>
 
+#include <QImage>
+
 #include <string>
+#include <vector>
 
 namespace TQR1FXControlUnitTest
 {
@@ -37,6 +40,45 @@ const char* PageName(int program, int page)
 bool Empty(int program, int cc)
 {
     return cFXProgramDefine::GetIFXParameter(eIFXDSPProgType(program), UWORD(cc)).IsEmpty();
+}
+
+// Where each of the box's texts stands and how much room it needs.
+std::vector<QRect> Needs(cValueWidgetBase* box)
+{
+    std::vector<QRect> rects;
+    for (const cTextDisplay* text : {box->GetTextDisplay(), box->GetUnitsTextDisplay()})
+    {
+        QString shown;
+        QRect area, needed;
+        text->ShownText(&shown, &area, &needed);
+        rects.push_back(needed.translated(text->pos()));
+    }
+    return rects;
+}
+
+QImage Picture(QWidget* box)
+{
+    QCoreApplication::processEvents();
+    QImage image(box->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    box->render(&image);
+    return image;
+}
+
+// The box as it would look with no texts.
+QImage Blank(cValueWidgetBase* box)
+{
+    cTextDisplay* const texts[] = {box->GetTextDisplay(), box->GetUnitsTextDisplay()};
+    QString shown[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        shown[i] = texts[i]->GetText();
+        texts[i]->SetText(QString());
+    }
+    const QImage image = Picture(box);
+    for (int i = 0; i < 2; ++i)
+        texts[i]->SetText(shown[i]);
+    return image;
 }
 
 void Press(QWidget* widget)
@@ -196,4 +238,27 @@ TEST_F(TQR1FXControlUnitTests, EveryChangeOfThePagedViewLetsTheControllerGoOfAll
     EXPECT_EQ(atStart + 54, mReleases);
     Press(mTQR->GetExpertSwitch());
     EXPECT_EQ(atStart + 72, mReleases);
+}
+
+// A box disabled (as an empty slot of a program is) draws no text, and keeps
+// its texts in the font and size it fitted them to, so that they take the
+// same room; enabled again, it shows them as before.
+TEST_F(TQR1FXControlUnitTests, ADisabledBoxDrawsNoText_InTheFontAndSizeItHasEnabled)
+{
+    for (int cc = 0; cc < cTQR1FXControlUnit::cNumberOfFixed; ++cc)
+    {
+        SCOPED_TRACE(cc);
+        cValueWidget* box = mTQR->GetValueWidget(cc);
+        ASSERT_TRUE(box->isEnabled());
+        ASSERT_FALSE(box->GetTextDisplay()->GetText().isEmpty());
+        const std::vector<QRect> enabledNeeds = Needs(box);
+        const QImage enabled = Picture(box);
+        EXPECT_NE(Blank(box), enabled) << "the enabled box shows its texts";
+        box->setEnabled(false);
+        EXPECT_EQ(enabledNeeds, Needs(box));
+        EXPECT_EQ(Blank(box), Picture(box)) << "a text drawn on the disabled box";
+        box->setEnabled(true);
+        EXPECT_EQ(enabledNeeds, Needs(box));
+        EXPECT_EQ(enabled, Picture(box));
+    }
 }
