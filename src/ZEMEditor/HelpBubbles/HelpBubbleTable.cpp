@@ -163,6 +163,10 @@ const sRow cRows[] = {
      "A dot joins a channel (row) to the socket (column)<br />it takes its input from. A channel has one source."},
     {"IO-Inputs", cIOInputsPage, "socketLocationTabs",
      "Where the sockets are: the rack unit or the surface,<br />and their ports. The columns show the tab pressed."},
+    {"IO-Inputs", cIOInputsPage, "channelLocationTabs",
+     "The kinds of channel that make the rows.<br />Press one to show its rows, or again to hide them."},
+    {"IO-Inputs", cIOInputsPage, "zoomInButton", "Zooms in on the matrix.<br />Pinching the matrix zooms too."},
+    {"IO-Inputs", cIOInputsPage, "zoomOutButton", "Zooms out, to show more of the matrix."},
     {"IO-TieLines", cIOTieLinesPage, "matrix",
      "A dot feeds an output socket (column) straight<br />from an input socket (row), past every channel."},
 
