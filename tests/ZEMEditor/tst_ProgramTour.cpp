@@ -2501,8 +2501,9 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
 // it (the I/O screen's Inputs, the meters' analyser, the rack unit's I/O
 // port, talkback and IP controller pages, the event log, an input's
 // overview, and the setup sub-pages of name and colour, talkback settings,
-// the signal generator's assignment, the surface's preferences and its
-// audio sync): the bubbles
+// the signal generator's assignment, the IP controllers' quick setup,
+// advanced and simulator pages, the surface's preferences and its audio
+// sync): the bubbles
 // the build wrote for the forms shown (and the south area's, shown beside
 // every screen) come up, each box filled in the help's
 // yellow along its top edge, and go again at the next press of the key.
@@ -2603,6 +2604,12 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         {"TarvexTalkbackSettings", HelpBubbleTable::cTalkbackSettingsPage, eSetupTarvexKey, &cTarvexTabs[2],
          subTab(cTarvexTabs[2], "Settings")},
         {"TarvexSigGenAssign", HelpBubbleTable::cSigGenAssignPage, eSetupTarvexKey, &cTarvexTabs[4], nullptr},
+        {"TarvexIPQuickSetup", HelpBubbleTable::cIPQuickSetupPage, eSetupTarvexKey, &cTarvexTabs[5],
+         subTab(cTarvexTabs[5], "QuickSetup")},
+        {"TarvexIPAdvanced", HelpBubbleTable::cIPAdvancedPage, eSetupTarvexKey, &cTarvexTabs[5],
+         subTab(cTarvexTabs[5], "Advanced")},
+        {"TarvexIPSimulator", HelpBubbleTable::cIPSimulatorPage, eSetupTarvexKey, &cTarvexTabs[5],
+         subTab(cTarvexTabs[5], "Simulator")},
         {"SurfacePrefs", HelpBubbleTable::cSurfacePrefsPage, eSetupSurfaceKey, &cSurfaceTabs[0],
          subTab(cSurfaceTabs[0], "SurfacePrefs")},
         {"SurfaceAudioSync", HelpBubbleTable::cSurfaceAudioSyncPage, eSetupSurfaceKey, &cSurfaceTabs[1],
