@@ -2499,7 +2499,11 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
 // The touch screen's Help key, left of it (the fifth of the keys there), on
 // the home screen, on each screen-select key's first page and on pages past
 // it (the I/O screen's Inputs, the meters' analyser, the rack unit's I/O
-// port, talkback and IP controller pages, the event log): the bubbles
+// port, talkback and IP controller pages, the event log, an input's
+// overview, and the setup sub-pages of name and colour, talkback settings,
+// the signal generator's assignment, the IP controllers' quick setup,
+// advanced and simulator pages, the surface's preferences and its audio
+// sync): the bubbles
 // the build wrote for the forms shown (and the south area's, shown beside
 // every screen) come up, each box filled in the help's
 // yellow along its top edge, and go again at the next press of the key.
@@ -2560,38 +2564,73 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
     // touch screen offers no help.
     ASSERT_TRUE(Step(journey, "Home", nullptr, [&]() { return HomeShown(TouchScreenShown(), Scaling()); }));
     ASSERT_TRUE(Step(journey, "HomeAtRest", nullptr, AtRest()));
+    // A setup group's sub-tab past the one it opens on.
+    const auto subTab = [](const sTab& group, const char* name) -> const sTab* {
+        for (const sSubTabs& subTabs : cSetupSubTabs)
+            if (subTabs.mGroup == &group)
+                for (const sTab& tab : subTabs.mTabs)
+                    if (std::string(tab.mName) == name)
+                        return &tab;
+        return nullptr;
+    };
     const struct
     {
         const char* mName;
         int mScreen;
         eModeKey mKey;
         const sTab* mTab;
+        const sTab* mSubTab;
     } visits[] = {
-        {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr},
-        {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0]},
-        {"IO", TFT_STATE_IO, eIOKey, &cIOTabs[0]},
-        {"IOInputs", HelpBubbleTable::cIOInputsPage, eIOKey, &cIOTabs[1]},
-        {"Scenes", TFT_STATE_SCENES, eScenesKey, &cScenesTabs[0]},
-        {"FX", TFT_STATE_FX, eFXKey, nullptr},
-        {"Routing", TFT_STATE_ROUTING, eRoutingKey, nullptr},
-        {"Ganging", TFT_STATE_GANGING, eGangingKey, nullptr},
-        {"TarvexSetup", TFT_STATE_SETUP_TARVEX, eSetupTarvexKey, &cTarvexTabs[0]},
-        {"SurfaceSetup", TFT_STATE_SETUP_SURFACE, eSetupSurfaceKey, &cSurfaceTabs[0]},
-        {"UtilitySetup", TFT_STATE_SETUP_UTILITY, eSetupUtilityKey, &cUtilityTabs[0]},
-        {"Meters", TFT_STATE_METERS, eMetersKey, &cMetersTabs[0]},
-        {"MetersRTA", HelpBubbleTable::cRTAPage, eMetersKey, &cMetersTabs[4]},
-        {"TarvexIOPort", HelpBubbleTable::cIOPortPage, eSetupTarvexKey, &cTarvexTabs[1]},
-        {"TarvexTalkback", HelpBubbleTable::cTalkbackAssignPage, eSetupTarvexKey, &cTarvexTabs[2]},
-        {"TarvexIPController", HelpBubbleTable::cIPControllerPage, eSetupTarvexKey, &cTarvexTabs[5]},
-        {"UtilityEventLog", HelpBubbleTable::cEventLogPage, eSetupUtilityKey, &cUtilityTabs[1]},
+        {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr, nullptr},
+        {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0], nullptr},
+        {"IO", TFT_STATE_IO, eIOKey, &cIOTabs[0], nullptr},
+        {"IOInputs", HelpBubbleTable::cIOInputsPage, eIOKey, &cIOTabs[1], nullptr},
+        {"Scenes", TFT_STATE_SCENES, eScenesKey, &cScenesTabs[0], nullptr},
+        {"FX", TFT_STATE_FX, eFXKey, nullptr, nullptr},
+        {"Routing", TFT_STATE_ROUTING, eRoutingKey, nullptr, nullptr},
+        {"Ganging", TFT_STATE_GANGING, eGangingKey, nullptr, nullptr},
+        {"TarvexSetup", TFT_STATE_SETUP_TARVEX, eSetupTarvexKey, &cTarvexTabs[0], nullptr},
+        {"SurfaceSetup", TFT_STATE_SETUP_SURFACE, eSetupSurfaceKey, &cSurfaceTabs[0], nullptr},
+        {"UtilitySetup", TFT_STATE_SETUP_UTILITY, eSetupUtilityKey, &cUtilityTabs[0], nullptr},
+        {"Meters", TFT_STATE_METERS, eMetersKey, &cMetersTabs[0], nullptr},
+        {"MetersRTA", HelpBubbleTable::cRTAPage, eMetersKey, &cMetersTabs[4], nullptr},
+        {"TarvexIOPort", HelpBubbleTable::cIOPortPage, eSetupTarvexKey, &cTarvexTabs[1], nullptr},
+        {"TarvexTalkback", HelpBubbleTable::cTalkbackAssignPage, eSetupTarvexKey, &cTarvexTabs[2], nullptr},
+        {"TarvexIPController", HelpBubbleTable::cIPControllerPage, eSetupTarvexKey, &cTarvexTabs[5], nullptr},
+        {"UtilityEventLog", HelpBubbleTable::cEventLogPage, eSetupUtilityKey, &cUtilityTabs[1], nullptr},
+        {"InputOverview", HelpBubbleTable::cInputOverviewPage, eProcessingKey, &cInputTabs[1], nullptr},
+        {"TarvexNameColour", HelpBubbleTable::cNameColourPage, eSetupTarvexKey, &cTarvexTabs[0],
+         subTab(cTarvexTabs[0], "NameColour")},
+        {"TarvexTalkbackSettings", HelpBubbleTable::cTalkbackSettingsPage, eSetupTarvexKey, &cTarvexTabs[2],
+         subTab(cTarvexTabs[2], "Settings")},
+        {"TarvexSigGenAssign", HelpBubbleTable::cSigGenAssignPage, eSetupTarvexKey, &cTarvexTabs[4], nullptr},
+        {"TarvexIPQuickSetup", HelpBubbleTable::cIPQuickSetupPage, eSetupTarvexKey, &cTarvexTabs[5],
+         subTab(cTarvexTabs[5], "QuickSetup")},
+        {"TarvexIPAdvanced", HelpBubbleTable::cIPAdvancedPage, eSetupTarvexKey, &cTarvexTabs[5],
+         subTab(cTarvexTabs[5], "Advanced")},
+        {"TarvexIPSimulator", HelpBubbleTable::cIPSimulatorPage, eSetupTarvexKey, &cTarvexTabs[5],
+         subTab(cTarvexTabs[5], "Simulator")},
+        {"SurfacePrefs", HelpBubbleTable::cSurfacePrefsPage, eSetupSurfaceKey, &cSurfaceTabs[0],
+         subTab(cSurfaceTabs[0], "SurfacePrefs")},
+        {"SurfaceAudioSync", HelpBubbleTable::cSurfaceAudioSyncPage, eSetupSurfaceKey, &cSurfaceTabs[1],
+         subTab(cSurfaceTabs[1], "AudioSync")},
     };
     for (const auto& visit : visits)
     {
         const std::string at = visit.mName;
-        if (visit.mScreen == TFT_STATE_PROCESSING)
+        const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(visit.mScreen);
+        if ((page ? page->mScreen : visit.mScreen) == TFT_STATE_PROCESSING)
             ASSERT_TRUE(SelectFirstInput(journey));
         if (visit.mTab)
             ASSERT_TRUE(ChooseScreen(journey, visit.mName, visit.mKey, *visit.mTab));
+        if (visit.mSubTab)
+        {
+            const sTab& tab = *visit.mSubTab;
+            ASSERT_TRUE(Step(
+                journey, (at + tab.mName).c_str(),
+                [&]() { return TabLit(TouchScreenShown(), tab) || Tap(QPoint(tab.mX, tab.mY)); },
+                [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()) && TabLit(TouchScreenShown(), tab); }));
+        }
         else if (visit.mScreen != HelpBubbleTable::cHomeScreen)
             ASSERT_TRUE(Step(
                 journey, visit.mName,

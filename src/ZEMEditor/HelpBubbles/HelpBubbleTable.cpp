@@ -123,6 +123,21 @@ const sRow cRows[] = {
     {"Overview", cMainOverviewPage, "CompressorOverview",
      "The compressor at a glance: its curve and meters.<br />Touch it to open the Comp page."},
 
+    // An input's and a mix's overview, each block where that overview has
+    // it; a touch on a block opens its page. The blocks fill the page, so
+    // the right-hand column's bubble stands for the blocks below it too.
+    {"InputOverview", cInputOverviewPage, "PreampOverview", "The preamp: touch it for the Preamp page."},
+    {"InputOverview", cInputOverviewPage, "FiltersOverview", "The filters: touch it for the Filter page."},
+    {"InputOverview", cInputOverviewPage, "GateOverview", "The gate: touch it for the Gate page."},
+    {"InputOverview", cInputOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
+    {"InputOverview", cInputOverviewPage, "InsertAOverview",
+     "Insert A, with Insert B and the delay below it:<br />touch one for its page."},
+    {"MixOverview", cMainOverviewPage, "ExtInOverview", "The external input: touch it for the Ext In page."},
+    {"MixOverview", cMainOverviewPage, "PEQOverview", "The equaliser: touch it for the PEQ page."},
+    {"MixOverview", cMainOverviewPage, "GEQOverview", "The graphic equaliser: touch it for the GEQ page."},
+    {"MixOverview", cMainOverviewPage, "InsertOverview",
+     "The insert, with the delay below it:<br />touch one for its page."},
+
     // The options panels a page's setup tab opens.
     {"InputPreAmpOptions", cPreampOptions, "Enable Preamp on Surface",
      "Gives the preamp of every input to the surface's controls.<br />It asks before it acts."},
@@ -148,6 +163,10 @@ const sRow cRows[] = {
      "A dot joins a channel (row) to the socket (column)<br />it takes its input from. A channel has one source."},
     {"IO-Inputs", cIOInputsPage, "socketLocationTabs",
      "Where the sockets are: the rack unit or the surface,<br />and their ports. The columns show the tab pressed."},
+    {"IO-Inputs", cIOInputsPage, "channelLocationTabs",
+     "The kinds of channel that make the rows.<br />Press one to show its rows, or again to hide them."},
+    {"IO-Inputs", cIOInputsPage, "zoomInButton", "Zooms in on the matrix.<br />Pinching the matrix zooms too."},
+    {"IO-Inputs", cIOInputsPage, "zoomOutButton", "Zooms out, to show more of the matrix."},
     {"IO-TieLines", cIOTieLinesPage, "matrix",
      "A dot feeds an output socket (column) straight<br />from an input socket (row), past every channel."},
 
@@ -258,6 +277,29 @@ const sRow cRows[] = {
     {"Talkback", cTalkbackAssignPage, "cHighlightWidget T:\"\" P:\"\"",
      "A mix, a tile each. Touch a tile to send talkback to that mix,<br />"
      "or again to stop it. A main asks before it takes talkback."},
+    // The talkback settings: the source socket's preamp controls show
+    // once a socket with a preamp is patched, which none is at first.
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback latching enable switch",
+     "On: a press of the surface's talk key keeps talkback on<br />until the next press. Off: talkback lasts while it "
+     "is held."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Dim PAFL on Talkback switch",
+     "On: what the PAFL bus carries is dimmed<br />while talkback is on."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "SourceSelect",
+     "Where the talkback microphone is plugged in:<br />a group of sockets, Rack FX or Unassigned."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "ApplyButton", "Patches the source chosen to talkback."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "CancelButton",
+     "Drops the choice and shows the source patched now."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Trim Texfield Name",
+     "The talkback trim: a digital gain<br />after the preamp."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source HPF Graph",
+     "The talkback high-pass filter's curve,<br />with the level after the trim beside it."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source HPF InOut Switch",
+     "Switches the talkback high-pass filter in or out."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source HPF Freq Textfield",
+     "The high-pass filter's frequency, 20 Hz to 2 kHz:<br />what lies below it is cut."},
+    {"SigGen", cSigGenAssignPage, "cHighlightWidget T:\"\" P:\"\"",
+     "A mix, a tile each. Touch a tile to feed the test signal<br />"
+     "to that mix, or again to stop it. A main asks first."},
     {"SigGenSettings", cSigGenSettingsPage, "SignalType",
      "The test signal: a sine tone, white noise,<br />pink noise or band-pass noise."},
     {"SigGenSettings", cSigGenSettingsPage, "Level", "The test signal's level."},
@@ -265,6 +307,25 @@ const sRow cRows[] = {
      "The frequency of the sine tone or of the<br />band-pass noise; the other signals have none."},
     {"SigGenSettings", cSigGenSettingsPage, "TarvexSigGen SigGen Mute Button", "Mutes the test signal."},
     {"SigGenSettings", cSigGenSettingsPage, "TarvexSigGen SigGen Meter", "The level of the test signal sent."},
+    // The IP controllers' other pages, for the controller selected on the
+    // device manager page (the first slot's Lumbra at first).
+    {"IPCtlrQuickSetup", cIPQuickSetupPage, "mSourceTabWidget",
+     "Every channel of the system, by kind: Ip, FX, Mix, Mon and DCA.<br />"
+     "Drag a channel onto a strip below to assign it there."},
+    {"IPCtlrQuickSetup", cIPQuickSetupPage, "BlockSelectModeSwitch",
+     "Block Select: a drag takes a block of channels<br />onto as many strips at once."},
+    {"IPCtlrQuickSetup", cIPQuickSetupPage, "DropReceiver1",
+     "The strips of the layer shown, as the controller has them.<br />Drop a channel on a strip to assign it."},
+    {"IPCtlrQuickSetup", cIPQuickSetupPage, "NumberOfLayersSelect",
+     "Number of Layers: how many layers<br />the controller has, 1 to 6."},
+    {"IPCtlrQuickSetup", cIPQuickSetupPage, "Layer1Button",
+     "The layers, a key each:<br />press one to show that layer's strips."},
+    {"IPCtrlrAdvanced", cIPAdvancedPage, "Layer1Button",
+     "The layers, a key each: press one to set up that layer.<br />"
+     "Touch a strip's header to expand it, or a control to change its setting."},
+    {"IPCtrlrSimulation", cIPSimulatorPage, "SB Sim Lumbra Simulator",
+     "The selected controller, simulated: its faders, knobs<br />"
+     "and keys act on the mixer as the real one's do."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "TabBar",
      "The two kinds of IP controller, a tab each:<br />each lists its 16 slots."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "mUnitsTabWidget",
@@ -284,6 +345,20 @@ const sRow cRows[] = {
     {"AudioSync", cAudioSyncPage, "Audio Sync Lock Icon LED", "Lit while the clock is locked to that source."},
     {"AudioSync", cAudioSyncPage, "WordClockOutSelect",
      "The rate of the word-clock output,<br />which the rack unit and the surface share."},
+    {"NameAndColour", cNameColourPage, "TypeSelect", "The kind of channel to name and colour."},
+    {"NameAndColour", cNameColourPage, "ColourForm Range Lower Edit",
+     "Start: the first channel of the range<br />that the controls below act on."},
+    {"NameAndColour", cNameColourPage, "ColourForm Range Upper Edit", "End: the last channel of the range."},
+    {"NameAndColour", cNameColourPage, "SelectAllButton",
+     "Select All: makes the range<br />every channel of that kind."},
+    {"NameAndColour", cNameColourPage, "NameEditButton",
+     "The name of the range's first channel:<br />press to type a new one or pick a quick name."},
+    {"NameAndColour", cNameColourPage, "NameResetButton",
+     "Gives every channel of the range<br />its default name, after asking."},
+    {"NameAndColour", cNameColourPage, "mColourSelect",
+     "The eight colours. Touch one to colour the strip displays<br />of every channel of the range."},
+    {"NameAndColour", cNameColourPage, "ColourResetButton",
+     "Gives every channel of the range its kind's<br />default colour, after asking."},
     {"MuteGroups", cMuteGroupsPage, "Mute Group Mute Switch", "Mutes every channel of this mute group."},
     {"MuteGroups", cMuteGroupsPage, "Mute Group PAFL Switch", "The mute group's PAFL."},
     {"MuteGroups", cMuteGroupsPage, "JumpToSoftKeyButton", "Opens the surface's soft-key setup."},
@@ -297,6 +372,44 @@ const sRow cRows[] = {
      "The kinds of channel to place:<br />inputs, FX, mixes, monitors, DCAs and MIDI."},
     {"StripAssignment", TFT_STATE_SETUP_SURFACE, "StripPanel",
      "The surface's banks. Drag a channel from above<br />onto a strip here to put it on that fader."},
+
+    // The surface's preferences: a list for each of the four custom
+    // rotaries, the first standing for them.
+    {"SurfacePreferences", cSurfacePrefsPage, "ModeSelect",
+     "Custom 1 to 4, a list each: what that custom rotary sets on each strip<br />"
+     "while the strips' rotaries are switched to it. Send Level also asks for a mix."},
+    {"SurfacePreferences", cSurfacePrefsPage, "Surface Prefs Display Parameter On LCD Switch",
+     "Display Parameter Values On LCD: the strip displays<br />show the value a control sets."},
+    {"SurfacePreferences", cSurfacePrefsPage, "Surface Prefs No Sends On Faders Switch",
+     "No Sends On Faders: the faders never<br />take the sends to a mix."},
+    {"SurfacePreferences", cSurfacePrefsPage, "LeftBankLinkSwitch",
+     "Layer Link: while lit, this bank changes its layer<br />with the other banks lit here."},
+    {"SurfacePreferences", cSurfacePrefsPage, "RightBankLinkSwitch", "The same for the right-hand bank."},
+
+    {"SurfaceAudioSync", cSurfaceAudioSyncPage, "AESSampleRateSelect", "The sample rate of the surface's AES outputs."},
+    {"SurfaceAudioSync", cSurfaceAudioSyncPage, "Surface Audio AES 910 SRC Enable Switch",
+     "The sample-rate converter of AES input 9/10.<br />Turning it off asks first."},
+    {"SurfaceAudioSync", cSurfaceAudioSyncPage, "Surface Audio AES 1112 SRC Enable Switch",
+     "The sample-rate converter of AES input 11/12.<br />Turning it off asks first."},
+    {"SurfaceAudioSync", cSurfaceAudioSyncPage, "WordClockOutSelect",
+     "The rate of the BNC word-clock output,<br />which the rack unit and the surface share."},
+    // The USB audio page with no USB key in: the seek bar and the times
+    // show only while a file is loaded.
+    {"USBAudio", cUSBAudioPage, "mFolderTabWidget",
+     "The files on the USB key: the Play Folder's and the Rec Folder's,<br />"
+     "a tab each. Press a file to select it."},
+    {"USBAudio", cUSBAudioPage, "FormatButton",
+     "Format: erases the USB key and makes it<br />ready to record, after asking."},
+    {"USBAudio", cUSBAudioPage, "ReverseTrackButton", "Back to the previous file."},
+    {"USBAudio", cUSBAudioPage, "ForwardTrackButton", "On to the next file."},
+    {"USBAudio", cUSBAudioPage, "StopTrackButton", "Stops playing or recording."},
+    {"USBAudio", cUSBAudioPage, "PlayPauseButton", "Plays the selected file, or pauses it."},
+    {"USBAudio", cUSBAudioPage, "RecordButton",
+     "Arms recording of the sources chosen under Rec,<br />into a new file of the Rec Folder."},
+    {"USBAudio", cUSBAudioPage, "PlaybackModeCombo",
+     "Play Single, Play All, Repeat Single or Repeat All:<br />what plays after the file ends."},
+    {"USBAudio", cUSBAudioPage, "RecordSocketAssignButton", "Chooses what is recorded, left and right."},
+    {"USBAudio", cUSBAudioPage, "PlaybackSocketAssignButton", "Chooses where the file played goes in the mixer."},
 
     {"Softkeys", cSoftKeysPage, "SoftkeyListbox", "The surface's soft keys.<br />Press one to set it up."},
     {"Softkeys", cSoftKeysPage, "Function", "What the soft key does when pressed."},
@@ -392,7 +505,9 @@ const sRow cRows[] = {
 // The same forms under the same tags: a mix's delay page shows the inputs'
 // delay bubble, the surface's network, I/O port and IP controller pages
 // those of the rack unit's.
-const int cSharingViews[] = {cMixDelayPage, cSurfaceNetworkPage, cSurfaceIOPortPage, cSurfaceIPControllerPage};
+const int cSharingViews[] = {
+    cMixDelayPage,         cSurfaceNetworkPage, cSurfaceIOPortPage, cSurfaceIPControllerPage, cSurfaceIPQuickSetupPage,
+    cSurfaceIPAdvancedPage};
 }
 
 const sPage* PageOf(int view)
@@ -441,6 +556,19 @@ const sPage* PageOf(int view)
         {cSurfaceIOPortPage, TFT_STATE_SETUP_SURFACE, {"Audio", "I/O Port"}},
         {cSurfaceIPControllerPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Device Manager"}},
         {cMixDelayOptions, TFT_STATE_PROCESSING, {"Delay", nullptr}, eChannelStripMonoAux, "MixDelayOptions"},
+        {cNameColourPage, TFT_STATE_SETUP_TARVEX, {"Config", "Name & Colour"}},
+        {cTalkbackSettingsPage, TFT_STATE_SETUP_TARVEX, {"Talkback", "Settings"}},
+        {cSigGenAssignPage, TFT_STATE_SETUP_TARVEX, {"SigGen", "Assign"}},
+        {cSurfacePrefsPage, TFT_STATE_SETUP_SURFACE, {"Control", "Surface Prefs"}},
+        {cSurfaceAudioSyncPage, TFT_STATE_SETUP_SURFACE, {"Audio", "Audio Sync"}},
+        {cUSBAudioPage, TFT_STATE_SETUP_SURFACE, {"Audio", "USB Audio"}},
+        {cIPQuickSetupPage, TFT_STATE_SETUP_TARVEX, {"IP Controller", "Quick Setup"}},
+        {cIPAdvancedPage, TFT_STATE_SETUP_TARVEX, {"IP Controller", "Advanced"}},
+        {cIPSimulatorPage, TFT_STATE_SETUP_TARVEX, {"IP Controller", "Simulator"}},
+        {cSurfaceIPQuickSetupPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Quick Setup"}},
+        {cSurfaceIPAdvancedPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Advanced"}},
+        {cSurfaceIPSimulatorPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Simulator"}},
+        {cInputOverviewPage, TFT_STATE_PROCESSING, {"Overview", nullptr}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

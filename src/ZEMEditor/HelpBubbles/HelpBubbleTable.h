@@ -71,6 +71,19 @@ constexpr int cMixDelayOptions = 290;
 constexpr int cSurfaceNetworkPage = 291;
 constexpr int cSurfaceIOPortPage = 292;
 constexpr int cSurfaceIPControllerPage = 293;
+constexpr int cNameColourPage = 294;
+constexpr int cTalkbackSettingsPage = 295;
+constexpr int cSigGenAssignPage = 296;
+constexpr int cSurfacePrefsPage = 297;
+constexpr int cSurfaceAudioSyncPage = 298;
+constexpr int cUSBAudioPage = 299;
+constexpr int cIPQuickSetupPage = 300;
+constexpr int cIPAdvancedPage = 301;
+constexpr int cIPSimulatorPage = 302;
+constexpr int cSurfaceIPQuickSetupPage = 303;
+constexpr int cSurfaceIPAdvancedPage = 304;
+constexpr int cSurfaceIPSimulatorPage = 305;
+constexpr int cInputOverviewPage = 306;
 struct sPage
 {
     int mView;

@@ -54,6 +54,7 @@ cInputOverviewForm::cInputOverviewForm(const cTouchScreenServices& services, cPr
 {
     using namespace ChannelOverviewFormsDetail;
     SizeForm(this, "InputOverviewForm");
+    mHelpSubKey = QStringLiteral("InputOverview");
     mPreampPanel = Place(new cPreampOverviewForm(services, true, this), "PreampOverview", 10, 10);
     mFiltersPanel = Place(new cFiltersOverviewForm(services, this), "FiltersOverview", 135, 10);
     mGatePanel = Place(new cGateOverviewForm(services, this), "GateOverview", 335, 10);
@@ -118,6 +119,7 @@ cMixOverviewForm::cMixOverviewForm(const cTouchScreenServices& services, cProces
 {
     using namespace ChannelOverviewFormsDetail;
     SizeForm(this, "MixOverviewForm");
+    mHelpSubKey = QStringLiteral("MixOverview");
     mExtInPanel = Place(new cPreampOverviewForm(services, false, this), "ExtInOverview", 10, 10);
     mPEQPanel = Place(new cPEQOverviewForm(services, this), "PEQOverview", 335, 10);
     mGEQPanel = Place(new cGEQOverviewForm(services, this), "GEQOverview", 10, 283);

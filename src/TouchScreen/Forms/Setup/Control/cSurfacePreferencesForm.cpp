@@ -67,6 +67,7 @@ cSurfacePreferencesForm::cSurfacePreferencesForm(cTouchScreenServices& services,
             banks = holder->GetUIBankSwitcherManager();
     mBanks = banks;
     setObjectName(QStringLiteral("SurfacePreferencesForm"));
+    mHelpKey = QStringLiteral("SurfacePreferences");
     CreateUI(surfaceType);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     CreateStaticAssignments(0);
