@@ -66,9 +66,19 @@ UWORD TimeToUWORD(double seconds)
 
 bool UBYTEToBool(UBYTE value)
 {
+    return UBYTEToBool(value, nullptr, nullptr);
+}
+
+bool UBYTEToBool(UBYTE value, const char* object, const char* parameter)
+{
     if (value == 0)
         return false;
-    if (value != 1)
+    if (value == 1)
+        return true;
+    if (object && parameter)
+        KV_ERR("Bad conversion to boolean for UBYTE with value 0x%X (\"%s\" %s)", static_cast<unsigned>(value), object,
+               parameter);
+    else
         KV_ERR("Bad conversion to boolean for UBYTE with value 0x%X", static_cast<unsigned>(value));
     return true;
 }

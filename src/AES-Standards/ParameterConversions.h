@@ -25,8 +25,10 @@ UWORD FreqToUWORD(double hz);
 double UWORDToTime(UWORD word);
 UWORD TimeToUWORD(double seconds);
 
-// 0 false, 1 true; any other byte is traced and read as true.
+// 0 false, 1 true; any other byte is traced and read as true. The second
+// form names in that trace the object and the parameter the byte came for.
 bool UBYTEToBool(UBYTE value);
+bool UBYTEToBool(UBYTE value, const char* object, const char* parameter);
 UBYTE BoolToUBYTE(bool value);
 
 // Blocks the calling thread.

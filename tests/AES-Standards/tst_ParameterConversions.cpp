@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 TEST(ParameterConversions, GainWords_MapBothWays_IncludingTheEnds)
 {
@@ -80,12 +81,33 @@ TEST(ParameterConversions, TimeWords_FollowTheDecadeScale_AndWordZeroIsNoTime)
 
 TEST(ParameterConversions, SwitchBytes_TraceAnythingButZeroOrOne)
 {
-    cTraceCapture capture;
-    EXPECT_FALSE(UBYTEToBool(0));
-    EXPECT_TRUE(UBYTEToBool(1));
-    EXPECT_FALSE(capture.Contains("Bad conversion"));
-    EXPECT_TRUE(UBYTEToBool(2));
-    EXPECT_TRUE(capture.Contains("Bad conversion to boolean for UBYTE with value 0x2"));
+    struct sCase
+    {
+        UBYTE mByte;
+        bool mValue;
+        const char* mTraced; // nullptr: nothing traced
+    };
+    const sCase cases[] = {
+        {0, false, nullptr},
+        {1, true, nullptr},
+        {2, true, "Bad conversion to boolean for UBYTE with value 0x2"},
+        {3, true, "Bad conversion to boolean for UBYTE with value 0x3"},
+        {0xFF, true, "Bad conversion to boolean for UBYTE with value 0xFF"},
+    };
+    for (const sCase& c : cases)
+    {
+        cTraceCapture capture;
+        EXPECT_EQ(UBYTEToBool(c.mByte), c.mValue) << int(c.mByte);
+        EXPECT_EQ(UBYTEToBool(c.mByte, "Input Strip 01", "main assign"), c.mValue) << int(c.mByte);
+        if (!c.mTraced)
+        {
+            EXPECT_FALSE(capture.Contains("Bad conversion")) << int(c.mByte);
+            continue;
+        }
+        EXPECT_TRUE(capture.Contains(c.mTraced)) << int(c.mByte);
+        // The named form says what the byte was for.
+        EXPECT_TRUE(capture.Contains(std::string(c.mTraced) + " (\"Input Strip 01\" main assign)")) << int(c.mByte);
+    }
     EXPECT_EQ(BoolToUBYTE(false), 0);
     EXPECT_EQ(BoolToUBYTE(true), 1);
 }

@@ -418,6 +418,50 @@ TEST_F(ChannelStripControl, ShortPayloads_AreRefusedWithATrace_AndNothingIsStore
     EXPECT_TRUE(mManager.mInformedDCAs.empty());
 }
 
+// A switch byte other than 0 or 1 counts as true, and the trace says which
+// strip and which parameter it came for (a word sent to a switch arrives as
+// its high byte first).
+TEST_F(ChannelStripControl, SwitchBytesBeyondOne_CountAsTrue_AndTheTraceNamesTheStripAndParameter)
+{
+    using C = cChannelStripControl;
+    struct sCase
+    {
+        UWORD mParameter;
+        const char* mWhat;
+        bool (*mStored)(const C&);
+    };
+    const sCase cases[] = {
+        {C::P_MAIN_ASSIGN, "main assign", [](const C& c) { return c.GetMainAssign(); }},
+        {C::P_MAIN_MONO_ASSIGN, "main mono assign", [](const C& c) { return c.GetMainMonoAssign(); }},
+        {C::P_MUTE, "mute", [](const C& c) { return c.GetMute(); }},
+        {C::P_GATE_ENABLED, "gate enabled", [](const C& c) { return c.GetGateEnabled(); }},
+        {C::P_COMP_ENABLED, "compressor enabled", [](const C& c) { return c.GetCompressorEnabled(); }},
+        {C::P_PEAK_MONO_LEFT, "peak", [](const C& c) { return c.GetPeaking(); }},
+        {C::P_PAFL, "PAFL", [](const C& c) { return c.GetPAFL(); }},
+        {C::P_DCA_MUTED, "muted by DCA", [](const C& c) { return c.GetMutedByDCA(); }},
+        {C::P_MAIN_SCENE_SAFE, "main scene safe", [](const C& c) { return c.GetMainSceneSafe(); }},
+        {C::P_FIRST_DCA_ASSIGN + 2, "DCA assign", [](const C& c) { return c.GetDCAAssign(2); }},
+        {C::P_PREAMP_SCENE_SAFE, "preamp scene safe", [](const C& c) { return c.GetPreAmpSceneSafe(); }},
+    };
+    for (const sCase& c : cases)
+    {
+        {
+            cTraceCapture trace;
+            Deliver(*mControl, c.mParameter, {1});
+            Deliver(*mControl, c.mParameter, {0});
+            EXPECT_FALSE(c.mStored(*mControl)) << c.mWhat;
+            EXPECT_FALSE(trace.Contains("Bad conversion")) << c.mWhat;
+        }
+        cTraceCapture trace;
+        Deliver(*mControl, c.mParameter, {0x03, 0x09});
+        EXPECT_TRUE(c.mStored(*mControl)) << c.mWhat;
+        EXPECT_TRUE(trace.Contains(std::string("Bad conversion to boolean for UBYTE with value 0x3 (\"Test Strip\" ") +
+                                   c.mWhat + ")"))
+            << c.mWhat;
+        Deliver(*mControl, c.mParameter, {0});
+    }
+}
+
 TEST_F(ChannelStripControl, Name_IsCutAtEightCharactersAndNeverReadPastThePayload)
 {
     mControl->Connect(mA.get());

@@ -37,11 +37,14 @@ class cMessageTally;
 namespace WholeEngineConnection
 {
 // The "Input Mixer" parameters the run mirrors: a value set on the unit, one
-// set in the program, and the pair the unit echoes for round trips.
+// set in the program, and the pair the unit echoes for round trips. The
+// values are words, so these are the main levels (gain words) of inputs 1 to
+// 4: a switch takes a byte, and a word sent to one reaches its subscribers
+// as a switch byte of its high byte.
 constexpr UWORD cUnitSetMethod = 0x3000;
-constexpr UWORD cProgramSetMethod = 0x3080;
+constexpr UWORD cProgramSetMethod = 0x3002;
 constexpr UWORD cEchoFromMethod = 0x3001;
-constexpr UWORD cEchoToMethod = 0x3081;
+constexpr UWORD cEchoToMethod = 0x3003;
 // The unit's parameter echo, and the parameter of it the raw round trip uses.
 constexpr const char* cUnitEchoName = "Unit Simulator Echo";
 constexpr UWORD cRawMethod = 0x1001;

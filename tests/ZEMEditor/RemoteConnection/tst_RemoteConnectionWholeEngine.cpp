@@ -214,11 +214,13 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
 
     int errorLines = 0;
     int refusalLines = 0;
+    std::string errors;
     for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
         if (line.contains(QLatin1String("ERROR")))
         {
             ++errorLines;
             refusalLines += line.contains(QLatin1String("refused")) ? 1 : 0;
+            errors += line.left(300).toStdString() + "\n";
         }
     std::printf("Traced while going online: %d ERROR lines, %d of them refusals; show \"%s\", user \"%s\", IP "
                 "controller host \"%s\" named \"%s\"\n",
@@ -226,6 +228,8 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
                 qPrintable(ipControllerName));
 
     EXPECT_EQ(exitCode, 0);
+    // Going online is no error: the event log of a show has none of it.
+    EXPECT_EQ(errorLines, 0) << errors;
     EXPECT_FALSE(result.mTimedOut);
     ASSERT_TRUE(result.mFound);
     ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString() << "\n" << states;
@@ -336,6 +340,7 @@ TEST_F(RemoteConnectionWholeEngine, SceneStoredAndRecalledOnline_TheConnectionSt
                 sceneLines += line.left(300).toStdString() + "\n";
     const cWholeEngineConnection::sResult& result = driver.Result();
     EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(printed.find("Bad conversion"), std::string::npos) << printed.substr(printed.find("Bad conversion"), 300);
     ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString();
     EXPECT_TRUE(result.mSceneStored) << "in the engine " << result.mSceneStoredInTheEngine << ", in the surface "
                                      << result.mSceneStoredInTheSurface << "; ended in step " << result.mEndedInStep

@@ -67,6 +67,11 @@ bool cChannelStripControl::CheckPayload(const cKVNetMessage& message, UWORD leng
     return false;
 }
 
+bool cChannelStripControl::SwitchByte(const cKVNetMessage& message, const char* what) const
+{
+    return UBYTEToBool(message.GetDataBufferUBYTE(0), GetName(), what);
+}
+
 void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
 {
     using F = ChannelStripProtocol::eFamily;
@@ -97,11 +102,11 @@ void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
         {F::eDCAMuted,        [](S& s, cKVNetMessage& m, A) { s.DedodUriNewDCAMuted(m); }},
         {F::eMainSceneSafe,   [](S& s, cKVNetMessage& m, A) {
              if (s.CheckPayload(m, 1, "main scene safe"))
-                 s.DedodUriNewMainSceneSafe(UBYTEToBool(m.GetDataBufferUBYTE(0)));
+                 s.DedodUriNewMainSceneSafe(s.SwitchByte(m, "main scene safe"));
          }},
         {F::eDCAAssign,       [](S& s, cKVNetMessage& m, A a) {
              if (s.CheckPayload(m, 1, "DCA assign"))
-                 s.DedodUriNewDCAGroupOn(a.mBus, UBYTEToBool(m.GetDataBufferUBYTE(0)));
+                 s.DedodUriNewDCAGroupOn(a.mBus, s.SwitchByte(m, "DCA assign"));
          }},
         {F::eWedgeAssign,     [](S& s, cKVNetMessage& m, A) {
              if (s.CheckPayload(m, 1, "wedge assign"))
@@ -116,7 +121,7 @@ void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
         {F::eColour,          [](S& s, cKVNetMessage& m, A) { s.DedodUriNewColour(m); }},
         {F::ePreAmpSceneSafe, [](S& s, cKVNetMessage& m, A) {
              if (s.CheckPayload(m, 1, "preamp scene safe"))
-                 s.DedodUriNewPreAmpSceneSafe(UBYTEToBool(m.GetDataBufferUBYTE(0)));
+                 s.DedodUriNewPreAmpSceneSafe(s.SwitchByte(m, "preamp scene safe"));
          }},
         {F::eKindOwn,         [](S& s, cKVNetMessage& m, A) { s.NewKindOwnParameter(m); }},
         {F::eCompType,        [](S& s, cKVNetMessage& m, A) { s.DedodUriNewCompressorType(m); }},
@@ -154,7 +159,7 @@ void cChannelStripControl::DedodUriNewMainOn(cKVNetMessage& message)
 {
     if (!CheckPayload(message, 1, "main assign"))
         return;
-    mMainAssign = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mMainAssign = SwitchByte(message, "main assign");
     UpdateMainOn();
 }
 
@@ -162,7 +167,7 @@ void cChannelStripControl::DedodUriNewMainMonoOn(cKVNetMessage& message)
 {
     if (!CheckPayload(message, 1, "main mono assign"))
         return;
-    mMainMonoAssign = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mMainMonoAssign = SwitchByte(message, "main mono assign");
     UpdateMainOn();
 }
 
@@ -170,7 +175,7 @@ void cChannelStripControl::DedodUriNewMainMute(cKVNetMessage& message)
 {
     if (!CheckPayload(message, 1, "mute"))
         return;
-    mMute = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mMute = SwitchByte(message, "mute");
     UpdateListenersMute(nullptr, mMute);
 }
 
@@ -253,7 +258,7 @@ void cChannelStripControl::DedodUriNewGateGRMeterValue(cKVNetMessage& message)
 void cChannelStripControl::DedodUriNewGateEnabled(cKVNetMessage& message)
 {
     if (CheckPayload(message, 1, "gate enabled"))
-        mGateEnabled = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        mGateEnabled = SwitchByte(message, "gate enabled");
 }
 
 void cChannelStripControl::DedodUriNewCompGRMeterValue(cKVNetMessage& message)
@@ -267,7 +272,7 @@ void cChannelStripControl::DedodUriNewCompGRMeterValue(cKVNetMessage& message)
 void cChannelStripControl::DedodUriNewCompressorEnabled(cKVNetMessage& message)
 {
     if (CheckPayload(message, 1, "compressor enabled"))
-        mCompressorEnabled = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        mCompressorEnabled = SwitchByte(message, "compressor enabled");
 }
 
 void cChannelStripControl::DedodUriNewCompressorType(cKVNetMessage& message)
@@ -282,7 +287,7 @@ void cChannelStripControl::DedodUriNewPeakMeterValueMonoLeft(cKVNetMessage& mess
 {
     if (!CheckPayload(message, 1, "peak"))
         return;
-    mPeakLeft = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mPeakLeft = SwitchByte(message, "peak");
     mPeaking = mPeakLeft || mPeakRight;
     UpdateListenersPeaking(mPeaking);
 }
@@ -291,7 +296,7 @@ void cChannelStripControl::DedodUriNewPeakMeterValueRight(cKVNetMessage& message
 {
     if (!CheckPayload(message, 1, "right peak"))
         return;
-    mPeakRight = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mPeakRight = SwitchByte(message, "right peak");
     mPeaking = mPeakLeft || mPeakRight;
     UpdateListenersPeaking(mPeaking);
 }
@@ -300,7 +305,7 @@ void cChannelStripControl::DedodUriNewPAFL(cKVNetMessage& message)
 {
     if (!CheckPayload(message, 1, "PAFL"))
         return;
-    mPAFL = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mPAFL = SwitchByte(message, "PAFL");
     UpdateListenersPAFL(nullptr, mPAFL);
 }
 
@@ -308,7 +313,7 @@ void cChannelStripControl::DedodUriNewDCAMuted(cKVNetMessage& message)
 {
     if (!CheckPayload(message, 1, "muted by DCA"))
         return;
-    mMutedByDCA = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mMutedByDCA = SwitchByte(message, "muted by DCA");
     UpdateListenersMutedByDCA(mMutedByDCA);
 }
 

@@ -278,6 +278,9 @@ protected:
 
     // False (traced, nothing stored) when the payload holds fewer bytes.
     bool CheckPayload(const cKVNetMessage& message, UWORD length, const char* what) const;
+    // The switch byte a checked payload starts with; a byte other than 0 or 1
+    // is traced with this strip's name and what it is for.
+    bool SwitchByte(const cKVNetMessage& message, const char* what) const;
 
     void UpdateMixOnAndSafeIcon();
     // Calls show on the one listener, or on every listener when only is null.
