@@ -439,6 +439,16 @@ void cSystemBuilder::NameRegistered(const char* name)
 // A parked link that names a removed object would otherwise be made to
 // whatever registers under that name next, beside the links the new object
 // asks for itself.
+std::vector<std::string> cSystemBuilder::GetParkedNames()
+{
+    QMutexLocker lock(&mBuilderLock);
+    std::vector<std::string> names;
+    for (const auto& waiting : mParkedWaiting)
+        if (!waiting.second.empty())
+            names.push_back(waiting.first);
+    return names;
+}
+
 void cSystemBuilder::NameUnregistered(const char* name)
 {
     QMutexLocker lock(&mBuilderLock);

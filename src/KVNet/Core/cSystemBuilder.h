@@ -88,6 +88,8 @@ public:
     void NameRegistered(const char* name);
     void NameUnregistered(const char* name);
     int GetParkedCount() const { return static_cast<int>(mParked.size()); }
+    // The names that parked links wait for, each once; any thread.
+    std::vector<std::string> GetParkedNames();
     // Null for none; the observer is told under the builder's lock.
     void SetLinkCommandObserver(iLinkCommandObserver* observer) { mLinkCommandObserver = observer; }
     iLinkCommandObserver* GetLinkCommandObserver() const { return mLinkCommandObserver; }

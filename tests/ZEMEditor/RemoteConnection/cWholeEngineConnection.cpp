@@ -93,6 +93,20 @@ cWholeEngineConnection::sBuilderCounts BuilderCounts()
     return counts;
 }
 
+// Whether a parked link waits for an object other than the event log form's
+// clients (which wait for the form, built with the setup screen's utility
+// page): such an object is between its old and its new build (the metering
+// strips, which the unit's input configuration rebuilds while the program
+// links) and registers again soon.
+bool WaitsForARebuiltObject()
+{
+    cSyscallPollLocker lock;
+    for (const std::string& name : gSystemBuilder->GetParkedNames())
+        if (name.rfind("Event Log Form ", 0) != 0)
+            return true;
+    return false;
+}
+
 qint64 NowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -346,7 +360,7 @@ void cWholeEngineConnection::Poll()
     case eStep::eSettling:
         // Logging the user in queues a few links of its own.
         mResult.mBuilderConnected = BuilderCounts();
-        if (mResult.mBuilderConnected.mBusy && mStepTime.elapsed() < cStepTimeoutMs)
+        if ((mResult.mBuilderConnected.mBusy || WaitsForARebuiltObject()) && mStepTime.elapsed() < cStepTimeoutMs)
             return;
         if (mWhenConnected)
             mWhenConnected();
