@@ -349,27 +349,37 @@ void cMeteringRepeaterBase::AddressInform(UWORD method, UWORD length)
     mOutMessage.SetLength(length);
 }
 
+bool cMeteringRepeaterBase::TakeCarried(UWORD method, UBYTE length, ULONG bytes, bool always)
+{
+    const UWORD index = UWORD(method - PARAMETER_BASE);
+    if (method < PARAMETER_BASE || index >= mCarried.size())
+        return true;
+    sCarried& carried = mCarried[index];
+    if (carried.mLength == length && carried.mBytes == bytes && !always)
+        return false;
+    carried.mLength = length;
+    carried.mBytes = bytes;
+    return true;
+}
+
 void cMeteringRepeaterBase::InformOut(bool always)
 {
-    const UWORD index = UWORD(mOutMessage.mMethod - PARAMETER_BASE);
     const UWORD length = mOutMessage.mLength;
-    if (mOutMessage.mMethod >= PARAMETER_BASE && index < mCarried.size() && length <= sizeof(sCarried::mBytes))
-    {
-        sCarried& carried = mCarried[index];
-        if (carried.mLength == length && std::memcmp(carried.mBytes, mOutMessage.Data(), length) == 0 && !always)
-            return;
-        carried.mLength = UBYTE(length);
-        std::memcpy(carried.mBytes, mOutMessage.Data(), length);
-    }
-    InformOtherObjects(mOutMessage);
+    ULONG bytes = 0;
+    for (int i = 0; i < length && i < 4; ++i)
+        bytes |= ULONG(mOutMessage.Data()[i]) << (24 - 8 * i);
+    if (length > 4 || TakeCarried(mOutMessage.mMethod, UBYTE(length), bytes, always))
+        InformOtherObjects(mOutMessage);
 }
 
 void cMeteringRepeaterBase::InformPoint(UWORD method, SWORD value, SWORD peak)
 {
+    if (!TakeCarried(method, 4, ULONG(UWORD(value)) << 16 | UWORD(peak), false))
+        return;
     AddressInform(method, 4);
     mOutMessage.SetDataBufferSWORD(0, value);
     mOutMessage.SetDataBufferSWORD(2, peak);
-    InformOut();
+    InformOtherObjects(mOutMessage);
 }
 
 void cMeteringRepeaterBase::InformRamped(UWORD method, sMeteringData& record, SWORD value)
@@ -384,19 +394,23 @@ void cMeteringRepeaterBase::InformRamped(UWORD method, sMeteringData& record, SW
 
 void cMeteringRepeaterBase::InformRaw(UWORD method, SWORD value)
 {
+    // A gain reduction's history takes one column per value: every page that
+    // comes gives one, changed or not; a page taken again gives only changes.
+    if (!TakeCarried(method, 3, ULONG(UWORD(value)) << 16, mPageCame))
+        return;
     AddressInform(method, 3);
     mOutMessage.SetDataBufferSWORD(0, value);
     mOutMessage.SetDataBufferUBYTE(2, 0);
-    // A gain reduction's history takes one column per value: every page that
-    // comes gives one, changed or not; a page taken again gives only changes.
-    InformOut(mPageCame);
+    InformOtherObjects(mOutMessage);
 }
 
 void cMeteringRepeaterBase::InformByte(UWORD method, UBYTE value)
 {
+    if (!TakeCarried(method, 1, ULONG(value) << 24, false))
+        return;
     AddressInform(method, 1);
     mOutMessage.SetDataBufferUBYTE(0, value);
-    InformOut();
+    InformOtherObjects(mOutMessage);
 }
 
 void cMeteringRepeaterBase::InformSelected(UWORD method, const sMeteringData& record)
@@ -461,6 +475,7 @@ void cMeteringRepeaterBase::EntrypointMessage(cKVNetMessage& message)
 bool cMeteringRepeaterBase::SendCurrent(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     const UBYTE* bytes = nullptr;
+    UBYTE carried[4];
     UWORD length = 0;
     const UWORD index = UWORD(sourceMethod - PARAMETER_BASE);
     const int page = int(sourceMethod) - int(P_PAGE_INPUT_1);
@@ -480,7 +495,9 @@ bool cMeteringRepeaterBase::SendCurrent(UWORD connectionId, UWORD handle, UWORD 
     }
     else if (sourceMethod >= PARAMETER_BASE && index < mCarried.size())
     {
-        bytes = mCarried[index].mBytes;
+        for (int i = 0; i < 4; ++i)
+            carried[i] = UBYTE(mCarried[index].mBytes >> (24 - 8 * i));
+        bytes = carried;
         length = mCarried[index].mLength;
     }
     if (length == 0)

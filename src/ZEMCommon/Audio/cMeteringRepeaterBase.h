@@ -241,13 +241,17 @@ private:
     // The summary's bytes last informed (empty: none yet).
     std::vector<UBYTE> mSentSummary;
 
-    // What each parameter last carried: its length (0: nothing yet) and bytes.
+    // What each parameter last carried: its first four payload bytes as one
+    // big-endian number (zeros beyond its length) and its length (0: nothing yet).
     struct sCarried
     {
+        ULONG mBytes = 0;
         UBYTE mLength = 0;
-        UBYTE mBytes[4] = {};
     };
     std::vector<sCarried> mCarried;
+    // True when method is to carry these now: they differ from what it
+    // carried, or always; they are what it carries from then on.
+    bool TakeCarried(UWORD method, UBYTE length, ULONG bytes, bool always);
 
     // The last page of each kind, the tick it came at, and whether its meters
     // have yet to settle on it (a fall, a held peak) or it is to be gone
