@@ -1,7 +1,8 @@
 // One metering tick of the engine: "Metering Sources" builds its six meter
 // pages from the raw table and the engine's metering repeater takes them,
 // ramps every meter and informs one subscriber per meter point (about 3,300
-// informs). Beside it, the baseline: as many bare one-word messages through
+// informs) when every meter moves; the same tick at rest (nothing changes:
+// nothing built or informed) and with one meter moving. Beside it, the baseline: as many bare one-word messages through
 // the same router to the same subscriber. "tick_%" gives the share of one
 // 20 ms tick (the library marks the inverted rate with an "s"; read the
 // number). The goal: the metering tick under 10 % of a tick. Run it through
@@ -60,6 +61,8 @@ public:
         for (int i = 0; i < cMeteringDriver::cRawMeters; ++i)
             mDriver.SetRawMeter(i, loud ? 0x1FFFFF - ULONG(i) * 64 : 0);
     }
+    // One raw value of the mix page (mix 0's first column) moves.
+    void InjectOne(bool loud) { mDriver.SetRawMeter(cMeteringDriver::cMixBase, loud ? 0x1FFFFF : 0); }
     cBenchCountingListener& Listener() { return mListener; }
 
 private:
@@ -93,6 +96,40 @@ static void BM_MeteringTick(benchmark::State& state)
     UninitialiseSyscall();
 }
 BENCHMARK(BM_MeteringTick)->Unit(benchmark::kMicrosecond);
+
+// One tick where no meter changes (argument 0: offline, the sources and the
+// repeater rest and nothing is built or informed), or where a single meter
+// moves (1: full scale or silence in turn; its page is built and sent, and
+// the repeater informs that meter alone).
+static void BM_MeteringTickQuiet(benchmark::State& state)
+{
+    using namespace MeteringBenchDetail;
+    const bool oneMoves = state.range(0) != 0;
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+    {
+        cRig rig;
+        // Until the first pages have settled and everything rests.
+        for (int i = 0; i < 200; ++i)
+            DeliverBenchTick();
+        bool loud = false;
+        const long before = rig.Listener().Informs();
+        for (auto _ : state)
+        {
+            if (oneMoves)
+            {
+                state.PauseTiming();
+                rig.InjectOne(loud = !loud);
+                state.ResumeTiming();
+            }
+            DeliverBenchTick();
+        }
+        state.counters["informs"] =
+            benchmark::Counter(double(rig.Listener().Informs() - before), benchmark::Counter::kAvgIterations);
+        ReportTickShare(state);
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_MeteringTickQuiet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The baseline: as many bare four-byte messages posted through the router to the listener.
 static void BM_BareInforms(benchmark::State& state)

@@ -6,7 +6,7 @@
 
 cMeterNet::cMeterNet(const char* name, cMeterDisplayDriverBase* driver, SWORD attackStep, SWORD decayStep,
                      bool peakHold, UBYTE holdTime)
-    : cNetObject(name, cMeterParameters, false, false)
+    : cNetObject(name, cMeterParameters, true, false)
     , mDriver(driver)
     , mValue(cMeterOff)
     , mAttackStep(attackStep)
@@ -87,14 +87,44 @@ void cMeterNet::MeterDisplayValueLog(cKVNetMessage& message)
     {
         CalculateNewMeterValues(level);
     }
+    mLastLevel = level;
+    mHaveLevel = true;
+    mLevelTick = mTicks;
+    if (!Settled())
+        WakeTicks();
     if (mDriver)
         mDriver->NewMeterValueLog(mValue, mPeak);
+}
+
+bool cMeterNet::Settled() const
+{
+    return !mHaveLevel || (mValue == mLastLevel && (!mPeakHold || mPeak == mLastLevel || mHoldCounter == 0));
+}
+
+void cMeterNet::ActionTick()
+{
+    const bool woken = TakeWake();
+    ++mTicks;
+    if (!Settled())
+    {
+        if (mTicks - mLevelTick < cQuietTicks)
+            return;
+        CalculateNewMeterValues(mLastLevel);
+        if (mDriver)
+            mDriver->NewMeterValueLog(mValue, mPeak);
+        if (!Settled())
+            return;
+    }
+    if (!woken)
+        RestFromTicks();
 }
 
 void cMeterNet::MeterValueNoBallistics(cKVNetMessage& message)
 {
     mValue = message.GetDataBufferSWORD(0);
     mPeak = message.GetDataBufferSWORD(2);
+    // Shown as it comes: nothing left to reach.
+    mHaveLevel = false;
     if (mDriver)
         mDriver->NewMeterValueLog(mValue, mPeak);
 }

@@ -8,12 +8,14 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/Audio/MeterLinks.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace MeteringRepeaterLayout
 {
@@ -47,9 +49,10 @@ int DynamicsIndex(int type)
 constexpr UWORD cMeteringRepeaterBase::cPageLength[];
 
 cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownsSettings, UWORD numberOfParameters)
-    : cNetObject(name, numberOfParameters, false, false)
+    : cNetObject(name, numberOfParameters, true, false)
     , mRTASummary(MeteringRepeaterLayout::cRTASummaryLength)
 {
+    mCarried.resize(numberOfParameters);
     mRTASummary.mConnectionId = KVNet::cNoConnection;
     mRTASummary.mDestination = KVNet::cNoHandle;
     mRTASummary.mSource = GetHandle();
@@ -143,6 +146,14 @@ void cMeteringRepeaterBase::MeterDisplayPeakReset()
     reset(&mRTA[0][0], 2 * cRTABands);
     reset(&mFX[0][0], cFXUnits * cFXRecords);
     reset(&mDynamics[0][0], int(sizeof(mDynamics) / sizeof(sMeteringData)));
+    // The next pages (or, without them, the pages kept) lift the peaks again.
+    StirPages();
+}
+
+void cMeteringRepeaterBase::StirPages()
+{
+    mUnsettled.fill(true);
+    WakeTicks();
 }
 
 ULONG cMeteringRepeaterBase::MessagesWaiting() const
@@ -157,6 +168,7 @@ void cMeteringRepeaterBase::ClearSelection()
 {
     mInputSelected = mMixSelected = mFXUnitSelected = mSelectedStereo = false;
     mSelectedNumber = 0;
+    StirPages();
 }
 
 void cMeteringRepeaterBase::SelectInput(int input, bool stereo)
@@ -207,6 +219,7 @@ void cMeteringRepeaterBase::SetMonitorIndexes(UBYTE first, UBYTE second)
     mMonitorIndex[0] = first;
     mMonitorIndex[1] = second;
     mPAFLPeakInMixBlock = false;
+    StirPages();
 }
 
 void cMeteringRepeaterBase::SetPAFLPeakIndexes(bool mixBlock, UBYTE first, UBYTE second)
@@ -224,6 +237,7 @@ void cMeteringRepeaterBase::SetPAFLPeakIndexes(bool mixBlock, UBYTE first, UBYTE
     mMonitorIndex[0] = first;
     mMonitorIndex[1] = second;
     mPAFLPeakInMixBlock = true;
+    StirPages();
 }
 
 void cMeteringRepeaterBase::AssignPAFLPeakIndexes(UBYTE number, const sMixerConfigurationSettings& mixer)
@@ -287,7 +301,7 @@ bool cMeteringRepeaterBase::SelectSwitchedChannel(const cKVNetMessage& message,
         AddressInform(method, 3);
         mOutMessage.SetDataBufferSWORD(0, 0);
         mOutMessage.SetDataBufferUBYTE(2, 1);
-        InformOtherObjects(mOutMessage);
+        InformOut(true);
     }
     return true;
 }
@@ -335,8 +349,33 @@ void cMeteringRepeaterBase::AddressInform(UWORD method, UWORD length)
     mOutMessage.SetLength(length);
 }
 
+bool cMeteringRepeaterBase::TakeCarried(UWORD method, UBYTE length, ULONG bytes, bool always)
+{
+    const UWORD index = UWORD(method - PARAMETER_BASE);
+    if (method < PARAMETER_BASE || index >= mCarried.size())
+        return true;
+    sCarried& carried = mCarried[index];
+    if (carried.mLength == length && carried.mBytes == bytes && !always)
+        return false;
+    carried.mLength = length;
+    carried.mBytes = bytes;
+    return true;
+}
+
+void cMeteringRepeaterBase::InformOut(bool always)
+{
+    const UWORD length = mOutMessage.mLength;
+    ULONG bytes = 0;
+    for (int i = 0; i < length && i < 4; ++i)
+        bytes |= ULONG(mOutMessage.Data()[i]) << (24 - 8 * i);
+    if (length > 4 || TakeCarried(mOutMessage.mMethod, UBYTE(length), bytes, always))
+        InformOtherObjects(mOutMessage);
+}
+
 void cMeteringRepeaterBase::InformPoint(UWORD method, SWORD value, SWORD peak)
 {
+    if (!TakeCarried(method, 4, ULONG(UWORD(value)) << 16 | UWORD(peak), false))
+        return;
     AddressInform(method, 4);
     mOutMessage.SetDataBufferSWORD(0, value);
     mOutMessage.SetDataBufferSWORD(2, peak);
@@ -346,11 +385,19 @@ void cMeteringRepeaterBase::InformPoint(UWORD method, SWORD value, SWORD peak)
 void cMeteringRepeaterBase::InformRamped(UWORD method, sMeteringData& record, SWORD value)
 {
     RampMeter(record, value);
+    // Short of the value, or a peak above it that its hold will drop: the
+    // meter moves at the next page, whether it comes or is taken as unchanged.
+    if (record.mValue != value || (record.mPeak != value && record.mHoldCounter != 0))
+        mMoving = true;
     InformPoint(method, record.mValue, record.mPeak);
 }
 
 void cMeteringRepeaterBase::InformRaw(UWORD method, SWORD value)
 {
+    // A gain reduction's history takes one column per value: every page that
+    // comes gives one, changed or not; a page taken again gives only changes.
+    if (!TakeCarried(method, 3, ULONG(UWORD(value)) << 16, mPageCame))
+        return;
     AddressInform(method, 3);
     mOutMessage.SetDataBufferSWORD(0, value);
     mOutMessage.SetDataBufferUBYTE(2, 0);
@@ -359,7 +406,11 @@ void cMeteringRepeaterBase::InformRaw(UWORD method, SWORD value)
 
 void cMeteringRepeaterBase::InformByte(UWORD method, UBYTE value)
 {
-    InformSubscribersUBYTE(method, value);
+    if (!TakeCarried(method, 1, ULONG(value) << 24, false))
+        return;
+    AddressInform(method, 1);
+    mOutMessage.SetDataBufferUBYTE(0, value);
+    InformOtherObjects(mOutMessage);
 }
 
 void cMeteringRepeaterBase::InformSelected(UWORD method, const sMeteringData& record)
@@ -413,8 +464,52 @@ void cMeteringRepeaterBase::EntrypointMessage(cKVNetMessage& message)
         HandlePage(message, message.mMethod - P_PAGE_INPUT_1);
         return;
     }
-    if (!HandleParameter(message))
-        cNetObject::EntrypointMessage(message);
+    if (HandleParameter(message))
+        return;
+    cNetObject::EntrypointMessage(message);
+    sSubscribeRecord record;
+    if (MeterLinks::UnsyncedSubscription(message, record))
+        SendCurrent(record.mConnectionId, record.mHandle, record.mDestinationMethod, record.mSourceMethod);
+}
+
+bool cMeteringRepeaterBase::SendCurrent(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    const UBYTE* bytes = nullptr;
+    UBYTE carried[4];
+    UWORD length = 0;
+    const UWORD index = UWORD(sourceMethod - PARAMETER_BASE);
+    const int page = int(sourceMethod) - int(P_PAGE_INPUT_1);
+    if (sourceMethod == P_RTA_SUMMARY)
+    {
+        bytes = mSentSummary.data();
+        length = UWORD(mSentSummary.size());
+    }
+    else if (page >= 0 && page < cNumberOfPages)
+    {
+        // A repeater that mirrors this one's pages starts from the last of each.
+        if (mHavePage[std::size_t(page)])
+        {
+            bytes = mLastPage[std::size_t(page)].Data();
+            length = mLastPage[std::size_t(page)].mLength;
+        }
+    }
+    else if (sourceMethod >= PARAMETER_BASE && index < mCarried.size())
+    {
+        for (int i = 0; i < 4; ++i)
+            carried[i] = UBYTE(mCarried[index].mBytes >> (24 - 8 * i));
+        bytes = carried;
+        length = mCarried[index].mLength;
+    }
+    if (length == 0)
+        return false;
+    mOutMessage.mConnectionId = connectionId;
+    mOutMessage.mDestination = handle;
+    mOutMessage.mSource = GetHandle();
+    mOutMessage.mMethod = destinationMethod;
+    mOutMessage.SetLength(length);
+    std::memcpy(mOutMessage.Data(), bytes, length);
+    SyscallSendMessage(mOutMessage);
+    return true;
 }
 
 bool cMeteringRepeaterBase::HandleParameter(cKVNetMessage& message)
@@ -524,7 +619,8 @@ void cMeteringRepeaterBase::UpdateNewObject(UWORD connectionId, UWORD handle, UW
         SendUWORD(connectionId, handle, destinationMethod, *mHold);
         return;
     default:
-        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        if (!SendCurrent(connectionId, handle, destinationMethod, sourceMethod))
+            cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
     }
 }
 
@@ -539,6 +635,11 @@ void cMeteringRepeaterBase::HandlePage(cKVNetMessage& message, int page)
                cPageLength[page]);
         return;
     }
+    cKVNetMessage& kept = mLastPage[std::size_t(page)];
+    kept.SetLength(message.mLength);
+    std::memcpy(kept.Data(), message.Data(), message.mLength);
+    mHavePage[std::size_t(page)] = true;
+    mPageTick[std::size_t(page)] = mTicks;
     const ULONG waiting = MessagesWaiting();
     if (page == 0)
         mSkip = waiting > cSkipQueueLength;
@@ -546,6 +647,49 @@ void cMeteringRepeaterBase::HandlePage(cKVNetMessage& message, int page)
     if (!process)
         ++mDroppedPages;
     InformOtherObjects(message);
+    mPageCame = true;
+    TakePage(message, page, process);
+    mPageCame = false;
+    // The ticks watch for the pages to stop while meters still move.
+    WakeTicks();
+}
+
+void cMeteringRepeaterBase::ActionTick()
+{
+    const bool woken = TakeWake();
+    ++mTicks;
+    // Pages taken again are not counted as dropped: under a long queue they wait.
+    const bool queueLong = MessagesWaiting() > cSkipQueueLength;
+    bool watching = false;
+    for (int page = 0; page < cNumberOfPages; ++page)
+    {
+        const std::size_t p = std::size_t(page);
+        if (!mHavePage[p])
+            continue;
+        if (mTicks - mPageTick[p] < cQuietTicks)
+        {
+            watching = true;
+            continue;
+        }
+        if (!mUnsettled[p])
+            continue;
+        if (queueLong)
+        {
+            watching = true;
+            continue;
+        }
+        if (page == 0)
+            mSkip = false;
+        TakePage(mLastPage[p], page, true);
+        watching = watching || mUnsettled[p];
+    }
+    if (!watching && !woken)
+        RestFromTicks();
+}
+
+void cMeteringRepeaterBase::TakePage(cKVNetMessage& message, int page, bool process)
+{
+    mMoving = false;
     switch (page)
     {
     case 0:
@@ -578,6 +722,8 @@ void cMeteringRepeaterBase::HandlePage(cKVNetMessage& message, int page)
         ProcessSelectedChannelMetering();
         break;
     }
+    // A page not taken is still to be taken.
+    mUnsettled[std::size_t(page)] = mMoving || !process;
 }
 
 void cMeteringRepeaterBase::RepeatMeteringInputMetering1(cKVNetMessage& message)
@@ -677,6 +823,10 @@ void cMeteringRepeaterBase::ProcessRTA(const cKVNetMessage& message)
     InformByte(P_RTA_PEAK_BAND, UBYTE(peakBand));
     mRTASummary.SetDataBufferUBYTE(2 * cRTABands, UBYTE(peakBand));
     mRTASummary.mSource = GetHandle();
+    const UBYTE* summary = mRTASummary.Data();
+    if (mSentSummary.size() == mRTASummary.mLength && std::equal(mSentSummary.begin(), mSentSummary.end(), summary))
+        return;
+    mSentSummary.assign(summary, summary + mRTASummary.mLength);
     InformOtherObjects(mRTASummary);
 }
 

@@ -6,8 +6,20 @@
 // peak indicators, the RTA summary and the meters of the selected channel.
 // The engine, the surface and the touch screen each derive their repeater
 // from this class and set the selection state.
+//
+// A meter point is informed only when what it would carry differs from what
+// it last carried (a raw point, a gain reduction, at every page that comes),
+// and a new subscriber is sent its current value at once.
+// Pages come only when a meter changes, so the repeater keeps the last page of
+// each kind: when one has not come for a few ticks while its meters still
+// fall or hold a peak, the ticks go on with it as if it had come again. With
+// every meter at rest it rests from the ticks until a page or a setting
+// wakes it.
 
 #include "KVNet/Core/cNetObject.h"
+
+#include <array>
+#include <vector>
 
 class cNonVolatileStorageManager;
 struct sInputConfigurationSettings;
@@ -84,7 +96,12 @@ public:
     cMeteringRepeaterBase(const char* name, bool ownsSettings, UWORD numberOfParameters);
     ~cMeteringRepeaterBase() override;
 
+    // Ticks after which a page that has not come again is taken as unchanged:
+    // a unit that sends every page at every tick never gets that far.
+    static constexpr ULONG cQuietTicks = 3;
+
     void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     virtual void SetPAFLNumber(UBYTE number) {}
@@ -148,6 +165,11 @@ protected:
                                const sInputConfigurationSettings& inputs);
     // The router's queue length; a stand-in in tests.
     virtual ULONG MessagesWaiting() const;
+    // Addresses mOutMessage from this object to every subscriber of method.
+    void AddressInform(UWORD method, UWORD length);
+    // Informs mOutMessage (addressed by AddressInform, its payload written)
+    // when its payload differs from what its method last carried, or always.
+    void InformOut(bool always = false);
     // Points the settings at the derived class's storage.
     void SetBallisticsSettings(SWORD* attack, SWORD* decay, UWORD* hold);
 
@@ -166,11 +188,17 @@ protected:
 
 private:
     void HandlePage(cKVNetMessage& message, int page);
+    // The meters of a page (when process) and what follows them.
+    void TakePage(cKVNetMessage& message, int page, bool process);
+    // Every kind of page is gone through again at the next quiet tick (peaks
+    // reset, the selection moved).
+    void StirPages();
+    // Sends a new subscriber what the parameter last carried; false for a
+    // parameter that carries nothing kept here.
+    bool SendCurrent(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
     bool HandleParameter(cKVNetMessage& message);
     void HandleRecall(const cKVNetMessage& message);
     void ReplyStatus(const cKVNetMessage& request);
-    // Addresses mOutMessage from this object to every subscriber of method.
-    void AddressInform(UWORD method, UWORD length);
     void InformPoint(UWORD method, SWORD value, SWORD peak);
     void InformRamped(UWORD method, sMeteringData& record, SWORD value);
     void InformRaw(UWORD method, SWORD value);
@@ -210,4 +238,31 @@ private:
     bool mMixPeak[cMixes] = {};
     bool mFXPeak[2][cFXUnits] = {};
     cKVNetMessage mRTASummary;
+    // The summary's bytes last informed (empty: none yet).
+    std::vector<UBYTE> mSentSummary;
+
+    // What each parameter last carried: its first four payload bytes as one
+    // big-endian number (zeros beyond its length) and its length (0: nothing yet).
+    struct sCarried
+    {
+        ULONG mBytes = 0;
+        UBYTE mLength = 0;
+    };
+    std::vector<sCarried> mCarried;
+    // True when method is to carry these now: they differ from what it
+    // carried, or always; they are what it carries from then on.
+    bool TakeCarried(UWORD method, UBYTE length, ULONG bytes, bool always);
+
+    // The last page of each kind, the tick it came at, and whether its meters
+    // have yet to settle on it (a fall, a held peak) or it is to be gone
+    // through again for another reason.
+    std::array<cKVNetMessage, cNumberOfPages> mLastPage;
+    std::array<bool, cNumberOfPages> mHavePage = {};
+    std::array<ULONG, cNumberOfPages> mPageTick = {};
+    std::array<bool, cNumberOfPages> mUnsettled = {};
+    ULONG mTicks = 0;
+    // Set by a ramp that leaves its meter short of the page's value.
+    bool mMoving = false;
+    // While a page that came (not one taken again) is gone through.
+    bool mPageCame = false;
 };

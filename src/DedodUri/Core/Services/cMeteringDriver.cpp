@@ -123,16 +123,27 @@ void cMeteringDriver::ExtractFDSPMeterData(const UBYTE* data, ULONG* destination
     }
 }
 
+void cMeteringDriver::StoreRaw(int index, ULONG value)
+{
+    if (mRaw[index] == value)
+        return;
+    mRaw[index] = value;
+    mSources->RawMeterChanged(index);
+}
+
 void cMeteringDriver::ReadBlocks(int base, int count)
 {
     UBYTE answer[cAnswerLength];
+    ULONG values[cEntriesPerAnswer];
     for (int i = 0; i < count; ++i)
     {
         // A short answer leaves zeros, never the previous answer's bytes.
         std::memset(answer, 0, sizeof(answer));
         if (mDevice)
             mDevice->Read(answer, cAnswerLength);
-        ExtractFDSPMeterData(answer + 2, mRaw + base + cEntriesPerAnswer * i, cEntriesPerAnswer);
+        ExtractFDSPMeterData(answer + 2, values, cEntriesPerAnswer);
+        for (int k = 0; k < cEntriesPerAnswer; ++k)
+            StoreRaw(base + cEntriesPerAnswer * i + k, values[k]);
     }
 }
 
@@ -148,20 +159,20 @@ void cMeteringDriver::ReadDSPAnswer()
     };
     for (int w = 0; w < cFirstWords; ++w)
     {
-        mRaw[cMonitorDSP0Base + w] = word(0, w);
-        mRaw[cMonitorDSP1Base + w] = word(1, w);
+        StoreRaw(cMonitorDSP0Base + w, word(0, w));
+        StoreRaw(cMonitorDSP1Base + w, word(1, w));
     }
     for (int w = 0; w < cMonitorExtraWords; ++w)
     {
-        mRaw[cMonitorDSP0ExtraBase + w] = word(0, cFirstWords + w);
-        mRaw[cMonitorDSP1ExtraBase + w] = word(1, cFirstWords + w);
+        StoreRaw(cMonitorDSP0ExtraBase + w, word(0, cFirstWords + w));
+        StoreRaw(cMonitorDSP1ExtraBase + w, word(1, cFirstWords + w));
     }
     for (int fx = 0; fx < 8; ++fx)
     {
         for (int w = 0; w < cFirstWords; ++w)
-            mRaw[cFXDSPBase + cFirstWords * fx + w] = word(2 + fx, w);
+            StoreRaw(cFXDSPBase + cFirstWords * fx + w, word(2 + fx, w));
         for (int w = 0; w < cFXExtraWords; ++w)
-            mRaw[cFXDSPExtraBase + cFXExtraWords * fx + w] = word(2 + fx, cFirstWords + w);
+            StoreRaw(cFXDSPExtraBase + cFXExtraWords * fx + w, word(2 + fx, cFirstWords + w));
     }
 }
 

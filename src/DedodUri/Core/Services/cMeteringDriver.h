@@ -66,7 +66,7 @@ public:
     void SetRawMeter(int index, ULONG value)
     {
         if (index >= 0 && index < cRawMeters)
-            mRaw[index] = value;
+            StoreRaw(index, value);
     }
     const ULONG* RawMeters() const { return mRaw; }
     ePhase GetPhase() const { return mPhase; }
@@ -79,6 +79,8 @@ private:
     // Reads count answers into consecutive blocks of 64 values from base.
     void ReadBlocks(int base, int count);
     void ReadDSPAnswer();
+    // Writes a raw value; a change tells the sources, which build its page.
+    void StoreRaw(int index, ULONG value);
 
     ePhase mPhase = eInputPhase;
     ULONG mRaw[cRawMeters] = {};

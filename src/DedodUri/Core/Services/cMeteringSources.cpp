@@ -3,6 +3,10 @@
 #include "DedodUri/Core/Services/cMeterLevelTodBConvertLookup.h"
 #include "DedodUri/Core/Services/cMeteringDriver.h"
 #include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cSyscall.h"
+#include "ZEMCommon/Audio/MeterLinks.h"
+
+#include <cstring>
 
 namespace MeteringSourcesPages
 {
@@ -66,18 +70,106 @@ void cMeteringSources::EntrypointMessage(cKVNetMessage& message)
     if (message.mMethod != P_ENABLE)
     {
         cNetObject::EntrypointMessage(message);
+        sSubscribeRecord record;
+        if (MeterLinks::UnsyncedSubscription(message, record))
+            UpdateNewObject(record.mConnectionId, record.mHandle, record.mDestinationMethod, record.mSourceMethod);
         return;
     }
     cKVNetReader reader(message);
     const UBYTE enable = reader.Byte();
-    if (reader.Complete(GetName()))
-        mEnabled = enable != 0;
+    if (!reader.Complete(GetName()))
+        return;
+    const bool enabled = enable != 0;
+    if (enabled && !mEnabled)
+    {
+        // The pages come again, every one of them: what was sent before the
+        // stop may be out of date for a subscriber that relied on it.
+        for (auto& sent : mSent)
+            sent.clear();
+        MarkPages(cAllPages);
+    }
+    mEnabled = enabled;
+}
+
+void cMeteringSources::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    const int page = int(sourceMethod) - int(P_FIRST_PAGE);
+    if (page < 0 || page >= cNumberOfPages)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    if (mEnabled)
+        SendPageTo(page, connectionId, handle, destinationMethod);
+}
+
+void cMeteringSources::SendPageTo(int page, UWORD connectionId, UWORD handle, UWORD method)
+{
+    BuildPage(page);
+    // The others hear of a page that moved since they were sent it at the next tick.
+    if (DiffersFromSent(page))
+        MarkPages(1u << page);
+    cKVNetMessage message(mPage);
+    message.mConnectionId = connectionId;
+    message.mDestination = handle;
+    message.mMethod = method;
+    SyscallSendMessage(message);
+}
+
+void cMeteringSources::RawMeterChanged(int index)
+{
+    const int page = PageOfRawMeter(index);
+    if (page >= 0)
+        MarkPages(1u << page);
+}
+
+void cMeteringSources::MarkPages(unsigned pages)
+{
+    if ((mChangedPages.fetch_or(pages) & pages) != pages)
+        WakeTicks();
+}
+
+int cMeteringSources::PageOfRawMeter(int index)
+{
+    using namespace MeteringSourcesPages;
+    // Made once from the page layouts: a raw value's page in one look.
+    static const auto pages = [] {
+        std::array<signed char, cMeteringDriver::cRawMeters> table;
+        table.fill(-1);
+        auto mark = [&table](int first, int end, int page) {
+            for (int k = first; k < end; ++k)
+                table[std::size_t(k)] = static_cast<signed char>(page);
+        };
+        for (int page = 0; page < cNumberOfPages; ++page)
+        {
+            if (page == cDSPPageIndex)
+            {
+                for (const auto& run : cDSPRuns)
+                    mark(run[0], run[1], page);
+                continue;
+            }
+            const sPageLayout& layout = *cLayouts[page];
+            for (int c = 0; c < layout.mColumns; ++c)
+            {
+                const int first = layout.mBase + layout.mBlock[c] * layout.mBlockSize;
+                mark(first, first + layout.mChannels, page);
+            }
+        }
+        return table;
+    }();
+    return index >= 0 && index < cMeteringDriver::cRawMeters ? pages[std::size_t(index)] : -1;
 }
 
 void cMeteringSources::ActionTick()
 {
-    if (mEnabled)
-        GetMeters();
+    const bool woken = TakeWake();
+    const unsigned pages = mEnabled ? mChangedPages.exchange(0) : 0;
+    if (pages != 0)
+        GetMeters(pages);
+    else if (!woken)
+        // Until a raw value changes, the pages are re-enabled or a page's
+        // subscriber comes: each of them wakes the object.
+        RestFromTicks();
 }
 
 void cMeteringSources::BuildPage(int page)
@@ -106,14 +198,24 @@ void cMeteringSources::BuildPage(int page)
             put(raw[layout.mBase + layout.mBlock[c] * layout.mBlockSize + i] >> layout.mShift[c]);
 }
 
-void cMeteringSources::GetMeters()
+bool cMeteringSources::DiffersFromSent(int page) const
+{
+    const std::vector<UBYTE>& sent = mSent[page];
+    return sent.size() != mPage.mLength || std::memcmp(sent.data(), mPage.Data(), sent.size()) != 0;
+}
+
+void cMeteringSources::GetMeters(unsigned pages)
 {
     for (int page = 0; page < cNumberOfPages; ++page)
     {
-        // A page nobody listens to would be built for nothing.
-        if (GetNumberOfInformListItems(UWORD(P_FIRST_PAGE + page)) == 0)
+        // A page nobody listens to would be built for nothing; a new
+        // subscriber is sent it when it comes.
+        if ((pages & (1u << page)) == 0 || GetNumberOfInformListItems(UWORD(P_FIRST_PAGE + page)) == 0)
             continue;
         BuildPage(page);
+        if (!DiffersFromSent(page))
+            continue;
+        mSent[page].assign(mPage.Data(), mPage.Data() + mPage.mLength);
         InformOtherObjects(mPage);
     }
 }

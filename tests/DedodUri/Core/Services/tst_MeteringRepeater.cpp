@@ -1,5 +1,7 @@
 #include "DedodUri/Core/Services/cEngineMeteringRepeater.h"
 #include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/MeterPages.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -368,14 +370,21 @@ TEST_F(MeteringRepeater, QueueThresholdsSkipAndDropPagesButStillRelayThem)
     const UWORD mixPoint = cMeteringUtility::GetParamPoint(eMeterType(10), 0);
     Listen(mixPoint);
 
+    // Each page moves the two points, so that every page taken informs them.
+    SWORD level = -20000;
+    auto page = [&level](int kind) {
+        auto bytes = FloorPage(kind);
+        SetValue(bytes, 0, level += 100);
+        return bytes;
+    };
     mRepeater->mWaiting = 15000;
-    Send(0, FloorPage(0));
+    Send(0, page(0));
     EXPECT_EQ(Count(point), 1u) << "15000 waiting is not too many";
 
     mRepeater->mWaiting = 15001;
-    Send(0, FloorPage(0));
+    Send(0, page(0));
     mRepeater->mWaiting = 0;
-    Send(2, FloorPage(2));
+    Send(2, page(2));
     EXPECT_EQ(Count(point), 1u);
     EXPECT_EQ(Count(mixPoint), 0u) << "the skip set at the first page holds for the pages after it";
     EXPECT_EQ(Count(cMeteringRepeaterBase::P_PAGE_INPUT_1), 2u);
@@ -383,14 +392,14 @@ TEST_F(MeteringRepeater, QueueThresholdsSkipAndDropPagesButStillRelayThem)
     EXPECT_EQ(Count(cMeteringRepeaterBase::P_SILENCE_METER), 1u) << "what follows the meters still runs";
     EXPECT_EQ(mRepeater->GetDroppedPages(), 2u);
 
-    Send(0, FloorPage(0));
+    Send(0, page(0));
     mRepeater->mWaiting = 25001;
-    Send(2, FloorPage(2));
+    Send(2, page(2));
     EXPECT_EQ(Count(point), 2u);
     EXPECT_EQ(Count(mixPoint), 0u) << "above 25000 even a page after a clear first page is dropped";
     EXPECT_EQ(mRepeater->GetDroppedPages(), 3u);
     mRepeater->mWaiting = 25000;
-    Send(2, FloorPage(2));
+    Send(2, page(2));
     EXPECT_EQ(Count(mixPoint), 1u);
 
     cTraceCapture trace;
@@ -398,6 +407,138 @@ TEST_F(MeteringRepeater, QueueThresholdsSkipAndDropPagesButStillRelayThem)
     Send(0, shortPage);
     EXPECT_TRUE(trace.Contains("too short"));
     EXPECT_EQ(Count(cMeteringRepeaterBase::P_PAGE_INPUT_1), 3u) << "a short page is not relayed";
+}
+
+// A point is told again only when what it carries changes; a raw point (a
+// gain reduction, whose histories take one column per value) at every page.
+TEST_F(MeteringRepeater, AnUnchangedPointIsNotToldAgain_AChangedOneAtTheNextPage)
+{
+    const UBYTE immediate[2] = {0xFF, 0xFF}; // attack 0x7FFF
+    Post(mRepeater->GetHandle(), cMeteringRepeaterBase::P_ATTACK, immediate, 2);
+    const UWORD still = cMeteringUtility::GetParamPoint(eMeterType(2), 3);
+    const UWORD moving = cMeteringUtility::GetParamPoint(eMeterType(5), 3);
+    const UWORD raw = cMeteringUtility::GetParamPoint(eMeterType(8), 3);
+    const UWORD indicator = cMeteringRepeaterBase::P_INPUT_PEAK_INDICATOR + 3;
+    for (UWORD method : {still, moving, raw, indicator, UWORD(cMeteringRepeaterBase::P_SILENCE_METER)})
+        Listen(method);
+    auto page1 = FloorPage(0);
+    SetValue(page1, (3 * 5 + 0) * 2, -6000);
+    SetValue(page1, (3 * 5 + 4) * 2, -7000);
+    auto page2 = FloorPage(1);
+    SetValue(page2, (3 * 4 + 2) * 2, -300);
+    for (int i = 0; i < 4; ++i)
+    {
+        Send(0, page1);
+        Send(1, page2);
+        Send(2, FloorPage(2));
+    }
+    EXPECT_EQ(Count(still), 1u);
+    EXPECT_EQ(Count(moving), 1u);
+    EXPECT_EQ(Count(raw), 4u) << "a raw point at every page that comes";
+    EXPECT_EQ(Count(indicator), 0u);
+    EXPECT_EQ(Count(cMeteringRepeaterBase::P_SILENCE_METER), 1u);
+
+    SetValue(page1, (3 * 5 + 4) * 2, -6500);
+    Send(0, page1);
+    EXPECT_EQ(Count(still), 1u);
+    ASSERT_EQ(Count(moving), 2u);
+    EXPECT_EQ(Last(moving), std::make_pair(SWORD(-6500), SWORD(-6500)));
+}
+
+// A subscriber that links without sync is sent the point's current value at
+// once, as one that links with sync is: pages may not come again for long.
+TEST_F(MeteringRepeater, ANewLinkGetsTheCurrentValueAtOnce)
+{
+    const UWORD point = cMeteringUtility::GetParamPoint(eMeterType(15), 6);
+    const UWORD raw = cMeteringUtility::GetParamPoint(eMeterType(18), 6);
+    auto page = FloorPage(2);
+    SetValue(page, (6 * 9 + 5) * 2, -32767 + 10240 + 5);
+    SetValue(page, (6 * 9 + 8) * 2, -1500);
+    Send(2, page);
+    for (bool sync : {false, true})
+    {
+        cProbeObject late("late probe", 2);
+        Subscribe(*mRepeater, late, point, point, sync);
+        Subscribe(*mRepeater, late, raw, raw, sync);
+        const auto values = late.ReceivedWith(point);
+        ASSERT_EQ(values.size(), 1u) << "sync " << sync;
+        EXPECT_EQ(values[0].mLength, 4);
+        EXPECT_EQ(values[0].GetDataBufferSWORD(0), -32767 + 10240);
+        EXPECT_EQ(values[0].GetDataBufferSWORD(2), -32767 + 10240 + 5);
+        const auto raws = late.ReceivedWith(raw);
+        ASSERT_EQ(raws.size(), 1u) << "sync " << sync;
+        EXPECT_EQ(raws[0].mLength, 3);
+        EXPECT_EQ(raws[0].GetDataBufferSWORD(0), -1500);
+    }
+}
+
+// When the pages stop (nothing changes at the source) a meter still on its
+// way down, or holding a peak, goes on at every tick as if the last page had
+// come again; then the repeater leaves the ticks.
+TEST_F(MeteringRepeater, AMeterStillFallingWhenThePagesStopFallsOnThenTheRepeaterRests)
+{
+    const UWORD point = cMeteringUtility::GetParamPoint(eMeterType(10), 2);
+    Listen(point);
+    auto loud = FloorPage(2);
+    SetValue(loud, (2 * 9 + 0) * 2, -30000);
+    Send(2, loud);
+    ASSERT_EQ(Last(point), std::make_pair(SWORD(-30000), SWORD(-30000)));
+    Send(2, FloorPage(2));
+    ASSERT_EQ(Last(point), std::make_pair(SWORD(-30384), SWORD(-30000)));
+
+    // Falling 384 a page from -30384 reaches the floor after 7 more; the peak
+    // drops to it 25 pages after the last rise.
+    auto ticked = [&] { return gRegistryRouter->IsTicked(mRepeater.get()); };
+    int ticks = 0;
+    for (; ticks < 1000 && (ticks < 2 || ticked()); ++ticks)
+        Tick();
+    EXPECT_FALSE(ticked()) << "the repeater rests once its meters do";
+    std::vector<std::pair<SWORD, SWORD>> told;
+    for (const cKVNetMessage& message : mProbe->ReceivedWith(point))
+        told.emplace_back(message.GetDataBufferSWORD(0), message.GetDataBufferSWORD(2));
+    ASSERT_GE(told.size(), 4u);
+    EXPECT_EQ(told[2], std::make_pair(SWORD(-30768), SWORD(-30000)));
+    EXPECT_EQ(told.back(), std::make_pair(SWORD(-32767), SWORD(-32767)));
+    for (size_t i = 1; i < told.size(); ++i)
+        EXPECT_NE(told[i], told[i - 1]) << "told twice the same at " << i;
+    // The value's 8 steps down, then the peak's fall: nothing told in between.
+    EXPECT_EQ(told.size(), 2u + 7u + 1u);
+
+    // A page that comes again wakes it; one that changes a meter is told at once.
+    auto again = FloorPage(2);
+    SetValue(again, (2 * 9 + 0) * 2, -100);
+    Send(2, again);
+    EXPECT_EQ(Last(point).second, -100);
+    Tick();
+    EXPECT_TRUE(ticked());
+}
+
+// A peak held for good (hold count 0) and reset while no pages come still
+// reaches the subscribers.
+TEST_F(MeteringRepeater, APeakResetWithoutPagesIsTold)
+{
+    const UWORD hold = 0;
+    const UBYTE word[2] = {UBYTE(hold >> 8), UBYTE(hold)};
+    Post(mRepeater->GetHandle(), cMeteringRepeaterBase::P_HOLD, word, 2);
+    const UWORD point = cMeteringUtility::GetParamPoint(eMeterType(2), 0);
+    Listen(point);
+    auto page = FloorPage(0);
+    SetValue(page, 0, -1000);
+    for (int i = 0; i < 4; ++i)
+        Send(0, page);
+    SetValue(page, 0, -4000);
+    Send(0, page);
+    auto ticked = [&] { return gRegistryRouter->IsTicked(mRepeater.get()); };
+    for (int i = 0; i < 1000 && (i < 2 || ticked()); ++i)
+        Tick();
+    ASSERT_FALSE(ticked());
+    ASSERT_EQ(Last(point), std::make_pair(SWORD(-4000), SWORD(-1000)));
+
+    Post(mRepeater->GetHandle(), cMeteringRepeaterBase::P_RESET_PEAKS);
+    Pump();
+    for (int i = 0; i < 1000 && Last(point).second == -1000; ++i)
+        Tick();
+    EXPECT_EQ(Last(point), std::make_pair(SWORD(-4000), SWORD(-4000)));
 }
 
 TEST_F(MeteringRepeater, BallisticsSettingsStatusRecallAndDefaults)

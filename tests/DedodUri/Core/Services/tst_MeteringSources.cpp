@@ -5,6 +5,8 @@
 #include "DedodUri/Core/Services/cMeteringSourcesGlobal.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "DedodUri/Hardware/iUSBDevice.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -179,6 +181,54 @@ TEST_F(MeteringSources, EnableStopsAndRestartsAllSixPages)
     EXPECT_TRUE(Sources().IsEnabled()) << "an empty enable message changes nothing";
 }
 
+// Nothing changing, nothing is built or sent and the sources leave the
+// ticks; one raw value that moves brings its page alone at the next tick.
+TEST_F(MeteringSources, OnlyAChangedPageIsSentAndTheSourcesRestBetweenChanges)
+{
+    auto ticked = [&] { return gRegistryRouter->IsTicked(&Sources()); };
+    Tick();
+    Tick();
+    mProbe->ClearReceived();
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_TRUE(mProbe->Received().empty()) << "no value changed";
+    EXPECT_FALSE(ticked());
+
+    const int raw = cMeteringDriver::cMixBase + 5 * 64 + 3; // mix 3's post-fader meter
+    mDriver->SetRawMeter(raw, 0x200000);
+    Tick();
+    ASSERT_EQ(mProbe->Received().size(), 1u);
+    EXPECT_EQ(mProbe->Received()[0].mMethod, 0x1003);
+    EXPECT_EQ(mProbe->Received()[0].GetDataBufferSWORD((3 * 9 + 5) * 2), 0);
+
+    // A raw value that moves too little to change its dB reading sends nothing.
+    mProbe->ClearReceived();
+    mDriver->SetRawMeter(raw, 0x200001);
+    mDriver->SetRawMeter(raw, 0x200001);
+    Tick();
+    EXPECT_TRUE(mProbe->Received().empty());
+    Tick();
+    EXPECT_FALSE(ticked());
+}
+
+TEST_F(MeteringSources, ANewSubscriberGetsItsPageAtOnce)
+{
+    Tick();
+    mDriver->SetRawMeter(cMeteringDriver::cInputBase + 2 * 128 + 9, 0x200000); // input 9, column 2
+    Tick();
+    Tick();
+    ASSERT_FALSE(gRegistryRouter->IsTicked(&Sources()));
+    cProbeObject late("late page probe", 1);
+    Subscribe(Sources(), late, PARAMETER_BASE, 0x1001);
+    const auto pages = late.ReceivedWith(PARAMETER_BASE);
+    ASSERT_EQ(pages.size(), 1u) << "without a tick, and without sync";
+    ASSERT_EQ(pages[0].mLength, 1280);
+    EXPECT_EQ(pages[0].GetDataBufferSWORD((9 * 5 + 2) * 2), 0);
+    mProbe->ClearReceived();
+    Tick();
+    EXPECT_TRUE(mProbe->Received().empty()) << "the others had that page already";
+}
+
 // A bus device that records requests and answers each read with a set pattern.
 class cMeteringTestDevice : public iUSBDevice
 {
@@ -267,6 +317,31 @@ TEST_F(MeteringDriver, OneKickRunsTheFourPhasesIntoTheRawTable)
     EXPECT_EQ(driver.GetRawMeter(cMeteringDriver::cMonitorDSP1ExtraBase + 4), ULONG(88 + 20));
     EXPECT_EQ(driver.GetRawMeter(cMeteringDriver::cFXDSPBase + 16 * 7), ULONG(88 * 9));
     EXPECT_EQ(driver.GetRawMeter(cMeteringDriver::cFXDSPExtraBase + 20 * 7 + 19), ULONG(88 * 9 + 35));
+}
+
+// A read cycle that brings new values wakes the sources: their pages follow
+// at the next tick, and nothing at the tick after.
+TEST_F(MeteringDriver, ReadValuesThatChangeBringTheirPagesAtTheNextTick)
+{
+    cMeteringTestDevice device;
+    cUSBManager bus("", "");
+    bus.AttachDevice(&device);
+    cMeteringDriver driver("Metering Sources", &bus);
+    cProbeObject probe("page probe", 6);
+    for (UWORD page = 0; page < cMeteringSources::cNumberOfPages; ++page)
+        Subscribe(*driver.GetSources(), probe, UWORD(PARAMETER_BASE + page), UWORD(0x1001 + page));
+    Tick();
+    Tick();
+    ASSERT_FALSE(gRegistryRouter->IsTicked(driver.GetSources()));
+    probe.ClearReceived();
+    driver.mKicked = true;
+    while (driver.USBSetup())
+        driver.USBReturn();
+    Tick();
+    EXPECT_EQ(probe.Received().size(), size_t(cMeteringSources::cNumberOfPages));
+    probe.ClearReceived();
+    Tick();
+    EXPECT_TRUE(probe.Received().empty());
 }
 
 // ---------------------------------------------------------------------------

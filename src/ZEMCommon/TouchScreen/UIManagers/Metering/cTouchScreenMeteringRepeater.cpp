@@ -118,13 +118,10 @@ void cTouchScreenMeteringRepeater::InformSelected(UWORD method, const cKVNetMess
     SWORD value = page.GetDataBufferSWORD(offset);
     if (mSelectedStereo && stride != 0)
         value = std::max(value, page.GetDataBufferSWORD(offset + stride));
-    mOutMessage.mConnectionId = KVNet::cNoConnection;
-    mOutMessage.mDestination = KVNet::cNoHandle;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(3);
+    AddressInform(method, 3);
     mOutMessage.SetDataBufferSWORD(0, value);
     mOutMessage.SetDataBufferUBYTE(2, first ? 1 : 0);
+    // The first value after a selection is told even when it is the last one told.
+    InformOut(first);
     first = false;
-    InformOtherObjects(mOutMessage);
 }
