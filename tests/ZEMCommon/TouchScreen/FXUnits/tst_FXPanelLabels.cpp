@@ -293,6 +293,17 @@ double ReadsAt(const QImage& picture, const QRect& box)
         best = std::max(best, ColourProbe::Contrast(colour, ground));
     return best;
 }
+
+// The first program of each effect type: one panel of each type.
+std::vector<eIFXDSPProgType> OneProgramOfEachType()
+{
+    std::vector<eIFXDSPProgType> programs;
+    std::set<int> types;
+    for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
+        if (types.insert(int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType)).second)
+            programs.push_back(eIFXDSPProgType(program));
+    return programs;
+}
 } // namespace FXPanelLabelsTest
 
 using namespace FXPanelLabelsTest;
@@ -320,13 +331,9 @@ protected:
 
 TEST_P(FXPanelLabels, EveryPanelsLabelsAndTextsLieOnItsFace_AndNoControlOrOtherTextCoversThem)
 {
-    std::set<int> types;
-    for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
+    for (eIFXDSPProgType program : OneProgramOfEachType())
     {
-        // One panel of each effect type.
-        if (!types.insert(int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType)).second)
-            continue;
-        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program));
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, program);
         mForm->show();
         panel->show();
         Pump();
@@ -431,15 +438,12 @@ TEST_P(FXPanelLabels, TheReverbsParameterNamesStandWholeAtTheirStylesSize)
 TEST_P(FXPanelLabels, LongNamesArrivingOnAShownPanelStandWholeAndApart)
 {
     cChannel* input = Channel(eChannelStripInput, 5);
-    std::set<int> types;
-    for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
+    for (eIFXDSPProgType program : OneProgramOfEachType())
     {
-        if (!types.insert(int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType)).second)
-            continue;
         cFXUnit* unit = Unit(FXControlUnitTest::cUnit);
         PatchInputs(unit, nullptr, nullptr);
         unit->UpdateProgramName(cFXUnit::cNoProgramName);
-        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program));
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, program);
         mForm->show();
         panel->show();
         Pump();
@@ -461,12 +465,9 @@ TEST_P(FXPanelLabels, LongNamesArrivingOnAShownPanelStandWholeAndApart)
 // stands over it, and reads on its ground at 4.5 : 1 or more.
 TEST_P(FXPanelLabels, EveryTitleStandsClearOfEveryWidgetAndReads)
 {
-    std::set<int> types;
-    for (int program = 0; program < IFX_NUM_PROG_TYPES; ++program)
+    for (eIFXDSPProgType program : OneProgramOfEachType())
     {
-        if (!types.insert(int(cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType)).second)
-            continue;
-        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, eIFXDSPProgType(program));
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, program);
         mForm->show();
         panel->show();
         Pump();
