@@ -324,14 +324,14 @@ namespace FXImageFiles
     F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png", 40, 40) \
     F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png", 40, 40) \
     F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompRedButton.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOff.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOn.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOff.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOn.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOff.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOn.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOff.png", 40, 40) \
-    F("FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOn.png", 40, 40) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOff.png", 30, 17) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOn.png", 30, 17) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOff.png", 30, 17) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOn.png", 30, 17) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOff.png", 37, 25) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOn.png", 37, 25) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOff.png", 37, 25) \
+    F("FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOn.png", 37, 25) \
     F("FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", 40, 40) \
     F("FXIMBCompDynEQ/DynamicEQ/DynEQGreenButton.png", 40, 40) \
     F("FXIMBCompDynEQ/DynamicEQ/DynEQRedButton.png", 40, 40) \
@@ -859,6 +859,16 @@ inline constexpr sKind cKinds[] = {
     {"Button_4_off", eKind::BUTTON_UP, "4", 0},
     {"/E_on", eKind::BUTTON_DOWN, "E", 0},
     {"/E_off", eKind::BUTTON_UP, "E", 0},
+    // The multiband compressors' band keys carry their names: nothing else
+    // names them in the packed band columns.
+    {"MultiBCompPFLButtonOn", eKind::BUTTON_DOWN, "PFL", 0},
+    {"MultiBCompPFLButtonOff", eKind::BUTTON_UP, "PFL", 0},
+    {"MultiBCompInButtonOn", eKind::BUTTON_DOWN, "IN", 0},
+    {"MultiBCompInButtonOff", eKind::BUTTON_UP, "IN", 0},
+    {"MultiBandCompressor/LinkButtonOn", eKind::BUTTON_DOWN, "LINK", 0},
+    {"MultiBandCompressor/LinkButtonOff", eKind::BUTTON_UP, "LINK", 0},
+    {"RelativeButtonOn", eKind::BUTTON_DOWN, "REL", 0},
+    {"RelativeButtonOff", eKind::BUTTON_UP, "REL", 0},
     {"Listen_On", eKind::BUTTON_DOWN, "", 0},
     {"Listen_Off", eKind::BUTTON_UP, "", 0},
     {"PageButtonActive", eKind::BUTTON_DOWN, "", 0},

@@ -151,8 +151,12 @@ void DrawButton(QPainter& painter, QSize size, QColor colour, eKind kind, const 
     DrawFace(painter, QRect(QPoint(0, 0), size), face, in, 40);
     const qreal lamp = std::max(5.0, size.width() * 0.16);
     DrawLamp(painter, QRectF(size.width() - lamp - 4, 4, lamp, lamp), in ? cLitAmber : QColor(90, 64, 20), in);
-    if (!words.isEmpty())
-        DrawWords(painter, words, QRectF(4, size.height() * 0.3, size.width() - 8, size.height() * 0.5), TextOn(face));
+    if (words.isEmpty())
+        return;
+    // A low key's legend takes more of its height, so that it still reads.
+    const qreal h = size.height();
+    const qreal line = h < 28 ? h * 0.8 : h * 0.5;
+    DrawWords(painter, words, QRectF(4, h * 0.55 - line / 2, size.width() - 8, line), TextOn(face));
 }
 
 // A knob in the middle of its picture with the marks of its travel around

@@ -63,9 +63,11 @@ void cFXControlUnitBase::paintEvent(QPaintEvent* event)
     }
     if (mScaledBackground.size() != size())
     {
+        // Scaled smoothly, once per size: read pixel by pixel, a face
+        // smaller than its design loses rows of its engraved names.
         mScaledBackground = mBackgroundPixmap.size() == size()
                                 ? mBackgroundPixmap
-                                : mBackgroundPixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                                : mBackgroundPixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (mLabelsAtPixels != nullptr)
         {
             using namespace FXPanelFaces;

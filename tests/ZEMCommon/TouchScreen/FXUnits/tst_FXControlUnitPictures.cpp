@@ -4,6 +4,7 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -136,3 +137,36 @@ TEST_P(FXControlUnitPictures, TheReverbInEveryPageUnderClassicAndEMT)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXControlUnitPictures, ::testing::Values(1.0, 1.5));
+
+// A panel smaller than its design (the touch screen in a window): the face's
+// engraved names are scaled down whole, every row of their letters blended
+// in, not read pixel by pixel so that a row of a letter goes missing.
+class FXControlUnitFaceScaledDown : public cFXControlUnitFixture
+{
+protected:
+    double Scale() const override { return 0.94; }
+};
+
+TEST_F(FXControlUnitFaceScaledDown, TheFacesNamesKeepEveryRowOfTheirLetters)
+{
+    cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(28));
+    mForm->show();
+    panel->show();
+    Pump();
+    const QImage shown = Face(panel);
+    const QImage face = QImage(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png"))
+                            .scaled(panel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), face.size());
+    // The names under the bands' in keys and the trim box's.
+    for (const QRect& design : {QRect(662, 47, 60, 16), QRect(723, 96, 60, 16), QRect(676, 137, 60, 16)})
+    {
+        const QRect place = cFXGUIIdentity::GetResizedRect(design.x(), design.y(), design.width(), design.height())
+                                .adjusted(1, 1, -1, -1);
+        int unlike = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                unlike += ColourProbe::Near(shown.pixelColor(x, y), face.pixelColor(x, y), 24) ? 0 : 1;
+        EXPECT_LT(unlike, place.width() * place.height() / 50) << design.x() << "," << design.y();
+    }
+}

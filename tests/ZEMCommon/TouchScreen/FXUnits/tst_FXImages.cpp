@@ -597,7 +597,12 @@ TEST(FXImages, EachKindIsDrawnAsWhatItIs)
     }
     for (const char* path :
          {"FXIEchoAndDelay/BucketBrigade/Label_BPM.png", "FXIEchoAndDelay/BeatDelay/NoteControl/C-1-8t.png",
-          "FXIEchoAndDelay/BeatDelay/NoteControl/HM-1-4.png", "FXIEchoAndDelay/Echo/Echo_Logo.png"})
+          "FXIEchoAndDelay/BeatDelay/NoteControl/HM-1-4.png", "FXIEchoAndDelay/Echo/Echo_Logo.png",
+          // The multiband compressors' low band keys, named on their faces.
+          "FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOff.png",
+          "FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOn.png",
+          "FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOff.png",
+          "FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOn.png"})
     {
         const QImage legend = Picture(path);
         EXPECT_GE(BestContrast(legend, legend.rect().adjusted(4, 4, -4, -4), legend.pixelColor(4, legend.height() / 2)),
