@@ -347,26 +347,12 @@ const sRow cRows[] = {
      "The layers, a key each: press one to set up that layer.<br />"
      "Touch a strip's header to expand it, or a control to change its setting."},
     // The simulator of the rack unit's and of the surface's pages alike
-    // (the Lumbra at first): the first strip's controls stand for the
-    // others'.
+    // (the Lumbra at first). It is drawn at a size that follows the
+    // running scale, so one bubble on its strips' middle stands for its
+    // controls: that point lies on the strips at every scale.
     {"IPCtrlrSimulation", cIPSimulatorPage, "stripContainer",
      "The controller selected on the Device Manager page, simulated:<br />"
-     "its keys and knobs act on the mixer as the real unit's do."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "upperKey",
-     "The strip's upper key: it does what the Advanced page sets<br />for it on the current layer, lit while on."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "lowerKey", "The strip's lower key, set up as the upper one is."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "lcdScreen",
-     "The strip's display: what its keys and knobs control,<br />such as a channel's name and a knob's value."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "shiftKnob",
-     "The upper (Shift) knob: it sets what the Advanced page<br />gives it, such as a level, a send or a pan."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "mainKnob", "The lower (Main) knob, set up as the upper one is."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "dimmerKey",
-     "The dimmer key. On the simulator it changes nothing:<br />the simulated controller stays at full brightness."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "viewKey",
-     "The view key: switches what the strips' displays show:<br />"
-     "the channels, the knobs' channels or the layer keys' functions."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "layerKey1",
-     "The layer keys, 1 to 6: press one to give the strips<br />that layer's set-up."},
+     "its keys, knobs and displays act as the real unit's do."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "TabBar",
      "The two kinds of IP controller, a tab each:<br />each lists its 16 slots."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "mUnitsTabWidget",
