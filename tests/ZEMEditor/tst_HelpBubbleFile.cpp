@@ -108,7 +108,8 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
 
     // The bubbles shown together: those of one screen, with those shown
     // beside every screen but the panels and options panels, which show
-    // only their own.
+    // only their own; the south area's meter view's, with the home screen's
+    // it was laid out with.
     const auto panel = [](int screen) {
         const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(screen);
         return screen == HelpBubbleTable::cEastSetupPanel || screen == HelpBubbleTable::cSouthSetupPanel ||
@@ -122,6 +123,9 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
         if (!panel(screen.first))
             for (const sPlaced& every : placed[HelpBubbleTable::cEveryScreen])
                 shown.push_back(every);
+        if (screen.first == HelpBubbleTable::cSouthMetersView)
+            for (const sPlaced& home : placed[HelpBubbleTable::cHomeScreen])
+                shown.push_back(home);
         for (std::size_t a = 0; a < shown.size(); ++a)
             for (std::size_t b = 0; b < shown.size(); ++b)
             {

@@ -2502,8 +2502,8 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
 // port, talkback and IP controller pages, the event log, an input's
 // overview, and the setup sub-pages of name and colour, talkback settings,
 // the signal generator's assignment, the IP controllers' quick setup,
-// advanced and simulator pages, the surface's preferences and its audio
-// sync): the bubbles
+// advanced and simulator pages, the surface's preferences, its audio sync
+// and its simulator page): the bubbles
 // the build wrote for the forms shown (and the south area's, shown beside
 // every screen) come up, each box filled in the help's
 // yellow along its top edge, and go again at the next press of the key.
@@ -2573,6 +2573,7 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
                         return &tab;
         return nullptr;
     };
+    constexpr int cOwnRows = -1000;
     const struct
     {
         const char* mName;
@@ -2580,6 +2581,9 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         eModeKey mKey;
         const sTab* mTab;
         const sTab* mSubTab;
+        // A page that shows the bubbles of another's rows (the same form
+        // under the same tag): that page.
+        int mRowsOf = cOwnRows;
     } visits[] = {
         {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr, nullptr},
         {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0], nullptr},
@@ -2614,6 +2618,8 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
          subTab(cSurfaceTabs[0], "SurfacePrefs")},
         {"SurfaceAudioSync", HelpBubbleTable::cSurfaceAudioSyncPage, eSetupSurfaceKey, &cSurfaceTabs[1],
          subTab(cSurfaceTabs[1], "AudioSync")},
+        {"SurfaceIPSimulator", HelpBubbleTable::cSurfaceIPSimulatorPage, eSetupSurfaceKey, &cSurfaceTabs[3],
+         subTab(cSurfaceTabs[3], "Simulator"), HelpBubbleTable::cIPSimulatorPage},
     };
     for (const auto& visit : visits)
     {
@@ -2644,7 +2650,7 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
             ASSERT_TRUE(Step(journey, (at + "AtRest").c_str(), nullptr, AtRest()));
         const QImage helpOff = TouchScreenShown();
         std::vector<std::vector<QPoint>> probes;
-        for (QPoint box : probesOf(visit.mScreen))
+        for (QPoint box : probesOf(visit.mRowsOf == cOwnRows ? visit.mScreen : visit.mRowsOf))
         {
             std::vector<QPoint> points = edgePoints(helpOff, box);
             if (points.empty())

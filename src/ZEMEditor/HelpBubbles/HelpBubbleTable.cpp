@@ -15,6 +15,19 @@ const sRow cRows[] = {
     {"HomeScreen", cHomeScreen, "LastSceneText", "The scene recalled last."},
     {"HomeScreen", cHomeScreen, "mClock", "The time of day."},
 
+    // The south area's meter view; the first strip's meters stand for the
+    // others'.
+    {"SouthMeters", cSouthMetersView, "SouthMeterFlickable",
+     "The meters of the bank chosen in the south area's setup,<br />a strip each. Swipe to scroll through them."},
+    {"SouthMeters", cSouthMetersView, "SouthMainMeters",
+     "The channel's level at the meter point chosen in the setup;<br />a stereo channel has two bars."},
+    {"SouthMeters", cSouthMetersView, "SouthCompGRMeter",
+     "How far the channel's compressor lowers its level;<br />grey while the compressor is out."},
+    {"SouthMeters", cSouthMetersView, "SouthGateGRMeter",
+     "How far the channel's gate lowers its level;<br />grey while the gate is out."},
+    {"SouthMeters", cSouthMetersView, "SouthStripName", "The channel's name."},
+    {"SouthMeters", cSouthMetersView, "SouthMeterLeftScale", "The meters' scale, in dB."},
+
     // Processing: the selected channel's processing.
     {"Processing", TFT_STATE_PROCESSING, "TabBar",
      "The selected channel's processing blocks.<br />Press a tab to open its page."},
@@ -277,8 +290,8 @@ const sRow cRows[] = {
     {"Talkback", cTalkbackAssignPage, "cHighlightWidget T:\"\" P:\"\"",
      "A mix, a tile each. Touch a tile to send talkback to that mix,<br />"
      "or again to stop it. A main asks before it takes talkback."},
-    // The talkback settings: the source socket's preamp controls show
-    // once a socket with a preamp is patched, which none is at first.
+    // The talkback settings, with a socket that has a preamp patched (none
+    // is at first): its preamp's controls show then.
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback latching enable switch",
      "On: a press of the surface's talk key keeps talkback on<br />until the next press. Off: talkback lasts while it "
      "is held."},
@@ -289,6 +302,16 @@ const sRow cRows[] = {
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "ApplyButton", "Patches the source chosen to talkback."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "CancelButton",
      "Drops the choice and shows the source patched now."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Socket Textfield",
+     "The socket of that group, or the FX output,<br />that feeds talkback once applied."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Phantom Power Switch",
+     "Phantom power for the talkback microphone's socket.<br />Hold it to switch it on or off."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Gain Textfield",
+     "The preamp gain of the talkback socket."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Pad Switch",
+     "Lowers the socket's level before the preamp, for loud sources."},
+    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Scene Safe Switch",
+     "When lit, a scene recall leaves this socket's preamp as it is."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Trim Texfield Name",
      "The talkback trim: a digital gain<br />after the preamp."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source HPF Graph",
@@ -323,9 +346,13 @@ const sRow cRows[] = {
     {"IPCtrlrAdvanced", cIPAdvancedPage, "Layer1Button",
      "The layers, a key each: press one to set up that layer.<br />"
      "Touch a strip's header to expand it, or a control to change its setting."},
-    {"IPCtrlrSimulation", cIPSimulatorPage, "SB Sim Lumbra Simulator",
-     "The selected controller, simulated: its faders, knobs<br />"
-     "and keys act on the mixer as the real one's do."},
+    // The simulator of the rack unit's and of the surface's pages alike
+    // (the Lumbra at first). It is drawn at a size that follows the
+    // running scale, so one bubble on its strips' middle stands for its
+    // controls: that point lies on the strips at every scale.
+    {"IPCtrlrSimulation", cIPSimulatorPage, "stripContainer",
+     "The controller selected on the Device Manager page, simulated:<br />"
+     "its keys, knobs and displays act as the real unit's do."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "TabBar",
      "The two kinds of IP controller, a tab each:<br />each lists its 16 slots."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "mUnitsTabWidget",
@@ -393,8 +420,9 @@ const sRow cRows[] = {
      "The sample-rate converter of AES input 11/12.<br />Turning it off asks first."},
     {"SurfaceAudioSync", cSurfaceAudioSyncPage, "WordClockOutSelect",
      "The rate of the BNC word-clock output,<br />which the rack unit and the surface share."},
-    // The USB audio page with no USB key in: the seek bar and the times
-    // show only while a file is loaded.
+    // The USB audio page with no USB key in: the file's name and times
+    // show only while a file is loaded, and the seek bar stays hidden in
+    // every state.
     {"USBAudio", cUSBAudioPage, "mFolderTabWidget",
      "The files on the USB key: the Play Folder's and the Rec Folder's,<br />"
      "a tab each. Press a file to select it."},
@@ -505,9 +533,13 @@ const sRow cRows[] = {
 // The same forms under the same tags: a mix's delay page shows the inputs'
 // delay bubble, the surface's network, I/O port and IP controller pages
 // those of the rack unit's.
-const int cSharingViews[] = {
-    cMixDelayPage,         cSurfaceNetworkPage, cSurfaceIOPortPage, cSurfaceIPControllerPage, cSurfaceIPQuickSetupPage,
-    cSurfaceIPAdvancedPage};
+const int cSharingViews[] = {cMixDelayPage,
+                             cSurfaceNetworkPage,
+                             cSurfaceIOPortPage,
+                             cSurfaceIPControllerPage,
+                             cSurfaceIPQuickSetupPage,
+                             cSurfaceIPAdvancedPage,
+                             cSurfaceIPSimulatorPage};
 }
 
 const sPage* PageOf(int view)

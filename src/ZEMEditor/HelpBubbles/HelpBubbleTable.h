@@ -22,6 +22,10 @@ constexpr int cEveryScreen = -1;
 // path while they are open: their rows are found with the panel open.
 constexpr int cEastSetupPanel = 100;
 constexpr int cSouthSetupPanel = 101;
+// The south area's meter view, chosen in its setup and stepped to with the
+// view key over the home screen: its rows are found and laid out there,
+// clear of the home screen's and the south area's.
+constexpr int cSouthMetersView = 102;
 
 // Pages reached from a screen by pressing tabs, the labels in turn: their
 // rows are found with the page shown, on the screens that show a channel

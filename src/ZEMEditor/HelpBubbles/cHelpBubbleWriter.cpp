@@ -1,11 +1,19 @@
 #include "ZEMEditor/HelpBubbles/cHelpBubbleWriter.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
+#include "TouchScreen/Forms/South/cSouthConfigModel.h"
+#include "TouchScreen/Forms/South/cSouthForm.h"
+#include "TouchScreen/Forms/South/cSouthSetupForm.h"
+#include "TouchScreen/Forms/South/cSouthSetupFormHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
@@ -25,6 +33,7 @@
 #include <QPainterPath>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -561,12 +570,16 @@ void cHelpBubbleWriter::Step()
     const int screen = mScreens[mScreenIndex];
     const sPanel* panel = PanelOf(screen);
     const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(screen);
-    const int shownScreen = page ? page->mScreen : screen;
+    // The south area's meter view is looked at over the home screen.
+    const int shownScreen = page                                          ? page->mScreen
+                            : screen == HelpBubbleTable::cSouthMetersView ? HelpBubbleTable::cHomeScreen
+                                                                          : screen;
     if (!mScreenRequested)
     {
         mScreenRequested = true;
         mOpenSteps = 0;
         mMenuOpened = false;
+        mPrepareSteps = 0;
         mScreenStart = now;
         // Asking for the screen shown already would leave it, as a second
         // press of its key does.
@@ -633,8 +646,11 @@ void cHelpBubbleWriter::Step()
             KV_ERR("Help bubbles: the options panel '%s' could not be opened on screen %d", page->mMenu, page->mScreen);
         return;
     }
+    if (!PrepareView(dialog, screen, now))
+        return;
     if (WriteScreenRows(dialog, now - mScreenStart > cScreenTimeoutMs))
     {
+        RestoreView(dialog, screen);
         // A setup panel closes as it does when the setup mode ends; an
         // options panel that stays open after it is closed as a touch
         // outside it closes it, so that its page shows without it later.
@@ -647,6 +663,118 @@ void cHelpBubbleWriter::Step()
         ++mScreenIndex;
         mScreenRequested = false;
     }
+}
+
+bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint64 now)
+{
+    if (mPrepareSteps == 0)
+        mPrepareStart = now;
+    if (now - mPrepareStart > cScreenTimeoutMs)
+    {
+        KV_ERR("Help bubbles: view %d did not come into the state its bubbles are found in", view);
+        ++mFaults;
+        return true;
+    }
+    if (view == HelpBubbleTable::cSouthMetersView)
+        return ShowSouthMeters(dialog, now);
+    if (view == HelpBubbleTable::cTalkbackSettingsPage)
+        return PatchTalkbackSocket(dialog);
+    return true;
+}
+
+bool cHelpBubbleWriter::ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now)
+{
+    auto* south = qobject_cast<cSouthForm*>(ShownWidget(dialog, "SouthForm"));
+    cSouthSetupFormHolder* setup = south ? south->GetSetupHolder() : nullptr;
+    cSouthConfigModel* model = setup ? setup->GetSetupForm()->GetConfigModel() : nullptr;
+    if (!model)
+    {
+        KV_ERR("Help bubbles: no shown south area to choose a meter view in");
+        ++mFaults;
+        return true;
+    }
+    QStackedWidget* stack = south->GetViewStack();
+    const auto isMeters = [](const QWidget* view) {
+        return view && view->objectName() == QLatin1String("SouthMeterContainer");
+    };
+    mScreenStart = now;
+    switch (mPrepareSteps++)
+    {
+    case 0:
+        // The setup opened, as a touch on the area in setup mode opens it,
+        // and a meter view dropped below the chosen views.
+        setup->Display();
+        if (!setup->IsOpen())
+        {
+            KV_ERR("Help bubbles: the south area's setup did not open");
+            ++mFaults;
+            return true;
+        }
+        model->insertView(model->rowCount(), eSouthViewMeters);
+        return false;
+    case 1:
+        // Closed with its edits applied, as the Apply of its question does.
+        setup->Apply();
+        return false;
+    default:
+        break;
+    }
+    if (isMeters(stack->currentWidget()))
+        return true;
+    // The view key pressed, as on the surface, once the new view is built
+    // (which waits for the system builder).
+    for (int i = 0; i < stack->count(); ++i)
+        if (isMeters(stack->widget(i)))
+        {
+            south->SwitchToNextViewMode(true);
+            south->SwitchToNextViewMode(false);
+            break;
+        }
+    return false;
+}
+
+bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
+{
+    QWidget* form = ShownWidget(dialog, "TalkbackSourceSelectForm");
+    cSocketSourceChooser* chooser = form ? form->findChild<cSocketSourceChooser*>() : nullptr;
+    if (!chooser)
+    {
+        KV_ERR("Help bubbles: no shown talkback source to patch");
+        ++mFaults;
+        return true;
+    }
+    if (mPrepareSteps++ > 0)
+        return true;
+    // The rack unit's first socket with a preamp chosen in the list and the
+    // socket box and applied, as a user does; its preamp's controls show
+    // once the patch is reported.
+    const int entry = cSocketSourceChooser::eTarvexSockets;
+    chooser->GetList()->SetCurrentIndex(entry);
+    chooser->SocketTypeComboChanged(entry);
+    const QList<cSocket*>& sockets = chooser->GetOfferedSockets();
+    const auto withPreamp =
+        std::find_if(sockets.begin(), sockets.end(), [](const cSocket* socket) { return socket->HasPreamp(); });
+    if (withPreamp == sockets.end())
+    {
+        KV_ERR("Help bubbles: the rack unit offers no socket with a preamp to patch to talkback");
+        ++mFaults;
+        return true;
+    }
+    chooser->GetSocketRepresenter()->SetSelectedData(UWORD(withPreamp - sockets.begin()));
+    chooser->ApplyPressed();
+    return false;
+}
+
+void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
+{
+    // The first view again, as the surface's home key shows it, so that the
+    // meter view's bubbles show only where they were laid out.
+    if (view == HelpBubbleTable::cSouthMetersView)
+        if (auto* south = qobject_cast<cSouthForm*>(ShownWidget(dialog, "SouthForm")))
+        {
+            south->HomeSwitchPressed(true);
+            south->HomeSwitchPressed(false);
+        }
 }
 
 void cHelpBubbleWriter::CheckViews()

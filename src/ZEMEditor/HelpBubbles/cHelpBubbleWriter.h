@@ -60,6 +60,14 @@ private:
     // True once every row of the current screen is written or the screen
     // has had its time.
     bool WriteScreenRows(cUserInterfaceDialog* dialog, bool lastChance);
+    // Brings the current view into the state its rows are found in, a step
+    // each time it is called once the last has settled: true once it is
+    // there, or when it cannot be (the missing rows then tell).
+    bool PrepareView(cUserInterfaceDialog* dialog, int view, qint64 now);
+    bool ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now);
+    bool PatchTalkbackSocket(cUserInterfaceDialog* dialog);
+    // Puts back what the preparation changed that later views show.
+    void RestoreView(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
     void Finish();
 
@@ -71,6 +79,9 @@ private:
     // Steps taken to open the current view's panel or page.
     int mOpenSteps = 0;
     bool mMenuOpened = false;
+    // Steps taken to prepare the current view, and when the first was.
+    int mPrepareSteps = 0;
+    qint64 mPrepareStart = 0;
     qint64 mScreenStart = 0;
     qint64 mStart = 0;
     QStringList mLines;
