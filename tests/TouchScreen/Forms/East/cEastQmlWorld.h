@@ -5,6 +5,7 @@
 // and deleted again before the holder goes.
 
 #include "cEastPageWorld.h"
+#include "../ProgramQmlEngine.h"
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -25,18 +26,13 @@ protected:
     {
         cEastPageWorld::SetUp();
         RegisterKVNetDriversQmlTypes();
-        cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
-                                                   &cScreenScaling::GetQMLFontScalingFactor);
-        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        ProgramQmlEngine::Install();
     }
     // What holds QML items goes first (the test deletes it), then the engine.
     void TearDown() override
     {
         Settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        cQMLEngineManager::DeleteInstance();
-        cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
-        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        ProgramQmlEngine::Remove();
         cEastPageWorld::TearDown();
     }
     static QQuickItem* Find(QQuickWidget* widget, const QString& name)

@@ -33,6 +33,7 @@
 #include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 #include "cRoutingWorldFixture.h"
+#include "../ProgramQmlEngine.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -119,9 +120,7 @@ protected:
         RegisterKVNetDriversQmlTypes();
         cKVCCFormat::RegisterQmlTypes();
         RegisterHighlightQmlTypes();
-        cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
-                                                   &cScreenScaling::GetQMLFontScalingFactor);
-        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        ProgramQmlEngine::Install();
         mBeforeHolderGoes = [this] {
             {
                 cSyscallPollLocker lock;
@@ -133,10 +132,7 @@ protected:
             // The views' items and loaders given up late (a repeater's, a
             // loader's) go before their engine: else the process's end
             // deletes them, their incubators after the engine.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            cQMLEngineManager::DeleteInstance();
-            cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
-            cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+            ProgramQmlEngine::Remove();
         };
     }
     void MakeWidget()

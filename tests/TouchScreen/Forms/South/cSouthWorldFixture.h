@@ -7,6 +7,7 @@
 // window.
 
 #include "../Processing/cProcessingPageFixture.h"
+#include "../ProgramQmlEngine.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -47,9 +48,7 @@ protected:
         RegisterSouthQmlTypes();
         // The value lists the width drivers show.
         cProjectUIUtility::Init();
-        cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
-                                                   &cScreenScaling::GetQMLFontScalingFactor);
-        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        ProgramQmlEngine::Install();
         QDir().mkpath(cFileLocations::SouthConfigDirectory());
         using namespace ChannelSelectorProtocol;
         mLite = std::make_unique<ProcessingPageTest::cSelectorLite>(
@@ -73,10 +72,7 @@ protected:
         mSouthHolders.clear();
         Settle();
         // Items given up late go before their engine.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        cQMLEngineManager::DeleteInstance();
-        cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
-        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        ProgramQmlEngine::Remove();
         mProcessingManager.reset();
         mSettingsManager.reset();
         mRepeater.reset();

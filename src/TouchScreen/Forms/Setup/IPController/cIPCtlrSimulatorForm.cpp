@@ -53,16 +53,23 @@ const sLinkTable* Table(eIPControllerManagerType kind)
     return nullptr;
 }
 
+// The simulator at its design size, as the page's other widgets, which the
+// page scales once: a simulator draws its inside at the running scale, but
+// comes sized by its inside.
 QWidget* MakeSimulator(const cTouchScreenServices& services, int model, QSize design, const QString& prefix,
                        QWidget* parent)
 {
+    QWidget* simulator = nullptr;
     if (const cTouchScreenServices::tIPCtlrSimulatorMaker& maker = services.GetIPCtlrSimulatorMaker())
-        return maker(model, design, prefix, parent);
-    // The stand-in: the simulator's place on the page, nothing more.
-    auto* placeholder = new QWidget(parent);
-    placeholder->setObjectName(prefix + QStringLiteral("Simulator"));
-    placeholder->resize(design);
-    return placeholder;
+        simulator = maker(model, design, prefix, parent);
+    else
+    {
+        // The stand-in: the simulator's place on the page, nothing more.
+        simulator = new QWidget(parent);
+        simulator->setObjectName(prefix + QStringLiteral("Simulator"));
+    }
+    simulator->resize(design);
+    return simulator;
 }
 
 // A simulated object's name: the simulator's prefix, the object's kind and

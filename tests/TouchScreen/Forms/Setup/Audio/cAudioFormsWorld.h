@@ -5,6 +5,7 @@
 // reach QML items by name and wait on the pump.
 
 #include "../../cFormsWorldFixture.h"
+#include "../../ProgramQmlEngine.h"
 
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
@@ -25,9 +26,7 @@ protected:
     {
         cFormsWorldFixture::SetUp();
         RegisterKVNetDriversQmlTypes();
-        cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
-                                                   &cScreenScaling::GetQMLFontScalingFactor);
-        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        ProgramQmlEngine::Install();
     }
     // A test deletes its forms in mBeforeWorldGoes; the QML engine goes next.
     void TearDown() override
@@ -36,10 +35,7 @@ protected:
         if (mBeforeWorldGoes)
             mBeforeWorldGoes();
         Settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        cQMLEngineManager::DeleteInstance();
-        cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
-        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        ProgramQmlEngine::Remove();
         cFormsWorldFixture::TearDown();
     }
 

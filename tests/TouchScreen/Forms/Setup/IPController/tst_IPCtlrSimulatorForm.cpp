@@ -1,14 +1,22 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 
 #include "cIPCtlrPagesWorld.h"
+#include "../../ProgramQmlEngine.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "IPController/Sim/SimCommon/cIPCtlrSimWidget.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+#include <QQuickWidget>
 
 #include <algorithm>
 #include <memory>
@@ -228,3 +236,41 @@ TEST_P(IPCtlrSimulatorFormTest, EveryLumbraLinkInItsOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrSimulatorFormTest, ::testing::Values(1.0, 1.5));
+
+// The program's simulators, on the program's QML engine, draw their inside
+// at the running scale: on the page they stand at their design size scaled
+// once, like everything else.
+class IPCtlrSimulatorsOnThePage : public IPCtlrSimulatorFormTest
+{
+protected:
+    void SetUp() override
+    {
+        IPCtlrSimulatorFormTest::SetUp();
+        RegisterKVNetDriversQmlTypes();
+        ProgramQmlEngine::Install();
+        mServices.SetIPCtlrSimulatorMaker([](int model, QSize design, const QString& prefix, QWidget* parent) {
+            return new cIPCtlrSimWidget(model == cIPCtlrSimulatorForm::cFennixModel ? eIPCtlrSimFennix
+                                                                                    : eIPCtlrSimLumbra,
+                                        design, float(cScreenScaling::GetScalingFactor()), prefix, nullptr, parent);
+        });
+    }
+    void TearDown() override
+    {
+        delete mSimulatorPage;
+        mSimulatorPage = nullptr;
+        Settle();
+        ProgramQmlEngine::Remove();
+        IPCtlrSimulatorFormTest::TearDown();
+    }
+};
+
+TEST_P(IPCtlrSimulatorsOnThePage, StandAtTheirDesignSizeScaledOnce)
+{
+    MakePage(true);
+    QWidget* lumbra = mSimulatorPage->Simulator(eIPControllerLumbra);
+    ASSERT_NE(qobject_cast<QQuickWidget*>(lumbra)->rootObject(), nullptr);
+    EXPECT_EQ(lumbra->size(), QSize(At(510), At(410)));
+    EXPECT_EQ(lumbra->pos(), QPoint(At(132), At(55)));
+    EXPECT_EQ(mSimulatorPage->Simulator(eIPControllerFennix)->size(), QSize(At(640), At(430)));
+}
+INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrSimulatorsOnThePage, ::testing::Values(1.0, 1.5));

@@ -7,6 +7,7 @@
 #include "TouchScreen/Forms/Setup/MuteGroups/cMuteGroupsQuickWidget.h"
 
 #include "../../Routing/cRoutingWorldFixture.h"
+#include "../../ProgramQmlEngine.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -53,9 +54,7 @@ protected:
     {
         cRoutingWorldFixture::SetUp();
         RegisterKVNetDriversQmlTypes();
-        cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
-                                                   &cScreenScaling::GetQMLFontScalingFactor);
-        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        ProgramQmlEngine::Install();
         cTouchScreenStates::Set(&mStates);
         mLinks = std::make_unique<cLinkCommandRecorder>();
         mForm = new cMuteGroupsForm(mServices, &mWindowLayer.mWindow);
@@ -69,10 +68,7 @@ protected:
             }
             delete mForm;
             Settle();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            cQMLEngineManager::DeleteInstance();
-            cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
-            cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+            ProgramQmlEngine::Remove();
             cTouchScreenStates::Set(nullptr);
         };
     }
