@@ -14,7 +14,6 @@
 #include "TouchScreen/Forms/Setup/Pages/SetupPageForms.h"
 #include "TouchScreen/Forms/SigGen/cSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
-#include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Routing/RoutingForms.h"
 #include "TouchScreen/Forms/South/SouthForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
@@ -86,6 +85,10 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
 
 namespace
 {
+static_assert(int(cRemoteConnectionManager::eConnecting) == iConnectionState::cConnecting &&
+                  int(cRemoteConnectionManager::eConnected) == iConnectionState::cConnected,
+              "the forms read the connection's states by number");
+
 class cRemoteConnectionState : public iConnectionState
 {
 public:
@@ -104,9 +107,9 @@ private:
 std::unique_ptr<cRemoteConnectionState> gHomeConnection;
 }
 
-void UseRemoteConnectionForHomeForms(cRemoteConnectionManager* connection)
+void UseRemoteConnectionForForms(cTouchScreenServices& services, cRemoteConnectionManager* connection)
 {
-    cSystemInfoPanel::SetConnectionState(nullptr);
+    services.SetConnectionState(nullptr);
     gHomeConnection.reset(connection ? new cRemoteConnectionState(connection) : nullptr);
-    cSystemInfoPanel::SetConnectionState(gHomeConnection.get());
+    services.SetConnectionState(gHomeConnection.get());
 }

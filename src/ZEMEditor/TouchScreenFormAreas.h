@@ -7,8 +7,10 @@
 
 class cRemoteConnectionManager;
 class cTouchScreenForms;
+class cTouchScreenServices;
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms);
-// The connection the home screen's panel follows (online or not, to a
-// Tarvex alone or with its surface); null: none.
-void UseRemoteConnectionForHomeForms(cRemoteConnectionManager* connection);
+// Gives the services the connection the forms follow: the home screen's
+// panel (online or not, to a Tarvex alone or with its surface) and the audio
+// sync lock rows (connecting to a unit or not); null: none.
+void UseRemoteConnectionForForms(cTouchScreenServices& services, cRemoteConnectionManager* connection);

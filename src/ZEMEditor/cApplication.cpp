@@ -14,7 +14,7 @@
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
-#include "TouchScreen/Core/DeviceStatus/DeviceStatusRows.h"
+#include "KVNet/QT/cMultiUnitFinder.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -336,8 +336,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     cUIManagerHolder::SetExpanderStatusParent(this);
     mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
     CreateServices();
-    // The home screen's panel follows the connection from its first build.
-    UseRemoteConnectionForHomeForms(remoteConnectionManager);
+    // The forms follow the connection from their first build.
+    UseRemoteConnectionForForms(*mServices, remoteConnectionManager);
 
     mMainWindow = mainWindow;
     CreateTouchScreen();
@@ -444,6 +444,7 @@ void cApplication::CreateServices()
     mServices->SetUIManagerHolder(cUIManagerHolder::Instance());
     mServices->SetShell(mProgramActions);
     mServices->SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
+    mServices->SetUnitFinder(gMultiUnitFinder);
     mServices->SetProgramWindow(mProgramActions);
     mTouchScreenForms = new cTouchScreenForms(*mServices);
     RegisterTouchScreenFormAreas(*mTouchScreenForms);
@@ -453,7 +454,8 @@ void cApplication::CreateServices()
 
 void cApplication::DeleteServices()
 {
-    UseRemoteConnectionForHomeForms(nullptr);
+    if (mServices)
+        UseRemoteConnectionForForms(*mServices, nullptr);
     delete mTouchScreenForms;
     mTouchScreenForms = nullptr;
     delete mServices;
@@ -632,10 +634,6 @@ void cApplication::ConnectRemoteConnectionToTouchScreen()
     // The dialog's widget is the connection's context: it goes with the dialog.
     connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging, dialog->Widget(),
             [dialog]() { dialog->RemoteConnectionStateChanging(); });
-    // The first audio sync lock after connecting to a unit is no recovery.
-    QPointer<cRemoteConnectionManager> manager = mRemoteConnectionManager;
-    cDeviceAudioSyncLockNotificationWidget::SetConnectingQuery(
-        [manager] { return manager && manager->GetConnectionState() == cRemoteConnectionManager::eConnecting; });
 }
 
 void cApplication::setTouchscreenSettings(bool Windowed, float Size)

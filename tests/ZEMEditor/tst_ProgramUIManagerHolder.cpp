@@ -1,11 +1,18 @@
 // The program's UI manager holder: built and initialised at the start with
 // the UI utilities and the image caches, given the engine's configuration
-// reports on the GUI thread, and deleted with the application.
+// reports on the GUI thread, and deleted with the application; the forms'
+// services hand out its external-controller manager for forms to release.
 
 #include "cApplicationTestSupport.h"
 #include "TestSupport/WaitUntil.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/QT/cMultiUnitFinder.h"
+#include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "TouchScreen/Core/Dialog/iTouchScreenDialog.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
@@ -171,6 +178,8 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     bool sawLibraryKey = false;
     bool sawFXRackHeard = false;
     bool sawDynamicsRack = false;
+    bool sawRelease = false;
+    bool sawFinderAndConnection = false;
     const cTimeBound bound(cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
@@ -205,6 +214,32 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
         iUIDynamicsRack* dynamics = holder ? holder->GetDynamicsRack() : nullptr;
         sawDynamicsRack = dynamics && dynamics->GetDynamicsUnitClient(63) &&
                           std::string(dynamics->GetDynamicsUnitClient(63)->UnitName()) == "Dynamics Unit 64";
+        // A control lent the surface's rotary is let go when the
+        // touch screen asks its services to release it.
+        cExternalControllerManager* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
+        QWidget* screen =
+            application->GetUserInterfaceDialog() ? application->GetUserInterfaceDialog()->Widget() : nullptr;
+        if (controllers && screen)
+        {
+            std::unique_ptr<cQMLContinuousControllerBackend> knob;
+            {
+                cSyscallPollLocker lock;
+                knob = std::make_unique<cQMLContinuousControllerBackend>("Program Release Test Knob", 0, 100, false,
+                                                                         controllers);
+            }
+            knob->requestToggleExternalControl();
+            const iFormControllerRelease* release = cUIServices::ControllerReleaseFor(screen);
+            sawRelease = release && release->CurrentObject() == knob.get();
+            cFormServices::ReleaseExternalController(screen);
+            sawRelease = sawRelease && controllers->GetAttachedWidget() == nullptr;
+            cSyscallPollLocker lock;
+            knob.reset();
+        }
+        // The target forms list the program's finder's units; the home
+        // screen follows the program's connection.
+        const cProgramServices* services = application->GetServices();
+        sawFinderAndConnection = services && gMultiUnitFinder && services->GetUnitFinder() == gMultiUnitFinder &&
+                                 services->GetConnectionState() && services->GetConnectionState()->GetNotifier();
         poll.stop();
         application->GetMainWindow()->close();
     });
@@ -218,6 +253,8 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     EXPECT_TRUE(sawLibraryKey);
     EXPECT_TRUE(sawFXRackHeard);
     EXPECT_TRUE(sawDynamicsRack);
+    EXPECT_TRUE(sawRelease);
+    EXPECT_TRUE(sawFinderAndConnection);
     EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
 }

@@ -1,16 +1,54 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Core/cSceneClientView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+
+// The holder's external-controller manager, as the forms let go of it.
+class cTouchScreenServices::cHolderControllerRelease : public iFormControllerRelease
+{
+public:
+    explicit cHolderControllerRelease(cExternalControllerManagerBase* manager)
+        : mManager(manager)
+    {
+    }
+    void DisconnectCurrentWidget() override { mManager->DisconnectCurrentWidget(); }
+    QObject* CurrentObject() const override { return mManager->GetAttachedWidget(); }
+    cExternalControllerManagerBase* Manager() const { return mManager; }
+
+private:
+    cExternalControllerManagerBase* mManager;
+};
+
+namespace
+{
+// The view of what the holder has now: kept while that stays, remade when it
+// changes; none while the holder has none. sourceOf reads a view's source.
+template<typename tView, typename tSource, typename tSourceOf>
+tView* ViewOf(tView*& view, tSource* source, tSourceOf sourceOf)
+{
+    if (!source)
+        return nullptr;
+    if (!view || sourceOf(*view) != source)
+    {
+        delete view;
+        view = new tView(source);
+    }
+    return view;
+}
+} // namespace
 
 cTouchScreenServices::~cTouchScreenServices()
 {
     delete mHolderPermissions;
     delete mHolderScenes;
+    delete mHolderRelease;
 }
 
 void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& surface)
@@ -41,14 +79,7 @@ iUISceneClient* cTouchScreenServices::GetSceneClient() const
     if (iUISceneClient* client = cUIServices::GetSceneClient())
         return client;
     cSceneManagerIntermediateClient* scenes = mHolder ? mHolder->GetSceneManagerIntermediateClient() : nullptr;
-    if (!scenes)
-        return nullptr;
-    if (!mHolderScenes || mHolderScenes->Client() != scenes)
-    {
-        delete mHolderScenes;
-        mHolderScenes = new cSceneClientView(scenes);
-    }
-    return mHolderScenes;
+    return ViewOf(mHolderScenes, scenes, [](const cSceneClientView& view) { return view.Client(); });
 }
 
 iUIUserPermissions* cTouchScreenServices::GetUserPermissions() const
@@ -56,14 +87,7 @@ iUIUserPermissions* cTouchScreenServices::GetUserPermissions() const
     if (iUIUserPermissions* permissions = cUIServices::GetUserPermissions())
         return permissions;
     cUIUserProfileManager* manager = mHolder ? mHolder->GetUIUserProfileManager() : nullptr;
-    if (!manager)
-        return nullptr;
-    if (!mHolderPermissions || mHolderPermissions->Manager() != manager)
-    {
-        delete mHolderPermissions;
-        mHolderPermissions = new cHolderUserPermissions(manager);
-    }
-    return mHolderPermissions;
+    return ViewOf(mHolderPermissions, manager, [](const cHolderUserPermissions& view) { return view.Manager(); });
 }
 
 QObject* cTouchScreenServices::cHolderUserPermissions::SignalSource()
@@ -74,4 +98,17 @@ QObject* cTouchScreenServices::cHolderUserPermissions::SignalSource()
 bool cTouchScreenServices::cHolderUserPermissions::GetCurrentUserPermission(eUserPermissions permission)
 {
     return mManager->GetCurrentUserPermission(permission);
+}
+
+bool cTouchScreenServices::IsConnectingToUnit() const
+{
+    return mConnectionState && mConnectionState->GetConnectionState() == iConnectionState::cConnecting;
+}
+
+iFormControllerRelease* cTouchScreenServices::GetControllerRelease() const
+{
+    if (iFormControllerRelease* release = cUIServices::GetControllerRelease())
+        return release;
+    cExternalControllerManagerBase* manager = GetControllers();
+    return ViewOf(mHolderRelease, manager, [](const cHolderControllerRelease& view) { return view.Manager(); });
 }

@@ -29,6 +29,7 @@ class cIPCtlrUIManager;
 class iFXUnitPages;
 class iInsertUnitForms;
 class cLibraryFormIntermediate;
+class cMultiUnitFinder;
 class cNameKeyboard;
 class cSystemBusyStatusClient;
 class cSceneClientView;
@@ -54,6 +55,22 @@ public:
     virtual void RestartSBC() { RestartApplication(); }
     virtual QByteArray GetTargetSurfaceHostName() const { return QByteArray(); }
     virtual void SetTargetSurfaceHostName(const QByteArray& /*name*/) {}
+};
+
+// Whether the program is connected to a real unit, and to what: the
+// program's remote connection gives it. Without it the home screen takes the
+// system as online, and no unit is being connected to.
+class iConnectionState
+{
+public:
+    static constexpr int cConnecting = 1;
+    static constexpr int cConnected = 2;
+    static constexpr int cTarvexOnly = 0;
+    virtual ~iConnectionState() = default;
+    virtual int GetConnectionState() const = 0;
+    virtual int GetConnectionType() const = 0;
+    // Emits ConnectionStateChanged().
+    virtual QObject* GetNotifier() = 0;
 };
 
 class cTouchScreenServices : public cUIServices
@@ -120,6 +137,16 @@ public:
     void SetFXUnitPages(iFXUnitPages* pages) { mFXUnitPages = pages; }
     iFXUnitPages* GetFXUnitPages() const { return mFXUnitPages; }
 
+    // The finder of the units on the network, whose units the target forms
+    // list; none: no units found.
+    void SetUnitFinder(cMultiUnitFinder* finder) { mUnitFinder = finder; }
+    cMultiUnitFinder* GetUnitFinder() const { return mUnitFinder; }
+    // The program's connection to a unit; none: online, never connecting.
+    void SetConnectionState(iConnectionState* state) { mConnectionState = state; }
+    iConnectionState* GetConnectionState() const { return mConnectionState; }
+    // Whether the program is connecting to a unit now.
+    bool IsConnectingToUnit() const;
+
     // The touch screen's view of the system busy state: the dialog's client.
     void SetBusyStatusClient(cSystemBusyStatusClient* client) { mBusyStatusClient = client; }
     cSystemBusyStatusClient* GetBusyStatusClient() const { return mBusyStatusClient; }
@@ -130,6 +157,9 @@ public:
     // The scene client set with SetSceneClient; while none is set, the
     // holder's scene client once it exists; else null.
     iUISceneClient* GetSceneClient() const override;
+    // The release set with SetControllerRelease; while none is set, the
+    // holder's external-controller manager once it exists; else null.
+    iFormControllerRelease* GetControllerRelease() const override;
 
 private:
     // The holder's user-profile manager behind the narrow view.
@@ -148,6 +178,8 @@ private:
         cUIUserProfileManager* mManager;
     };
 
+    class cHolderControllerRelease;
+
     cUIManagerHolder* mHolder = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;
@@ -158,6 +190,8 @@ private:
     cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     iInsertUnitForms* mInsertUnitForms = nullptr;
     iFXUnitPages* mFXUnitPages = nullptr;
+    cMultiUnitFinder* mUnitFinder = nullptr;
+    iConnectionState* mConnectionState = nullptr;
     tNameKeyboardMaker mNameKeyboardMaker;
     tSigGenGroupMaker mSigGenGroupMaker;
     tIPCtlrTitlePanelMaker mIPCtlrTitlePanelMaker;
@@ -165,4 +199,5 @@ private:
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
     mutable cSceneClientView* mHolderScenes = nullptr;
+    mutable cHolderControllerRelease* mHolderRelease = nullptr;
 };

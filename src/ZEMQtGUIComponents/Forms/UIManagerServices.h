@@ -227,7 +227,9 @@ public:
     void SetGlobalLayer(iFormGlobalLayer* layer) { mGlobalLayer = layer; }
     iFormGlobalLayer* GetGlobalLayer() const { return mGlobalLayer; }
     void SetControllerRelease(iFormControllerRelease* release) { mControllerRelease = release; }
-    iFormControllerRelease* GetControllerRelease() const { return mControllerRelease; }
+    // The release set here; a services object may answer otherwise while
+    // none is set.
+    virtual iFormControllerRelease* GetControllerRelease() const { return mControllerRelease; }
 
     // What an object inside a form reaches: null when it has no services or
     // they lack the entry.

@@ -8,6 +8,7 @@
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
@@ -22,11 +23,6 @@ namespace DeviceStatusRowsDetail
 {
 constexpr UWORD cStatusMethod = PARAMETER_BASE;
 
-std::function<bool()>& ConnectingQuery()
-{
-    static std::function<bool()> query;
-    return query;
-}
 QString Tr(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
@@ -71,11 +67,6 @@ cDeviceAudioSyncLockNotificationWidget::cDeviceAudioSyncLockNotificationWidget(c
 cDeviceAudioSyncLockNotificationWidget::~cDeviceAudioSyncLockNotificationWidget()
 {
     Unregister();
-}
-
-void cDeviceAudioSyncLockNotificationWidget::SetConnectingQuery(std::function<bool()> query)
-{
-    DeviceStatusRowsDetail::ConnectingQuery() = std::move(query);
 }
 
 void cDeviceAudioSyncLockNotificationWidget::Link(const char* source, UWORD sourceParameter, UBYTE remove)
@@ -137,8 +128,8 @@ void cDeviceAudioSyncLockNotificationWidget::Reset()
 
 void cDeviceAudioSyncLockNotificationWidget::RemoteConnectionStateChanging()
 {
-    const std::function<bool()>& connecting = DeviceStatusRowsDetail::ConnectingQuery();
-    if (connecting && connecting())
+    const auto* services = mOwner ? dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(mOwner)) : nullptr;
+    if (services && services->IsConnectingToUnit())
         mLockSeen = false;
 }
 

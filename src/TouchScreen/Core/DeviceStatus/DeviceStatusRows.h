@@ -11,8 +11,6 @@
 #include "KVNet/Core/cNetObject.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotificationWrapper.h"
 
-#include <functional>
-
 class cSwitchWidget;
 class QTimer;
 
@@ -29,13 +27,12 @@ public:
     void EntrypointMessage(cKVNetMessage& message) override;
     void Link(const char* source, UWORD sourceParameter, UBYTE remove);
 
-    // Whether the remote connection is connecting to a unit; the program
-    // sets it (none: never).
-    static void SetConnectingQuery(std::function<bool()> query);
     bool HasSeenLock() const { return mLockSeen; }
 
 public slots:
     void SyncLockStateChanged(bool locked);
+    // The first lock after the program starts connecting to a unit (its
+    // services' connection says so) is no recovery.
     void RemoteConnectionStateChanging();
 
 private:

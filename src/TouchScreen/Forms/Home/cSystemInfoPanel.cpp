@@ -47,8 +47,6 @@
 
 namespace
 {
-iConnectionState* gConnectionState = nullptr;
-
 cTextDisplay* InfoText(QWidget* parent, const char* name, QSize minimum = QSize(0, 0))
 {
     auto* text = new cTextDisplay(parent);
@@ -192,11 +190,6 @@ void Ui_cSystemInfoPanel::setupUi(QWidget* panel)
     mClock->setObjectName(QStringLiteral("mClock"));
     mClock->setMinimumSize(205, 63);
     buttons->addWidget(mClock);
-}
-
-void cSystemInfoPanel::SetConnectionState(iConnectionState* state)
-{
-    gConnectionState = state;
 }
 
 cSystemInfoPanel::cSystemInfoPanel(const cTouchScreenServices& services, QWidget* Parent)
@@ -467,8 +460,9 @@ void cSystemInfoPanel::CreateSystemStatus()
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr)
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, &cSystemInfoPanel::PortBStatusReady);
-    if (gConnectionState && gConnectionState->GetNotifier())
-        connect(gConnectionState->GetNotifier(), SIGNAL(ConnectionStateChanged()), this, SLOT(HideIfOffline()));
+    iConnectionState* connection = mServices.GetConnectionState();
+    if (connection && connection->GetNotifier())
+        connect(connection->GetNotifier(), SIGNAL(ConnectionStateChanged()), this, SLOT(HideIfOffline()));
     HideIfOffline();
 }
 
@@ -762,9 +756,10 @@ void cSystemInfoPanel::ClearErrorNotifications()
 
 void cSystemInfoPanel::HideIfOffline()
 {
-    if (!gConnectionState)
+    const iConnectionState* connection = mServices.GetConnectionState();
+    if (!connection)
         return;
-    const bool online = gConnectionState->GetConnectionState() == iConnectionState::cConnected;
+    const bool online = connection->GetConnectionState() == iConnectionState::cConnected;
     for (cDeviceStatusWidget* widget : mPortBDeviceStatusWidgets)
         if (widget)
             widget->SetIconSuppression(!online);
@@ -775,7 +770,7 @@ void cSystemInfoPanel::HideIfOffline()
     mSurfaceDeviceStatusWidget->SetIconSuppression(!online);
     mUI->mUsersLabel->setVisible(online);
     mUI->mUsersButton->setVisible(online);
-    if (gConnectionState->GetConnectionType() == iConnectionState::cTarvexOnly)
+    if (connection->GetConnectionType() == iConnectionState::cTarvexOnly)
         mSurfaceDeviceStatusWidget->SetIconSuppression(true);
 }
 

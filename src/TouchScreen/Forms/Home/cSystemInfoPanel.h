@@ -14,6 +14,7 @@
 #include "TouchScreen/Core/EventLogSources.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <QParallelAnimationGroup>
@@ -34,22 +35,6 @@ class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cNotificationWidgetState;
-class cTouchScreenServices;
-
-// Whether the program is connected to a real unit, and to what: the
-// program's remote connection gives it; without it the panel takes the
-// system as online and changes nothing.
-class iConnectionState
-{
-public:
-    static constexpr int cConnected = 2;
-    static constexpr int cTarvexOnly = 0;
-    virtual ~iConnectionState() = default;
-    virtual int GetConnectionState() const = 0;
-    virtual int GetConnectionType() const = 0;
-    // Emits ConnectionStateChanged().
-    virtual QObject* GetNotifier() = 0;
-};
 
 class Ui_cSystemInfoPanel
 {
@@ -97,9 +82,6 @@ public:
     // services outlive the form.
     cSystemInfoPanel(const cTouchScreenServices& services, QWidget* Parent);
     ~cSystemInfoPanel() override;
-
-    // The program's connection; null: none (the default for new panels).
-    static void SetConnectionState(iConnectionState* state);
 
     void NotificationReported(eEventLogSources Source, const QString& Text, eScreenState ScreenState) override;
     void ErrorReported(eEventLogSources Source) override;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
@@ -32,7 +33,6 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
         mAESBypass = new cAESInSRCBypassController(this);
         mBackend = new cVirtualSoundCheckBackend(soundCheck, this);
     }
-    cDigitalOutputSRCListBoxBackend::SetControllerManager(services.mControllers);
     mConfig = new cIOPatchingConfig(services.mModel, services.mProfiles, mBackend->modeDriver(), this);
     mConfig->SetWarnReassign(false);
     mConfig->SetScreenParts(mBackend, mMicPre, mAESBypass);
@@ -43,6 +43,8 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     QQmlContext* context = GetPageContext();
     context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
     context->setContextProperty(QStringLiteral("_config"), mConfig);
+    context->setContextProperty(QLatin1String(cDigitalOutputSRCListBoxBackend::cControllersProperty),
+                                services.mControllers);
     context->setContextProperty(QStringLiteral("_application"), services.mApplication);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     SetBuildAtViewSize(true);

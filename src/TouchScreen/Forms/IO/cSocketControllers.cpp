@@ -8,6 +8,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 #include <cstdio>
 
@@ -16,12 +18,6 @@ namespace SocketControllers
 constexpr UBYTE cAdd = 0;
 constexpr UBYTE cRemove = 255;
 constexpr UWORD cSampleRateMethod = OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
-
-QPointer<cExternalControllerManagerBase>& ListManager()
-{
-    static QPointer<cExternalControllerManagerBase> manager;
-    return manager;
-}
 
 QStringList RateDescriptions()
 {
@@ -162,15 +158,17 @@ std::string cDigitalOutputSRCListBoxBackend::GetUniqueName(const char* format)
     return name;
 }
 
-void cDigitalOutputSRCListBoxBackend::SetControllerManager(cExternalControllerManagerBase* manager)
-{
-    SocketControllers::ListManager() = manager;
-}
-
 cDigitalOutputSRCListBoxBackend::cDigitalOutputSRCListBoxBackend(QObject* parent)
     : cQMLListBoxBackend(GetUniqueName("Digital Out SRC Rate Select %d").c_str(), SocketControllers::RateDescriptions(),
-                         {3, 2, 1, 0}, SocketControllers::ListManager(), parent)
+                         {3, 2, 1, 0}, nullptr, parent)
 {
+}
+
+void cDigitalOutputSRCListBoxBackend::classBegin()
+{
+    if (const QQmlContext* context = qmlContext(this))
+        mManager = qobject_cast<cExternalControllerManagerBase*>(
+            context->contextProperty(QLatin1String(cControllersProperty)).value<QObject*>());
 }
 
 cDigitalOutputSRCListBoxBackend::~cDigitalOutputSRCListBoxBackend() = default;

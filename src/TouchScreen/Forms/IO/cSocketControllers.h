@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 
 #include <string>
 
@@ -80,20 +81,29 @@ private:
 };
 
 // Creatable from QML: each output popup makes its own, named
-// "Digital Out SRC Rate Select n" with n counting up from 0 in the run.
-class cDigitalOutputSRCListBoxBackend : public cQMLListBoxBackend
+// "Digital Out SRC Rate Select n" with n counting up from 0 in the run. One
+// made by QML takes the surface-control manager its context names under
+// cControllersProperty (the form that shows the popups sets it); none: the
+// list is never attached to the surface's rotary.
+class cDigitalOutputSRCListBoxBackend : public cQMLListBoxBackend, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
 
 public:
+    static constexpr const char* cControllersProperty = "_digitalOutputRateControllers";
+
     explicit cDigitalOutputSRCListBoxBackend(QObject* parent = nullptr);
     ~cDigitalOutputSRCListBoxBackend() override;
 
     // The next unique object name of the class (the counter goes up by one).
     static std::string GetUniqueName(const char* format);
-    // The surface-control manager given to every new list (null: none).
-    static void SetControllerManager(cExternalControllerManagerBase* manager);
     bool Linked() const { return mLinked; }
+    // What the surface's rotary is lent to; null: none.
+    cExternalControllerManagerBase* GetControllerManager() const { return mManager; }
+
+    void classBegin() override;
+    void componentComplete() override {}
 
     Q_INVOKABLE void link(cSocket* Socket);
     Q_INVOKABLE void unlink();

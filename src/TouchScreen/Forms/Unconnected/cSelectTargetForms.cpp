@@ -29,17 +29,11 @@
 namespace SelectTarget
 {
 constexpr int cHostNameLength = 16;
-cMultiUnitFinder* gFinder = nullptr;
 
 cSurfaceDiscoveryObject* SurfaceDiscoveryObject()
 {
     cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
     return discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-}
-
-cTouchScreenServices* Services(const QWidget* widget)
-{
-    return dynamic_cast<cTouchScreenServices*>(cUIServices::Of(widget));
 }
 
 // The keyboard's place, the same for every form of a class once computed.
@@ -57,8 +51,9 @@ QRect KeyboardRect(QRect& kept, const QWidget* keyboard)
 
 // ------------------------------------------------------------------ base
 
-cSelectTargetFormBase::cSelectTargetFormBase(cFormBase* owner, const char* findString)
+cSelectTargetFormBase::cSelectTargetFormBase(cTouchScreenServices& services, cFormBase* owner, const char* findString)
     : cSquishableWidget(owner, false, false)
+    , mServices(services)
     , mOwnerForm(owner)
     , mFindString(findString)
 {
@@ -77,14 +72,9 @@ void cSelectTargetFormBase::DismissQuestion()
     mSetTargetPopup = nullptr;
 }
 
-void cSelectTargetFormBase::SetUnitFinder(cMultiUnitFinder* finder)
-{
-    SelectTarget::gFinder = finder;
-}
-
 cMultiUnitFinder* cSelectTargetFormBase::Finder() const
 {
-    return SelectTarget::gFinder ? SelectTarget::gFinder : gMultiUnitFinder;
+    return mServices.GetUnitFinder();
 }
 
 bool cSelectTargetFormBase::IsValidTarget(const QByteArray& name)
@@ -274,8 +264,8 @@ void cSelectTargetFormBase::SetHostName()
 
 // ------------------------------------------------------------------ Tarvex
 
-cSelectTargetTarvexForm::cSelectTargetTarvexForm(bool withBackground, cFormBase* owner)
-    : cSelectTargetFormBase(owner, UnitFind::cDedodUri)
+cSelectTargetTarvexForm::cSelectTargetTarvexForm(cTouchScreenServices& services, bool withBackground, cFormBase* owner)
+    : cSelectTargetFormBase(services, owner, UnitFind::cDedodUri)
 {
     cSquishableWidget::setObjectName(QStringLiteral("SelectTargetTarvexForm"));
     resize(770, 500);
@@ -302,8 +292,7 @@ cSelectTargetTarvexForm::cSelectTargetTarvexForm(bool withBackground, cFormBase*
     connect(mCancelButton, &cSwitchWidget::Released, this, &cSelectTargetFormBase::CancelPressed);
     connect(this, &cSelectTargetFormBase::CallSetHostName, this, &cSelectTargetFormBase::SetHostName,
             Qt::QueuedConnection);
-    const cTouchScreenServices* services = SelectTarget::Services(owner);
-    cUIManagerHolder* holder = services ? services->GetUIManagerHolder() : nullptr;
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (QObject* network = holder ? holder->GetTarvexNetworkSettingsManager() : nullptr)
         connect(network, SIGNAL(IPAddressChanged(QString)), this, SLOT(TarvexIPSettingsChanged(QString)));
     CancelPressed();
@@ -372,8 +361,8 @@ void cSelectTargetTarvexForm::Apply(const QByteArray& name)
 
 // ------------------------------------------------------------------ surface
 
-cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* owner)
-    : cSelectTargetFormBase(owner, UnitFind::cSurface)
+cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cTouchScreenServices& services, cFormBase* owner)
+    : cSelectTargetFormBase(services, owner, UnitFind::cSurface)
 {
     cSquishableWidget::setObjectName(QStringLiteral("SelectTargetSurfaceForm"));
     resize(350, 390);
@@ -398,8 +387,7 @@ cSelectTargetSurfaceForm::cSelectTargetSurfaceForm(cFormBase* owner)
 
 QString cSelectTargetSurfaceForm::StoredTarget() const
 {
-    const cTouchScreenServices* services = SelectTarget::Services(this);
-    const iTouchScreenShell* shell = services ? services->GetShell() : nullptr;
+    const iTouchScreenShell* shell = mServices.GetShell();
     return QString::fromLatin1(shell ? shell->GetTargetSurfaceHostName() : QByteArray());
 }
 
@@ -411,8 +399,7 @@ bool cSelectTargetSurfaceForm::Matches(const sUnit& unit) const
 void cSelectTargetSurfaceForm::Apply(const QByteArray& name)
 {
     KV_DIAG("Setting target Surface: %s", name.constData());
-    const cTouchScreenServices* services = SelectTarget::Services(this);
-    iTouchScreenShell* shell = services ? services->GetShell() : nullptr;
+    iTouchScreenShell* shell = mServices.GetShell();
     if (!shell)
     {
         KV_ERR("No touch-screen shell to set the target Surface");
@@ -423,11 +410,13 @@ void cSelectTargetSurfaceForm::Apply(const QByteArray& name)
 
 // ------------------------------------------------------------------ parents
 
-cSelectTargetTarvexFormParent::cSelectTargetTarvexFormParent(bool withBackground, QWidget* parent)
+cSelectTargetTarvexFormParent::cSelectTargetTarvexFormParent(cTouchScreenServices& services, bool withBackground,
+                                                             QWidget* parent)
     : cFormBase(parent)
 {
+    cUIServices::Attach(this, &services);
     cSquishableWidget::setObjectName(QStringLiteral("SelectTargetTarvexFormParent"));
-    mSelectForm = new cSelectTargetTarvexForm(withBackground, this);
+    mSelectForm = new cSelectTargetTarvexForm(services, withBackground, this);
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(qRound(790 * s), qRound(520 * s));
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
@@ -449,12 +438,13 @@ void cSelectTargetTarvexFormParent::ActionPopupResult(cPopupMessage* popup, eMes
         mSelectForm->PopupAnswered(popup, result);
 }
 
-cSelectTargetSurfaceFormParent::cSelectTargetSurfaceFormParent(QWidget* parent)
+cSelectTargetSurfaceFormParent::cSelectTargetSurfaceFormParent(cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
 {
+    cUIServices::Attach(this, &services);
     cSquishableWidget::setObjectName(QStringLiteral("SelectTargetSurfaceFormParent"));
     setFixedSize(350, 490);
-    mSelectForm = new cSelectTargetSurfaceForm(this);
+    mSelectForm = new cSelectTargetSurfaceForm(services, this);
     mSelectForm->move(0, 100);
     mSelectForm->show();
 }

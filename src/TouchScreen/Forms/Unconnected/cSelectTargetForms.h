@@ -22,6 +22,7 @@ class cMultiUnitFinder;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
+class cTouchScreenServices;
 class cTextDisplay;
 class cZEMListboxWidget;
 
@@ -51,9 +52,6 @@ public:
     cPopupMessage* GetSetTargetPopup() const { return mSetTargetPopup; }
     const QList<sUnit>& GetFoundUnits() const { return mFoundUnits; }
 
-    // Where the program's finder is not the one to follow (tests).
-    static void SetUnitFinder(cMultiUnitFinder* finder);
-
     // A target the system accepts as a host name.
     static bool IsValidTarget(const QByteArray& name);
 
@@ -80,7 +78,9 @@ protected:
     };
 
     // The form on owner (also its Qt parent); inside, the widgets' parent.
-    cSelectTargetFormBase(cFormBase* owner, const char* findString);
+    // The units listed are those of the services' finder; services outlive
+    // the form.
+    cSelectTargetFormBase(cTouchScreenServices& services, cFormBase* owner, const char* findString);
     void Build(QWidget* inside, const sLayout& layout, const QString& title, const QString& popupTitle,
                const QString& popupMessage);
 
@@ -98,6 +98,7 @@ protected:
     void SetShownTarget(const QString& text);
     cMultiUnitFinder* Finder() const;
 
+    cTouchScreenServices& mServices;
     cFormBase* mOwnerForm;
     const char* mFindString;
     QList<sUnit> mFoundUnits;
@@ -115,7 +116,7 @@ class cSelectTargetTarvexForm : public cSelectTargetFormBase
     Q_OBJECT
 
 public:
-    cSelectTargetTarvexForm(bool withBackground, cFormBase* owner);
+    cSelectTargetTarvexForm(cTouchScreenServices& services, bool withBackground, cFormBase* owner);
 
     const QString& GetTargetHostText() const { return mTargetHostText; }
     cStyledPanel* GetPanel() const { return mPanel; }
@@ -143,7 +144,7 @@ class cSelectTargetSurfaceForm : public cSelectTargetFormBase
     Q_OBJECT
 
 public:
-    explicit cSelectTargetSurfaceForm(cFormBase* owner);
+    cSelectTargetSurfaceForm(cTouchScreenServices& services, cFormBase* owner);
 
 protected:
     QString StoredTarget() const override;
@@ -156,7 +157,8 @@ class cSelectTargetTarvexFormParent : public cFormBase
     Q_OBJECT
 
 public:
-    cSelectTargetTarvexFormParent(bool withBackground, QWidget* parent);
+    // services outlive the form.
+    cSelectTargetTarvexFormParent(cTouchScreenServices& services, bool withBackground, QWidget* parent);
     ~cSelectTargetTarvexFormParent() override;
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
     cSelectTargetTarvexForm* GetSelectForm() const { return mSelectForm; }
@@ -170,7 +172,8 @@ class cSelectTargetSurfaceFormParent : public cFormBase
     Q_OBJECT
 
 public:
-    explicit cSelectTargetSurfaceFormParent(QWidget* parent);
+    // services outlive the form.
+    cSelectTargetSurfaceFormParent(cTouchScreenServices& services, QWidget* parent);
     ~cSelectTargetSurfaceFormParent() override;
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
     cSelectTargetSurfaceForm* GetSelectForm() const { return mSelectForm; }

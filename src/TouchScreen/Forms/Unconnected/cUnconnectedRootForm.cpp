@@ -412,8 +412,8 @@ void cUnconnectedRootForm::ChooseSurfacePressed()
 {
     ShowSubForm(
         mSelectSurfaceSubForm,
-        [](cUnconnectedRootForm& form) {
-            return UnconnectedRoot::Attached(new cSelectTargetSurfaceFormParent(nullptr), form.mServices);
+        [](cUnconnectedRootForm& form) -> cFormBase* {
+            return new cSelectTargetSurfaceFormParent(form.mServices, nullptr);
         },
         QT_TR_NOOP("Select Target Surface"));
 }
@@ -422,9 +422,9 @@ void cUnconnectedRootForm::ChooseTarvexPressed()
 {
     ShowSubForm(
         mSelectTarvexSubForm,
-        [](cUnconnectedRootForm& form) {
+        [](cUnconnectedRootForm& form) -> cFormBase* {
             // Without its own background: the sub-form's panel is behind it.
-            return UnconnectedRoot::Attached(new cSelectTargetTarvexFormParent(false, nullptr), form.mServices);
+            return new cSelectTargetTarvexFormParent(form.mServices, false, nullptr);
         },
         QT_TR_NOOP("Select Target Tarvex"));
 }

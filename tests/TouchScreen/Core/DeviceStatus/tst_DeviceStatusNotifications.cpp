@@ -14,6 +14,7 @@
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cNotificationListboxWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -22,6 +23,15 @@
 
 namespace
 {
+// The program's connection, connecting to a unit.
+class cConnectingToUnit : public iConnectionState
+{
+public:
+    int GetConnectionState() const override { return cConnecting; }
+    int GetConnectionType() const override { return 1; }
+    QObject* GetNotifier() override { return nullptr; }
+};
+
 class DeviceStatusNotifications : public cDeviceStatusFixture
 {
 protected:
@@ -164,9 +174,12 @@ TEST_P(DeviceStatusNotifications, AudioSyncLock_RecoveryOnlyAfterALossOfASeenLoc
 
     // While connecting to a unit the next lock reports no recovery.
     send(0);
-    cDeviceAudioSyncLockNotificationWidget::SetConnectingQuery([] { return true; });
+    cConnectingToUnit connecting;
+    cTouchScreenServices services;
+    services.SetConnectionState(&connecting);
+    cUIServices::Attach(mOwner.get(), &services);
     row->RemoteConnectionStateChanging();
-    cDeviceAudioSyncLockNotificationWidget::SetConnectingQuery({});
+    cUIServices::Attach(mOwner.get(), nullptr);
     send(1);
     EXPECT_TRUE(Listed().isEmpty()) << "while connecting";
 

@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         delete mHome.data();
-        cSystemInfoPanel::SetConnectionState(nullptr);
+        mServices.SetConnectionState(nullptr);
         cHomeWorld::TearDown();
     }
     cSystemInfoPanel* Make()
@@ -180,7 +180,7 @@ TEST_P(SystemInfoPanel, OfflineHidesTheUserButtonAndATarvexAloneKeepsTheSurfaceQ
 {
     cConnection connection;
     connection.mState = 0;
-    cSystemInfoPanel::SetConnectionState(&connection);
+    mServices.SetConnectionState(&connection);
     Make();
     EXPECT_TRUE(Panel()->GetUi()->mUsersButton->isHidden());
     connection.Change(iConnectionState::cConnected, iConnectionState::cTarvexOnly);

@@ -1,18 +1,24 @@
 // The socket popups' controllers on probe objects standing for a socket's
 // preamp, digital-input and digital-output objects: links both ways with
 // the value fetched at once, removal on unlink, the moves between sockets,
-// the bypass parameter by socket and the sample-rate values.
+// the bypass parameter by socket and the sample-rate values, and the
+// manager a sample-rate list made by QML takes from its form's context.
 #include "TouchScreen/Forms/IO/cSocketControllers.h"
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/cProbeObject.h"
+#include "TouchScreen/Forms/IO/IOForms.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -39,6 +45,13 @@ public:
         message.SetDataBufferUBYTE(0, value);
         InformOtherObjects(message);
     }
+};
+
+// The surface's rotary, as the form lends it.
+class cRotaryManager : public cExternalControllerManagerBase
+{
+public:
+    const char* GetExternalControlNetObjectName() override { return "Socket Test Rotary"; }
 };
 
 class SocketControllers : public cIOGridFixture
@@ -200,6 +213,46 @@ TEST_F(SocketControllers, TheSampleRateListShowsAndWritesTheRate)
         list.reset();
         output.reset();
     }
+}
+
+// A list the output popup makes in QML takes the manager its form's context
+// names, so that pressing it lends it the surface's rotary; one made in
+// another context, or in C++, has none.
+TEST_F(SocketControllers, AQmlMadeSampleRateListTakesItsFormsControllerManager)
+{
+    RegisterIOQmlTypes();
+    cRotaryManager manager;
+    QQmlEngine engine;
+    QQmlContext form(engine.rootContext());
+    form.setContextProperty(QLatin1String(cDigitalOutputSRCListBoxBackend::cControllersProperty), &manager);
+    QQmlComponent component(&engine);
+    component.setData("import DURizad 1.0\nDigitalOutputSRCListBoxBackend {}\n", QUrl());
+    std::unique_ptr<QObject> inForm;
+    std::unique_ptr<QObject> elsewhere;
+    std::unique_ptr<cDigitalOutputSRCListBoxBackend> inCode;
+    {
+        cSyscallPollLocker lock;
+        inForm.reset(component.create(&form));
+        elsewhere.reset(component.create(engine.rootContext()));
+        inCode = std::make_unique<cDigitalOutputSRCListBoxBackend>();
+    }
+    auto* list = qobject_cast<cDigitalOutputSRCListBoxBackend*>(inForm.get());
+    auto* other = qobject_cast<cDigitalOutputSRCListBoxBackend*>(elsewhere.get());
+    ASSERT_TRUE(list && other) << qPrintable(component.errorString());
+    EXPECT_EQ(list->GetControllerManager(), &manager);
+    EXPECT_EQ(other->GetControllerManager(), nullptr);
+    EXPECT_EQ(inCode->GetControllerManager(), nullptr);
+    other->requestToggleExternalControl();
+    EXPECT_EQ(manager.GetAttachedWidget(), nullptr);
+    list->requestToggleExternalControl();
+    EXPECT_EQ(manager.GetAttachedWidget(), list);
+    {
+        cSyscallPollLocker lock;
+        inForm.reset();
+        elsewhere.reset();
+        inCode.reset();
+    }
+    EXPECT_EQ(manager.GetAttachedWidget(), nullptr);
 }
 
 // The names: each new list takes the next number.

@@ -48,14 +48,14 @@ protected:
     void SetUp() override
     {
         cUnconnectedFixture::SetUp();
-        cSelectTargetFormBase::SetUnitFinder(&mFinder);
+        mServices.SetUnitFinder(&mFinder);
     }
     void TearDown() override
     {
         mTarvexParent.reset();
         mSurfaceParent.reset();
         mHolder.reset();
-        cSelectTargetFormBase::SetUnitFinder(nullptr);
+        mServices.SetUnitFinder(nullptr);
         cUnconnectedFixture::TearDown();
     }
     // The surface, its stored target Tarvex, and the form made after it.
@@ -66,8 +66,7 @@ protected:
             surface->SetTargetDedodUriHostName(stored, false);
         mTarvexParent.reset();
         mHolder.reset();
-        mTarvexParent = std::make_unique<cSelectTargetTarvexFormParent>(true, nullptr);
-        cUIServices::Attach(mTarvexParent.get(), &mServices);
+        mTarvexParent = std::make_unique<cSelectTargetTarvexFormParent>(mServices, true, nullptr);
         mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mTarvexParent.get(), mTarvexParent->size());
         mHolder->AboutToShowForm();
         return *mTarvexParent->GetSelectForm();
@@ -221,10 +220,8 @@ TEST_F(SelectTargetForms, TheSurfaceFormStoresItsChoiceThroughTheShell)
     mShell.mTargetSurface = "192.168.1.80";
     mFinder.SingleUnitFound(Unit("192.168.1.81", "Surface-B", "ZEM Surface Find"));
     mFinder.SingleUnitFound(Unit("192.168.1.80", "Surface-A", "ZEM Surface Find"));
-    auto* parent = new cSelectTargetSurfaceFormParent(nullptr);
+    auto* parent = new cSelectTargetSurfaceFormParent(mServices, nullptr);
     mSurfaceParent.reset(parent);
-    // The services come from the screen it is built in.
-    cUIServices::Attach(parent, &mServices);
     cSelectTargetSurfaceForm& form = *parent->GetSelectForm();
     form.CancelPressed();
     form.PopulateUnitsList();
@@ -300,8 +297,7 @@ TEST_F(SelectTargetForms, BothFormsInTheirPlaces_WithPictures)
 
     SetScale(1.0);
     mShell.mTargetSurface = "192.168.1.80";
-    mSurfaceParent = std::make_unique<cSelectTargetSurfaceFormParent>(nullptr);
-    cUIServices::Attach(mSurfaceParent.get(), &mServices);
+    mSurfaceParent = std::make_unique<cSelectTargetSurfaceFormParent>(mServices, nullptr);
     cSelectTargetSurfaceForm& surface = *mSurfaceParent->GetSelectForm();
     surface.CancelPressed();
     surface.PopulateUnitsList();
