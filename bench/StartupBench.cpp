@@ -9,6 +9,9 @@
 // touch screen (its engine, surface and main window) and beside a minimal
 // Qt Quick window's first frame, in the same run. The goal: under 1 s, and
 // within 4 times the start without the touch screen ("ratio"; "goal_met" 1).
+// Then the program come to rest at home, every screen of the screen-select
+// keys built ahead: its peak memory is what it holds at home once settled
+// (goal under 250 MB, "memory_goal_met" 1).
 //
 // The program runs with its own parts, as a user starts it (the offline
 // system, its engine and audio core in the process); every file goes to a
@@ -16,6 +19,7 @@
 
 #include "BenchProgramStart.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QApplication>
@@ -41,6 +45,7 @@ public:
 
 constexpr double cHomeShownGoalMs = 1000.0;
 constexpr double cHomeShownRatioGoal = 4.0;
+constexpr double cAtRestGoalKiB = 250.0 * 1000 * 1000 / 1024;
 double gNoTouchScreenMs = -1.0;
 
 // Milliseconds to the connected offline state; negative when it was not reached.
@@ -59,6 +64,22 @@ double BenchHomeShownStartup()
 {
     return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
                                         [](cApplication&) { return BenchHomeScreenShown(); });
+}
+
+// Milliseconds until home is shown and the touch screen has built its
+// screens ahead.
+double BenchAtRestAtHomeStartup()
+{
+    return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
+                                        [](cApplication&) {
+                                            if (!BenchHomeScreenShown())
+                                                return false;
+                                            const QWidgetList widgets = QApplication::allWidgets();
+                                            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+                                                auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
+                                                return dialog && dialog->AreScreensBuiltAhead();
+                                            });
+                                        });
 }
 
 // Milliseconds until a minimal Qt Quick window has drawn its first frame.
@@ -105,7 +126,7 @@ double BenchMinimalWindow()
     return shownMs;
 }
 
-double BenchStartup(benchmark::State& state, double (*scenario)())
+double BenchStartup(benchmark::State& state, double (*scenario)(), long* peakKiB = nullptr)
 {
     long peak = 0;
     double total = 0;
@@ -124,6 +145,8 @@ double BenchStartup(benchmark::State& state, double (*scenario)())
         ++runs;
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
+    if (peakKiB)
+        *peakKiB = peak;
     return runs > 0 ? total / runs : -1.0;
 }
 }
@@ -162,5 +185,14 @@ static void BM_StartupToHomeShown(benchmark::State& state)
     state.counters["goal_met"] = homeMs < cHomeShownGoalMs && ratio <= cHomeShownRatioGoal ? 1 : 0;
 }
 BENCHMARK(BM_StartupToHomeShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupToAtRestAtHome(benchmark::State& state)
+{
+    long peakKiB = 0;
+    if (BenchStartup(state, &BenchAtRestAtHomeStartup, &peakKiB) < 0)
+        return;
+    state.counters["memory_goal_met"] = peakKiB > 0 && peakKiB < cAtRestGoalKiB ? 1 : 0;
+}
+BENCHMARK(BM_StartupToAtRestAtHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,10 +1,14 @@
 #include "FormTestSupport.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Popups/cProgressBar.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -264,6 +268,34 @@ TEST_F(PopupMessage, ReceiverAndProgress)
     cPopupMessage without(mForm, "Plain", "x", PM_OK_ONLY, WARNING_ICON, true, true, nullptr, false);
     without.UpdateProgress(128); // no bar: nothing
     EXPECT_EQ(without.GetProgressBar(), nullptr);
+    popup.Close();
+}
+
+// A popup a form keeps for later holds no picture of its own until it
+// shows; hidden, it gives its picture back and paints the same one when it
+// shows again.
+TEST_F(PopupMessage, ItsPictureIsPaintedWhenShownAndGivenBackWhenHidden)
+{
+    cPopupMessage popup(mForm, "Copy", "Copying", PM_OK_ONLY, WARNING_ICON, true, true, nullptr, false);
+    popup.SetSelfClosing(false);
+    EXPECT_TRUE(popup.GetBackground().isNull());
+
+    popup.Display();
+    ASSERT_TRUE(popup.isVisible());
+    const QImage first = popup.grab().toImage();
+    ASSERT_FALSE(popup.GetBackground().isNull());
+    // The icon is painted into the panel at its top right.
+    const QPixmap panel = cGraphicsFactory::Instance()->GetPanel(popup.Location().size(), "DEFAULT");
+    const QImage plain = panel.toImage().convertToFormat(first.format());
+    const QRect iconArea(popup.width() - 20 - 44, 10, 44, 44);
+    EXPECT_NE(first.copy(iconArea), plain.copy(iconArea));
+
+    popup.Close();
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(popup.GetBackground().isNull());
+
+    popup.Display();
+    EXPECT_EQ(popup.grab().toImage(), first);
     popup.Close();
 }
 

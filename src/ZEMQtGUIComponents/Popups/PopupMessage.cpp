@@ -201,21 +201,37 @@ void cPopupMessage::ConnectSwitchWidget(cSwitchWidget* button, eMessageResult re
 
 void cPopupMessage::CreateBackgroundPixmap(QPixmap icon)
 {
+    // Painted when the popup first shows and given back when it hides: a
+    // popup that a form keeps for later holds only the (shared) icon.
+    mIcon = icon;
+    mBackground = QPixmap();
+}
+
+void cPopupMessage::PaintBackgroundPixmap()
+{
     mBackground = cGraphicsFactory::Instance()->GetPanel(mLocation.size(), "DEFAULT");
-    if (icon.isNull() || mBackground.isNull())
+    if (mIcon.isNull() || mBackground.isNull())
         return;
     const double s = cScreenScaling::GetScalingFactor();
     QPainter painter(&mBackground);
     cDrawingUtility::SetHighQuality(painter);
-    painter.drawPixmap(static_cast<int>(-20 * s + (mPopupWidth - icon.width())), static_cast<int>(10 * s), icon);
+    painter.drawPixmap(static_cast<int>(-20 * s + (mPopupWidth - mIcon.width())), static_cast<int>(10 * s), mIcon);
 }
 
 void cPopupMessage::paintEvent(QPaintEvent*)
 {
     if (mBackground.isNull())
+        PaintBackgroundPixmap();
+    if (mBackground.isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, mBackground);
+}
+
+void cPopupMessage::hideEvent(QHideEvent* event)
+{
+    mBackground = QPixmap();
+    cSquishableWidget::hideEvent(event);
 }
 
 void cPopupMessage::Display()

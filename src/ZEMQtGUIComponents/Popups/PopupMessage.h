@@ -69,6 +69,8 @@ public:
     void SetScreenDimensions(int width, int height);
     // Owners hand it to the archive writer as its progress listener.
     cProgressBar* GetProgressBar() const { return mProgressBar; }
+    // The popup's own picture: null while it is not shown.
+    QPixmap GetBackground() const { return mBackground; }
 
     QPixmap GetIconPixmap(eMessageIcon icon);
     QSize GetButtonSize(int requestedWidth) const;
@@ -94,9 +96,11 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Report(eMessageResult result);
+    void PaintBackgroundPixmap();
 
     cLayeredParent* mParent;
     bool mLocal;
@@ -109,6 +113,7 @@ private:
     int mPopupWidth = 0;
     int mPopupHeight = 0;
     QRect mLocation;
+    QPixmap mIcon;
     QPixmap mBackground;
     cProgressBar* mProgressBar = nullptr;
 };

@@ -1,7 +1,9 @@
 // Building the touch screen's screens ahead: one step per pass of the event
 // loop, only once the program has been left alone for the quiet time and
 // nothing keeps it busy; a screen that is shown is not drawn again; the
-// holders end hidden in the main widget and stay hidden when it next shows.
+// holders end hidden in the main widget and stay hidden when it next shows;
+// a screen built ahead is laid out but not drawn, so that its QML views hold
+// no scene graph until it first shows.
 
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
@@ -10,7 +12,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QVBoxLayout>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -114,5 +121,43 @@ TEST(ScreensAhead, OneStepAPass_OnlyWhenQuietAndIdle_HoldersEndHiddenInTheMainWi
     EXPECT_FALSE(meters->isVisible());
     EXPECT_TRUE(shown->isVisible());
     EXPECT_GT(ahead.GetLongestStepMs(), 0.0);
+}
+
+TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
+{
+    QWidget main;
+    main.resize(300, 300);
+    main.show();
+    auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(200, 200));
+    // A form: a page whose layout holds a QML view.
+    auto* page = new QWidget(holder);
+    page->resize(200, 200);
+    auto* layout = new QVBoxLayout(page);
+    auto* view = new QQuickWidget(page);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    auto* component = new QQmlComponent(view->engine(), view);
+    component->setData("import QtQuick 2.12\nRectangle { color: \"red\" }", QUrl());
+    view->setContent(QUrl(), component, component->create());
+    layout->addWidget(view);
+    int frames = 0;
+    QObject::connect(
+        view->quickWindow(), &QQuickWindow::afterRendering, view, [&frames]() { ++frames; }, Qt::DirectConnection);
+
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_METERS}, [](eTFTSwitchStates) { return false; },
+        [holder](eTFTSwitchStates) { return holder; }, &main, []() { return false; });
+    ahead.SetQuietMs(0);
+    ahead.Start();
+    ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    EXPECT_EQ(holder->parentWidget(), &main);
+    EXPECT_TRUE(holder->isHidden());
+    // Laid out at the holder's size, with nothing drawn.
+    EXPECT_EQ(view->geometry(), layout->contentsRect());
+    EXPECT_FALSE(view->size().isEmpty());
+    EXPECT_EQ(frames, 0);
+
+    // Shown, it draws.
+    holder->show();
+    EXPECT_TRUE(WaitUntil([&]() { return frames > 0; }));
 }
 } // namespace ScreensAheadTest

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLayout>
+#include <QList>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QWidget>
@@ -87,6 +89,20 @@ bool cScreensAhead::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void cScreensAhead::LayOut(QWidget* holder)
+{
+    // Polished and laid out, not drawn: a hidden screen's QML views make
+    // their scene graph, textures and frame buffers when the screen first
+    // shows, so that a screen nobody opens holds none of them.
+    holder->ensurePolished();
+    const QList<QWidget*> widgets = holder->findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        if (QLayout* layout = widget->layout())
+            layout->activate();
+    if (QLayout* layout = holder->layout())
+        layout->activate();
+}
+
 void cScreensAhead::Step()
 {
     if (QDateTime::currentMSecsSinceEpoch() < mQuietFrom || Busy())
@@ -112,7 +128,7 @@ void cScreensAhead::Step()
             // not when its parent next shows.
             holder->hide();
         }
-        holder->grab();
+        LayOut(holder);
         break;
     }
     mLongestStepMs = std::max(mLongestStepMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);

@@ -4,8 +4,9 @@
 // quiet time after the interface is shown, so that no screen-select key
 // waits while its screen is built. A screen takes a few steps: its handler's
 // steps of building (the form, then its holder), then the holder is
-// parented, hidden, to the main widget and drawn once off screen (which
-// polishes and lays it out and gives its QML views their scene graph). One
+// parented, hidden, to the main widget, polished and laid out. It is not
+// drawn off screen: its QML views make their scene graph, textures and frame
+// buffers when it first shows, so that screens nobody opens hold none. One
 // step runs per pass of a timer, and only while everything is quiet: no input to the program (mouse,
 // touch, key, wheel) and no screen change for cQuietMs, the system builder
 // idle and no QML object incubating. A screen opened before its turn is
@@ -69,6 +70,7 @@ protected:
 private:
     void Step();
     bool Busy() const;
+    static void LayOut(QWidget* holder);
 
     std::vector<eTFTSwitchStates> mStates;
     tBuildStep mBuildStep;
