@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-cRepeatedLineLimiter::cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources)
+cRepeatedLineLimiter::cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources,
+                                           int passedVariedLines)
     : mPassedLines(std::max(passedLines, 1))
+    , mPassedVariedLines(std::max(passedVariedLines, mPassedLines))
     , mWindow(window)
     , mSources(std::max<std::size_t>(sources, 1))
 {
@@ -68,7 +70,7 @@ bool cRepeatedLineLimiter::Offer(const std::string& source, int kind, const std:
             Tell(run, tell);
             run.mStarted = now;
         }
-        if (++run.mCount <= mPassedLines)
+        if (++run.mCount <= (line == run.mHeldRun.mLine ? mPassedLines : mPassedVariedLines))
             return true;
         ++run.mHeldRun.mHeld;
         run.mHeldRun.mVaried = run.mHeldRun.mVaried || line != run.mHeldRun.mLine;

@@ -39,9 +39,11 @@ public:
     };
     using tTell = std::function<void(const sHeldRun& run)>;
 
-    // passedLines of a run pass before any is held back; at most sources
-    // runs are followed (the oldest is ended for a new one).
-    cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources);
+    // passedLines of a run pass before any is held back, and up to
+    // passedVariedLines (when more) as long as each differs from the run's
+    // first line; at most sources runs are followed (the oldest is ended for
+    // a new one).
+    cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources, int passedVariedLines = 0);
 
     // True when the line (of a kind the owner gives, such as a severity) is
     // to be told now; the counts due with it are handed to tell first.
@@ -70,6 +72,7 @@ private:
     static void Begin(sRun& run, int kind, const std::string& line, tClock::time_point now);
 
     const int mPassedLines;
+    const int mPassedVariedLines;
     const tClock::duration mWindow;
     const std::size_t mSources;
     // The oldest first.

@@ -125,6 +125,9 @@ constexpr int cErrorKind = 1;
 // message, printed at once. The other kinds are one run only while the text
 // repeats.
 constexpr int cRepeatsPassed = 10;
+// Lines of a run that say something of their own (another value) pass for
+// longer: a check that reads each of a few dozen still finds it.
+constexpr int cVariedRepeatsPassed = 40;
 constexpr auto cRepeatWindow = std::chrono::seconds(2);
 constexpr std::size_t cRepeatSources = 64;
 
@@ -132,7 +135,7 @@ constexpr std::size_t cRepeatSources = 64;
 cRepeatedLineLimiter& RepeatLimiter()
 {
     static cRepeatedLineLimiter* const limiter =
-        new cRepeatedLineLimiter(cRepeatsPassed, cRepeatWindow, cRepeatSources);
+        new cRepeatedLineLimiter(cRepeatsPassed, cRepeatWindow, cRepeatSources, cVariedRepeatsPassed);
     return *limiter;
 }
 

@@ -88,8 +88,8 @@ std::pair<int, int> Matching(const std::string& printed, const std::string& patt
 }
 
 // A peer's 2,000 bad messages, the same text each time or each naming its own
-// method: the error from one place is printed and reported ten times, then
-// counted, and the count told while the burst goes on and once it ends; a line
+// method: the error from one place is printed and reported ten times (forty
+// when each says its own value), then counted, and the count told while the burst goes on and once it ends; a line
 // of another place between them, or of the same place in other words, is
 // printed as ever. Lines that are not errors are held back only when their
 // text repeats.
@@ -129,7 +129,7 @@ TEST(Trace, ABurstOfErrorsFromOnePlaceGivesTenLinesAndTheCountHeldBack)
         FlushRepeatedTraces();
         const std::string printed = capture.Printed();
         const int lines = Matching(printed, c.mLine).first;
-        EXPECT_EQ(lines, 10) << printed.substr(0, 2000);
+        EXPECT_EQ(lines, c.mOwnValues ? 40 : 10) << printed.substr(0, 2000);
         // A loaded machine may take longer than a window for the loop: the
         // counts are then told meanwhile too.
         const std::pair<int, int> told = Matching(printed, c.mCount);
@@ -163,11 +163,11 @@ TEST(Trace, TheCountOfABurstThatEndedIsToldWhenDue)
     EXPECT_TRUE(WaitUntil(
         [&capture] {
             TellDueRepeatedTraces();
-            return capture.Contains("ERROR: bad frame 49 ... 40 lines like it held back\t(peer.cpp:41)");
+            return capture.Contains("ERROR: bad frame 49 ... 10 lines like it held back\t(peer.cpp:41)");
         },
         cWaitBoundMs))
         << capture.Printed();
-    EXPECT_TRUE(capture.Logged("bad frame 49 ... 40 lines like it held back", EventLogger::eError));
+    EXPECT_TRUE(capture.Logged("bad frame 49 ... 10 lines like it held back", EventLogger::eError));
 }
 
 TEST(Trace, LongTextIsCutTo511Characters)

@@ -385,7 +385,7 @@ TEST_F(NetworkConnectionTest, GarbageBetweenFramesOnTheStreamIsSkipped)
 }
 
 // A connected unit's 2,000 bad messages, each with its own method: the error
-// they raise is printed ten times, and the rest are counted and told, so the
+// they raise is printed forty times, and the rest are counted and told, so the
 // log keeps every one of them in a few lines; a message after them is taken.
 TEST_F(NetworkConnectionTest, ABurstOfBadMessagesFromAUnitGivesAFewLinesAndTheirCount)
 {
@@ -429,7 +429,7 @@ TEST_F(NetworkConnectionTest, ABurstOfBadMessagesFromAUnitGivesAFewLinesAndTheir
         const std::size_t count = line.rfind(' ', at - 1);
         held += std::stoi(line.substr(count + 1, at - count - 1));
     }
-    EXPECT_EQ(lines, 10) << printed.substr(0, 3000);
+    EXPECT_EQ(lines, 40) << printed.substr(0, 3000);
     EXPECT_EQ(lines + held, cBadMessages) << printed.substr(0, 3000);
     EXPECT_EQ(1, mManager->GetNumberOfConnections());
 }
