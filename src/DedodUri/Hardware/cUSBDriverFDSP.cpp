@@ -8,12 +8,13 @@
 cUSBDriverFDSP::cUSBDriverFDSP(cUSBManager* manager)
     : cUSBDriverCommandBase(manager)
 {
-    // No bus transport drains the rings here: each keeps its latest
-    // commands, and dropping the oldest is how it does so, not a fault.
+    // Without a device nothing drains the rings: each keeps its latest
+    // commands, and dropping the oldest is how it does so, not a fault. With
+    // one, a full ring is commands lost on their way: reported.
     for (int p = 0; p < FPGAProcessors::cNumberOfProcessors; ++p)
     {
         mBuffers[p].reset(new cFDSPCommandBuffer(static_cast<eFPGAProcessors>(p), FPGAProcessors::cRingEntries[p]));
-        mBuffers[p]->SetOverrunsReported(false);
+        mBuffers[p]->SetOverrunsReported(mDevice != nullptr);
     }
     AddDriver(cBusPort, 0);
 }

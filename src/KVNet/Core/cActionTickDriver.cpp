@@ -1,5 +1,6 @@
 #include "cActionTickDriver.h"
 
+#include "cRepeatedLineLimiter.h"
 #include "cSyscall.h"
 
 #include <QObject>
@@ -69,6 +70,9 @@ void cActionTickDriver::TickMe()
 {
     if (mStopping)
         return;
+    // A burst of traces that has ended is told with its count though
+    // nothing is traced after it.
+    TellDueRepeatedTraces();
     if (mParent)
         mParent->TickEvent();
     if (!SyscallGetStartTicks())

@@ -2,60 +2,89 @@
 
 #include <algorithm>
 
-cRepeatedLineLimiter::cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources)
+cRepeatedLineLimiter::cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources,
+                                           int passedVariedLines)
     : mPassedLines(std::max(passedLines, 1))
+    , mPassedVariedLines(std::max(passedVariedLines, mPassedLines))
     , mWindow(window)
     , mSources(std::max<std::size_t>(sources, 1))
 {
 }
 
-void cRepeatedLineLimiter::End(sRun& run, const tTell& tell)
+void cRepeatedLineLimiter::Tell(sRun& run, const tTell& tell)
 {
     if (run.mHeldRun.mHeld > 0 && tell)
         tell(run.mHeldRun);
     run.mHeldRun.mHeld = 0;
+    run.mHeldRun.mVaried = false;
+    run.mHeldRun.mLastHeld.clear();
 }
 
-bool cRepeatedLineLimiter::Offer(const std::string& source, int kind, const std::string& line, tClock::time_point now,
-                                 const tTell& tell)
+void cRepeatedLineLimiter::Begin(sRun& run, int kind, const std::string& line, tClock::time_point now)
 {
-    // Runs of other sources that have held lines back past the window end now.
-    for (sRun& run : mRuns)
-        if (run.mHeldRun.mHeld > 0 && run.mHeldRun.mSource != source && now - run.mStarted >= mWindow)
-            End(run, tell);
-    const auto found =
-        std::find_if(mRuns.begin(), mRuns.end(), [&source](const sRun& run) { return run.mHeldRun.mSource == source; });
-    if (found != mRuns.end())
-    {
-        sRun& run = *found;
-        const bool same = run.mHeldRun.mKind == kind && run.mHeldRun.mLine == line;
-        if (same && now - run.mStarted < mWindow)
-        {
-            if (++run.mCount <= mPassedLines)
-                return true;
-            ++run.mHeldRun.mHeld;
-            return false;
-        }
-        // Another line, or the window has passed: a new run.
-        End(run, tell);
-        run.mHeldRun.mKind = kind;
-        if (!same)
-            run.mHeldRun.mLine = line;
-        run.mCount = 1;
-        run.mStarted = now;
-        return true;
-    }
-    if (mRuns.size() >= mSources)
-    {
-        End(mRuns.front(), tell);
-        mRuns.erase(mRuns.begin());
-    }
-    sRun run;
-    run.mHeldRun.mSource = source;
     run.mHeldRun.mKind = kind;
     run.mHeldRun.mLine = line;
     run.mCount = 1;
     run.mStarted = now;
+    run.mLast = now;
+}
+
+void cRepeatedLineLimiter::TellDue(tClock::time_point now, const tTell& tell)
+{
+    for (sRun& run : mRuns)
+        if (run.mHeldRun.mHeld > 0 && now - run.mStarted >= mWindow)
+        {
+            Tell(run, tell);
+            run.mStarted = now;
+        }
+}
+
+bool cRepeatedLineLimiter::Offer(const std::string& source, int kind, const std::string& line, tClock::time_point now,
+                                 const tTell& tell, eMatch match)
+{
+    const auto found =
+        std::find_if(mRuns.begin(), mRuns.end(), [&source](const sRun& run) { return run.mHeldRun.mSource == source; });
+    // The counts of other sources that are due go first; this source's own
+    // count is told in its order below.
+    for (auto it = mRuns.begin(); it != mRuns.end(); ++it)
+        if (it != found && it->mHeldRun.mHeld > 0 && now - it->mStarted >= mWindow)
+        {
+            Tell(*it, tell);
+            it->mStarted = now;
+        }
+    if (found != mRuns.end())
+    {
+        sRun& run = *found;
+        const bool goesOn = now - run.mLast < mWindow && run.mHeldRun.mKind == kind &&
+                            (match == eMatch::eSamePlace || run.mHeldRun.mLine == line);
+        if (!goesOn)
+        {
+            // Another line, or the source was quiet for the window: a new run.
+            Tell(run, tell);
+            Begin(run, kind, line, now);
+            return true;
+        }
+        run.mLast = now;
+        if (now - run.mStarted >= mWindow)
+        {
+            Tell(run, tell);
+            run.mStarted = now;
+        }
+        if (++run.mCount <= (line == run.mHeldRun.mLine ? mPassedLines : mPassedVariedLines))
+            return true;
+        ++run.mHeldRun.mHeld;
+        run.mHeldRun.mVaried = run.mHeldRun.mVaried || line != run.mHeldRun.mLine;
+        run.mHeldRun.mLastHeld = line;
+        return false;
+    }
+    if (mRuns.size() >= mSources)
+    {
+        Tell(mRuns.front(), tell);
+        mRuns.erase(mRuns.begin());
+    }
+    sRun run;
+    run.mHeldRun.mSource = source;
+    Begin(run, kind, line, now);
     mRuns.push_back(std::move(run));
     return true;
 }
@@ -63,11 +92,14 @@ bool cRepeatedLineLimiter::Offer(const std::string& source, int kind, const std:
 void cRepeatedLineLimiter::Flush(const tTell& tell)
 {
     for (sRun& run : mRuns)
-        End(run, tell);
+        Tell(run, tell);
     mRuns.clear();
 }
 
 std::string cRepeatedLineLimiter::RepeatedText(const sHeldRun& run)
 {
+    if (run.mVaried)
+        return run.mLastHeld + " ... " + std::to_string(run.mHeld) + (run.mHeld == 1 ? " line" : " lines") +
+               " like it held back";
     return run.mLine + " ... repeated " + std::to_string(run.mHeld) + " times";
 }

@@ -8,9 +8,11 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -112,11 +114,20 @@ constexpr sTraceKind cTraceKinds[] = {
     {"Notification: ", eTraceReport::eHistory},
     {nullptr, eTraceReport::eEvent},
 };
+// DebugErrTrace's kind.
+constexpr int cErrorKind = 1;
 
-// The same line traced again and again from one place (a peer's bad
-// messages, say) is printed and reported a few times, then counted until the
-// run ends, and told once more with its count.
+// The same line traced again and again from one place is printed and
+// reported a few times, then counted, and the count told every window while
+// the run goes on and once more when it ends. Errors of one place that differ
+// in their numbers alone (a peer's bad messages, each naming its own method,
+// handle or value) are one run; an error that says other words is another
+// message, printed at once. The other kinds are one run only while the text
+// repeats.
 constexpr int cRepeatsPassed = 10;
+// Lines of a run that say something of their own (another value) pass for
+// longer: a check that reads each of a few dozen still finds it.
+constexpr int cVariedRepeatsPassed = 40;
 constexpr auto cRepeatWindow = std::chrono::seconds(2);
 constexpr std::size_t cRepeatSources = 64;
 
@@ -124,8 +135,35 @@ constexpr std::size_t cRepeatSources = 64;
 cRepeatedLineLimiter& RepeatLimiter()
 {
     static cRepeatedLineLimiter* const limiter =
-        new cRepeatedLineLimiter(cRepeatsPassed, cRepeatWindow, cRepeatSources);
+        new cRepeatedLineLimiter(cRepeatsPassed, cRepeatWindow, cRepeatSources, cVariedRepeatsPassed);
     return *limiter;
+}
+
+// Between an error's place and its shape in the limiter's source.
+constexpr char cShapeMark = '\x1f';
+
+// The text with each number (decimal, or hexadecimal after "0x") as '#'.
+std::string NumbersMasked(const char* text)
+{
+    std::string shape;
+    for (const char* at = text; *at;)
+    {
+        if (at[0] == '0' && (at[1] == 'x' || at[1] == 'X') && std::isxdigit(static_cast<unsigned char>(at[2])))
+        {
+            shape += "0x#";
+            for (at += 2; std::isxdigit(static_cast<unsigned char>(*at));)
+                ++at;
+        }
+        else if (std::isdigit(static_cast<unsigned char>(*at)))
+        {
+            shape += '#';
+            while (std::isdigit(static_cast<unsigned char>(*at)))
+                ++at;
+        }
+        else
+            shape += *at++;
+    }
+    return shape;
 }
 
 void TellHeldRuns(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs)
@@ -133,7 +171,8 @@ void TellHeldRuns(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs)
     for (const cRepeatedLineLimiter::sHeldRun& run : runs)
     {
         const sTraceKind& kind = cTraceKinds[run.mKind];
-        TellLine(kind.mPrefix, kind.mReport, cRepeatedLineLimiter::RepeatedText(run).c_str(), run.mSource.c_str());
+        const std::string where = run.mSource.substr(0, run.mSource.find(cShapeMark));
+        TellLine(kind.mPrefix, kind.mReport, cRepeatedLineLimiter::RepeatedText(run).c_str(), where.c_str());
     }
 }
 
@@ -148,8 +187,12 @@ __attribute__((format(printf, 4, 0))) void Trace(int kind, const char* file, int
     bool tell = true;
     {
         QMutexLocker lock(&TraceMutex());
-        tell = RepeatLimiter().Offer(where, kind, text, cRepeatedLineLimiter::tClock::now(),
-                                     [&ended](const cRepeatedLineLimiter::sHeldRun& run) { ended.push_back(run); });
+        const bool error = kind == cErrorKind;
+        tell = RepeatLimiter().Offer(
+            error ? where + std::string(1, cShapeMark) + NumbersMasked(text) : std::string(where), kind, text,
+            cRepeatedLineLimiter::tClock::now(),
+            [&ended](const cRepeatedLineLimiter::sHeldRun& run) { ended.push_back(run); },
+            error ? cRepeatedLineLimiter::eMatch::eSamePlace : cRepeatedLineLimiter::eMatch::eSameLine);
     }
     TellHeldRuns(ended);
     if (tell)
@@ -167,6 +210,17 @@ void FlushRepeatedTraces()
     TellHeldRuns(ended);
 }
 
+void TellDueRepeatedTraces()
+{
+    std::vector<cRepeatedLineLimiter::sHeldRun> due;
+    {
+        QMutexLocker lock(&TraceMutex());
+        RepeatLimiter().TellDue(cRepeatedLineLimiter::tClock::now(),
+                                [&due](const cRepeatedLineLimiter::sHeldRun& run) { due.push_back(run); });
+    }
+    TellHeldRuns(due);
+}
+
 #define KV_TRACE_FORWARD(kind)                                                                                         \
     va_list args;                                                                                                      \
     va_start(args, format);                                                                                            \
@@ -180,7 +234,7 @@ void DebugTrace(const char* file, int line, const char*, const char* format, ...
 
 void DebugErrTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    KV_TRACE_FORWARD(1);
+    KV_TRACE_FORWARD(cErrorKind);
 }
 
 void DebugNotifTrace(const char* file, int line, const char*, const char* format, ...)

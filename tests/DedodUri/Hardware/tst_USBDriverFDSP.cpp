@@ -1,5 +1,6 @@
 #include "DedodUri/Hardware/cUSBDriverFDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "TestSupport/Rings/cRecordingUSBDevice.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,24 @@ TEST(USBDriverFDSP, Ring_FullRingDropsTheOldestAndCountsItQuietly)
     EXPECT_EQ(ring.GetEntry(0).mAddress, 1001);
     EXPECT_EQ(ring.GetEntry(510).mAddress, 1511);
     EXPECT_FALSE(capture.Contains("command ring full"));
+}
+
+// With a device to drain them, a ring that fills loses commands on their way:
+// the driver's rings report it, at the first overrun and every doubling.
+TEST(USBDriverFDSP, Ring_WithADeviceAFullRingReportsItsOverruns)
+{
+    cUSBManager manager("bus", "");
+    cRecordingUSBDevice device;
+    manager.AttachDevice(&device);
+    cUSBDriverFDSP driver(&manager);
+    cTraceCapture capture;
+    for (ULONG i = 0; i < 511; ++i)
+        driver.SetDSPCommand(eFPGADelayUnit, static_cast<UWORD>(i), &i, 1);
+    EXPECT_FALSE(capture.Contains("command ring full"));
+    for (ULONG i = 0; i < 3; ++i)
+        driver.SetDSPCommand(eFPGADelayUnit, 0, &i, 1);
+    EXPECT_EQ(driver.GetCommandBuffer(eFPGADelayUnit)->GetOverrunCount(), 3u);
+    EXPECT_EQ(capture.CountPrinted("ERROR: FPGAProcessor 4 - command ring full, oldest command dropped"), 2); // 1, 2
 }
 
 // A ring of its own reports its overruns, at the first and every doubling.

@@ -10,34 +10,54 @@ namespace
 using namespace std::chrono_literals;
 using tClock = cRepeatedLineLimiter::tClock;
 
+// One line offered at a time after the start, and what the limiter said.
+struct sStep
+{
+    const char* mSource;
+    const char* mLine;
+    tClock::duration mAt;
+    const char* mSaid;
+};
+
 // A limiter passing two lines of a run, over a window of one second, for at
 // most three sources; what it passes and tells, as text.
 class RepeatedLineLimiter : public ::testing::Test
 {
 protected:
+    using eMatch = cRepeatedLineLimiter::eMatch;
     // "pass" or "hold", after the runs told meanwhile.
-    std::string Offer(const std::string& source, const std::string& line, tClock::duration at, int kind = 0)
+    std::string Offer(const std::string& source, const std::string& line, tClock::duration at, int kind = 0,
+                      eMatch match = eMatch::eSameLine)
     {
         std::string said;
-        const bool passed = mLimiter.Offer(source, kind, line, mStart + at, [&said](const auto& run) {
-            said += run.mSource + " " + cRepeatedLineLimiter::RepeatedText(run) + "; ";
-        });
+        const bool passed = mLimiter.Offer(
+            source, kind, line, mStart + at,
+            [&said](const auto& run) { said += run.mSource + " " + cRepeatedLineLimiter::RepeatedText(run) + "; "; },
+            match);
         return said + (passed ? "pass" : "hold");
+    }
+    template<std::size_t N>
+    void Play(const sStep (&steps)[N], eMatch match)
+    {
+        for (const sStep& step : steps)
+            EXPECT_EQ(Offer(step.mSource, step.mLine, step.mAt, 1, match), step.mSaid)
+                << step.mSource << " " << step.mLine << " at " << step.mAt.count();
+    }
+    // The counts due at a time, as text.
+    std::vector<std::string> TellDue(tClock::duration at)
+    {
+        std::vector<std::string> told;
+        mLimiter.TellDue(mStart + at,
+                         [&told](const auto& run) { told.push_back(cRepeatedLineLimiter::RepeatedText(run)); });
+        return told;
     }
 
     tClock::time_point mStart = tClock::now();
     cRepeatedLineLimiter mLimiter{2, 1s, 3};
 };
 
-TEST_F(RepeatedLineLimiter, ARunPassesItsFirstLinesThenCountsAndTellsWhenItEnds)
+TEST_F(RepeatedLineLimiter, ARunPassesItsFirstLinesThenCountsAndTellsWhileItGoesOnAndWhenItEnds)
 {
-    struct sStep
-    {
-        const char* mSource;
-        const char* mLine;
-        tClock::duration mAt;
-        const char* mSaid;
-    };
     const sStep steps[] = {
         {"a", "bad", 0ms, "pass"},
         {"a", "bad", 10ms, "pass"},
@@ -49,16 +69,46 @@ TEST_F(RepeatedLineLimiter, ARunPassesItsFirstLinesThenCountsAndTellsWhenItEnds)
         {"a", "other", 50ms, "a bad ... repeated 2 times; pass"},
         {"a", "other", 60ms, "pass"},
         {"a", "other", 70ms, "hold"},
-        // The same line once the window has passed: told, and a new run.
-        {"a", "other", 1060ms, "a other ... repeated 1 times; pass"},
-        {"a", "other", 1070ms, "pass"},
-        {"a", "other", 1080ms, "hold"},
+        {"a", "other", 900ms, "hold"},
+        // A burst going on past the window: its count is told, it goes on held.
+        {"a", "other", 1060ms, "a other ... repeated 2 times; hold"},
+        {"a", "other", 1070ms, "hold"},
         // A run left holding past the window is told by another source's line.
-        {"b", "fine", 2100ms, "a other ... repeated 1 times; pass"},
+        {"b", "fine", 2100ms, "a other ... repeated 2 times; pass"},
+        // Spaced out by the window, the same line passes at once.
+        {"a", "other", 3100ms, "pass"},
+        {"a", "other", 4200ms, "pass"},
+        {"a", "other", 5300ms, "pass"},
     };
-    for (const sStep& step : steps)
-        EXPECT_EQ(Offer(step.mSource, step.mLine, step.mAt), step.mSaid)
-            << step.mSource << " " << step.mLine << " at " << step.mAt.count();
+    Play(steps, eMatch::eSameLine);
+}
+
+// Matched by place, one source's lines are one run whatever their text; a
+// run of another source interleaved keeps its own count.
+TEST_F(RepeatedLineLimiter, ByPlaceLinesOfOtherValuesAreOneRun_TheCountNamesTheLastHeld)
+{
+    const sStep steps[] = {
+        {"peer", "method 1", 0ms, "pass"},
+        {"other", "x 1", 1ms, "pass"},
+        {"peer", "method 2", 2ms, "pass"},
+        {"other", "x 2", 3ms, "pass"},
+        {"peer", "method 3", 4ms, "hold"},
+        {"other", "x 3", 5ms, "hold"},
+        {"peer", "method 4", 6ms, "hold"},
+        // Told once the window has passed since the run began, with the last held.
+        {"peer", "method 5", 1001ms,
+         "other x 3 ... 1 line like it held back; peer method 4 ... 2 lines like it "
+         "held back; hold"},
+        // Quiet for the window: the next line of the place passes at once.
+        {"peer", "method 6", 2100ms, "peer method 5 ... 1 line like it held back; pass"},
+        // Held lines that all repeat the first are told as repeats.
+        {"peer", "method 6", 2101ms, "pass"},
+        {"peer", "method 6", 2102ms, "hold"},
+    };
+    Play(steps, eMatch::eSamePlace);
+    // A count held back is due once the window has passed since it began.
+    EXPECT_TRUE(TellDue(2500ms).empty());
+    EXPECT_EQ(TellDue(3200ms), std::vector<std::string>{"method 6 ... repeated 1 times"});
 }
 
 TEST_F(RepeatedLineLimiter, KindsAreRunsApart_TheOldestSourceMakesWay_FlushTellsEveryCount)

@@ -16,6 +16,8 @@
 
 #include <atomic>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -63,39 +65,109 @@ TEST(Trace, EachFunctionPrintsAndReportsAtItsLevel)
     }
 }
 
-// A peer's 2,000 bad messages: the same error from one place is printed and
-// reported ten times, then counted, and told once more with the count; a line
-// of another place between them is printed as ever.
-TEST(Trace, RepeatedLinesFromOnePlaceAreCountedAndToldWithTheirCount)
+namespace
+{
+// How many printed lines match the pattern whole, and the sum of their first
+// group when it has one.
+std::pair<int, int> Matching(const std::string& printed, const std::string& pattern)
+{
+    const std::regex expression(pattern);
+    std::istringstream lines(printed);
+    std::string line;
+    std::pair<int, int> found{0, 0};
+    std::smatch match;
+    while (std::getline(lines, line))
+        if (std::regex_match(line, match, expression))
+        {
+            ++found.first;
+            if (match.size() > 1)
+                found.second += std::stoi(match[1].str());
+        }
+    return found;
+}
+}
+
+// A peer's 2,000 bad messages, the same text each time or each naming its own
+// method: the error from one place is printed and reported ten times (forty
+// when each says its own value), then counted, and the count told while the burst goes on and once it ends; a line
+// of another place between them, or of the same place in other words, is
+// printed as ever. Lines that are not errors are held back only when their
+// text repeats.
+TEST(Trace, ABurstOfErrorsFromOnePlaceGivesTenLinesAndTheCountHeldBack)
+{
+    struct sCase
+    {
+        const char* mName;
+        bool mOwnValues;
+        const char* mLine;
+        const char* mCount;
+    };
+    const sCase cases[] = {
+        {"same text", false, R"(ERROR: bad message from desk refused\t\(peer\.cpp:40\))",
+         R"(ERROR: bad message from desk refused \.\.\. repeated (\d+) times\t\(peer\.cpp:40\))"},
+        {"own values", true, R"(ERROR: bad message \(method \d+\) from desk refused\t\(peer\.cpp:40\))",
+         R"(ERROR: bad message \(method \d+\) from desk refused \.\.\. (\d+) lines? like it held back\t\(peer\.cpp:40\))"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cTraceCapture capture;
+        for (int message = 0; message < 2000; ++message)
+        {
+            if (c.mOwnValues)
+                DebugErrTrace("peer.cpp", 40, "sig", "bad message (method %d) from %s refused", message, "desk");
+            else
+                DebugErrTrace("peer.cpp", 40, "sig", "bad message from %s refused", "desk");
+            if (message == 500)
+            {
+                DebugErrTrace("other.cpp", 7, "sig", "between");
+                DebugTrace("other.cpp", 8, "sig", "between %d", message);
+                // The same place saying other words: another message.
+                DebugErrTrace("peer.cpp", 40, "sig", "bad message from %s refused", "stage");
+            }
+        }
+        FlushRepeatedTraces();
+        const std::string printed = capture.Printed();
+        const int lines = Matching(printed, c.mLine).first;
+        EXPECT_EQ(lines, c.mOwnValues ? 40 : 10) << printed.substr(0, 2000);
+        // A loaded machine may take longer than a window for the loop: the
+        // counts are then told meanwhile too.
+        const std::pair<int, int> told = Matching(printed, c.mCount);
+        EXPECT_GE(told.first, 1);
+        EXPECT_EQ(lines + told.second, 2000) << printed.substr(0, 3000);
+        // The last count names the last message held.
+        if (c.mOwnValues)
+            EXPECT_TRUE(capture.Contains("ERROR: bad message (method 1999) from desk refused ... ")) << printed;
+        EXPECT_EQ(capture.CountPrinted("ERROR: between\t(other.cpp:7)"), 1);
+        EXPECT_EQ(capture.CountPrinted("between 500\t(other.cpp:8)"), 1);
+        EXPECT_EQ(capture.CountPrinted("ERROR: bad message from stage refused\t(peer.cpp:40)"), 1);
+        EXPECT_EQ(capture.Logger().Reports().size(), static_cast<std::size_t>(lines + told.first + 2));
+    }
+    // Lines that are not errors, each saying something else from one place,
+    // all pass.
+    cTraceCapture capture;
+    for (int object = 0; object < 100; ++object)
+        DebugTrace("builder.cpp", 9, "sig", "\"Object %d\" registered", object);
+    EXPECT_EQ(capture.CountPrinted("registered\t(builder.cpp:9)"), 100);
+}
+
+// A burst's count is told once the window has passed, though nothing is
+// traced after it (the action tick asks for what is due).
+TEST(Trace, TheCountOfABurstThatEndedIsToldWhenDue)
 {
     cTraceCapture capture;
-    for (int message = 0; message < 2000; ++message)
-    {
-        DebugErrTrace("peer.cpp", 40, "sig", "bad message from %s refused", "desk");
-        if (message == 500)
-            DebugTrace("other.cpp", 7, "sig", "between");
-    }
-    FlushRepeatedTraces();
-    const std::string printed = capture.Printed();
-    const int lines = capture.CountPrinted("ERROR: bad message from desk refused	(peer.cpp:40)");
-    // A loaded machine may take longer than a window for the loop: the lines
-    // of each window pass and each window's count is told.
-    EXPECT_GE(lines, 10);
-    EXPECT_LT(lines, 200);
-    int told = lines;
-    std::size_t at = 0;
-    const std::string repeated = "ERROR: bad message from desk refused ... repeated ";
-    int summaries = 0;
-    while ((at = printed.find(repeated, at)) != std::string::npos)
-    {
-        at += repeated.size();
-        told += std::stoi(printed.substr(at));
-        ++summaries;
-    }
-    EXPECT_GE(summaries, 1);
-    EXPECT_EQ(told, 2000) << printed.substr(0, 2000);
-    EXPECT_EQ(capture.CountPrinted("between	(other.cpp:7)"), 1);
-    EXPECT_EQ(capture.Logger().Reports().size(), static_cast<std::size_t>(lines + summaries));
+    for (int message = 0; message < 50; ++message)
+        DebugErrTrace("peer.cpp", 41, "sig", "bad frame %d", message);
+    TellDueRepeatedTraces();
+    EXPECT_EQ(capture.CountPrinted("held back"), 0);
+    EXPECT_TRUE(WaitUntil(
+        [&capture] {
+            TellDueRepeatedTraces();
+            return capture.Contains("ERROR: bad frame 49 ... 10 lines like it held back\t(peer.cpp:41)");
+        },
+        cWaitBoundMs))
+        << capture.Printed();
+    EXPECT_TRUE(capture.Logged("bad frame 49 ... 10 lines like it held back", EventLogger::eError));
 }
 
 TEST(Trace, LongTextIsCutTo511Characters)

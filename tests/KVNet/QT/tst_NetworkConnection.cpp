@@ -1,5 +1,6 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Core/cRepeatedLineLimiter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cConnectionBase.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -379,6 +381,56 @@ TEST_F(NetworkConnectionTest, GarbageBetweenFramesOnTheStreamIsSkipped)
     unit.SendRaw(QByteArray("\x42\x43", 2));
     ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE).size() == 2; }));
     EXPECT_EQ(0x0202, probe.Value(0));
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+}
+
+// A connected unit's 2,000 bad messages, each with its own method: the error
+// they raise is printed forty times, and the rest are counted and told, so the
+// log keeps every one of them in a few lines; a message after them is taken.
+TEST_F(NetworkConnectionTest, ABurstOfBadMessagesFromAUnitGivesAFewLinesAndTheirCount)
+{
+    cFakeUnit unit;
+    ASSERT_EQ(1, ConnectTo(unit));
+    ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
+    cProbeObject probe("Local Probe");
+    cTraceCapture trace;
+    constexpr int cBadMessages = 2000;
+    for (int i = 0; i < cBadMessages; ++i)
+    {
+        cKVNetMessage bad(0);
+        bad.mDestination = KVNet::cRouterHandle;
+        bad.mMethod = static_cast<UWORD>(0x6000 + i);
+        unit.SendMessage(bad);
+    }
+    cKVNetMessage after(2);
+    after.mDestination = probe.GetHandle();
+    after.mMethod = PARAMETER_BASE;
+    after.SetDataBufferUWORD(0, 0x0303);
+    unit.SendMessage(after);
+    ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE).size() == 1; }));
+    FlushRepeatedTraces();
+    const std::string printed = trace.Printed();
+    const std::string error = "ERROR: Reg EntrypointMessage unknown method 0x";
+    int lines = 0;
+    int held = 0;
+    std::istringstream text(printed);
+    std::string line;
+    const std::string heldBack = " lines like it held back";
+    while (std::getline(text, line))
+    {
+        if (line.rfind(error, 0) != 0)
+            continue;
+        const std::size_t at = line.find(heldBack);
+        if (at == std::string::npos)
+        {
+            ++lines;
+            continue;
+        }
+        const std::size_t count = line.rfind(' ', at - 1);
+        held += std::stoi(line.substr(count + 1, at - count - 1));
+    }
+    EXPECT_EQ(lines, 40) << printed.substr(0, 3000);
+    EXPECT_EQ(lines + held, cBadMessages) << printed.substr(0, 3000);
     EXPECT_EQ(1, mManager->GetNumberOfConnections());
 }
 

@@ -13,12 +13,15 @@
 #include "Surface/Core/Strips/iChannelStripParts.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
-#include <string>
+#include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,6 +45,29 @@ inline void Deliver(cNetObject& object, UWORD method, const std::vector<UBYTE>& 
 {
     cKVNetMessage message = Message(method, payload);
     object.EntrypointMessage(message);
+}
+
+// A switch parameter of a strip and the name its trace gives it.
+struct sSwitchParameter
+{
+    UWORD mMethod;
+    const char* mWhat;
+};
+
+// Each switch sent a byte beyond 1 is traced as a bad conversion naming the
+// strip and the parameter.
+template<std::size_t N>
+void ExpectBadSwitchBytesNamed(cNetObject& strip, const char* stripName, const sSwitchParameter (&parameters)[N])
+{
+    for (const sSwitchParameter& parameter : parameters)
+    {
+        cTraceCapture trace;
+        Deliver(strip, parameter.mMethod, {0x03});
+        EXPECT_TRUE(trace.Contains(std::string("ERROR: Bad conversion to boolean for UBYTE with value 0x3 (\"") +
+                                   stripName + "\" " + parameter.mWhat + ")"))
+            << parameter.mWhat << "\n"
+            << trace.Printed();
+    }
 }
 
 inline std::vector<UBYTE> Word(UWORD value)

@@ -197,4 +197,21 @@ TEST_F(StripFXReturnChannel, CustomRotaryOnASendOfAMixTheConfigurationLacks_IsRe
                             [](const cKVNetMessage& m) { return m.mMethod >= tStrip::M_FIRST_SEND_LEVEL; }),
               1);
 }
+
+// A switch byte beyond 1 counts as true, and its trace names the strip and
+// the parameter; the send words are no switches.
+TEST_F(StripFXReturnChannel, ABadSwitchByteIsTracedWithStripAndParameter)
+{
+    {
+        cTraceCapture trace;
+        Deliver(*mStrip, tStrip::M_FIRST_SEND_LEVEL + 6, {0x71, 0x02});
+        EXPECT_FALSE(trace.Contains("Bad conversion")) << trace.Printed();
+    }
+    const sSwitchParameter switches[] = {
+        {UWORD(tStrip::M_FIRST_GROUP_ON + 1), "group on"},
+        {UWORD(tStrip::M_FIRST_SEND_ON + 6), "send on"},
+        {UWORD(tStrip::M_FIRST_SEND_PRE + 6), "send pre"},
+    };
+    ExpectBadSwitchBytesNamed(*mStrip, "Surface Strip, FX Return Channel 04", switches);
+}
 } // namespace StripFXReturnChannelTest

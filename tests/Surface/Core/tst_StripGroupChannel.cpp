@@ -154,4 +154,25 @@ TEST_F(StripGroupChannel, SendsOnFaders_ForASelectedAux_AndRangeCheckedIndex)
     EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](UWORD m) { return m >= tStrip::M_FIRST_INPUT_ASSIGN; }));
     EXPECT_GE(trace.CountPrinted("out of range"), 6);
 }
+
+// A send's level and pan are words, no switches: they are taken without a
+// trace. A switch byte beyond 1 counts as true, and its trace names the strip
+// and the parameter.
+TEST_F(StripGroupChannel, SendWordsAreNoSwitches_ABadSwitchByteIsTracedWithStripAndParameter)
+{
+    Make(eChannelStripMonoGroup, 0);
+    {
+        cTraceCapture trace;
+        Deliver(*mStrip, tStrip::M_FIRST_SEND_LEVEL + 9, {0x71, 0x02});
+        Deliver(*mStrip, tStrip::M_FIRST_SEND_PAN + 10, {0x40, 0x03});
+        Deliver(*mStrip, tStrip::M_FIRST_SEND_ON + 9, {1});
+        EXPECT_FALSE(trace.Contains("Bad conversion")) << trace.Printed();
+    }
+    const sSwitchParameter switches[] = {
+        {UWORD(tStrip::M_FIRST_SEND_ON + 9), "send on"},
+        {UWORD(tStrip::M_FIRST_SEND_PRE + 9), "send pre"},
+        {UWORD(tStrip::M_FIRST_INPUT_ASSIGN + 5), "group assignment"},
+    };
+    ExpectBadSwitchBytesNamed(*mStrip, "Group Strip", switches);
+}
 } // namespace StripGroupChannelTest

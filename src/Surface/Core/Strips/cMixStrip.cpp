@@ -341,7 +341,7 @@ void cMixStrip::DedodUriNewMatrixOnSwitch(cKVNetMessage& message, UBYTE e)
 {
     if (!CheckPayload(message, 1, "matrix on"))
         return;
-    mMatrixOn[e] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mMatrixOn[e] = SwitchByte(message, "matrix on");
     if (IsMatrixShown(e))
         UpdateListenersOnIcon(mMatrixOn[e]);
 }
@@ -350,7 +350,7 @@ void cMixStrip::DedodUriNewMatrixPreSwitch(cKVNetMessage& message, UBYTE e)
 {
     if (!CheckPayload(message, 1, "matrix pre"))
         return;
-    mMatrixPre[e] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mMatrixPre[e] = SwitchByte(message, "matrix pre");
     if (IsMatrixShown(e))
         UpdateListenersPreIcon(mMatrixPre[e]);
 }
@@ -386,7 +386,7 @@ void cMixStrip::DedodUriTalkbackAssign(cKVNetMessage& message)
 {
     if (!CheckPayload(message, 1, "talkback assign"))
         return;
-    SetTalkbackAssign(UBYTEToBool(message.GetDataBufferUBYTE(0)));
+    SetTalkbackAssign(SwitchByte(message, "talkback assign"));
     if (GetManager()->IsTalkbackAssignModeOn())
         UpdateListenersMix(nullptr, GetTalkbackAssign());
 }

@@ -431,12 +431,12 @@ void cStripAuxChannel::ReceiveSend(cKVNetMessage& message, eSource source, int b
     switch (block)
     {
     case BLOCK_ON:
-        table.mOn[index] = UBYTEToBool(UBYTE(value));
+        table.mOn[index] = UBYTEToBool(UBYTE(value), GetName(), "send on");
         if (shown)
             UpdateListenersOnIcon(table.mOn[index]);
         break;
     case BLOCK_PRE:
-        table.mPre[index] = UBYTEToBool(UBYTE(value));
+        table.mPre[index] = UBYTEToBool(UBYTE(value), GetName(), "send pre");
         if (shown)
             UpdateListenersPreIcon(table.mPre[index]);
         break;

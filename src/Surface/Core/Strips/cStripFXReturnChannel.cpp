@@ -258,17 +258,17 @@ void cStripFXReturnChannel::ReceiveMixValue(const cKVNetMessage& message, Channe
     switch (table)
     {
     case F::eGroupOn:
-        mGroupOn[mix] = UBYTEToBool(UBYTE(value));
+        mGroupOn[mix] = UBYTEToBool(UBYTE(value), GetName(), "group on");
         if (shown)
             UpdateListenersOnIcon(mGroupOn[mix]);
         break;
     case F::eSendOn:
-        mSendOn[mix] = UBYTEToBool(UBYTE(value));
+        mSendOn[mix] = UBYTEToBool(UBYTE(value), GetName(), "send on");
         if (shown)
             UpdateListenersOnIcon(mSendOn[mix]);
         break;
     case F::eSendPre:
-        mSendPre[mix] = UBYTEToBool(UBYTE(value));
+        mSendPre[mix] = UBYTEToBool(UBYTE(value), GetName(), "send pre");
         if (shown)
             UpdateListenersPreIcon(mSendPre[mix]);
         break;

@@ -258,7 +258,7 @@ void cStripGroupChannel::ReceiveAssign(const cKVNetMessage& message, bool* assig
 {
     if (!CheckPayload(message, 1, "group value"))
         return;
-    assign[i] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    assign[i] = SwitchByte(message, "group assignment");
     if (GetSelectedMixType() == source && GetSelectedMixIndex() == i)
         UpdateListenersOnIcon(assign[i]);
 }
@@ -270,7 +270,8 @@ void cStripGroupChannel::ReceiveSend(const cKVNetMessage& message, ChannelStripP
     if (!CheckPayload(message, word ? 2 : 1, "group value"))
         return;
     const UWORD value = word ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
-    const bool on = UBYTEToBool(UBYTE(value));
+    // Only the switches are bytes: a level or pan word is no boolean.
+    const bool on = !word && UBYTEToBool(UBYTE(value), GetName(), family == F::eSendOn ? "send on" : "send pre");
     const UBYTE selected = GetSelectedMixIndex();
     const bool shown = GetAuxType(m) == GetSelectedMixType() && selected == m;
     iChannelStripManager* manager = GetManager();

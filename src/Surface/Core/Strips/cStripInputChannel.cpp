@@ -521,7 +521,7 @@ void cStripInputChannel::DedodUriNewGroupSwitch(cKVNetMessage& message, UBYTE m)
 {
     if (!CheckPayload(message, 1, "group assignment"))
         return;
-    mGroupAssign[m] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mGroupAssign[m] = SwitchByte(message, "group assignment");
     if (IsGroupShown(m))
         UpdateListenersOnIcon(mGroupAssign[m]);
 }
@@ -586,7 +586,7 @@ void cStripInputChannel::TrimOnSurface(cKVNetMessage& message)
     if (!CheckPayload(message, 1, "trim on surface"))
         return;
     CreatePreAmpAssignments(1);
-    mTrimOnSurface = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    mTrimOnSurface = SwitchByte(message, "trim on surface");
     CreatePreAmpAssignments(0);
     ViewChanged();
 }

@@ -95,7 +95,7 @@ void cStripMatrixChannel::EntrypointMessage(cKVNetMessage& message)
 void cStripMatrixChannel::ReceiveRouting(const cKVNetMessage& message, bool* routing, UBYTE source)
 {
     if (CheckPayload(message, 1, "matrix routing"))
-        routing[source] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+        routing[source] = SwitchByte(message, "matrix routing");
 }
 
 void cStripMatrixChannel::SetGlobalAssign(bool on)
