@@ -18,6 +18,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
+#include <array>
 #include <cstdio>
 
 namespace DeEsserControlUnit
@@ -35,7 +36,9 @@ const cFXPanelControls::sDesign cDesign = {
 };
 constexpr int cFrequency = 1;
 using tKnob = sAffinePotImages* (cFXImages::*)();
-constexpr tKnob cKnobImages[cDeEsserControlUnit::cKnobsPerSide] = {
+// A std::array, not a plain one: gcc's bounds check at -O1 takes a plain
+// array of member-function pointers, indexed in a loop, for out of bounds.
+constexpr std::array<tKnob, cDeEsserControlUnit::cKnobsPerSide> cKnobImages = {
     &cFXImages::GetDeEsserRedAffinePot, &cFXImages::GetDeEsserGreenAffinePot, &cFXImages::GetDeEsserBlackAffinePot};
 const char* const cMirrorNames[cDeEsserControlUnit::cKnobsPerSide] = {
     "LeftLinkedReductionRotary", "LeftLinkedFrequencyRotary", "LeftLinkedResponseRotary"};

@@ -13,6 +13,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
+#include <array>
 #include <iterator>
 
 namespace DimensionControlUnit
@@ -39,7 +40,9 @@ const P::sDesign cDesign = {
     int(std::size(cControls)), cBindOrder,          int(std::size(cBindOrder))};
 
 using tButton = cSwitchImages* (cFXImages::*)();
-constexpr tButton cModeImages[cDimensionControlUnit::cNumberOfModes] = {
+// A std::array, not a plain one: gcc's bounds check at -O1 takes a plain
+// array of member-function pointers, indexed in a loop, for out of bounds.
+constexpr std::array<tButton, cDimensionControlUnit::cNumberOfModes> cModeImages = {
     &I::GetDimensionOffSwitch, &I::GetDimensionSwitch1, &I::GetDimensionSwitch2,
     &I::GetDimensionSwitch3,   &I::GetDimensionSwitch4, &I::GetDimensionSwitchE};
 constexpr QRect cModeRects[cDimensionControlUnit::cNumberOfModes] = {

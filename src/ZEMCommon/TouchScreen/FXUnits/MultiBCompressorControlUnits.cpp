@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
 
 using tBoxImage = QImage (cFXImages::*)();
 
@@ -52,7 +53,10 @@ struct sMBCompPanelLayout
     // The engine's band number of each band: listen point 12 + number,
     // meter types 36/40 + number, name numbers number + 1.
     int mBandNumbers[cMultiBCompressorControlUnitBase::cMaxBands];
-    tBoxImage mBoxes[cMultiBCompressorControlUnitBase::cMaxBands];
+    // A std::array, not a plain one: gcc's bounds check at -O1 takes a
+    // plain array of member-function pointers, indexed in a loop, for out
+    // of bounds with a nonsense index.
+    std::array<tBoxImage, cMultiBCompressorControlUnitBase::cMaxBands> mBoxes;
     int mHeaderX[cMultiBCompressorControlUnitBase::cMaxBands];
     int mCrossoverX[cMultiBCompressorControlUnitBase::cMaxCrossovers];
     int mPanelX[cMultiBCompressorControlUnitBase::cMaxBands];
