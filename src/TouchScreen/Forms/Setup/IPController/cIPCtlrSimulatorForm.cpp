@@ -259,6 +259,8 @@ void cIPCtlrSimulatorForm::SelectedUnitChangedSlot()
     const eIPControllerManagerType kind = mUIManager->GetCurrentType();
     mLumbraSimulator->hide();
     mFennixSimulator->hide();
+    // The Lumbra's controls have help of their own.
+    mHelpSubKey = kind == eIPControllerLumbra ? QStringLiteral("IPCtrlrSimLumbra") : QString();
     QWidget* shown = Simulator(kind);
     if (!shown)
     {
