@@ -4,6 +4,16 @@ namespace HelpBubbleTable
 {
 namespace
 {
+// The simulated controllers' texts, the same for both models.
+constexpr char cSimKeysText[] = "A strip's upper and lower keys: each does what its layer<br />"
+                                "gives it on the Advanced page, and lights in its colour.";
+constexpr char cSimScreenText[] = "The strip's screen: the channel its controls act on,<br />"
+                                  "with its name, colour and meter.";
+constexpr char cSimViewKeyText[] = "The view key: switches the strips' screens between<br />"
+                                   "the channels' names and their kinds and numbers.";
+constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of the strips'<br />"
+                                     "settings, as many as Quick Setup gives.";
+
 // Each text is a few short lines: the bubble does not wrap.
 const sRow cRows[] = {
     // The home screen: the system's status, no channel selected.
@@ -355,20 +365,23 @@ const sRow cRows[] = {
     {"IPCtrlrSimulation", cIPSimulatorPage, "stripContainer",
      "The controller selected on the Device Manager page, simulated:<br />"
      "its keys, knobs and displays act as the real unit's do."},
-    {"IPCtrlrSimLumbra", cIPSimulatorPage, "upperKey",
-     "A strip's upper and lower keys: each does what its layer<br />"
-     "gives it on the Advanced page, and lights in its colour."},
-    {"IPCtrlrSimLumbra", cIPSimulatorPage, "lcdScreen",
-     "The strip's screen: the channel its controls act on,<br />with its name, colour and meter."},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "upperKey", cSimKeysText},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "lcdScreen", cSimScreenText},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "shiftKnob",
      "The Shift knob: a level, a send, a pan or a gain, as its<br />"
      "layer gives it on the Advanced page. Drag to turn it."},
     {"IPCtrlrSimLumbra", cIPSimulatorPage, "mainKnob",
      "The Main knob, set up as the Shift knob above it is.<br />Drag to turn it."},
-    {"IPCtrlrSimLumbra", cIPSimulatorPage, "viewKey",
-     "The view key: switches the strips' screens between<br />the channels' names and their kinds and numbers."},
-    {"IPCtrlrSimLumbra", cIPSimulatorPage, "layerKey1",
-     "The layer keys: each calls up a layer of the strips'<br />settings, as many as Quick Setup gives."},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "viewKey", cSimViewKeyText},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "layerKey1", cSimLayerKeysText},
+    // The same page with the first slot's Fennix selected.
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "upperKey", cSimKeysText},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "lcdScreen", cSimScreenText},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "fader",
+     "The fader: a level, a send, a pan or a gain, as its<br />"
+     "layer gives it on the Advanced page. Drag to move it."},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "viewKey", cSimViewKeyText},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "layerKey1", cSimLayerKeysText},
     {"IPCtrlrDeviceManager", cIPControllerPage, "TabBar",
      "The two kinds of IP controller, a tab each:<br />each lists its 16 slots."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "mUnitsTabWidget",
@@ -617,6 +630,7 @@ const sPage* PageOf(int view)
         {cSurfaceIPAdvancedPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Advanced"}},
         {cSurfaceIPSimulatorPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Simulator"}},
         {cInputOverviewPage, TFT_STATE_PROCESSING, {"Overview", nullptr}},
+        {cIPFennixSimulatorPage, TFT_STATE_SETUP_TARVEX, {"IP Controller", "Simulator"}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)
