@@ -2524,8 +2524,9 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         ASSERT_EQ(fields.size(), 6) << line.toStdString();
         bubbles.push_back({fields[0], QPoint(fields[1].toInt(), fields[2].toInt())});
     }
-    // Each bubble of a tag that rows of the screen (or of every screen) have.
-    const auto probesOf = [&](int screen) {
+    // Each bubble of a tag that rows of the screen (or of every screen) have:
+    // those of the tag given, or of every other tag (none given: of all).
+    const auto probesOf = [&](int screen, const char* tag, bool ofTag) {
         std::vector<QPoint> probes;
         for (const sBubble& bubble : bubbles)
             for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
@@ -2534,7 +2535,8 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
                 if ((row.mScreen == screen || row.mScreen == HelpBubbleTable::cEveryScreen) &&
                     bubble.mTag == QLatin1String(row.mTag))
                 {
-                    probes.push_back(bubble.mProbe);
+                    if (!tag || (bubble.mTag == QLatin1String(tag)) == ofTag)
+                        probes.push_back(bubble.mProbe);
                     break;
                 }
             }
@@ -2584,6 +2586,9 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         // A page that shows the bubbles of another's rows (the same form
         // under the same tag): that page.
         int mRowsOf = cOwnRows;
+        // A tag of the page's rows that the form puts on the help path only
+        // in a state the tour does not bring about: its bubbles stay hidden.
+        const char* mHiddenTag = nullptr;
     } visits[] = {
         {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr, nullptr},
         {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0], nullptr},
@@ -2605,8 +2610,9 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         {"InputOverview", HelpBubbleTable::cInputOverviewPage, eProcessingKey, &cInputTabs[1], nullptr},
         {"TarvexNameColour", HelpBubbleTable::cNameColourPage, eSetupTarvexKey, &cTarvexTabs[0],
          subTab(cTarvexTabs[0], "NameColour")},
+        // Talkback has no source at first, so no preamp's controls show.
         {"TarvexTalkbackSettings", HelpBubbleTable::cTalkbackSettingsPage, eSetupTarvexKey, &cTarvexTabs[2],
-         subTab(cTarvexTabs[2], "Settings")},
+         subTab(cTarvexTabs[2], "Settings"), cOwnRows, "TalkbackPreamp"},
         {"TarvexSigGenAssign", HelpBubbleTable::cSigGenAssignPage, eSetupTarvexKey, &cTarvexTabs[4], nullptr},
         {"TarvexIPQuickSetup", HelpBubbleTable::cIPQuickSetupPage, eSetupTarvexKey, &cTarvexTabs[5],
          subTab(cTarvexTabs[5], "QuickSetup")},
@@ -2649,19 +2655,29 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         if (visit.mScreen != HelpBubbleTable::cHomeScreen)
             ASSERT_TRUE(Step(journey, (at + "AtRest").c_str(), nullptr, AtRest()));
         const QImage helpOff = TouchScreenShown();
-        std::vector<std::vector<QPoint>> probes;
-        for (QPoint box : probesOf(visit.mRowsOf == cOwnRows ? visit.mScreen : visit.mRowsOf))
-        {
-            std::vector<QPoint> points = edgePoints(helpOff, box);
-            if (points.empty())
-                std::cout << journey << ": " << at << ": the box at " << box.x() << "," << box.y()
-                          << " lies on yellow, not looked at" << std::endl;
-            else
-                probes.push_back(points);
-        }
+        const int rowsOf = visit.mRowsOf == cOwnRows ? visit.mScreen : visit.mRowsOf;
+        const auto lookedAt = [&](const std::vector<QPoint>& boxes) {
+            std::vector<std::vector<QPoint>> probes;
+            for (QPoint box : boxes)
+            {
+                std::vector<QPoint> points = edgePoints(helpOff, box);
+                if (points.empty())
+                    std::cout << journey << ": " << at << ": the box at " << box.x() << "," << box.y()
+                              << " lies on yellow, not looked at" << std::endl;
+                else
+                    probes.push_back(points);
+            }
+            return probes;
+        };
+        const std::vector<std::vector<QPoint>> probes = lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
+        const std::vector<std::vector<QPoint>> hidden =
+            visit.mHiddenTag ? lookedAt(probesOf(rowsOf, visit.mHiddenTag, true)) : std::vector<std::vector<QPoint>>();
         ASSERT_FALSE(probes.empty()) << at;
+        ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr) << at;
         ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,
                                   [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
+        // Shown with the others, or not at all.
+        EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt)) << at << ": a bubble of " << visit.mHiddenTag;
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
         ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,

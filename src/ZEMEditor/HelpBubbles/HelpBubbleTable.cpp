@@ -4,6 +4,16 @@ namespace HelpBubbleTable
 {
 namespace
 {
+// The simulated controllers' texts, the same for both models.
+constexpr char cSimKeysText[] = "A strip's upper and lower keys: each does what its layer<br />"
+                                "gives it on the Advanced page, and lights in its colour.";
+constexpr char cSimScreenText[] = "The strip's screen: the channel its controls act on,<br />"
+                                  "with its name, colour and meter.";
+constexpr char cSimViewKeyText[] = "The view key: switches the strips' screens between<br />"
+                                   "the channels' names and their kinds and numbers.";
+constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of the strips'<br />"
+                                     "settings, as many as Quick Setup gives.";
+
 // Each text is a few short lines: the bubble does not wrap.
 const sRow cRows[] = {
     // The home screen: the system's status, no channel selected.
@@ -291,7 +301,8 @@ const sRow cRows[] = {
      "A mix, a tile each. Touch a tile to send talkback to that mix,<br />"
      "or again to stop it. A main asks before it takes talkback."},
     // The talkback settings, with a socket that has a preamp patched (none
-    // is at first): its preamp's controls show then.
+    // is at first): its preamp's controls show then, and their bubbles
+    // under the tag the form adds while they show.
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback latching enable switch",
      "On: a press of the surface's talk key keeps talkback on<br />until the next press. Off: talkback lasts while it "
      "is held."},
@@ -304,13 +315,13 @@ const sRow cRows[] = {
      "Drops the choice and shows the source patched now."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Socket Textfield",
      "The socket of that group, or the FX output,<br />that feeds talkback once applied."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Phantom Power Switch",
+    {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Phantom Power Switch",
      "Phantom power for the talkback microphone's socket.<br />Hold it to switch it on or off."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Gain Textfield",
+    {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Gain Textfield",
      "The preamp gain of the talkback socket."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Pad Switch",
+    {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Pad Switch",
      "Lowers the socket's level before the preamp, for loud sources."},
-    {"TalkbackSourceSelect", cTalkbackSettingsPage, "Talkback Source Scene Safe Switch",
+    {"TalkbackPreamp", cTalkbackSettingsPage, "Talkback Source Scene Safe Switch",
      "When lit, a scene recall leaves this socket's preamp as it is."},
     {"TalkbackSourceSelect", cTalkbackSettingsPage, "Trim Texfield Name",
      "The talkback trim: a digital gain<br />after the preamp."},
@@ -346,13 +357,31 @@ const sRow cRows[] = {
     {"IPCtrlrAdvanced", cIPAdvancedPage, "Layer1Button",
      "The layers, a key each: press one to set up that layer.<br />"
      "Touch a strip's header to expand it, or a control to change its setting."},
-    // The simulator of the rack unit's and of the surface's pages alike
-    // (the Lumbra at first). It is drawn at a size that follows the
-    // running scale, so one bubble on its strips' middle stands for its
-    // controls: that point lies on the strips at every scale.
+    // The simulator of the rack unit's and of the surface's pages alike,
+    // the Lumbra at first: one bubble on its strips' middle, shown for
+    // either model, and the Lumbra's controls under the tag the page adds
+    // while it shows the Lumbra. The first strip's controls stand for the
+    // other strips'.
     {"IPCtrlrSimulation", cIPSimulatorPage, "stripContainer",
      "The controller selected on the Device Manager page, simulated:<br />"
      "its keys, knobs and displays act as the real unit's do."},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "upperKey", cSimKeysText},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "lcdScreen", cSimScreenText},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "shiftKnob",
+     "The Shift knob: a level, a send, a pan or a gain, as its<br />"
+     "layer gives it on the Advanced page. Drag to turn it."},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "mainKnob",
+     "The Main knob, set up as the Shift knob above it is.<br />Drag to turn it."},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "viewKey", cSimViewKeyText},
+    {"IPCtrlrSimLumbra", cIPSimulatorPage, "layerKey1", cSimLayerKeysText},
+    // The same page with the first slot's Fennix selected.
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "upperKey", cSimKeysText},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "lcdScreen", cSimScreenText},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "fader",
+     "The fader: a level, a send, a pan or a gain, as its<br />"
+     "layer gives it on the Advanced page. Drag to move it."},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "viewKey", cSimViewKeyText},
+    {"IPCtrlrSimFennix", cIPFennixSimulatorPage, "layerKey1", cSimLayerKeysText},
     {"IPCtrlrDeviceManager", cIPControllerPage, "TabBar",
      "The two kinds of IP controller, a tab each:<br />each lists its 16 slots."},
     {"IPCtrlrDeviceManager", cIPControllerPage, "mUnitsTabWidget",
@@ -601,6 +630,7 @@ const sPage* PageOf(int view)
         {cSurfaceIPAdvancedPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Advanced"}},
         {cSurfaceIPSimulatorPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Simulator"}},
         {cInputOverviewPage, TFT_STATE_PROCESSING, {"Overview", nullptr}},
+        {cIPFennixSimulatorPage, TFT_STATE_SETUP_TARVEX, {"IP Controller", "Simulator"}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

@@ -88,6 +88,10 @@ constexpr int cSurfaceIPQuickSetupPage = 303;
 constexpr int cSurfaceIPAdvancedPage = 304;
 constexpr int cSurfaceIPSimulatorPage = 305;
 constexpr int cInputOverviewPage = 306;
+// The rack unit's simulator page with a Fennix selected on the device
+// manager page, as the writer selects one; the first slot's Lumbra is put
+// back after.
+constexpr int cIPFennixSimulatorPage = 307;
 struct sPage
 {
     int mView;

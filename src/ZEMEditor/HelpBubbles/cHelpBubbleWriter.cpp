@@ -9,6 +9,7 @@
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
+#include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthForm.h"
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
@@ -16,6 +17,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
@@ -679,7 +681,30 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return ShowSouthMeters(dialog, now);
     if (view == HelpBubbleTable::cTalkbackSettingsPage)
         return PatchTalkbackSocket(dialog);
+    if (view == HelpBubbleTable::cIPFennixSimulatorPage)
+        return SelectIPController(dialog, eIPControllerFennix);
     return true;
+}
+
+bool cHelpBubbleWriter::SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cIPCtlrUIManager* manager = holder ? holder->GetIPCtlrDedodUriUIManager() : nullptr;
+    if (!manager)
+    {
+        KV_ERR("Help bubbles: no IP controller manager to select a controller on");
+        ++mFaults;
+        return true;
+    }
+    // The kind's first slot, as a press on it on the device manager page
+    // selects it; the page shows it once the manager has taken it over.
+    if (mPrepareSteps++ == 0)
+    {
+        manager->SelectedSlotChanged(kind, 0);
+        return false;
+    }
+    auto* page = qobject_cast<cIPCtlrSimulatorForm*>(ShownWidget(dialog, "IPCtlrSimulatorForm"));
+    return page && manager->GetCurrentType() == kind && page->LinkedSimulator() == page->Simulator(kind);
 }
 
 bool cHelpBubbleWriter::ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now)
@@ -767,6 +792,11 @@ bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    // The first slot's Lumbra again, as the other views were laid out with.
+    if (view == HelpBubbleTable::cIPFennixSimulatorPage)
+        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+            if (cIPCtlrUIManager* manager = holder->GetIPCtlrDedodUriUIManager())
+                manager->SelectedSlotChanged(eIPControllerLumbra, 0);
     // The first view again, as the surface's home key shows it, so that the
     // meter view's bubbles show only where they were laid out.
     if (view == HelpBubbleTable::cSouthMetersView)

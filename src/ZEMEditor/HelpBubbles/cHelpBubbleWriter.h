@@ -22,6 +22,7 @@
 #include <vector>
 
 class cUserInterfaceDialog;
+enum eIPControllerManagerType : int;
 namespace HelpBubbleTable
 {
 struct sRow;
@@ -66,6 +67,7 @@ private:
     bool PrepareView(cUserInterfaceDialog* dialog, int view, qint64 now);
     bool ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now);
     bool PatchTalkbackSocket(cUserInterfaceDialog* dialog);
+    bool SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
     void CheckViews();

@@ -81,6 +81,7 @@ cSocketSourceChooser::cSocketSourceChooser(cFormBase* form, const cTouchScreenSe
     , mTraceSource(layout.mTraceSource)
     , mUnhandledSelectionText(layout.mUnhandledSelectionText)
     , mLocationSetsForPorts(layout.mLocationSetsForPorts)
+    , mPreampHelpTag(layout.mPreampHelpTag)
 {
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     mManager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
@@ -300,6 +301,8 @@ void cSocketSourceChooser::ShowSource(cAudioSendPoint* source)
     const bool preamp = mCurrentSocket && mCurrentSocket->HasPreamp();
     for (QWidget* control : PreampControls())
         control->setVisible(preamp);
+    if (!mPreampHelpTag.isEmpty())
+        mForm->mHelpSubKey = preamp ? mPreampHelpTag : QString();
     if (mCurrentSocket)
         connect(mCurrentSocket, &cSocket::HasPreampChanged, this, &cSocketSourceChooser::HasPreampHasChanged);
     CreateDynamicSocketAssignments(0);

@@ -73,6 +73,9 @@ public:
         // The trace source and the text before a list index out of range.
         const char* mTraceSource = "";
         const char* mUnhandledSelectionText = "Unhandled selection,";
+        // The help tag the form adds to its help path while the preamp's
+        // controls show; empty for none.
+        QString mPreampHelpTag;
     };
 
     // services outlive the chooser.
@@ -146,6 +149,7 @@ private:
     const char* mTraceSource;
     const char* mUnhandledSelectionText;
     bool mLocationSetsForPorts;
+    QString mPreampHelpTag;
     cAudioSendReceivePointManager* mManager = nullptr;
     cSocketManager* mSocketManager = nullptr;
     cAudioReceivePoint* mReceivePoint = nullptr;

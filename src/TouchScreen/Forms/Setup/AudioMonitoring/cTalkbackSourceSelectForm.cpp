@@ -100,6 +100,7 @@ void cTalkbackSourceSelectForm::CreateUI()
     layout.mPadExponentName = QStringLiteral("Talkback Source Pad Exponent Switcher");
     layout.mSceneSafeName = QStringLiteral("Talkback Source Scene Safe Switch");
     layout.mTraceSource = cTalkbackSourceTraceSource;
+    layout.mPreampHelpTag = QStringLiteral("TalkbackPreamp");
     mChooser = new cSocketSourceChooser(this, mServices, layout);
 
     mTrimValue = new cValueWidget(Font(cValueFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);

@@ -259,6 +259,10 @@ void cIPCtlrSimulatorForm::SelectedUnitChangedSlot()
     const eIPControllerManagerType kind = mUIManager->GetCurrentType();
     mLumbraSimulator->hide();
     mFennixSimulator->hide();
+    // Each model's controls have help of their own.
+    mHelpSubKey = kind == eIPControllerLumbra   ? QStringLiteral("IPCtrlrSimLumbra")
+                  : kind == eIPControllerFennix ? QStringLiteral("IPCtrlrSimFennix")
+                                                : QString();
     QWidget* shown = Simulator(kind);
     if (!shown)
     {
