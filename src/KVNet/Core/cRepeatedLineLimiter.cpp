@@ -29,14 +29,19 @@ void cRepeatedLineLimiter::Begin(sRun& run, int kind, const std::string& line, t
     run.mLast = now;
 }
 
-void cRepeatedLineLimiter::TellDue(tClock::time_point now, const tTell& tell)
+void cRepeatedLineLimiter::TellDue(tClock::time_point now, const tTell& tell, const sRun* except)
 {
     for (sRun& run : mRuns)
-        if (run.mHeldRun.mHeld > 0 && now - run.mStarted >= mWindow)
+        if (&run != except && run.mHeldRun.mHeld > 0 && now - run.mStarted >= mWindow)
         {
             Tell(run, tell);
             run.mStarted = now;
         }
+}
+
+void cRepeatedLineLimiter::TellDue(tClock::time_point now, const tTell& tell)
+{
+    TellDue(now, tell, nullptr);
 }
 
 bool cRepeatedLineLimiter::Offer(const std::string& source, int kind, const std::string& line, tClock::time_point now,
@@ -46,12 +51,7 @@ bool cRepeatedLineLimiter::Offer(const std::string& source, int kind, const std:
         std::find_if(mRuns.begin(), mRuns.end(), [&source](const sRun& run) { return run.mHeldRun.mSource == source; });
     // The counts of other sources that are due go first; this source's own
     // count is told in its order below.
-    for (auto it = mRuns.begin(); it != mRuns.end(); ++it)
-        if (it != found && it->mHeldRun.mHeld > 0 && now - it->mStarted >= mWindow)
-        {
-            Tell(*it, tell);
-            it->mStarted = now;
-        }
+    TellDue(now, tell, found != mRuns.end() ? &*found : nullptr);
     if (found != mRuns.end())
     {
         sRun& run = *found;

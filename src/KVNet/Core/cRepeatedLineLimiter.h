@@ -70,6 +70,8 @@ private:
     };
     static void Tell(sRun& run, const tTell& tell);
     static void Begin(sRun& run, int kind, const std::string& line, tClock::time_point now);
+    // The counts due, but that of the run except.
+    void TellDue(tClock::time_point now, const tTell& tell, const sRun* except);
 
     const int mPassedLines;
     const int mPassedVariedLines;

@@ -100,6 +100,11 @@ bool cTouchScreenServices::cHolderUserPermissions::GetCurrentUserPermission(eUse
     return mManager->GetCurrentUserPermission(permission);
 }
 
+const cTouchScreenServices* cTouchScreenServices::Of(const QObject* object)
+{
+    return dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(object));
+}
+
 bool cTouchScreenServices::IsConnectingToUnit() const
 {
     return mConnectionState && mConnectionState->GetConnectionState() == iConnectionState::cConnecting;

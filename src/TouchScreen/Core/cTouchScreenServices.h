@@ -80,6 +80,10 @@ public:
     using cUIServices::cUIServices;
     ~cTouchScreenServices() override;
 
+    // The touch screen's services an object inside a form reaches; null when
+    // it reaches none, or services of another kind.
+    static const cTouchScreenServices* Of(const QObject* object);
+
     void SetUIManagerHolder(cUIManagerHolder* holder) { mHolder = holder; }
     cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
     // The holder's external-controller manager, through which the forms'

@@ -128,7 +128,7 @@ void cDeviceAudioSyncLockNotificationWidget::Reset()
 
 void cDeviceAudioSyncLockNotificationWidget::RemoteConnectionStateChanging()
 {
-    const auto* services = mOwner ? dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(mOwner)) : nullptr;
+    const auto* services = mOwner ? cTouchScreenServices::Of(mOwner) : nullptr;
     if (services && services->IsConnectingToUnit())
         mLockSeen = false;
 }

@@ -20,11 +20,6 @@ cUserInterfaceDialog* DialogOf(const QObject* object)
 {
     return dynamic_cast<cUserInterfaceDialog*>(cUIServices::GlobalLayerFor(object));
 }
-
-const cTouchScreenServices* ServicesOf(const QObject* object)
-{
-    return dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(object));
-}
 } // namespace
 
 namespace EastZoneShell
@@ -76,13 +71,13 @@ cHistogramManager* HistogramManager()
 
 std::string EnginePrefix(const QObject* object)
 {
-    const cTouchScreenServices* services = ServicesOf(object);
+    const cTouchScreenServices* services = cTouchScreenServices::Of(object);
     return services != nullptr ? services->GetEnginePrefix().toStdString() : std::string();
 }
 
 std::string SurfacePrefix(const QObject* object)
 {
-    const cTouchScreenServices* services = ServicesOf(object);
+    const cTouchScreenServices* services = cTouchScreenServices::Of(object);
     return services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string();
 }
 

@@ -24,7 +24,7 @@ constexpr int cListTextFont = 1;
 
 std::string SurfacePrefix(const QObject* page)
 {
-    const auto* services = dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(page));
+    const auto* services = cTouchScreenServices::Of(page);
     return services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string();
 }
 } // namespace

@@ -48,7 +48,7 @@ std::string EngineObjectName(const char* name)
 
 std::string SurfaceObjectName(const QObject* from, const char* name)
 {
-    const auto* services = dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(from));
+    const auto* services = cTouchScreenServices::Of(from);
     return UnitObjectName::Join(services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string(), name);
 }
 
