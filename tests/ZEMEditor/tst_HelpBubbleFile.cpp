@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -166,6 +167,96 @@ TEST_F(HelpBubbleFile, NoTwoRowsOfATagPointAtOneControl)
         const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
         const int seen = ++rows[std::make_pair(std::string(row.mTag), std::string(row.mControl))];
         EXPECT_EQ(seen, 1) << row.mControl << " of " << row.mTag;
+    }
+}
+
+// The network and user profile pages as a connected unit shows them: each
+// control's bubble points at the middle of the control where the form has
+// it, in the form's design units, from the same corner of the page as the
+// bubble of the line those pages show offline (the writer found that line on
+// the screen, the controls in the connected layout). A control's place is
+// its panel's place in the form plus its own in the panel.
+TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCornerOfTheOfflineLine)
+{
+    struct sControl
+    {
+        const char* mControl;
+        QPoint mPanel;
+        QRect mPlace;
+    };
+    const QPoint form(0, 0);
+    const QPoint ipSettings(7, 7);
+    const QPoint unitName(429, 7);
+    const QPoint connections(429, 237);
+    const QPoint offlinePanel(7, 7);
+    const QPoint users(7, 7);
+    const QPoint settings(357, 7);
+    const struct
+    {
+        const char* mOfflineTag;
+        sControl mOfflineLine;
+        const char* mTag;
+        std::vector<sControl> mControls;
+    } pages[] = {
+        {"NetworkUnavailable",
+         {"UnavailableLabel", form, QRect(128, 180, 500, 128)},
+         "NetworkSettings",
+         {{"ResetButton", ipSettings, QRect(165, 60, 101, 31)},
+          {"DHCPButton", ipSettings, QRect(220, 130, 45, 30)},
+          {"IPAddressEdit", ipSettings, QRect(220, 190, 150, 30)},
+          {"ApplyButton", ipSettings, QRect(101, 386, 100, 30)},
+          {"CancelButton", ipSettings, QRect(217, 386, 100, 30)},
+          {"UnitNameEdit", unitName, QRect(81, 105, 170, 30)},
+          {"ConnectionCountText", connections, QRect(254, 120, 40, 30)}}},
+        {"UserProfilesUnavailable",
+         {"UnavailableLabel", offlinePanel, QRect(128, 180, 500, 128)},
+         "UserProfileSettings",
+         {{"User Profile User Select", users, QRect(10, 40, 324, 402)},
+          {"ActiveButton", users, QRect(102, 450, 140, 30)},
+          {"UserNameEdit", settings, QRect(120, 47, 250, 30)},
+          {"PasswordEdit", settings, QRect(120, 87, 250, 30)},
+          {"mCommentEdit", settings, QRect(120, 127, 250, 121)},
+          {"SceneSelect", settings, QRect(120, 270, 250, 35)},
+          {"SetPermissionsButton", settings, QRect(170, 340, 140, 30)}}},
+    };
+    // The bubble of the row of that tag and control, or null.
+    const auto bubbleOf = [this](const char* tag, const char* control) -> cHelpBubble* {
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+        {
+            const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+            if (std::string(row.mTag) != tag || std::string(row.mControl) != control)
+                continue;
+            for (cHelpBubble* bubble : mViewer->mHelpBubbles.values(QLatin1String(tag)))
+                if (bubble->mText == QString::fromUtf8(row.mText))
+                    return bubble;
+        }
+        return nullptr;
+    };
+    // The writer measures the scaled layout back in design units, and the
+    // panel's place and the control's are each rounded when scaled: two
+    // units either way.
+    const auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2; };
+    for (const auto& page : pages)
+    {
+        SCOPED_TRACE(page.mTag);
+        cHelpBubble* line = bubbleOf(page.mOfflineTag, page.mOfflineLine.mControl);
+        ASSERT_NE(line, nullptr);
+        const QPoint corner = QPoint(line->mTargetX, line->mTargetY) -
+                              page.mOfflineLine.mPlace.translated(page.mOfflineLine.mPanel).center();
+        std::size_t rows = 0;
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+            rows += std::string(HelpBubbleTable::Rows()[i].mTag) == page.mTag;
+        EXPECT_EQ(rows, page.mControls.size()) << "a control of the page has no place here";
+        for (const sControl& control : page.mControls)
+        {
+            SCOPED_TRACE(control.mControl);
+            cHelpBubble* bubble = bubbleOf(page.mTag, control.mControl);
+            ASSERT_NE(bubble, nullptr);
+            const QPoint expected = corner + control.mPlace.translated(control.mPanel).center();
+            const QPoint target(bubble->mTargetX, bubble->mTargetY);
+            EXPECT_TRUE(near(target, expected)) << target.x() << "," << target.y() << " where the control's middle is "
+                                                << expected.x() << "," << expected.y();
+        }
     }
 }
 } // namespace HelpBubbleFileTest

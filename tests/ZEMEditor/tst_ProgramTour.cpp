@@ -2503,7 +2503,9 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
 // overview, and the setup sub-pages of name and colour, talkback settings,
 // the signal generator's assignment, the IP controllers' quick setup,
 // advanced and simulator pages, the surface's preferences, its audio sync
-// and its simulator page): the bubbles
+// and its simulator page, and the rack unit's network and user profile
+// pages, which offline show only the line saying they need a connection):
+// the bubbles
 // the build wrote for the forms shown (and the south area's, shown beside
 // every screen) come up, each box filled in the help's
 // yellow along its top edge, and go again at the next press of the key.
@@ -2589,6 +2591,9 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
         // A tag of the page's rows that the form puts on the help path only
         // in a state the tour does not bring about: its bubbles stay hidden.
         const char* mHiddenTag = nullptr;
+        // The view whose rows have that tag, when not the page's own: the
+        // same page in that state.
+        int mHiddenRowsOf = cOwnRows;
     } visits[] = {
         {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr, nullptr},
         {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0], nullptr},
@@ -2626,6 +2631,13 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
          subTab(cSurfaceTabs[1], "AudioSync")},
         {"SurfaceIPSimulator", HelpBubbleTable::cSurfaceIPSimulatorPage, eSetupSurfaceKey, &cSurfaceTabs[3],
          subTab(cSurfaceTabs[3], "Simulator"), HelpBubbleTable::cIPSimulatorPage},
+        // Offline: the line saying they need a connection, not the bubbles
+        // of the settings a connected unit shows.
+        {"TarvexNetwork", HelpBubbleTable::cNetworkPage, eSetupTarvexKey, &cTarvexTabs[0],
+         subTab(cTarvexTabs[0], "Network"), cOwnRows, "NetworkSettings", HelpBubbleTable::cNetworkSettingsPage},
+        {"TarvexUserProfiles", HelpBubbleTable::cUserProfilesPage, eSetupTarvexKey, &cTarvexTabs[0],
+         subTab(cTarvexTabs[0], "UserProfiles"), cOwnRows, "UserProfileSettings",
+         HelpBubbleTable::cUserProfileSettingsPage},
     };
     for (const auto& visit : visits)
     {
@@ -2670,8 +2682,10 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
             return probes;
         };
         const std::vector<std::vector<QPoint>> probes = lookedAt(probesOf(rowsOf, visit.mHiddenTag, false));
-        const std::vector<std::vector<QPoint>> hidden =
-            visit.mHiddenTag ? lookedAt(probesOf(rowsOf, visit.mHiddenTag, true)) : std::vector<std::vector<QPoint>>();
+        const int hiddenRowsOf = visit.mHiddenRowsOf == cOwnRows ? rowsOf : visit.mHiddenRowsOf;
+        const std::vector<std::vector<QPoint>> hidden = visit.mHiddenTag
+                                                            ? lookedAt(probesOf(hiddenRowsOf, visit.mHiddenTag, true))
+                                                            : std::vector<std::vector<QPoint>>();
         ASSERT_FALSE(probes.empty()) << at;
         ASSERT_EQ(hidden.empty(), visit.mHiddenTag == nullptr) << at;
         ASSERT_TRUE(PressPanelKey(journey, "HelpOn" + at, eHelpKey, true,

@@ -285,12 +285,44 @@ const sRow cRows[] = {
     {"MixerConfig", TFT_STATE_SETUP_TARVEX, "ResetButton", "Puts back the configuration the mixer has now."},
 
     // The other pages of the rack unit's setup.
-    {"Network", cNetworkPage, "UnavailableLabel",
+    {"NetworkUnavailable", cNetworkPage, "UnavailableLabel",
      "The unit's name and its network address: by DHCP, or a fixed<br />"
      "IP address, subnet mask and gateway. Set while connected to it."},
-    {"UserProfiles", cUserProfilesPage, "UnavailableLabel",
+    {"UserProfilesUnavailable", cUserProfilesPage, "UnavailableLabel",
      "The system's ten user logins: each one's name, password,<br />"
      "login scene and permissions. Set while connected to the unit."},
+    // The same pages connected to a unit.
+    {"NetworkSettings", cNetworkSettingsPage, "ResetButton",
+     "Reset: puts the unit's factory settings in the boxes,<br />DHCP off and its own addresses. Apply sends them."},
+    {"NetworkSettings", cNetworkSettingsPage, "DHCPButton",
+     "DHCP: on, the unit takes its address from the network's<br />DHCP server; off, it keeps the fixed address "
+     "below."},
+    {"NetworkSettings", cNetworkSettingsPage, "IPAddressEdit",
+     "The unit's fixed IP address, subnet mask and gateway.<br />"
+     "Touch one to type it; they are greyed while DHCP is on."},
+    {"NetworkSettings", cNetworkSettingsPage, "ApplyButton",
+     "Apply: sends the IP settings to the unit, after asking.<br />They take effect once the units are restarted."},
+    {"NetworkSettings", cNetworkSettingsPage, "CancelButton", "Cancel: puts back the settings the unit has now."},
+    {"NetworkSettings", cNetworkSettingsPage, "UnitNameEdit",
+     "The unit's name on the network. Touch it to type a new one,<br />"
+     "sent at once: up to 16 letters, digits, spaces and +-=[]_{}."},
+    {"NetworkSettings", cNetworkSettingsPage, "ConnectionCountText",
+     "How many programs and devices<br />are connected to the unit now."},
+    {"UserProfileSettings", cUserProfileSettingsPage, "User Profile User Select",
+     "The ten user logins; the first is the administrator.<br />Press one to show its settings on the right."},
+    {"UserProfileSettings", cUserProfileSettingsPage, "ActiveButton",
+     "Active: whether this user can log in.<br />The administrator is always active."},
+    {"UserProfileSettings", cUserProfileSettingsPage, "UserNameEdit",
+     "The user's name. Touch it to type a new one;<br />the administrator's name stays."},
+    {"UserProfileSettings", cUserProfileSettingsPage, "PasswordEdit",
+     "Sets or changes the user's password: typed twice,<br />"
+     "after the current one for the administrator."},
+    {"UserProfileSettings", cUserProfileSettingsPage, "mCommentEdit", "A note about the user. Touch it to type it."},
+    {"UserProfileSettings", cUserProfileSettingsPage, "SceneSelect",
+     "The scene recalled when this user logs in,<br />or No Scene."},
+    {"UserProfileSettings", cUserProfileSettingsPage, "SetPermissionsButton",
+     "Opens the user's permissions: what they may change.<br />"
+     "Only the administrator edits; other users only view them."},
     {"IOPort", cIOPortPage, "TabBar",
      "The rack unit's I/O ports, a tab each.<br />Press one to see the option card fitted there."},
     {"IOPort", cIOPortPage, "OptionCardTypeLabel",
@@ -560,15 +592,11 @@ const sRow cRows[] = {
 };
 
 // The same forms under the same tags: a mix's delay page shows the inputs'
-// delay bubble, the surface's network, I/O port and IP controller pages
-// those of the rack unit's.
-const int cSharingViews[] = {cMixDelayPage,
-                             cSurfaceNetworkPage,
-                             cSurfaceIOPortPage,
-                             cSurfaceIPControllerPage,
-                             cSurfaceIPQuickSetupPage,
-                             cSurfaceIPAdvancedPage,
-                             cSurfaceIPSimulatorPage};
+// delay bubble, the surface's network (offline and connected), I/O port and
+// IP controller pages those of the rack unit's.
+const int cSharingViews[] = {cMixDelayPage,          cSurfaceNetworkPage,      cSurfaceNetworkSettingsPage,
+                             cSurfaceIOPortPage,     cSurfaceIPControllerPage, cSurfaceIPQuickSetupPage,
+                             cSurfaceIPAdvancedPage, cSurfaceIPSimulatorPage};
 }
 
 const sPage* PageOf(int view)
@@ -631,6 +659,9 @@ const sPage* PageOf(int view)
         {cSurfaceIPSimulatorPage, TFT_STATE_SETUP_SURFACE, {"IP Controller", "Simulator"}},
         {cInputOverviewPage, TFT_STATE_PROCESSING, {"Overview", nullptr}},
         {cIPFennixSimulatorPage, TFT_STATE_SETUP_TARVEX, {"IP Controller", "Simulator"}},
+        {cNetworkSettingsPage, TFT_STATE_SETUP_TARVEX, {"Config", "Network"}},
+        {cUserProfileSettingsPage, TFT_STATE_SETUP_TARVEX, {"Config", "User Profiles"}},
+        {cSurfaceNetworkSettingsPage, TFT_STATE_SETUP_SURFACE, {"Config", "Network"}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

@@ -92,6 +92,12 @@ constexpr int cInputOverviewPage = 306;
 // manager page, as the writer selects one; the first slot's Lumbra is put
 // back after.
 constexpr int cIPFennixSimulatorPage = 307;
+// The network and user profile pages as a connected unit shows them: the
+// writer lays their forms out so (offline they show only the line saying
+// they need a connection), and puts the offline line back after.
+constexpr int cNetworkSettingsPage = 308;
+constexpr int cUserProfileSettingsPage = 309;
+constexpr int cSurfaceNetworkSettingsPage = 310;
 struct sPage
 {
     int mView;

@@ -9,6 +9,8 @@
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
+#include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthForm.h"
@@ -226,6 +228,28 @@ bool PressTab(QWidget* form, const char* label)
     return false;
 }
 
+// The view of the page laid out as connected that shows it offline, or
+// none.
+int OfflineViewOf(int view)
+{
+    switch (view)
+    {
+    case HelpBubbleTable::cNetworkSettingsPage:
+        return HelpBubbleTable::cNetworkPage;
+    case HelpBubbleTable::cUserProfileSettingsPage:
+        return HelpBubbleTable::cUserProfilesPage;
+    case HelpBubbleTable::cSurfaceNetworkSettingsPage:
+        return HelpBubbleTable::cSurfaceNetworkPage;
+    default:
+        return HelpBubbleTable::cEveryScreen;
+    }
+}
+
+bool LaidOutAsConnected(int view)
+{
+    return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen;
+}
+
 // A bubble's outline as it paints it: its box and its tip.
 QPainterPath BubbleOutline(const QRect& box, QPoint target)
 {
@@ -424,9 +448,11 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
                                    [](const auto& control) { return control.second.empty(); }))
         return false;
     mViews.push_back(view);
+    // On a page laid out as connected, the bubble of its offline line is kept
+    // clear of too, so that neither hides where the other would be.
     std::vector<const sLaid*> shownToo;
     for (const sLaid& laid : mLaid)
-        if (path.contains(QString::fromLatin1(laid.mRow->mTag)))
+        if (path.contains(QString::fromLatin1(laid.mRow->mTag)) || laid.mRow->mScreen == OfflineViewOf(screen))
             shownToo.push_back(&laid);
     for (const HelpBubbleTable::sRow* row : missing)
     {
@@ -441,7 +467,10 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     std::vector<QPainterPath> fixedOutlines;
     for (const sLaid* laid : shownToo)
     {
-        controls.push_back(laid->mControl);
+        // The offline line is not shown with the connected layout: only its
+        // bubble is kept clear of.
+        if (laid->mRow->mScreen != OfflineViewOf(screen))
+            controls.push_back(laid->mControl);
         fixedBoxes.push_back(laid->mBox);
         fixedOutlines.push_back(laid->mOutline);
     }
@@ -683,6 +712,36 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return PatchTalkbackSocket(dialog);
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
+    if (LaidOutAsConnected(view))
+    {
+        // Once: the rows are then looked for in the layout made.
+        if (mPrepareSteps++ == 0 && !ShowConnectedLayout(dialog, view, true))
+        {
+            KV_ERR("Help bubbles: no shown page to lay out as connected on view %d", view);
+            ++mFaults;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected)
+{
+    if (view == HelpBubbleTable::cUserProfileSettingsPage)
+    {
+        auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
+        if (profiles)
+            profiles->ShowConnectedLayout(connected);
+        return profiles;
+    }
+    auto* network = qobject_cast<cNetworkFormParent*>(ShownWidget(dialog, "NetworkFormParent"));
+    if (!network)
+        return false;
+    // The help is written offline: no unit gives the page its objects.
+    if (connected)
+        network->ShowConnectedLayout();
+    else
+        network->SetNetworkObjects(nullptr, nullptr, true);
     return true;
 }
 
@@ -792,6 +851,9 @@ bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    // The offline line again on the pages laid out as connected.
+    if (LaidOutAsConnected(view))
+        ShowConnectedLayout(dialog, view, false);
     // The first slot's Lumbra again, as the other views were laid out with.
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         if (cUIManagerHolder* holder = cUIManagerHolder::Instance())

@@ -68,6 +68,9 @@ private:
     bool ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now);
     bool PatchTalkbackSocket(cUserInterfaceDialog* dialog);
     bool SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind);
+    // The shown network or user profile page laid out as connected (or as
+    // the connection gives again); false when there is none.
+    bool ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
     void CheckViews();

@@ -12,6 +12,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Keyboards/cIPKeyboardForm.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkForm.h"
@@ -286,6 +287,39 @@ TEST_P(NetworkForms, TheTwoUnitPageAppliesOnlyTheUnitAsked_WithItsKeyboardsInThe
     QMetaObject::invokeMethod(surface->GetUnitNameButton(), "Released");
     EXPECT_EQ(QPoint(x, 65), placed(surface->GetUnitNameKeyboard()));
     surface->UnitNameKeyboardResult(surface->GetUnitNameKeyboard(), MESSAGE_RESULT_NO_ACTION);
+}
+
+// Help shows the bubbles of what the page shows: the offline line's on the
+// placeholder, the settings' on a unit's form, which shows also when the
+// unit comes while the page is up (or when it is laid out with no unit).
+TEST_P(NetworkForms, TheHelpPathFollowsWhatThePageShows_AUnitsFormShowsOnAShownPage)
+{
+    const QStringList offline{QStringLiteral("Network"), QStringLiteral("NetworkUnavailable")};
+    const QStringList settings{QStringLiteral("Network"), QStringLiteral("NetworkSettings")};
+    HostSingle(nullptr, nullptr);
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mPage));
+    mPage->SetNetworkObjects(mSurfaceCounter.get(), mSurface.get(), true);
+    Settle();
+    ASSERT_NE(nullptr, Form());
+    EXPECT_TRUE(Form()->isVisible());
+    EXPECT_EQ(settings, cTouchScreenHelp::BuildHelpPath(mPage));
+    mPage->SetNetworkObjects(nullptr, mSurface.get(), true);
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mPage));
+
+    // Laid out with no unit behind it: what is typed there goes nowhere.
+    mPage->ShowConnectedLayout();
+    Settle();
+    ASSERT_NE(nullptr, Form());
+    EXPECT_TRUE(Form()->isVisible());
+    EXPECT_EQ(nullptr, mPage->GetUnavailableForm());
+    EXPECT_EQ(settings, cTouchScreenHelp::BuildHelpPath(mPage));
+    EnterAddress(Form(), 0, "10.0.0.1");
+    mPage->ActionPopupResult(Form()->GetApplyPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(QStringLiteral("192.168.1.20"), mSurface->GetIPAddress());
+    mPage->SetNetworkObjects(nullptr, nullptr, true);
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mPage));
+    ASSERT_NE(nullptr, mPage->GetUnavailableForm());
+    EXPECT_TRUE(mPage->GetUnavailableForm()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NetworkForms, ::testing::Values(1.0, 1.5));

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
@@ -247,6 +248,40 @@ TEST_P(UserProfilesForm, CommentSheetsAndTheOfflinePanel)
     EXPECT_TRUE(Gallery::Save(mProfiles->grab().toImage(), QStringLiteral("SetupGallery"),
                               QStringLiteral("UserProfiles%1").arg(Suffix())));
     mUnits.mTarvex = nullptr;
+}
+
+// Help shows the bubbles of what the form shows: the profiles' while
+// connected (or laid out so), the offline line's otherwise, and none of the
+// form's over its permissions.
+TEST_P(UserProfilesForm, TheHelpPathFollowsWhatTheFormShows)
+{
+    Make(0);
+    const QStringList offline{QStringLiteral("UserProfiles"), QStringLiteral("UserProfilesUnavailable")};
+    const QStringList settings{QStringLiteral("UserProfiles"), QStringLiteral("UserProfileSettings")};
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    const auto* tarvex = reinterpret_cast<const cDiscoveryObjectBase*>(&mUnits);
+    mUnits.mTarvex = tarvex;
+    Q_EMIT mUnits.DedodUriConnectionCompleteSignal();
+    EXPECT_EQ(settings, cTouchScreenHelp::BuildHelpPath(mProfiles));
+
+    Select(3);
+    mProfiles->SetPermissionsButtonPressed();
+    EXPECT_EQ(QStringList({QString()}), cTouchScreenHelp::BuildHelpPath(mProfiles));
+    // A connection lost under the permissions gives the form no tag there.
+    mUnits.mTarvex = nullptr;
+    Q_EMIT mUnits.DedodUriDisconnected();
+    EXPECT_EQ(QStringList({QString()}), cTouchScreenHelp::BuildHelpPath(mProfiles));
+    mProfiles->PermissionsFormCancelled();
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mProfiles));
+
+    // Laid out as connected while offline, and back.
+    mProfiles->ShowConnectedLayout(true);
+    EXPECT_TRUE(mProfiles->GetSettingsPanel()->isVisible());
+    EXPECT_FALSE(mProfiles->GetOfflinePanel()->isVisible());
+    EXPECT_EQ(settings, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    mProfiles->ShowConnectedLayout(false);
+    EXPECT_TRUE(mProfiles->GetOfflinePanel()->isVisible());
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mProfiles));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, UserProfilesForm, ::testing::Values(1.0, 1.5));

@@ -66,22 +66,37 @@ void cNetworkFormParent::SetNetworkObjects(cNetworkConnectionCounter* counter, c
 {
     if (counter && manager)
     {
-        delete mFirstNetworkForm;
-        mFirstNetworkForm = new cNetworkForm(this, counter, manager, showReset);
-        mFirstNetworkForm->move(0, 0);
-        ScaleAll(mFirstNetworkForm);
-        delete mUnavailableForm;
-        mUnavailableForm = nullptr;
+        ShowNetworkForm(counter, manager, showReset);
         return;
     }
     delete mFirstNetworkForm;
     mFirstNetworkForm = nullptr;
+    mHelpSubKey = QStringLiteral("NetworkUnavailable");
     if (mUnavailableForm)
         return;
     mUnavailableForm = new cUnavailableNetworkForm(this);
     mUnavailableForm->move(0, 0);
     mUnavailableForm->show();
     ScaleAll(mUnavailableForm);
+}
+
+void cNetworkFormParent::ShowConnectedLayout()
+{
+    ShowNetworkForm(nullptr, nullptr, true);
+}
+
+void cNetworkFormParent::ShowNetworkForm(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager,
+                                         bool showReset)
+{
+    delete mFirstNetworkForm;
+    mFirstNetworkForm = new cNetworkForm(this, counter, manager, showReset);
+    mFirstNetworkForm->move(0, 0);
+    ScaleAll(mFirstNetworkForm);
+    // Shown also when the unit comes while the page is up.
+    mFirstNetworkForm->show();
+    mHelpSubKey = QStringLiteral("NetworkSettings");
+    delete mUnavailableForm;
+    mUnavailableForm = nullptr;
 }
 
 void cNetworkFormParent::ActionPopupResult(cPopupMessage* popup, eMessageResult result)

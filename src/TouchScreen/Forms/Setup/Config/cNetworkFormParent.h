@@ -27,6 +27,10 @@ public:
     // A fresh network form on the pair, or the placeholder when either is
     // missing; edits not applied are dropped.
     void SetNetworkObjects(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset);
+    // The single unit's form as a connected unit shows it, with no unit
+    // behind it (nothing typed there is sent): how the page's help is laid
+    // out offline. SetNetworkObjects puts back what the unit gives.
+    void ShowConnectedLayout();
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
 
     cNetworkForm* GetFirstNetworkForm() const { return mFirstNetworkForm; }
@@ -34,6 +38,8 @@ public:
     cUnavailableNetworkForm* GetUnavailableForm() const { return mUnavailableForm; }
 
 private:
+    void ShowNetworkForm(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset);
+
     cNetworkForm* mFirstNetworkForm = nullptr;
     cNetworkForm* mSecondNetworkForm = nullptr;
     cUnavailableNetworkForm* mUnavailableForm = nullptr;

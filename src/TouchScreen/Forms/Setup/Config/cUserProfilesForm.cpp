@@ -113,7 +113,6 @@ cUserProfilesForm::cUserProfilesForm(cTouchScreenServices& services, QWidget* pa
     resize(780, 510);
     cZEMScreenScaling::ScaleWidget(this);
     setObjectName(QStringLiteral("UserProfilesForm"));
-    mHelpKey = QStringLiteral("UserProfiles");
     CreateUI();
     mUserProfileSelect->SetSelectedIndex(0);
     SelectedUserProfileChanged(true);
@@ -613,6 +612,7 @@ void cUserProfilesForm::SetPermissionsButtonPressed()
 {
     cUserProfile copy = SelectedProfile();
     mHelpKey.clear();
+    mHelpSubKey.clear();
     if (!mSetPermissionsForm)
     {
         mSetPermissionsForm = new cSetPermissionsForm(mServices, copy, this);
@@ -640,29 +640,46 @@ void cUserProfilesForm::PermissionsSet()
             profile.SetPermission(edited.HasPermission(eUserPermissions(p)), eUserPermissions(p));
         Write(profile);
     }
-    mHelpKey = QStringLiteral("UserProfiles");
+    SetHelpTags();
 }
 
 void cUserProfilesForm::PermissionsFormCancelled()
 {
-    mHelpKey = QStringLiteral("UserProfiles");
+    SetHelpTags();
 }
 
 void cUserProfilesForm::AboutToHideForm()
 {
     if (mSetPermissionsForm)
         RemoveFromLocalLayer(mSetPermissionsForm);
-    mHelpKey = QStringLiteral("UserProfiles");
+    SetHelpTags();
     cFormBase::AboutToHideForm();
+}
+
+void cUserProfilesForm::ShowConnectedLayout(bool connected)
+{
+    mShowConnected = connected;
+    HideIfOffline();
+}
+
+void cUserProfilesForm::SetHelpTags()
+{
+    mHelpKey = QStringLiteral("UserProfiles");
+    mHelpSubKey =
+        mOfflinePanel->isHidden() ? QStringLiteral("UserProfileSettings") : QStringLiteral("UserProfilesUnavailable");
 }
 
 void cUserProfilesForm::HideIfOffline()
 {
     iRemoteUnits* units = cUIManagerHolder::GetRemoteUnits();
-    if (!units)
-        return;
-    const bool online = units->GetRemoteDedodUriDiscoveryObject() != nullptr;
-    mUserProfilePanel->setVisible(online);
-    mSettingsPanel->setVisible(online);
-    mOfflinePanel->setVisible(!online);
+    if (units || mShowConnected)
+    {
+        const bool online = mShowConnected || units->GetRemoteDedodUriDiscoveryObject() != nullptr;
+        mUserProfilePanel->setVisible(online);
+        mSettingsPanel->setVisible(online);
+        mOfflinePanel->setVisible(!online);
+    }
+    // Not while the permissions are shown (no tag then): they have no bubbles.
+    if (!mSetPermissionsForm || !mHelpKey.isEmpty())
+        SetHelpTags();
 }

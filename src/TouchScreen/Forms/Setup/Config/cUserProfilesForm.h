@@ -95,6 +95,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void AboutToHideForm() override;
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+    // True: the panels shown as while connected, whatever the connection
+    // (how the page's help is laid out offline); false: as the connection
+    // gives again.
+    void ShowConnectedLayout(bool connected);
 
     // The parts as they were built, for the host and tests.
     UWORD GetSelectedUser() const { return mSelectedUser; }
@@ -148,6 +152,8 @@ private:
     cUserProfile SelectedProfile() const;
     void Write(const cUserProfile& profile);
     QString CommentSheet(QColor border, QColor background) const;
+    // The help tags of the panels shown: the profiles' or the offline line's.
+    void SetHelpTags();
 
     cTouchScreenServices& mServices;
     cUIUserProfileManager* mManager = nullptr;
@@ -161,6 +167,7 @@ private:
     // new one being confirmed); set apart from the value, which may be 0.
     bool mVerifyEntry = false;
     bool mPasswordKeyboardOpen = false;
+    bool mShowConnected = false;
     cPopupMessage* mMismatchPopup = nullptr;
     cPopupMessage* mIncorrectPopup = nullptr;
     cKeyboardForm* mUserNameKeyboard = nullptr;
