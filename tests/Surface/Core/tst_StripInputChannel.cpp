@@ -538,6 +538,22 @@ TEST_F(StripInputChannel, ShortPayloads_AreRefusedAndNothingIsStored)
     EXPECT_EQ(4614, input.GetMeterSource());
     EXPECT_EQ(11, traces.CountPrinted("ignored"));
 }
+
+// A switch byte beyond 1 counts as on, and its trace names the strip and the
+// parameter.
+TEST_F(StripInputChannel, ABadSwitchByteIsTracedWithStripAndParameter)
+{
+    cTestInput& input = Input(5);
+    const sSwitchParameter switches[] = {
+        {UWORD(4150 + 3), "group assignment"},
+        {UWORD(4214 + 13), "send on"},
+        {UWORD(4278 + 13), "send pre"},
+    };
+    ExpectBadSwitchBytesNamed(input, S.c_str(), switches);
+    EXPECT_TRUE(input.GetGroupAssign(3));
+    EXPECT_TRUE(input.GetAuxAssign(13));
+    EXPECT_TRUE(input.GetAuxPre(13));
+}
 } // namespace StripInputChannelTest
 
 // ---- with the engine of this program -------------------------------------------------

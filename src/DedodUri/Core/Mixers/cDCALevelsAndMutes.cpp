@@ -129,13 +129,13 @@ bool cDCALevelsAndMutes::DispatchParameter(const cKVNetMessage& message)
     return false;
 }
 
-bool cDCALevelsAndMutes::ReadSwitch(const cKVNetMessage& message, const char* what, bool& value)
+bool cDCALevelsAndMutes::ReadSwitch(const cKVNetMessage& message, const char* what, bool& value) const
 {
     cKVNetReader reader(message);
     const UBYTE byte = reader.Byte();
     if (!reader.Complete(what))
         return false;
-    value = UBYTEToBool(byte);
+    value = UBYTEToBool(byte, GetName(), what);
     return true;
 }
 
@@ -593,7 +593,7 @@ void cDCALevelsAndMutes::SetTrackingChanges(const cKVNetMessage& message)
     const UBYTE tracking = reader.Byte();
     if (!reader.Complete("DCA tracking changes"))
         return;
-    mTracking = tracking != 0;
+    mTracking = UBYTEToBool(tracking, GetName(), "tracking changes");
     std::fill(mChanges.get(), mChanges.get() + cNumberOfDCAs, sDCASceneSafeRecallFilter());
 }
 
@@ -623,8 +623,8 @@ int cDCALevelsAndMutes::SetStatus(sDCAAttributes* records, const cKVNetMessage& 
     for (int i = 0; i < cNumberOfDCAs; ++i)
     {
         const UBYTE dca = UBYTE(i);
-        const bool mute = UBYTEToBool(reader.Byte());
-        const bool force = UBYTEToBool(reader.Byte());
+        const bool mute = UBYTEToBool(reader.Byte(), GetName(), "mute");
+        const bool force = UBYTEToBool(reader.Byte(), GetName(), "force");
         const GAIN gain = reader.SignedWord();
         const sDCASceneSafeRecallFilter& guard = GuardFor(scratch, dca);
         sDCAAttributes& attributes = records[dca];

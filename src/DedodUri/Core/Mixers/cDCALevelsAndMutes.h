@@ -135,7 +135,7 @@ private:
                        void (cDCALevelsAndMutes::*push)(UBYTE bus));
     void HandleForceTo0dB(const cKVNetMessage& message, int dca);
     // The one-byte switch of a parameter message; false (traced) when absent.
-    static bool ReadSwitch(const cKVNetMessage& message, const char* what, bool& value);
+    bool ReadSwitch(const cKVNetMessage& message, const char* what, bool& value) const;
 
     void SetTrackingChanges(const cKVNetMessage& message);
     void UpdateAbsoluteStatus(const cKVNetMessage& message);

@@ -68,7 +68,7 @@ void cFXMixer::EntrypointMessage(cKVNetMessage& message)
 bool cFXMixer::ApplyReceivedParameter(const sParameter& parameter, UWORD value)
 {
     if (parameter.mKind == eMute)
-        ApplyMute(parameter.mInput, value != 0);
+        ApplyMute(parameter.mInput, UBYTEToBool(UBYTE(value), GetName(), "mute"));
     else if (!ApplyChannelParameter(parameter, value))
         return false;
     EchoToMIDI(parameter, value);

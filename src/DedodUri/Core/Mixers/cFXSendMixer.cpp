@@ -83,7 +83,7 @@ void cFXSendMixer::EntrypointMessage(cKVNetMessage& message)
         cKVNetReader reader(message);
         const UBYTE on = reader.Byte();
         if (reader.Complete("FX send tracking changes"))
-            SetTrackingChanges(on != 0);
+            SetTrackingChanges(UBYTEToBool(on, GetName(), "tracking changes"));
         return;
     }
     case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
@@ -104,12 +104,13 @@ void cFXSendMixer::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // Every other parameter carries one switch byte; any byte but 0 is on.
+    // Every other parameter carries one switch byte; any byte but 0 is on,
+    // one but 0 or 1 traced.
     cKVNetReader reader(message);
-    const bool on = reader.Byte() != 0;
+    const UBYTE on = reader.Byte();
     if (!reader.Complete("FX send switch"))
         return;
-    HandleSwitch(method, on);
+    HandleSwitch(method, UBYTEToBool(on, GetName(), "switch"));
     InformOtherObjects(message);
 }
 

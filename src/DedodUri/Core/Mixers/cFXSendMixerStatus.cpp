@@ -108,12 +108,12 @@ int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cKVNetMessage& 
 
         // A word below off (only -32768) is off.
         const GAIN gain = std::max(GAIN(reader.SignedWord()), GAIN_OFF);
-        const bool mute = UBYTEToBool(reader.Byte());
-        const bool wedge = UBYTEToBool(reader.Byte());
-        const bool iem = UBYTEToBool(reader.Byte());
+        const bool mute = UBYTEToBool(reader.Byte(), GetName(), "mute");
+        const bool wedge = UBYTEToBool(reader.Byte(), GetName(), "wedge");
+        const bool iem = UBYTEToBool(reader.Byte(), GetName(), "IEM");
         bool assign[cNumberOfDCAs];
         for (bool& on : assign)
-            on = UBYTEToBool(reader.Byte());
+            on = UBYTEToBool(reader.Byte(), GetName(), "DCA assign");
 
         if (applies(cGainFlag) && a.mGain.mTarget != gain)
         {

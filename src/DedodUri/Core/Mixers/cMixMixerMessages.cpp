@@ -32,7 +32,7 @@ void cMixMixer::EntrypointMessage(cKVNetMessage& message)
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
         if (RequirePayload(message, 1, "Mix Mixer tracking changes"))
-            SetTrackingChanges(message.GetDataBufferUBYTE(0) != 0);
+            SetTrackingChanges(UBYTEToBool(message.GetDataBufferUBYTE(0), GetName(), "tracking changes"));
         return;
     case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
         UpdateRelativeStatus(message);
@@ -70,19 +70,21 @@ void cMixMixer::ApplyParameter(eParameter family, UBYTE bus, UBYTE index, cKVNet
 {
     const UBYTE s = bus;
     const UBYTE d = index;
+    // A switch byte other than 0 or 1 is traced with this object and the switch.
+    const auto on = [this, &reader](const char* parameter) { return UBYTEToBool(reader.Byte(), GetName(), parameter); };
     switch (family)
     {
     case MixMixerProtocol::eFader:
         StoreFader(bus, UWORDToGain(reader.Word()));
         return;
     case MixMixerProtocol::eMute:
-        SetMainMute(bus, UBYTEToBool(reader.Byte()));
+        SetMainMute(bus, on("mute"));
         return;
     case MixMixerProtocol::eMainOn:
-        SetMainOnSwitch(bus, UBYTEToBool(reader.Byte()));
+        SetMainOnSwitch(bus, on("main on"));
         return;
     case MixMixerProtocol::eMainMonoOn:
-        SetMainMonoOnSwitch(bus, UBYTEToBool(reader.Byte()));
+        SetMainMonoOnSwitch(bus, on("main mono on"));
         return;
     case MixMixerProtocol::eImageControl1:
         SetImageControl(1, bus, reader.Word());
@@ -103,10 +105,10 @@ void cMixMixer::ApplyParameter(eParameter family, UBYTE bus, UBYTE index, cKVNet
         SetNonLFELevel(bus, UWORDToGain(reader.Word()));
         return;
     case MixMixerProtocol::eAuxOn:
-        SetAuxOnSwitch(s, d, UBYTEToBool(reader.Byte()));
+        SetAuxOnSwitch(s, d, on("aux on"));
         return;
     case MixMixerProtocol::eAuxPre:
-        SetAuxPreSwitch(s, d, UBYTEToBool(reader.Byte()));
+        SetAuxPreSwitch(s, d, on("aux pre"));
         return;
     case MixMixerProtocol::eAuxGain:
         SetAuxGain(s, d, UWORDToGain(reader.Word()));
@@ -115,10 +117,10 @@ void cMixMixer::ApplyParameter(eParameter family, UBYTE bus, UBYTE index, cKVNet
         SetAuxPan(mRecords, s, d, MixPositionWord(reader.Word()), true);
         return;
     case MixMixerProtocol::eMatrixOn:
-        SetMatrixOnSwitch(s, d, UBYTEToBool(reader.Byte()));
+        SetMatrixOnSwitch(s, d, on("matrix on"));
         return;
     case MixMixerProtocol::eMatrixPre:
-        SetMatrixPreSwitch(s, d, UBYTEToBool(reader.Byte()));
+        SetMatrixPreSwitch(s, d, on("matrix pre"));
         return;
     case MixMixerProtocol::eMatrixGain:
         SetMatrixGain(s, d, UWORDToGain(reader.Word()));
@@ -127,26 +129,26 @@ void cMixMixer::ApplyParameter(eParameter family, UBYTE bus, UBYTE index, cKVNet
         SetMatrixPan(mRecords, s, d, MixPositionWord(reader.Word()), true);
         return;
     case MixMixerProtocol::ePAFL:
-        SetPAFLState(bus, index, UBYTEToBool(reader.Byte()));
+        SetPAFLState(bus, index, on("PAFL"));
         return;
     case MixMixerProtocol::eDCAAssign:
-        SetDCAGroupAssign(index, bus, UBYTEToBool(reader.Byte()));
+        SetDCAGroupAssign(index, bus, on("DCA assign"));
         return;
     case MixMixerProtocol::eMainPAFLLeft:
     case MixMixerProtocol::eMainPAFLRight:
         SetMainPAFLGain(family == MixMixerProtocol::eMainPAFLRight, bus, index, UWORDToGain(reader.Word()));
         return;
     case MixMixerProtocol::eWedge:
-        SetWedgeMember(bus, UBYTEToBool(reader.Byte()));
+        SetWedgeMember(bus, on("wedge"));
         return;
     case MixMixerProtocol::eIEM:
-        SetIEMMember(bus, UBYTEToBool(reader.Byte()));
+        SetIEMMember(bus, on("IEM"));
         return;
     case MixMixerProtocol::eAllAuxOn:
     case MixMixerProtocol::eAllMatrixOn:
     case MixMixerProtocol::eAllAuxPre:
     case MixMixerProtocol::eAllMatrixPre:
-        SetAllSwitches(family, bus, UBYTEToBool(reader.Byte()));
+        SetAllSwitches(family, bus, on("all switches"));
         return;
     case MixMixerProtocol::eOutputBalance:
         SetOutputBalance(bus, reader.Word());
@@ -215,6 +217,7 @@ void cMixMixer::SpreadToGang(eParameter family, UBYTE bus, UBYTE index, const cK
 
 void cMixMixer::SendMIDIFeedback(eParameter family, UBYTE bus, UBYTE index, const cKVNetMessage& message)
 {
+    // A bad switch byte was traced as it was applied; read as on here too.
     if (!mMIDIManager)
         return;
     switch (family)
@@ -223,17 +226,17 @@ void cMixMixer::SendMIDIFeedback(eParameter family, UBYTE bus, UBYTE index, cons
         mMIDIManager->SendMixMainGain(bus, message.GetDataBufferUWORD(0));
         break;
     case MixMixerProtocol::eMute:
-        mMIDIManager->SendMixMute(bus, UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        mMIDIManager->SendMixMute(bus, message.GetDataBufferUBYTE(0) != 0);
         break;
     case MixMixerProtocol::eMainOn:
-        mMIDIManager->SendMixMainOn(bus, UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        mMIDIManager->SendMixMainOn(bus, message.GetDataBufferUBYTE(0) != 0);
         break;
     case MixMixerProtocol::eAuxGain:
     case MixMixerProtocol::eMatrixGain:
         mMIDIManager->SendMixSendGain(bus, index, message.GetDataBufferUWORD(0));
         break;
     case MixMixerProtocol::eDCAAssign:
-        mMIDIManager->SendMixDCAGroupAssign(bus, index, UBYTEToBool(message.GetDataBufferUBYTE(0)));
+        mMIDIManager->SendMixDCAGroupAssign(bus, index, message.GetDataBufferUBYTE(0) != 0);
         break;
     default:
         break;

@@ -330,10 +330,10 @@ void cMixMixer::ApplyStrip(sStatusApply& apply, int strip)
     }
     if (bus >= cNumberOfMixes || (stereo && bus + 1 >= cNumberOfMixes))
         bus = -1;
-    const auto readSend = [&apply]() {
+    const auto readSend = [this, &apply]() {
         sStatusSend send;
-        send.mOn = UBYTEToBool(apply.mReader.Byte());
-        send.mPre = UBYTEToBool(apply.mReader.Byte());
+        send.mOn = UBYTEToBool(apply.mReader.Byte(), GetName(), "send on");
+        send.mPre = UBYTEToBool(apply.mReader.Byte(), GetName(), "send pre");
         send.mLevel = apply.mReader.SignedWord();
         send.mPan = apply.mReader.Byte();
         return send;
@@ -485,9 +485,9 @@ void cMixMixer::StoreChannelBlock(sStatusApply& apply, int bus, bool stereo)
 {
     cKVNetReader& reader = apply.mReader;
     const bool version2 = apply.mCounts.mVersion == 2;
-    const bool mainOn = UBYTEToBool(reader.Byte());
-    const bool mainMonoOn = UBYTEToBool(reader.Byte());
-    const bool mute = UBYTEToBool(reader.Byte());
+    const bool mainOn = UBYTEToBool(reader.Byte(), GetName(), "main on");
+    const bool mainMonoOn = UBYTEToBool(reader.Byte(), GetName(), "main mono on");
+    const bool mute = UBYTEToBool(reader.Byte(), GetName(), "mute");
     const GAIN fader = reader.SignedWord();
     const UBYTE imageControl1 = reader.Byte();
     const UBYTE imageControl2 = version2 ? reader.Byte() : UBYTE(0);
@@ -496,11 +496,11 @@ void cMixMixer::StoreChannelBlock(sStatusApply& apply, int bus, bool stereo)
     const GAIN lfeSend = version2 ? reader.SignedWord() : GAIN_OFF;
     const GAIN nonLFELevel = version2 ? reader.SignedWord() : GAIN(0);
     const UBYTE balance = reader.Byte();
-    const bool wedge = UBYTEToBool(reader.Byte());
-    const bool iem = UBYTEToBool(reader.Byte());
+    const bool wedge = UBYTEToBool(reader.Byte(), GetName(), "wedge");
+    const bool iem = UBYTEToBool(reader.Byte(), GetName(), "IEM");
     bool dca[cNumberOfDCAs];
     for (bool& assigned : dca)
-        assigned = UBYTEToBool(reader.Byte());
+        assigned = UBYTEToBool(reader.Byte(), GetName(), "DCA assign");
     if (bus < 0)
         return;
 

@@ -78,7 +78,8 @@ bool cMixer::ApplyChannelParameter(const sChannelParameter& parameter, UWORD val
 {
     const UBYTE input = parameter.mInput;
     const UBYTE index = parameter.mIndex;
-    const bool on = value != 0;
+    // A switch byte other than 0 or 1 is traced with this object and the switch.
+    const auto on = [this, value](const char* what) { return UBYTEToBool(UBYTE(value), GetName(), what); };
     const GAIN gain = UWORDToGain(value);
     const UWORD position = UWORD(value << 8);
     switch (parameter.mKind)
@@ -114,13 +115,13 @@ bool cMixer::ApplyChannelParameter(const sChannelParameter& parameter, UWORD val
         SetMainGain(input, gain);
         return true;
     case eMainOn:
-        SetMainOnSwitch(input, on);
+        SetMainOnSwitch(input, on("main on"));
         return true;
     case eMainMonoOn:
-        SetMainMonoOnSwitch(input, on);
+        SetMainMonoOnSwitch(input, on("main mono on"));
         return true;
     case eMute:
-        SetMainMute(input, on);
+        SetMainMute(input, on("mute"));
         return true;
     case eImageControl1:
         SetImageControl1(mAttributes, input, position, true);
@@ -145,16 +146,16 @@ bool cMixer::ApplyChannelParameter(const sChannelParameter& parameter, UWORD val
         SetMainNonLFELevel(input, gain);
         return true;
     case ePAFLOn:
-        SetPAFLState(input, index, on);
+        SetPAFLState(input, index, on("PAFL"));
         return true;
     case eGroupOn:
-        SetGroupSwitch(input, index, on);
+        SetGroupSwitch(input, index, on("group on"));
         return true;
     case eAuxOn:
-        SetAuxOnSwitch(input, index, on);
+        SetAuxOnSwitch(input, index, on("aux on"));
         return true;
     case eAuxPre:
-        SetAuxPreSwitch(input, index, on);
+        SetAuxPreSwitch(input, index, on("aux pre"));
         return true;
     case eSendLevel:
         SetAuxGain(input, index, gain);
@@ -163,13 +164,13 @@ bool cMixer::ApplyChannelParameter(const sChannelParameter& parameter, UWORD val
         SetAuxPan(mAttributes, input, index, position, true, false);
         return true;
     case eInDCAGroup:
-        SetDCAGroupAssign(index, input, on);
+        SetDCAGroupAssign(index, input, on("DCA assign"));
         return true;
     case eWedgeOn:
-        SetWedgeOnSwitch(input, on);
+        SetWedgeOnSwitch(input, on("wedge on"));
         return true;
     case eIEMOn:
-        SetIEMOnSwitch(input, on);
+        SetIEMOnSwitch(input, on("IEM on"));
         return true;
     default:
         return false;
@@ -286,7 +287,7 @@ void cMixer::HandleChannelMessage(cKVNetMessage& message, const char* what)
     if (!reader.Complete(what))
         return;
     if (IsAllChannelsSwitch(parameter.mKind))
-        ApplyAllChannelsSwitch(parameter, value != 0);
+        ApplyAllChannelsSwitch(parameter, UBYTEToBool(UBYTE(value), GetName(), what));
     else if (!ApplyReceivedParameter(parameter, value))
         return;
     InformOtherObjects(message);

@@ -150,7 +150,7 @@ void cMixer::EntrypointMessage(cKVNetMessage& message)
         cKVNetReader reader(message);
         const UBYTE on = reader.Byte();
         if (reader.Complete("Mixer tracking changes"))
-            SetTrackingChanges(on != 0);
+            SetTrackingChanges(UBYTEToBool(on, GetName(), "tracking changes"));
         return;
     }
     default:
@@ -388,8 +388,8 @@ int cMixer::SetStatus(sInputAttributes* attributes, const cKVNetMessage& message
             const int storedCount = stored.GetNumberOfChannels(block.mType);
             for (int n = 0; n < storedCount; ++n)
             {
-                const bool on = reader.Byte() != 0;
-                const bool pre = block.mAux && reader.Byte() != 0;
+                const bool on = UBYTEToBool(reader.Byte(), GetName(), "send on");
+                const bool pre = block.mAux && UBYTEToBool(reader.Byte(), GetName(), "send pre");
                 const GAIN level = block.mAux ? reader.SignedWord() : GAIN(0);
                 const UBYTE pan = block.mAux && block.mStereo ? reader.Byte() : UBYTE(0);
                 UBYTE mix = 0;
@@ -482,9 +482,9 @@ void cMixer::RecallAuxPan(const sRecall& recall, UBYTE mix, UBYTE position)
 void cMixer::RecallMainPart(const sRecall& recall, cKVNetReader& reader)
 {
     using MixerStatusRecord::IsPosition;
-    const bool mainOn = reader.Byte() != 0;
-    const bool mainMonoOn = reader.Byte() != 0;
-    const bool mute = reader.Byte() != 0;
+    const bool mainOn = UBYTEToBool(reader.Byte(), GetName(), "main on");
+    const bool mainMonoOn = UBYTEToBool(reader.Byte(), GetName(), "main mono on");
+    const bool mute = UBYTEToBool(reader.Byte(), GetName(), "mute");
     const GAIN mainGain = reader.SignedWord();
     const UBYTE imageControl1 = reader.Byte();
     const UBYTE imageControl2 = reader.Byte();
@@ -492,11 +492,11 @@ void cMixer::RecallMainPart(const sRecall& recall, cKVNetReader& reader)
     const UBYTE divergence = reader.Byte();
     const GAIN lfeSend = reader.SignedWord();
     const GAIN nonLFELevel = reader.SignedWord();
-    const bool wedgeOn = reader.Byte() != 0;
-    const bool iemOn = reader.Byte() != 0;
+    const bool wedgeOn = UBYTEToBool(reader.Byte(), GetName(), "wedge on");
+    const bool iemOn = UBYTEToBool(reader.Byte(), GetName(), "IEM on");
     bool assigned[cNumberOfDCAs];
     for (bool& dca : assigned)
-        dca = reader.Byte() != 0;
+        dca = UBYTEToBool(reader.Byte(), GetName(), "DCA assign");
 
     const UBYTE input = recall.mInput;
     const sInputSceneSafeRecallFilterBase& filter = recall.mFilter;

@@ -75,7 +75,7 @@ bool cMonitorMixer::ApplyParameter(UWORD method, UWORD value)
             WriteWedge();
         return true;
     case cWedgeMuteMethod:
-        s.mWedgeMute = value != 0;
+        s.mWedgeMute = UBYTEToBool(UBYTE(value), GetName(), "wedge mute");
         WriteWedge();
         return true;
     case cIEMLevelMethod:
@@ -84,7 +84,7 @@ bool cMonitorMixer::ApplyParameter(UWORD method, UWORD value)
             WriteIEM();
         return true;
     case cIEMMuteMethod:
-        s.mIEMMute = value != 0;
+        s.mIEMMute = UBYTEToBool(UBYTE(value), GetName(), "IEM mute");
         WriteIEM();
         return true;
     case cPFLTrimMethod:
@@ -98,9 +98,9 @@ bool cMonitorMixer::ApplyParameter(UWORD method, UWORD value)
     case cDimOnTalkbackMethod:
     case cTalkbackActiveMethod:
         if (method == cDimOnTalkbackMethod)
-            s.mDimOnTalkback = value != 0;
+            s.mDimOnTalkback = UBYTEToBool(UBYTE(value), GetName(), "dim on talkback");
         else
-            mTalkbackActive = value != 0;
+            mTalkbackActive = UBYTEToBool(UBYTE(value), GetName(), "talkback active");
         for (UBYTE bus = 0; bus < cNumberOfTrimmedBuses; ++bus)
             SetPFLTrim(bus);
         return true;

@@ -530,7 +530,7 @@ void cStripInputChannel::DedodUriNewAuxOnSwitch(cKVNetMessage& message, UBYTE m)
 {
     if (!CheckPayload(message, 1, "send on"))
         return;
-    mAuxAssign[m] = message.GetDataBufferUBYTE(0) != 0;
+    mAuxAssign[m] = SwitchByte(message, "send on");
     if (IsAuxShown(m))
         UpdateListenersOnIcon(mAuxAssign[m]);
 }
@@ -539,7 +539,7 @@ void cStripInputChannel::DedodUriNewAuxPreSwitch(cKVNetMessage& message, UBYTE m
 {
     if (!CheckPayload(message, 1, "send pre"))
         return;
-    mAuxPre[m] = message.GetDataBufferUBYTE(0) != 0;
+    mAuxPre[m] = SwitchByte(message, "send pre");
     if (IsAuxShown(m))
         UpdateListenersPreIcon(mAuxPre[m]);
 }

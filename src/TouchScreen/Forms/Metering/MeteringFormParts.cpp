@@ -25,6 +25,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QThread>
+#include <QWidget>
 
 #include <cmath>
 
@@ -151,5 +152,24 @@ bool WaitForBuilderIdle(const char* what)
         QThread::msleep(1);
     }
     return true;
+}
+
+cStripRebuild::cStripRebuild(QObject* owner, const char* what)
+    : mWait(new cBuilderIdleWait(owner))
+    , mWhat(what)
+{
+}
+
+void cStripRebuild::Request(QWidget* stale, std::function<void()> rebuild)
+{
+    if (stale != nullptr)
+        stale->hide();
+    if (mPending)
+        return;
+    mPending = true;
+    mWait->Request(mWhat.c_str(), cBuilderIdleLimitMs, [this, rebuild = std::move(rebuild)](bool) {
+        mPending = false;
+        rebuild();
+    });
 }
 } // namespace MeteringFormParts

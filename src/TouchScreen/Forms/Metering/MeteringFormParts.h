@@ -3,15 +3,18 @@
 // What the metering screen's forms build alike: sizes at the screen's scale,
 // the touch screen's font styles, the names of the engine's and the
 // surface's objects behind their prefixes, the empty spacer strip, the
-// options panels and the bounded wait for the system builder before strips
-// with queued links go. GUI thread only.
+// options panels, the bounded wait for the system builder before strips
+// with queued links go and the rebuild that waits for it on the event loop.
+// GUI thread only.
 
 #include "KVNet/Core/KVTypes.h"
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
+class cBuilderIdleWait;
 class cChannelStripWidget;
 class cExternalControllerManager;
 class cFormBase;
@@ -77,4 +80,28 @@ cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, co
 // has made no link for cBuilderIdleLimitMs (or for the wait's overall limit);
 // past it an error trace names what waited. True when the builder went idle.
 bool WaitForBuilderIdle(const char* what);
+
+// A form's strips rebuilt on a configuration change. The strips replaced may
+// still be named by queued links, so they go, and the new ones are built,
+// once the system builder is idle (or has made no link for
+// cBuilderIdleLimitMs), on a later turn of the event loop: the request
+// returns at once. Until then the old strips are hidden, as they show a
+// configuration that is gone; changes arriving meanwhile make one rebuild,
+// of the configuration standing when it runs. Dies with its owner, its
+// rebuild unrun.
+class cStripRebuild
+{
+public:
+    cStripRebuild(QObject* owner, const char* what);
+
+    // stale (none: nothing to hide) is hidden now; rebuild runs once the
+    // builder is idle, unless one is already waiting.
+    void Request(QWidget* stale, std::function<void()> rebuild);
+    bool Pending() const { return mPending; }
+
+private:
+    cBuilderIdleWait* mWait;
+    std::string mWhat;
+    bool mPending = false;
+};
 } // namespace MeteringFormParts

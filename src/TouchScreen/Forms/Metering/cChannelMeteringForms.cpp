@@ -57,6 +57,7 @@ cChannelMeteringFormBase::cChannelMeteringFormBase(const cTouchScreenServices& s
     : cFormBase(parent)
     , mServices(services)
     , mLocation(location)
+    , mRebuild(this, "Metering strips rebuild")
 {
 }
 
@@ -144,11 +145,12 @@ void cChannelMeteringFormBase::FixStripAreaSize(int places)
 void cChannelMeteringFormBase::RebuildStrips()
 {
     // The strips' meter drivers may still be named by queued links.
-    WaitForBuilderIdle("Metering strips rebuild");
-    delete mScrollArea;
-    mScrollArea = nullptr;
-    mStripLayoutManager = nullptr;
-    CreateStrips();
+    mRebuild.Request(mScrollArea, [this]() {
+        delete mScrollArea;
+        mScrollArea = nullptr;
+        mStripLayoutManager = nullptr;
+        CreateStrips();
+    });
 }
 
 void cChannelMeteringFormBase::CreateSetupMenuPopup()

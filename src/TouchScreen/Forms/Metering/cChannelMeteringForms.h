@@ -6,10 +6,12 @@
 // signal at shown above them. Each has a "Metering Source Options" panel
 // holding the source select menu of its kind. The strips follow the
 // engine's source point by themselves, through the form's copy of
-// "Global Metering Sources", and are rebuilt on a configuration change.
+// "Global Metering Sources", and are rebuilt on a configuration change once
+// the system builder is idle, hidden until then.
 //
 // GUI thread; the copy's reports arrive queued from the message pump.
 
+#include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cMeteringSourcesSlaveQObject.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
@@ -36,6 +38,8 @@ public:
     cMeteringSourcesSlaveQObject* GetMeteringSourcesSlave() const { return mMeteringSourcesSlave; }
     cMeteringSourceSelectMenu* GetSourceSelectMenu() const { return mSourceSelectMenu; }
     cFormContextMenu* GetSetupPanel() const { return mSetupPanel; }
+    // A rebuild waits for the system builder.
+    bool RebuildPending() const { return mRebuild.Pending(); }
 
 public slots:
     void MeteringSourceTypeChanged(
@@ -69,6 +73,7 @@ protected:
     cTextDisplay* mSourcePointText = nullptr;
     cFormContextMenu* mSetupPanel = nullptr;
     cMeteringSourceSelectMenu* mSourceSelectMenu = nullptr;
+    MeteringFormParts::cStripRebuild mRebuild;
 };
 
 class cInputMeteringForm : public cChannelMeteringFormBase

@@ -44,6 +44,7 @@ using namespace FXMeteringDetail;
 cFXMeteringForm::cFXMeteringForm(const cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
     , mServices(services)
+    , mRebuild(this, "FX metering strips rebuild")
 {
     mHelpKey = QStringLiteral("FXMeters");
     setObjectName(QStringLiteral("FXMeteringForm"));
@@ -96,8 +97,9 @@ void cFXMeteringForm::CreateStrips()
 
 void cFXMeteringForm::MixerConfigurationChanged()
 {
-    WaitForBuilderIdle("FX metering strips rebuild");
-    delete mStripLayoutManager;
-    mStripLayoutManager = nullptr;
-    CreateStrips();
+    mRebuild.Request(mStripLayoutManager, [this]() {
+        delete mStripLayoutManager;
+        mStripLayoutManager = nullptr;
+        CreateStrips();
+    });
 }

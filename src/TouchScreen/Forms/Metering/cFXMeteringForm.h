@@ -4,10 +4,11 @@
 // in the first row and per visible FX return in the row below, each shown
 // only while its FX unit uses that send or return in the short way. The
 // strips meter at each channel's own meter point. Rebuilt on a mixer
-// configuration change.
+// configuration change, once the system builder is idle.
 //
 // GUI thread only.
 
+#include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 class cStripLayoutManager;
@@ -27,6 +28,8 @@ public:
     ~cFXMeteringForm() override;
 
     cStripLayoutManager* GetStripLayoutManager() const { return mStripLayoutManager; }
+    // A rebuild waits for the system builder.
+    bool RebuildPending() const { return mRebuild.Pending(); }
 
 public slots:
     void MixerConfigurationChanged();
@@ -37,4 +40,5 @@ private:
 
     cStyledPanel* mPanel = nullptr;
     cStripLayoutManager* mStripLayoutManager = nullptr;
+    MeteringFormParts::cStripRebuild mRebuild;
 };

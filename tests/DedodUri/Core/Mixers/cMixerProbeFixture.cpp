@@ -2,6 +2,11 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
 
 void cMixerProbeFixture::MakeListenerAndSender(const std::string& name, UWORD numberOfParameters)
 {
@@ -72,4 +77,24 @@ std::vector<UBYTE> cMixerProbeFixture::Answer(UWORD method) const
         if (message.mMethod == method)
             bytes.assign(message.Data(), message.Data() + message.mLength);
     return bytes;
+}
+
+void cMixerProbeFixture::ExpectSwitchByteChecked(UWORD method, UBYTE bad, const char* object, const char* what,
+                                                 const std::function<bool()>& stored)
+{
+    SCOPED_TRACE(what);
+    {
+        cTraceCapture trace;
+        SendByte(method, 1);
+        SendByte(method, 0);
+        EXPECT_FALSE(stored());
+        EXPECT_FALSE(trace.Contains("Bad conversion"));
+    }
+    cTraceCapture trace;
+    SendByte(method, bad);
+    EXPECT_TRUE(stored());
+    char expected[160];
+    std::snprintf(expected, sizeof(expected), "Bad conversion to boolean for UBYTE with value 0x%X (\"%s\" %s)",
+                  unsigned(bad), object, what);
+    EXPECT_TRUE(trace.Contains(expected)) << expected;
 }

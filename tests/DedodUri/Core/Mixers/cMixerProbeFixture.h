@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +63,10 @@ protected:
     void SendByte(UWORD method, UBYTE value) { Send(method, {value}); }
     // What the probed object sent the probe on method (the last such message's payload).
     std::vector<UBYTE> Answer(UWORD method) const;
+    // A switch sent on method: 1 then 0 leave it off untraced; bad (neither)
+    // reads as on, traced naming object and what. stored reads the switch.
+    void ExpectSwitchByteChecked(UWORD method, UBYTE bad, const char* object, const char* what,
+                                 const std::function<bool()>& stored);
 
     // Delivers what is queued and moves what the probe received to the
     // pending reports, for a fixture that sorts some of them out first.

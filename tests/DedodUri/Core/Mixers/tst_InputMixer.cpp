@@ -203,6 +203,20 @@ TEST_F(InputMixer, GangSpreadsAValueOverItsLinkOnly)
     EXPECT_EQ(Input(6).mMainGain.mCurrent, GAIN_OFF);
 }
 
+// A switch byte from the network other than 0 or 1 reads as on and is
+// traced naming the mixer and the switch; 0 and 1 pass untraced.
+TEST_F(InputMixer, ABadSwitchByteIsTracedWithTheMixerAndTheSwitch)
+{
+    Build();
+    ExpectSwitchByteChecked(cInputMixer::cMuteBase + 2, 0x05, "Input Mixer", "mute", [&] { return Input(2).mMute; });
+    ExpectSwitchByteChecked(cInputMixer::cMainOnBase + 3, 0x02, "Input Mixer", "main on",
+                            [&] { return Input(3).mMainOn; });
+    ExpectSwitchByteChecked(cInputMixer::cAuxOnBase + 1 * 64 + 12, 0xFF, "Input Mixer", "aux on",
+                            [&] { return Input(1).mAuxOn[12]; });
+    ExpectSwitchByteChecked(cInputMixer::cAuxPreBase + 1 * 64 + 12, 0x10, "Input Mixer", "aux pre",
+                            [&] { return Input(1).mAuxPre[12]; });
+}
+
 TEST_F(InputMixer, NetworkChangesEchoToMIDIForTheAddressedInputOnly)
 {
     mGanging.Make(0, {4, 5}, sChannelGang::eLinkFader);

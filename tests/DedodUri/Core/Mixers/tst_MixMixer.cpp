@@ -257,6 +257,20 @@ TEST_F(MixMixerTest, Messages_LeftBusWritesItsPartner_RightBusOnlyItself)
     }
 }
 
+// A switch byte from the network other than 0 or 1 reads as on and is
+// traced naming the mixer and the switch; 0 and 1 pass untraced.
+TEST_F(MixMixerTest, Messages_ABadSwitchByteIsTracedWithTheMixerAndTheSwitch)
+{
+    ExpectSwitchByteChecked(UWORD(cMixMixer::cMuteBase + cMonoAux), 0x80, "Mix Mixer", "mute",
+                            [&] { return Bus(cMonoAux).mMute; });
+    ExpectSwitchByteChecked(UWORD(cMixMixer::cMainOnBase + cMonoGroup), 0x02, "Mix Mixer", "main on",
+                            [&] { return Bus(cMonoGroup).mMainOn; });
+    ExpectSwitchByteChecked(UWORD(cMixMixer::cAuxOnBase + 64 * cMonoGroup + cMonoAux), 0xFF, "Mix Mixer", "aux on",
+                            [&] { return Bus(cMonoGroup).mAuxOn[cMonoAux]; });
+    ExpectSwitchByteChecked(UWORD(cMixMixer::cWedgeBase + cMonoAux), 0x07, "Mix Mixer", "wedge",
+                            [&] { return Bus(cMonoAux).mWedgeMember; });
+}
+
 TEST_F(MixMixerTest, Messages_SendToTheLeftBusOfAStereoDestinationSetsBothBuses)
 {
     SendGain(UWORD(cMixMixer::cAuxGainBase + 64 * cMonoGroup + cStereoAux), -512);

@@ -8,6 +8,7 @@
 #include "cMeteringWorldFixture.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -17,12 +18,17 @@
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 #include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
 #include "TouchScreen/Forms/Metering/cMeteringSourceSelectMenu.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -148,6 +154,57 @@ protected:
     static bool IsSpacerOf(cChannelStripWidget* item, int width)
     {
         return item != nullptr && item->IsFixedWidthSpacer() && item->width() == width;
+    }
+    // The strips of channels on the form, spacers left out.
+    static QList<cChannelStripWithMeters*> MeteredStrips(cStripLayoutManager* manager)
+    {
+        QList<cChannelStripWithMeters*> strips;
+        for (int row = 0; manager != nullptr && row < manager->GetRows().size(); ++row)
+            for (cChannelStripWidget* item : RowItems(manager, row))
+                if (auto* strip = dynamic_cast<cChannelStripWithMeters*>(item))
+                    strips << strip;
+        return strips;
+    }
+    // A configuration change that reaches the form while the builder still
+    // works through queued links: the form is back on the event loop at
+    // once, its old strips kept but hidden; once the builder is idle it
+    // shows a strip per channel the model then holds.
+    template<typename tForm>
+    void ChangeWhileTheBuilderIsBusy(tForm* form, bool input, const std::function<int()>& expected)
+    {
+        // One form at a time.
+        delete mShownForm.data();
+        delete mFormHolder.data();
+        Show(form);
+        ASSERT_TRUE(form->GetStripLayoutManager()->isVisible());
+        const QList<cChannelStripWithMeters*> before = MeteredStrips(form->GetStripLayoutManager());
+        ASSERT_FALSE(before.isEmpty());
+        QPointer<cChannelStripWithMeters> old(before.first());
+        {
+            cSyscallPollLocker lock;
+            CreateAssignmentsUtility("Metering World Nowhere", PARAMETER_BASE, "Metering World Elsewhere",
+                                     PARAMETER_BASE, false, 0, 0);
+        }
+        ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+        QElapsedTimer returned;
+        returned.start();
+        if (input)
+            mHolder->NewInputConfiguration();
+        else
+            mHolder->NewMixerConfiguration();
+        EXPECT_LT(returned.elapsed(), qint64(MeteringFormParts::cBuilderIdleLimitMs))
+            << "the change waited for the builder";
+        EXPECT_TRUE(form->RebuildPending());
+        EXPECT_TRUE(old) << "the old strips went while links may still name them";
+        EXPECT_FALSE(form->GetStripLayoutManager() != nullptr && form->GetStripLayoutManager()->isVisible())
+            << "the old configuration's strips are shown";
+
+        ASSERT_TRUE(PumpUntil([&] { return !form->RebuildPending(); }));
+        EXPECT_FALSE(old);
+        ASSERT_NE(form->GetStripLayoutManager(), nullptr);
+        Settle();
+        EXPECT_TRUE(form->GetStripLayoutManager()->isVisible());
+        EXPECT_EQ(MeteredStrips(form->GetStripLayoutManager()).size(), expected());
     }
 };
 
@@ -288,6 +345,42 @@ TEST_P(ChannelMeteringFormsTest, FXForm_SendsThenReturns_MeterWidths_FollowingTh
     emit unit->FXSendIsShort(true);
     Settle();
     EXPECT_TRUE(sendRow[0]->isVisibleTo(form));
+}
+
+TEST_P(ChannelMeteringFormsTest, ConfigurationChanges_WaitForTheBuilderOnTheEventLoop_ThenShowTheNewStrips)
+{
+    cChannelManager* channels = mHolder->GetChannelManager();
+    {
+        SCOPED_TRACE("inputs");
+        ChangeWhileTheBuilderIsBusy(new cInputMeteringForm(mServices, nullptr), true,
+                                    [&] { return channels->GetVisibleInputChannels().size(); });
+    }
+    ASSERT_TRUE(BuilderIdle());
+    {
+        SCOPED_TRACE("mixes");
+        ChangeWhileTheBuilderIsBusy(new cMixMeteringForm(mServices, nullptr), false, [&] {
+            int shown = 0;
+            for (cChannel* mix : channels->GetVisibleMixOutputChannels())
+                if (mix->GetChannelStripKey().mType != eChannelStripMonoFXSend &&
+                    mix->GetChannelStripKey().mType != eChannelStripStereoFXSend)
+                    ++shown;
+            return shown;
+        });
+    }
+    ASSERT_TRUE(BuilderIdle());
+    {
+        SCOPED_TRACE("FX, two stereo sends more");
+        const int sendsBefore = channels->GetVisibleFXSendChannels().size();
+        sMixerConfigurationSettings mixer = mCore->GetMixerConfiguration();
+        mixer.mNumberOfStereoFXSends = UBYTE(mixer.mNumberOfStereoFXSends + 2);
+        UseEngineMixer(mixer);
+        mConfiguration.mMixer = mCore->GetMixerConfiguration();
+        ChangeWhileTheBuilderIsBusy(new cFXMeteringForm(mServices, nullptr), false, [&] {
+            EXPECT_EQ(mHolder->GetChannelManager()->GetVisibleFXSendChannels().size(), sendsBefore + 2);
+            return mHolder->GetChannelManager()->GetVisibleFXSendChannels().size() +
+                   mHolder->GetChannelManager()->GetVisibleFXReturnChannels().size();
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ChannelMeteringFormsTest, ::testing::Values(1.0, 1.5));
