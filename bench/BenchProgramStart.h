@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -84,6 +85,18 @@ inline bool BenchHomeScreenShown()
     return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
         return widget->objectName() == QLatin1String("HomeScreen") && widget->isVisible();
     });
+}
+
+// The process's resident memory now, in MiB; negative when unknown.
+inline double BenchResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1.0;
 }
 
 inline int gBenchProgramArgc = 1;
@@ -149,25 +162,30 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
     return connectedMs;
 }
 
-// Starts the whole program (its default parts, the offline system) and,
-// once its home screen shows, runs measure once on the GUI thread, inside
-// the running program; false when the home screen never showed.
-inline bool BenchOnWholeProgramHomeScreen(const std::function<void()>& measure)
+// Starts the whole program (its default parts, or those makeParts builds;
+// the offline system) and, once its home screen shows, runs measure once on
+// the GUI thread, inside the running program; false when the home screen
+// never showed.
+inline bool BenchOnWholeProgramHomeScreen(
+    const std::function<void()>& measure,
+    const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts = {})
 {
     bool measured = false;
     // The start's poll may come again inside the measuring's own event loops.
     bool measuring = false;
-    const double homeMs = BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                                       [&](cApplication&) {
-                                                           if (measured)
-                                                               return true;
-                                                           if (measuring || !BenchHomeScreenShown())
-                                                               return false;
-                                                           measuring = true;
-                                                           measure();
-                                                           measured = true;
-                                                           return true;
-                                                       });
+    std::function<std::unique_ptr<cApplicationPartFactory>()> parts = makeParts;
+    if (!parts)
+        parts = [] { return std::make_unique<cApplicationPartFactory>(); };
+    const double homeMs = BenchStartToConnectedOffline(parts, [&](cApplication&) {
+        if (measured)
+            return true;
+        if (measuring || !BenchHomeScreenShown())
+            return false;
+        measuring = true;
+        measure();
+        measured = true;
+        return true;
+    });
     return homeMs >= 0 && measured;
 }
 
@@ -192,7 +210,13 @@ struct sBenchRun
 {
     double mMilliseconds = -1.0;
     long mPeakKiB = 0;
+    // What the scenario left in gBenchResidentKiB (negative: nothing).
+    double mResidentKiB = -1.0;
 };
+
+// Where a scenario run by BenchRunInChild may leave the resident memory of
+// the moment it measured, for its parent.
+inline double gBenchResidentKiB = -1.0;
 
 // Runs scenario in a child process on the platform the process has now and
 // hands back what it returned (a plain value, through a pipe), with the
@@ -233,14 +257,22 @@ inline tResult BenchInChild(const std::function<tResult()>& scenario, const tRes
 // the offscreen platform and with MIDI over TCP on any free port.
 inline sBenchRun BenchRunInChild(const std::function<double()>& scenario)
 {
+    struct sResult
+    {
+        double mMilliseconds;
+        double mResidentKiB;
+    };
     sBenchRun run;
-    run.mMilliseconds = BenchInChild<double>(
+    const sResult result = BenchInChild<sResult>(
         [&scenario] {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qputenv("QT_QUICK_BACKEND", "software");
             qputenv(sTCPMidiServerSettings::cPortVariable, "0");
-            return scenario();
+            const double milliseconds = scenario();
+            return sResult{milliseconds, gBenchResidentKiB};
         },
-        -1.0, &run.mPeakKiB);
+        sResult{-1.0, -1.0}, &run.mPeakKiB);
+    run.mMilliseconds = result.mMilliseconds;
+    run.mResidentKiB = result.mResidentKiB;
     return run;
 }

@@ -10,8 +10,8 @@
 // Qt Quick window's first frame, in the same run. The goal: under 1 s, and
 // within 4 times the start without the touch screen ("ratio"; "goal_met" 1).
 // Then the program come to rest at home, every screen of the screen-select
-// keys built ahead: its peak memory is what it holds at home once settled
-// (goal under 250 MB, "memory_goal_met" 1).
+// keys built ahead: "rss_KiB" is what it holds there once settled (goal
+// under 250 MB, "memory_goal_met" 1), "peak_KiB" the most it held on the way.
 //
 // The program runs with its own parts, as a user starts it (the offline
 // system, its engine and audio core in the process); every file goes to a
@@ -59,11 +59,17 @@ double BenchNoTouchScreenStartup()
     return BenchStartToConnectedOffline([] { return std::make_unique<cBenchNoTouchScreenParts>(); });
 }
 
-// Milliseconds until the touch screen's home screen is shown.
+// Milliseconds until the touch screen's home screen is shown; the resident
+// memory then.
 double BenchHomeShownStartup()
 {
     return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                        [](cApplication&) { return BenchHomeScreenShown(); });
+                                        [](cApplication&) {
+                                            if (!BenchHomeScreenShown())
+                                                return false;
+                                            gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+                                            return true;
+                                        });
 }
 
 // Milliseconds until home is shown and the touch screen has built its
@@ -75,10 +81,14 @@ double BenchAtRestAtHomeStartup()
                                             if (!BenchHomeScreenShown())
                                                 return false;
                                             const QWidgetList widgets = QApplication::allWidgets();
-                                            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-                                                auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
-                                                return dialog && dialog->AreScreensBuiltAhead();
-                                            });
+                                            const bool atRest =
+                                                std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+                                                    auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
+                                                    return dialog && dialog->AreScreensBuiltAhead();
+                                                });
+                                            if (atRest)
+                                                gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+                                            return atRest;
                                         });
 }
 
@@ -126,9 +136,11 @@ double BenchMinimalWindow()
     return shownMs;
 }
 
-double BenchStartup(benchmark::State& state, double (*scenario)(), long* peakKiB = nullptr)
+double BenchStartup(benchmark::State& state, double (*scenario)(), long* peakKiB = nullptr,
+                    double* residentKiB = nullptr)
 {
     long peak = 0;
+    double resident = -1.0;
     double total = 0;
     int runs = 0;
     for (auto _ : state)
@@ -141,12 +153,17 @@ double BenchStartup(benchmark::State& state, double (*scenario)(), long* peakKiB
         }
         state.SetIterationTime(run.mMilliseconds / 1000.0);
         peak = std::max(peak, run.mPeakKiB);
+        resident = std::max(resident, run.mResidentKiB);
         total += run.mMilliseconds;
         ++runs;
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
     if (peakKiB)
         *peakKiB = peak;
+    if (resident >= 0)
+        state.counters["rss_KiB"] = resident;
+    if (residentKiB)
+        *residentKiB = resident;
     return runs > 0 ? total / runs : -1.0;
 }
 }
@@ -189,9 +206,10 @@ BENCHMARK(BM_StartupToHomeShown)->UseManualTime()->Iterations(5)->Unit(benchmark
 static void BM_StartupToAtRestAtHome(benchmark::State& state)
 {
     long peakKiB = 0;
-    if (BenchStartup(state, &BenchAtRestAtHomeStartup, &peakKiB) < 0)
+    double residentKiB = -1.0;
+    if (BenchStartup(state, &BenchAtRestAtHomeStartup, &peakKiB, &residentKiB) < 0)
         return;
-    state.counters["memory_goal_met"] = peakKiB > 0 && peakKiB < cAtRestGoalKiB ? 1 : 0;
+    state.counters["memory_goal_met"] = residentKiB > 0 && residentKiB < cAtRestGoalKiB ? 1 : 0;
 }
 BENCHMARK(BM_StartupToAtRestAtHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1134,16 +1134,19 @@ void cUserInterfaceDialog::DisplayUserInterface()
     StartBuildingScreensAhead();
 }
 
+std::vector<eTFTSwitchStates> cUserInterfaceDialog::DefaultScreensAhead()
+{
+    // The heaviest first; processing follows the selected channel and home is shown.
+    return {TFT_STATE_METERS,       TFT_STATE_IO,     TFT_STATE_FX,           TFT_STATE_ROUTING,
+            TFT_STATE_GANGING,      TFT_STATE_SCENES, TFT_STATE_SETUP_TARVEX, TFT_STATE_SETUP_SURFACE,
+            TFT_STATE_SETUP_UTILITY};
+}
+
 void cUserInterfaceDialog::StartBuildingScreensAhead()
 {
     if (!mBuildScreensAhead || mScreensAhead || !mMainWidget ||
         (mType != TOUCH_SCREEN_TYPE_SETTINGS && mType != TOUCH_SCREEN_TYPE_UNIFIED))
         return;
-    // The heaviest first; processing follows the selected channel and home is shown.
-    std::vector<eTFTSwitchStates> states = {
-        TFT_STATE_METERS,       TFT_STATE_IO,     TFT_STATE_FX,           TFT_STATE_ROUTING,
-        TFT_STATE_GANGING,      TFT_STATE_SCENES, TFT_STATE_SETUP_TARVEX, TFT_STATE_SETUP_SURFACE,
-        TFT_STATE_SETUP_UTILITY};
     const auto holderOf = [this](eTFTSwitchStates state) -> cFormHolder* {
         cMenuHandlerBase* handler = GetMenuHandlerForState(state);
         return handler ? handler->GetCurrentForm() : nullptr;
@@ -1152,7 +1155,7 @@ void cUserInterfaceDialog::StartBuildingScreensAhead()
         auto* handler = dynamic_cast<iDialogMenuHandler*>(GetMenuHandlerForState(state));
         return handler && handler->BuildAheadStep();
     };
-    mScreensAhead = new cScreensAhead(this, std::move(states), buildStep, holderOf, mMainWidget, mBuilderBusy);
+    mScreensAhead = new cScreensAhead(this, mScreensToBuildAhead, buildStep, holderOf, mMainWidget, mBuilderBusy);
     mScreensAhead->Start();
 }
 
