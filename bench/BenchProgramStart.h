@@ -20,7 +20,9 @@
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -41,6 +43,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // An engine object that answers every sync request with a zero byte.
@@ -77,6 +80,27 @@ inline std::vector<std::unique_ptr<cBenchStandInObject>> MakeBenchEngineStandIns
                                                                 MIDIManagerProtocol::cNumberOfEngineParameters));
     return standIns;
 }
+
+// The program's own parts, its touch screen building the given screens ahead.
+class cBenchScreensAheadParts : public cApplicationPartFactory, public iTouchScreenParts
+{
+public:
+    explicit cBenchScreensAheadParts(std::vector<eTFTSwitchStates> ahead)
+        : mAhead(std::move(ahead))
+    {
+        Provide<iTouchScreenParts>(this);
+    }
+    iTouchScreenDialog* CreateTouchScreenDialog(QWidget* parent) override
+    {
+        iTouchScreenDialog* dialog = iTouchScreenParts::CreateTouchScreenDialog(parent);
+        if (auto* window = dynamic_cast<cUserInterfaceDialog*>(dialog))
+            window->SetScreensToBuildAhead(mAhead);
+        return dialog;
+    }
+
+private:
+    std::vector<eTFTSwitchStates> mAhead;
+};
 
 // Whether the touch screen's home screen is shown.
 inline bool BenchHomeScreenShown()

@@ -16,9 +16,9 @@
 // plain swap, "goal_met" 1 when every change of every area, the first too,
 // takes under 100 ms.
 //
-// Beside it, in the same run, the same program building fewer screens
-// ahead: without the I/O and scenes screens, and with none built ahead, so
-// that each first opening is seen beside the one built ahead. Each start
+// Beside it, in the same run, the same program building every screen of a
+// screen-select key ahead, and building none ahead, so that each first
+// opening is seen beside the one built ahead. Each start
 // runs in a child process of its own, whose peak memory is reported
 // ("peak_KiB"), and how long the program took to quit once every screen
 // was opened ("quit_ms": from the main window's close request to the end of
@@ -32,8 +32,6 @@
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
-#include "ZEMEditor/cApplicationPartFactory.h"
-#include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 
 #include <QApplication>
@@ -98,27 +96,6 @@ struct sMeasured
 };
 QElapsedTimer gSinceClose;
 sMeasured gMeasured;
-
-// The program's own parts, its touch screen building the given screens ahead.
-class cBenchScreensAheadParts : public cApplicationPartFactory, public iTouchScreenParts
-{
-public:
-    explicit cBenchScreensAheadParts(std::vector<eTFTSwitchStates> ahead)
-        : mAhead(std::move(ahead))
-    {
-        Provide<iTouchScreenParts>(this);
-    }
-    iTouchScreenDialog* CreateTouchScreenDialog(QWidget* parent) override
-    {
-        iTouchScreenDialog* dialog = iTouchScreenParts::CreateTouchScreenDialog(parent);
-        if (auto* window = dynamic_cast<cUserInterfaceDialog*>(dialog))
-            window->SetScreensToBuildAhead(mAhead);
-        return dialog;
-    }
-
-private:
-    std::vector<eTFTSwitchStates> mAhead;
-};
 
 cUserInterfaceDialog* TouchScreen()
 {
@@ -287,15 +264,13 @@ static void BM_KeyToPaintedScreen(benchmark::State& state)
 }
 BENCHMARK(BM_KeyToPaintedScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-static void BM_KeyToPaintedScreenWithoutIOAndScenesAhead(benchmark::State& state)
+static void BM_KeyToPaintedScreenEveryScreenAhead(benchmark::State& state)
 {
-    std::vector<eTFTSwitchStates> ahead = cUserInterfaceDialog::DefaultScreensAhead();
-    ahead.erase(std::remove_if(ahead.begin(), ahead.end(),
-                               [](eTFTSwitchStates s) { return s == TFT_STATE_IO || s == TFT_STATE_SCENES; }),
-                ahead.end());
-    KeyToPaintedScreen(state, ahead);
+    KeyToPaintedScreen(state,
+                       {TFT_STATE_METERS, TFT_STATE_IO, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_GANGING,
+                        TFT_STATE_SCENES, TFT_STATE_SETUP_TARVEX, TFT_STATE_SETUP_SURFACE, TFT_STATE_SETUP_UTILITY});
 }
-BENCHMARK(BM_KeyToPaintedScreenWithoutIOAndScenesAhead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyToPaintedScreenEveryScreenAhead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 static void BM_KeyToPaintedScreenNoneAhead(benchmark::State& state)
 {

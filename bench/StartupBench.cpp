@@ -11,7 +11,8 @@
 // within 4 times the start without the touch screen ("ratio"; "goal_met" 1).
 // Then the program come to rest at home, every screen of the screen-select
 // keys built ahead: "rss_KiB" is what it holds there once settled (goal
-// under 250 MB, "memory_goal_met" 1), "peak_KiB" the most it held on the way.
+// under 250 MB, "memory_goal_met" 1), "peak_KiB" the most it held on the way;
+// beside it the program at home building no screen ahead.
 //
 // The program runs with its own parts, as a user starts it (the offline
 // system, its engine and audio core in the process); every file goes to a
@@ -47,6 +48,7 @@ constexpr double cHomeShownGoalMs = 1000.0;
 constexpr double cHomeShownRatioGoal = 4.0;
 constexpr double cAtRestGoalKiB = 250.0 * 1000 * 1000 / 1024;
 double gNoTouchScreenMs = -1.0;
+constexpr qint64 cSettleMs = 5000;
 
 // Milliseconds to the connected offline state; negative when it was not reached.
 double BenchVantorStartup()
@@ -90,6 +92,25 @@ double BenchAtRestAtHomeStartup()
                                                 gBenchResidentKiB = BenchResidentMiB() * 1024.0;
                                             return atRest;
                                         });
+}
+
+// The same building no screen ahead, come to rest: home shown for
+// cSettleMs, the time the screens ahead wait for and more.
+double BenchAtRestAtHomeNoneAheadStartup()
+{
+    QElapsedTimer shown;
+    return BenchStartToConnectedOffline(
+        [] { return std::make_unique<cBenchScreensAheadParts>(std::vector<eTFTSwitchStates>()); },
+        [&shown](cApplication&) {
+            if (!BenchHomeScreenShown())
+                return false;
+            if (!shown.isValid())
+                shown.start();
+            if (shown.elapsed() < cSettleMs)
+                return false;
+            gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+            return true;
+        });
 }
 
 // Milliseconds until a minimal Qt Quick window has drawn its first frame.
@@ -212,5 +233,11 @@ static void BM_StartupToAtRestAtHome(benchmark::State& state)
     state.counters["memory_goal_met"] = residentKiB > 0 && residentKiB < cAtRestGoalKiB ? 1 : 0;
 }
 BENCHMARK(BM_StartupToAtRestAtHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupToAtRestAtHomeNoneAhead(benchmark::State& state)
+{
+    BenchStartup(state, &BenchAtRestAtHomeNoneAheadStartup);
+}
+BENCHMARK(BM_StartupToAtRestAtHomeNoneAhead)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

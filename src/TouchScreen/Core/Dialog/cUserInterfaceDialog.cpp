@@ -1136,10 +1136,12 @@ void cUserInterfaceDialog::DisplayUserInterface()
 
 std::vector<eTFTSwitchStates> cUserInterfaceDialog::DefaultScreensAhead()
 {
-    // The heaviest first; processing follows the selected channel and home is shown.
-    return {TFT_STATE_METERS,       TFT_STATE_IO,     TFT_STATE_FX,           TFT_STATE_ROUTING,
-            TFT_STATE_GANGING,      TFT_STATE_SCENES, TFT_STATE_SETUP_TARVEX, TFT_STATE_SETUP_SURFACE,
-            TFT_STATE_SETUP_UTILITY};
+    // Those whose first opening a user would wait for, the heaviest first.
+    // The I/O screen's form is made with its handler and opens as fast laid
+    // out ahead or not; the setup screens open in a few milliseconds once
+    // these are built. Processing follows the selected channel and home is
+    // shown.
+    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_GANGING, TFT_STATE_SCENES};
 }
 
 void cUserInterfaceDialog::StartBuildingScreensAhead()
