@@ -242,6 +242,18 @@ struct sBenchRun
 // the moment it measured, for its parent.
 inline double gBenchResidentKiB = -1.0;
 
+// In a child of BenchInChild, where its result goes: a scenario whose
+// process ends before it returns (a program that ends at once) hands its
+// result back itself with BenchHandBackResult.
+inline int gBenchChildResultFd = -1;
+
+template<typename tResult>
+inline void BenchHandBackResult(const tResult& result)
+{
+    if (gBenchChildResultFd >= 0 && ::write(gBenchChildResultFd, &result, sizeof result) == sizeof result)
+        gBenchChildResultFd = -1;
+}
+
 // Runs scenario in a child process on the platform the process has now and
 // hands back what it returned (a plain value, through a pipe), with the
 // child's peak memory in KiB; the value is fallback when the child gave none.
@@ -256,9 +268,12 @@ inline tResult BenchInChild(const std::function<tResult()>& scenario, const tRes
     if (child == 0)
     {
         ::close(pipeEnds[0]);
+        gBenchChildResultFd = pipeEnds[1];
         const tResult measured = scenario();
-        const ssize_t written = ::write(pipeEnds[1], &measured, sizeof measured);
-        ::_exit(written == sizeof measured ? 0 : 1);
+        // Handed back already when the scenario did so itself.
+        const bool handedBack = gBenchChildResultFd < 0;
+        BenchHandBackResult(measured);
+        ::_exit(handedBack || gBenchChildResultFd < 0 ? 0 : 1);
     }
     ::close(pipeEnds[1]);
     if (child < 0)

@@ -21,8 +21,8 @@
 // opening is seen beside the one built ahead. Each start
 // runs in a child process of its own, whose peak memory is reported
 // ("peak_KiB"), and how long the program took to quit once every screen
-// was opened ("quit_ms": from the main window's close request to the end of
-// its run).
+// was opened ("quit_ms": from the main window's close request until it
+// ends, at once once its exit files are written, as a user's program does).
 
 #include "BenchProgramStart.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -211,6 +211,13 @@ void KeyToPaintedScreen(benchmark::State& state, const std::vector<eTFTSwitchSta
         failed.mAheadMs = -2.0;
         measured = BenchInChild<sMeasured>(
             [&ahead] {
+                // The program ends as a user's does, at once once its exit
+                // files are written: the figures go back from there.
+                cApplicationLauncher::EndAtOnceAfterExitWrites([] {
+                    if (gSinceClose.isValid())
+                        gMeasured.mQuitMs = static_cast<double>(gSinceClose.nsecsElapsed()) / 1e6;
+                    BenchHandBackResult(gMeasured);
+                });
                 const bool shown = BenchOnWholeProgramHomeScreen(
                     &Measure, [&ahead] { return std::make_unique<cBenchScreensAheadParts>(ahead); });
                 if (!shown)
