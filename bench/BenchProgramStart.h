@@ -20,11 +20,14 @@
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +43,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // An engine object that answers every sync request with a zero byte.
@@ -77,6 +81,27 @@ inline std::vector<std::unique_ptr<cBenchStandInObject>> MakeBenchEngineStandIns
     return standIns;
 }
 
+// The program's own parts, its touch screen building the given screens ahead.
+class cBenchScreensAheadParts : public cApplicationPartFactory, public iTouchScreenParts
+{
+public:
+    explicit cBenchScreensAheadParts(std::vector<eTFTSwitchStates> ahead)
+        : mAhead(std::move(ahead))
+    {
+        Provide<iTouchScreenParts>(this);
+    }
+    iTouchScreenDialog* CreateTouchScreenDialog(QWidget* parent) override
+    {
+        iTouchScreenDialog* dialog = iTouchScreenParts::CreateTouchScreenDialog(parent);
+        if (auto* window = dynamic_cast<cUserInterfaceDialog*>(dialog))
+            window->SetScreensToBuildAhead(mAhead);
+        return dialog;
+    }
+
+private:
+    std::vector<eTFTSwitchStates> mAhead;
+};
+
 // Whether the touch screen's home screen is shown.
 inline bool BenchHomeScreenShown()
 {
@@ -84,6 +109,18 @@ inline bool BenchHomeScreenShown()
     return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
         return widget->objectName() == QLatin1String("HomeScreen") && widget->isVisible();
     });
+}
+
+// The process's resident memory now, in MiB; negative when unknown.
+inline double BenchResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1.0;
 }
 
 inline int gBenchProgramArgc = 1;
@@ -149,25 +186,30 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
     return connectedMs;
 }
 
-// Starts the whole program (its default parts, the offline system) and,
-// once its home screen shows, runs measure once on the GUI thread, inside
-// the running program; false when the home screen never showed.
-inline bool BenchOnWholeProgramHomeScreen(const std::function<void()>& measure)
+// Starts the whole program (its default parts, or those makeParts builds;
+// the offline system) and, once its home screen shows, runs measure once on
+// the GUI thread, inside the running program; false when the home screen
+// never showed.
+inline bool BenchOnWholeProgramHomeScreen(
+    const std::function<void()>& measure,
+    const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts = {})
 {
     bool measured = false;
     // The start's poll may come again inside the measuring's own event loops.
     bool measuring = false;
-    const double homeMs = BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                                       [&](cApplication&) {
-                                                           if (measured)
-                                                               return true;
-                                                           if (measuring || !BenchHomeScreenShown())
-                                                               return false;
-                                                           measuring = true;
-                                                           measure();
-                                                           measured = true;
-                                                           return true;
-                                                       });
+    std::function<std::unique_ptr<cApplicationPartFactory>()> parts = makeParts;
+    if (!parts)
+        parts = [] { return std::make_unique<cApplicationPartFactory>(); };
+    const double homeMs = BenchStartToConnectedOffline(parts, [&](cApplication&) {
+        if (measured)
+            return true;
+        if (measuring || !BenchHomeScreenShown())
+            return false;
+        measuring = true;
+        measure();
+        measured = true;
+        return true;
+    });
     return homeMs >= 0 && measured;
 }
 
@@ -192,7 +234,25 @@ struct sBenchRun
 {
     double mMilliseconds = -1.0;
     long mPeakKiB = 0;
+    // What the scenario left in gBenchResidentKiB (negative: nothing).
+    double mResidentKiB = -1.0;
 };
+
+// Where a scenario run by BenchRunInChild may leave the resident memory of
+// the moment it measured, for its parent.
+inline double gBenchResidentKiB = -1.0;
+
+// In a child of BenchInChild, where its result goes: a scenario whose
+// process ends before it returns (a program that ends at once) hands its
+// result back itself with BenchHandBackResult.
+inline int gBenchChildResultFd = -1;
+
+template<typename tResult>
+inline void BenchHandBackResult(const tResult& result)
+{
+    if (gBenchChildResultFd >= 0 && ::write(gBenchChildResultFd, &result, sizeof result) == sizeof result)
+        gBenchChildResultFd = -1;
+}
 
 // Runs scenario in a child process on the platform the process has now and
 // hands back what it returned (a plain value, through a pipe), with the
@@ -208,9 +268,12 @@ inline tResult BenchInChild(const std::function<tResult()>& scenario, const tRes
     if (child == 0)
     {
         ::close(pipeEnds[0]);
+        gBenchChildResultFd = pipeEnds[1];
         const tResult measured = scenario();
-        const ssize_t written = ::write(pipeEnds[1], &measured, sizeof measured);
-        ::_exit(written == sizeof measured ? 0 : 1);
+        // Handed back already when the scenario did so itself.
+        const bool handedBack = gBenchChildResultFd < 0;
+        BenchHandBackResult(measured);
+        ::_exit(handedBack || gBenchChildResultFd < 0 ? 0 : 1);
     }
     ::close(pipeEnds[1]);
     if (child < 0)
@@ -233,14 +296,22 @@ inline tResult BenchInChild(const std::function<tResult()>& scenario, const tRes
 // the offscreen platform and with MIDI over TCP on any free port.
 inline sBenchRun BenchRunInChild(const std::function<double()>& scenario)
 {
+    struct sResult
+    {
+        double mMilliseconds;
+        double mResidentKiB;
+    };
     sBenchRun run;
-    run.mMilliseconds = BenchInChild<double>(
+    const sResult result = BenchInChild<sResult>(
         [&scenario] {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qputenv("QT_QUICK_BACKEND", "software");
             qputenv(sTCPMidiServerSettings::cPortVariable, "0");
-            return scenario();
+            const double milliseconds = scenario();
+            return sResult{milliseconds, gBenchResidentKiB};
         },
-        -1.0, &run.mPeakKiB);
+        sResult{-1.0, -1.0}, &run.mPeakKiB);
+    run.mMilliseconds = result.mMilliseconds;
+    run.mResidentKiB = result.mResidentKiB;
     return run;
 }

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QLabel>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -60,17 +59,6 @@ double ProcessCpuMs()
 }
 
 // The process's resident memory now, in MiB; -1 when it cannot be read.
-double ResidentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1.0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1.0;
-}
-
 // Lets the event loop run for the time given.
 void RunFor(int milliseconds)
 {
@@ -124,7 +112,7 @@ sFigures QuickWindow()
     view.show();
     sFigures figures;
     figures.mCpuPercent = IdlePercent();
-    figures.mResidentMiB = ResidentMiB();
+    figures.mResidentMiB = BenchResidentMiB();
     delete root;
     return figures;
 }
@@ -137,7 +125,7 @@ sFigures WidgetWindow()
     window.show();
     sFigures figures;
     figures.mCpuPercent = IdlePercent();
-    figures.mResidentMiB = ResidentMiB();
+    figures.mResidentMiB = BenchResidentMiB();
     return figures;
 }
 
@@ -161,7 +149,7 @@ sFigures Program(bool touchScreenEnlarged)
                 return false;
             measured = true;
             figures.mCpuPercent = IdlePercent();
-            figures.mResidentMiB = ResidentMiB();
+            figures.mResidentMiB = BenchResidentMiB();
             // The close request follows at once.
             sinceClose.start();
             return true;

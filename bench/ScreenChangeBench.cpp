@@ -15,6 +15,14 @@
 // areas are named in the label, "ratio" is the slowest change over the
 // plain swap, "goal_met" 1 when every change of every area, the first too,
 // takes under 100 ms.
+//
+// Beside it, in the same run, the same program building every screen of a
+// screen-select key ahead, and building none ahead, so that each first
+// opening is seen beside the one built ahead. Each start
+// runs in a child process of its own, whose peak memory is reported
+// ("peak_KiB"), and how long the program took to quit once every screen
+// was opened ("quit_ms": from the main window's close request until it
+// ends, at once once its exit files are written, as a user's program does).
 
 #include "BenchProgramStart.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -72,13 +80,22 @@ constexpr std::array<sArea, 10> cAreas = {{
 }};
 
 // Per area its first change and the slowest later one (negative: not
-// reached), and the plain swap's mean; filled inside the program's run.
-std::array<double, cAreas.size()> gFirstMs;
-std::array<double, cAreas.size()> gAreaMs;
-double gPlainSwapMs = -1.0;
-double gAheadMs = -1.0;
-double gAheadLongestStepMs = -1.0;
-double gAheadLongestBlockMs = -1.0;
+// reached), and the plain swap's mean; filled inside the program's run, in
+// a child process, and handed back whole.
+struct sMeasured
+{
+    std::array<double, cAreas.size()> mFirstMs{};
+    std::array<double, cAreas.size()> mAreaMs{};
+    double mPlainSwapMs = -1.0;
+    double mAheadMs = -1.0;
+    double mAheadLongestStepMs = -1.0;
+    double mAheadLongestBlockMs = -1.0;
+    // From the main window's close request, once every screen was opened,
+    // to the end of the program's run.
+    double mQuitMs = -1.0;
+};
+QElapsedTimer gSinceClose;
+sMeasured gMeasured;
 
 cUserInterfaceDialog* TouchScreen()
 {
@@ -152,10 +169,10 @@ bool WaitForScreensBuiltAhead(const cUserInterfaceDialog& dialog)
         longestNs = std::max(longestNs, nowNs - lastNs);
         lastNs = nowNs;
     }
-    gAheadMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    gAheadLongestBlockMs = static_cast<double>(longestNs) / 1e6;
+    gMeasured.mAheadMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    gMeasured.mAheadLongestBlockMs = static_cast<double>(longestNs) / 1e6;
     if (const cScreensAhead* ahead = dialog.GetScreensAhead())
-        gAheadLongestStepMs = ahead->GetLongestStepMs();
+        gMeasured.mAheadLongestStepMs = ahead->GetLongestStepMs();
     return true;
 }
 
@@ -163,8 +180,8 @@ bool WaitForScreensBuiltAhead(const cUserInterfaceDialog& dialog)
 void Measure()
 {
     cUserInterfaceDialog* dialog = TouchScreen();
-    gFirstMs.fill(-1.0);
-    gAreaMs.fill(-1.0);
+    gMeasured.mFirstMs.fill(-1.0);
+    gMeasured.mAreaMs.fill(-1.0);
     if (!dialog || !dialog->GetKeyManager() || !WaitForScreensBuiltAhead(*dialog))
         return;
     const UWORD manager = dialog->GetKeyManager()->GetHandle();
@@ -173,38 +190,61 @@ void Measure()
         {
             const double ms = ChangeTo(*dialog, manager, cAreas[area].mState);
             if (round == 0)
-                gFirstMs[area] = ms;
+                gMeasured.mFirstMs[area] = ms;
             else if (ms < 0)
-                gAreaMs[area] = -1.0;
-            else if (round == 1 || gAreaMs[area] >= 0)
-                gAreaMs[area] = std::max(gAreaMs[area], ms);
+                gMeasured.mAreaMs[area] = -1.0;
+            else if (round == 1 || gMeasured.mAreaMs[area] >= 0)
+                gMeasured.mAreaMs[area] = std::max(gMeasured.mAreaMs[area], ms);
         }
-    gPlainSwapMs = PlainSwap(dialog->size());
+    gMeasured.mPlainSwapMs = PlainSwap(dialog->size());
+    // The close request follows at once.
+    gSinceClose.start();
 }
-} // namespace
 
-static void BM_KeyToPaintedScreen(benchmark::State& state)
+void KeyToPaintedScreen(benchmark::State& state, const std::vector<eTFTSwitchStates>& ahead)
 {
+    sMeasured measured;
+    long peakKiB = 0;
     for (auto _ : state)
     {
-        if (!BenchOnWholeProgramHomeScreen(&Measure))
+        sMeasured failed;
+        failed.mAheadMs = -2.0;
+        measured = BenchInChild<sMeasured>(
+            [&ahead] {
+                // The program ends as a user's does, at once once its exit
+                // files are written: the figures go back from there.
+                cApplicationLauncher::EndAtOnceAfterExitWrites([] {
+                    if (gSinceClose.isValid())
+                        gMeasured.mQuitMs = static_cast<double>(gSinceClose.nsecsElapsed()) / 1e6;
+                    BenchHandBackResult(gMeasured);
+                });
+                const bool shown = BenchOnWholeProgramHomeScreen(
+                    &Measure, [&ahead] { return std::make_unique<cBenchScreensAheadParts>(ahead); });
+                if (!shown)
+                    gMeasured.mAheadMs = -2.0;
+                else if (gSinceClose.isValid())
+                    gMeasured.mQuitMs = static_cast<double>(gSinceClose.nsecsElapsed()) / 1e6;
+                return gMeasured;
+            },
+            failed, &peakKiB);
+        if (measured.mAheadMs < -1.5)
         {
             state.SkipWithError("the program did not show its home screen");
             return;
         }
         double slowest = 0;
         for (std::size_t area = 0; area < cAreas.size(); ++area)
-            slowest = std::max({slowest, gFirstMs[area], gAreaMs[area]});
+            slowest = std::max({slowest, measured.mFirstMs[area], measured.mAreaMs[area]});
         state.SetIterationTime(slowest / 1000.0);
     }
     std::vector<std::pair<double, std::string>> byTime;
     bool allReached = true;
     for (std::size_t area = 0; area < cAreas.size(); ++area)
     {
-        state.counters[std::string(cAreas[area].mName) + "_first_ms"] = gFirstMs[area];
-        state.counters[std::string(cAreas[area].mName) + "_ms"] = gAreaMs[area];
-        allReached = allReached && gFirstMs[area] >= 0 && gAreaMs[area] >= 0;
-        byTime.emplace_back(std::max(gFirstMs[area], gAreaMs[area]), cAreas[area].mName);
+        state.counters[std::string(cAreas[area].mName) + "_first_ms"] = measured.mFirstMs[area];
+        state.counters[std::string(cAreas[area].mName) + "_ms"] = measured.mAreaMs[area];
+        allReached = allReached && measured.mFirstMs[area] >= 0 && measured.mAreaMs[area] >= 0;
+        byTime.emplace_back(std::max(measured.mFirstMs[area], measured.mAreaMs[area]), cAreas[area].mName);
     }
     std::sort(byTime.begin(), byTime.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::string label = "slowest:";
@@ -213,15 +253,37 @@ static void BM_KeyToPaintedScreen(benchmark::State& state)
     state.SetLabel(label);
     const double slowest = byTime.empty() ? -1.0 : byTime.front().first;
     state.counters["slowest_ms"] = slowest;
-    state.counters["plain_swap_ms"] = gPlainSwapMs;
-    state.counters["ahead_ms"] = gAheadMs;
-    state.counters["ahead_longest_step_ms"] = gAheadLongestStepMs;
-    state.counters["ahead_longest_block_ms"] = gAheadLongestBlockMs;
-    if (gPlainSwapMs > 0)
-        state.counters["ratio"] = slowest / gPlainSwapMs;
+    state.counters["plain_swap_ms"] = measured.mPlainSwapMs;
+    state.counters["ahead_ms"] = measured.mAheadMs;
+    state.counters["ahead_longest_step_ms"] = measured.mAheadLongestStepMs;
+    state.counters["ahead_longest_block_ms"] = measured.mAheadLongestBlockMs;
+    state.counters["peak_KiB"] = static_cast<double>(peakKiB);
+    state.counters["quit_ms"] = measured.mQuitMs;
+    if (measured.mPlainSwapMs > 0)
+        state.counters["ratio"] = slowest / measured.mPlainSwapMs;
     state.counters["goal_met"] = allReached && slowest < cGoalMs ? 1 : 0;
 }
+} // namespace
+
+static void BM_KeyToPaintedScreen(benchmark::State& state)
+{
+    KeyToPaintedScreen(state, cUserInterfaceDialog::DefaultScreensAhead());
+}
 BENCHMARK(BM_KeyToPaintedScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_KeyToPaintedScreenEveryScreenAhead(benchmark::State& state)
+{
+    KeyToPaintedScreen(state,
+                       {TFT_STATE_METERS, TFT_STATE_IO, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_GANGING,
+                        TFT_STATE_SCENES, TFT_STATE_SETUP_TARVEX, TFT_STATE_SETUP_SURFACE, TFT_STATE_SETUP_UTILITY});
+}
+BENCHMARK(BM_KeyToPaintedScreenEveryScreenAhead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_KeyToPaintedScreenNoneAhead(benchmark::State& state)
+{
+    KeyToPaintedScreen(state, {});
+}
+BENCHMARK(BM_KeyToPaintedScreenNoneAhead)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

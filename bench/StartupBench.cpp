@@ -10,8 +10,9 @@
 // Qt Quick window's first frame, in the same run. The goal: under 1 s, and
 // within 4 times the start without the touch screen ("ratio"; "goal_met" 1).
 // Then the program come to rest at home, every screen of the screen-select
-// keys built ahead: its peak memory is what it holds at home once settled
-// (goal under 250 MB, "memory_goal_met" 1).
+// keys built ahead: "rss_KiB" is what it holds there once settled (goal
+// under 250 MB, "memory_goal_met" 1), "peak_KiB" the most it held on the way;
+// beside it the program at home building no screen ahead.
 //
 // The program runs with its own parts, as a user starts it (the offline
 // system, its engine and audio core in the process); every file goes to a
@@ -47,6 +48,7 @@ constexpr double cHomeShownGoalMs = 1000.0;
 constexpr double cHomeShownRatioGoal = 4.0;
 constexpr double cAtRestGoalKiB = 250.0 * 1000 * 1000 / 1024;
 double gNoTouchScreenMs = -1.0;
+constexpr qint64 cSettleMs = 5000;
 
 // Milliseconds to the connected offline state; negative when it was not reached.
 double BenchVantorStartup()
@@ -59,11 +61,17 @@ double BenchNoTouchScreenStartup()
     return BenchStartToConnectedOffline([] { return std::make_unique<cBenchNoTouchScreenParts>(); });
 }
 
-// Milliseconds until the touch screen's home screen is shown.
+// Milliseconds until the touch screen's home screen is shown; the resident
+// memory then.
 double BenchHomeShownStartup()
 {
     return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                        [](cApplication&) { return BenchHomeScreenShown(); });
+                                        [](cApplication&) {
+                                            if (!BenchHomeScreenShown())
+                                                return false;
+                                            gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+                                            return true;
+                                        });
 }
 
 // Milliseconds until home is shown and the touch screen has built its
@@ -75,11 +83,34 @@ double BenchAtRestAtHomeStartup()
                                             if (!BenchHomeScreenShown())
                                                 return false;
                                             const QWidgetList widgets = QApplication::allWidgets();
-                                            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-                                                auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
-                                                return dialog && dialog->AreScreensBuiltAhead();
-                                            });
+                                            const bool atRest =
+                                                std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+                                                    auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
+                                                    return dialog && dialog->AreScreensBuiltAhead();
+                                                });
+                                            if (atRest)
+                                                gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+                                            return atRest;
                                         });
+}
+
+// The same building no screen ahead, come to rest: home shown for
+// cSettleMs, the time the screens ahead wait for and more.
+double BenchAtRestAtHomeNoneAheadStartup()
+{
+    QElapsedTimer shown;
+    return BenchStartToConnectedOffline(
+        [] { return std::make_unique<cBenchScreensAheadParts>(std::vector<eTFTSwitchStates>()); },
+        [&shown](cApplication&) {
+            if (!BenchHomeScreenShown())
+                return false;
+            if (!shown.isValid())
+                shown.start();
+            if (shown.elapsed() < cSettleMs)
+                return false;
+            gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+            return true;
+        });
 }
 
 // Milliseconds until a minimal Qt Quick window has drawn its first frame.
@@ -126,9 +157,11 @@ double BenchMinimalWindow()
     return shownMs;
 }
 
-double BenchStartup(benchmark::State& state, double (*scenario)(), long* peakKiB = nullptr)
+double BenchStartup(benchmark::State& state, double (*scenario)(), long* peakKiB = nullptr,
+                    double* residentKiB = nullptr)
 {
     long peak = 0;
+    double resident = -1.0;
     double total = 0;
     int runs = 0;
     for (auto _ : state)
@@ -141,12 +174,17 @@ double BenchStartup(benchmark::State& state, double (*scenario)(), long* peakKiB
         }
         state.SetIterationTime(run.mMilliseconds / 1000.0);
         peak = std::max(peak, run.mPeakKiB);
+        resident = std::max(resident, run.mResidentKiB);
         total += run.mMilliseconds;
         ++runs;
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
     if (peakKiB)
         *peakKiB = peak;
+    if (resident >= 0)
+        state.counters["rss_KiB"] = resident;
+    if (residentKiB)
+        *residentKiB = resident;
     return runs > 0 ? total / runs : -1.0;
 }
 }
@@ -189,10 +227,17 @@ BENCHMARK(BM_StartupToHomeShown)->UseManualTime()->Iterations(5)->Unit(benchmark
 static void BM_StartupToAtRestAtHome(benchmark::State& state)
 {
     long peakKiB = 0;
-    if (BenchStartup(state, &BenchAtRestAtHomeStartup, &peakKiB) < 0)
+    double residentKiB = -1.0;
+    if (BenchStartup(state, &BenchAtRestAtHomeStartup, &peakKiB, &residentKiB) < 0)
         return;
-    state.counters["memory_goal_met"] = peakKiB > 0 && peakKiB < cAtRestGoalKiB ? 1 : 0;
+    state.counters["memory_goal_met"] = residentKiB > 0 && residentKiB < cAtRestGoalKiB ? 1 : 0;
 }
 BENCHMARK(BM_StartupToAtRestAtHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupToAtRestAtHomeNoneAhead(benchmark::State& state)
+{
+    BenchStartup(state, &BenchAtRestAtHomeNoneAheadStartup);
+}
+BENCHMARK(BM_StartupToAtRestAtHomeNoneAhead)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

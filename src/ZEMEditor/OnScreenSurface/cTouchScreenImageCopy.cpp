@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <QtQml>
+
+#include <utility>
 
 namespace
 {
@@ -84,12 +87,14 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     mGrabbing = true;
     const QImage grabbed = dialog->grab().toImage();
     mGrabbing = false;
-    // An unchanged dialog at an unchanged size gives the picture already
-    // shown: nothing is scaled and the scene is not drawn again.
-    if (grabbed == mGrabbed && size == mPicture.size())
+    // Only the picture at the size it is drawn is kept, the full-size grab
+    // not: an unchanged dialog at an unchanged size gives the picture
+    // already shown, and the scene is not drawn again.
+    QImage scaled = grabbed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (size == mPicture.size() && scaled == mScaled)
         return false;
-    mGrabbed = grabbed;
-    mPicture = QPixmap::fromImage(grabbed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    mScaled = std::move(scaled);
+    mPicture = QPixmap::fromImage(mScaled);
     return true;
 }
 

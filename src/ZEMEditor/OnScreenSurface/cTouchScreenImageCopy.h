@@ -39,7 +39,8 @@ public slots:
     void VisibleChanged();
 
 private:
-    QImage mGrabbed;
+    // The last grab at the size it is drawn, and as drawn.
+    QImage mScaled;
     QPixmap mPicture;
     QTimer* mRefreshTimer = nullptr;
     bool mDialogPainted = true;

@@ -124,3 +124,36 @@ TEST_F(GraphicsFactory, TwoThreadsOnTheSameKeys)
     for (int w = 4; w < 9; ++w)
         EXPECT_FALSE(cGraphicsFactory::Instance()->GetPixmapByKey(QSize(w, 4), QStringLiteral("GREEN")).isNull());
 }
+
+TEST_F(GraphicsFactory, PicturesNobodyHoldsAreGivenBackWithinTheBudget_HeldOnesStayShared)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    // 256 x 256 pixels of 32 bits: 256 KiB each, the budget's worth many times over.
+    const auto sizeOf = [](int i) { return QSize(256, 256 + i); };
+    std::vector<QPixmap> held;
+    for (int i = 0; i < 4; ++i)
+        held.push_back(cache->GetPanel(sizeOf(i), QStringLiteral("BLUE")));
+    const qint64 pictureBytes = qint64(256) * 256 * held[0].depth() / 8;
+    const int drawn = int(3 * cache->BudgetBytes() / pictureBytes);
+    for (int i = 4; i < drawn; ++i)
+    {
+        cache->GetPanel(sizeOf(i), QStringLiteral("BLUE"));
+        ASSERT_LE(cache->CachedBytes(), cache->BudgetBytes() + 2 * pictureBytes) << "after " << i;
+    }
+    EXPECT_GE(cache->CachedBytes(), cache->BudgetBytes() / 2);
+    ASSERT_EQ(Requests(), size_t(drawn));
+
+    // The pictures still held elsewhere were kept: the same pixels, not drawn again.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(cache->GetPanel(sizeOf(i), QStringLiteral("BLUE")).cacheKey(), held[i].cacheKey());
+    EXPECT_EQ(Requests(), size_t(drawn));
+    // The latest is still there; the oldest not held is drawn again when asked for.
+    cache->GetPanel(sizeOf(drawn - 1), QStringLiteral("BLUE"));
+    EXPECT_EQ(Requests(), size_t(drawn));
+    const QPixmap again = cache->GetPanel(sizeOf(4), QStringLiteral("BLUE"));
+    EXPECT_EQ(Requests(), size_t(drawn + 1));
+    EXPECT_EQ(again.toImage().pixelColor(3, 3), QColor(0, 0, 255));
+
+    cache->ClearCache();
+    EXPECT_EQ(cache->CachedBytes(), 0);
+}

@@ -407,10 +407,12 @@ TEST_F(DialogBuilding, TheUtilitySetupShowsTheEventLogForm_MadeOnceAndKeptAcross
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "made EventLogForm"), 1);
 }
 
-// Once the window is left alone, each screen of the keys is built ahead,
-// once, hidden in the main widget, while home stays shown; a key then shows
-// its screen without building it again.
-TEST_F(DialogBuilding, BuildingAhead_EachKeysScreenBuiltOnceHiddenInTheMainWidget_HomeStaysShown)
+// Once the window is left alone, the screens of the keys whose first opening
+// a user would wait for are built ahead, once, hidden in the main widget,
+// while home stays shown; a key then shows its screen without building it
+// again. The setup screens are built when they first open; the I/O
+// screen's form is there from the start, with its handler.
+TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidget_HomeStaysShown)
 {
     mDialog->SetBuilderIdleSource([]() { return false; }, {});
     mDialog->SetBuildScreensAhead(true);
@@ -423,10 +425,11 @@ TEST_F(DialogBuilding, BuildingAhead_EachKeysScreenBuiltOnceHiddenInTheMainWidge
         return std::count(mLog.begin(), mLog.end(), std::string("made ") + form);
     };
     using namespace ShellForms;
-    for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cGangingForm, cIOForm, cRoutingForm})
+    for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cGangingForm, cRoutingForm})
         EXPECT_EQ(made(form), 1) << form;
-    for (eMenuHandlerKind kind : {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING,
-                                  MENU_HANDLER_OUTPUTS, MENU_HANDLER_ROUTING, MENU_HANDLER_TARVEX_SETUP})
+    EXPECT_EQ(made(cIOForm), 1);
+    for (eMenuHandlerKind kind :
+         {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING, MENU_HANDLER_ROUTING})
     {
         cFormHolder* holder = mDialog->GetMenuHandler(kind)->GetCurrentForm();
         ASSERT_NE(holder, nullptr);
@@ -436,6 +439,25 @@ TEST_F(DialogBuilding, BuildingAhead_EachKeysScreenBuiltOnceHiddenInTheMainWidge
     mDialog->TFTSwitchStateChanged(TFT_STATE_METERS);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), "MeteringFormHolder");
     EXPECT_EQ(made(cParentMeteringForm), 1);
+    EXPECT_EQ(mDialog->GetMenuHandler(MENU_HANDLER_TARVEX_SETUP)->GetCurrentForm()->parentWidget(), nullptr);
+}
+
+// A window told which screens to build ahead builds those, and none when
+// told none.
+TEST_F(DialogBuilding, BuildingAhead_TheScreensItIsToldOf)
+{
+    mDialog->SetBuilderIdleSource([]() { return false; }, {});
+    mDialog->SetBuildScreensAhead(true);
+    mDialog->SetScreensToBuildAhead({TFT_STATE_ROUTING});
+    BuildLoggedIn();
+    ASSERT_TRUE(WaitUntil([this]() { return mDialog->AreScreensBuiltAhead(); }));
+    const auto made = [this](const char* form) {
+        return std::count(mLog.begin(), mLog.end(), std::string("made ") + form);
+    };
+    using namespace ShellForms;
+    EXPECT_EQ(made(cRoutingForm), 1);
+    for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cGangingForm})
+        EXPECT_EQ(made(form), 0) << form;
 }
 
 TEST_F(DialogBuilding, TheSelectedReturnsFXUnitAndTheProcessingTabsReachTheForms)

@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+#include <iterator>
+
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
 
 bool operator==(const cStyleKey& a, const cStyleKey& b)
@@ -32,18 +34,77 @@ void cGraphicsFactory::ClearCache()
 {
     QMutexLocker lock(&mCacheMutex);
     mPixmapCache.clear();
+    mUseOrder.clear();
+    mCachedBytes = 0;
+    mLookAboveBytes = cBudgetBytes;
 }
 
 QPixmap cGraphicsFactory::GetPixmapByKey(QSize size, QString style)
 {
     QMutexLocker lock(&mCacheMutex);
-    return mPixmapCache.value(cStyleKey{size, style});
+    const auto found = mPixmapCache.find(cStyleKey{size, style});
+    if (found == mPixmapCache.end())
+        return QPixmap();
+    mUseOrder.splice(mUseOrder.begin(), mUseOrder, found->mUse);
+    return found->mPixmap;
 }
+
+namespace
+{
+qint64 PixelBytes(const QPixmap& pixmap)
+{
+    return pixmap.isNull() ? 0 : qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+}
+} // namespace
 
 void cGraphicsFactory::SetPixmapByKey(QSize size, QString style, QPixmap pixmap)
 {
     QMutexLocker lock(&mCacheMutex);
-    mPixmapCache.insert(cStyleKey{size, style}, pixmap);
+    const cStyleKey key{size, style};
+    auto found = mPixmapCache.find(key);
+    if (found == mPixmapCache.end())
+    {
+        mUseOrder.push_front(key);
+        found = mPixmapCache.insert(key, sEntry{QPixmap(), 0, mUseOrder.begin()});
+    }
+    else
+        mUseOrder.splice(mUseOrder.begin(), mUseOrder, found->mUse);
+    mCachedBytes -= found->mBytes;
+    found->mBytes = PixelBytes(pixmap);
+    found->mPixmap = std::move(pixmap);
+    mCachedBytes += found->mBytes;
+    if (mCachedBytes > mLookAboveBytes)
+        GiveBackOverBudget();
+}
+
+qint64 cGraphicsFactory::CachedBytes()
+{
+    QMutexLocker lock(&mCacheMutex);
+    return mCachedBytes;
+}
+
+void cGraphicsFactory::GiveBackOverBudget()
+{
+    // Each key is looked at once, from the least recently used: a picture
+    // only the cache holds goes, one held elsewhere counts as used now. A
+    // copy of the cache's own pixmap is made only under the lock, so one
+    // found held by the cache alone stays so.
+    for (std::size_t left = mUseOrder.size(); left > 0 && mCachedBytes > cBudgetBytes; --left)
+    {
+        const auto last = std::prev(mUseOrder.end());
+        const auto entry = mPixmapCache.find(*last);
+        if (entry->mPixmap.isNull() || entry->mPixmap.isDetached())
+        {
+            mCachedBytes -= entry->mBytes;
+            mPixmapCache.erase(entry);
+            mUseOrder.erase(last);
+        }
+        else
+            mUseOrder.splice(mUseOrder.begin(), mUseOrder, last);
+    }
+    // Everything left is held elsewhere: the next look waits for a quarter
+    // budget more, so that those are not looked at again on every store.
+    mLookAboveBytes = mCachedBytes > cBudgetBytes ? mCachedBytes + cBudgetBytes / 4 : cBudgetBytes;
 }
 
 QPixmap cGraphicsFactory::Request(QSize size, const QString& style,

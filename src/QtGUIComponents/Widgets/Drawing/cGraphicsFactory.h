@@ -2,9 +2,12 @@
 
 // Skinned pixmaps by size and style string: the cache every widget and the
 // QML image provider ask, in front of the project graphics factory that
-// draws. Each distinct (size, style) is drawn once per run; the operation is
-// not part of the key, so two elements asked for at the same size and style
-// share one entry.
+// draws. A (size, style) still held by a widget is drawn once and shared;
+// the operation is not part of the key, so two elements asked for at the
+// same size and style share one entry. Pictures nobody else holds any more
+// (sizes a widget passed through while it was laid out, screens closed) are
+// kept up to a budget of bytes and given back least recently used first:
+// asked for again, they are drawn again.
 
 #include <QHash>
 #include <QMutex>
@@ -13,6 +16,7 @@
 #include <QString>
 
 #include <atomic>
+#include <list>
 
 // The 32 element operations, in interface order.
 #define VANTOR_GRAPHICS_FACTORY_OPERATIONS(X)                                                                          \
@@ -94,6 +98,12 @@ public:
     QPixmap GetPixmapByKey(QSize size, QString style);
     void SetPixmapByKey(QSize size, QString style, QPixmap pixmap);
 
+    // The bytes of pixels the cache holds, and the most it keeps of pictures
+    // that only it holds.
+    qint64 CachedBytes();
+    qint64 BudgetBytes() const { return cBudgetBytes; }
+    static constexpr qint64 cBudgetBytes = 16 * 1024 * 1024;
+
 #define VANTOR_GRAPHICS_FACTORY_CACHED(name) QPixmap name(QSize size, QString style) override;
     VANTOR_GRAPHICS_FACTORY_OPERATIONS(VANTOR_GRAPHICS_FACTORY_CACHED)
 #undef VANTOR_GRAPHICS_FACTORY_CACHED
@@ -107,7 +117,23 @@ private:
     // what it drew, even a null pixmap.
     QPixmap Request(QSize size, const QString& style, QPixmap (cGraphicsFactoryInterface::*draw)(QSize, QString));
 
-    QHash<cStyleKey, QPixmap> mPixmapCache;
+    struct sEntry
+    {
+        QPixmap mPixmap;
+        qint64 mBytes = 0;
+        std::list<cStyleKey>::iterator mUse;
+    };
+    // Under the lock: gives back pictures only the cache holds, least
+    // recently used first, until the budget is kept; those still held
+    // elsewhere cost nothing more and stay.
+    void GiveBackOverBudget();
+
+    QHash<cStyleKey, sEntry> mPixmapCache;
+    // The keys, most recently used first.
+    std::list<cStyleKey> mUseOrder;
+    qint64 mCachedBytes = 0;
+    // Above this the cache looks for pictures to give back.
+    qint64 mLookAboveBytes = cBudgetBytes;
     QMutex mCacheMutex;
 
     static std::atomic<cGraphicsFactory*> sInstance;

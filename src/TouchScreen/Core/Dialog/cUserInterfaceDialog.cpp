@@ -1134,16 +1134,21 @@ void cUserInterfaceDialog::DisplayUserInterface()
     StartBuildingScreensAhead();
 }
 
+std::vector<eTFTSwitchStates> cUserInterfaceDialog::DefaultScreensAhead()
+{
+    // Those whose first opening a user would wait for, the heaviest first.
+    // The I/O screen's form is made with its handler and opens as fast laid
+    // out ahead or not; the setup screens open in a few milliseconds once
+    // these are built. Processing follows the selected channel and home is
+    // shown.
+    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_GANGING, TFT_STATE_SCENES};
+}
+
 void cUserInterfaceDialog::StartBuildingScreensAhead()
 {
     if (!mBuildScreensAhead || mScreensAhead || !mMainWidget ||
         (mType != TOUCH_SCREEN_TYPE_SETTINGS && mType != TOUCH_SCREEN_TYPE_UNIFIED))
         return;
-    // The heaviest first; processing follows the selected channel and home is shown.
-    std::vector<eTFTSwitchStates> states = {
-        TFT_STATE_METERS,       TFT_STATE_IO,     TFT_STATE_FX,           TFT_STATE_ROUTING,
-        TFT_STATE_GANGING,      TFT_STATE_SCENES, TFT_STATE_SETUP_TARVEX, TFT_STATE_SETUP_SURFACE,
-        TFT_STATE_SETUP_UTILITY};
     const auto holderOf = [this](eTFTSwitchStates state) -> cFormHolder* {
         cMenuHandlerBase* handler = GetMenuHandlerForState(state);
         return handler ? handler->GetCurrentForm() : nullptr;
@@ -1152,7 +1157,7 @@ void cUserInterfaceDialog::StartBuildingScreensAhead()
         auto* handler = dynamic_cast<iDialogMenuHandler*>(GetMenuHandlerForState(state));
         return handler && handler->BuildAheadStep();
     };
-    mScreensAhead = new cScreensAhead(this, std::move(states), buildStep, holderOf, mMainWidget, mBuilderBusy);
+    mScreensAhead = new cScreensAhead(this, mScreensToBuildAhead, buildStep, holderOf, mMainWidget, mBuilderBusy);
     mScreensAhead->Start();
 }
 

@@ -45,6 +45,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class cBuilderIdleWait;
 class cChannel;
@@ -163,6 +165,10 @@ public:
     // in the quiet time after it has shown its interface (off unless set),
     // so that a screen's first opening does not wait while it is built.
     void SetBuildScreensAhead(bool ahead) { mBuildScreensAhead = ahead; }
+    // Which screens are built ahead, in their order (before the interface
+    // is shown); DefaultScreensAhead() unless set.
+    void SetScreensToBuildAhead(std::vector<eTFTSwitchStates> states) { mScreensToBuildAhead = std::move(states); }
+    static std::vector<eTFTSwitchStates> DefaultScreensAhead();
     // True once every such screen is built and drawn, or when none is built ahead.
     bool AreScreensBuiltAhead() const;
     // What builds them; null when nothing is built ahead.
@@ -393,6 +399,7 @@ private:
     eTFTSwitchStates mDeferredTFTState = TFT_STATE_PROCESSING;
     cBuilderIdleWait* mIdleWait = nullptr;
     bool mBuildScreensAhead = false;
+    std::vector<eTFTSwitchStates> mScreensToBuildAhead = DefaultScreensAhead();
     // A child of the window, while the interface is built and screens remain.
     cScreensAhead* mScreensAhead = nullptr;
     tBuilderBusy mBuilderBusy;
