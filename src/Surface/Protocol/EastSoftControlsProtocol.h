@@ -9,6 +9,7 @@
 // surface's name prefix.
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 namespace EastSoftControlsProtocol
 {
@@ -37,42 +38,42 @@ constexpr eBlock BlockOfTouchScreen(int touchScreenType)
 
 // [block]
 constexpr const char* cPageSwitchNames[cNumberOfBlocks] = {
-    "Control Surface Processing East Page Switch Manager",
-    "Control Surface Settings East Page Switch Manager",
+    SurfacePanelProtocol::cProcessingEastPageSwitchManager,
+    SurfacePanelProtocol::cSettingsEastPageSwitchManager,
 };
 // [block][row][rotary]
 constexpr const char* cRotaryNames[cNumberOfBlocks][cNumberOfRows][cRotariesPerRow] = {
-    {{"Control Surface Processing Soft Upper 1 Rotary", "Control Surface Processing Soft Upper 2 Rotary",
-      "Control Surface Processing Soft Upper 3 Rotary"},
-     {"Control Surface Processing Soft Lower 1 Rotary", "Control Surface Processing Soft Lower 2 Rotary",
-      "Control Surface Processing Soft Lower 3 Rotary"}},
-    {{"Control Surface Settings Soft Upper 1 Rotary", "Control Surface Settings Soft Upper 2 Rotary",
-      "Control Surface Settings Soft Upper 3 Rotary"},
-     {"Control Surface Settings Soft Lower 1 Rotary", "Control Surface Settings Soft Lower 2 Rotary",
-      "Control Surface Settings Soft Lower 3 Rotary"}},
+    {{SurfacePanelProtocol::cProcessingSoftRotaries[0][0], SurfacePanelProtocol::cProcessingSoftRotaries[0][1],
+      SurfacePanelProtocol::cProcessingSoftRotaries[0][2]},
+     {SurfacePanelProtocol::cProcessingSoftRotaries[1][0], SurfacePanelProtocol::cProcessingSoftRotaries[1][1],
+      SurfacePanelProtocol::cProcessingSoftRotaries[1][2]}},
+    {{SurfacePanelProtocol::cSettingsSoftRotaries[0][0], SurfacePanelProtocol::cSettingsSoftRotaries[0][1],
+      SurfacePanelProtocol::cSettingsSoftRotaries[0][2]},
+     {SurfacePanelProtocol::cSettingsSoftRotaries[1][0], SurfacePanelProtocol::cSettingsSoftRotaries[1][1],
+      SurfacePanelProtocol::cSettingsSoftRotaries[1][2]}},
 };
 constexpr const char* cRotaryLEDNames[cNumberOfBlocks][cNumberOfRows][cRotariesPerRow] = {
-    {{"Control Surface Processing Soft Upper 1 Rotary LED", "Control Surface Processing Soft Upper 2 Rotary LED",
-      "Control Surface Processing Soft Upper 3 Rotary LED"},
-     {"Control Surface Processing Soft Lower 1 Rotary LED", "Control Surface Processing Soft Lower 2 Rotary LED",
-      "Control Surface Processing Soft Lower 3 Rotary LED"}},
-    {{"Control Surface Settings Soft Upper 1 Rotary LED", "Control Surface Settings Soft Upper 2 Rotary LED",
-      "Control Surface Settings Soft Upper 3 Rotary LED"},
-     {"Control Surface Settings Soft Lower 1 Rotary LED", "Control Surface Settings Soft Lower 2 Rotary LED",
-      "Control Surface Settings Soft Lower 3 Rotary LED"}},
+    {{SurfacePanelProtocol::cProcessingSoftRotaryLEDs[0][0], SurfacePanelProtocol::cProcessingSoftRotaryLEDs[0][1],
+      SurfacePanelProtocol::cProcessingSoftRotaryLEDs[0][2]},
+     {SurfacePanelProtocol::cProcessingSoftRotaryLEDs[1][0], SurfacePanelProtocol::cProcessingSoftRotaryLEDs[1][1],
+      SurfacePanelProtocol::cProcessingSoftRotaryLEDs[1][2]}},
+    {{SurfacePanelProtocol::cSettingsSoftRotaryLEDs[0][0], SurfacePanelProtocol::cSettingsSoftRotaryLEDs[0][1],
+      SurfacePanelProtocol::cSettingsSoftRotaryLEDs[0][2]},
+     {SurfacePanelProtocol::cSettingsSoftRotaryLEDs[1][0], SurfacePanelProtocol::cSettingsSoftRotaryLEDs[1][1],
+      SurfacePanelProtocol::cSettingsSoftRotaryLEDs[1][2]}},
 };
 // [block][row]
 constexpr const char* cInSwitchNames[cNumberOfBlocks][cNumberOfRows] = {
-    {"Control Surface Processing Soft Upper In Switch", "Control Surface Processing Soft Lower In Switch"},
-    {"Control Surface Settings Soft Upper In Switch", "Control Surface Settings Soft Lower In Switch"},
+    {SurfacePanelProtocol::cProcessingSoftUpperInSwitch, SurfacePanelProtocol::cProcessingSoftLowerInSwitch},
+    {SurfacePanelProtocol::cSettingsSoftUpperInSwitch, SurfacePanelProtocol::cSettingsSoftLowerInSwitch},
 };
 constexpr const char* cInLEDNames[cNumberOfBlocks][cNumberOfRows] = {
-    {"Control Surface Processing Soft Upper In LED", "Control Surface Processing Soft Lower In LED"},
-    {"Control Surface Settings Soft Upper In LED", "Control Surface Settings Soft Lower In LED"},
+    {SurfacePanelProtocol::cProcessingSoftUpperInLED, SurfacePanelProtocol::cProcessingSoftLowerInLED},
+    {SurfacePanelProtocol::cSettingsSoftUpperInLED, SurfacePanelProtocol::cSettingsSoftLowerInLED},
 };
 constexpr const char* cPeakLEDNames[cNumberOfBlocks][cNumberOfRows] = {
-    {"Control Surface Processing Soft Upper Peak LED", "Control Surface Processing Soft Lower Peak LED"},
-    {"Control Surface Settings Soft Upper Peak LED", "Control Surface Settings Soft Lower Peak LED"},
+    {SurfacePanelProtocol::cProcessingSoftUpperPeakLED, SurfacePanelProtocol::cProcessingSoftLowerPeakLED},
+    {SurfacePanelProtocol::cSettingsSoftUpperPeakLED, SurfacePanelProtocol::cSettingsSoftLowerPeakLED},
 };
 
 // The page switch's selected key, 0 to 2.

@@ -8,6 +8,7 @@
 // KVNet/Controls/ControlMethods.h).
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 namespace ScreenSelectKeysProtocol
 {
@@ -16,28 +17,24 @@ constexpr int cNumberOfKeys = 10;
 // Key n chooses section n (processing, meters, FX, I/O, scenes, ganging, the
 // three setup sections, routing).
 constexpr const char* cSwitchNames[cNumberOfKeys] = {
-    "Control Surface Processing Switch",
-    "Control Surface Meters Switch",
-    "Control Surface FX Switch",
-    "Control Surface IO Switch",
-    "Control Surface Scenes Switch",
-    "Control Surface Ganging Switch",
-    "Control Surface Setup Tarvex Switch",
-    "Control Surface Setup Surface Switch",
-    "Control Surface Setup Utility Switch",
-    "Control Surface Routing Switch",
+    SurfacePanelProtocol::cProcessingSwitch,   SurfacePanelProtocol::cMetersSwitch,
+    SurfacePanelProtocol::cFXSwitch,           SurfacePanelProtocol::cIOSwitch,
+    SurfacePanelProtocol::cScenesSwitch,       SurfacePanelProtocol::cGangingSwitch,
+    SurfacePanelProtocol::cSetupTarvexSwitch,  SurfacePanelProtocol::cSetupSurfaceSwitch,
+    SurfacePanelProtocol::cSetupUtilitySwitch, SurfacePanelProtocol::cRoutingSwitch,
 };
 constexpr const char* cLEDNames[cNumberOfKeys] = {
-    "Control Surface Processing LED",   "Control Surface Meters LED",        "Control Surface FX LED",
-    "Control Surface IO LED",           "Control Surface Scenes LED",        "Control Surface Ganging LED",
-    "Control Surface Setup Tarvex LED", "Control Surface Setup Surface LED", "Control Surface Setup Utility LED",
-    "Control Surface Routing LED",
+    SurfacePanelProtocol::cProcessingLED,   SurfacePanelProtocol::cMetersLED,
+    SurfacePanelProtocol::cFXLED,           SurfacePanelProtocol::cIOLED,
+    SurfacePanelProtocol::cScenesLED,       SurfacePanelProtocol::cGangingLED,
+    SurfacePanelProtocol::cSetupTarvexLED,  SurfacePanelProtocol::cSetupSurfaceLED,
+    SurfacePanelProtocol::cSetupUtilityLED, SurfacePanelProtocol::cRoutingLED,
 };
 
 // A key's or LED's state.
 constexpr UWORD P_STATE = PARAMETER_BASE;
 
 // The encoders beside the processing and the settings touch screens.
-constexpr char cProcessingTFTRotaryName[] = "Control Surface Processing TFT Rotary";
-constexpr char cSettingsTFTRotaryName[] = "Control Surface Settings TFT Rotary";
+constexpr const char* cProcessingTFTRotaryName = SurfacePanelProtocol::cProcessingTFTRotary;
+constexpr const char* cSettingsTFTRotaryName = SurfacePanelProtocol::cSettingsTFTRotary;
 }

@@ -8,6 +8,7 @@
 // address it by name and number.
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "KVNet/Protocol/NameFormat.h"
 
 #include <string>
@@ -15,8 +16,8 @@
 namespace SoftKeysProtocol
 {
 // Key n's switch and LED (n counts from 1).
-constexpr char cSwitchNamePattern[] = "Control Surface User %02d Switch";
-constexpr char cLEDNamePattern[] = "Control Surface User %02d LED";
+constexpr const char* cSwitchNamePattern = SurfacePanelProtocol::cUserSwitchPattern;
+constexpr const char* cLEDNamePattern = SurfacePanelProtocol::cUserLEDPattern;
 
 inline std::string SwitchName(int number)
 {

@@ -11,6 +11,7 @@
 // values-only view), with no count.
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 namespace SouthAreaProtocol
 {
@@ -20,7 +21,7 @@ constexpr UWORD P_VIEW_LIST = PARAMETER_BASE;
 constexpr UBYTE cViewListVersion = 1;
 
 // A key's state is parameter 0 of its switch.
-constexpr char cProcessingViewSwitchName[] = "Control Surface Processing View Switch";
-constexpr char cSettingsViewSwitchName[] = "Control Surface Settings View Switch";
+constexpr const char* cProcessingViewSwitchName = SurfacePanelProtocol::cProcessingViewSwitch;
+constexpr const char* cSettingsViewSwitchName = SurfacePanelProtocol::cSettingsViewSwitch;
 constexpr UWORD P_SWITCH = PARAMETER_BASE;
 }

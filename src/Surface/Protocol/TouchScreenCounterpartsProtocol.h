@@ -9,12 +9,13 @@
 // and application type bytes.
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 namespace TouchScreenCounterpartsProtocol
 {
 constexpr char cScreenStateEchoName[] = "Surface Screen State Echo";
-constexpr char cLibrariesSwitchName[] = "Control Surface Libraries Switch";
-constexpr char cTalkAssignSwitchName[] = "Control Surface Talk Assign-Level Switch";
+constexpr const char* cLibrariesSwitchName = SurfacePanelProtocol::cLibrariesSwitch;
+constexpr const char* cTalkAssignSwitchName = SurfacePanelProtocol::cTalkAssignLevelSwitch;
 constexpr char cExternalScreenSettingsName[] = "External Screen Settings";
 
 constexpr UWORD P_STATE = PARAMETER_BASE;

@@ -6,7 +6,11 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "Surface/Protocol/BankSwitcherProtocol.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
+#include "Surface/Protocol/TalkbackSettingsProtocol.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -24,12 +28,176 @@
 
 namespace AssignmentsDetail
 {
-constexpr UWORD cValueParameter = 4096;
-constexpr UWORD cRangeParameter = 4098;
-constexpr char cTalkSwitchName[] = "Control Surface Talk Switch";
+namespace SPP = SurfacePanelProtocol;
+namespace BSP = BankSwitcherProtocol;
+namespace BSM = BankSwitcherManagerProtocol;
+namespace SSM = SurfaceSwitchManagerProtocol;
+// The QML-side objects are controls of the same kinds as the panel's and
+// carry the same methods.
+constexpr UWORD cValueParameter = SPP::P_CONTROLLER_VALUE;
+constexpr UWORD cRangeParameter = SPP::P_CONTROLLER_RANGE;
+constexpr const char* cTalkSwitchName = SPP::cTalkSwitch;
 constexpr int cPathSize = sParameterLinkingCommand::cPathSize;
 
-// One control of the link table: its QML-side name ("%1", "%2" in plain
+// The controls of the link table, in its order.
+enum eControl : int
+{
+    eChannelMuteSwitch,
+    eChannelDCAMuteLED,
+    eChannelSelectSwitch,
+    eChannelDisplaySelectSwitch,
+    eChannelMixSwitch,
+    eChannelMixLED,
+    eChannelPAFLSwitch,
+    eChannelMotorFader,
+    eChannelRotaryLED,
+    eChannelMeter,
+    eChannelGRMeter,
+    eChannelGateActiveLED,
+    eChannelRotary,
+    eChannelPadSwitch,
+    eChannelPrePostSwitch,
+    eChannelPrePostLED,
+    eChannelPrePostMode,
+    eChannelOnSwitch,
+    eChannelOnLED,
+    eChannelOnMode,
+    eChannelRotaryType,
+    eChannelPeakLED,
+    eChannelName,
+    eChannelType,
+    eChannelColor,
+    eFaderBankLayerSwitch,
+    eFaderBankLayerPeakLED,
+    eProcessingFaderBankLayerSwitch,
+    eViewSwitch,
+    eEncoderFunctionSwitch,
+    eSoftKeySwitch,
+    eSoftKeyLed,
+    eProcessingPageSwitch,
+    eSettingsPageSwitch,
+    eMetersSwitch,
+    eFXSwitch,
+    eIOSwitch,
+    eScenesSwitch,
+    eGangingSwitch,
+    eSetupTarvexSwitch,
+    eSetupSurfaceSwitch,
+    eSetupUtilitySwitch,
+    eRoutingSwitch,
+    eProcessingSwitch,
+    eMetersLED,
+    eFXLED,
+    eIOLED,
+    eScenesLED,
+    eGangingLED,
+    eSetupTarvexLED,
+    eSetupSurfaceLED,
+    eSetupUtilityLED,
+    eRoutingLED,
+    eProcessingLED,
+    eLibrariesSwitch,
+    eSetupSwitch,
+    eListenSwitch,
+    eSettingsViewSwitch,
+    eSettingsHelpSwitch,
+    eSpillActiveSwitch,
+    eRotaryFunctionIndexSwitch,
+    eCopySwitch,
+    ePasteSwitch,
+    eResetSwitch,
+    ePAFLLed,
+    ePAFLClearSwitch,
+    eMainLeftMeter,
+    eMainRightMeter,
+    eMainMonoMeter,
+    eTalkAssignLevelSwitch,
+    eTalkActiveLed,
+    eTalkSwitch,
+    eTalkbackSettingsLatching,
+    eHomeSwitch,
+    eStoreSwitch,
+    eNewSwitch,
+    eUpdateSwitch,
+    ePreviousSwitch,
+    eNextSwitch,
+    eGoSwitch,
+    eAutoLed,
+    eLeftPrePostSwitch,
+    eMiddlePrePostSwitch,
+    eLeftAssignSwitch,
+    eMiddleAssignSwitch,
+    eSafesSwitch,
+    eFreezeInLayersSwitch,
+    eGEQFaderFlipSwitch,
+    e48VSwitch,
+    ePadSwitch,
+    ePolaritySwitch,
+    eHPFInSwitch,
+    eLPFInSwitch,
+    eInsertInSwitch,
+    ePreampPeakLED,
+    eInsertAssignedLED,
+    eGainRotaryLED,
+    eTrimRotaryLED,
+    eHPFRotaryLED,
+    eLPFRotaryLED,
+    ePreampGainRotary,
+    ePreampTrimRotary,
+    eHPFRotary,
+    eLPFRotary,
+    ePEQInSwitch,
+    ePEQPeakLED,
+    ePEQLFFreqRotary,
+    ePEQLFWidthRotary,
+    ePEQLFGainRotary,
+    ePEQLFFreqRotaryLED,
+    ePEQLFWidthRotaryLED,
+    ePEQLFGainRotaryLED,
+    ePEQLMFreqRotary,
+    ePEQLMWidthRotary,
+    ePEQLMGainRotary,
+    ePEQLMFreqRotaryLED,
+    ePEQLMWidthRotaryLED,
+    ePEQLMGainRotaryLED,
+    ePEQHMFreqRotary,
+    ePEQHMWidthRotary,
+    ePEQHMGainRotary,
+    ePEQHMFreqRotaryLED,
+    ePEQHMWidthRotaryLED,
+    ePEQHMGainRotaryLED,
+    ePEQHFFreqRotary,
+    ePEQHFWidthRotary,
+    ePEQHFGainRotary,
+    ePEQHFFreqRotaryLED,
+    ePEQHFWidthRotaryLED,
+    ePEQHFGainRotaryLED,
+    eProcessingSoftUpperNRotary,
+    eProcessingSoftLowerNRotary,
+    eProcessingSoftUpperNRotaryLED,
+    eProcessingSoftLowerNRotaryLED,
+    eProcessingSoftUpperPeakLED,
+    eProcessingSoftLowerPeakLED,
+    eProcessingSoftUpperInSwitch,
+    eProcessingSoftLowerInSwitch,
+    eProcessingSoftUpperInLED,
+    eProcessingSoftLowerInLED,
+    eSettingsSoftUpperNRotary,
+    eSettingsSoftLowerNRotary,
+    eSettingsSoftUpperNRotaryLED,
+    eSettingsSoftLowerNRotaryLED,
+    eSettingsSoftUpperPeakLED,
+    eSettingsSoftLowerPeakLED,
+    eSettingsSoftUpperInSwitch,
+    eSettingsSoftLowerInSwitch,
+    eSettingsSoftUpperInLED,
+    eSettingsSoftLowerInLED,
+    eProcessingViewSwitch,
+    eProcessingHelpSwitch,
+    cNumberOfControls,
+};
+
+// One control of the link table: the control, its QML-side name ("%1", "%2" in plain
 // decimal), its surface name (a format of "%02d" or "%d"; null for the bank
 // switcher shapes, whose surface object is the bank's switcher), the surface
 // parameter (for the bank switcher shapes the base the strip index is added
@@ -48,6 +216,7 @@ struct sLink
         eBankSwitcherDisplay,
         eBankDisplay,
     };
+    eControl mControl;
     const char* mQmlName;
     const char* mSurfaceName;
     UWORD mParameter;
@@ -58,160 +227,171 @@ struct sLink
 
 // clang-format off
 constexpr sLink cLinks[] = {
-    {"Editor Qml Control Surface Channel %1 Mute Switch", "Control Surface Channel %02d Mute Switch", 4096, sLink::eTwoWay, 1}, // ChannelMuteSwitch
-    {"Editor Qml Control Surface Channel %1 DCA Mute LED", "Control Surface Channel %02d DCA Mute LED", 4096, sLink::eLED, 1}, // ChannelDCAMuteLED
-    {"Editor Qml Control Surface Channel %1 Select Switch", "Control Surface Channel %02d Select Switch", 4096, sLink::eTwoWay, 1}, // ChannelSelectSwitch
-    {"Editor Qml Control Surface Channel Display %1 Select Switch", "Control Surface Channel %02d Select Switch", 4096, sLink::eTwoWay, 1}, // ChannelDisplaySelectSwitch
-    {"Editor Qml Control Surface Channel %1 Mix Switch", "Control Surface Channel %02d Mix Switch", 4096, sLink::eTwoWay, 1}, // ChannelMixSwitch
-    {"Editor Qml Control Surface Channel %1 Mix LED", "Control Surface Channel %02d Mix Switch LED", 4096, sLink::eLED, 1}, // ChannelMixLED
-    {"Editor Qml Control Surface Channel %1 PAFL Switch", "Control Surface Channel %02d PAFL Switch", 4096, sLink::eTwoWay, 1}, // ChannelPAFLSwitch
-    {"Editor Qml Control Surface Motor Fader %1", "Control Surface Motor Fader %02d", 4096, sLink::eContinuousController, 1}, // ChannelMotorFader
-    {"Editor Qml Control Surface %1 Rotary LED", "Control Surface Channel %02d Rotary LED", 4096, sLink::eLED, 1}, // ChannelRotaryLED
-    {"Editor Qml Control Surface Channel Meter %1", "Control Surface Channel Meter %02d", 4097, sLink::eMeter, 1}, // ChannelMeter
-    {"Editor Qml Control Surface Channel GR Meter %1", "Control Surface GR Meter %02d", 4096, sLink::eMeter, 1}, // ChannelGRMeter
-    {"Editor Qml Control Surface Channel Gate Active LED %1", "Control Surface Channel %02d Gate Active", 4096, sLink::eLED, 1}, // ChannelGateActiveLED
-    {"Editor Qml Control Surface Channel Rotary %1 Child %2", "Control Surface Channel Rotary %02d - Child %02d", 4096, sLink::eContinuousController, 2}, // ChannelRotary
-    {"Editor Qml Channel %1 Pad Switch", nullptr, 0, sLink::eNoLink, 1}, // ChannelPadSwitch
-    {"Editor Qml Control Surface Bank %1 Channel %2 PrePost Switch", nullptr, 4905, sLink::eBankSwitcherKey, 2}, // ChannelPrePostSwitch
-    {"Editor Qml Control Surface Bank %1 Channel %2 PrePost LED", nullptr, 4941, sLink::eBankSwitcherDisplay, 2}, // ChannelPrePostLED
-    {"Editor Qml Control Surface Bank %1 Channel %2 PrePost Mode", nullptr, 4977, sLink::eBankSwitcherDisplay, 2}, // ChannelPrePostMode
-    {"Editor Qml Control Surface Bank %1 Channel %2 On Switch", nullptr, 5013, sLink::eBankSwitcherKey, 2}, // ChannelOnSwitch
-    {"Editor Qml Control Surface Bank %1 Channel %2 On LED", nullptr, 5049, sLink::eBankSwitcherDisplay, 2}, // ChannelOnLED
-    {"Editor Qml Control Surface Bank %1 Channel %2 On Mode", nullptr, 5085, sLink::eBankSwitcherDisplay, 2}, // ChannelOnMode
-    {"Editor Qml Control Surface Channel Rotary Type Bank %1 Strip %2", nullptr, 5555, sLink::eBankSwitcherDisplay, 2}, // ChannelRotaryType
-    {"Editor Qml Control Surface Bank %1 Channel %2 Channel Peak", nullptr, 5480, sLink::eBankDisplay, 2}, // ChannelPeakLED
-    {"Editor Qml Control Surface Bank %1 Channel %2 Channel Name", nullptr, 5330, sLink::eBankDisplay, 2}, // ChannelName
-    {"Editor Qml Control Surface Bank %1 Channel %2 Type Name", nullptr, 5438, sLink::eBankDisplay, 2}, // ChannelType
-    {"Editor Qml Control Surface Bank %1 Channel %2 Channel Color", nullptr, 5366, sLink::eBankDisplay, 2}, // ChannelColor
-    {"Editor Qml Control Surface Fader Bank %1 Layer %2 Switch", "Control Surface Fader Bank %02d Layer %02d Switch", 4096, sLink::eTwoWay, 2}, // FaderBankLayerSwitch
-    {"Editor Qml Control Surface Fader Bank %1 Layer %2 Peak LED", "Control Surface Fader Bank %02d Layer %02d Peak LED", 4096, sLink::eLED, 2}, // FaderBankLayerPeakLED
-    {"Editor Qml Processing Fader Bank %1 Layer %2 Switch", "Control Surface Fader Bank %02d Layer %02d Switch", 4096, sLink::eTwoWay, 2}, // ProcessingFaderBankLayerSwitch
-    {"Editor Qml Control Surface View %1 Switch", "Control Surface View %02d Switch", 4096, sLink::eTwoWay, 1}, // ViewSwitch
-    {"Editor Qml Control Surface Endcoder Function %1 Switch", "Control Surface Encoder Function %02d Switch", 4096, sLink::eTwoWay, 1}, // EncoderFunctionSwitch
-    {"Editor Qml Control Surface Soft Key %1 Switch", "Control Surface User %02d Switch", 4096, sLink::eTwoWay, 1}, // SoftKeySwitch
-    {"Editor Qml Control Surface Soft Key %1 Led", "Control Surface User %02d LED", 4096, sLink::eTwoWay, 1}, // SoftKeyLed
-    {"Editor QML Control Surface Processing Page %1 Switch", "Control Surface Processing East Page %02d Switch", 4096, sLink::eTwoWay, 1}, // ProcessingPageSwitch
-    {"Editor QML Control Surface Settings Page %1 Switch", "Control Surface Settings East Page %02d Switch", 4096, sLink::eTwoWay, 1}, // SettingsPageSwitch
-    {"Editor Qml Control Surface Meters Switch", "Control Surface Meters Switch", 4096, sLink::eTwoWay, 0}, // MetersSwitch
-    {"Editor Qml Control Surface FX Switch", "Control Surface FX Switch", 4096, sLink::eTwoWay, 0}, // FXSwitch
-    {"Editor Qml Control Surface IO Switch", "Control Surface IO Switch", 4096, sLink::eTwoWay, 0}, // IOSwitch
-    {"Editor Qml Control Surface Scenes Switch", "Control Surface Scenes Switch", 4096, sLink::eTwoWay, 0}, // ScenesSwitch
-    {"Editor Qml Control Surface Ganging Switch", "Control Surface Ganging Switch", 4096, sLink::eTwoWay, 0}, // GangingSwitch
-    {"Editor Qml Control Surface Setup Tarvex Switch", "Control Surface Setup Tarvex Switch", 4096, sLink::eTwoWay, 0}, // SetupTarvexSwitch
-    {"Editor Qml Control Surface Setup Surface Switch", "Control Surface Setup Surface Switch", 4096, sLink::eTwoWay, 0}, // SetupSurfaceSwitch
-    {"Editor Qml Control Surface Setup Utility Switch", "Control Surface Setup Utility Switch", 4096, sLink::eTwoWay, 0}, // SetupUtilitySwitch
-    {"Editor Qml Control Surface Routing Switch", "Control Surface Routing Switch", 4096, sLink::eTwoWay, 0}, // RoutingSwitch
-    {"Editor Qml Control Surface Processing Switch", "Control Surface Processing Switch", 4096, sLink::eTwoWay, 0}, // ProcessingSwitch
-    {"Editor Qml Control Surface Meters LED", "Control Surface Meters LED", 4096, sLink::eLED, 0}, // MetersLED
-    {"Editor Qml Control Surface FX LED", "Control Surface FX LED", 4096, sLink::eLED, 0}, // FXLED
-    {"Editor Qml Control Surface IO LED", "Control Surface IO LED", 4096, sLink::eLED, 0}, // IOLED
-    {"Editor Qml Control Surface Scenes LED", "Control Surface Scenes LED", 4096, sLink::eLED, 0}, // ScenesLED
-    {"Editor Qml Control Surface Ganging LED", "Control Surface Ganging LED", 4096, sLink::eLED, 0}, // GangingLED
-    {"Editor Qml Control Surface Setup Tarvex LED", "Control Surface Setup Tarvex LED", 4096, sLink::eLED, 0}, // SetupTarvexLED
-    {"Editor Qml Control Surface Setup Surface LED", "Control Surface Setup Surface LED", 4096, sLink::eLED, 0}, // SetupSurfaceLED
-    {"Editor Qml Control Surface Setup Utility LED", "Control Surface Setup Utility LED", 4096, sLink::eLED, 0}, // SetupUtilityLED
-    {"Editor Qml Control Surface Routing LED", "Control Surface Routing LED", 4096, sLink::eLED, 0}, // RoutingLED
-    {"Editor Qml Control Surface Setup Processing LED", "Control Surface Processing LED", 4096, sLink::eLED, 0}, // ProcessingLED
-    {"Editor QML Control Surface Libraries Switch", "Control Surface Libraries Switch", 4096, sLink::eTwoWay, 0}, // LibrariesSwitch
-    {"Editor QML Control Surface Setup Switch", "Control Surface Setup Switch", 4096, sLink::eTwoWay, 0}, // SetupSwitch
-    {"Editor QML Control Surface Listen Switch", "Control Surface Listen Switch", 4096, sLink::eTwoWay, 0}, // ListenSwitch
-    {"Editor Qml Control Surface Settings View Switch", "Control Surface Settings View Switch", 4096, sLink::eTwoWay, 0}, // SettingsViewSwitch
-    {"Editor Qml Control Surface Settings Help Switch", "Control Surface Settings Help Switch", 4096, sLink::eTwoWay, 0}, // SettingsHelpSwitch
-    {"Editor Qml Control Surface Spill Active Switch", "Bank Switcher Manager", 4120, sLink::eTwoWay, 0}, // SpillActiveSwitch
-    {"Editor Qml Control Surface Rotary Function Index Switch", "Control Surface Encoder Function Switch Manager", 4096, sLink::eTwoWay, 0}, // RotaryFunctionIndexSwitch
-    {"Editor Qml Control Surface Copy Switch", "Surface Switch Manager", 4098, sLink::eSwitchManager, 0}, // CopySwitch
-    {"Editor Qml Control Surface Paste Switch", "Surface Switch Manager", 4099, sLink::eSwitchManager, 0}, // PasteSwitch
-    {"Editor Qml Control Surface Reset Switch", "Surface Switch Manager", 4100, sLink::eSwitchManager, 0}, // ResetSwitch
-    {"Editor Qml Control Surface PAFL LED", "Control Surface PAFL LED", 4096, sLink::eLED, 0}, // PAFLLed
-    {"Editor Qml Control Surface PAFL Clear Switch", "Control Surface PAFL Clear Switch", 4096, sLink::eTwoWay, 0}, // PAFLClearSwitch
-    {"Editor Qml Control Surface Main Left Meter", "Control Surface Main Meter Left", 4097, sLink::eMeter, 0}, // MainLeftMeter
-    {"Editor Qml Control Surface Main Right Meter", "Control Surface Main Meter Right", 4097, sLink::eMeter, 0}, // MainRightMeter
-    {"Editor Qml Control Surface Main Mono Meter", "Control Surface Main Meter Mono", 4097, sLink::eMeter, 0}, // MainMonoMeter
-    {"Editor Qml Control Surface Talk Assign Level Switch", "Control Surface Talk Assign-Level Switch", 4096, sLink::eTwoWay, 0}, // TalkAssignLevelSwitch
-    {"Editor Qml Control Surface Talk Active LED", "Control Surface Talk Active LED", 4096, sLink::eLED, 0}, // TalkActiveLed
-    {"Editor Qml Control Surface Talk Switch", "Control Surface Talk Switch", 4096, sLink::eTwoWay, 0}, // TalkSwitch
-    {"Editor Qml Talkback Settings Latching Switch", "Talkback Settings", 4096, sLink::eTwoWay, 0}, // TalkbackSettingsLatching
-    {"Editor Qml Control Surface Home Switch", "Control Surface Home Switch", 4096, sLink::eTwoWay, 0}, // HomeSwitch
-    {"Editor Qml Control Surface Store Switch", "Control Surface Store Switch", 4096, sLink::eTwoWay, 0}, // StoreSwitch
-    {"Editor Qml Control Surface New Switch", "Control Surface Insert New Switch", 4096, sLink::eTwoWay, 0}, // NewSwitch
-    {"Editor Qml Control Surface Update Switch", "Control Surface Update Switch", 4096, sLink::eTwoWay, 0}, // UpdateSwitch
-    {"Editor Qml Control Surface Previous Switch", "Control Surface Previous Switch", 4096, sLink::eTwoWay, 0}, // PreviousSwitch
-    {"Editor Qml Control Surface Next Switch", "Control Surface Next Switch", 4096, sLink::eTwoWay, 0}, // NextSwitch
-    {"Editor Qml Control Surface Go Switch", "Control Surface Go Switch", 4096, sLink::eTwoWay, 0}, // GoSwitch
-    {"Editor Qml Control Surface Auto LED", "Control Surface Auto LED", 4096, sLink::eLED, 0}, // AutoLed
-    {"Editor Qml Control Surface Left Pre Post Switch", "Control Surface Left Pre Post Switch", 4096, sLink::eTwoWay, 0}, // LeftPrePostSwitch
-    {"Editor Qml Control Surface Middle Pre Post Switch", "Control Surface Middle Pre Post Switch", 4096, sLink::eTwoWay, 0}, // MiddlePrePostSwitch
-    {"Editor Qml Control Surface Left Assign Switch", "Control Surface Left Assign Switch", 4096, sLink::eTwoWay, 0}, // LeftAssignSwitch
-    {"Editor Qml Control Surface Middle Assign Switch", "Control Surface Middle Assign Switch", 4096, sLink::eTwoWay, 0}, // MiddleAssignSwitch
-    {"Editor Qml Control Surface Safes Switch", "Control Surface Safes Switch", 4096, sLink::eTwoWay, 0}, // SafesSwitch
-    {"Editor Qml Control Surface Freeze In Layers Switch", "Control Surface Freeze In Layers Switch", 4096, sLink::eTwoWay, 0}, // FreezeInLayersSwitch
-    {"Editor Qml Control Surface GEQ Fader Flip Switch", "Control Surface GEQ Fader Flip Switch", 4096, sLink::eTwoWay, 0}, // GEQFaderFlipSwitch
-    {"Editor QML Control Surface 48V Switch", "Control Surface 48V Switch", 4096, sLink::eTwoWay, 0}, // 48VSwitch
-    {"Editor QML Control Surface Pad Switch", "Control Surface Pad Switch", 4096, sLink::eTwoWay, 0}, // PadSwitch
-    {"Editor QML Control Surface Polarity Switch", "Control Surface Polarity Switch", 4096, sLink::eTwoWay, 0}, // PolaritySwitch
-    {"Editor QML Control Surface HPF In Switch", "Control Surface HPF In Switch", 4096, sLink::eTwoWay, 0}, // HPFInSwitch
-    {"Editor QML Control Surface LPF In Switch", "Control Surface LPF In Switch", 4096, sLink::eTwoWay, 0}, // LPFInSwitch
-    {"Editor QML Control Surface Insert In Switch", "Control Surface Insert In Switch", 4096, sLink::eTwoWay, 0}, // InsertInSwitch
-    {"Editor Qml Control Surface Preamp Peak LED", "Control Surface Preamp Peak LED", 4096, sLink::eLED, 0}, // PreampPeakLED
-    {"Editor Qml Control Surface Insert Assigned LED", "Control Surface Insert Assigned LED", 4096, sLink::eLED, 0}, // InsertAssignedLED
-    {"Editor Qml Control Surface Gain Rotary LED", "Control Surface Preamp Gain Rotary LED", 4096, sLink::eLED, 0}, // GainRotaryLED
-    {"Editor Qml Control Surface Trim Rotary LED", "Control Surface Preamp Trim Rotary LED", 4096, sLink::eLED, 0}, // TrimRotaryLED
-    {"Editor Qml Control Surface HPF Rotary LED", "Control Surface HPF Freq Rotary LED", 4096, sLink::eLED, 0}, // HPFRotaryLED
-    {"Editor Qml Control Surface LPF Rotary LED", "Control Surface LPF Freq Rotary LED", 4096, sLink::eLED, 0}, // LPFRotaryLED
-    {"Editor Qml Control Surface Preamp Gain Rotary", "Control Surface Preamp Gain Rotary", 4096, sLink::eContinuousController, 0}, // PreampGainRotary
-    {"Editor Qml Control Surface Preamp Trim Rotary", "Control Surface Preamp Trim Rotary", 4096, sLink::eContinuousController, 0}, // PreampTrimRotary
-    {"Editor Qml Control Surface HPF Rotary", "Control Surface HPF Rotary", 4096, sLink::eContinuousController, 0}, // HPFRotary
-    {"Editor Qml Control Surface LPF Rotary", "Control Surface LPF Rotary", 4096, sLink::eContinuousController, 0}, // LPFRotary
-    {"Editor Qml Control Surface PEQ In Switch", "Control Surface PEQ In Switch", 4096, sLink::eTwoWay, 0}, // PEQInSwitch
-    {"Editor Qml Control Surface PEQ Peak LED", "Control Surface PEQ Peak LED", 4096, sLink::eLED, 0}, // PEQPeakLED
-    {"Editor Qml Control Surface PEQ LF Freq Rotary", "Control Surface PEQ LF Freq Width Rotary - Child 01", 4096, sLink::eContinuousController, 0}, // PEQLFFreqRotary
-    {"Editor Qml Control Surface PEQ LF Width Rotary", "Control Surface PEQ LF Freq Width Rotary - Child 02", 4096, sLink::eContinuousController, 0}, // PEQLFWidthRotary
-    {"Editor Qml Control Surface PEQ LF Gain Rotary", "Control Surface PEQ LF Gain Rotary", 4096, sLink::eContinuousController, 0}, // PEQLFGainRotary
-    {"Editor Qml Control Surface PEQ LF Freq Rotary LED", "Control Surface LF Freq Rotary LED", 4096, sLink::eLED, 0}, // PEQLFFreqRotaryLED
-    {"Editor Qml Control Surface PEQ LF Width Rotary LED", "Control Surface LF Width Rotary LED", 4096, sLink::eLED, 0}, // PEQLFWidthRotaryLED
-    {"Editor Qml Control Surface PEQ LF Gain Rotary LED", "Control Surface LF Gain Rotary LED", 4096, sLink::eLED, 0}, // PEQLFGainRotaryLED
-    {"Editor Qml Control Surface PEQ LM Freq Rotary", "Control Surface PEQ LM Freq Width Rotary - Child 01", 4096, sLink::eContinuousController, 0}, // PEQLMFreqRotary
-    {"Editor Qml Control Surface PEQ LM Width Rotary", "Control Surface PEQ LM Freq Width Rotary - Child 02", 4096, sLink::eContinuousController, 0}, // PEQLMWidthRotary
-    {"Editor Qml Control Surface PEQ LM Gain Rotary", "Control Surface PEQ LM Gain Rotary", 4096, sLink::eContinuousController, 0}, // PEQLMGainRotary
-    {"Editor Qml Control Surface PEQ LM Freq Rotary LED", "Control Surface LM Freq Rotary LED", 4096, sLink::eLED, 0}, // PEQLMFreqRotaryLED
-    {"Editor Qml Control Surface PEQ LM Width Rotary LED", "Control Surface LM Width Rotary LED", 4096, sLink::eLED, 0}, // PEQLMWidthRotaryLED
-    {"Editor Qml Control Surface PEQ LM Gain Rotary LED", "Control Surface LM Gain Rotary LED", 4096, sLink::eLED, 0}, // PEQLMGainRotaryLED
-    {"Editor Qml Control Surface PEQ HM Freq Rotary", "Control Surface PEQ HM Freq Width Rotary - Child 01", 4096, sLink::eContinuousController, 0}, // PEQHMFreqRotary
-    {"Editor Qml Control Surface PEQ HM Width Rotary", "Control Surface PEQ HM Freq Width Rotary - Child 02", 4096, sLink::eContinuousController, 0}, // PEQHMWidthRotary
-    {"Editor Qml Control Surface PEQ HM Gain Rotary", "Control Surface PEQ HM Gain Rotary", 4096, sLink::eContinuousController, 0}, // PEQHMGainRotary
-    {"Editor Qml Control Surface PEQ HM Freq Rotary LED", "Control Surface HM Freq Rotary LED", 4096, sLink::eLED, 0}, // PEQHMFreqRotaryLED
-    {"Editor Qml Control Surface PEQ HM Width Rotary LED", "Control Surface HM Width Rotary LED", 4096, sLink::eLED, 0}, // PEQHMWidthRotaryLED
-    {"Editor Qml Control Surface PEQ HM Gain Rotary LED", "Control Surface HM Gain Rotary LED", 4096, sLink::eLED, 0}, // PEQHMGainRotaryLED
-    {"Editor Qml Control Surface PEQ HF Freq Rotary", "Control Surface PEQ HF Freq Width Rotary - Child 01", 4096, sLink::eContinuousController, 0}, // PEQHFFreqRotary
-    {"Editor Qml Control Surface PEQ HF Width Rotary", "Control Surface PEQ HF Freq Width Rotary - Child 02", 4096, sLink::eContinuousController, 0}, // PEQHFWidthRotary
-    {"Editor Qml Control Surface PEQ HF Gain Rotary", "Control Surface PEQ HF Gain Rotary", 4096, sLink::eContinuousController, 0}, // PEQHFGainRotary
-    {"Editor Qml Control Surface PEQ HF Freq Rotary LED", "Control Surface HF Freq Rotary LED", 4096, sLink::eLED, 0}, // PEQHFFreqRotaryLED
-    {"Editor Qml Control Surface PEQ HF Width Rotary LED", "Control Surface HF Width Rotary LED", 4096, sLink::eLED, 0}, // PEQHFWidthRotaryLED
-    {"Editor Qml Control Surface PEQ HF Gain Rotary LED", "Control Surface HF Gain Rotary LED", 4096, sLink::eLED, 0}, // PEQHFGainRotaryLED
-    {"Editor Qml Control Surface Processing Soft Upper %1 Rotary", "Control Surface Processing Soft Upper %d Rotary", 4096, sLink::eContinuousController, 1}, // ProcessingSoftUpperNRotary
-    {"Editor Qml Control Surface Processing Soft Lower %1 Rotary", "Control Surface Processing Soft Lower %d Rotary", 4096, sLink::eContinuousController, 1}, // ProcessingSoftLowerNRotary
-    {"Editor Qml Control Surface Proc Soft Upper %1 Rotary LED", "Control Surface Processing Soft Upper %d Rotary LED", 4096, sLink::eLED, 1}, // ProcessingSoftUpperNRotaryLED
-    {"Editor Qml Control Surface Proc Soft Lower %1 Rotary LED", "Control Surface Processing Soft Lower %d Rotary LED", 4096, sLink::eLED, 1}, // ProcessingSoftLowerNRotaryLED
-    {"Editor Qml Control Surface Processing Soft Upper Peak LED", "Control Surface Processing Soft Upper Peak LED", 4096, sLink::eLED, 0}, // ProcessingSoftUpperPeakLED
-    {"Editor Qml Control Surface Processing Soft Lower Peak LED", "Control Surface Processing Soft Lower Peak LED", 4096, sLink::eLED, 0}, // ProcessingSoftLowerPeakLED
-    {"Editor Qml Control Surface Processing Soft Upper In Switch", "Control Surface Processing Soft Upper In Switch", 4096, sLink::eTwoWay, 0}, // ProcessingSoftUpperInSwitch
-    {"Editor Qml Control Surface Processing Soft Lower In Switch", "Control Surface Processing Soft Lower In Switch", 4096, sLink::eTwoWay, 0}, // ProcessingSoftLowerInSwitch
-    {"Editor Qml Control Surface Processing Soft Upper In LED", "Control Surface Processing Soft Upper In LED", 4096, sLink::eLED, 0}, // ProcessingSoftUpperInLED
-    {"Editor Qml Control Surface Processing Soft Lower In LED", "Control Surface Processing Soft Lower In LED", 4096, sLink::eLED, 0}, // ProcessingSoftLowerInLED
-    {"Editor Qml Control Surface Settings Soft Upper %1 Rotary", "Control Surface Settings Soft Upper %d Rotary", 4096, sLink::eContinuousController, 1}, // SettingsSoftUpperNRotary
-    {"Editor Qml Control Surface Settings Soft Lower %1 Rotary", "Control Surface Settings Soft Lower %d Rotary", 4096, sLink::eContinuousController, 1}, // SettingsSoftLowerNRotary
-    {"Editor Qml Control Surface Settings Soft Upper %1 Rotary LED", "Control Surface Settings Soft Upper %d Rotary LED", 4096, sLink::eLED, 1}, // SettingsSoftUpperNRotaryLED
-    {"Editor Qml Control Surface Settings Soft Lower %1 Rotary LED", "Control Surface Settings Soft Lower %d Rotary LED", 4096, sLink::eLED, 1}, // SettingsSoftLowerNRotaryLED
-    {"Editor Qml Control Surface Settings Soft Upper Peak LED", "Control Surface Settings Soft Upper Peak LED", 4096, sLink::eLED, 0}, // SettingsSoftUpperPeakLED
-    {"Editor Qml Control Surface Settings Soft Lower Peak LED", "Control Surface Settings Soft Lower Peak LED", 4096, sLink::eLED, 0}, // SettingsSoftLowerPeakLED
-    {"Editor Qml Control Surface Settings Soft Upper In Switch", "Control Surface Settings Soft Upper In Switch", 4096, sLink::eTwoWay, 0}, // SettingsSoftUpperInSwitch
-    {"Editor Qml Control Surface Settings Soft Lower In Switch", "Control Surface Settings Soft Lower In Switch", 4096, sLink::eTwoWay, 0}, // SettingsSoftLowerInSwitch
-    {"Editor Qml Control Surface Settings Soft Upper In LED", "Control Surface Settings Soft Upper In LED", 4096, sLink::eLED, 0}, // SettingsSoftUpperInLED
-    {"Editor Qml Control Surface Settings Soft Lower In LED", "Control Surface Settings Soft Lower In LED", 4096, sLink::eLED, 0}, // SettingsSoftLowerInLED
-    {"Editor Qml Control Surface Processing View Switch", "Control Surface Processing View Switch", 4096, sLink::eTwoWay, 0}, // ProcessingViewSwitch
-    {"Editor Qml Control Surface Processing Help Switch", "Control Surface Processing Help Switch", 4096, sLink::eTwoWay, 0}, // ProcessingHelpSwitch
+    {eChannelMuteSwitch, "Editor Qml Control Surface Channel %1 Mute Switch", SPP::cChannelMuteSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eChannelDCAMuteLED, "Editor Qml Control Surface Channel %1 DCA Mute LED", SPP::cChannelDCAMuteLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eChannelSelectSwitch, "Editor Qml Control Surface Channel %1 Select Switch", SPP::cChannelSelectSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eChannelDisplaySelectSwitch, "Editor Qml Control Surface Channel Display %1 Select Switch", SPP::cChannelSelectSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eChannelMixSwitch, "Editor Qml Control Surface Channel %1 Mix Switch", SPP::cChannelMixSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eChannelMixLED, "Editor Qml Control Surface Channel %1 Mix LED", SPP::cChannelMixSwitchLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eChannelPAFLSwitch, "Editor Qml Control Surface Channel %1 PAFL Switch", SPP::cChannelPAFLSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eChannelMotorFader, "Editor Qml Control Surface Motor Fader %1", SPP::cMotorFaderPattern, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 1},
+    {eChannelRotaryLED, "Editor Qml Control Surface %1 Rotary LED", SPP::cChannelRotaryLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eChannelMeter, "Editor Qml Control Surface Channel Meter %1", SPP::cChannelMeterPattern, SPP::P_METER_LEVEL, sLink::eMeter, 1},
+    {eChannelGRMeter, "Editor Qml Control Surface Channel GR Meter %1", SPP::cGRMeterPattern, SPP::P_GR_METER_LEVEL, sLink::eMeter, 1},
+    {eChannelGateActiveLED, "Editor Qml Control Surface Channel Gate Active LED %1", SPP::cChannelGateActivePattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eChannelRotary, "Editor Qml Control Surface Channel Rotary %1 Child %2", SPP::cChannelRotaryChildPattern, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 2},
+    {eChannelPadSwitch, "Editor Qml Channel %1 Pad Switch", nullptr, 0, sLink::eNoLink, 1},
+    {eChannelPrePostSwitch, "Editor Qml Control Surface Bank %1 Channel %2 PrePost Switch", nullptr, BSP::Method(BSP::P_PRE_KEY), sLink::eBankSwitcherKey, 2},
+    {eChannelPrePostLED, "Editor Qml Control Surface Bank %1 Channel %2 PrePost LED", nullptr, BSP::Method(BSP::P_PRE_ICON), sLink::eBankSwitcherDisplay, 2},
+    {eChannelPrePostMode, "Editor Qml Control Surface Bank %1 Channel %2 PrePost Mode", nullptr, BSP::Method(BSP::P_PRE_POST_MODE), sLink::eBankSwitcherDisplay, 2},
+    {eChannelOnSwitch, "Editor Qml Control Surface Bank %1 Channel %2 On Switch", nullptr, BSP::Method(BSP::P_ASSIGN_KEY), sLink::eBankSwitcherKey, 2},
+    {eChannelOnLED, "Editor Qml Control Surface Bank %1 Channel %2 On LED", nullptr, BSP::Method(BSP::P_ASSIGN_ICON), sLink::eBankSwitcherDisplay, 2},
+    {eChannelOnMode, "Editor Qml Control Surface Bank %1 Channel %2 On Mode", nullptr, BSP::Method(BSP::P_ASSIGN_MODE), sLink::eBankSwitcherDisplay, 2},
+    {eChannelRotaryType, "Editor Qml Control Surface Channel Rotary Type Bank %1 Strip %2", nullptr, BSP::Method(BSP::P_ROTARY_TYPE), sLink::eBankSwitcherDisplay, 2},
+    {eChannelPeakLED, "Editor Qml Control Surface Bank %1 Channel %2 Channel Peak", nullptr, BSP::Method(BSP::P_STRIP_PEAK), sLink::eBankDisplay, 2},
+    {eChannelName, "Editor Qml Control Surface Bank %1 Channel %2 Channel Name", nullptr, BSP::Method(BSP::P_TEXT), sLink::eBankDisplay, 2},
+    {eChannelType, "Editor Qml Control Surface Bank %1 Channel %2 Type Name", nullptr, BSP::Method(BSP::P_CHANNEL_TYPE), sLink::eBankDisplay, 2},
+    {eChannelColor, "Editor Qml Control Surface Bank %1 Channel %2 Channel Color", nullptr, BSP::Method(BSP::P_COLOUR), sLink::eBankDisplay, 2},
+    {eFaderBankLayerSwitch, "Editor Qml Control Surface Fader Bank %1 Layer %2 Switch", SPP::cLayerSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 2},
+    {eFaderBankLayerPeakLED, "Editor Qml Control Surface Fader Bank %1 Layer %2 Peak LED", SPP::cLayerPeakLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 2},
+    {eProcessingFaderBankLayerSwitch, "Editor Qml Processing Fader Bank %1 Layer %2 Switch", SPP::cLayerSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 2},
+    {eViewSwitch, "Editor Qml Control Surface View %1 Switch", SPP::cViewSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eEncoderFunctionSwitch, "Editor Qml Control Surface Endcoder Function %1 Switch", SPP::cEncoderFunctionSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eSoftKeySwitch, "Editor Qml Control Surface Soft Key %1 Switch", SPP::cUserSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eSoftKeyLed, "Editor Qml Control Surface Soft Key %1 Led", SPP::cUserLEDPattern, SPP::P_LED_VALUE, sLink::eTwoWay, 1},
+    {eProcessingPageSwitch, "Editor QML Control Surface Processing Page %1 Switch", SPP::cProcessingEastPageSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eSettingsPageSwitch, "Editor QML Control Surface Settings Page %1 Switch", SPP::cSettingsEastPageSwitchPattern, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 1},
+    {eMetersSwitch, "Editor Qml Control Surface Meters Switch", SPP::cMetersSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eFXSwitch, "Editor Qml Control Surface FX Switch", SPP::cFXSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eIOSwitch, "Editor Qml Control Surface IO Switch", SPP::cIOSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eScenesSwitch, "Editor Qml Control Surface Scenes Switch", SPP::cScenesSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eGangingSwitch, "Editor Qml Control Surface Ganging Switch", SPP::cGangingSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSetupTarvexSwitch, "Editor Qml Control Surface Setup Tarvex Switch", SPP::cSetupTarvexSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSetupSurfaceSwitch, "Editor Qml Control Surface Setup Surface Switch", SPP::cSetupSurfaceSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSetupUtilitySwitch, "Editor Qml Control Surface Setup Utility Switch", SPP::cSetupUtilitySwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eRoutingSwitch, "Editor Qml Control Surface Routing Switch", SPP::cRoutingSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eProcessingSwitch, "Editor Qml Control Surface Processing Switch", SPP::cProcessingSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eMetersLED, "Editor Qml Control Surface Meters LED", SPP::cMetersLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eFXLED, "Editor Qml Control Surface FX LED", SPP::cFXLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eIOLED, "Editor Qml Control Surface IO LED", SPP::cIOLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eScenesLED, "Editor Qml Control Surface Scenes LED", SPP::cScenesLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eGangingLED, "Editor Qml Control Surface Ganging LED", SPP::cGangingLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eSetupTarvexLED, "Editor Qml Control Surface Setup Tarvex LED", SPP::cSetupTarvexLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eSetupSurfaceLED, "Editor Qml Control Surface Setup Surface LED", SPP::cSetupSurfaceLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eSetupUtilityLED, "Editor Qml Control Surface Setup Utility LED", SPP::cSetupUtilityLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eRoutingLED, "Editor Qml Control Surface Routing LED", SPP::cRoutingLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eProcessingLED, "Editor Qml Control Surface Setup Processing LED", SPP::cProcessingLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eLibrariesSwitch, "Editor QML Control Surface Libraries Switch", SPP::cLibrariesSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSetupSwitch, "Editor QML Control Surface Setup Switch", SPP::cSetupSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eListenSwitch, "Editor QML Control Surface Listen Switch", SPP::cListenSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSettingsViewSwitch, "Editor Qml Control Surface Settings View Switch", SPP::cSettingsViewSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSettingsHelpSwitch, "Editor Qml Control Surface Settings Help Switch", SPP::cSettingsHelpSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSpillActiveSwitch, "Editor Qml Control Surface Spill Active Switch", BSM::cName, BSM::Method(BSM::P_SPILL_MODE), sLink::eTwoWay, 0},
+    {eRotaryFunctionIndexSwitch, "Editor Qml Control Surface Rotary Function Index Switch", SPP::cEncoderFunctionSwitchManager, SPP::P_RADIO_SELECTED, sLink::eTwoWay, 0},
+    {eCopySwitch, "Editor Qml Control Surface Copy Switch", SSM::cName, SSM::Method(SSM::P_COPY), sLink::eSwitchManager, 0},
+    {ePasteSwitch, "Editor Qml Control Surface Paste Switch", SSM::cName, SSM::Method(SSM::P_PASTE), sLink::eSwitchManager, 0},
+    {eResetSwitch, "Editor Qml Control Surface Reset Switch", SSM::cName, SSM::Method(SSM::P_RESET), sLink::eSwitchManager, 0},
+    {ePAFLLed, "Editor Qml Control Surface PAFL LED", SPP::cPAFLLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePAFLClearSwitch, "Editor Qml Control Surface PAFL Clear Switch", SPP::cPAFLClearSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eMainLeftMeter, "Editor Qml Control Surface Main Left Meter", SPP::cMainMeterLeft, SPP::P_METER_LEVEL, sLink::eMeter, 0},
+    {eMainRightMeter, "Editor Qml Control Surface Main Right Meter", SPP::cMainMeterRight, SPP::P_METER_LEVEL, sLink::eMeter, 0},
+    {eMainMonoMeter, "Editor Qml Control Surface Main Mono Meter", SPP::cMainMeterMono, SPP::P_METER_LEVEL, sLink::eMeter, 0},
+    {eTalkAssignLevelSwitch, "Editor Qml Control Surface Talk Assign Level Switch", SPP::cTalkAssignLevelSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eTalkActiveLed, "Editor Qml Control Surface Talk Active LED", SPP::cTalkActiveLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eTalkSwitch, "Editor Qml Control Surface Talk Switch", SPP::cTalkSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eTalkbackSettingsLatching, "Editor Qml Talkback Settings Latching Switch", TalkbackSettingsProtocol::cName, TalkbackSettingsProtocol::P_LATCHING, sLink::eTwoWay, 0},
+    {eHomeSwitch, "Editor Qml Control Surface Home Switch", SPP::cHomeSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eStoreSwitch, "Editor Qml Control Surface Store Switch", SPP::cStoreSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eNewSwitch, "Editor Qml Control Surface New Switch", SPP::cInsertNewSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eUpdateSwitch, "Editor Qml Control Surface Update Switch", SPP::cUpdateSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {ePreviousSwitch, "Editor Qml Control Surface Previous Switch", SPP::cPreviousSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eNextSwitch, "Editor Qml Control Surface Next Switch", SPP::cNextSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eGoSwitch, "Editor Qml Control Surface Go Switch", SPP::cGoSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eAutoLed, "Editor Qml Control Surface Auto LED", SPP::cAutoLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eLeftPrePostSwitch, "Editor Qml Control Surface Left Pre Post Switch", SPP::cLeftPrePostSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eMiddlePrePostSwitch, "Editor Qml Control Surface Middle Pre Post Switch", SPP::cMiddlePrePostSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eLeftAssignSwitch, "Editor Qml Control Surface Left Assign Switch", SPP::cLeftAssignSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eMiddleAssignSwitch, "Editor Qml Control Surface Middle Assign Switch", SPP::cMiddleAssignSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSafesSwitch, "Editor Qml Control Surface Safes Switch", SPP::cSafesSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eFreezeInLayersSwitch, "Editor Qml Control Surface Freeze In Layers Switch", SPP::cFreezeInLayersSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eGEQFaderFlipSwitch, "Editor Qml Control Surface GEQ Fader Flip Switch", SPP::cGEQFaderFlipSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {e48VSwitch, "Editor QML Control Surface 48V Switch", SPP::c48VSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {ePadSwitch, "Editor QML Control Surface Pad Switch", SPP::cPadSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {ePolaritySwitch, "Editor QML Control Surface Polarity Switch", SPP::cPolaritySwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eHPFInSwitch, "Editor QML Control Surface HPF In Switch", SPP::cHPFInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eLPFInSwitch, "Editor QML Control Surface LPF In Switch", SPP::cLPFInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eInsertInSwitch, "Editor QML Control Surface Insert In Switch", SPP::cInsertInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {ePreampPeakLED, "Editor Qml Control Surface Preamp Peak LED", SPP::cPreampPeakLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eInsertAssignedLED, "Editor Qml Control Surface Insert Assigned LED", SPP::cInsertAssignedLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eGainRotaryLED, "Editor Qml Control Surface Gain Rotary LED", SPP::cPreampGainRotaryLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eTrimRotaryLED, "Editor Qml Control Surface Trim Rotary LED", SPP::cPreampTrimRotaryLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eHPFRotaryLED, "Editor Qml Control Surface HPF Rotary LED", SPP::cHPFFreqRotaryLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eLPFRotaryLED, "Editor Qml Control Surface LPF Rotary LED", SPP::cLPFFreqRotaryLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePreampGainRotary, "Editor Qml Control Surface Preamp Gain Rotary", SPP::cPreampGainRotary, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePreampTrimRotary, "Editor Qml Control Surface Preamp Trim Rotary", SPP::cPreampTrimRotary, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {eHPFRotary, "Editor Qml Control Surface HPF Rotary", SPP::cHPFRotary, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {eLPFRotary, "Editor Qml Control Surface LPF Rotary", SPP::cLPFRotary, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQInSwitch, "Editor Qml Control Surface PEQ In Switch", SPP::cPEQInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {ePEQPeakLED, "Editor Qml Control Surface PEQ Peak LED", SPP::cPEQPeakLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQLFFreqRotary, "Editor Qml Control Surface PEQ LF Freq Rotary", SPP::cPEQFreqRotaries[SPP::eLF], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQLFWidthRotary, "Editor Qml Control Surface PEQ LF Width Rotary", SPP::cPEQWidthRotaries[SPP::eLF], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQLFGainRotary, "Editor Qml Control Surface PEQ LF Gain Rotary", SPP::cPEQGainRotaries[SPP::eLF], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQLFFreqRotaryLED, "Editor Qml Control Surface PEQ LF Freq Rotary LED", SPP::cPEQFreqRotaryLEDs[SPP::eLF], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQLFWidthRotaryLED, "Editor Qml Control Surface PEQ LF Width Rotary LED", SPP::cPEQWidthRotaryLEDs[SPP::eLF], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQLFGainRotaryLED, "Editor Qml Control Surface PEQ LF Gain Rotary LED", SPP::cPEQGainRotaryLEDs[SPP::eLF], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQLMFreqRotary, "Editor Qml Control Surface PEQ LM Freq Rotary", SPP::cPEQFreqRotaries[SPP::eLM], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQLMWidthRotary, "Editor Qml Control Surface PEQ LM Width Rotary", SPP::cPEQWidthRotaries[SPP::eLM], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQLMGainRotary, "Editor Qml Control Surface PEQ LM Gain Rotary", SPP::cPEQGainRotaries[SPP::eLM], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQLMFreqRotaryLED, "Editor Qml Control Surface PEQ LM Freq Rotary LED", SPP::cPEQFreqRotaryLEDs[SPP::eLM], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQLMWidthRotaryLED, "Editor Qml Control Surface PEQ LM Width Rotary LED", SPP::cPEQWidthRotaryLEDs[SPP::eLM], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQLMGainRotaryLED, "Editor Qml Control Surface PEQ LM Gain Rotary LED", SPP::cPEQGainRotaryLEDs[SPP::eLM], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQHMFreqRotary, "Editor Qml Control Surface PEQ HM Freq Rotary", SPP::cPEQFreqRotaries[SPP::eHM], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQHMWidthRotary, "Editor Qml Control Surface PEQ HM Width Rotary", SPP::cPEQWidthRotaries[SPP::eHM], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQHMGainRotary, "Editor Qml Control Surface PEQ HM Gain Rotary", SPP::cPEQGainRotaries[SPP::eHM], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQHMFreqRotaryLED, "Editor Qml Control Surface PEQ HM Freq Rotary LED", SPP::cPEQFreqRotaryLEDs[SPP::eHM], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQHMWidthRotaryLED, "Editor Qml Control Surface PEQ HM Width Rotary LED", SPP::cPEQWidthRotaryLEDs[SPP::eHM], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQHMGainRotaryLED, "Editor Qml Control Surface PEQ HM Gain Rotary LED", SPP::cPEQGainRotaryLEDs[SPP::eHM], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQHFFreqRotary, "Editor Qml Control Surface PEQ HF Freq Rotary", SPP::cPEQFreqRotaries[SPP::eHF], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQHFWidthRotary, "Editor Qml Control Surface PEQ HF Width Rotary", SPP::cPEQWidthRotaries[SPP::eHF], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQHFGainRotary, "Editor Qml Control Surface PEQ HF Gain Rotary", SPP::cPEQGainRotaries[SPP::eHF], SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 0},
+    {ePEQHFFreqRotaryLED, "Editor Qml Control Surface PEQ HF Freq Rotary LED", SPP::cPEQFreqRotaryLEDs[SPP::eHF], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQHFWidthRotaryLED, "Editor Qml Control Surface PEQ HF Width Rotary LED", SPP::cPEQWidthRotaryLEDs[SPP::eHF], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {ePEQHFGainRotaryLED, "Editor Qml Control Surface PEQ HF Gain Rotary LED", SPP::cPEQGainRotaryLEDs[SPP::eHF], SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eProcessingSoftUpperNRotary, "Editor Qml Control Surface Processing Soft Upper %1 Rotary", SPP::cProcessingSoftUpperRotaryPattern, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 1},
+    {eProcessingSoftLowerNRotary, "Editor Qml Control Surface Processing Soft Lower %1 Rotary", SPP::cProcessingSoftLowerRotaryPattern, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 1},
+    {eProcessingSoftUpperNRotaryLED, "Editor Qml Control Surface Proc Soft Upper %1 Rotary LED", SPP::cProcessingSoftUpperRotaryLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eProcessingSoftLowerNRotaryLED, "Editor Qml Control Surface Proc Soft Lower %1 Rotary LED", SPP::cProcessingSoftLowerRotaryLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eProcessingSoftUpperPeakLED, "Editor Qml Control Surface Processing Soft Upper Peak LED", SPP::cProcessingSoftUpperPeakLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eProcessingSoftLowerPeakLED, "Editor Qml Control Surface Processing Soft Lower Peak LED", SPP::cProcessingSoftLowerPeakLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eProcessingSoftUpperInSwitch, "Editor Qml Control Surface Processing Soft Upper In Switch", SPP::cProcessingSoftUpperInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eProcessingSoftLowerInSwitch, "Editor Qml Control Surface Processing Soft Lower In Switch", SPP::cProcessingSoftLowerInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eProcessingSoftUpperInLED, "Editor Qml Control Surface Processing Soft Upper In LED", SPP::cProcessingSoftUpperInLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eProcessingSoftLowerInLED, "Editor Qml Control Surface Processing Soft Lower In LED", SPP::cProcessingSoftLowerInLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eSettingsSoftUpperNRotary, "Editor Qml Control Surface Settings Soft Upper %1 Rotary", SPP::cSettingsSoftUpperRotaryPattern, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 1},
+    {eSettingsSoftLowerNRotary, "Editor Qml Control Surface Settings Soft Lower %1 Rotary", SPP::cSettingsSoftLowerRotaryPattern, SPP::P_CONTROLLER_VALUE, sLink::eContinuousController, 1},
+    {eSettingsSoftUpperNRotaryLED, "Editor Qml Control Surface Settings Soft Upper %1 Rotary LED", SPP::cSettingsSoftUpperRotaryLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eSettingsSoftLowerNRotaryLED, "Editor Qml Control Surface Settings Soft Lower %1 Rotary LED", SPP::cSettingsSoftLowerRotaryLEDPattern, SPP::P_LED_VALUE, sLink::eLED, 1},
+    {eSettingsSoftUpperPeakLED, "Editor Qml Control Surface Settings Soft Upper Peak LED", SPP::cSettingsSoftUpperPeakLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eSettingsSoftLowerPeakLED, "Editor Qml Control Surface Settings Soft Lower Peak LED", SPP::cSettingsSoftLowerPeakLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eSettingsSoftUpperInSwitch, "Editor Qml Control Surface Settings Soft Upper In Switch", SPP::cSettingsSoftUpperInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSettingsSoftLowerInSwitch, "Editor Qml Control Surface Settings Soft Lower In Switch", SPP::cSettingsSoftLowerInSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eSettingsSoftUpperInLED, "Editor Qml Control Surface Settings Soft Upper In LED", SPP::cSettingsSoftUpperInLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eSettingsSoftLowerInLED, "Editor Qml Control Surface Settings Soft Lower In LED", SPP::cSettingsSoftLowerInLED, SPP::P_LED_VALUE, sLink::eLED, 0},
+    {eProcessingViewSwitch, "Editor Qml Control Surface Processing View Switch", SPP::cProcessingViewSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
+    {eProcessingHelpSwitch, "Editor Qml Control Surface Processing Help Switch", SPP::cProcessingHelpSwitch, SPP::P_SWITCH_VALUE, sLink::eTwoWay, 0},
 };
 // clang-format on
+
+// Every control has its row, at its own place.
+constexpr bool InControlOrder()
+{
+    int row = 0;
+    for (const sLink& link : cLinks)
+        if (link.mControl != row++)
+            return false;
+    return row == cNumberOfControls;
+}
+static_assert(InControlOrder(), "the link table has one row per control, in control order");
 
 bool gDelayingCreateAssignments = true;
 std::vector<sParameterLinkingCommand>& DelayedAssignments()
@@ -516,127 +696,127 @@ void cQmlAssignmentsUtility::Link(int control, int first, int second, const QStr
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMuteSwitchName(int ChannelNumber) const
 {
-    return Name(0, ChannelNumber);
+    return Name(eChannelMuteSwitch, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMuteSwitchLink(int ChannelNumber) const
 {
-    Link(0, ChannelNumber);
+    Link(eChannelMuteSwitch, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDCAMuteLEDName(int ChannelNumber) const
 {
-    return Name(1, ChannelNumber);
+    return Name(eChannelDCAMuteLED, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelDCAMuteLEDLink(int ChannelNumber) const
 {
-    Link(1, ChannelNumber);
+    Link(eChannelDCAMuteLED, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelSelectSwitchName(int ChannelNumber) const
 {
-    return Name(2, ChannelNumber);
+    return Name(eChannelSelectSwitch, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelSelectSwitchLink(int ChannelNumber) const
 {
-    Link(2, ChannelNumber);
+    Link(eChannelSelectSwitch, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelDisplaySelectSwitchName(int ChannelNumber) const
 {
-    return Name(3, ChannelNumber);
+    return Name(eChannelDisplaySelectSwitch, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelDisplaySelectSwitchLink(int ChannelNumber) const
 {
-    Link(3, ChannelNumber);
+    Link(eChannelDisplaySelectSwitch, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixSwitchName(int ChannelNumber) const
 {
-    return Name(4, ChannelNumber);
+    return Name(eChannelMixSwitch, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMixSwitchLink(int ChannelNumber) const
 {
-    Link(4, ChannelNumber);
+    Link(eChannelMixSwitch, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMixLEDName(int ChannelNumber) const
 {
-    return Name(5, ChannelNumber);
+    return Name(eChannelMixLED, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMixLEDLink(int ChannelNumber) const
 {
-    Link(5, ChannelNumber);
+    Link(eChannelMixLED, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPAFLSwitchName(int ChannelNumber) const
 {
-    return Name(6, ChannelNumber);
+    return Name(eChannelPAFLSwitch, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPAFLSwitchLink(int ChannelNumber) const
 {
-    Link(6, ChannelNumber);
+    Link(eChannelPAFLSwitch, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMotorFaderName(int ChannelNumber) const
 {
-    return Name(7, ChannelNumber);
+    return Name(eChannelMotorFader, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMotorFaderLink(int ChannelNumber) const
 {
-    Link(7, ChannelNumber);
+    Link(eChannelMotorFader, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryLEDName(int ChannelNumber) const
 {
-    return Name(8, ChannelNumber);
+    return Name(eChannelRotaryLED, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLEDLink(int ChannelNumber) const
 {
-    Link(8, ChannelNumber);
+    Link(eChannelRotaryLED, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelMeterName(int ChannelNumber) const
 {
-    return Name(9, ChannelNumber);
+    return Name(eChannelMeter, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelMeterLink(int ChannelNumber) const
 {
-    Link(9, ChannelNumber);
+    Link(eChannelMeter, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGRMeterName(int ChannelNumber) const
 {
-    return Name(10, ChannelNumber);
+    return Name(eChannelGRMeter, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelGRMeterLink(int ChannelNumber) const
 {
-    Link(10, ChannelNumber);
+    Link(eChannelGRMeter, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelGateActiveLEDName(int ChannelNumber) const
 {
-    return Name(11, ChannelNumber);
+    return Name(eChannelGateActiveLED, ChannelNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelGateActiveLEDLink(int ChannelNumber) const
 {
-    Link(11, ChannelNumber);
+    Link(eChannelGateActiveLED, ChannelNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryName(int RotaryType, int ChannelNumber) const
 {
-    return Name(12, ChannelNumber, RotaryType);
+    return Name(eChannelRotary, ChannelNumber, RotaryType);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLink(int RotaryType, int ChannelNumber) const
@@ -646,1470 +826,1470 @@ void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryLink(int RotaryTyp
         KV_ERR("Unknown rotary type");
         return;
     }
-    Link(12, ChannelNumber, RotaryType);
+    Link(eChannelRotary, ChannelNumber, RotaryType);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPadSwitchName(int StripNumber) const
 {
-    return Name(13, StripNumber);
+    return Name(eChannelPadSwitch, StripNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostSwitchName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(14, BankNumber, StripIndexInBank);
+    return Name(eChannelPrePostSwitch, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostSwitchLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(14, BankNumber, StripIndexInBank);
+    Link(eChannelPrePostSwitch, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostLEDName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(15, BankNumber, StripIndexInBank);
+    return Name(eChannelPrePostLED, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostLEDLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(15, BankNumber, StripIndexInBank);
+    Link(eChannelPrePostLED, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelPrePostModeName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(16, BankNumber, StripIndexInBank);
+    return Name(eChannelPrePostMode, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPrePostModeLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(16, BankNumber, StripIndexInBank);
+    Link(eChannelPrePostMode, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnSwitchName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(17, BankNumber, StripIndexInBank);
+    return Name(eChannelOnSwitch, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnSwitchLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(17, BankNumber, StripIndexInBank);
+    Link(eChannelOnSwitch, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnLEDName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(18, BankNumber, StripIndexInBank);
+    return Name(eChannelOnLED, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnLEDLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(18, BankNumber, StripIndexInBank);
+    Link(eChannelOnLED, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelOnModeName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(19, BankNumber, StripIndexInBank);
+    return Name(eChannelOnMode, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelOnModeLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(19, BankNumber, StripIndexInBank);
+    Link(eChannelOnMode, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelRotaryTypeName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(20, BankNumber, StripIndexInBank);
+    return Name(eChannelRotaryType, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelRotaryTypeLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(20, BankNumber, StripIndexInBank);
+    Link(eChannelRotaryType, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannePeakLEDName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(21, BankNumber, StripIndexInBank);
+    return Name(eChannelPeakLED, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelPeakLEDLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(21, BankNumber, StripIndexInBank);
+    Link(eChannelPeakLED, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelNameName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(22, BankNumber, StripIndexInBank);
+    return Name(eChannelName, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelNameLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(22, BankNumber, StripIndexInBank);
+    Link(eChannelName, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelTypeName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(23, BankNumber, StripIndexInBank);
+    return Name(eChannelType, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelTypeLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(23, BankNumber, StripIndexInBank);
+    Link(eChannelType, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceChannelColorName(int BankNumber, int StripIndexInBank) const
 {
-    return Name(24, BankNumber, StripIndexInBank);
+    return Name(eChannelColor, BankNumber, StripIndexInBank);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceChannelColorLink(int BankNumber, int StripIndexInBank) const
 {
-    Link(24, BankNumber, StripIndexInBank);
+    Link(eChannelColor, BankNumber, StripIndexInBank);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerSwitchName(int BankNumber, int LayerNumber) const
 {
-    return Name(25, BankNumber, LayerNumber);
+    return Name(eFaderBankLayerSwitch, BankNumber, LayerNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerSwitchLink(int BankNumber, int LayerNumber) const
 {
-    Link(25, BankNumber, LayerNumber);
+    Link(eFaderBankLayerSwitch, BankNumber, LayerNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankLayerPeakLEDName(int BankNumber, int LayerNumber) const
 {
-    return Name(26, BankNumber, LayerNumber);
+    return Name(eFaderBankLayerPeakLED, BankNumber, LayerNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerPeakLEDLink(int BankNumber, int LayerNumber) const
 {
-    Link(26, BankNumber, LayerNumber);
+    Link(eFaderBankLayerPeakLED, BankNumber, LayerNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlProcessingFaderBankLayerSwitchName(int BankNumber, int LayerNumber) const
 {
-    return Name(27, BankNumber, LayerNumber);
+    return Name(eProcessingFaderBankLayerSwitch, BankNumber, LayerNumber);
 }
 
 void cQmlAssignmentsUtility::createProcessingFaderBankLayerSwitchLink(int BankNumber, int LayerNumber) const
 {
-    Link(27, BankNumber, LayerNumber);
+    Link(eProcessingFaderBankLayerSwitch, BankNumber, LayerNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceViewSwitchName(int SwitchNumber) const
 {
-    return Name(28, SwitchNumber);
+    return Name(eViewSwitch, SwitchNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceViewSwitchLink(int SwitchNumber) const
 {
-    Link(28, SwitchNumber);
+    Link(eViewSwitch, SwitchNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceEncoderFunctionSwitchName(int SwitchNumber) const
 {
-    return Name(29, SwitchNumber);
+    return Name(eEncoderFunctionSwitch, SwitchNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceEncoderFunctionSwitchLink(int SwitchNumber) const
 {
-    Link(29, SwitchNumber);
+    Link(eEncoderFunctionSwitch, SwitchNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeySwitchName(int SoftKeyNumber) const
 {
-    return Name(30, SoftKeyNumber);
+    return Name(eSoftKeySwitch, SoftKeyNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeySwitchLink(int SoftKeyNumber) const
 {
-    Link(30, SoftKeyNumber);
+    Link(eSoftKeySwitch, SoftKeyNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSoftKeyLedName(int SoftKeyNumber) const
 {
-    return Name(31, SoftKeyNumber);
+    return Name(eSoftKeyLed, SoftKeyNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSoftKeyLedLink(int SoftKeyNumber) const
 {
-    Link(31, SoftKeyNumber);
+    Link(eSoftKeyLed, SoftKeyNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingPageSwitchName(int PageNumber) const
 {
-    return Name(32, PageNumber);
+    return Name(eProcessingPageSwitch, PageNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingPageSwitchLink(int PageNumber) const
 {
-    Link(32, PageNumber);
+    Link(eProcessingPageSwitch, PageNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsPageSwitchName(int PageNumber) const
 {
-    return Name(33, PageNumber);
+    return Name(eSettingsPageSwitch, PageNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsPageSwitchLink(int PageNumber) const
 {
-    Link(33, PageNumber);
+    Link(eSettingsPageSwitch, PageNumber);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceMetersSwitchName(const QString& PostFix) const
 {
-    return Name(34, 0, 0, PostFix);
+    return Name(eMetersSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceMetersSwitchLink(const QString& PostFix) const
 {
-    Link(34, 0, 0, PostFix);
+    Link(eMetersSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceFXSwitchName(const QString& PostFix) const
 {
-    return Name(35, 0, 0, PostFix);
+    return Name(eFXSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceFXSwitchLink(const QString& PostFix) const
 {
-    Link(35, 0, 0, PostFix);
+    Link(eFXSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceIOSwitchName(const QString& PostFix) const
 {
-    return Name(36, 0, 0, PostFix);
+    return Name(eIOSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceIOSwitchLink(const QString& PostFix) const
 {
-    Link(36, 0, 0, PostFix);
+    Link(eIOSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceScenesSwitchName(const QString& PostFix) const
 {
-    return Name(37, 0, 0, PostFix);
+    return Name(eScenesSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceScenesSwitchLink(const QString& PostFix) const
 {
-    Link(37, 0, 0, PostFix);
+    Link(eScenesSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceGangingSwitchName(const QString& PostFix) const
 {
-    return Name(38, 0, 0, PostFix);
+    return Name(eGangingSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceGangingSwitchLink(const QString& PostFix) const
 {
-    Link(38, 0, 0, PostFix);
+    Link(eGangingSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSetupTarvexSwitchName(const QString& PostFix) const
 {
-    return Name(39, 0, 0, PostFix);
+    return Name(eSetupTarvexSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSetupTarvexSwitchLink(const QString& PostFix) const
 {
-    Link(39, 0, 0, PostFix);
+    Link(eSetupTarvexSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSetupSurfaceSwitchName(const QString& PostFix) const
 {
-    return Name(40, 0, 0, PostFix);
+    return Name(eSetupSurfaceSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSetupSurfaceSwitchLink(const QString& PostFix) const
 {
-    Link(40, 0, 0, PostFix);
+    Link(eSetupSurfaceSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSetupUtilitySwitchName(const QString& PostFix) const
 {
-    return Name(41, 0, 0, PostFix);
+    return Name(eSetupUtilitySwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSetupUtilitySwitchLink(const QString& PostFix) const
 {
-    Link(41, 0, 0, PostFix);
+    Link(eSetupUtilitySwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceRoutingSwitchName(const QString& PostFix) const
 {
-    return Name(42, 0, 0, PostFix);
+    return Name(eRoutingSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceRoutingSwitchLink(const QString& PostFix) const
 {
-    Link(42, 0, 0, PostFix);
+    Link(eRoutingSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSwitchName(const QString& PostFix) const
 {
-    return Name(43, 0, 0, PostFix);
+    return Name(eProcessingSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSwitchLink(const QString& PostFix) const
 {
-    Link(43, 0, 0, PostFix);
+    Link(eProcessingSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceMetersLEDName(const QString& PostFix) const
 {
-    return Name(44, 0, 0, PostFix);
+    return Name(eMetersLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceMetersLEDLink(const QString& PostFix) const
 {
-    Link(44, 0, 0, PostFix);
+    Link(eMetersLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceFXLEDName(const QString& PostFix) const
 {
-    return Name(45, 0, 0, PostFix);
+    return Name(eFXLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceFXLEDLink(const QString& PostFix) const
 {
-    Link(45, 0, 0, PostFix);
+    Link(eFXLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceIOLEDName(const QString& PostFix) const
 {
-    return Name(46, 0, 0, PostFix);
+    return Name(eIOLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceIOLEDLink(const QString& PostFix) const
 {
-    Link(46, 0, 0, PostFix);
+    Link(eIOLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceScenesLEDName(const QString& PostFix) const
 {
-    return Name(47, 0, 0, PostFix);
+    return Name(eScenesLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceScenesLEDLink(const QString& PostFix) const
 {
-    Link(47, 0, 0, PostFix);
+    Link(eScenesLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceGangingLEDName(const QString& PostFix) const
 {
-    return Name(48, 0, 0, PostFix);
+    return Name(eGangingLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceGangingLEDLink(const QString& PostFix) const
 {
-    Link(48, 0, 0, PostFix);
+    Link(eGangingLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSetupTarvexLEDName(const QString& PostFix) const
 {
-    return Name(49, 0, 0, PostFix);
+    return Name(eSetupTarvexLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSetupTarvexLEDLink(const QString& PostFix) const
 {
-    Link(49, 0, 0, PostFix);
+    Link(eSetupTarvexLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSetupSurfaceLEDName(const QString& PostFix) const
 {
-    return Name(50, 0, 0, PostFix);
+    return Name(eSetupSurfaceLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSetupSurfaceLEDLink(const QString& PostFix) const
 {
-    Link(50, 0, 0, PostFix);
+    Link(eSetupSurfaceLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSetupUtilityLEDName(const QString& PostFix) const
 {
-    return Name(51, 0, 0, PostFix);
+    return Name(eSetupUtilityLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSetupUtilityLEDLink(const QString& PostFix) const
 {
-    Link(51, 0, 0, PostFix);
+    Link(eSetupUtilityLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceRoutingLEDName(const QString& PostFix) const
 {
-    return Name(52, 0, 0, PostFix);
+    return Name(eRoutingLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceRoutingLEDLink(const QString& PostFix) const
 {
-    Link(52, 0, 0, PostFix);
+    Link(eRoutingLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingLEDName(const QString& PostFix) const
 {
-    return Name(53, 0, 0, PostFix);
+    return Name(eProcessingLED, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingLEDLink(const QString& PostFix) const
 {
-    Link(53, 0, 0, PostFix);
+    Link(eProcessingLED, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceLibrariesSwitchName(const QString& PostFix) const
 {
-    return Name(54, 0, 0, PostFix);
+    return Name(eLibrariesSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceLibrariesSwitchLink(const QString& PostFix) const
 {
-    Link(54, 0, 0, PostFix);
+    Link(eLibrariesSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSetupSwitchName(const QString& PostFix) const
 {
-    return Name(55, 0, 0, PostFix);
+    return Name(eSetupSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSetupSwitchLink(const QString& PostFix) const
 {
-    Link(55, 0, 0, PostFix);
+    Link(eSetupSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceListenSwitchName(const QString& PostFix) const
 {
-    return Name(56, 0, 0, PostFix);
+    return Name(eListenSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceListenSwitchLink(const QString& PostFix) const
 {
-    Link(56, 0, 0, PostFix);
+    Link(eListenSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsViewSwitchName(const QString& PostFix) const
 {
-    return Name(57, 0, 0, PostFix);
+    return Name(eSettingsViewSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsViewSwitchLink(const QString& PostFix) const
 {
-    Link(57, 0, 0, PostFix);
+    Link(eSettingsViewSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsHelpSwitchName(const QString& PostFix) const
 {
-    return Name(58, 0, 0, PostFix);
+    return Name(eSettingsHelpSwitch, 0, 0, PostFix);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsHelpSwitchLink(const QString& PostFix) const
 {
-    Link(58, 0, 0, PostFix);
+    Link(eSettingsHelpSwitch, 0, 0, PostFix);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSpillActiveSwitchName() const
 {
-    return Name(59);
+    return Name(eSpillActiveSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSpillActiveSwitchLink() const
 {
-    Link(59);
+    Link(eSpillActiveSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceRotaryFunctionIndexSwitchName() const
 {
-    return Name(60);
+    return Name(eRotaryFunctionIndexSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceRotaryFunctionIndexSwitchLink() const
 {
-    Link(60);
+    Link(eRotaryFunctionIndexSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceCopySwitchName() const
 {
-    return Name(61);
+    return Name(eCopySwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceCopySwitchLink() const
 {
-    Link(61);
+    Link(eCopySwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePasteSwitchName() const
 {
-    return Name(62);
+    return Name(ePasteSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePasteSwitchLink() const
 {
-    Link(62);
+    Link(ePasteSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceResetSwitchName() const
 {
-    return Name(63);
+    return Name(eResetSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceResetSwitchLink() const
 {
-    Link(63);
+    Link(eResetSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePAFLLedName() const
 {
-    return Name(64);
+    return Name(ePAFLLed);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePAFLLedLink() const
 {
-    Link(64);
+    Link(ePAFLLed);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePAFLClearSwitchName() const
 {
-    return Name(65);
+    return Name(ePAFLClearSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePAFLClearSwitchLink() const
 {
-    Link(65);
+    Link(ePAFLClearSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceMainLeftMeterName() const
 {
-    return Name(66);
+    return Name(eMainLeftMeter);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceMainLeftMeterLink() const
 {
-    Link(66);
+    Link(eMainLeftMeter);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceMainRightMeterName() const
 {
-    return Name(67);
+    return Name(eMainRightMeter);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceMainRightMeterLink() const
 {
-    Link(67);
+    Link(eMainRightMeter);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceMainMonoMeterName() const
 {
-    return Name(68);
+    return Name(eMainMonoMeter);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceMainMonoMeterLink() const
 {
-    Link(68);
+    Link(eMainMonoMeter);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceTalkAssignLevelSwitchName() const
 {
-    return Name(69);
+    return Name(eTalkAssignLevelSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceTalkAssignLevelSwitchLink() const
 {
-    Link(69);
+    Link(eTalkAssignLevelSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceTalkActiveLedName() const
 {
-    return Name(70);
+    return Name(eTalkActiveLed);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceTalkActiveLedLink() const
 {
-    Link(70);
+    Link(eTalkActiveLed);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceTalkSwitchName() const
 {
-    return Name(71);
+    return Name(eTalkSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceTalkSwitchLink() const
 {
-    Link(71);
+    Link(eTalkSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlTalkbackSettingsLatchingName() const
 {
-    return Name(72);
+    return Name(eTalkbackSettingsLatching);
 }
 
 void cQmlAssignmentsUtility::createTalkbackSettingsLatchingLink() const
 {
-    Link(72);
+    Link(eTalkbackSettingsLatching);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceHomeSwitchName() const
 {
-    return Name(73);
+    return Name(eHomeSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceHomeSwitchLink() const
 {
-    Link(73);
+    Link(eHomeSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceStoreSwitchName() const
 {
-    return Name(74);
+    return Name(eStoreSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceStoreSwitchLink() const
 {
-    Link(74);
+    Link(eStoreSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceNewSwitchName() const
 {
-    return Name(75);
+    return Name(eNewSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceNewSwitchLink() const
 {
-    Link(75);
+    Link(eNewSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceUpdateSwitchName() const
 {
-    return Name(76);
+    return Name(eUpdateSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceUpdateSwitchLink() const
 {
-    Link(76);
+    Link(eUpdateSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePreviousSwitchName() const
 {
-    return Name(77);
+    return Name(ePreviousSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePreviousSwitchLink() const
 {
-    Link(77);
+    Link(ePreviousSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceNextSwitchName() const
 {
-    return Name(78);
+    return Name(eNextSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceNextSwitchLink() const
 {
-    Link(78);
+    Link(eNextSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceGoSwitchName() const
 {
-    return Name(79);
+    return Name(eGoSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceGoSwitchLink() const
 {
-    Link(79);
+    Link(eGoSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceAutoLedName() const
 {
-    return Name(80);
+    return Name(eAutoLed);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceAutoLedLink() const
 {
-    Link(80);
+    Link(eAutoLed);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceLeftPrePostSwitchName() const
 {
-    return Name(81);
+    return Name(eLeftPrePostSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceLeftPrePostSwitchLink() const
 {
-    Link(81);
+    Link(eLeftPrePostSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceMiddlePrePostSwitchName() const
 {
-    return Name(82);
+    return Name(eMiddlePrePostSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceMiddlePrePostSwitchLink() const
 {
-    Link(82);
+    Link(eMiddlePrePostSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceLeftAssignSwitchName() const
 {
-    return Name(83);
+    return Name(eLeftAssignSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceLeftAssignSwitchLink() const
 {
-    Link(83);
+    Link(eLeftAssignSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceMiddleAssignSwitchName() const
 {
-    return Name(84);
+    return Name(eMiddleAssignSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceMiddleAssignSwitchLink() const
 {
-    Link(84);
+    Link(eMiddleAssignSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSafesSwitchName() const
 {
-    return Name(85);
+    return Name(eSafesSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSafesSwitchLink() const
 {
-    Link(85);
+    Link(eSafesSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceFreezeInLayersSwitchName() const
 {
-    return Name(86);
+    return Name(eFreezeInLayersSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceFreezeInLayersSwitchLink() const
 {
-    Link(86);
+    Link(eFreezeInLayersSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceGEQFaderFlipSwitchName() const
 {
-    return Name(87);
+    return Name(eGEQFaderFlipSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceGEQFaderFlipSwitchLink() const
 {
-    Link(87);
+    Link(eGEQFaderFlipSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurface48VSwitchName() const
 {
-    return Name(88);
+    return Name(e48VSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurface48VSwitchLink() const
 {
-    Link(88);
+    Link(e48VSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePadSwitchName() const
 {
-    return Name(89);
+    return Name(ePadSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePadSwitchLink() const
 {
-    Link(89);
+    Link(ePadSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePolaritySwitchName() const
 {
-    return Name(90);
+    return Name(ePolaritySwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePolaritySwitchLink() const
 {
-    Link(90);
+    Link(ePolaritySwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceHPFInSwitchName() const
 {
-    return Name(91);
+    return Name(eHPFInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceHPFInSwitchLink() const
 {
-    Link(91);
+    Link(eHPFInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceLPFInSwitchName() const
 {
-    return Name(92);
+    return Name(eLPFInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceLPFInSwitchLink() const
 {
-    Link(92);
+    Link(eLPFInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceInsertInSwitchName() const
 {
-    return Name(93);
+    return Name(eInsertInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceInsertInSwitchLink() const
 {
-    Link(93);
+    Link(eInsertInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePreampPeakLEDName() const
 {
-    return Name(94);
+    return Name(ePreampPeakLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePreampPeakLEDLink() const
 {
-    Link(94);
+    Link(ePreampPeakLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceInsertAssignedLEDName() const
 {
-    return Name(95);
+    return Name(eInsertAssignedLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceInsertAssignedLEDLink() const
 {
-    Link(95);
+    Link(eInsertAssignedLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceGainRotaryLEDName() const
 {
-    return Name(96);
+    return Name(eGainRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceGainRotaryLEDLink() const
 {
-    Link(96);
+    Link(eGainRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceTrimRotaryLEDName() const
 {
-    return Name(97);
+    return Name(eTrimRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceTrimRotaryLEDLink() const
 {
-    Link(97);
+    Link(eTrimRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceHPFRotaryLEDName() const
 {
-    return Name(98);
+    return Name(eHPFRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceHPFRotaryLEDLink() const
 {
-    Link(98);
+    Link(eHPFRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceLPFRotaryLEDName() const
 {
-    return Name(99);
+    return Name(eLPFRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceLPFRotaryLEDLink() const
 {
-    Link(99);
+    Link(eLPFRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePreampGainRotaryName() const
 {
-    return Name(100);
+    return Name(ePreampGainRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePreampGainRotaryLink() const
 {
-    Link(100);
+    Link(ePreampGainRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePreampTrimRotaryName() const
 {
-    return Name(101);
+    return Name(ePreampTrimRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePreampTrimRotaryLink() const
 {
-    Link(101);
+    Link(ePreampTrimRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceHPFRotaryName() const
 {
-    return Name(102);
+    return Name(eHPFRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceHPFRotaryLink() const
 {
-    Link(102);
+    Link(eHPFRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceLPFRotaryName() const
 {
-    return Name(103);
+    return Name(eLPFRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceLPFRotaryLink() const
 {
-    Link(103);
+    Link(eLPFRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQInSwitchName() const
 {
-    return Name(104);
+    return Name(ePEQInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQInSwitchLink() const
 {
-    Link(104);
+    Link(ePEQInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQPeakLEDName() const
 {
-    return Name(105);
+    return Name(ePEQPeakLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQPeakLEDLink() const
 {
-    Link(105);
+    Link(ePEQPeakLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLFFreqRotaryName() const
 {
-    return Name(106);
+    return Name(ePEQLFFreqRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLFFreqRotaryLink() const
 {
-    Link(106);
+    Link(ePEQLFFreqRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLFWidthRotaryName() const
 {
-    return Name(107);
+    return Name(ePEQLFWidthRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLFWidthRotaryLink() const
 {
-    Link(107);
+    Link(ePEQLFWidthRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLFGainRotaryName() const
 {
-    return Name(108);
+    return Name(ePEQLFGainRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLFGainRotaryLink() const
 {
-    Link(108);
+    Link(ePEQLFGainRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLFFreqRotaryLEDName() const
 {
-    return Name(109);
+    return Name(ePEQLFFreqRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLFFreqRotaryLEDLink() const
 {
-    Link(109);
+    Link(ePEQLFFreqRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLFWidthRotaryLEDName() const
 {
-    return Name(110);
+    return Name(ePEQLFWidthRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLFWidthRotaryLEDLink() const
 {
-    Link(110);
+    Link(ePEQLFWidthRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLFGainRotaryLEDName() const
 {
-    return Name(111);
+    return Name(ePEQLFGainRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLFGainRotaryLEDLink() const
 {
-    Link(111);
+    Link(ePEQLFGainRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLMFreqRotaryName() const
 {
-    return Name(112);
+    return Name(ePEQLMFreqRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLMFreqRotaryLink() const
 {
-    Link(112);
+    Link(ePEQLMFreqRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLMWidthRotaryName() const
 {
-    return Name(113);
+    return Name(ePEQLMWidthRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLMWidthRotaryLink() const
 {
-    Link(113);
+    Link(ePEQLMWidthRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLMGainRotaryName() const
 {
-    return Name(114);
+    return Name(ePEQLMGainRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLMGainRotaryLink() const
 {
-    Link(114);
+    Link(ePEQLMGainRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLMFreqRotaryLEDName() const
 {
-    return Name(115);
+    return Name(ePEQLMFreqRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLMFreqRotaryLEDLink() const
 {
-    Link(115);
+    Link(ePEQLMFreqRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLMWidthRotaryLEDName() const
 {
-    return Name(116);
+    return Name(ePEQLMWidthRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLMWidthRotaryLEDLink() const
 {
-    Link(116);
+    Link(ePEQLMWidthRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQLMGainRotaryLEDName() const
 {
-    return Name(117);
+    return Name(ePEQLMGainRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQLMGainRotaryLEDLink() const
 {
-    Link(117);
+    Link(ePEQLMGainRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHMFreqRotaryName() const
 {
-    return Name(118);
+    return Name(ePEQHMFreqRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHMFreqRotaryLink() const
 {
-    Link(118);
+    Link(ePEQHMFreqRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHMWidthRotaryName() const
 {
-    return Name(119);
+    return Name(ePEQHMWidthRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHMWidthRotaryLink() const
 {
-    Link(119);
+    Link(ePEQHMWidthRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHMGainRotaryName() const
 {
-    return Name(120);
+    return Name(ePEQHMGainRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHMGainRotaryLink() const
 {
-    Link(120);
+    Link(ePEQHMGainRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHMFreqRotaryLEDName() const
 {
-    return Name(121);
+    return Name(ePEQHMFreqRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHMFreqRotaryLEDLink() const
 {
-    Link(121);
+    Link(ePEQHMFreqRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHMWidthRotaryLEDName() const
 {
-    return Name(122);
+    return Name(ePEQHMWidthRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHMWidthRotaryLEDLink() const
 {
-    Link(122);
+    Link(ePEQHMWidthRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHMGainRotaryLEDName() const
 {
-    return Name(123);
+    return Name(ePEQHMGainRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHMGainRotaryLEDLink() const
 {
-    Link(123);
+    Link(ePEQHMGainRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFFreqRotaryName() const
 {
-    return Name(124);
+    return Name(ePEQHFFreqRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHFFreqRotaryLink() const
 {
-    Link(124);
+    Link(ePEQHFFreqRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFWidthRotaryName() const
 {
-    return Name(125);
+    return Name(ePEQHFWidthRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHFWidthRotaryLink() const
 {
-    Link(125);
+    Link(ePEQHFWidthRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFGainRotaryName() const
 {
-    return Name(126);
+    return Name(ePEQHFGainRotary);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHFGainRotaryLink() const
 {
-    Link(126);
+    Link(ePEQHFGainRotary);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFFreqRotaryLEDName() const
 {
-    return Name(127);
+    return Name(ePEQHFFreqRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHFFreqRotaryLEDLink() const
 {
-    Link(127);
+    Link(ePEQHFFreqRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFWidthRotaryLEDName() const
 {
-    return Name(128);
+    return Name(ePEQHFWidthRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHFWidthRotaryLEDLink() const
 {
-    Link(128);
+    Link(ePEQHFWidthRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfacePEQHFGainRotaryLEDName() const
 {
-    return Name(129);
+    return Name(ePEQHFGainRotaryLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfacePEQHFGainRotaryLEDLink() const
 {
-    Link(129);
+    Link(ePEQHFGainRotaryLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperRotaryName(int RotaryNumber) const
 {
-    return Name(130, RotaryNumber);
+    return Name(eProcessingSoftUpperNRotary, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper1RotaryLink() const
 {
-    Link(130, 1);
+    Link(eProcessingSoftUpperNRotary, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper2RotaryLink() const
 {
-    Link(130, 2);
+    Link(eProcessingSoftUpperNRotary, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper3RotaryLink() const
 {
-    Link(130, 3);
+    Link(eProcessingSoftUpperNRotary, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftLowerRotaryName(int RotaryNumber) const
 {
-    return Name(131, RotaryNumber);
+    return Name(eProcessingSoftLowerNRotary, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower1RotaryLink() const
 {
-    Link(131, 1);
+    Link(eProcessingSoftLowerNRotary, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower2RotaryLink() const
 {
-    Link(131, 2);
+    Link(eProcessingSoftLowerNRotary, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower3RotaryLink() const
 {
-    Link(131, 3);
+    Link(eProcessingSoftLowerNRotary, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperRotaryLEDName(int RotaryNumber) const
 {
-    return Name(132, RotaryNumber);
+    return Name(eProcessingSoftUpperNRotaryLED, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper1RotaryLEDLink() const
 {
-    Link(132, 1);
+    Link(eProcessingSoftUpperNRotaryLED, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper2RotaryLEDLink() const
 {
-    Link(132, 2);
+    Link(eProcessingSoftUpperNRotaryLED, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpper3RotaryLEDLink() const
 {
-    Link(132, 3);
+    Link(eProcessingSoftUpperNRotaryLED, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftLowerRotaryLEDName(int RotaryNumber) const
 {
-    return Name(133, RotaryNumber);
+    return Name(eProcessingSoftLowerNRotaryLED, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower1RotaryLEDLink() const
 {
-    Link(133, 1);
+    Link(eProcessingSoftLowerNRotaryLED, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower2RotaryLEDLink() const
 {
-    Link(133, 2);
+    Link(eProcessingSoftLowerNRotaryLED, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLower3RotaryLEDLink() const
 {
-    Link(133, 3);
+    Link(eProcessingSoftLowerNRotaryLED, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperPeakLEDName() const
 {
-    return Name(134);
+    return Name(eProcessingSoftUpperPeakLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpperPeakLEDLink() const
 {
-    Link(134);
+    Link(eProcessingSoftUpperPeakLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftLowerPeakLEDName() const
 {
-    return Name(135);
+    return Name(eProcessingSoftLowerPeakLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLowerPeakLEDLink() const
 {
-    Link(135);
+    Link(eProcessingSoftLowerPeakLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperInSwitchName() const
 {
-    return Name(136);
+    return Name(eProcessingSoftUpperInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpperInSwitchLink() const
 {
-    Link(136);
+    Link(eProcessingSoftUpperInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftLowerInSwitchName() const
 {
-    return Name(137);
+    return Name(eProcessingSoftLowerInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLowerInSwitchLink() const
 {
-    Link(137);
+    Link(eProcessingSoftLowerInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftUpperInLEDName() const
 {
-    return Name(138);
+    return Name(eProcessingSoftUpperInLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftUpperInLEDLink() const
 {
-    Link(138);
+    Link(eProcessingSoftUpperInLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingSoftLowerInLEDName() const
 {
-    return Name(139);
+    return Name(eProcessingSoftLowerInLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingSoftLowerInLEDLink() const
 {
-    Link(139);
+    Link(eProcessingSoftLowerInLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftUpperRotaryName(int RotaryNumber) const
 {
-    return Name(140, RotaryNumber);
+    return Name(eSettingsSoftUpperNRotary, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper1RotaryLink() const
 {
-    Link(140, 1);
+    Link(eSettingsSoftUpperNRotary, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper2RotaryLink() const
 {
-    Link(140, 2);
+    Link(eSettingsSoftUpperNRotary, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper3RotaryLink() const
 {
-    Link(140, 3);
+    Link(eSettingsSoftUpperNRotary, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftLowerRotaryName(int RotaryNumber) const
 {
-    return Name(141, RotaryNumber);
+    return Name(eSettingsSoftLowerNRotary, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower1RotaryLink() const
 {
-    Link(141, 1);
+    Link(eSettingsSoftLowerNRotary, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower2RotaryLink() const
 {
-    Link(141, 2);
+    Link(eSettingsSoftLowerNRotary, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower3RotaryLink() const
 {
-    Link(141, 3);
+    Link(eSettingsSoftLowerNRotary, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftUpperRotaryLEDName(int RotaryNumber) const
 {
-    return Name(142, RotaryNumber);
+    return Name(eSettingsSoftUpperNRotaryLED, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper1RotaryLEDLink() const
 {
-    Link(142, 1);
+    Link(eSettingsSoftUpperNRotaryLED, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper2RotaryLEDLink() const
 {
-    Link(142, 2);
+    Link(eSettingsSoftUpperNRotaryLED, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpper3RotaryLEDLink() const
 {
-    Link(142, 3);
+    Link(eSettingsSoftUpperNRotaryLED, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftLowerRotaryLEDName(int RotaryNumber) const
 {
-    return Name(143, RotaryNumber);
+    return Name(eSettingsSoftLowerNRotaryLED, RotaryNumber);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower1RotaryLEDLink() const
 {
-    Link(143, 1);
+    Link(eSettingsSoftLowerNRotaryLED, 1);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower2RotaryLEDLink() const
 {
-    Link(143, 2);
+    Link(eSettingsSoftLowerNRotaryLED, 2);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLower3RotaryLEDLink() const
 {
-    Link(143, 3);
+    Link(eSettingsSoftLowerNRotaryLED, 3);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftUpperPeakLEDName() const
 {
-    return Name(144);
+    return Name(eSettingsSoftUpperPeakLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpperPeakLEDLink() const
 {
-    Link(144);
+    Link(eSettingsSoftUpperPeakLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftLowerPeakLEDName() const
 {
-    return Name(145);
+    return Name(eSettingsSoftLowerPeakLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLowerPeakLEDLink() const
 {
-    Link(145);
+    Link(eSettingsSoftLowerPeakLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftUpperInSwitchName() const
 {
-    return Name(146);
+    return Name(eSettingsSoftUpperInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpperInSwitchLink() const
 {
-    Link(146);
+    Link(eSettingsSoftUpperInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftLowerInSwitchName() const
 {
-    return Name(147);
+    return Name(eSettingsSoftLowerInSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLowerInSwitchLink() const
 {
-    Link(147);
+    Link(eSettingsSoftLowerInSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftUpperInLEDName() const
 {
-    return Name(148);
+    return Name(eSettingsSoftUpperInLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftUpperInLEDLink() const
 {
-    Link(148);
+    Link(eSettingsSoftUpperInLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceSettingsSoftLowerInLEDName() const
 {
-    return Name(149);
+    return Name(eSettingsSoftLowerInLED);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceSettingsSoftLowerInLEDLink() const
 {
-    Link(149);
+    Link(eSettingsSoftLowerInLED);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingViewSwitchName() const
 {
-    return Name(150);
+    return Name(eProcessingViewSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingViewSwitchLink() const
 {
-    Link(150);
+    Link(eProcessingViewSwitch);
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceProcessingHelpSwitchName() const
 {
-    return Name(151);
+    return Name(eProcessingHelpSwitch);
 }
 
 void cQmlAssignmentsUtility::createControlSurfaceProcessingHelpSwitchLink() const
 {
-    Link(151);
+    Link(eProcessingHelpSwitch);
 }

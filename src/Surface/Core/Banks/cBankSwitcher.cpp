@@ -12,6 +12,8 @@
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripControl.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
+#include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+
+namespace SPP = SurfacePanelProtocol;
 
 namespace BankSwitcherDetail
 {
@@ -1331,24 +1335,24 @@ void cBankSwitcher::CreateAssignments()
     };
     if (mStrips > 0)
     {
-        const std::string radio = Format("Control Surface Fader Bank %02d Radio Switch Manager", bankNumber);
+        const std::string radio = Format(SPP::cLayerSwitchManagerPattern, bankNumber);
         link(radio, 0, own, P_LAYER, true, true);
         link(radio, 2, own, P_GEQ_ON, true, true);
         link(radio, 3, own, P_PRESS_RELAY, true, false);
         for (int layer = 0; layer < mLayers; ++layer)
-            link(own, P_LAYER_PEAK + layer,
-                 Format("Control Surface Fader Bank %02d Layer %02d Peak LED", bankNumber, layer + 1), 0, false, false);
+            link(own, P_LAYER_PEAK + layer, Format(SPP::cLayerPeakLEDPattern, bankNumber, layer + 1), 0, false, false);
     }
-    link("Control Surface Left Assign Switch", 0, own, P_LEFT_ASSIGN, false, true);
-    link("Control Surface Left Pre Post Switch", 0, own, P_LEFT_PRE_POST, false, true);
-    link("Control Surface Middle Assign Switch", 0, own, P_MIDDLE_ASSIGN, false, true);
-    link("Control Surface Middle Pre Post Switch", 0, own, P_MIDDLE_PRE_POST, false, true);
-    link("Surface Switch Manager", 2, own, P_COPY, false, true);
-    link("Surface Switch Manager", 3, own, P_PASTE, false, true);
-    link("Surface Switch Manager", 4, own, P_RESET, false, true);
-    link("Control Surface Talk Assign-Level Switch", 0, own, P_TALKBACK_ASSIGN, false, true);
-    link("Surface Switch Manager", 6, own, P_FREEZE, false, true);
-    link("Surface Switch Manager", 5, own, P_SCENE_SAFE, false, true);
+    link(SPP::cLeftAssignSwitch, 0, own, P_LEFT_ASSIGN, false, true);
+    link(SPP::cLeftPrePostSwitch, 0, own, P_LEFT_PRE_POST, false, true);
+    link(SPP::cMiddleAssignSwitch, 0, own, P_MIDDLE_ASSIGN, false, true);
+    link(SPP::cMiddlePrePostSwitch, 0, own, P_MIDDLE_PRE_POST, false, true);
+    namespace SSM = SurfaceSwitchManagerProtocol;
+    link(SSM::cName, SSM::P_COPY, own, P_COPY, false, true);
+    link(SSM::cName, SSM::P_PASTE, own, P_PASTE, false, true);
+    link(SSM::cName, SSM::P_RESET, own, P_RESET, false, true);
+    link(SPP::cTalkAssignLevelSwitch, 0, own, P_TALKBACK_ASSIGN, false, true);
+    link(SSM::cName, SSM::P_FREEZE_IN_LAYERS, own, P_FREEZE, false, true);
+    link(SSM::cName, SSM::P_SAFES, own, P_SCENE_SAFE, false, true);
     const std::string engine = mOwner ? mOwner->GetEnginePrefix() : std::string();
     // The engine objects' parameters, counted from PARAMETER_BASE as link takes them.
     namespace CMP = ChannelMapperProtocol;
@@ -1358,11 +1362,10 @@ void cBankSwitcher::CreateAssignments()
     for (UBYTE strip = 0; strip < mStrips; ++strip)
     {
         const int hardware = strip + mStripOffset + 1;
-        const std::string rotary = Format("Control Surface Channel Rotary %02d", hardware);
-        const auto child = [&rotary](int n) { return rotary + Format(" - Child %02d", n); };
-        link(own, P_FADER + strip, Format("Control Surface Motor Fader %02d", hardware), 0, true, true);
-        link(own, P_MUTE + strip, Format("Control Surface Channel %02d Mute Switch", hardware), 0, true, true);
-        link(own, P_DCA_MUTE + strip, Format("Control Surface Channel %02d DCA Mute LED", hardware), 0, false, true);
+        const auto child = [hardware](int n) { return Format(SPP::cChannelRotaryChildPattern, hardware, n); };
+        link(own, P_FADER + strip, Format(SPP::cMotorFaderPattern, hardware), 0, true, true);
+        link(own, P_MUTE + strip, Format(SPP::cChannelMuteSwitchPattern, hardware), 0, true, true);
+        link(own, P_DCA_MUTE + strip, Format(SPP::cChannelDCAMuteLEDPattern, hardware), 0, false, true);
         link(own, P_GAIN_RANGE + strip, child(1), 2, false, true);
         link(own, P_GAIN_ROTARY + strip, child(1), 0, true, true);
         link(own, P_PAN_RANGE + strip, child(2), 2, false, true);
@@ -1374,15 +1377,15 @@ void cBankSwitcher::CreateAssignments()
         }
         link(own, P_SOR_RANGE + strip, child(7), 2, false, true);
         link(own, P_SOR_ROTARY + strip, child(7), 0, true, true);
-        link(own, P_METER + strip, Format("Control Surface Channel Meter %02d", hardware), 1, false, false);
-        link(own, P_GATE_ACTIVE + strip, Format("Control Surface Channel %02d Gate Active", hardware), 0, false, false);
-        link(own, P_GR_METER + strip, Format("Control Surface GR Meter %02d", hardware), 0, false, false);
-        link(own, P_PAFL + strip, Format("Control Surface Channel %02d PAFL Switch", hardware), 0, true, true);
-        link(own, P_SELECT + strip, Format("Control Surface Channel %02d Select Switch", hardware), 0, true, true);
-        link(own, P_MIX + strip, Format("Control Surface Channel %02d Mix Switch", hardware), 0, true, true);
-        link(own, P_MIX + strip, Format("Control Surface Channel %02d Mix Switch LED", hardware), 0, false, true);
-        link(own, P_MIX_LED + strip, Format("Control Surface Channel %02d Mix Switch LED", hardware), 0, false, false);
-        link(own, P_ROTARY_COLOUR + strip, Format("Control Surface Channel %02d Rotary LED", hardware), 0, false, true);
+        link(own, P_METER + strip, Format(SPP::cChannelMeterPattern, hardware), 1, false, false);
+        link(own, P_GATE_ACTIVE + strip, Format(SPP::cChannelGateActivePattern, hardware), 0, false, false);
+        link(own, P_GR_METER + strip, Format(SPP::cGRMeterPattern, hardware), 0, false, false);
+        link(own, P_PAFL + strip, Format(SPP::cChannelPAFLSwitchPattern, hardware), 0, true, true);
+        link(own, P_SELECT + strip, Format(SPP::cChannelSelectSwitchPattern, hardware), 0, true, true);
+        link(own, P_MIX + strip, Format(SPP::cChannelMixSwitchPattern, hardware), 0, true, true);
+        link(own, P_MIX + strip, Format(SPP::cChannelMixSwitchLEDPattern, hardware), 0, false, true);
+        link(own, P_MIX_LED + strip, Format(SPP::cChannelMixSwitchLEDPattern, hardware), 0, false, false);
+        link(own, P_ROTARY_COLOUR + strip, Format(SPP::cChannelRotaryLEDPattern, hardware), 0, false, true);
     }
     link(MRP::cName, MRP::P_RTA_SUMMARY - PARAMETER_BASE, own, P_RTA, false, false);
     for (int fx = 0; fx < cNumberOfFX; ++fx)

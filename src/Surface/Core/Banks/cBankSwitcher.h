@@ -18,6 +18,7 @@
 #include "Surface/Core/Banks/cBankSwitcherAssignModes.h"
 #include "Surface/Core/Banks/cBankSwitcherInterfaces.h"
 #include "Surface/Core/Strips/iChannelStripParts.h"
+#include "Surface/Protocol/BankSwitcherProtocol.h"
 
 #include <memory>
 #include <vector>
@@ -30,13 +31,14 @@ class cNonVolatileStorageManager;
 class cBankSwitcher : public cNetObject, public iChannelListenerBank, public cBankSwitcherSpillInterface
 {
 public:
-    // Parameters (method = 0x1000 + parameter; per-strip families add the strip).
+    // Parameters (method = 0x1000 + parameter; per-strip families add the strip);
+    // those the touch screen and the on-screen surface link are numbered by the protocol.
     enum eParameter : UWORD
     {
         P_CONTROL_PRESSED = 0,
-        P_SETTINGS = 1,
+        P_SETTINGS = BankSwitcherProtocol::P_STRIP_SETTINGS,
         P_MIX_PRESSED_CONFIG = 3,
-        P_LAYER = 4,
+        P_LAYER = BankSwitcherProtocol::P_LAYER,
         P_GEQ_ON = 5,
         P_PRESS_RELAY = 6,
         P_LEFT_ASSIGN = 7,
@@ -65,12 +67,12 @@ public:
         P_PAFL = 701,
         P_SELECT = 737,
         P_MIX = 773,
-        P_PRE_KEY = 809,
-        P_PRE_ICON = 845,
-        P_PRE_POST_MODE = 881,
-        P_ASSIGN_KEY = 917,
-        P_ASSIGN_ICON = 953,
-        P_ASSIGN_MODE = 989,
+        P_PRE_KEY = BankSwitcherProtocol::P_PRE_KEY,
+        P_PRE_ICON = BankSwitcherProtocol::P_PRE_ICON,
+        P_PRE_POST_MODE = BankSwitcherProtocol::P_PRE_POST_MODE,
+        P_ASSIGN_KEY = BankSwitcherProtocol::P_ASSIGN_KEY,
+        P_ASSIGN_ICON = BankSwitcherProtocol::P_ASSIGN_ICON,
+        P_ASSIGN_MODE = BankSwitcherProtocol::P_ASSIGN_MODE,
         P_GEQ_BAND = 1025,
         P_TALKBACK_RESET = 1055,
         P_FX_RETURN_SHORT = 1057,
@@ -80,19 +82,19 @@ public:
         P_IN_DCA = 1126,
         P_SAFE = 1162,
         P_FREEZE_STRIP = 1198,
-        P_TEXT = 1234,
-        P_COLOUR = 1270,
+        P_TEXT = BankSwitcherProtocol::P_TEXT,
+        P_COLOUR = BankSwitcherProtocol::P_COLOUR,
         P_ROTARY_COLOUR = 1306,
-        P_CHANNEL_TYPE = 1342,
+        P_CHANNEL_TYPE = BankSwitcherProtocol::P_CHANNEL_TYPE,
         P_LAYER_PEAK = 1378,
-        P_STRIP_PEAK = 1384,
+        P_STRIP_PEAK = BankSwitcherProtocol::P_STRIP_PEAK,
         P_LOWER_DISPLAY = 1420,
-        P_VISIBLE_SETTINGS = 1456,
+        P_VISIBLE_SETTINGS = BankSwitcherProtocol::P_VISIBLE_STRIP_SETTINGS,
         P_NOTIFY = 1457,
         P_HIDE_NOTIFY = 1458,
-        P_ROTARY_TYPE = 1459,
-        P_SPILL_SHOWN = 1471,
-        P_SPILL_LAYOUT = 1472,
+        P_ROTARY_TYPE = BankSwitcherProtocol::P_ROTARY_TYPE,
+        P_SPILL_SHOWN = BankSwitcherProtocol::P_SPILT,
+        P_SPILL_LAYOUT = BankSwitcherProtocol::P_SPILL_STRIP_SETTINGS,
         P_MIX_LED = 1473,
         cNumberOfParameters = 1509,
     };

@@ -17,6 +17,7 @@
 #include "Surface/Core/Root/iSurfaceUserPermissions.h"
 #include "Surface/Core/Strips/cChannelStripControl.h"
 #include "Surface/Core/Strips/cSurfaceChannels.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -26,6 +27,8 @@
 
 #include <cstdio>
 
+namespace SPP = SurfacePanelProtocol;
+
 namespace BankSwitcherManagerDetail
 {
 constexpr UWORD cPAFLLEDBaseMethod = ParameterFamily::Base(DCALevelsAndMutesProtocol::ePAFLActive);
@@ -34,7 +37,7 @@ constexpr UWORD cPAFLMeterOutOfRange = MeteringRepeaterProtocol::P_SILENCE_METER
 constexpr UWORD cFirstPAFLMeter = MeteringRepeaterProtocol::PAFLMeter(0);
 constexpr UWORD cSecondPAFLMeter = MeteringRepeaterProtocol::PAFLMeter(1);
 constexpr UWORD cMixBusMeters = ParameterFamily::Base(MeteringRepeaterProtocol::eMixPostFader);
-constexpr UWORD cMainMeterMethod = 0x1001;
+constexpr UWORD cMainMeterMethod = SPP::P_METER_LEVEL;
 constexpr UBYTE cNumberOfInputs = 128;
 constexpr UBYTE cNumberOfFXReturnChannels = 32;
 constexpr UBYTE cNumberOfDCAs = 24;
@@ -122,13 +125,13 @@ cBankSwitcher* cBankSwitcherManager::GetBank(int bank) const
 void cBankSwitcherManager::CreateAssignments()
 {
     const std::string engine = GetEnginePrefix();
-    CreateAssignmentsUtility("Control Surface GEQ Fader Flip Switch", PARAMETER_BASE, cObjectName, Method(P_GEQ_FLIP),
-                             false, 0, 0);
-    CreateAssignmentsUtility("Control Surface Home Switch", PARAMETER_BASE, cObjectName, Method(P_HOME), false, 0, 0);
-    CreateAssignmentsUtility(cObjectName, Method(P_SURFACE_VIEW), "Control Surface View Switch Manager", PARAMETER_BASE,
-                             true, 0, 1);
-    CreateAssignmentsUtility(cObjectName, Method(P_ROTARY_FUNCTION), "Control Surface Encoder Function Switch Manager",
-                             PARAMETER_BASE, true, 0, 1);
+    CreateAssignmentsUtility(SPP::cGEQFaderFlipSwitch, SPP::P_SWITCH_VALUE, cObjectName, Method(P_GEQ_FLIP), false, 0,
+                             0);
+    CreateAssignmentsUtility(SPP::cHomeSwitch, SPP::P_SWITCH_VALUE, cObjectName, Method(P_HOME), false, 0, 0);
+    CreateAssignmentsUtility(cObjectName, Method(P_SURFACE_VIEW), SPP::cViewSwitchManager, SPP::P_RADIO_SELECTED, true,
+                             0, 1);
+    CreateAssignmentsUtility(cObjectName, Method(P_ROTARY_FUNCTION), SPP::cEncoderFunctionSwitchManager,
+                             SPP::P_RADIO_SELECTED, true, 0, 1);
     // The engine's selector instance of this surface.
     const int instance = mEngine ? mEngine->GetChannelSelectorInstanceNumber() : 0;
     const std::string selector = engine + ChannelSelectorProtocol::SelectorName(instance + 1);
@@ -144,7 +147,7 @@ void cBankSwitcherManager::LinkPAFLLED(UBYTE remove)
     const std::string dca = GetEnginePrefix() + DCALevelsAndMutesProtocol::cName;
     CreateAssignmentsUtility(dca.c_str(),
                              UWORD(BankSwitcherManagerDetail::cPAFLLEDBaseMethod + mSettings->GetPAFLBus()),
-                             "Control Surface PAFL LED", PARAMETER_BASE, false, remove, 1);
+                             SPP::cPAFLLED, SPP::P_LED_VALUE, false, remove, 1);
 }
 
 std::pair<UWORD, UWORD> cBankSwitcherManager::PAFLMeterMethods(UBYTE bus, UBYTE paflCount, int mixesBefore)
@@ -168,10 +171,10 @@ void cBankSwitcherManager::LinkPAFLMeters(UBYTE remove)
 void cBankSwitcherManager::LinkMeterMethods(std::pair<UWORD, UWORD> methods, UBYTE remove)
 {
     const UWORD meter = BankSwitcherManagerDetail::cMainMeterMethod;
-    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, methods.first, "Control Surface Main Meter Left", meter,
-                             false, remove, 0);
-    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, methods.second, "Control Surface Main Meter Right", meter,
-                             false, remove, 0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, methods.first, SPP::cMainMeterLeft, meter, false, remove,
+                             0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, methods.second, SPP::cMainMeterRight, meter, false,
+                             remove, 0);
 }
 
 void cBankSwitcherManager::ReadMixerConfiguration()

@@ -1,7 +1,7 @@
 // The part factory's defaults for the surface's banks and processing section:
 // "Bank Switcher Manager" with its registry and banks, "Channel Mapper
-// Discovery", "PreAmp Option Discovery" and "Control Surface Channel Selector
-// Lite". The boards are reached through the interfaces the strips and the
+// Discovery", "PreAmp Option Discovery" and the channel selector lite
+// (ChannelSelectorLiteProtocol::cName). The boards are reached through the interfaces the strips and the
 // processing section use; a driver that does not offer one leaves that side
 // without a board.
 

@@ -48,7 +48,7 @@ public:
     virtual void NewInputStereoConfiguration() {}
 };
 
-// "Control Surface Channel Selector Lite".
+// The channel selector lite (ChannelSelectorLiteProtocol::cName).
 class iSurfaceChannelSelectorPart : public iSurfacePart
 {
 public:
@@ -80,7 +80,7 @@ public:
                                                                              const iSurfaceEngineView* engine);
     // Builds "PreAmp Option Discovery".
     virtual iSurfacePart* CreatePreAmpOptionDiscovery(const char* enginePrefix, cSurface* root);
-    // Builds "Control Surface Channel Selector Lite".
+    // Builds the channel selector lite.
     virtual iSurfaceChannelSelectorPart* CreateChannelSelectorLite(iSurfaceLockablePart* switchLEDDriver,
                                                                    iSurfaceLockablePart* rotaryDriver,
                                                                    iSurfaceChannelMapperDiscoveryPart* mapperDiscovery,

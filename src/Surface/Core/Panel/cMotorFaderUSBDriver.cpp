@@ -3,6 +3,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Controls/cContinuousController.h"
 #include "KVNet/Core/cTrace.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 #include <QMutexLocker>
 
@@ -12,7 +13,7 @@
 
 namespace MotorFaderUSBDriverTables
 {
-constexpr const char* cFaderNameFormat = "Control Surface Motor Fader %02d";
+constexpr const char* cFaderNameFormat = SurfacePanelProtocol::cMotorFaderPattern;
 constexpr const char* cStorageName = "Motor Fader Calibration";
 
 // Byte of each point's measured raw position, and of its target (0: none).

@@ -3,7 +3,7 @@
 // The driver of one motor-fader board (one bank of strips): the position each
 // fader must move to, which faders must move, the board's fader calibration in
 // battery-backed storage, the calibration run and the surface lock. Each
-// fader is a continuous controller ("Control Surface Motor Fader %02d",
+// fader is a continuous controller (SurfacePanelProtocol::cMotorFaderPattern,
 // numbered across the surface from 1) through which the strips and the
 // on-screen surface read and write its position.
 //

@@ -6,12 +6,14 @@
 #include "Surface/Core/Panel/cRotaryDriver.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/Panel/cZEMMultiContinuousControllerDriver.h"
-#include "Surface/Protocol/ScreenSelectKeysProtocol.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 #include <cstdio>
 
 namespace RotaryUSBDriverTables
 {
+namespace SPP = SurfacePanelProtocol;
+
 // Encoder columns of the processing and settings rotaries.
 enum eColumn : int
 {
@@ -42,9 +44,9 @@ constexpr sModel cModels[] = {
     {12, eUlmixColumn, true, {{16, 20}, {0, 0}}},     {13, eBrevixColumn, true, {{16, 24}, {0, 0}}},
 };
 
-constexpr const char* cStripRotaryFormat = "Control Surface Channel Rotary %02d";
-constexpr const char* cStripFunctionSelector = "Control Surface Encoder Function Switch Manager";
-constexpr const char* cWidthShiftSelector = "Control Surface Width Shift Switch";
+constexpr const char* cStripRotaryFormat = SPP::cChannelRotaryPattern;
+constexpr const char* cStripFunctionSelector = SPP::cEncoderFunctionSwitchManager;
+constexpr const char* cWidthShiftSelector = SPP::cWidthShiftSwitch;
 
 struct sChildRange
 {
@@ -70,39 +72,39 @@ struct sRotary
 
 // In the order of cRotaryUSBDriver::eValueRotary.
 constexpr sRotary cValueRotaries[] = {
-    {"Control Surface Preamp Gain Rotary", 0x8500, 0xBC00, false, {26, 40, 40}},
-    {"Control Surface Preamp Trim Rotary", 0x6800, 0x9800, false, {27, 40, 40}},
-    {"Control Surface HPF Rotary", 10699, 41314, false, {28, 40, 40}},
-    {"Control Surface LPF Rotary", 10699, 56622, false, {29, 40, 40}},
-    {"Control Surface PEQ LF Gain Rotary", 0x7100, 0x8F00, false, {23, 6, 6}},
-    {"Control Surface PEQ LM Gain Rotary", 0x7100, 0x8F00, false, {18, 8, 8}},
-    {"Control Surface PEQ HM Gain Rotary", 0x7100, 0x8F00, false, {21, 2, 2}},
-    {"Control Surface PEQ HF Gain Rotary", 0x7100, 0x8F00, false, {16, 4, 4}},
+    {SPP::cPreampGainRotary, 0x8500, 0xBC00, false, {26, 40, 40}},
+    {SPP::cPreampTrimRotary, 0x6800, 0x9800, false, {27, 40, 40}},
+    {SPP::cHPFRotary, 10699, 41314, false, {28, 40, 40}},
+    {SPP::cLPFRotary, 10699, 56622, false, {29, 40, 40}},
+    {SPP::cPEQGainRotaries[SPP::eLF], 0x7100, 0x8F00, false, {23, 6, 6}},
+    {SPP::cPEQGainRotaries[SPP::eLM], 0x7100, 0x8F00, false, {18, 8, 8}},
+    {SPP::cPEQGainRotaries[SPP::eHM], 0x7100, 0x8F00, false, {21, 2, 2}},
+    {SPP::cPEQGainRotaries[SPP::eHF], 0x7100, 0x8F00, false, {16, 4, 4}},
 };
 
 // Upper 1 to 3, lower 1 to 3, of each section.
 constexpr sRotary cSoftRotaries[cRotaryUSBDriver::eNumberOfSections][cRotaryUSBDriver::cNumberOfSoftRotaries] = {
     {
-        {"Control Surface Processing Soft Upper 1 Rotary", 0, 0xFFFF, true, {10, 12, 40}},
-        {"Control Surface Processing Soft Upper 2 Rotary", 0, 0xFFFF, true, {11, 13, 40}},
-        {"Control Surface Processing Soft Upper 3 Rotary", 0, 0xFFFF, true, {12, 14, 40}},
-        {"Control Surface Processing Soft Lower 1 Rotary", 0, 0xFFFF, true, {13, 15, 40}},
-        {"Control Surface Processing Soft Lower 2 Rotary", 0, 0xFFFF, true, {7, 10, 40}},
-        {"Control Surface Processing Soft Lower 3 Rotary", 0, 0xFFFF, true, {8, 11, 40}},
+        {SPP::cProcessingSoftRotaries[0][0], 0, 0xFFFF, true, {10, 12, 40}},
+        {SPP::cProcessingSoftRotaries[0][1], 0, 0xFFFF, true, {11, 13, 40}},
+        {SPP::cProcessingSoftRotaries[0][2], 0, 0xFFFF, true, {12, 14, 40}},
+        {SPP::cProcessingSoftRotaries[1][0], 0, 0xFFFF, true, {13, 15, 40}},
+        {SPP::cProcessingSoftRotaries[1][1], 0, 0xFFFF, true, {7, 10, 40}},
+        {SPP::cProcessingSoftRotaries[1][2], 0, 0xFFFF, true, {8, 11, 40}},
     },
     {
-        {"Control Surface Settings Soft Upper 1 Rotary", 0, 0xFFFF, true, {3, 40, 12}},
-        {"Control Surface Settings Soft Upper 2 Rotary", 0, 0xFFFF, true, {4, 40, 13}},
-        {"Control Surface Settings Soft Upper 3 Rotary", 0, 0xFFFF, true, {5, 40, 14}},
-        {"Control Surface Settings Soft Lower 1 Rotary", 0, 0xFFFF, true, {6, 40, 15}},
-        {"Control Surface Settings Soft Lower 2 Rotary", 0, 0xFFFF, true, {0, 40, 10}},
-        {"Control Surface Settings Soft Lower 3 Rotary", 0, 0xFFFF, true, {1, 40, 11}},
+        {SPP::cSettingsSoftRotaries[0][0], 0, 0xFFFF, true, {3, 40, 12}},
+        {SPP::cSettingsSoftRotaries[0][1], 0, 0xFFFF, true, {4, 40, 13}},
+        {SPP::cSettingsSoftRotaries[0][2], 0, 0xFFFF, true, {5, 40, 14}},
+        {SPP::cSettingsSoftRotaries[1][0], 0, 0xFFFF, true, {6, 40, 15}},
+        {SPP::cSettingsSoftRotaries[1][1], 0, 0xFFFF, true, {0, 40, 10}},
+        {SPP::cSettingsSoftRotaries[1][2], 0, 0xFFFF, true, {1, 40, 11}},
     },
 };
 
 constexpr sRotary cTFTRotaries[cRotaryUSBDriver::eNumberOfSections] = {
-    {ScreenSelectKeysProtocol::cProcessingTFTRotaryName, 0, 0xFFFF, true, {9, 1, 40}},
-    {ScreenSelectKeysProtocol::cSettingsTFTRotaryName, 0, 0xFFFF, true, {2, 0, 1}},
+    {SPP::cProcessingTFTRotary, 0, 0xFFFF, true, {9, 1, 40}},
+    {SPP::cSettingsTFTRotary, 0, 0xFFFF, true, {2, 0, 1}},
 };
 
 struct sPEQBand
@@ -119,10 +121,10 @@ constexpr UWORD cWidthLower = 0;
 constexpr UWORD cWidthUpper = 6272;
 
 constexpr sPEQBand cPEQBands[cRotaryUSBDriver::cNumberOfPEQBands] = {
-    {"Control Surface PEQ LF Freq Width Rotary", 10699, 26007, 24, 22, 7},
-    {"Control Surface PEQ LM Freq Width Rotary", 14420, 36707, 19, 25, 9},
-    {"Control Surface PEQ HM Freq Width Rotary", 32098, 54709, 14, 20, 3},
-    {"Control Surface PEQ HF Freq Width Rotary", 41314, 56622, 17, 15, 5},
+    {SPP::cPEQFreqWidthRotaries[SPP::eLF], 10699, 26007, 24, 22, 7},
+    {SPP::cPEQFreqWidthRotaries[SPP::eLM], 14420, 36707, 19, 25, 9},
+    {SPP::cPEQFreqWidthRotaries[SPP::eHM], 32098, 54709, 14, 20, 3},
+    {SPP::cPEQFreqWidthRotaries[SPP::eHF], 41314, 56622, 17, 15, 5},
 };
 
 enum ePEQBand : int

@@ -10,6 +10,7 @@
 #include "Surface/Core/Panel/cSwitchDriver.h"
 #include "Surface/Core/Strips/cChannelGRMeterDisplay.h"
 #include "Surface/Protocol/SoftKeysProtocol.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <string>
 #include <utility>
+
+namespace SPP = SurfacePanelProtocol;
 
 namespace SwitchLEDUSBDriverDetail
 {
@@ -79,22 +82,6 @@ constexpr sMeterLayout cCompactMeter = MakeLayout(true);
 // The gain-reduction bits for each level, bit 0 lighting first.
 constexpr UBYTE cFullGRBits[7] = {0x3F, 0x3E, 0x3C, 0x38, 0x30, 0x20, 0x00};
 constexpr UBYTE cCompactGRBits[5] = {0x0F, 0x0E, 0x0C, 0x08, 0x00};
-
-// The keys and LED that the key-group calls reach, by name.
-constexpr const char* c48V = "Control Surface 48V Switch";
-constexpr const char* cPad = "Control Surface Pad Switch";
-constexpr const char* cPolarity = "Control Surface Polarity Switch";
-constexpr const char* cHPFIn = "Control Surface HPF In Switch";
-constexpr const char* cLPFIn = "Control Surface LPF In Switch";
-constexpr const char* cPEQIn = "Control Surface PEQ In Switch";
-constexpr const char* cWidthShift = "Control Surface Width Shift Switch";
-constexpr const char* cPreampPeak = "Control Surface Preamp Peak LED";
-
-constexpr const char* cMainMeterNames[3] = {"Control Surface Main Meter Left", "Control Surface Main Meter Right",
-                                            "Control Surface Main Meter Mono"};
-constexpr const char* cLayerRadioFormats[3] = {"Control Surface Fader Bank 01 Layer %02d Switch",
-                                               "Control Surface Fader Bank 02 Layer %02d Switch",
-                                               "Control Surface Fader Bank 03 Layer %02d Switch"};
 
 std::string Name(const char* format, int first, int second = 0)
 {
@@ -372,37 +359,36 @@ void cSwitchLEDUSBDriver::CreateStripObjects(UBYTE strip)
     sStripObjects& o = mStrips[strip];
     const UBYTE sw = r.mSwitchByte;
     const UWORD led = r.mStripLEDByte;
-    o.mSelect = std::make_unique<cSwitchDriver>(Name("Control Surface Channel %02d Select Switch", n).c_str(), this, sw,
+    o.mSelect = std::make_unique<cSwitchDriver>(Name(SPP::cChannelSelectSwitchPattern, n).c_str(), this, sw,
                                                 PairMask(odd, 0x04, 0x40), led, PairMask(odd, 0x02, 0x20), true, false,
                                                 false, 0);
-    o.mPAFL = std::make_unique<cSwitchDriver>(Name("Control Surface Channel %02d PAFL Switch", n).c_str(), this, sw,
+    o.mPAFL = std::make_unique<cSwitchDriver>(Name(SPP::cChannelPAFLSwitchPattern, n).c_str(), this, sw,
                                               PairMask(odd, 0x01, 0x10), led, PairMask(odd, 0x08, 0x80), true, false,
                                               false, 0);
-    o.mMute = std::make_unique<cSwitchDriver>(Name("Control Surface Channel %02d Mute Switch", n).c_str(), this, sw,
+    o.mMute = std::make_unique<cSwitchDriver>(Name(SPP::cChannelMuteSwitchPattern, n).c_str(), this, sw,
                                               PairMask(odd, 0x08, 0x80), led, PairMask(odd, 0x01, 0x10), true, false,
                                               false, 0);
     o.mMix =
-        std::make_unique<cSwitchDriver>(Name("Control Surface Channel %02d Mix Switch", n).c_str(), this, sw,
+        std::make_unique<cSwitchDriver>(Name(SPP::cChannelMixSwitchPattern, n).c_str(), this, sw,
                                         PairMask(odd, 0x02, 0x20), iSwitchLEDBoard::cNoLED, 0, true, false, false, 0);
-    o.mMixLED = std::make_unique<cSurfaceLEDDriver>(Name("Control Surface Channel %02d Mix Switch LED", n).c_str(),
-                                                    this, led, PairMask(odd, 0x04, 0x40));
-    o.mMeter = std::make_unique<cSurfaceMeterDisplayDriver>(Name("Control Surface Channel Meter %02d", n).c_str(), this,
-                                                            strip, mCompact);
-    o.mGRMeter = std::make_unique<cChannelGRMeterDisplay>(Name("Control Surface GR Meter %02d", n).c_str(), this, strip,
-                                                          mCompact);
-    o.mDCAMuteLED = std::make_unique<cSurfaceLEDDriver>(Name("Control Surface Channel %02d DCA Mute LED", n).c_str(),
-                                                        this, r.mDCAMuteByte, r.mDCAMuteMask);
-    o.mRotaryLED = std::make_unique<cSurfaceRGBLEDDriver>(Name("Control Surface Channel %02d Rotary LED", n).c_str(),
-                                                          this, r.mRotaryByte, r.mRotaryUpper);
-    o.mGateLED = std::make_unique<cSurfaceLEDDriver>(Name("Control Surface Channel %02d Gate Active", n).c_str(), this,
-                                                     r.mGateByte, r.mGateMask);
+    o.mMixLED = std::make_unique<cSurfaceLEDDriver>(Name(SPP::cChannelMixSwitchLEDPattern, n).c_str(), this, led,
+                                                    PairMask(odd, 0x04, 0x40));
+    o.mMeter =
+        std::make_unique<cSurfaceMeterDisplayDriver>(Name(SPP::cChannelMeterPattern, n).c_str(), this, strip, mCompact);
+    o.mGRMeter = std::make_unique<cChannelGRMeterDisplay>(Name(SPP::cGRMeterPattern, n).c_str(), this, strip, mCompact);
+    o.mDCAMuteLED = std::make_unique<cSurfaceLEDDriver>(Name(SPP::cChannelDCAMuteLEDPattern, n).c_str(), this,
+                                                        r.mDCAMuteByte, r.mDCAMuteMask);
+    o.mRotaryLED = std::make_unique<cSurfaceRGBLEDDriver>(Name(SPP::cChannelRotaryLEDPattern, n).c_str(), this,
+                                                          r.mRotaryByte, r.mRotaryUpper);
+    o.mGateLED = std::make_unique<cSurfaceLEDDriver>(Name(SPP::cChannelGateActivePattern, n).c_str(), this, r.mGateByte,
+                                                     r.mGateMask);
 }
 
 void cSwitchLEDUSBDriver::CreateMainMeters()
 {
     for (int meter = 0; meter < 3; ++meter)
-        mMainMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>(
-            SwitchLEDUSBDriverDetail::cMainMeterNames[meter], this, UBYTE(mStripCount + meter), false));
+        mMainMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>(SPP::cMainMeters[meter], this,
+                                                                           UBYTE(mStripCount + meter), false));
 }
 
 cSwitchDriver* cSwitchLEDUSBDriver::AddKey(std::unique_ptr<cSwitchDriver> key)
@@ -430,8 +416,13 @@ void cSwitchLEDUSBDriver::InitDriversForSwitches()
             row.mName, this, UBYTE(key.mByte), key.mMask, led.mByte, led.mMask, (row.mOptions & eLatching) != 0,
             (row.mOptions & ePressOnlySwitchesOn) != 0, (row.mOptions & eLEDInverted) != 0, row.mHoldCount));
         const std::pair<const char*, cSwitchDriver**> reached[] = {
-            {c48V, &m48V},     {cPad, &mPad},     {cPolarity, &mPolarity},     {cHPFIn, &mHPFIn},
-            {cLPFIn, &mLPFIn}, {cPEQIn, &mPEQIn}, {cWidthShift, &mWidthShift},
+            {SPP::c48VSwitch, &m48V},
+            {SPP::cPadSwitch, &mPad},
+            {SPP::cPolaritySwitch, &mPolarity},
+            {SPP::cHPFInSwitch, &mHPFIn},
+            {SPP::cLPFInSwitch, &mLPFIn},
+            {SPP::cPEQInSwitch, &mPEQIn},
+            {SPP::cWidthShiftSwitch, &mWidthShift},
         };
         for (const auto& [name, member] : reached)
             if (std::strcmp(name, row.mName) == 0)
@@ -459,14 +450,13 @@ void cSwitchLEDUSBDriver::InitDriversForLayerSwitches()
             continue;
         for (int layer = 0; layer < 6; ++layer)
         {
-            const std::string name = Name("Control Surface Fader Bank %02d Layer %02d Switch", bank + 1, layer + 1);
+            const std::string name = Name(SPP::cLayerSwitchPattern, bank + 1, layer + 1);
             const UBYTE ledMask = layout.mAbsent ? cAbsentLED.mMask : LayerMask(layer);
             AddKey(std::make_unique<cLayerSwitchDriver>(name.c_str(), this, UBYTE(layout.mSwitches[layer].mByte),
                                                         layout.mSwitches[layer].mMask, layout.mLEDByte, ledMask));
         }
         mManagers.push_back(std::make_unique<cRadioSwitchManager>(
-            Name("Control Surface Fader Bank %02d Radio Switch Manager", bank + 1).c_str(), cLayerRadioFormats[bank],
-            6));
+            Name(SPP::cLayerSwitchManagerPattern, bank + 1).c_str(), SPP::cLayerSwitchMemberPatterns[bank], 6));
     }
 }
 
@@ -488,7 +478,7 @@ void cSwitchLEDUSBDriver::InitDriversForLEDs()
             continue;
         }
         auto plain = std::make_unique<cSurfaceLEDDriver>(row.mName, this, led.mByte, led.mMask);
-        if (std::strcmp(row.mName, cPreampPeak) == 0)
+        if (std::strcmp(row.mName, SPP::cPreampPeakLED) == 0)
             mPreampPeak = plain.get();
         mNamedDrivers.push_back(std::move(plain));
     }
@@ -506,8 +496,7 @@ void cSwitchLEDUSBDriver::InitDriversForLayerPeakLEDs()
         {
             const UBYTE mask = layout.mAbsent ? cAbsentLED.mMask : LayerMask(layer);
             mNamedDrivers.push_back(std::make_unique<cSurfaceLEDDriver>(
-                Name("Control Surface Fader Bank %02d Layer %02d Peak LED", bank + 1, layer + 1).c_str(), this,
-                layout.mPeakLEDByte, mask));
+                Name(SPP::cLayerPeakLEDPattern, bank + 1, layer + 1).c_str(), this, layout.mPeakLEDByte, mask));
         }
     }
 }

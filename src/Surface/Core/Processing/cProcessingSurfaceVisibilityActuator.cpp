@@ -1,13 +1,14 @@
 #include "Surface/Core/Processing/cProcessingSurfaceVisibilityActuator.h"
 
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
-#include <string>
+namespace SPP = SurfacePanelProtocol;
 
 namespace ProcessingVisibilityActuatorDetail
 {
-constexpr const char* cBandNames[] = {"LF", "LM", "HM", "HF"};
-constexpr const char* cRingNames[] = {"Gain", "Freq", "Width"};
+// The rings' LEDs of each band, [ring][band].
+constexpr const char* const* cRingLEDs[] = {SPP::cPEQGainRotaryLEDs, SPP::cPEQFreqRotaryLEDs, SPP::cPEQWidthRotaryLEDs};
 } // namespace ProcessingVisibilityActuatorDetail
 
 cProcessingSurfaceVisibilityActuator::cProcessingSurfaceVisibilityActuator(iProcessingSwitchLEDBoard* switchLEDs,
@@ -34,20 +35,16 @@ cProcessingSurfaceVisibilityActuator::~cProcessingSurfaceVisibilityActuator()
 
 void cProcessingSurfaceVisibilityActuator::CreateAssignments()
 {
-    const char* const frontEnd[] = {"Control Surface Preamp Gain Rotary LED", "Control Surface Preamp Trim Rotary LED",
-                                    "Control Surface HPF Freq Rotary LED", "Control Surface LPF Freq Rotary LED"};
+    const char* const frontEnd[] = {SPP::cPreampGainRotaryLED, SPP::cPreampTrimRotaryLED, SPP::cHPFFreqRotaryLED,
+                                    SPP::cLPFFreqRotaryLED};
     for (int led = 0; led < 4; ++led)
-        CreateAssignmentsUtility(GetName(), UWORD(cPreAmpGainLED + led), frontEnd[led], PARAMETER_BASE, false, 0, 0);
+        CreateAssignmentsUtility(GetName(), UWORD(cPreAmpGainLED + led), frontEnd[led], SPP::P_LED_VALUE, false, 0, 0);
     for (int band = eLF; band <= eHF; ++band)
         for (int ring = eGainRing; ring <= eWidthRing; ++ring)
-        {
-            const std::string led = std::string("Control Surface ") +
-                                    ProcessingVisibilityActuatorDetail::cBandNames[band] + " " +
-                                    ProcessingVisibilityActuatorDetail::cRingNames[ring] + " Rotary LED";
-            CreateAssignmentsUtility(GetName(), BandLED(band, ring), led.c_str(), PARAMETER_BASE, false, 0, 0);
-        }
-    CreateAssignmentsUtility("Control Surface Width Shift Switch", PARAMETER_BASE, GetName(), cWidthShiftMethod, false,
-                             0, 1);
+            CreateAssignmentsUtility(GetName(), BandLED(band, ring),
+                                     ProcessingVisibilityActuatorDetail::cRingLEDs[ring][band], SPP::P_LED_VALUE, false,
+                                     0, 0);
+    CreateAssignmentsUtility(SPP::cWidthShiftSwitch, SPP::P_SWITCH_VALUE, GetName(), cWidthShiftMethod, false, 0, 1);
 }
 
 void cProcessingSurfaceVisibilityActuator::LightLED(UWORD parameter, bool on)

@@ -6,15 +6,16 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
 constexpr char cHomeKeyManager::cObjectName[];
-constexpr char cHomeKeyManager::cHomeSwitchName[];
+
+namespace SPP = SurfacePanelProtocol;
 
 const char* const cHomeKeyManager::cHomeTargets[cNumberOfHomeTargets] = {
-    "Control Surface Encoder Function Switch Manager",
-    "Control Surface Settings East Page Switch Manager",
-    "Control Surface Processing East Page Switch Manager",
-    "Control Surface View Switch Manager",
-    "Control Surface Processing Help Switch",
-    "Control Surface Settings Help Switch",
+    SPP::cEncoderFunctionSwitchManager,
+    SPP::cSettingsEastPageSwitchManager,
+    SPP::cProcessingEastPageSwitchManager,
+    SPP::cViewSwitchManager,
+    SPP::cProcessingHelpSwitch,
+    SPP::cSettingsHelpSwitch,
 };
 
 cHomeKeyManager::cHomeKeyManager()

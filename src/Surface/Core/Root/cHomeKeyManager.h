@@ -6,6 +6,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/iSurfacePart.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 class cHomeKeyManager : public cNetObject, public iSurfacePart
 {
@@ -15,8 +16,8 @@ public:
     // Parameter 0: the Home key's state; parameter 1: the home command, always 0.
     static constexpr UWORD cKeyStateMethod = PARAMETER_BASE + 0;
     static constexpr UWORD cHomeCommandMethod = PARAMETER_BASE + 1;
-    static constexpr UWORD cSwitchMethod = PARAMETER_BASE + 0;
-    static constexpr char cHomeSwitchName[] = "Control Surface Home Switch";
+    static constexpr UWORD cSwitchMethod = SurfacePanelProtocol::P_SWITCH_VALUE;
+    static constexpr const char* cHomeSwitchName = SurfacePanelProtocol::cHomeSwitch;
     // The switches told to go home, in the order they are linked.
     static constexpr int cNumberOfHomeTargets = 6;
     static const char* const cHomeTargets[cNumberOfHomeTargets];

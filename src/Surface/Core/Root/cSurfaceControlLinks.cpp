@@ -12,13 +12,14 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
-#include "Surface/Protocol/ScreenSelectKeysProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 
-#include <cstdio>
-#include <iterator>
+#include <cstddef>
 #include <string>
+
+namespace SPP = SurfacePanelProtocol;
 
 namespace SurfaceRootLinks
 {
@@ -48,10 +49,9 @@ constexpr const char* cMeteringRepeater = MRP::cName;
 constexpr const char* cChannelMapper = ChannelMapperProtocol::cName;
 
 constexpr sLink cTFTLinks[] = {
-    {ScreenSelectKeysProtocol::cProcessingTFTRotaryName, 4101, "Control Surface Processing TFT LED", 4096, false,
-     cNoSync, false},
-    {ScreenSelectKeysProtocol::cSettingsTFTRotaryName, 4101, "Control Surface Settings TFT LED", 4096, false, cNoSync,
+    {SPP::cProcessingTFTRotary, SPP::P_TFT_ROTARY_WATCHED, SPP::cProcessingTFTLED, SPP::P_LED_VALUE, false, cNoSync,
      false},
+    {SPP::cSettingsTFTRotary, SPP::P_TFT_ROTARY_WATCHED, SPP::cSettingsTFTLED, SPP::P_LED_VALUE, false, cNoSync, false},
 };
 
 constexpr sLink cBankSwitcherLinks[] = {
@@ -62,21 +62,20 @@ constexpr sLink cBankSwitcherLinks[] = {
 constexpr sLink cSelectedChannelMeterLink = {
     cBankSwitcher, BSM::Method(BSM::P_PAFL_BUS), cMeteringRepeater, MRP::P_PAFL_NUMBER, false, cSync, false};
 constexpr sLink cPeakLEDLinks[] = {
-    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 0, "Control Surface Preamp Peak LED", 4096, false, cNoSync,
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 0, SPP::cPreampPeakLED, SPP::P_LED_VALUE, false, cNoSync, false},
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 1, SPP::cPEQPeakLED, SPP::P_LED_VALUE, false, cNoSync, false},
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 3, SPP::cPAFLLeftPeakLED, SPP::P_LED_VALUE, false, cNoSync,
      false},
-    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 1, "Control Surface PEQ Peak LED", 4096, false, cNoSync, false},
-    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 3, "Control Surface PAFL Left Peak LED", 4096, false, cNoSync,
-     false},
-    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 4, "Control Surface PAFL Right Peak LED", 4096, false, cNoSync,
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 4, SPP::cPAFLRightPeakLED, SPP::P_LED_VALUE, false, cNoSync,
      false},
     {cBankSwitcher, BSM::Method(BSM::P_SELECTED_CHANNEL), cMeteringRepeater, MRP::P_CHANNEL_SELECT_SWITCH, false, cSync,
      false},
 };
 
 constexpr sLink cTalkbackLinks[] = {
-    {"Control Surface PAFL Clear Switch", 4096, cChannelSelector, CSP::P_PAFL_CLEAR, false, cNoSync, false},
-    {cChannelMapper, ChannelMapperProtocol::P_TALK_SWITCH_1, "Control Surface Talk Switch", 4096, true, cSync, true},
-    {cChannelMapper, ChannelMapperProtocol::P_TALKBACK_ACTIVE, "Control Surface Talk Active LED", 4096, true, cSync,
+    {SPP::cPAFLClearSwitch, SPP::P_SWITCH_VALUE, cChannelSelector, CSP::P_PAFL_CLEAR, false, cNoSync, false},
+    {cChannelMapper, ChannelMapperProtocol::P_TALK_SWITCH_1, SPP::cTalkSwitch, SPP::P_SWITCH_VALUE, true, cSync, true},
+    {cChannelMapper, ChannelMapperProtocol::P_TALKBACK_ACTIVE, SPP::cTalkActiveLED, SPP::P_LED_VALUE, true, cSync,
      true},
 };
 constexpr sLink cManagerLinks[] = {
@@ -92,30 +91,19 @@ constexpr sLink cManagerLinks[] = {
 };
 
 constexpr sLink cPreAmpLinks[] = {
-    {cChannelSelector, CSP::P_PHANTOM, "Control Surface 48V Switch", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_PAD, "Control Surface Pad Switch", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_PREAMP_GAIN, "Control Surface Preamp Gain Rotary", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_TRIM, "Control Surface Preamp Trim Rotary", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_HPF_FREQUENCY, "Control Surface HPF Rotary", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_LPF_FREQUENCY, "Control Surface LPF Rotary", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_HPF_IN, "Control Surface HPF In Switch", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_LPF_IN, "Control Surface LPF In Switch", 4096, true, cSync, false},
-    {cChannelSelector, CSP::P_POLARITY, "Control Surface Polarity Switch", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_PHANTOM, SPP::c48VSwitch, SPP::P_SWITCH_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_PAD, SPP::cPadSwitch, SPP::P_SWITCH_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_PREAMP_GAIN, SPP::cPreampGainRotary, SPP::P_CONTROLLER_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_TRIM, SPP::cPreampTrimRotary, SPP::P_CONTROLLER_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_HPF_FREQUENCY, SPP::cHPFRotary, SPP::P_CONTROLLER_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_LPF_FREQUENCY, SPP::cLPFRotary, SPP::P_CONTROLLER_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_HPF_IN, SPP::cHPFInSwitch, SPP::P_SWITCH_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_LPF_IN, SPP::cLPFInSwitch, SPP::P_SWITCH_VALUE, true, cSync, false},
+    {cChannelSelector, CSP::P_POLARITY, SPP::cPolaritySwitch, SPP::P_SWITCH_VALUE, true, cSync, false},
 };
 
-struct sPEQBand
-{
-    const char* mDualRotary;
-    const char* mGainRotary;
-};
-constexpr sPEQBand cPEQBands[] = {
-    {"Control Surface PEQ LF Freq Width Rotary", "Control Surface PEQ LF Gain Rotary"},
-    {"Control Surface PEQ LM Freq Width Rotary", "Control Surface PEQ LM Gain Rotary"},
-    {"Control Surface PEQ HM Freq Width Rotary", "Control Surface PEQ HM Gain Rotary"},
-    {"Control Surface PEQ HF Freq Width Rotary", "Control Surface PEQ HF Gain Rotary"},
-};
 constexpr sLink cPEQInLink = {
-    cChannelSelector, CSP::P_PEQ_IN, "Control Surface PEQ In Switch", 4096, true, cSync, false};
+    cChannelSelector, CSP::P_PEQ_IN, SPP::cPEQInSwitch, SPP::P_SWITCH_VALUE, true, cSync, false};
 // The selector's methods of band 0; each band's are further on by a band's values.
 constexpr UWORD cPEQBandStride = CSP::cValuesPerBand;
 constexpr UWORD cPEQChild2Method = CSP::P_BAND1_Q;
@@ -126,10 +114,10 @@ constexpr UWORD cPEQGainMethod = CSP::P_BAND1_GAIN;
 // The mono main meter: the destinations, and the repeater's points for main
 // mix modes 0 and 1 and the bases that modes 2 to 5 add the mix number of
 // main channel 2 to.
-constexpr char cMonoMeter[] = "Control Surface Main Meter Mono";
-constexpr UWORD cMonoMeterMethod = 4097;
-constexpr char cMonoPeakLED[] = "Control Surface PAFL Mono Peak LED";
-constexpr UWORD cMonoPeakLEDMethod = 4096;
+constexpr const char* cMonoMeter = SPP::cMainMeterMono;
+constexpr UWORD cMonoMeterMethod = SPP::P_METER_LEVEL;
+constexpr const char* cMonoPeakLED = SPP::cPAFLMonoPeakLED;
+constexpr UWORD cMonoPeakLEDMethod = SPP::P_LED_VALUE;
 constexpr UWORD cStereoMainMeterPoint = MRP::P_SILENCE_METER;
 constexpr UWORD cStereoMainPeakPoint = MRP::P_SILENCE_INDICATOR;
 constexpr UWORD cMixMeterBase = ParameterFamily::Base(MRP::eMixPostFader);
@@ -231,14 +219,10 @@ void cSurface::CreatePreAmpAssignments()
 void cSurface::CreatePEQAssignments()
 {
     using namespace SurfaceRootLinks;
-    for (UBYTE band = 0; band < std::size(cPEQBands); ++band)
-    {
-        char child1[sParameterLinkingCommand::cPathSize];
-        char child2[sParameterLinkingCommand::cPathSize];
-        std::snprintf(child1, sizeof(child1), "%s - Child %02d", cPEQBands[band].mDualRotary, 1);
-        std::snprintf(child2, sizeof(child2), "%s - Child %02d", cPEQBands[band].mDualRotary, 2);
-        CreateParametricEQBandAssignemnts(child1, child2, cPEQBands[band].mGainRotary, band);
-    }
+    // A band's frequency and width are the children 01 and 02 of its rotary.
+    for (UBYTE band = 0; band < SPP::cNumberOfPEQBands; ++band)
+        CreateParametricEQBandAssignemnts(SPP::cPEQFreqRotaries[band], SPP::cPEQWidthRotaries[band],
+                                          SPP::cPEQGainRotaries[band], band);
     SurfaceRootLinks::QueueLink(cPEQInLink, mEnginePrefix);
 }
 
@@ -247,8 +231,12 @@ void cSurface::CreateParametricEQBandAssignemnts(const char* child1, const char*
 {
     using namespace SurfaceRootLinks;
     const UWORD offset = static_cast<UWORD>(cPEQBandStride * band);
-    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQChild2Method + offset), child2, 4096, true, 0, cSync);
-    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQChild1SecondMethod + offset), child1, 4098, false, 0, cSync);
-    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQChild1Method + offset), child1, 4096, true, 0, cSync);
-    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQGainMethod + offset), gainRotary, 4096, true, 0, cSync);
+    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQChild2Method + offset), child2, SPP::P_CONTROLLER_VALUE, true,
+                             0, cSync);
+    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQChild1SecondMethod + offset), child1, SPP::P_CONTROLLER_RANGE,
+                             false, 0, cSync);
+    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQChild1Method + offset), child1, SPP::P_CONTROLLER_VALUE, true,
+                             0, cSync);
+    CreateAssignmentsUtility(cChannelSelector, UWORD(cPEQGainMethod + offset), gainRotary, SPP::P_CONTROLLER_VALUE,
+                             true, 0, cSync);
 }

@@ -7,8 +7,11 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 
 #include <algorithm>
+
+namespace SPP = SurfacePanelProtocol;
 
 namespace SurfacePanelSettings
 {
@@ -22,15 +25,11 @@ struct sSwitchLink
     bool mBothWays;
 };
 constexpr sSwitchLink cSwitchLinks[cSurfaceSwitchManager::cNumberOfParameters] = {
-    {"Control Surface Setup Switch", true},
-    {"Control Surface Listen Switch", true},
-    {"Control Surface Copy Switch", false},
-    {"Control Surface Paste Switch", false},
-    {"Control Surface Reset Switch", true},
-    {"Control Surface Safes Switch", false},
-    {"Control Surface Freeze In Layers Switch", false},
+    {SPP::cSetupSwitch, true},           {SPP::cListenSwitch, true}, {SPP::cCopySwitch, false},
+    {SPP::cPasteSwitch, false},          {SPP::cResetSwitch, true},  {SPP::cSafesSwitch, false},
+    {SPP::cFreezeInLayersSwitch, false},
 };
-constexpr UWORD cSwitchObjectParameter = 4096;
+constexpr UWORD cSwitchObjectParameter = SPP::P_SWITCH_VALUE;
 } // namespace SurfacePanelSettings
 
 // ---------------------------------------------------------------------------

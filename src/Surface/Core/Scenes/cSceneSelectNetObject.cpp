@@ -1,6 +1,9 @@
 #include "cSceneSelectNetObject.h"
 
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
+
+namespace SPP = SurfacePanelProtocol;
 
 namespace SceneSelectLinks
 {
@@ -15,14 +18,14 @@ struct sKeyLink
 
 // In the order they are queued.
 constexpr sKeyLink cKeyLinks[] = {
-    {"Control Surface Next Switch", PARAMETER_BASE, cSceneSelectNetObject::eNext, false, false},
-    {"Control Surface Previous Switch", PARAMETER_BASE, cSceneSelectNetObject::ePrevious, false, false},
-    {"Control Surface Go Switch", PARAMETER_BASE, cSceneSelectNetObject::eGo, false, false},
+    {SPP::cNextSwitch, SPP::P_SWITCH_VALUE, cSceneSelectNetObject::eNext, false, false},
+    {SPP::cPreviousSwitch, SPP::P_SWITCH_VALUE, cSceneSelectNetObject::ePrevious, false, false},
+    {SPP::cGoSwitch, SPP::P_SWITCH_VALUE, cSceneSelectNetObject::eGo, false, false},
     {"Surface Switch Manager", PARAMETER_BASE + 4, cSceneSelectNetObject::eResetHeld, false, true},
-    {"Control Surface Store Switch", PARAMETER_BASE, cSceneSelectNetObject::eStore, false, false},
-    {"Control Surface Update Switch", PARAMETER_BASE, cSceneSelectNetObject::eUpdate, false, false},
-    {"Control Surface Insert New Switch", PARAMETER_BASE, cSceneSelectNetObject::eInsertNew, false, false},
-    {"Control Surface Auto LED", PARAMETER_BASE, cSceneSelectNetObject::eAutoLED, true, false},
+    {SPP::cStoreSwitch, SPP::P_SWITCH_VALUE, cSceneSelectNetObject::eStore, false, false},
+    {SPP::cUpdateSwitch, SPP::P_SWITCH_VALUE, cSceneSelectNetObject::eUpdate, false, false},
+    {SPP::cInsertNewSwitch, SPP::P_SWITCH_VALUE, cSceneSelectNetObject::eInsertNew, false, false},
+    {SPP::cAutoLED, SPP::P_LED_VALUE, cSceneSelectNetObject::eAutoLED, true, false},
 };
 } // namespace SceneSelectLinks
 
