@@ -4,6 +4,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "Surface/Protocol/BankSwitcherProtocol.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -21,9 +22,9 @@ namespace TouchScreenHelpTables
 {
 // By touch-screen type: Processing, Settings, Unified, External.
 const cTouchScreenHelp::sHelpNames cNames[] = {
-    {"Processing Touchscreen Help Switch", "Control Surface Processing Help Switch", "ProcessingScreen"},
-    {"Touchscreen Help Switch", "Control Surface Settings Help Switch", "SettingsScreen"},
-    {"Touchscreen Help Switch", "Control Surface Settings Help Switch", "UnifiedScreen"},
+    {"Processing Touchscreen Help Switch", SurfacePanelProtocol::cProcessingHelpSwitch, "ProcessingScreen"},
+    {"Touchscreen Help Switch", SurfacePanelProtocol::cSettingsHelpSwitch, "SettingsScreen"},
+    {"Touchscreen Help Switch", SurfacePanelProtocol::cSettingsHelpSwitch, "UnifiedScreen"},
     {"Touchscreen Help Switch", nullptr, nullptr},
 };
 

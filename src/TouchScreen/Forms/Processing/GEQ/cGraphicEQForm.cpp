@@ -9,6 +9,7 @@
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
@@ -50,7 +51,7 @@ constexpr char cBankName[] = "Processing GEQ Widget";
 constexpr char cPlotName[] = "Processing";
 constexpr char cInSwitchName[] = "GEQ In Out Switch";
 constexpr char cFaderFlipName[] = "GEQ Fader Flip Switch";
-constexpr char cSurfaceFaderFlipName[] = "Control Surface GEQ Fader Flip Switch";
+constexpr const char* cSurfaceFaderFlipName = SurfacePanelProtocol::cGEQFaderFlipSwitch;
 constexpr char cTypeListName[] = "GEQ Type Select Combo";
 constexpr char cOutMeterName[] = "Processing GEQ Out Meter";
 // -48 dB to 0 dB in 1/256 dB.

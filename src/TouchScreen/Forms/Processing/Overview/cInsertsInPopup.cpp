@@ -1,11 +1,13 @@
 #include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
 
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "Surface/Protocol/SurfacePanelProtocol.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
@@ -33,7 +35,7 @@ std::string SurfaceObject(const QWidget* widget, const char* name)
 {
     // The surface's objects stand behind the same prefix as its selector.
     const std::string selector = OverviewPanels::SelectorName(widget);
-    const std::string lite = "Control Surface Channel Selector Lite";
+    const std::string lite = ChannelSelectorProtocol::cLiteName;
     const std::string prefix =
         selector.size() >= lite.size() ? selector.substr(0, selector.size() - lite.size()) : std::string();
     return UnitObjectName::Join(prefix, name);
@@ -64,7 +66,7 @@ cInsertsInPopup::cInsertsInPopup(const cTouchScreenServices& services, cFormBase
                       .arg(parentForm != nullptr ? parentForm->objectName() : QStringLiteral("NULL")));
     {
         cSyscallPollLocker lock;
-        mInSwitchDriver = LinkedDriver(this, "Inserts In Switch", "Control Surface Insert In Switch");
+        mInSwitchDriver = LinkedDriver(this, "Inserts In Switch", SurfacePanelProtocol::cInsertInSwitch);
     }
     connect(mInSwitchDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cInsertsInPopup::InSwitchStateChanged);
@@ -209,9 +211,9 @@ void cInsertsInForm::CreateUI()
         new cPermissionBlockingWidget(summary->GetInSwitch(), this, cInSwitchPermission);
     {
         cSyscallPollLocker lock;
-        mInsertsInLEDDriver = LinkedDriver(this, "Inserts In LED", "Control Surface Insert In Switch LED");
+        mInsertsInLEDDriver = LinkedDriver(this, "Inserts In LED", SurfacePanelProtocol::cInsertInSwitchLED);
         mAssignedLEDDriver =
-            LinkedDriver(this, "Insert Surface Assigned LED Driver", "Control Surface Insert Assigned LED");
+            LinkedDriver(this, "Insert Surface Assigned LED Driver", SurfacePanelProtocol::cInsertAssignedLED);
     }
     for (cInsertSummaryWidget* summary : {mInsertASummary, mInsertBSummary})
     {
