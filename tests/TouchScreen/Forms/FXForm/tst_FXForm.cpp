@@ -100,7 +100,8 @@ TEST_F(FXForm, FactoryGivesEachTypeItsPanel_AndEveryPanelButTheEmptyRackAnOverla
     {
         Unit(5)->UpdateProgramType(c.mProgram);
         cSyscallPollLocker lock;
-        std::unique_ptr<cFXControlUnitBase> panel(cFXForm::CreateFXControlUnit("FXForm", mForm.get(), Unit(5)));
+        std::unique_ptr<cFXControlUnitBase> panel(
+            cFXForm::CreateFXControlUnit("FXForm", mForm.get(), Unit(5), Context()));
         EXPECT_STREQ(c.mClass, panel->metaObject()->className()) << c.mProgram;
         EXPECT_EQ(c.mOverlay,
                   panel->findChild<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
