@@ -48,7 +48,6 @@ class cSwitchWidget;
 class cSwitchWidgetDriver;
 class cSwitchableColouredPanel;
 class cTextDisplay;
-struct sFXUnitContext;
 class cTitleToolbar;
 class cUserControlDriverWrapper;
 class cValueWidget;
