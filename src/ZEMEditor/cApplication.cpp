@@ -227,12 +227,10 @@ cApplication::~cApplication()
     mHistogramManager = nullptr;
     delete mUIManagerHolder;
     mUIManagerHolder = nullptr;
-    cUIManagerHolder::SetExpanderStatusParent(nullptr);
     {
         cSyscallPollLocker lock;
         delete mMeteringRepeater;
         mMeteringRepeater = nullptr;
-        cUSBDriveSelector::SetUSBHotPlugFileManager(nullptr);
         delete mUSBHotPlugFileManager;
         mUSBHotPlugFileManager = nullptr;
     }
@@ -330,12 +328,11 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         cSyscallPollLocker lock;
         mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
     }
-    // The setup page's drive selector hands a chosen folder to it at once.
-    cUSBDriveSelector::SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
-    // The holder's expander status managers tell the application, as the surface's do.
-    cUIManagerHolder::SetExpanderStatusParent(this);
     mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
     CreateServices();
+    // The holder's expander status managers tell the application, as the surface's do.
+    if (cUIManagerHolder* holder = mServices->GetUIManagerHolder())
+        holder->SetExpanderStatusParent(this);
     // The forms follow the connection from their first build.
     UseRemoteConnectionForForms(*mServices, remoteConnectionManager);
 
@@ -372,6 +369,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
             mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
         }
         cUIServices::Attach(mMainQmlView->GetPageContext(), mServices);
+        // The setup page's drive selector hands a chosen folder to it at once.
+        cUSBDriveSelector::Attach(mMainQmlView->GetPageContext(), mUSBHotPlugFileManager);
     }
     mMainQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlView->SetBuildAtViewSize(true);

@@ -7,6 +7,7 @@
 #include "TouchScreen/Forms/cFXLibraryForm.h"
 #include "TouchScreen/Forms/cFXPEQObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
@@ -109,7 +110,9 @@ cFormBase* cInsertUnitForms::CreateFXControlUnit(const QString& name, cFormBase*
     cFXUnit* fxUnit = InsertUnitForms::InRack(unit) ? Unit(unit) : nullptr;
     if (!fxUnit)
         return nullptr;
-    return cFXControlUnitFactory::CreateFXControlUnit(name.toLatin1().constData(), page, fxUnit);
+    // The panel's managers from the holder whose rack the unit is of.
+    return cFXControlUnitFactory::CreateFXControlUnit(name.toLatin1().constData(), page, fxUnit,
+                                                      FXUnitContext::Of(cUIManagerHolder::Instance()));
 }
 
 void cInsertUnitForms::ResetControlUnit(cFormBase* panel)

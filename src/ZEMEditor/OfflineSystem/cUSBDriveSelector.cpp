@@ -9,27 +9,54 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QThread>
 
-namespace
+namespace USBDriveSelector
 {
-QPointer<cUSBHotPlugFileManager>& USBDriveSelectorManager()
-{
-    static QPointer<cUSBHotPlugFileManager> manager;
-    return manager;
-}
-} // namespace
+// The dynamic property of a QML context that holds its pages' manager.
+constexpr char cManagerProperty[] = "_vantorUSBHotPlugFileManager";
+} // namespace USBDriveSelector
 
-void cUSBDriveSelector::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager)
+void cUSBDriveSelector::Attach(QObject* context, cUSBHotPlugFileManager* manager)
 {
-    USBDriveSelectorManager() = manager;
+    if (context)
+        context->setProperty(USBDriveSelector::cManagerProperty,
+                             manager ? QVariant::fromValue<QObject*>(manager) : QVariant());
 }
 
 cUSBDriveSelector::cUSBDriveSelector(QObject* parent)
     : QObject(parent)
 {
-    if (cUSBHotPlugFileManager* manager = USBDriveSelectorManager().data())
+}
+
+cUSBDriveSelector::cUSBDriveSelector(cUSBHotPlugFileManager* manager, QObject* parent)
+    : QObject(parent)
+{
+    Follow(manager);
+}
+
+void cUSBDriveSelector::componentComplete()
+{
+    if (mManager)
+        return;
+    for (const QQmlContext* context = qmlContext(this); context; context = context->parentContext())
+    {
+        const QVariant attached = context->property(USBDriveSelector::cManagerProperty);
+        if (attached.isValid())
+        {
+            Follow(qobject_cast<cUSBHotPlugFileManager*>(attached.value<QObject*>()));
+            return;
+        }
+    }
+}
+
+void cUSBDriveSelector::Follow(cUSBHotPlugFileManager* manager)
+{
+    mManager = manager;
+    if (manager)
         connect(manager, &cUSBHotPlugFileManager::USBHotplugChanged, this, &cUSBDriveSelector::currentDriveChanged);
 }
 
@@ -77,7 +104,7 @@ void cUSBDriveSelector::setUSBLocation(const QUrl& URI)
     }
     QSettings().setValue(QLatin1String(gSettingsKeyUSBDrive), URI);
     const QString path = URI.toLocalFile();
-    if (cUSBHotPlugFileManager* manager = USBDriveSelectorManager().data())
+    if (cUSBHotPlugFileManager* manager = mManager.data())
         manager->SetUSBFileLocations(path, path);
     else
         KV_ERR("No USB hot-plug file manager runs; the drive is watched from the next start");

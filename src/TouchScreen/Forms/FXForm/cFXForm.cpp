@@ -19,6 +19,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXHostPrefixes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
@@ -75,9 +76,15 @@ QString Tr(const char* text, const char* comment = nullptr)
 }
 } // namespace FXFormDetail
 
-cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit)
+cFXControlUnitBase* cFXForm::CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit,
+                                                 const sFXUnitContext& context)
 {
-    return cFXControlUnitFactory::CreateFXControlUnit(name, parent, unit);
+    return cFXControlUnitFactory::CreateFXControlUnit(name, parent, unit, context);
+}
+
+sFXUnitContext cFXForm::UnitContext() const
+{
+    return FXUnitContext::Of(mServices.GetUIManagerHolder());
 }
 
 cFXForm::cFXForm(const cTouchScreenServices& services, QWidget* parent, iFXRackForms* forms)
@@ -217,9 +224,10 @@ void cFXForm::InitButtonPanel()
     mButtonScrollArea->SetHorizontalFlick(true, Truncated(2));
     mButtonStrip = new QWidget;
     mButtonStrip->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
+    const sFXUnitContext context = UnitContext();
     for (int i = 0; i < cUnits; ++i)
     {
-        auto* button = new cFXUnitButton(this, Unit(i), mButtonStrip);
+        auto* button = new cFXUnitButton(this, Unit(i), mButtonStrip, context);
         button->setObjectName(QStringLiteral("cFXForm::mFXButton:%1").arg(i));
         mFXButton[size_t(i)] = button;
     }
@@ -369,7 +377,7 @@ void cFXForm::SetShowingBackPanel(bool back)
 void cFXForm::CreateFXFrontPanel(cFXUnit* unit)
 {
     const UBYTE number = unit->GetFXUnitNumber();
-    cFXControlUnitBase* panel = CreateFXControlUnit("FXForm", this, unit);
+    cFXControlUnitBase* panel = CreateFXControlUnit("FXForm", this, unit, UnitContext());
     mFrontPanels[number] = panel;
     panel->hide();
     panel->move(0, FXFormDetail::Truncated(150));
@@ -381,7 +389,7 @@ void cFXForm::CreateFXFrontPanel(cFXUnit* unit)
 void cFXForm::CreateFXBackPanel(cFXUnit* unit)
 {
     const UBYTE number = unit->GetFXUnitNumber();
-    auto* panel = new cFXUniversalBackPanel(this, unit);
+    auto* panel = new cFXUniversalBackPanel(this, unit, UnitContext());
     mBackPanels[number] = panel;
     panel->hide();
     panel->move(0, FXFormDetail::Truncated(150));

@@ -73,8 +73,9 @@ public:
     cFXForm(const cTouchScreenServices& services, QWidget* parent, iFXRackForms* forms);
     ~cFXForm() override;
 
-    // The panel of the unit's effect; the caller owns it.
-    static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit);
+    // The panel of the unit's effect, built with the context; the caller owns it.
+    static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* unit,
+                                                   const sFXUnitContext& context);
 
     void AboutToHideForm() override;
     void AboutToShowForm() override;
@@ -160,6 +161,9 @@ private:
     void CreateUnitPanels(int unit);
     void ConnectSignals();
     void SetShowingBackPanel(bool back);
+    // What the units' panels and buttons are built with: the holder's, from
+    // the services, as it is now.
+    sFXUnitContext UnitContext() const;
     void CreateFXFrontPanel(cFXUnit* unit);
     void CreateFXBackPanel(cFXUnit* unit);
     void ShowSelectedPanel();

@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXTapDelayControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <iterator>
 
@@ -72,11 +71,12 @@ const C::sDesign cDesign = {
 // clang-format on
 } // namespace BucketBrigadeControlUnit
 
-cBucketBrigadeControlUnit::cBucketBrigadeControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_BUCKET_BRIGADE)
+cBucketBrigadeControlUnit::cBucketBrigadeControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                     const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_BUCKET_BRIGADE, context)
     , mControls(std::make_unique<cFXTapDelayControls>(this, BucketBrigadeControlUnit::cDesign))
 {
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetBucketBrigadeFXUnitBackground());
     mControls->CreateComponents();
     LayoutComponents();

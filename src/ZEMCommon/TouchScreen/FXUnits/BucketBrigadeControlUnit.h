@@ -16,7 +16,7 @@ class cBucketBrigadeControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cBucketBrigadeControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cBucketBrigadeControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cBucketBrigadeControlUnit() override;
 
     void ResetControlUnit() override {}

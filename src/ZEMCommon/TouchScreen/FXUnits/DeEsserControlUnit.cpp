@@ -16,7 +16,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <array>
 #include <cstdio>
@@ -68,12 +67,13 @@ constexpr int cRowMeters[2] = {1, 3};
 constexpr int cRowTypes[2] = {36, 38};
 } // namespace DeEsserControlUnit
 
-cDeEsserControlUnit::cDeEsserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DE_ESSER)
+cDeEsserControlUnit::cDeEsserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                         const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DE_ESSER, context)
     , mControls(std::make_unique<cFXPanelControls>(this, DeEsserControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXDeEsser");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetDeEsserFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -94,7 +94,7 @@ void cDeEsserControlUnit::CreateComponents()
 {
     using namespace DeEsserControlUnit;
     mControls->CreateComponents();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     for (int knob = 0; knob < cKnobsPerSide; ++knob)
     {
         mLeftKnobs[knob] = new cRotaryValueWidget(this);

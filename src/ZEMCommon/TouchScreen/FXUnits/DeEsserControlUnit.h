@@ -34,7 +34,7 @@ public:
     static constexpr int cKnobsPerSide = 3; // reduction, frequency, response
     static constexpr UWORD cLinkCC = 6;
 
-    cDeEsserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cDeEsserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     // Deletes the listen drivers under the dispatch lock.
     ~cDeEsserControlUnit() override;
 

@@ -2,7 +2,6 @@
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 namespace DigitalDelaySubTsControlUnit
 {
@@ -15,12 +14,13 @@ const cFXLinkedDelayControls::sDesign cDesign = {true,
                                                  false};
 } // namespace DigitalDelaySubTsControlUnit
 
-cDigitalDelaySubTsControlUnit::cDigitalDelaySubTsControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_TWO_TAP_DIGITAL_DELAY)
+cDigitalDelaySubTsControlUnit::cDigitalDelaySubTsControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                             const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_TWO_TAP_DIGITAL_DELAY, context)
     , mControls(std::make_unique<cFXLinkedDelayControls>(this, this, DigitalDelaySubTsControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FX2TapDelay");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap((images->*DigitalDelaySubTsControlUnit::cDesign.mBackground)());
     mControls->CreateComponents();
     LayoutComponents();

@@ -17,7 +17,7 @@ class cDigitalDelaySubTsControlUnit : public cFXControlUnitBase, public cDeltaCh
     Q_OBJECT
 
 public:
-    cDigitalDelaySubTsControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cDigitalDelaySubTsControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cDigitalDelaySubTsControlUnit() override;
 
     void ResetControlUnit() override;

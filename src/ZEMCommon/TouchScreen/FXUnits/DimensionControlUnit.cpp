@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -57,12 +56,13 @@ constexpr GAIN cAttack = 32767;
 constexpr GAIN cDecay = -384;
 } // namespace DimensionControlUnit
 
-cDimensionControlUnit::cDimensionControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DIMENSION)
+cDimensionControlUnit::cDimensionControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                             const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DIMENSION, context)
     , mControls(std::make_unique<cFXPanelControls>(this, DimensionControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXDimension");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetDimensionFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -75,7 +75,7 @@ void cDimensionControlUnit::CreateComponents()
 {
     mControls->CreateComponents();
     using namespace DimensionControlUnit;
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     mModeGroup = new cRadioButtonContainer(this);
     for (int i = 0; i < cNumberOfModes; ++i)
     {

@@ -18,7 +18,7 @@ class cDimensionControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cDimensionControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cDimensionControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cDimensionControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -29,13 +29,11 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <algorithm>
 
 namespace DynamicEQ4ControlUnit
 {
-using FXBandPanelParts::ControllerManager;
 using FXBandPanelParts::LinkMeter;
 using FXBandPanelParts::Resized;
 using FXBandPanelParts::SetGeometry;
@@ -112,11 +110,12 @@ cUserControlSwitch* MakeSwitch(cSwitchImages* images, QWidget* parent)
 
 } // namespace DynamicEQ4ControlUnit
 
-cDynamicEQ4ControlUnit::cDynamicEQ4ControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DYNAMIC_EQ4)
+cDynamicEQ4ControlUnit::cDynamicEQ4ControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                               const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DYNAMIC_EQ4, context)
 {
     mHelpKey = QStringLiteral("FXDynamicEQ4");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetDynamicEQFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -176,7 +175,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
 {
     using namespace DynamicEQ4ControlUnit;
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     const sFontStyle& label = fonts->mDynamicEQSwitchStyle;
 
     mReceivePointNameDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mDynamicEQNameStyle);
@@ -412,7 +411,7 @@ void cDynamicEQ4ControlUnit::CreateControls()
             mBandWidthControl[b], name,
             shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
                   : cFXGUIIdentity::GetDynEQ4WidthRepresentedData(),
-            DynamicEQ4ControlUnit::ControllerManager(), cUserControl::ABSOLUTE, true, nullptr);
+            FXControlUnitParts::ControllerManager(this), cUserControl::ABSOLUTE, true, nullptr);
         FXControlUnitParts::LinkToUnit(this, UWORD(CC_WIDTH + b), mBandWidthDriver[b]);
     }
     mTrimDriver = rotary(CC_TRIM, mTrimControl);

@@ -54,7 +54,7 @@ public:
         CC_SIDE_CHAIN = 34,
     };
 
-    cDynamicEQ4ControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cDynamicEQ4ControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cDynamicEQ4ControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -14,7 +14,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QRect>
 
@@ -53,10 +52,10 @@ QRect Resized(const QRect& r)
 }
 } // namespace EchoControlUnit
 
-cEchoControlUnit::cEchoControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_ECHO)
+cEchoControlUnit::cEchoControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_ECHO, context)
 {
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetEchoFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -69,7 +68,7 @@ void cEchoControlUnit::CreateComponents()
 {
     using namespace EchoControlUnit;
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mDelayNameStyle);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(this, fonts->mDelayLabelStyle, &mLibraryDriver);
     FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->mDelayNameStyle, mLibraryScroller,

@@ -21,7 +21,7 @@ class cEchoControlUnit : public cFXControlUnitBase
 public:
     static constexpr int cNumberOfPots = 7;
 
-    cEchoControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cEchoControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cEchoControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -17,7 +17,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QSizePolicy>
 #include <QWidget>
@@ -44,12 +43,6 @@ cMeterWidget* MakeTapMeter(cFXControlUnitBase* panel, cColouredWidget* frame, co
     return meter;
 }
 } // namespace
-
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 
 void SetGeometry(QWidget* widget, int x, int y, int width, int height)
 {

@@ -15,7 +15,6 @@
 enum eMeterType : SLONG;
 
 class cColouredWidget;
-class cExternalControllerManagerBase;
 class cFXControlUnitBase;
 class cMeterWidget;
 class cMeterWidgetBase;
@@ -64,9 +63,6 @@ void LinkGraphMeter(const cFXControlUnitBase* panel, const char* graphName, eMet
 // point (12 to 15) of the panel's unit; null when its name does not fit.
 // The caller holds the dispatch lock and deletes the driver under it.
 cFXListenSwitchWidgetDriver* MakeListenDriver(const cFXControlUnitBase* panel, cSwitchWidget* control, int point);
-
-// The holder's external controller manager (null without a holder).
-cExternalControllerManagerBase* ControllerManager();
 
 // widget at the design rectangle.
 void SetGeometry(QWidget* widget, int x, int y, int width, int height);

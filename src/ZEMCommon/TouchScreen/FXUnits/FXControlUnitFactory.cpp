@@ -36,12 +36,13 @@
 
 namespace FXControlUnitFactory
 {
-using tMaker = cFXControlUnitBase* (*)(const char*, cFormBase*, cFXUnit*);
+// The one maker of every panel.
+using tMaker = cFXControlUnitBase* (*)(const char*, cFormBase*, cFXUnit*, const sFXUnitContext&);
 
 template<typename tPanel>
-cFXControlUnitBase* Make(const char* name, cFormBase* parent, cFXUnit* unit)
+cFXControlUnitBase* Make(const char* name, cFormBase* parent, cFXUnit* unit, const sFXUnitContext& context)
 {
-    return new tPanel(name, parent, unit);
+    return new tPanel(name, parent, unit, context);
 }
 
 struct sPanelRow
@@ -99,10 +100,11 @@ void AddPermissionOverlay(cFXControlUnitBase* panel)
 }
 } // namespace FXControlUnitFactory
 
-cFXControlUnitBase* cFXControlUnitFactory::CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
+cFXControlUnitBase* cFXControlUnitFactory::CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                               const sFXUnitContext& context)
 {
     cFXControlUnitBase* panel =
-        FXControlUnitFactory::MakerFor(fxUnit->GetSFXUnitType().mUnitType)(name, parent, fxUnit);
+        FXControlUnitFactory::MakerFor(fxUnit->GetSFXUnitType().mUnitType)(name, parent, fxUnit, context);
     if (fxUnit->GetSFXUnitType().mUnitType != FX_UNIT_EMPTY_RACK)
         FXControlUnitFactory::AddPermissionOverlay(panel);
     return panel;

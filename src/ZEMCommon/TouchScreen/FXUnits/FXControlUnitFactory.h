@@ -14,12 +14,15 @@ class cFXControlUnitBase;
 class cFXUnit;
 class cFormBase;
 class cPermissionBlockingWidget;
+struct sFXUnitContext;
 
 class cFXControlUnitFactory
 {
 public:
-    // name is the creator's ("FXForm"), parent its form; the unit is never null.
-    static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    // name is the creator's ("FXForm"), parent its form; the unit is never
+    // null. The context is the creator's, filled from its services.
+    static cFXControlUnitBase* CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                   const sFXUnitContext& context);
 };
 
 // Beside a panel's overlay (a child of it): lets the external controller go

@@ -16,7 +16,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
 #include <QCoreApplication>
@@ -38,12 +37,6 @@ namespace
 {
 // The library driver's whole range: every library position and one more.
 constexpr UWORD cLibraryRangeUpper = 256;
-
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 
 int UnitNumber(const cFXControlUnitBase* panel)
 {
@@ -165,6 +158,11 @@ int MeasureReadoutSize(cValueWidgetBase* box, cReadoutFonts* fonts, const sFontS
 
 } // namespace
 
+cExternalControllerManagerBase* ControllerManager(const cFXControlUnitBase* panel)
+{
+    return panel->Context().mControllers;
+}
+
 void FitReadout(cValueWidgetBase* box, const sFontStyle& value, const sFontStyle& units, const cKVCCFormat* format,
                 UWORD lower, UWORD upper)
 {
@@ -222,7 +220,7 @@ cUserControlDriverWrapper* Bind(cFXControlUnitBase* panel, UWORD cc, cUserContro
                   binding.mNumber != 0 ? int(binding.mNumber) : int(cc) + 1, binding.mSuffix);
     const eIFXDSPParamFormat format = binding.mFormat != IFX_FORMAT_NULL ? binding.mFormat : type.mFormat;
     auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(format), control, name, type.mMin,
-                                                  type.mMax, false, ControllerManager(), binding.mKind);
+                                                  type.mMax, false, ControllerManager(panel), binding.mKind);
     LinkToUnit(panel, cc, wrapper);
     if (binding.mSuspend && parameter.IsFixed())
         control->SetExternalControlSuspended(true);
@@ -273,11 +271,13 @@ cTextDisplay* MakeReceivePointDisplay(cFXControlUnitBase* panel, const sFontStyl
 cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontStyle& font,
                                         cUserControlDriverWrapper** driver)
 {
-    auto* scroller = new cFXLibraryScroller(panel, panel->GetFXUnit(), panel->GetFXUnitType(), font);
+    auto* scroller =
+        new cFXLibraryScroller(panel, panel->GetFXUnit(), panel->GetFXUnitType(), font, panel->Context().mLibrary);
     char name[cNameSize];
     std::snprintf(name, sizeof name, "%s Library Driver %d", panel->GetControlUnitName(), UnitNumber(panel));
-    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW), scroller, name, 0,
-                                                  cLibraryRangeUpper, false, ControllerManager(), cUserControl::DELTA);
+    auto* wrapper =
+        new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW), scroller, name, 0, cLibraryRangeUpper,
+                                      false, ControllerManager(panel), cUserControl::DELTA);
     if (driver != nullptr)
         *driver = wrapper;
     return scroller;

@@ -22,6 +22,7 @@ enum eMeterType : SLONG;
 
 class QWidget;
 
+class cExternalControllerManagerBase;
 class cFXControlUnitBase;
 class cFXLibraryScroller;
 class cKVCCFormat;
@@ -37,6 +38,10 @@ struct sFontStyle;
 namespace FXControlUnitParts
 {
 constexpr int cNameSize = 64;
+
+// The external-controller manager the panel was built with; null: its
+// controls are not offered to the external controller.
+cExternalControllerManagerBase* ControllerManager(const cFXControlUnitBase* panel);
 
 // "%s %d ParamControl %d": the panel's name, the unit's number + 1, cc + 1.
 void ParamControlName(char (&name)[cNameSize], const cFXControlUnitBase* panel, UWORD cc);

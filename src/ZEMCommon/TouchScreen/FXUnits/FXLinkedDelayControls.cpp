@@ -22,7 +22,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMCommon/cFXTapUtility.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
@@ -59,11 +58,6 @@ constexpr QRect cMeterRects[] = {FacePlace(FXPanelFaces::cLinkedDelayMeters),
                                  FacePlace(FXPanelFaces::cLinkedDelayMeters + 1)};
 constexpr QRect cNameRect(278, 56, 233, 20);
 
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace FXLinkedDelayControls
 
 constexpr UWORD cFXLinkedDelayControls::cTimeCC[];
@@ -112,7 +106,7 @@ void cFXLinkedDelayControls::CreateComponents()
     using namespace FXLinkedDelayControls;
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
     cProjectFontManager* project = cProjectFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mPanel->Context().mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->mDelayNameStyle);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, project->mStyles[cRegular16], &mLibraryDriver);
     FXControlUnitParts::KeepNamesWhole(mReceivePointDisplay, fonts->mDelayNameStyle, mLibraryScroller,
@@ -225,7 +219,8 @@ void cFXLinkedDelayControls::CreateControls()
         FXControlUnitParts::UnitName(name, cDriverNames[side], mPanel);
         {
             cSyscallPollLocker lock;
-            mDeltaDrivers[side] = new cInfiniteDeltaDriverQObject(mEndless[side], name, ControllerManager());
+            mDeltaDrivers[side] =
+                new cInfiniteDeltaDriverQObject(mEndless[side], name, FXControlUnitParts::ControllerManager(mPanel));
         }
         if (cFXProgramDefine::GetIFXParameter(program, cc).IsFixed())
         {

@@ -10,7 +10,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 namespace FXPanelControls
 {
@@ -46,7 +45,7 @@ void cFXPanelControls::Offsets(eOffsets kind, const QRect& rect, int (&offsets)[
 void cFXPanelControls::CreateComponents()
 {
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mPanel->Context().mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->*mDesign.mNameFont);
     Add(mReceivePointDisplay, mDesign.mNameRect);
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, fonts->*mDesign.mLibraryFont, &mLibraryDriver);

@@ -3,8 +3,9 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
 
 cFXParameterListControlUnit::cFXParameterListControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
-                                                         eFXUnitType fxUnitType, bool tapLEDs)
-    : cFXControlUnitBase(name, parent, fxUnit, fxUnitType)
+                                                         eFXUnitType fxUnitType, bool tapLEDs,
+                                                         const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, fxUnitType, context)
     , mPages(std::make_unique<cFXParameterPages>(this, tapLEDs))
 {
 }

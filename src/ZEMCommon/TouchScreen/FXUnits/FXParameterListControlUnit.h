@@ -30,7 +30,7 @@ public slots:
 protected:
     // tapLEDs: the two stepped LEDs of the tap levels as well.
     cFXParameterListControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, eFXUnitType fxUnitType,
-                                bool tapLEDs);
+                                bool tapLEDs, const sFXUnitContext& context);
     // The background, then the three build steps and the first page.
     void Build(QImage background);
 

@@ -20,7 +20,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMCommon/cFXTapUtility.h"
 
@@ -54,11 +53,6 @@ const GAIN* TapLEDThreshold()
     return &threshold;
 }
 
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace FXParameterPages
 
 cFXParameterPages::cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs)
@@ -83,7 +77,7 @@ cMeterWidget* cFXParameterPages::MakeMeter(const char* nameFormat, int meterType
 {
     using namespace FXParameterPages;
     auto* meter = new cMeterWidget(mPanel);
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mPanel->Context().mImages;
     if (led)
     {
         meter->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
@@ -233,15 +227,16 @@ void cFXParameterPages::CreateControls()
             mDelta[cc] = cFXProgramDefine::IsPrecisionControl(parameter);
             if (mDelta[cc])
             {
-                auto* driver = new cUserControlCCDeltaDriverQObject(format, mValueBoxes[cc], name, type.mMin, type.mMax,
-                                                                    false, FXParameterPages::ControllerManager());
+                auto* driver =
+                    new cUserControlCCDeltaDriverQObject(format, mValueBoxes[cc], name, type.mMin, type.mMax, false,
+                                                         FXControlUnitParts::ControllerManager(mPanel));
                 mDrivers[cc] = driver;
                 mInterpreters[cc] = driver;
             }
             else
             {
                 auto* driver = new cUserControlCCDriverQObject(format, mValueBoxes[cc], name, type.mMin, type.mMax,
-                                                               false, FXParameterPages::ControllerManager());
+                                                               false, FXControlUnitParts::ControllerManager(mPanel));
                 mDrivers[cc] = driver;
                 mInterpreters[cc] = driver;
             }

@@ -24,7 +24,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXValueWidgets.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXTapUtility.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 
@@ -51,11 +50,6 @@ QRect Resized(const QRect& r)
     return cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height());
 }
 
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace FXTapDelayControls
 
 cFXTapDelayControls::cFXTapDelayControls(cFXControlUnitBase* panel, const sDesign& design)
@@ -72,7 +66,7 @@ std::string cFXTapDelayControls::GlobalTapTempoName()
 cValueWidgetBase* cFXTapDelayControls::MakeDisplay(bool fourFigure)
 {
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mPanel->Context().mImages;
     sValueWidgetImages* boxes = images != nullptr ? (images->*mDesign.mTapImages)() : nullptr;
     cValueWidgetBase* display = nullptr;
     if (fourFigure)
@@ -92,7 +86,7 @@ cValueWidgetBase* cFXTapDelayControls::MakeDisplay(bool fourFigure)
 
 cFXTapNoteWidget* cFXTapDelayControls::MakeSelector(tNotes images)
 {
-    cFXImages* catalogue = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* catalogue = mPanel->Context().mImages;
     auto* selector = new cFXTapNoteWidget(mPanel);
     selector->Init(catalogue != nullptr ? (catalogue->*images)() : nullptr, false);
     return selector;
@@ -102,7 +96,7 @@ void cFXTapDelayControls::CreateComponents()
 {
     using namespace FXTapDelayControls;
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mPanel->Context().mImages;
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->*mDesign.mNameFont);
     mLayout.append({mReceivePointDisplay, mDesign.mNameRect});
     mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, fonts->*mDesign.mLibraryFont, &mLibraryDriver);
@@ -298,8 +292,8 @@ void cFXTapDelayControls::CreateControls()
                       int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, number++);
         auto* wrapper = new cUserControlDriverWrapper(
             sFXCCFormat::GetKVCCFormat(row.mBPM ? IFX_FORMAT_BPM : mDesign.mMsFormat), mDisplays[row.mTap], name,
-            cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false, ControllerManager(),
-            cUserControl::DELTA);
+            cFXTapUtility::GetGlobalMsMin(), cFXTapUtility::GetGlobalMsMax(), false,
+            FXControlUnitParts::ControllerManager(mPanel), cUserControl::DELTA);
         wrapper->Link(global.c_str(), globalMs, 0, true);
         mWrappers[row.mTap] = wrapper;
         mDisplays[row.mTap]->ConnectToValueInterpreter(mWrappers[row.mShown]->GetValueInterpreter());

@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
 
 #include <iterator>
@@ -41,12 +40,13 @@ const P::sDesign cDesign = {
 constexpr QRect cGraphRect(259, 47, 355, 95);
 } // namespace GatedVerbControlUnit
 
-cGatedVerbControlUnit::cGatedVerbControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_GATED_VERB)
+cGatedVerbControlUnit::cGatedVerbControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                             const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_GATED_VERB, context)
     , mControls(std::make_unique<cFXPanelControls>(this, GatedVerbControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXGatedVerb");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetGatedVerbFXUnitBackground());
     CreateComponents();
     LayoutComponents();

@@ -16,7 +16,7 @@ class cGatedVerbControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cGatedVerbControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cGatedVerbControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cGatedVerbControlUnit() override;
 
     void ResetControlUnit() override {}

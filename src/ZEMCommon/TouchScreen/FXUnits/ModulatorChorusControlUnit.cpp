@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <iterator>
 
@@ -38,12 +37,13 @@ const P::sDesign cDesign = {
     int(std::size(cControls)), cBindOrder,        int(std::size(cBindOrder))};
 } // namespace ModulatorChorusControlUnit
 
-cModulatorChorusControlUnit::cModulatorChorusControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_CHORUS)
+cModulatorChorusControlUnit::cModulatorChorusControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                         const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_CHORUS, context)
     , mControls(std::make_unique<cFXPanelControls>(this, ModulatorChorusControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXChorus");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetModulatorChorusFXUnitBackground());
     CreateComponents();
     LayoutComponents();

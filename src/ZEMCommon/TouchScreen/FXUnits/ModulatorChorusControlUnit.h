@@ -14,7 +14,7 @@ class cModulatorChorusControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cModulatorChorusControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cModulatorChorusControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cModulatorChorusControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <iterator>
 
@@ -36,12 +35,13 @@ const P::sDesign cDesign = {
     int(std::size(cControls)), cBindOrder,        int(std::size(cBindOrder))};
 } // namespace ModulatorDoublerControlUnit
 
-cModulatorDoublerControlUnit::cModulatorDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DOUBLER)
+cModulatorDoublerControlUnit::cModulatorDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                           const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_DOUBLER, context)
     , mControls(std::make_unique<cFXPanelControls>(this, ModulatorDoublerControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXDoubler");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetModulatorDoublerFXUnitBackground());
     CreateComponents();
     LayoutComponents();

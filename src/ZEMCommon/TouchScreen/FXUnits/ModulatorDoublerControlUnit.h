@@ -14,7 +14,7 @@ class cModulatorDoublerControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cModulatorDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cModulatorDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cModulatorDoublerControlUnit() override;
 
     void ResetControlUnit() override {}

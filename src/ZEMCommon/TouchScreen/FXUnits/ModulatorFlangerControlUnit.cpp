@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -70,12 +69,13 @@ QRect At(int x, int y, const QRect& size)
 }
 } // namespace ModulatorFlangerControlUnit
 
-cModulatorFlangerControlUnit::cModulatorFlangerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_FLANGER)
+cModulatorFlangerControlUnit::cModulatorFlangerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                           const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_FLANGER, context)
     , mControls(std::make_unique<cFXPanelControls>(this, ModulatorFlangerControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXFlanger");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetModulatorFlangerFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -88,7 +88,7 @@ void cModulatorFlangerControlUnit::CreateComponents()
 {
     mControls->CreateComponents();
     using namespace ModulatorFlangerControlUnit;
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     cSwitchImages* buttonImages = images != nullptr ? images->GetModulatorFlangerSwitch() : nullptr;
     const auto makeButton = [&](const QRect& rect) {
         auto* button = new cSwitchWidget(this);

@@ -19,7 +19,7 @@ class cModulatorFlangerControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cModulatorFlangerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cModulatorFlangerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cModulatorFlangerControlUnit() override;
 
     void ResetControlUnit() override {}

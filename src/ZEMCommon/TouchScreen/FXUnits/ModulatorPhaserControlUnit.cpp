@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 
@@ -47,12 +46,13 @@ constexpr short cLEDTop = 0;
 constexpr QRect cLEDRects[2] = {{564, 127, 16, 17}, {589, 127, 16, 17}};
 } // namespace ModulatorPhaserControlUnit
 
-cModulatorPhaserControlUnit::cModulatorPhaserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_PHASER)
+cModulatorPhaserControlUnit::cModulatorPhaserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                         const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_PHASER, context)
     , mControls(std::make_unique<cFXPanelControls>(this, ModulatorPhaserControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXModulatorPhaser");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetModulatorPhaserFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -65,7 +65,7 @@ void cModulatorPhaserControlUnit::CreateComponents()
 {
     mControls->CreateComponents();
     using namespace ModulatorPhaserControlUnit;
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     static const char* const cNames[2] = {"%s %d Left Tap Meter", "%s %d Right Tap Meter"};
     for (int side = 0; side < 2; ++side)
     {

@@ -16,7 +16,7 @@ class cModulatorPhaserControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cModulatorPhaserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cModulatorPhaserControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cModulatorPhaserControlUnit() override;
 
     void ResetControlUnit() override {}

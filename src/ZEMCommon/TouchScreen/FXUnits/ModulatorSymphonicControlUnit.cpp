@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 
@@ -34,12 +33,13 @@ const P::sDesign cDesign = {
     int(std::size(cControls)), cBindOrder,          int(std::size(cBindOrder))};
 } // namespace ModulatorSymphonicControlUnit
 
-cModulatorSymphonicControlUnit::cModulatorSymphonicControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SYMPHONIC)
+cModulatorSymphonicControlUnit::cModulatorSymphonicControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                               const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SYMPHONIC, context)
     , mControls(std::make_unique<cFXPanelControls>(this, ModulatorSymphonicControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXSymphonic");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetModulatorSymphFXUnitBackground());
     CreateComponents();
     LayoutComponents();

@@ -13,7 +13,7 @@ class cModulatorSymphonicControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cModulatorSymphonicControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cModulatorSymphonicControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cModulatorSymphonicControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -32,7 +32,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
 #include <QMouseEvent>
@@ -68,7 +67,6 @@ struct sMBCompPanelLayout
 
 namespace MultiBCompressorControlUnits
 {
-using FXBandPanelParts::ControllerManager;
 using FXBandPanelParts::LinkMeter;
 using FXBandPanelParts::Resized;
 using FXBandPanelParts::SetGeometry;
@@ -117,9 +115,9 @@ const QColor cBlack(0, 0, 0, 255);
 const QColor cLinkActive(255, 200, 0, 255);
 const QColor cLabelActive(255, 255, 255, 255);
 
-void Detach(QObject* control)
+void Detach(const cFXControlUnitBase* panel, QObject* control)
 {
-    if (cExternalControllerManagerBase* manager = ControllerManager())
+    if (cExternalControllerManagerBase* manager = FXControlUnitParts::ControllerManager(panel))
         manager->DisconnectThisWidget(control);
 }
 
@@ -143,12 +141,13 @@ cTextDisplay* MakeBoxLabel(const QString& text, QColor active, QWidget* parent)
 } // namespace MultiBCompressorControlUnits
 
 cMultiBCompressorControlUnitBase::cMultiBCompressorControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit,
-                                                                   const sMBCompPanelLayout& layout)
-    : cFXControlUnitBase(name, parent, fxUnit, layout.mType)
+                                                                   const sMBCompPanelLayout& layout,
+                                                                   const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, layout.mType, context)
     , mLayout(layout)
 {
     mHelpKey = QString::fromLatin1(layout.mHelpKey);
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap((images->*layout.mBackground)());
     CreateComponents();
     LayoutComponents();
@@ -156,14 +155,15 @@ cMultiBCompressorControlUnitBase::cMultiBCompressorControlUnitBase(const char* n
     LinkSignalsAndInit();
 }
 
-cMultiBCompressorFourControlUnit::cMultiBCompressorFourControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cMultiBCompressorControlUnitBase(name, parent, fxUnit, MultiBCompressorControlUnits::cFourBands)
+cMultiBCompressorFourControlUnit::cMultiBCompressorFourControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                                   const sFXUnitContext& context)
+    : cMultiBCompressorControlUnitBase(name, parent, fxUnit, MultiBCompressorControlUnits::cFourBands, context)
 {
 }
 
 cMultiBCompressorThreeControlUnit::cMultiBCompressorThreeControlUnit(const char* name, cFormBase* parent,
-                                                                     cFXUnit* fxUnit)
-    : cMultiBCompressorControlUnitBase(name, parent, fxUnit, MultiBCompressorControlUnits::cThreeBands)
+                                                                     cFXUnit* fxUnit, const sFXUnitContext& context)
+    : cMultiBCompressorControlUnitBase(name, parent, fxUnit, MultiBCompressorControlUnits::cThreeBands, context)
 {
 }
 
@@ -224,7 +224,7 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
 {
     using namespace MultiBCompressorControlUnits;
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     const sFontStyle& label = fonts->mMultiBandCompSwitchStyle;
     const int bands = mLayout.mBands;
 
@@ -375,11 +375,13 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     // A hidden control whose name does not fit gets no driver: the modes
     // then drive nothing rather than an object under a cut name.
     if (FXBandPanelParts::UnitName(name, mLayout.mLinkName, this))
-        mLinkControlDriver = new cUserControlDriverWrapper(&gFormatDontInterpret, mLinkControl, name, 0, 0xFFFF, false,
-                                                           ControllerManager(), cUserControl::ABSOLUTE);
+        mLinkControlDriver =
+            new cUserControlDriverWrapper(&gFormatDontInterpret, mLinkControl, name, 0, 0xFFFF, false,
+                                          FXControlUnitParts::ControllerManager(this), cUserControl::ABSOLUTE);
     if (FXBandPanelParts::UnitName(name, mLayout.mRelName, this))
-        mRelControlDriver = new cUserControlDriverWrapper(&gFormatDontInterpret, mRelControl, name, 0, 0xFFFF, false,
-                                                          ControllerManager(), cUserControl::ABSOLUTE);
+        mRelControlDriver =
+            new cUserControlDriverWrapper(&gFormatDontInterpret, mRelControl, name, 0, 0xFFFF, false,
+                                          FXControlUnitParts::ControllerManager(this), cUserControl::ABSOLUTE);
 }
 
 void cMultiBCompressorControlUnitBase::LayoutComponents()
@@ -478,9 +480,9 @@ void cMultiBCompressorControlUnitBase::CreateControls()
             continue;
         char name[FXControlUnitParts::cNameSize];
         FXControlUnitParts::ParamControlName(name, this, UWORD(CC_RATIO + b));
-        mBandRatioDriver[b] =
-            new cUserControlDataRepresenter(mBandRatioControl[b], name, cFXGUIIdentity::GetMBCRatioRepresentedData(),
-                                            ControllerManager(), cUserControl::ABSOLUTE, true, nullptr);
+        mBandRatioDriver[b] = new cUserControlDataRepresenter(
+            mBandRatioControl[b], name, cFXGUIIdentity::GetMBCRatioRepresentedData(),
+            FXControlUnitParts::ControllerManager(this), cUserControl::ABSOLUTE, true, nullptr);
         FXControlUnitParts::LinkToUnit(this, UWORD(CC_RATIO + b), mBandRatioDriver[b]);
     }
     for (int b = 0; b < bands; ++b)
@@ -707,8 +709,8 @@ void cMultiBCompressorControlUnitBase::SetControlMode(eMBCControlMode mode)
     using MultiBCompressorControlUnits::Detach;
     if (mode == mControlMode)
         return;
-    Detach(mLinkControl);
-    Detach(mRelControl);
+    Detach(this, mLinkControl);
+    Detach(this, mRelControl);
     mActiveControl = eMBCActiveNone;
     SetAllControlsDisplayAsDisconnectedFromExternalControl();
     mControlMode = mode;
@@ -725,14 +727,14 @@ void cMultiBCompressorControlUnitBase::SetControlMode(eMBCControlMode mode)
     if (link || relative)
     {
         for (int c = 0; c < mLayout.mCrossovers; ++c)
-            Detach(mCrossoverControl[c]);
-        Detach(mTrimControl);
+            Detach(this, mCrossoverControl[c]);
+        Detach(this, mTrimControl);
     }
     if (relative)
         for (int b = 0; b < mLayout.mBands; ++b)
         {
-            Detach(mBandAttackControl[b]);
-            Detach(mBandReleaseControl[b]);
+            Detach(this, mBandAttackControl[b]);
+            Detach(this, mBandReleaseControl[b]);
         }
     mLinkButton->SetState(link ? 1 : 0);
     mRelButton->SetState(relative ? 1 : 0);

@@ -191,7 +191,7 @@ public:
 
 protected:
     cMultiBCompressorControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit,
-                                     const sMBCompPanelLayout& layout);
+                                     const sMBCompPanelLayout& layout, const sFXUnitContext& context);
 
 private:
     void CreateComponents();
@@ -223,7 +223,8 @@ class cMultiBCompressorFourControlUnit : public cMultiBCompressorControlUnitBase
     Q_OBJECT
 
 public:
-    cMultiBCompressorFourControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cMultiBCompressorFourControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                     const sFXUnitContext& context);
 };
 
 class cMultiBCompressorThreeControlUnit : public cMultiBCompressorControlUnitBase
@@ -231,5 +232,6 @@ class cMultiBCompressorThreeControlUnit : public cMultiBCompressorControlUnitBas
     Q_OBJECT
 
 public:
-    cMultiBCompressorThreeControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cMultiBCompressorThreeControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                      const sFXUnitContext& context);
 };

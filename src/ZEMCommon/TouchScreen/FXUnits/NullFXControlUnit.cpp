@@ -1,13 +1,13 @@
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
-cNullFXControlUnit::cNullFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_EMPTY_RACK)
+cNullFXControlUnit::cNullFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                       const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_EMPTY_RACK, context)
 {
     mHelpKey = QStringLiteral("FXEmptyRack");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetNullFXUnitBackground());
 }
 

@@ -9,6 +9,6 @@ class cNullFXControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cNullFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cNullFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cNullFXControlUnit() override;
 };

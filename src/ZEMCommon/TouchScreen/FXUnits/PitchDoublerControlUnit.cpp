@@ -18,7 +18,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
@@ -74,19 +73,15 @@ constexpr QRect cWidthRect = Place(FXPanelFaces::cPitchDoublerWidth);
 // The project's white 12-point style for "Active".
 constexpr int cActiveStyle = 21;
 
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace PitchDoublerControlUnit
 
-cPitchDoublerControlUnit::cPitchDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_PITCH_DOUBLER)
+cPitchDoublerControlUnit::cPitchDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                   const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_PITCH_DOUBLER, context)
     , mControls(std::make_unique<cFXPanelControls>(this, PitchDoublerControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXPitchDoubler");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetPitchDoublerFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -99,7 +94,7 @@ void cPitchDoublerControlUnit::CreateComponents()
 {
     using namespace PitchDoublerControlUnit;
     mControls->CreateComponents();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     cFontManager* fonts = cFontManager::Instance();
     const auto shifted = [](const QRect& rect, int side) { return rect.translated(side * cRightShift, 0); };
     const auto valueDisplay = [&](cUserControl* control, const QRect& rect, int side) {
@@ -118,7 +113,7 @@ void cPitchDoublerControlUnit::CreateComponents()
     const auto fader = [&](eFXFaderStyle style, const QRect& rect, int side) {
         auto* control = new cFaderWidget(this);
         control->SetMouseControlForced(true);
-        cFXFaderStyles::SetFaderStyle(control, style);
+        cFXFaderStyles::SetFaderStyle(control, style, mContext.mImages);
         control->SetFaderKnobHeight(cKnobHeight);
         mControls->Add(control, shifted(rect, side));
         return control;
@@ -199,9 +194,9 @@ void cPitchDoublerControlUnit::CreateControls()
         const sIFXCCParameter level = cFXProgramDefine::GetIFXParameter(GetFXUnit()->GetIFXDSPProgType(), cc[LEVEL]);
         char name[FXControlUnitParts::cNameSize];
         FXControlUnitParts::ParamControlName(name, this, cc[LEVEL]);
-        auto* wrapper =
-            new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(cFXProgramDefine::GetParameterType(level).mFormat),
-                                          channel.mLevel, name, &cLevelLaw, ControllerManager());
+        auto* wrapper = new cUserControlDriverWrapper(
+            sFXCCFormat::GetKVCCFormat(cFXProgramDefine::GetParameterType(level).mFormat), channel.mLevel, name,
+            &cLevelLaw, FXControlUnitParts::ControllerManager(this));
         char target[cFXUnit::cLinkNameSize] = {};
         GetFXUnit()->GetFXCCNameToLinkTo(target, cc[LEVEL]);
         wrapper->Link(target, GetFXUnit()->GetFXCCValueParamToLinkTo(cc[LEVEL]), 0, true);

@@ -48,7 +48,7 @@ public:
         cUserControlDriverWrapper* mWrappers[6] = {};
     };
 
-    cPitchDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cPitchDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cPitchDoublerControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
@@ -54,12 +53,13 @@ constexpr short cLEDTop = 0;
 constexpr UBYTE cThreeMicrophones = 2;
 } // namespace RotarySpeakerControlUnit
 
-cRotarySpeakerControlUnit::cRotarySpeakerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_ROTATOR)
+cRotarySpeakerControlUnit::cRotarySpeakerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                     const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_ROTATOR, context)
     , mControls(std::make_unique<cFXPanelControls>(this, RotarySpeakerControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXRotarySpeaker");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetRotarySpeakerFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -72,7 +72,7 @@ void cRotarySpeakerControlUnit::CreateComponents()
 {
     mControls->CreateComponents();
     using namespace RotarySpeakerControlUnit;
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     mSeparation = new cImageWidget(this);
     if (images != nullptr)
         mSeparation->SetImage(images->GetRotarySpeakerSeperationActiveImage(), cImageWidget::SCALE_MODE_STRETCH);

@@ -18,7 +18,7 @@ class cRotarySpeakerControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cRotarySpeakerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cRotarySpeakerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cRotarySpeakerControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -11,8 +11,9 @@ const SDRAMTestLamps::sImages cImages = {
 };
 } // namespace SDRAMTestFXControlUnit
 
-cSDRAMTestFXControlUnit::cSDRAMTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST)
+cSDRAMTestFXControlUnit::cSDRAMTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                 const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST, context)
 {
     SDRAMTestLamps::Build(this, SDRAMTestFXControlUnit::cImages, mLamps);
 }

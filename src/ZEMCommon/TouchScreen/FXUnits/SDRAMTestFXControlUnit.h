@@ -9,7 +9,7 @@
 class cSDRAMTestFXControlUnit : public cFXControlUnitBase
 {
 public:
-    cSDRAMTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cSDRAMTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cSDRAMTestFXControlUnit() override;
 
     cMeterWidget* GetLamp(SDRAMTestLamps::eLamp lamp) const { return mLamps[lamp]; }

@@ -5,7 +5,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXTapUtility.h"
 
 namespace SDRAMTestLamps
@@ -36,7 +35,7 @@ const sLamp cLamps[cNumberOfLamps] = {
 
 void Build(cFXControlUnitBase* panel, const sImages& images, cMeterWidget* (&lamps)[cNumberOfLamps])
 {
-    cFXImages* catalogue = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* catalogue = panel->Context().mImages;
     if (catalogue != nullptr)
         panel->CreateBackgroundPixmap((catalogue->*images.mBackground)());
     for (int lamp = 0; lamp < cNumberOfLamps; ++lamp)

@@ -11,8 +11,9 @@ const SDRAMTestLamps::sImages cImages = {
 };
 } // namespace SDRAMTestV2FXControlUnit
 
-cSDRAMTestV2FXControlUnit::cSDRAMTestV2FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST_V2)
+cSDRAMTestV2FXControlUnit::cSDRAMTestV2FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                     const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST_V2, context)
 {
     SDRAMTestLamps::Build(this, SDRAMTestV2FXControlUnit::cImages, mLamps);
 }

@@ -9,7 +9,7 @@
 class cSDRAMTestV2FXControlUnit : public cFXControlUnitBase
 {
 public:
-    cSDRAMTestV2FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cSDRAMTestV2FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cSDRAMTestV2FXControlUnit() override;
 
     cMeterWidget* GetLamp(SDRAMTestLamps::eLamp lamp) const { return mLamps[lamp]; }

@@ -11,8 +11,9 @@ const SDRAMTestLamps::sImages cImages = {
 };
 } // namespace SDRAMTestV3FXControlUnit
 
-cSDRAMTestV3FXControlUnit::cSDRAMTestV3FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST_V3)
+cSDRAMTestV3FXControlUnit::cSDRAMTestV3FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                     const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST_V3, context)
 {
     SDRAMTestLamps::Build(this, SDRAMTestV3FXControlUnit::cImages, mLamps);
 }

@@ -9,7 +9,7 @@
 class cSDRAMTestV3FXControlUnit : public cFXControlUnitBase
 {
 public:
-    cSDRAMTestV3FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cSDRAMTestV3FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cSDRAMTestV3FXControlUnit() override;
 
     cMeterWidget* GetLamp(SDRAMTestLamps::eLamp lamp) const { return mLamps[lamp]; }

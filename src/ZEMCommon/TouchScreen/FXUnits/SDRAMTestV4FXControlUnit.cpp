@@ -11,8 +11,9 @@ const SDRAMTestLamps::sImages cImages = {
 };
 } // namespace SDRAMTestV4FXControlUnit
 
-cSDRAMTestV4FXControlUnit::cSDRAMTestV4FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST_V4)
+cSDRAMTestV4FXControlUnit::cSDRAMTestV4FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                     const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SDRAM_TEST_V4, context)
 {
     SDRAMTestLamps::Build(this, SDRAMTestV4FXControlUnit::cImages, mLamps);
 }

@@ -9,7 +9,7 @@
 class cSDRAMTestV4FXControlUnit : public cFXControlUnitBase
 {
 public:
-    cSDRAMTestV4FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cSDRAMTestV4FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cSDRAMTestV4FXControlUnit() override;
 
     cMeterWidget* GetLamp(SDRAMTestLamps::eLamp lamp) const { return mLamps[lamp]; }

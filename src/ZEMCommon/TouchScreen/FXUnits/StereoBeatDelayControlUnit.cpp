@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXTapDelayControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <iterator>
 
@@ -67,11 +66,12 @@ const C::sDesign cDesign = {
 // clang-format on
 } // namespace StereoBeatDelayControlUnit
 
-cStereoBeatDelayControlUnit::cStereoBeatDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_STEREO_TAP_DELAY)
+cStereoBeatDelayControlUnit::cStereoBeatDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                         const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_STEREO_TAP_DELAY, context)
     , mControls(std::make_unique<cFXTapDelayControls>(this, StereoBeatDelayControlUnit::cDesign))
 {
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetBeatDelayFXUnitBackground());
     mControls->CreateComponents();
     LayoutComponents();

@@ -16,7 +16,7 @@ class cStereoBeatDelayControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cStereoBeatDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cStereoBeatDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cStereoBeatDelayControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -3,7 +3,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 namespace StereoDelayControlUnit
 {
@@ -16,12 +15,13 @@ const cFXLinkedDelayControls::sDesign cDesign = {false,
                                                  true};
 } // namespace StereoDelayControlUnit
 
-cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_STEREO_DELAY)
+cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                 const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_STEREO_DELAY, context)
     , mControls(std::make_unique<cFXLinkedDelayControls>(this, this, StereoDelayControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXStereoDelay");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap((images->*StereoDelayControlUnit::cDesign.mBackground)());
     DrawLabelsAtPixels(&FXPanelFaces::cStereoDelayFace);
     mControls->CreateComponents();

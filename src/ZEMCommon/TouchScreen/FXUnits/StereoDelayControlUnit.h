@@ -17,7 +17,7 @@ class cStereoDelayControlUnit : public cFXControlUnitBase, public cDeltaChangeLi
     Q_OBJECT
 
 public:
-    cStereoDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cStereoDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cStereoDelayControlUnit() override;
 
     void ResetControlUnit() override;

@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
@@ -47,12 +46,13 @@ constexpr GAIN cDecay = -384;
 constexpr QRect cMeterRects[2] = {{415, 73, 12, 70}, {613, 73, 12, 70}};
 } // namespace SubHarmonicFXControlUnit
 
-cSubHarmonicFXControlUnit::cSubHarmonicFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SUB_HARMONIC_SYNTH)
+cSubHarmonicFXControlUnit::cSubHarmonicFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                     const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_SUB_HARMONIC_SYNTH, context)
     , mControls(std::make_unique<cFXPanelControls>(this, SubHarmonicFXControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXSubHarmonic");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetSubHarmonicFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -65,7 +65,7 @@ void cSubHarmonicFXControlUnit::CreateComponents()
 {
     mControls->CreateComponents();
     using namespace SubHarmonicFXControlUnit;
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     static const char* const cNames[2] = {"%s %d Left Tap Meter", "%s %d Right Tap Meter"};
     for (int side = 0; side < 2; ++side)
     {

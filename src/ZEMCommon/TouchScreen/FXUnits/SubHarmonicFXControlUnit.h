@@ -15,7 +15,7 @@ class cSubHarmonicFXControlUnit : public cFXControlUnitBase
     Q_OBJECT
 
 public:
-    cSubHarmonicFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cSubHarmonicFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cSubHarmonicFXControlUnit() override;
 
     void ResetControlUnit() override {}

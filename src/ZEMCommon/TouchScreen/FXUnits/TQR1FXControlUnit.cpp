@@ -13,7 +13,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
 #include <QLayout>
@@ -64,11 +63,12 @@ cTextDisplay* MakeLabel(QWidget* parent)
 }
 } // namespace TQR1FXControlUnit
 
-cTQR1FXControlUnit::cTQR1FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_TQR)
+cTQR1FXControlUnit::cTQR1FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                       const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_TQR, context)
 {
     mHelpKey = QStringLiteral("FXTQR1");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetTQR1FXUnitBackground());
     mExpert = false;
     mPage = 0;
@@ -99,7 +99,7 @@ void cTQR1FXControlUnit::CreateComponents()
 {
     using namespace TQR1FXControlUnit;
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     mProgramName = new cTextDisplay(QString(), fonts->mTQRProgramNameStyle, this);
     mProgramName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(this, fonts->mTQRNameStyle);

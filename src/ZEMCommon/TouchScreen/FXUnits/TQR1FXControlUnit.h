@@ -26,7 +26,7 @@ public:
     static constexpr int cNumberOfSlots = 4;
     static constexpr int cNumberOfPages = 5;
 
-    cTQR1FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cTQR1FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cTQR1FXControlUnit() override;
 
     void ResetControlUnit() override;

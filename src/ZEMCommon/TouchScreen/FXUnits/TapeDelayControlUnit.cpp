@@ -1,12 +1,12 @@
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
-cTapeDelayControlUnit::cTapeDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXParameterListControlUnit(name, parent, fxUnit, FX_UNIT_TAPE_DELAY, false)
+cTapeDelayControlUnit::cTapeDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                             const sFXUnitContext& context)
+    : cFXParameterListControlUnit(name, parent, fxUnit, FX_UNIT_TAPE_DELAY, false, context)
 {
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     Build(images != nullptr ? images->GetTapeDelayFXUnitBackground() : QImage());
 }
 

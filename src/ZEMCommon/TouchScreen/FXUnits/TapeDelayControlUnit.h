@@ -10,6 +10,6 @@ class cTapeDelayControlUnit : public cFXParameterListControlUnit
     Q_OBJECT
 
 public:
-    cTapeDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cTapeDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cTapeDelayControlUnit() override;
 };

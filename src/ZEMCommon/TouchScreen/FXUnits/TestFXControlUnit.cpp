@@ -2,12 +2,12 @@
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
-cTestFXControlUnit::cTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXParameterListControlUnit(name, parent, fxUnit, fxUnit->GetSFXUnitType().mUnitType, true)
+cTestFXControlUnit::cTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                       const sFXUnitContext& context)
+    : cFXParameterListControlUnit(name, parent, fxUnit, fxUnit->GetSFXUnitType().mUnitType, true, context)
 {
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     Build(images != nullptr ? images->GetNullFXUnitBackground() : QImage());
 }
 

@@ -11,6 +11,6 @@ class cTestFXControlUnit : public cFXParameterListControlUnit
     Q_OBJECT
 
 public:
-    cTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cTestFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cTestFXControlUnit() override;
 };

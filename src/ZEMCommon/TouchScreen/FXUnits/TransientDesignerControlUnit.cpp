@@ -13,7 +13,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <cstdio>
 
@@ -77,12 +76,13 @@ int RowOf(int set)
 }
 } // namespace TransientDesignerControlUnit
 
-cTransientDesignerControlUnit::cTransientDesignerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_TRANSIENT)
+cTransientDesignerControlUnit::cTransientDesignerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                             const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_TRANSIENT, context)
     , mControls(std::make_unique<cFXPanelControls>(this, TransientDesignerControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXTransientDesigner");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetTransientFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -95,7 +95,7 @@ void cTransientDesignerControlUnit::CreateComponents()
 {
     using namespace TransientDesignerControlUnit;
     mControls->CreateComponents();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     sAffinePotImages* large = images != nullptr ? images->GetTransientLargeAffinePot() : nullptr;
     sAffinePotImages* small = images != nullptr ? images->GetTransientSmallAffinePot() : nullptr;
     cSwitchImages* green = images != nullptr ? images->GetTransientGreenSwitch() : nullptr;

@@ -43,7 +43,7 @@ public:
         cUserControlDriverWrapper* mWrappers[6] = {};
     };
 
-    cTransientDesignerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cTransientDesignerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cTransientDesignerControlUnit() override;
 
     void ResetControlUnit() override {}

@@ -11,7 +11,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 namespace VocalShifterControlUnit
 {
@@ -56,12 +55,13 @@ QRect Button(int x)
 }
 } // namespace VocalShifterControlUnit
 
-cVocalShifterControlUnit::cVocalShifterControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_VOCAL_SHIFT)
+cVocalShifterControlUnit::cVocalShifterControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                   const sFXUnitContext& context)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_VOCAL_SHIFT, context)
     , mControls(std::make_unique<cFXPanelControls>(this, VocalShifterControlUnit::cDesign))
 {
     mHelpKey = QStringLiteral("FXVocalShifter");
-    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+    if (cFXImages* images = mContext.mImages)
         CreateBackgroundPixmap(images->GetVocalShiftFXUnitBackground());
     CreateComponents();
     LayoutComponents();
@@ -74,7 +74,7 @@ void cVocalShifterControlUnit::CreateComponents()
 {
     using namespace VocalShifterControlUnit;
     mControls->CreateComponents();
-    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    cFXImages* images = mContext.mImages;
     const sFontStyle& font = cFXGUIFontManager::Instance()->mVocalShiftRotaryValueStyle;
     const auto pot = [&](int x) {
         auto* rotary = new cRotaryValueWidget(font, this);

@@ -40,7 +40,7 @@ public:
     // The words of no shift.
     static constexpr UWORD cNoShift = 0x8000;
 
-    cVocalShifterControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    cVocalShifterControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cVocalShifterControlUnit() override;
 
     void ResetControlUnit() override {}

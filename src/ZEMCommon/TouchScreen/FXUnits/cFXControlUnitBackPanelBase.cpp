@@ -122,11 +122,6 @@ QRect Resized(int x, int y, int w, int h)
     return cFXGUIIdentity::GetResizedRect(x, y, w, h);
 }
 
-cExternalControllerManager* Controller()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 } // namespace FXBackPanel
 
 template<class tBody>
@@ -140,24 +135,22 @@ void cFXControlUnitBackPanelBase::Guarded(tBody body)
     CheckDirtyStatus();
 }
 
-cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase* parent, cFXUnit* fxUnit)
+cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase* parent, cFXUnit* fxUnit,
+                                                         const sFXUnitContext& context)
     : cFormBase(parent)
     , mFXUnit(fxUnit)
+    , mContext(context)
+    , mAudioSendReceivePointManager(context.mPoints)
+    , mNameColourManager(context.mNameColours)
 {
     setObjectName(QStringLiteral("FXControlUnitBackPanelBase: %1").arg(int(fxUnit->GetFXUnitNumber()) + 1));
     mHelpKey = QStringLiteral("FXBackPanel");
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (holder != nullptr)
-    {
-        mAudioSendReceivePointManager = holder->GetAudioSendReceivePointManager();
-        mNameColourManager = holder->GetUINameColourManager();
-    }
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     setFixedSize(cFXGUIIdentity::GetFXSize());
     LayoutControls();
-    if (holder != nullptr)
+    if (cUIManagerHolder* holder = mContext.mConfiguration)
     {
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cFXControlUnitBackPanelBase::MixerConfigurationChanged);
@@ -198,7 +191,7 @@ void cFXControlUnitBackPanelBase::CreateControls()
     const sFontStyle listDark = Arial(12, ListDark());
     const sFontStyle listLight = Arial(12, ListLight());
     const sFontStyle listInactive;
-    cExternalControllerManager* controller = Controller();
+    cExternalControllerManager* controller = mContext.mControllers;
 
     const auto list = [&](const sFontStyle& selected) {
         auto* widget = new cListSelectionWidget(this);

@@ -7,7 +7,8 @@
 // change with the unit's present patch to decide whether Apply and Cancel
 // may be pressed, until Apply hands the patching model its tasks. Cancel and
 // every patch change from elsewhere bring the controls back to the present
-// patch. The subclass gives the look of the unit's effect.
+// patch. The subclass gives the look of the unit's effect. The patch, names,
+// pictures and configuration changes come from the context it is built with.
 //
 // Threads: GUI thread. The unit's and the UI manager holder's signals come
 // through automatic connections (queued from the message pump). Channel
@@ -16,6 +17,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
@@ -52,7 +54,7 @@ public:
         PATCHING_MIX_RETURN = 2,
     };
 
-    cFXControlUnitBackPanelBase(cFormBase* parent, cFXUnit* fxUnit);
+    cFXControlUnitBackPanelBase(cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cFXControlUnitBackPanelBase() override;
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
@@ -154,6 +156,7 @@ protected:
     sChannelStripKey mInsertFXLeftChannelKey;
     sChannelStripKey mInsertFXRightChannelKey;
     bool mSyncing = false;
+    const sFXUnitContext mContext;
     cAudioSendReceivePointManager* mAudioSendReceivePointManager = nullptr;
     cUINameColourManager* mNameColourManager = nullptr;
 

@@ -17,10 +17,12 @@ namespace FXControlUnitBase
 const QColor cNoBackground(50, 250, 50);
 } // namespace FXControlUnitBase
 
-cFXControlUnitBase::cFXControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit, eFXUnitType fxUnitType)
+cFXControlUnitBase::cFXControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit, eFXUnitType fxUnitType,
+                                       const sFXUnitContext& context)
     : cFormBase(parent)
     , mFXUnitType(fxUnitType)
     , mFXUnit(fxUnit)
+    , mContext(context)
 {
     setFixedSize(cFXGUIIdentity::GetFXSize());
     const QByteArray typeName = cFXGUIIdentity::GetSFXUnitType(fxUnitType).Name().toLocal8Bit();

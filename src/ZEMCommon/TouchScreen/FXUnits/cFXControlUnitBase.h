@@ -4,7 +4,8 @@
 // panel size, named from its creator and the unit type it was made for
 // ("FXForm Echo"), which names its object "FXControlUnitBase:FXForm Echo:1"
 // with the unit's number, and paints a background picture stretched to its
-// size behind its controls. A subclass hands the background from the FX
+// size behind its controls. It keeps what it was built with of the managers
+// (Context), which its parts use. A subclass hands the background from the FX
 // image catalogue to CreateBackgroundPixmap right after this constructor,
 // builds and links its controls, begins every network object's name with
 // the control-unit name and the unit's number, and brings its controls in
@@ -13,6 +14,7 @@
 //
 // GUI thread; ResetControlUnit is called under the message-pump lock.
 
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
@@ -40,11 +42,13 @@ public:
     const char* GetControlUnitName() const { return mControlUnitName; }
     eFXUnitType GetFXUnitType() const { return mFXUnitType; }
     cFXUnit* GetFXUnit() const { return mFXUnit; }
+    const sFXUnitContext& Context() const { return mContext; }
     const QPixmap& GetBackgroundPixmap() const { return mBackgroundPixmap; }
 
 protected:
     // The unit is never null.
-    cFXControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit, eFXUnitType fxUnitType);
+    cFXControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit, eFXUnitType fxUnitType,
+                       const sFXUnitContext& context);
 
     void paintEvent(QPaintEvent* event) override;
     // For a panel that places its controls at their design pixels at every
@@ -55,6 +59,7 @@ protected:
     char mControlUnitName[cControlUnitNameSize] = {};
     const eFXUnitType mFXUnitType;
     cFXUnit* const mFXUnit;
+    const sFXUnitContext mContext;
     QPixmap mBackgroundPixmap;
 
 private slots:

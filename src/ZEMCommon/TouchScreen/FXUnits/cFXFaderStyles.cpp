@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QPainter>
 
@@ -98,7 +97,7 @@ const cFXFaderStyles::sFXStyle& cFXFaderStyles::LongScale()
     return style;
 }
 
-void cFXFaderStyles::SetFaderStyle(cFaderWidget* fader, eFXFaderStyle style)
+void cFXFaderStyles::SetFaderStyle(cFaderWidget* fader, eFXFaderStyle style, cFXImages* images)
 {
     if (auto* existing = dynamic_cast<cFXFaderStyles*>(fader->GetFaderImageData()))
     {
@@ -106,11 +105,12 @@ void cFXFaderStyles::SetFaderStyle(cFaderWidget* fader, eFXFaderStyle style)
             existing->SetStyle(style);
         return;
     }
-    new cFXFaderStyles(fader, style);
+    new cFXFaderStyles(fader, style, images);
 }
 
-cFXFaderStyles::cFXFaderStyles(cFaderWidget* fader, eFXFaderStyle style)
+cFXFaderStyles::cFXFaderStyles(cFaderWidget* fader, eFXFaderStyle style, cFXImages* images)
     : mStyle(style)
+    , mImages(images)
 {
     fader->SetFaderImageData(this);
     SetStyle(style);
@@ -129,11 +129,10 @@ void cFXFaderStyles::SetStyle(eFXFaderStyle style)
     }
     mFader->SetShowFaderWhenDisabled(true);
     mClipBackgroundUnderKnob = false;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cFXImages* images = holder != nullptr ? holder->GetFXImages() : nullptr)
+    if (mImages != nullptr)
     {
-        mFaderPixmap = QPixmap::fromImage(images->GetPitchDoublerFaderImage());
-        mExternalControlFaderPixmap = QPixmap::fromImage(images->GetPitchDoublerFaderTFTImage());
+        mFaderPixmap = QPixmap::fromImage(mImages->GetPitchDoublerFaderImage());
+        mExternalControlFaderPixmap = QPixmap::fromImage(mImages->GetPitchDoublerFaderTFTImage());
     }
     mFader->RequestUpdate();
 }

@@ -3,7 +3,8 @@
 // The fader skin of the FX panels (the pitch doubler's faders): the knob
 // from the FX image catalogue, stretched to the fader's width, over a scale
 // of thin grey and white lines in a short or a long style. A fader owns its
-// skin; SetFaderStyle gives a fader one or restyles the one it has.
+// skin; SetFaderStyle gives a fader one or restyles the one it has. The
+// catalogue is the panel's (null: no knob is drawn) and outlives the skin.
 // GUI thread only.
 
 #include "KVNet/Core/KVTypes.h"
@@ -13,6 +14,7 @@
 #include <QPixmap>
 
 class QPainter;
+class cFXImages;
 
 enum eFXFaderStyle : int
 {
@@ -42,13 +44,13 @@ public:
         const sColouredRect* mRects;
     };
 
-    static void SetFaderStyle(cFaderWidget* fader, eFXFaderStyle style);
+    static void SetFaderStyle(cFaderWidget* fader, eFXFaderStyle style, cFXImages* images);
     // The two scales.
     static const sFXStyle& ShortScale();
     static const sFXStyle& LongScale();
 
     // Attaches itself to the fader, which owns it from here on.
-    cFXFaderStyles(cFaderWidget* fader, eFXFaderStyle style);
+    cFXFaderStyles(cFaderWidget* fader, eFXFaderStyle style, cFXImages* images);
     ~cFXFaderStyles() override;
 
     void SetStyle(eFXFaderStyle style);
@@ -60,6 +62,7 @@ public:
 
 private:
     eFXFaderStyle mStyle;
+    cFXImages* const mImages;
     QPixmap mFaderPixmap;
     QPixmap mExternalControlFaderPixmap;
 };

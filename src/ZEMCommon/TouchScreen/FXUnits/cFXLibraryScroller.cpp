@@ -4,7 +4,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXHostPrefixes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -23,17 +22,13 @@ QString ManagerName(const cFXUnit* unit)
     return QString::fromStdString(FXHostPrefixes::EnginePrefix()) +
            QStringLiteral("FX Manager %1").arg(int(unit->GetFXUnitNumber()) + 1, 2, 10, QChar('0'));
 }
-
-cLibraryManagerClient* LibraryClient()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetLibraryManagerClient() : nullptr;
-}
 } // namespace FXLibraryScroller
 
-cFXLibraryScroller::cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnitType fxUnitType, const sFontStyle& font)
+cFXLibraryScroller::cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnitType fxUnitType, const sFontStyle& font,
+                                       cLibraryManagerClient* library)
     : cUserControl(form)
     , mFXUnitType(fxUnitType)
+    , mLibrary(library)
     , mFXManagerName(FXLibraryScroller::ManagerName(fxUnit))
 {
     SetMousePressRedirect(true);
@@ -45,7 +40,7 @@ cFXLibraryScroller::cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnit
     mTextDisplay->SetAlignment(Qt::AlignCenter);
     mTextDisplay->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     layout->addWidget(mTextDisplay, 0);
-    if (cLibraryManagerClient* client = FXLibraryScroller::LibraryClient())
+    if (cLibraryManagerClient* client = mLibrary)
         connect(client, &cLibraryManagerClient::LibraryChangedSignal, this, &cFXLibraryScroller::UpdateLibraryData,
                 Qt::QueuedConnection);
     UpdateLibraryData();
@@ -86,7 +81,7 @@ void cFXLibraryScroller::PermissionChanged()
 void cFXLibraryScroller::UpdateLibraryData()
 {
     QList<sLibraryKey> kept;
-    if (cLibraryManagerClient* client = FXLibraryScroller::LibraryClient())
+    if (cLibraryManagerClient* client = mLibrary)
     {
         QList<sLibraryKey> keys;
         for (eLibraryLocation location : {eLibraryLocationFactory, eLibraryLocationUser, eLibraryLocationUSB})
@@ -123,7 +118,7 @@ void cFXLibraryScroller::UpdateToPos(float position)
             return;
         mLastRecalledIndex = index;
     }
-    if (cLibraryManagerClient* client = FXLibraryScroller::LibraryClient())
+    if (cLibraryManagerClient* client = mLibrary)
         client->RecallObjectFromLibrary(key, eLibraryObjectFXUnit, mFXManagerName);
 }
 

@@ -25,6 +25,7 @@
 
 class cFormBase;
 class cFXUnit;
+class cLibraryManagerClient;
 class cPermissionBlockingWidget;
 class cTextDisplay;
 struct sFontStyle;
@@ -34,7 +35,10 @@ class cFXLibraryScroller : public cUserControl
     Q_OBJECT
 
 public:
-    cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnitType fxUnitType, const sFontStyle& font);
+    // library: the client whose libraries are offered and recalled through
+    // (the panel's); null: none are offered.
+    cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnitType fxUnitType, const sFontStyle& font,
+                       cLibraryManagerClient* library);
     ~cFXLibraryScroller() override;
 
     void BeginGesture(QPoint point) override;
@@ -64,6 +68,7 @@ private slots:
 
 private:
     const eFXUnitType mFXUnitType;
+    cLibraryManagerClient* const mLibrary;
     QList<sLibraryKey> mLibraries;
     int mLastRecalledIndex = -1;
     mutable std::mutex mLibraryMutex;

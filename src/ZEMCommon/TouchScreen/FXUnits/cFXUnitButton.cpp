@@ -32,12 +32,6 @@ constexpr int cRightMeterType = 34;
 constexpr int cNumberWidth = 25;
 constexpr int cNameX = 27, cNameY = 3, cNameWidth = 52, cNameHeight = 33;
 
-cFXImages* Images()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetFXImages() : nullptr;
-}
-
 int Scaled(int length)
 {
     return static_cast<int>(length * cScreenScaling::GetScalingFactor());
@@ -69,13 +63,15 @@ bool ReturnsIntoConsole(int type)
 }
 } // namespace FXUnitButton
 
-cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* parentWidget)
+cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* parentWidget,
+                             const sFXUnitContext& context)
     : QWidget(parentWidget)
     , mFXUnitParent(parent)
+    , mContext(context)
     , mFXUnit(fxUnit)
 {
     setFixedSize(FXUnitButton::Scaled(FXUnitButton::cWidth), FXUnitButton::Scaled(FXUnitButton::cHeight));
-    if (cFXImages* images = FXUnitButton::Images())
+    if (cFXImages* images = mContext.mImages)
     {
         mLabelNumberOffPixmap = QPixmap::fromImage(images->GetFXUnitLabelNumberOff());
         mLabelNumberOnPixmap = QPixmap::fromImage(images->GetFXUnitLabelNumberOn());
@@ -104,7 +100,7 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     connect(mFXUnit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXUnitButton::ShowHideMeters);
     connect(mFXUnit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXUnitButton::IFXDSPProgTypeChanged);
     connect(mFXUnit, &cFXUnit::FXIsDualMonoInsert, this, &cFXUnitButton::ShowHideMeters);
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mContext.mConfiguration)
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXUnitButton::ShowHideMeters);
     SetButtonPixmaps();
     NameEffect();
@@ -157,7 +153,7 @@ void cFXUnitButton::FitNames()
 
 void cFXUnitButton::SetButtonPixmaps()
 {
-    if (cFXImages* images = FXUnitButton::Images())
+    if (cFXImages* images = mContext.mImages)
     {
         mLogoOffPixmap = QPixmap::fromImage(images->GetFXUnitButtonLogoOff(mFXUnitType));
         mLogoOnPixmap = QPixmap::fromImage(images->GetFXUnitButtonLogoOn(mFXUnitType));

@@ -4,12 +4,15 @@
 // overview: the unit's number and effect logo (a plate that names the unit's
 // effect, or "Empty Rack" for an empty slot), the name of what feeds it,
 // its program name and a left and a right meter. A left press asks the
-// parent to select the unit; the parent marks the selected button on.
+// parent to select the unit; the parent marks the selected button on. Its
+// pictures come from the context's catalogue, and the context's holder's
+// input configuration changes show or hide its meters.
 //
 // Threads: GUI thread. The unit's signals may come from the message pump
 // and reach the slots queued; SetOn may be called from any thread.
 
 #include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
 
@@ -37,7 +40,7 @@ class cFXUnitButton : public QWidget
 public:
     static constexpr char cMeterDriverPattern[] = "FX Unit %02d Button Meter %s";
 
-    cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* parentWidget);
+    cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* parentWidget, const sFXUnitContext& context);
     ~cFXUnitButton() override;
 
     // Any thread.
@@ -71,6 +74,7 @@ private:
     void NameEffect();
 
     cFXUnitParent* mFXUnitParent;
+    const sFXUnitContext mContext;
     std::atomic<bool> mOn{false};
     QPixmap mLabelNumberOffPixmap;
     QPixmap mLogoOffPixmap;

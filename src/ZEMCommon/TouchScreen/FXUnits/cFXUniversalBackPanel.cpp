@@ -5,7 +5,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 namespace FXUniversalBackPanel
 {
@@ -70,8 +69,8 @@ const sFontStyle& DefaultStyle()
 }
 } // namespace FXUniversalBackPanel
 
-cFXUniversalBackPanel::cFXUniversalBackPanel(cFormBase* parent, cFXUnit* fxUnit)
-    : cFXControlUnitBackPanelBase(parent, fxUnit)
+cFXUniversalBackPanel::cFXUniversalBackPanel(cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context)
+    : cFXControlUnitBackPanelBase(parent, fxUnit, context)
 {
     SetFxUnitBackPaneStyle();
 }
@@ -92,8 +91,7 @@ void cFXUniversalBackPanel::SetFxUnitBackPaneStyle()
 
 void cFXUniversalBackPanel::AssignFxUnitBackPanelImages()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cFXImages* images = holder != nullptr ? holder->GetFXImages() : nullptr;
+    cFXImages* images = mContext.mImages;
     if (images == nullptr)
         return;
     if (const FXUniversalBackPanel::sLook* look = FXUniversalBackPanel::LookOf(mFXUnit->GetSFXUnitType().mUnitType))

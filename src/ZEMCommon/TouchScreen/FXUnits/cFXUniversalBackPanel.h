@@ -12,7 +12,7 @@ struct sFontStyle;
 class cFXUniversalBackPanel : public cFXControlUnitBackPanelBase
 {
 public:
-    cFXUniversalBackPanel(cFormBase* parent, cFXUnit* fxUnit);
+    cFXUniversalBackPanel(cFormBase* parent, cFXUnit* fxUnit, const sFXUnitContext& context);
     ~cFXUniversalBackPanel() override;
 
     void SetFxUnitBackPaneStyle() override;

@@ -79,7 +79,6 @@ iUIDynamicsModel* gUIDynamicsModel = nullptr;
 iRemoteUnits* gRemoteUnits = nullptr;
 cUIManagerHolder::tNetworkSettingsMaker gNetworkSettingsMaker;
 cUIManagerHolder::tLibraryFormIntermediateMaker gLibraryFormIntermediateMaker;
-cDravexStatusManagerParent* gExpanderStatusParent = nullptr;
 eAppType gApplicationType = APP_TYPE_VANTOR;
 
 // Deletes the held object unless it is the replacement (a network object
@@ -183,7 +182,7 @@ void cUIManagerHolder::SetLibraryFormIntermediateMaker(tLibraryFormIntermediateM
 
 void cUIManagerHolder::SetExpanderStatusParent(cDravexStatusManagerParent* parent)
 {
-    gExpanderStatusParent = parent;
+    mExpanderStatusParent = parent;
 }
 
 void cUIManagerHolder::SetApplicationType(eAppType type)
@@ -561,11 +560,11 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     }
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());
-    mSurfaceExpanderStatus = new cDravexStatusManager(gExpanderStatusParent, cSurfaceExpanderStatusName);
+    mSurfaceExpanderStatus = new cDravexStatusManager(mExpanderStatusParent, cSurfaceExpanderStatusName);
     const std::string surfaceExpander = UnitObjectName::Join(surfacePrefix, DravexNetObjectProtocol::cSurfaceName);
     if (!surfaceExpander.empty())
         mSurfaceExpanderStatus->CreateAssignments(surfaceExpander.c_str());
-    mDedodUriExpanderStatus = new cDravexStatusManager(gExpanderStatusParent, cDedodUriExpanderStatusName);
+    mDedodUriExpanderStatus = new cDravexStatusManager(mExpanderStatusParent, cDedodUriExpanderStatusName);
     const std::string dedodUriExpander = UnitObjectName::Join(dedodUriPrefix, DravexNetObjectProtocol::cTarvexName);
     if (!dedodUriExpander.empty())
         mDedodUriExpanderStatus->CreateAssignments(dedodUriExpander.c_str());

@@ -125,9 +125,6 @@ public:
     // popups follow. Unset: none is built.
     using tLibraryFormIntermediateMaker = std::function<QObject*(const std::string& surfacePrefix, QObject* parent)>;
     static void SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker);
-    // Borrowed: who hears of the expander status managers' presence and card
-    // changes (the application). Null: nobody.
-    static void SetExpanderStatusParent(cDravexStatusManagerParent* parent);
     // The touch-screen application this holder serves (the desktop program
     // is APP_TYPE_VANTOR): types 1, 2 and 4 have a scene safes model.
     static void SetApplicationType(eAppType type);
@@ -177,6 +174,11 @@ public:
     UBYTE GetCurrentlySelectedStripNumber() const { return mSelectedStrip; }
     eBank GetCurrentlySelectedBank() const { return mSelectedBank; }
     UBYTE GetCurrentlySelectedLayer() const { return mSelectedLayer; }
+
+    // Borrowed: who hears of the expander status managers' presence and card
+    // changes (the application, as it builds the holder); set before the
+    // initial enquiry completes and outliving the holder. Null: nobody.
+    void SetExpanderStatusParent(cDravexStatusManagerParent* parent);
 
     // Held, not owned: set by the touch-screen dialog and the home screen.
     QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
@@ -364,6 +366,7 @@ private:
     cNotificationWidgetState* mNotificationWidgetState = nullptr;
     cDravexStatusManager* mSurfaceExpanderStatus = nullptr;
     cDravexStatusManager* mDedodUriExpanderStatus = nullptr;
+    cDravexStatusManagerParent* mExpanderStatusParent = nullptr;
     std::unique_ptr<sNotificationLookAndFeel> mPreviewLook;
     std::unique_ptr<sNotificationLookAndFeel> mUpdatingLook;
     cFPSWidget* mFPSWidget = nullptr;

@@ -281,7 +281,7 @@ TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTh
         cFXControlUnitBase* panel = nullptr;
         {
             cSyscallPollLocker lock;
-            panel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), unit);
+            panel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), unit, Context());
         }
         ASSERT_NE(panel, nullptr);
         panel->show();

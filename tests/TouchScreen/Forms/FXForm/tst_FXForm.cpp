@@ -23,6 +23,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "KVNet/Protocol/NameFormat.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
@@ -100,7 +101,8 @@ TEST_F(FXForm, FactoryGivesEachTypeItsPanel_AndEveryPanelButTheEmptyRackAnOverla
     {
         Unit(5)->UpdateProgramType(c.mProgram);
         cSyscallPollLocker lock;
-        std::unique_ptr<cFXControlUnitBase> panel(cFXForm::CreateFXControlUnit("FXForm", mForm.get(), Unit(5)));
+        std::unique_ptr<cFXControlUnitBase> panel(
+            cFXForm::CreateFXControlUnit("FXForm", mForm.get(), Unit(5), Context()));
         EXPECT_STREQ(c.mClass, panel->metaObject()->className()) << c.mProgram;
         EXPECT_EQ(c.mOverlay,
                   panel->findChild<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
@@ -132,6 +134,31 @@ TEST_F(FXForm, ThePageAndItsPanelsFrontAndBackParseTheirStyleSheetsWithoutAWarni
     qInstallMessageHandler(previous);
     EXPECT_TRUE(back && mPage->IsShowingBackPanel());
     EXPECT_TRUE(gStyleSheetWarnings.isEmpty()) << gStyleSheetWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The page builds its units' panels and buttons with what its services'
+// holder has: the pictures, the external controller and the patch.
+TEST_F(FXForm, ItsPanelsAndButtonsAreBuiltWithTheManagersOfItsServicesHolder)
+{
+    BuildPage();
+    cFXControlUnitBase* front = mPage->GetFrontPanel(0);
+    ASSERT_TRUE(front);
+    EXPECT_EQ(front->Context().mImages, mHolder->GetFXImages());
+    EXPECT_EQ(front->Context().mControllers, mHolder->GetExternalControllerManager());
+    EXPECT_EQ(front->Context().mLibrary, mHolder->GetLibraryManagerClient());
+    EXPECT_FALSE(front->GetBackgroundPixmap().isNull());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(mPage, "BackPanelButton"));
+    Settle();
+    ASSERT_TRUE(mPage->GetBackPanel(0));
+    EXPECT_FALSE(mPage->GetBackPanel(0)->GetSystemFXBackground().isNull());
+
+    // A button built without pictures paints otherwise than the page's.
+    cFXUnitButton* button = mPage->GetButton(0);
+    ASSERT_TRUE(button);
+    cFXUnitButton bare(mPage, Unit(0), nullptr, sFXUnitContext());
+    bare.resize(button->size());
+    EXPECT_NE(button->grab().toImage(), bare.grab().toImage());
 }
 
 TEST_F(FXForm, SelectionBuildsPanelsOnceAndKeepsTheFrontBackChoice)

@@ -62,7 +62,7 @@ protected:
     {
         DeletePanel();
         cSyscallPollLocker lock;
-        mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(unit));
+        mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(unit), Context());
         return mPanel;
     }
     cFXControlUnitBase* BuildPanel(int unit, eIFXDSPProgType program)

@@ -21,6 +21,7 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
@@ -185,6 +186,8 @@ protected:
             QCoreApplication::processEvents();
     }
     cFXUnit* Unit(int index) const { return static_cast<cFXRack*>(mHolder->GetFXRack())->GetFXUnit(UBYTE(index)); }
+    // What the panels, back panels and buttons are built with: the world's holder's.
+    sFXUnitContext Context() const { return FXUnitContext::Of(mHolder); }
     cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {

@@ -92,7 +92,7 @@ protected:
     }
     cFXUniversalBackPanel& Make(int unit = 2)
     {
-        mPanels.push_back(std::make_unique<cFXUniversalBackPanel>(mForm.get(), Unit(unit)));
+        mPanels.push_back(std::make_unique<cFXUniversalBackPanel>(mForm.get(), Unit(unit), Context()));
         Flush();
         return *mPanels.back();
     }

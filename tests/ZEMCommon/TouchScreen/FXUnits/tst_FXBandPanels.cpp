@@ -771,7 +771,7 @@ TEST_F(FXBandPanelLinks, ANameThatDoesNotFitIsTracedAndLinksNothing_ThePanelStil
     cMultiBCompressorControlUnitBase* panel = nullptr;
     {
         cSyscallPollLocker lock;
-        panel = new cMultiBCompressorThreeControlUnit(name.c_str(), mForm.get(), Unit(cUnitTwo));
+        panel = new cMultiBCompressorThreeControlUnit(name.c_str(), mForm.get(), Unit(cUnitTwo), Context());
         mPanel = panel;
     }
     Deliver();
@@ -796,7 +796,7 @@ TEST_F(FXBandPanelLinks, ANameThatDoesNotFitIsTracedAndLinksNothing_ThePanelStil
     cDynamicEQ4ControlUnit* eq = nullptr;
     {
         cSyscallPollLocker lock;
-        eq = new cDynamicEQ4ControlUnit(name.c_str(), mForm.get(), Unit(cUnitTwo));
+        eq = new cDynamicEQ4ControlUnit(name.c_str(), mForm.get(), Unit(cUnitTwo), Context());
         mPanel = eq;
     }
     eq->FrequencyDraged(1, 30000);

@@ -32,13 +32,13 @@ class cEchoPanel : public cFXControlUnitBase
 {
 public:
     cEchoPanel(cFXUnit* unit, bool withBackground)
-        : cFXControlUnitBase("FXForm", nullptr, unit, FX_UNIT_ECHO)
+        : cFXControlUnitBase("FXForm", nullptr, unit, FX_UNIT_ECHO, sFXUnitContext())
     {
         if (withBackground)
             CreateBackgroundPixmap(Quarters());
     }
     cEchoPanel(cFXUnit* unit, const QImage& face)
-        : cFXControlUnitBase("FXForm", nullptr, unit, FX_UNIT_ECHO)
+        : cFXControlUnitBase("FXForm", nullptr, unit, FX_UNIT_ECHO, sFXUnitContext())
     {
         CreateBackgroundPixmap(face);
     }

@@ -21,6 +21,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -147,6 +148,39 @@ TEST_F(FXControlUnits, TheFactoryBuildsThePanelOfEveryProgramsUnitType_WithNames
             EXPECT_EQ(nullptr, overlay);
         else
             EXPECT_TRUE(overlay != nullptr && overlay->GetPermission() == eUserPermissionFXParameters);
+    }
+}
+
+// A panel takes its pictures from the context it is built with, never from
+// the holder (whose catalogue is there all along): with none it builds
+// and paints without them; with a catalogue of its own it shows that one's.
+TEST_F(FXControlUnits, EveryPanelTakesItsPicturesFromItsContext_AndBuildsAndPaintsWithoutThem)
+{
+    cFXImages own;
+    sFXUnitContext withPictures;
+    withPictures.mImages = &own;
+    ASSERT_NE(mHolder->GetFXImages(), nullptr);
+    std::vector<int> programs;
+    for (int p = 0; p <= 45; ++p)
+        programs.push_back(p);
+    programs.push_back(255);
+    for (int program : programs)
+    {
+        SCOPED_TRACE(program);
+        Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(program));
+        for (const sFXUnitContext& context : {sFXUnitContext(), withPictures})
+        {
+            DeletePanel();
+            {
+                cSyscallPollLocker lock;
+                mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(cUnit), context);
+            }
+            ASSERT_NE(mPanel, nullptr);
+            EXPECT_EQ(mPanel->Context().mImages, context.mImages);
+            EXPECT_EQ(mPanel->GetBackgroundPixmap().isNull(), context.mImages == nullptr);
+            // And paints either way.
+            EXPECT_FALSE(mPanel->grab().isNull());
+        }
     }
 }
 
@@ -316,7 +350,7 @@ TEST_F(FXEchoPanel, ABoundSwitchSendsTheLowestWordPlus16PerState_AndFollowsTheEn
 {
     // The echo's mode selector runs from 1 (word 0x8010) to 7; the switch
     // stands on a bare panel of the unit.
-    auto* panel = new cNullFXControlUnit("FXForm", mForm.get(), Unit(cUnit));
+    auto* panel = new cNullFXControlUnit("FXForm", mForm.get(), Unit(cUnit), Context());
     mPanel = panel;
     auto* modes = new cUserControlSwitch(UBYTE(7), panel);
     {
@@ -351,9 +385,10 @@ namespace FXControlUnitsTest
 class cProgramChangeHarness : public QObject
 {
 public:
-    cProgramChangeHarness(cFormBase* form, cFXUnit* unit)
+    cProgramChangeHarness(cFormBase* form, cFXUnit* unit, const sFXUnitContext& context)
         : mForm(form)
         , mUnit(unit)
+        , mContext(context)
         , mWait(new cBuilderIdleWait(this))
     {
         connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, [this] { ProgramChanged(); });
@@ -368,7 +403,7 @@ public:
         if (!mPanel)
         {
             cSyscallPollLocker lock;
-            mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm, mUnit);
+            mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm, mUnit, mContext);
         }
         mPanel->show();
         return mPanel;
@@ -399,7 +434,7 @@ private:
                 return;
             }
             delete mPanel;
-            mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm, mUnit);
+            mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm, mUnit, mContext);
             mPanel->show();
             ++mRebuilds;
         });
@@ -407,6 +442,7 @@ private:
 
     cFormBase* mForm;
     cFXUnit* mUnit;
+    const sFXUnitContext mContext;
     cBuilderIdleWait* mWait;
     QPointer<cFXControlUnitBase> mPanel;
 };
@@ -416,7 +452,7 @@ TEST_F(FXControlUnits, AProgramChangeResetsAShownPanelOfTheSameType_RebuildsAnot
 {
     mForm->show();
     Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(2));
-    cProgramChangeHarness screen(mForm.get(), Unit(cUnit));
+    cProgramChangeHarness screen(mForm.get(), Unit(cUnit), Context());
     QPointer<cFXControlUnitBase> reverb = screen.Show();
 
     Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(3));
@@ -451,7 +487,7 @@ TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpa
     cFXControlUnitBase* panel = nullptr;
     {
         cSyscallPollLocker lock;
-        panel = cFXControlUnitFactory::CreateFXControlUnit(name.c_str(), mForm.get(), Unit(cUnit));
+        panel = cFXControlUnitFactory::CreateFXControlUnit(name.c_str(), mForm.get(), Unit(cUnit), Context());
     }
     mPanel = panel;
     const std::string text = panel->GetControlUnitName();

@@ -57,7 +57,7 @@ protected:
 TEST_F(FXFaderStyles, TheScalesHaveTheirLinesAndLeaveTheKnobsTrackClear)
 {
     cFaderWidget* fader = Fader(58, 173);
-    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_LONG);
+    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_LONG, mHolder->GetFXImages());
     ASSERT_NE(Skin(fader), nullptr);
     Settle();
     const QImage longScale = Skin(fader)->mBackground.toImage();
@@ -79,7 +79,7 @@ TEST_F(FXFaderStyles, TheScalesHaveTheirLinesAndLeaveTheKnobsTrackClear)
         for (int x = 24; x <= 32; ++x)
             ASSERT_EQ(0, qAlpha(longScale.pixel(x, y))) << x << "," << y;
 
-    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_SHORT);
+    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_SHORT, mHolder->GetFXImages());
     Settle();
     const QImage shortScale = Skin(fader)->mBackground.toImage();
     EXPECT_EQ(QSize(58, 97), shortScale.size());
@@ -90,7 +90,7 @@ TEST_F(FXFaderStyles, TheScalesHaveTheirLinesAndLeaveTheKnobsTrackClear)
 TEST_F(FXFaderStyles, TheKnobIsStretchedToTheFader_AndShowsTheSelectedPictureWhileAttached)
 {
     cFaderWidget* fader = Fader(70, 173);
-    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_LONG);
+    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_LONG, mHolder->GetFXImages());
     Settle();
     cFXImages* images = mHolder->GetFXImages();
     const QImage plain = images->GetPitchDoublerFaderImage();
@@ -122,18 +122,18 @@ TEST_F(FXFaderStyles, TheSameStyleChangesNothing_APlainSkinIsReplaced_AnUnknownO
     bool plainDeleted = false;
     cFaderWidget* fader = Fader(58, 97);
     fader->SetFaderImageData(new cPlainSkin(plainDeleted));
-    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_SHORT);
+    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_SHORT, mHolder->GetFXImages());
     EXPECT_TRUE(plainDeleted);
     ASSERT_NE(Skin(fader), nullptr);
     Settle();
     QSignalSpy updates(fader, &cFaderWidget::RequestPixmapUpdate);
-    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_SHORT);
+    cFXFaderStyles::SetFaderStyle(fader, FX_FADER_STYLE_SHORT, mHolder->GetFXImages());
     Skin(fader)->ChangeStyle(FX_FADER_STYLE_SHORT);
     EXPECT_EQ(0, updates.count());
 
     cTraceCapture trace;
     const qint64 background = Skin(fader)->mBackground.cacheKey();
-    cFXFaderStyles::SetFaderStyle(fader, eFXFaderStyle(2));
+    cFXFaderStyles::SetFaderStyle(fader, eFXFaderStyle(2), mHolder->GetFXImages());
     EXPECT_EQ(1, trace.CountPrinted("Unhandled skin"));
     EXPECT_EQ(0, updates.count());
     EXPECT_EQ(eFXFaderStyle(2), Skin(fader)->GetStyle());

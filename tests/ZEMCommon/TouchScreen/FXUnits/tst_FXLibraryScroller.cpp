@@ -77,8 +77,8 @@ protected:
     }
     std::unique_ptr<cFXLibraryScroller> Make(eFXUnitType type, int unit = 2)
     {
-        auto scroller =
-            std::make_unique<cFXLibraryScroller>(mForm.get(), Unit(unit), type, cFontManager::Instance()->mWhite12);
+        auto scroller = std::make_unique<cFXLibraryScroller>(
+            mForm.get(), Unit(unit), type, cFontManager::Instance()->mWhite12, mHolder->GetLibraryManagerClient());
         scroller->setGeometry(0, 0, 160, 30);
         return scroller;
     }

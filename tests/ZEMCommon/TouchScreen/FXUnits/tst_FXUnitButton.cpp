@@ -74,7 +74,7 @@ protected:
         mRack = std::make_unique<QWidget>();
         for (int unit = 0; unit < cFXRack::cNumberOfUnits; ++unit)
         {
-            mButtons.push_back(new cFXUnitButton(&mParent, Unit(unit), mRack.get()));
+            mButtons.push_back(new cFXUnitButton(&mParent, Unit(unit), mRack.get(), Context()));
             mButtons.back()->move((unit % 8) * mButtons.back()->width(), (unit / 8) * mButtons.back()->height());
         }
         Pump();

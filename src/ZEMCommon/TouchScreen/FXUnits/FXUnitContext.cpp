@@ -1,0 +1,17 @@
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
+
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+sFXUnitContext FXUnitContext::Of(cUIManagerHolder* holder)
+{
+    sFXUnitContext context;
+    if (holder == nullptr)
+        return context;
+    context.mImages = holder->GetFXImages();
+    context.mControllers = holder->GetExternalControllerManager();
+    context.mPoints = holder->GetAudioSendReceivePointManager();
+    context.mNameColours = holder->GetUINameColourManager();
+    context.mLibrary = holder->GetLibraryManagerClient();
+    context.mConfiguration = holder;
+    return context;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the FX units' panels, back panels and buttons use of the user
+// interface's managers, handed to each as it is built: the FX picture
+// catalogue, the external-controller manager their controls are linked
+// through, the patch and name managers the back panels show, the library
+// client the library scrollers recall through, and the holder whose
+// configuration changes the unit buttons follow. Whoever builds the units
+// fills it from its services (FXUnitContext::Of, at the time it builds
+// them); a panel keeps a copy and hands it to its parts.
+//
+// Every entry is borrowed and may be null (a unit built before the managers
+// exist, or in a test without them): a unit then shows no pictures, links no
+// controls to the external controller, shows no patch or names and recalls
+// nothing. What it points to outlives the units built with it: the holder
+// makes its picture catalogue anew only once the touch screen, and with it
+// every unit, is gone.
+
+class cAudioSendReceivePointManager;
+class cExternalControllerManager;
+class cFXImages;
+class cLibraryManagerClient;
+class cUIManagerHolder;
+class cUINameColourManager;
+
+struct sFXUnitContext
+{
+    cFXImages* mImages = nullptr;
+    cExternalControllerManager* mControllers = nullptr;
+    cAudioSendReceivePointManager* mPoints = nullptr;
+    cUINameColourManager* mNameColours = nullptr;
+    cLibraryManagerClient* mLibrary = nullptr;
+    // Emits InputConfigurationChanged; nothing else of it is used.
+    cUIManagerHolder* mConfiguration = nullptr;
+};
+
+namespace FXUnitContext
+{
+// The holder's entries as they are now; all null without a holder.
+sFXUnitContext Of(cUIManagerHolder* holder);
+} // namespace FXUnitContext
