@@ -61,9 +61,11 @@ constexpr int cMargin = 4;
 constexpr int cStepMs = 200;
 constexpr qint64 cStartTimeoutMs = 180000;
 constexpr qint64 cScreenTimeoutMs = 20000;
-// Each screen has its controls built when first shown; some settle a moment
-// later.
-constexpr qint64 cScreenSettleMs = 1500;
+// Each screen has its controls built when first shown: a screen, a tab or a
+// panel asked for is looked at after this, and its bubbles are written once
+// its controls stand still between two looks (a loaded machine takes more
+// looks, not a longer fixed wait).
+constexpr qint64 cScreenSettleMs = 400;
 constexpr char cHelpVersion[] = "1.0";
 
 int Clamp(int value, int low, int high)
@@ -447,6 +449,17 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     if (!lastChance && std::any_of(view.mControls.begin(), view.mControls.end(),
                                    [](const auto& control) { return control.second.empty(); }))
         return false;
+    // And so is a layout still moving: the places must be those of the last
+    // look too.
+    std::vector<QRect> places;
+    for (const auto& control : view.mControls)
+        places.insert(places.end(), control.second.begin(), control.second.end());
+    if (!lastChance && places != mLastPlaces)
+    {
+        mLastPlaces = std::move(places);
+        return false;
+    }
+    mLastPlaces.clear();
     mViews.push_back(view);
     // On a page laid out as connected, the bubble of its offline line is kept
     // clear of too, so that neither hides where the other would be.
@@ -641,9 +654,11 @@ void cHelpBubbleWriter::Step()
     // screen has settled; its controls then settle in turn.
     if (panel && mOpenSteps == 0)
     {
+        QWidget* owner = ShownWidget(dialog, panel->mOwner);
+        if (!owner && now - mScreenStart <= cScreenTimeoutMs)
+            return;
         ++mOpenSteps;
         mScreenStart = now;
-        QWidget* owner = ShownWidget(dialog, panel->mOwner);
         if (!owner || !QMetaObject::invokeMethod(owner, panel->mOpen))
             KV_ERR("Help bubbles: the panel '%s' could not be opened from '%s'", panel->mPanel, panel->mOwner);
         return;
@@ -670,9 +685,11 @@ void cHelpBubbleWriter::Step()
     // it, once the page has settled.
     if (page && page->mMenu && !mMenuOpened)
     {
+        cFormContextMenu* menu = MenuTagged(dialog, page->mMenu);
+        if (!menu && now - mScreenStart <= cScreenTimeoutMs)
+            return;
         mMenuOpened = true;
         mScreenStart = now;
-        cFormContextMenu* menu = MenuTagged(dialog, page->mMenu);
         if (!menu || !QMetaObject::invokeMethod(menu, "SetupRequested"))
             KV_ERR("Help bubbles: the options panel '%s' could not be opened on screen %d", page->mMenu, page->mScreen);
         return;

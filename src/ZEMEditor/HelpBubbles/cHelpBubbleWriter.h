@@ -89,6 +89,9 @@ private:
     qint64 mPrepareStart = 0;
     qint64 mScreenStart = 0;
     qint64 mStart = 0;
+    // Where the current view's controls were at the last look: its bubbles
+    // are written once two looks in a row find them all in the same places.
+    std::vector<QRect> mLastPlaces;
     QStringList mLines;
     // The bubbles laid out so far, each shown wherever its tag is on the
     // help path (those shown beside every screen laid out on the first).
