@@ -251,8 +251,8 @@ TEST_P(UserProfilesForm, CommentSheetsAndTheOfflinePanel)
 }
 
 // Help shows the bubbles of what the form shows: the profiles' while
-// connected (or laid out so), the offline line's otherwise, and none of the
-// form's over its permissions.
+// connected (or laid out so), the offline line's otherwise, and over its
+// permissions only theirs.
 TEST_P(UserProfilesForm, TheHelpPathFollowsWhatTheFormShows)
 {
     Make(0);
@@ -264,13 +264,19 @@ TEST_P(UserProfilesForm, TheHelpPathFollowsWhatTheFormShows)
     Q_EMIT mUnits.DedodUriConnectionCompleteSignal();
     EXPECT_EQ(settings, cTouchScreenHelp::BuildHelpPath(mProfiles));
 
+    // Over the permissions the form's own name goes and theirs shows, also
+    // when the connection is lost under them; both ways of closing them give
+    // the page's tags back.
+    const QStringList permissions{QString(), QStringLiteral("SetPermissions")};
     Select(3);
     mProfiles->SetPermissionsButtonPressed();
-    EXPECT_EQ(QStringList({QString()}), cTouchScreenHelp::BuildHelpPath(mProfiles));
-    // A connection lost under the permissions gives the form no tag there.
+    EXPECT_EQ(permissions, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    mProfiles->PermissionsSet();
+    EXPECT_EQ(settings, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    mProfiles->SetPermissionsButtonPressed();
     mUnits.mTarvex = nullptr;
     Q_EMIT mUnits.DedodUriDisconnected();
-    EXPECT_EQ(QStringList({QString()}), cTouchScreenHelp::BuildHelpPath(mProfiles));
+    EXPECT_EQ(permissions, cTouchScreenHelp::BuildHelpPath(mProfiles));
     mProfiles->PermissionsFormCancelled();
     EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mProfiles));
 

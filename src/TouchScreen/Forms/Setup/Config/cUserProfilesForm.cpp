@@ -611,8 +611,10 @@ void cUserProfilesForm::ActionPopupResult(cPopupMessage* popup, eMessageResult r
 void cUserProfilesForm::SetPermissionsButtonPressed()
 {
     cUserProfile copy = SelectedProfile();
+    // The page's own help name goes while the permissions are shown over it:
+    // they give their own tag.
     mHelpKey.clear();
-    mHelpSubKey.clear();
+    mHelpSubKey = QStringLiteral("SetPermissions");
     if (!mSetPermissionsForm)
     {
         mSetPermissionsForm = new cSetPermissionsForm(mServices, copy, this);
@@ -679,7 +681,7 @@ void cUserProfilesForm::HideIfOffline()
         mSettingsPanel->setVisible(online);
         mOfflinePanel->setVisible(!online);
     }
-    // Not while the permissions are shown (no tag then): they have no bubbles.
+    // Not while the permissions are shown: their tag stays.
     if (!mSetPermissionsForm || !mHelpKey.isEmpty())
         SetHelpTags();
 }
