@@ -1411,6 +1411,15 @@ protected:
         eSetupSurfaceToProcessing
     };
     void VisitScreens(eScreenWalk walk);
+    // Help turned on and off on each screen of one half of the help visits:
+    // the screens the keys show, or the setup groups' pages. Two cases, so
+    // that each stays a bounded part of the tour's time.
+    enum class eHelpVisits
+    {
+        eScreens,
+        eSetupPages
+    };
+    void HelpOnEachScreen(eHelpVisits half);
     // The touch screen at its native size, its pictures in a gallery of
     // their own.
     void AtTheNativeScale();
@@ -2511,7 +2520,17 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
 // yellow along its top edge, and go again at the next press of the key.
 TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
 {
-    const std::string journey = "Help";
+    HelpOnEachScreen(eHelpVisits::eScreens);
+}
+
+TEST_F(ProgramTour, Journey_HelpOnEachSetupPage_ItsBubblesShowAndGoAgain)
+{
+    HelpOnEachScreen(eHelpVisits::eSetupPages);
+}
+
+void ProgramTour::HelpOnEachScreen(eHelpVisits half)
+{
+    const std::string journey = half == eHelpVisits::eScreens ? "Help" : "HelpSetupPages";
     struct sBubble
     {
         QString mTag;
@@ -2639,8 +2658,14 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
          subTab(cTarvexTabs[0], "UserProfiles"), cOwnRows, "UserProfileSettings",
          HelpBubbleTable::cUserProfileSettingsPage},
     };
-    for (const auto& visit : visits)
+    // The first thirteen visits are the screens the keys show and the setup
+    // groups' first pages; the rest are the groups' further pages.
+    const std::size_t firstSetupPage = 13;
+    for (std::size_t index = 0; index < std::size(visits); ++index)
     {
+        if ((index < firstSetupPage) != (half == eHelpVisits::eScreens))
+            continue;
+        const auto& visit = visits[index];
         const std::string at = visit.mName;
         const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(visit.mScreen);
         if ((page ? page->mScreen : visit.mScreen) == TFT_STATE_PROCESSING)
