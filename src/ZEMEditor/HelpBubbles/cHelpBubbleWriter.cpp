@@ -729,15 +729,11 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return PatchTalkbackSocket(dialog);
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
-    if (LaidOutAsConnected(view))
+    // Once: the rows are then looked for in the layout made.
+    if (LaidOutAsConnected(view) && mPrepareSteps++ == 0 && !ShowConnectedLayout(dialog, view, true))
     {
-        // Once: the rows are then looked for in the layout made.
-        if (mPrepareSteps++ == 0 && !ShowConnectedLayout(dialog, view, true))
-        {
-            KV_ERR("Help bubbles: no shown page to lay out as connected on view %d", view);
-            ++mFaults;
-        }
-        return true;
+        KV_ERR("Help bubbles: no shown page to lay out as connected on view %d", view);
+        ++mFaults;
     }
     return true;
 }

@@ -36,7 +36,6 @@ namespace SSM = SurfaceSwitchManagerProtocol;
 // carry the same methods.
 constexpr UWORD cValueParameter = SPP::P_CONTROLLER_VALUE;
 constexpr UWORD cRangeParameter = SPP::P_CONTROLLER_RANGE;
-constexpr const char* cTalkSwitchName = SPP::cTalkSwitch;
 constexpr int cPathSize = sParameterLinkingCommand::cPathSize;
 
 // The controls of the link table, in its order.
@@ -627,10 +626,10 @@ void cQmlAssignmentsUtility::relinkSurfaceTalkbackSwitch(bool Latching) const
     const UWORD momentary = ChannelMapperProtocol::P_TALK_SWITCH_2;
     // The other mode's link goes first, then the chosen one is made.
     gSystemBuilder->AddLinkCommandToList(CreateLinkingCommand(mapper.c_str(), Latching ? momentary : latching,
-                                                              cTalkSwitchName, cValueParameter, true, 1, 1),
+                                                              SPP::cTalkSwitch, cValueParameter, true, 1, 1),
                                          true);
     gSystemBuilder->AddLinkCommandToList(CreateLinkingCommand(mapper.c_str(), Latching ? latching : momentary,
-                                                              cTalkSwitchName, cValueParameter, true, 0, 1),
+                                                              SPP::cTalkSwitch, cValueParameter, true, 0, 1),
                                          true);
 }
 
