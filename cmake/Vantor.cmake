@@ -43,6 +43,7 @@ function(vantor_add_test name)
   endif()
   cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${VANTOR_TEST_PROGRAM_OPTIONS})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE VantorTestMainGui ${ARG_DEPENDS})
   else()
@@ -95,6 +96,12 @@ function(vantor_add_test name)
     set_tests_properties(${test_name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
   endforeach()
 endfunction()
+
+# Options for the test programs' own sources, after the build type's: not
+# for the libraries they test, nor for the test support library. The
+# sanitised test build (scripts/vantor-test) compiles them unoptimised, as
+# nearly all of a test's time is spent in the code it tests.
+set(VANTOR_TEST_PROGRAM_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources")
 
 # How many jobs ctest runs at once in this build (scripts/vantor-test gives it
 # the cores it runs on); 0 when not given.
@@ -218,6 +225,10 @@ function(vantor_build_defaults name kind)
       file(WRITE ${source} "// Host of the shared precompiled header.\n")
     endif()
     add_library(${host} OBJECT ${source})
+    if(kind STREQUAL "Test")
+      # The header is compiled as the test programs that take it are.
+      target_compile_options(${host} PRIVATE ${VANTOR_TEST_PROGRAM_OPTIONS})
+    endif()
     target_link_libraries(${host} PRIVATE ${VANTOR_PCH_${kind}_LINK})
     target_compile_options(${host} PRIVATE ${VANTOR_PCH_OPTIONS})
     target_precompile_headers(${host} PRIVATE ${VANTOR_PCH_${kind}})

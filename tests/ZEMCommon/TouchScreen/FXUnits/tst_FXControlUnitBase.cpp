@@ -111,32 +111,44 @@ TEST_F(FXControlUnitBaseTest, WithoutABackgroundThePanelIsGreenAndItsChildrenSho
 }
 TEST_F(FXControlUnitBaseTest, EveryEffectsStandInFaceFillsThePanelAtBothScales)
 {
+    // The faces, one row each, walked by one loop (each row written out as
+    // a body of its own made this file slow to compile).
+    const struct
+    {
+        const char* getter;
+        QImage (cFXImages::*get)();
+        const char* file;
+    } faces[] = {
+#define FX_FACE_ROW(getter, file) {#getter, &cFXImages::getter, file},
+        FX_IMAGE_PICTURES(FX_FACE_ROW)
+#undef FX_FACE_ROW
+    };
     cFXImages images;
     cFXUnit unit(0, "FX Unit 01", nullptr);
-    int faces = 0;
-#define FX_FACE_CHECK(getter, file)                                                                                    \
-    if (QByteArray(#getter).endsWith("FXUnitBackground"))                                                              \
-    {                                                                                                                  \
-        ++faces;                                                                                                       \
-        const QImage face = QImage(QStringLiteral(file)).convertToFormat(QImage::Format_ARGB32);                       \
-        ASSERT_EQ(face.size(), QSize(790, 272)) << #getter;                                                            \
-        cScreenScaling::SetScalingFactor(1.0);                                                                         \
-        cEchoPanel panel(&unit, images.getter());                                                                      \
-        panel.show();                                                                                                  \
-        QImage image = panel.grab().toImage();                                                                         \
-        EXPECT_EQ(image.pixelColor(395, 136), face.pixelColor(395, 136)) << #getter;                                   \
-        EXPECT_EQ(image.pixelColor(0, 0), face.pixelColor(0, 0)) << #getter;                                           \
-        EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), QStringLiteral(#getter "_1")));                    \
-        cScreenScaling::SetScalingFactor(1.5);                                                                         \
-        QMetaObject::invokeMethod(&panel, "Resize");                                                                   \
-        image = panel.grab().toImage();                                                                                \
-        EXPECT_EQ(image.size(), QSize(1185, 408)) << #getter;                                                          \
-        EXPECT_TRUE(ColourProbe::Near(image.pixelColor(1184, 407), face.pixelColor(789, 271), 12)) << #getter;         \
-        EXPECT_TRUE(ColourProbe::Near(image.pixelColor(592, 204), face.pixelColor(395, 136), 12)) << #getter;          \
-        EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), QStringLiteral(#getter "_1.5")));                  \
+    int shown = 0;
+    for (const auto& row : faces)
+    {
+        if (!QByteArray(row.getter).endsWith("FXUnitBackground"))
+            continue;
+        ++shown;
+        const QString name = QString::fromLatin1(row.getter);
+        const QImage face = QImage(QString::fromLatin1(row.file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(face.size(), QSize(790, 272)) << row.getter;
+        cScreenScaling::SetScalingFactor(1.0);
+        cEchoPanel panel(&unit, (images.*row.get)());
+        panel.show();
+        QImage image = panel.grab().toImage();
+        EXPECT_EQ(image.pixelColor(395, 136), face.pixelColor(395, 136)) << row.getter;
+        EXPECT_EQ(image.pixelColor(0, 0), face.pixelColor(0, 0)) << row.getter;
+        EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), name + QStringLiteral("_1")));
+        cScreenScaling::SetScalingFactor(1.5);
+        QMetaObject::invokeMethod(&panel, "Resize");
+        image = panel.grab().toImage();
+        EXPECT_EQ(image.size(), QSize(1185, 408)) << row.getter;
+        EXPECT_TRUE(ColourProbe::Near(image.pixelColor(1184, 407), face.pixelColor(789, 271), 12)) << row.getter;
+        EXPECT_TRUE(ColourProbe::Near(image.pixelColor(592, 204), face.pixelColor(395, 136), 12)) << row.getter;
+        EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), name + QStringLiteral("_1.5")));
     }
-    FX_IMAGE_PICTURES(FX_FACE_CHECK)
-#undef FX_FACE_CHECK
-    EXPECT_GT(faces, 0);
+    EXPECT_GT(shown, 0);
 }
 } // namespace

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -76,16 +77,26 @@ TEST(FXImages, EveryPictureGetterShowsItsFileAndSharesItOnTheNextCall)
     for (const char* path : cAbsentLogos)
         EXPECT_EQ(FileIndex(path), -1) << path;
     cFXImages images;
-#define FX_IMAGE_CHECK_PICTURE(getter, file)                                                                           \
-    {                                                                                                                  \
-        const QImage first = images.getter();                                                                          \
-        EXPECT_TRUE(Shows(first, file)) << #getter;                                                                    \
-        const QImage second = images.getter();                                                                         \
-        EXPECT_EQ(first.isNull(), FileIndex(file) < 0) << #getter;                                                     \
-        EXPECT_EQ(first.cacheKey(), second.cacheKey()) << #getter;                                                     \
+    // Each table below is walked by one loop: each row written out as a body
+    // of its own made this file slow to compile.
+    const struct
+    {
+        const char* getter;
+        QImage (cFXImages::*get)();
+        const char* file;
+    } pictures[] = {
+#define FX_IMAGE_PICTURE_ROW(getter, file) {#getter, &cFXImages::getter, file},
+        FX_IMAGE_PICTURES(FX_IMAGE_PICTURE_ROW)
+#undef FX_IMAGE_PICTURE_ROW
+    };
+    for (const auto& row : pictures)
+    {
+        const QImage first = (images.*row.get)();
+        EXPECT_TRUE(Shows(first, row.file)) << row.getter;
+        const QImage second = (images.*row.get)();
+        EXPECT_EQ(first.isNull(), FileIndex(row.file) < 0) << row.getter;
+        EXPECT_EQ(first.cacheKey(), second.cacheKey()) << row.getter;
     }
-    FX_IMAGE_PICTURES(FX_IMAGE_CHECK_PICTURE)
-#undef FX_IMAGE_CHECK_PICTURE
     // The absent logos stay null, call after call.
     EXPECT_TRUE(images.GetTapeDelayLogo().isNull());
     EXPECT_TRUE(images.GetTapeDelayLogo().isNull());
@@ -100,24 +111,34 @@ TEST(FXImages, EveryPictureGetterShowsItsFileAndSharesItOnTheNextCall)
 TEST(FXImages, KnobsCarryTheirPicturesAndTravel)
 {
     cFXImages images;
-#define FX_IMAGE_CHECK_KNOB(getter, off, on, disabled, pointer, steps, angle, marginX, marginY, degrees)               \
-    {                                                                                                                  \
-        sAffinePotImages* knob = images.getter();                                                                      \
-        ASSERT_NE(knob, nullptr) << #getter;                                                                           \
-        EXPECT_EQ(images.getter(), knob) << #getter;                                                                   \
-        EXPECT_TRUE(Shows(knob->mBaseImageOff, off)) << #getter;                                                       \
-        EXPECT_TRUE(Shows(knob->mBaseImageOn, on)) << #getter;                                                         \
-        EXPECT_TRUE(Shows(knob->mBaseImageDisabled, disabled)) << #getter;                                             \
-        EXPECT_TRUE(Shows(knob->mPointerImage, pointer)) << #getter;                                                   \
-        EXPECT_EQ(knob->mSteps, steps) << #getter;                                                                     \
-        EXPECT_EQ(knob->mStartRotation, angle) << #getter;                                                             \
-        EXPECT_EQ(knob->mHorizontalInset, marginX) << #getter;                                                         \
-        EXPECT_EQ(knob->mVerticalInset, marginY) << #getter;                                                           \
-        EXPECT_EQ(knob->mDegreesPerStep, degrees) << #getter;                                                          \
-        EXPECT_LT(int(steps), 256) << #getter;                                                                         \
+    const struct
+    {
+        const char* getter;
+        sAffinePotImages* (cFXImages::*get)();
+        const char *off, *on, *disabled, *pointer;
+        int steps, angle, marginX, marginY, degrees;
+    } knobs[] = {
+#define FX_IMAGE_KNOB_ROW(getter, off, on, disabled, pointer, steps, angle, marginX, marginY, degrees)                 \
+    {#getter, &cFXImages::getter, off, on, disabled, pointer, steps, angle, marginX, marginY, degrees},
+        FX_IMAGE_KNOBS(FX_IMAGE_KNOB_ROW)
+#undef FX_IMAGE_KNOB_ROW
+    };
+    for (const auto& row : knobs)
+    {
+        sAffinePotImages* knob = (images.*row.get)();
+        ASSERT_NE(knob, nullptr) << row.getter;
+        EXPECT_EQ((images.*row.get)(), knob) << row.getter;
+        EXPECT_TRUE(Shows(knob->mBaseImageOff, row.off)) << row.getter;
+        EXPECT_TRUE(Shows(knob->mBaseImageOn, row.on)) << row.getter;
+        EXPECT_TRUE(Shows(knob->mBaseImageDisabled, row.disabled)) << row.getter;
+        EXPECT_TRUE(Shows(knob->mPointerImage, row.pointer)) << row.getter;
+        EXPECT_EQ(knob->mSteps, row.steps) << row.getter;
+        EXPECT_EQ(knob->mStartRotation, row.angle) << row.getter;
+        EXPECT_EQ(knob->mHorizontalInset, row.marginX) << row.getter;
+        EXPECT_EQ(knob->mVerticalInset, row.marginY) << row.getter;
+        EXPECT_EQ(knob->mDegreesPerStep, row.degrees) << row.getter;
+        EXPECT_LT(row.steps, 256) << row.getter;
     }
-    FX_IMAGE_KNOBS(FX_IMAGE_CHECK_KNOB)
-#undef FX_IMAGE_CHECK_KNOB
     // The travels that differ from the standard 270 degrees in 2-degree steps.
     const struct
     {
@@ -145,22 +166,32 @@ TEST(FXImages, KnobsCarryTheirPicturesAndTravel)
 TEST(FXImages, SwitchesShowEachStatesFilesUpAndDown)
 {
     cFXImages images;
-#define FX_IMAGE_CHECK_SWITCH(getter, states, disabled, ...)                                                           \
-    {                                                                                                                  \
-        cSwitchImages* set = images.getter();                                                                          \
-        ASSERT_NE(set, nullptr) << #getter;                                                                            \
-        EXPECT_EQ(images.getter(), set) << #getter;                                                                    \
-        EXPECT_EQ(set->mNumberOfStates, states) << #getter;                                                            \
-        const char* files[] = {__VA_ARGS__};                                                                           \
-        for (int s = 0; s < states; ++s)                                                                               \
-        {                                                                                                              \
-            EXPECT_TRUE(Shows(set->GetUpPixmap(UBYTE(s)), files[2 * s])) << #getter << " " << s;                       \
-            EXPECT_TRUE(Shows(set->GetDownPixmap(UBYTE(s)), files[2 * s + 1])) << #getter << " " << s;                 \
-            EXPECT_FALSE(set->GetDisabledPixmap(UBYTE(s)).isNull()) << #getter << " " << s;                            \
-        }                                                                                                              \
+    const struct
+    {
+        const char* getter;
+        cSwitchImages* (cFXImages::*get)();
+        int states;
+        // Up and down for each state, in turn.
+        std::vector<const char*> files;
+    } switches[] = {
+#define FX_IMAGE_SWITCH_ROW(getter, states, disabled, ...) {#getter, &cFXImages::getter, states, {__VA_ARGS__}},
+        FX_IMAGE_SWITCHES(FX_IMAGE_SWITCH_ROW)
+#undef FX_IMAGE_SWITCH_ROW
+    };
+    for (const auto& row : switches)
+    {
+        cSwitchImages* set = (images.*row.get)();
+        ASSERT_NE(set, nullptr) << row.getter;
+        EXPECT_EQ((images.*row.get)(), set) << row.getter;
+        EXPECT_EQ(set->mNumberOfStates, row.states) << row.getter;
+        ASSERT_GE(int(row.files.size()), 2 * row.states) << row.getter;
+        for (int s = 0; s < row.states; ++s)
+        {
+            EXPECT_TRUE(Shows(set->GetUpPixmap(UBYTE(s)), row.files[2 * s])) << row.getter << " " << s;
+            EXPECT_TRUE(Shows(set->GetDownPixmap(UBYTE(s)), row.files[2 * s + 1])) << row.getter << " " << s;
+            EXPECT_FALSE(set->GetDisabledPixmap(UBYTE(s)).isNull()) << row.getter << " " << s;
+        }
     }
-    FX_IMAGE_SWITCHES(FX_IMAGE_CHECK_SWITCH)
-#undef FX_IMAGE_CHECK_SWITCH
     // The sub-harmonic selector shows the other state's picture while pressed.
     cSwitchImages* sub = images.GetSubHarmonicSwitch();
     EXPECT_TRUE(Shows(sub->GetDownPixmap(0), ":/FXImages/SubHarmonic/Select_BOTTOM_ON.png"));
@@ -174,40 +205,74 @@ TEST(FXImages, SwitchesShowEachStatesFilesUpAndDown)
 TEST(FXImages, ValueBoxesMetersAndLEDsHoldTheirFilesInOrder)
 {
     cFXImages images;
-#define FX_IMAGE_CHECK_VALUE_BOX(getter, normal, active, disabled)                                                     \
-    {                                                                                                                  \
-        sValueWidgetImages* box = images.getter();                                                                     \
-        EXPECT_EQ(images.getter(), box) << #getter;                                                                    \
-        EXPECT_TRUE(Shows(box->mInactive, normal) && Shows(box->mActive, active) && Shows(box->mDisabled, disabled))   \
-            << #getter;                                                                                                \
+    const struct
+    {
+        const char* getter;
+        sValueWidgetImages* (cFXImages::*get)();
+        const char *normal, *active, *disabled;
+    } boxes[] = {
+#define FX_IMAGE_VALUE_BOX_ROW(getter, normal, active, disabled)                                                       \
+    {#getter, &cFXImages::getter, normal, active, disabled},
+        FX_IMAGE_VALUE_BOXES(FX_IMAGE_VALUE_BOX_ROW)
+#undef FX_IMAGE_VALUE_BOX_ROW
+    };
+    for (const auto& row : boxes)
+    {
+        sValueWidgetImages* box = (images.*row.get)();
+        EXPECT_EQ((images.*row.get)(), box) << row.getter;
+        EXPECT_TRUE(Shows(box->mInactive, row.normal) && Shows(box->mActive, row.active) &&
+                    Shows(box->mDisabled, row.disabled))
+            << row.getter;
     }
-#define FX_IMAGE_CHECK_METER(getter, off, on)                                                                          \
-    {                                                                                                                  \
-        sMeterWidgetImages* meter = images.getter();                                                                   \
-        EXPECT_EQ(images.getter(), meter) << #getter;                                                                  \
-        EXPECT_TRUE(Shows(meter->mUnlitImage, off) && Shows(meter->mLitImage, on)) << #getter;                         \
+    const struct
+    {
+        const char* getter;
+        sMeterWidgetImages* (cFXImages::*get)();
+        const char *off, *on;
+    } meters[] = {
+#define FX_IMAGE_METER_ROW(getter, off, on) {#getter, &cFXImages::getter, off, on},
+        FX_IMAGE_METERS(FX_IMAGE_METER_ROW)
+#undef FX_IMAGE_METER_ROW
+    };
+    for (const auto& row : meters)
+    {
+        sMeterWidgetImages* meter = (images.*row.get)();
+        EXPECT_EQ((images.*row.get)(), meter) << row.getter;
+        EXPECT_TRUE(Shows(meter->mUnlitImage, row.off) && Shows(meter->mLitImage, row.on)) << row.getter;
     }
-#define FX_IMAGE_CHECK_LED(getter, off, on)                                                                            \
-    {                                                                                                                  \
-        sLEDImages* led = images.getter();                                                                             \
-        EXPECT_EQ(images.getter(), led) << #getter;                                                                    \
-        EXPECT_TRUE(Shows(led->mOff, off) && Shows(led->mOn, on)) << #getter;                                          \
+    const struct
+    {
+        const char* getter;
+        sLEDImages* (cFXImages::*get)();
+        const char *off, *on;
+    } leds[] = {
+#define FX_IMAGE_LED_ROW(getter, off, on) {#getter, &cFXImages::getter, off, on},
+        FX_IMAGE_LEDS(FX_IMAGE_LED_ROW)
+#undef FX_IMAGE_LED_ROW
+    };
+    for (const auto& row : leds)
+    {
+        sLEDImages* led = (images.*row.get)();
+        EXPECT_EQ((images.*row.get)(), led) << row.getter;
+        EXPECT_TRUE(Shows(led->mOff, row.off) && Shows(led->mOn, row.on)) << row.getter;
     }
-#define FX_IMAGE_CHECK_PULSING_LED(getter, off, on)                                                                    \
-    {                                                                                                                  \
-        sPulsingLEDImages* led = images.getter();                                                                      \
-        EXPECT_EQ(images.getter(), led) << #getter;                                                                    \
-        EXPECT_EQ(led->mFrameCount, 40) << #getter;                                                                    \
-        EXPECT_TRUE(Shows(led->mFrames[0], off)) << #getter;                                                           \
+    const struct
+    {
+        const char* getter;
+        sPulsingLEDImages* (cFXImages::*get)();
+        const char* off;
+    } pulsing[] = {
+#define FX_IMAGE_PULSING_LED_ROW(getter, off, on) {#getter, &cFXImages::getter, off},
+        FX_IMAGE_PULSING_LEDS(FX_IMAGE_PULSING_LED_ROW)
+#undef FX_IMAGE_PULSING_LED_ROW
+    };
+    for (const auto& row : pulsing)
+    {
+        sPulsingLEDImages* led = (images.*row.get)();
+        EXPECT_EQ((images.*row.get)(), led) << row.getter;
+        EXPECT_EQ(led->mFrameCount, 40) << row.getter;
+        EXPECT_TRUE(Shows(led->mFrames[0], row.off)) << row.getter;
     }
-    FX_IMAGE_VALUE_BOXES(FX_IMAGE_CHECK_VALUE_BOX)
-    FX_IMAGE_METERS(FX_IMAGE_CHECK_METER)
-    FX_IMAGE_LEDS(FX_IMAGE_CHECK_LED)
-    FX_IMAGE_PULSING_LEDS(FX_IMAGE_CHECK_PULSING_LED)
-#undef FX_IMAGE_CHECK_VALUE_BOX
-#undef FX_IMAGE_CHECK_METER
-#undef FX_IMAGE_CHECK_LED
-#undef FX_IMAGE_CHECK_PULSING_LED
     // Red when off, green when on.
     EXPECT_TRUE(
         Shows(images.GetModulatorFlangerRedGreenLED()->mOff, ":/FXIModulator/Modulator/Flanger/Flange_Red_LED_ON.png"));
