@@ -24,6 +24,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DynEQBand.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
@@ -1041,9 +1042,16 @@ TEST_P(FXBandPanelPictures, TheBandColumnsNameTheirControlsBesideThem)
     ShowPanel(eq);
     for (int b = 0; b < 4; ++b)
         eq->mBandInSwitch[b]->SetState(1);
+    // Each page's texts whole in their boxes, its labels among them.
+    const auto expectWhole = [eq](const char* page) {
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({eq}, {}))
+            ADD_FAILURE() << page << ": " << misfit.Describe().toStdString();
+    };
     const QImage thresh = Face(eq);
+    expectWhole("Thresh");
     eq->mPageSelector->SetSelectedButtonIndex(1);
     const QImage filter = Face(eq);
+    expectWhole("Filter");
     for (int b = 0; b < 4; ++b)
     {
         SCOPED_TRACE("dynamic EQ band " + std::to_string(b));
