@@ -2154,7 +2154,7 @@ constexpr double cFXClassPitch = 37.2;
 const QPoint cFXFirstPreset(567, 176);
 const QPoint cFXLibraryRecallKey(189, 332);
 // Inside the presets' list below its rows, black while the library is open
-// (a class holds at most seven presets).
+// (a class holds at most eight presets).
 const QPoint cFXPresetListProbe(567, 560);
 const int cFXClassListTop = 154;
 const int cFXClassListBottom = 586;
@@ -2174,12 +2174,14 @@ const QRect cFXFirstSlotName(124, 101, 90, 25);
 // pot at the middle of its panel rectangle) is then turned up.
 // Each face names its effect, on its panel (in the panel's design units)
 // across the top, bottom right where the controls stand along the top (the
-// doubler), top left (the reverb's value boxes), bottom right (the tape
-// delay's value boxes fill the top) or between the rotaries that stand high
-// (the de-esser); the effects without a panel of their own show
-// the generic one, which names none. The echo and the chorus name their
+// doubler), top left (the reverb's value boxes, the dynamic EQ's graph),
+// bottom right (the tape delay's value boxes fill the top) or between the
+// rotaries that stand high (the de-esser); the effects without a panel of
+// their own show the generic one, which names none. The echo and the chorus name their
 // first controls, the echo's input gain above its pot and the chorus's LFO
-// select below its switch.
+// select below its switch; the dynamic EQ its first band's release switch
+// above it, the multiband compressors their first band's threshold above
+// its in switch and meter.
 struct sFXPreset
 {
     const char* mName;
@@ -2212,18 +2214,19 @@ const sFXPreset cFXPresets[] = {
     {"VocalShift", 11, 1, cFXTopTitle, {}},
     {"Rotator", 12, 0, cFXTopTitle, {}},
     {"DeEsser", 13, 0, {330, 2, 130, 25}, {}},
-    {"DynamicEQ4", 14, 0, cFXTopTitle, {}},
-    {"3BandComp", 15, 0, cFXMultiBandTitle, {}},
-    {"4BandComp", 16, 0, cFXMultiBandTitle, {}},
+    {"DynamicEQ4", 14, 0, {2, 2, 132, 25}, {141, 145, 45, 13}},
+    {"3BandComp", 15, 0, cFXMultiBandTitle, {145, 170, 71, 18}},
+    {"4BandComp", 16, 0, cFXMultiBandTitle, {106, 170, 71, 18}},
     {"Transient", 17, 0, cFXTopTitle, {}},
     {"DimensionChorus", 18, 0, cFXTopTitle, {}},
     {"2TapDigitalDelay", 19, 0, cFXTopTitle, {}},
     {"EmptyRack", 19, 1, cFXNoTitle, {}},
-    {"SpeakerMatrix", 19, 2, cFXNoTitle, {}},
-    {"StereoDelay", 19, 3, cFXTopTitle, {}},
-    {"TapeDelay", 19, 4, {420, 242, 300, 28}, {}},
-    {"Tremolo", 19, 5, cFXNoTitle, {}},
-    {"TwoTapDelay", 19, 6, cFXNoTitle, {}},
+    {"Overdrive", 19, 2, cFXNoTitle, {}},
+    {"SpeakerMatrix", 19, 3, cFXNoTitle, {}},
+    {"StereoDelay", 19, 4, cFXTopTitle, {}},
+    {"TapeDelay", 19, 5, {420, 242, 300, 28}, {}},
+    {"Tremolo", 19, 6, cFXNoTitle, {}},
+    {"TwoTapDelay", 19, 7, cFXNoTitle, {}},
 };
 const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
 constexpr int cEchoRepeatRateSlot = 1;

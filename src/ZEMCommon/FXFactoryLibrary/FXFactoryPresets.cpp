@@ -18,10 +18,10 @@
 // The presets store those two as the engine keeps them, so a recall hands
 // the rack's controls only words they can show.
 //
-// The overdrive, the distortion and the channel model (programs 32, 33 and
-// 37) have no preset: the engine has no configuration for them, runs the
-// mute image instead and traces every parameter as not handled, so a slot
-// holding one of them would fall silent.
+// The distortion and the channel model (programs 33 and 37) have no preset:
+// the engine has no configuration for them, runs the mute image instead and
+// traces every parameter as not handled, so a slot holding one of them would
+// fall silent.
 
 namespace FXFactoryPresets
 {
@@ -195,6 +195,12 @@ const std::vector<sPreset>& Presets()
           {IFX_TRANSIENT_IN_PARAM, IFX_TRANSIENT_DESIGNER_CH2_SPARAM, Step(1)},
           {IFX_TRANSIENT_ATTACK_PARAM, IFX_TRANSIENT_DESIGNER_CH1_SPARAM, Step(6)},
           {IFX_TRANSIENT_ATTACK_PARAM, IFX_TRANSIENT_DESIGNER_CH2_SPARAM, Step(6)}}},
+        // A drive channel's "Bypass" 0 closes its drive path: both open. Its
+        // drive starts at 0 dB and its emphasis and filters flat.
+        {IFX_OVERDRIVE_PROG,
+         "Overdrive",
+         {{IFX_OVERDRIVE_BYPASS_PARAM, IFX_OVERDRIVE_LEFT_SPARAM, 1},
+          {IFX_OVERDRIVE_BYPASS_PARAM, IFX_OVERDRIVE_RIGHT_SPARAM, 1}}},
         {IFX_BUCKET_BRIGADE_PROG,
          "Bucket Brigade",
          {{IFX_BBD_DELAY_PARAM, IFX_BB_DELAY_LEFT_SPARAM, 250}, {IFX_BBD_DELAY_PARAM, IFX_BB_DELAY_RIGHT_SPARAM, 375}}},

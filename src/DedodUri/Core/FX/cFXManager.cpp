@@ -339,10 +339,11 @@ void cFXManagerNetObject::LoadFXDSPProgram()
 
 namespace FXManagerDetail
 {
-// Configurations 25 to 27 (and numbers beyond the table) have no routine.
+// Configurations 26 and 27, the distortion's and the channel model's (and
+// numbers beyond the table), have no routine.
 bool HasConfigurationRoutine(ULONG configuration)
 {
-    return configuration < ULONG(cFXProgramDefine::cNumConfigurations) && (configuration < 25 || configuration > 27);
+    return configuration < ULONG(cFXProgramDefine::cNumConfigurations) && configuration != 26 && configuration != 27;
 }
 }
 
@@ -468,6 +469,9 @@ void cFXManagerNetObject::RunDSPConfiguration(UBYTE configuration)
         break;
     case 20:
         mDriver->RotarySpeakerConstIni();
+        break;
+    case 25:
+        mDriver->OverdriveConstIni();
         break;
     default:
         // A family without its configuration routine yet writes nothing here.
@@ -692,16 +696,19 @@ bool cFXManagerNetObject::DispatchToFamily(const sIFXCCParameter& parameter)
     case IFX_DIMENSION_CHORUS_PROG:
         ProcessDimensionParameters(parameter);
         return true;
+    case IFX_OVERDRIVE_PROG:
+        ProcessOverdriveParameters(parameter);
+        return true;
     default:
-        // Overdrive, distortion and channel model (and unknown types) have no routine.
+        // Distortion and channel model (and unknown types) have no routine.
         return false;
     }
 }
 
 // The effect families' parameter routines live beside their DSP words, one
 // file per family (cFXManagerDriverReverb.cpp, cFXManagerDriverDelay.cpp and
-// so on). The words of a program without a routine (overdrive, distortion,
-// channel model) are traced and dropped by ProcessFXParameter.
+// so on). The words of a program without a routine (distortion, channel
+// model) are traced and dropped by ProcessFXParameter.
 
 // ---------------------------------------------------------------------------
 // Parameters: ranging.

@@ -184,7 +184,7 @@ public:
     void ProcessEchoParameters(const sIFXCCParameter& parameter);
     void ProcessTapeDelayParameters(const sIFXCCParameter& parameter);
     void ProcessDimensionParameters(const sIFXCCParameter& parameter);
-    // Program 32 ("Overdrive"): nothing dispatches to it.
+    // Program 32 ("Overdrive").
     void ProcessOverdriveParameters(const sIFXCCParameter& parameter);
 
     // The stand-in image of a code number (every image is 1024 words).

@@ -622,8 +622,8 @@ public:
     // response, channel 2 following channel 1 while linked.
     void DeesserParameterChange();
     void DeesserConstIni();
-    // Program 32 "Overdrive". Nothing dispatches its parameters or runs its
-    // configuration: a unit loaded with it runs its image as it starts.
+    // Program 32 "Overdrive": configuration 25 and the routines of its
+    // drive channels, emphasis and filters.
     void OverdriveConstIni();
     void OverdriveMultiplierChange(eIFXDSPParamSubType subType);
     void OverdriveBiasChange(eIFXDSPParamSubType subType);

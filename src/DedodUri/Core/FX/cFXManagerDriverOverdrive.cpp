@@ -1,8 +1,6 @@
 // Program 32 ("Overdrive"): two drive channels (sub-types 69 and 70), each
 // with its drive, bias and asymmetry, an emphasis before the drive and a
-// filter after it on six positions (71 to 76). The engine dispatches none of
-// its parameters and runs no configuration for it: these routines are kept
-// beside the other families and give the words the program would take.
+// filter after it on six positions (71 to 76), each change written at once.
 
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Core/FX/cFXManager.h"

@@ -19,6 +19,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXBandPanelParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXPageLabel.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -30,7 +31,10 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 
+#include <QImage>
+
 #include <algorithm>
+#include <iterator>
 
 namespace DynamicEQ4ControlUnit
 {
@@ -269,6 +273,18 @@ void cDynamicEQ4ControlUnit::CreateComponents()
         LinkMeter(this, mBandBoostMeter[b], "%s FX:%d Boost Meter %d", b + 1, cGainType + b);
     }
     mTrimControl = MakeValueWidget(images != nullptr ? images->GetDynamicEQSmallTFTControlImages() : nullptr, this);
+    // The band columns' names, in the face's text colour, under the fades
+    // and the graph made below.
+    {
+        using namespace FXPanelFaces;
+        const QImage face = mBackgroundPixmap.toImage();
+        const QColor ground = face.isNull() ? QColor(Qt::black) : face.pixelColor(face.width() / 2, face.height() / 2);
+        for (int b = 0; b < cBands; ++b)
+            for (int i = cDynamicEQ4ColumnRows; i < int(std::size(cDynamicEQ4)); ++i)
+                if (cDynamicEQ4[i].mLabel[0] != '\0')
+                    mPageLabels.emplace_back(
+                        new cFXPageLabel(cDynamicEQ4[i], cDynamicEQ4PageLabelPixels, TextColour(ground), this), b);
+    }
 
     mThreshPageSwitch = new cSwitchWidget(this);
     mFilterPageSwitch = new cSwitchWidget(this);
@@ -334,21 +350,26 @@ void cDynamicEQ4ControlUnit::LayoutComponents()
     for (int b = 0; b < cBands; ++b)
         place(mBandInSwitch[b], FXPanelFaces::cDynamicEQ4[b]);
     SetGeometry(mBypassSwitch, 687, 226, 73, 28);
+    using namespace FXPanelFaces;
     for (int b = 0; b < cBands; ++b)
     {
         const int dx = cColumn * b;
+        const auto column = [dx](QWidget* widget, int row) {
+            const sControl& control = cDynamicEQ4[row];
+            SetGeometry(widget, control.mX + dx, control.mY, control.mWidth, control.mHeight);
+        };
         SetGeometry(mBandPanelFade[b], 137 + dx, 153, 123, 113);
-        SetGeometry(mBandReleaseSwitch[b], 141 + dx, 158, 45, 30);
-        SetGeometry(mBandCutBoostControl[b], 216 + dx, 160, 34, 34);
+        column(mBandReleaseSwitch[b], cDynamicEQ4Release);
+        column(mBandCutBoostControl[b], cDynamicEQ4CutBoost);
         SetGeometry(mBandPotMarks[b], 206 + dx, 155, 53, 52);
-        SetGeometry(mBandAboveBelowSwitch[b], 210 + dx, 223, 46, 39);
-        SetGeometry(mBandCutMeterFrame[b], 140 + dx, 207, 48, 9);
-        SetGeometry(mBandBoostMeterFrame[b], 209 + dx, 207, 48, 9);
-        SetGeometry(mBandThresholdControl[b], 139 + dx, 219, 51, 44);
+        column(mBandAboveBelowSwitch[b], cDynamicEQ4AboveBelow);
+        column(mBandCutMeterFrame[b], cDynamicEQ4CutMeter);
+        column(mBandBoostMeterFrame[b], cDynamicEQ4BoostMeter);
+        column(mBandThresholdControl[b], cDynamicEQ4Threshold);
         SetGeometry(mBandThresholdFocusedMeter[b], 42, 5, 4, 34);
-        SetGeometry(mBandFrequencyControl[b], 144 + dx, 161, 73, 28);
-        SetGeometry(mBandWidthControl[b], 144 + dx, 196, 73, 28);
-        SetGeometry(mListenSwitch[b], 144 + dx, 231, 73, 28);
+        column(mBandFrequencyControl[b], cDynamicEQ4Frequency);
+        column(mBandWidthControl[b], cDynamicEQ4Width);
+        column(mListenSwitch[b], cDynamicEQ4Listen);
         // The cut and boost meters fill their frames less 2 pixels a side.
         for (QWidget* meter : {static_cast<QWidget*>(mBandCutMeter[b]), static_cast<QWidget*>(mBandBoostMeter[b])})
         {
@@ -356,6 +377,8 @@ void cDynamicEQ4ControlUnit::LayoutComponents()
             meter->setGeometry(2, 2, frame.width() - 4, frame.height() - 4);
         }
     }
+    for (const auto& label : mPageLabels)
+        label.first->Place(cColumn * label.second);
     LayoutThresholdMeters();
     FXBandPanelParts::LayoutTapMeters({mLeftTapMeterFrame, mRightTapMeterFrame, mLeftTapMeter, mRightTapMeter}, 746,
                                       137);
@@ -371,8 +394,10 @@ void cDynamicEQ4ControlUnit::LayoutThresholdMeters()
 {
     using namespace DynamicEQ4ControlUnit;
     const bool thresh = mPageSelector->GetSelectedIndex() == 0;
+    const FXPanelFaces::sControl& meter = FXPanelFaces::cDynamicEQ4[thresh ? FXPanelFaces::cDynamicEQ4ThreshPageMeter
+                                                                           : FXPanelFaces::cDynamicEQ4FilterPageMeter];
     for (int b = 0; b < cBands; ++b)
-        SetGeometry(mBandThresholdMeter[b], (thresh ? 192 : 230) + cColumn * b, thresh ? 190 : 174, 15, 73);
+        SetGeometry(mBandThresholdMeter[b], meter.mX + cColumn * b, meter.mY, meter.mWidth, meter.mHeight);
 }
 
 void cDynamicEQ4ControlUnit::CreateControls()
@@ -547,6 +572,9 @@ void cDynamicEQ4ControlUnit::SetParamPageVisible(UBYTE ParamPage)
         show(mBandBoostMeterFrame, true);
         show(mBandThresholdControl, true);
     }
+    for (const auto& label : mPageLabels)
+        label.first->setVisible(label.first->Page() ==
+                                (filter ? FXPanelFaces::cFilterPage : FXPanelFaces::cThreshPage));
     if (mBandThresholdMeter[0] != nullptr)
         LayoutThresholdMeters();
 }

@@ -15,8 +15,12 @@
 #include "ZEMCommon/TouchScreen/FXUnits/DynEQWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 
+#include <utility>
+#include <vector>
+
 class cColouredWidget;
 class cFXLibraryScroller;
+class cFXPageLabel;
 class cFXListenSwitchWidgetDriver;
 class cFXThresholdFocusedMeterWidget;
 class cFXThresholdMeterWidget;
@@ -112,6 +116,8 @@ public:
     cColouredWidget* mRightTapMeterFrame = nullptr;
     cMeterWidget* mLeftTapMeter = nullptr;
     cMeterWidget* mRightTapMeter = nullptr;
+    // The band columns' labels of each page, band by band.
+    std::vector<std::pair<cFXPageLabel*, int>> mPageLabels;
     cImageWidget* mBandPanelFade[cBands] = {};
     cImageWidget* mLargeGraphBackground = nullptr;
     cDynEQWidget* mGraph = nullptr;

@@ -25,6 +25,8 @@ enum eControlKind : int
     eDisplay,
 };
 
+inline constexpr int cAllPages = -1;
+
 struct sControl
 {
     const char* mLabel; // empty: the control is drawn without one
@@ -37,6 +39,9 @@ struct sControl
     // The label reads upwards in its place, a narrow strip beside the
     // control where no line fits above or below it.
     bool mLabelTurned = false;
+    // The page of the panel that shows the control (cAllPages: every page).
+    // A page's label is drawn by the panel with its page, not on the face.
+    int mPage = -1;
 
     constexpr QRect Rect() const { return QRect(mX, mY, mWidth, mHeight); }
 };
@@ -333,22 +338,91 @@ inline constexpr sControl cDeEsser[] = {
 inline constexpr int cDeEsserPerSide = 6;
 
 // The dynamic EQ's bands' in switches, at the right two by two, each named
-// by its band below it, and its trim box. Its other controls stand packed
-// in the band columns under the graph, with no room beside them: they show
-// their own values and legends.
+// by its band below it, and its trim box; then band 0's column under the
+// graph (band b stands cDynamicEQ4Column units right of it). The column
+// shows one of two pages, each with its own labels, which the panel draws
+// with the page: the "Thresh" page's release switch (named above it, where
+// the graph ends), cut/boost rotary (named below it, above the boost
+// meter), above/below switch (named by its legend), threshold box, cut and
+// boost meters and threshold meter (the threshold's name at the top of its
+// box and meter); the "Filter" page's frequency box (named above it), width
+// box and listen switch (named by their texts) and threshold meter. The
+// page labels are smaller than the face's: the column has no line of the
+// face's size free.
+inline constexpr int cThreshPage = 0;
+inline constexpr int cFilterPage = 1;
+inline constexpr int cDynamicEQ4Column = 131;
+inline constexpr int cDynamicEQ4PageLabelPixels = 12;
 inline constexpr sControl cDynamicEQ4[] = {
     {"Band 1", 672, 17, 40, 29, eButton, 0, {662, 47, 60, 16}},
     {"Band 2", 733, 17, 40, 29, eButton, 0, {723, 47, 60, 16}},
     {"Band 3", 672, 66, 40, 29, eButton, 0, {662, 96, 60, 16}},
     {"Band 4", 733, 66, 40, 29, eButton, 0, {723, 96, 60, 16}},
     {"Trim", 676, 154, 60, 33, eDisplay, 0, {676, 137, 60, 16}},
+    {"Release", 141, 158, 45, 30, eButton, 0, {137, 145, 54, 13}, false, cThreshPage},
+    {"Cut/Boost", 216, 160, 34, 34, eKnob, 0, {207, 194, 60, 13}, false, cThreshPage},
+    {"", 210, 223, 46, 39, eButton, 0, {}, false, cThreshPage},
+    {"", 139, 219, 51, 44, eDisplay, 0, {}, false, cThreshPage},
+    {"", 140, 207, 48, 9, eDisplay, 0, {}, false, cThreshPage},
+    {"", 209, 207, 48, 9, eDisplay, 0, {}, false, cThreshPage},
+    {"Threshold", 192, 190, 15, 73, eDisplay, 0, {137, 189, 54, 17}, false, cThreshPage},
+    {"Frequency", 144, 161, 73, 28, eDisplay, 0, {144, 145, 73, 16}, false, cFilterPage},
+    {"", 144, 196, 73, 28, eDisplay, 0, {}, false, cFilterPage},
+    {"", 144, 231, 73, 28, eButton, 0, {}, false, cFilterPage},
+    {"", 230, 174, 15, 73, eDisplay, 0, {}, false, cFilterPage},
 };
 inline constexpr int cDynamicEQ4Trim = 4;
+inline constexpr int cDynamicEQ4Release = 5;
+inline constexpr int cDynamicEQ4CutBoost = 6;
+inline constexpr int cDynamicEQ4AboveBelow = 7;
+inline constexpr int cDynamicEQ4Threshold = 8;
+inline constexpr int cDynamicEQ4CutMeter = 9;
+inline constexpr int cDynamicEQ4BoostMeter = 10;
+inline constexpr int cDynamicEQ4ThreshPageMeter = 11;
+inline constexpr int cDynamicEQ4Frequency = 12;
+inline constexpr int cDynamicEQ4Width = 13;
+inline constexpr int cDynamicEQ4Listen = 14;
+inline constexpr int cDynamicEQ4FilterPageMeter = 15;
+inline constexpr int cDynamicEQ4ColumnRows = 5;
 
-// The multiband compressors' trim box; their band panels stand packed too.
-inline constexpr sControl cMultiBandComp[] = {
-    {"Trim", 691, 118, 57, 27, eDisplay, 0, {691, 101, 57, 16}},
+// The multiband compressors' trim box, then each band panel's controls: the
+// in switch (named by its legend), the gain and ratio boxes (named above
+// each), the threshold box and the threshold meter, whose name heads their
+// column above the in switch. The band panels stand at the x their layout
+// gives, at cMultiBandCompBandY, each control at the same place in its panel.
+inline constexpr int cMultiBandCompBandY = 175;
+inline constexpr int cMultiBandCompFourBandX[] = {100, 247, 394, 541};
+inline constexpr int cMultiBandCompThreeBandX[] = {139, 320, 501};
+#define FX_MULTI_BAND_COMP_BAND(x)                                                                                     \
+    {"", (x) + 6, 189, 50, 29, eButton}, {"Gain", (x) + 80, 190, 54, 27, eDisplay, 0, {(x) + 80, 170, 54, 18}},        \
+        {"Ratio", (x) + 80, 238, 54, 27, eDisplay, 0, {(x) + 80, 219, 54, 18}}, {"", (x) + 5, 221, 55, 44, eDisplay},  \
+        {"Threshold", (x) + 62, 190, 15, 75, eDisplay, 0, {(x) + 2, 170, 76, 18}},
+#define FX_MULTI_BAND_COMP_TRIM {"Trim", 691, 118, 57, 27, eDisplay, 0, {691, 101, 57, 16}},
+inline constexpr sControl cMultiBandCompFour[] = {
+    FX_MULTI_BAND_COMP_TRIM FX_MULTI_BAND_COMP_BAND(cMultiBandCompFourBandX[0])
+        FX_MULTI_BAND_COMP_BAND(cMultiBandCompFourBandX[1]) FX_MULTI_BAND_COMP_BAND(cMultiBandCompFourBandX[2])
+            FX_MULTI_BAND_COMP_BAND(cMultiBandCompFourBandX[3])};
+inline constexpr sControl cMultiBandCompThree[] = {
+    FX_MULTI_BAND_COMP_TRIM FX_MULTI_BAND_COMP_BAND(cMultiBandCompThreeBandX[0])
+        FX_MULTI_BAND_COMP_BAND(cMultiBandCompThreeBandX[1]) FX_MULTI_BAND_COMP_BAND(cMultiBandCompThreeBandX[2])};
+#undef FX_MULTI_BAND_COMP_BAND
+#undef FX_MULTI_BAND_COMP_TRIM
+inline constexpr int cMultiBandCompTrim = 0;
+// A band's rows, in their order.
+enum eMultiBandCompBandRow : int
+{
+    cMultiBandCompIn,
+    cMultiBandCompGain,
+    cMultiBandCompRatio,
+    cMultiBandCompThreshold,
+    cMultiBandCompMeter,
+    cMultiBandCompPerBand
 };
+// Band b's control k of the face's rows.
+constexpr const sControl& MultiBandCompBandControl(const sControl* face, int band, int k)
+{
+    return face[1 + band * cMultiBandCompPerBand + k];
+}
 // Their title's place: above the link and relative keys, right of the last
 // crossover box.
 inline constexpr QRect cMultiBandCompTitleRect(686, 1, 102, 38);
@@ -387,6 +461,8 @@ struct sFace
     int mLabelPixels = cLabelPixels;
     // The title's: smaller where it stands in two lines in a corner.
     int mTitlePixels = cTitlePixels;
+    // The labels the panel draws with its pages.
+    int mPageLabelPixels = cLabelPixels;
     // The panel places its controls at their design pixels at every scale
     // while its face is drawn stretched: the panel draws the labels itself,
     // at those pixels, and the picture carries only the title.
@@ -411,6 +487,11 @@ constexpr sFace WithLabelPixels(sFace face, int pixels)
 constexpr sFace WithTitlePixels(sFace face, int pixels)
 {
     face.mTitlePixels = pixels;
+    return face;
+}
+constexpr sFace WithPageLabelPixels(sFace face, int pixels)
+{
+    face.mPageLabelPixels = pixels;
     return face;
 }
 constexpr sFace WithLabelsAtPixels(sFace face)
@@ -447,12 +528,14 @@ inline constexpr sFace cFaces[] = {
     // lines above the link keys, on the open face. The dynamic EQ's graph
     // stands at the top middle: its title goes top left.
     WithTitlePixels(Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png",
-                         "Multi Band Comp Three", cMultiBandComp, cMultiBandCompTitleRect),
+                         "Multi Band Comp Three", cMultiBandCompThree, cMultiBandCompTitleRect),
                     cMultiBandCompTitlePixels),
     WithTitlePixels(Face("FXIMBCompDynEQ/MultiBandCompressor/MultiBCompFourFXUnitBackground.png",
-                         "Multi Band Comp Four", cMultiBandComp, cMultiBandCompTitleRect),
+                         "Multi Band Comp Four", cMultiBandCompFour, cMultiBandCompTitleRect),
                     cMultiBandCompTitlePixels),
-    Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", cDynamicEQ4, QRect(2, 2, 132, 25)),
+    WithPageLabelPixels(Face("FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png", "Dynamic EQ4", cDynamicEQ4,
+                             QRect(2, 2, 132, 25)),
+                        cDynamicEQ4PageLabelPixels),
     Face("FXIDistTrans/Distortion/DistortionFXUnitBackground.png", "Distortion"),
     Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
     Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay", cStereoTapDelay),
@@ -520,6 +603,21 @@ inline QFont LabelFont(const sFace& face)
 inline QColor TextColour(const QColor& ground)
 {
     return qGray(ground.rgb()) > 140 ? QColor(20, 20, 20) : QColor(240, 240, 240);
+}
+
+// Whether two controls can stand on the panel at once: on the same page, or
+// one of them on every page.
+constexpr bool ShareAPage(const sControl& a, const sControl& b)
+{
+    return a.mPage == cAllPages || b.mPage == cAllPages || a.mPage == b.mPage;
+}
+
+// The font of the labels a panel draws with its pages, at the design size.
+inline QFont PageLabelFont(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    return font;
 }
 
 // Draws a control's label in its place with the painter's font and pen.

@@ -57,6 +57,10 @@ void DrawFaceMarkings(QImage& pixels, const FXPanelFaces::sFace& face, const QCo
     for (int i = 0; i < face.mControlCount; ++i)
     {
         const sControl& control = face.mControls[i];
+        // A page's controls and labels come and go with their page: the
+        // panel draws those labels itself.
+        if (control.mPage != cAllPages)
+            continue;
         const QRect place = control.Rect();
         if (control.mKind == eMeter)
         {

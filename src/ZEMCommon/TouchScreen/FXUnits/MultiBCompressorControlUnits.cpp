@@ -58,7 +58,9 @@ struct sMBCompPanelLayout
     std::array<tBoxImage, cMultiBCompressorControlUnitBase::cMaxBands> mBoxes;
     int mHeaderX[cMultiBCompressorControlUnitBase::cMaxBands];
     int mCrossoverX[cMultiBCompressorControlUnitBase::cMaxCrossovers];
-    int mPanelX[cMultiBCompressorControlUnitBase::cMaxBands];
+    // The band panels' x and the face's rows that place their controls.
+    const int* mPanelX;
+    const FXPanelFaces::sControl* mFace;
     cMultiBCompWidget::eMBCBandNumber mGraphBands;
     bool mKeepStyle;
     const char* mLinkName;
@@ -81,14 +83,14 @@ const sMBCompPanelLayout cFourBands = {
     {0, 1, 2, 3},
     {&cFXImages::GetMultiBCompLFAttackBox, &cFXImages::GetMultiBCompLMAttackBox,
      &cFXImages::GetMultiBCompHMAttackBox, &cFXImages::GetMultiBCompHFAttackBox},
-    {138, 285, 431, 578}, {210, 357, 503}, {100, 247, 394, 541},
+    {138, 285, 431, 578}, {210, 357, 503}, FXPanelFaces::cMultiBandCompFourBandX, FXPanelFaces::cMultiBandCompFour,
     cMultiBCompWidget::eMBCFourBand, false, "%s FX:%d Link TFT Control", "%s FX:%d Rel TFT Control"};
 const sMBCompPanelLayout cThreeBands = {
     FX_UNIT_MULTI_BAND_COMP_THREE, "FXMBCThree", &cFXImages::GetMultiBCompThreeFXUnitBackground, 3, 2,
     {0, 1, 3, -1},
     {&cFXImages::GetMultiBCompLFAttackBox, &cFXImages::GetMultiBCompMFAttackBox,
      &cFXImages::GetMultiBCompHFAttackBox, nullptr},
-    {177, 359, 542, 0}, {267, 448, 0}, {139, 320, 501, 0},
+    {177, 359, 542, 0}, {267, 448, 0}, FXPanelFaces::cMultiBandCompThreeBandX, FXPanelFaces::cMultiBandCompThree,
     cMultiBCompWidget::eMBCThreeBand, true, "%s FX:%d Link Control", "%s FX:%d Rel Control"};
 // clang-format on
 
@@ -410,7 +412,7 @@ void cMultiBCompressorControlUnitBase::LayoutComponents()
     mRelButton->SetOffsets(relInset.width(), relInset.height());
     SetGeometry(mRelButton, 736, 41, 47, 35);
     SetGeometry(mBypassSwitch, 698, 238, 75, 27);
-    const FXPanelFaces::sControl& trim = FXPanelFaces::cMultiBandComp[0];
+    const FXPanelFaces::sControl& trim = mLayout.mFace[FXPanelFaces::cMultiBandCompTrim];
     SetGeometry(mTrimControl, trim.mX, trim.mY, trim.mWidth, trim.mHeight);
     const QRect inTopLeft = Resized(6, 14, 10, 10);
     const QRect inBottomRight = Resized(46, 41, 10, 2);
@@ -418,15 +420,22 @@ void cMultiBCompressorControlUnitBase::LayoutComponents()
     {
         SetGeometry(mAttackReleaseBox[b], 2, 132, 93, 138);
         SetGeometry(mBandHeaderArea[b], mLayout.mHeaderX[b], 0, 63, 35);
-        SetGeometry(mBandPanel[b], mLayout.mPanelX[b], 175, 138, 94);
+        const int panelX = mLayout.mPanelX[b];
+        SetGeometry(mBandPanel[b], panelX, FXPanelFaces::cMultiBandCompBandY, 138, 94);
+        // Each control at its row's place of the face, inside its band's panel.
+        const auto inPanel = [this, b, panelX](QWidget* widget, int k) {
+            const FXPanelFaces::sControl& control = FXPanelFaces::MultiBandCompBandControl(mLayout.mFace, b, k);
+            SetGeometry(widget, control.mX - panelX, control.mY - FXPanelFaces::cMultiBandCompBandY, control.mWidth,
+                        control.mHeight);
+        };
         SetGeometry(mListenSwitch[b], 30, 10, 30, 17);
         mBandInSwitch[b]->SetOffsets(inTopLeft.height(), inBottomRight.width(), inBottomRight.height(),
                                      inTopLeft.width());
-        SetGeometry(mBandInSwitch[b], 6, 14, 50, 29);
-        SetGeometry(mBandGainControl[b], 80, 15, 54, 27);
-        SetGeometry(mBandRatioControl[b], 80, 63, 54, 27);
-        SetGeometry(mBandThresholdControl[b], 5, 46, 55, 44);
-        SetGeometry(mBandThresholdMeter[b], 62, 15, 15, 75);
+        inPanel(mBandInSwitch[b], FXPanelFaces::cMultiBandCompIn);
+        inPanel(mBandGainControl[b], FXPanelFaces::cMultiBandCompGain);
+        inPanel(mBandRatioControl[b], FXPanelFaces::cMultiBandCompRatio);
+        inPanel(mBandThresholdControl[b], FXPanelFaces::cMultiBandCompThreshold);
+        inPanel(mBandThresholdMeter[b], FXPanelFaces::cMultiBandCompMeter);
         SetGeometry(mBandPanelFade[b], 2, 2, 134, 90);
         SetGeometry(mBandThresholdFocusedMeter[b], 45, 5, 4, 34);
         SetGeometry(mAttackReleaseLinkLabel[b], 5, 12, 25, 15);

@@ -137,9 +137,9 @@ struct sTypeImages
     tImageGetter mOn;
 };
 constexpr sTypeImages cNone{nullptr, nullptr, nullptr};
-// The tremolo, the gated resonator and the speaker matrix, which the factory
-// library offers but which have no artwork of their own: the empty rack's
-// labels, as an unknown type gets, but no fault to trace.
+// The tremolo, the gated resonator, the speaker matrix and the overdrive,
+// which the factory library offers but which have no artwork of their own:
+// the empty rack's labels, as an unknown type gets, but no fault to trace.
 constexpr sTypeImages cNoArtwork{&cFXImages::GetNullUnitLabelOn, &cFXImages::GetNullUnitLabelOff,
                                  &cFXImages::GetNullUnitLabelOn};
 constexpr sTypeImages cTypeImages[FX_NUM_UNIT_TYPES] = {
@@ -177,7 +177,7 @@ constexpr sTypeImages cTypeImages[FX_NUM_UNIT_TYPES] = {
     {&cFXImages::GetMultiBCompFourLogo, &cFXImages::GetMultiBCompFourButtonOFF, &cFXImages::GetMultiBCompFourButtonON},
     {&cFXImages::GetMultiBCompThreeLogo, &cFXImages::GetMultiBCompThreeButtonOFF,
      &cFXImages::GetMultiBCompThreeButtonON},
-    cNone,
+    cNoArtwork,
     {&cFXImages::GetDistortionLogo, &cFXImages::GetDistortionButtonOFF, &cFXImages::GetDistortionButtonON},
     cNone,
     {&cFXImages::GetTapeDelayLogo, &cFXImages::GetTapeDelayButtonOFF, &cFXImages::GetTapeDelayButtonON},

@@ -395,7 +395,7 @@ TEST_F(FXManagerTest, Tick_AMultiTickParameterStopsThePass_TheRestWaitsForIdle)
 
 TEST_F(FXManagerTest, Load_ProgramsWithoutConfigurationRunTheMuteImageAndKeepTheirType)
 {
-    for (eIFXDSPProgType program : {IFX_OVERDRIVE_PROG, IFX_DISTORTION_PROG, IFX_CHANNEL_MODEL_PROG})
+    for (eIFXDSPProgType program : {IFX_DISTORTION_PROG, IFX_CHANNEL_MODEL_PROG})
     {
         SCOPED_TRACE(int(program));
         cLoggingFXManager& unit = Unit(0);
@@ -415,6 +415,24 @@ TEST_F(FXManagerTest, Load_ProgramsWithoutConfigurationRunTheMuteImageAndKeepThe
         EXPECT_EQ(unit.GetProgType(), program);
         EXPECT_EQ(unit.GetStoredProgramType(), program);
     }
+}
+
+TEST_F(FXManagerTest, Load_TheOverdriveRunsItsOwnConfiguration_AndHandsEveryWordToItsRoutines)
+{
+    cLoggingFXManager& unit = Unit(0);
+    RunLoad(unit);
+    Writes();
+    sFXStatusRecord record;
+    record.mProgram = IFX_OVERDRIVE_PROG;
+    Recall(unit, record);
+    cTraceCapture capture;
+    RunLoad(unit);
+    const std::vector<sFXDSPWord> words = Writes();
+    EXPECT_EQ(Only(words, 'P').size(), 1024u);
+    EXPECT_FALSE(capture.Contains("out of range")) << capture.Printed();
+    EXPECT_FALSE(capture.Contains("not handled")) << capture.Printed();
+    EXPECT_FALSE(capture.Contains("not invalidated")) << capture.Printed();
+    EXPECT_EQ(unit.GetProgType(), IFX_OVERDRIVE_PROG);
 }
 
 // ---------------------------------------------------------------------------

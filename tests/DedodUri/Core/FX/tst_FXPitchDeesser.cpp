@@ -499,15 +499,18 @@ TEST_F(FXPitchDeesserTest, Deesser_NullAndUnhandledTypes_AreAcknowledged)
 // ---------------------------------------------------------------------------
 // Overdrive.
 
-TEST_F(FXPitchDeesserTest, Overdrive_IsNotDispatched_AsTheEngineRunsIt)
+TEST_F(FXPitchDeesserTest, Overdrive_TheEngineHandsItsWordsToItsRoutines)
 {
     MakeUnit();
     cTraceCapture trace;
-    Recall(IFX_OVERDRIVE_PROG, {});
-    EXPECT_TRUE(trace.Contains("mActiveProgramTypeIndex 32 not handled"));
+    Recall(IFX_OVERDRIVE_PROG, {{IFX_OVERDRIVE_BYPASS_PARAM, IFX_OVERDRIVE_LEFT_SPARAM, 1}});
+    EXPECT_FALSE(trace.Contains("not handled"));
     const std::vector<sFXDSPWord> words =
-        Change(IFX_OVERDRIVE_PROG, IFX_OVERDRIVE_DRIVE_PARAM, IFX_OVERDRIVE_LEFT_SPARAM, 0x7000);
-    EXPECT_EQ(LastWrite(words, 'Y', R(0)), -1);
+        Change(IFX_OVERDRIVE_PROG, IFX_OVERDRIVE_DRIVE_PARAM, IFX_OVERDRIVE_LEFT_SPARAM, GainWord(-3072));
+    EXPECT_EQ(LastWrite(words, 'Y', R(0)), static_cast<long long>(CoeffOf(-3072)));
+    EXPECT_EQ(LastWrite(words, 'Y', R(4)), static_cast<long long>(CoeffOf(-1536)));
+    EXPECT_FALSE(trace.Contains("not handled"));
+    EXPECT_TRUE(NothingPending());
 }
 
 TEST_F(FXPitchDeesserTest, Overdrive_DriveBiasAndAsymmetry_WordsOfEachChannel)

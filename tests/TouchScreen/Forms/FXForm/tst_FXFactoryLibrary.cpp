@@ -40,8 +40,8 @@ constexpr int cSyncBoundMs = 30000;
 
 // Every effect program a user can choose and the empty rack, with the unit
 // type each is shown as and the class of the popup's factory view it is
-// filed in. The overdrive, the distortion and the channel model (32, 33 and
-// 37) are left out: the engine runs the mute image for them.
+// filed in. The distortion and the channel model (33 and 37) are left out:
+// the engine runs the mute image for them.
 struct sEffect
 {
     int mProgram;
@@ -71,6 +71,7 @@ constexpr sEffect cEffects[] = {
     {29, 26, 16}, // Multi Band Comp Four, Multi Band Comp 4
     {30, 27, 15}, // Multi Band Comp Three, Multi Band Comp 3
     {31, 24, 17}, // Transient, Transient Controller
+    {32, 28, 19}, // Overdrive, "Distortion" is no class of the view
     {34, 32,  2}, // Bucket Brigade
     {35, 33,  1}, // Stereo Tap Delay
     {36, 34,  3}, // Echo

@@ -24,6 +24,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DynEQBand.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
@@ -1011,6 +1012,90 @@ TEST_P(FXBandPanelPictures, TheMultibandPanelsInBothGraphSizes)
         const QRect graph = panel->mGraph->geometry();
         panel->LayoutComponents();
         EXPECT_EQ(graph, panel->mGraph->geometry());
+        DeletePanel();
+    }
+}
+
+namespace FXBandPanelsTest
+{
+// The label's light letters in a design rectangle of the panel's picture:
+// its pixels far brighter than the dark face, the grey marks of a knob's
+// travel and the meters' green left out.
+int LetterPixels(const QImage& face, const QRect& design)
+{
+    const QRect r = cFXGUIIdentity::GetResizedRect(design.x(), design.y(), design.width(), design.height());
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(face.pixel(x, y)) >= 200)
+                ++count;
+    return count;
+}
+} // namespace FXBandPanelsTest
+
+// The band columns' controls are named on the face where the panels put the
+// controls, in the strips the controls leave free: each label's letters
+// stand there, and the dynamic EQ's labels come and go with their page.
+TEST_P(FXBandPanelPictures, TheBandColumnsNameTheirControlsBesideThem)
+{
+    cDynamicEQ4ControlUnit* eq = BuildDynEQ();
+    ShowPanel(eq);
+    for (int b = 0; b < 4; ++b)
+        eq->mBandInSwitch[b]->SetState(1);
+    // Each page's texts whole in their boxes, its labels among them.
+    const auto expectWhole = [eq](const char* page) {
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({eq}, {}))
+            ADD_FAILURE() << page << ": " << misfit.Describe().toStdString();
+    };
+    const QImage thresh = Face(eq);
+    expectWhole("Thresh");
+    eq->mPageSelector->SetSelectedButtonIndex(1);
+    const QImage filter = Face(eq);
+    expectWhole("Filter");
+    for (int b = 0; b < 4; ++b)
+    {
+        SCOPED_TRACE("dynamic EQ band " + std::to_string(b));
+        const int x = 131 * b;
+        // "Release" between the graph's foot (y 145) and its switch at
+        // (141, 158, 45, 30); "Cut/Boost" under its rotary (216, 160, 34, 34),
+        // above the boost meter at y 207; "Threshold" between the release
+        // switch and the cut meter (140, 207, 48, 9), over the threshold box.
+        EXPECT_GE(LetterPixels(thresh, QRect(141 + x, 145, 45, 13)), 10) << "Release";
+        EXPECT_GE(LetterPixels(thresh, QRect(209 + x, 194, 48, 13)), 10) << "Cut/Boost";
+        EXPECT_GE(LetterPixels(thresh, QRect(140 + x, 188, 48, 19)), 10) << "Threshold";
+        // "Frequency" between the graph's foot and its box (144, 161, 73, 28),
+        // wider than "Release": its right end stands on the "Filter" page only.
+        EXPECT_GE(LetterPixels(filter, QRect(144 + x, 145, 73, 16)), 10) << "Frequency";
+        EXPECT_GE(LetterPixels(filter, QRect(192 + x, 145, 13, 12)), 1) << "Frequency's end";
+        EXPECT_EQ(LetterPixels(thresh, QRect(192 + x, 145, 13, 12)), 0) << "Frequency on the Thresh page";
+        // Between the width box and the threshold meter, which stands at
+        // (230, 174) on the "Filter" page: "Cut/Boost" on its own page only.
+        EXPECT_GE(LetterPixels(thresh, QRect(218 + x, 194, 11, 13)), 1) << "Cut/Boost's middle";
+        EXPECT_EQ(LetterPixels(filter, QRect(218 + x, 194, 11, 13)), 0) << "Cut/Boost on the Filter page";
+    }
+    DeletePanel();
+
+    for (eIFXDSPProgType program : {cFourBandProgram, cThreeBandProgram})
+    {
+        cMultiBCompressorControlUnitBase* panel = BuildMBC(program);
+        ShowPanel(panel);
+        for (int b = 0; b < panel->GetBandCount(); ++b)
+            panel->mBandInSwitch[b]->SetState(1);
+        const QImage face = Face(panel);
+        const int fourX[] = {100, 247, 394, 541};
+        const int threeX[] = {139, 320, 501};
+        for (int b = 0; b < panel->GetBandCount(); ++b)
+        {
+            SCOPED_TRACE("program " + std::to_string(int(program)) + " band " + std::to_string(b));
+            const int x = program == cFourBandProgram ? fourX[b] : threeX[b];
+            // Between the graph's foot (y 168) and the band panel's in switch
+            // (6, 14) and threshold meter (62, 15): "Threshold"; above the
+            // gain box (80, 15, 54, 27): "Gain"; between it and the ratio box
+            // (80, 63, 54, 27): "Ratio". The band panel stands at (x, 175).
+            EXPECT_GE(LetterPixels(face, QRect(x + 6, 168, 71, 21)), 10) << "Threshold";
+            EXPECT_GE(LetterPixels(face, QRect(x + 80, 168, 54, 22)), 10) << "Gain";
+            EXPECT_GE(LetterPixels(face, QRect(x + 80, 217, 54, 21)), 10) << "Ratio";
+        }
         DeletePanel();
     }
 }

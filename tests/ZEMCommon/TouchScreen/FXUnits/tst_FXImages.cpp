@@ -371,16 +371,16 @@ TEST(FXImages, PicturesByUnitTypeFollowTheTable_OfferedEffectsWithoutArtworkQuie
         EXPECT_FALSE(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).isNull()) << type;
 
     // The effects without artwork of their own that the factory library
-    // offers (the tremolo, the gated resonator, the speaker matrix) show the
-    // empty rack's labels without a trace; any other type without pictures
-    // is traced.
+    // offers (the tremolo, the gated resonator, the speaker matrix, the
+    // overdrive) show the empty rack's labels without a trace; any other type
+    // without pictures is traced.
     for (int type : {6, 11, 13, 28, 30, 36, -1})
     {
         cTraceCapture trace;
         EXPECT_EQ(images.GetFXUnitLogo(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
         EXPECT_EQ(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOff().cacheKey());
         EXPECT_EQ(images.GetFXUnitButtonLogoOn(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
-        const bool offered = type == 6 || type == 11 || type == 13;
+        const bool offered = type == 6 || type == 11 || type == 13 || type == 28;
         EXPECT_EQ(trace.CountPrinted("Unandled EFXUnitType: " + std::to_string(type)), offered ? 0 : 3) << type;
     }
 }
@@ -474,9 +474,10 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
             if (control.mLabel[0] == '\0')
                 continue;
             const QRect label = LabelRect(control);
-            // A panel that places its controls at fixed pixels draws their
-            // labels there itself: the picture leaves them out.
-            if (face.mLabelsAtPixels)
+            // A panel that places its controls at fixed pixels, or shows
+            // them on one of its pages, draws their labels itself: the
+            // picture leaves them out.
+            if (face.mLabelsAtPixels || control.mPage != cAllPages)
                 EXPECT_EQ(MarksIn(picture, label, ground), 0) << control.mLabel;
             else
                 EXPECT_GT(MarksIn(picture, label, ground), 20) << control.mLabel;
@@ -485,7 +486,8 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
             // or (one line in a strip) its ink.
             EXPECT_TRUE(control.Rect().adjusted(-cNear, -cNear, cNear, cNear).intersects(label)) << control.mLabel;
             EXPECT_TRUE(picture.rect().contains(label)) << control.mLabel;
-            const QFontMetrics metrics(LabelFont(face));
+            const QFontMetrics metrics(control.mPage != cAllPages ? PageLabelFont(face.mPageLabelPixels)
+                                                                  : LabelFont(face));
             const QString text = QString::fromLatin1(control.mLabel);
             const QRect lines = control.mLabelTurned ? QRect(0, 0, label.height(), label.width()) : label;
             const QRect needed = metrics.boundingRect(lines, LabelAlignment(control), text);
@@ -498,6 +500,9 @@ TEST(FXImages, FacesNameTheEffectAndEachControlBesideIt)
             EXPECT_FALSE(label.intersects(face.mTitleRect)) << control.mLabel;
             for (int j = 0; j < face.mControlCount; ++j)
             {
+                // The controls of another page are never shown with it.
+                if (!ShareAPage(control, face.mControls[j]))
+                    continue;
                 EXPECT_FALSE(label.intersects(face.mControls[j].Rect())) << control.mLabel << " under " << j;
                 if (j != i && face.mControls[j].mLabel[0] != '\0')
                     EXPECT_FALSE(label.intersects(LabelRect(face.mControls[j]))) << control.mLabel << " on " << j;

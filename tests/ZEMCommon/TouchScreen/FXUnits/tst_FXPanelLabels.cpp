@@ -167,7 +167,8 @@ std::vector<sText> TextsOn(const cFXControlUnitBase* panel, const sFace* face)
         for (int i = 0; i < face->mControlCount; ++i)
         {
             const sControl& control = face->mControls[i];
-            if (control.mLabel[0] == '\0')
+            // A page's labels are the panel's own widgets, counted below.
+            if (control.mLabel[0] == '\0' || control.mPage != cAllPages)
                 continue;
             const QRect place = LabelRect(control);
             const QSize scale = face->mLabelsAtPixels ? panel->size() : picture.size();
