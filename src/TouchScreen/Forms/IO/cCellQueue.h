@@ -1,12 +1,13 @@
 #pragma once
 
-// Makes the patch grids' header cells a few at a time between events, so
-// that building a grid (ahead of its screen, or after a configuration
-// change) never holds the GUI thread for long: each pass of the event loop
-// makes cells for at most cSliceMs, those of shown strips first, in the
-// order they were queued. A strip's queued cells go when it drops them or
-// when it is deleted. One queue for the process, so that the grids of every
-// page share one slice. GUI thread.
+// Makes the patch grids' header cells a few at a time between events: the
+// cells of the margin around a strip's view, made after the frame that
+// shows the view, so that showing or scrolling a grid never holds the GUI
+// thread for long: each pass of the event loop makes cells for at most
+// cSliceMs, those of shown strips first, in the order they were queued. A
+// strip's queued cells go when it drops them or when it is deleted. One
+// queue for the process, so that the grids of every page share one slice.
+// GUI thread.
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -13,6 +13,10 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlListReference>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace
 {
@@ -183,6 +187,13 @@ void cPatchingMatrixRegion::CreateCells()
 {
     if (mBackground)
         return;
+    if (!isVisible())
+    {
+        // Made before the frame that first shows the block.
+        mBackgroundWanted = true;
+        return;
+    }
+    mBackgroundWanted = false;
     QQmlComponent* component = nullptr;
     BuildComponent(component, cCellRegionUrl, parentItem(), this);
     mBackground = BeginItem(component, parentItem(), this, CellSize());
@@ -190,6 +201,19 @@ void cPatchingMatrixRegion::CreateCells()
         return;
     mBackground->setParentItem(this);
     component->completeCreate();
+}
+
+void cPatchingMatrixRegion::updatePolish()
+{
+    if (mBackgroundWanted && isVisible())
+        CreateCells();
+}
+
+void cPatchingMatrixRegion::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    cSubSurface::itemChange(change, value);
+    if (mBackgroundWanted && change == ItemVisibleHasChanged && value.boolValue)
+        polish();
 }
 
 void cPatchingMatrixRegion::InputConfigurationChanged()
@@ -213,10 +237,15 @@ cPatchingMatrixHeaderRegion::cPatchingMatrixHeaderRegion(const sIOPatchModel* mo
     , mModel(model)
     , mCellUrl(std::move(cellComponent))
 {
+    connect(this, &QQuickItem::xChanged, this, &cPatchingMatrixHeaderRegion::ViewMoved);
+    connect(this, &QQuickItem::yChanged, this, &cPatchingMatrixHeaderRegion::ViewMoved);
+    WatchView();
 }
 
 cPatchingMatrixHeaderRegion::~cPatchingMatrixHeaderRegion()
 {
+    for (const QMetaObject::Connection& watch : qAsConst(mWatches))
+        disconnect(watch);
     for (QQuickItem* item : qAsConst(mPool))
         item->deleteLater();
 }
@@ -240,27 +269,194 @@ QQuickItem* cPatchingMatrixHeaderRegion::MakeItem(QQmlComponent*& component, con
     return BeginItem(Component(component, url), parentItem(), this, CellSize());
 }
 
-void cPatchingMatrixHeaderRegion::AddCell(tProperties properties, QObject* backend,
-                                          std::function<void(QQuickItem*)> place)
+// The items between the strip and the one that clips it (its window's
+// content item when none does): their moves, sizes and transforms (the
+// grid's zoom and scroll) move the strip in its view.
+void cPatchingMatrixHeaderRegion::WatchView()
 {
+    for (const QMetaObject::Connection& watch : qAsConst(mWatches))
+        disconnect(watch);
+    mWatches.clear();
+    const int moved = metaObject()->indexOfSlot("ViewMoved()");
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem())
+    {
+        mWatches.append(connect(item, &QQuickItem::xChanged, this, &cPatchingMatrixHeaderRegion::ViewMoved));
+        mWatches.append(connect(item, &QQuickItem::yChanged, this, &cPatchingMatrixHeaderRegion::ViewMoved));
+        mWatches.append(connect(item, &QQuickItem::widthChanged, this, &cPatchingMatrixHeaderRegion::ViewMoved));
+        mWatches.append(connect(item, &QQuickItem::heightChanged, this, &cPatchingMatrixHeaderRegion::ViewMoved));
+        QQmlListReference transforms(item, "transform");
+        for (int index = 0; index < transforms.count(); ++index)
+        {
+            QObject* transform = transforms.at(index);
+            const QMetaObject* meta = transform ? transform->metaObject() : nullptr;
+            for (int property = 0; meta && property < meta->propertyCount(); ++property)
+            {
+                const int notify = meta->property(property).notifySignalIndex();
+                if (notify >= 0)
+                    mWatches.append(QMetaObject::connect(transform, notify, this, moved));
+            }
+        }
+        if (item->clip())
+            break;
+    }
+}
+
+void cPatchingMatrixHeaderRegion::ViewMoved()
+{
+    // Once per frame, before it.
+    if (isVisible())
+        polish();
+}
+
+void cPatchingMatrixHeaderRegion::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    cSubSurface::itemChange(change, value);
+    if (change == ItemParentHasChanged)
+        WatchView();
+    else if ((change == ItemSceneChange && value.window) || (change == ItemVisibleHasChanged && value.boolValue))
+        polish();
+}
+
+void cPatchingMatrixHeaderRegion::updatePolish()
+{
+    UpdateCells();
+}
+
+QRectF cPatchingMatrixHeaderRegion::View() const
+{
+    if (!isVisible() || !window())
+        return {};
+    // The window's size: a widget's scene has a content item of no size.
+    QRectF view = mapRectFromScene(QRectF(0, 0, window()->width(), window()->height()));
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem())
+    {
+        if (!item->clip())
+            continue;
+        view &= mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+        break;
+    }
+    return view;
+}
+
+int cPatchingMatrixHeaderRegion::AddPlace(tProperties properties, QObject* backend, const QRectF& area)
+{
+    sPlace place;
+    place.mProperties = std::move(properties);
+    place.mBackend = backend;
+    place.mHasBackend = backend != nullptr;
+    place.mArea = area;
+    mPlaces.push_back(std::move(place));
+    polish();
+    return int(mPlaces.size()) - 1;
+}
+
+void cPatchingMatrixHeaderRegion::ClearPlaces(bool pooled)
+{
+    DropQueuedCells();
+    ++mGeneration;
+    QList<QQuickItem*> cells;
+    for (const sPlace& place : mPlaces)
+        if (place.mCell)
+            cells.append(place.mCell);
+    mPlaces.clear();
+    if (pooled)
+        ReleaseCells(cells);
+    else
+        for (QQuickItem* cell : qAsConst(cells))
+            cell->deleteLater();
+}
+
+QQuickItem* cPatchingMatrixHeaderRegion::PlaceCell(int place) const
+{
+    return place >= 0 && place < int(mPlaces.size()) ? mPlaces[std::size_t(place)].mCell : nullptr;
+}
+
+QList<QQuickItem*> cPatchingMatrixHeaderRegion::MadeCells() const
+{
+    QList<QQuickItem*> cells;
+    for (const sPlace& place : mPlaces)
+        if (place.mCell)
+            cells.append(place.mCell);
+    return cells;
+}
+
+int cPatchingMatrixHeaderRegion::MissingInView() const
+{
+    const QRectF view = View();
+    if (view.isEmpty())
+        return 0;
+    int missing = 0;
+    for (const sPlace& place : mPlaces)
+        if (!place.mCell && (!place.mHasBackend || place.mBackend) &&
+            (place.mArea.isNull() || place.mArea.intersects(view)))
+            ++missing;
+    return missing;
+}
+
+void cPatchingMatrixHeaderRegion::UpdateCells()
+{
+    const QRectF view = View();
+    if (view.isEmpty())
+        return;
+    // A margin of a quarter of the view, at least two cells, each side;
+    // cells are pooled only three margins out, so that a small scroll back
+    // finds them still there.
+    const double marginX = std::max(2 * CellSize(), view.width() / 4);
+    const double marginY = std::max(2 * CellSize(), view.height() / 4);
+    const QRectF near = view.adjusted(-marginX, -marginY, marginX, marginY);
+    const QRectF far = view.adjusted(-3 * marginX, -3 * marginY, 3 * marginX, 3 * marginY);
+    QList<QQuickItem*> gone;
+    for (sPlace& place : mPlaces)
+    {
+        if (!place.mCell || place.mArea.isNull() || place.mArea.intersects(far))
+            continue;
+        // A cell whose popup is open stays with its socket.
+        if (place.mCell->property("popup").value<QObject*>())
+            continue;
+        gone.append(place.mCell);
+        place.mCell = nullptr;
+    }
+    ReleaseCells(gone);
+    for (int index = 0; index < int(mPlaces.size()); ++index)
+    {
+        sPlace& place = mPlaces[std::size_t(index)];
+        if (place.mCell)
+            continue;
+        if (place.mArea.isNull() || place.mArea.intersects(view))
+            MakePlace(index);
+        else if (!place.mQueued && place.mArea.intersects(near))
+        {
+            place.mQueued = true;
+            cCellQueue::Instance().Add(this, [this, index, generation = mGeneration] {
+                if (generation != mGeneration || index >= int(mPlaces.size()))
+                    return;
+                mPlaces[std::size_t(index)].mQueued = false;
+                if (isVisible())
+                    MakePlace(index);
+            });
+        }
+    }
+}
+
+void cPatchingMatrixHeaderRegion::MakePlace(int index)
+{
+    const sPlace& place = mPlaces[std::size_t(index)];
+    if (place.mCell || (place.mHasBackend && !place.mBackend))
+        return;
+    const tProperties properties = place.mProperties;
+    QQuickItem* item = nullptr;
     if (!mPool.isEmpty())
     {
-        QQuickItem* item = mPool.takeFirst();
-        for (const auto& property : qAsConst(properties))
+        item = mPool.takeFirst();
+        for (const auto& property : properties)
             item->setProperty(property.first, property.second);
-        item->setVisible(true);
         item->setParentItem(this);
-        place(item);
-        return;
     }
-    QPointer<QObject> guard(backend);
-    cCellQueue::Instance().Add(this,
-                               [this, properties = std::move(properties), guard, backend, place = std::move(place)]() {
-                                   if (backend && !guard)
-                                       return;
-                                   if (QQuickItem* item = MakeCell(properties))
-                                       place(item);
-                               });
+    else
+        item = MakeCell(properties);
+    // Made through QML, the place list may have changed meanwhile.
+    if (index < int(mPlaces.size()))
+        mPlaces[std::size_t(index)].mCell = item;
 }
 
 QQuickItem* cPatchingMatrixHeaderRegion::MakeCell(const tProperties& properties)
@@ -270,7 +466,6 @@ QQuickItem* cPatchingMatrixHeaderRegion::MakeCell(const tProperties& properties)
         return nullptr;
     for (const auto& property : properties)
         item->setProperty(property.first, property.second);
-    item->setVisible(true);
     item->setParentItem(this);
     mCellComponent->completeCreate();
     return item;
@@ -286,6 +481,8 @@ void cPatchingMatrixHeaderRegion::DropQueuedCells()
 {
     if (cCellQueue* queue = cCellQueue::IfMade())
         queue->Drop(this);
+    for (sPlace& place : mPlaces)
+        place.mQueued = false;
 }
 
 void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem*>& cells)
@@ -294,8 +491,9 @@ void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem*>& cells)
     {
         if (!cell)
             continue;
-        cell->setVisible(false);
-        cell->setParentItem(this);
+        // Out of the scene rather than hidden: a cell's own rule for showing
+        // (a pair's right half never shows) holds again once it is reused.
+        cell->setParentItem(nullptr);
         mPool.append(cell);
     }
 }
@@ -336,13 +534,16 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     Component(mGroupComponent, cGroupHeaderUrl);
     mSockets = cPatchingMatrixRegion::ColumnSockets(*mModel, MatrixType(), mLocation);
     mSocketCount = mSockets.size();
+    ClearPlaces();
+    mPlaceOf.clear();
+    // Below the title, one cell per socket.
     for (int i = 0; i < mSockets.size(); ++i)
     {
         cSocket* socket = mSockets[i];
-        AddCell({{"backend", QVariant::fromValue<QObject*>(socket)},
-                 {"virtual", MatrixType() == ePatchingMatrixVirtualSoundCheck},
-                 {"column", i}},
-                socket, [this, socket](QQuickItem* cell) { mCells.insert(socket, cell); });
+        mPlaceOf.insert(socket, AddPlace({{"backend", QVariant::fromValue<QObject*>(socket)},
+                                          {"virtual", MatrixType() == ePatchingMatrixVirtualSoundCheck},
+                                          {"column", i}},
+                                         socket, QRectF(i * CellSize(), CellSize(), CellSize(), CellSize())));
     }
     if (!mGroupHeader)
     {
@@ -367,9 +568,8 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
 
 void cPatchingMatrixColumnHeaderRegion::CleanupCells()
 {
-    DropQueuedCells();
-    ReleaseCells(mCells.values());
-    mCells.clear();
+    ClearPlaces();
+    mPlaceOf.clear();
 }
 
 // Row headers.
@@ -428,9 +628,7 @@ void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
         return;
     DeleteRows();
     // Kept as the screen has always done: these header cells are not pooled again.
-    for (QQuickItem* cell : qAsConst(mCells))
-        cell->deleteLater();
-    mCells.clear();
+    ClearPlaces(false);
     ClearRowLookup();
     CleanupCells();
     CreateCells();
@@ -461,6 +659,7 @@ cPatchingMatrixChannelRowHeaderRegion::~cPatchingMatrixChannelRowHeaderRegion()
 void cPatchingMatrixChannelRowHeaderRegion::Build(bool socketRows)
 {
     qDeleteAll(mRows);
+    ClearPlaces();
     mRows = cPatchingMatrixRegion::GetChannelsForTab(*mModel, mChannelType, MatrixType(),
                                                      socketRows ? mRowLocation : cSocket::NUMBER_OF_SOCKET_LOCATIONS);
     const bool output = MatrixType() == ePatchingMatrixOutputs;
@@ -471,11 +670,12 @@ void cPatchingMatrixChannelRowHeaderRegion::Build(bool socketRows)
         if (!socketRows)
             mLookup.insert(row->raw(), i);
         QObject* backend = socketRows ? row->raw() : row;
-        AddCell({{"output", output},
-                 {"backend", QVariant::fromValue<QObject*>(backend)},
-                 {"row", shown},
-                 {"x", CellSize()}},
-                backend, [this](QQuickItem* cell) { mCells.append(cell); });
+        // A socket row's cell is one cell wide, a channel's four.
+        AddPlace({{"output", output},
+                  {"backend", QVariant::fromValue<QObject*>(backend)},
+                  {"row", shown},
+                  {"x", CellSize()}},
+                 backend, QRectF(CellSize(), shown * CellSize(), (socketRows ? 1 : 4) * CellSize(), CellSize()));
         if (row->LeftHandSide() || output)
             ++shown;
     }
@@ -514,9 +714,7 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
 
 void cPatchingMatrixChannelRowHeaderRegion::CleanupCells()
 {
-    DropQueuedCells();
-    ReleaseCells(mCells);
-    mCells.clear();
+    ClearPlaces();
     for (QQuickItem* header : qAsConst(mGroupHeaders))
         header->deleteLater();
     mGroupHeaders.clear();
@@ -556,9 +754,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
 
 void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()
 {
-    DropQueuedCells();
-    ReleaseCells(mCells);
-    mCells.clear();
+    ClearPlaces();
 }
 
 int cPatchingMatrixSocketRowHeaderRegion::RowNumberFromRow(cIORow* row) const
@@ -587,8 +783,9 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
         mRows.append(new cFXUnitIORow(mModel->mFXUnits, unit, 0));
         auto* second = new cFXUnitIORow(mModel->mFXUnits, unit, 1);
         mRows.append(second);
-        AddCell({{"output", output}, {"backend", QVariant::fromValue<QObject*>(second)}, {"row", unit}}, second,
-                [this](QQuickItem* cell) { mCells.append(cell); });
+        // A unit's height follows its effect's outputs: made whenever the strip shows.
+        AddPlace({{"output", output}, {"backend", QVariant::fromValue<QObject*>(second)}, {"row", unit}}, second,
+                 QRectF());
     }
     mRowCount = mRows.size();
     setWidth(3 * CellSize());
@@ -597,9 +794,7 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
 
 void cPatchingMatrixRackFXRowHeaderRegion::CleanupCells()
 {
-    DropQueuedCells();
-    ReleaseCells(mCells);
-    mCells.clear();
+    ClearPlaces();
 }
 
 int cPatchingMatrixRackFXRowHeaderRegion::RowNumberFromRow(cIORow* row) const

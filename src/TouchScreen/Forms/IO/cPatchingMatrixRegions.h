@@ -3,9 +3,17 @@
 // The blocks an I/O patch grid is cut into: a cell block for every pair of
 // socket-location tab and row tab, a column header strip for every location
 // and a row header strip for every row tab (or, on the tie-line grid, every
-// input location). Header strips make their cells from QML components and
-// keep released cells for reuse. GetChannelsForTab decides which rows a tab
-// shows.
+// input location). GetChannelsForTab decides which rows a tab shows.
+//
+// A header strip knows a place for every one of its cells but makes a cell
+// (from a QML component) only while the strip is shown and the place is in
+// its view: the part of the strip its clipping item (else its window) shows,
+// through the zoom and scroll of the items in between. The places in view
+// are made before the frame that shows them; those within a margin around
+// the view a few at a time after it (through the cell queue); cells that
+// have gone far out of view go back to the strip's pool for reuse, unless
+// a popup of theirs is open. A cell block makes its background when first
+// shown.
 //
 // Threads: GUI thread.
 
@@ -16,10 +24,13 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRectF>
 #include <QUrl>
 #include <QVariant>
 
-#include <functional>
+#include <vector>
 
 class cIORow;
 class QQmlComponent;
@@ -48,11 +59,17 @@ public:
     int GetSocketCount() const;
     int GetRowCount() const;
     void UpdateSize();
+    bool HasBackground() const { return mBackground; }
 
 public slots:
+    // Makes the background once the block shows.
     void CreateCells();
     void InputConfigurationChanged();
     void MixerConfigurationChanged();
+
+protected:
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     const sIOPatchModel* mModel;
@@ -60,6 +77,7 @@ private:
     const ePatchScreenGroupings mChannelType;
     const cSocket::eSocketLocation mRowLocation;
     QQuickItem* mBackground = nullptr;
+    bool mBackgroundWanted = false;
 };
 
 class cPatchingMatrixHeaderRegion : public cSubSurface
@@ -76,15 +94,26 @@ public:
     virtual bool Active() const { return mActive; }
     bool alternateColour() const { return mAlternateColour; }
     using tProperties = QList<QPair<const char*, QVariant>>;
-    // A cell with the properties set in order, on this strip: one from the
-    // pool at once, a new one in a later pass of the cell queue; place is
-    // given it once it is there. No cell is made for a backend gone by then.
-    void AddCell(tProperties properties, QObject* backend, std::function<void(QQuickItem*)> place);
-    void ReleaseCells(const QList<QQuickItem*>& cells);
+    // A place for a cell with the properties set in order, covering area of
+    // this strip (a null area: made whenever the strip shows); its index.
+    // No cell is made for a backend gone by then.
+    int AddPlace(tProperties properties, QObject* backend, const QRectF& area);
+    // Every place goes; made cells go to the pool (deleted when pooled is false).
+    void ClearPlaces(bool pooled = true);
+    int PlaceCount() const { return int(mPlaces.size()); }
+    // The cell made for a place; null while there is none.
+    QQuickItem* PlaceCell(int place) const;
+    // The cells made, in the order of their places.
+    QList<QQuickItem*> MadeCells() const;
     int PooledCells() const { return mPool.size(); }
-    // The new cells still to be made.
+    // The margin's cells still to be made.
     int QueuedCells() const;
     void DropQueuedCells();
+    // The part of the strip in view, in its coordinates; empty while the
+    // strip is not shown.
+    QRectF View() const;
+    // Places in view without a cell (none once the strip's frame is ready).
+    int MissingInView() const;
     static QString SocketLocationSuffix(ePatchingMatrixType type);
     // An item of a component in the QML context of this region's parent item.
     QQuickItem* MakeItem(QQmlComponent*& component, const QUrl& url);
@@ -94,6 +123,8 @@ public slots:
     void setAlternateColour(bool alternate);
     virtual void CleanupCells() = 0;
     virtual void CreateCells() = 0;
+    // Makes the cells in view, queues the margin's and pools the far ones.
+    void UpdateCells();
 
 signals:
     void ActiveChanged(bool active);
@@ -102,16 +133,38 @@ signals:
 protected:
     // Builds a component once, in the engine of this region's parent item.
     QQmlComponent* Component(QQmlComponent*& component, const QUrl& url);
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     const sIOPatchModel* mModel;
 
 private:
+    struct sPlace
+    {
+        tProperties mProperties;
+        QPointer<QObject> mBackend;
+        bool mHasBackend = false;
+        QRectF mArea;
+        QQuickItem* mCell = nullptr;
+        bool mQueued = false;
+    };
     QQuickItem* MakeCell(const tProperties& properties);
+    void MakePlace(int place);
+    void ReleaseCells(const QList<QQuickItem*>& cells);
+    // Follows whatever moves the strip in its view.
+    void WatchView();
 
     bool mActive = false;
     bool mAlternateColour = false;
     const QUrl mCellUrl;
     QQmlComponent* mCellComponent = nullptr;
     QList<QQuickItem*> mPool;
+    std::vector<sPlace> mPlaces;
+    // Counts the clearings, so that a queued cell of places gone is not made.
+    quint64 mGeneration = 0;
+    QList<QMetaObject::Connection> mWatches;
+
+private slots:
+    void ViewMoved();
 };
 
 class cPatchingMatrixColumnHeaderRegion : public cPatchingMatrixHeaderRegion
@@ -130,14 +183,15 @@ public:
     QQuickItem* GroupHeader() const { return mGroupHeader; }
 
 public slots:
-    QQuickItem* headerItem(cSocket* socket) const { return mCells.value(socket); }
+    // The socket's cell; null while it is not made (out of view or hidden).
+    QQuickItem* headerItem(cSocket* socket) const { return PlaceCell(mPlaceOf.value(socket, -1)); }
     void CleanupCells() override;
     void CreateCells() override;
 
 private:
     const cSocket::eSocketLocation mLocation;
     QList<cSocket*> mSockets;
-    QMap<cSocket*, QQuickItem*> mCells;
+    QHash<cSocket*, int> mPlaceOf;
     int mSocketCount = 0;
     QQmlComponent* mGroupComponent = nullptr;
     QQuickItem* mGroupHeader = nullptr;
@@ -163,7 +217,8 @@ public:
     virtual void ClearRowLookup() {}
     int RowCount() const { return mRowCount; }
     const QList<cIORow*>& Rows() const { return mRows; }
-    const QList<QQuickItem*>& Cells() const { return mCells; }
+    // The cells made, in row order.
+    QList<QQuickItem*> Cells() const { return MadeCells(); }
 
     void InputConfigurationChanged();
     void MixerConfigurationChanged();
@@ -173,7 +228,6 @@ protected:
     const ePatchScreenGroupings mChannelType;
     const cSocket::eSocketLocation mRowLocation;
     QList<cIORow*> mRows;
-    QList<QQuickItem*> mCells;
     QList<QQuickItem*> mGroupHeaders;
     int mRowCount = 0;
     QQmlComponent* mGroupComponent = nullptr;

@@ -92,7 +92,9 @@ cPatchingMatrixRegion* cQuickMatrix::Region(cSocket::eSocketLocation location, e
 
 void cQuickMatrix::updateChildren()
 {
-    // Built once: the regions and cells are made for the matrix's life.
+    // Built once: the tabs, headers and regions are made for the matrix's
+    // life; the crosspoint cells before the first frame that shows the grid
+    // (a grid never shown makes none).
     if (mBuilt)
         return;
     mBuilt = true;
@@ -109,7 +111,7 @@ void cQuickMatrix::updateChildren()
         if (mHighlighterComponent->isError())
             QMessageLogger().critical("%s", qPrintable(mHighlighterComponent->errorString()));
     }
-    CreateCells();
+    polish();
     if (!mColumnTabs.isEmpty())
     {
         mCurrentColumnTab = mColumnTabs.firstKey();
@@ -117,6 +119,22 @@ void cQuickMatrix::updateChildren()
     }
     mCurrentRowTab = 0;
     channelTypeTabActivated(0, true, false);
+}
+
+void cQuickMatrix::updatePolish()
+{
+    if (!mBuilt || mCellsMade || !isVisible() || !window())
+        return;
+    mCellsMade = true;
+    CreateCells();
+}
+
+void cQuickMatrix::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (mBuilt && !mCellsMade &&
+        ((change == ItemVisibleHasChanged && value.boolValue) || (change == ItemSceneChange && value.window)))
+        polish();
 }
 
 void cQuickMatrix::CreateSocketHeaders()
@@ -337,7 +355,8 @@ void cQuickMatrix::Rebuild(const QList<int>& groupings, bool input)
         for (cPatchingMatrixRegion* region : mRegionsByGrouping.value(grouping))
             input ? region->InputConfigurationChanged() : region->MixerConfigurationChanged();
         ReleaseAllCells();
-        CreateCells();
+        if (mCellsMade)
+            CreateCells();
     }
     relayoutSubRegionsVertically();
 }

@@ -6,7 +6,9 @@
 // to a socket or row across the open tabs, the gestures that turn taps and
 // drags into assignments (with the reassignment warning), and the user
 // permission that guards editing. A subclass fills the tab tables, places
-// the cells and says what an assignment does to the patch.
+// the cells and says what an assignment does to the patch. The crosspoint
+// cells are made before the first frame that shows the grid: a grid built
+// ahead of its screen holds none until it shows.
 //
 // Editing needs the permission: a tap, a drag, a confirmed reassignment
 // and a script entry all change nothing without it. A rebuild of the cells
@@ -109,6 +111,8 @@ public:
     int HighlighterCount() const { return mHighlighters.size(); }
     QQuickItem* Highlighter(int index) const { return mHighlighters.value(index); }
     int PooledCells() const { return mCellPool.size(); }
+    // Whether the crosspoint cells are made: the first frame that shows the grid makes them.
+    bool CellsMade() const { return mCellsMade; }
     cPatchingMatrixColumnHeaderRegion* ColumnHeader(cSocket::eSocketLocation location) const
     {
         return mColumnHeaders.value(location);
@@ -168,6 +172,8 @@ protected:
     cQuickMatrix(ePatchingMatrixType type, eUserPermissions permission, QQuickItem* parent = nullptr);
 
     void componentComplete() override;
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
     void touchEvent(QTouchEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -257,6 +263,7 @@ private:
     int mDragStartColumn = 0;
     int mDragTouchId = -3;
     bool mBuilt = false;
+    bool mCellsMade = false;
     QMetaObject::Connection mPermissionConnection;
 };
 

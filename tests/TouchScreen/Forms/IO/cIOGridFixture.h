@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/IO/cCellQueue.h"
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cQuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -219,11 +220,26 @@ protected:
             WaitForCells();
         return root->findChild<tGrid*>();
     }
-    // Until the header cells the grids queued have all been made.
-    static void WaitForCells()
+    // Until the page's grids have made their crosspoint cells and the header
+    // cells in view, and the margin's queued header cells are made.
+    void WaitForCells() const
     {
-        if (!WaitUntil([] { return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty(); }))
-            ADD_FAILURE() << "header cells still queued";
+        const auto made = [this] {
+            QCoreApplication::processEvents();
+            if (cCellQueue::IfMade() && !cCellQueue::IfMade()->IsEmpty())
+                return false;
+            if (!mRootItem)
+                return true;
+            for (const cQuickMatrix* grid : mRootItem->findChildren<cQuickMatrix*>())
+                if (!grid->CellsMade())
+                    return false;
+            for (const cPatchingMatrixHeaderRegion* header : mRootItem->findChildren<cPatchingMatrixHeaderRegion*>())
+                if (header->MissingInView() > 0)
+                    return false;
+            return true;
+        };
+        if (!WaitUntil(made))
+            ADD_FAILURE() << "cells still to be made";
     }
     // The page as drawn, once its blocks have faded in.
     QImage Grab() const

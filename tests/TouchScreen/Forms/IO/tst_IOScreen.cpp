@@ -2,6 +2,7 @@
 // QML warning at two scalings, every look the screen asks for known to the
 // graphics factory, the pages, the bar, the tab bars and the zoom.
 #include "TouchScreen/Forms/IO/cIOForm.h"
+#include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cIOOptionsForm.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
@@ -51,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <memory>
@@ -138,7 +140,8 @@ protected:
         cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
         cIOGridFixture::TearDown();
     }
-    cPatchingMatrixWidget* Build()
+    // The screen in its host, shown unless show is false.
+    cPatchingMatrixWidget* Build(bool show = true)
     {
         {
             cSyscallPollLocker lock;
@@ -150,6 +153,8 @@ protected:
         services.mModel = mModel;
         services.mCards = mCards.get();
         mWidget = std::make_unique<cPatchingMatrixWidget>(services, mHost.get());
+        if (!show)
+            return mWidget.get();
         mHost->show();
         if (!QTest::qWaitForWindowExposed(mHost.get(), cWaitBoundMs))
             ADD_FAILURE() << "the screen was not shown";
@@ -477,6 +482,152 @@ TEST_F(IOScreen, StateRequestsSwitchTabsAndOptionsChangeOnce)
 
 // The zoom buttons, a header touched below 0.4 zooming to 0.8, the socket
 // bar's switchToTab(10) on the inputs page and the radio-mode restore.
+// The screen is built with its form long before it shows. Hidden, its
+// grids have their tabs, headers and rows but not one cell: no header cell,
+// no crosspoint cell, no block background. Shown, the Inputs grid has a
+// header cell for every socket and row in view, each showing its own socket
+// or row, and none on a closed tab; scrolled down its rows, the rows then in
+// view have theirs, and the first rows' cells, far out of view, are pooled.
+TEST_F(IOScreen, AHiddenScreenMakesNoCells_ShownTheCellsInViewShowTheirSocketsAndRows)
+{
+    Build(false);
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+            QCoreApplication::processEvents();
+            QQuickItem* root = mWidget->rootObject();
+            if (!root || !Page(0))
+                return false;
+            for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                if (item->inherits("QQuickLoader") && Pending(item))
+                    return false;
+            return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+        },
+        cScreenBoundMs));
+    QCoreApplication::processEvents();
+    int grids = 0;
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        QQuickItem* page = Page(tab);
+        auto* matrix = page ? page->findChild<cQuickMatrix*>(QStringLiteral("matrix")) : nullptr;
+        if (!matrix)
+            continue;
+        SCOPED_TRACE(tab);
+        ++grids;
+        EXPECT_FALSE(matrix->CellsMade());
+        EXPECT_TRUE(matrix->findChildren<cIOCell*>().isEmpty());
+        const QList<cPatchingMatrixHeaderRegion*> headers = matrix->findChildren<cPatchingMatrixHeaderRegion*>();
+        EXPECT_FALSE(headers.isEmpty());
+        int places = 0;
+        for (const cPatchingMatrixHeaderRegion* header : headers)
+        {
+            EXPECT_TRUE(header->MadeCells().isEmpty());
+            EXPECT_EQ(header->QueuedCells(), 0);
+            places += header->PlaceCount();
+        }
+        EXPECT_GT(places, 0);
+        for (const cPatchingMatrixRegion* block : matrix->findChildren<cPatchingMatrixRegion*>())
+            EXPECT_FALSE(block->HasBackground());
+    }
+    EXPECT_GE(grids, 1);
+
+    mHost->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mHost.get(), cWaitBoundMs));
+    Settle();
+    ShowTab(1);
+    QQuickItem* page = Page(1);
+    ASSERT_NE(page, nullptr);
+    auto* matrix = page->findChild<cQuickMatrix*>(QStringLiteral("matrix"));
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_TRUE(matrix->CellsMade());
+    if (QQuickItem* soundCheck = Page(3))
+        EXPECT_FALSE(soundCheck->findChild<cQuickMatrix*>(QStringLiteral("matrix"))->CellsMade());
+    const double cell = matrix->cellSize();
+
+    cPatchingMatrixColumnHeaderRegion* local = matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL);
+    cPatchingMatrixColumnHeaderRegion* closed = matrix->ColumnHeader(cSocket::LOC_SURFACE_LOCAL);
+    ASSERT_TRUE(local && closed);
+    ASSERT_TRUE(local->Active());
+    ASSERT_FALSE(closed->Active());
+    EXPECT_TRUE(closed->MadeCells().isEmpty());
+    const QRectF columns = local->View();
+    ASSERT_FALSE(columns.isEmpty());
+    int inView = 0;
+    for (int column = 0; column < local->SocketCount(); ++column)
+    {
+        if (!QRectF(column * cell, cell, cell, cell).intersects(columns))
+            continue;
+        ++inView;
+        cSocket* socket = local->Sockets().value(column);
+        QQuickItem* item = local->headerItem(socket);
+        ASSERT_NE(item, nullptr) << "column " << column;
+        EXPECT_EQ(item->parentItem(), local);
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(qvariant_cast<QObject*>(item->property("backend")), socket);
+        EXPECT_EQ(item->property("column").toInt(), column);
+        EXPECT_DOUBLE_EQ(item->x(), column * cell);
+    }
+    EXPECT_GT(inView, 0);
+
+    // Every row in view has its cell, with its own row, at its place.
+    cPatchingMatrixRowHeaderRegion* inputs = matrix->RowHeader(ePatchGroupingInputChannels);
+    ASSERT_NE(inputs, nullptr);
+    const auto rowsInViewShown = [inputs, cell]() {
+        const QRectF view = inputs->View();
+        if (view.isEmpty())
+            return -1;
+        const QList<QQuickItem*> cells = inputs->Cells();
+        int shown = 0;
+        int checked = 0;
+        for (cIORow* row : inputs->Rows())
+        {
+            if (!row->LeftHandSide())
+                continue;
+            const bool visible = QRectF(cell, shown * cell, 4 * cell, cell).intersects(view);
+            ++shown;
+            if (!visible)
+                continue;
+            const auto found = std::find_if(cells.begin(), cells.end(), [row](QQuickItem* item) {
+                return qvariant_cast<QObject*>(item->property("backend")) == row;
+            });
+            if (found == cells.end() || !(*found)->isVisible() || (*found)->y() != (shown - 1) * cell)
+                return -1;
+            ++checked;
+        }
+        return checked;
+    };
+    EXPECT_GT(rowsInViewShown(), 0);
+    ASSERT_GT(inputs->PlaceCount(), inputs->Cells().size()) << "the test needs rows out of view";
+    cIORow* first = inputs->Rows().value(0);
+    QQuickItem* firstCell = inputs->Cells().value(0);
+    ASSERT_TRUE(first && firstCell);
+    ASSERT_EQ(qvariant_cast<QObject*>(firstCell->property("backend")), first);
+
+    // Scrolled to the last rows.
+    QQuickItem* zoomArea = page->findChild<QQuickItem*>(QStringLiteral("zoomArea"));
+    ASSERT_NE(zoomArea, nullptr);
+    const QRectF before = inputs->View();
+    const double scroll = inputs->height() - before.bottom();
+    ASSERT_GT(scroll, 2 * before.height()) << "the test needs rows far out of view";
+    const double zoom = page->property("zoomFactor").toDouble();
+    const QPointF offset = zoomArea->property("offset").toPointF();
+    zoomArea->setProperty("offset", QPointF(offset.x(), offset.y() - scroll * zoom));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return inputs->View().top() > before.bottom() + before.height();
+        },
+        cScreenBoundMs))
+        << "the rows did not scroll";
+    ASSERT_TRUE(NextFrame(mWidget->quickWindow()));
+    EXPECT_GT(rowsInViewShown(), 0);
+    const QList<QQuickItem*> cells = inputs->Cells();
+    EXPECT_TRUE(std::none_of(cells.begin(), cells.end(), [first](QQuickItem* item) {
+        return qvariant_cast<QObject*>(item->property("backend")) == first;
+    }));
+    // Its cell was pooled: waiting, or showing a row now in view.
+    EXPECT_TRUE(!firstCell->parentItem() || qvariant_cast<QObject*>(firstCell->property("backend")) != first);
+}
+
 TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
 {
     cPatchingMatrixWidget* widget = Build();

@@ -396,15 +396,17 @@ TEST_F(InputMatrix, ARebuildDropsWhatWaits)
     EXPECT_EQ(SourceOf(1), Local(2)->GetSendPoint());
 }
 
-// The header cells are made a slice at a time between events, the shown
-// strips' first; once made every socket and row has its one cell where its
-// strip shows it, also on a tab opened later, and a rebuild while cells are
-// still queued leaves no cell of the old rows behind.
-TEST_F(InputMatrix, HeaderCellsAreMadeBetweenEventsAndEveryOneShows)
+// The header cells: made for the places in view before the frame that
+// shows them, those of a margin around the view between events, none on a
+// closed tab; moved out of view they go back to the pool and the places
+// moved in get cells showing their own sockets, also a tab opened later.
+// A rebuild while cells are still queued leaves no cell of the old rows.
+TEST_F(InputMatrix, HeaderCellsAreMadeForTheViewAndFollowIt)
 {
     mWaitForCells = false;
     cQuickInputMatrix* matrix = ShowPage();
     ASSERT_NE(matrix, nullptr);
+    ASSERT_TRUE(NextFrame(mView.get()));
     const QList<int> tabs = matrix->socketLocationsData();
     ASSERT_GT(tabs.size(), 1);
     cPatchingMatrixColumnHeaderRegion* shown = matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL);
@@ -412,55 +414,101 @@ TEST_F(InputMatrix, HeaderCellsAreMadeBetweenEventsAndEveryOneShows)
     ASSERT_TRUE(shown && hidden);
     ASSERT_TRUE(shown->Active());
     ASSERT_FALSE(hidden->Active());
-    const int hiddenSockets = hidden->SocketCount();
-    ASSERT_GT(hiddenSockets, 0);
-    // Not all in one go: the hidden strip waits behind the shown one.
-    EXPECT_EQ(hidden->QueuedCells(), hiddenSockets);
-    ASSERT_TRUE(WaitUntil([shown] { return shown->QueuedCells() == 0; }));
-    EXPECT_EQ(hidden->QueuedCells(), hiddenSockets);
+    // The first frame has the view's cells; the closed tab has none.
+    EXPECT_EQ(shown->MissingInView(), 0);
+    EXPECT_FALSE(shown->MadeCells().isEmpty());
+    EXPECT_TRUE(hidden->MadeCells().isEmpty());
+    EXPECT_EQ(hidden->QueuedCells(), 0);
     WaitForCells();
 
     const double cell = matrix->cellSize();
-    int headers = 0;
-    for (int location = 0; location < cSocket::NUMBER_OF_SOCKET_LOCATIONS; ++location)
-    {
-        const cPatchingMatrixColumnHeaderRegion* header = matrix->ColumnHeader(cSocket::eSocketLocation(location));
-        if (!header)
-            continue;
-        ++headers;
+    // Each cell made shows its own socket at its column; places far out of
+    // view have none.
+    const auto columnsRight = [cell](const cPatchingMatrixColumnHeaderRegion* header) {
+        const QRectF view = header->View();
+        int made = 0;
         for (int column = 0; column < header->SocketCount(); ++column)
         {
-            QQuickItem* item = header->headerItem(header->Sockets().value(column));
-            ASSERT_NE(item, nullptr) << "location " << location << " column " << column;
+            cSocket* socket = header->Sockets().value(column);
+            QQuickItem* item = header->headerItem(socket);
+            const QRectF place(column * cell, cell, cell, cell);
+            if (place.intersects(view))
+                EXPECT_NE(item, nullptr) << "column " << column << " in view";
+            if (!place.intersects(view.adjusted(-view.width(), 0, view.width(), 0)))
+                EXPECT_EQ(item, nullptr) << "column " << column << " far out of view";
+            if (!item)
+                continue;
+            ++made;
             EXPECT_EQ(item->parentItem(), header);
+            EXPECT_TRUE(item->isVisible());
+            EXPECT_EQ(qvariant_cast<QObject*>(item->property("backend")), socket);
             EXPECT_EQ(item->property("column").toInt(), column);
             EXPECT_DOUBLE_EQ(item->x(), column * cell);
         }
-    }
-    EXPECT_EQ(headers, tabs.size());
-    // Opened and scrolled to, the later tab shows every cell.
-    for (int tab = 0; tab < tabs.size() && !hidden->Active(); ++tab)
-        matrix->socketLocationTabActivated(tabs.value(tab), true);
-    ASSERT_TRUE(hidden->Active());
-    for (cSocket* socket : hidden->Sockets())
-        EXPECT_TRUE(hidden->headerItem(socket)->isVisible());
-    const cPatchingMatrixRowHeaderRegion* inputs = matrix->RowHeader(ePatchGroupingInputChannels);
-    ASSERT_NE(inputs, nullptr);
-    EXPECT_EQ(inputs->Cells().size(), inputs->Rows().size());
+        return made;
+    };
+    EXPECT_GT(columnsRight(shown), 0);
+    ASSERT_GT(shown->SocketCount() * cell, 3 * shown->View().width()) << "the test needs sockets far out of view";
+    EXPECT_LT(shown->MadeCells().size(), shown->SocketCount());
 
-    // Two mixer configuration rebuilds in a row: the mix rows' new cells are
-    // queued again, the first rebuild's dropped.
+    // Scrolled to the last sockets: the first ones are pooled, the last made.
+    QQuickItem* surface = mRootItem->findChild<QQuickItem*>(QStringLiteral("columnHeaders"));
+    ASSERT_NE(surface, nullptr);
+    const QRectF first = shown->View();
+    cSocket* firstSocket = shown->Sockets().value(0);
+    QQuickItem* firstCell = shown->headerItem(firstSocket);
+    ASSERT_NE(firstCell, nullptr);
+    surface->setX(first.right() - shown->width());
+    ASSERT_TRUE(NextFrame(mView.get()));
+    EXPECT_EQ(shown->MissingInView(), 0);
+    EXPECT_GT(columnsRight(shown), 0);
+    EXPECT_EQ(shown->headerItem(firstSocket), nullptr);
+    EXPECT_NE(shown->headerItem(shown->Sockets().last()), nullptr);
+    // The first socket's cell was pooled: waiting, or showing another socket.
+    EXPECT_TRUE(!firstCell->parentItem() || qvariant_cast<QObject*>(firstCell->property("backend")) != firstSocket);
+    surface->setX(0);
+    ASSERT_TRUE(NextFrame(mView.get()));
+    EXPECT_GT(columnsRight(shown), 0);
+
+    // Opened alone, the later tab shows the cells of its sockets in view.
+    int opened = -1;
+    for (int tab = 0; tab < tabs.size() && !hidden->Active(); ++tab)
+    {
+        matrix->socketLocationTabActivated(tabs.value(tab), true);
+        opened = tabs.value(tab);
+    }
+    ASSERT_TRUE(hidden->Active());
+    for (const int tab : tabs)
+        if (tab != opened)
+            matrix->socketLocationTabActivated(tab, false);
+    ASSERT_TRUE(WaitUntil([hidden] {
+        QCoreApplication::processEvents();
+        return hidden->x() == 0;
+    }));
+    WaitForCells();
+    EXPECT_GT(columnsRight(hidden), 0);
+
+    // Two mixer configuration rebuilds in a row: the mix rows' cells are
+    // made again for the new rows, none left of the first rebuild's.
     cPatchingMatrixRowHeaderRegion* mixes = matrix->RowHeader(ePatchGroupingMixExtIn);
     ASSERT_NE(mixes, nullptr);
+    matrix->channelTypeTabActivated(1, true);
+    matrix->channelTypeTabActivated(0, false);
+    ASSERT_TRUE(WaitUntil([mixes] {
+        QCoreApplication::processEvents();
+        return mixes->y() == 0;
+    }));
+    WaitForCells();
+    ASSERT_FALSE(mixes->Cells().isEmpty());
     matrix->mixerConfigurationChanged();
-    EXPECT_GT(mixes->QueuedCells(), 0);
     matrix->mixerConfigurationChanged();
     WaitForCells();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(mixes->Rows().isEmpty());
-    ASSERT_EQ(mixes->Cells().size(), mixes->Rows().size());
-    for (int row = 0; row < mixes->Rows().size(); ++row)
-        EXPECT_EQ(qvariant_cast<QObject*>(mixes->Cells().value(row)->property("backend")), mixes->Rows().value(row));
+    const QList<QQuickItem*> cells = mixes->Cells();
+    ASSERT_FALSE(cells.isEmpty());
+    for (QQuickItem* item : cells)
+        EXPECT_TRUE(mixes->Rows().contains(qobject_cast<cIORow*>(qvariant_cast<QObject*>(item->property("backend")))));
 }
 
 // Row lookups: a miss is no row (row 0 stays untouched).
