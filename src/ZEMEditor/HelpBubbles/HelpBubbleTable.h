@@ -98,6 +98,10 @@ constexpr int cIPFennixSimulatorPage = 307;
 constexpr int cNetworkSettingsPage = 308;
 constexpr int cUserProfileSettingsPage = 309;
 constexpr int cSurfaceNetworkSettingsPage = 310;
+// The user permissions panel that the user profile page opens over itself,
+// as the administrator edits there: the writer lays the page out as
+// connected, opens the panel with its editing on, and closes it after.
+constexpr int cSetPermissionsPanel = 311;
 struct sPage
 {
     int mView;

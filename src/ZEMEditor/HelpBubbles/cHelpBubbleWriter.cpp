@@ -10,6 +10,7 @@
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
@@ -247,9 +248,12 @@ int OfflineViewOf(int view)
     }
 }
 
+// Those pages, and the permissions that the user profile page opens over
+// itself (only while connected: no bubble of the offline line shows with
+// them, and the line lies over some of their controls).
 bool LaidOutAsConnected(int view)
 {
-    return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen;
+    return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen || view == HelpBubbleTable::cSetPermissionsPanel;
 }
 
 // A bubble's outline as it paints it: its box and its tip.
@@ -388,6 +392,11 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     const QStringList path =
         overlayTag ? (overlay ? QStringList(QString::fromLatin1(overlayTag)) : QStringList()) : CurrentHelpPath(dialog);
     std::vector<QWidget*> forms;
+    // The permissions panel floats on the setup page's layer over the user
+    // profile page, whose controls some of its names repeat: it is searched
+    // first, so that its bubbles point at its own controls.
+    if (screen == HelpBubbleTable::cSetPermissionsPanel)
+        forms.push_back(ShownWidget(dialog, "SetPermissionsForm"));
     if (overlayTag)
         forms.push_back(overlay);
     else
@@ -730,17 +739,30 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
     // Once: the rows are then looked for in the layout made.
-    if (LaidOutAsConnected(view) && mPrepareSteps++ == 0 && !ShowConnectedLayout(dialog, view, true))
+    if (LaidOutAsConnected(view) && mPrepareSteps == 0)
     {
-        KV_ERR("Help bubbles: no shown page to lay out as connected on view %d", view);
-        ++mFaults;
+        ++mPrepareSteps;
+        if (!ShowConnectedLayout(dialog, view, true))
+        {
+            KV_ERR("Help bubbles: no shown page to lay out as connected on view %d", view);
+            ++mFaults;
+            return true;
+        }
+        // The permissions are opened over the page once it has settled.
+        if (view == HelpBubbleTable::cSetPermissionsPanel)
+        {
+            mScreenStart = now;
+            return false;
+        }
     }
+    if (view == HelpBubbleTable::cSetPermissionsPanel)
+        return OpenPermissions(dialog, now);
     return true;
 }
 
 bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected)
 {
-    if (view == HelpBubbleTable::cUserProfileSettingsPage)
+    if (view == HelpBubbleTable::cUserProfileSettingsPage || view == HelpBubbleTable::cSetPermissionsPanel)
     {
         auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
         if (profiles)
@@ -756,6 +778,39 @@ bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int vi
     else
         network->SetNetworkObjects(nullptr, nullptr, true);
     return true;
+}
+
+bool cHelpBubbleWriter::OpenPermissions(cUserInterfaceDialog* dialog, qint64 now)
+{
+    auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
+    if (!profiles)
+        return true;
+    cSetPermissionsForm* permissions = profiles->GetSetPermissionsForm();
+    if (permissions && permissions->isVisibleTo(dialog))
+        return true;
+    // Opened once, as a press on the page's button opens it, and editable,
+    // as the administrator has it: its Apply shows only then.
+    if (mPrepareSteps++ == 1)
+    {
+        mScreenStart = now;
+        profiles->SetPermissionsButtonPressed();
+        if ((permissions = profiles->GetSetPermissionsForm()))
+            permissions->SetModificationsEnabled(true);
+    }
+    return false;
+}
+
+void cHelpBubbleWriter::ClosePermissions(cUserInterfaceDialog* dialog)
+{
+    auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
+    cSetPermissionsForm* permissions = profiles ? profiles->GetSetPermissionsForm() : nullptr;
+    if (!permissions)
+        return;
+    // Closed as its Cancel closes it (nothing is written), with the editing
+    // the logged-in user has.
+    permissions->SetModificationsEnabled(profiles->GetModificationsEnabled());
+    if (permissions->isVisibleTo(dialog))
+        permissions->CancelButtonPressed();
 }
 
 bool cHelpBubbleWriter::SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind)
@@ -864,6 +919,8 @@ bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    if (view == HelpBubbleTable::cSetPermissionsPanel)
+        ClosePermissions(dialog);
     // The offline line again on the pages laid out as connected.
     if (LaidOutAsConnected(view))
         ShowConnectedLayout(dialog, view, false);
