@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -267,48 +266,66 @@ TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCorne
     }
 }
 
-// The user permissions panel, open over the user profile page: it floats on
-// the layer of the setup page's holder, which fills the main area, so each
-// control's bubble points at the control where the panel has it from the
-// main area's corner, and at the panel's own control where the page under it
-// has one of the same name (its active switch).
+// The user permissions panel, open over the user profile page, edited by
+// the administrator or only viewed: it floats on the layer of the setup
+// page's holder, which fills the main area, so each control's bubble points
+// at the control where the panel has it from the main area's corner, and at
+// the panel's own control where the page under it has one of the same name
+// (its active switch). Viewed, the panel has no Apply and its two "All"
+// buttons are greyed: they have no bubbles then.
 TEST_F(HelpBubbleFile, ThePermissionsPanelsBubbles_PointAtItsControlsWhereItFloatsOverThePage)
 {
     const QPoint mainArea(117, 0);
     const QPoint panel = mainArea + QPoint(15, 78);
     const QPoint tabPane = panel + QPoint(10, 50);
-    const struct
+    struct sControl
     {
         const char* mControl;
         QPoint mIn;
         QRect mPlace;
-    } controls[] = {
-        {"TabBar", panel, QRect(10, 10, 751, 40)},
-        {"User Profile Permission Select", tabPane, QRect(10, 10, 360, 364)},
-        {"DetailsPanel", tabPane, QRect(380, 10, 361, 261)},
-        {"ActiveButton", tabPane, QRect(380, 280, 113, 40)},
-        {"EnableAllButton", tabPane, QRect(503, 280, 113, 40)},
-        {"DisableAllButton", tabPane, QRect(626, 280, 113, 40)},
-        {"ApplyButton", tabPane, QRect(503, 340, 113, 40)},
-        {"CancelButton", tabPane, QRect(626, 339, 113, 40)},
     };
-    EXPECT_EQ(RowsOf("SetPermissions"), std::size(controls)) << "a control of the panel has no place here";
+    const sControl tabBar{"TabBar", panel, QRect(10, 10, 751, 40)};
+    const sControl list{"User Profile Permission Select", tabPane, QRect(10, 10, 360, 364)};
+    const sControl details{"DetailsPanel", tabPane, QRect(380, 10, 361, 261)};
+    const sControl active{"ActiveButton", tabPane, QRect(380, 280, 113, 40)};
+    const sControl cancel{"CancelButton", tabPane, QRect(626, 339, 113, 40)};
+    const struct
+    {
+        const char* mTag;
+        std::vector<sControl> mControls;
+    } modes[] = {
+        {"SetPermissions",
+         {tabBar,
+          list,
+          details,
+          active,
+          {"EnableAllButton", tabPane, QRect(503, 280, 113, 40)},
+          {"DisableAllButton", tabPane, QRect(626, 280, 113, 40)},
+          {"ApplyButton", tabPane, QRect(503, 340, 113, 40)},
+          cancel}},
+        {"ViewPermissions", {tabBar, list, details, active, cancel}},
+    };
     // Each of the places nested here (the main area, the panel, its tab pane
     // and the control) is scaled on its own and rounded up to a pixel, and
     // the writer measures the result back in design units: at the writer's
     // scale of about a half, a few units from the middle, and inside the
     // control.
     const auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 6 && std::abs(a.y() - b.y()) <= 6; };
-    for (const auto& control : controls)
+    for (const auto& mode : modes)
     {
-        SCOPED_TRACE(control.mControl);
-        cHelpBubble* bubble = BubbleOf("SetPermissions", control.mControl);
-        ASSERT_NE(bubble, nullptr);
-        const QRect place = control.mPlace.translated(control.mIn);
-        const QPoint target(bubble->mTargetX, bubble->mTargetY);
-        EXPECT_TRUE(place.contains(target) && near(target, place.center()))
-            << target.x() << "," << target.y() << " where the control's middle is " << place.center().x() << ","
-            << place.center().y();
+        SCOPED_TRACE(mode.mTag);
+        EXPECT_EQ(RowsOf(mode.mTag), mode.mControls.size()) << "a control of the panel has no place here";
+        for (const sControl& control : mode.mControls)
+        {
+            SCOPED_TRACE(control.mControl);
+            cHelpBubble* bubble = BubbleOf(mode.mTag, control.mControl);
+            ASSERT_NE(bubble, nullptr);
+            const QRect place = control.mPlace.translated(control.mIn);
+            const QPoint target(bubble->mTargetX, bubble->mTargetY);
+            EXPECT_TRUE(place.contains(target) && near(target, place.center()))
+                << target.x() << "," << target.y() << " where the control's middle is " << place.center().x() << ","
+                << place.center().y();
+        }
     }
 }
 } // namespace HelpBubbleFileTest

@@ -248,12 +248,19 @@ int OfflineViewOf(int view)
     }
 }
 
-// Those pages, and the permissions that the user profile page opens over
-// itself (only while connected: no bubble of the offline line shows with
-// them, and the line lies over some of their controls).
+// The permissions that the user profile page opens over itself, edited or
+// viewed.
+bool IsPermissionsView(int view)
+{
+    return view == HelpBubbleTable::cSetPermissionsPanel || view == HelpBubbleTable::cViewPermissionsPanel;
+}
+
+// Those pages, and the permissions (open only while connected: no bubble of
+// the offline line shows with them, and the line lies over some of their
+// controls).
 bool LaidOutAsConnected(int view)
 {
-    return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen || view == HelpBubbleTable::cSetPermissionsPanel;
+    return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen || IsPermissionsView(view);
 }
 
 // A bubble's outline as it paints it: its box and its tip.
@@ -395,7 +402,7 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     // The permissions panel floats on the setup page's layer over the user
     // profile page, whose controls some of its names repeat: it is searched
     // first, so that its bubbles point at its own controls.
-    if (screen == HelpBubbleTable::cSetPermissionsPanel)
+    if (IsPermissionsView(screen))
         forms.push_back(ShownWidget(dialog, "SetPermissionsForm"));
     if (overlayTag)
         forms.push_back(overlay);
@@ -749,20 +756,20 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
             return true;
         }
         // The permissions are opened over the page once it has settled.
-        if (view == HelpBubbleTable::cSetPermissionsPanel)
+        if (IsPermissionsView(view))
         {
             mScreenStart = now;
             return false;
         }
     }
-    if (view == HelpBubbleTable::cSetPermissionsPanel)
-        return OpenPermissions(dialog, now);
+    if (IsPermissionsView(view))
+        return OpenPermissions(dialog, view, now);
     return true;
 }
 
 bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected)
 {
-    if (view == HelpBubbleTable::cUserProfileSettingsPage || view == HelpBubbleTable::cSetPermissionsPanel)
+    if (view == HelpBubbleTable::cUserProfileSettingsPage || IsPermissionsView(view))
     {
         auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
         if (profiles)
@@ -780,7 +787,7 @@ bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int vi
     return true;
 }
 
-bool cHelpBubbleWriter::OpenPermissions(cUserInterfaceDialog* dialog, qint64 now)
+bool cHelpBubbleWriter::OpenPermissions(cUserInterfaceDialog* dialog, int view, qint64 now)
 {
     auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
     if (!profiles)
@@ -788,14 +795,15 @@ bool cHelpBubbleWriter::OpenPermissions(cUserInterfaceDialog* dialog, qint64 now
     cSetPermissionsForm* permissions = profiles->GetSetPermissionsForm();
     if (permissions && permissions->isVisibleTo(dialog))
         return true;
-    // Opened once, as a press on the page's button opens it, and editable,
-    // as the administrator has it: its Apply shows only then.
+    // Opened once, as a press on the page's button opens it, with the
+    // administrator logged in to edit them (their Apply shows only then), or
+    // nobody to view them.
     if (mPrepareSteps++ == 1)
     {
         mScreenStart = now;
+        mLoggedInBefore = profiles->GetLoggedInUser();
+        profiles->LoggedInUserChanged(view == HelpBubbleTable::cSetPermissionsPanel ? 0 : cUserProfilesForm::cNoUser);
         profiles->SetPermissionsButtonPressed();
-        if ((permissions = profiles->GetSetPermissionsForm()))
-            permissions->SetModificationsEnabled(true);
     }
     return false;
 }
@@ -803,14 +811,14 @@ bool cHelpBubbleWriter::OpenPermissions(cUserInterfaceDialog* dialog, qint64 now
 void cHelpBubbleWriter::ClosePermissions(cUserInterfaceDialog* dialog)
 {
     auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
-    cSetPermissionsForm* permissions = profiles ? profiles->GetSetPermissionsForm() : nullptr;
-    if (!permissions)
+    if (!profiles)
         return;
-    // Closed as its Cancel closes it (nothing is written), with the editing
-    // the logged-in user has.
-    permissions->SetModificationsEnabled(profiles->GetModificationsEnabled());
-    if (permissions->isVisibleTo(dialog))
+    // Closed as its Cancel closes it (nothing is written); then the user
+    // logged in before.
+    cSetPermissionsForm* permissions = profiles->GetSetPermissionsForm();
+    if (permissions && permissions->isVisibleTo(dialog))
         permissions->CancelButtonPressed();
+    profiles->LoggedInUserChanged(mLoggedInBefore);
 }
 
 bool cHelpBubbleWriter::SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind)
@@ -919,7 +927,7 @@ bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
-    if (view == HelpBubbleTable::cSetPermissionsPanel)
+    if (IsPermissionsView(view))
         ClosePermissions(dialog);
     // The offline line again on the pages laid out as connected.
     if (LaidOutAsConnected(view))

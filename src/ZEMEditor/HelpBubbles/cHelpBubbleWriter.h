@@ -74,7 +74,7 @@ private:
     bool ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected);
     // The permissions opened over the user profile page laid out as
     // connected: true once they are shown. And closed again.
-    bool OpenPermissions(cUserInterfaceDialog* dialog, qint64 now);
+    bool OpenPermissions(cUserInterfaceDialog* dialog, int view, qint64 now);
     void ClosePermissions(cUserInterfaceDialog* dialog);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
@@ -117,5 +117,8 @@ private:
     };
     std::vector<sView> mViews;
     bool mEveryScreenLaid = false;
+    // Who was logged in on the user profile page before the permissions were
+    // opened as another.
+    unsigned short mLoggedInBefore = 0xFFFF;
     int mFaults = 0;
 };
