@@ -814,11 +814,13 @@ void cHelpBubbleWriter::ClosePermissions(cUserInterfaceDialog* dialog)
     if (!profiles)
         return;
     // Closed as its Cancel closes it (nothing is written); then the user
-    // logged in before.
+    // logged in before, when another was logged in to open them.
     cSetPermissionsForm* permissions = profiles->GetSetPermissionsForm();
     if (permissions && permissions->isVisibleTo(dialog))
         permissions->CancelButtonPressed();
-    profiles->LoggedInUserChanged(mLoggedInBefore);
+    if (mLoggedInBefore >= 0)
+        profiles->LoggedInUserChanged(UWORD(mLoggedInBefore));
+    mLoggedInBefore = -1;
 }
 
 bool cHelpBubbleWriter::SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind)

@@ -118,7 +118,7 @@ private:
     std::vector<sView> mViews;
     bool mEveryScreenLaid = false;
     // Who was logged in on the user profile page before the permissions were
-    // opened as another.
-    unsigned short mLoggedInBefore = 0xFFFF;
+    // opened as another; -1 while they are not.
+    int mLoggedInBefore = -1;
     int mFaults = 0;
 };
