@@ -58,6 +58,28 @@ protected:
         cApplicationUtility::UnRegisterFonts();
     }
 
+    // The bubble of the row of that tag and control, or null.
+    cHelpBubble* BubbleOf(const char* tag, const char* control) const
+    {
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+        {
+            const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
+            if (std::string(row.mTag) != tag || std::string(row.mControl) != control)
+                continue;
+            for (cHelpBubble* bubble : mViewer->mHelpBubbles.values(QLatin1String(tag)))
+                if (bubble->mText == QString::fromUtf8(row.mText))
+                    return bubble;
+        }
+        return nullptr;
+    }
+    static std::size_t RowsOf(const char* tag)
+    {
+        std::size_t rows = 0;
+        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
+            rows += std::string(HelpBubbleTable::Rows()[i].mTag) == tag;
+        return rows;
+    }
+
     std::unique_ptr<cHelpViewer> mViewer;
 };
 
@@ -219,19 +241,6 @@ TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCorne
           {"SceneSelect", settings, QRect(120, 270, 250, 35)},
           {"SetPermissionsButton", settings, QRect(170, 340, 140, 30)}}},
     };
-    // The bubble of the row of that tag and control, or null.
-    const auto bubbleOf = [this](const char* tag, const char* control) -> cHelpBubble* {
-        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
-        {
-            const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
-            if (std::string(row.mTag) != tag || std::string(row.mControl) != control)
-                continue;
-            for (cHelpBubble* bubble : mViewer->mHelpBubbles.values(QLatin1String(tag)))
-                if (bubble->mText == QString::fromUtf8(row.mText))
-                    return bubble;
-        }
-        return nullptr;
-    };
     // The writer measures the scaled layout back in design units, and the
     // panel's place and the control's are each rounded when scaled: two
     // units either way.
@@ -239,23 +248,83 @@ TEST_F(HelpBubbleFile, TheConnectedPagesBubbles_PointAtTheirControlsFromTheCorne
     for (const auto& page : pages)
     {
         SCOPED_TRACE(page.mTag);
-        cHelpBubble* line = bubbleOf(page.mOfflineTag, page.mOfflineLine.mControl);
+        cHelpBubble* line = BubbleOf(page.mOfflineTag, page.mOfflineLine.mControl);
         ASSERT_NE(line, nullptr);
         const QPoint corner = QPoint(line->mTargetX, line->mTargetY) -
                               page.mOfflineLine.mPlace.translated(page.mOfflineLine.mPanel).center();
-        std::size_t rows = 0;
-        for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
-            rows += std::string(HelpBubbleTable::Rows()[i].mTag) == page.mTag;
-        EXPECT_EQ(rows, page.mControls.size()) << "a control of the page has no place here";
+        EXPECT_EQ(RowsOf(page.mTag), page.mControls.size()) << "a control of the page has no place here";
         for (const sControl& control : page.mControls)
         {
             SCOPED_TRACE(control.mControl);
-            cHelpBubble* bubble = bubbleOf(page.mTag, control.mControl);
+            cHelpBubble* bubble = BubbleOf(page.mTag, control.mControl);
             ASSERT_NE(bubble, nullptr);
             const QPoint expected = corner + control.mPlace.translated(control.mPanel).center();
             const QPoint target(bubble->mTargetX, bubble->mTargetY);
             EXPECT_TRUE(near(target, expected)) << target.x() << "," << target.y() << " where the control's middle is "
                                                 << expected.x() << "," << expected.y();
+        }
+    }
+}
+
+// The user permissions panel, open over the user profile page, edited by
+// the administrator or only viewed: it floats on the layer of the setup
+// page's holder, which fills the main area, so each control's bubble points
+// at the control where the panel has it from the main area's corner, and at
+// the panel's own control where the page under it has one of the same name
+// (its active switch). Viewed, the panel has no Apply and its two "All"
+// buttons are greyed: they have no bubbles then.
+TEST_F(HelpBubbleFile, ThePermissionsPanelsBubbles_PointAtItsControlsWhereItFloatsOverThePage)
+{
+    const QPoint mainArea(117, 0);
+    const QPoint panel = mainArea + QPoint(15, 78);
+    const QPoint tabPane = panel + QPoint(10, 50);
+    struct sControl
+    {
+        const char* mControl;
+        QPoint mIn;
+        QRect mPlace;
+    };
+    const sControl tabBar{"TabBar", panel, QRect(10, 10, 751, 40)};
+    const sControl list{"User Profile Permission Select", tabPane, QRect(10, 10, 360, 364)};
+    const sControl details{"DetailsPanel", tabPane, QRect(380, 10, 361, 261)};
+    const sControl active{"ActiveButton", tabPane, QRect(380, 280, 113, 40)};
+    const sControl cancel{"CancelButton", tabPane, QRect(626, 339, 113, 40)};
+    const struct
+    {
+        const char* mTag;
+        std::vector<sControl> mControls;
+    } modes[] = {
+        {"SetPermissions",
+         {tabBar,
+          list,
+          details,
+          active,
+          {"EnableAllButton", tabPane, QRect(503, 280, 113, 40)},
+          {"DisableAllButton", tabPane, QRect(626, 280, 113, 40)},
+          {"ApplyButton", tabPane, QRect(503, 340, 113, 40)},
+          cancel}},
+        {"ViewPermissions", {tabBar, list, details, active, cancel}},
+    };
+    // Each of the places nested here (the main area, the panel, its tab pane
+    // and the control) is scaled on its own and rounded up to a pixel, and
+    // the writer measures the result back in design units: at the writer's
+    // scale of about a half, a few units from the middle, and inside the
+    // control.
+    const auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 6 && std::abs(a.y() - b.y()) <= 6; };
+    for (const auto& mode : modes)
+    {
+        SCOPED_TRACE(mode.mTag);
+        EXPECT_EQ(RowsOf(mode.mTag), mode.mControls.size()) << "a control of the panel has no place here";
+        for (const sControl& control : mode.mControls)
+        {
+            SCOPED_TRACE(control.mControl);
+            cHelpBubble* bubble = BubbleOf(mode.mTag, control.mControl);
+            ASSERT_NE(bubble, nullptr);
+            const QRect place = control.mPlace.translated(control.mIn);
+            const QPoint target(bubble->mTargetX, bubble->mTargetY);
+            EXPECT_TRUE(place.contains(target) && near(target, place.center()))
+                << target.x() << "," << target.y() << " where the control's middle is " << place.center().x() << ","
+                << place.center().y();
         }
     }
 }

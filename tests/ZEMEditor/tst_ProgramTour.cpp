@@ -2654,7 +2654,9 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits half)
         {"SurfaceIPSimulator", HelpBubbleTable::cSurfaceIPSimulatorPage, eSetupSurfaceKey, &cSurfaceTabs[3],
          subTab(cSurfaceTabs[3], "Simulator"), HelpBubbleTable::cIPSimulatorPage},
         // Offline: the line saying they need a connection, not the bubbles
-        // of the settings a connected unit shows.
+        // of the settings a connected unit shows. The permissions that the
+        // user profile page opens are not reached here: their button shows
+        // only while a unit is connected, and the tour has none.
         {"TarvexNetwork", HelpBubbleTable::cNetworkPage, eSetupTarvexKey, &cTarvexTabs[0],
          subTab(cTarvexTabs[0], "Network"), cOwnRows, "NetworkSettings", HelpBubbleTable::cNetworkSettingsPage},
         {"TarvexUserProfiles", HelpBubbleTable::cUserProfilesPage, eSetupTarvexKey, &cTarvexTabs[0],

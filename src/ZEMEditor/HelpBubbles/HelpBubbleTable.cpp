@@ -323,6 +323,34 @@ const sRow cRows[] = {
     {"UserProfileSettings", cUserProfileSettingsPage, "SetPermissionsButton",
      "Opens the user's permissions: what they may change.<br />"
      "Only the administrator edits; other users only view them."},
+    // The permissions that button opens over the page, as the administrator
+    // edits them.
+    {"SetPermissions", cSetPermissionsPanel, "TabBar",
+     "The permission groups, a tab each.<br />Press one to list the permissions in it."},
+    {"SetPermissions", cSetPermissionsPanel, "User Profile Permission Select",
+     "The group's permissions: a tick where the user has one,<br />"
+     "a cross where not. Press the tick or cross to change it;<br />"
+     "press a name to select it."},
+    {"SetPermissions", cSetPermissionsPanel, "DetailsPanel", "What the selected permission lets the user change."},
+    {"SetPermissions", cSetPermissionsPanel, "ActiveButton",
+     "Enabled: the user has the selected permission;<br />Disabled: not."},
+    {"SetPermissions", cSetPermissionsPanel, "EnableAllButton",
+     "Enable All: gives the user every permission of this tab.<br />The other tabs keep theirs."},
+    {"SetPermissions", cSetPermissionsPanel, "DisableAllButton",
+     "Disable All: takes every permission of this tab<br />from the user. The other tabs keep theirs."},
+    {"SetPermissions", cSetPermissionsPanel, "ApplyButton",
+     "Apply: the user gets the permissions as set here,<br />on every tab, and they close."},
+    {"SetPermissions", cSetPermissionsPanel, "CancelButton", "Cancel: closes the permissions and drops the changes."},
+    // The same, as any other user (or nobody logged in) only views them.
+    {"ViewPermissions", cViewPermissionsPanel, "TabBar",
+     "The permission groups, a tab each.<br />Press one to list the permissions in it."},
+    {"ViewPermissions", cViewPermissionsPanel, "User Profile Permission Select",
+     "The group's permissions: a tick where the user has one,<br />"
+     "a cross where not. Press a name to select it."},
+    {"ViewPermissions", cViewPermissionsPanel, "DetailsPanel", "What the selected permission lets the user change."},
+    {"ViewPermissions", cViewPermissionsPanel, "ActiveButton",
+     "Whether the user has the selected permission.<br />Only the administrator changes permissions."},
+    {"ViewPermissions", cViewPermissionsPanel, "CancelButton", "Close: closes the permissions."},
     {"IOPort", cIOPortPage, "TabBar",
      "The rack unit's I/O ports, a tab each.<br />Press one to see the option card fitted there."},
     {"IOPort", cIOPortPage, "OptionCardTypeLabel",
@@ -662,6 +690,8 @@ const sPage* PageOf(int view)
         {cNetworkSettingsPage, TFT_STATE_SETUP_TARVEX, {"Config", "Network"}},
         {cUserProfileSettingsPage, TFT_STATE_SETUP_TARVEX, {"Config", "User Profiles"}},
         {cSurfaceNetworkSettingsPage, TFT_STATE_SETUP_SURFACE, {"Config", "Network"}},
+        {cSetPermissionsPanel, TFT_STATE_SETUP_TARVEX, {"Config", "User Profiles"}},
+        {cViewPermissionsPanel, TFT_STATE_SETUP_TARVEX, {"Config", "User Profiles"}},
     };
     for (const sPage& page : cPages)
         if (page.mView == view)

@@ -98,6 +98,12 @@ constexpr int cIPFennixSimulatorPage = 307;
 constexpr int cNetworkSettingsPage = 308;
 constexpr int cUserProfileSettingsPage = 309;
 constexpr int cSurfaceNetworkSettingsPage = 310;
+// The user permissions panel that the user profile page opens over itself,
+// as the administrator edits there and as any other user only views it: the
+// writer lays the page out as connected, opens the panel as that user
+// logged in, and closes it and puts back who was logged in after.
+constexpr int cSetPermissionsPanel = 311;
+constexpr int cViewPermissionsPanel = 312;
 struct sPage
 {
     int mView;

@@ -10,6 +10,7 @@
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
+#include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
 #include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
@@ -247,9 +248,19 @@ int OfflineViewOf(int view)
     }
 }
 
+// The permissions that the user profile page opens over itself, edited or
+// viewed.
+bool IsPermissionsView(int view)
+{
+    return view == HelpBubbleTable::cSetPermissionsPanel || view == HelpBubbleTable::cViewPermissionsPanel;
+}
+
+// Those pages, and the permissions (open only while connected: no bubble of
+// the offline line shows with them, and the line lies over some of their
+// controls).
 bool LaidOutAsConnected(int view)
 {
-    return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen;
+    return OfflineViewOf(view) != HelpBubbleTable::cEveryScreen || IsPermissionsView(view);
 }
 
 // A bubble's outline as it paints it: its box and its tip.
@@ -388,6 +399,11 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     const QStringList path =
         overlayTag ? (overlay ? QStringList(QString::fromLatin1(overlayTag)) : QStringList()) : CurrentHelpPath(dialog);
     std::vector<QWidget*> forms;
+    // The permissions panel floats on the setup page's layer over the user
+    // profile page, whose controls some of its names repeat: it is searched
+    // first, so that its bubbles point at its own controls.
+    if (IsPermissionsView(screen))
+        forms.push_back(ShownWidget(dialog, "SetPermissionsForm"));
     if (overlayTag)
         forms.push_back(overlay);
     else
@@ -730,17 +746,30 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
     // Once: the rows are then looked for in the layout made.
-    if (LaidOutAsConnected(view) && mPrepareSteps++ == 0 && !ShowConnectedLayout(dialog, view, true))
+    if (LaidOutAsConnected(view) && mPrepareSteps == 0)
     {
-        KV_ERR("Help bubbles: no shown page to lay out as connected on view %d", view);
-        ++mFaults;
+        ++mPrepareSteps;
+        if (!ShowConnectedLayout(dialog, view, true))
+        {
+            KV_ERR("Help bubbles: no shown page to lay out as connected on view %d", view);
+            ++mFaults;
+            return true;
+        }
+        // The permissions are opened over the page once it has settled.
+        if (IsPermissionsView(view))
+        {
+            mScreenStart = now;
+            return false;
+        }
     }
+    if (IsPermissionsView(view))
+        return OpenPermissions(dialog, view, now);
     return true;
 }
 
 bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected)
 {
-    if (view == HelpBubbleTable::cUserProfileSettingsPage)
+    if (view == HelpBubbleTable::cUserProfileSettingsPage || IsPermissionsView(view))
     {
         auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
         if (profiles)
@@ -756,6 +785,42 @@ bool cHelpBubbleWriter::ShowConnectedLayout(cUserInterfaceDialog* dialog, int vi
     else
         network->SetNetworkObjects(nullptr, nullptr, true);
     return true;
+}
+
+bool cHelpBubbleWriter::OpenPermissions(cUserInterfaceDialog* dialog, int view, qint64 now)
+{
+    auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
+    if (!profiles)
+        return true;
+    cSetPermissionsForm* permissions = profiles->GetSetPermissionsForm();
+    if (permissions && permissions->isVisibleTo(dialog))
+        return true;
+    // Opened once, as a press on the page's button opens it, with the
+    // administrator logged in to edit them (their Apply shows only then), or
+    // nobody to view them.
+    if (mPrepareSteps++ == 1)
+    {
+        mScreenStart = now;
+        mLoggedInBefore = profiles->GetLoggedInUser();
+        profiles->LoggedInUserChanged(view == HelpBubbleTable::cSetPermissionsPanel ? 0 : cUserProfilesForm::cNoUser);
+        profiles->SetPermissionsButtonPressed();
+    }
+    return false;
+}
+
+void cHelpBubbleWriter::ClosePermissions(cUserInterfaceDialog* dialog)
+{
+    auto* profiles = qobject_cast<cUserProfilesForm*>(ShownWidget(dialog, "UserProfilesForm"));
+    if (!profiles)
+        return;
+    // Closed as its Cancel closes it (nothing is written); then the user
+    // logged in before, when another was logged in to open them.
+    cSetPermissionsForm* permissions = profiles->GetSetPermissionsForm();
+    if (permissions && permissions->isVisibleTo(dialog))
+        permissions->CancelButtonPressed();
+    if (mLoggedInBefore >= 0)
+        profiles->LoggedInUserChanged(UWORD(mLoggedInBefore));
+    mLoggedInBefore = -1;
 }
 
 bool cHelpBubbleWriter::SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind)
@@ -864,6 +929,8 @@ bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    if (IsPermissionsView(view))
+        ClosePermissions(dialog);
     // The offline line again on the pages laid out as connected.
     if (LaidOutAsConnected(view))
         ShowConnectedLayout(dialog, view, false);

@@ -68,9 +68,14 @@ private:
     bool ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now);
     bool PatchTalkbackSocket(cUserInterfaceDialog* dialog);
     bool SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind);
-    // The shown network or user profile page laid out as connected (or as
-    // the connection gives again); false when there is none.
+    // The shown network or user profile page (for the permissions too) laid
+    // out as connected, or as the connection gives again; false when there
+    // is none.
     bool ShowConnectedLayout(cUserInterfaceDialog* dialog, int view, bool connected);
+    // The permissions opened over the user profile page laid out as
+    // connected: true once they are shown. And closed again.
+    bool OpenPermissions(cUserInterfaceDialog* dialog, int view, qint64 now);
+    void ClosePermissions(cUserInterfaceDialog* dialog);
     // Puts back what the preparation changed that later views show.
     void RestoreView(cUserInterfaceDialog* dialog, int view);
     void CheckViews();
@@ -112,5 +117,8 @@ private:
     };
     std::vector<sView> mViews;
     bool mEveryScreenLaid = false;
+    // Who was logged in on the user profile page before the permissions were
+    // opened as another; -1 while they are not.
+    int mLoggedInBefore = -1;
     int mFaults = 0;
 };

@@ -280,6 +280,22 @@ TEST_P(UserProfilesForm, TheHelpPathFollowsWhatTheFormShows)
     mProfiles->PermissionsFormCancelled();
     EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mProfiles));
 
+    // Only viewed by any other user (or nobody), they give a tag of their
+    // own, and follow a login while they are open.
+    const QStringList viewed{QString(), QStringLiteral("ViewPermissions")};
+    mProfiles->LoggedInUserChanged(5);
+    mProfiles->SetPermissionsButtonPressed();
+    EXPECT_EQ(viewed, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    mProfiles->LoggedInUserChanged(0);
+    EXPECT_EQ(permissions, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    mProfiles->LoggedInUserChanged(cUserProfilesForm::cNoUser);
+    EXPECT_EQ(viewed, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    mProfiles->PermissionsFormCancelled();
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mProfiles));
+    // A login with the permissions closed leaves the page's tags.
+    mProfiles->LoggedInUserChanged(0);
+    EXPECT_EQ(offline, cTouchScreenHelp::BuildHelpPath(mProfiles));
+
     // Laid out as connected while offline, and back.
     mProfiles->ShowConnectedLayout(true);
     EXPECT_TRUE(mProfiles->GetSettingsPanel()->isVisible());

@@ -409,6 +409,9 @@ void cUserProfilesForm::LoggedInUserChanged(UWORD UserID)
     mSetPermissionsButton->SetLabelText(mModificationsEnabled ? tr("Set Permissions") : tr("View Permissions"));
     if (mSetPermissionsForm)
         mSetPermissionsForm->SetModificationsEnabled(mModificationsEnabled);
+    // Shown over the page, the permissions' tag follows their mode.
+    if (mSetPermissionsForm && mHelpKey.isEmpty())
+        mHelpSubKey = PermissionsHelpTag();
 }
 
 void cUserProfilesForm::SelectedUserProfileChanged(bool Changed)
@@ -614,7 +617,7 @@ void cUserProfilesForm::SetPermissionsButtonPressed()
     // The page's own help name goes while the permissions are shown over it:
     // they give their own tag.
     mHelpKey.clear();
-    mHelpSubKey = QStringLiteral("SetPermissions");
+    mHelpSubKey = PermissionsHelpTag();
     if (!mSetPermissionsForm)
     {
         mSetPermissionsForm = new cSetPermissionsForm(mServices, copy, this);
@@ -669,6 +672,11 @@ void cUserProfilesForm::SetHelpTags()
     mHelpKey = QStringLiteral("UserProfiles");
     mHelpSubKey =
         mOfflinePanel->isHidden() ? QStringLiteral("UserProfileSettings") : QStringLiteral("UserProfilesUnavailable");
+}
+
+QString cUserProfilesForm::PermissionsHelpTag() const
+{
+    return mModificationsEnabled ? QStringLiteral("SetPermissions") : QStringLiteral("ViewPermissions");
 }
 
 void cUserProfilesForm::HideIfOffline()

@@ -102,6 +102,7 @@ public:
 
     // The parts as they were built, for the host and tests.
     UWORD GetSelectedUser() const { return mSelectedUser; }
+    UWORD GetLoggedInUser() const { return mLoggedInUser; }
     bool GetModificationsEnabled() const { return mModificationsEnabled; }
     int GetPasswordState() const { return mPasswordState; }
     cZEMListboxWidget* GetUserProfileSelect() const { return mUserProfileSelect; }
@@ -154,6 +155,9 @@ private:
     QString CommentSheet(QColor border, QColor background) const;
     // The help tags of the panels shown: the profiles' or the offline line's.
     void SetHelpTags();
+    // The permissions' help tag: edited by the administrator, or only
+    // viewed.
+    QString PermissionsHelpTag() const;
 
     cTouchScreenServices& mServices;
     cUIUserProfileManager* mManager = nullptr;
