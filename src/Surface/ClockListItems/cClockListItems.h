@@ -5,7 +5,7 @@
 // value's text, translated, and the value itself for the form that lists it.
 
 #include "DedodUri/Core/Hardware/cClockSourceSelectorDriver.h"
-#include "DedodUri/Core/Hardware/cWordClockOutSelector.h"
+#include "ZEMCommon/cWordClockOutSelector.h"
 #include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
 #include "Surface/Core/Hardware/cSurfaceClockSettings.h"
 
