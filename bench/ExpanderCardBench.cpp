@@ -16,7 +16,7 @@
 #include "BenchSupport.h"
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cSettingsDefaults.h"
-#include "DedodUri/Core/Cards/cDravexNetObject.h"
+#include "ZEMCommon/cDravexNetObject.h"
 #include "KVNet/Core/cDravexStatusManagerParent.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/iSurfaceApplication.h"

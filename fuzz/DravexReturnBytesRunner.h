@@ -6,8 +6,8 @@
 // bit 2: a device status request first), a count byte, then up to count
 // bytes handed to ProcessDravexReturnBytes as one read.
 
-#include "DedodUri/Core/Cards/DravexLink.h"
-#include "DedodUri/Core/Cards/cDravexDeviceManager.h"
+#include "ZEMCommon/DravexLink.h"
+#include "ZEMCommon/cDravexDeviceManager.h"
 
 #include <algorithm>
 #include <cstddef>

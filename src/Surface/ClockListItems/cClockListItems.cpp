@@ -53,8 +53,8 @@ cClockSourcesListItem::cClockSourcesListItem(eClockSource source, QObject* paren
 
 QString cClockSourcesListItem::CreateDescription(eClockSource source)
 {
-    // The engine's clock source selector names the sources.
-    return ClockListItems::Translated(cClockSourceSelectorDriver::ClockSourceName(source));
+    // The engine's clock protocol names the sources.
+    return ClockListItems::Translated(ClockProtocol::ClockSourceName(source));
 }
 
 cWordClockOutListItem::cWordClockOutListItem(eWordClockOut choice, QObject* parent)

@@ -4,10 +4,10 @@
 // rate, of the system's clock source and of the word-clock output: the
 // value's text, translated, and the value itself for the form that lists it.
 
-#include "DedodUri/Core/Hardware/cClockSourceSelectorDriver.h"
-#include "DedodUri/Core/Hardware/cWordClockOutSelector.h"
+#include "DedodUri/Protocol/ClockProtocol.h"
+#include "ZEMCommon/cWordClockOutSelector.h"
 #include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
-#include "Surface/Core/Hardware/cSurfaceClockSettings.h"
+#include "Surface/Protocol/SurfaceOutputsProtocol.h"
 
 class cAESSampleRateListItem : public cTextListItem
 {

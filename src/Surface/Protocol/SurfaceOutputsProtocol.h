@@ -8,6 +8,14 @@
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 
+// The values of "Surface AES Sample Rate".
+enum eAESSampleRate : UBYTE
+{
+    eAESSampleRate44k1 = 0, // sample-rate conversion on
+    eAESSampleRate48k = 1,  // sample-rate conversion on
+    eAESSampleRate96k = 2,  // sample-rate conversion bypassed
+};
+
 namespace SurfaceOutputsProtocol
 {
 constexpr const char* cPolarityName = SurfaceInputsProtocol::OutputPolarity::cName;

@@ -5,8 +5,8 @@
 // sets, and feeds replies through ProcessDravexReturnBytes the way the link
 // driver does (a header read, then the body).
 
-#include "DedodUri/Core/Cards/DravexLink.h"
-#include "DedodUri/Core/Cards/cDravexDeviceManager.h"
+#include "ZEMCommon/DravexLink.h"
+#include "ZEMCommon/cDravexDeviceManager.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/Cards/cAESXLRCard.h"
-#include "DedodUri/Core/Cards/cV3Card.h"
+#include "ZEMCommon/cAESXLRCard.h"
+#include "ZEMCommon/cV3Card.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/Cards/cDravexDeviceManager.h"
-#include "DedodUri/Core/Cards/cDravexDriver.h"
-#include "DedodUri/Core/Cards/cDravexNetObject.h"
+#include "ZEMCommon/cDravexDeviceManager.h"
+#include "ZEMCommon/cDravexDriver.h"
+#include "ZEMCommon/cDravexNetObject.h"
 
 #include <gtest/gtest.h>
 

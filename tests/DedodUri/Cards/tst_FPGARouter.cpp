@@ -1,4 +1,4 @@
-#include "DedodUri/Core/Processors/cFPGALoader.h"
+#include "ZEMCommon/cFPGALoader.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "TestSupport/Rings/cRecordingUSBDevice.h"
 #include "TestSupport/cTraceCapture.h"

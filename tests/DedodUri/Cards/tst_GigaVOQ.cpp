@@ -1,6 +1,6 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/Cards/cGigaVOQ.h"
-#include "DedodUri/Core/Cards/cGigaVOQOptionCard.h"
+#include "ZEMCommon/cGigaVOQ.h"
+#include "ZEMCommon/cGigaVOQOptionCard.h"
 #include "DedodUri/Core/Engine/cYKBoxPartFactory.h"
 #include "DedodUri/Core/Engine/iYKBoxPart.h"
 #include "KVNet/Core/cRegistryRouter.h"

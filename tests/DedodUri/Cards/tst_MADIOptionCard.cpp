@@ -1,7 +1,7 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/Cards/cMADICommon.h"
-#include "DedodUri/Core/Cards/cMADIOptionCardDriver.h"
-#include "DedodUri/Core/Cards/cMADIOptionCardStatus.h"
+#include "ZEMCommon/cMADICommon.h"
+#include "ZEMCommon/cMADIOptionCardDriver.h"
+#include "ZEMCommon/cMADIOptionCardStatus.h"
 
 #include <gtest/gtest.h>
 

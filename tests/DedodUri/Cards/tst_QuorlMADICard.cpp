@@ -1,7 +1,7 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/Cards/cQuorlMADICardDriver.h"
-#include "DedodUri/Core/Cards/cQuorlMADICardStatus.h"
-#include "DedodUri/Core/Processors/cFPGALoader.h"
+#include "ZEMCommon/cQuorlMADICardDriver.h"
+#include "ZEMCommon/cQuorlMADICardStatus.h"
+#include "ZEMCommon/cFPGALoader.h"
 
 #include <gtest/gtest.h>
 

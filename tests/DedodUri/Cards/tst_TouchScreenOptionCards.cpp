@@ -1,6 +1,6 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/Cards/cVOQOptionCardDriver.h"
-#include "DedodUri/Core/Cards/cVOQOptionCardStatus.h"
+#include "ZEMCommon/cVOQOptionCardDriver.h"
+#include "ZEMCommon/cVOQOptionCardStatus.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cVOQOptionCard.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/Cards/cVOQOptionCardDriver.h"
-#include "DedodUri/Core/Cards/cVOQOptionCardStatus.h"
+#include "ZEMCommon/cVOQOptionCardDriver.h"
+#include "ZEMCommon/cVOQOptionCardStatus.h"
 #include "DedodUri/Core/Engine/cYKBox.h"
 #include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
 #include "DedodUri/Core/Engine/iYKBoxSceneManager.h"

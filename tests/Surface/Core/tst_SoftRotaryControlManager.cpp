@@ -2,7 +2,7 @@
 #include "Surface/Core/Panel/cSoftRotaryControlManager.h"
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "SurfaceSafesTestBytes.h"
-#include "Surface/Core/Panel/sSoftPage.h"
+#include "Surface/Protocol/sSoftPage.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"

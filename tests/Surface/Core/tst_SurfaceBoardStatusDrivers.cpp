@@ -1,6 +1,6 @@
 #include "SurfaceBusTestSupport.h"
 
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
+#include "ZEMCommon/cAnalogueInput.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"

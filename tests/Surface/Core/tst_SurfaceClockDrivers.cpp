@@ -1,6 +1,6 @@
 #include "SurfaceBusTestSupport.h"
 
-#include "DedodUri/Core/Hardware/cFerrunDigitalInput.h"
+#include "ZEMCommon/cFerrunDigitalInput.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"

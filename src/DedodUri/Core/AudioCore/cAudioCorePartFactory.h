@@ -18,7 +18,7 @@
 // and Mutes" to the four mixers, the monitor mixer and the monitor manager, ...).
 
 #include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
-#include "DedodUri/Core/Engine/cPartFactory.h"
+#include "ZEMCommon/cPartFactory.h"
 #include "DedodUri/Core/FX/iAudioCoreFXParts.h"
 #include "DedodUri/Core/Hardware/iAudioCoreHardwareParts.h"
 #include "DedodUri/Core/Mixers/iAudioCoreMixerParts.h"

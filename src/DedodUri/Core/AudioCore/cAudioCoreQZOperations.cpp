@@ -4,7 +4,7 @@
 
 #include "DedodUri/Core/AudioCore/cAudioCorePartFactory.h"
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
-#include "DedodUri/Core/Services/cNameColourManager.h"
+#include "ZEMCommon/cNameColourManager.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 
 namespace AudioCoreNameColourFilters

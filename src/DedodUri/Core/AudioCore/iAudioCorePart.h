@@ -13,6 +13,15 @@ public:
     virtual ~iAudioCorePart() = default;
 };
 
+// An object the engine shares with the surface, built as a part the audio core
+// owns.
+template<class tShared>
+class cAudioCorePartOf : public tShared, public iAudioCorePart
+{
+public:
+    using tShared::tShared;
+};
+
 // Follows configuration changes: mixer drivers, ganging, channel mapper,
 // dynamics manager, scene safe manager.
 class iAudioCoreConfigurationFollower : public iAudioCorePart

@@ -3,22 +3,55 @@
 // that runs the link protocol and names the personal mixers' channels.
 
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
-#include "DedodUri/Core/Cards/cDravexDeviceManager.h"
-#include "DedodUri/Core/Cards/cDravexDriver.h"
-#include "DedodUri/Core/Cards/cPortBPlusManager.h"
+#include "ZEMCommon/cDravexDeviceManager.h"
+#include "ZEMCommon/cDravexDriver.h"
+#include "ZEMCommon/cPortBPlusManager.h"
 #include "DedodUri/Core/Hardware/cDedodUriDravexDeviceManager.h"
 #include "DedodUri/Core/Hardware/iAudioCoreHardwareParts.h"
+#include "DedodUri/Core/Patching/cChannelSelector.h"
+
+#include <memory>
 
 namespace
 {
+// The slot manager as the audio core's option cards and the channel
+// selectors' view of the cards in the slots.
+class cAudioCoreOptionCardSlots : public iAudioCoreOptionCards, public iChannelSelectorOptionCards
+{
+public:
+    explicit cAudioCoreOptionCardSlots(cPortBPlusManager* manager)
+        : mManager(manager)
+    {
+    }
+    UBYTE GetMaskByte() const override { return mManager->GetMaskByte(); }
+    void CreateNetObjects(cNonVolatileStorageManager& storage) override { mManager->CreateNetObjects(storage); }
+    const char* GetStatusObjectName(int slot) const override { return mManager->GetStatusObjectName(slot); }
+    UBYTE GetCardID(UBYTE slot) const override { return mManager->GetCardID(slot); }
+
+private:
+    std::unique_ptr<cPortBPlusManager> mManager;
+};
+
+// The expander link driver as the audio core's expander driver.
+class cAudioCoreDravexLink : public cDravexDriver, public iAudioCoreExpanderDriver
+{
+public:
+    using cDravexDriver::cDravexDriver;
+    void SetDeviceManager(iAudioCoreExpanderDeviceManager* manager) override
+    {
+        cDravexDriver::SetDeviceManager(dynamic_cast<cDravexDeviceManager*>(manager));
+    }
+    void Initialised() override { cDravexDriver::Initialised(); }
+};
+
 // The engine's device manager: the link protocol, with the channel names of
 // the personal mixers sent on each exchange when no update runs.
 class cAudioCoreDravexLinkManager : public cDravexDeviceManager, public iAudioCoreExpanderDeviceManager
 {
 public:
-    cAudioCoreDravexLinkManager(cDravexDriver* driver, cAudioCoreQZ* core,
+    cAudioCoreDravexLinkManager(cDravexDriver* link, iAudioCoreExpanderDriver* driver, cAudioCoreQZ* core,
                                 const sMixerConfigurationSettings& configuration)
-        : cDravexDeviceManager(driver)
+        : cDravexDeviceManager(link)
         , mNames(driver, core, configuration)
     {
     }
@@ -33,7 +66,7 @@ private:
 iAudioCoreOptionCards* iAudioCoreHardwareParts::CreateOptionCardManager(cUSBManager* bus, const UBYTE* arguments,
                                                                         int count, const char* name)
 {
-    return cPortBPlusManager::Create(bus, arguments, count, name);
+    return new cAudioCoreOptionCardSlots(cPortBPlusManager::Create(bus, arguments, count, name));
 }
 
 iAudioCoreExpanderDriver* iAudioCoreHardwareParts::CreateExpanderDriver(cUSBManager* bus, const char* name,
@@ -41,14 +74,14 @@ iAudioCoreExpanderDriver* iAudioCoreHardwareParts::CreateExpanderDriver(cUSBMana
                                                                         unsigned long long macAddress, UBYTE port,
                                                                         bool flagA, bool flagB)
 {
-    return new cDravexDriver(bus, name, storage, macAddress, port, flagA, flagB);
+    return new cAudioCoreDravexLink(bus, name, storage, macAddress, port, flagA, flagB);
 }
 
 iAudioCoreExpanderDeviceManager* iAudioCoreHardwareParts::CreateExpanderDeviceManager(
     iAudioCoreExpanderDriver* driver, cAudioCoreQZ* core, const sMixerConfigurationSettings& configuration)
 {
     auto* link = dynamic_cast<cDravexDriver*>(driver);
-    return link ? new cAudioCoreDravexLinkManager(link, core, configuration) : nullptr;
+    return link ? new cAudioCoreDravexLinkManager(link, driver, core, configuration) : nullptr;
 }
 
 const char* cAudioCoreQZ::GetOptionCardStatusObjectName(int slot) const

@@ -12,7 +12,7 @@
 // on without it.
 
 #include "DedodUri/Core/AudioCore/cAudioCorePartFactory.h"
-#include "DedodUri/Core/Engine/cPartFactory.h"
+#include "ZEMCommon/cPartFactory.h"
 #include "DedodUri/Core/Engine/iYKBoxEngineParts.h"
 #include "DedodUri/Core/Hardware/iYKBoxHardwareParts.h"
 #include "DedodUri/Core/Scenes/iYKBoxSceneParts.h"

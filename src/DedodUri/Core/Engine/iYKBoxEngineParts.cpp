@@ -1,17 +1,33 @@
 #include "DedodUri/Core/Engine/iYKBoxEngineParts.h"
 
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
-#include "DedodUri/Core/Hardware/cDedodUriMacAddressManager.h"
+#include "ZEMCommon/cDedodUriMacAddressManager.h"
 #include "DedodUri/Core/MIDI/cDedodUriMIDIManager.h"
 #include "DedodUri/Core/MIDI/cMIDIMMCMediatorNetObj.h"
 #include "DedodUri/Core/Hardware/cPSUStatusMonitorDriver.h"
 #include "DedodUri/Core/Services/cRTAControl.h"
 #include "DedodUri/Core/MIDI/cTCPMidiServerThread.h"
 #include "DedodUri/Core/Hardware/cTarvexHardwareDiscovery.h"
-#include "DedodUri/Core/Hardware/cWordClockBNCController.h"
-#include "DedodUri/Core/Hardware/cWordClockOutSelectorDriver.h"
+#include "ZEMCommon/cWordClockBNCController.h"
+#include "ZEMCommon/cWordClockOutSelectorDriver.h"
 #include "DedodUri/Core/Engine/ciMX6GPIO.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Core/Engine/iYKBoxMacAddressManager.h"
+
+namespace YKBoxEngineParts
+{
+// The unit's MAC addresses as the part the engine root reads the high-capacity
+// link's address from.
+class cYKBoxMacAddressManager : public cDedodUriMacAddressManager, public iYKBoxMacAddressManager
+{
+public:
+    using cDedodUriMacAddressManager::cDedodUriMacAddressManager;
+    unsigned long long GetGigaVOQMacAddress() const override
+    {
+        return cDedodUriMacAddressManager::GetGigaVOQMacAddress();
+    }
+};
+} // namespace YKBoxEngineParts
 
 ciMX6GPIO* iYKBoxEngineParts::CreatePinReader()
 {
@@ -59,7 +75,7 @@ iYKBoxHardwareDiscovery* iYKBoxEngineParts::CreateHardwareDiscovery(cUSBManager*
 
 iYKBoxMacAddressManager* iYKBoxEngineParts::CreateMacAddressManager(cUSBManager* bus)
 {
-    return new cDedodUriMacAddressManager(bus);
+    return new YKBoxEngineParts::cYKBoxMacAddressManager(bus);
 }
 
 iYKBoxPart* iYKBoxEngineParts::CreatePSUStatusMonitorDriver(cUSBManager* bus)
@@ -74,11 +90,11 @@ cDSPManager::tAnalyserInitialiser iYKBoxEngineParts::GetAnalyserInitialiser()
 
 iYKBoxPart* iYKBoxEngineParts::CreateWordClockOutSelectorDriver(cUSBManager* bus, cNonVolatileStorageManager& storage)
 {
-    return new cWordClockOutSelectorDriver(bus, storage);
+    return new cYKBoxPartOf<cWordClockOutSelectorDriver>(bus, storage);
 }
 
 iYKBoxPart* iYKBoxEngineParts::CreateWordClockBNCController(cUSBManager* bus, const char* name, UBYTE pin,
                                                             cNonVolatileStorageManager& storage)
 {
-    return new cWordClockBNCController(bus, name, pin, storage);
+    return new cYKBoxPartOf<cWordClockBNCController>(bus, name, pin, storage);
 }

@@ -10,27 +10,10 @@
 
 namespace
 {
-struct sClockSourceEntry
-{
-    const char* mName;
-    UBYTE mSelectValue;
-};
-
-constexpr sClockSourceEntry cClockSources[cClockSourceSelectorDriver::cLastClockSource + 1] = {
-    {"Internal (96kHz)", 0},
-    {"Tarvex I/O Port 1", 1},
-    {"Tarvex I/O Port 2", 2},
-    {"Tarvex I/O Port 3", 3},
-    {"Exo 1", 5},
-    {"Exo 2", 6},
-    {"Exo 3", 7},
-    {"Exo 4", 8},
-    {"Tarvex Ext BNC (96kHz only)", 9},
-    {"Surface I/O Port 4", 4},
-    {"Surface I/O Port 5", 4},
-    {"Surface Ext BNC (96kHz only)", 4},
-    {"Exo 5", 4},
-    {"Exo 6", 4},
+// The select value of each source, by eClockSource (the names are the
+// protocol's).
+constexpr UBYTE cClockSelectValues[cClockSourceSelectorDriver::cLastClockSource + 1] = {
+    0, 1, 2, 3, 5, 6, 7, 8, 9, 4, 4, 4, 4, 4,
 };
 
 // Levels of pins 88, 89 and 90 by select value 0..9.
@@ -64,12 +47,12 @@ UBYTE cClockSourceSelectorDriver::GetDedodUriClockSourceFromeClockSource(UBYTE s
         KV_ERR("Invalid eClockSource");
         return 0;
     }
-    return cClockSources[source].mSelectValue;
+    return cClockSelectValues[source];
 }
 
 const char* cClockSourceSelectorDriver::ClockSourceName(UBYTE source)
 {
-    return source <= cLastClockSource ? cClockSources[source].mName : nullptr;
+    return ClockProtocol::ClockSourceName(source);
 }
 
 void cClockSourceSelectorDriver::SetPin(UBYTE pin, bool level)
@@ -92,7 +75,7 @@ void cClockSourceSelectorDriver::SetClkConfigByte(UBYTE source)
     }
     else
     {
-        const UBYTE select = cClockSources[source].mSelectValue;
+        const UBYTE select = cClockSelectValues[source];
         lines = cClockSelectLines[select];
         mInternalClock = select == 0;
         if (mInternalClock)

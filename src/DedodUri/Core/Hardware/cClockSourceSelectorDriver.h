@@ -5,6 +5,7 @@
 // network object.
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
+#include "DedodUri/Protocol/ClockProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 class cClockSourceSelector;
@@ -12,29 +13,10 @@ class cNonVolatileStorageManager;
 class cPLLStatusDriver;
 class cUSBManager;
 
-// The selectable sources, as the user interface lists them.
-enum eClockSource : UBYTE
-{
-    eClockInternal = 0,
-    eClockTarvexPort1 = 1,
-    eClockTarvexPort2 = 2,
-    eClockTarvexPort3 = 3,
-    eClockExo1 = 4,
-    eClockExo2 = 5,
-    eClockExo3 = 6,
-    eClockExo4 = 7,
-    eClockTarvexBNC = 8,
-    eClockSurfacePort4 = 9,
-    eClockSurfacePort5 = 10,
-    eClockSurfaceBNC = 11,
-    eClockExo5 = 12,
-    eClockExo6 = 13,
-};
-
 class cClockSourceSelectorDriver : public cUSBDriverBase
 {
 public:
-    static constexpr UBYTE cLastClockSource = eClockExo6;
+    static constexpr UBYTE cLastClockSource = ClockProtocol::cLastClockSource;
     static constexpr UBYTE cBusPort = 21;
     static constexpr UBYTE cKickInterval = 25;
     static constexpr UBYTE cSelectPins[3] = {88, 89, 90};

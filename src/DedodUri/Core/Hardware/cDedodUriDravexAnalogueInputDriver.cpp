@@ -1,6 +1,6 @@
 #include "DedodUri/Core/Hardware/cDedodUriDravexAnalogueInputDriver.h"
 
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "ZEMCommon/iDravexIODriver.h"
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 
 cDedodUriDravexAnalogueInputDriver::cDedodUriDravexAnalogueInputDriver(iDravexIODriver* link,

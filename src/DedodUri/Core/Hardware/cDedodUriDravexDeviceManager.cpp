@@ -1,7 +1,7 @@
 #include "DedodUri/Core/Hardware/cDedodUriDravexDeviceManager.h"
 
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "DedodUri/Core/Hardware/DravexIOParts.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "DedodUri/Core/Hardware/cDedodUriDravexDigitalInputDriver.h"
 #include "DedodUri/Core/Hardware/cDedodUriDravexDigitalOutputDriver.h"
-#include "DedodUri/Core/Hardware/cFerrunDigitalInput.h"
-#include "DedodUri/Core/Hardware/cFerrunDigitalOutput.h"
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "ZEMCommon/cFerrunDigitalInput.h"
+#include "ZEMCommon/cFerrunDigitalOutput.h"
+#include "ZEMCommon/iDravexIODriver.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 // bypass goes to the link driver (nowhere without a link).
 
 #include "DedodUri/Core/AudioCore/iAudioCorePart.h"
-#include "DedodUri/Core/Hardware/cDigitalInputDriverBase.h"
+#include "ZEMCommon/cDigitalInputDriverBase.h"
 
 #include <memory>
 #include <vector>

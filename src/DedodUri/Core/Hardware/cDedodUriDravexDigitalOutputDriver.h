@@ -4,7 +4,7 @@
 // goes to the link driver (nowhere without a link).
 
 #include "DedodUri/Core/AudioCore/iAudioCorePart.h"
-#include "DedodUri/Core/Hardware/cDigitalOutputDriverBase.h"
+#include "ZEMCommon/cDigitalOutputDriverBase.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "DedodUri/Core/Hardware/cDedodUriMicPreDriver.h"
 
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "ZEMCommon/iDravexIODriver.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 

@@ -1,6 +1,6 @@
 #include "DedodUri/Core/Hardware/cEngineAnalogueInputDriver.h"
 
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
+#include "ZEMCommon/cAnalogueInput.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <cstdio>

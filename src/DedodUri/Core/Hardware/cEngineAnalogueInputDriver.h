@@ -4,7 +4,7 @@
 // share: 64 preamp objects, the digital part of each gain and where it goes,
 // muting through that digital gain, and the offline switch.
 
-#include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
+#include "ZEMCommon/cAnalogueInputDriverBase.h"
 #include "DedodUri/Core/Hardware/iAudioCoreHardwareParts.h"
 
 #include <memory>

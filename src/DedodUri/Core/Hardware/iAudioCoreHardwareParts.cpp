@@ -5,7 +5,7 @@
 #include "DedodUri/Core/Hardware/cDedodUriDravexDigitalOutputDriver.h"
 #include "DedodUri/Core/Hardware/cDedodUriMicPreDriver.h"
 #include "DedodUri/Core/Hardware/cMixFPGAHSLinkStatusDriver.h"
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "DedodUri/Core/Hardware/DravexIOParts.h"
 
 iAudioCoreLinkStatus* iAudioCoreHardwareParts::CreateLinkStatusDriver(cUSBManager* bus)
 {

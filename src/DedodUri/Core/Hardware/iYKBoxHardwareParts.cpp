@@ -1,6 +1,6 @@
 #include "DedodUri/Core/Hardware/iYKBoxHardwareParts.h"
 
-#include "DedodUri/Core/Cards/cGigaVOQ.h"
+#include "ZEMCommon/cGigaVOQ.h"
 #include "DedodUri/Core/Engine/iYKBoxExpanderStatus.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 
@@ -31,5 +31,5 @@ iYKBoxExpanderStatus* iYKBoxHardwareParts::CreateExpanderStatusManager(cDravexSt
 iYKBoxPart* iYKBoxHardwareParts::CreateGigaVOQDriver(cUSBManager* bus, UBYTE slot, unsigned long long macAddress,
                                                      const char* name)
 {
-    return new cGigaVOQDriver(bus, slot, macAddress, name);
+    return new cYKBoxPartOf<cGigaVOQDriver>(bus, slot, macAddress, name);
 }

@@ -1,7 +1,7 @@
 #include "DedodUri/Core/MIDI/cDedodUriMIDIManager.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
+#include "ZEMCommon/cAnalogueInputDriverBase.h"
 #include "DedodUri/Core/MIDI/iMillisecondClock.h"
 #include "DedodUri/Core/Mixers/cDCALevelsAndMutes.h"
 #include "DedodUri/Core/Mixers/cMixMixer.h"

@@ -25,7 +25,7 @@
 #include "DedodUri/Core/Channels/iOutputPolarityPatching.h"
 #include "DedodUri/Core/Dynamics/iDynamicsPatching.h"
 #include "DedodUri/Core/Dynamics/iSideChainMapper.h"
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "ZEMCommon/iDravexIODriver.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"

@@ -4,8 +4,8 @@
 #include "DedodUri/Core/Services/cMeterLevelTodBConvertLookup.h"
 #include "DedodUri/Core/Services/cMeteringDriver.h"
 #include "DedodUri/Core/Services/cMeteringSourcesGlobal.h"
-#include "DedodUri/Core/Services/cNameColourManager.h"
-#include "DedodUri/Core/Services/cZerodBInput.h"
+#include "ZEMCommon/cNameColourManager.h"
+#include "ZEMCommon/cZerodBInput.h"
 
 namespace
 {
@@ -70,5 +70,5 @@ iAudioCoreMeteringRepeater* iAudioCoreServiceParts::CreateMeteringRepeater(const
 
 iAudioCorePart* iAudioCoreServiceParts::CreateZerodBInput(const char* name)
 {
-    return new cZerodBInput(name);
+    return new cAudioCorePartOf<cZerodBInput>(name);
 }

@@ -5,11 +5,11 @@
 
 #include "Surface/Core/Hardware/iSurfaceCardParts.h"
 
-#include "DedodUri/Core/Cards/cDravexDeviceManager.h"
-#include "DedodUri/Core/Cards/cDravexDriver.h"
-#include "DedodUri/Core/Cards/cGigaVOQ.h"
-#include "DedodUri/Core/Cards/cPortBPlusManager.h"
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "ZEMCommon/cDravexDeviceManager.h"
+#include "ZEMCommon/cDravexDriver.h"
+#include "ZEMCommon/cGigaVOQ.h"
+#include "ZEMCommon/cPortBPlusManager.h"
+#include "ZEMCommon/iDravexIODriver.h"
 #include "Surface/Core/Banks/cSurfaceChannelMapper.h"
 #include "Surface/Core/Banks/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Hardware/cSurfaceDravexIODrivers.h"

@@ -1,6 +1,6 @@
 #include "Surface/Core/Hardware/cSurfaceClockDrivers.h"
 
-#include "DedodUri/Core/Hardware/cWordClockOutSelectorDriver.h"
+#include "ZEMCommon/cWordClockOutSelectorDriver.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "DedodUri/Hardware/iUSBDevice.h"
 #include "KVNet/Core/cTrace.h"

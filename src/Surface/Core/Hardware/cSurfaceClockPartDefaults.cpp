@@ -5,7 +5,7 @@
 
 #include "Surface/Core/Hardware/iSurfaceClockParts.h"
 
-#include "DedodUri/Core/Hardware/cWordClockBNCController.h"
+#include "ZEMCommon/cWordClockBNCController.h"
 #include "Surface/Core/Banks/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/Hardware/cSurfaceClockDrivers.h"
 

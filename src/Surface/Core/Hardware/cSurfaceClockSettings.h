@@ -15,17 +15,11 @@
 // Threads: message pump, under the dispatch lock.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/SurfaceOutputsProtocol.h"
 
 #include <string>
 
 class cNonVolatileStorageManager;
-
-enum eAESSampleRate : UBYTE
-{
-    eAESSampleRate44k1 = 0, // sample-rate conversion on
-    eAESSampleRate48k = 1,  // sample-rate conversion on
-    eAESSampleRate96k = 2,  // sample-rate conversion bypassed
-};
 
 // What the objects need of their drivers.
 class iSurfaceAESSampleRateDriver

@@ -1,6 +1,6 @@
 #include "Surface/Core/Hardware/cSurfaceDigitalInputDriver.h"
 
-#include "DedodUri/Core/Hardware/cFerrunDigitalInput.h"
+#include "ZEMCommon/cFerrunDigitalInput.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Hardware/cSurfaceMicPreDriver.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"

@@ -4,7 +4,7 @@
 // and 02): their sample-rate-converter bypass, carried out by the mic-preamp
 // driver, which owns the converters.
 
-#include "DedodUri/Core/Hardware/cDigitalInputDriverBase.h"
+#include "ZEMCommon/cDigitalInputDriverBase.h"
 #include "Surface/Core/Root/iSurfacePart.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "Surface/Core/Hardware/cSurfaceDravexIODrivers.h"
 
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
-#include "DedodUri/Core/Hardware/cFerrunDigitalInput.h"
-#include "DedodUri/Core/Hardware/cFerrunDigitalOutput.h"
-#include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "ZEMCommon/cAnalogueInput.h"
+#include "ZEMCommon/cFerrunDigitalInput.h"
+#include "ZEMCommon/cFerrunDigitalOutput.h"
+#include "ZEMCommon/iDravexIODriver.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 

@@ -5,9 +5,9 @@
 // of each gain to the surface channel map), 16 digital inputs (SRC bypass to
 // the link driver) and 16 digital outputs (sample rate to the link driver).
 
-#include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
-#include "DedodUri/Core/Hardware/cDigitalInputDriverBase.h"
-#include "DedodUri/Core/Hardware/cDigitalOutputDriverBase.h"
+#include "ZEMCommon/cAnalogueInputDriverBase.h"
+#include "ZEMCommon/cDigitalInputDriverBase.h"
+#include "ZEMCommon/cDigitalOutputDriverBase.h"
 #include "Surface/Core/Hardware/iSurfaceCardParts.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "Surface/Core/Hardware/cSurfaceFPGAProgramming.h"
 
-#include "DedodUri/Core/Processors/cFPGALoader.h"
+#include "ZEMCommon/cFPGALoader.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "DedodUri/Hardware/iUSBDevice.h"
 #include "KVNet/Core/cTrace.h"

@@ -1,6 +1,6 @@
 #include "Surface/Core/Hardware/cSurfaceMicPreDriver.h"
 
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
+#include "ZEMCommon/cAnalogueInput.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Banks/cSurfaceChannelMapper.h"

@@ -6,7 +6,7 @@
 // sample-rate converters of the two AES inputs and the AES output. Builds
 // "Surface SRC Bypass", which follows the AES sample rate.
 
-#include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
+#include "ZEMCommon/cAnalogueInputDriverBase.h"
 #include "Surface/Core/Hardware/cSurfaceClockSettings.h"
 #include "Surface/Core/Hardware/iSurfaceBoardParts.h"
 

@@ -8,7 +8,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Panel/iSurfaceRotaryParts.h"
-#include "Surface/Core/Panel/sSoftPage.h"
+#include "Surface/Protocol/sSoftPage.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
 

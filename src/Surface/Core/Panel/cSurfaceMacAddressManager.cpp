@@ -1,6 +1,6 @@
 #include "Surface/Core/Panel/cSurfaceMacAddressManager.h"
 
-#include "DedodUri/Core/Hardware/cDedodUriMacAddressManager.h"
+#include "ZEMCommon/cDedodUriMacAddressManager.h"
 #include "KVNet/Core/cTrace.h"
 
 cSurfaceMacAddressManager::cSurfaceMacAddressManager(cUSBManager* manager)

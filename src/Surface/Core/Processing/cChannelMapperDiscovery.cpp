@@ -1,6 +1,6 @@
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
 
-#include "DedodUri/Core/Services/cZerodBInput.h"
+#include "ZEMCommon/cZerodBInput.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"

@@ -13,7 +13,7 @@
 // objects are handed to later hooks as the interfaces the root holds them
 // by; a hook that needs more of one casts it back to the type it created.
 
-#include "DedodUri/Core/Engine/cPartFactory.h"
+#include "ZEMCommon/cPartFactory.h"
 #include "Surface/Core/Banks/iSurfaceBankParts.h"
 #include "Surface/Core/CopyPaste/iSurfaceCopyPasteParts.h"
 #include "Surface/Core/Hardware/iSurfaceBoardParts.h"

@@ -1,6 +1,6 @@
 #include "Surface/Core/Root/iSurfaceMIDIParts.h"
 
-#include "DedodUri/Core/Services/cNameColourManager.h"
+#include "ZEMCommon/cNameColourManager.h"
 #include "Surface/Core/Root/cSurfaceMIDIManager.h"
 #include "Surface/Core/Strips/cMIDIStripMatcher.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"

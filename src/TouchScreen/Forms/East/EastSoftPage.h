@@ -8,7 +8,7 @@
 // its block type, its behaviour, the locked channel, the FX unit, the three
 // send destinations and the three rotary colours.
 
-#include "Surface/Core/Panel/sSoftPage.h"
+#include "Surface/Protocol/sSoftPage.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 

@@ -3,8 +3,8 @@
 // A preamp driver without hardware: one real cAnalogueInput per socket, and a
 // log of every hardware write ("gain 0 6912", "pad 0 1", "mute 0", ...).
 
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
-#include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
+#include "ZEMCommon/cAnalogueInput.h"
+#include "ZEMCommon/cAnalogueInputDriverBase.h"
 
 #include <cstdio>
 #include <memory>

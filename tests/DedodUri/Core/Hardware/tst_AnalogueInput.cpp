@@ -1,6 +1,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
-#include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
+#include "ZEMCommon/cAnalogueInput.h"
+#include "ZEMCommon/cAnalogueInputDriverBase.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"

@@ -1,5 +1,5 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
+#include "ZEMCommon/cAnalogueInput.h"
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
 #include "DedodUri/Core/Mixers/cDCALevelsAndMutes.h"
 #include "DedodUri/Core/MIDI/cDedodUriMIDIManager.h"

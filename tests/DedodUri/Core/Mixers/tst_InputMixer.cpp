@@ -4,7 +4,7 @@
 #include "DedodUri/Core/Processors/cFPGAMixer.h"
 #include "DedodUri/Core/Mixers/cInputMixer.h"
 #include "DedodUri/Core/Mixers/cInputMixerDriver.h"
-#include "DedodUri/Core/Services/cNameColourManager.h"
+#include "ZEMCommon/cNameColourManager.h"
 #include "DedodUri/Core/Mixers/iInputGanging.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"

@@ -2,7 +2,7 @@
 #include "DedodUri/Core/AudioCore/cAudioCorePartFactory.h"
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
 #include "DedodUri/Core/Processors/cDSPManager.h"
-#include "DedodUri/Core/Services/cNameColourManager.h"
+#include "ZEMCommon/cNameColourManager.h"
 #include "DedodUri/Core/Engine/cYKIdentification.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cRegistryRouter.h"

@@ -1,7 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/Services/cNameColourManager.h"
+#include "ZEMCommon/cNameColourManager.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/Root/iSurfaceMIDIParts.h"

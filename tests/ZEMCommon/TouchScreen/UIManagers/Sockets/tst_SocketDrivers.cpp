@@ -6,10 +6,10 @@
 
 #include "SocketsFixture.h"
 
-#include "DedodUri/Core/Cards/cAESXLRCard.h"
-#include "DedodUri/Core/Cards/cDravexNetObject.h"
+#include "ZEMCommon/cAESXLRCard.h"
+#include "ZEMCommon/cDravexNetObject.h"
 #include "DedodUri/Core/Channels/cOutputPolarity.h"
-#include "DedodUri/Core/Hardware/cAnalogueInput.h"
+#include "ZEMCommon/cAnalogueInput.h"
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/DravexProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
