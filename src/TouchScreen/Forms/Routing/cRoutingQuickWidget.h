@@ -105,7 +105,7 @@ public:
     static constexpr qint64 cRebuildSliceMs = 8;
     static constexpr int cRetiredPerStep = 64;
     // The channels whose rows one step makes.
-    static constexpr int cRowsPerStep = 16;
+    static constexpr int cRowsPerStep = 4;
 
     // enginePrefix: the engine discovery object's name prefix. services
     // outlive the widget.
