@@ -22,7 +22,8 @@
 //   time of the program's message thread while the scenes were synchronised
 //   (scenes_program_us_per_batch) beside that of the whole unit simulator
 //   (scenes_unit_us_per_batch), both from the kernel's count of each
-//   thread's time on a core.
+//   thread's time on a core. The message thread's figure includes the spells
+//   it stays awake, yielding, for a next message before it sleeps.
 //
 // - The GUI thread's longest time away from its event loop while connecting
 //   (gui_longest_ms): another thread posts a call to the GUI thread, waits
