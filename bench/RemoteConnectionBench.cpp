@@ -17,6 +17,14 @@
 //   (scenes_bytes; both sides hold the empty show of a fresh start, 500
 //   empty scenes) and from the request to "Connected" (connect_bytes).
 //
+// - The turnaround of the scene sync, per batch of scenes asked for at once
+//   (the scene manager asks for one scene and the next four ahead): the CPU
+//   time of the program's message thread while the scenes were synchronised
+//   (scenes_program_us_per_batch) beside that of the whole unit simulator
+//   (scenes_unit_us_per_batch), both from the kernel's count of each
+//   thread's time on a core. The message thread's figure includes the spells
+//   it stays awake, yielding, for a next message before it sleeps.
+//
 // - The GUI thread's longest time away from its event loop while connecting
 //   (gui_longest_ms): another thread posts a call to the GUI thread, waits
 //   until it has run, notes how long it waited, and posts the next 2 ms
@@ -44,10 +52,13 @@
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/RemoteConnection/cWholeEngineConnection.h"
+#include "ZEMCommon/Scenes/cScene.h"
+#include "ZEMCommon/Scenes/cSceneManager.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QTemporaryDir>
 
@@ -115,6 +126,49 @@ sTraffic TrafficTo(const QHostAddress& peer, quint16 port)
         traffic.mReceived += info.tcpi_bytes_received;
     }
     return traffic;
+}
+
+// The nanoseconds the threads of a process have spent on a core, as the
+// kernel counts them (the first field of each task's schedstat); with a
+// thread name, only the threads of that name.
+qint64 CpuNs(const QString& process, const QString& threadName = QString())
+{
+    qint64 total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(process);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        const QString base = tasks + QLatin1Char('/') + task;
+        if (!threadName.isEmpty())
+        {
+            QFile comm(base + QStringLiteral("/comm"));
+            if (!comm.open(QIODevice::ReadOnly) || QString::fromLatin1(comm.readAll()).trimmed() != threadName)
+                continue;
+        }
+        QFile stat(base + QStringLiteral("/schedstat"));
+        if (stat.open(QIODevice::ReadOnly))
+            total += QString::fromLatin1(stat.readAll()).section(QLatin1Char(' '), 0, 0).toLongLong();
+    }
+    return total;
+}
+
+// The unit simulator: this process's child of that name.
+QString SimulatorProcess()
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...
+        const QString line = QString::fromLatin1(stat.readAll());
+        const int close = line.lastIndexOf(QLatin1Char(')'));
+        const QString comm = line.mid(line.indexOf(QLatin1Char('(')) + 1, close - line.indexOf(QLatin1Char('(')) - 1);
+        if (comm.startsWith(QLatin1String("RemoteUnitSimul")) &&
+            line.mid(close + 2).section(QLatin1Char(' '), 1, 1) == self)
+            return entry;
+    }
+    return QString();
 }
 
 // How long calls posted to the GUI thread wait before they run: one at a
@@ -192,6 +246,9 @@ struct sStateEntered
     QString mName;
     qint64 mMs;
     sTraffic mTraffic;
+    // The CPU time so far of the program's message thread and of the unit.
+    qint64 mProgramCpuNs;
+    qint64 mUnitCpuNs;
 };
 
 struct sRun
@@ -205,6 +262,9 @@ struct sRun
     sTraffic mAtConnected;
     quint64 mScenesBytes = 0;
     quint64 mConnectBytes = 0;
+    // While the scenes were synchronised.
+    qint64 mScenesProgramCpuNs = -1;
+    qint64 mScenesUnitCpuNs = -1;
     double mGuiLongestMs = -1.0;
     // The GUI thread's waits over 50 ms while connecting: when (ms from the
     // request and on the steady clock) and how long.
@@ -278,10 +338,13 @@ const sRun& Run()
         cEventLoopLatency latency(&application);
         cWholeEngineConnection driver(simulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
         driver.SetRoundTrips(cRoundTrips);
-        driver.SetOnStateEntered([&driver, unitAddress, unitPort](const QString& state) {
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        const QString unit = SimulatorProcess();
+        driver.SetOnStateEntered([&driver, unitAddress, unitPort, self, unit](const QString& state) {
             const cWholeEngineConnection::sResult& sofar = driver.Result();
             const qint64 ms = sofar.mStates.empty() ? 0 : sofar.mStates.back().second;
-            run.mTimeline.push_back({state, ms, TrafficTo(unitAddress, unitPort)});
+            run.mTimeline.push_back({state, ms, TrafficTo(unitAddress, unitPort),
+                                     CpuNs(self, QStringLiteral("SyscallThread")), unit.isEmpty() ? -1 : CpuNs(unit)});
         });
         RunProgram(application);
         run.mResult = driver.Result();
@@ -299,7 +362,13 @@ const sRun& Run()
     {
         const sStateEntered& entered = run.mTimeline[index];
         if (entered.mName == QLatin1String("SyncingScenes") && index + 1 < run.mTimeline.size())
-            run.mScenesBytes = run.mTimeline[index + 1].mTraffic.Total() - entered.mTraffic.Total();
+        {
+            const sStateEntered& next = run.mTimeline[index + 1];
+            run.mScenesBytes = next.mTraffic.Total() - entered.mTraffic.Total();
+            run.mScenesProgramCpuNs = next.mProgramCpuNs - entered.mProgramCpuNs;
+            if (entered.mUnitCpuNs >= 0)
+                run.mScenesUnitCpuNs = next.mUnitCpuNs - entered.mUnitCpuNs;
+        }
         if (entered.mName == QLatin1String("Connected"))
             run.mConnectBytes = entered.mTraffic.Total();
     }
@@ -345,6 +414,10 @@ static void BM_DiscoveryToMirroredState(benchmark::State& state)
     state.counters["scenes_bytes"] = static_cast<double>(run.mScenesBytes);
     state.counters["connect_bytes"] = static_cast<double>(run.mConnectBytes);
     state.counters["gui_longest_ms"] = run.mGuiLongestMs;
+    // Batches of scenes asked for at once: the one wanted and those ahead.
+    constexpr double batches = double(MAX_SCENES) / double(cSceneManager::cFetchesAhead + 1);
+    state.counters["scenes_program_us_per_batch"] = static_cast<double>(run.mScenesProgramCpuNs) / 1000.0 / batches;
+    state.counters["scenes_unit_us_per_batch"] = static_cast<double>(run.mScenesUnitCpuNs) / 1000.0 / batches;
     state.counters["links_requested"] = result.mLinksRequested;
     // Each state's time: until the next state was entered.
     for (std::size_t index = 0; index + 1 < result.mStates.size(); ++index)

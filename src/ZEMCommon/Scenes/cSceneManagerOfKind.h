@@ -9,6 +9,8 @@
 
 #include "ZEMCommon/Scenes/cSceneManager.h"
 
+#include <QByteArray>
+
 struct sIOSceneSafeRecallFilter;
 struct sIPControllersSceneSafeRecallFilter;
 
@@ -117,4 +119,8 @@ protected:
 private:
     UBYTE mRecallFilterMessages;
     const char* mLogKind;
+    // A received scene and the stored one as their files would hold them,
+    // kept with their storage from one comparison to the next.
+    QByteArray mReceivedBytes;
+    QByteArray mStoredBytes;
 };

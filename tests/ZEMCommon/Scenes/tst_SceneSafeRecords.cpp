@@ -1,8 +1,14 @@
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
 #include "ZEMCommon/Scenes/sMixSceneSafeRecallFilter.h"
 #include "ZEMCommon/Scenes/SceneSafeTestConfig.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Scenes/SceneSafeFlags.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 template<class T>
 class SceneSafeRecord : public ::testing::Test
@@ -71,6 +77,39 @@ TYPED_TEST(SceneSafeRecord, StartsClearAndOrsWithoutEverClearing)
     record.Reset();
     EXPECT_EQ(record, TypeParam());
     EXPECT_FALSE(record.AreAnyFiltersSet());
+}
+
+// A flag goes out as 0 or 1 whatever its byte holds; a byte other than 0 and
+// 1 comes in as set and is traced; a writer or reader out of room fails, the
+// flags it could not read cleared.
+TEST(SceneSafeFlags, WrittenAsZeroOrOne_AnyOtherByteReadsAsSetWithATrace_NoRoomFails)
+{
+    const UBYTE held[] = {0, 1, 2, 0x80, 0xFF, 0};
+    UBYTE wire[6] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+    cKVNetWriter writer(wire, 6);
+    SceneSafeFlags::Write(writer, held, 6);
+    EXPECT_FALSE(writer.Failed());
+    EXPECT_EQ(std::vector<UBYTE>(wire, wire + 6), (std::vector<UBYTE>{0, 1, 1, 1, 1, 0}));
+
+    UBYTE read[6] = {7, 7, 7, 7, 7, 7};
+    {
+        cTraceCapture trace;
+        cKVNetReader reader(held, 6);
+        SceneSafeFlags::Read(reader, read, 6);
+        EXPECT_FALSE(reader.Failed());
+        EXPECT_EQ(std::vector<UBYTE>(read, read + 6), (std::vector<UBYTE>{0, 1, 1, 1, 1, 0}));
+        EXPECT_TRUE(trace.Contains("Bad conversion to boolean for UBYTE with value 0x2"));
+        EXPECT_TRUE(trace.Contains("Bad conversion to boolean for UBYTE with value 0x80"));
+        EXPECT_TRUE(trace.Contains("Bad conversion to boolean for UBYTE with value 0xFF"));
+    }
+
+    cKVNetWriter tooSmall(wire, 2);
+    SceneSafeFlags::Write(tooSmall, held, 3);
+    EXPECT_TRUE(tooSmall.Failed());
+    cKVNetReader shortReader(wire, 2);
+    SceneSafeFlags::Read(shortReader, read, 3);
+    EXPECT_TRUE(shortReader.Failed());
+    EXPECT_EQ(read[2], 0);
 }
 
 TEST(SceneSafeRecords, MembersLieAtTheirDocumentedBytes)

@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 
 #include "KVNet/Core/cBuilderIdleWait.h"
-#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -20,11 +19,9 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMargins>
 #include <QSize>
-#include <QThread>
 #include <QWidget>
 
 #include <cmath>
@@ -124,34 +121,6 @@ cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, co
     auto* panel = new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     panel->ConnectSetupSwitch(followsSetupSwitch);
     return panel;
-}
-
-bool WaitForBuilderIdle(const char* what)
-{
-    // A builder that keeps making links is working through a rebuild, not
-    // stuck: the limit counts from the last link made.
-    QElapsedTimer sinceProgress;
-    sinceProgress.start();
-    QElapsedTimer overall;
-    overall.start();
-    unsigned long progress = cBuilderIdleWait::SystemBuilderProgress();
-    while (cBuilderIdleWait::SystemBuilderBusy())
-    {
-        const unsigned long now = cBuilderIdleWait::SystemBuilderProgress();
-        if (now != progress)
-        {
-            progress = now;
-            sinceProgress.restart();
-        }
-        if (sinceProgress.elapsed() >= cBuilderIdleLimitMs || overall.elapsed() >= cBuilderIdleWait::cOverallLimitMs)
-        {
-            KV_ERR("%s: the system builder is still busy, no link made for %d ms; going on", what,
-                   int(sinceProgress.elapsed()));
-            return false;
-        }
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 cStripRebuild::cStripRebuild(QObject* owner, const char* what)

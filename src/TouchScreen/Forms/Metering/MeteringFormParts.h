@@ -3,8 +3,8 @@
 // What the metering screen's forms build alike: sizes at the screen's scale,
 // the touch screen's font styles, the names of the engine's and the
 // surface's objects behind their prefixes, the empty spacer strip, the
-// options panels, the bounded wait for the system builder before strips
-// with queued links go and the rebuild that waits for it on the event loop.
+// options panels, and the rebuild that waits for the system builder on the
+// event loop before strips with queued links go.
 // GUI thread only.
 
 #include "KVNet/Core/KVTypes.h"
@@ -39,7 +39,7 @@ constexpr int cButtonFont = 4;
 // The small texts of 16-unit lines (the meter source point above the strips).
 constexpr int cSmallTextFont = 29;
 
-// How long a form waits for the system builder before it deletes strips.
+// How long a rebuild waits for the system builder before it deletes strips.
 constexpr int cBuilderIdleLimitMs = 5000;
 
 // Design units in pixels at the screen's scale, rounded; truncated.
@@ -75,11 +75,6 @@ cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent);
 // design units; opened by the surface's setup switch too when it says so.
 cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
                                    bool followsSetupSwitch);
-
-// Blocks until the system builder is idle, sleeping 1 ms at a time, until it
-// has made no link for cBuilderIdleLimitMs (or for the wait's overall limit);
-// past it an error trace names what waited. True when the builder went idle.
-bool WaitForBuilderIdle(const char* what);
 
 // A form's strips rebuilt on a configuration change. The strips replaced may
 // still be named by queued links, so they go, and the new ones are built,

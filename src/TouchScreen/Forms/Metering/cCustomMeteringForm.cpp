@@ -127,9 +127,12 @@ cCustomMeteringForm::cCustomMeteringForm(const cTouchScreenServices& services, Q
 
 cCustomMeteringForm::~cCustomMeteringForm()
 {
-    WaitForBuilderIdle("Custom metering form");
-    // The strips go now, at once: clearing the rows would make a new first
-    // row while the screen around the form is being taken down.
+    // Nothing here waits for the system builder: a rebuild still waiting for
+    // it dies unrun with its wait, a child of the form, and links still
+    // queued for the strips' meters find their names gone (the builder drops
+    // them), as when the other metering forms go. The strips go now, at
+    // once: clearing the rows would make a new first row while the screen
+    // around the form is being taken down.
     delete mStripLayoutManager;
     mStripLayoutManager = nullptr;
     if (mSetupPanel != nullptr && mSetupPanel->IsOpen())

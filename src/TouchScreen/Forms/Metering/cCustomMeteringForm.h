@@ -10,7 +10,8 @@
 //
 // GUI thread only. A rebuild waits, without blocking, until the system
 // builder has finished the links of the strips it replaces (the latest
-// layout wins); the destructor waits a bounded time.
+// layout wins); the destructor does not wait, and a rebuild still waiting
+// when the form goes never runs.
 
 #include "TouchScreen/Forms/Metering/cStripLayoutWidget.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"

@@ -23,9 +23,14 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQml>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace RoutingQuickWidget
 {
@@ -81,15 +86,11 @@ bool HasRouting(const cChannel* channel)
            channel->GetChannelType() != cChannel::CHANNEL_TYPE_MIDI;
 }
 template<typename tMap>
-void DeleteRows(tMap& models)
+void TakeModelRows(tMap& models, QList<cRoutingSendData*>& rows)
 {
     for (auto& entry : models)
     {
-        for (cRoutingSendData* row : entry.second->toList())
-        {
-            row->DestroyDrivers();
-            row->deleteLater();
-        }
+        rows += entry.second->toList();
         entry.second->clear();
     }
 }
@@ -111,6 +112,9 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::NoFocus);
     mWait = new cBuilderIdleWait(this);
+    mRebuildTimer.setSingleShot(true);
+    mRebuildTimer.setInterval(0);
+    connect(&mRebuildTimer, &QTimer::timeout, this, &cRoutingQuickWidget::RunRebuildSteps);
 
     RegisterQmlTypes();
     mFirstChange = true;
@@ -158,8 +162,11 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
 cRoutingQuickWidget::~cRoutingQuickWidget()
 {
     emit mAuxSendSourceBackend->DisconnectionRequested();
-    // No wait can be made here: the rows' objects go at once, under the lock.
+    // No wait can be made here: the rows' objects go at once, under the lock,
+    // with those of a rebuild under way, whose steps never run.
     // The links of the current channel are not taken down first.
+    mRebuildSteps.clear();
+    mRebuildTimer.stop();
     ClearSendData();
     GetPageContext()->setContextProperty(QStringLiteral("_parent"), nullptr);
     cSyscallPollLocker lock;
@@ -277,6 +284,12 @@ void cRoutingQuickWidget::CreateModels()
 
 void cRoutingQuickWidget::ConstructSources()
 {
+    CollectSources();
+    CreateSendDataIn();
+}
+
+void cRoutingQuickWidget::CollectSources()
+{
     const cRoutingManager* routing = RoutingQuickWidget::Routing(mServices);
     const cChannelManager* channels = RoutingQuickWidget::Channels(mServices);
     if (routing && channels)
@@ -286,41 +299,58 @@ void cRoutingQuickWidget::ConstructSources()
             for (eChannelStripType stripType : routing->GetRelevantChannelTypesIn(managerType))
                 mSources[type] += channels->GetChannels(stripType);
         }
-    CreateSendDataIn();
 }
 
 void cRoutingQuickWidget::CreateSendDataIn()
 {
     const bool surround = IsMainMixSurround();
+    std::vector<tRebuildStep> steps;
     for (auto& entry : mSources)
+        AddSendDataInSteps(eRoutingType(entry.first), surround, steps);
+    RunNow(steps);
+}
+
+void cRoutingQuickWidget::AddSendDataInSteps(eRoutingType type, bool surround, std::vector<tRebuildStep>& steps)
+{
+    const auto found = mSources.find(type);
+    if (found == mSources.end())
+        return;
+    // The sources in runs of one strip type, each run's grouping after its
+    // rows, a few rows a step.
+    const QList<cChannel*>& sources = found->second;
+    int first = 0;
+    while (first < sources.size())
     {
-        const auto type = eRoutingType(entry.first);
-        const QList<cChannel*>& sources = entry.second;
-        if (sources.isEmpty())
-            continue;
-        eChannelStripType runType = sources.first()->GetChannelStripType();
-        QString runName = sources.first()->GetChannelTypeShortName();
-        int runLength = 0;
-        QList<cRoutingSendData*> batch;
-        for (cChannel* channel : sources)
+        const eChannelStripType runType = sources[first]->GetChannelStripType();
+        int end = first;
+        while (end < sources.size() && sources[end]->GetChannelStripType() == runType)
+            ++end;
+        const int runLength = end - first;
+        const QString runName = sources[first]->GetChannelTypeShortName();
+        for (int chunk = first; chunk < end; chunk += cRowsPerStep)
         {
-            cRoutingSendData* row = MakeRow("In", channel, type, type == Main && surround);
-            if (channel->GetChannelStripType() == runType)
-            {
-                batch << row;
-                ++runLength;
-                continue;
-            }
-            AppendSendDataIn(type, runType, batch);
-            mGroupings[type]->append(new cMixGrouping(runName, runLength, this));
-            batch = {row};
-            runName = channel->GetChannelTypeShortName();
-            runType = channel->GetChannelStripType();
-            runLength = 1;
+            const QList<cChannel*> part = sources.mid(chunk, std::min(cRowsPerStep, end - chunk));
+            const bool last = chunk + cRowsPerStep >= end;
+            steps.push_back([this, type, runType, part, last, surround, runLength, runName] {
+                QList<cRoutingSendData*> batch;
+                for (cChannel* channel : part)
+                    batch << MakeRow("In", channel, type, type == Main && surround);
+                AppendSendDataIn(type, runType, batch);
+                if (last)
+                    mGroupings[type]->append(new cMixGrouping(runName, runLength, this));
+                return true;
+            });
         }
-        AppendSendDataIn(type, runType, batch);
-        mGroupings[type]->append(new cMixGrouping(runName, runLength, this));
+        first = end;
     }
+}
+
+void cRoutingQuickWidget::RunNow(std::vector<tRebuildStep>& steps)
+{
+    for (tRebuildStep& step : steps)
+        while (!step())
+        {
+        }
 }
 
 void cRoutingQuickWidget::AppendSendDataIn(eRoutingType type, eChannelStripType stripType,
@@ -361,6 +391,12 @@ void cRoutingQuickWidget::AppendSendDataIn(eRoutingType type, eChannelStripType 
 
 void cRoutingQuickWidget::ConstructDestinations()
 {
+    CollectDestinations();
+    CreateSendDataOut();
+}
+
+void cRoutingQuickWidget::CollectDestinations()
+{
     const cRoutingManager* routing = RoutingQuickWidget::Routing(mServices);
     const cChannelManager* channels = RoutingQuickWidget::Channels(mServices);
     if (routing && channels)
@@ -370,7 +406,6 @@ void cRoutingQuickWidget::ConstructDestinations()
             if (!list.isEmpty())
                 mDestinations << list;
         }
-    CreateSendDataOut();
 }
 
 void cRoutingQuickWidget::CreateSendDataOut()
@@ -410,12 +445,21 @@ void cRoutingQuickWidget::CreateSendDataOut()
 
 void cRoutingQuickWidget::ConstructDCAs()
 {
+    if (!CollectDCAs())
+        return;
+    CreateDCAAssignments();
+    std::vector<tRebuildStep> steps;
+    for (auto& entry : mDCAChannels)
+        AddDCAAssignmentDataSteps(entry.first, steps);
+    RunNow(steps);
+}
+
+bool cRoutingQuickWidget::CollectDCAs()
+{
     const cRoutingManager* routing = RoutingQuickWidget::Routing(mServices);
     const cChannelManager* channels = RoutingQuickWidget::Channels(mServices);
     if (!routing || !channels)
-        return;
-    for (cChannel* dca : channels->GetDCAChannels())
-        mDCAAssignments->append(MakeRow("DCA", dca, DCA, false));
+        return false;
     for (eChannelStripType stripType : routing->GetRelevantChannelTypesDCA(sRoutingParams::ROUTING_DCA))
     {
         const int key = sRoutingParams::Translate(stripType);
@@ -425,55 +469,56 @@ void cRoutingQuickWidget::ConstructDCAs()
         if (!mMonitorData.count(key))
             mMonitorData[key] = new RoutingModel(this);
     }
-    CreateDCAAssignmentData();
+    return true;
 }
 
-void cRoutingQuickWidget::CreateDCAAssignmentData()
+void cRoutingQuickWidget::CreateDCAAssignments()
 {
-    for (auto& entry : mDCAChannels)
-        for (cChannel* channel : entry.second)
-        {
-            mDCAData[entry.first]->append(MakeRow("DCA", channel, DCA, false));
-            mMonitorData[entry.first]->append(MakeRow("Mon", channel, Monitor, false));
-        }
+    if (const cChannelManager* channels = RoutingQuickWidget::Channels(mServices))
+        for (cChannel* dca : channels->GetDCAChannels())
+            mDCAAssignments->append(MakeRow("DCA", dca, DCA, false));
+}
+
+void cRoutingQuickWidget::AddDCAAssignmentDataSteps(int key, std::vector<tRebuildStep>& steps)
+{
+    const QList<cChannel*>& channels = mDCAChannels[key];
+    for (int chunk = 0; chunk < channels.size(); chunk += cRowsPerStep)
+        steps.push_back([this, key, part = channels.mid(chunk, cRowsPerStep)] {
+            for (cChannel* channel : part)
+            {
+                mDCAData[key]->append(MakeRow("DCA", channel, DCA, false));
+                mMonitorData[key]->append(MakeRow("Mon", channel, Monitor, false));
+            }
+            return true;
+        });
 }
 
 // ---------------------------------------------------------------------------
 // Rebuilds
 
-void cRoutingQuickWidget::ClearSendData()
+QList<cRoutingSendData*> cRoutingQuickWidget::TakeRows()
 {
-    using RoutingQuickWidget::DeleteRows;
+    using RoutingQuickWidget::TakeModelRows;
+    QList<cRoutingSendData*> rows;
+    TakeModelRows(mMatrixIn, rows);
+    TakeModelRows(mInputsIn, rows);
+    TakeModelRows(mFXReturnsIn, rows);
+    TakeModelRows(mGroupsIn, rows);
+    TakeModelRows(mDCAData, rows);
+    TakeModelRows(mMonitorData, rows);
+    for (cRoutingGroup* group : mDestinationGroups->toList())
     {
-        cSyscallPollLocker lock;
-        DeleteRows(mMatrixIn);
-        DeleteRows(mInputsIn);
-        DeleteRows(mFXReturnsIn);
-        DeleteRows(mGroupsIn);
-        DeleteRows(mDCAData);
-        DeleteRows(mMonitorData);
-        for (cRoutingGroup* group : mDestinationGroups->toList())
-        {
-            auto* model = static_cast<RoutingModel*>(group->GetModel());
-            for (cRoutingSendData* row : model->toList())
-            {
-                row->DestroyDrivers();
-                row->deleteLater();
-            }
-            model->clear();
-            group->deleteLater();
-        }
-        mDestinationGroups->clear();
-        for (cRoutingGroup* group : mDestinationGroupsFiltered->toList())
-            group->deleteLater();
-        mDestinationGroupsFiltered->clear();
-        for (cRoutingSendData* row : mDCAAssignments->toList())
-        {
-            row->DestroyDrivers();
-            row->deleteLater();
-        }
-        mDCAAssignments->clear();
+        auto* model = static_cast<RoutingModel*>(group->GetModel());
+        rows += model->toList();
+        model->clear();
+        group->deleteLater();
     }
+    mDestinationGroups->clear();
+    for (cRoutingGroup* group : mDestinationGroupsFiltered->toList())
+        group->deleteLater();
+    mDestinationGroupsFiltered->clear();
+    rows += mDCAAssignments->toList();
+    mDCAAssignments->clear();
     for (auto& entry : mGroupings)
     {
         for (cMixGrouping* grouping : entry.second->toList())
@@ -483,6 +528,26 @@ void cRoutingQuickWidget::ClearSendData()
     mSources.clear();
     mDestinations.clear();
     mDCAChannels.clear();
+    return rows;
+}
+
+void cRoutingQuickWidget::RetireRows(int count)
+{
+    // Their network objects go under the lock, a few at a time; the rows
+    // themselves on a later turn.
+    cSyscallPollLocker lock;
+    for (int done = 0; done < count && !mRetired.isEmpty(); ++done)
+    {
+        cRoutingSendData* row = mRetired.takeFirst();
+        row->DestroyDrivers();
+        row->deleteLater();
+    }
+}
+
+void cRoutingQuickWidget::ClearSendData()
+{
+    mRetired += TakeRows();
+    RetireRows(mRetired.size());
 }
 
 void cRoutingQuickWidget::MixerConfigurationChanged(bool)
@@ -497,25 +562,98 @@ void cRoutingQuickWidget::InputConfigurationChanged()
 
 void cRoutingQuickWidget::Reconstruct()
 {
-    // One wait serves every change that arrives while it waits.
+    // One wait serves every change that arrives while it waits; a change
+    // that arrives while the rows are being made makes one rebuild more
+    // once they are.
     if (mRebuilding)
+    {
+        mRebuildAgain = mRebuildAgain || !mRebuildSteps.empty();
         return;
+    }
     mRebuilding = true;
     mWait->Request("Routing screen rows", cBuilderWaitLimitMs, [this](bool) { FinishReconstruct(); });
 }
 
 void cRoutingQuickWidget::FinishReconstruct()
 {
-    ClearSendData();
-    ConstructSources();
-    ConstructDestinations();
-    ConstructDCAs();
+    // Every old row leaves its model at once, so that no matrix shows a row
+    // of the configuration gone beside the new ones. Then, a step at a time
+    // over turns of the event loop: the old rows' network objects go (their
+    // names are the new rows'), the new rows are made a few at a time, each
+    // model filled in its order, and the selected channel is linked once all
+    // are made.
+    mRetired += TakeRows();
+    mRebuildSteps.clear();
+    mRebuildSteps.push_back([this] {
+        RetireRows(cRetiredPerStep);
+        return mRetired.isEmpty();
+    });
+    mRebuildSteps.push_back([this] {
+        CollectSources();
+        CollectDestinations();
+        std::vector<tRebuildStep> steps;
+        const bool surround = IsMainMixSurround();
+        for (const auto& entry : mSources)
+            AddSendDataInSteps(eRoutingType(entry.first), surround, steps);
+        steps.push_back([this] {
+            CreateSendDataOut();
+            return true;
+        });
+        if (CollectDCAs())
+        {
+            steps.push_back([this] {
+                CreateDCAAssignments();
+                return true;
+            });
+            for (const auto& entry : mDCAChannels)
+                AddDCAAssignmentDataSteps(entry.first, steps);
+        }
+        mRebuildSteps.insert(mRebuildSteps.begin(), std::make_move_iterator(steps.begin()),
+                             std::make_move_iterator(steps.end()));
+        return true;
+    });
+    mRebuildSteps.push_back([this] {
+        EndReconstruct();
+        return true;
+    });
+    RunRebuildSteps();
+}
+
+void cRoutingQuickWidget::RunRebuildSteps()
+{
+    QElapsedTimer slice;
+    slice.start();
+    do
+    {
+        if (mRebuildSteps.empty())
+            return;
+        // A step may add steps, or end the rebuild and start another: it
+        // runs taken out, and goes back in front while it is not done.
+        tRebuildStep step = std::move(mRebuildSteps.front());
+        mRebuildSteps.pop_front();
+        if (!step())
+            mRebuildSteps.push_front(std::move(step));
+    } while (slice.elapsed() < mRebuildSliceMs);
+    if (!mRebuildSteps.empty())
+        mRebuildTimer.start();
+}
+
+void cRoutingQuickWidget::EndReconstruct()
+{
     mRebuilding = false;
     emit routingDataForDCAChanged(routingDataForDCA());
     emit routingDataForMonitorChanged(routingDataForMonitor());
     // The old links went with the rows' objects: the new rows are linked
     // even for the same channel.
     mForceRelink = true;
+    if (mRebuildAgain)
+    {
+        // The configuration changed while the rows were made: they are made
+        // again, and linked then.
+        mRebuildAgain = false;
+        Reconstruct();
+        return;
+    }
     ChangeChannel(RoutingQuickWidget::Holder(mServices)
                       ? RoutingQuickWidget::Holder(mServices)->GetCurrentlySelectedChannel()
                       : nullptr);

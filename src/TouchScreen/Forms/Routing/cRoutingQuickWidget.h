@@ -10,7 +10,11 @@
 //
 // Threads: GUI thread. Row network objects are destroyed under the dispatch
 // lock, after the system builder has gone idle (bounded wait); a rebuild and
-// the channel changes after the first run queued on the widget.
+// the channel changes after the first run queued on the widget. A rebuild
+// takes the old rows out of every model at once, then makes the new ones a
+// model at a time over turns of the event loop (at most cRebuildSliceMs a
+// turn, the dispatch lock held only while a few rows' objects go), and links
+// the selected channel at its end.
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
@@ -23,9 +27,13 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class cBuilderIdleWait;
 class cChannel;
@@ -92,6 +100,12 @@ public:
     // How long a rebuild waits for the system builder before it goes ahead
     // (with an error trace).
     static constexpr qint64 cBuilderWaitLimitMs = 10000;
+    // The longest a turn of the event loop goes on with a rebuild's steps,
+    // and the old rows whose objects go under one hold of the lock.
+    static constexpr qint64 cRebuildSliceMs = 8;
+    static constexpr int cRetiredPerStep = 64;
+    // The channels whose rows one step makes.
+    static constexpr int cRowsPerStep = 4;
 
     // enginePrefix: the engine discovery object's name prefix. services
     // outlive the widget.
@@ -146,6 +160,8 @@ public:
     cQMLListBoxBackend* GetIpDirectOutSourceBackend() const { return mIpDirectOutSourceBackend; }
     cQMLListBoxBackend* GetAuxSendSourceBackend() const { return mAuxSendSourceBackend; }
     bool IsRebuilding() const { return mRebuilding; }
+    // How long a turn goes on with a rebuild's steps; 0: one step a turn.
+    void SetRebuildSliceMs(qint64 ms) { mRebuildSliceMs = ms; }
     QString GetSecondHelpTag() const { return mHelpSubKey; }
 
 signals:
@@ -183,6 +199,7 @@ public slots:
 
 private slots:
     void Reconstruct();
+    void RunRebuildSteps();
     void ChangeChannelSlot();
     void PermissionChanged(bool NewPermission, eUserPermissions Permission);
 
@@ -195,14 +212,29 @@ private:
 
     void CreateModels();
     void ConstructSources();
+    void CollectSources();
+    // A rebuild's step: true once done.
+    using tRebuildStep = std::function<bool()>;
     void CreateSendDataIn();
+    // The steps that make the rows of the routing type's sources.
+    void AddSendDataInSteps(eRoutingType type, bool surround, std::vector<tRebuildStep>& steps);
+    static void RunNow(std::vector<tRebuildStep>& steps);
     void AppendSendDataIn(eRoutingType type, eChannelStripType stripType, const QList<cRoutingSendData*>& batch);
     void ConstructDestinations();
+    void CollectDestinations();
     void CreateSendDataOut();
     void ConstructDCAs();
-    void CreateDCAAssignmentData();
+    bool CollectDCAs();
+    void CreateDCAAssignments();
+    void AddDCAAssignmentDataSteps(int key, std::vector<tRebuildStep>& steps);
+    // Every row out of its model (with the groups and groupings), its
+    // network objects still made.
+    QList<cRoutingSendData*> TakeRows();
+    // The network objects of up to count retired rows go, and the rows later.
+    void RetireRows(int count);
     void ClearSendData();
     void FinishReconstruct();
+    void EndReconstruct();
     void LinkRoutingType(eRoutingType type, cChannel* channel, UBYTE remove);
     void LinkModel(RoutingModel* model, cChannel* channel, UBYTE remove);
     void LinkDirectOutput(cChannel* channel, UBYTE remove);
@@ -248,4 +280,10 @@ private:
     tGroups* mDestinationGroupsFiltered = nullptr;
     RoutingModel* mDCAAssignments = nullptr;
     cBuilderIdleWait* mWait = nullptr;
+    // A rebuild's steps still to run, each done when it returns true.
+    std::deque<tRebuildStep> mRebuildSteps;
+    QTimer mRebuildTimer;
+    qint64 mRebuildSliceMs = cRebuildSliceMs;
+    QList<cRoutingSendData*> mRetired;
+    bool mRebuildAgain = false;
 };

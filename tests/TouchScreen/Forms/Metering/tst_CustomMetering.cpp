@@ -20,6 +20,7 @@
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringEditMenu.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
+#include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "TouchScreen/Forms/Metering/cStripLayoutWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
@@ -33,6 +34,7 @@
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -617,6 +619,38 @@ TEST_P(CustomMeteringTest, View_LayoutsArrivingWhileTheBuilderIsBusy_TheLatestIs
     const QList<cChannelStripWidget*> row = RowItems(form->GetStripLayoutManager(), 0);
     ASSERT_EQ(row.size(), 2);
     EXPECT_EQ(row[0]->GetKey(), In(1));
+}
+
+// A view taken down while the system builder still works through queued
+// links goes at once, its strips with it, and the rebuild it had waiting
+// never runs (on a form that is gone).
+TEST_P(CustomMeteringTest, View_DestroyedWhileTheBuilderIsBusy_GoesAtOnce_ItsWaitingRebuildNeverRuns)
+{
+    auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 0, false, false, nullptr));
+    Store(Layout{Row{In(0), In(1)}}, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !form->RebuildPending(); }));
+    QPointer<cChannelStripWidget> strip(RowItems(form->GetStripLayoutManager(), 0).value(0));
+    ASSERT_TRUE(strip);
+    {
+        cSyscallPollLocker lock;
+        CreateAssignmentsUtility("Metering World Nowhere", PARAMETER_BASE, "Metering World Elsewhere", PARAMETER_BASE,
+                                 false, 0, 0);
+    }
+    ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+    form->CustomMeteringChanged(Layout{Row{In(2)}}, 0);
+    ASSERT_TRUE(form->RebuildPending());
+
+    cTraceCapture trace;
+    QElapsedTimer taken;
+    taken.start();
+    delete form;
+    EXPECT_LT(taken.elapsed(), qint64(MeteringFormParts::cBuilderIdleLimitMs))
+        << "the destructor waited for the builder";
+    EXPECT_FALSE(trace.Contains("the system builder is still busy"));
+    EXPECT_FALSE(strip) << "the strips outlived their form";
+    // The builder finishes; nothing of the form is left to run.
+    ASSERT_TRUE(BuilderIdle());
+    Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale1, CustomMeteringTest, ::testing::Values(1.0));

@@ -46,7 +46,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -457,6 +460,97 @@ TEST_P(RoutingScreenTest, ARebuildWaitsForTheBuilderWithoutBlocking)
     ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding(); }));
     EXPECT_NE(DestinationRow(aux), before);
     EXPECT_EQ(mWidget->currentChannel(), Channel(eChannelStripInput, 7)) << "relinked";
+}
+
+// A rebuild gives the event loop back between its steps (here one step a
+// turn): the old rows leave every model at once, each model is then filled
+// in its order with new rows only, and the selected channel is linked once
+// all are made. A configuration change arriving meanwhile makes one rebuild
+// more, which shows the configuration standing then.
+TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_ALateChangeTakenUp)
+{
+    MakeWidget();
+    cChannel* input = Channel(eChannelStripInput, 7);
+    Show(input);
+    mWidget->SetRebuildSliceMs(0);
+    const auto models = [this] {
+        std::set<const RoutingModel*> all;
+        for (eType type : {cRoutingQuickWidget::Group, cRoutingQuickWidget::Main, cRoutingQuickWidget::Mix,
+                           cRoutingQuickWidget::Matrix})
+            for (eChannelStripType strip : {eChannelStripInput, eChannelStripFXReturn, eChannelStripMonoGroup})
+                all.insert(mWidget->GetSourceModel(type, strip));
+        for (int key = 0; key < 64; ++key)
+        {
+            all.insert(mWidget->GetDCAData(key));
+            all.insert(mWidget->GetMonitorData(key));
+        }
+        all.insert(mWidget->GetDCAAssignments());
+        for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
+            all.insert(static_cast<const RoutingModel*>(group->GetModel()));
+        all.erase(nullptr);
+        return all;
+    };
+    std::vector<QPointer<cRoutingSendData>> old;
+    for (const RoutingModel* model : models())
+        for (cRoutingSendData* row : model->toList())
+            old.emplace_back(row);
+    ASSERT_GT(old.size(), 100U);
+    const auto oldRowShown = [&] {
+        for (const RoutingModel* model : models())
+            for (cRoutingSendData* row : model->toList())
+                if (std::any_of(old.begin(), old.end(),
+                                [row](const QPointer<cRoutingSendData>& kept) { return kept && kept.data() == row; }))
+                    return true;
+        return false;
+    };
+
+    mWidget->MixerConfigurationChanged(false);
+    ASSERT_TRUE(mWidget->IsRebuilding()) << "the rebuild ran in one go";
+    EXPECT_FALSE(oldRowShown()) << "the old rows stayed in their models";
+    int turns = 0;
+    std::vector<std::map<const RoutingModel*, QList<cRoutingSendData*>>> shown;
+    bool oldShown = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        if (!mWidget->IsRebuilding())
+            return true;
+        ++turns;
+        oldShown = oldShown || oldRowShown();
+        std::map<const RoutingModel*, QList<cRoutingSendData*>> now;
+        for (const RoutingModel* model : models())
+            now[model] = model->toList();
+        shown.push_back(now);
+        return false;
+    }));
+    EXPECT_GT(turns, 2) << "the rebuild did not give the event loop back between its steps";
+    EXPECT_FALSE(oldShown);
+    // At every turn each model held the first of its rows, in their order.
+    for (std::size_t turn = 0; turn < shown.size(); ++turn)
+        for (const auto& entry : shown[turn])
+            EXPECT_EQ(entry.second, entry.first->toList().mid(0, entry.second.size()))
+                << "turn " << turn << ": a model held rows that are not the first of its " << entry.first->rowCount();
+    Show(input);
+    EXPECT_EQ(mWidget->currentChannel(), input) << "relinked";
+    EXPECT_FALSE(DestinationRow(First(eChannelStripMain))->is5P1());
+
+    // The main mix made 5.1 while the rows are being made.
+    mWidget->MixerConfigurationChanged(false);
+    ASSERT_TRUE(mWidget->IsRebuilding());
+    QCoreApplication::processEvents();
+    mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
+    mHolder->NewMixerConfiguration(false);
+    ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding(); }));
+    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding(); }));
+    ASSERT_TRUE(DestinationRow(First(eChannelStripMain)));
+    EXPECT_TRUE(DestinationRow(First(eChannelStripMain))->is5P1());
+    const RoutingModel* sources = mWidget->GetSourceModel(cRoutingQuickWidget::Main, eChannelStripInput);
+    ASSERT_GT(sources->count(), 0);
+    EXPECT_TRUE(sources->at(0)->is5P1());
+    Show(input);
+    EXPECT_EQ(mWidget->currentChannel(), input);
+    ASSERT_TRUE(BuilderIdle());
+    cChannel* aux = First(eChannelStripMonoAux, 0);
+    RoundTrip(DestinationRow(aux), InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
 }
 
 // An FX return gives Input with the destination rows but no direct-output
