@@ -420,6 +420,10 @@ void cRoutingQuickWidget::CreateSendDataOut()
         proxy->setSourceModel(model);
         auto* group = new cRoutingGroup(name, model, this);
         auto* filtered = new cRoutingGroup(name, proxy, this);
+        // Each group owns its model, so that a rebuild, which deletes the
+        // groups, leaves none behind.
+        model->setParent(group);
+        proxy->setParent(filtered);
         connect(filtered, &cRoutingGroup::numberChanged, this, &cRoutingQuickWidget::outCountChanged);
         bool firstMain = true;
         for (cChannel* channel : list)

@@ -35,6 +35,7 @@
 #include "cRoutingWorldFixture.h"
 #include "../ProgramQmlEngine.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -551,6 +552,24 @@ TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_
     ASSERT_TRUE(BuilderIdle());
     cChannel* aux = First(eChannelStripMonoAux, 0);
     RoundTrip(DestinationRow(aux), InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
+}
+
+// A rebuild leaves nothing of the old destination groups behind: their
+// models and filters go with them.
+TEST_P(RoutingScreenTest, RebuildsLeaveNoModelOfTheOldGroupsBehind)
+{
+    MakeWidget();
+    Show(Channel(eChannelStripInput, 7));
+    const auto models = [this] { return mWidget->findChildren<QAbstractItemModel*>().size(); };
+    const int before = models();
+    for (int rebuild = 0; rebuild < 3; ++rebuild)
+    {
+        mWidget->MixerConfigurationChanged(false);
+        ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding(); }));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(models(), before);
+    EXPECT_FALSE(mWidget->GetDestinationGroups()->toList().isEmpty());
 }
 
 // An FX return gives Input with the destination rows but no direct-output
