@@ -46,11 +46,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -2266,6 +2268,66 @@ int RecordWord(const QByteArray& record, int offset)
 {
     return record.size() > offset + 1 ? (UBYTE(record[offset]) << 8) | UBYTE(record[offset + 1]) : -1;
 }
+
+// The names' band of the class list, in design units: right of the lit-row
+// probe, left of the list's slider.
+constexpr int cFXClassNamesLeft = 280;
+constexpr int cFXClassNamesRight = 435;
+// How far, in design units, the class list's rows moved up from one picture
+// of the touch screen to a later one (the list glides to keep the chosen
+// row in its middle): the move, up to three rows either way, that best lays
+// the later picture's lines over the earlier's, each line taken as its
+// count of edges across the names (steps of more than cEdge in grey from a
+// pixel to the next: the list's even background, which takes its active
+// look at a touch, counts for none), the lit lines (styled apart) left out.
+// A move it cannot measure (too little of the list in both) is NaN.
+double ClassListMovedUp(const QImage& before, const QImage& after, double scaling)
+{
+    constexpr int cEdge = 24;
+    const int top = int(cFXClassListTop * scaling);
+    const int bottom = int(cFXClassListBottom * scaling);
+    const auto lines = [&](const QImage& picture) {
+        std::vector<double> edgesOf(std::size_t(bottom - top), -1);
+        if (picture.isNull())
+            return edgesOf;
+        const int probe = int(cFXClassRow.x() * scaling);
+        for (int y = top; y < bottom; ++y)
+        {
+            if (Shows(picture, QPoint(probe, y), cActiveTabColour))
+                continue;
+            int edges = 0;
+            for (int x = int(cFXClassNamesLeft * scaling); x < int(cFXClassNamesRight * scaling); ++x)
+                edges += std::abs(qGray(picture.pixel(x + 1, y)) - qGray(picture.pixel(x, y))) > cEdge ? 1 : 0;
+            edgesOf[std::size_t(y - top)] = edges;
+        }
+        return edgesOf;
+    };
+    const std::vector<double> was = lines(before);
+    const std::vector<double> now = lines(after);
+    const int reach = int(3 * cFXClassPitch * scaling);
+    const int fewest = int(2 * cFXClassPitch * scaling);
+    double best = std::numeric_limits<double>::infinity();
+    int bestMove = 0;
+    for (int move = -reach; move <= reach; ++move)
+    {
+        double difference = 0;
+        int compared = 0;
+        for (int y = 0; y < int(now.size()); ++y)
+        {
+            const int from = y + move;
+            if (from < 0 || from >= int(was.size()) || now[std::size_t(y)] < 0 || was[std::size_t(from)] < 0)
+                continue;
+            difference += std::abs(now[std::size_t(y)] - was[std::size_t(from)]);
+            ++compared;
+        }
+        if (compared >= fewest && difference / compared < best)
+        {
+            best = difference / compared;
+            bestMove = move;
+        }
+    }
+    return std::isinf(best) ? std::numeric_limits<double>::quiet_NaN() : bestMove / scaling;
+}
 } // namespace
 
 TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngineFollowsAPanelChange)
@@ -2345,16 +2407,20 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
                 break;
         }
         const QPoint row(cFXClassRow.x(), int(RowY()));
+        const QImage classesBefore = TouchScreenShown();
         if (preset.mClassRow != chosenRow)
             ASSERT_TRUE(Step(
                 journey, ("Class" + name).c_str(), [&]() { return Tap(row); },
                 [&]() {
-                    // The row tapped lit, where it was or, the list keeping
-                    // it in sight, moved on with the list.
+                    // The row tapped lit, where it was or moved on with the
+                    // list as it glides the chosen row to its middle: the
+                    // lit row's place before the list moved tells its class
+                    // (the list may come to rest with it where the class
+                    // chosen before was lit).
                     const double lit = LitRowMiddle(cFXClassRow.x());
-                    return lit > 0 &&
-                           (std::abs(lit - row.y()) < cFXClassPitch / 2 ||
-                            std::abs(lit - chosenY) > cFXClassPitch / 2) &&
+                    const double movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
+                    return lit > 0 && !std::isnan(movedUp) &&
+                           chosenRow + std::lround((lit + movedUp - chosenY) / cFXClassPitch) == preset.mClassRow &&
                            TabLit(TouchScreenShown(), {"", cFXFirstPreset.x(), cFXFirstPreset.y()});
                 }));
         chosenRow = preset.mClassRow;
