@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -346,7 +347,10 @@ TEST_F(MultiChannelWidget, AuxSendDriversLinkAnInputsSendsToTheAuxes)
     const auto linked = [&](void (cMultiChannelWidget::*link)(cChannel*, UBYTE, int), cChannel* channel, UBYTE remove,
                             int strip) {
         mRecorder->Clear();
-        (mWidget->*link)(channel, remove, strip);
+        // Through std::invoke: gcc 12 with both sanitizers miscompiles a
+        // member-pointer call on a member inside a lambda (it reads the
+        // closure's frame as the object).
+        std::invoke(link, mWidget, channel, remove, strip);
         return Lines();
     };
     const auto line = [&](int base, const char* driver, int remove) {
