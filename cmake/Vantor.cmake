@@ -104,7 +104,7 @@ endfunction()
 set(VANTOR_TEST_PROGRAM_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources")
 
 # How many jobs ctest runs at once in this build (scripts/vantor-test gives it
-# the cores it runs on); 0 when not given.
+# one more than the cores it runs on); 0 when not given.
 set(VANTOR_TEST_JOBS 0 CACHE STRING "The number of tests ctest runs at once")
 
 # A test that runs a whole program beside its X server counts as PROCESSORS
