@@ -377,6 +377,55 @@ TEST_F(SceneSafesMatrix, AReloadKeepsTheSurvivingCellItemsAndDropsTheRest)
     EXPECT_EQ(cells.ColumnItemCount(), 1) << "the lost column's item is gone";
 }
 
+// Cells are made only while the matrix is shown and only near its view: a
+// view area more than the margin away from every line makes none but the
+// All cell; one over the lines makes them all, in their states.
+TEST_F(SceneSafesMatrix, TheCellInstantiatorMakesCellsOnlyWhileShownAndNearItsView)
+{
+    cSceneSafeCell* cell = FirstCell();
+    ASSERT_TRUE(cell);
+    cCellInstantiator cells(mSurface);
+    cells.setActive(false);
+    Feed(cells);
+    ASSERT_TRUE(cells.IsLoaded());
+    EXPECT_EQ(cells.CellItemCount(), 0) << "not even the All cell";
+    EXPECT_EQ(cells.WaitingCellCount(), 2 * 3);
+    EXPECT_EQ(cells.ColumnItemCount(), 2);
+    cell->setOnGS(cSceneSafeNode::Partial);
+
+    // The lines lie within x 0..100 and y 0..150; the margin is four cells.
+    const double size = 50;
+    struct sView
+    {
+        QRectF mArea;
+        int mItems;
+    } const views[] = {
+        {QRectF(2 * size + 4 * size + 1, 0, size, size), 1},
+        {QRectF(0, 3 * size + 4 * size + 1, size, size), 1},
+        {QRectF(2 * size + 4 * size - 1, 0, size, size), 1 + 3}, // the second column's
+    };
+    for (const sView& view : views)
+    {
+        cCellInstantiator viewed(mSurface);
+        viewed.setActive(false);
+        viewed.setViewArea(view.mArea);
+        Feed(viewed);
+        viewed.setActive(true);
+        EXPECT_EQ(viewed.CellItemCount(), view.mItems)
+            << view.mArea.x() << ", " << view.mArea.y() << ": made at once when shown";
+    }
+
+    cells.setViewArea(QRectF(0, 0, size, size));
+    cells.setActive(true);
+    EXPECT_EQ(cells.CellItemCount(), 1 + 2 * 3);
+    EXPECT_EQ(cells.WaitingCellCount(), 0);
+    cSceneCell* item = cells.CellItem(cell);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->StateTextureItem(), mPartial) << "a change made while hidden";
+    EXPECT_EQ(item->parentItem(), cells.GetCellColumn(cell));
+    EXPECT_DOUBLE_EQ(item->y(), size * cell->GetRowHeader()->offset());
+}
+
 TEST_F(SceneSafesMatrix, TheTreeInstantiatorKeepsItemsOfHeadersThatStayAndDropsTheOthers)
 {
     QQmlComponent component(mView->engine());

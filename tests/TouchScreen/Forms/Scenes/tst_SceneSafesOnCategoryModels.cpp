@@ -9,12 +9,15 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cSceneMatrixItems.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
@@ -346,6 +349,167 @@ TEST_P(SceneSafesOnCategoryModels, ATouchThatPansAcrossAGroupHeaderDoesNotFoldIt
         EXPECT_EQ(backends[0]->folded(), folded != c.mTogglesRouting);
         EXPECT_TRUE(backends[1]->folded());
     }
+}
+
+// The cell items in an item tree (a repeater's items are not its QObject
+// children).
+QList<cSceneCell*> CellItemsIn(QQuickItem* item)
+{
+    QList<cSceneCell*> found;
+    for (QQuickItem* child : item->childItems())
+    {
+        if (auto* cell = qobject_cast<cSceneCell*>(child))
+            found << cell;
+        found << CellItemsIn(child);
+    }
+    return found;
+}
+
+// Whether a header is drawn as a line of its band.
+bool LineDrawn(const cSceneSafeHeader* header)
+{
+    return header && header->parentHeader() && header->parentHeader()->allUnfoldedOrRoot() && header->folded();
+}
+
+// The page built ahead and hidden holds its matrix but no cell item. Shown,
+// it has at once an item for every cell of the lines drawn in its view, in
+// the state the cell was given meanwhile, and none for a cell whose lines
+// are not drawn or that lies far outside its view; unfolding a group brings
+// up the cells of its lines, fading in, and panning those that come near.
+TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsAndShownOnlyThoseOfTheLinesInView)
+{
+    if (Scale() != 1.0)
+        GTEST_SKIP() << "one scale is enough";
+    QWidget window;
+    window.resize(mWindow->size());
+    auto* page = new cQuickScenesWidget(mModels->GetSceneSafeManager(), mModels->GetModels(),
+                                        cSceneSafeNode::GlobalSafe, false, &window);
+    page->setGeometry(0, 0, window.width(), window.height());
+    ASSERT_TRUE(page->rootObject());
+    QQuickItem* root = page->rootObject();
+    cQuickPinchZoom* matrix = nullptr;
+    cCellInstantiator* cells = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        QQuickItem* loader = Find(QStringLiteral("matrixLoader0"), root);
+        matrix = loader ? qobject_cast<cQuickPinchZoom*>(loader->property("item").value<QObject*>()) : nullptr;
+        cells = matrix ? matrix->findChild<cCellInstantiator*>() : nullptr;
+        return cells && cells->IsLoaded();
+    })) << "the current tab's matrix loads while hidden";
+    EXPECT_TRUE(CellItemsIn(root).isEmpty());
+    EXPECT_GT(cells->WaitingCellCount(), 100);
+
+    // The model's cells on the lines drawn, and one of them changed meanwhile.
+    cSafesModel* model = Model(0);
+    QList<cSceneSafeCell*> drawn;
+    int notDrawn = 0;
+    for (QObject* object : model->cells())
+    {
+        auto* cell = qobject_cast<cSceneSafeCell*>(object);
+        if (!cell || cell->IsAll())
+            continue;
+        if (LineDrawn(cell->GetColumnHeader()) && LineDrawn(cell->GetRowHeader()))
+            drawn << cell;
+        else
+            ++notDrawn;
+    }
+    ASSERT_FALSE(drawn.isEmpty());
+    ASSERT_GT(notDrawn, drawn.size());
+    cSceneSafeCell* changed = drawn.first();
+    changed->SetOn(cSceneSafeNode::GlobalSafe, cSceneSafeNode::On);
+    SettleSafes();
+
+    window.show();
+    EXPECT_TRUE(cells->active()) << "told in the show event itself";
+    QQuickItem* area = Find(QStringLiteral("matrixArea"), matrix);
+    ASSERT_TRUE(area);
+    QQuickItem* const textures[] = {Find(QStringLiteral("onTexture"), root),
+                                    Find(QStringLiteral("partialTexture"), root),
+                                    Find(QStringLiteral("offTexture"), root)};
+    const double size = cIOScreenCellSize::mIOScreenCellSize;
+    // Every cell of a line drawn whose square shows in the matrix area has
+    // its item in the state of its node; until the view or the lines move
+    // (items made stay), none lies far outside it.
+    const auto inView = [&](bool noneFar) -> ::testing::AssertionResult {
+        const QRectF far = cells->viewArea().adjusted(-5 * size, -5 * size, 5 * size, 5 * size);
+        int shown = 0;
+        for (QObject* object : model->cells())
+        {
+            auto* cell = qobject_cast<cSceneSafeCell*>(object);
+            if (!cell || cell->IsAll())
+                continue;
+            const QRectF square(size * cell->GetColumnHeader()->offset(), size * cell->GetRowHeader()->offset(), size,
+                                size);
+            cSceneCell* item = cells->CellItem(cell);
+            const bool lines = LineDrawn(cell->GetColumnHeader()) && LineDrawn(cell->GetRowHeader());
+            if (noneFar && item && !far.intersects(square))
+                return ::testing::AssertionFailure() << cell->name().toStdString() << " made far out of view";
+            if (!lines)
+                continue;
+            QQuickItem* grid = cells->parentItem();
+            const bool showing = area->boundingRect().intersects(grid->mapRectToItem(area, square));
+            if (!showing)
+                continue;
+            ++shown;
+            if (!item)
+                return ::testing::AssertionFailure() << cell->name().toStdString() << " in view has no item";
+            if (item->StateTextureItem() != textures[cell->GetOn(cSceneSafeNode::GlobalSafe)])
+                return ::testing::AssertionFailure() << cell->name().toStdString() << " in another state";
+        }
+        if (shown == 0)
+            return ::testing::AssertionFailure() << "no cell in view";
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(inView(true)) << "at once when shown";
+    ASSERT_TRUE(cells->CellItem(changed));
+    EXPECT_EQ(cells->CellItem(changed)->StateTextureItem(), textures[0]);
+    const QList<cSceneCell*> made = CellItemsIn(root);
+    EXPECT_EQ(made.size(), cells->CellItemCount());
+    for (cSceneCell* item : made)
+    {
+        if (item->IsAllCell())
+            continue;
+        EXPECT_TRUE(LineDrawn(item->Cell()->GetColumnHeader()) && LineDrawn(item->Cell()->GetRowHeader()))
+            << item->Cell()->name().toStdString() << ": no item for a cell whose lines are not drawn";
+    }
+    EXPECT_LT(cells->CellItemCount(), drawn.size() + notDrawn);
+
+    // Unfolding the first row group: its children's cells come up and fade in.
+    cSceneSafeHeader* group = nullptr;
+    for (cSceneSafeHeader* header : static_cast<cSceneSafeHeader*>(model->rows())->GetChildHeaders())
+    {
+        if (header->hasChildren() && header->GetChildHeaders().size() > 1)
+        {
+            group = header;
+            break;
+        }
+    }
+    ASSERT_TRUE(group);
+    // A cell of the group's last line under the first column drawn.
+    cSceneSafeCell* child = nullptr;
+    for (QObject* object : model->cells())
+    {
+        auto* cell = qobject_cast<cSceneSafeCell*>(object);
+        if (cell && cell->GetRowHeader() == group->GetChildHeaders().constLast() &&
+            cell->GetColumnHeader() == changed->GetColumnHeader())
+            child = cell;
+    }
+    ASSERT_TRUE(child);
+    ASSERT_FALSE(cells->CellItem(child));
+    group->toggleFolded();
+    cSceneCell* opened = cells->CellItem(child);
+    ASSERT_TRUE(opened) << "made with the fold, to move and fade with the others";
+    EXPECT_LT(opened->opacity(), 1.0);
+    EXPECT_TRUE(WaitUntil([&] { return opened->opacity() == 1.0 && opened->isVisible(); }));
+    EXPECT_TRUE(WaitUntil([&] { return bool(inView(false)); })) << inView(false).message();
+
+    // Panned so that the last line shows in the middle of the matrix area.
+    const auto* rows = static_cast<cSceneSafeHeader*>(model->rows());
+    const double lastLine = size * (rows->rowCount() - 1);
+    const double origin = matrix->origin().y();
+    ASSERT_GT(lastLine * matrix->zoom(), 2 * area->height()) << "lines beyond the first view";
+    matrix->setOffset(
+        QPointF(matrix->offset().x(), area->height() / 2 - origin - (lastLine - origin) * matrix->zoom()));
+    EXPECT_TRUE(WaitUntil([&] { return bool(inView(false)); })) << inView(false).message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));

@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cSceneMatrixItems.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
+#include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 
 #include <QMetaObject>
 
@@ -34,6 +35,8 @@ bool SetItemIfChanged(QPointer<QQuickItem>& held, QQuickItem* value)
 cCellInstantiator::cCellInstantiator(QQuickItem* parent)
     : QQuickItem(parent)
 {
+    // Only to be polished before a frame: it draws nothing.
+    setFlag(ItemHasContents, false);
     connect(this, &cCellInstantiator::modelChanged, this, &cCellInstantiator::reload);
     connect(this, &cCellInstantiator::allCellChanged, this, &cCellInstantiator::reload);
     connect(this, &cCellInstantiator::allCellOnlyChanged, this, &cCellInstantiator::reload);
@@ -119,6 +122,25 @@ void cCellInstantiator::setOffTextureItem(QQuickItem* item)
         emit offTextureItemChanged(item);
 }
 
+void cCellInstantiator::setActive(bool active)
+{
+    if (!SetIfChanged(mActive, active))
+        return;
+    emit activeChanged(active);
+    // At once: a matrix that shows has its cells in its first frame.
+    MakeCellsInView();
+}
+
+void cCellInstantiator::setViewArea(const QRectF& area)
+{
+    if (mHasViewArea && mViewArea == area)
+        return;
+    mHasViewArea = true;
+    mViewArea = area;
+    emit viewAreaChanged(area);
+    ScheduleCellsInView();
+}
+
 cSceneCell* cCellInstantiator::CellItem(const cSceneSafeCell* cell) const
 {
     return cell ? mCells.value(CellKey(cell)).data() : nullptr;
@@ -172,6 +194,126 @@ cSceneCell* cCellInstantiator::PlaceCell(cSceneSafeCell* cell, QQuickItem* paren
     return item;
 }
 
+namespace
+{
+// Whether a header is drawn as one line: folded, under headers all unfolded.
+bool LineDrawn(const cSceneSafeHeader* header)
+{
+    const cSceneSafeHeader* parent = header ? header->parentHeader() : nullptr;
+    return parent && parent->allUnfoldedOrRoot() && header->folded();
+}
+
+bool Under(const cSceneSafeHeader* header, const cSceneSafeHeader* ancestor)
+{
+    for (; header; header = header->parentHeader())
+    {
+        if (header == ancestor)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool cCellInstantiator::Near(const cSceneSafeCell* cell, const QRectF& area) const
+{
+    const cSceneSafeColumnHeader* column = cell->GetColumnHeader();
+    const cSceneSafeRowHeader* row = cell->GetRowHeader();
+    // A cell off the lines drawn shows nothing until a fold brings it up.
+    if (!LineDrawn(column) || !LineDrawn(row))
+        return false;
+    if (!mHasViewArea)
+        return true;
+    const qreal size = cIOScreenCellSize::mIOScreenCellSize;
+    return area.intersects(QRectF(size * column->offset(), size * row->offset(), size, size));
+}
+
+void cCellInstantiator::MakeCellsInView(const cSceneSafeHeader* toggledRow)
+{
+    if (!mActive)
+        return;
+    QList<qulonglong> noStale;
+    if (mAllCellWaiting && mAllCell && mAllParentItem)
+        PlaceCell(mAllCell, mAllParentItem, true, noStale);
+    mAllCellWaiting = false;
+    if (mWaiting.isEmpty())
+        return;
+    const qreal margin = qreal(cMarginCells) * cIOScreenCellSize::mIOScreenCellSize;
+    const QRectF area = mViewArea.adjusted(-margin, -margin, margin, margin);
+    QVector<QPointer<cSceneSafeCell>> still;
+    for (const QPointer<cSceneSafeCell>& cell : qAsConst(mWaiting))
+    {
+        if (!cell)
+            continue;
+        if (!Near(cell, area))
+        {
+            still.append(cell);
+            continue;
+        }
+        cSceneCellColumn* column = GetCellColumn(cell);
+        if (!column)
+            continue;
+        cSceneCell* item = PlaceCell(cell, column, false, noStale);
+        // A line a fold brings up fades in, as the items already made do.
+        if (toggledRow && Under(cell->GetRowHeader(), toggledRow))
+            item->setOpacity(0.0);
+    }
+    mWaiting.swap(still);
+}
+
+void cCellInstantiator::ScheduleCellsInView()
+{
+    if (!mActive || mWaiting.isEmpty())
+        return;
+    if (window())
+        polish();
+    else
+        MakeCellsInView();
+}
+
+void cCellInstantiator::updatePolish()
+{
+    QQuickItem::updatePolish();
+    MakeCellsInView();
+}
+
+void cCellInstantiator::FoldChanged(const cSceneSafeHeader* header)
+{
+    // Told before the lines move and the cells of the header's lines fade:
+    // the items made now take part in both. The lines that move near later
+    // get theirs before the next frame.
+    const bool row = Under(header, mAllCell ? mAllCell->GetRowHeader() : nullptr);
+    MakeCellsInView(row ? header : nullptr);
+    ScheduleCellsInView();
+}
+
+void cCellInstantiator::FollowHeaders(cSceneSafeHeader* header)
+{
+    if (!header)
+        return;
+    mFollowed.append(connect(header, &cSceneSafeHeader::foldedChanged, this, [this, header] { FoldChanged(header); }));
+    for (cSceneSafeHeader* child : header->GetChildHeaders())
+        FollowHeaders(child);
+}
+
+void cCellInstantiator::FollowLayout()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(mFollowed))
+        disconnect(connection);
+    mFollowed.clear();
+    if (mAllCellOnly)
+        return;
+    // Folding a header moves the lines after it: other cells come near.
+    cSceneSafeHeader* rootRow = mAllCell->GetRowHeader();
+    for (cSceneSafeHeader* root : {rootRow, mRootColumn.data()})
+    {
+        if (!root)
+            continue;
+        mFollowed.append(
+            connect(root, &cSceneSafeHeader::rowCountChanged, this, &cCellInstantiator::ScheduleCellsInView));
+        FollowHeaders(root);
+    }
+}
+
 void cCellInstantiator::load()
 {
     if (mLoaded && !mReloadPending)
@@ -191,8 +333,11 @@ void cCellInstantiator::load()
     }
 
     QList<qulonglong> stale = mFirstLoad ? QList<qulonglong>() : mCells.keys();
-    PlaceCell(mAllCell, mAllParentItem, true, stale);
+    mAllCellWaiting = !mActive && !mCells.contains(CellKey(mAllCell));
+    if (!mAllCellWaiting)
+        PlaceCell(mAllCell, mAllParentItem, true, stale);
 
+    mWaiting.clear();
     if (!mAllCellOnly)
     {
         for (QObject* object : qAsConst(mModel))
@@ -208,7 +353,12 @@ void cCellInstantiator::load()
             cSceneCellColumn* column = GetCellColumn(cell);
             if (!column)
                 continue;
-            PlaceCell(cell, column, false, stale);
+            // A cell that has its item moves into its new column; the others
+            // wait to come near the view.
+            if (mCells.contains(CellKey(cell)))
+                PlaceCell(cell, column, false, stale);
+            else
+                mWaiting.append(cell);
         }
     }
 
@@ -234,6 +384,8 @@ void cCellInstantiator::load()
     mLoaded = true;
     mReloadPending = false;
     mFirstLoad = false;
+    FollowLayout();
+    MakeCellsInView();
 }
 
 void cCellInstantiator::componentComplete()

@@ -4,16 +4,25 @@
 // cells and keeps them across reloads: a cell item survives, keyed by its
 // cell's key, and only the items of cells that came or went are made or
 // deleted. The All cell gets its own parent item. Column items are made
-// anew on each load; those of the previous load are deleted. GUI thread
-// only.
+// anew on each load; those of the previous load are deleted.
+//
+// A category can hold thousands of cells, so a cell item is made only while
+// the matrix is shown (`active`), only for a cell whose row and column are
+// drawn as lines and, once a view area is given, only when it lies in that
+// area or within a margin of a few cells around it: the rest wait until the
+// view, a fold or the layout brings them near, before the frame that shows
+// them. Items made stay until their cell goes. GUI thread only.
 
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
+#include <QVector>
 
 class cSceneCell;
 class cSceneCellColumn;
@@ -35,8 +44,13 @@ class cCellInstantiator : public QQuickItem
     Q_PROPERTY(QQuickItem* partialTextureItem READ partialTextureItem WRITE setPartialTextureItem NOTIFY
                    partialTextureItemChanged)
     Q_PROPERTY(QQuickItem* offTextureItem READ offTextureItem WRITE setOffTextureItem NOTIFY offTextureItemChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(QRectF viewArea READ viewArea WRITE setViewArea NOTIFY viewAreaChanged)
 
 public:
+    // The margin around the view area whose cells are made too, in cells.
+    static constexpr int cMarginCells = 4;
+
     explicit cCellInstantiator(QQuickItem* parent = nullptr);
 
     QList<QObject*> model() const { return mModel; }
@@ -49,6 +63,10 @@ public:
     QQuickItem* onTextureItem() const { return mOnTexture; }
     QQuickItem* partialTextureItem() const { return mPartialTexture; }
     QQuickItem* offTextureItem() const { return mOffTexture; }
+    // Whether the matrix is shown; cells are made only while it is.
+    bool active() const { return mActive; }
+    // The part of the parent item in view, in its coordinates.
+    QRectF viewArea() const { return mViewArea; }
 
     bool IsLoaded() const { return mLoaded; }
     // The item of a cell (by its key), or null.
@@ -56,6 +74,8 @@ public:
     cSceneCellColumn* GetCellColumn(const cSceneSafeCell* cell) const;
     int ColumnItemCount() const { return mColumns.size(); }
     int CellItemCount() const { return mCells.size(); }
+    // The cells of the model that have no item yet.
+    int WaitingCellCount() const { return mWaiting.size(); }
 
     void InstantiateColumn(cSceneSafeHeader* header, int depth);
 
@@ -70,6 +90,8 @@ public slots:
     void setOnTextureItem(QQuickItem* item);
     void setPartialTextureItem(QQuickItem* item);
     void setOffTextureItem(QQuickItem* item);
+    void setActive(bool active);
+    void setViewArea(const QRectF& area);
     void load();
     void reload();
 
@@ -84,12 +106,25 @@ signals:
     void onTextureItemChanged(QQuickItem* item);
     void partialTextureItemChanged(QQuickItem* item);
     void offTextureItemChanged(QQuickItem* item);
+    void activeChanged(bool active);
+    void viewAreaChanged(const QRectF& area);
 
 protected:
     void componentComplete() override;
+    void updatePolish() override;
 
 private:
     bool HasInputs() const;
+    bool Near(const cSceneSafeCell* cell, const QRectF& area) const;
+    // Makes the items of the waiting cells on lines drawn near the view;
+    // those of the lines of a row header being folded or unfolded start
+    // faded out.
+    void MakeCellsInView(const cSceneSafeHeader* toggledRow = nullptr);
+    // Asks for the cells near the view before the next frame.
+    void ScheduleCellsInView();
+    void FoldChanged(const cSceneSafeHeader* header);
+    void FollowHeaders(cSceneSafeHeader* header);
+    void FollowLayout();
     cSceneCell* PlaceCell(cSceneSafeCell* cell, QQuickItem* parent, bool allCell, QList<qulonglong>& stale);
 
     QList<QObject*> mModel;
@@ -107,4 +142,10 @@ private:
     QPointer<QQuickItem> mOnTexture;
     QPointer<QQuickItem> mPartialTexture;
     QPointer<QQuickItem> mOffTexture;
+    bool mActive = true;
+    bool mAllCellWaiting = false;
+    bool mHasViewArea = false;
+    QRectF mViewArea;
+    QVector<QPointer<cSceneSafeCell>> mWaiting;
+    QVector<QMetaObject::Connection> mFollowed;
 };

@@ -104,7 +104,10 @@ void cQuickScenesWidget::setAll(cSceneSafeNode::eSceneSafeOn value)
 
 void cQuickScenesWidget::SetShown(bool shown)
 {
+    const bool changed = shown != mShown;
     mShown = shown;
+    if (changed)
+        emit exposedChanged(shown);
     QMetaObject::invokeMethod(
         this, [this, shown] { emit visibleChanged(shown); }, Qt::QueuedConnection);
 }

@@ -26,6 +26,9 @@ class cQuickScenesWidget : public cQQuickWidgetWithOwnContext
     Q_PROPERTY(cSceneSafeNode::eNodeType nodeType READ nodeType CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool visible READ isShown NOTIFY visibleChanged)
+    // The same as visible, told at once in the show or hide event: what is
+    // drawn only while shown is made before the first frame that shows it.
+    Q_PROPERTY(bool exposed READ isShown NOTIFY exposedChanged)
     Q_PROPERTY(bool dirty READ dirty WRITE setDirty NOTIFY dirtyChanged)
 
 public:
@@ -60,6 +63,7 @@ signals:
     void lockedChanged(bool locked);
     void titleChanged(const QString& title);
     void visibleChanged(bool visible);
+    void exposedChanged(bool exposed);
     void dirtyChanged(bool dirty);
     void apply();
     void cancel();

@@ -15,6 +15,7 @@ Item {
     readonly property bool locked: widget ? widget.locked : false
     readonly property bool dirty: widget ? widget.dirty : false
     readonly property bool shown: widget ? widget.visible : false
+    readonly property bool exposed: widget ? widget.exposed : false
     readonly property string typeName: nodeType === SceneSafeNode.RecallFilter ? "RecallFilter"
                                      : nodeType === SceneSafeNode.UpdateFilter ? "UpdateFilter" : "GlobalSafe"
     property real commonZoom: 0.4
@@ -195,6 +196,7 @@ Item {
                         partialTexture: partialTextureImage
                         offTexture: offTextureImage
                         locked: form.locked
+                        shown: form.exposed && loader.current
                     }
                 }
             }

@@ -16,6 +16,8 @@ PinchZoom {
     property Item partialTexture: null
     property Item offTexture: null
     property bool locked: false
+    // Whether the matrix is in view: its cells are made only then.
+    property bool shown: true
 
     readonly property int cell: _ioCellSize
     readonly property bool severalColumns: rootColumn !== null && rootColumn.rowCount > 1
@@ -170,6 +172,11 @@ PinchZoom {
         onTextureItem: matrix.onTexture
         partialTextureItem: matrix.partialTexture
         offTextureItem: matrix.offTexture
+        active: matrix.shown
+        // The matrix area's part of the grid, in unzoomed cell coordinates.
+        viewArea: Qt.rect(matrix.origin.x - (matrix.offset.x + matrix.origin.x) / matrix.zoom,
+                          matrix.origin.y - (matrix.offset.y + matrix.origin.y) / matrix.zoom,
+                          matrixArea.width / matrix.zoom, matrixArea.height / matrix.zoom)
     }
 
     MultiPointTouchArea {
