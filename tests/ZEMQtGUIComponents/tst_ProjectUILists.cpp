@@ -4,7 +4,10 @@
 #include "UITextsTestSupport.h"
 
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "TestSupport/cDispatchLockHolder.h"
+#include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sAudioTarget.h"
 
@@ -446,6 +449,43 @@ TEST_F(ProjectUIListsTest, WithoutTheEngineTheHandlersKeepTheListsAndGettersSeeN
               sChannelStripKey());
     EXPECT_EQ(cProjectUIUtility::GetChannelStripKeyForAudioSource(sAudioSource(eAudioSourceMainOutput, 1)),
               sChannelStripKey(eChannelStripMain, 1));
+}
+
+// The program's own source, the engine discovery, read on the GUI thread while
+// the message-pump thread holds the dispatch lock (delivering a configuration
+// to the engine, say): the reads return at once with the discovery object's
+// configuration.
+class ProjectUIDiscoverySourceTest : public cRouterFixture
+{
+protected:
+    void TearDown() override
+    {
+        cDiscovery::DeleteInstance();
+        cRouterFixture::TearDown();
+    }
+};
+
+TEST_F(ProjectUIDiscoverySourceTest, ReadsDoNotWaitForTheDispatchLock)
+{
+    const iProjectUIConfigurationSource& source = cProjectUIUtility::GetConfigurationSource();
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings input;
+    input.mPairIsStereo[0] = 1;
+    EXPECT_FALSE(source.GetMixerConfiguration(mixer));
+    EXPECT_FALSE(source.GetInputConfiguration(input));
+    {
+        cTraceCapture traces;
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        Pump();
+    }
+    {
+        cDispatchLockHolder pump;
+        EXPECT_TRUE(source.GetMixerConfiguration(mixer));
+        EXPECT_TRUE(source.GetInputConfiguration(input));
+        EXPECT_TRUE(pump.Release()) << "a read waited for the dispatch lock";
+    }
+    EXPECT_FALSE(mixer != sMixerConfigurationSettings());
+    EXPECT_FALSE(input != sInputConfigurationSettings());
 }
 
 TEST_F(ProjectUIListsTest, StripKeysOfSources)

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 
 cDedodUriDiscoveryObject::cDedodUriDiscoveryObject(const char* name, const char* hostPrefix,
                                                    cApplicationDedoduriInterface* application, bool wantChannelSelector,
@@ -54,4 +55,10 @@ void cDedodUriDiscoveryObject::SendInitialEnquiryCompleteMessage()
 {
     if (mApplication)
         mApplication->DedodUriInitialEnquiryComplete();
+}
+
+void cDedodUriDiscoveryObject::ConfigurationStored()
+{
+    if (cDiscovery* discovery = cDiscovery::InstanceIfCreated())
+        discovery->PublishConfiguration(*this);
 }

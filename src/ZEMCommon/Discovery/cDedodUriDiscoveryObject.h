@@ -22,6 +22,9 @@ protected:
     void SendNewMixerConfigurationMessage(bool changed) override;
     void SendNewInputConfigurationMessage() override;
     void SendInitialEnquiryCompleteMessage() override;
+    // Publishes the configuration for readers off the message-pump thread
+    // when this is the program's current engine-rack object.
+    void ConfigurationStored() override;
 
 private:
     cApplicationDedoduriInterface* mApplication;

@@ -273,7 +273,10 @@ void cDedodUriDiscoveryObjectBase::HandleMixerConfiguration(const cKVNetMessage&
     mMixerConfigurationFlag = reader.Remaining() > 0 && reader.Byte() != 0;
     const bool changed = usable && received != mMixerConfiguration;
     if (changed)
+    {
         mMixerConfiguration = received;
+        ConfigurationStored();
+    }
     if (mFirstConfigurationPending)
     {
         mFirstConfigurationPending = false;
@@ -290,6 +293,7 @@ void cDedodUriDiscoveryObjectBase::HandleInputConfiguration(const cKVNetMessage&
     cKVNetReader reader(message);
     if (!mInputConfiguration.Read(reader))
         return;
+    ConfigurationStored();
     if (!mFirstConfigurationPending)
         SendNewInputConfigurationMessage();
 }

@@ -86,6 +86,9 @@ protected:
     virtual void SendNewMixerConfigurationMessage(bool changed) = 0;
     virtual void SendNewInputConfigurationMessage() = 0;
     virtual void SendInitialEnquiryCompleteMessage() = 0;
+    // A new mixer or input configuration has been stored, before anyone is
+    // told of it.
+    virtual void ConfigurationStored() {}
 
 private:
     enum eAction : UBYTE

@@ -16,8 +16,10 @@ void cDiscovery::Connect(const char* hostPrefix, cApplicationDedoduriInterface* 
     cSyscallPollLocker lock;
     // The old object leaves the router before the new one registers under the same name.
     delete mObject.exchange(nullptr);
+    PublishCurrent();
     mObject.store(
         new cDedodUriDiscoveryObject(cObjectName, hostPrefix, application, wantChannelSelector, cFindAttempts, true));
+    PublishCurrent();
     cYKBoxIdentificationBase::SetSettingsSenderCheck(&cDiscovery::IsConnectedUnitConnection);
 }
 
@@ -38,4 +40,43 @@ bool cDiscovery::IsConnectedUnitConnection(UWORD connectionId)
             return true;
     }
     return false;
+}
+
+namespace
+{
+// The published record under its mutex, when there is one.
+template<typename tSettings>
+bool CopyPublished(std::mutex& mutex, const bool& published, const tSettings& from, tSettings& to)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!published)
+        return false;
+    to = from;
+    return true;
+}
+} // namespace
+
+bool cDiscovery::GetPublishedMixerConfiguration(sMixerConfigurationSettings& settings) const
+{
+    return CopyPublished(mPublishedMutex, mPublished, mPublishedMixer, settings);
+}
+
+bool cDiscovery::GetPublishedInputConfiguration(sInputConfigurationSettings& settings) const
+{
+    return CopyPublished(mPublishedMutex, mPublished, mPublishedInput, settings);
+}
+
+void cDiscovery::PublishConfiguration(const cDedodUriDiscoveryObject& object)
+{
+    if (mObject.load() == &object)
+        PublishCurrent();
+}
+
+void cDiscovery::PublishCurrent()
+{
+    const cDedodUriDiscoveryObject* object = mObject.load();
+    std::lock_guard<std::mutex> lock(mPublishedMutex);
+    mPublished = object != nullptr;
+    mPublishedMixer = object ? object->GetMixerConfiguration() : sMixerConfigurationSettings();
+    mPublishedInput = object ? object->GetInputConfiguration() : sInputConfigurationSettings();
 }

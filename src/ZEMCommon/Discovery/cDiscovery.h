@@ -3,10 +3,16 @@
 // The program's one current engine-rack discovery object. Everything that
 // needs the engine's object names, unit type, configuration or versions asks
 // it for the current object; Connect replaces that object to start a new
-// enquiry.
+// enquiry. The current object's mixer and input configuration are also kept
+// as a copy that any thread reads without the dispatch lock: the message-pump
+// thread publishes it whole, before the object tells anyone of a change.
 
 #include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cDiscoverySingleton.h"
+
+#include <mutex>
 
 class cApplicationDedoduriInterface;
 class cDedodUriDiscoveryObject;
@@ -32,9 +38,27 @@ public:
     // unit names and network settings. Call under the dispatch lock.
     static bool IsConnectedUnitConnection(UWORD connectionId);
 
+    // The current object's configuration as last published; false, with the
+    // record untouched, while there is no current object. Safe from any
+    // thread: never waits for the dispatch lock.
+    bool GetPublishedMixerConfiguration(sMixerConfigurationSettings& settings) const;
+    bool GetPublishedInputConfiguration(sInputConfigurationSettings& settings) const;
+    // Message-pump thread, under the dispatch lock: publishes the object's
+    // configuration when it is the current object (others are ignored).
+    void PublishConfiguration(const cDedodUriDiscoveryObject& object);
+
 private:
     friend class cDiscoverySingleton<cDiscovery, cDedodUriDiscoveryObject>;
 
     cDiscovery() = default;
     ~cDiscovery() override;
+
+    // Under the dispatch lock: publishes the current object's configuration,
+    // or withdraws it when there is none.
+    void PublishCurrent();
+
+    mutable std::mutex mPublishedMutex;
+    bool mPublished = false;
+    sMixerConfigurationSettings mPublishedMixer;
+    sInputConfigurationSettings mPublishedInput;
 };

@@ -4,13 +4,11 @@
 
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
-#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
-#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMQtGUIComponents/Styles/UITranslationContexts.h"
 #include "ZEMCommon/Audio/sAudioTarget.h"
@@ -361,26 +359,19 @@ void FillMonoList(sListStorage<tCount>& mono, tIsMono isMono, tText text)
     }
 }
 
+// The engine discovery's published copy: read without the dispatch lock, so
+// that the GUI thread never waits while the message-pump thread delivers a
+// configuration to the engine and the surface.
 class cDiscoveryConfigurationSource : public iProjectUIConfigurationSource
 {
 public:
     bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
     {
-        cSyscallPollLocker dispatch;
-        const cDedodUriDiscoveryObject* object = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-        if (object == nullptr)
-            return false;
-        settings = object->GetMixerConfiguration();
-        return true;
+        return cDiscovery::Instance()->GetPublishedMixerConfiguration(settings);
     }
     bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
     {
-        cSyscallPollLocker dispatch;
-        const cDedodUriDiscoveryObject* object = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-        if (object == nullptr)
-            return false;
-        settings = object->GetInputConfiguration();
-        return true;
+        return cDiscovery::Instance()->GetPublishedInputConfiguration(settings);
     }
 };
 

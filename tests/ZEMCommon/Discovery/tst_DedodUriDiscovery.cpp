@@ -3,6 +3,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "TestSupport/cDispatchLockHolder.h"
 #include "TestSupport/cIdentificationEngineStandIn.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -265,6 +266,96 @@ TEST_F(DedodUriDiscovery, UnusableOrShortMixerConfiguration_IsNotStored)
     Pump();
     EXPECT_TRUE(mApplication.mCalls.empty());
     EXPECT_FALSE(discovery->GetMixerConfiguration() != held);
+}
+
+// Reads the published configuration each time it is told of a change, as the
+// program's forms do.
+class cReadingDedoduriApplication : public cRecordingDedoduriApplication
+{
+public:
+    void NewMixerConfiguration(bool flag, bool changed) override
+    {
+        cRecordingDedoduriApplication::NewMixerConfiguration(flag, changed);
+        mMixerRead = cDiscovery::Instance()->GetPublishedMixerConfiguration(mMixerSeen);
+    }
+    void NewInputConfiguration() override
+    {
+        cRecordingDedoduriApplication::NewInputConfiguration();
+        mInputRead = cDiscovery::Instance()->GetPublishedInputConfiguration(mInputSeen);
+    }
+
+    bool mMixerRead = false;
+    bool mInputRead = false;
+    sMixerConfigurationSettings mMixerSeen;
+    sInputConfigurationSettings mInputSeen;
+};
+
+TEST_F(DedodUriDiscovery, PublishedConfiguration_IsReadWithoutTheDispatchLock_AndIsNewWhenAChangeIsTold)
+{
+    sMixerConfigurationSettings mixer;
+    sInputConfigurationSettings input;
+    EXPECT_FALSE(cDiscovery::Instance()->GetPublishedMixerConfiguration(mixer));
+    EXPECT_FALSE(cDiscovery::Instance()->GetPublishedInputConfiguration(input));
+
+    ScriptRack();
+    cReadingDedoduriApplication application;
+    cDedodUriDiscoveryObject* discovery = Connect(&application);
+    SettleLinks();
+    ASSERT_EQ(application.mCalls, tCalls({"DedodUriInitialEnquiryComplete"}));
+    const sMixerConfigurationSettings first = discovery->GetMixerConfiguration();
+    ASSERT_TRUE(first.IsUsable());
+
+    // The message-pump thread holds the lock: the reads return at once.
+    {
+        cDispatchLockHolder pump;
+        EXPECT_TRUE(cDiscovery::Instance()->GetPublishedMixerConfiguration(mixer));
+        EXPECT_TRUE(cDiscovery::Instance()->GetPublishedInputConfiguration(input));
+        EXPECT_TRUE(pump.Release()) << "a read waited for the dispatch lock";
+    }
+    EXPECT_FALSE(mixer != first);
+    EXPECT_FALSE(input != sInputConfigurationSettings());
+
+    // Whoever is told of a change reads the new configuration, and so does the next reader.
+    sMixerConfigurationSettings next = first;
+    next.mNumberOfMonoAuxes = 4;
+    mIdentification->SetParameter(PARAMETER_BASE + 2, MixerConfiguration(next, 0));
+    Pump();
+    ASSERT_EQ(application.mCalls.back(), "NewMixerConfiguration(0,1)");
+    EXPECT_TRUE(application.mMixerRead);
+    EXPECT_FALSE(application.mMixerSeen != next);
+    EXPECT_TRUE(cDiscovery::Instance()->GetPublishedMixerConfiguration(mixer));
+    EXPECT_FALSE(mixer != next);
+
+    sInputConfigurationSettings stereo;
+    stereo.mPairIsStereo[3] = 1;
+    mIdentification->SetParameter(PARAMETER_BASE + 3,
+                                  QByteArray(reinterpret_cast<const char*>(stereo.mPairIsStereo), 64));
+    Pump();
+    ASSERT_EQ(application.mCalls.back(), "NewInputConfiguration");
+    EXPECT_TRUE(application.mInputRead);
+    EXPECT_TRUE(application.mInputSeen.IsInputStereo(6));
+    EXPECT_TRUE(cDiscovery::Instance()->GetPublishedInputConfiguration(input));
+    EXPECT_TRUE(input.IsInputStereo(7));
+
+    // An unusable configuration changes nothing published.
+    sMixerConfigurationSettings unusable = next;
+    unusable.mNumberOfMonoGroups = 60;
+    {
+        cTraceCapture trace;
+        mIdentification->SetParameter(PARAMETER_BASE + 2, MixerConfiguration(unusable, 0));
+        Pump();
+    }
+    EXPECT_TRUE(cDiscovery::Instance()->GetPublishedMixerConfiguration(mixer));
+    EXPECT_FALSE(mixer != next);
+
+    // A new enquiry's object publishes its own, still empty, configuration.
+    mIdentification.reset();
+    cRecordingDedoduriApplication later;
+    Connect(&later);
+    EXPECT_TRUE(cDiscovery::Instance()->GetPublishedMixerConfiguration(mixer));
+    EXPECT_FALSE(mixer != sMixerConfigurationSettings());
+    EXPECT_TRUE(cDiscovery::Instance()->GetPublishedInputConfiguration(input));
+    EXPECT_FALSE(input.IsInputStereo(6));
 }
 
 // ---------------------------------------------------------------------------
