@@ -196,13 +196,6 @@ cSceneCell* cCellInstantiator::PlaceCell(cSceneSafeCell* cell, QQuickItem* paren
 
 namespace
 {
-// Whether a header is drawn as one line: folded, under headers all unfolded.
-bool LineDrawn(const cSceneSafeHeader* header)
-{
-    const cSceneSafeHeader* parent = header ? header->parentHeader() : nullptr;
-    return parent && parent->allUnfoldedOrRoot() && header->folded();
-}
-
 bool Under(const cSceneSafeHeader* header, const cSceneSafeHeader* ancestor)
 {
     for (; header; header = header->parentHeader())
@@ -219,7 +212,7 @@ bool cCellInstantiator::Near(const cSceneSafeCell* cell, const QRectF& area) con
     const cSceneSafeColumnHeader* column = cell->GetColumnHeader();
     const cSceneSafeRowHeader* row = cell->GetRowHeader();
     // A cell off the lines drawn shows nothing until a fold brings it up.
-    if (!LineDrawn(column) || !LineDrawn(row))
+    if (!cSceneCellColumn::LineDrawn(column) || !cSceneCellColumn::LineDrawn(row))
         return false;
     if (!mHasViewArea)
         return true;

@@ -258,10 +258,13 @@ cSceneSafeColumnHeader* cSceneCellColumn::Header() const
 
 bool cSceneCellColumn::Shown() const
 {
-    if (!mHeader)
-        return false;
-    const cSceneSafeHeader* parent = mHeader->parentHeader();
-    return parent && parent->allUnfoldedOrRoot() && mHeader->folded();
+    return LineDrawn(mHeader);
+}
+
+bool cSceneCellColumn::LineDrawn(const cSceneSafeHeader* header)
+{
+    const cSceneSafeHeader* parent = header ? header->parentHeader() : nullptr;
+    return parent && parent->allUnfoldedOrRoot() && header->folded();
 }
 
 void cSceneCellColumn::AnimateX(double x)

@@ -98,6 +98,9 @@ public:
     cSceneSafeColumnHeader* Header() const;
     // Whether the column is drawn; false once its header is gone.
     bool Shown() const;
+    // Whether a header, of a column or a row, is drawn as one line: folded,
+    // under headers all unfolded.
+    static bool LineDrawn(const cSceneSafeHeader* header);
     void AnimateX(double x);
     void AnimateOpacity(double opacity);
 
