@@ -182,6 +182,17 @@ protected:
                                qvariant_cast<QObject*>(loader->property("sourceComponent")) != nullptr;
         return hasSource || status != cNull;
     }
+    // A shown picture still being read (the screen's background is read
+    // on a thread of its own, and until it comes the window's clear colour
+    // shows).
+    static bool Loading(const QQuickItem* item)
+    {
+        enum
+        {
+            cLoading = 2
+        };
+        return item->inherits("QQuickImageBase") && item->isVisible() && item->property("status").toInt() == cLoading;
+    }
     void Settle()
     {
         WaitUntil(
@@ -191,7 +202,7 @@ protected:
                 if (!root)
                     return false;
                 for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                    if (item->inherits("QQuickLoader") && Pending(item))
+                    if ((item->inherits("QQuickLoader") && Pending(item)) || Loading(item))
                         return false;
                 // The grids' header cells, made between events.
                 return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
