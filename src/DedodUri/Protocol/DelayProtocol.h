@@ -67,3 +67,21 @@ constexpr const auto& FamiliesOf(eFamily)
     return cFamilies;
 }
 }
+
+// "Delay Settings"'s wire contract: the display units (an eDelayUnits value,
+// one byte) and the mute-on-change preference (bool) of each kind of delay,
+// then the air temperature (offset binary, 32768 = 0 degrees C, 1/256
+// degree a step).
+namespace DelaySettingsProtocol
+{
+constexpr char cName[] = "Delay Settings";
+
+constexpr UWORD P_INPUT_UNITS = PARAMETER_BASE;
+constexpr UWORD P_INPUT_MUTE_ON_CHANGE = PARAMETER_BASE + 1;
+constexpr UWORD P_MIX_UNITS = PARAMETER_BASE + 2;
+constexpr UWORD P_MIX_MUTE_ON_CHANGE = PARAMETER_BASE + 3;
+constexpr UWORD P_PFL_UNITS = PARAMETER_BASE + 4;
+constexpr UWORD P_PFL_MUTE_ON_CHANGE = PARAMETER_BASE + 5;
+constexpr UWORD P_TEMPERATURE = PARAMETER_BASE + 6;
+constexpr UWORD cNumberOfParameters = 7;
+} // namespace DelaySettingsProtocol

@@ -482,7 +482,15 @@ namespace DravexStatusFamilies
 Q_NAMESPACE
 enum Family
 {
+    DeviceStatus = DravexStatusProtocol::eDeviceStatus,
     Present = DravexStatusProtocol::ePresent,
+    BoardId = DravexStatusProtocol::eBoardId,
+    UpdateState = DravexStatusProtocol::eUpdateState,
+    Locked = DravexStatusProtocol::eLocked,
+    PSU1Good = DravexStatusProtocol::ePSU1Good,
+    PSU2Good = DravexStatusProtocol::ePSU2Good,
+    LinkA = DravexStatusProtocol::eLinkA,
+    LinkB = DravexStatusProtocol::eLinkB,
     Card = DravexStatusProtocol::eCard,
 };
 Q_ENUM_NS(Family)

@@ -34,9 +34,9 @@ class cSystemBusyStatusClient : public QObject, public cNetObject
 public:
     static constexpr char cObjectName[] = "TouchScreen Busy Status Client";
     static constexpr UWORD cNumberOfParameters = 2;
-    // Received: the manager's busy states (its parameter 4097).
+    // Received: the manager's busy states (cManagerBusyStatesMethod).
     static constexpr UWORD P_BUSY_STATES = PARAMETER_BASE;
-    // Both ways with the manager's manual busy hold (its parameter 4098),
+    // Both ways with the manager's manual busy hold (cManagerManualBusyMethod),
     // a UWORD count of action ticks.
     static constexpr UWORD P_MANUAL_BUSY = PARAMETER_BASE + 1;
     static constexpr UWORD cManagerBusyStatesMethod = PARAMETER_BASE + 1;

@@ -35,19 +35,15 @@
 
 #include <cmath>
 
-constexpr char cDeviceStatusWidget::cTarvexLinkStatusName[];
-constexpr char cDeviceStatusWidget::cTarvexPowerStatusName[];
-constexpr char cDeviceStatusWidget::cSurfaceLinkStatusName[];
-constexpr char cDeviceStatusWidget::cSurfacePowerStatusName[];
 constexpr char cDeviceStatusWidget::cCardLinkStatusPattern[];
 
 namespace DeviceStatusWidgetDetail
 {
 constexpr int cLinkStatusNameLimit = 255;
 constexpr int cPowerStatusNameLimit = 127;
-constexpr UBYTE cLinkModeGiga = 1;
-constexpr UBYTE cLinkModeFibre = 2;
-constexpr UBYTE cLinkModeConvert = 3;
+constexpr UBYTE cLinkModeGiga = GigaVOQStatusProtocol::cModeHighCapacity;
+constexpr UBYTE cLinkModeFibre = GigaVOQStatusProtocol::cModeFibre;
+constexpr UBYTE cLinkModeConvert = GigaVOQStatusProtocol::cModeFibreConvert;
 
 QString Tr(const char* text)
 {
@@ -328,32 +324,35 @@ void cDeviceStatusWidget::CreateStatusAssignments(unsigned char remove)
         if (source[0] != '\0')
             CreateAssignmentsUtility(source, from, self, to, false, remove, 1);
     };
+    const UWORD linkStatus = ParameterFamily::Method(GigaVOQStatusProtocol::eLinkStatus, 0);
+    const UWORD supply1 = ParameterFamily::Method(PSUStatusProtocol::ePowerGood, 0);
+    const UWORD supply2 = ParameterFamily::Method(PSUStatusProtocol::ePowerGood, 1);
     switch (mDeviceType)
     {
     case DEVICE_TYPE_TARVEX:
-        assign(link, 4096, P_PORT_B);
+        assign(link, linkStatus, P_PORT_B);
         if (!mSinglePort)
-            assign(link, 4096, P_PORT_A);
-        assign(power, 4096, P_POWER_1);
+            assign(link, linkStatus, P_PORT_A);
+        assign(power, supply1, P_POWER_1);
         if (!mSinglePort)
-            assign(power, 4097, P_POWER_2);
+            assign(power, supply2, P_POWER_2);
         break;
     case DEVICE_TYPE_SURFACE:
-        assign(link, 4096, P_PORT_A);
+        assign(link, linkStatus, P_PORT_A);
         if (!mSinglePort)
-            assign(link, 4096, P_PORT_B);
-        assign(power, 4096, P_POWER_1);
+            assign(link, linkStatus, P_PORT_B);
+        assign(power, supply1, P_POWER_1);
         if (!mSinglePort)
-            assign(power, 4097, P_POWER_2);
+            assign(power, supply2, P_POWER_2);
         break;
     case DEVICE_TYPE_GIGAVOQ_CARD:
-        assign(link, 4096, P_PORT_A);
-        assign(link, 4096, P_PORT_B);
+        assign(link, linkStatus, P_PORT_A);
+        assign(link, linkStatus, P_PORT_B);
         break;
     case DEVICE_TYPE_FIBREVOQ_CARD:
-        assign(link, 4096, P_PORT_A);
-        assign(link, 4096, P_PORT_B);
-        assign(link, 4096, P_LINK_MODE);
+        assign(link, linkStatus, P_PORT_A);
+        assign(link, linkStatus, P_PORT_B);
+        assign(link, linkStatus, P_LINK_MODE);
         break;
     default:
         break;
@@ -703,7 +702,9 @@ void cDeviceStatusWidget::EntrypointMessage(cKVNetMessage& message)
     // Each method reads its own byte of the record: a shorter payload is
     // refused (the reader traces it) rather than read past.
     cKVNetReader reader(message);
-    const int byte = method == P_PORT_B ? 1 : method == P_LINK_MODE ? 2 : 0;
+    const int byte = method == P_PORT_B      ? GigaVOQStatusProtocol::cPortBUpByte
+                     : method == P_LINK_MODE ? GigaVOQStatusProtocol::cLinkModeByte
+                                             : 0;
     reader.Skip(byte);
     const UBYTE value = reader.Byte();
     if (!reader.Complete("Device status"))

@@ -12,6 +12,8 @@
 // under the dispatch lock, and the status recalculation there reads the
 // notification lists: the GUI thread changes them only under the same lock.
 
+#include "DedodUri/Protocol/GigaVOQStatusProtocol.h"
+#include "DedodUri/Protocol/PSUStatusProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "TouchScreen/Core/DeviceStatus/DeviceStatusTypes.h"
@@ -75,17 +77,17 @@ public:
         PERSISTENCE_PERMANENT = 2,
     };
     // The units' status objects, behind their host prefix.
-    static constexpr char cTarvexLinkStatusName[] = "Tarvex GigaVOQ Status";
-    static constexpr char cTarvexPowerStatusName[] = "Tarvex PSU Status";
-    static constexpr char cSurfaceLinkStatusName[] = "Surface GigaVOQ Status";
-    static constexpr char cSurfacePowerStatusName[] = "Surface PSU Status";
+    static constexpr const char* cTarvexLinkStatusName = GigaVOQStatusProtocol::cTarvexName;
+    static constexpr const char* cTarvexPowerStatusName = PSUStatusProtocol::cTarvexName;
+    static constexpr const char* cSurfaceLinkStatusName = GigaVOQStatusProtocol::cSurfaceName;
+    static constexpr const char* cSurfacePowerStatusName = PSUStatusProtocol::cSurfaceName;
     static constexpr char cCardLinkStatusPattern[] = "%sPort B Giga VOQ Status - Port %d";
     // Own methods.
-    static constexpr UWORD P_POWER_1 = 4096;
-    static constexpr UWORD P_POWER_2 = 4097;
-    static constexpr UWORD P_PORT_A = 4098;
-    static constexpr UWORD P_PORT_B = 4099;
-    static constexpr UWORD P_LINK_MODE = 4100;
+    static constexpr UWORD P_POWER_1 = PARAMETER_BASE;
+    static constexpr UWORD P_POWER_2 = PARAMETER_BASE + 1;
+    static constexpr UWORD P_PORT_A = PARAMETER_BASE + 2;
+    static constexpr UWORD P_PORT_B = PARAMETER_BASE + 3;
+    static constexpr UWORD P_LINK_MODE = PARAMETER_BASE + 4;
 
     // notifications: where the rows report that notifications wait (the
     // holder's; none: not reported).

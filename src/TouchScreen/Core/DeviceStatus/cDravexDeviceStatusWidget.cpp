@@ -21,13 +21,10 @@
 namespace DravexDeviceStatusDetail
 {
 constexpr int cStatusObjectNameLimit = 127;
-// The status manager's methods for device position d.
-constexpr UWORD cPresentMethod = 4098;
-constexpr UWORD cBoardIdMethod = 4100;
-constexpr UWORD cUpdateStateMethod = 4102;
-constexpr UWORD cLockedMethod = 4104;
-constexpr UWORD cFirstRowMethod = 4106;  // + 2 row + d
-constexpr UWORD cFirstCardMethod = 4114; // + 4 d + slot
+// The status manager's families behind the rows, in row order.
+constexpr DravexStatusProtocol::eFamily cRowFamilies[4] = {DravexStatusProtocol::ePSU1Good,
+                                                           DravexStatusProtocol::ePSU2Good,
+                                                           DravexStatusProtocol::eLinkA, DravexStatusProtocol::eLinkB};
 
 QString Tr(const char* text)
 {
@@ -162,11 +159,15 @@ void cDravexDeviceStatusWidget::CreateAssignments(UBYTE remove)
     const char* source = mStatusObjectName.c_str();
     const char* self = cNetObject::GetName();
     cSyscallPollLocker lock;
-    CreateAssignmentsUtility(source, UWORD(cPresentMethod + mDevicePosition), self, P_PRESENT, false, remove, 1);
-    CreateAssignmentsUtility(source, UWORD(cBoardIdMethod + mDevicePosition), self, P_BOARD_ID, false, remove, 1);
+    namespace Status = DravexStatusProtocol;
+    CreateAssignmentsUtility(source, ParameterFamily::Method(Status::ePresent, mDevicePosition), self, P_PRESENT, false,
+                             remove, 1);
+    CreateAssignmentsUtility(source, ParameterFamily::Method(Status::eBoardId, mDevicePosition), self, P_BOARD_ID,
+                             false, remove, 1);
     for (int slot = 0; slot < cNumberOfSlots; ++slot)
-        CreateAssignmentsUtility(source, UWORD(cFirstCardMethod + 4 * mDevicePosition + slot), self,
-                                 UWORD(P_FIRST_SLOT + slot), false, remove, 1);
+        CreateAssignmentsUtility(
+            source, ParameterFamily::Method(Status::eCard, UBYTE(Status::cSlotsPerPosition * mDevicePosition + slot)),
+            self, UWORD(P_FIRST_SLOT + slot), false, remove, 1);
 }
 
 void cDravexDeviceStatusWidget::CreateStatusAssignments(UBYTE remove)
@@ -176,14 +177,14 @@ void cDravexDeviceStatusWidget::CreateStatusAssignments(UBYTE remove)
     const char* self = cNetObject::GetName();
     cSyscallPollLocker lock;
     for (int row = 0; row < 4; ++row)
-        CreateAssignmentsUtility(source, UWORD(cFirstRowMethod + 2 * row + mDevicePosition), self,
+        CreateAssignmentsUtility(source, ParameterFamily::Method(cRowFamilies[row], mDevicePosition), self,
                                  UWORD(P_FIRST_ROW + row), false, remove, 1);
 }
 
 cDeviceAudioSyncLockNotificationWidget* cDravexDeviceStatusWidget::AddAudioSyncLockNotification(eScreenState state)
 {
     return cDeviceStatusWidget::AddAudioSyncLockNotification(
-        mStatusObjectName.c_str(), UWORD(DravexDeviceStatusDetail::cLockedMethod + mDevicePosition), state);
+        mStatusObjectName.c_str(), ParameterFamily::Method(DravexStatusProtocol::eLocked, mDevicePosition), state);
 }
 
 cDeviceFirmwareUpdatingNotificationWidget* cDravexDeviceStatusWidget::AddFirmwareUpdateNotification()
@@ -202,7 +203,8 @@ cDeviceFirmwareUpdatingNotificationWidget* cDravexDeviceStatusWidget::AddFirmwar
     AppendPersistent(row->GetPersistentNotification());
     {
         cSyscallPollLocker lock;
-        row->Link(mStatusObjectName.c_str(), UWORD(DravexDeviceStatusDetail::cUpdateStateMethod + mDevicePosition), 0);
+        row->Link(mStatusObjectName.c_str(),
+                  ParameterFamily::Method(DravexStatusProtocol::eUpdateState, mDevicePosition), 0);
     }
     connect(row, &cDeviceFirmwareUpdatingNotificationWidget::UpdateInProgressChanged, this,
             &cDravexDeviceStatusWidget::UpdateInProgressChanged);

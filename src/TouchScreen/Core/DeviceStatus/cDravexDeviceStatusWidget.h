@@ -26,10 +26,10 @@ public:
     static constexpr UBYTE cNoBoard = 255;
     static constexpr UBYTE cKolbixBoard = 4;
     // Own methods.
-    static constexpr UWORD P_PRESENT = 4100;
-    static constexpr UWORD P_BOARD_ID = 4101;
-    static constexpr UWORD P_FIRST_ROW = 4104; // Power 1, Power 2, Exo A, Exo B
-    static constexpr UWORD P_FIRST_SLOT = 4108;
+    static constexpr UWORD P_PRESENT = PARAMETER_BASE + 4;
+    static constexpr UWORD P_BOARD_ID = PARAMETER_BASE + 5;
+    static constexpr UWORD P_FIRST_ROW = PARAMETER_BASE + 8; // Power 1, Power 2, Exo A, Exo B
+    static constexpr UWORD P_FIRST_SLOT = PARAMETER_BASE + 12;
 
     cDravexDeviceStatusWidget(ePortNode portNode, UBYTE devicePosition, UBYTE unitNumber, QWidget* parent,
                               cNotificationWidgetState* notifications);

@@ -1,9 +1,9 @@
 #pragma once
 
 // "Processing Ordering NetObject": the processing form's order of the
-// parametric EQ and the compressor. The form links parameter 4096 both ways
+// parametric EQ and the compressor. The form links P_CHANNEL_ORDER both ways
 // with the selected input channel's ordering select (and moves that link as
-// the selection moves) and parameter 4097 one way to every input channel's
+// the selection moves) and P_GLOBAL_ORDER one way to every input channel's
 // select, so one call orders every channel.
 //
 // Threads: the channel's order arrives on the message pump and leaves as

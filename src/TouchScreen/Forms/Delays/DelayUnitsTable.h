@@ -6,6 +6,7 @@
 // temperature, and the temperature word of "Delay Settings" (offset binary,
 // 32768 = 0 degrees C, 1/256 degree a step).
 
+#include "DedodUri/Protocol/DelayProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/ChannelStrips/cChannelDelayWidget.h"
 
@@ -27,10 +28,10 @@ constexpr UWORD cDefaultTemperatureWord = 0x9400;
 
 // The engine's delay settings object (behind the engine's prefix) and the
 // parameters the options bind; the tests hold them to the engine's own.
-constexpr char cSettingsObject[] = "Delay Settings";
-constexpr UWORD cInputUnitsParameter = 4096;
-constexpr UWORD cMixUnitsParameter = 4098;
-constexpr UWORD cTemperatureParameter = 4102;
+constexpr const char* cSettingsObject = DelaySettingsProtocol::cName;
+constexpr UWORD cInputUnitsParameter = DelaySettingsProtocol::P_INPUT_UNITS;
+constexpr UWORD cMixUnitsParameter = DelaySettingsProtocol::P_MIX_UNITS;
+constexpr UWORD cTemperatureParameter = DelaySettingsProtocol::P_TEMPERATURE;
 
 // The list text of a unit, translated; empty outside the table.
 QString Text(int index);

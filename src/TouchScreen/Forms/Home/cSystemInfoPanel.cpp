@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 
 #include "Common/Version/VantorVersion.h"
+#include "DedodUri/Protocol/ClockProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -366,7 +367,7 @@ void cSystemInfoPanel::CreateSystemStatus()
     cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::InstanceIfCreated()
                                            ? cSurfaceDiscovery::InstanceIfCreated()->GetSurfaceDiscoveryObject()
                                            : nullptr;
-    const std::string enginePll = std::string(engine ? engine->GetHostPrefix() : "") + "PLL Locked Source";
+    const std::string enginePll = std::string(engine ? engine->GetHostPrefix() : "") + ClockProtocol::cPLLLockedName;
     const std::string surfacePll = std::string(surface ? surface->GetHostPrefix() : "") + "Surface PLL Locked";
     const struct
     {
@@ -397,7 +398,8 @@ void cSystemInfoPanel::CreateSystemStatus()
             cSyscallPollLocker lock;
             unit.mWidget =
                 new cDeviceStatusWidget(unit.mType, unit.mNode, unit.mName, 0, mStatusStack, 4, Notifications());
-            unit.mWidget->AddAudioSyncLockNotification(unit.mPll.c_str(), 4096, SCREEN_STATE_TARVEX_AUDIO_SYNC);
+            unit.mWidget->AddAudioSyncLockNotification(unit.mPll.c_str(), ClockProtocol::P_VALUE,
+                                                       SCREEN_STATE_TARVEX_AUDIO_SYNC);
         }
         mStatusStack->addWidget(unit.mWidget);
         connect(unit.mWidget, &cDeviceStatusWidget::CurrentStatusChanged, this, unit.mSlot);

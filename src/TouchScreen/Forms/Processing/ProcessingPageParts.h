@@ -27,7 +27,7 @@ int Scaled(int units);
 // An entry of the touch screen's font styles.
 const sFontStyle& Font(int entry);
 
-// "Control Surface Channel Selector Lite" behind the surface prefix of the
+// The channel selector lite (ChannelSelectorLiteProtocol) behind the surface prefix of the
 // page's services (none: this program's own surface); empty, after the
 // name builder's trace, when the prefix is refused.
 std::string SelectorLiteName(const QObject* page);

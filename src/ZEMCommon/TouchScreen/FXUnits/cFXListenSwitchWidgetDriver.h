@@ -24,9 +24,9 @@ class cFXListenSwitchWidgetDriver : public cNetObject
 public:
     static constexpr char cNamePattern[] = "%s %d Listen Switch %d";
     static constexpr UWORD cNumberOfParameters = 3;
-    static constexpr UWORD cPAFLNumberMethod = 4096;
+    static constexpr UWORD cPAFLNumberMethod = PARAMETER_BASE;
     // Listen source of PAFL bus 0; bus 1 follows.
-    static constexpr UWORD cListenSourceMethod = 4097;
+    static constexpr UWORD cListenSourceMethod = PARAMETER_BASE + 1;
     static constexpr UBYTE cNumberOfBuses = 2;
 
     cFXListenSwitchWidgetDriver(const char* name, cSwitchControl* control, eMonitorSourcePoint sourcePoint,

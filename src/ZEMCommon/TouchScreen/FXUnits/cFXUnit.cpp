@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -264,14 +265,14 @@ UWORD cFXUnit::GetFXCCRangeParamToLinkTo(UWORD ccIndex) const
 {
     if (ccIndex >= cNumberOfCCs)
         return 0;
-    return mHasTargetHost ? UWORD(4098) : UWORD(cFXProgramDefine::cFirstRangeParameter + ccIndex);
+    return mHasTargetHost ? M_CONTINUOUS_CONTROLLER_RANGE : UWORD(cFXProgramDefine::cFirstRangeParameter + ccIndex);
 }
 
 UWORD cFXUnit::GetFXCCValueParamToLinkTo(UWORD ccIndex) const
 {
     if (ccIndex >= cNumberOfCCs)
         return 0;
-    return mHasTargetHost ? UWORD(4096) : UWORD(cFXProgramDefine::cFirstValueParameter + ccIndex);
+    return mHasTargetHost ? M_CONTINUOUS_CONTROLLER_VALUE : UWORD(cFXProgramDefine::cFirstValueParameter + ccIndex);
 }
 
 void cFXUnit::CreateCCIntermediate(UWORD ccIndex)
@@ -292,10 +293,10 @@ void cFXUnit::CreateCCIntermediate(UWORD ccIndex)
     const std::string manager = ManagerName();
     if (manager.empty())
         return;
-    CreateAssignmentsUtility(manager.c_str(), UWORD(cFXProgramDefine::cFirstRangeParameter + ccIndex), name, 4098,
-                             false, 0, 1);
-    CreateAssignmentsUtility(manager.c_str(), UWORD(cFXProgramDefine::cFirstValueParameter + ccIndex), name, 4096, true,
-                             0, 1);
+    CreateAssignmentsUtility(manager.c_str(), UWORD(cFXProgramDefine::cFirstRangeParameter + ccIndex), name,
+                             M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
+    CreateAssignmentsUtility(manager.c_str(), UWORD(cFXProgramDefine::cFirstValueParameter + ccIndex), name,
+                             M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
 }
 
 const cFXUnit::cFXCCIntermediate* cFXUnit::GetCCIntermediate(UWORD ccIndex) const

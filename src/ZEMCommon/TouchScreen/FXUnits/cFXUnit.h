@@ -51,11 +51,11 @@ public:
     static constexpr char cNoProgramName[] = "NoProgLoaded";
     static constexpr UWORD cNumberOfParameters = 5;
     // The unit's parameters.
-    static constexpr UWORD cProgramTypeMethod = 4096;
-    static constexpr UWORD cProgramNameMethod = 4097;
-    static constexpr UWORD cReturnShortMethod = 4098;
-    static constexpr UWORD cSendShortMethod = 4099;
-    static constexpr UWORD cInsertedMethod = 4100;
+    static constexpr UWORD cProgramTypeMethod = PARAMETER_BASE;
+    static constexpr UWORD cProgramNameMethod = PARAMETER_BASE + 1;
+    static constexpr UWORD cReturnShortMethod = PARAMETER_BASE + 2;
+    static constexpr UWORD cSendShortMethod = PARAMETER_BASE + 3;
+    static constexpr UWORD cInsertedMethod = PARAMETER_BASE + 4;
     // Characters of a program name; the name payload sent holds them and a NUL.
     static constexpr int cProgramNameLength = 19;
     static constexpr UWORD cNumberOfCCs = 48;

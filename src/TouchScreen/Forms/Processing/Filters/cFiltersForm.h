@@ -3,8 +3,8 @@
 // The "Filter" tab of an input's processing screen: the selected input's
 // high-pass filter (in, frequency, slope) and low-pass filter (in,
 // frequency), with a graph that draws both curves and drags them. Every
-// control is linked once, when the form is built, to the surface's
-// "Control Surface Channel Selector Lite", which always carries the
+// control is linked once, when the form is built, to the surface's channel
+// selector lite (ChannelSelectorLiteProtocol::cName), which always carries the
 // selected channel's values: the form follows the selection without code of
 // its own. The west area's filter keys reach it through
 // TryToTFTConnectFilter. GUI thread only.

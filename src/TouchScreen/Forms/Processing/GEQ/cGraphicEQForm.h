@@ -5,7 +5,7 @@
 // faders under its frequency response and analyser, an output meter, the
 // in switch, the GEQ type list and an on-screen copy of the surface's GEQ
 // fader-flip key. Every control is linked once, by parameter number, to the
-// surface's "Control Surface Channel Selector Lite", which follows the
+// surface's channel selector lite (ChannelSelectorLiteProtocol), which follows the
 // selected channel; the form follows the channel itself for what the
 // selector cannot carry: the permission that guards it, a mono or stereo
 // output meter, and the fader style of the GEQ type. GUI thread, except

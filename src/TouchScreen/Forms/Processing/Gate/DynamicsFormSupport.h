@@ -28,7 +28,7 @@ struct sFontStyle;
 
 namespace DynamicsFormSupport
 {
-// The surface's "Control Surface Channel Selector Lite" behind the surface
+// The surface's channel selector lite (ChannelSelectorLiteProtocol) behind the surface
 // discovery's name prefix; without a discovery object yet, a trace and the
 // name without prefix.
 std::string SelectorLiteName();

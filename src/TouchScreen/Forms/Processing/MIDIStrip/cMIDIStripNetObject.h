@@ -1,8 +1,8 @@
 #pragma once
 
-// The network side of one row of the MIDI strip page: parameter 4096 the
+// The network side of one row of the MIDI strip page: P_MIDI_SETTING the
 // row's MIDI message as a counted byte string (count 1 to 15, then the
-// bytes), parameter 4097 the key's Local flag (one byte). Both are linked to
+// bytes), P_IS_LOCAL the key's Local flag (one byte). Both are linked to
 // the selected MIDI strip's record and key mode. User edits go out under the
 // dispatch lock; what arrives fills the editor (handed to the GUI thread by
 // it) and the Local switch (through a queued signal).

@@ -26,7 +26,7 @@ namespace OverviewPanels
 cStyledPanel* MakeTitledPanel(QWidget* owner, const QString& title, int width, int height);
 // The panel's title bar height at the present scaling factor.
 unsigned char TitleBarHeight();
-// The surface's "Control Surface Channel Selector Lite" behind the surface
+// The surface's channel selector lite (ChannelSelectorLiteProtocol) behind the surface
 // prefix of the touch screen's services found through object (empty prefix
 // without services).
 std::string SelectorName(const QWidget* object);

@@ -2,9 +2,9 @@
 
 // "Global PreAmp Option": turns the preamp-on-surface option of every input
 // on or off at once. Its two parameters are linked one way to the two
-// commands of the engine's "PreAmp Option Manager" (4096 to the command that
-// sets every input's flag, which turns the option off; 4097 to the one that
-// clears them). A request is set on the GUI thread and sent on the next tick;
+// commands of the engine's "PreAmp Option Manager" (P_DISABLE to the command
+// that sets every input's flag, which turns the option off; P_ENABLE to the
+// one that clears them). A request is set on the GUI thread and sent on the next tick;
 // requests made between two ticks are sent once each, the disable first.
 //
 // Created and deleted under the dispatch lock.

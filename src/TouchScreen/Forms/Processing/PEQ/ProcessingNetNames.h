@@ -12,7 +12,7 @@ namespace ProcessingNetNames
 // Empty (after a trace) when the prefix or the name is refused.
 std::string Engine(const char* name);
 std::string Surface(const char* name);
-// The surface's "Control Surface Channel Selector Lite".
+// The surface's channel selector lite (ChannelSelectorLiteProtocol::cName).
 std::string SelectorLite();
 // pattern with one or two "%s" filled in, at most 63 characters (longer is
 // traced and cut).

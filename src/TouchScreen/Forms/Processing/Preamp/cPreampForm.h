@@ -12,6 +12,7 @@
 //
 // GUI thread only.
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -86,7 +87,7 @@ public:
     static QString SourceEntryText(int index);
     static constexpr char cPreampOptionManagerName[] = "PreAmp Option Manager";
     static constexpr char cChannelMapperName[] = "Channel Mapper";
-    static constexpr UWORD cVirtualSoundCheckModeParameter = 4230;
+    static constexpr UWORD cVirtualSoundCheckModeParameter = ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE;
     static constexpr UBYTE cVirtualSoundCheckActive = 2;
     static constexpr UBYTE cValveModel = 1;
     // The signal generator's send point number (a monitor DSP send).

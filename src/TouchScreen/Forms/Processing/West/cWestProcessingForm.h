@@ -11,6 +11,7 @@
 //
 // GUI thread only.
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
@@ -78,7 +79,7 @@ public:
         NUMBER_OF_QUARTERS = 4
     };
     static constexpr char cChannelMapperName[] = "Channel Mapper";
-    static constexpr unsigned short cVirtualSoundCheckModeParameter = 4230;
+    static constexpr unsigned short cVirtualSoundCheckModeParameter = ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE;
     // The mapper's virtual sound-check mode: off, record, on.
     static constexpr int cVirtualSoundCheckOn = 2;
     static constexpr int cPreampModelLoaded = 1;

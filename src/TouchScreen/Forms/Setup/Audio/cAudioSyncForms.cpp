@@ -42,7 +42,7 @@ QString Common(const char* text, const char* comment)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
 }
-// A link both ways of a unit's parameter 4096 into a local object's,
+// A link both ways of a unit's clock value into a local object's,
 // synced at once.
 void LinkNow(const std::string& source, const char* destination)
 {

@@ -36,7 +36,7 @@ struct sControl
     int mRow;
     int mColumn;
 };
-// In parameter order, 4096 on.
+// In parameter order, from PARAMETER_BASE on.
 const sControl cControlTable[cBrightnessSetupForm::cControls] = {
     {QT_TRANSLATE_NOOP("cBrightnessSetupForm", "LEDs"), "LED", 4, 1020, 1, 0},
     {QT_TRANSLATE_NOOP("cBrightnessSetupForm", "Switch Backlights"), "Switch Backlight", 4, 200, 1, 1},

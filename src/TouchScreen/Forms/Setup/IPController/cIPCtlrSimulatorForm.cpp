@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 
 #include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -26,9 +27,6 @@ namespace
 namespace Protocol = IPControllerProtocol;
 
 constexpr int cPathSize = sParameterLinkingCommand::cPathSize;
-// Each simulated object's own value parameter, and a controller's range.
-constexpr UWORD cObjectValue = 4096;
-constexpr UWORD cObjectRange = 4098;
 
 // What one kind links: its counts and the manager's first parameters.
 struct sLinkTable
@@ -207,20 +205,20 @@ void cIPCtlrSimulatorForm::QueueSoftLinks(const sLinkTarget& target, UBYTE remov
     const std::string& prefix = target.mSimulatorPrefix;
     cSyscallPollLocker lock;
     for (int i = 0; i < model.mSwitches; ++i)
-        CreateAssignmentsUtility(SimulatorObject(prefix, "IP Controller Soft Switch", i + 1).c_str(), cObjectValue,
+        CreateAssignmentsUtility(SimulatorObject(prefix, "IP Controller Soft Switch", i + 1).c_str(), M_SWITCH_VALUE,
                                  manager, Protocol::Method(model, Protocol::eSwitchStates, i), false, remove, 1);
     for (int i = 0; i < model.mSwitches; ++i)
         CreateAssignmentsUtility(manager, Protocol::Method(model, Protocol::eLEDStates, i),
-                                 SimulatorObject(prefix, "IP Controller Soft LED", i + 1).c_str(), cObjectValue, false,
+                                 SimulatorObject(prefix, "IP Controller Soft LED", i + 1).c_str(), M_LED_VALUE, false,
                                  remove, 1);
     for (int i = 0; i < model.mKnobs; ++i)
         CreateAssignmentsUtility(manager, Protocol::Method(model, Protocol::eKnobValues, i),
-                                 SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1).c_str(), cObjectValue,
-                                 true, remove, 1);
+                                 SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1).c_str(),
+                                 M_CONTINUOUS_CONTROLLER_VALUE, true, remove, 1);
     for (int i = 0; i < model.mKnobs; ++i)
         CreateAssignmentsUtility(manager, Protocol::Method(model, Protocol::eKnobRanges, i),
-                                 SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1).c_str(), cObjectRange,
-                                 false, remove, 1);
+                                 SimulatorObject(prefix, "IP Controller Continuous Ctlr", i + 1).c_str(),
+                                 M_CONTINUOUS_CONTROLLER_RANGE, false, remove, 1);
 }
 
 void cIPCtlrSimulatorForm::RequestLinks(const sLinkTarget& target, UBYTE remove, bool lcd)

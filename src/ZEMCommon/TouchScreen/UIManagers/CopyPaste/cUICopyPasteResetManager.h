@@ -70,7 +70,8 @@ public:
 
     // A task outside copy, paste and reset is traced and not queued.
     void PerformCommand(const sUICopyPasteResetCommand& command);
-    // 4098 + task for copy, paste and reset; 0 with a trace otherwise.
+    // cCopyRequestMethod for copy, the next two for paste and reset; 0 with a
+    // trace otherwise.
     static UWORD GetMethodFromTask(eCopyPasteResetTask task);
 
     static QString GetTaskNamePresent(eCopyPasteResetTask task);

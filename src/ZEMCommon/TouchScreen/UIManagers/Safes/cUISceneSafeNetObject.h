@@ -1,9 +1,9 @@
 #pragma once
 
 // The user interface's mirror of the global scene safes ("UI Scene Safe
-// Manager Name"): it receives the engine's filter in seven parts (4096 to
-// 4102) from "Scene safe manager" and the surface's (4103) from "Surface
-// Scene Safe Manager", writes them into the cells' global-safe aspect, and on
+// Manager Name"): it receives the engine's filter in seven parts
+// (P_INPUT_PART to P_OTHER_PART) from "Scene safe manager" and the surface's
+// (P_SURFACE_FILTER) from "Surface Scene Safe Manager", writes them into the cells' global-safe aspect, and on
 // Apply reads the cells back and sends all eight parts to both managers,
 // which store them and relay them to their other subscribers.
 //

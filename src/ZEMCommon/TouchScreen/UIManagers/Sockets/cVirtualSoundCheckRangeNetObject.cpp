@@ -8,8 +8,8 @@
 
 namespace VirtualSoundCheckRange
 {
-constexpr UWORD cStart = 4096;
-constexpr UWORD cEnd = 4097;
+constexpr UWORD cStart = PARAMETER_BASE;
+constexpr UWORD cEnd = PARAMETER_BASE + 1;
 } // namespace VirtualSoundCheckRange
 
 cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject(const std::string& enginePrefix, QObject* parent)

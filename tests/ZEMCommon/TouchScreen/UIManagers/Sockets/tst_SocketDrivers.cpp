@@ -285,6 +285,10 @@ TEST(SocketCatalogue, NamesAndParametersAreTheEnginesAndSurfaces)
     EXPECT_EQ(OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE, AESXLRProtocol::P_OUTPUT_SAMPLE_RATE);
     EXPECT_EQ(ParameterFamily::Base(DravexStatusProtocol::ePresent), cDravexStatusManager::P_PRESENT);
     EXPECT_EQ(ParameterFamily::Base(DravexStatusProtocol::eCard), cDravexStatusManager::P_FIRST_CARD);
+    EXPECT_EQ(ParameterFamily::Base(DravexStatusProtocol::eDeviceStatus), cDravexStatusManager::P_DEVICE_STATUS);
+    EXPECT_EQ(ParameterFamily::Base(DravexStatusProtocol::eBoardId), cDravexStatusManager::P_BOARD_ID);
+    EXPECT_EQ(DravexStatusProtocol::cNumberOfParameters, cDravexStatusManager::cNumberOfParameters);
+    EXPECT_EQ(DravexStatusProtocol::cDeviceStatusLength, cDravexStatusManager::cDeviceStatusLength);
     EXPECT_EQ(DravexStatusProtocol::cSlotsPerPosition, cDravexStatusManager::cNumberOfSlots);
     EXPECT_EQ(ParameterFamily::Base(DravexNetObjectProtocol::eStereoLink), cDravexNetObject::P_FIRST_STEREO_LINK);
     EXPECT_EQ(DravexNetObjectProtocol::cNumberOfStereoLinks, cDravexNetObject::cNumberOfPairs);
