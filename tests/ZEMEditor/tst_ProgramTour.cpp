@@ -2650,8 +2650,8 @@ TEST_F(ProgramTour, Journey_HelpOnTheIPControllerSurfaceAndNetworkPages_ItsBubbl
 
 void ProgramTour::HelpOnEachScreen(eHelpVisits part)
 {
-    // Each part's journey and its visits (rows of the table below), from the
-    // first up to the end: the first thirteen are the screens the keys show
+    // Each part's journey (in the order of eHelpVisits) and its visits (rows
+    // of the table below), from the first up to the end: the first thirteen are the screens the keys show
     // and the setup groups' first pages, the rest the groups' further pages,
     // those of the IP controllers, the surface and the network from the IP
     // controllers' quick setup on.
