@@ -34,7 +34,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -1144,19 +1143,38 @@ protected:
             return selected;
         return Step(journey, "TouchScreenAtRest", nullptr, AtRest());
     }
+    // Holds once what look gives has been the same at every look for
+    // quietMs: what moved (a list gliding, a face fading in, the pointer put
+    // back) has come to rest. Each call looks once, so a step's bounded wait
+    // makes the looks; a change starts the quiet time again.
+    template<typename T>
+    static std::function<bool()> Still(std::function<T()> look, qint64 quietMs)
+    {
+        struct sLooks
+        {
+            T mLast;
+            QElapsedTimer mSince;
+        };
+        auto looks = std::make_shared<sLooks>();
+        return [look, quietMs, looks]() {
+            T now = look();
+            if (!looks->mSince.isValid() || !(now == looks->mLast))
+            {
+                looks->mLast = std::move(now);
+                looks->mSince.start();
+                return false;
+            }
+            return looks->mSince.elapsed() >= quietMs;
+        };
+    }
     // Holds once the touch screen and the pointer have stayed as they were
-    // for a second: the program has taken in what it was given.
+    // for a second, as the step's looks saw them: the program has taken in
+    // what it was given.
     std::function<bool()> AtRest()
     {
         constexpr int cRestMs = 1000;
-        auto before = std::make_shared<std::pair<QImage, QPoint>>(Resting(TouchScreen()), mXvfb.Pointer());
-        return [this, before]() {
-            QThread::msleep(cRestMs);
-            const std::pair<QImage, QPoint> now(Resting(TouchScreen()), mXvfb.Pointer());
-            const bool same = now == *before;
-            *before = now;
-            return same;
-        };
+        return Still<std::pair<QImage, QPoint>>(
+            [this]() { return std::make_pair(Resting(TouchScreenShown()), mXvfb.Pointer()); }, cRestMs);
     }
     // The first input's fader raised from the bottom, near 0 dB: the top of
     // its cap, or -1.
@@ -1413,15 +1431,21 @@ protected:
         eSetupSurfaceToProcessing
     };
     void VisitScreens(eScreenWalk walk);
-    // Help turned on and off on each screen of one half of the help visits:
-    // the screens the keys show, or the setup groups' pages. Two cases, so
+    // Help turned on and off on each screen of one part of the help visits:
+    // the screens the keys show, the setup groups' further pages, or the IP
+    // controllers', the surface's and the network's pages. Three cases, so
     // that each stays a bounded part of the tour's time.
     enum class eHelpVisits
     {
         eScreens,
-        eSetupPages
+        eSetupPages,
+        eControllerSurfaceAndNetworkPages
     };
-    void HelpOnEachScreen(eHelpVisits half);
+    void HelpOnEachScreen(eHelpVisits part);
+    // The factory FX presets from first up to end (the table's rows), each
+    // recalled into the first slot from the library of a start of its own.
+    // Two cases, so that each stays a bounded part of the tour's time.
+    void RecallFactoryFXPresets(const std::string& journey, std::size_t first, std::size_t end);
     // The touch screen at its native size, its pictures in a gallery of
     // their own.
     void AtTheNativeScale();
@@ -2160,9 +2184,15 @@ const QPoint cFXLibraryRecallKey(189, 332);
 const QPoint cFXPresetListProbe(567, 560);
 const int cFXClassListTop = 154;
 const int cFXClassListBottom = 586;
+// The library's classes, the rows of the class list.
+constexpr int cFXClasses = 20;
 // Where the class list is dragged up by, to bring its lower classes in.
 const QPoint cFXClassListDragFrom(272, 520);
 const int cFXClassListDrag = 2 * 37;
+// How long the class list, dragged, and the front panel, recalled, stay
+// the same before they are taken to be at rest.
+constexpr qint64 cFXClassListRestMs = 300;
+constexpr qint64 cFXPanelRestMs = 300;
 const QPoint cFXLibraryStoreNewKey(189, 543);
 // How long a touch on the library key may go unanswered before it is given again.
 constexpr qint64 cFXRetouchMs = 8000;
@@ -2230,6 +2260,9 @@ const sFXPreset cFXPresets[] = {
     {"Tremolo", 19, 6, cFXNoTitle, {}},
     {"TwoTapDelay", 19, 7, cFXNoTitle, {}},
 };
+// The second case's first preset: the rotator's, the first of the classes
+// below the list's first screenful.
+constexpr std::size_t cFXLaterClassesFirstPreset = 17;
 const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
 constexpr int cEchoRepeatRateSlot = 1;
 // The echo preset's repeat rate: half way, 50 steps of 16 above 32768.
@@ -2275,12 +2308,13 @@ constexpr int cFXClassNamesLeft = 280;
 constexpr int cFXClassNamesRight = 435;
 // How far, in design units, the class list's rows moved up from one picture
 // of the touch screen to a later one (the list glides to keep the chosen
-// row in its middle): the move, up to three rows either way, that best lays
-// the later picture's lines over the earlier's, each line taken as its
-// count of edges across the names (steps of more than cEdge in grey from a
-// pixel to the next: the list's even background, which takes its active
-// look at a touch, counts for none), the lit lines (styled apart) left out.
-// A move it cannot measure (too little of the list in both) is NaN.
+// row in its middle, and a finger drags it): the move, either way, that
+// best lays the later picture's lines over at least two rows' worth of the
+// earlier's, each line taken as its count of edges across the names (steps
+// of more than cEdge in grey from a pixel to the next: the list's even
+// background, which takes its active look at a touch, counts for none), the
+// lit lines (styled apart) left out. A move it cannot measure (too little of
+// the list in both) is NaN.
 double ClassListMovedUp(const QImage& before, const QImage& after, double scaling)
 {
     constexpr int cEdge = 24;
@@ -2304,8 +2338,8 @@ double ClassListMovedUp(const QImage& before, const QImage& after, double scalin
     };
     const std::vector<double> was = lines(before);
     const std::vector<double> now = lines(after);
-    const int reach = int(3 * cFXClassPitch * scaling);
     const int fewest = int(2 * cFXClassPitch * scaling);
+    const int reach = bottom - top - fewest;
     double best = std::numeric_limits<double>::infinity();
     int bestMove = 0;
     for (int move = -reach; move <= reach; ++move)
@@ -2330,24 +2364,36 @@ double ClassListMovedUp(const QImage& before, const QImage& after, double scalin
 }
 } // namespace
 
+// The factory presets of the reverbs up to the pitch shifters, the echo's
+// repeat rate turned and stored on the way; then, from a start of its own,
+// the later classes', brought into the list by dragging it up.
 TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngineFollowsAPanelChange)
 {
-    const std::string journey = "FXPresets";
+    RecallFactoryFXPresets("FXPresets", 0, cFXLaterClassesFirstPreset);
+}
+
+TEST_F(ProgramTour, Journey_FactoryFXPresetsOfTheLaterClassesRecalled_TheClassListDraggedUpToThem)
+{
+    RecallFactoryFXPresets("FXPresetsLaterClasses", cFXLaterClassesFirstPreset, std::size(cFXPresets));
+}
+
+void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t first, std::size_t end)
+{
     // The middle of the lit (chosen) row of the class list, in design units
     // down the column; 0 when none is lit.
     const auto LitRowMiddle = [&](int x) -> double {
         const QImage touchScreen = TouchScreenShown();
-        int first = 0;
-        int last = 0;
+        int firstLit = 0;
+        int lastLit = 0;
         for (int y = cFXClassListTop; y < cFXClassListBottom; ++y)
             if (ShowsAt(touchScreen, Scaling(), QPoint(x, y), cActiveTabColour))
             {
-                first = first == 0 ? y : first;
-                last = y;
+                firstLit = firstLit == 0 ? y : firstLit;
+                lastLit = y;
             }
-            else if (first != 0)
+            else if (firstLit != 0)
                 break;
-        return first == 0 ? 0.0 : (first + last) / 2.0;
+        return firstLit == 0 ? 0.0 : (firstLit + lastLit) / 2.0;
     };
     ASSERT_TRUE(StartOnScreen());
     ASSERT_TRUE(Step(
@@ -2355,13 +2401,20 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
         [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); }));
     QImage panel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
     QImage slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
+    const auto panelShown = [&]() { return ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft())); };
+    const auto classListShown = [&]() {
+        return TouchScreenShown().copy(
+            DesignRect(QRect(cFXClassRow.x(), cFXClassListTop, cFXClassNamesRight - cFXClassRow.x(),
+                             cFXClassListBottom - cFXClassListTop)));
+    };
     // The class list scrolls: rows are found from the chosen one's place,
     // the first row at the start; a class near or below the list's end is
     // brought in by dragging the list up, as a finger does.
     int chosenRow = 0;
     double chosenY = cFXClassRow.y();
-    for (const sFXPreset& preset : cFXPresets)
+    for (std::size_t index = first; index < end; ++index)
     {
+        const sFXPreset& preset = cFXPresets[index];
         const std::string name = preset.mName;
         // A touch the program, busy with the recall before, let pass is
         // given again, slowly enough that a library still opening is not
@@ -2382,12 +2435,16 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
                 return false;
             }));
         chosenY = LitRowMiddle(cFXClassRow.x());
-        const auto RowY = [&]() { return chosenY + (preset.mClassRow - chosenRow) * cFXClassPitch; };
+        const auto RowY = [&](int classRow) { return chosenY + (classRow - chosenRow) * cFXClassPitch; };
         // A row tapped at the list's end would scroll into full sight as
-        // it is chosen: one row's room is kept below the row tapped.
-        while (RowY() > cFXClassListBottom - 1.5 * cFXClassPitch)
+        // it is chosen: one row's room is kept below the row tapped. The
+        // chosen row may leave the list as it is dragged: its place is then
+        // followed by how far the list moved.
+        while (RowY(preset.mClassRow) > cFXClassListBottom - 1.5 * cFXClassPitch)
         {
-            const double before = chosenY;
+            const QImage classesBefore = TouchScreenShown();
+            const std::function<bool()> listStill = Still<QImage>(classListShown, cFXClassListRestMs);
+            double movedUp = 0;
             ASSERT_TRUE(Step(
                 journey, ("ClassesScrolled" + name).c_str(),
                 [&]() {
@@ -2395,18 +2452,20 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
                                       OnScreen(cFXClassListDragFrom - QPoint(0, cFXClassListDrag)));
                 },
                 [&]() {
-                    // At rest: the same place twice, a moment apart.
-                    const double now = LitRowMiddle(cFXClassRow.x());
-                    QThread::msleep(300);
-                    mScreen = mXvfb.Screenshot();
-                    return now > 0 && LitRowMiddle(cFXClassRow.x()) == now;
+                    // At rest, and the drag taken in: the list moved up, or
+                    // it shows its last class already and moves no further.
+                    if (!listStill())
+                        return false;
+                    movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
+                    return !std::isnan(movedUp) &&
+                           (movedUp >= cFXClassPitch / 2 || RowY(cFXClasses - 1) - movedUp < cFXClassListBottom);
                 }));
-            chosenY = LitRowMiddle(cFXClassRow.x());
+            chosenY -= movedUp;
             // The list's end: it moves no further.
-            if (chosenY > before - cFXClassPitch / 2)
+            if (movedUp < cFXClassPitch / 2)
                 break;
         }
-        const QPoint row(cFXClassRow.x(), int(RowY()));
+        const QPoint row(cFXClassRow.x(), int(RowY(preset.mClassRow)));
         const QImage classesBefore = TouchScreenShown();
         if (preset.mClassRow != chosenRow)
             ASSERT_TRUE(Step(
@@ -2436,18 +2495,12 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
         ASSERT_TRUE(Step(
             journey, ("Recalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
             [&]() {
-                const QImage nowPanel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
                 const QImage nowName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
-                return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) && ShareChanged(nowPanel, panel) > 0 &&
+                return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) && ShareChanged(panelShown(), panel) > 0 &&
                        ShareChanged(nowName, slotName) > 0.02;
             }));
         // Come to rest before it is photographed.
-        ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, [&]() {
-            const QImage before = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
-            QThread::msleep(300);
-            mScreen = mXvfb.Screenshot();
-            return ShareChanged(ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft())), before) == 0;
-        }));
+        ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
         EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
                                   QStringLiteral("FXPreset%1").arg(QString::fromLatin1(preset.mName))));
         const auto onPanel = [](const QRect& zone) { return zone.translated(cFXFrontPanel.topLeft()); };
@@ -2461,7 +2514,7 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
             const QRect label = onPanel(preset.mFirstLabel);
             EXPECT_GT(MarksInRow(label, label.center().y()), 15) << name << ": no first label";
         }
-        panel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
+        panel = panelShown();
         slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
         if (std::string(preset.mName) == "Echo")
         {
@@ -2471,10 +2524,7 @@ TEST_F(ProgramTour, Journey_FactoryFXPresetsRecalledIntoTheFirstSlot_AndTheEngin
             const QPoint rate = OnScreen(cEchoRepeatRate);
             ASSERT_TRUE(Step(
                 journey, "RepeatRateTurned", [&]() { return mXvfb.Drag(rate, rate - QPoint(0, int(60 * Scaling()))); },
-                [&]() {
-                    return ShareChanged(ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft())),
-                                        panel) > 0;
-                }));
+                [&]() { return ShareChanged(panelShown(), panel) > 0; }));
             ASSERT_TRUE(Step(
                 journey, "StoreKeyboard", [&]() { return Tap(cFXLibraryStoreNewKey); },
                 [&]() { return KeyboardOpen(cShortNameKeyboard); }));
@@ -2530,26 +2580,22 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
         [&]() { return KeyPageShown(eRoutingKey, TouchScreenShown()); }));
     const QPoint onKey = cFirstAuxOnKey.center();
     // The send's key drawn and at rest before it is touched.
-    QImage sendOn;
-    ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, [&]() {
-        QThread::msleep(500);
-        const QImage now = TouchScreenShown().copy(DesignRect(cFirstAuxOnKey));
-        const bool same = !sendOn.isNull() && now == sendOn;
-        sendOn = now;
-        return same;
-    }));
+    constexpr qint64 cSendKeyRestMs = 500;
+    const auto sendKeyShown = [&]() { return TouchScreenShown().copy(DesignRect(cFirstAuxOnKey)); };
+    ASSERT_TRUE(Step(journey, "RoutingAtRest", nullptr, Still<QImage>(sendKeyShown, cSendKeyRestMs)));
+    const QImage sendOn = sendKeyShown();
     QImage sendOff;
     ASSERT_TRUE(Step(
         journey, "SendSwitchedOff", [&]() { return Tap(onKey); },
         [&]() {
-            sendOff = TouchScreenShown().copy(DesignRect(cFirstAuxOnKey));
+            sendOff = sendKeyShown();
             return ShareChanged(sendOff, sendOn) > 0.1;
         }));
     // On again: nearer its first face than the one it had switched off.
     ASSERT_TRUE(Step(
         journey, "SendSwitchedOn", [&]() { return Tap(onKey); },
         [&]() {
-            const QImage now = TouchScreenShown().copy(DesignRect(cFirstAuxOnKey));
+            const QImage now = sendKeyShown();
             return ShareChanged(now, sendOff) > 0.1 && ShareChanged(now, sendOn) < ShareChanged(now, sendOff);
         }));
 
@@ -2597,9 +2643,28 @@ TEST_F(ProgramTour, Journey_HelpOnEachSetupPage_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen(eHelpVisits::eSetupPages);
 }
 
-void ProgramTour::HelpOnEachScreen(eHelpVisits half)
+TEST_F(ProgramTour, Journey_HelpOnTheIPControllerSurfaceAndNetworkPages_ItsBubblesShowAndGoAgain)
 {
-    const std::string journey = half == eHelpVisits::eScreens ? "Help" : "HelpSetupPages";
+    HelpOnEachScreen(eHelpVisits::eControllerSurfaceAndNetworkPages);
+}
+
+void ProgramTour::HelpOnEachScreen(eHelpVisits part)
+{
+    // Each part's journey (in the order of eHelpVisits) and its visits (rows
+    // of the table below), from the first up to the end: the first thirteen are the screens the keys show
+    // and the setup groups' first pages, the rest the groups' further pages,
+    // those of the IP controllers, the surface and the network from the IP
+    // controllers' quick setup on.
+    const struct
+    {
+        const char* mJourney;
+        std::size_t mFirst;
+        std::size_t mEnd;
+    } parts[] = {{"Help", 0, 13},
+                 {"HelpSetupPages", 13, 21},
+                 {"HelpControllerSurfaceNetworkPages", 21, std::numeric_limits<std::size_t>::max()}};
+    const auto& visited = parts[std::size_t(part)];
+    const std::string journey = visited.mJourney;
     struct sBubble
     {
         QString mTag;
@@ -2729,13 +2794,8 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits half)
          subTab(cTarvexTabs[0], "UserProfiles"), cOwnRows, "UserProfileSettings",
          HelpBubbleTable::cUserProfileSettingsPage},
     };
-    // The first thirteen visits are the screens the keys show and the setup
-    // groups' first pages; the rest are the groups' further pages.
-    const std::size_t firstSetupPage = 13;
-    for (std::size_t index = 0; index < std::size(visits); ++index)
+    for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {
-        if ((index < firstSetupPage) != (half == eHelpVisits::eScreens))
-            continue;
         const auto& visit = visits[index];
         const std::string at = visit.mName;
         const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(visit.mScreen);
