@@ -66,6 +66,12 @@ bool cDiscovery::GetPublishedInputConfiguration(sInputConfigurationSettings& set
     return CopyPublished(mPublishedMutex, mPublished, mPublishedInput, settings);
 }
 
+std::string cDiscovery::GetPublishedHostPrefix() const
+{
+    std::lock_guard<std::mutex> lock(mPublishedMutex);
+    return mPublishedHostPrefix;
+}
+
 void cDiscovery::PublishConfiguration(const cDedodUriDiscoveryObject& object)
 {
     if (mObject.load() == &object)
@@ -77,6 +83,7 @@ void cDiscovery::PublishCurrent()
     const cDedodUriDiscoveryObject* object = mObject.load();
     std::lock_guard<std::mutex> lock(mPublishedMutex);
     mPublished = object != nullptr;
+    mPublishedHostPrefix = object ? object->GetHostPrefix() : std::string();
     mPublishedMixer = object ? object->GetMixerConfiguration() : sMixerConfigurationSettings();
     mPublishedInput = object ? object->GetInputConfiguration() : sInputConfigurationSettings();
 }

@@ -3,9 +3,10 @@
 // The program's one current engine-rack discovery object. Everything that
 // needs the engine's object names, unit type, configuration or versions asks
 // it for the current object; Connect replaces that object to start a new
-// enquiry. The current object's mixer and input configuration are also kept
-// as a copy that any thread reads without the dispatch lock: the message-pump
-// thread publishes it whole, before the object tells anyone of a change.
+// enquiry. The current object's host prefix, mixer and input configuration
+// are also kept as a copy that any thread reads without the dispatch lock:
+// the message-pump thread publishes it whole, before the object tells anyone
+// of a change.
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -13,6 +14,7 @@
 #include "ZEMCommon/Discovery/cDiscoverySingleton.h"
 
 #include <mutex>
+#include <string>
 
 class cApplicationDedoduriInterface;
 class cDedodUriDiscoveryObject;
@@ -43,6 +45,9 @@ public:
     // thread: never waits for the dispatch lock.
     bool GetPublishedMixerConfiguration(sMixerConfigurationSettings& settings) const;
     bool GetPublishedInputConfiguration(sInputConfigurationSettings& settings) const;
+    // The current object's host prefix ("" for this program's own engine,
+    // else the unit's host name and "/"); "" while there is none.
+    std::string GetPublishedHostPrefix() const;
     // Message-pump thread, under the dispatch lock: publishes the object's
     // configuration when it is the current object (others are ignored).
     void PublishConfiguration(const cDedodUriDiscoveryObject& object);
@@ -59,6 +64,7 @@ private:
 
     mutable std::mutex mPublishedMutex;
     bool mPublished = false;
+    std::string mPublishedHostPrefix;
     sMixerConfigurationSettings mPublishedMixer;
     sInputConfigurationSettings mPublishedInput;
 };

@@ -11,7 +11,6 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
-#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -51,11 +50,12 @@ QString ElidedDelayName(const QString& name, int width)
     return QFontMetrics(DelayStyle(cDelayNameFontEntry).mFont->mFont).elidedText(name, Qt::ElideRight, width);
 }
 
+// From the copy the engine's discovery publishes: read without the dispatch
+// lock, and never through an object the message-pump thread may replace.
 std::string DelayEnginePrefix()
 {
     const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
-    const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
-    return engine ? engine->GetHostPrefix() : std::string();
+    return discovery ? discovery->GetPublishedHostPrefix() : std::string();
 }
 } // namespace
 

@@ -358,6 +358,24 @@ TEST_F(DedodUriDiscovery, PublishedConfiguration_IsReadWithoutTheDispatchLock_An
     EXPECT_FALSE(input.IsInputStereo(6));
 }
 
+// The unit's name prefix is published with the configuration: the current
+// object's, read without the dispatch lock, and empty without an object.
+TEST_F(DedodUriDiscovery, PublishedHostPrefix_IsTheCurrentObjects_ReadWithoutTheDispatchLock)
+{
+    EXPECT_EQ(cDiscovery::Instance()->GetPublishedHostPrefix(), "");
+    cDiscovery::Instance()->Connect("Stage", &mApplication, false);
+    std::string prefix;
+    {
+        cDispatchLockHolder pump;
+        prefix = cDiscovery::Instance()->GetPublishedHostPrefix();
+        EXPECT_TRUE(pump.Release()) << "the read waited for the dispatch lock";
+    }
+    EXPECT_EQ(prefix, "Stage/");
+    EXPECT_EQ(prefix, cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetHostPrefix());
+    Connect(&mApplication);
+    EXPECT_EQ(cDiscovery::Instance()->GetPublishedHostPrefix(), "");
+}
+
 // ---------------------------------------------------------------------------
 // Enquiries that never hang
 

@@ -4,36 +4,35 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
-#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
+// The configurations come from the copy the engine's discovery publishes,
+// without the dispatch lock.
 sMixerConfigurationSettings cDiscoveryRemoteParameterLinkEnvironment::GetReportedMixerConfiguration() const
 {
-    cSyscallPollLocker lock;
-    cDiscovery* discovery = cDiscovery::InstanceIfCreated();
-    const cDedodUriDiscoveryObject* object = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
-    if (!object)
+    sMixerConfigurationSettings mixer;
+    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    if (!discovery || !discovery->GetPublishedMixerConfiguration(mixer))
     {
         KV_ERR("No engine discovery object: no mixer configuration");
         return sMixerConfigurationSettings();
     }
-    return object->GetMixerConfiguration();
+    return mixer;
 }
 
 sIPStereoConfigurationData cDiscoveryRemoteParameterLinkEnvironment::GetReportedInputStereoConfiguration() const
 {
-    cSyscallPollLocker lock;
-    cDiscovery* discovery = cDiscovery::InstanceIfCreated();
-    const cDedodUriDiscoveryObject* object = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
-    if (!object)
+    sInputConfigurationSettings input;
+    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    if (!discovery || !discovery->GetPublishedInputConfiguration(input))
     {
         KV_ERR("No engine discovery object: no input configuration");
         return sIPStereoConfigurationData();
     }
-    return sIPStereoConfigurationData(object->GetInputConfiguration());
+    return sIPStereoConfigurationData(input);
 }
 
 std::vector<std::string> cDiscoveryRemoteParameterLinkEnvironment::GetSurfaceBankSwitcherNames() const

@@ -5,6 +5,7 @@
 #include "cConfigFormsWorld.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cDispatchLockHolder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -142,6 +143,33 @@ TEST_P(MixerConfigForm, ShowsTheCurrentConfigurationInItsPlaces)
     EXPECT_TRUE(mMixer->GetFXRemainingImage()->isVisible());
     EXPECT_TRUE(Gallery::Save(mMixer->grab().toImage(), QStringLiteral("SetupGallery"),
                               QStringLiteral("MixerConfigInvalid%1").arg(Suffix())));
+}
+
+// A configuration from elsewhere while the form is hidden (as while the
+// program joins a unit): the form waits for no dispatch lock, which the
+// message-pump thread holds while it delivers the configuration, and shows
+// the configuration once it is shown again.
+TEST_P(MixerConfigForm, HiddenTakesAChangeWithoutWaitingForTheDispatchLock_AndShowsItWhenShown)
+{
+    Make();
+    sMixerConfigurationSettings next = Current();
+    next.mNumberOfPAFLs = next.mNumberOfPAFLs == 1 ? 2 : 1;
+    const UWORD before = Value(cMixerConfigForm::FIELD_PAFL);
+    mMixer->hide();
+    ConfigureFromElsewhere(next);
+    {
+        cDispatchLockHolder pump;
+        mMixer->MixerConfigurationChanged();
+        EXPECT_TRUE(pump.Release()) << "the hidden form waited for the dispatch lock";
+    }
+    Settle();
+    EXPECT_EQ(before, Value(cMixerConfigForm::FIELD_PAFL));
+
+    mMixer->show();
+    ASSERT_TRUE(Delivered([&] { return Value(cMixerConfigForm::FIELD_PAFL) == next.mNumberOfPAFLs; }));
+    ASSERT_TRUE(Delivered([&] { return mMixer->GetEditedConfiguration() == next; }));
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
 }
 
 // What an edit leaves, and what the buttons make of it.

@@ -43,6 +43,16 @@ cDedodUriDiscoveryObject* TarvexDiscoveryObject()
     return cDiscovery::Instance()->GetDedodUriDiscoveryObject();
 }
 
+bool TarvexMixerConfiguration(sMixerConfigurationSettings& settings)
+{
+    return cDiscovery::Instance()->GetPublishedMixerConfiguration(settings);
+}
+
+bool TarvexInputConfiguration(sInputConfigurationSettings& settings)
+{
+    return cDiscovery::Instance()->GetPublishedInputConfiguration(settings);
+}
+
 cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services)
 {
     const cUIManagerHolder* holder = services.GetUIManagerHolder();

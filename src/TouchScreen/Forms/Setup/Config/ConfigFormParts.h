@@ -1,9 +1,9 @@
 #pragma once
 
 // What the Tarvex setup page's configuration forms share: the Tarvex's
-// discovery object, the scene client's states that hold Apply back, the
-// Apply and Cancel buttons and the Yes/No question every reconfiguration
-// asks first.
+// discovery object and the configurations it publishes, the scene client's
+// states that hold Apply back, the Apply and Cancel buttons and the Yes/No
+// question every reconfiguration asks first.
 
 #include <QString>
 
@@ -17,11 +17,17 @@ class cSwitchWidget;
 class cTouchScreenServices;
 class QWidget;
 struct sFontStyle;
+struct sInputConfigurationSettings;
+struct sMixerConfigurationSettings;
 
 namespace ConfigFormParts
 {
 // The engine rack's discovery object; null while no Tarvex is found.
 cDedodUriDiscoveryObject* TarvexDiscoveryObject();
+// The Tarvex's configurations as its discovery publishes them, read without
+// the dispatch lock; false, the record untouched, while no Tarvex is found.
+bool TarvexMixerConfiguration(sMixerConfigurationSettings& settings);
+bool TarvexInputConfiguration(sInputConfigurationSettings& settings);
 // The holder's scene client; null without the holder.
 cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services);
 // Whether scenes update themselves now; false without a client.

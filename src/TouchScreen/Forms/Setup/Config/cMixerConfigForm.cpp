@@ -32,10 +32,12 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 namespace MixerConfigFormDetail
 {
@@ -337,10 +339,9 @@ void cMixerConfigForm::SetBuilderProgressSource(std::function<unsigned long()> p
 
 void cMixerConfigForm::InitialiseComponents()
 {
-    const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
-    if (!discovery)
+    sMixerConfigurationSettings current;
+    if (!ConfigFormParts::TarvexMixerConfiguration(current))
         return;
-    const sMixerConfigurationSettings& current = discovery->GetMixerConfiguration();
     const UBYTE values[NUMBER_OF_FIELDS] = {
         UBYTE(current.mNumberOfMonoGroups / 2),
         current.mNumberOfStereoGroups,
@@ -428,10 +429,11 @@ void cMixerConfigForm::ValidateConfiguration()
     const bool invalid =
         mixesRemaining < 0 || edited.mNumberOfMonoFXSends + edited.mNumberOfStereoFXSends > cNumberOfFXSends;
     // Without the Tarvex there is nothing to change: both buttons stay off.
-    const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
-    const bool changed = discovery && edited != discovery->GetMixerConfiguration();
+    sMixerConfigurationSettings current;
+    const bool found = ConfigFormParts::TarvexMixerConfiguration(current);
+    const bool changed = found && edited != current;
     mApplyAllowed = !invalid && changed;
-    mChangedOrInvalid = discovery && (invalid || changed);
+    mChangedOrInvalid = found && (invalid || changed);
     UpdateApplyButton(IsSystemBusy());
     mResetButton->setEnabled(mChangedOrInvalid);
 
@@ -632,6 +634,13 @@ void cMixerConfigForm::CurrentSettingsStored()
     DoMixerConfigTask();
 }
 
+void cMixerConfigForm::showEvent(QShowEvent* event)
+{
+    cFormBase::showEvent(event);
+    if (std::exchange(mInitialiseWhenShown, false))
+        InitialiseComponents();
+}
+
 void cMixerConfigForm::MixerConfigurationChanged()
 {
     if (mTaskState == TASK_IDLE)
@@ -640,8 +649,9 @@ void cMixerConfigForm::MixerConfigurationChanged()
         // the edit, and an apply still waiting for the busy state was meant
         // for the configuration before it.
         mPendingApply = false;
-        const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
-        if (mRestoringConfiguration && discovery && discovery->GetMixerConfiguration() == mConfigurationBeforeApply)
+        sMixerConfigurationSettings current;
+        if (mRestoringConfiguration && ConfigFormParts::TarvexMixerConfiguration(current) &&
+            current == mConfigurationBeforeApply)
         {
             mRestoringConfiguration = false;
             if (cSceneManagerIntermediateClient* scenes = ConfigFormParts::SceneClient(mServices))
@@ -650,7 +660,14 @@ void cMixerConfigForm::MixerConfigurationChanged()
                 scenes->RecallCurrentSettings();
             }
         }
-        InitialiseComponents();
+        // Posting the fields' values takes the dispatch lock, which the
+        // message-pump thread holds while it delivers the configuration to
+        // the engine and the surface: a hidden form waits for nothing and
+        // takes the configuration as it is shown.
+        if (isVisible())
+            InitialiseComponents();
+        else
+            mInitialiseWhenShown = true;
         return;
     }
     if (mTaskState != TASK_WAITING_FOR_TARVEX)

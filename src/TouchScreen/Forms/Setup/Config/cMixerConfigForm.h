@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 
+class QShowEvent;
 class cImageWidget;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
@@ -120,6 +121,9 @@ public Q_SLOTS:
     void SceneAutoUpdateStatusChangedSlot(bool AutoUpdate);
     void ScenePreviewModeStatusChangedSlot(bool Preview);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateUI();
     void InitialiseComponents();
@@ -148,6 +152,9 @@ private:
     // A failed apply sent the configuration before it back; its report brings
     // the stored settings back too.
     bool mRestoringConfiguration = false;
+    // A configuration changed while the form was hidden: its fields take it
+    // when the form is shown next.
+    bool mInitialiseWhenShown = false;
     bool mAutoUpdate = false;
     bool mPreview = false;
     std::array<cUserControlDriverWrapper*, NUMBER_OF_FIELDS> mWrappers{};

@@ -163,10 +163,8 @@ void cStereoConfigForm::ConnectUISwitches()
 
 void cStereoConfigForm::InitialiseComponents()
 {
-    const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
-    if (!discovery)
+    if (!ConfigFormParts::TarvexInputConfiguration(mPendingConfiguration))
         return;
-    mPendingConfiguration = discovery->GetInputConfiguration();
     for (int pair = 0; pair < cNumberOfPairs; ++pair)
         mSwitches[pair]->SetState(mPendingConfiguration.mPairIsStereo[pair]);
     mChanged = false;
@@ -181,9 +179,9 @@ bool cStereoConfigForm::IsSystemBusy() const
 
 void cStereoConfigForm::UpdateButtons()
 {
-    const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
     // Without the Tarvex there is nothing to compare with or send to.
-    mChanged = discovery && mPendingConfiguration != discovery->GetInputConfiguration();
+    sInputConfigurationSettings current;
+    mChanged = ConfigFormParts::TarvexInputConfiguration(current) && mPendingConfiguration != current;
     UpdateApplyButton(IsSystemBusy());
     mResetButton->setEnabled(mChanged);
 }

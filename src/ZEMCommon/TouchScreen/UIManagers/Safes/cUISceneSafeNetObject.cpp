@@ -7,7 +7,6 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
-#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -24,14 +23,15 @@ constexpr int cNumberOfEngineParts = cUISceneSafeNetObject::P_SURFACE_FILTER - c
 static_assert(cNumberOfEngineParts < cDedodUriSceneSafesOrRecallFilter::cNumberOfAreaMessages,
               "the parts are areas of the engine filter");
 
-// The configuration the engine's discovery object holds; zero before one
-// was found.
+// The configuration the engine's discovery object holds, from the copy it
+// publishes (never waiting for the dispatch lock); zero before one was found.
 sMixerConfigurationSettings DiscoveredMixer()
 {
-    cSyscallPollLocker lock;
+    sMixerConfigurationSettings mixer;
     const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
-    const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
-    return engine ? engine->GetMixerConfiguration() : sMixerConfigurationSettings();
+    if (!discovery || !discovery->GetPublishedMixerConfiguration(mixer))
+        return sMixerConfigurationSettings();
+    return mixer;
 }
 } // namespace
 
@@ -57,10 +57,9 @@ cUISceneSafeNetObject::~cUISceneSafeNetObject()
 
 std::string cUISceneSafeNetObject::EngineManagerName()
 {
-    cSyscallPollLocker lock;
     const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
-    const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
-    return UnitObjectName::Join(engine ? engine->GetHostPrefix() : "", SceneManagerProtocol::cSafesManagerName);
+    return UnitObjectName::Join(discovery ? discovery->GetPublishedHostPrefix() : std::string(),
+                                SceneManagerProtocol::cSafesManagerName);
 }
 
 std::string cUISceneSafeNetObject::SurfaceManagerName()

@@ -5,8 +5,11 @@
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cDispatchLockHolder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
@@ -117,6 +120,31 @@ protected:
 
 // Linked to managers that hold safes, the object shows them: the engine's
 // parts come first (4096 to 4102), then the surface's filter.
+// What it reads of the engine's discovery (its configuration and the unit's
+// name) comes from the copy the discovery publishes: the reads return while
+// the message-pump thread holds the dispatch lock.
+TEST_F(UISceneSafeNetObject, ReadsTheEnginesDiscoveryWithoutWaitingForTheDispatchLock)
+{
+    cDiscovery::Instance()->Connect("Stage", nullptr, false);
+    const cDedodUriDiscoveryObject* engine = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    ASSERT_NE(engine, nullptr);
+    sMixerConfigurationSettings mixer;
+    std::string name;
+    {
+        cDispatchLockHolder pump;
+        mixer = tNet::EngineMixer();
+        name = tNet::EngineManagerName();
+        EXPECT_TRUE(pump.Release()) << "a read waited for the dispatch lock";
+    }
+    EXPECT_EQ(name, std::string("Stage/") + SceneManagerProtocol::cSafesManagerName);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_FALSE(mixer != engine->GetMixerConfiguration());
+    }
+    cDiscovery::DeleteInstance();
+    EXPECT_EQ(tNet::EngineManagerName(), SceneManagerProtocol::cSafesManagerName);
+}
+
 TEST_F(UISceneSafeNetObject, ShowsTheManagersSafesOnceLinked)
 {
     cDedodUriSceneSafesOrRecallFilter engine = mEngine->Safes();
