@@ -905,20 +905,24 @@ protected:
                        ? QPoint(0, 0)
                        : QPoint(cScreenSize.width() - window.width(), cScreenSize.height() - window.height());
         };
-        for (const QRect& window : windows)
-            if (window.topLeft() != placeOf(window) &&
-                !mXvfb.MoveWindow(QLatin1String(cProgramWindowClass), window, placeOf(window)))
-                return ::testing::AssertionFailure() << mXvfb.Problem().toStdString();
+        // A window that the program itself moves or sizes between a look and
+        // the move is not where it was seen: it is looked for again.
         if (!WaitUntil(
                 [&]() {
                     windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
                     mTouchScreen = TouchScreenArea(windows);
-                    return !mTouchScreen.isEmpty() &&
-                           std::all_of(windows.cbegin(), windows.cend(),
-                                       [&](const QRect& window) { return window.topLeft() == placeOf(window); });
+                    bool placed = !mTouchScreen.isEmpty();
+                    for (const QRect& window : windows)
+                        if (window.topLeft() != placeOf(window))
+                        {
+                            mXvfb.MoveWindow(QLatin1String(cProgramWindowClass), window, placeOf(window));
+                            placed = false;
+                        }
+                    return placed;
                 },
                 cWindowTimeoutMs))
-            return ::testing::AssertionFailure() << "the program's windows did not move:" << Describe(windows);
+            return ::testing::AssertionFailure() << "the program's windows did not move:" << Describe(windows) << " "
+                                                 << mXvfb.Problem().toStdString();
         return ::testing::AssertionSuccess();
     }
 
