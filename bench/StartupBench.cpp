@@ -10,7 +10,8 @@
 // Qt Quick window's first frame, in the same run. The goal: under 1 s, and
 // within 4 times the start without the touch screen ("ratio"; "goal_met" 1).
 // Then the program come to rest at home, every screen of the screen-select
-// keys built ahead: "rss_KiB" is what it holds there once settled (goal
+// keys built ahead: "rss_KiB" is what it holds there once settled, the
+// screens built and a few seconds gone by (goal
 // under 250 MB, "memory_goal_met" 1), "peak_KiB" the most it held on the way;
 // beside it the program at home building no screen ahead.
 //
@@ -74,12 +75,14 @@ double BenchHomeShownStartup()
                                         });
 }
 
-// Milliseconds until home is shown and the touch screen has built its
-// screens ahead.
+// Milliseconds until home is shown, the touch screen has built its screens
+// ahead and the program has rested there for cSettleMs more: what it holds
+// once the thumbnail has taken its pictures of the touch screen since.
 double BenchAtRestAtHomeStartup()
 {
+    QElapsedTimer builtAhead;
     return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                        [](cApplication&) {
+                                        [&builtAhead](cApplication&) {
                                             if (!BenchHomeScreenShown())
                                                 return false;
                                             const QWidgetList widgets = QApplication::allWidgets();
@@ -88,9 +91,14 @@ double BenchAtRestAtHomeStartup()
                                                     auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
                                                     return dialog && dialog->AreScreensBuiltAhead();
                                                 });
-                                            if (atRest)
-                                                gBenchResidentKiB = BenchResidentMiB() * 1024.0;
-                                            return atRest;
+                                            if (!atRest)
+                                                return false;
+                                            if (!builtAhead.isValid())
+                                                builtAhead.start();
+                                            if (builtAhead.elapsed() < cSettleMs)
+                                                return false;
+                                            gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+                                            return true;
                                         });
 }
 

@@ -12,6 +12,7 @@
 #include <QtQml>
 
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -62,6 +63,16 @@ QWidget* TouchScreenDialog()
 
 bool cTouchScreenImageCopy::eventFilter(QObject* watched, QEvent* event)
 {
+    // A grab first delivers the moves and resizes still pending anywhere in
+    // its window, hidden widgets' too: a screen built ahead would be sized,
+    // and its QML views would make their frame buffers and draw. A hidden
+    // widget's are held back for when it shows.
+    if (mGrabbing && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched->isWidgetType() &&
+        !static_cast<QWidget*>(watched)->isVisible())
+    {
+        mHeldBack.push_back({static_cast<QWidget*>(watched), event->type() == QEvent::Resize});
+        return true;
+    }
     if (event->type() == QEvent::Paint && !mGrabbing && !mDialogPainted && watched->isWidgetType())
     {
         QWidget* dialog = TouchScreenDialog();
@@ -87,6 +98,10 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
     mGrabbing = true;
     const QImage grabbed = dialog->grab().toImage();
     mGrabbing = false;
+    for (const sHeldBack& held : mHeldBack)
+        if (held.mWidget)
+            held.mWidget->setAttribute(held.mResize ? Qt::WA_PendingResizeEvent : Qt::WA_PendingMoveEvent);
+    mHeldBack.clear();
     // Only the picture at the size it is drawn is kept, the full-size grab
     // not: an unchanged dialog at an unchanged size gives the picture
     // already shown, and the scene is not drawn again.

@@ -281,6 +281,46 @@ TEST(ValueControlPaintCaches, ImageKnobsTurnAsIfDrawnAnew)
     }
 }
 
+// A knob's pictures of its own size are made when it is first painted, at
+// that size, and knobs drawn alike share them: a knob made before its form
+// sizes it (at a window's first size), or in a screen never shown, holds
+// none.
+TEST(ValueControlPaintCaches, KnobPicturesAreMadeWhenFirstPainted_AndSharedByKnobsDrawnAlike)
+{
+    WidgetTest::InitFonts();
+    cRotaryWidget knob(nullptr);
+    cRotaryWidget twin(nullptr);
+    Settle();
+    EXPECT_TRUE(knob.GetHighlightPicture().isNull());
+    for (cRotaryWidget* k : {&knob, &twin})
+        k->MakeRigid(60, 60);
+    Settle();
+    EXPECT_TRUE(knob.GetHighlightPicture().isNull());
+    for (cRotaryWidget* k : {&knob, &twin})
+        (void)RenderInto(k, QImage::Format_ARGB32_Premultiplied, Qt::black);
+    ASSERT_FALSE(knob.GetHighlightPicture().isNull());
+    EXPECT_LE(knob.GetHighlightPicture().width(), 60);
+    EXPECT_LE(knob.GetHighlightPicture().height(), 60);
+    EXPECT_EQ(knob.GetHighlightPicture().cacheKey(), twin.GetHighlightPicture().cacheKey());
+
+    sAffinePotImages images(FilledImage(QColor(0, 0, 255)), FilledImage(QColor(0, 255, 0)),
+                            FilledImage(QColor(128, 128, 128, 160)), PointerImage(18), 135, 225, 2, 3, 2);
+    cRotaryWidget a(nullptr);
+    cRotaryWidget b(nullptr);
+    for (cRotaryWidget* k : {&a, &b})
+        k->SetAffinePotImages(&images, true);
+    Settle();
+    EXPECT_EQ(a.GetBasePictures(), nullptr);
+    for (cRotaryWidget* k : {&a, &b})
+        (void)RenderInto(k, QImage::Format_ARGB32_Premultiplied, Qt::black);
+    ASSERT_NE(a.GetBasePictures(), nullptr);
+    ASSERT_NE(b.GetBasePictures(), nullptr);
+    EXPECT_EQ(a.GetBasePictures()->mOff.size(), a.size());
+    EXPECT_EQ(a.GetBasePictures()->mOff.cacheKey(), b.GetBasePictures()->mOff.cacheKey());
+    EXPECT_EQ(a.GetBasePictures()->mOn.cacheKey(), b.GetBasePictures()->mOn.cacheKey());
+    EXPECT_EQ(a.GetBasePictures()->mDisabled.cacheKey(), b.GetBasePictures()->mDisabled.cacheKey());
+}
+
 class ValueBoxPaintCacheTest : public ::testing::Test
 {
 protected:

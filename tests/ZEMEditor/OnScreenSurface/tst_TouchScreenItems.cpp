@@ -4,21 +4,30 @@
 #include "TestSupport/cEventCounter.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMEditor/OnScreenSurface/cTouchScreenImageCopy.h"
 #include "ZEMEditor/OnScreenSurface/cUserInterfaceDialogWrapper.h"
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
 #include "SceneFrames.h"
 #include "TouchScreenHostStandIn.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace
@@ -162,6 +171,89 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinT
     patch->SetColour(Qt::darkRed);
     EXPECT_TRUE(
         WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
+}
+
+namespace
+{
+// A QML view filled with one colour, as a screen's page is; it counts the
+// frames its scene draws.
+class cColouredView : public QQuickWidget
+{
+public:
+    cColouredView(const QTemporaryDir& folder, const char* colour, QWidget* parent)
+        : QQuickWidget(parent)
+    {
+        const QString path = folder.filePath(QStringLiteral("%1.qml").arg(QLatin1String(colour)));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray("import QtQuick 2.12\nRectangle { color: \"") + colour + "\" }\n");
+        file.close();
+        setResizeMode(QQuickWidget::SizeRootObjectToView);
+        QObject::connect(
+            quickWindow(), &QQuickWindow::afterRendering, this, [this] { ++mFrames; }, Qt::DirectConnection);
+        setSource(QUrl::fromLocalFile(path));
+    }
+    std::atomic<int> mFrames{0};
+};
+} // namespace
+
+// The copy of the dialog costs only what the dialog shows: a screen built
+// ahead, hidden in the dialog, and a hidden view elsewhere in the main window
+// get no size, no frame buffer and no frame from it; once the dialog shows
+// the screen, the screen is sized and drawn as any, and the copy shows it.
+TEST_F(TouchScreenItems, TheCopyLeavesHiddenScreensUndrawn_AndShowsWhatTheDialogShows)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // As QML names them.
+    const QColor pageRed(QStringLiteral("darkred"));
+    const QColor pageGreen(QStringLiteral("darkgreen"));
+    // The dialog's shown page over its top-left quarter, its own paint elsewhere.
+    auto* shown = new cColouredView(folder, "darkred", mDialog);
+    shown->setGeometry(0, 0, 128, 96);
+    shown->show();
+    // A screen built ahead: a form with its page in a holder, hidden in the dialog.
+    auto* form = new cFormBase(nullptr);
+    auto* page = new cColouredView(folder, "darkgreen", form);
+    page->setGeometry(0, 0, 256, 192);
+    QPointer<cFormHolder> holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, form, QSize(256, 192));
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_ROUTING}, [](eTFTSwitchStates) { return false; },
+        [&](eTFTSwitchStates) { return holder.data(); }, mDialog, [] { return false; });
+    ahead.SetQuietMs(0);
+    ahead.Start();
+    ASSERT_TRUE(WaitUntil([&] { return ahead.IsDone(); }));
+    ASSERT_EQ(holder->parentWidget(), mDialog);
+    ASSERT_TRUE(holder->isHidden());
+    // A hidden view of the main window's own, outside the dialog.
+    auto* elsewhere = new cColouredView(folder, "darkblue", mMainWindow.get());
+    elsewhere->setGeometry(300, 0, 100, 100);
+    elsewhere->hide();
+    QCoreApplication::processEvents();
+
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    const auto copyAt = [&](int x, int y) { return thumbnail->Picture().toImage().pixelColor(x, y); };
+    ASSERT_TRUE(WaitUntil([&] { return !thumbnail->Picture().isNull() && copyAt(20, 20) == pageRed; }, 20000));
+    EXPECT_EQ(copyAt(100, 70), QColor(Qt::darkCyan));
+    // A change makes a copy again.
+    mDialog->SetColour(Qt::darkMagenta);
+    ASSERT_TRUE(WaitUntil([&] { return copyAt(100, 70) == QColor(Qt::darkMagenta); }, 20000));
+    EXPECT_EQ(copyAt(20, 20), pageRed);
+
+    for (cColouredView* hidden : {page, elsewhere})
+    {
+        EXPECT_EQ(hidden->mFrames, 0) << hidden->source().fileName().toStdString();
+        EXPECT_TRUE(hidden->testAttribute(Qt::WA_PendingResizeEvent)) << hidden->source().fileName().toStdString();
+    }
+    EXPECT_TRUE(holder->testAttribute(Qt::WA_PendingResizeEvent));
+
+    // The dialog shows the screen: it is sized and drawn, and the copy shows it.
+    holder->show();
+    holder->raise();
+    EXPECT_TRUE(WaitUntil([&] { return page->mFrames > 0 && page->size() == QSize(256, 192); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return copyAt(20, 20) == pageGreen && copyAt(100, 70) == pageGreen; }, 20000));
+    EXPECT_EQ(elsewhere->mFrames, 0);
 }
 
 TEST_F(TouchScreenItems, TheDialogFollowsThePlaceholder_IsRaisedWhileItShows_AndIsLeftAloneWhenWindowed)

@@ -81,6 +81,7 @@ uint qHash(const sTurnedKey& key, uint seed = 0)
 
 QCache<QString, QPixmap>& SharedKnobs();
 QCache<sTurnedKey, QPixmap>& SharedTurnedPointers();
+QCache<QString, sAffinePotPixmaps>& SharedBases();
 
 bool gForgetSharedPicturesRegistered = false;
 
@@ -89,6 +90,7 @@ void ForgetSharedPictures()
 {
     SharedKnobs().clear();
     SharedTurnedPointers().clear();
+    SharedBases().clear();
     gForgetSharedPicturesRegistered = false;
 }
 
@@ -113,6 +115,14 @@ QCache<sTurnedKey, QPixmap>& SharedTurnedPointers()
     static QCache<sTurnedKey, QPixmap> sTurned(16 * 1024);
     ForgetSharedPicturesAtExit();
     return sTurned;
+}
+
+// An image knob set's base pictures at one size and place.
+QCache<QString, sAffinePotPixmaps>& SharedBases()
+{
+    static QCache<QString, sAffinePotPixmaps> sBases(64);
+    ForgetSharedPicturesAtExit();
+    return sBases;
 }
 
 int PixmapCost(const QPixmap& pixmap)
@@ -334,10 +344,8 @@ void cRotaryWidget::CreateRotaryFromImages()
     const int h = height();
     mKnobRect = QRect(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset),
                       static_cast<int>(w - 2 * mHorizontalInset), static_cast<int>(h - 2 * mVerticalInset));
-    const QRectF knob(mKnobRect);
-    mKnobPixmaps = DrawBasePixmaps(*mImages, w, h, [knob](QPainter& painter, const QImage& image) {
-        painter.drawImage(knob, image, QRectF(image.rect()));
-    });
+    // The base pictures are drawn when the knob is first painted at this size.
+    mKnobPixmaps.reset();
 
     mRadius = std::floor(mImages->mPointerImage.width() * 0.5f);
     mDiameter = 2 * mRadius;
@@ -405,17 +413,9 @@ void cRotaryWidget::CreateRotaryFromColour()
     mHighlightPath->addEllipse(QRectF(0, 0, mDiameter, mDiameter));
     mHighlightPath->translate(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset));
 
-    const QRect area = mHighlightPath->boundingRect().toAlignedRect();
-    mHighlightOrigin = area.topLeft();
-    mHighlightPixmap = area.isEmpty() ? QPixmap() : QPixmap(area.size());
-    if (!mHighlightPixmap.isNull())
-    {
-        mHighlightPixmap.fill(Qt::transparent);
-        QPainter painter(&mHighlightPixmap);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.translate(-area.topLeft());
-        painter.fillPath(*mHighlightPath, QBrush(*mHighlightGradient));
-    }
+    mHighlightOrigin = mHighlightPath->boundingRect().toAlignedRect().topLeft();
+    // Filled when the knob is first painted at this size.
+    mHighlightPixmap = QPixmap();
 
     mRingPath = std::make_unique<QPainterPath>();
     mRingPath->addEllipse(QRectF(mHorizontalInset + 2, mVerticalInset + 2, mDiameter - 4, mDiameter - 4));
@@ -520,7 +520,7 @@ void cRotaryWidget::PaintArc(QPainter& painter, double inset)
 void cRotaryWidget::PaintImagedRotary(QPainter& painter)
 {
     if (!mKnobPixmaps)
-        CreateRotaryFromImages();
+        DrawSharedBasePixmaps();
     PaintZeroTick(painter);
     const QRect whole(0, 0, width(), height());
     auto draw = [&painter](const QRect& target, const QPixmap& pixmap) {
@@ -561,12 +561,66 @@ void cRotaryWidget::PaintHighlight(QPainter& painter)
     const QTransform device = painter.deviceTransform();
     const bool wholePixels = device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
                              device.dy() == std::floor(device.dy());
-    if (!mHighlightPixmap.isNull() && wholePixels && painter.opacity() == 1.0 &&
-        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+    if (wholePixels && painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
         RotaryWidgetDetail::PremultipliedTarget(painter))
-        painter.drawPixmap(mHighlightOrigin, mHighlightPixmap);
-    else
+    {
+        if (mHighlightPixmap.isNull())
+            MakeSharedHighlight();
+        if (!mHighlightPixmap.isNull())
+        {
+            painter.drawPixmap(mHighlightOrigin, mHighlightPixmap);
+            return;
+        }
+    }
+    painter.fillPath(*mHighlightPath, QBrush(*mHighlightGradient));
+}
+
+void cRotaryWidget::MakeSharedHighlight()
+{
+    const QRectF bounds = mHighlightPath->boundingRect();
+    const QRect area = bounds.toAlignedRect();
+    if (area.isEmpty())
+        return;
+    // The picture depends on the knob's size and place (the gradient's
+    // centre does not move with the knob): every knob drawn alike shares one.
+    using RotaryWidgetDetail::FloatKey;
+    const QString key = QStringLiteral("highlight %1 %2 %3 %4")
+                            .arg(FloatKey(mDiameter), FloatKey(mRadius))
+                            .arg(FloatKey(static_cast<float>(bounds.x())), FloatKey(static_cast<float>(bounds.y())));
+    mHighlightPixmap = RotaryWidgetDetail::SharedKnob(key, [&] {
+        QPixmap highlight(area.size());
+        highlight.fill(Qt::transparent);
+        QPainter painter(&highlight);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.translate(-area.topLeft());
         painter.fillPath(*mHighlightPath, QBrush(*mHighlightGradient));
+        return highlight;
+    });
+}
+
+void cRotaryWidget::DrawSharedBasePixmaps()
+{
+    const QRectF knob(mKnobRect);
+    // Every knob of the set drawn at one size and place shares its pictures.
+    const QString key = QStringLiteral("bases %1 %2 %3 %4 %5 %6 %7")
+                            .arg(mImages->mBaseImageOff.cacheKey())
+                            .arg(mImages->mBaseImageOn.cacheKey())
+                            .arg(mImages->mBaseImageDisabled.cacheKey())
+                            .arg(width())
+                            .arg(height())
+                            .arg(mKnobRect.x())
+                            .arg(mKnobRect.y());
+    auto& bases = RotaryWidgetDetail::SharedBases();
+    if (const sAffinePotPixmaps* shared = bases.object(key))
+    {
+        mKnobPixmaps = std::make_unique<sAffinePotPixmaps>(*shared);
+        return;
+    }
+    mKnobPixmaps = DrawBasePixmaps(*mImages, width(), height(), [knob](QPainter& painter, const QImage& image) {
+        painter.drawImage(knob, image, QRectF(image.rect()));
+    });
+    if (!mKnobPixmaps->mOff.isNull())
+        bases.insert(key, new sAffinePotPixmaps(*mKnobPixmaps));
 }
 
 void cRotaryWidget::resizeEvent(QResizeEvent*)

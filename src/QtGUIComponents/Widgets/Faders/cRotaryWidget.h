@@ -106,6 +106,10 @@ public:
     int GetMinimumAngle() const { return mMinimumAngle; }
     int GetMaximumAngle() const { return mMaximumAngle; }
     float GetRadius() const { return mRadius; }
+    // The pictures the knob draws with; null (none) until it is first painted
+    // at its size.
+    const QPixmap& GetHighlightPicture() const { return mHighlightPixmap; }
+    const sAffinePotPixmaps* GetBasePictures() const { return mKnobPixmaps.get(); }
 
     // The pointer picture turned by the angle about its centre, into a
     // transparent square of the diameter; false (and a transparent or null
@@ -143,6 +147,10 @@ private:
     void PaintZeroTick(QPainter& painter);
     void PaintArc(QPainter& painter, double inset);
     void PaintHighlight(QPainter& painter);
+    // The pictures drawn alike for every knob of one look and size, made
+    // when first painted and shared.
+    void MakeSharedHighlight();
+    void DrawSharedBasePixmaps();
     int QuantisedAngle(float position) const;
 
     QPoint mLastGesturePoint;
