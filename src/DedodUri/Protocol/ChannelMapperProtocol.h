@@ -51,6 +51,7 @@ constexpr UWORD cNumberOfParameters = 330;
 enum eFamily : int
 {
     eVirtualInputActive,    // bus: input channel
+    eVirtualSoundCheckMode, // single: the mode byte
     eTalkbackAssign,        // bus: mix bus
     eSignalGeneratorAssign, // bus: mix bus
     eShortReturn,           // bus: FX unit
@@ -64,6 +65,7 @@ using ParameterFamily::cBus;
 // clang-format off
 constexpr sRow cFamilies[] = {
     {eVirtualInputActive,    4102, 128, 1, cBus},
+    {eVirtualSoundCheckMode, 4230,   1, 1, cBus},
     {eTalkbackAssign,        4258,  64, 1, cBus},
     {eSignalGeneratorAssign, 4327,  64, 1, cBus},
     {eShortReturn,           4391,  16, 1, cBus},
@@ -77,6 +79,7 @@ constexpr const auto& FamiliesOf(eFamily)
 {
     return cFamilies;
 }
+static_assert(ParameterFamily::Base(eVirtualSoundCheckMode) == P_VIRTUAL_SOUND_CHECK_MODE, "the mode's one method");
 
 // The patch tables. A table holds the whole patch of one kind of
 // destination: for each of its points, in number order, the source that

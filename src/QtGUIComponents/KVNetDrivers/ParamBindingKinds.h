@@ -271,6 +271,7 @@ Q_NAMESPACE
 enum Family
 {
     VirtualInputActive = ChannelMapperProtocol::eVirtualInputActive,
+    VirtualSoundCheckMode = ChannelMapperProtocol::eVirtualSoundCheckMode,
     TalkbackAssign = ChannelMapperProtocol::eTalkbackAssign,
     SignalGeneratorAssign = ChannelMapperProtocol::eSignalGeneratorAssign,
     ShortReturn = ChannelMapperProtocol::eShortReturn,

@@ -25,7 +25,7 @@ TEST(ChannelMapperProtocol, NameAndMethods)
 TEST(ChannelMapperProtocol, Families)
 {
     const ParameterFamilyChecks::sExpected expected[] = {
-        {4102, 128, 1}, {4258, 64, 1}, {4327, 64, 1}, {4391, 16, 1}, {4407, 16, 1},
+        {4102, 128, 1}, {4230, 1, 1}, {4258, 64, 1}, {4327, 64, 1}, {4391, 16, 1}, {4407, 16, 1},
     };
     ParameterFamilyChecks::ExpectRows(CMP::cFamilies, expected);
     ParameterFamilyChecks::ExpectRoundTrips(CMP::cFamilies);
@@ -77,11 +77,9 @@ TEST(ChannelMapperProtocol, EveryMethodOfTheTable)
     for (const auto& [method, expected] : methods)
         EXPECT_EQ(method, expected);
     const std::tuple<CMP::eFamily, int, int> runs[] = {
-        {CMP::eVirtualInputActive, 4102, 4229},
-        {CMP::eTalkbackAssign, 4258, 4321},
-        {CMP::eSignalGeneratorAssign, 4327, 4390},
-        {CMP::eShortReturn, 4391, 4406},
-        {CMP::eShortSend, 4407, 4422},
+        {CMP::eVirtualInputActive, 4102, 4229}, {CMP::eVirtualSoundCheckMode, 4230, 4230},
+        {CMP::eTalkbackAssign, 4258, 4321},     {CMP::eSignalGeneratorAssign, 4327, 4390},
+        {CMP::eShortReturn, 4391, 4406},        {CMP::eShortSend, 4407, 4422},
     };
     for (const auto& [family, first, last] : runs)
     {

@@ -94,8 +94,6 @@ cMultiChannelWidget::~cMultiChannelWidget()
         banks->StopListeningToBankConfigurationChanges(this);
     // The view's strips go before the services they were given.
     delete rootObject();
-    cSyscallPollLocker lock;
-    mModeDriver.reset();
 }
 
 void cMultiChannelWidget::Setup()
@@ -112,12 +110,6 @@ void cMultiChannelWidget::Setup()
     cUIManagerHolder* holder = mServices.mStrips.mHolder;
     mSelectedChannel = holder ? holder->GetCurrentlySelectedChannel() : nullptr;
     emit selectedChannelChanged();
-
-    mModeDriver = std::make_unique<cQtSignalSlotSwitchDriver>(nullptr, 50, true);
-    mModeDriver->setNetObjectName(QString::fromLatin1(cVirtualSoundCheckModeName), true);
-    connect(mModeDriver.get(), &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
-            &cMultiChannelWidget::virtualSoundCheckModeChanged);
-    LinkVirtualSoundCheck();
 
     mThrottleEngaged = false;
     SyncBankAndLayer(holder ? int(holder->GetCurrentlySelectedBank()) : cNoBank,
@@ -145,15 +137,6 @@ void cMultiChannelWidget::Setup()
     connect(mThrottle, &QTimer::timeout, this, &cMultiChannelWidget::ReleaseUpdateThrottle);
     if (mServices.mThrottleMs > 0)
         mThrottle->start(mServices.mThrottleMs);
-}
-
-void cMultiChannelWidget::LinkVirtualSoundCheck()
-{
-    const std::string mapper = mServices.mStrips.Engine(ChannelMapperProtocol::cName);
-    if (mapper.empty())
-        return;
-    cSyscallPollLocker lock;
-    mModeDriver->Link(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
 }
 
 void cMultiChannelWidget::SetupQML()
@@ -191,9 +174,9 @@ void cMultiChannelWidget::ConnectSignals()
     }
 }
 
-int cMultiChannelWidget::virtualSoundCheckMode() const
+QString cMultiChannelWidget::channelMapperName() const
 {
-    return mModeDriver ? mModeDriver->GetIntegerValue() : 0;
+    return QString::fromStdString(mServices.mStrips.Engine(ChannelMapperProtocol::cName));
 }
 
 double cMultiChannelWidget::screenScalingFactor() const

@@ -86,7 +86,8 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConf
     Q_PROPERTY(int backgroundOffsetX READ backgroundOffsetX NOTIFY backgroundOffsetXChanged)
     Q_PROPERTY(int backgroundOffsetY READ backgroundOffsetY NOTIFY backgroundOffsetYChanged)
     Q_PROPERTY(bool highlightWidgetsVisible READ highlightWidgetsVisible NOTIFY highlightWidgetsVisibleChanged)
-    Q_PROPERTY(int virtualSoundCheckMode READ virtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
+    // The engine's channel mapper, whose virtual sound-check mode the view binds.
+    Q_PROPERTY(QString channelMapperName READ channelMapperName CONSTANT)
     Q_PROPERTY(double screenScalingFactor READ screenScalingFactor CONSTANT)
 
 public:
@@ -95,7 +96,6 @@ public:
     static constexpr UBYTE cNoLayer = 255;
     // The bank switcher's pan rotary of strip 0; strip i is i further.
     static constexpr UWORD cBankSwitcherPanRotary = PARAMETER_BASE + 161;
-    static constexpr char cVirtualSoundCheckModeName[] = "MultiChannel Rozodid AvoviRuved Mode";
 
     cMultiChannelWidget(sMultiChannelViewServices services, QWidget* parent);
     ~cMultiChannelWidget() override;
@@ -112,7 +112,7 @@ public:
     int backgroundOffsetX() const { return mBackgroundOffsetX; }
     int backgroundOffsetY() const { return mBackgroundOffsetY; }
     bool highlightWidgetsVisible() const { return mTargetHighlights || mListenHighlights; }
-    int virtualSoundCheckMode() const;
+    QString channelMapperName() const;
     double screenScalingFactor() const;
 
     int CurrentBank() const { return mCurrentBank; }
@@ -179,7 +179,6 @@ signals:
     void backgroundOffsetXChanged();
     void backgroundOffsetYChanged();
     void highlightWidgetsVisibleChanged();
-    void virtualSoundCheckModeChanged();
     // The bank the strips show has changed (the strips' pans follow it).
     void currentBankChanged();
 
@@ -195,7 +194,6 @@ private:
     void ValidateState();
     void UpdateChannelProperties();
     void CreateRemoveSignals(const QList<cChannel*>& oldChannels, const QList<cChannel*>& newChannels);
-    void LinkVirtualSoundCheck();
     void Navigate(int tab);
     QList<cChannel*> StripChannels() const;
 
@@ -219,7 +217,6 @@ private:
     bool mThrottleEngaged = false;
     bool mTargetHighlights = false;
     bool mListenHighlights = false;
-    std::unique_ptr<cQtSignalSlotSwitchDriver> mModeDriver;
     QList<QMap<int, cQtSignalSlotContinuousControllerDriver*>> mAuxSendGainDrivers;
     QList<QMap<int, cQtSignalSlotSwitchDriver*>> mAuxSendOnDrivers;
     QList<QMap<int, cQtSignalSlotSwitchDriver*>> mAuxSendPrePostDrivers;

@@ -6,6 +6,7 @@
 
 #include "cBankFixture.h"
 
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/ColourProbes.h"
@@ -25,7 +26,9 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -393,6 +396,24 @@ TEST_P(BankViewQml, TheGainUnderAnInputsRotaryReadsInWholeDecibels)
     QQuickItem* phantom = InStrip(0, "PhantomFrame");
     ASSERT_TRUE(label && phantom);
     EXPECT_LE(label->mapToScene(QPointF(0, label->height())).y(), phantom->mapToScene(QPointF(0, 0)).y() + 0.01);
+}
+
+// The view binds the channel mapper's virtual sound-check mode, synced.
+TEST_P(BankViewQml, LinksTheSoundCheckMode)
+{
+    Show(0);
+    auto* binding = mWidget->rootObject()->findChild<cParamBinding*>(QStringLiteral("virtualSoundCheckModeBinding"));
+    ASSERT_NE(binding, nullptr);
+    ASSERT_TRUE(binding->IsLinked());
+    const std::string link = std::string("Channel Mapper 0x1086 -> ") + binding->GetLocalName() + " 0x";
+    const std::vector<std::string> lines = Lines();
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(link, 0) == 0; });
+    ASSERT_NE(line, lines.end()) << link;
+    // Fetched at once (any sync byte but 0), both ways.
+    EXPECT_NE(line->find(" sync "), std::string::npos) << *line;
+    EXPECT_EQ(line->find(" sync 0 "), std::string::npos) << *line;
+    EXPECT_NE(line->find(" remove 0 bidirectional 1"), std::string::npos) << *line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));

@@ -299,13 +299,10 @@ TEST_F(MultiChannelWidget, HighlightsBlockSelectionAndNavigation)
     EXPECT_EQ(highlights.count(), 4);
 }
 
-TEST_F(MultiChannelWidget, FollowsTheHoldersSelectionAndLinksTheSoundCheckMode)
+// (The view's QML binds the sound-check mode: BankViewQml.)
+TEST_F(MultiChannelWidget, FollowsTheHoldersSelection)
 {
     MakeWidget();
-    const std::vector<std::string> lines = Lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].rfind("Channel Mapper 0x1086 -> MultiChannel Rozodid AvoviRuved Mode 0x1000 sync 1", 0), 0u)
-        << lines[0];
     cChannel* input = Channel(eChannelStripInput, 3);
     mHolder->SetCurrentlySelectedChannel(input);
     QCoreApplication::processEvents();

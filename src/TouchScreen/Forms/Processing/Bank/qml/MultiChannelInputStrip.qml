@@ -13,12 +13,14 @@ Item {
     property var localMyChannel: null
     property int stripIndex: -1
     property bool selected: false
+    // The bank view's virtual sound-check mode.
+    property int virtualSoundCheckMode: 0
 
     readonly property real s: owner.screenScalingFactor
     readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
     readonly property bool stereo: localMyChannel !== null && localMyChannel.Stereo
     readonly property bool preampShown: backEnd.hasPreamp
-        && !(owner.virtualSoundCheckMode === 2 && localMyChannel !== null && localMyChannel.virtualInputActive === true)
+        && !(inputStrip.virtualSoundCheckMode === 2 && localMyChannel !== null && localMyChannel.virtualInputActive === true)
     readonly property real preampMargin: preampShown
         ? (width - gain.width - preampMeterLeft.width - (stereo ? preampMeterRight.width : 0)) / (stereo ? 4 : 3)
         : (width - preampMeterLeft.width - (stereo ? 5 * s + preampMeterRight.width : 0)) / 2

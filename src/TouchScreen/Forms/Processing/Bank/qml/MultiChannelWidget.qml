@@ -12,6 +12,8 @@ Item {
     objectName: "MultiChannelWidget"
 
     readonly property real s: owner.screenScalingFactor
+    // The engine's virtual sound-check mode (2: playing back).
+    readonly property int virtualSoundCheckMode: virtualSoundCheckBinding.value
     property string fontFamily: "Swis721 BT"
     property real borderWidth: 3 * s
     property int maxNumberOfStrips: 12
@@ -32,6 +34,13 @@ Item {
     property int selectedStripIndex: 0
     property bool sourceAreaShown: false
     property real dragOffset: 0
+
+    ParamBinding {
+        id: virtualSoundCheckBinding
+        objectName: "virtualSoundCheckModeBinding"
+        object: owner.channelMapperName
+        family: ChannelMapper.VirtualSoundCheckMode
+    }
 
     Image {
         x: -owner.backgroundOffsetX
@@ -137,7 +146,7 @@ Item {
                 height: rootRectangle.nameHeight
                 radius: 5
                 color: strip.channel !== null ? strip.channel.Colour : "transparent"
-                border.width: strip.channel !== null && owner.virtualSoundCheckMode === 2
+                border.width: strip.channel !== null && rootRectangle.virtualSoundCheckMode === 2
                               && strip.channel.virtualInputActive === true ? 2 : 0
                 border.color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "orange"
                 Text {
@@ -181,7 +190,7 @@ Item {
                     function load() { if (wanted && status === Loader.Null) setSource(file, {"stripIndex": index}) }
                     visible: wanted && strip.channel.isVisible
                     readonly property string file: "MultiChannelInputStrip.qml"
-                    onLoaded: { item.localMyChannel = Qt.binding(function() { return inputLoader.wanted ? strip.channel : null }); item.selected = Qt.binding(function() { return strip.isSelected }) }
+                    onLoaded: { item.localMyChannel = Qt.binding(function() { return inputLoader.wanted ? strip.channel : null }); item.selected = Qt.binding(function() { return strip.isSelected }); item.virtualSoundCheckMode = Qt.binding(function() { return rootRectangle.virtualSoundCheckMode }) }
                 }
                 Loader {
                     id: mixLoader
