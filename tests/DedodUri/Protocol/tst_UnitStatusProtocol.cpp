@@ -69,8 +69,9 @@ TEST(DelaySettingsProtocol, NamesAndParameters)
         UWORD mMethod;
         UWORD mExpected;
     } cases[] = {
-        {DSP::P_INPUT_UNITS, 4096}, {DSP::P_INPUT_MUTE_ON_CHANGE, 4097}, {DSP::P_MIX_UNITS, 4098},
-        {DSP::P_MIX_MUTE_ON_CHANGE, 4099}, {DSP::P_PFL_UNITS, 4100}, {DSP::P_PFL_MUTE_ON_CHANGE, 4101},
+        {DSP::P_INPUT_UNITS, 4096}, {DSP::P_INPUT_MUTE_ON_CHANGE, 4097},
+        {DSP::P_MIX_UNITS, 4098},   {DSP::P_MIX_MUTE_ON_CHANGE, 4099},
+        {DSP::P_PFL_UNITS, 4100},   {DSP::P_PFL_MUTE_ON_CHANGE, 4101},
         {DSP::P_TEMPERATURE, 4102},
     };
     for (const auto& c : cases)
