@@ -398,12 +398,11 @@ void cPatchingMatrixHeaderRegion::UpdateCells()
     const QRectF view = View();
     if (view.isEmpty())
         return;
-    // A margin of a quarter of the view, at least two cells, each side;
-    // cells are pooled only three margins out, so that a small scroll back
+    // Cells are pooled only three margins out, so that a small scroll back
     // finds them still there.
-    const double marginX = std::max(2 * CellSize(), view.width() / 4);
-    const double marginY = std::max(2 * CellSize(), view.height() / 4);
-    const QRectF near = view.adjusted(-marginX, -marginY, marginX, marginY);
+    const QRectF near = NearView(view);
+    const double marginX = view.left() - near.left();
+    const double marginY = view.top() - near.top();
     const QRectF far = view.adjusted(-3 * marginX, -3 * marginY, 3 * marginX, 3 * marginY);
     QList<QQuickItem*> gone;
     for (sPlace& place : mPlaces)
@@ -430,12 +429,23 @@ void cPatchingMatrixHeaderRegion::UpdateCells()
             cCellQueue::Instance().Add(this, [this, index, generation = mGeneration] {
                 if (generation != mGeneration || index >= int(mPlaces.size()))
                     return;
-                mPlaces[std::size_t(index)].mQueued = false;
-                if (isVisible())
+                sPlace& queued = mPlaces[std::size_t(index)];
+                queued.mQueued = false;
+                // The view may have moved on since: a place no longer near it
+                // waits until it is near again.
+                if (isVisible() && queued.mArea.intersects(NearView(View())))
                     MakePlace(index);
             });
         }
     }
+}
+
+QRectF cPatchingMatrixHeaderRegion::NearView(const QRectF& view) const
+{
+    // A margin of a quarter of the view, at least two cells, each side.
+    const double marginX = std::max(2 * CellSize(), view.width() / 4);
+    const double marginY = std::max(2 * CellSize(), view.height() / 4);
+    return view.adjusted(-marginX, -marginY, marginX, marginY);
 }
 
 void cPatchingMatrixHeaderRegion::MakePlace(int index)

@@ -149,6 +149,8 @@ private:
     };
     QQuickItem* MakeCell(const tProperties& properties);
     void MakePlace(int place);
+    // The view with the margin whose cells are made between events.
+    QRectF NearView(const QRectF& view) const;
     void ReleaseCells(const QList<QQuickItem*>& cells);
     // Follows whatever moves the strip in its view.
     void WatchView();

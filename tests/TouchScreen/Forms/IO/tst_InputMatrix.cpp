@@ -469,6 +469,15 @@ TEST_F(InputMatrix, HeaderCellsAreMadeForTheViewAndFollowIt)
     surface->setX(0);
     ASSERT_TRUE(NextFrame(mView.get()));
     EXPECT_GT(columnsRight(shown), 0);
+    // Scrolled to the end and back before the margin's queued cells are
+    // made: those of the end's margin are not made once the view has left.
+    surface->setX(first.right() - shown->width());
+    shown->UpdateCells();
+    ASSERT_GT(shown->QueuedCells(), 0) << "the test needs queued cells at the end";
+    surface->setX(0);
+    shown->UpdateCells();
+    WaitForCells();
+    EXPECT_GT(columnsRight(shown), 0);
 
     // Opened alone, the later tab shows the cells of its sockets in view.
     int opened = -1;
