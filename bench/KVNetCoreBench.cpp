@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -206,7 +207,8 @@ void BM_FanOut(benchmark::State& state)
     gRegistryRouter->SyscallPoll();
 }
 
-// (e) The system builder making 13,000 links, as at a full engine's start-up.
+// (e) The system builder making 13,000 links, as at a full engine's start-up,
+// and the bytes its subscriber lists hold per link.
 void BM_BuilderLinks(benchmark::State& state)
 {
     constexpr int cObjects = 1000;
@@ -230,6 +232,11 @@ void BM_BuilderLinks(benchmark::State& state)
         state.PauseTiming();
         if (gSystemBuilder->GetMadeCount() != ULONG(cObjects * cLinksPerObject) || gSystemBuilder->IsBusy())
             state.SkipWithError("not every link was made");
+        // What the informers' subscriber lists hold for them.
+        std::size_t bytes = 0;
+        for (const std::unique_ptr<cCountingObject>& object : objects)
+            bytes += object->GetSubscriberListBytes();
+        state.counters["list_bytes_per_link"] = double(bytes) / (cObjects * cLinksPerObject);
         objects.clear();
         gRegistryRouter->SyscallPoll();
         state.ResumeTiming();

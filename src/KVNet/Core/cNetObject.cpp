@@ -4,6 +4,7 @@
 #include "cRegistryRouter.h"
 #include "cSyscall.h"
 #include "cTrace.h"
+#include "cSubscriberLists.h"
 #include "sSubscribeRecord.h"
 
 #include <algorithm>
@@ -49,15 +50,6 @@ cNetObject::~cNetObject()
         KV_ERR("This object (%s) should have been unregistered by now", GetName());
 }
 
-template<typename tVisit>
-void cNetObject::ForEachSubscriberList(tVisit&& visit)
-{
-    for (const std::unique_ptr<tSubscriberPage>& page : mSubscriberPages)
-        if (page)
-            for (tSubscriberList& list : *page)
-                visit(list);
-}
-
 void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
 {
     if (mSubscriptionIndex)
@@ -66,26 +58,18 @@ void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index
 
 cNetObject::sSubscriptionIndex* cNetObject::SubscriptionIndex()
 {
-    if (mSubscriptionIndex || mSubscriberPages.empty())
+    if (mSubscriptionIndex || !mSubscribers)
         return mSubscriptionIndex.get();
     mSubscriptionIndex.reset(new sSubscriptionIndex);
     auto& parameters = mSubscriptionIndex->mParameters;
-    for (std::size_t page = 0; page < mSubscriberPages.size(); ++page)
-    {
-        if (!mSubscriberPages[page])
-            continue;
-        for (std::size_t slot = 0; slot < std::size_t(cSubscriberPageSize); ++slot)
+    mSubscribers->ForEachRun([&](UWORD index, const cSubscriberLists::sRun& run) {
+        for (const cSubscriberLists::sSubscriber* entry = run.mBegin; entry != run.mEnd; ++entry)
         {
-            const UWORD index = UWORD((page << cSubscriberPageShift) + slot);
-            for (const sSubscriber& subscriber : (*mSubscriberPages[page])[slot])
-            {
-                std::vector<UWORD>& indices =
-                    parameters[sSubscriptionIndex::Key(subscriber.mConnectionId, subscriber.mHandle)];
-                if (indices.empty() || indices.back() != index)
-                    indices.push_back(index);
-            }
+            std::vector<UWORD>& indices = parameters[sSubscriptionIndex::Key(entry->mConnectionId, entry->mHandle)];
+            if (indices.empty() || indices.back() != index)
+                indices.push_back(index);
         }
-    }
+    });
     return mSubscriptionIndex.get();
 }
 
@@ -131,32 +115,10 @@ void cNetObject::EraseFromLists(ULONG key, const std::vector<UWORD>& indices)
 {
     const UWORD connectionId = sSubscriptionIndex::ConnectionOf(key);
     const UWORD handle = sSubscriptionIndex::HandleOf(key);
+    if (!mSubscribers)
+        return;
     for (UWORD index : indices)
-        if (tSubscriberList* list = FindSubscribers(index))
-            list->erase(std::remove_if(list->begin(), list->end(),
-                                       [&](const sSubscriber& s) {
-                                           return s.mConnectionId == connectionId && s.mHandle == handle;
-                                       }),
-                        list->end());
-}
-
-cNetObject::tSubscriberList* cNetObject::FindSubscribers(UWORD index) const
-{
-    const std::size_t page = index >> cSubscriberPageShift;
-    if (page >= mSubscriberPages.size() || !mSubscriberPages[page])
-        return nullptr;
-    return &(*mSubscriberPages[page])[index & (cSubscriberPageSize - 1)];
-}
-
-cNetObject::tSubscriberList& cNetObject::SubscribersOf(UWORD index)
-{
-    const std::size_t page = index >> cSubscriberPageShift;
-    if (mSubscriberPages.empty())
-        mSubscriberPages.resize((std::size_t(mNumberOfParameters) + cSubscriberPageSize - 1) >> cSubscriberPageShift);
-    std::unique_ptr<tSubscriberPage>& slot = mSubscriberPages[page];
-    if (!slot)
-        slot.reset(new tSubscriberPage);
-    return (*slot)[index & (cSubscriberPageSize - 1)];
+        mSubscribers->RemoveAll(index, connectionId, handle);
 }
 
 void cNetObject::YourHandleIs(UWORD handle, const char* name)
@@ -181,11 +143,18 @@ void cNetObject::Unregister()
     mDeleteList.clear();
     mDeleteListLive = 0;
     mDeleteListIndex.reset();
-    ForEachSubscriberList([this](tSubscriberList& list) {
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
-    });
-    mSubscriberPages.clear();
+    if (mSubscribers)
+    {
+        // Parameter by parameter, each newest first.
+        mSubscribers->ForEachRun([this](UWORD, const cSubscriberLists::sRun& run) {
+            for (const cSubscriberLists::sSubscriber* entry = run.mEnd; entry != run.mBegin;)
+            {
+                --entry;
+                SendEmptyMessage(entry->mConnectionId, entry->mHandle, M_OBJECT_DELETED);
+            }
+        });
+    }
+    mSubscribers.reset();
     mSubscriptionIndex.reset();
     mNumberOfParameters = 0;
     mName = nullptr;
@@ -339,17 +308,11 @@ void cNetObject::AddObjectToInformList(const cKVNetMessage& message)
         return;
     }
     const UWORD index = UWORD(r.mSourceMethod - PARAMETER_BASE);
-    tSubscriberList& list = SubscribersOf(index);
+    if (!mSubscribers)
+        mSubscribers.reset(new cSubscriberLists(mNumberOfParameters));
     bool listed = false;
-    for (const sSubscriber& entry : list)
-    {
-        if (entry.mConnectionId != r.mConnectionId || entry.mHandle != r.mHandle)
-            continue;
-        if (entry.mMethod == r.mDestinationMethod)
-            return;
-        listed = true;
-    }
-    list.push_back({r.mConnectionId, r.mHandle, r.mDestinationMethod, r.mDatagram});
+    if (!mSubscribers->Add(index, r.mConnectionId, r.mHandle, r.mDestinationMethod, r.mDatagram, listed))
+        return;
     if (!listed)
         IndexSubscription(r.mConnectionId, r.mHandle, index);
     SendEmptyMessage(r.mConnectionId, r.mHandle, M_OBJECT_ADD_TO_DELETE_LIST);
@@ -372,24 +335,12 @@ void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
         return;
     }
     const UWORD index = UWORD(r.mSourceMethod - PARAMETER_BASE);
-    tSubscriberList* found = FindSubscribers(index);
-    if (!found)
+    bool stillListed = false;
+    if (!mSubscribers || !mSubscribers->Remove(index, r.mConnectionId, r.mHandle, r.mDestinationMethod, stillListed))
         return;
-    tSubscriberList& list = *found;
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-    {
-        if (it->mConnectionId == r.mConnectionId && it->mHandle == r.mHandle && it->mMethod == r.mDestinationMethod)
-        {
-            list.erase(std::next(it).base());
-            const bool stillListed = std::any_of(list.begin(), list.end(), [&](const sSubscriber& s) {
-                return s.mConnectionId == r.mConnectionId && s.mHandle == r.mHandle;
-            });
-            if (!stillListed)
-                UnindexSubscription(r.mConnectionId, r.mHandle, index);
-            SendEmptyMessage(r.mConnectionId, r.mHandle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
-            return;
-        }
-    }
+    if (!stillListed)
+        UnindexSubscription(r.mConnectionId, r.mHandle, index);
+    SendEmptyMessage(r.mConnectionId, r.mHandle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
 }
 
 void cNetObject::AddObjectToDeleteList(const cKVNetMessage& message)
@@ -494,14 +445,17 @@ void cNetObject::InformOtherObjects(const cKVNetMessage& message)
 {
     KV_ASSERT_DISPATCH_CONTEXT();
     const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
-    const tSubscriberList* found = index < mNumberOfParameters ? FindSubscribers(index) : nullptr;
-    if (!found || found->empty())
+    if (!mSubscribers || index >= mNumberOfParameters)
+        return;
+    const cSubscriberLists::sRun run = mSubscribers->Find(index);
+    if (run.empty())
         return;
     mInformMessage = message;
     mInformMessage.mSource = mHandle;
-    const tSubscriberList& list = *found;
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
+    // Newest first.
+    for (const cSubscriberLists::sSubscriber* it = run.mEnd; it != run.mBegin;)
     {
+        --it;
         if (it->mHandle == message.mSource && it->mConnectionId == message.mConnectionId)
             continue;
         mInformMessage.mConnectionId = it->mConnectionId;
@@ -521,8 +475,12 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
         KV_ERR("Parameter out of range Object Name: \"%s\" Parameter: %d", GetName(), method - PARAMETER_BASE);
         return 0;
     }
-    const tSubscriberList* list = FindSubscribers(UWORD(method - PARAMETER_BASE));
-    return list ? static_cast<UWORD>(list->size()) : 0;
+    return mSubscribers ? static_cast<UWORD>(mSubscribers->Find(UWORD(method - PARAMETER_BASE)).size()) : 0;
+}
+
+std::size_t cNetObject::GetSubscriberListBytes() const
+{
+    return mSubscribers ? mSubscribers->HeldBytes() : 0;
 }
 
 UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class cSubscriberLists;
+
 class cNetObject
 {
 public:
@@ -33,6 +35,8 @@ public:
 
     void InformOtherObjects(const cKVNetMessage& message);
     UWORD GetNumberOfInformListItems(UWORD method) const;
+    // The bytes the subscriber lists hold, for measuring.
+    std::size_t GetSubscriberListBytes() const;
 
     // Called by the router when registration succeeds.
     void YourHandleIs(UWORD handle, const char* name);
@@ -90,13 +94,6 @@ protected:
     cKVNetMessage mOutMessage;
 
 private:
-    struct sSubscriber
-    {
-        UWORD mConnectionId;
-        UWORD mHandle;
-        UWORD mMethod;
-        UBYTE mDatagram;
-    };
     struct sInformer
     {
         UWORD mConnectionId;
@@ -105,29 +102,12 @@ private:
         // Cleared when the entry has left a long, indexed list; it is then skipped.
         bool mListed;
     };
-    // Lists are kept oldest first; walking them backwards gives newest first.
-    using tSubscriberList = std::vector<sSubscriber>;
-    // Parameters' lists in pages made on the first subscription to one of
-    // them: an object with tens of thousands of parameters costs nothing for
-    // the ones nobody listens to.
-    static constexpr int cSubscriberPageShift = 6;
-    static constexpr int cSubscriberPageSize = 1 << cSubscriberPageShift;
-    using tSubscriberPage = std::array<tSubscriberList, cSubscriberPageSize>;
-
     // Connection, destination, method and payload length of mOutMessage.
     void AddressOutMessage(UWORD connectionId, UWORD handle, UWORD method, UWORD length);
     bool ParameterInRange(UWORD method) const
     {
         return method >= PARAMETER_BASE && UWORD(method - PARAMETER_BASE) < mNumberOfParameters;
     }
-    // The list of parameter index, or null while nobody has subscribed to its page.
-    tSubscriberList* FindSubscribers(UWORD index) const;
-    // The list of parameter index, its page made when needed.
-    tSubscriberList& SubscribersOf(UWORD index);
-    // Calls visit(list) for every list of every page made, in parameter order.
-    template<typename tVisit>
-    void ForEachSubscriberList(tVisit&& visit);
-
     // The parameters in whose lists a subscriber (connection, handle) stands,
     // so that a subscriber that goes away costs a visit to its own lists only.
     // Made from the lists when a subscriber first goes (none of an object's
@@ -164,7 +144,8 @@ private:
     std::unique_ptr<sDeleteListIndex> mDeleteListIndex;
     bool mRegistered = false;
     UWORD mNumberOfParameters;
-    std::vector<std::unique_ptr<tSubscriberPage>> mSubscriberPages;
+    // Who is subscribed to which parameter; made on the first subscription.
+    std::unique_ptr<cSubscriberLists> mSubscribers;
     std::unique_ptr<sSubscriptionIndex> mSubscriptionIndex;
     cKVNetMessage mInformMessage;
     UWORD mHandle = KVNet::cNoHandle;

@@ -184,6 +184,81 @@ TEST_F(NetObject, ObjectDeletedFindsEntriesLeftAfterPartialUnsubscribes)
     }
 }
 
+// Records the parameter and deletion messages it is given, with its name,
+// in a log shared with others: the order in which several are told.
+class cLoggingProbe : public cProbeObject
+{
+public:
+    cLoggingProbe(const char* name, std::vector<std::string>& log)
+        : cProbeObject(name)
+        , mLog(log)
+    {
+    }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod >= PARAMETER_BASE || message.mMethod == M_OBJECT_DELETED)
+            mLog.push_back(std::string(GetName()) + " " + std::to_string(message.mMethod));
+        cProbeObject::EntrypointMessage(message);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+// A parameter's subscribers are told newest first, whatever else is
+// subscribed on its page and on others, through removals and additions; a
+// going informer tells them parameter by parameter, each newest first.
+TEST_F(NetObject, SubscribersAreToldNewestFirstOnlyOfTheirParameter)
+{
+    std::vector<std::string> log;
+    cLoggingProbe a("a", log);
+    cLoggingProbe b("b", log);
+    cLoggingProbe c("c", log);
+    cLoggingProbe d("d", log);
+    {
+        cProbeObject informer("informer", 200);
+        Subscribe(informer, a, 5001, 4099);
+        Subscribe(informer, c, 5000, 4098);
+        Subscribe(informer, b, 5001, 4099);
+        Subscribe(informer, c, 5000, 4100);
+        Subscribe(informer, a, 5002, 4099);
+        Subscribe(informer, d, 5000, 4099 + 64); // the same place on the next page
+        const auto told = [&](UWORD parameter) {
+            log.clear();
+            informer.SetOwnValue(parameter, 9);
+            Pump();
+            return log;
+        };
+        using tLog = std::vector<std::string>;
+        EXPECT_EQ(told(3), (tLog{"a 5002", "b 5001", "a 5001"}));
+        EXPECT_EQ(told(2), (tLog{"c 5000"}));
+        EXPECT_EQ(told(4), (tLog{"c 5000"}));
+        EXPECT_EQ(told(67), (tLog{"d 5000"}));
+        EXPECT_EQ(told(5), tLog{});
+
+        Unsubscribe(informer, b, 5001, 4099);
+        EXPECT_EQ(told(3), (tLog{"a 5002", "a 5001"}));
+        Subscribe(informer, b, 5003, 4099);
+        Unsubscribe(informer, a, 5001, 4099);
+        Subscribe(informer, a, 5001, 4099);
+        EXPECT_EQ(told(3), (tLog{"a 5001", "b 5003", "a 5002"}));
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4099), 3);
+        EXPECT_EQ(informer.GetNumberOfInformListItems(4098), 1);
+        // c's entries go, on both its parameters; the others stay.
+        Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, c.GetHandle());
+        Pump();
+        EXPECT_EQ(told(2), tLog{});
+        EXPECT_EQ(told(4), tLog{});
+        EXPECT_EQ(told(3), (tLog{"a 5001", "b 5003", "a 5002"}));
+        Subscribe(informer, c, 5000, 4100);
+        log.clear();
+    }
+    Pump();
+    const std::string deleted = " " + std::to_string(M_OBJECT_DELETED);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a" + deleted, "b" + deleted, "a" + deleted, "c" + deleted, "d" + deleted}));
+}
+
 TEST_F(NetObject, ClosedConnectionRemovesOnlyItsEntries)
 {
     cProbeObject informer("informer");

@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cSceneMatrixItems.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cTreeInstantiator.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
@@ -126,10 +127,21 @@ protected:
         QQuickItem* root = under ? under : mWidget->rootObject();
         return root ? FindIn(root, name) : nullptr;
     }
-    cQuickPinchZoom* Matrix(int tab) const
+    // A tab's matrix, of the fixture's page or of the page under a root item.
+    cQuickPinchZoom* Matrix(int tab, QQuickItem* under = nullptr) const
     {
-        QQuickItem* loader = Find(QStringLiteral("matrixLoader%1").arg(tab));
+        QQuickItem* loader = Find(QStringLiteral("matrixLoader%1").arg(tab), under);
         return loader ? qobject_cast<cQuickPinchZoom*>(loader->property("item").value<QObject*>()) : nullptr;
+    }
+    // A page of its own in a window not shown, as one built ahead; the
+    // window owns it. Its root item.
+    QQuickItem* HiddenPage(QWidget& window) const
+    {
+        window.resize(mWindow->size());
+        auto* page = new cQuickScenesWidget(mModels->GetSceneSafeManager(), mModels->GetModels(),
+                                            cSceneSafeNode::GlobalSafe, false, &window);
+        page->setGeometry(0, 0, window.width(), window.height());
+        return page->rootObject();
     }
     cSafesModel* Model(int tab) const { return mModels->GetModels()->at(tab); }
     // The header items of the column band that are shown.
@@ -371,32 +383,103 @@ bool LineDrawn(const cSceneSafeHeader* header)
     return header && header->parentHeader() && header->parentHeader()->allUnfoldedOrRoot() && header->folded();
 }
 
-// The page built ahead and hidden holds its matrix but no cell item. Shown,
-// it has at once an item for every cell of the lines drawn in its view, in
-// the state the cell was given meanwhile, and none for a cell whose lines
-// are not drawn or that lies far outside its view; unfolding a group brings
-// up the cells of its lines, fading in, and panning those that come near.
-TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsAndShownOnlyThoseOfTheLinesInView)
+// The depth of a header below its tree's root (the root's children are 0).
+int DepthOf(const cSceneSafeHeader* header)
+{
+    int depth = -1;
+    for (const cSceneSafeHeader* up = header->parentHeader(); up; up = up->parentHeader())
+        ++depth;
+    return depth;
+}
+
+// Every header below root, parents first.
+QList<cSceneSafeHeader*> HeadersUnder(cSceneSafeHeader* root)
+{
+    QList<cSceneSafeHeader*> headers;
+    for (cSceneSafeHeader* child : root->GetChildHeaders())
+        headers << child << HeadersUnder(child);
+    return headers;
+}
+
+// Every header of a band's tree that is drawn and whose lines show in the
+// matrix area has its item, for that header, at its depth, on the band's
+// surface, with its indicator; none has one under a folded header and,
+// with noneFar, none far outside the view (items made stay).
+::testing::AssertionResult HeaderItemsInView(const cTreeInstantiator& tree, cSceneSafeHeader* root,
+                                             const QQuickItem* surface, const QQuickItem* grid, const QQuickItem* area,
+                                             bool noneFar)
+{
+    const bool row = tree.orientation() == cSceneSafeNode::Row;
+    const double size = cIOScreenCellSize::mIOScreenCellSize;
+    const QRectF view = tree.viewArea();
+    const double far = 5 * size;
+    int shown = 0;
+    for (cSceneSafeHeader* header : HeadersUnder(root))
+    {
+        const double from = size * header->offset();
+        const double to = from + size * header->rowCount();
+        QQuickItem* item = tree.Item(header);
+        const std::string name = header->displayName().toStdString();
+        if (item && !header->visible())
+            return ::testing::AssertionFailure() << name << " made under a folded header";
+        if (noneFar && item &&
+            (row ? to < view.top() - far || from > view.bottom() + far
+                 : to < view.left() - far || from > view.right() + far))
+            return ::testing::AssertionFailure() << name << " made far out of view";
+        const QRectF lines = row ? QRectF(view.x(), from, 1, to - from) : QRectF(from, view.y(), to - from, 1);
+        const QRectF drawn = grid->mapRectToItem(area, lines);
+        const bool showing = header->visible() && (row ? drawn.bottom() > 0 && drawn.top() < area->height()
+                                                       : drawn.right() > 0 && drawn.left() < area->width());
+        if (!showing)
+            continue;
+        ++shown;
+        if (!item)
+            return ::testing::AssertionFailure() << name << " in view has no item";
+        if (item->property("backend").value<cSceneSafeHeader*>() != header ||
+            item->property("depth").toInt() != DepthOf(header) || item->parentItem() != surface)
+            return ::testing::AssertionFailure() << name << " has another header's item or place";
+        if (!item->findChild<cSceneHeaderIndicator*>())
+            return ::testing::AssertionFailure() << name << " has no indicator";
+    }
+    if (shown == 0)
+        return ::testing::AssertionFailure() << "no header in view";
+    return ::testing::AssertionSuccess();
+}
+
+// The page built ahead and hidden holds its matrix but no cell item and no
+// header item. Shown, it has at once an item for every cell of the lines
+// drawn in its view, in the state the cell was given meanwhile, and for
+// every header drawn in view; none for a cell whose lines are not drawn, a
+// header under a folded one, nor for either far outside its view.
+// Unfolding a group brings up the cells of its lines and its children's
+// headers, fading in, and panning those that come near.
+TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsOrHeadersAndShownOnlyThoseInView)
 {
     if (Scale() != 1.0)
         GTEST_SKIP() << "one scale is enough";
     QWidget window;
-    window.resize(mWindow->size());
-    auto* page = new cQuickScenesWidget(mModels->GetSceneSafeManager(), mModels->GetModels(),
-                                        cSceneSafeNode::GlobalSafe, false, &window);
-    page->setGeometry(0, 0, window.width(), window.height());
-    ASSERT_TRUE(page->rootObject());
-    QQuickItem* root = page->rootObject();
+    QQuickItem* root = HiddenPage(window);
+    ASSERT_TRUE(root);
     cQuickPinchZoom* matrix = nullptr;
     cCellInstantiator* cells = nullptr;
+    cTreeInstantiator* rowTree = nullptr;
+    cTreeInstantiator* columnTree = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
-        QQuickItem* loader = Find(QStringLiteral("matrixLoader0"), root);
-        matrix = loader ? qobject_cast<cQuickPinchZoom*>(loader->property("item").value<QObject*>()) : nullptr;
+        matrix = Matrix(0, root);
         cells = matrix ? matrix->findChild<cCellInstantiator*>() : nullptr;
-        return cells && cells->IsLoaded();
+        rowTree = matrix ? qobject_cast<cTreeInstantiator*>(Find(QStringLiteral("rowTree"), matrix)) : nullptr;
+        columnTree = matrix ? qobject_cast<cTreeInstantiator*>(Find(QStringLiteral("columnTree"), matrix)) : nullptr;
+        return cells && cells->IsLoaded() && rowTree && rowTree->WaitingCount() > 0 && columnTree &&
+               columnTree->WaitingCount() > 0;
     })) << "the current tab's matrix loads while hidden";
     EXPECT_TRUE(CellItemsIn(root).isEmpty());
     EXPECT_GT(cells->WaitingCellCount(), 100);
+    QQuickItem* rowSurface = Find(QStringLiteral("rowSurface"), matrix);
+    QQuickItem* columnSurface = Find(QStringLiteral("columnSurface"), matrix);
+    ASSERT_TRUE(rowSurface && columnSurface);
+    EXPECT_EQ(rowTree->ItemCount(), 0);
+    EXPECT_EQ(columnTree->ItemCount(), 0);
+    EXPECT_TRUE(rowSurface->childItems().isEmpty() && columnSurface->childItems().isEmpty()) << "no header item";
 
     // The model's cells on the lines drawn, and one of them changed meanwhile.
     cSafesModel* model = Model(0);
@@ -460,6 +543,16 @@ TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsAndShownOnlyThoseOfThe
         return ::testing::AssertionSuccess();
     };
     EXPECT_TRUE(inView(true)) << "at once when shown";
+    auto* rows = static_cast<cSceneSafeHeader*>(model->rows());
+    auto* columns = static_cast<cSceneSafeHeader*>(model->columns());
+    QQuickItem* grid = cells->parentItem();
+    const auto rowsInView = [&](bool noneFar) {
+        return HeaderItemsInView(*rowTree, rows, rowSurface, grid, area, noneFar);
+    };
+    EXPECT_TRUE(rowTree->active() && columnTree->active());
+    EXPECT_TRUE(rowsInView(true)) << "at once when shown";
+    EXPECT_TRUE(HeaderItemsInView(*columnTree, columns, columnSurface, grid, area, true)) << "at once when shown";
+    EXPECT_LT(rowTree->ItemCount(), HeadersUnder(rows).size());
     ASSERT_TRUE(cells->CellItem(changed));
     EXPECT_EQ(cells->CellItem(changed)->StateTextureItem(), textures[0]);
     const QList<cSceneCell*> made = CellItemsIn(root);
@@ -499,17 +592,22 @@ TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsAndShownOnlyThoseOfThe
     cSceneCell* opened = cells->CellItem(child);
     ASSERT_TRUE(opened) << "made with the fold, to move and fade with the others";
     EXPECT_LT(opened->opacity(), 1.0);
+    QQuickItem* risen = rowTree->Item(group->GetChildHeaders().constLast());
+    ASSERT_TRUE(risen) << "the group's child header made with the fold, to fade in";
+    EXPECT_LT(risen->opacity(), 1.0);
     EXPECT_TRUE(WaitUntil([&] { return opened->opacity() == 1.0 && opened->isVisible(); }));
+    EXPECT_TRUE(WaitUntil([&] { return risen->opacity() == 1.0 && risen->isVisible(); }));
     EXPECT_TRUE(WaitUntil([&] { return bool(inView(false)); })) << inView(false).message();
+    EXPECT_TRUE(WaitUntil([&] { return bool(rowsInView(false)); })) << rowsInView(false).message();
 
     // Panned so that the last line shows in the middle of the matrix area.
-    const auto* rows = static_cast<cSceneSafeHeader*>(model->rows());
     const double lastLine = size * (rows->rowCount() - 1);
     const double origin = matrix->origin().y();
     ASSERT_GT(lastLine * matrix->zoom(), 2 * area->height()) << "lines beyond the first view";
     matrix->setOffset(
         QPointF(matrix->offset().x(), area->height() / 2 - origin - (lastLine - origin) * matrix->zoom()));
     EXPECT_TRUE(WaitUntil([&] { return bool(inView(false)); })) << inView(false).message();
+    EXPECT_TRUE(WaitUntil([&] { return bool(rowsInView(false)); })) << rowsInView(false).message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));

@@ -33,10 +33,8 @@ bool SetItemIfChanged(QPointer<QQuickItem>& held, QQuickItem* value)
 } // namespace
 
 cCellInstantiator::cCellInstantiator(QQuickItem* parent)
-    : QQuickItem(parent)
+    : cInViewInstantiator(parent)
 {
-    // Only to be polished before a frame: it draws nothing.
-    setFlag(ItemHasContents, false);
     connect(this, &cCellInstantiator::modelChanged, this, &cCellInstantiator::reload);
     connect(this, &cCellInstantiator::allCellChanged, this, &cCellInstantiator::reload);
     connect(this, &cCellInstantiator::allCellOnlyChanged, this, &cCellInstantiator::reload);
@@ -122,25 +120,6 @@ void cCellInstantiator::setOffTextureItem(QQuickItem* item)
         emit offTextureItemChanged(item);
 }
 
-void cCellInstantiator::setActive(bool active)
-{
-    if (!SetIfChanged(mActive, active))
-        return;
-    emit activeChanged(active);
-    // At once: a matrix that shows has its cells in its first frame.
-    MakeCellsInView();
-}
-
-void cCellInstantiator::setViewArea(const QRectF& area)
-{
-    if (mHasViewArea && mViewArea == area)
-        return;
-    mHasViewArea = true;
-    mViewArea = area;
-    emit viewAreaChanged(area);
-    ScheduleCellsInView();
-}
-
 cSceneCell* cCellInstantiator::CellItem(const cSceneSafeCell* cell) const
 {
     return cell ? mCells.value(CellKey(cell)).data() : nullptr;
@@ -194,19 +173,6 @@ cSceneCell* cCellInstantiator::PlaceCell(cSceneSafeCell* cell, QQuickItem* paren
     return item;
 }
 
-namespace
-{
-bool Under(const cSceneSafeHeader* header, const cSceneSafeHeader* ancestor)
-{
-    for (; header; header = header->parentHeader())
-    {
-        if (header == ancestor)
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 bool cCellInstantiator::Near(const cSceneSafeCell* cell, const QRectF& area) const
 {
     const cSceneSafeColumnHeader* column = cell->GetColumnHeader();
@@ -214,15 +180,15 @@ bool cCellInstantiator::Near(const cSceneSafeCell* cell, const QRectF& area) con
     // A cell off the lines drawn shows nothing until a fold brings it up.
     if (!cSceneCellColumn::LineDrawn(column) || !cSceneCellColumn::LineDrawn(row))
         return false;
-    if (!mHasViewArea)
+    if (!HasViewArea())
         return true;
     const qreal size = cIOScreenCellSize::mIOScreenCellSize;
     return area.intersects(QRectF(size * column->offset(), size * row->offset(), size, size));
 }
 
-void cCellInstantiator::MakeCellsInView(const cSceneSafeHeader* toggledRow)
+void cCellInstantiator::MakeInView(const cSceneSafeHeader* toggled)
 {
-    if (!mActive)
+    if (!active())
         return;
     QList<qulonglong> noStale;
     if (mAllCellWaiting && mAllCell && mAllParentItem)
@@ -230,8 +196,7 @@ void cCellInstantiator::MakeCellsInView(const cSceneSafeHeader* toggledRow)
     mAllCellWaiting = false;
     if (mWaiting.isEmpty())
         return;
-    const qreal margin = qreal(cMarginCells) * cIOScreenCellSize::mIOScreenCellSize;
-    const QRectF area = mViewArea.adjusted(-margin, -margin, margin, margin);
+    const QRectF area = NearArea();
     QVector<QPointer<cSceneSafeCell>> still;
     for (const QPointer<cSceneSafeCell>& cell : qAsConst(mWaiting))
     {
@@ -246,65 +211,12 @@ void cCellInstantiator::MakeCellsInView(const cSceneSafeHeader* toggledRow)
         if (!column)
             continue;
         cSceneCell* item = PlaceCell(cell, column, false, noStale);
-        // A line a fold brings up fades in, as the items already made do.
-        if (toggledRow && Under(cell->GetRowHeader(), toggledRow))
+        // A line a fold of a row header brings up fades in, as the items
+        // already made do.
+        if (toggled && cell->GetRowHeader() && cell->GetRowHeader()->IsWithin(toggled))
             item->setOpacity(0.0);
     }
     mWaiting.swap(still);
-}
-
-void cCellInstantiator::ScheduleCellsInView()
-{
-    if (!mActive || mWaiting.isEmpty())
-        return;
-    if (window())
-        polish();
-    else
-        MakeCellsInView();
-}
-
-void cCellInstantiator::updatePolish()
-{
-    QQuickItem::updatePolish();
-    MakeCellsInView();
-}
-
-void cCellInstantiator::FoldChanged(const cSceneSafeHeader* header)
-{
-    // Told before the lines move and the cells of the header's lines fade:
-    // the items made now take part in both. The lines that move near later
-    // get theirs before the next frame.
-    const bool row = Under(header, mAllCell ? mAllCell->GetRowHeader() : nullptr);
-    MakeCellsInView(row ? header : nullptr);
-    ScheduleCellsInView();
-}
-
-void cCellInstantiator::FollowHeaders(cSceneSafeHeader* header)
-{
-    if (!header)
-        return;
-    mFollowed.append(connect(header, &cSceneSafeHeader::foldedChanged, this, [this, header] { FoldChanged(header); }));
-    for (cSceneSafeHeader* child : header->GetChildHeaders())
-        FollowHeaders(child);
-}
-
-void cCellInstantiator::FollowLayout()
-{
-    for (const QMetaObject::Connection& connection : qAsConst(mFollowed))
-        disconnect(connection);
-    mFollowed.clear();
-    if (mAllCellOnly)
-        return;
-    // Folding a header moves the lines after it: other cells come near.
-    cSceneSafeHeader* rootRow = mAllCell->GetRowHeader();
-    for (cSceneSafeHeader* root : {rootRow, mRootColumn.data()})
-    {
-        if (!root)
-            continue;
-        mFollowed.append(
-            connect(root, &cSceneSafeHeader::rowCountChanged, this, &cCellInstantiator::ScheduleCellsInView));
-        FollowHeaders(root);
-    }
 }
 
 void cCellInstantiator::load()
@@ -326,7 +238,7 @@ void cCellInstantiator::load()
     }
 
     QList<qulonglong> stale = mFirstLoad ? QList<qulonglong>() : mCells.keys();
-    mAllCellWaiting = !mActive && !mCells.contains(CellKey(mAllCell));
+    mAllCellWaiting = !active() && !mCells.contains(CellKey(mAllCell));
     if (!mAllCellWaiting)
         PlaceCell(mAllCell, mAllParentItem, true, stale);
 
@@ -377,8 +289,12 @@ void cCellInstantiator::load()
     mLoaded = true;
     mReloadPending = false;
     mFirstLoad = false;
-    FollowLayout();
-    MakeCellsInView();
+    // Folding a header moves the lines after it: other cells come near.
+    if (mAllCellOnly)
+        FollowLayout({});
+    else
+        FollowLayout({mAllCell->GetRowHeader(), mRootColumn.data()});
+    MakeInView(nullptr);
 }
 
 void cCellInstantiator::componentComplete()

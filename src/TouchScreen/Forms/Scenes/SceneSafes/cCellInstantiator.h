@@ -6,19 +6,17 @@
 // deleted. The All cell gets its own parent item. Column items are made
 // anew on each load; those of the previous load are deleted.
 //
-// A category can hold thousands of cells, so a cell item is made only while
-// the matrix is shown (`active`), only for a cell whose row and column are
-// drawn as lines and, once a view area is given, only when it lies in that
-// area or within a margin of a few cells around it: the rest wait until the
-// view, a fold or the layout brings them near, before the frame that shows
-// them. Items made stay until their cell goes. GUI thread only.
+// A cell item is made only while the matrix is shown, only for a cell whose
+// row and column are drawn as lines and only near the view
+// (cInViewInstantiator): the rest wait. A cell a fold brings up starts
+// faded out. Items made stay until their cell goes. GUI thread only.
 
+#include "TouchScreen/Forms/Scenes/SceneSafes/cInViewInstantiator.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
@@ -29,7 +27,7 @@ class cSceneCellColumn;
 class cSceneSafeCell;
 class cSceneSafeHeader;
 
-class cCellInstantiator : public QQuickItem
+class cCellInstantiator : public cInViewInstantiator
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> model READ model WRITE setModel NOTIFY modelChanged)
@@ -44,13 +42,8 @@ class cCellInstantiator : public QQuickItem
     Q_PROPERTY(QQuickItem* partialTextureItem READ partialTextureItem WRITE setPartialTextureItem NOTIFY
                    partialTextureItemChanged)
     Q_PROPERTY(QQuickItem* offTextureItem READ offTextureItem WRITE setOffTextureItem NOTIFY offTextureItemChanged)
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(QRectF viewArea READ viewArea WRITE setViewArea NOTIFY viewAreaChanged)
 
 public:
-    // The margin around the view area whose cells are made too, in cells.
-    static constexpr int cMarginCells = 4;
-
     explicit cCellInstantiator(QQuickItem* parent = nullptr);
 
     QList<QObject*> model() const { return mModel; }
@@ -63,10 +56,6 @@ public:
     QQuickItem* onTextureItem() const { return mOnTexture; }
     QQuickItem* partialTextureItem() const { return mPartialTexture; }
     QQuickItem* offTextureItem() const { return mOffTexture; }
-    // Whether the matrix is shown; cells are made only while it is.
-    bool active() const { return mActive; }
-    // The part of the parent item in view, in its coordinates.
-    QRectF viewArea() const { return mViewArea; }
 
     bool IsLoaded() const { return mLoaded; }
     // The item of a cell (by its key), or null.
@@ -90,8 +79,6 @@ public slots:
     void setOnTextureItem(QQuickItem* item);
     void setPartialTextureItem(QQuickItem* item);
     void setOffTextureItem(QQuickItem* item);
-    void setActive(bool active);
-    void setViewArea(const QRectF& area);
     void load();
     void reload();
 
@@ -106,12 +93,9 @@ signals:
     void onTextureItemChanged(QQuickItem* item);
     void partialTextureItemChanged(QQuickItem* item);
     void offTextureItemChanged(QQuickItem* item);
-    void activeChanged(bool active);
-    void viewAreaChanged(const QRectF& area);
 
 protected:
     void componentComplete() override;
-    void updatePolish() override;
 
 private:
     bool HasInputs() const;
@@ -119,12 +103,8 @@ private:
     // Makes the items of the waiting cells on lines drawn near the view;
     // those of the lines of a row header being folded or unfolded start
     // faded out.
-    void MakeCellsInView(const cSceneSafeHeader* toggledRow = nullptr);
-    // Asks for the cells near the view before the next frame.
-    void ScheduleCellsInView();
-    void FoldChanged(const cSceneSafeHeader* header);
-    void FollowHeaders(cSceneSafeHeader* header);
-    void FollowLayout();
+    void MakeInView(const cSceneSafeHeader* toggled) override;
+    bool HasWaiting() const override { return !mWaiting.isEmpty(); }
     cSceneCell* PlaceCell(cSceneSafeCell* cell, QQuickItem* parent, bool allCell, QList<qulonglong>& stale);
 
     QList<QObject*> mModel;
@@ -142,10 +122,6 @@ private:
     QPointer<QQuickItem> mOnTexture;
     QPointer<QQuickItem> mPartialTexture;
     QPointer<QQuickItem> mOffTexture;
-    bool mActive = true;
     bool mAllCellWaiting = false;
-    bool mHasViewArea = false;
-    QRectF mViewArea;
     QVector<QPointer<cSceneSafeCell>> mWaiting;
-    QVector<QMetaObject::Connection> mFollowed;
 };

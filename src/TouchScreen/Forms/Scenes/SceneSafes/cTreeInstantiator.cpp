@@ -4,13 +4,16 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cSceneMatrixItems.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
+#include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 cTreeInstantiator::cTreeInstantiator(QQuickItem* parent)
-    : QQuickItem(parent)
+    : cInViewInstantiator(parent)
 {
     connect(this, &cTreeInstantiator::rootNodeChanged, this, &cTreeInstantiator::load);
     connect(this, &cTreeInstantiator::componentChanged, this, &cTreeInstantiator::load);
@@ -71,6 +74,7 @@ void cTreeInstantiator::load()
     if (mComponent->isError())
         QMessageLogger().critical("%s", qPrintable(mComponent->errorString()));
     mStale = mItems.keys();
+    mWaiting.clear();
     for (cSceneSafeHeader* child : mRoot->GetChildHeaders())
         InstantiateChild(child, 0);
     for (cSceneSafeHeader* header : qAsConst(mStale))
@@ -87,6 +91,8 @@ void cTreeInstantiator::load()
         else
             ++it;
     }
+    FollowLayout({mRoot.data()});
+    MakeInView(nullptr);
 }
 
 void cTreeInstantiator::Prepare(QQuickItem* item, cSceneSafeHeader* header, int depth)
@@ -103,43 +109,93 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int depth)
 {
     if (!header || !header->isHeader())
         return;
-    QQuickItem* item = mItems.value(header);
-    if (item)
+    if (QQuickItem* item = mItems.value(header))
     {
         mStale.removeAll(header);
         Prepare(item, header, depth);
         if (auto* old = item->findChild<cSceneHeaderIndicator*>())
             old->deleteLater();
+        new cSceneHeaderIndicator(mOnTexture, mPartialTexture, mOffTexture, header, depth, mOrientation, mNodeType,
+                                  mZoom, item);
     }
     else
     {
-        QQmlContext* context = qmlContext(this);
-        if (!context && mComponent->engine())
-            context = mComponent->engine()->rootContext();
-        QObject* made = mComponent->beginCreate(context);
-        item = qobject_cast<QQuickItem*>(made);
-        if (!item)
-        {
-            // Nothing to hang the header on: skipped, its subtree with it.
-            if (made)
-            {
-                mComponent->completeCreate();
-                delete made;
-            }
-            KV_ERR("Scene Safes: the header component made no item for \"%s\"", qPrintable(header->displayName()));
-            return;
-        }
-        Prepare(item, header, depth);
-        mComponent->completeCreate();
-        mItems.insert(header, item);
+        // Made once shown and near the view.
+        mWaiting.append({header, depth});
     }
-    new cSceneHeaderIndicator(mOnTexture, mPartialTexture, mOffTexture, header, depth, mOrientation, mNodeType, mZoom,
-                              item);
     if (header->hasChildren())
     {
         for (cSceneSafeHeader* child : header->GetChildHeaders())
             InstantiateChild(child, depth + 1);
     }
+}
+
+QQuickItem* cTreeInstantiator::MakeItem(cSceneSafeHeader* header, int depth, bool rising)
+{
+    QQmlContext* context = qmlContext(this);
+    if (!context && mComponent->engine())
+        context = mComponent->engine()->rootContext();
+    QObject* made = mComponent->beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (!item)
+    {
+        // Nothing to hang the header on: skipped.
+        if (made)
+        {
+            mComponent->completeCreate();
+            delete made;
+        }
+        KV_ERR("Scene Safes: the header component made no item for \"%s\"", qPrintable(header->displayName()));
+        return nullptr;
+    }
+    Prepare(item, header, depth);
+    if (rising)
+        item->setProperty("rising", true);
+    mComponent->completeCreate();
+    mItems.insert(header, item);
+    new cSceneHeaderIndicator(mOnTexture, mPartialTexture, mOffTexture, header, depth, mOrientation, mNodeType, mZoom,
+                              item);
+    // Shown after its creation, so that its fade runs.
+    if (rising)
+        item->setProperty("rising", false);
+    return item;
+}
+
+bool cTreeInstantiator::Near(const cSceneSafeHeader* header, const QRectF& area) const
+{
+    // A header under a folded one shows nothing until a fold brings it up.
+    if (!header->visible())
+        return false;
+    if (!HasViewArea())
+        return true;
+    const qreal size = cIOScreenCellSize::mIOScreenCellSize;
+    const qreal from = size * header->offset();
+    const qreal to = from + size * std::max(1, header->rowCount());
+    if (mOrientation == cSceneSafeNode::Row)
+        return from < area.bottom() && to > area.top();
+    return from < area.right() && to > area.left();
+}
+
+void cTreeInstantiator::MakeInView(const cSceneSafeHeader* toggled)
+{
+    if (!active() || mWaiting.isEmpty() || !mComponent)
+        return;
+    const QRectF area = NearArea();
+    QVector<sWaitingHeader> still;
+    for (const sWaitingHeader& waiting : qAsConst(mWaiting))
+    {
+        cSceneSafeHeader* header = waiting.mHeader;
+        if (!header || mItems.contains(header))
+            continue;
+        if (!Near(header, area))
+        {
+            still.append(waiting);
+            continue;
+        }
+        // A header a fold brings up fades in, as the items already made do.
+        MakeItem(header, waiting.mDepth, toggled && header != toggled && header->IsWithin(toggled));
+    }
+    mWaiting.swap(still);
 }
 
 void cTreeInstantiator::componentComplete()

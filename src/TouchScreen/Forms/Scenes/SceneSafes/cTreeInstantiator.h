@@ -1,24 +1,36 @@
 #pragma once
 
 // Turns a header tree into QML items: one item of the given component for
-// every header below the root, each with a header indicator drawing the
+// a header below the root, each with a header indicator drawing the
 // header's state. Items of headers that stay in the tree are kept across
 // loads (with their depth, z and parent brought up to date and a fresh
 // indicator); items of headers that left it are deleted. The items made are
-// children of the parent item and go with it. GUI thread only.
+// children of the parent item and go with it.
+//
+// A header's item is made only while the matrix is shown, only for a header
+// drawn (its parent unfolded all the way up) and only when its lines lie
+// near the view (cInViewInstantiator; a row tree reads the view's vertical
+// extent, a column tree its horizontal one): the others wait. A header a
+// fold brings up gets its item at the fold, starting hidden (its `rising`
+// property, where the component has one, set while it is made), so that it
+// fades in as the items already made do. Items made stay until their header
+// goes. GUI thread only.
 
+#include "TouchScreen/Forms/Scenes/SceneSafes/cInViewInstantiator.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
+#include <QVector>
 
 class cQuickPinchZoom;
 class cSceneSafeHeader;
 class QQmlComponent;
 
-class cTreeInstantiator : public QQuickItem
+class cTreeInstantiator : public cInViewInstantiator
 {
     Q_OBJECT
     Q_PROPERTY(cSceneSafeHeader* rootNode READ rootNode WRITE setRootNode NOTIFY rootNodeChanged)
@@ -48,8 +60,8 @@ public:
     // The item made for a header, or null.
     QQuickItem* Item(cSceneSafeHeader* header) const;
     int ItemCount() const { return mItems.size(); }
-
-    void InstantiateChild(cSceneSafeHeader* header, int depth);
+    // The headers of the tree that have no item yet.
+    int WaitingCount() const { return mWaiting.size(); }
 
 public slots:
     void setRootNode(cSceneSafeHeader* header);
@@ -78,7 +90,23 @@ protected:
     void componentComplete() override;
 
 private:
+    struct sWaitingHeader
+    {
+        QPointer<cSceneSafeHeader> mHeader;
+        int mDepth;
+    };
+
     void Prepare(QQuickItem* item, cSceneSafeHeader* header, int depth);
+    void InstantiateChild(cSceneSafeHeader* header, int depth);
+    // The header's item, made now; rising: it starts hidden, to fade in.
+    QQuickItem* MakeItem(cSceneSafeHeader* header, int depth, bool rising);
+    // Whether a header is drawn and its lines lie in area (without a view
+    // area, anywhere).
+    bool Near(const cSceneSafeHeader* header, const QRectF& area) const;
+    // Makes the items of the waiting headers near the view; those under a
+    // header being unfolded rise.
+    void MakeInView(const cSceneSafeHeader* toggled) override;
+    bool HasWaiting() const override { return !mWaiting.isEmpty(); }
 
     QPointer<cSceneSafeHeader> mRoot;
     QPointer<QQuickItem> mParentItem;
@@ -91,4 +119,5 @@ private:
     QPointer<QQuickItem> mOffTexture;
     QHash<cSceneSafeHeader*, QPointer<QQuickItem>> mItems;
     QList<cSceneSafeHeader*> mStale;
+    QVector<sWaitingHeader> mWaiting;
 };

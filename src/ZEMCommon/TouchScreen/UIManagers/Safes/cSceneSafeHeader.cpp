@@ -161,6 +161,16 @@ void cSceneSafeHeader::setDisplayName(const QString& displayName)
     emit displayNameChanged(displayName);
 }
 
+bool cSceneSafeHeader::IsWithin(const cSceneSafeHeader* ancestor) const
+{
+    for (const cSceneSafeHeader* header = this; header; header = header->mParentHeader)
+    {
+        if (header == ancestor)
+            return true;
+    }
+    return false;
+}
+
 bool cSceneSafeHeader::visible() const
 {
     return mParentHeader && mParentHeader->allUnfoldedOrRoot();

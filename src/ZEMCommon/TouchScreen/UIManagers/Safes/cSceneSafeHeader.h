@@ -54,6 +54,8 @@ public:
     // Sub-headers: a header has one parent header.
     void AddChildHeader(cSceneSafeHeader* child);
     cSceneSafeHeader* parentHeader() const { return mParentHeader; }
+    // Whether this header is ancestor or lies below it.
+    bool IsWithin(const cSceneSafeHeader* ancestor) const;
     QList<cSceneSafeHeader*> GetChildHeaders() const;
     bool IsLeaf() const { return !mGroup && GetChildren().isEmpty(); }
     cSceneSafeHeader* GetPreviousSibling() const { return mPreviousSibling; }

@@ -9,10 +9,13 @@ Item {
     property int depth: 0
     property var backend: null
     property var zoomController: null
+    // Set while the item is made for a header a fold brings up: it then
+    // starts hidden and fades in as the others do.
+    property bool rising: false
 
     readonly property int cell: _ioCellSize
     readonly property real zoom: zoomController ? zoomController.zoom : 1.0
-    readonly property bool shown: backend ? backend.visible : false
+    readonly property bool shown: backend ? backend.visible && !rising : false
     readonly property bool folded: backend ? backend.folded : true
     readonly property bool moving: zoomController ? zoomController.moving : false
     readonly property int lines: backend ? backend.rowCount : 1

@@ -16,7 +16,7 @@ PinchZoom {
     property Item partialTexture: null
     property Item offTexture: null
     property bool locked: false
-    // Whether the matrix is in view: its cells are made only then.
+    // Whether the matrix is in view: its cells and header items are made only then.
     property bool shown: true
 
     readonly property int cell: _ioCellSize
@@ -24,6 +24,11 @@ PinchZoom {
     readonly property real rowBandWidth: 4 * cell
     readonly property real columnBandHeight: 4 * cell
     readonly property real topMargin: severalColumns ? columnBandHeight : 2 * cell
+    // The matrix area's part of the grid, in unzoomed cell coordinates: the
+    // cells and header items are made for it.
+    readonly property rect viewArea: Qt.rect(origin.x - (offset.x + origin.x) / zoom,
+                                             origin.y - (offset.y + origin.y) / zoom,
+                                             matrixArea.width / zoom, matrixArea.height / zoom)
 
     cellSize: cell
     minZoom: 0.3
@@ -147,6 +152,8 @@ PinchZoom {
         onTextureItem: matrix.onTexture
         partialTextureItem: matrix.partialTexture
         offTextureItem: matrix.offTexture
+        active: matrix.shown
+        viewArea: matrix.viewArea
     }
     TreeInstantiator {
         objectName: "rowTree"
@@ -159,6 +166,8 @@ PinchZoom {
         onTextureItem: matrix.onTexture
         partialTextureItem: matrix.partialTexture
         offTextureItem: matrix.offTexture
+        active: matrix.shown
+        viewArea: matrix.viewArea
     }
     CellInstantiator {
         objectName: "cellInstantiator"
@@ -173,10 +182,7 @@ PinchZoom {
         partialTextureItem: matrix.partialTexture
         offTextureItem: matrix.offTexture
         active: matrix.shown
-        // The matrix area's part of the grid, in unzoomed cell coordinates.
-        viewArea: Qt.rect(matrix.origin.x - (matrix.offset.x + matrix.origin.x) / matrix.zoom,
-                          matrix.origin.y - (matrix.offset.y + matrix.origin.y) / matrix.zoom,
-                          matrixArea.width / matrix.zoom, matrixArea.height / matrix.zoom)
+        viewArea: matrix.viewArea
     }
 
     MultiPointTouchArea {
