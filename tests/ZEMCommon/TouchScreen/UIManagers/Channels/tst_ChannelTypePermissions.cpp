@@ -51,4 +51,3 @@ TEST(ChannelTypePermissions, EveryColumnGuardsEachTypeWithItsPermission)
         EXPECT_EQ(int(row.mPreamp), c.mPreamp) << "strip type " << int(c.mType);
     }
 }
-
