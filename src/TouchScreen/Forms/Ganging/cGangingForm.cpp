@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -225,23 +226,10 @@ cGangMemberAssignmentForm::~cGangMemberAssignmentForm()
 
 int cGangMemberAssignmentForm::MaximumCount(eChannelStripType type)
 {
-    switch (type)
-    {
-    case eChannelStripInput:
-        return 128;
-    case eChannelStripMonoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripMonoMatrix:
-        return 64;
-    case eChannelStripStereoGroup:
-    case eChannelStripStereoAux:
-    case eChannelStripStereoMatrix:
-        return 32;
-    case eChannelStripMain:
-        return 6;
-    default:
+    // Inputs and the mix strips gang, as many as there can be of the type.
+    if (type != eChannelStripInput && !ChannelTypes::IsMixStrip(type))
         return 0;
-    }
+    return ChannelTypes::Find(type)->mCount;
 }
 
 void cGangMemberAssignmentForm::CreateUI()
