@@ -24,6 +24,7 @@ struct sPermissions
     eUserPermissions mGEQ;           // the graphic EQ form
     eUserPermissions mCompressor;    // the compressor form
     eUserPermissions mPreamp;        // the preamp form's preamp panel
+    eUserPermissions mGanging;       // the ganging form's members of a gang of the type
 };
 
 namespace Permissions
@@ -43,28 +44,30 @@ constexpr eUserPermissions cInputDyn = eUserPermissionInputDynamics;
 constexpr eUserPermissions cMixComp = eUserPermissionMixCompressor;
 constexpr eUserPermissions cPreamp = eUserPermissionPreamp;
 constexpr eUserPermissions cMixExtIp = eUserPermissionMixExtIp;
+constexpr eUserPermissions cInputGang = eUserPermissionInputGanging;
+constexpr eUserPermissions cMixGang = eUserPermissionMixGanging;
 }
 
 // Inputs have no graphic EQ; a group's graphic EQ is an input-side EQ
 // setting. FX sends have no parametric EQ of their own.
 // clang-format off
 constexpr sPermissions cPermissions[] = {
-    //                          name and colour       PEQ                    GEQ                    compressor             preamp
-    {eChannelStripInput,        Permissions::cInputNC, Permissions::cInputEQ, Permissions::cNone,    Permissions::cInputDyn, Permissions::cPreamp},
-    {eChannelStripMonoGroup,    Permissions::cInputNC, Permissions::cInputEQ, Permissions::cInputEQ, Permissions::cInputDyn, Permissions::cPreamp},
-    {eChannelStripStereoGroup,  Permissions::cInputNC, Permissions::cInputEQ, Permissions::cInputEQ, Permissions::cInputDyn, Permissions::cPreamp},
-    {eChannelStripMonoAux,      Permissions::cMixNC,   Permissions::cMixPEQ,  Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp},
-    {eChannelStripStereoAux,    Permissions::cMixNC,   Permissions::cMixPEQ,  Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp},
-    {eChannelStripMonoFXSend,   Permissions::cFXNC,    Permissions::cNone,    Permissions::cNone,    Permissions::cNone,     Permissions::cNone},
-    {eChannelStripStereoFXSend, Permissions::cFXNC,    Permissions::cNone,    Permissions::cNone,    Permissions::cNone,     Permissions::cNone},
-    {eChannelStripMain,         Permissions::cMixNC,   Permissions::cMixPEQ,  Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp},
-    {eChannelStripMonoMatrix,   Permissions::cMixNC,   Permissions::cMixPEQ,  Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp},
-    {eChannelStripStereoMatrix, Permissions::cMixNC,   Permissions::cMixPEQ,  Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp},
-    {eChannelStripFXReturn,     Permissions::cFXNC,    Permissions::cFXParams, Permissions::cNone,   Permissions::cNone,     Permissions::cNone},
-    {eChannelStripDCA,          Permissions::cDCANC,   Permissions::cNone,    Permissions::cNone,    Permissions::cNone,     Permissions::cNone},
-    {eChannelStripMonoWedge,    Permissions::cSetup,   Permissions::cNone,    Permissions::cNone,    Permissions::cNone,     Permissions::cNone},
-    {eChannelStripStereoIEM,    Permissions::cSetup,   Permissions::cNone,    Permissions::cNone,    Permissions::cNone,     Permissions::cNone},
-    {eChannelStripMIDI,         Permissions::cMIDINC,  Permissions::cNone,    Permissions::cNone,    Permissions::cNone,     Permissions::cNone},
+    //                          name and colour        PEQ                     GEQ                    compressor              preamp                  ganging
+    {eChannelStripInput,        Permissions::cInputNC, Permissions::cInputEQ,  Permissions::cNone,    Permissions::cInputDyn, Permissions::cPreamp,   Permissions::cInputGang},
+    {eChannelStripMonoGroup,    Permissions::cInputNC, Permissions::cInputEQ,  Permissions::cInputEQ, Permissions::cInputDyn, Permissions::cPreamp,   Permissions::cInputGang},
+    {eChannelStripStereoGroup,  Permissions::cInputNC, Permissions::cInputEQ,  Permissions::cInputEQ, Permissions::cInputDyn, Permissions::cPreamp,   Permissions::cInputGang},
+    {eChannelStripMonoAux,      Permissions::cMixNC,   Permissions::cMixPEQ,   Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp, Permissions::cMixGang},
+    {eChannelStripStereoAux,    Permissions::cMixNC,   Permissions::cMixPEQ,   Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp, Permissions::cMixGang},
+    {eChannelStripMonoFXSend,   Permissions::cFXNC,    Permissions::cNone,     Permissions::cNone,    Permissions::cNone,     Permissions::cNone,     Permissions::cNone},
+    {eChannelStripStereoFXSend, Permissions::cFXNC,    Permissions::cNone,     Permissions::cNone,    Permissions::cNone,     Permissions::cNone,     Permissions::cNone},
+    {eChannelStripMain,         Permissions::cMixNC,   Permissions::cMixPEQ,   Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp, Permissions::cMixGang},
+    {eChannelStripMonoMatrix,   Permissions::cMixNC,   Permissions::cMixPEQ,   Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp, Permissions::cMixGang},
+    {eChannelStripStereoMatrix, Permissions::cMixNC,   Permissions::cMixPEQ,   Permissions::cMixGEQ,  Permissions::cMixComp,  Permissions::cMixExtIp, Permissions::cMixGang},
+    {eChannelStripFXReturn,     Permissions::cFXNC,    Permissions::cFXParams, Permissions::cNone,    Permissions::cNone,     Permissions::cNone,     Permissions::cNone},
+    {eChannelStripDCA,          Permissions::cDCANC,   Permissions::cNone,     Permissions::cNone,    Permissions::cNone,     Permissions::cNone,     Permissions::cNone},
+    {eChannelStripMonoWedge,    Permissions::cSetup,   Permissions::cNone,     Permissions::cNone,    Permissions::cNone,     Permissions::cNone,     Permissions::cNone},
+    {eChannelStripStereoIEM,    Permissions::cSetup,   Permissions::cNone,     Permissions::cNone,    Permissions::cNone,     Permissions::cNone,     Permissions::cNone},
+    {eChannelStripMIDI,         Permissions::cMIDINC,  Permissions::cNone,     Permissions::cNone,    Permissions::cNone,     Permissions::cNone,     Permissions::cNone},
 };
 // clang-format on
 
@@ -82,7 +85,7 @@ constexpr bool FollowsTheTypes()
 static_assert(FollowsTheTypes(), "one row of permissions for each row of the channel-type table, in its order");
 
 // What PermissionsOf answers for eChannelStripNone and numbers that are no type.
-constexpr sPermissions cNoPermissions{eChannelStripNone,  Permissions::cNone, Permissions::cNone,
+constexpr sPermissions cNoPermissions{eChannelStripNone,  Permissions::cNone, Permissions::cNone, Permissions::cNone,
                                       Permissions::cNone, Permissions::cNone, Permissions::cNone};
 
 constexpr const sPermissions& PermissionsOf(eChannelStripType type)
