@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 // Every strip type has exactly one row; none and the unused numbers none.
 TEST(ChannelTypes, Find_HasOneRowPerStripType)
@@ -107,4 +108,28 @@ TEST(ChannelTypes, AgreeWithTheMixerConfigurationsBuses)
     EXPECT_GT(buses, 20);
     EXPECT_FALSE(ChannelTypes::IsMixBus(eChannelStripInput));
     EXPECT_FALSE(ChannelTypes::IsMixBus(eChannelStripFXReturn));
+}
+
+// The kind of each type is its name without mono or stereo; none and the
+// unused numbers have no kind.
+TEST(ChannelTypes, Kinds)
+{
+    using namespace ChannelTypes;
+    const std::pair<int, eKind> cases[] = {
+        {1, eInputKind},     {2, eGroupKind},     {3, eGroupKind},      {4, eAuxKind},      {5, eAuxKind},
+        {6, eFXSendKind},    {7, eFXSendKind},    {8, eMainKind},       {10, eMatrixKind},  {11, eMatrixKind},
+        {12, eFXReturnKind}, {13, eDCAKind},      {14, eMonitorKind},   {15, eMonitorKind}, {16, eMIDIKind},
+        {0, cNumberOfKinds}, {9, cNumberOfKinds}, {17, cNumberOfKinds},
+    };
+    constexpr int cByKind[cNumberOfKinds] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (const auto& c : cases)
+    {
+        const eChannelStripType type = eChannelStripType(c.first);
+        EXPECT_EQ(KindOf(type), c.second) << c.first;
+        EXPECT_EQ(ByKind(type, cByKind, -1), c.second == cNumberOfKinds ? -1 : int(c.second)) << c.first;
+        EXPECT_EQ(IsAuxOrFXSend(type), c.second == eAuxKind || c.second == eFXSendKind) << c.first;
+        const bool mixStrip =
+            c.second == eGroupKind || c.second == eAuxKind || c.second == eMainKind || c.second == eMatrixKind;
+        EXPECT_EQ(IsMixStrip(type), mixStrip) << c.first;
+    }
 }

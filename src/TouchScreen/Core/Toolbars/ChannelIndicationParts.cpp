@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelTypePermissions.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QCoreApplication>
@@ -74,32 +75,10 @@ void SetPanelColour(cStyledPanel* panel, const cChannel* channel)
 
 std::optional<eUserPermissions> NameAndColourPermission(eChannelStripType type)
 {
-    switch (type)
-    {
-    case eChannelStripInput:
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        return eUserPermissionInputNameAndColour;
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return eUserPermissionMixNameAndColour;
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-    case eChannelStripFXReturn:
-        return eUserPermissionFXNameAndColour;
-    case eChannelStripDCA:
-        return eUserPermissionDCANameAndColour;
-    case eChannelStripMonoWedge:
-    case eChannelStripStereoIEM:
-        return eUserPermissionAudioSettings;
-    case eChannelStripMIDI:
-        return eUserPermissionMIDINameAndColour;
-    default:
+    const eUserPermissions permission = ChannelTypes::PermissionsOf(type).mNameAndColour;
+    if (permission == ChannelTypes::cNoPermission)
         return std::nullopt;
-    }
+    return permission;
 }
 
 void cChannelSignals::Disconnect()

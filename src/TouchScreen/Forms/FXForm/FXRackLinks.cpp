@@ -7,6 +7,7 @@
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Protocol/ParameterFamily.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QtGlobal>
@@ -160,16 +161,7 @@ QList<sParameterLinkingCommand> ReturnLinks(const sSettings& settings, const sTa
 
 bool IsCurrentMixRelevant(const sSettings& settings, sChannelStripKey mix)
 {
-    switch (mix.mType)
-    {
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-        return settings.mMixer.DoesMixChannelExist(mix);
-    default:
-        return false;
-    }
+    return ChannelTypes::IsAuxOrFXSend(mix.mType) && settings.mMixer.DoesMixChannelExist(mix);
 }
 
 QList<sParameterLinkingCommand> CurrentMixLinks(const sSettings& settings, const sTargetPoint& target,

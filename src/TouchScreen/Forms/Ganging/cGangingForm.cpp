@@ -7,7 +7,9 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelTypePermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -53,15 +55,6 @@ int Scaled(double design)
 const sFontStyle& Font(int entry)
 {
     return cTouchScreenFontManager::Instance()->Style(entry);
-}
-bool IsMixGangType(eChannelStripType type)
-{
-    return type == eChannelStripMonoAux || type == eChannelStripStereoAux || type == eChannelStripMain ||
-           type == eChannelStripMonoMatrix || type == eChannelStripStereoMatrix;
-}
-bool IsInputGangType(eChannelStripType type)
-{
-    return type == eChannelStripInput || type == eChannelStripMonoGroup || type == eChannelStripStereoGroup;
 }
 const QList<eChannelStripType>& MixTypes()
 {
@@ -225,23 +218,10 @@ cGangMemberAssignmentForm::~cGangMemberAssignmentForm()
 
 int cGangMemberAssignmentForm::MaximumCount(eChannelStripType type)
 {
-    switch (type)
-    {
-    case eChannelStripInput:
-        return 128;
-    case eChannelStripMonoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripMonoMatrix:
-        return 64;
-    case eChannelStripStereoGroup:
-    case eChannelStripStereoAux:
-    case eChannelStripStereoMatrix:
-        return 32;
-    case eChannelStripMain:
-        return 6;
-    default:
+    // Inputs and the mix strips gang, as many as there can be of the type.
+    if (type != eChannelStripInput && !ChannelTypes::IsMixStrip(type))
         return 0;
-    }
+    return ChannelTypes::Find(type)->mCount;
 }
 
 void cGangMemberAssignmentForm::CreateUI()
@@ -383,9 +363,8 @@ void cGangMemberAssignmentForm::InitiatePotentialGangMembers(QWidget* page, cons
         const int number = channel->GetChannelStripTypeNumber();
         if (number < int(table.size()))
             table[std::size_t(number)] = strip;
-        eUserPermissions permission = eUserPermissionInputGanging;
-        if (GangingForm::IsMixGangType(type))
-            permission = eUserPermissionMixGanging;
+        const eUserPermissions gang = ChannelTypes::PermissionsOf(type).mGanging;
+        const eUserPermissions permission = gang != ChannelTypes::cNoPermission ? gang : eUserPermissionInputGanging;
         auto* overlay = new cPermissionBlockingWidget(strip, mForm, permission);
         if (!mForm)
             mPendingOverlays << overlay;
@@ -849,10 +828,11 @@ void cGangingForm::ValidateState()
 void cGangingForm::UpdatePermissionBlocking()
 {
     const eChannelStripType type = mMembers->GetGangChannelStripType();
+    const eUserPermissions permission = ChannelTypes::PermissionsOf(type).mGanging;
     bool block = false;
-    if (GangingForm::IsMixGangType(type))
+    if (permission == eUserPermissionMixGanging)
         block = !mMixGanging;
-    else if (GangingForm::IsInputGangType(type))
+    else if (permission == eUserPermissionInputGanging)
         block = !mInputGanging;
     mOverlay->SetBlockingEnabled(block);
     ValidateState();

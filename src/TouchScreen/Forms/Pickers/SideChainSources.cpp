@@ -51,32 +51,20 @@ bool MixSourceMissing(sChannelStripKey key)
 QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, bool& handled)
 {
     handled = true;
-    switch (type)
-    {
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return QStringLiteral("%1 - %2").arg(channel->GetName(),
-                                             cProjectUIUtility::GetChannelTypeShortName(type, true));
-    case eChannelStripInput:
-        if (channel->IsStereo())
-            return QStringLiteral("%1 - %2 %3")
-                .arg(channel->GetName(), cProjectUIUtility::GetChannelTypeShortStereoPrefix(),
-                     cProjectUIUtility::GetChannelTypeShortName(type, true));
-        return QStringLiteral("%1 - %2").arg(channel->GetName(),
-                                             cProjectUIUtility::GetChannelTypeShortName(type, true));
-    case eChannelStripMain:
+    if (type == eChannelStripMain)
         return QStringLiteral("%1 - %2").arg(channel->GetName(),
                                              cProjectUIUtility::GetMainChannelTypeDescription(number));
-    default:
+    if (type != eChannelStripInput && !ChannelTypes::IsMixBus(type))
+    {
         handled = false;
         return QStringLiteral("Unhandled: %1, %2").arg(int(type)).arg(int(number));
     }
+    // A stereo input says so; the buses' types say it of themselves.
+    const QString shortName = cProjectUIUtility::GetChannelTypeShortName(type, true);
+    if (type == eChannelStripInput && channel->IsStereo())
+        return QStringLiteral("%1 - %2 %3")
+            .arg(channel->GetName(), cProjectUIUtility::GetChannelTypeShortStereoPrefix(), shortName);
+    return QStringLiteral("%1 - %2").arg(channel->GetName(), shortName);
 }
 
 cChannelManager* Channels(cUIManagerHolder* holder)

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -192,32 +193,9 @@ cRoutingQuickWidget::eRoutingType cRoutingQuickWidget::RoutingTypeFromChannel(co
 {
     if (!channel)
         return None;
-    switch (channel->GetChannelStripType())
-    {
-    case eChannelStripInput:
-    case eChannelStripFXReturn:
-        return Input;
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        return Group;
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-        return Mix;
-    case eChannelStripMain:
-        return Main;
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return Matrix;
-    case eChannelStripDCA:
-        return DCA;
-    case eChannelStripMonoWedge:
-    case eChannelStripStereoIEM:
-        return Monitor;
-    default:
-        return None;
-    }
+    // By the channel's kind: FX returns route as inputs, FX sends as auxes.
+    constexpr eRoutingType cByKind[] = {Input, Group, Mix, Mix, Main, Matrix, Input, DCA, Monitor, None};
+    return ChannelTypes::ByKind(channel->GetChannelStripType(), cByKind, None);
 }
 
 int cRoutingQuickWidget::RoutingManagerChannelTypeFromRoutingType(eRoutingType type)
@@ -1046,29 +1024,20 @@ void cRoutingQuickWidget::PermissionChanged(bool NewPermission, eUserPermissions
 
 void cRoutingQuickWidget::SetChannelHelpTag()
 {
-    QString tag;
-    switch (mCurrentChannel ? mCurrentChannel->GetChannelStripType() : eChannelStripNone)
-    {
-    case eChannelStripInput:
-        tag = QStringLiteral("RoutingInput");
-        break;
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-        tag = QStringLiteral("RoutingAuxOrFXSend");
-        break;
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        tag = QStringLiteral("RoutingMatrix");
-        break;
-    case eChannelStripDCA:
-        tag = QStringLiteral("RoutingDCA");
-        break;
-    default:
-        break;
-    }
-    mHelpSubKey = tag;
+    // By the channel's kind; none for groups, mains, FX returns, monitors and MIDI strips.
+    constexpr const char* cByKind[] = {"RoutingInput",
+                                       nullptr,
+                                       "RoutingAuxOrFXSend",
+                                       "RoutingAuxOrFXSend",
+                                       nullptr,
+                                       "RoutingMatrix",
+                                       nullptr,
+                                       "RoutingDCA",
+                                       nullptr,
+                                       nullptr};
+    const eChannelStripType type = mCurrentChannel ? mCurrentChannel->GetChannelStripType() : eChannelStripNone;
+    const char* tag = ChannelTypes::ByKind(type, cByKind, nullptr);
+    mHelpSubKey = tag ? QString::fromLatin1(tag) : QString();
     cFormServices::HideHelp(this);
 }
 

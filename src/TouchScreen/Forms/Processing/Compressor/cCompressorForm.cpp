@@ -34,6 +34,7 @@
 #include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
 #include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "TouchScreen/Forms/Processing/cSideChainSelectPopup.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelTypePermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
@@ -425,26 +426,7 @@ void cCompressorForm::CreatePermissionsBlocks()
 void cCompressorForm::UpdatePermissionsBlocks()
 {
     const eChannelStripType type = mChannel ? mChannel->GetChannelStripType() : eChannelStripNone;
-    switch (type)
-    {
-    case eChannelStripInput:
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        mPermissionBlock->SetPermission(eUserPermissionInputDynamics);
-        mPermissionBlock->SetEnabled(true);
-        break;
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        mPermissionBlock->SetPermission(eUserPermissionMixCompressor);
-        mPermissionBlock->SetEnabled(true);
-        break;
-    default:
-        mPermissionBlock->SetEnabled(false);
-        break;
-    }
+    ChannelTypes::Guard(*mPermissionBlock, ChannelTypes::PermissionsOf(type).mCompressor);
 }
 
 void cCompressorForm::CreateStaticAssignments()

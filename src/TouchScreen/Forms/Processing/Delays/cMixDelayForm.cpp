@@ -7,6 +7,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Delays/DelayOptionsPopup.h"
 #include "TouchScreen/Forms/Processing/Delays/cChannelDelayForm.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -77,22 +78,10 @@ cMixDelayForm::~cMixDelayForm()
 
 cMixDelayForm::ePage cMixDelayForm::PageOf(int stripType)
 {
-    switch (stripType)
-    {
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        return PAGE_GROUP;
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-        return PAGE_AUX;
-    case eChannelStripMain:
-        return PAGE_MAIN;
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return PAGE_MATRIX;
-    default:
-        return PAGE_COUNT;
-    }
+    // Groups, auxes, mains and matrices have a page each.
+    constexpr ePage cByKind[] = {PAGE_COUNT,  PAGE_GROUP, PAGE_AUX,   PAGE_COUNT, PAGE_MAIN,
+                                 PAGE_MATRIX, PAGE_COUNT, PAGE_COUNT, PAGE_COUNT, PAGE_COUNT};
+    return ChannelTypes::ByKind(eChannelStripType(stripType), cByKind, PAGE_COUNT);
 }
 
 void cMixDelayForm::CreateFormsAndTabs()

@@ -18,6 +18,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/ProcessingPageParts.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelTypePermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -296,25 +297,8 @@ void cGraphicEQForm::UpdatePermissionsBlocks()
 {
     if (mPermissionOverlay == nullptr)
         return;
-    switch (mChannel != nullptr ? mChannel->GetChannelStripType() : eChannelStripNone)
-    {
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        mPermissionOverlay->SetPermission(eUserPermissionMixGEQ);
-        mPermissionOverlay->SetEnabled(true);
-        break;
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        mPermissionOverlay->SetPermission(eUserPermissionInputEQ);
-        mPermissionOverlay->SetEnabled(true);
-        break;
-    default:
-        mPermissionOverlay->SetEnabled(false);
-        break;
-    }
+    const eChannelStripType type = mChannel != nullptr ? mChannel->GetChannelStripType() : eChannelStripNone;
+    ChannelTypes::Guard(*mPermissionOverlay, ChannelTypes::PermissionsOf(type).mGEQ);
 }
 
 void cGraphicEQForm::UpdateTFTConnectedControls()

@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelTypePermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
@@ -451,30 +452,8 @@ void cParametricForm::UpdatePermissionsBlocks()
 {
     if (mPermissionBlock == nullptr)
         return;
-    switch (mChannel ? mChannel->GetChannelStripType() : eChannelStripType(0))
-    {
-    case eChannelStripInput:
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        mPermissionBlock->SetPermission(eUserPermissionInputEQ);
-        mPermissionBlock->SetEnabled(true);
-        break;
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        mPermissionBlock->SetPermission(eUserPermissionMixPEQ);
-        mPermissionBlock->SetEnabled(true);
-        break;
-    case eChannelStripFXReturn:
-        mPermissionBlock->SetPermission(eUserPermissionFXParameters);
-        mPermissionBlock->SetEnabled(true);
-        break;
-    default:
-        mPermissionBlock->SetEnabled(false);
-        break;
-    }
+    const eChannelStripType type = mChannel ? mChannel->GetChannelStripType() : eChannelStripNone;
+    ChannelTypes::Guard(*mPermissionBlock, ChannelTypes::PermissionsOf(type).mPEQ);
 }
 
 void cParametricForm::UpdateTFTConnectedControls()

@@ -34,6 +34,7 @@
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelTypePermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -567,19 +568,11 @@ void cPreampForm::ChangeChannel(cChannel* channel)
 
 void cPreampForm::UpdatePreampBlock()
 {
-    switch (mChannel ? mChannel->GetChannelStripType() : eChannelStripType(0))
-    {
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        mPreampBlock->SetPermission(eUserPermissionMixExtIp);
-        break;
-    default:
-        mPreampBlock->SetPermission(eUserPermissionPreamp);
-        break;
-    }
+    // A type the column gives no permission, and no channel, keep the
+    // panel under the preamp permission.
+    const eChannelStripType type = mChannel ? mChannel->GetChannelStripType() : eChannelStripNone;
+    const eUserPermissions permission = ChannelTypes::PermissionsOf(type).mPreamp;
+    mPreampBlock->SetPermission(permission != ChannelTypes::cNoPermission ? permission : eUserPermissionPreamp);
 }
 
 void cPreampForm::UpdateTFTConnectedControls()

@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSceneControlForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/IPCtlrAdvancedFormParts.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cLayerSelectSubForm.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/IPControllers/cIPCtlrUIUtility.h"
 #include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
@@ -411,19 +412,16 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ReceiveChannelTypeChanged(eChannelStripTyp
 {
     using namespace IPCtlrSoftKeyFormDetail;
     const sChannelStripKey remembered = mSendSelect->mSelectedChannelStripKey;
-    switch (type)
+    if (ChannelTypes::IsAuxOrFXSend(type))
     {
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
         mSendSelect->SetChannelTypes(Types(cBusSources), Tr("Send Channel Type"));
-        break;
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
+    }
+    else if (ChannelTypes::KindOf(type) == ChannelTypes::eMatrixKind)
+    {
         mSendSelect->SetChannelTypes(Types(cMatrixSources), Tr("Send Channel Type"));
-        break;
-    default:
+    }
+    else
+    {
         KV_ERR("Invalid receive channel type %d", int(type));
         return;
     }

@@ -57,7 +57,7 @@ QString ObjectName(const std::string& name)
 // Groups, auxes, mains and matrices: the mix buses that are not FX sends.
 bool cChannel::IsMixStrip() const
 {
-    return ChannelTypes::IsMixBus(mCST) && !IsFXSend();
+    return ChannelTypes::IsMixStrip(mCST);
 }
 
 // pattern takes the type's object word, the strip number (1 on) and the side.

@@ -10,6 +10,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
@@ -189,22 +190,13 @@ sChannelStripKey cChannel::KeyFor(const sMixerConfigurationSettings& mixer) cons
 
 bool cChannel::StereoFor(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input) const
 {
-    switch (mCST)
-    {
-    case eChannelStripStereoGroup:
-    case eChannelStripStereoAux:
-    case eChannelStripStereoFXSend:
-    case eChannelStripStereoMatrix:
-    case eChannelStripFXReturn:
-    case eChannelStripStereoIEM:
-        return true;
-    case eChannelStripInput:
+    // Inputs pair by the input configuration, mains by the mixer's; every
+    // other type is as wide as the table gives it.
+    if (mCST == eChannelStripInput)
         return input.mPairIsStereo[(mChannelNumber / 2) % cNumberOfInputPairs] != 0;
-    case eChannelStripMain:
+    if (mCST == eChannelStripMain)
         return mixer.IsMixChannelStereo(mChannelNumber);
-    default:
-        return false;
-    }
+    return ChannelTypes::IsStereo(mCST);
 }
 
 UBYTE cChannel::ColourForSync() const

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -240,37 +241,24 @@ QList<cChannel*> cChannelManager::GetMIDIStripChannels() const
 
 QList<cChannel*> cChannelManager::GetChannels(eChannelStripType type) const
 {
-    switch (type)
+    if (ChannelTypes::IsMixBus(type))
     {
-    case eChannelStripInput:
-        return GetVisibleInputChannels();
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-    {
+        // The mains that the main mix mode leaves without a strip are skipped.
         const sMixerConfigurationSettings mixer = EngineMixerConfiguration();
+        const bool main = type == eChannelStripMain;
         const int count = mixer.GetNumberOfChannels(type);
         QList<cChannel*> list;
         if (count == 255)
             return list;
         for (int i = 0; i < count; ++i)
-            list.append(GetChannel(type, UBYTE(i), mixer));
+            if (!main || mixer.IsMainChannelStripNumberValid(UBYTE(i)))
+                list.append(GetChannel(type, UBYTE(i), mixer));
         return list;
     }
-    case eChannelStripMain:
+    switch (type)
     {
-        const sMixerConfigurationSettings mixer = EngineMixerConfiguration();
-        QList<cChannel*> list;
-        for (int i = 0; i < mixer.GetNumberOfActiveMainMixChannels(); ++i)
-            if (mixer.IsMainChannelStripNumberValid(UBYTE(i)))
-                list.append(GetChannel(eChannelStripMain, UBYTE(i), mixer));
-        return list;
-    }
+    case eChannelStripInput:
+        return GetVisibleInputChannels();
     case eChannelStripFXReturn:
         return GetVisibleFXReturnChannels();
     case eChannelStripDCA:
@@ -315,27 +303,19 @@ cChannel* cChannelManager::GetChannel(eChannelStripType type, UBYTE number) cons
 cChannel* cChannelManager::GetChannel(eChannelStripType type, UBYTE number,
                                       const sMixerConfigurationSettings& mixer) const
 {
-    switch (type)
-    {
-    case eChannelStripNone:
-        return nullptr;
-    case eChannelStripInput:
-        return number < cNumberOfInputs ? mChannels[cFirstInput + number] : Beyond(type, number, cNumberOfInputs);
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
+    if (ChannelTypes::IsMixBus(type))
     {
         if (!mixer.DoesMixChannelExist(type, number))
             return nullptr;
         const int mix = mixer.GetNumberOfMixChannel(type, number);
         return mix < cNumberOfMixes ? mChannels[std::size_t(cFirstMix + mix)] : Beyond(type, number, cNumberOfMixes);
     }
+    switch (type)
+    {
+    case eChannelStripNone:
+        return nullptr;
+    case eChannelStripInput:
+        return number < cNumberOfInputs ? mChannels[cFirstInput + number] : Beyond(type, number, cNumberOfInputs);
     case eChannelStripFXReturn:
         return 2 * number < cNumberOfFXReturns ? mChannels[std::size_t(cFirstFXReturn + 2 * number)]
                                                : Beyond(type, number, cNumberOfFXReturns / 2);

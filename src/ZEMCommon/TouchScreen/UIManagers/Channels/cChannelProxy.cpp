@@ -141,27 +141,13 @@ cChannelProxy* cChannelProxyList::GetProxy(int index) const
 
 void cChannelProxyList::MixerConfigChanged(const sMixerConfigurationSettings& mixer)
 {
-    int wanted = 0;
-    switch (mType)
-    {
-    case eChannelStripInput:
-        wanted = 128;
-        break;
-    case eChannelStripFXReturn:
-        wanted = 16;
-        break;
-    case eChannelStripDCA:
-        wanted = 24;
-        break;
-    case eChannelStripMIDI:
-        wanted = 32;
-        break;
-    case cNoProxyType:
+    if (mType == cNoProxyType)
         return;
-    default:
-        wanted = mixer.GetNumberOfChannels(mType);
-        break;
-    }
+    // The configuration sizes the mix buses and the monitors; of every other
+    // type there are always all its strips.
+    const ChannelTypes::sChannelType* row = ChannelTypes::Find(mType);
+    const bool configured = !row || ChannelTypes::IsMixBus(mType) || row->mBuses == ChannelTypes::eMonitorMixes;
+    int wanted = configured ? mixer.GetNumberOfChannels(mType) : row->mCount;
     // The list's size bounds it (255 is a configuration's "no such type").
     if (wanted > GetSize())
         wanted = wanted == 255 ? 0 : GetSize();

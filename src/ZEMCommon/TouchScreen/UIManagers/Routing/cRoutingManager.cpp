@@ -5,6 +5,7 @@
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -245,34 +246,10 @@ sRoutingParams::~sRoutingParams() = default;
 
 sRoutingParams::eChannelType sRoutingParams::Translate(eChannelStripType type)
 {
-    switch (type)
-    {
-    case eChannelStripInput:
-        return ROUTING_INPUT;
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        return ROUTING_GROUP;
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-        return ROUTING_AUX;
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-        return ROUTING_FX_SEND;
-    case eChannelStripMain:
-        return ROUTING_MAIN;
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return ROUTING_MATRIX;
-    case eChannelStripFXReturn:
-        return ROUTING_FX_RETURN;
-    case eChannelStripDCA:
-        return ROUTING_DCA;
-    case eChannelStripMonoWedge:
-    case eChannelStripStereoIEM:
-        return ROUTING_MONITOR;
-    default:
-        return ROUTING_NONE;
-    }
+    // By the type's kind; MIDI strips have no routing.
+    constexpr eChannelType cByKind[] = {ROUTING_INPUT,  ROUTING_GROUP,     ROUTING_AUX, ROUTING_FX_SEND, ROUTING_MAIN,
+                                        ROUTING_MATRIX, ROUTING_FX_RETURN, ROUTING_DCA, ROUTING_MONITOR, ROUTING_NONE};
+    return ChannelTypes::ByKind(type, cByKind, ROUTING_NONE);
 }
 
 QList<eChannelStripType> sRoutingParams::ChannelTypeToStripType(eChannelType type)

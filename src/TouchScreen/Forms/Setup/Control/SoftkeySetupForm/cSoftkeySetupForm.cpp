@@ -21,6 +21,7 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cPAFLChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSceneControlForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSelMixPAFLComboForm.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -748,19 +749,16 @@ void cSoftkeySetupForm::ReceiveChannelTypeChanged(eChannelStripType Type)
 {
     using namespace SoftkeySetupFormDetail;
     const sChannelStripKey remembered = mSendSelect->mSelectedChannelStripKey;
-    switch (Type)
+    if (ChannelTypes::IsAuxOrFXSend(Type))
     {
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
         mSendSelect->SetChannelTypes(Types(cSendToAuxTypes), Tr("Send Channel Type"));
-        break;
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
+    }
+    else if (ChannelTypes::KindOf(Type) == ChannelTypes::eMatrixKind)
+    {
         mSendSelect->SetChannelTypes(Types(cSendToMatrixTypes), Tr("Send Channel Type"));
-        break;
-    default:
+    }
+    else
+    {
         KV_ERR("Invalid receive channel type %d", int(Type));
         return;
     }

@@ -26,12 +26,6 @@ QByteArray DriverName(const char* pattern, int view, int position)
     return QString::fromLatin1(pattern).arg(view).arg(position).toLocal8Bit();
 }
 
-// Groups, auxes, the main and matrices: the mix buses without the FX sends.
-bool IsMixStrip(eChannelStripType type)
-{
-    return ChannelTypes::IsMixBus(type) && type != eChannelStripMonoFXSend && type != eChannelStripStereoFXSend;
-}
-
 // The meter point of a strip's main meter for a channel of the strip's type;
 // eMeterNone when that type has none.
 sMeterPoint MainPoint(const cChannel& channel, eMeterType inputPoint, eMeterType mixPoint, bool right)
@@ -39,24 +33,12 @@ sMeterPoint MainPoint(const cChannel& channel, eMeterType inputPoint, eMeterType
     const eChannelStripType type = channel.GetChannelStripType();
     if (type == eChannelStripInput)
         return {inputPoint, UBYTE(channel.GetChannelNumber())};
-    if (IsMixStrip(type))
+    if (ChannelTypes::IsMixStrip(type))
         return {mixPoint, UBYTE(channel.GetChannelNumber())};
-    switch (type)
-    {
-    case eChannelStripStereoFXSend:
-    case eChannelStripFXReturn:
-    case eChannelStripStereoIEM:
+    // Any other strip has its own main meter: both sides of a stereo type,
+    // only the left of a mono one.
+    if (ChannelTypes::Find(type) && (ChannelTypes::IsStereo(type) || !right))
         return channel.GetMainMeterPoint();
-    case eChannelStripMonoFXSend:
-    case eChannelStripDCA:
-    case eChannelStripMonoWedge:
-    case eChannelStripMIDI:
-        if (!right)
-            return channel.GetMainMeterPoint();
-        break;
-    default:
-        break;
-    }
     return {};
 }
 
@@ -176,7 +158,7 @@ void cSouthMeterBackend::LinkComp(UBYTE remove)
     if (!mMetered || !mDisplay)
         return;
     const eChannelStripType type = mMetered->GetChannelStripType();
-    if (type == eChannelStripInput || IsMixStrip(type))
+    if (type == eChannelStripInput || ChannelTypes::IsMixStrip(type))
         LinkMeter(mMetered->GetCompGRMeterPoint(), mDisplay->GetRepeaterName(), mCompGRMeter, M_METER_VALUE, remove);
     mCompIn->Link(mMetered->GetCompIntermediateName(), CompressorProtocol::P_ENABLED, remove, 1);
 }
