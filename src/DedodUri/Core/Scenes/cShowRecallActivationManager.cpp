@@ -71,6 +71,15 @@ bool cShowRecallActivationManager::IsActive() const
     return mActive;
 }
 
+void cShowRecallActivationManager::TraceHandshake() const
+{
+    cSyscallPollLocker lock;
+    KV_TRACE("Show recall activation: editor mode %d, request outstanding %d, granted %d, repeat %d, after sync %d; "
+             "pending %d, active %d, holder %d, awaited %d, system busy %d",
+             mEditorMode, mRequestOutstanding, mRequestGranted, mRepeatRequest, mRequestAfterSync, mPending, mActive,
+             mHolder, AnyAwaited(), IsBusy());
+}
+
 void cShowRecallActivationManager::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod)
@@ -383,7 +392,11 @@ void cShowRecallActivationManager::EditorOwnRequestReply(const cKVNetMessage& me
 void cShowRecallActivationManager::EditorUnitGranted()
 {
     if (!mRequestGranted)
+    {
+        KV_TRACE("Unit's grant without an accepted request of the editor's own (outstanding %d): ignored",
+                 mRequestOutstanding);
         return;
+    }
     mRequestGranted = false;
     mRequestOutstanding = false;
 }
