@@ -74,10 +74,14 @@ bool cShowRecallActivationManager::IsActive() const
 void cShowRecallActivationManager::TraceHandshake() const
 {
     cSyscallPollLocker lock;
+    std::string awaited;
+    for (int connection = 0; connection < cNumberOfConnections; ++connection)
+        if (mAwaited[connection])
+            awaited += " " + std::to_string(connection);
     KV_TRACE("Show recall activation: editor mode %d, request outstanding %d, granted %d, repeat %d, after sync %d; "
-             "pending %d, active %d, holder %d, awaited %d, system busy %d",
+             "pending %d, active %d, holder %d, system busy %d, grants awaited from connections:%s",
              mEditorMode, mRequestOutstanding, mRequestGranted, mRepeatRequest, mRequestAfterSync, mPending, mActive,
-             mHolder, AnyAwaited(), IsBusy());
+             mHolder, IsBusy(), awaited.empty() ? " none" : awaited.c_str());
 }
 
 void cShowRecallActivationManager::EntrypointMessage(cKVNetMessage& message)
