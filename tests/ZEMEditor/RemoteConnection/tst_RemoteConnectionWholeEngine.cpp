@@ -235,7 +235,8 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString() << "\n"
                                    << states << LinesNaming(printed, "Busy state still awaited")
                                    << LinesNaming(printed, "Show recall activation:")
-                                   << LinesNaming(printed, "Unit's grant without");
+                                   << LinesNaming(printed, "Unit's grant without")
+                                   << LinesNaming(printed, "unannounced");
     // The families asked for the links of their rules (a Tarvex alone in its
     // default configuration, no cards), and linking ended on its count, with
     // the builder idle.

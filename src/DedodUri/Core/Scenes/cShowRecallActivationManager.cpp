@@ -331,6 +331,9 @@ void cShowRecallActivationManager::SetEditorMode(bool editorMode, const char* un
         KV_ERR("Editor mode already set!");
         return;
     }
+    if (mActive || mPending)
+        KV_TRACE("Editor mode %d drops the activation of connection %d (pending %d) unannounced", editorMode, mHolder,
+                 mPending);
     mEditorMode = editorMode;
     ClearEditorRequests();
     mHolder = cNoHolder;
