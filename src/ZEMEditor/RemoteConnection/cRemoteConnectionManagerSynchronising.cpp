@@ -700,6 +700,10 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
     {
         if (mBusySyncLimit.hasExpired())
         {
+            KV_TRACE("Busy state still awaited: value seen %d, client busy %d, local is master %d", mBusyValueSeen,
+                     program->IsBusyStatusClientBusy(), mLocalIsMaster);
+            if (mShowRecallActivation)
+                mShowRecallActivation->TraceHandshake();
             if (mBusyValueSeen)
                 KV_ERR("System still busy: busy state not synchronised");
             else

@@ -232,7 +232,11 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     EXPECT_EQ(errorLines, 0) << errors;
     EXPECT_FALSE(result.mTimedOut);
     ASSERT_TRUE(result.mFound);
-    ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString() << "\n" << states;
+    ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString() << "\n"
+                                   << states << LinesNaming(printed, "Busy state still awaited")
+                                   << LinesNaming(printed, "Show recall activation:")
+                                   << LinesNaming(printed, "Unit's grant without")
+                                   << LinesNaming(printed, "unannounced");
     // The families asked for the links of their rules (a Tarvex alone in its
     // default configuration, no cards), and linking ended on its count, with
     // the builder idle.

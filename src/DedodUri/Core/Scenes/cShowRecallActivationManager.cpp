@@ -71,6 +71,19 @@ bool cShowRecallActivationManager::IsActive() const
     return mActive;
 }
 
+void cShowRecallActivationManager::TraceHandshake() const
+{
+    cSyscallPollLocker lock;
+    std::string awaited;
+    for (int connection = 0; connection < cNumberOfConnections; ++connection)
+        if (mAwaited[connection])
+            awaited += " " + std::to_string(connection);
+    KV_TRACE("Show recall activation: editor mode %d, request outstanding %d, granted %d, repeat %d, after sync %d; "
+             "pending %d, active %d, holder %d, system busy %d, grants awaited from connections:%s",
+             mEditorMode, mRequestOutstanding, mRequestGranted, mRepeatRequest, mRequestAfterSync, mPending, mActive,
+             mHolder, IsBusy(), awaited.empty() ? " none" : awaited.c_str());
+}
+
 void cShowRecallActivationManager::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod)
@@ -318,6 +331,9 @@ void cShowRecallActivationManager::SetEditorMode(bool editorMode, const char* un
         KV_ERR("Editor mode already set!");
         return;
     }
+    if (mActive || mPending)
+        KV_TRACE("Editor mode %d drops the activation of connection %d (pending %d) unannounced", editorMode, mHolder,
+                 mPending);
     mEditorMode = editorMode;
     ClearEditorRequests();
     mHolder = cNoHolder;
@@ -383,7 +399,11 @@ void cShowRecallActivationManager::EditorOwnRequestReply(const cKVNetMessage& me
 void cShowRecallActivationManager::EditorUnitGranted()
 {
     if (!mRequestGranted)
+    {
+        KV_TRACE("Unit's grant without an accepted request of the editor's own (outstanding %d): ignored",
+                 mRequestOutstanding);
         return;
+    }
     mRequestGranted = false;
     mRequestOutstanding = false;
 }

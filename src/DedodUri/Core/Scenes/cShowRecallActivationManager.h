@@ -88,6 +88,8 @@ public:
     // What the remote connection waits on while it synchronises with a unit.
     bool IsRequestOutstanding() const;
     bool IsActive() const;
+    // Traces the handshake's flags: what a wait that ran out was left with.
+    void TraceHandshake() const;
 
     bool IsPending() const { return mPending; }
     bool IsEditorMode() const { return mEditorMode; }

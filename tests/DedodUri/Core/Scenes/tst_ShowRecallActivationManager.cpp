@@ -446,6 +446,14 @@ TEST_F(ShowRecallActivation, EditorMode_AgainstAUnitsManager_OwnRequestRelayedRe
     EXPECT_TRUE(mManager->IsActive());
     EXPECT_EQ(mManager->GetHolder(), 0);
     EXPECT_EQ(PendingHeardBy(0), tBytes({0, 1}));
+    {
+        // What a wait that runs out here is told: the unit took the request,
+        // the local grant is still awaited.
+        cTraceCapture capture;
+        mManager->TraceHandshake();
+        EXPECT_TRUE(capture.Contains("request outstanding 1, granted 1")) << capture.Printed();
+        EXPECT_TRUE(capture.Contains("grants awaited from connections: 0")) << capture.Printed();
+    }
     Grant(0);
     EXPECT_FALSE(mManager->IsRequestOutstanding());
     EXPECT_EQ(unitWatcher.ReceivedWith(tManager::P_ACTIVATION_GRANTED).size(), 1u);
