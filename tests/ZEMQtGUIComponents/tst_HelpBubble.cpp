@@ -266,6 +266,10 @@ TEST_F(HelpBubble, Images_OnlyFromResourcesOrTheHelpFolder)
                                         " <img src=\"../%3/../Fader.png\" />")
                              .arg(inside, outside, elsewhere.path());
     cHelpBubble bubble(QStringLiteral("T"), 0, 0, 0, 0, text, false, nullptr);
+    // The pictures are read when the bubble first shows, not when it is made.
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(inside));
+    bubble.SetShown(true);
     QTextDocument* document = bubble.mTextEdit->document();
     const QImage icon =
         document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral(":FADERICON"))).value<QImage>();
@@ -273,6 +277,7 @@ TEST_F(HelpBubble, Images_OnlyFromResourcesOrTheHelpFolder)
     const QImage scaled =
         document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../") + inside)).value<QImage>();
     EXPECT_EQ(scaled.size(), QSize(15, 9));
+    EXPECT_EQ(scaled.pixelColor(7, 4), QColor(Qt::green));
     EXPECT_TRUE(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../") + outside)).isNull());
     EXPECT_EQ(traces.CountPrinted("neither a resource nor in the help folder"), 2);
     cFileLocations::SetFactoryDataFolder(QString());

@@ -124,6 +124,26 @@ TEST_F(HighlightOverlays, ConstructionAndUpdateColour)
     EXPECT_EQ(widget.GetImageWidget()->y(), 106);
 }
 
+// Highlights without an icon hold its place with one clear picture per size,
+// shared: not a picture of their own each.
+TEST_F(HighlightOverlays, HighlightsWithoutAnIconShareOneClearPicturePerSize)
+{
+    cHighlightWidget first(mParent.get(), QString(), QString(), cCopyColour, true, false);
+    cHighlightWidget second(mParent.get(), QString(), QString(), cCopyColour, true, false);
+    const QPixmap& picture = first.GetImageWidget()->GetPixmap();
+    ASSERT_EQ(picture.size(), QSize(480, 80));
+    EXPECT_EQ(picture.toImage().pixelColor(240, 40).alpha(), 0);
+    EXPECT_EQ(second.GetImageWidget()->GetPixmap().cacheKey(), picture.cacheKey());
+    EXPECT_EQ(first.GetImageWidget()->geometry().size(), QSize(480, 80));
+
+    second.SetIndicatorIconSize(QSize(100, 40));
+    EXPECT_EQ(second.GetImageWidget()->GetPixmap().size(), QSize(100, 40));
+    EXPECT_NE(second.GetImageWidget()->GetPixmap().cacheKey(), picture.cacheKey());
+    cHighlightWidget third(mParent.get(), QString(), QString(), cCopyColour, true, false);
+    third.SetIndicatorIconSize(QSize(100, 40));
+    EXPECT_EQ(third.GetImageWidget()->GetPixmap().cacheKey(), second.GetImageWidget()->GetPixmap().cacheKey());
+}
+
 TEST_F(HighlightOverlays, ReleaseModeRaisesTheAlphaOnPressAndReportsOnRelease)
 {
     struct sCase

@@ -46,11 +46,25 @@ protected:
 
 TEST_F(ImageCaches, ManagerLoadsEveryImageOnceAndAgainAfterDelete)
 {
+    // A manager of its own: earlier tests drew with textures.
+    cImageManager::DeleteInstance();
     cImageManager* manager = cImageManager::Instance();
     EXPECT_EQ(cImageManager::Instance(), manager);
     EXPECT_EQ(manager->mImages[0].size(), QSize(40, 40));
     EXPECT_EQ(manager->mImages[16].size(), QSize(200, 40));
-    EXPECT_EQ(manager->mTextureImages->mImages[8].size(), QSize(761, 235));
+    // A texture is decoded when first asked for, the others not.
+    cTextureImages* textures = manager->mTextureImages;
+    for (int i = 0; i < cTextureImages::cImageCount; ++i)
+        EXPECT_FALSE(textures->IsDecoded(i)) << i;
+    EXPECT_EQ(textures->Image(8).size(), QSize(761, 235));
+    EXPECT_EQ(textures->Image(8).constBits(), textures->Image(8).constBits());
+    for (int i = 0; i < cTextureImages::cImageCount; ++i)
+        EXPECT_EQ(textures->IsDecoded(i), i == 8) << i;
+    {
+        cTraceCapture trace;
+        EXPECT_TRUE(textures->Image(cTextureImages::cImageCount).isNull());
+        EXPECT_TRUE(trace.Contains("No texture 10"));
+    }
     EXPECT_EQ(manager->mFaderImages->mImages[9].size(), QSize(21, 30));
     EXPECT_TRUE(Near(manager->mImages[14].pixelColor(2, 2), ProjectStandIns::StandInColour(":/RTALED_Off_5x5.png")));
     cImageManager::DeleteInstance();

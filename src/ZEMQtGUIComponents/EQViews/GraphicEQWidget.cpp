@@ -509,7 +509,7 @@ void cGraphicEQWidget::UpdateBackgroundPixmap()
             painter.fillRect(QRect(0, 0, w, h), QColor(40, 40, 40));
     }
     else if (style.mBackground >= 0)
-        drawScaled(images->mTextureImages->mImages[style.mBackground], QPoint(0, 0));
+        drawScaled(images->mTextureImages->Image(style.mBackground), QPoint(0, 0));
     if (mShowLabels && style.mLogoType >= 0)
         drawScaled(images->mImages[cFirstLogo + style.mLogoType], style.mLogoAt);
     painter.setClipping(false);

@@ -48,8 +48,30 @@ cFaderImages::cFaderImages()
 cTextureImages::cTextureImages()
 {
     InitProjectResources();
-    for (int i = 0; i < cImageCount; ++i)
-        mImages[i] = QImage(QString::fromLatin1(gTextureImagePaths[i]));
+}
+
+const QImage& cTextureImages::Image(int index)
+{
+    static const QImage none;
+    if (index < 0 || index >= cImageCount)
+    {
+        KV_ERR("No texture %d", index);
+        return none;
+    }
+    // An image once decoded is never assigned again: the reference stays good.
+    QMutexLocker lock(&mMutex);
+    if (!mDecoded[index])
+    {
+        mImages[index] = QImage(QString::fromLatin1(gTextureImagePaths[index]));
+        mDecoded[index] = true;
+    }
+    return mImages[index];
+}
+
+bool cTextureImages::IsDecoded(int index)
+{
+    QMutexLocker lock(&mMutex);
+    return index >= 0 && index < cImageCount && mDecoded[index];
 }
 
 std::atomic<cImageManager*> cImageManager::sInstance{nullptr};

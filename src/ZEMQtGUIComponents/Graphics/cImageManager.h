@@ -26,6 +26,8 @@ public:
     QImage mImages[cImageCount];
 };
 
+// The large textures, each decoded when first drawn and kept: a screen
+// never shown costs none of them.
 class cTextureImages
 {
 public:
@@ -33,6 +35,13 @@ public:
     cTextureImages();
     virtual ~cTextureImages() = default;
 
+    // Any thread. A null image for an index outside the table.
+    const QImage& Image(int index);
+    bool IsDecoded(int index);
+
+private:
+    QMutex mMutex;
+    bool mDecoded[cImageCount] = {};
     QImage mImages[cImageCount];
 };
 

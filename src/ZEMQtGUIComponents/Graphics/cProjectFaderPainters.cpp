@@ -98,7 +98,7 @@ QPixmap cProjectGraphicsFactory::GetFaderSlot(QSize size, QString style)
         painter.setClipPath(slot);
         if (cImageManager* images = cImageManager::Instance())
         {
-            const QImage& foam = images->mTextureImages->mImages[4];
+            const QImage& foam = images->mTextureImages->Image(4);
             if (!foam.isNull())
                 painter.drawImage(QPointF(0, 0), foam, QRectF(offset, 0, foam.width() - offset, foam.height()));
         }

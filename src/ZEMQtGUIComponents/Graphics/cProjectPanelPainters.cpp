@@ -159,12 +159,12 @@ QBrush PanelBorderBrush(const QString& style, QSize size)
 
 QPixmap ConstructionStripes()
 {
-    const cImageManager* images = cImageManager::Instance();
+    cImageManager* images = cImageManager::Instance();
     if (images == nullptr || images->mTextureImages == nullptr)
         return QPixmap();
     for (int i = 0; i < cTextureImages::cImageCount; ++i)
         if (std::strcmp(gTextureImagePaths[i], cConstructionStripes) == 0)
-            return QPixmap::fromImage(images->mTextureImages->mImages[i]);
+            return QPixmap::fromImage(images->mTextureImages->Image(i));
     return QPixmap();
 }
 

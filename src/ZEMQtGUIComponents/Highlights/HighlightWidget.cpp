@@ -141,6 +141,26 @@ using namespace HighlightWidgetDetail;
 
 // --- cHighlightWidget
 
+namespace
+{
+// The clear picture that holds the icon's place when a highlight has no
+// icon: one per size in the graphics factory's cache, shared by every
+// highlight, as nothing draws into it.
+QPixmap SharedTransparentIcon(QSize size)
+{
+    static const QString key = QStringLiteral("HIGHLIGHT_NO_ICON");
+    cGraphicsFactory* factory = cGraphicsFactory::Instance();
+    QPixmap picture = factory->GetPixmapByKey(size, key);
+    if (picture.isNull())
+    {
+        picture = QPixmap(size);
+        picture.fill(QColor(0, 0, 0, 0));
+        factory->SetPixmapByKey(size, key, picture);
+    }
+    return picture;
+}
+} // namespace
+
 QSize cHighlightWidget::DefaultIconSize()
 {
     const double s = cScreenScaling::GetScalingFactor();
@@ -188,10 +208,7 @@ void cHighlightWidget::SetIndicatorIcon(QString iconStyle, QSize size)
     else if (size.isEmpty())
         mIconPixmap = QPixmap();
     else
-    {
-        mIconPixmap = QPixmap(size);
-        mIconPixmap.fill(QColor(0, 0, 0, 0));
-    }
+        mIconPixmap = SharedTransparentIcon(size);
     mImageWidget->SetPixmap(mIconPixmap, cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     PlaceImage();
 }

@@ -81,8 +81,6 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
         mTextEdit->setFocusPolicy(Qt::NoFocus);
     }
 
-    AddImageResources();
-
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     mBodyWidget = new QWidget(this);
@@ -188,6 +186,9 @@ void cHelpBubble::LoadTextOnce()
     if (mTextLoaded)
         return;
     mTextLoaded = true;
+    // The pictures too are read only for a bubble that shows: most of a
+    // help file's bubbles never do.
+    AddImageResources();
     mTextEdit->setHtml(mText);
 }
 

@@ -1,7 +1,9 @@
 #include "QtGUIComponents/Widgets/Scrolling/cFlickablePager.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "WidgetTestSupport.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,64 @@ TEST_F(FlickablePagerTest, FlicksTurnOrReturn)
     Drag(QEvent::MouseButtonRelease, 100);
     Animate();
     EXPECT_EQ(mPager.CurrentPage(), 0);
+}
+
+// Fills its page with one colour and counts its paints.
+class cPaintCounter : public QWidget
+{
+public:
+    cPaintCounter(QWidget* page, QColor colour)
+        : QWidget(page)
+        , mColour(colour)
+    {
+        setGeometry(page->rect());
+    }
+    int mPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++mPaints;
+        QPainter(this).fillRect(rect(), mColour);
+    }
+
+private:
+    QColor mColour;
+};
+
+TEST_F(FlickablePagerTest, HiddenPagesAreDrawnOnlyForATurnAndNoSnapshotIsKeptAtRest)
+{
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    cPaintCounter* fills[3];
+    for (int i = 0; i < 3; ++i)
+        fills[i] = new cPaintCounter(mPager.Page(i), colours[i]);
+    mButton->raise();
+    Settle();
+    EXPECT_EQ(fills[1]->mPaints, 0);
+    EXPECT_EQ(fills[2]->mPaints, 0);
+    EXPECT_FALSE(mPager.Transition()->HoldsSnapshots());
+
+    // Half way to the next page, its face shows on the right.
+    Drag(QEvent::MouseButtonPress, 250);
+    Drag(QEvent::MouseMove, 100);
+    ASSERT_FALSE(mPager.IsSettled());
+    EXPECT_GT(fills[1]->mPaints, 0);
+    const QImage turning = mPager.Transition()->grab().toImage();
+    EXPECT_TRUE(Near(turning.pixelColor(260, 90), Qt::green, 6)) << qPrintable(turning.pixelColor(260, 90).name());
+    Drag(QEvent::MouseButtonRelease, 100);
+    Animate();
+    ASSERT_EQ(mPager.CurrentPage(), 1);
+    EXPECT_FALSE(mPager.Transition()->HoldsSnapshots());
+
+    // At rest the pages now hidden are not drawn again.
+    const int firstPaints = fills[0]->mPaints;
+    const int lastPaints = fills[2]->mPaints;
+    mPager.resize(320, 220);
+    Settle();
+    cDrawingUtility::Update(&mPager);
+    Settle();
+    EXPECT_EQ(fills[0]->mPaints, firstPaints);
+    EXPECT_EQ(fills[2]->mPaints, lastPaints);
 }
 
 TEST(FlickablePager, EmptyPagerIgnoresPressesAndDrags)

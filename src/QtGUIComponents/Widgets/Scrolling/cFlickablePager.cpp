@@ -234,6 +234,10 @@ void cFlickablePager::OnAPageEntered()
     if (QWidget* page = mPages.value(mCurrentPage))
         page->show();
     mTransition->hide();
+    // The snapshots serve one turn only: at rest the pager holds no picture
+    // of its pages, and the hidden ones are drawn again only when the next
+    // turn starts.
+    mTransition->CreatePixmaps(nullptr, nullptr, nullptr);
     cDrawingUtility::Update(this);
 }
 

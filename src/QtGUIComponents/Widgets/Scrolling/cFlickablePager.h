@@ -3,7 +3,8 @@
 // A page container for the touch screen: pages fill the widget above a strip
 // with one dot per page; a page is changed by pressing its dot or by
 // flicking sideways. While a page turns, snapshots of the pages turn like
-// the faces of a cube in place of the pages.
+// the faces of a cube in place of the pages; the hidden pages are drawn for
+// them only when a turn starts, and no snapshot is kept at rest.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -23,7 +24,9 @@ class cFlickablePagerTransition : public QWidget
 public:
     explicit cFlickablePagerTransition(QWidget* parent);
 
+    // Null widgets give null snapshots: the pictures are let go.
     void CreatePixmaps(QWidget* previous, QWidget* current, QWidget* next);
+    bool HoldsSnapshots() const { return !mPreviousPage.isNull() || !mCurrentPage.isNull() || !mNextPage.isNull(); }
     void Animate(float from, float to);
     void StopAnimation();
     void SetValue(float value);
