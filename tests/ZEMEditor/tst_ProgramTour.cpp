@@ -2449,21 +2449,25 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
             const QImage classesBefore = TouchScreenShown();
             const std::function<bool()> listStill = Still<QImage>(classListShown, cFXClassListRestMs);
             double movedUp = 0;
-            ASSERT_TRUE(Step(
-                journey, ("ClassesScrolled" + name).c_str(),
-                [&]() {
-                    return mXvfb.Drag(OnScreen(cFXClassListDragFrom),
-                                      OnScreen(cFXClassListDragFrom - QPoint(0, cFXClassListDrag)));
-                },
-                [&]() {
-                    // At rest, and the drag taken in: the list moved up, or
-                    // it shows its last class already and moves no further.
-                    if (!listStill())
-                        return false;
-                    movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
-                    return !std::isnan(movedUp) &&
-                           (movedUp >= cFXClassPitch / 2 || RowY(cFXClasses - 1) - movedUp < cFXClassListBottom);
-                }));
+            const auto drag = [&]() {
+                sinceTap.restart();
+                return mXvfb.Drag(OnScreen(cFXClassListDragFrom),
+                                  OnScreen(cFXClassListDragFrom - QPoint(0, cFXClassListDrag)));
+            };
+            ASSERT_TRUE(Step(journey, ("ClassesScrolled" + name).c_str(), drag, [&]() {
+                // At rest, and the drag taken in: the list moved up, or it
+                // shows its last class already and moves no further. A drag
+                // the program, busy, let pass is given again.
+                if (!listStill())
+                    return false;
+                movedUp = ClassListMovedUp(classesBefore, TouchScreenShown(), Scaling());
+                if (!std::isnan(movedUp) &&
+                    (movedUp >= cFXClassPitch / 2 || RowY(cFXClasses - 1) - movedUp < cFXClassListBottom))
+                    return true;
+                if (sinceTap.elapsed() > cFXRetouchMs)
+                    drag();
+                return false;
+            }));
             chosenY -= movedUp;
             // The list's end: it moves no further.
             if (movedUp < cFXClassPitch / 2)
