@@ -115,8 +115,7 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int depth)
         Prepare(item, header, depth);
         if (auto* old = item->findChild<cSceneHeaderIndicator*>())
             old->deleteLater();
-        new cSceneHeaderIndicator(mOnTexture, mPartialTexture, mOffTexture, header, depth, mOrientation, mNodeType,
-                                  mZoom, item);
+        AddIndicator(item, header, depth);
     }
     else
     {
@@ -128,6 +127,12 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int depth)
         for (cSceneSafeHeader* child : header->GetChildHeaders())
             InstantiateChild(child, depth + 1);
     }
+}
+
+void cTreeInstantiator::AddIndicator(QQuickItem* item, cSceneSafeHeader* header, int depth)
+{
+    new cSceneHeaderIndicator(mOnTexture, mPartialTexture, mOffTexture, header, depth, mOrientation, mNodeType, mZoom,
+                              item);
 }
 
 QQuickItem* cTreeInstantiator::MakeItem(cSceneSafeHeader* header, int depth, bool rising)
@@ -153,8 +158,7 @@ QQuickItem* cTreeInstantiator::MakeItem(cSceneSafeHeader* header, int depth, boo
         item->setProperty("rising", true);
     mComponent->completeCreate();
     mItems.insert(header, item);
-    new cSceneHeaderIndicator(mOnTexture, mPartialTexture, mOffTexture, header, depth, mOrientation, mNodeType, mZoom,
-                              item);
+    AddIndicator(item, header, depth);
     // Shown after its creation, so that its fade runs.
     if (rising)
         item->setProperty("rising", false);

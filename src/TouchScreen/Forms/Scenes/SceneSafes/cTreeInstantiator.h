@@ -98,6 +98,8 @@ private:
 
     void Prepare(QQuickItem* item, cSceneSafeHeader* header, int depth);
     void InstantiateChild(cSceneSafeHeader* header, int depth);
+    // The header's state indicator, made on its item.
+    void AddIndicator(QQuickItem* item, cSceneSafeHeader* header, int depth);
     // The header's item, made now; rising: it starts hidden, to fade in.
     QQuickItem* MakeItem(cSceneSafeHeader* header, int depth, bool rising);
     // Whether a header is drawn and its lines lie in area (without a view
