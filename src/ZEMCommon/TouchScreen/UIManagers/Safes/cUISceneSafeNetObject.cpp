@@ -28,9 +28,8 @@ static_assert(cNumberOfEngineParts < cDedodUriSceneSafesOrRecallFilter::cNumberO
 sMixerConfigurationSettings DiscoveredMixer()
 {
     sMixerConfigurationSettings mixer;
-    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
-    if (!discovery || !discovery->GetPublishedMixerConfiguration(mixer))
-        return sMixerConfigurationSettings();
+    if (const cDiscovery* discovery = cDiscovery::InstanceIfCreated())
+        discovery->GetPublishedMixerConfiguration(mixer);
     return mixer;
 }
 } // namespace
