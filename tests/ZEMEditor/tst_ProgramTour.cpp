@@ -2403,9 +2403,12 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
     ASSERT_TRUE(Step(
         journey, "FX", [&]() { return PressModeKey(eFXKey, cStopTimeoutMs); },
         [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); }));
-    QImage panel = ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft()));
-    QImage slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
     const auto panelShown = [&]() { return ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft())); };
+    const auto slotNameShown = [&]() {
+        return ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
+    };
+    QImage panel = panelShown();
+    QImage slotName = slotNameShown();
     const auto classListShown = [&]() {
         return TouchScreenShown().copy(
             DesignRect(QRect(cFXClassRow.x(), cFXClassListTop, cFXClassNamesRight - cFXClassRow.x(),
@@ -2503,9 +2506,8 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
         ASSERT_TRUE(Step(
             journey, ("Recalled" + name).c_str(), [&]() { return Tap(cFXLibraryRecallKey); },
             [&]() {
-                const QImage nowName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
                 return !ShowsInTouchScreen(cFXLibraryListProbe, Qt::black) && ShareChanged(panelShown(), panel) > 0 &&
-                       ShareChanged(nowName, slotName) > 0.02;
+                       ShareChanged(slotNameShown(), slotName) > 0.02;
             }));
         // Come to rest before it is photographed.
         ASSERT_TRUE(Step(journey, ("Rested" + name).c_str(), nullptr, Still<QImage>(panelShown, cFXPanelRestMs)));
@@ -2523,7 +2525,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
             EXPECT_GT(MarksInRow(label, label.center().y()), 15) << name << ": no first label";
         }
         panel = panelShown();
-        slotName = ScreenPart(DesignRect(cFXFirstSlotName).translated(mTouchScreen.topLeft()));
+        slotName = slotNameShown();
         if (std::string(preset.mName) == "Echo")
         {
             // The echo's repeat rate turned up on its panel, then the unit's state
