@@ -6,6 +6,7 @@
 // The units' slot managers and the user interfaces' card objects share them.
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 
 namespace OptionCardProtocol
 {
@@ -131,8 +132,7 @@ constexpr int cMACLength = 6;
 } // namespace VOQStatus
 
 // The AES XLR card's settings object, one per port (port number plus one):
-// parameter 0x1000 the output sample rate, 0x1001 + k the sample-rate
-// converter bypass of input pair k.
+// its families below (AESXLRCardProtocol); the first method of each.
 constexpr char cAESXLRNameFormat[] = "Port B Plus AES Option Card, %02d";
 constexpr UWORD P_AES_XLR_OUTPUT_SAMPLE_RATE = PARAMETER_BASE;
 constexpr UWORD P_AES_XLR_FIRST_SRC_BYPASS = PARAMETER_BASE + 1;
@@ -145,6 +145,45 @@ enum eVoqInputRoutingMode : UBYTE
     eVoqLastRoutingMode = 1,
 };
 } // namespace OptionCardProtocol
+
+// The AES XLR card's settings object, "Port B Plus AES Option Card, %02d"
+// (port number plus one): the output sample rate of its outputs, and the
+// sample-rate converter bypass of each input pair (bus: the pair, 0 to 2;
+// socket s of the card is in pair s / 2). One byte each.
+namespace AESXLRCardProtocol
+{
+constexpr const char* cNameFormat = OptionCardProtocol::cAESXLRNameFormat;
+constexpr int cNumberOfInputPairs = 3;
+
+enum eFamily : int
+{
+    eOutputSampleRate, // 0 44.1 kHz, 1 48 kHz, 2 88.2 kHz, 3 96 kHz
+    eSRCBypass,        // bool; bus: input pair
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+using ParameterFamily::cBus;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eOutputSampleRate, 0x1000, 1,                   1, cBus},
+    {eSRCBypass,        0x1001, cNumberOfInputPairs, 1, cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+static_assert(cFamilies[eOutputSampleRate].mBase == OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE &&
+                  cFamilies[eSRCBypass].mBase == OptionCardProtocol::P_AES_XLR_FIRST_SRC_BYPASS,
+              "the first methods are the families'");
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+} // namespace AESXLRCardProtocol
 
 // The MADI card's set-up object, "MADI Set-up Option Card, %02d" (port
 // number plus one).

@@ -78,6 +78,54 @@ inline sAddress AtMethod(std::string object, UWORD method)
     return address;
 }
 
+// One family of any table, its table's type set aside, for a table whose
+// rows name families of several objects' kinds (a routing record names the
+// on, level, pre/post and pan blocks of whichever mixer sends). None: no
+// family, base 0.
+struct sFamily
+{
+    int mFamily = -1;
+    UWORD mBase = 0;
+    UBYTE mPayload = 0;
+    // The address of a method of the family's table, by the family it lies in.
+    sAddress (*mAt)(std::string object, UWORD method) = nullptr;
+
+    constexpr bool Named() const { return mFamily >= 0; }
+};
+
+// The address of a method of tFamily's table: the family, bus and index it
+// decodes to, or the method alone where it lies in no family.
+template<typename tFamily>
+sAddress AtMethodOf(std::string object, UWORD method)
+{
+    const ParameterFamily::sDecoded<tFamily> decoded = ParameterFamily::Decode<tFamily>(method);
+    if (decoded)
+    {
+        sAddress address = At(object, decoded.mAddress.mFamily, decoded.mAddress.mBus, decoded.mAddress.mIndex);
+        if (address.mMethod == method)
+            return address;
+    }
+    return AtMethod(std::move(object), method);
+}
+
+template<typename tFamily>
+constexpr sFamily FamilyOf(tFamily family)
+{
+    return {int(family), ParameterFamily::Base(family), UBYTE(ParameterFamily::PayloadSize(family)),
+            &AtMethodOf<tFamily>};
+}
+
+// The parameter offset methods past the family's first. A block may run on
+// into the families after it (an input's wedge switches, then its IEM
+// switches): the address names the family the parameter lies in.
+inline sAddress AtOffset(std::string object, const sFamily& family, int offset)
+{
+    const UWORD method = UWORD(family.mBase + offset);
+    if (!family.mAt)
+        return AtMethod(std::move(object), method);
+    return family.mAt(std::move(object), method);
+}
+
 struct sRow
 {
     sAddress mFrom;
@@ -102,7 +150,7 @@ inline bool Linkable(const sRow& row)
     constexpr std::size_t cLongest = sParameterLinkingCommand::cPathSize - 1;
     if (row.mFrom.mObject.size() > cLongest || row.mTo.mObject.size() > cLongest)
     {
-        KV_ERR("Parameter link: a name does not fit a link record: %.60s... to %.60s...; not linked",
+        KV_ERR("Parameter link: Link name does not fit a link record: %.60s... to %.60s...; not linked",
                row.mFrom.mObject.c_str(), row.mTo.mObject.c_str());
         return false;
     }
@@ -114,6 +162,13 @@ inline bool Linkable(const sRow& row)
         return false;
     }
     return true;
+}
+
+// The link record of a row (or of its removal), as the system builder takes it.
+inline sParameterLinkingCommand Command(const sRow& row, UBYTE remove)
+{
+    return CreateLinkingCommand(row.mFrom.mObject.c_str(), row.mFrom.mMethod, row.mTo.mObject.c_str(), row.mTo.mMethod,
+                                row.mBothWays, remove, row.mSync);
 }
 
 // Queues the link of every row that can be linked (or its removal), in order.

@@ -77,6 +77,12 @@ constexpr sKind cKinds[] = {
         DravexStatusProtocol::cTarvexName, DravexStatusProtocol::cSurfaceName),
     Kind<DravexNetObjectProtocol::eFamily>("DravexNetObject", DravexNetObjectFamilies::staticMetaObject,
         DravexNetObjectProtocol::cTarvexName, DravexNetObjectProtocol::cSurfaceName),
+    Kind<AESXLRCardProtocol::eFamily>("AESXLRCard", AESXLRCardFamilies::staticMetaObject, OptionCardProtocol::cAESXLRNameFormat),
+    Kind<DigitalInputProtocol::eFamily>("DigitalInput", DigitalInputFamilies::staticMetaObject,
+        DravexAudioProtocol::cDigitalInputNamePattern, SurfaceInputsProtocol::cDigitalInputNamePattern,
+        SurfaceInputsProtocol::cDravexDigitalInputNamePattern),
+    Kind<DigitalOutputProtocol::eFamily>("DigitalOutput", DigitalOutputFamilies::staticMetaObject,
+        DravexAudioProtocol::cDigitalOutputNamePattern, SurfaceInputsProtocol::cDravexDigitalOutputNamePattern),
 };
 // clang-format on
 

@@ -14,6 +14,7 @@
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DigitalIOProtocol.h"
 #include "DedodUri/Protocol/DravexProtocol.h"
 #include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 #include "DedodUri/Protocol/FXReturnMixerProtocol.h"
@@ -26,6 +27,7 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "DedodUri/Protocol/MonitorManagerProtocol.h"
 #include "DedodUri/Protocol/MonitorMixerProtocol.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "DedodUri/Protocol/OutputPolarityProtocol.h"
 #include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "KVNet/Core/KVTypes.h"
@@ -508,3 +510,37 @@ enum Family
 Q_ENUM_NS(Family)
 static_assert(StereoLink + 1 == DravexNetObjectProtocol::cNumberOfFamilies, "every family has its QML name");
 } // namespace DravexNetObjectFamilies
+
+namespace AESXLRCardFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    OutputSampleRate = AESXLRCardProtocol::eOutputSampleRate,
+    SRCBypass = AESXLRCardProtocol::eSRCBypass,
+};
+Q_ENUM_NS(Family)
+static_assert(SRCBypass + 1 == AESXLRCardProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace AESXLRCardFamilies
+
+namespace DigitalInputFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    SRCBypass = DigitalInputProtocol::eSRCBypass,
+};
+Q_ENUM_NS(Family)
+static_assert(SRCBypass + 1 == DigitalInputProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DigitalInputFamilies
+
+namespace DigitalOutputFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    SampleRate = DigitalOutputProtocol::eSampleRate,
+};
+Q_ENUM_NS(Family)
+static_assert(SampleRate + 1 == DigitalOutputProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DigitalOutputFamilies

@@ -135,6 +135,11 @@ public:
     cQtSignalSlotListBoxDriver* GetDriver() const { return mDriver; }
 
     void Link(const char* name, UWORD method, UBYTE remove, UBYTE sync);
+    // The same by the remote parameter's address.
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
+    {
+        Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
+    }
 
 signals:
     void currentIndexChanged(int arg);

@@ -18,6 +18,7 @@
 #include "KVNet/Controls/cContinuousControllerDriver.h"
 #include "KVNet/Controls/cMeterDisplayDriverBase.h"
 #include "KVNet/Controls/cSwitchBaseDriver.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <QList>
@@ -83,6 +84,13 @@ public:
 
     bool GetValue() const;
     int GetIntegerValue() const { return mValue.load(); }
+
+    using cSwitchBaseDriver::Link;
+    // The same by the remote parameter's address.
+    void Link(const ParameterLink::sAddress& remote, UBYTE remove, UBYTE sync)
+    {
+        Link(remote.mObject.c_str(), remote.mMethod, remove, sync);
+    }
 
     UBYTE ReadSwitch() override;
     void WriteSwitch(UBYTE value) override;

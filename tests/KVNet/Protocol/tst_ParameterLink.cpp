@@ -80,6 +80,43 @@ TEST(ParameterAddress, NamesItsMethodAndWidthFromTheFamilyTable)
     EXPECT_FALSE(ParameterLink::Valid(eLinkSend, 0, 4));
 }
 
+// A family named apart from its table's type: an offset from its first
+// method names the family it lies in, past the family's end the next one,
+// and past the table's end the method alone; no family names the method alone.
+TEST(ParameterAddress, AnOffsetIntoAFamilyNamesTheFamilyItLiesIn)
+{
+    struct sCase
+    {
+        int mOffset;
+        int mFamily;
+        int mBus;
+        int mIndex;
+        int mPayload;
+    };
+    const ParameterLink::sFamily switches = ParameterLink::FamilyOf(eLinkSwitch);
+    EXPECT_TRUE(switches.Named());
+    EXPECT_EQ(switches.mBase, 0x1004);
+    const sCase cases[] = {
+        {2, eLinkSwitch, 2, 0, 1},
+        {4 + 4 * 1 + 3, eLinkSend, 1, 3, 2},
+        {12, -1, 0, 0, 0},
+    };
+    for (const sCase& c : cases)
+    {
+        const ParameterLink::sAddress address = ParameterLink::AtOffset("Mixer", switches, c.mOffset);
+        EXPECT_EQ(address.mObject, "Mixer");
+        EXPECT_EQ(address.mMethod, 0x1004 + c.mOffset) << c.mOffset;
+        EXPECT_EQ(address.mFamily, c.mFamily) << c.mOffset;
+        EXPECT_EQ(address.mBus, c.mBus) << c.mOffset;
+        EXPECT_EQ(address.mIndex, c.mIndex) << c.mOffset;
+        EXPECT_EQ(address.mPayload, c.mPayload) << c.mOffset;
+    }
+    const ParameterLink::sFamily none;
+    EXPECT_FALSE(none.Named());
+    EXPECT_FALSE(ParameterLink::AtOffset("Mixer", none, 5).HasFamily());
+    EXPECT_EQ(ParameterLink::AtOffset("Mixer", none, 5).mMethod, 5);
+}
+
 // A two-way row with sync and a one-way row without: the synced value
 // arrives at once, each flows as its row says, and the removal of the same
 // table unsubscribes both ends.

@@ -9,10 +9,12 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DigitalIOProtocol.h"
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InsertProtocol.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
 #include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/cTrace.h"
@@ -228,8 +230,8 @@ constexpr UWORD cDirectOutputGainMethod = DirectOutputProtocol::cPreampGainComma
 constexpr UWORD cPreampGainMethod = ParameterFamily::Base(AnalogueInputProtocol::eGain);
 constexpr UWORD cPreampPhantomMethod = ParameterFamily::Base(AnalogueInputProtocol::ePhantom);
 constexpr UWORD cPreampPadMethod = ParameterFamily::Base(AnalogueInputProtocol::ePad);
-constexpr UWORD cDravexDigitalMethod = 4096;
-constexpr UWORD cAESFirstPairMethod = 4097;
+constexpr UWORD cDravexDigitalMethod = ParameterFamily::Base(DigitalInputProtocol::eSRCBypass);
+constexpr UWORD cAESFirstPairMethod = ParameterFamily::Base(AESXLRCardProtocol::eSRCBypass);
 constexpr UWORD cLastLocalSocket = 63;
 constexpr UWORD cLastExpanderSocket = 31;
 constexpr UBYTE cExpanderSocketsPerCard = 8;

@@ -1,6 +1,8 @@
 #include "Surface/Core/Processing/cChannelSelectorLite.h"
 
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
+#include "DedodUri/Protocol/DigitalIOProtocol.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
@@ -38,8 +40,8 @@ constexpr UBYTE cLastAESCard = 31;
 constexpr UWORD cPreAmpGain = ParameterFamily::Base(AnalogueInputProtocol::eGain);
 constexpr UWORD cPreAmpPhantom = ParameterFamily::Base(AnalogueInputProtocol::ePhantom);
 constexpr UWORD cPreAmpPad = ParameterFamily::Base(AnalogueInputProtocol::ePad);
-constexpr UWORD cDigitalInputBypass = 4096;
-constexpr UWORD cAESCardFirstBypass = 4097;
+constexpr UWORD cDigitalInputBypass = ParameterFamily::Base(DigitalInputProtocol::eSRCBypass);
+constexpr UWORD cAESCardFirstBypass = ParameterFamily::Base(AESXLRCardProtocol::eSRCBypass);
 constexpr UBYTE cAESCardFirstObject = 4;
 constexpr UBYTE cSurfaceSourceType = 1;
 

@@ -43,8 +43,6 @@ void RegisterIOQmlTypes()
     qmlRegisterType<cDigitalOutputSRCListBoxBackend>(module, 1, 0, "DigitalOutputSRCListBoxBackend");
     qmlRegisterUncreatableType<cMicPreController>(module, 1, 0, "MicPreController",
                                                   QStringLiteral("cPatchingMatrixWidget owns this object"));
-    qmlRegisterUncreatableType<cAESInSRCBypassController>(module, 1, 0, "AESInSRCBypassController",
-                                                          QStringLiteral("cPatchingMatrixWidget owns this object"));
     qmlRegisterUncreatableType<cVirtualSoundCheckBackend>(module, 1, 0, "VirtualSoundCheckBackend",
                                                           QStringLiteral("cPatchingMatrixWidget owns this object"));
     qmlRegisterType<cIOPatchingContentObject>(module, 1, 0, "IOPatchingContentObject");

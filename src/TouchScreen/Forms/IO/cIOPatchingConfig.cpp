@@ -73,11 +73,10 @@ QObject* cIOPatchingConfig::soundCheckBackend() const
     return mBackend ? mBackend : static_cast<QObject*>(mSoundCheck);
 }
 
-void cIOPatchingConfig::SetScreenParts(QObject* soundCheckBackend, QObject* micPre, QObject* aesBypass)
+void cIOPatchingConfig::SetScreenParts(QObject* soundCheckBackend, QObject* micPre)
 {
     mBackend = soundCheckBackend;
     mMicPre = micPre;
-    mAESBypass = aesBypass;
 }
 
 bool cIOPatchingConfig::Permitted(eUserPermissions permission) const

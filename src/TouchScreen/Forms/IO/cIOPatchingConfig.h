@@ -43,7 +43,6 @@ class cIOPatchingConfig : public QObject
     Q_PROPERTY(bool fullScreen READ fullScreen WRITE SetFullScreen NOTIFY FullScreenChanged)
     Q_PROPERTY(QObject* soundCheckBackend READ soundCheckBackend CONSTANT)
     Q_PROPERTY(QObject* micPreController READ micPreController CONSTANT)
-    Q_PROPERTY(QObject* aesInSRCBypassController READ aesInSRCBypassController CONSTANT)
     Q_PROPERTY(bool haveInputPreAmpPermission READ haveInputPreAmpPermission NOTIFY haveInputPreAmpPermissionChanged)
     Q_PROPERTY(bool haveOutputInsertFXRoutingPermission READ haveOutputInsertFXRoutingPermission NOTIFY
                    haveOutputInsertFXRoutingPermissionChanged)
@@ -63,13 +62,12 @@ public:
     bool fullScreen() const { return mFullScreen; }
     QObject* soundCheckBackend() const;
     QObject* micPreController() const { return mMicPre; }
-    QObject* aesInSRCBypassController() const { return mAESBypass; }
     bool haveInputPreAmpPermission() const;
     bool haveOutputInsertFXRoutingPermission() const;
     bool haveAudioPermission() const;
     // The screen's own parts (they outlive this object); the back end
     // replaces the plain mode holder as "soundCheckBackend".
-    void SetScreenParts(QObject* soundCheckBackend, QObject* micPre, QObject* aesBypass);
+    void SetScreenParts(QObject* soundCheckBackend, QObject* micPre);
 
     // The main tab the screen's QML reports: 0 to 3, anything else traced.
     Q_INVOKABLE void inputOutputTabChanged(int tabId);
@@ -117,5 +115,4 @@ private:
     bool mFullScreen = false;
     QObject* mBackend = nullptr;
     QObject* mMicPre = nullptr;
-    QObject* mAESBypass = nullptr;
 };

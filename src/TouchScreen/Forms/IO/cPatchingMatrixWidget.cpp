@@ -30,12 +30,11 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
         soundCheck.mControllers = services.mControllers;
         soundCheck.mEnginePrefix = services.mEnginePrefix;
         mMicPre = new cMicPreController(services.mControllers, this);
-        mAESBypass = new cAESInSRCBypassController(this);
         mBackend = new cVirtualSoundCheckBackend(soundCheck, this);
     }
     mConfig = new cIOPatchingConfig(services.mModel, services.mProfiles, mBackend->modeDriver(), this);
     mConfig->SetWarnReassign(false);
-    mConfig->SetScreenParts(mBackend, mMicPre, mAESBypass);
+    mConfig->SetScreenParts(mBackend, mMicPre);
     connect(mConfig, &cIOPatchingConfig::nameAndColourRequested, this, &cPatchingMatrixWidget::showNameAndColourPopup);
     connect(mConfig, &cIOPatchingConfig::InputOutputTabChanged, this,
             [this](int tab) { emit InputOutputTabChanged(eTabType(tab)); });
@@ -70,7 +69,6 @@ cPatchingMatrixWidget::~cPatchingMatrixWidget()
     cSyscallPollLocker lock;
     delete mBackend;
     delete mMicPre;
-    delete mAESBypass;
 }
 
 bool cPatchingMatrixWidget::WarnReassign() const

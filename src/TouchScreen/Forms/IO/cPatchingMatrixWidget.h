@@ -16,7 +16,6 @@
 
 #include <string>
 
-class cAESInSRCBypassController;
 class cChannel;
 class cExternalControllerManagerBase;
 class cIOPatchingConfig;
@@ -59,7 +58,6 @@ public:
     cIOPatchingConfig* Config() const { return mConfig; }
     cVirtualSoundCheckBackend* SoundCheckBackend() const { return mBackend; }
     cMicPreController* MicPreController() const { return mMicPre; }
-    cAESInSRCBypassController* AESBypassController() const { return mAESBypass; }
     bool WarnReassign() const;
     bool AssignMode() const;
     bool fullScreen() const;
@@ -86,5 +84,4 @@ private:
     cIOPatchingConfig* mConfig = nullptr;
     cVirtualSoundCheckBackend* mBackend = nullptr;
     cMicPreController* mMicPre = nullptr;
-    cAESInSRCBypassController* mAESBypass = nullptr;
 };

@@ -24,14 +24,6 @@ QStringList RateDescriptions()
     return {cDigitalOutputSRCListBoxBackend::tr("96kHz"), cDigitalOutputSRCListBoxBackend::tr("88.2kHz"),
             cDigitalOutputSRCListBoxBackend::tr("48kHz"), cDigitalOutputSRCListBoxBackend::tr("44.1kHz")};
 }
-
-// Switches switch on the network's byte; each change is one signal.
-cQtSignalSlotSwitchDriver* MakeSwitch(const char* name, QObject* owner)
-{
-    auto* driver = new cQtSignalSlotSwitchDriver(name, 50, true);
-    driver->setParent(owner);
-    return driver;
-}
 } // namespace SocketControllers
 
 // Preamp.
@@ -83,63 +75,6 @@ void cMicPreController::unlink()
         return;
     Bind(SocketControllers::cRemove);
     mLinked = false;
-}
-
-// SRC bypass.
-
-cAESInSRCBypassController::cAESInSRCBypassController(QObject* parent)
-    : QObject(parent)
-{
-    cSyscallPollLocker lock;
-    mBypass = SocketControllers::MakeSwitch("Digital Input Socket SRC Bypass", this);
-    connect(mBypass, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-            &cAESInSRCBypassController::srcBypassChanged);
-}
-
-cAESInSRCBypassController::~cAESInSRCBypassController()
-{
-    cSyscallPollLocker lock;
-    delete mBypass;
-}
-
-bool cAESInSRCBypassController::srcBypass() const
-{
-    return mBypass->GetValue();
-}
-
-void cAESInSRCBypassController::link(cSocket* Socket)
-{
-    using namespace SocketControllers;
-    cSyscallPollLocker lock;
-    if (mLinked && !mObject.empty())
-    {
-        mBypass->Link(mObject.c_str(), mMethod, cRemove, 1);
-        mLinked = false;
-    }
-    mSocket = Socket;
-    mObject = Socket ? Socket->GetDigitalInputName() : std::string();
-    mMethod = Socket ? Socket->GetDigitalInputSRCBypassParameter() : OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
-    if (!Socket || mObject.empty())
-        return;
-    mBypass->Link(mObject.c_str(), mMethod, cAdd, 1);
-    mLinked = true;
-}
-
-void cAESInSRCBypassController::unlink()
-{
-    if (mObject.empty())
-        return;
-    cSyscallPollLocker lock;
-    mBypass->Link(mObject.c_str(), mMethod, SocketControllers::cRemove, 1);
-    mLinked = false;
-}
-
-void cAESInSRCBypassController::setSrcBypass(bool srcBypass)
-{
-    if (srcBypass == mBypass->GetValue())
-        return;
-    mBypass->setValue(srcBypass);
-    emit srcBypassChanged(srcBypass);
 }
 
 // Sample rate.

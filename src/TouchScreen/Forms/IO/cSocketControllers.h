@@ -2,12 +2,12 @@
 
 // The controls a socket's information popup binds to the hardware behind
 // the socket, for as long as the popup lives: the preamp's gain (one shared
-// controller, which the hardware rotary can take), the SRC bypass of an AES
-// input pair (one shared controller) and the sample rate of a digital output
-// (one list per popup). Binding queues link commands between each control's
-// own network object and the socket's object, both ways, fetched at once;
-// unbinding queues the same commands as removals. The preamp's pad and
-// phantom power are bound by the popup itself (its ParamBindings).
+// controller, which the hardware rotary can take) and the sample rate of a
+// digital output (one list per popup). Binding queues link commands between
+// each control's own network object and the socket's object, both ways,
+// fetched at once; unbinding queues the same commands as removals. The
+// preamp's pad and phantom power and an AES input pair's SRC bypass are
+// bound by the popup itself (its ParamBindings).
 //
 // Threads: GUI thread. Built, linked and deleted under the dispatch lock
 // (they own network objects and queue links).
@@ -22,7 +22,6 @@
 #include <string>
 
 class cExternalControllerManagerBase;
-class cQtSignalSlotSwitchDriver;
 
 class cMicPreController : public QObject
 {
@@ -49,34 +48,6 @@ private:
     cQMLContinuousControllerBackend* mGain = nullptr;
     QPointer<cSocket> mSocket;
     std::string mObject;
-    bool mLinked = false;
-};
-
-class cAESInSRCBypassController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool srcBypass READ srcBypass WRITE setSrcBypass NOTIFY srcBypassChanged)
-
-public:
-    explicit cAESInSRCBypassController(QObject* parent = nullptr);
-    ~cAESInSRCBypassController() override;
-
-    bool srcBypass() const;
-    bool Linked() const { return mLinked; }
-
-public slots:
-    void link(cSocket* Socket);
-    void unlink();
-    void setSrcBypass(bool srcBypass);
-
-signals:
-    void srcBypassChanged(bool srcBypass);
-
-private:
-    cQtSignalSlotSwitchDriver* mBypass = nullptr;
-    QPointer<cSocket> mSocket;
-    std::string mObject;
-    unsigned short mMethod = 0;
     bool mLinked = false;
 };
 

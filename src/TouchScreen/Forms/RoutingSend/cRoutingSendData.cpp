@@ -5,7 +5,7 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
-#include "KVNet/Protocol/ParameterFamily.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -50,17 +50,17 @@ const QList<UBYTE>& SurroundModeValues()
     return values;
 }
 
-// The surround blocks of a source's own mixer, by kind of source.
+// The surround families of a source's own mixer, by kind of source.
 struct sSurroundBases
 {
-    UWORD mX, mY, mMode, mDivergence, mLFE, mNonLFE;
+    ParameterLink::sFamily mX, mY, mMode, mDivergence, mLFE, mNonLFE;
 };
 template<typename tFamily>
 constexpr sSurroundBases SurroundBases(tFamily x, tFamily y, tFamily mode, tFamily divergence, tFamily lfe,
                                        tFamily nonLFE)
 {
-    using ParameterFamily::Base;
-    return {Base(x), Base(y), Base(mode), Base(divergence), Base(lfe), Base(nonLFE)};
+    using ParameterLink::FamilyOf;
+    return {FamilyOf(x), FamilyOf(y), FamilyOf(mode), FamilyOf(divergence), FamilyOf(lfe), FamilyOf(nonLFE)};
 }
 } // namespace RoutingSendDataNames
 
@@ -238,30 +238,33 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     }
     std::memcpy(mDestinationName, object.c_str(), object.size() + 1);
     const bool linkable = mDestinationName[0] != 0;
-    const auto method = [this](UWORD base) { return UWORD(base + mParamOffset); };
+    // Each block's parameter of the pair, by its family in the mixer's table.
+    const auto at = [this](const ParameterLink::sFamily& block) {
+        return ParameterLink::AtOffset(mDestinationName, block, mParamOffset);
+    };
 
     if (params.mLevelBase != 0)
     {
         if (linkable)
-            mSendLevelBackend->Link(mDestinationName, method(params.mLevelBase), remove, true);
+            mSendLevelBackend->Link(at(params.mLevel), remove, true);
         SetHasLevel(true);
     }
     else
         SetHasLevel(false);
     if (params.mAssignBase != 0 && linkable)
-        mSendOnDriver->Link(mDestinationName, method(params.mAssignBase), remove, 1);
+        mSendOnDriver->Link(at(params.mAssign), remove, ParameterLink::cSync);
     if (params.mPrePostBase != 0)
     {
         SetHasPrePost(true);
         if (linkable)
-            mPrePostDriver->Link(mDestinationName, method(params.mPrePostBase), remove, 1);
+            mPrePostDriver->Link(at(params.mPrePost), remove, ParameterLink::cSync);
     }
     else
         SetHasPrePost(false);
     if (params.mPanBase != 0)
     {
         if (linkable)
-            mPanBackend->Link(mDestinationName, method(params.mPanBase), remove, true);
+            mPanBackend->Link(at(params.mPan), remove, true);
         const cChannel* destination = mRoutingType == Input ? mChannel : selected;
         SetHasPan(destination->IsStereo() || destination->IsMain());
     }
@@ -374,13 +377,16 @@ void cRoutingSendData5P1::Link(cChannel* selected, UBYTE remove)
     if (!object || !*object)
         return;
     cSyscallPollLocker lock;
-    const auto at = [index](UWORD base) { return UWORD(base + index); };
-    mSurroundX->Link(object, at(bases.mX), remove, true);
-    mSurroundY->Link(object, at(bases.mY), remove, true);
-    mSurroundMode->Link(object, at(bases.mMode), remove, 1);
-    mDivergence->Link(object, at(bases.mDivergence), remove, true);
-    mLFE->Link(object, at(bases.mLFE), remove, true);
-    mNonLFE->Link(object, at(bases.mNonLFE), remove, true);
+    // Each family's parameter of the source channel.
+    const auto at = [object, index](const ParameterLink::sFamily& family) {
+        return ParameterLink::AtOffset(object, family, index);
+    };
+    mSurroundX->Link(at(bases.mX), remove, true);
+    mSurroundY->Link(at(bases.mY), remove, true);
+    mSurroundMode->Link(at(bases.mMode), remove, ParameterLink::cSync);
+    mDivergence->Link(at(bases.mDivergence), remove, true);
+    mLFE->Link(at(bases.mLFE), remove, true);
+    mNonLFE->Link(at(bases.mNonLFE), remove, true);
 }
 
 void cRoutingSendData5P1::DestroyDrivers()

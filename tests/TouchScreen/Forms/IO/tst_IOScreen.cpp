@@ -13,6 +13,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 
+#include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "TestSupport/cProbeObject.h"
@@ -321,6 +322,49 @@ protected:
         delivered();
         ASSERT_FALSE(preamp.ReceivedWith(4098).empty());
         EXPECT_EQ(preamp.ReceivedWith(4098).back().Data()[0], 1);
+    }
+
+    // An AES input pair's popup: the bypass bound to the socket's digital
+    // input object at its pair's parameter, shown as the object says
+    // ("Out" and "SRC Bypassed" while bypassed), and a touch sends the
+    // other value.
+    void BypassControlsWhileShown(QQuickItem* popup, cSocket* socket, cProbeObject& input, UWORD method)
+    {
+        auto* bypass = popup->findChild<cParamBinding*>(QStringLiteral("bypassBinding"));
+        ASSERT_NE(bypass, nullptr);
+        EXPECT_EQ(bypass->object().toStdString(), socket->GetDigitalInputName());
+        EXPECT_TRUE(bypass->IsLinked());
+        Pump();
+        EXPECT_EQ(input.GetNumberOfInformListItems(method), 1);
+        cKVNetMessage message(1);
+        message.mConnectionId = KVNet::cNoConnection;
+        message.mDestination = KVNet::cNoHandle;
+        message.mSource = input.GetHandle();
+        message.mMethod = method;
+        message.SetDataBufferUBYTE(0, 1);
+        {
+            cSyscallPollLocker lock;
+            input.InformOtherObjects(message);
+        }
+        EXPECT_TRUE(WaitUntil(
+            [bypass] {
+                Pump();
+                QCoreApplication::processEvents();
+                return bypass->value() == 1;
+            },
+            cScreenBoundMs));
+        QQuickItem* button = popup->findChild<QQuickItem*>(QStringLiteral("bypassButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->property("on").toBool());
+        EXPECT_EQ(button->property("text").toString(), "Out");
+        input.ClearReceived();
+        QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        Pump();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bypass->value(), 0);
+        ASSERT_FALSE(input.ReceivedWith(method).empty());
+        EXPECT_EQ(input.ReceivedWith(method).back().Data()[0], 0);
     }
 
     // Links to the preamp's phantom power while the popup showed.
@@ -1042,12 +1086,21 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
     ASSERT_NE(context, nullptr);
     cSocket* input = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).value(0);
     cSocket* missing = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_IO_PORT_A).value(0);
-    ASSERT_TRUE(input && missing);
+    // An AES card's input of the second port, pair 2 (4097 + 2).
+    cSocket* aes = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_IO_PORT_B).value(5);
+    ASSERT_TRUE(input && missing && aes);
     ASSERT_FALSE(missing->Exists());
+    const cSocket::eSocketType aesType = aes->GetSocketType();
+    const bool aesExists = aes->Exists();
+    aes->SetSocketType(cSocket::SOCKET_AES);
+    aes->setExists(true);
+    ASSERT_TRUE(aes->HasSRCBypass());
     std::unique_ptr<cPreampProbe> preamp;
+    std::unique_ptr<cProbeObject> aesInput;
     {
         cSyscallPollLocker lock;
         preamp = std::make_unique<cPreampProbe>(input->GetPreampName());
+        aesInput = std::make_unique<cProbeObject>(aes->GetDigitalInputName().c_str(), 4);
     }
     struct sPopup
     {
@@ -1056,7 +1109,8 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         const char* mName;
     };
     const sPopup popups[] = {{"qrc:/IO/InputSocketInfoPopup.qml", input, "InputPopup"},
-                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"}};
+                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"},
+                             {"qrc:/IO/InputSocketInfoPopup.qml", aes, "AESInputPopup"}};
     for (const sPopup& popup : popups)
     {
         QQmlComponent component(widget->engine(), QUrl(QLatin1String(popup.mUrl)));
@@ -1075,6 +1129,8 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         Drawn(item);
         if (popup.mSocket == input)
             PreampControlsWhileShown(item, input, *preamp);
+        if (popup.mSocket == aes)
+            BypassControlsWhileShown(item, aes, *aesInput, 4099);
         if (popup.mSocket == missing)
         {
             QQuickItem* warning = item->findChild<QQuickItem*>(QStringLiteral("missingWarning"));
@@ -1094,9 +1150,14 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
     Pump();
     EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), 0);
     EXPECT_EQ(preamp->GetNumberOfInformListItems(4098), mPhantomLinksShown - 1);
+    // The AES popup's binding went with it.
+    EXPECT_EQ(aesInput->GetNumberOfInformListItems(4099), 0);
+    aes->SetSocketType(aesType);
+    aes->setExists(aesExists);
     {
         cSyscallPollLocker lock;
         preamp.reset();
+        aesInput.reset();
     }
 
     // An output socket's popup, opened by its header on the Outputs page:

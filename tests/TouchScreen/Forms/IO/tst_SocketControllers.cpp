@@ -9,6 +9,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
@@ -133,41 +134,76 @@ TEST_F(SocketControllers, TheMicPreControllerBindsThePreampsGainWhileLinked)
     }
 }
 
-// The SRC bypass: an I/O-port AES input pair's own parameter (index 5:
-// 4097 + 2), the surface's digital inputs at 4096.
-TEST_F(SocketControllers, TheBypassFollowsTheSocketsPairParameter)
+// The SRC bypass, bound as the input popup binds it (a ParamBinding on the
+// socket's digital input object, its family and bus from the socket): an
+// I/O-port AES input pair's own parameter (index 5: 4097 + 2) on the card's
+// object, the surface's digital inputs at 4096 on their own objects. The
+// object's value shows, a change goes to the object, and the binding's end
+// removes the link.
+TEST_F(SocketControllers, TheBypassBindingFollowsTheSocketsPairParameter)
 {
     cSocket* port = InputAt(cSocket::LOC_TARVEX_IO_PORT_A, 5);
     cSocket* surface = InputAt(cSocket::LOC_SURFACE_LOCAL, 9);
     ASSERT_TRUE(port && surface);
     EXPECT_EQ(port->GetDigitalInputSRCBypassParameter(), 4099);
     ASSERT_FALSE(port->GetDigitalInputName().empty());
-    std::unique_ptr<cSwitchProbe> input;
-    std::unique_ptr<cAESInSRCBypassController> controller;
+    RegisterIOQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import KVDrivers 1.0\n"
+                      "ParamBinding { object: socket.DigitalInputName; family: socket.SRCBypassFamily;"
+                      " bus: socket.SRCBypassBus }\n",
+                      QUrl());
+    struct sCase
     {
-        cSyscallPollLocker lock;
-        input = std::make_unique<cSwitchProbe>(port->GetDigitalInputName(), 80);
-        controller = std::make_unique<cAESInSRCBypassController>();
-    }
-    Settle();
-    const UWORD before = input->GetNumberOfInformListItems(4099);
-    controller->link(port);
-    Settle();
-    EXPECT_EQ(input->GetNumberOfInformListItems(4099), before + 1);
-    QSignalSpy changes(controller.get(), &cAESInSRCBypassController::srcBypassChanged);
-    input->SetByte(4099, 1);
-    Settle();
-    EXPECT_TRUE(controller->srcBypass());
-    EXPECT_EQ(changes.count(), 1);
-    controller->unlink();
-    Settle();
-    EXPECT_EQ(input->GetNumberOfInformListItems(4099), before);
-    if (!surface->GetDigitalInputName().empty())
-        EXPECT_EQ(surface->GetDigitalInputSRCBypassParameter(), 4096);
+        cSocket* mSocket;
+        UWORD mMethod;
+    };
+    ASSERT_FALSE(surface->GetDigitalInputName().empty());
+    const sCase cases[] = {{port, 4099}, {surface, 4096}};
+    for (const sCase& c : cases)
     {
-        cSyscallPollLocker lock;
-        controller.reset();
-        input.reset();
+        SCOPED_TRACE(c.mSocket->GetDigitalInputName());
+        EXPECT_EQ(c.mSocket->GetDigitalInputSRCBypassParameter(), c.mMethod);
+        std::unique_ptr<cSwitchProbe> input;
+        QQmlContext context(engine.rootContext());
+        context.setContextProperty(QStringLiteral("socket"), c.mSocket);
+        {
+            cSyscallPollLocker lock;
+            input = std::make_unique<cSwitchProbe>(c.mSocket->GetDigitalInputName(), 80);
+        }
+        Settle();
+        const UWORD before = input->GetNumberOfInformListItems(c.mMethod);
+        std::unique_ptr<QObject> made;
+        {
+            cSyscallPollLocker lock;
+            made.reset(component.create(&context));
+        }
+        auto* binding = qobject_cast<cParamBinding*>(made.get());
+        ASSERT_NE(binding, nullptr) << qPrintable(component.errorString());
+        EXPECT_TRUE(binding->IsLinked());
+        Settle();
+        EXPECT_EQ(input->GetNumberOfInformListItems(c.mMethod), before + 1);
+        input->SetByte(c.mMethod, 1);
+        EXPECT_TRUE(WaitUntil([&] {
+            Settle();
+            return binding->value() == 1;
+        }));
+        input->ClearReceived();
+        binding->setValue(0);
+        Settle();
+        ASSERT_FALSE(input->ReceivedWith(c.mMethod).empty());
+        EXPECT_EQ(input->ReceivedWith(c.mMethod).back().Data()[0], 0);
+        {
+            cSyscallPollLocker lock;
+            made.reset();
+        }
+        Settle();
+        EXPECT_EQ(input->GetNumberOfInformListItems(c.mMethod), before);
+        {
+            cSyscallPollLocker lock;
+            input.reset();
+        }
     }
 }
 

@@ -4,15 +4,15 @@ import "qrc:/qml/controls" as Controls
 
 // An input socket's popup: the preamp's phantom power, gain and pad, or an
 // AES pair's SRC bypass, bound to the socket while the controls exist. The
-// pad and phantom power are the preamp's own switches, bound here; the gain
-// is the shared controller's, which the hardware rotary can also take.
+// pad, phantom power and SRC bypass are the socket's objects' own switches,
+// bound here; the gain is the shared controller's, which the hardware rotary
+// can also take.
 SocketInfoPopup {
     id: inputPopup
     property QtObject socket: null
     backend: socket
     readonly property real s: _screenScalingFactor
     readonly property QtObject micPre: _config ? _config.micPreController : null
-    readonly property QtObject bypass: _config ? _config.aesInSRCBypassController : null
     readonly property bool preampPermission: _config !== null && _config.haveInputPreAmpPermission
     // The gain as the preamp shows it: 20 dB lower with the pad in (1/256 dB).
     readonly property int zeroDB: 0
@@ -94,12 +94,19 @@ SocketInfoPopup {
         }
         Loader {
             objectName: "bypassControls"
-            active: inputPopup.backend !== null && inputPopup.backend.HasSRCBypass && inputPopup.bypass !== null
+            active: inputPopup.backend !== null && inputPopup.backend.HasSRCBypass
             sourceComponent: Column {
                 spacing: 12 * inputPopup.s
-                Component.onCompleted: inputPopup.bypass.link(inputPopup.backend)
-                Component.onDestruction: inputPopup.bypass.unlink()
                 readonly property int index: inputPopup.backend.SocketIndex
+                // The AES card's switch of the socket's input pair, or the
+                // digital input's own.
+                ParamBinding {
+                    id: bypassBinding
+                    objectName: "bypassBinding"
+                    object: inputPopup.backend.DigitalInputName
+                    family: inputPopup.backend.SRCBypassFamily
+                    bus: inputPopup.backend.SRCBypassBus
+                }
                 Text {
                     text: qsTr("AES In %1/%2 SRC").arg(index % 2 === 1 ? index : index + 1)
                                                   .arg(index % 2 === 1 ? index + 1 : index + 2)
@@ -113,13 +120,13 @@ SocketInfoPopup {
                     height: 30 * inputPopup.s
                     scaleFactor: inputPopup.s
                     style: "LATCHING_GREY_GREEN_PILL"
-                    on: !inputPopup.bypass.srcBypass
+                    on: bypassBinding.value === 0
                     text: on ? qsTr("In") : qsTr("Out")
                     havePermission: inputPopup.preampPermission
-                    onClicked: inputPopup.bypass.setSrcBypass(on)
+                    onClicked: bypassBinding.value = on ? 1 : 0
                 }
                 Text {
-                    visible: inputPopup.bypass.srcBypass
+                    visible: bypassBinding.value !== 0
                     text: qsTr("SRC Bypassed")
                     color: "red"
                     wrapMode: Text.WordWrap

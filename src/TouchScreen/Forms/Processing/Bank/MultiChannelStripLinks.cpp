@@ -69,26 +69,19 @@ void cStripLinkGroup::Queue(const sParameterLinkingCommand& command, bool bidire
     gSystemBuilder->AddLinkCommandToList(command, bidirectional);
 }
 
-void cStripLinkGroup::Link(const std::vector<sStripLink>& links)
+void cStripLinkGroup::Link(const std::vector<ParameterLink::sRow>& links)
 {
     if (IsLinked() || links.empty())
         return;
-    for (const sStripLink& link : links)
+    for (const ParameterLink::sRow& link : links)
     {
-        if (link.mSource.empty() || link.mDestination.empty())
+        // A strip leaves a part it has no object for unnamed.
+        if (link.mFrom.mObject.empty() || link.mTo.mObject.empty() || !ParameterLink::Linkable(link))
             continue;
-        if (link.mSource.size() >= std::size_t(sParameterLinkingCommand::cPathSize) ||
-            link.mDestination.size() >= std::size_t(sParameterLinkingCommand::cPathSize))
-        {
-            KV_ERR("Link name does not fit: %.60s... -> %.60s...", link.mSource.c_str(), link.mDestination.c_str());
-            continue;
-        }
-        const sParameterLinkingCommand command =
-            CreateLinkingCommand(link.mSource.c_str(), link.mSourceParameter, link.mDestination.c_str(),
-                                 link.mDestinationParameter, link.mBidirectional, 0, link.mSync ? 1 : 0);
+        const sParameterLinkingCommand command = ParameterLink::Command(link, ParameterLink::cLink);
         mQueued.push_back(command);
-        mBidirectional.push_back(link.mBidirectional);
-        Queue(command, link.mBidirectional);
+        mBidirectional.push_back(link.mBothWays);
+        Queue(command, link.mBothWays);
     }
 }
 

@@ -13,10 +13,12 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class cChannel;
@@ -45,18 +47,13 @@ struct sMultiChannelStripServices
     std::string BankSwitcher(int bank) const;
 };
 
-// One link as a strip asks for it: the source object and parameter, the
-// driver's object and parameter, whether the source's value is pushed at
-// once and whether it runs both ways.
-struct sStripLink
+// A strip's link from a parameter to a driver's own value, one way, the
+// parameter's value sent at once unless sync says otherwise.
+inline ParameterLink::sRow ToDriver(ParameterLink::sAddress from, const std::string& driver, UWORD driverMethod,
+                                    UBYTE sync = ParameterLink::cSync)
 {
-    std::string mSource;
-    UWORD mSourceParameter = 0;
-    std::string mDestination;
-    UWORD mDestinationParameter = 0;
-    bool mSync = true;
-    bool mBidirectional = false;
-};
+    return {std::move(from), ParameterLink::AtMethod(driver, driverMethod), false, sync};
+}
 
 class cStripLinkGroup
 {
@@ -68,9 +65,10 @@ public:
     bool IsLinked() const { return !mQueued.empty() || static_cast<bool>(mUndo); }
     // Queues the links and remembers them; nothing while the group is linked
     // (a second create would subscribe twice) or for no links. A link with an
-    // empty name is left out, and so, with an error trace, is one whose name
-    // does not fit a link record (it would be cut to another object's name).
-    void Link(const std::vector<sStripLink>& links);
+    // empty name is left out, and so, with an error trace, is one that cannot
+    // be linked (ParameterLink::Linkable: a name that does not fit a link
+    // record would be cut to another object's name).
+    void Link(const std::vector<ParameterLink::sRow>& links);
     // For links another object queues (an EQ graph's bands): run(false) now,
     // run(true) at the removal, with the values it captured.
     void LinkThrough(std::function<void(UBYTE remove)> run);

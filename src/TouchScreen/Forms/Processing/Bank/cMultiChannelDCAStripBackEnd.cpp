@@ -57,9 +57,10 @@ void cMultiChannelDCAStripBackEnd::CreateLevelsAndMutesAssignment(bool remove)
     const int dca = mChannel->GetChannelStripTypeNumber();
     if (!ParameterFamily::Contains(DCALevelsAndMutesProtocol::cFamilies, DCALevelsAndMutesProtocol::eForceTo0dB, dca))
         return;
-    mLink.Link({{mServices->Engine(DCALevelsAndMutesProtocol::cName),
-                 ParameterFamily::Method(DCALevelsAndMutesProtocol::eForceTo0dB, UBYTE(dca)),
-                 mDriver->netObjectName().toStdString(), M_SWITCH_VALUE, true, true}});
+    mLink.Link({{ParameterLink::At(mServices->Engine(DCALevelsAndMutesProtocol::cName),
+                                   DCALevelsAndMutesProtocol::eForceTo0dB, UBYTE(dca)),
+                 ParameterLink::AtMethod(mDriver->netObjectName().toStdString(), M_SWITCH_VALUE), true,
+                 ParameterLink::cSync}});
 }
 
 void cMultiChannelDCAStripBackEnd::setStripIndex(int index)

@@ -191,8 +191,9 @@ void cMultiChannelFXStripBackEnd::CreateRemovePanAssignments(bool remove)
     if (switcher.empty())
         return;
     mPanBank = bank;
-    mPanLinks.Link({{switcher, UWORD(cMultiChannelWidget::cBankSwitcherPanRotary + mStripIndex),
-                     mPan->netObjectName().toStdString(), M_CONTINUOUS_CONTROLLER_VALUE, true, false}});
+    mPanLinks.Link(
+        {ToDriver(ParameterLink::AtMethod(switcher, UWORD(cMultiChannelWidget::cBankSwitcherPanRotary + mStripIndex)),
+                  mPan->netObjectName().toStdString(), M_CONTINUOUS_CONTROLLER_VALUE)});
 }
 
 void cMultiChannelFXStripBackEnd::ViewBankChanged()
@@ -214,8 +215,9 @@ void cMultiChannelFXStripBackEnd::CreateRemoveChannelMeterLeftAssignments(bool r
         return;
     const UWORD method = cMeteringUtility::GetParamPoint(mChannel->GetMainMeterPoint());
     if (method != 0)
-        mMeterLeftLinks.Link({{mServices->Surface(MeteringRepeaterProtocol::cName), method,
-                               mMeterLeft->netObjectName().toStdString(), M_METER_VALUE_NO_BALLISTICS, false, false}});
+        mMeterLeftLinks.Link(
+            {ToDriver(ParameterLink::AtMethod(mServices->Surface(MeteringRepeaterProtocol::cName), method),
+                      mMeterLeft->netObjectName().toStdString(), M_METER_VALUE_NO_BALLISTICS, ParameterLink::cNoSync)});
 }
 
 void cMultiChannelFXStripBackEnd::CreateRemoveChannelMeterRightAssignments(bool remove)
@@ -230,9 +232,9 @@ void cMultiChannelFXStripBackEnd::CreateRemoveChannelMeterRightAssignments(bool 
         return;
     const UWORD method = cMeteringUtility::GetParamPoint(paired->GetMainMeterPoint());
     if (method != 0)
-        mMeterRightLinks.Link(
-            {{mServices->Surface(MeteringRepeaterProtocol::cName), method, mMeterRight->netObjectName().toStdString(),
-              M_METER_VALUE_NO_BALLISTICS, false, false}});
+        mMeterRightLinks.Link({ToDriver(
+            ParameterLink::AtMethod(mServices->Surface(MeteringRepeaterProtocol::cName), method),
+            mMeterRight->netObjectName().toStdString(), M_METER_VALUE_NO_BALLISTICS, ParameterLink::cNoSync)});
 }
 
 void cMultiChannelFXStripBackEnd::setPEQGraphDriverWrapper(cPEQQmlDriverWrapper* wrapper)

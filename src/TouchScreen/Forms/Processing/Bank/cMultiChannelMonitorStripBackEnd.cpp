@@ -103,7 +103,7 @@ void cMultiChannelMonitorStripBackEnd::CreateAssignments(bool remove)
     const cRoutingManager* routing = mServices->mHolder->GetRoutingManager();
     if (!routing)
         return;
-    std::vector<sStripLink> links;
+    std::vector<ParameterLink::sRow> links;
     for (int i = 0; i < mRelevant.size(); ++i)
     {
         const sRoutingParams record = routing->GetRoutingInfo(mRelevant[i], mChannel);
@@ -113,8 +113,9 @@ void cMultiChannelMonitorStripBackEnd::CreateAssignments(bool remove)
         const int offset = record.GetParamOffset(mRelevant[i], mChannel, &mixer);
         if (mixer.empty() || offset < 0)
             continue;
-        links.push_back({mixer, UWORD(record.mAssignBase + offset), mDrivers[i]->netObjectName().toStdString(),
-                         M_SWITCH_VALUE, true, true});
+        links.push_back({ParameterLink::AtOffset(mixer, record.mAssign, offset),
+                         ParameterLink::AtMethod(mDrivers[i]->netObjectName().toStdString(), M_SWITCH_VALUE), true,
+                         ParameterLink::cSync});
     }
     mLinks.Link(links);
 }

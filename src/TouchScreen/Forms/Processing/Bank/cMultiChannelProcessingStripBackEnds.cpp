@@ -22,6 +22,7 @@
 namespace MultiChannelProcessingStrip
 {
 using ParameterFamily::Base;
+using ParameterLink::At;
 
 // The low-pass filter's intermediate: its in/out and frequency.
 constexpr UWORD cLPFIntermediateBypass = PARAMETER_BASE + 3;
@@ -288,15 +289,16 @@ std::string cMultiChannelProcessingStripBackEnd::DriverPath(const QObject* drive
     return std::string();
 }
 
-std::vector<sStripLink> cMultiChannelProcessingStripBackEnd::MeterLink(const std::string& repeater, UWORD method,
-                                                                       const std::string& driver, UWORD driverParameter)
+std::vector<ParameterLink::sRow> cMultiChannelProcessingStripBackEnd::MeterLink(const std::string& repeater,
+                                                                                UWORD method, const std::string& driver,
+                                                                                UWORD driverParameter)
 {
     if (method == 0 || driver.empty())
         return {};
-    return {{repeater, method, driver, driverParameter, false, false}};
+    return {ToDriver(ParameterLink::AtMethod(repeater, method), driver, driverParameter, ParameterLink::cNoSync)};
 }
 
-std::vector<sStripLink> cMultiChannelProcessingStripBackEnd::GroupLinks(eGroup group)
+std::vector<ParameterLink::sRow> cMultiChannelProcessingStripBackEnd::GroupLinks(eGroup group)
 {
     if (!mServices || !IsValidChannel())
         return {};
@@ -311,15 +313,17 @@ std::vector<sStripLink> cMultiChannelProcessingStripBackEnd::GroupLinks(eGroup g
         if (!m_preampDriver || !m_padDriver || !m_phantomPowerDriver || !mPreampSocket || !mPreampSocket->HasPreamp())
             return {};
         const std::string preamp = mPreampSocket->GetPreampName();
-        return {{preamp, Base(AnalogueInputProtocol::eGain), DriverPath(m_preampDriver), M_CONTINUOUS_CONTROLLER_VALUE},
-                {preamp, Base(AnalogueInputProtocol::ePad), DriverPath(m_padDriver), M_SWITCH_VALUE},
-                {preamp, Base(AnalogueInputProtocol::ePhantom), DriverPath(m_phantomPowerDriver), M_SWITCH_VALUE}};
+        return {
+            ToDriver(At(preamp, AnalogueInputProtocol::eGain), DriverPath(m_preampDriver),
+                     M_CONTINUOUS_CONTROLLER_VALUE),
+            ToDriver(At(preamp, AnalogueInputProtocol::ePad), DriverPath(m_padDriver), M_SWITCH_VALUE),
+            ToDriver(At(preamp, AnalogueInputProtocol::ePhantom), DriverPath(m_phantomPowerDriver), M_SWITCH_VALUE)};
     }
     case eGroupPolarity:
         if (!m_polDriver)
             return {};
-        return {{Latin1(channel.GetDigitalAttenuatorName()), Base(DigitalAttenuatorProtocol::ePolarity),
-                 DriverPath(m_polDriver), M_SWITCH_VALUE}};
+        return {ToDriver(At(Latin1(channel.GetDigitalAttenuatorName()), DigitalAttenuatorProtocol::ePolarity),
+                         DriverPath(m_polDriver), M_SWITCH_VALUE)};
     case eGroupSRCBypass:
     {
         if (!m_srcBypassDriver || !mSRCSocket || !mSRCSocket->HasSRCBypass())
@@ -331,8 +335,7 @@ std::vector<sStripLink> cMultiChannelProcessingStripBackEnd::GroupLinks(eGroup g
                 KV_ERR("Empty SRC source path");
             return {};
         }
-        return {
-            {source, mSRCSocket->GetDigitalInputSRCBypassParameter(), DriverPath(m_srcBypassDriver), M_SWITCH_VALUE}};
+        return {ToDriver(mSRCSocket->GetDigitalInputSRCBypass(), DriverPath(m_srcBypassDriver), M_SWITCH_VALUE)};
     }
     case eGroupPreampMeterLeft:
         return MeterLink(repeater,
@@ -358,9 +361,9 @@ std::vector<sStripLink> cMultiChannelProcessingStripBackEnd::GroupLinks(eGroup g
         const eFamily families[] = {eModel,         eThreshold,  eMakeup,    eRatio,      eDuckDepth, eKnee,
                                     eA76RatioState, eA76ABState, eInputGain, eOutputGain, eEnabled};
         const std::string source = channel.GetCompIntermediateName();
-        std::vector<sStripLink> links;
+        std::vector<ParameterLink::sRow> links;
         for (std::size_t i = 0; i < drivers.size(); ++i)
-            links.push_back({source, Base(families[i]), DriverPath(drivers[i]), PARAMETER_BASE});
+            links.push_back(ToDriver(At(source, families[i]), DriverPath(drivers[i]), PARAMETER_BASE));
         return links;
     }
     case eGroupCompGRMeter:
@@ -383,8 +386,9 @@ std::vector<sStripLink> cMultiChannelProcessingStripBackEnd::GroupLinks(eGroup g
         if (switcher.empty())
             return {};
         mPanBank = bank;
-        return {{switcher, UWORD(cMultiChannelWidget::cBankSwitcherPanRotary + mStripIndex), DriverPath(m_panDriver),
-                 M_CONTINUOUS_CONTROLLER_VALUE}};
+        return {ToDriver(
+            ParameterLink::AtMethod(switcher, UWORD(cMultiChannelWidget::cBankSwitcherPanRotary + mStripIndex)),
+            DriverPath(m_panDriver), M_CONTINUOUS_CONTROLLER_VALUE)};
     }
     default:
         return {};
@@ -552,7 +556,7 @@ void cMultiChannelInputStripBackEnd::NameAllDrivers()
     NameDriver(m_filtersGraphDriverWrapper, "HPF");
 }
 
-std::vector<sStripLink> cMultiChannelInputStripBackEnd::GroupLinks(eGroup group)
+std::vector<ParameterLink::sRow> cMultiChannelInputStripBackEnd::GroupLinks(eGroup group)
 {
     if (!mServices || !IsValidChannel())
         return {};
@@ -562,19 +566,20 @@ std::vector<sStripLink> cMultiChannelInputStripBackEnd::GroupLinks(eGroup group)
     case eGroupPreampModel:
         if (!m_prempModelTypeDriver)
             return {};
-        return {{Latin1(channel.GetPreampModelAudioObjectName()), Base(PreampModelProtocol::eMode),
-                 DriverPath(m_prempModelTypeDriver), M_SWITCH_VALUE}};
+        return {ToDriver(At(Latin1(channel.GetPreampModelAudioObjectName()), PreampModelProtocol::eMode),
+                         DriverPath(m_prempModelTypeDriver), M_SWITCH_VALUE)};
     case eGroupGate:
     {
         if (!channel.IsValid() || !channel.IsLeftHandSide() || !m_gateGraphTypeDriver || !m_gateGraphThresholdDriver ||
             !m_gateGraphDepthDriver || !m_gateGraphByPassDriver)
             return {};
         const std::string source = channel.GetGateIntermediateName();
-        return {{source, Base(GateProtocol::eType), DriverPath(m_gateGraphTypeDriver), M_SWITCH_VALUE},
-                {source, Base(GateProtocol::eThreshold), DriverPath(m_gateGraphThresholdDriver),
-                 M_CONTINUOUS_CONTROLLER_VALUE},
-                {source, Base(GateProtocol::eDepth), DriverPath(m_gateGraphDepthDriver), M_CONTINUOUS_CONTROLLER_VALUE},
-                {source, Base(GateProtocol::eEnable), DriverPath(m_gateGraphByPassDriver), M_SWITCH_VALUE}};
+        return {ToDriver(At(source, GateProtocol::eType), DriverPath(m_gateGraphTypeDriver), M_SWITCH_VALUE),
+                ToDriver(At(source, GateProtocol::eThreshold), DriverPath(m_gateGraphThresholdDriver),
+                         M_CONTINUOUS_CONTROLLER_VALUE),
+                ToDriver(At(source, GateProtocol::eDepth), DriverPath(m_gateGraphDepthDriver),
+                         M_CONTINUOUS_CONTROLLER_VALUE),
+                ToDriver(At(source, GateProtocol::eEnable), DriverPath(m_gateGraphByPassDriver), M_SWITCH_VALUE)};
     }
     case eGroupGateGRMeter:
         return MeterLink(mServices->Surface(MeteringRepeaterProtocol::cName),

@@ -222,7 +222,7 @@ protected:
     // Whether the kind has a group at all.
     virtual bool HasGroup(eGroup group) const = 0;
     // The links of a group for the held channel; empty when its conditions fail.
-    virtual std::vector<sStripLink> GroupLinks(eGroup group);
+    virtual std::vector<ParameterLink::sRow> GroupLinks(eGroup group);
     // The groups linked through an EQ graph's object.
     virtual void LinkThroughGraph(eGroup group);
     // Names a held driver from the strip index; false for no index or no driver.
@@ -245,8 +245,8 @@ protected:
     void UpdateHasSRCBypass();
 
     std::string DriverPath(const QObject* driver) const;
-    static std::vector<sStripLink> MeterLink(const std::string& repeater, UWORD method, const std::string& driver,
-                                             UWORD driverParameter);
+    static std::vector<ParameterLink::sRow> MeterLink(const std::string& repeater, UWORD method,
+                                                      const std::string& driver, UWORD driverParameter);
 
     const sMultiChannelStripServices* mServices = nullptr;
     const char* mKind;
@@ -349,7 +349,7 @@ signals:
 protected:
     void ConnectHolder() override;
     bool HasGroup(eGroup group) const override;
-    std::vector<sStripLink> GroupLinks(eGroup group) override;
+    std::vector<ParameterLink::sRow> GroupLinks(eGroup group) override;
     void LinkThroughGraph(eGroup group) override;
     void NameAllDrivers() override;
     void ChannelFlagsChanged() override;

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Audio/cAESXLROptionCardForm.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -122,7 +123,6 @@ void cAESXLROptionCardForm::CreateAssignments(int portIndex, OptionCardProtocol:
         return;
     }
     mCardObjectName = PortObjectName(mServices, UBYTE(portIndex), cAESXLRNameFormat);
-    const char* card = mCardObjectName.c_str();
     using tNetSlot = void (cAESXLROptionCardForm::*)(bool);
     using tUISlot = void (cAESXLROptionCardForm::*)(UBYTE);
     const tNetSlot netSlots[cInputs] = {&cAESXLROptionCardForm::Src1BypassChangedFromNet,
@@ -140,7 +140,8 @@ void cAESXLROptionCardForm::CreateAssignments(int portIndex, OptionCardProtocol:
         connect(driver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this, netSlots[input]);
         connect(mSwitches[size_t(input)], &cSwitchWidget::StateChangedSignal, this, uiSlots[input]);
         if (!mCardObjectName.empty())
-            driver->Link(card, UWORD(P_AES_XLR_FIRST_SRC_BYPASS + input), 0, 1);
+            driver->Link(ParameterLink::At(mCardObjectName, AESXLRCardProtocol::eSRCBypass, UBYTE(input)),
+                         ParameterLink::cLink, ParameterLink::cSync);
     }
     const std::string rateName = LocalName(cRateDriverFormat, portIndex);
     mSampleRateDriver = new cQtSignalSlotSwitchDriver(rateName.c_str(), 50, true);
@@ -151,7 +152,8 @@ void cAESXLROptionCardForm::CreateAssignments(int portIndex, OptionCardProtocol:
     connect(mSampleRateList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cAESXLROptionCardForm::SampleRateChangedFromUI);
     if (!mCardObjectName.empty())
-        mSampleRateDriver->Link(card, P_AES_XLR_OUTPUT_SAMPLE_RATE, 0, 1);
+        mSampleRateDriver->Link(ParameterLink::At(mCardObjectName, AESXLRCardProtocol::eOutputSampleRate),
+                                ParameterLink::cLink, ParameterLink::cSync);
 }
 
 void cAESXLROptionCardForm::SampleRateChangedFromUI(int Index)

@@ -110,69 +110,74 @@ sIndex SecondIndex(eRoutingType type, const sRoutingSide& q)
     return {};
 }
 
-using ParameterFamily::Base;
+using ParameterLink::sFamily;
+template<typename tFamily>
+constexpr sFamily Of(tFamily family)
+{
+    return ParameterLink::FamilyOf(family);
+}
 
 // A record of the table, by slot: (assign, level, pre/post, pan), the types
 // and the rule; an alternative where the main's configuration asks for one.
 struct sRecordRow
 {
     int mSlot;
-    UWORD mAssign, mLevel, mPrePost, mPan;
+    sFamily mAssign, mLevel, mPrePost, mPan;
     eRoutingType mFirst, mSecond;
     int mRule;
     bool mHasAlternative;
-    UWORD mAltAssign, mAltLevel, mAltPrePost, mAltPan;
+    sFamily mAltAssign, mAltLevel, mAltPrePost, mAltPan;
 };
 
-constexpr UWORD cNone = 0;
+constexpr sFamily cNone{};
 
 // clang-format off
 const sRecordRow cRecordRows[] = {
-    {1, Base(InputMixerProtocol::eGroupOn), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_GROUP, sRoutingParams::ROUTING_INPUT, 0, false, 0, 0, 0, 0},
-    {2, Base(InputMixerProtocol::eAuxOn), Base(InputMixerProtocol::eSendLevel), Base(InputMixerProtocol::eAuxPre), Base(InputMixerProtocol::eAuxPan),
-     sRoutingParams::ROUTING_AUX, sRoutingParams::ROUTING_INPUT, 0, false, 0, 0, 0, 0},
-    {3, Base(InputMixerProtocol::eAuxOn), Base(InputMixerProtocol::eSendLevel), Base(InputMixerProtocol::eAuxPre), Base(InputMixerProtocol::eAuxPan),
-     sRoutingParams::ROUTING_FX_SEND, sRoutingParams::ROUTING_INPUT, 0, false, 0, 0, 0, 0},
-    {4, Base(FXReturnMixerProtocol::eGroupOn), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_GROUP, sRoutingParams::ROUTING_FX_RETURN, 0, false, 0, 0, 0, 0},
-    {5, Base(FXReturnMixerProtocol::eAuxOn), Base(FXReturnMixerProtocol::eSendLevel), Base(FXReturnMixerProtocol::eAuxPre), Base(FXReturnMixerProtocol::eAuxPan),
-     sRoutingParams::ROUTING_AUX, sRoutingParams::ROUTING_FX_RETURN, 0, false, 0, 0, 0, 0},
-    {6, Base(FXReturnMixerProtocol::eAuxOn), Base(FXReturnMixerProtocol::eSendLevel), Base(FXReturnMixerProtocol::eAuxPre), Base(FXReturnMixerProtocol::eAuxPan),
-     sRoutingParams::ROUTING_FX_SEND, sRoutingParams::ROUTING_FX_RETURN, 0, false, 0, 0, 0, 0},
-    {9, Base(MixMixerProtocol::eAuxOn), Base(MixMixerProtocol::eAuxGain), Base(MixMixerProtocol::eAuxPre), Base(MixMixerProtocol::eAuxPan),
-     sRoutingParams::ROUTING_AUX, sRoutingParams::ROUTING_GROUP, 2, false, 0, 0, 0, 0},
-    {13, Base(MixMixerProtocol::eMatrixOn), Base(MixMixerProtocol::eMatrixGain), Base(MixMixerProtocol::eMatrixPre), Base(MixMixerProtocol::eMatrixPan),
-     sRoutingParams::ROUTING_MATRIX, sRoutingParams::ROUTING_GROUP, 4, false, 0, 0, 0, 0},
-    {14, Base(MixMixerProtocol::eMatrixOn), Base(MixMixerProtocol::eMatrixGain), Base(MixMixerProtocol::eMatrixPre), Base(MixMixerProtocol::eMatrixPan),
-     sRoutingParams::ROUTING_MATRIX, sRoutingParams::ROUTING_AUX, 4, false, 0, 0, 0, 0},
-    {15, Base(MixMixerProtocol::eMatrixOn), Base(MixMixerProtocol::eMatrixGain), Base(MixMixerProtocol::eMatrixPre), Base(MixMixerProtocol::eMatrixPan),
-     sRoutingParams::ROUTING_MATRIX, sRoutingParams::ROUTING_MAIN, 4, false, 0, 0, 0, 0},
-    {18, Base(InputMixerProtocol::eInDCAGroup), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_INPUT, 0, false, 0, 0, 0, 0},
-    {19, Base(FXReturnMixerProtocol::eInDCAGroup), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_FX_RETURN, 0, false, 0, 0, 0, 0},
-    {20, Base(MixMixerProtocol::eDCAAssign), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_MIX, 5, false, 0, 0, 0, 0},
-    {21, Base(FXSendMixerProtocol::eDCAAssign), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_FX_SEND, 6, false, 0, 0, 0, 0},
-    {22, Base(InputMixerProtocol::eMainOn), Base(InputMixerProtocol::eMainGain), cNone, Base(InputMixerProtocol::eImageControl1),
+    {1, Of(InputMixerProtocol::eGroupOn), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_GROUP, sRoutingParams::ROUTING_INPUT, 0, false, cNone, cNone, cNone, cNone},
+    {2, Of(InputMixerProtocol::eAuxOn), Of(InputMixerProtocol::eSendLevel), Of(InputMixerProtocol::eAuxPre), Of(InputMixerProtocol::eAuxPan),
+     sRoutingParams::ROUTING_AUX, sRoutingParams::ROUTING_INPUT, 0, false, cNone, cNone, cNone, cNone},
+    {3, Of(InputMixerProtocol::eAuxOn), Of(InputMixerProtocol::eSendLevel), Of(InputMixerProtocol::eAuxPre), Of(InputMixerProtocol::eAuxPan),
+     sRoutingParams::ROUTING_FX_SEND, sRoutingParams::ROUTING_INPUT, 0, false, cNone, cNone, cNone, cNone},
+    {4, Of(FXReturnMixerProtocol::eGroupOn), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_GROUP, sRoutingParams::ROUTING_FX_RETURN, 0, false, cNone, cNone, cNone, cNone},
+    {5, Of(FXReturnMixerProtocol::eAuxOn), Of(FXReturnMixerProtocol::eSendLevel), Of(FXReturnMixerProtocol::eAuxPre), Of(FXReturnMixerProtocol::eAuxPan),
+     sRoutingParams::ROUTING_AUX, sRoutingParams::ROUTING_FX_RETURN, 0, false, cNone, cNone, cNone, cNone},
+    {6, Of(FXReturnMixerProtocol::eAuxOn), Of(FXReturnMixerProtocol::eSendLevel), Of(FXReturnMixerProtocol::eAuxPre), Of(FXReturnMixerProtocol::eAuxPan),
+     sRoutingParams::ROUTING_FX_SEND, sRoutingParams::ROUTING_FX_RETURN, 0, false, cNone, cNone, cNone, cNone},
+    {9, Of(MixMixerProtocol::eAuxOn), Of(MixMixerProtocol::eAuxGain), Of(MixMixerProtocol::eAuxPre), Of(MixMixerProtocol::eAuxPan),
+     sRoutingParams::ROUTING_AUX, sRoutingParams::ROUTING_GROUP, 2, false, cNone, cNone, cNone, cNone},
+    {13, Of(MixMixerProtocol::eMatrixOn), Of(MixMixerProtocol::eMatrixGain), Of(MixMixerProtocol::eMatrixPre), Of(MixMixerProtocol::eMatrixPan),
+     sRoutingParams::ROUTING_MATRIX, sRoutingParams::ROUTING_GROUP, 4, false, cNone, cNone, cNone, cNone},
+    {14, Of(MixMixerProtocol::eMatrixOn), Of(MixMixerProtocol::eMatrixGain), Of(MixMixerProtocol::eMatrixPre), Of(MixMixerProtocol::eMatrixPan),
+     sRoutingParams::ROUTING_MATRIX, sRoutingParams::ROUTING_AUX, 4, false, cNone, cNone, cNone, cNone},
+    {15, Of(MixMixerProtocol::eMatrixOn), Of(MixMixerProtocol::eMatrixGain), Of(MixMixerProtocol::eMatrixPre), Of(MixMixerProtocol::eMatrixPan),
+     sRoutingParams::ROUTING_MATRIX, sRoutingParams::ROUTING_MAIN, 4, false, cNone, cNone, cNone, cNone},
+    {18, Of(InputMixerProtocol::eInDCAGroup), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_INPUT, 0, false, cNone, cNone, cNone, cNone},
+    {19, Of(FXReturnMixerProtocol::eInDCAGroup), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_FX_RETURN, 0, false, cNone, cNone, cNone, cNone},
+    {20, Of(MixMixerProtocol::eDCAAssign), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_MIX, 5, false, cNone, cNone, cNone, cNone},
+    {21, Of(FXSendMixerProtocol::eDCAAssign), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_DCA, sRoutingParams::ROUTING_FX_SEND, 6, false, cNone, cNone, cNone, cNone},
+    {22, Of(InputMixerProtocol::eMainOn), Of(InputMixerProtocol::eMainGain), cNone, Of(InputMixerProtocol::eImageControl1),
      sRoutingParams::ROUTING_MAIN, sRoutingParams::ROUTING_INPUT, 0,
-     true, Base(InputMixerProtocol::eMainMonoOn), Base(InputMixerProtocol::eMainGain), cNone, Base(InputMixerProtocol::eImageControl1)},
-    {23, Base(FXReturnMixerProtocol::eMainOn), Base(FXReturnMixerProtocol::eMainGain), cNone, Base(FXReturnMixerProtocol::eImageControl1),
+     true, Of(InputMixerProtocol::eMainMonoOn), Of(InputMixerProtocol::eMainGain), cNone, Of(InputMixerProtocol::eImageControl1)},
+    {23, Of(FXReturnMixerProtocol::eMainOn), Of(FXReturnMixerProtocol::eMainGain), cNone, Of(FXReturnMixerProtocol::eImageControl1),
      sRoutingParams::ROUTING_MAIN, sRoutingParams::ROUTING_FX_RETURN, 0,
-     true, Base(FXReturnMixerProtocol::eMainMonoOn), Base(FXReturnMixerProtocol::eMainGain), cNone, Base(FXReturnMixerProtocol::eImageControl1)},
-    {24, Base(MixMixerProtocol::eMainOn), Base(MixMixerProtocol::eFader), cNone, Base(MixMixerProtocol::eImageControl1),
+     true, Of(FXReturnMixerProtocol::eMainMonoOn), Of(FXReturnMixerProtocol::eMainGain), cNone, Of(FXReturnMixerProtocol::eImageControl1)},
+    {24, Of(MixMixerProtocol::eMainOn), Of(MixMixerProtocol::eFader), cNone, Of(MixMixerProtocol::eImageControl1),
      sRoutingParams::ROUTING_MAIN, sRoutingParams::ROUTING_GROUP, 0,
-     true, Base(MixMixerProtocol::eMainMonoOn), cNone, cNone, Base(MixMixerProtocol::eImageControl1)},
-    {25, Base(InputMixerProtocol::eWedgeOn), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_INPUT, 1, false, 0, 0, 0, 0},
-    {26, Base(FXReturnMixerProtocol::eWedgeOn), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_FX_RETURN, 1, false, 0, 0, 0, 0},
-    {27, Base(MixMixerProtocol::eWedge), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_MIX, 1, false, 0, 0, 0, 0},
-    {28, Base(FXSendMixerProtocol::eWedge), cNone, cNone, cNone,
-     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_FX_SEND, 7, false, 0, 0, 0, 0},
+     true, Of(MixMixerProtocol::eMainMonoOn), cNone, cNone, Of(MixMixerProtocol::eImageControl1)},
+    {25, Of(InputMixerProtocol::eWedgeOn), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_INPUT, 1, false, cNone, cNone, cNone, cNone},
+    {26, Of(FXReturnMixerProtocol::eWedgeOn), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_FX_RETURN, 1, false, cNone, cNone, cNone, cNone},
+    {27, Of(MixMixerProtocol::eWedge), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_MIX, 1, false, cNone, cNone, cNone, cNone},
+    {28, Of(FXSendMixerProtocol::eWedge), cNone, cNone, cNone,
+     sRoutingParams::ROUTING_MONITOR, sRoutingParams::ROUTING_FX_SEND, 7, false, cNone, cNone, cNone, cNone},
 };
 // clang-format on
 } // namespace
@@ -208,12 +213,17 @@ const int cRoutingManager::cRoutingMatrix2[sRoutingParams::cNumberOfRoutingTypes
 // ---------------------------------------------------------------------------
 // sRoutingParams
 
-sRoutingParams::sRoutingParams(UWORD assign, UWORD level, UWORD prePost, UWORD pan, eChannelType first,
-                               eChannelType second, int rule)
-    : mAssignBase(assign)
-    , mLevelBase(level)
-    , mPrePostBase(prePost)
-    , mPanBase(pan)
+sRoutingParams::sRoutingParams(const ParameterLink::sFamily& assign, const ParameterLink::sFamily& level,
+                               const ParameterLink::sFamily& prePost, const ParameterLink::sFamily& pan,
+                               eChannelType first, eChannelType second, int rule)
+    : mAssignBase(assign.mBase)
+    , mLevelBase(level.mBase)
+    , mPrePostBase(prePost.mBase)
+    , mPanBase(pan.mBase)
+    , mAssign(assign)
+    , mLevel(level)
+    , mPrePost(prePost)
+    , mPan(pan)
     , mFirstType(first)
     , mSecondType(second)
     , mOffsetRule(rule)
@@ -221,8 +231,8 @@ sRoutingParams::sRoutingParams(UWORD assign, UWORD level, UWORD prePost, UWORD p
 }
 
 sRoutingParams::sRoutingParams(const sRoutingParams& other)
-    : sRoutingParams(other.mAssignBase, other.mLevelBase, other.mPrePostBase, other.mPanBase, other.mFirstType,
-                     other.mSecondType, other.mOffsetRule)
+    : sRoutingParams(other.mAssign, other.mLevel, other.mPrePost, other.mPan, other.mFirstType, other.mSecondType,
+                     other.mOffsetRule)
 {
 }
 
@@ -234,6 +244,10 @@ sRoutingParams& sRoutingParams::operator=(const sRoutingParams& other)
         mLevelBase = other.mLevelBase;
         mPrePostBase = other.mPrePostBase;
         mPanBase = other.mPanBase;
+        mAssign = other.mAssign;
+        mLevel = other.mLevel;
+        mPrePost = other.mPrePost;
+        mPan = other.mPan;
         mFirstType = other.mFirstType;
         mSecondType = other.mSecondType;
         mOffsetRule = other.mOffsetRule;

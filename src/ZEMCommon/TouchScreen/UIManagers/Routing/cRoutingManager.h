@@ -12,6 +12,7 @@
 // user interface's configuration source at the time of a call.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <QList>
@@ -42,8 +43,11 @@ struct sRoutingParams
     static constexpr int cNumberOfRoutingTypes = 9;
 
     sRoutingParams() = default;
-    sRoutingParams(UWORD assign, UWORD level, UWORD prePost, UWORD pan, eChannelType first, eChannelType second,
-                   int rule = 0);
+    // The blocks by their families in the sending mixer's table (a family
+    // not named: no such block); the bases are the families' first methods.
+    sRoutingParams(const ParameterLink::sFamily& assign, const ParameterLink::sFamily& level,
+                   const ParameterLink::sFamily& prePost, const ParameterLink::sFamily& pan, eChannelType first,
+                   eChannelType second, int rule = 0);
     // A copy owns no alternative.
     sRoutingParams(const sRoutingParams& other);
     sRoutingParams& operator=(const sRoutingParams& other);
@@ -62,6 +66,13 @@ struct sRoutingParams
     UWORD mLevelBase = 0;
     UWORD mPrePostBase = 0;
     UWORD mPanBase = 0;
+    // The blocks' families in the sending mixer's table, not named where the
+    // routing has none: a block's parameter for a pair is
+    // ParameterLink::AtOffset(mixer, family, GetParamOffset(x, y, &mixer)).
+    ParameterLink::sFamily mAssign;
+    ParameterLink::sFamily mLevel;
+    ParameterLink::sFamily mPrePost;
+    ParameterLink::sFamily mPan;
     eChannelType mFirstType = ROUTING_NONE;
     eChannelType mSecondType = ROUTING_NONE;
     // 0..7: how the two channels' indexes make the offset.

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
+#include "DedodUri/Protocol/DigitalIOProtocol.h"
 #include "DedodUri/Protocol/DravexProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "DedodUri/Protocol/OutputPolarityProtocol.h"
@@ -334,13 +335,20 @@ void cSocket::CreateDigitalOutputName()
 
 UWORD cSocket::GetDigitalInputSRCBypassParameter() const
 {
-    return IsIOPortSocket() ? UWORD(OptionCardProtocol::P_AES_XLR_FIRST_SRC_BYPASS + mSocketIndex / 2)
-                            : OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
+    return GetDigitalInputSRCBypass().mMethod;
 }
 
 UWORD cSocket::GetDigitalOutputSampleRateParameter() const
 {
     return OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
+}
+
+ParameterLink::sAddress cSocket::GetDigitalInputSRCBypass() const
+{
+    // An AES card's socket s is in input pair s / 2.
+    if (IsIOPortSocket())
+        return ParameterLink::At(mDigitalInputName, AESXLRCardProtocol::eSRCBypass, UBYTE(mSocketIndex / 2));
+    return ParameterLink::At(mDigitalInputName, DigitalInputProtocol::eSRCBypass);
 }
 
 // ---------------------------------------------------------------------------

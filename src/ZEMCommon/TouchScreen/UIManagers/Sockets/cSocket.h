@@ -15,6 +15,7 @@
 // Threads: GUI thread. The point manager reports changes from the thread
 // that made them; the assignment text is rebuilt on the GUI thread.
 
+#include "KVNet/Protocol/ParameterLink.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/SocketServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
@@ -81,6 +82,10 @@ public:
     Q_PROPERTY(bool HasPreamp READ HasPreamp NOTIFY HasPreampChanged)
     // The preamp's object name, "" for a socket without one.
     Q_PROPERTY(QString PreampName READ PreampNameText CONSTANT)
+    // The SRC bypass's parameter (GetDigitalInputSRCBypass), for a ParamBinding.
+    Q_PROPERTY(QString DigitalInputName READ DigitalInputNameText CONSTANT)
+    Q_PROPERTY(int SRCBypassFamily READ SRCBypassFamily CONSTANT)
+    Q_PROPERTY(int SRCBypassBus READ SRCBypassBus CONSTANT)
     Q_PROPERTY(bool HasPolarity READ HasPolarity NOTIFY HasPolarityChanged)
     Q_PROPERTY(bool HasSRC READ HasSRC NOTIFY HasSRCChanged)
     Q_PROPERTY(bool HasSRCBypass READ HasSRCBypass NOTIFY HasSRCBypassChanged)
@@ -131,6 +136,7 @@ public:
     const std::string& GetPreampName() const { return mPreampName; }
     QString PreampNameText() const { return QString::fromStdString(mPreampName); }
     const std::string& GetDigitalInputName() const { return mDigitalInputName; }
+    QString DigitalInputNameText() const { return QString::fromStdString(mDigitalInputName); }
     const std::string& GetDigitalOutputName() const { return mDigitalOutputName; }
 
     bool CouldHavePreamp() const;
@@ -156,6 +162,12 @@ public:
     UWORD GetPolarityParam() const;
     UWORD GetDigitalInputSRCBypassParameter() const;
     UWORD GetDigitalOutputSampleRateParameter() const;
+    // The SRC bypass on the socket's digital input object, by family: an
+    // I/O port's AES card (the socket's input pair), or the digital input's
+    // own status object.
+    ParameterLink::sAddress GetDigitalInputSRCBypass() const;
+    int SRCBypassFamily() const { return GetDigitalInputSRCBypass().mFamily; }
+    int SRCBypassBus() const { return GetDigitalInputSRCBypass().mBus; }
     UWORD GetSceneSafeParam();
 
     cAudioSendPoint* GetSendPoint() const;

@@ -453,9 +453,11 @@ TEST_F(StripBackEnds, NamesThatDoNotFitAreRefusedNeverCut)
         cTraceCapture trace;
         cStripLinkGroup group;
         const std::string remote = "Bench-Rack-0001/" + std::string(120, 'x');
-        group.Link({{remote, 0x1000, "MultiChannel Ip Pol 0", 0x1000},
-                    {"Channel Mapper", 0x1086, std::string(130, 'd'), 0x1000},
-                    {"Digital Attenuator Input Channel 01", 0x1001, "MultiChannel Ip Pol 0", 0x1000}});
+        using ParameterLink::AtMethod;
+        group.Link(
+            {ToDriver(AtMethod(remote, 0x1000), "MultiChannel Ip Pol 0", 0x1000),
+             ToDriver(AtMethod("Channel Mapper", 0x1086), std::string(130, 'd'), 0x1000),
+             ToDriver(AtMethod("Digital Attenuator Input Channel 01", 0x1001), "MultiChannel Ip Pol 0", 0x1000)});
         EXPECT_EQ(Lines(), std::vector<std::string>{"Digital Attenuator Input Channel 01 0x1001 -> MultiChannel Ip "
                                                     "Pol 0 0x1000 sync 1 remove 0 bidirectional 0"});
         EXPECT_EQ(trace.CountPrinted("Link name does not fit"), 2);

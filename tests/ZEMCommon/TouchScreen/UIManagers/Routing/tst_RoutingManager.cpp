@@ -123,6 +123,27 @@ TEST_F(RoutingManagerTest, SendsAndMembershipsLandOnTheMixersOwnParameters)
     EXPECT_TRUE(IsParameter(UWORD(send.mPrePostBase + sendOffset), InputMixerProtocol::eAuxPre, 5, 3));
     EXPECT_TRUE(IsParameter(UWORD(send.mPanBase + sendOffset), InputMixerProtocol::eAuxPan, 5, 3));
 
+    // The same by the record's families, as the send links them.
+    struct sBlock
+    {
+        const ParameterLink::sFamily& mFamily;
+        InputMixerProtocol::eFamily mNamed;
+        int mPayload;
+    };
+    const sBlock blocks[] = {{send.mAssign, InputMixerProtocol::eAuxOn, 1},
+                             {send.mLevel, InputMixerProtocol::eSendLevel, 2},
+                             {send.mPrePost, InputMixerProtocol::eAuxPre, 1},
+                             {send.mPan, InputMixerProtocol::eAuxPan, 2}};
+    for (const sBlock& block : blocks)
+    {
+        const ParameterLink::sAddress address = ParameterLink::AtOffset("Input Mixer", block.mFamily, sendOffset);
+        EXPECT_EQ(address.mFamily, int(block.mNamed));
+        EXPECT_EQ(address.mBus, 5);
+        EXPECT_EQ(address.mIndex, 3);
+        EXPECT_EQ(address.mPayload, block.mPayload);
+        EXPECT_EQ(address.mMethod, ParameterFamily::Method(block.mNamed, 5, 3));
+    }
+
     const sRoutingParams dca = mRouting.GetRoutingInfo(Input(10), dca2);
     EXPECT_EQ(dca.mAssignBase + dca.GetParamOffset(Input(10), dca2), 0xDB42);
     EXPECT_TRUE(IsParameter(UWORD(0xDB42), InputMixerProtocol::eInDCAGroup, 10, 2));
@@ -131,6 +152,9 @@ TEST_F(RoutingManagerTest, SendsAndMembershipsLandOnTheMixersOwnParameters)
     const sRoutingParams monitor = mRouting.GetRoutingInfo(Input(7), iem);
     EXPECT_TRUE(IsParameter(UWORD(monitor.mAssignBase + 7), InputMixerProtocol::eWedgeOn, 7, 0));
     EXPECT_TRUE(IsParameter(UWORD(monitor.mAssignBase + 135), InputMixerProtocol::eIEMOn, 7, 0));
+    // The monitors' block runs from the wedge switches on into the IEM's.
+    EXPECT_EQ(ParameterLink::AtOffset("Input Mixer", monitor.mAssign, 135).mFamily, int(InputMixerProtocol::eIEMOn));
+    EXPECT_EQ(ParameterLink::AtOffset("Input Mixer", monitor.mAssign, 135).mBus, 7);
 
     // A matrix in a DCA, the wedge and the IEM over a mix, an FX send and an FX return.
     cChannel* group = Strip(eChannelStripMonoMatrix, 1);
