@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,10 @@ constexpr std::size_t cRecordsReturnedTogether = 64;
 // at the end of the run, or after this many deliveries, so that a run of
 // answers costs a few writes instead of one each.
 constexpr std::size_t cDeliveriesPerSendFlush = 64;
+
+// The longest the pump waits, between two deliveries, for a thread that asks
+// for the dispatch lock to take it; the thread has only to be scheduled.
+constexpr std::chrono::milliseconds cHandOverBound{50};
 }
 
 // Outside the unnamed namespace, as the router's state that holds them is not in it.
@@ -254,6 +260,15 @@ public:
     alignas(64) std::mutex mDispatchMutex;
     std::atomic<const void*> mDispatchOwner{nullptr};
     int mDispatchDepth = 0; // changed only by the owner
+    // A thread that finds the dispatch lock held counts itself here while it
+    // waits, and counts a hand-over once it has the lock: between two
+    // deliveries the pump lets such a thread in before it takes the lock again.
+    std::atomic<int> mDispatchWaiters{0};
+    std::mutex mHandOverMutex;
+    std::condition_variable mHandedOver;
+    std::uint64_t mHandOvers = 0; // under mHandOverMutex
+    // The pump, between two deliveries: lets a waiting thread take the lock.
+    void LetWaitingThreadIn();
     std::atomic<bool> mPollCanRun{true};
     std::atomic<iDeliveryObserver*> mDeliveryObserver{nullptr};
     // Messages whose delivery has finished; written by the delivering thread.
@@ -304,9 +319,37 @@ void cRegistryRouter::MessagesPollLock()
         ++state.mDispatchDepth;
         return;
     }
-    state.mDispatchMutex.lock();
+    if (!state.mDispatchMutex.try_lock())
+    {
+        state.mDispatchWaiters.fetch_add(1);
+        state.mDispatchMutex.lock();
+        {
+            std::lock_guard<std::mutex> guard(state.mHandOverMutex);
+            state.mDispatchWaiters.fetch_sub(1);
+            ++state.mHandOvers;
+        }
+        state.mHandedOver.notify_all();
+    }
     state.mDispatchOwner.store(self, std::memory_order_relaxed);
     state.mDispatchDepth = 1;
+}
+
+// A thread woken as the lock is let go is only on its way to take it when
+// the pump, going on with the next delivery, takes it back: so a thread that
+// asks for the lock while the pump delivers a run of thousands of messages
+// (a new configuration rebuilding the surface) would wait for the whole run.
+// The pump, the lock let go, waits instead until a waiting thread has taken
+// it, or for a bound, having first written what it held to send. Only when
+// this thread has really let the lock go: an outer scope may still hold it.
+void cRegistryRouter::cState::LetWaitingThreadIn()
+{
+    if (mDispatchWaiters.load() == 0 || mDispatchOwner.load(std::memory_order_relaxed) == RouterThreadTag())
+        return;
+    NetworkFlushHeldSends();
+    std::unique_lock<std::mutex> guard(mHandOverMutex);
+    const std::uint64_t handOvers = mHandOvers;
+    mHandedOver.wait_for(guard, cHandOverBound,
+                         [this, handOvers] { return mHandOvers != handOvers || mDispatchWaiters.load() == 0; });
 }
 
 void cRegistryRouter::MessagesPollUnLock()
@@ -581,6 +624,7 @@ void cRegistryRouter::SyscallPoll()
             MessagesPollLock();
             Deliver(*batch[delivered].mMessage);
             MessagesPollUnLock();
+            state.LetWaitingThreadIn();
             ++delivered;
             state.mDelivered.fetch_add(1, std::memory_order_release);
             stopped = !state.mPollCanRun.load(std::memory_order_relaxed);

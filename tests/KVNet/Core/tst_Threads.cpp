@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -237,6 +239,96 @@ TEST_F(MessagePump, MessagesFromManyThreadsArriveOnceEachInEachSendersOrder)
     EXPECT_EQ(target->mOutOfOrder, 0);
     EXPECT_EQ(target->mNext, std::vector<ULONG>(cSenders, cPerSender));
     target.reset();
+}
+
+namespace
+{
+// Keeps the pump delivering from a long queue: each message it is given
+// works a little while and posts it another, until the given number have
+// run or it is stopped.
+class cBusyChainObject : public cNetObject
+{
+public:
+    static constexpr long cChainLength = 20000;
+    static constexpr long cQueued = 500;
+
+    cBusyChainObject()
+        : cNetObject("busy chain", 1, false, false)
+    {
+    }
+    ~cBusyChainObject() override { Unregister(); }
+
+    void PostNext()
+    {
+        cKVNetMessage message;
+        message.mConnectionId = KVNet::cLocalConnection;
+        message.mDestination = GetHandle();
+        message.mSource = GetHandle();
+        message.mMethod = PARAMETER_BASE;
+        message.SetLength(0);
+        SyscallSendMessage(message);
+    }
+    void EntrypointMessage(cKVNetMessage&) override
+    {
+        QElapsedTimer work;
+        work.start();
+        while (work.nsecsElapsed() < 100000)
+        {
+        }
+        if (mDelivered.fetch_add(1) + cQueued < cChainLength && !mStopped.load())
+            PostNext();
+    }
+
+    std::atomic<long> mDelivered{0};
+    std::atomic<bool> mStopped{false};
+};
+}
+
+// A thread that asks for the dispatch lock while the pump delivers a long run
+// of messages (a configuration rebuilding the surface posts thousands) takes
+// it as the delivery in hand ends, instead of waiting for the whole run: the
+// pump, letting the lock go and taking it straight back, would otherwise win
+// it again before the woken thread runs.
+TEST_F(MessagePump, AThreadAskingForTheDispatchLockDuringARunOfDeliveries_TakesItWhenTheDeliveryInHandEnds)
+{
+    std::unique_ptr<cBusyChainObject> chain;
+    {
+        cSyscallPollLocker lock;
+        chain.reset(new cBusyChainObject);
+        for (long i = 0; i < cBusyChainObject::cQueued; ++i)
+            chain->PostNext();
+    }
+    cSyscallThread pump;
+    pump.StartSyscall();
+    ASSERT_TRUE(WaitUntil([&] { return chain->mDelivered.load() > 10; }));
+
+    // The deliveries the pump finished while this thread waited for the lock.
+    std::vector<long> finishedMeanwhile;
+    while (finishedMeanwhile.size() < 50 && chain->mDelivered.load() < cBusyChainObject::cChainLength / 2)
+    {
+        // Back in its run first: this thread, having let the lock go, would
+        // otherwise take it straight back itself.
+        const long running = chain->mDelivered.load() + 5;
+        ASSERT_TRUE(WaitUntil([&] { return chain->mDelivered.load() >= running; }));
+        const long before = chain->mDelivered.load();
+        cSyscallPollLocker lock;
+        finishedMeanwhile.push_back(chain->mDelivered.load() - before);
+    }
+    chain->mStopped = true;
+    ASSERT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+    pump.QuitSyscallAndWait();
+    ASSERT_EQ(finishedMeanwhile.size(), 50u) << "the chain ran half its length while this thread waited";
+    std::sort(finishedMeanwhile.begin(), finishedMeanwhile.end());
+    std::string waits;
+    for (long finished : finishedMeanwhile)
+        waits += " " + std::to_string(finished);
+    SCOPED_TRACE("deliveries finished during each wait:" + waits);
+    // Most waits end with the delivery in hand (or the one begun as the wait
+    // began); a wait on a loaded machine may see a few more.
+    EXPECT_LE(finishedMeanwhile[finishedMeanwhile.size() / 2], 2);
+    EXPECT_LE(finishedMeanwhile.back(), 10);
+    cSyscallPollLocker lock;
+    chain.reset();
 }
 
 namespace
