@@ -146,7 +146,7 @@ double RunFrames(benchmark::State& state, const char* scene)
             cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetUnitType(
                 eUnitTypeZEM216Surface);
         }
-        auto backEnd = std::make_unique<cSurfaceQmlBackEnd>();
+        auto backEnd = std::make_unique<cSurfaceQmlBackEnd>(nullptr);
         backEnd->setSelectedBank(backEnd->GetBanks()->at(0));
         backEnd->setSelectedBankVisible(true);
         const sDrivers drivers = Drivers(*backEnd);
@@ -239,7 +239,7 @@ int CountTabItems()
             cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetUnitType(
                 eUnitTypeZEM216Surface);
         }
-        auto backEnd = std::make_unique<cSurfaceQmlBackEnd>();
+        auto backEnd = std::make_unique<cSurfaceQmlBackEnd>(nullptr);
         backEnd->setSelectedBank(backEnd->GetBanks()->at(0));
         backEnd->setSelectedBankVisible(true);
         QQmlEngine engine;

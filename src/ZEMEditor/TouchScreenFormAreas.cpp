@@ -28,7 +28,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -40,10 +39,9 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterUnconnectedForms(forms);
     RegisterProcessingForms(forms);
     // The insert pages and the FX unit tab carry the rack's and the Skarn
-    // units' own forms; made once the holder has its racks.
-    static QPointer<cInsertUnitForms> unitForms;
-    if (!unitForms)
-        unitForms = new cInsertUnitForms(qApp);
+    // units' own forms, on the racks of the services' holder; they go with
+    // the services.
+    auto* unitForms = new cInsertUnitForms(forms.Services().GetUIManagerHolder(), &forms.Services());
     forms.Services().SetInsertUnitForms(unitForms);
     forms.Services().SetFXUnitPages(unitForms);
     RegisterIOForms(forms);

@@ -1139,7 +1139,8 @@ void cApplication::InitialEnquiryComplete()
         cSyscallPollLocker lock;
         if (!mSurfaceQmlBackEnd)
         {
-            mSurfaceQmlBackEnd = mParts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(this);
+            mSurfaceQmlBackEnd = mParts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(
+                mServices ? mServices->GetUIManagerHolder() : nullptr, this);
             Q_EMIT surfaceQmlBackEndChanged();
         }
         if (mUserInterfaceDialog)

@@ -3,6 +3,7 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cExitWrites.h"
 #include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"

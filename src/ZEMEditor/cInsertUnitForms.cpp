@@ -75,8 +75,9 @@ bool InRack(int unit)
 }
 } // namespace InsertUnitForms
 
-cInsertUnitForms::cInsertUnitForms(QObject* parent)
+cInsertUnitForms::cInsertUnitForms(cUIManagerHolder* holder, QObject* parent)
     : iInsertUnitForms(parent)
+    , mHolder(holder)
 {
 }
 
@@ -84,8 +85,7 @@ cFXUnit* cInsertUnitForms::Unit(int index) const
 {
     if (index < 0 || index >= InsertUnitForms::cRackUnits)
         return nullptr;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    auto* rack = holder ? static_cast<cFXRack*>(holder->GetFXRack()) : nullptr;
+    auto* rack = mHolder ? static_cast<cFXRack*>(mHolder->GetFXRack()) : nullptr;
     cFXUnit* unit = rack ? rack->GetFXUnit(UBYTE(index)) : nullptr;
     if (unit && mFollowed[size_t(index)] != unit)
     {
@@ -112,7 +112,7 @@ cFormBase* cInsertUnitForms::CreateFXControlUnit(const QString& name, cFormBase*
         return nullptr;
     // The panel's managers from the holder whose rack the unit is of.
     return cFXControlUnitFactory::CreateFXControlUnit(name.toLatin1().constData(), page, fxUnit,
-                                                      FXUnitContext::Of(cUIManagerHolder::Instance()));
+                                                      FXUnitContext::Of(mHolder));
 }
 
 void cInsertUnitForms::ResetControlUnit(cFormBase* panel)

@@ -3,8 +3,8 @@
 // The FX and Skarn forms a channel's insert pages and FX unit tab carry in
 // the program: the rack unit's front panel, the FX library panel, the
 // inserted FX's control form with its PEQ switch, the FX return PEQ panel
-// and the Skarn dynamics insert form, all for the holder's FX and dynamics
-// racks. GUI thread.
+// and the Skarn dynamics insert form, all for the FX and dynamics racks of
+// the holder it is given (which outlives it; null: no units). GUI thread.
 
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 
@@ -12,12 +12,14 @@
 
 #include <array>
 
+class cUIManagerHolder;
+
 class cInsertUnitForms : public iInsertUnitForms
 {
     Q_OBJECT
 
 public:
-    explicit cInsertUnitForms(QObject* parent = nullptr);
+    explicit cInsertUnitForms(cUIManagerHolder* holder, QObject* parent = nullptr);
 
     int UnitType(int unit) const override;
     cFormBase* CreateFXControlUnit(const QString& name, cFormBase* page, int unit) override;
@@ -45,5 +47,6 @@ private:
     // program changes are announced from the first time it is asked for.
     class cFXUnit* Unit(int index) const;
 
+    cUIManagerHolder* const mHolder;
     mutable std::array<QPointer<QObject>, 16> mFollowed;
 };

@@ -42,9 +42,9 @@ public:
 };
 } // namespace
 
-QObject* iOnScreenSurfaceParts::CreateSurfaceQmlBackEnd(QObject* parent)
+QObject* iOnScreenSurfaceParts::CreateSurfaceQmlBackEnd(cUIManagerHolder* holder, QObject* parent)
 {
-    return new cSurfaceQmlBackEnd(parent);
+    return new cSurfaceQmlBackEnd(holder, parent);
 }
 
 void iOnScreenSurfaceParts::ProcessDelayedQmlAssignments()

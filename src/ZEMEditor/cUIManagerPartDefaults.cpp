@@ -75,12 +75,13 @@ public:
         cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
         cQMLEngineManager::SetProcessingImageProviderMaker(&MakeProcessingImageProvider);
         cQMLEngineManager::SetFXImageProviderMaker(&MakeFXImageProvider);
-        cUIManagerHolder::SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
-            return new cLibraryFormIntermediate(surfacePrefix, parent);
-        });
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
         cUIManagerHolder::SetUIDynamicsModel(&cDynamicsModel::Instance());
-        cUIManagerHolder::CreateInstance()->Init();
+        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+        holder->SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
+            return new cLibraryFormIntermediate(surfacePrefix, parent);
+        });
+        holder->Init();
     }
     ~cProgramUIManagerHolder() override { cUIManagerHolder::DeleteInstance(); }
     cProgramUIManagerHolder(const cProgramUIManagerHolder&) = delete;

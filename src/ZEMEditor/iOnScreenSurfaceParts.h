@@ -10,12 +10,14 @@
 QT_BEGIN_NAMESPACE
 class QObject;
 QT_END_NAMESPACE
+class cUIManagerHolder;
 
 class iOnScreenSurfaceParts : public virtual iApplicationPartProvider
 {
 public:
-    // With the application as parent.
-    virtual QObject* CreateSurfaceQmlBackEnd(QObject* parent);
+    // With the application as parent, on the program's holder (which
+    // outlives it; may be null).
+    virtual QObject* CreateSurfaceQmlBackEnd(cUIManagerHolder* holder, QObject* parent);
     // The QML links requested while the main QML was built go to the system
     // builder; later ones go at once.
     virtual void ProcessDelayedQmlAssignments();

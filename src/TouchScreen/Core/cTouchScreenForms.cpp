@@ -1,10 +1,26 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
 
 cTouchScreenForms::cTouchScreenForms(cTouchScreenServices& services)
     : mServices(services)
 {
+    mServices.SetForms(this);
+}
+
+cTouchScreenForms::~cTouchScreenForms()
+{
+    if (mServices.GetForms() == this)
+        mServices.SetForms(nullptr);
+}
+
+bool cTouchScreenForms::Remove(const QString& name)
+{
+    if (!mMakers.remove(name))
+        return false;
+    mNames.removeAll(name);
+    return true;
 }
 
 bool cTouchScreenForms::Add(const QString& name, tMaker maker)

@@ -34,12 +34,18 @@ public:
     };
     using tMaker = std::function<cFormBase*(const sRequest& request)>;
 
-    // The services are borrowed and outlive the list and every form made.
+    // The services are borrowed and outlive the list and every form made;
+    // the list sets itself on them while it lives.
     explicit cTouchScreenForms(cTouchScreenServices& services);
+    ~cTouchScreenForms();
+    cTouchScreenForms(const cTouchScreenForms&) = delete;
+    cTouchScreenForms& operator=(const cTouchScreenForms&) = delete;
 
     // False, traced and ignored when the name is empty, taken, or the maker
     // is empty: the first maker of a name stays.
     bool Add(const QString& name, tMaker maker);
+    // False when no maker has the name.
+    bool Remove(const QString& name);
     bool Has(const QString& name) const { return mMakers.contains(name); }
     // The names, in the order they were added.
     const QStringList& Names() const { return mNames; }

@@ -34,6 +34,7 @@ class cNameKeyboard;
 class cSystemBusyStatusClient;
 class cSceneClientView;
 class cSceneManagerIntermediateClient;
+class cTouchScreenForms;
 class cUIManagerHolder;
 class cUIUserProfileManager;
 class cUSBHotPlugFileManager;
@@ -94,6 +95,11 @@ public:
     void SetPrefixes(const QString& engine, const QString& surface);
     const QString& GetEnginePrefix() const { return mEnginePrefix; }
     const QString& GetSurfacePrefix() const { return mSurfacePrefix; }
+    // The shell's list of form makers made on these services (it sets itself
+    // here while it lives): the forms that make forms of their own, the
+    // processing screen's pages, make them through it. Null without one.
+    void SetForms(const cTouchScreenForms* forms) { mForms = forms; }
+    const cTouchScreenForms* GetForms() const { return mForms; }
     void SetGraphics(cGraphicsFactory* graphics) { mGraphics = graphics; }
     cGraphicsFactory* GetGraphics() const { return mGraphics; }
     // The application's USB drive watcher, which the show pickers follow.
@@ -185,6 +191,7 @@ private:
     class cHolderControllerRelease;
 
     cUIManagerHolder* mHolder = nullptr;
+    const cTouchScreenForms* mForms = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;
     cGraphicsFactory* mGraphics = nullptr;

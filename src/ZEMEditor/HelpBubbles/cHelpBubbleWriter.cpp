@@ -25,6 +25,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 #include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cProgramServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
@@ -368,6 +369,13 @@ cUserInterfaceDialog* cHelpBubbleWriter::Dialog() const
     return application ? dynamic_cast<cUserInterfaceDialog*>(application->GetUserInterfaceDialog()) : nullptr;
 }
 
+cUIManagerHolder* cHelpBubbleWriter::Holder() const
+{
+    const cApplication* application = cApplication::Instance();
+    const cProgramServices* services = application ? application->GetServices() : nullptr;
+    return services ? services->GetUIManagerHolder() : nullptr;
+}
+
 QStringList cHelpBubbleWriter::CurrentHelpPath(cUserInterfaceDialog* dialog) const
 {
     QStringList path;
@@ -652,7 +660,7 @@ void cHelpBubbleWriter::Step()
     // Processing shows the selected channel's; without one it is the home
     // screen. The home key's deselection may reach the holder after a
     // selection made at once: select until it holds.
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = Holder();
     if ((shownScreen == TFT_STATE_PROCESSING || shownScreen == TFT_STATE_ROUTING) && holder)
     {
         const sChannelStripKey wanted(page ? page->mChannel : eChannelStripInput, 0);
@@ -825,7 +833,7 @@ void cHelpBubbleWriter::ClosePermissions(cUserInterfaceDialog* dialog)
 
 bool cHelpBubbleWriter::SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = Holder();
     cIPCtlrUIManager* manager = holder ? holder->GetIPCtlrDedodUriUIManager() : nullptr;
     if (!manager)
     {
@@ -936,7 +944,7 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
         ShowConnectedLayout(dialog, view, false);
     // The first slot's Lumbra again, as the other views were laid out with.
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
-        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cUIManagerHolder* holder = Holder())
             if (cIPCtlrUIManager* manager = holder->GetIPCtlrDedodUriUIManager())
                 manager->SelectedSlotChanged(eIPControllerLumbra, 0);
     // The first view again, as the surface's home key shows it, so that the

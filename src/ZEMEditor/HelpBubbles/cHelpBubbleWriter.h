@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+class cUIManagerHolder;
 class cUserInterfaceDialog;
 enum eIPControllerManagerType : int;
 namespace HelpBubbleTable
@@ -57,6 +58,9 @@ private slots:
 
 private:
     cUserInterfaceDialog* Dialog() const;
+    // The program's holder, from the services the touch screen was given;
+    // null before they exist.
+    cUIManagerHolder* Holder() const;
     QStringList CurrentHelpPath(cUserInterfaceDialog* dialog) const;
     // True once every row of the current screen is written or the screen
     // has had its time.

@@ -30,8 +30,9 @@ constexpr int cSendLevelMode = 2;
 
 } // namespace
 
-cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(QObject* parent)
+cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(cUIManagerHolder* holder, QObject* parent)
     : QObject(parent)
+    , mHolder(holder)
     , mBanks(new QQmlObjectListModel<cSurfaceQmlBank>(this))
     , mSoftkeySwitches(new QQmlObjectListModel<cQtSignalSlotSwitchNonPollingDriver>(this))
     , mSoftkeyLeds(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this))
@@ -42,9 +43,8 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(QObject* parent)
     , mSpillActiveDriver(new cQtSignalSlotSwitchDriver(nullptr, OnScreenSurface::cReadDivider, true))
     , mExitWrite(ExitWrites::eOrder::eSelectedBank, [this] { SaveSelectedBank(); })
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (holder && holder->GetUICustomRotaryManager())
-        connect(holder->GetUICustomRotaryManager(), &cUICustomRotaryManager::CustomRotarySettingChanged, this,
+    if (mHolder && mHolder->GetUICustomRotaryManager())
+        connect(mHolder->GetUICustomRotaryManager(), &cUICustomRotaryManager::CustomRotarySettingChanged, this,
                 &cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList);
     UpdateRotaryFunctionTextList();
     UpdateBankList();
@@ -159,8 +159,7 @@ QObject* cSurfaceQmlBackEnd::rotaryFunctionDriver() const
 
 sCustomRotaryDefinition cSurfaceQmlBackEnd::RotaryCustomFunctionMode(eCustomRotaryId id) const
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const cUICustomRotaryManager* custom = holder ? holder->GetUICustomRotaryManager() : nullptr;
+    const cUICustomRotaryManager* custom = mHolder ? mHolder->GetUICustomRotaryManager() : nullptr;
     return custom ? custom->GetCustomRotarySetting(id) : sCustomRotaryDefinition();
 }
 
@@ -245,8 +244,7 @@ void cSurfaceQmlBackEnd::DeleteSoftkeyDrivers()
 
 QString cSurfaceQmlBackEnd::SceneName(UWORD number) const
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cSceneManagerIntermediateClient* scenes = holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+    cSceneManagerIntermediateClient* scenes = mHolder ? mHolder->GetSceneManagerIntermediateClient() : nullptr;
     return scenes ? scenes->DedodUriData().GetSceneName(number) : QString();
 }
 
@@ -355,7 +353,7 @@ int cSurfaceQmlBackEnd::GetSelectedStripIndex() const
 
 void cSurfaceQmlBackEnd::SelectNextStrip(int start)
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = mHolder;
     const cSurfaceHardwareDiscoveryBase* model = OnScreenSurface::SurfaceModel();
     if (!mSelectedBank || !holder || !model || !holder->GetUIBankSwitcherManager() || !holder->GetChannelManager())
         return;

@@ -7,6 +7,10 @@
 // Tab and Shift+Tab move the channel selection across the strips of the
 // selected bank; the bank the user zoomed in on is kept across runs.
 //
+// It reaches the program's model (channels, banks, scenes, custom rotaries,
+// routing) through the UI manager holder it is given, which outlives it;
+// without one it shows no channels or scene names.
+//
 // GUI thread; drivers and banks are deleted under the message-pump lock.
 
 #include "Common/Qt/cExitWrites.h"
@@ -22,6 +26,7 @@ class cChannel;
 class cQtSignalSlotSwitchDriver;
 class cQtSignalSlotSwitchNonPollingDriver;
 class cSurfaceQmlBank;
+class cUIManagerHolder;
 struct sCustomRotaryDefinition;
 enum eCustomRotaryId : int;
 
@@ -49,10 +54,14 @@ public:
     static constexpr int cNumberOfCompactSoftKeys = 19;
     static constexpr int cNumberOfRotaryFunctions = 7;
 
-    explicit cSurfaceQmlBackEnd(QObject* parent = nullptr);
+    explicit cSurfaceQmlBackEnd(cUIManagerHolder* holder, QObject* parent = nullptr);
     ~cSurfaceQmlBackEnd() override;
 
     static void RegisterQmlType();
+
+    // The holder it was given; null without one. Its banks and strips reach
+    // the model through it.
+    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
 
     QObject* selectedBank() const;
     cSurfaceQmlBank* GetSelectedBank() const { return mSelectedBank; }
@@ -124,6 +133,7 @@ private:
     void SetCurrentlySpilling();
     QString SceneName(UWORD number) const;
 
+    cUIManagerHolder* const mHolder;
     cSurfaceQmlBank* mSelectedBank = nullptr;
     bool mSelectedBankVisible = false;
     QQmlObjectListModel<cSurfaceQmlBank>* mBanks;

@@ -30,7 +30,7 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, cSurfaceQmlBackEnd* backEnd, QObjec
     UpdateChannelStripList();
     UpdateLayerSwitchDrivers();
     UpdatePeakLEDDrivers();
-    if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (const cUIManagerHolder* holder = Holder())
         if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
         {
             connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this,
@@ -38,6 +38,11 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, cSurfaceQmlBackEnd* backEnd, QObjec
             connect(banks, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,
                     &cSurfaceQmlBank::BankSpillConfigurationChangedSlot);
         }
+}
+
+cUIManagerHolder* cSurfaceQmlBank::Holder() const
+{
+    return mBackEnd ? mBackEnd->GetUIManagerHolder() : nullptr;
 }
 
 cSurfaceQmlBank::~cSurfaceQmlBank()
@@ -137,7 +142,7 @@ void cSurfaceQmlBank::BankSpillConfigurationChangedSlot(eBank Bank)
 
 void cSurfaceQmlBank::UpdateChannelStripListContents()
 {
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = Holder();
     cUIBankSwitcherManager* banks = holder ? holder->GetUIBankSwitcherManager() : nullptr;
     if (!banks)
         return;
@@ -151,7 +156,7 @@ void cSurfaceQmlBank::ShowChannelStripKeys(const QList<sChannelStripKey>& keys)
     const int strips = mStrips->count();
     if (keys.size() != strips)
         KV_ERR("Size mismatch: %d keys for the %d strips of bank %d", keys.size(), strips, mBankNumber);
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUIManagerHolder* holder = Holder();
     const cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     // A strip without a key shows nothing rather than a channel of before.
     const int shown = std::min(strips, int(keys.size()));

@@ -15,6 +15,7 @@ template<class tItem>
 class QQmlObjectListModel;
 class cQtSignalSlotSwitchDriver;
 class cSurfaceQmlBackEnd;
+class cUIManagerHolder;
 class cSurfaceQmlStrip;
 struct sChannelStripKey;
 
@@ -61,6 +62,8 @@ signals:
     void peakLEDDriversChanged();
 
 private:
+    // The back end's holder; null without a back end or a holder.
+    cUIManagerHolder* Holder() const;
     void UpdateChannelStripList();
     void UpdateLayerSwitchDrivers();
     void UpdatePeakLEDDrivers();

@@ -167,7 +167,7 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
             &cSurfaceQmlStrip::currentRotaryFunctionTextChanged);
     u.createControlSurfaceChannelRotaryTypeLink(bank, index);
 
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = Holder())
     {
         connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cSurfaceQmlStrip::ChangeMixChannel);
         if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
@@ -185,6 +185,11 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
         }
         ChangeMixChannel(holder->GetCurrentMixChannel());
     }
+}
+
+cUIManagerHolder* cSurfaceQmlStrip::Holder() const
+{
+    return mBackEnd ? mBackEnd->GetUIManagerHolder() : nullptr;
 }
 
 cSurfaceQmlStrip::~cSurfaceQmlStrip()
@@ -288,7 +293,7 @@ void cSurfaceQmlStrip::ChannelStripTypeChanged()
 
 void cSurfaceQmlStrip::NoSendsOnFadersUpdated()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = Holder();
     cUIBankSwitcherManager* banks = holder ? holder->GetUIBankSwitcherManager() : nullptr;
     if (banks)
         SetNoSendsOnFaders(banks->GetNoSendsOnFaders());
@@ -320,7 +325,7 @@ void cSurfaceQmlStrip::SetHighlightPrePostOn(bool highlight)
 
 void cSurfaceQmlStrip::UpdateHighlights()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = Holder();
     cRoutingManager* routing = holder ? holder->GetRoutingManager() : nullptr;
     const auto clear = [this] {
         SetHighlightLevel(false);

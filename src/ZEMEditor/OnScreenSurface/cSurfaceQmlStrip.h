@@ -26,6 +26,7 @@ class cQtSignalSlotSwitchDriver;
 class cQtSignalSlotSwitchNonPollingDriver;
 class cSocket;
 class cSurfaceQmlBackEnd;
+class cUIManagerHolder;
 class cKVCCFormat;
 
 class cSurfaceQmlStrip : public QObject
@@ -184,6 +185,8 @@ public slots:
     void PermissionChanged(bool HavePermission, int Permission);
 
 private:
+    // The back end's holder; null without a back end or a holder.
+    cUIManagerHolder* Holder() const;
     cSurfaceQmlBackEnd* mBackEnd;
     const int mStripNumber;
     const int mBankNumber;

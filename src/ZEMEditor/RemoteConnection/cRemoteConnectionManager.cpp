@@ -3,7 +3,7 @@
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 
 #include "Common/Qt/cSettingsDefaults.h"
-#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "DedodUri/Protocol/iShowRecallActivation.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"

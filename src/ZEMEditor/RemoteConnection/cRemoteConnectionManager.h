@@ -41,7 +41,7 @@ class cMixerConfigurationRemoteConnection;
 class cRemoteOptionCardManager;
 class cRemoteParameterLinkManager;
 class cRemoteUserLoginManager;
-class cShowRecallActivationManager;
+class iShowRecallActivation;
 class cSurfaceDiscoveryObject;
 class cSystemBuilderQirvo;
 class cUserProfileLoginInfo;
@@ -151,8 +151,8 @@ public:
     int GetDedodUriHostNameRetries() const { return mDedodUriHostNameRetries; }
 
     // Null clears it at the end of a turn.
-    void SetShowRecallActivationManager(cShowRecallActivationManager* manager) { mShowRecallActivation = manager; }
-    cShowRecallActivationManager* GetShowRecallActivationManager() const { return mShowRecallActivation; }
+    void SetShowRecallActivationManager(iShowRecallActivation* manager) { mShowRecallActivation = manager; }
+    iShowRecallActivation* GetShowRecallActivationManager() const { return mShowRecallActivation; }
     // The running program's side (not owned); null while none.
     void SetProgram(iRemoteConnectionProgram* program) { mProgram = program; }
     // The running program's side of the synchronising steps (not owned); null while none.
@@ -409,7 +409,7 @@ private:
     QTcpSocket* mTcpPingSocket = nullptr;
     std::atomic<int> mConnectionState{eUnconnected};
     QString mConnectionFailureReason;
-    cShowRecallActivationManager* mShowRecallActivation = nullptr;
+    iShowRecallActivation* mShowRecallActivation = nullptr;
     iRemoteConnectionProgram* mProgram = nullptr;
     bool mAwaitingDisconnection = false;
     iRemoteSynchronisingProgram* mSynchronisingProgram = nullptr;

@@ -29,7 +29,7 @@
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "cRemoteConnectionManager.h"
 
-#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "DedodUri/Protocol/iShowRecallActivation.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"

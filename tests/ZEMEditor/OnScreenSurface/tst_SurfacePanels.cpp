@@ -272,7 +272,7 @@ protected:
             cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetUnitType(
                 eUnitTypeZEM216Surface);
         }
-        mBackEnd.reset(new cSurfaceQmlBackEnd);
+        mBackEnd.reset(new cSurfaceQmlBackEnd(nullptr));
         mHarness->Engine()->rootContext()->setContextProperty(QStringLiteral("surfaceBackEnd"), mBackEnd.get());
     }
     void TearDown() override

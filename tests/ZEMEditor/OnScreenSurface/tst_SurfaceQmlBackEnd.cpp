@@ -72,10 +72,12 @@ protected:
         cSyscallPollLocker lock;
         cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetUnitType(type);
     }
-    void Build() { mBackEnd.reset(new cSurfaceQmlBackEnd); }
+    void Build() { mBackEnd.reset(new cSurfaceQmlBackEnd(mHolder)); }
     cSurfaceQmlBank* Bank(int index) const { return mBackEnd->GetBanks()->at(index); }
 
     cTemporaryDataRoot mData;
+    // The holder the back end is built on; none here.
+    cUIManagerHolder* mHolder = nullptr;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
 };
 
@@ -244,6 +246,7 @@ protected:
     {
         mBackEnd.reset();
         cUIManagerHolder::DeleteInstance();
+        mHolder = nullptr;
         cProjectUIUtility::SetConfigurationSource(nullptr);
         SurfaceQmlBackEnd::TearDown();
     }
@@ -255,7 +258,6 @@ protected:
     void SetNoSendsOnFaders(bool on) const { emit mHolder->GetUIBankSwitcherManager()->NewNoSendsOnFaders(on); }
 
     cTestConfigurationSource mConfiguration;
-    cUIManagerHolder* mHolder = nullptr;
 };
 } // namespace
 

@@ -162,11 +162,11 @@ TEST_F(RemoteConnectionEndToEnd, TheUIManagerHolderFollowsTheRealTarvex)
     cRemoteUnitsOf<cRemoteConnectionManager> units(*mConnection);
     cUIManagerHolder::SetRemoteUnits(&units);
     std::vector<std::string> made;
-    cUIManagerHolder::SetNetworkSettingsMaker([&](const cDiscoveryObjectBase* unit, bool dedodUri) {
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->SetNetworkSettingsMaker([&](const cDiscoveryObjectBase* unit, bool dedodUri) {
         made.push_back(std::string(unit->GetHostPrefix()) + (dedodUri ? " Tarvex" : " surface"));
         return new QObject;
     });
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
     holder->InitialEnquiryComplete("", "");
     cNetworkConnectionCounter* counter = holder->GetTarvexNetworkConnectionCounter();
     ASSERT_NE(counter, nullptr);
@@ -200,7 +200,6 @@ TEST_F(RemoteConnectionEndToEnd, TheUIManagerHolderFollowsTheRealTarvex)
     EXPECT_EQ(made.size(), 2u);
     cUIManagerHolder::DeleteInstance();
     cUIManagerHolder::SetRemoteUnits(nullptr);
-    cUIManagerHolder::SetNetworkSettingsMaker(nullptr);
 }
 
 // A unit that freezes is lost through its keep-alives: the low time to live

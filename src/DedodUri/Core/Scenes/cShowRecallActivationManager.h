@@ -14,6 +14,7 @@
 // from its state machine.
 
 #include "DedodUri/Protocol/ShowRecallActivationProtocol.h"
+#include "DedodUri/Protocol/iShowRecallActivation.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <array>
@@ -21,7 +22,7 @@
 
 class cSystemBusyStatusManager;
 
-class cShowRecallActivationManager : public cNetObject
+class cShowRecallActivationManager : public cNetObject, public iShowRecallActivation
 {
 public:
     static constexpr const char* cObjectName = ShowRecallActivationProtocol::cName;
@@ -64,7 +65,7 @@ public:
 
     // Editor mode on (unitPrefix: the unit's name and "/") or off; called by
     // the remote connection.
-    void SetEditorMode(bool editorMode, const char* unitPrefix, bool master);
+    void SetEditorMode(bool editorMode, const char* unitPrefix, bool master) override;
     // Queues the links of editor mode to the unit's manager.
     void CreateAssignments(const char* unitPrefix, bool master);
     // Sends the editor's own request to the unit.
@@ -86,10 +87,10 @@ public:
     void UnsetConnectionId(UWORD connectionId);
 
     // What the remote connection waits on while it synchronises with a unit.
-    bool IsRequestOutstanding() const;
-    bool IsActive() const;
+    bool IsRequestOutstanding() const override;
+    bool IsActive() const override;
     // Traces the handshake's flags: what a wait that ran out was left with.
-    void TraceHandshake() const;
+    void TraceHandshake() const override;
 
     bool IsPending() const { return mPending; }
     bool IsEditorMode() const { return mEditorMode; }

@@ -30,6 +30,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Common/Archive/cArchiveProgressListener.h"
+#include "Surface/Protocol/ShowFileManagerProtocol.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 
 #include <QFileInfo>
@@ -50,64 +51,6 @@ class iShowSceneController;
 class QDir;
 class QFile;
 struct sMixerConfigurationSettings;
-
-enum eShowArchiveRequestResult : UBYTE
-{
-    eShowArchiveStarted = 0,
-    eShowArchiveNameExists = 1,
-    eShowArchiveVersionFileFailed = 2,
-    eShowArchiveLocationRefused = 3,
-    // A store or recall is already running.
-    eShowArchiveBusy = 4,
-    // The name is not one a new show may take.
-    eShowArchiveNameRefused = 5,
-};
-
-enum eShowRecallRequestResult : UBYTE
-{
-    eShowRecallStarted = 0,
-    eShowRecallUnpackFailed = 1,
-    eShowRecallVersionFileFailed = 2,
-    eShowRecallVersionInvalid = 3,
-    eShowRecallNoSuchShow = 4,
-    eShowRecallOlderVersion = 5,
-    eShowRecallPending = 6,
-};
-
-enum eShowDeleteResult : UBYTE
-{
-    eShowDeleted = 0,
-    eShowDeleteFailed = 1,
-    eShowDeleteNoSuchShow = 2,
-};
-
-enum eShowReNameResult : UBYTE
-{
-    eShowReNamed = 0,
-    eShowReNameExists = 1,
-    eShowReNameFailed = 2,
-    eShowReNameNoSuchShow = 3,
-};
-
-enum eShowCopyResult : UBYTE
-{
-    eShowCopied = 0,
-    eShowCopyExists = 1,
-    eShowCopyFailed = 2,
-    eShowCopyNoSuchShow = 3,
-};
-
-enum eShowArchiveCompleteResult : UBYTE
-{
-    eShowArchiveComplete = 0,
-    eShowArchiveFailed = 1,
-};
-
-enum eShowRecallCompleteResult : UBYTE
-{
-    eShowRecallComplete = 0,
-    eShowRecallFailed = 1,
-};
 
 // What the show file manager needs of the rest of the program; every call
 // has a harmless default so tests give only what they look at.
@@ -169,49 +112,15 @@ private:
     sShowKey mKey;
 };
 
-class cShowFileManager : public QObject, public cNetObject, public cArchiveProgressListener
+class cShowFileManager : public QObject,
+                         public cNetObject,
+                         public cArchiveProgressListener,
+                         public ShowFileManagerProtocol::sNumbers
 {
     Q_OBJECT
 public:
-    static constexpr const char* cObjectName = "Show File Manager";
+    static constexpr const char* cObjectName = ShowFileManagerProtocol::cName;
     static constexpr UWORD cNumberOfParameters = 12;
-
-    enum eCommand : UWORD
-    {
-        eSync = 256,
-        eStore = 257,
-        eRecall = 258,
-        eDelete = 259,
-        eRename = 260,
-        eCopy = 261,
-        eFreeSpace = 262,
-        eStoreReply = 263,
-        eArchiveDone = 264,
-        eRecallReply = 265,
-        eDeleteReply = 266,
-        eRenameReply = 267,
-        eCopyReply = 268,
-        eFreeSpaceReply = 269,
-        // From the worker to this object: a recall's show is unpacked (one
-        // byte, 1 when it was).
-        eRecallUnpacked = 270,
-    };
-
-    enum eParameter : UWORD
-    {
-        eForgetLocation = PARAMETER_BASE,
-        eShowAdded = PARAMETER_BASE + 1,
-        eShowRemoved = PARAMETER_BASE + 2,
-        eStoreFinished = PARAMETER_BASE + 3,
-        eRecallFinished = PARAMETER_BASE + 4,
-        eCurrentShowName = PARAMETER_BASE + 5,
-        eUSBChanged = PARAMETER_BASE + 6,
-        eStoreProgress = PARAMETER_BASE + 7,
-        eRecallProgress = PARAMETER_BASE + 8,
-        eActivation = PARAMETER_BASE + 9,
-        eGoAhead = PARAMETER_BASE + 10,
-        eRecallDone = PARAMETER_BASE + 11,
-    };
 
     // 4100's payload: result, a name of at most 16 bytes and its terminator.
     static constexpr int cShowCompleteLength = 18;

@@ -38,41 +38,43 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     });
     // The Filter and GEQ tabs' pages, built on the processing form (whose
     // services they find while they are built) until the tab widget takes them.
-    ProcessingPages::SetMaker(ProcessingPages::ePageFilters, [](const ProcessingPages::sRequest& request) {
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageFilters, [](const ProcessingPages::sRequest& request) {
         return new cFiltersForm(request.mForm.Services(),
                                 request.mParent != nullptr ? request.mParent : &request.mForm);
     });
-    ProcessingPages::SetMaker(ProcessingPages::ePageGEQ, [](const ProcessingPages::sRequest& request) {
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageGEQ, [](const ProcessingPages::sRequest& request) {
         return new cGraphicEQForm(request.mForm.Services(),
                                   request.mParent != nullptr ? request.mParent : &request.mForm);
     });
     // The gate and compressor tabs, with the services of the processing form.
-    ProcessingPages::SetMaker(ProcessingPages::ePageGate, [](const ProcessingPages::sRequest& request) -> cFormBase* {
-        return new cGateForm(request.mForm.Services(), request.mParent);
-    });
-    ProcessingPages::SetMaker(ProcessingPages::ePageComp, [](const ProcessingPages::sRequest& request) -> cFormBase* {
-        return new cCompressorForm(request.mForm.Services(), request.mParent);
-    });
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageGate,
+                              [](const ProcessingPages::sRequest& request) -> cFormBase* {
+                                  return new cGateForm(request.mForm.Services(), request.mParent);
+                              });
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageComp,
+                              [](const ProcessingPages::sRequest& request) -> cFormBase* {
+                                  return new cCompressorForm(request.mForm.Services(), request.mParent);
+                              });
     // The input's Preamp and the mix's Ext In tab.
-    ProcessingPages::SetMaker(ProcessingPages::ePagePreamp, [](const ProcessingPages::sRequest& request) {
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePagePreamp, [](const ProcessingPages::sRequest& request) {
         return new cPreampForm(request.mForm.Services(), request.mParent);
     });
     // The PEQ tab: the channel variant and the FX unit's.
-    ProcessingPages::SetMaker(ProcessingPages::ePagePEQ, [](const ProcessingPages::sRequest& request) {
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePagePEQ, [](const ProcessingPages::sRequest& request) {
         return new cParametricForm(request.mForm.Services(), false, request.mParent);
     });
-    ProcessingPages::SetMaker(ProcessingPages::ePageFXUnitPEQ, [](const ProcessingPages::sRequest& request) {
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageFXUnitPEQ, [](const ProcessingPages::sRequest& request) {
         return new cParametricForm(request.mForm.Services(), true, request.mParent);
     });
     // The "Bank" tab and its strips' QML types.
-    BankPage::Register();
+    BankPage::Register(forms);
     // inserts: the insert, delay, FX unit and MIDI strip pages.
-    RegisterInsertsPages();
+    RegisterInsertsPages(forms);
     // Overview: the inputs' and the mixes' overview tabs.
-    ProcessingPages::SetMaker(ProcessingPages::ePageInputOverview, [](const ProcessingPages::sRequest& request) {
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageInputOverview, [](const ProcessingPages::sRequest& request) {
         return new cInputOverviewForm(request.mForm.Services(), &request.mForm, request.mParent);
     });
-    ProcessingPages::SetMaker(ProcessingPages::ePageMixOverview, [](const ProcessingPages::sRequest& request) {
+    ProcessingPages::SetMaker(forms, ProcessingPages::ePageMixOverview, [](const ProcessingPages::sRequest& request) {
         return new cMixOverviewForm(request.mForm.Services(), &request.mForm, request.mParent);
     });
 }

@@ -1,18 +1,34 @@
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
-#include <array>
+#include <QVariant>
 
 namespace ProcessingPages
 {
 namespace
 {
-std::array<tMaker, ePageCount>& Makers()
+// What a page's maker reads from the list's request besides its parent.
+constexpr char cFormArgument[] = "processingForm";
+constexpr char cTabWidgetArgument[] = "processingTabWidget";
+
+bool IsPage(ePage page)
 {
-    static std::array<tMaker, ePageCount> makers;
-    return makers;
+    if (page >= 0 && page < ePageCount)
+        return true;
+    KV_ERR("No processing page of kind %d", int(page));
+    return false;
+}
+
+// The kind's name in the list of form makers.
+QString MakerName(ePage page)
+{
+    return QStringLiteral("ProcessingPage:") + Name(page);
 }
 
 std::vector<ePage>& StandIns()
@@ -34,27 +50,41 @@ public:
 };
 } // namespace
 
-void SetMaker(ePage page, tMaker maker)
+void SetMaker(cTouchScreenForms& forms, ePage page, tMaker maker)
 {
-    if (page < 0 || page >= ePageCount)
-    {
-        KV_ERR("No processing page of kind %d", int(page));
+    if (!IsPage(page))
         return;
-    }
-    Makers()[size_t(page)] = std::move(maker);
+    forms.Remove(MakerName(page));
+    if (!maker)
+        return;
+    forms.Add(MakerName(page),
+              [page, maker = std::move(maker)](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  auto* form = qobject_cast<cProcessingForm*>(
+                      request.mArguments.value(QLatin1String(cFormArgument)).value<QObject*>());
+                  auto* tabs = qobject_cast<cTabWidget*>(
+                      request.mArguments.value(QLatin1String(cTabWidgetArgument)).value<QObject*>());
+                  if (!form || !tabs)
+                  {
+                      KV_ERR("The processing page %s is made only for a processing form and its tab widget",
+                             Name(page).toLatin1().constData());
+                      return nullptr;
+                  }
+                  return maker(sRequest{page, *form, *tabs, request.mParent});
+              });
 }
 
 cFormBase* Make(const sRequest& request)
 {
-    if (request.mPage < 0 || request.mPage >= ePageCount)
-    {
-        KV_ERR("No processing page of kind %d", int(request.mPage));
+    if (!IsPage(request.mPage))
         return nullptr;
-    }
-    const tMaker& maker = Makers()[size_t(request.mPage)];
-    if (maker)
+    const cTouchScreenForms* forms = request.mForm.Services().GetForms();
+    const QString name = MakerName(request.mPage);
+    if (forms && forms->Has(name))
     {
-        if (cFormBase* page = maker(request))
+        const QVariantHash arguments{
+            {QLatin1String(cFormArgument), QVariant::fromValue<QObject*>(&request.mForm)},
+            {QLatin1String(cTabWidgetArgument), QVariant::fromValue<QObject*>(&request.mTabWidget)}};
+        if (cFormBase* page = forms->Make(name, request.mParent, arguments))
             return page;
         KV_ERR("The maker of the processing page %s made nothing; a stand-in shows instead",
                Name(request.mPage).toLatin1().constData());

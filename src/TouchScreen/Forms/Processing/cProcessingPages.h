@@ -1,8 +1,10 @@
 #pragma once
 
-// The pages of the processing screen's tabs, made through one factory with a
-// maker per kind of page. The areas that build a page set its maker once at
-// start-up (before any processing form shows it); until then a kind is made
+// The pages of the processing screen's tabs, made as every form is: each
+// kind's maker lies in the touch screen's list of form makers, under the
+// kind's name, and a processing form makes its pages through the list its
+// services carry. The processing area sets the makers when it registers its
+// forms; a kind without one (or a form whose services carry no list) is made
 // as a plain stand-in form that records that it was made.
 // GUI thread only.
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 class cFormBase;
+class cTouchScreenForms;
 class cProcessingForm;
 class cTabWidget;
 class QWidget;
@@ -51,8 +54,10 @@ struct sRequest
 };
 using tMaker = std::function<cFormBase*(const sRequest& request)>;
 
-// An empty maker brings the stand-in back.
-void SetMaker(ePage page, tMaker maker);
+// Sets the kind's maker on the list, replacing one set before; an empty
+// maker brings the stand-in back.
+void SetMaker(cTouchScreenForms& forms, ePage page, tMaker maker);
+// Through the list of the request's processing form's services.
 cFormBase* Make(const sRequest& request);
 
 // The kind's name ("Bank", "FiltersForm", ...), for object names and traces.

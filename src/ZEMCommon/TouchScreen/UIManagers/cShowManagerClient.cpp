@@ -11,19 +11,20 @@
 
 namespace
 {
+// The show file manager's commands and parameters.
+using ShowFile = ShowFileManagerProtocol::sNumbers;
+
 // The show file manager's parameters the client hears, in link order.
 constexpr UWORD cShowClientLinkedParameters[] = {
-    cShowFileManager::eForgetLocation, cShowFileManager::eShowAdded,      cShowFileManager::eShowRemoved,
-    cShowFileManager::eStoreFinished,  cShowFileManager::eRecallFinished, cShowFileManager::eStoreProgress,
-    cShowFileManager::eRecallProgress,
+    ShowFile::eForgetLocation, ShowFile::eShowAdded,     ShowFile::eShowRemoved,    ShowFile::eStoreFinished,
+    ShowFile::eRecallFinished, ShowFile::eStoreProgress, ShowFile::eRecallProgress,
 };
 
 // The answers and reports that begin with one byte: a result, a location or a progress.
 constexpr UWORD cShowClientOneByteMethods[] = {
-    cShowFileManager::eStoreReply,     cShowFileManager::eRecallReply,    cShowFileManager::eDeleteReply,
-    cShowFileManager::eRenameReply,    cShowFileManager::eCopyReply,      cShowFileManager::eFreeSpaceReply,
-    cShowFileManager::eForgetLocation, cShowFileManager::eStoreFinished,  cShowFileManager::eRecallFinished,
-    cShowFileManager::eStoreProgress,  cShowFileManager::eRecallProgress,
+    ShowFile::eStoreReply,     ShowFile::eRecallReply,    ShowFile::eDeleteReply,    ShowFile::eRenameReply,
+    ShowFile::eCopyReply,      ShowFile::eFreeSpaceReply, ShowFile::eForgetLocation, ShowFile::eStoreFinished,
+    ShowFile::eRecallFinished, ShowFile::eStoreProgress,  ShowFile::eRecallProgress,
 };
 
 bool ShowClientHasList(int location)
@@ -49,7 +50,7 @@ cShowManagerClient::sTransmitTask::sTransmitTask(const sShowKey& key, const QStr
 
 cShowManagerClient::cShowManagerClient(const char* surfacePrefix, const char* enginePrefix)
     : cSeekObject(cObjectName, cNumberOfParameters, true, 0)
-    , mShowFileManagerPath(UnitObjectName::Join(surfacePrefix, cShowFileManager::cObjectName))
+    , mShowFileManagerPath(UnitObjectName::Join(surfacePrefix, ShowFileManagerProtocol::cName))
     , mLastShowRecalledPath(enginePrefix ? UnitObjectName::Join(enginePrefix, cLastShowRecalledName) : std::string())
 {
     // The signals reach the forms queued.
@@ -79,7 +80,7 @@ void cShowManagerClient::CreateAssignments()
     // Synchronised: the engine answers with the name it keeps.
     if (!mLastShowRecalledPath.empty())
         CreateAssignmentsUtility(mLastShowRecalledPath.c_str(), cLastShowRecalledNameMethod, GetName(),
-                                 cShowFileManager::eCurrentShowName, false, 0, 1);
+                                 ShowFile::eCurrentShowName, false, 0, 1);
     SeekObject(mShowFileManagerPath.c_str());
 }
 
@@ -93,7 +94,7 @@ void cShowManagerClient::FoundObject(const char* name, UWORD connectionId, UWORD
     }
     mShowFileManagerConnection = connectionId;
     mShowFileManagerHandle = handle;
-    SendEmptyMessage(connectionId, handle, cShowFileManager::eSync);
+    SendEmptyMessage(connectionId, handle, ShowFile::eSync);
 }
 
 void cShowManagerClient::Queue(const sTransmitTask& task)
@@ -135,7 +136,7 @@ void cShowManagerClient::SendDiskSpaceQuery()
         KV_ERR("%s not found: disk space query not sent", mShowFileManagerPath.c_str());
         return;
     }
-    SendEmptyMessage(mShowFileManagerConnection, mShowFileManagerHandle, cShowFileManager::eFreeSpace);
+    SendEmptyMessage(mShowFileManagerConnection, mShowFileManagerHandle, ShowFile::eFreeSpace);
 }
 
 void cShowManagerClient::SendToShowFileManager()
@@ -148,37 +149,37 @@ void cShowManagerClient::SendToShowFileManager()
 
 void cShowManagerClient::SendDeleteTask(const sShowKey& key)
 {
-    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eDelete);
+    key.PutShowKeyInMessage(mOutMessage, ShowFile::eDelete);
     SendToShowFileManager();
 }
 
 void cShowManagerClient::SendAddTask(const sShowKey& key, bool replace)
 {
     if (replace)
-        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eStore, true);
+        key.PutShowKeyInMessage(mOutMessage, ShowFile::eStore, true);
     else
-        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eStore);
+        key.PutShowKeyInMessage(mOutMessage, ShowFile::eStore);
     SendToShowFileManager();
 }
 
 void cShowManagerClient::SendRenameTask(const sShowKey& key, const QString& newName, bool replace)
 {
-    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eRename, newName, replace);
+    key.PutShowKeyInMessage(mOutMessage, ShowFile::eRename, newName, replace);
     SendToShowFileManager();
 }
 
 void cShowManagerClient::SendCopyTask(const sShowKey& key, bool replace)
 {
     if (replace)
-        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eCopy, true);
+        key.PutShowKeyInMessage(mOutMessage, ShowFile::eCopy, true);
     else
-        key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eCopy);
+        key.PutShowKeyInMessage(mOutMessage, ShowFile::eCopy);
     SendToShowFileManager();
 }
 
 void cShowManagerClient::SendRecallTask(const sShowKey& key, bool flag)
 {
-    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eRecall, flag);
+    key.PutShowKeyInMessage(mOutMessage, ShowFile::eRecall, flag);
     SendToShowFileManager();
 }
 
@@ -282,31 +283,31 @@ bool cShowManagerClient::HandleAnswer(const cKVNetMessage& message)
     const UBYTE value = message.GetDataBufferUBYTE(0);
     switch (message.mMethod)
     {
-    case cShowFileManager::eStoreReply:
+    case ShowFile::eStoreReply:
         Q_EMIT ShowArchiveResultRecieved(eShowArchiveRequestResult(value));
         break;
-    case cShowFileManager::eRecallReply:
+    case ShowFile::eRecallReply:
         Q_EMIT ShowRecallResultRecieved(eShowRecallRequestResult(value));
         break;
-    case cShowFileManager::eDeleteReply:
+    case ShowFile::eDeleteReply:
         Q_EMIT ShowDeleteResultRecieved(eShowDeleteResult(value));
         break;
-    case cShowFileManager::eRenameReply:
+    case ShowFile::eRenameReply:
         Q_EMIT ShowRenameResultRecieved(eShowReNameResult(value));
         break;
-    case cShowFileManager::eCopyReply:
+    case ShowFile::eCopyReply:
         Q_EMIT ShowCopyResultRecieved(eShowCopyResult(value));
         break;
-    case cShowFileManager::eFreeSpaceReply:
+    case ShowFile::eFreeSpaceReply:
         Q_EMIT QueryShowSpaceResponseReceived(value != 0);
         break;
-    case cShowFileManager::eForgetLocation:
+    case ShowFile::eForgetLocation:
         RemoveShowsByLocation(eShowLocation(value));
         break;
-    case cShowFileManager::eStoreFinished:
+    case ShowFile::eStoreFinished:
         Q_EMIT ShowArchived(eShowArchiveCompleteResult(value));
         break;
-    case cShowFileManager::eRecallFinished:
+    case ShowFile::eRecallFinished:
     {
         if (!message.HasStringAt(1))
         {
@@ -319,10 +320,10 @@ bool cShowManagerClient::HandleAnswer(const cKVNetMessage& message)
         Q_EMIT ShowRecallComplete(eShowRecallCompleteResult(value));
         break;
     }
-    case cShowFileManager::eStoreProgress:
+    case ShowFile::eStoreProgress:
         Q_EMIT ArchiveProgressUpdated(value);
         break;
-    case cShowFileManager::eRecallProgress:
+    case ShowFile::eRecallProgress:
         Q_EMIT RestoreProgressUpdated(value);
         break;
     default:
@@ -347,7 +348,7 @@ void cShowManagerClient::TakeLastRecalledShow(const QString& received)
 
 void cShowManagerClient::EntrypointMessage(cKVNetMessage& message)
 {
-    if (message.mMethod == cShowFileManager::eCurrentShowName)
+    if (message.mMethod == ShowFile::eCurrentShowName)
     {
         // The engine's name, in its 8-bit text.
         if (message.HasStringAt(0))
@@ -355,9 +356,9 @@ void cShowManagerClient::EntrypointMessage(cKVNetMessage& message)
         else
             KV_ERR("Last recalled show name not terminated within %d bytes - name refused", int(message.mLength));
     }
-    else if (message.mMethod == cShowFileManager::eShowAdded)
+    else if (message.mMethod == ShowFile::eShowAdded)
         AddShow(message);
-    else if (message.mMethod == cShowFileManager::eShowRemoved)
+    else if (message.mMethod == ShowFile::eShowRemoved)
         DeleteShow(message);
     else if (!HandleAnswer(message))
         cSeekObject::EntrypointMessage(message);

@@ -18,7 +18,7 @@
 // lists, the transmit mutex the queue; they are never held together.
 
 #include "KVNet/Core/cSeekObject.h"
-#include "Surface/Core/ShowManagement/cShowFileManager.h"
+#include "Surface/Protocol/ShowFileManagerProtocol.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 
 #include <QList>

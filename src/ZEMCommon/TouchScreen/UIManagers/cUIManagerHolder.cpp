@@ -77,8 +77,6 @@ iUIImageCaches* gUIImageCaches = nullptr;
 iUIFXModel* gUIFXModel = nullptr;
 iUIDynamicsModel* gUIDynamicsModel = nullptr;
 iRemoteUnits* gRemoteUnits = nullptr;
-cUIManagerHolder::tNetworkSettingsMaker gNetworkSettingsMaker;
-cUIManagerHolder::tLibraryFormIntermediateMaker gLibraryFormIntermediateMaker;
 eAppType gApplicationType = APP_TYPE_VANTOR;
 
 // Deletes the held object unless it is the replacement (a network object
@@ -168,16 +166,6 @@ void cUIManagerHolder::SetRemoteUnits(iRemoteUnits* units)
 iRemoteUnits* cUIManagerHolder::GetRemoteUnits()
 {
     return gRemoteUnits;
-}
-
-void cUIManagerHolder::SetNetworkSettingsMaker(tNetworkSettingsMaker maker)
-{
-    gNetworkSettingsMaker = std::move(maker);
-}
-
-void cUIManagerHolder::SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker)
-{
-    gLibraryFormIntermediateMaker = std::move(maker);
 }
 
 void cUIManagerHolder::SetExpanderStatusParent(cDravexStatusManagerParent* parent)
@@ -608,10 +596,10 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // The scene-safes models, on the channel proxies, for the applications
     // that have them: built when first asked for.
     mSafesModelDue = HasSafesModel(gApplicationType);
-    if (gLibraryFormIntermediateMaker)
+    if (mLibraryFormIntermediateMaker)
     {
         cSyscallPollLocker lock;
-        mLibraryFormIntermediate = gLibraryFormIntermediateMaker(surfacePrefix, this);
+        mLibraryFormIntermediate = mLibraryFormIntermediateMaker(surfacePrefix, this);
     }
     // The surface's selection and talkback reach the holder from now on.
     mSelection = std::make_unique<cHolderSelection>(*this);
@@ -820,7 +808,7 @@ void cUIManagerHolder::FollowConnectedUnit(const cDiscoveryObjectBase* unit, boo
     // The new settings manager is made before the old one goes.
     // Unset maker: the unit's own settings manager, which changes the unit
     // through the discovery object the connection lends.
-    QObject* settings = gNetworkSettingsMaker ? gNetworkSettingsMaker(unit, dedodUri)
+    QObject* settings = mNetworkSettingsMaker ? mNetworkSettingsMaker(unit, dedodUri)
                         : unit ? new cUINetworkSettingsManager(const_cast<cDiscoveryObjectBase*>(unit), dedodUri)
                                : nullptr;
     if (dedodUri)

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class cCompImages;
 class cFXImages;
@@ -117,14 +118,19 @@ public:
     static iRemoteUnits* GetRemoteUnits();
     // What builds a unit's network settings manager when a real unit
     // connects (the unit's discovery object; true for the Tarvex). Unset:
-    // none is built, the changed signal is emitted all the same.
+    // the unit's own settings manager. Set by whoever puts the program
+    // together, on the holder it made.
     using tNetworkSettingsMaker = std::function<QObject*(const cDiscoveryObjectBase* unit, bool dedodUri)>;
-    static void SetNetworkSettingsMaker(tNetworkSettingsMaker maker);
+    void SetNetworkSettingsMaker(tNetworkSettingsMaker maker) { mNetworkSettingsMaker = std::move(maker); }
     // What builds the touch screen's object for the surface's Libraries key
     // (the surface's name prefix; the holder as parent), which the library
-    // popups follow. Unset: none is built.
+    // popups follow through their services. Set before the initial enquiry
+    // completes; unset: none is built.
     using tLibraryFormIntermediateMaker = std::function<QObject*(const std::string& surfacePrefix, QObject* parent)>;
-    static void SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker);
+    void SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker)
+    {
+        mLibraryFormIntermediateMaker = std::move(maker);
+    }
     // The touch-screen application this holder serves (the desktop program
     // is APP_TYPE_VANTOR): types 1, 2 and 4 have a scene safes model.
     static void SetApplicationType(eAppType type);
@@ -379,6 +385,8 @@ private:
     cSafesModelManager* mSafesModelManager = nullptr;
     bool mSafesModelDue = false;
     QObject* mLibraryFormIntermediate = nullptr;
+    tLibraryFormIntermediateMaker mLibraryFormIntermediateMaker;
+    tNetworkSettingsMaker mNetworkSettingsMaker;
     cLibraryManagerClient* mLibraryClient = nullptr;
     cSceneManagerIntermediateClient* mSceneClient = nullptr;
     cSceneImportManagerClient* mSceneImportClient = nullptr;

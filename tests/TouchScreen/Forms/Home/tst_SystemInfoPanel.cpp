@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"

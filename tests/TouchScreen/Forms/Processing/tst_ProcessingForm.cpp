@@ -88,7 +88,7 @@ protected:
         RegisterProcessingForms(mForms);
         // The pages' own makers are tested with their areas: here every page is a stand-in.
         for (int page = 0; page < ePageCount; ++page)
-            SetMaker(ePage(page), nullptr);
+            SetMaker(mForms, ePage(page), nullptr);
         mMixer = sMixerConfigurationSettings::Default();
         mMixer.mNumberOfMonoGroups = 8;
         mMixer.mNumberOfMonoFXSends = 2;
@@ -107,7 +107,7 @@ protected:
     {
         delete mForm.data();
         for (int page = 0; page < ePageCount; ++page)
-            SetMaker(ePage(page), nullptr);
+            SetMaker(mForms, ePage(page), nullptr);
         mChannels.reset();
         mPoints.reset();
         mNames.reset();
@@ -389,7 +389,7 @@ TEST_F(ProcessingForm, TheFilterRotaryGoesToAnInputsBuiltFilterPage_AndScreenSta
 {
     std::vector<bool> calls;
     std::vector<ePage> asked;
-    SetMaker(ePageFilters, [&](const sRequest& request) {
+    SetMaker(mForms, ePageFilters, [&](const sRequest& request) {
         asked.push_back(request.mPage);
         EXPECT_EQ(request.mParent, nullptr);
         return new cRecordingFilterPage(calls);

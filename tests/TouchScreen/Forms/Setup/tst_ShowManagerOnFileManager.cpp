@@ -7,6 +7,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "Surface/Core/ShowManagement/ShowTestParts.h"
+#include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TouchScreen/Forms/Setup/Memory/cShowManagerForm.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TestSupport/cProbeObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cRouterFixture.h"

@@ -534,11 +534,11 @@ TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
     units.mDedodUri = &tarvex;
     std::vector<std::string> made;
     cUIManagerHolder::SetRemoteUnits(&units);
-    cUIManagerHolder::SetNetworkSettingsMaker([&](const cDiscoveryObjectBase* unit, bool dedodUri) {
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->SetNetworkSettingsMaker([&](const cDiscoveryObjectBase* unit, bool dedodUri) {
         made.push_back(std::string(unit->GetHostPrefix()) + (dedodUri ? " tarvex" : " surface"));
         return new QObject;
     });
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
     holder->InitialEnquiryComplete("", "");
     ASSERT_NE(holder->GetTarvexNetworkConnectionCounter(), nullptr);
     EXPECT_STREQ(holder->GetTarvexNetworkConnectionCounter()->GetName(), "Tarvex UI Unit Name Manager");
@@ -573,7 +573,6 @@ TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
     EXPECT_EQ(settings.count(), 3);
     cUIManagerHolder::DeleteInstance();
     cUIManagerHolder::SetRemoteUnits(nullptr);
-    cUIManagerHolder::SetNetworkSettingsMaker(nullptr);
 }
 
 // A unit that reconnects reaches the holder on a new connection: the point
@@ -589,8 +588,8 @@ TEST_F(UIManagerHolderTest, AUnitReconnectingOnANewConnectionIsFollowedAgain)
     units.mDedodUri = &tarvex;
     units.mSurface = &surface;
     cUIManagerHolder::SetRemoteUnits(&units);
-    cUIManagerHolder::SetNetworkSettingsMaker([](const cDiscoveryObjectBase*, bool) { return new QObject; });
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->SetNetworkSettingsMaker([](const cDiscoveryObjectBase*, bool) { return new QObject; });
     holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
     cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager();
     cUINameColourManager* names = holder->GetUINameColourManager();
@@ -653,7 +652,6 @@ TEST_F(UIManagerHolderTest, AUnitReconnectingOnANewConnectionIsFollowedAgain)
 
     cUIManagerHolder::DeleteInstance();
     cUIManagerHolder::SetRemoteUnits(nullptr);
-    cUIManagerHolder::SetNetworkSettingsMaker(nullptr);
 }
 
 // Alt+F toggles the frames-per-second overlay, other modifiers pass F on;

@@ -46,23 +46,24 @@ void RegisterQmlTypes()
     (void)registered;
 }
 
-void Register()
+void Register(cTouchScreenForms& forms)
 {
     RegisterQmlTypes();
-    ProcessingPages::SetMaker(ProcessingPages::ePageBank, [](const ProcessingPages::sRequest& request) -> cFormBase* {
-        sMultiChannelViewServices services;
-        if (const auto* shell = qobject_cast<const cTouchScreenServices*>(cUIServices::Of(&request.mForm)))
-        {
-            services.mStrips.mHolder = shell->GetUIManagerHolder();
-            services.mStrips.mEnginePrefix = shell->GetEnginePrefix().toStdString();
-            services.mStrips.mSurfacePrefix = shell->GetSurfacePrefix().toStdString();
-        }
-        QPointer<cProcessingForm> form(&request.mForm);
-        services.mShowProcessingTab = [form](int tab) {
-            if (form)
-                form->ChangeProccessingTab(tab);
-        };
-        return new cMultiChannelOverviewForm(std::move(services), request.mParent);
-    });
+    ProcessingPages::SetMaker(
+        forms, ProcessingPages::ePageBank, [](const ProcessingPages::sRequest& request) -> cFormBase* {
+            sMultiChannelViewServices services;
+            if (const auto* shell = qobject_cast<const cTouchScreenServices*>(cUIServices::Of(&request.mForm)))
+            {
+                services.mStrips.mHolder = shell->GetUIManagerHolder();
+                services.mStrips.mEnginePrefix = shell->GetEnginePrefix().toStdString();
+                services.mStrips.mSurfacePrefix = shell->GetSurfacePrefix().toStdString();
+            }
+            QPointer<cProcessingForm> form(&request.mForm);
+            services.mShowProcessingTab = [form](int tab) {
+                if (form)
+                    form->ChangeProccessingTab(tab);
+            };
+            return new cMultiChannelOverviewForm(std::move(services), request.mParent);
+        });
 }
 } // namespace BankPage

@@ -5,8 +5,11 @@
 // ("KVQml" 1.0) with the strip model's meta type. Both registered once, from
 // the processing area's registration.
 
+class cTouchScreenForms;
+
 namespace BankPage
 {
-void Register();
+// The page's maker on the list.
+void Register(cTouchScreenForms& forms);
 void RegisterQmlTypes();
 } // namespace BankPage

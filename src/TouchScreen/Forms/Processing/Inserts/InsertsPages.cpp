@@ -9,28 +9,28 @@
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 
-void RegisterInsertsPages()
+void RegisterInsertsPages(cTouchScreenForms& forms)
 {
     using namespace ProcessingPages;
-    SetMaker(ePageInputDelay, [](const sRequest& request) -> cFormBase* {
+    SetMaker(forms, ePageInputDelay, [](const sRequest& request) -> cFormBase* {
         return new cInputDelayForm(request.mForm.Services(), request.mParent);
     });
-    SetMaker(ePageInsertA, [](const sRequest& request) -> cFormBase* {
+    SetMaker(forms, ePageInsertA, [](const sRequest& request) -> cFormBase* {
         return new cInsertForm(request.mForm.Services(), request.mParent, cChannel::INSERT_POINT_A,
                                request.mForm.Services().GetInsertUnitForms());
     });
-    SetMaker(ePageInsertB, [](const sRequest& request) -> cFormBase* {
+    SetMaker(forms, ePageInsertB, [](const sRequest& request) -> cFormBase* {
         return new cInsertForm(request.mForm.Services(), request.mParent, cChannel::INSERT_POINT_B,
                                request.mForm.Services().GetInsertUnitForms());
     });
-    SetMaker(ePageFXUnit, [](const sRequest& request) -> cFormBase* {
+    SetMaker(forms, ePageFXUnit, [](const sRequest& request) -> cFormBase* {
         return new cFXUnitForm(request.mForm.Services(), &request.mTabWidget,
                                request.mForm.Services().GetFXUnitPages());
     });
-    SetMaker(ePageMIDIStrip, [](const sRequest& request) -> cFormBase* {
+    SetMaker(forms, ePageMIDIStrip, [](const sRequest& request) -> cFormBase* {
         return new cMIDIStripForm(request.mForm.Services(), request.mParent);
     });
-    SetMaker(ePageMixDelay, [](const sRequest& request) -> cFormBase* {
+    SetMaker(forms, ePageMixDelay, [](const sRequest& request) -> cFormBase* {
         return new cMixDelayForm(request.mForm.Services(), request.mParent);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
-// Sets the processing screen's makers of the insert pages, the delay tabs,
+// Sets on the list the processing screen's makers of the insert pages, the delay tabs,
 // the FX unit tab and the MIDI strip tab.
-void RegisterInsertsPages();
+class cTouchScreenForms;
+
+void RegisterInsertsPages(cTouchScreenForms& forms);

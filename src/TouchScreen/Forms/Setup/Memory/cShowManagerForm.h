@@ -12,7 +12,7 @@
 //
 // GUI thread only; the client's signals may come from any thread.
 
-#include "Surface/Core/ShowManagement/cShowFileManager.h"
+#include "Surface/Protocol/ShowFileManagerProtocol.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 

@@ -283,5 +283,5 @@ TEST_P(FiltersForm, TheProcessingScreenBuildsThePageOnFirstShow_AndHandsItTheFil
     EXPECT_EQ(Attached(), page->GetLPFValue());
     delete screen.data();
     for (ProcessingPages::ePage kind : {ProcessingPages::ePageFilters, ProcessingPages::ePageGEQ})
-        ProcessingPages::SetMaker(kind, nullptr);
+        ProcessingPages::SetMaker(forms, kind, nullptr);
 }

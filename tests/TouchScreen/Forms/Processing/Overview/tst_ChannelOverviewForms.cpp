@@ -105,7 +105,7 @@ protected:
         delete mForm.data();
         Pump();
         for (int page = 0; page < ProcessingPages::ePageCount; ++page)
-            ProcessingPages::SetMaker(ProcessingPages::ePage(page), nullptr);
+            ProcessingPages::SetMaker(mForms, ProcessingPages::ePage(page), nullptr);
         mChannels.reset();
         mPoints.reset();
         mNames.reset();
