@@ -10,6 +10,12 @@
 #include <chrono>
 #include <utility>
 
+namespace
+{
+// Whether a waited-for continuation ran in this turn of the thread's event loop.
+thread_local bool tTurnTaken = false;
+}
+
 cBuilderIdleWait::cBuilderIdleWait(QObject* owner, tBusySource busy, tClock clock, tProgressSource progress)
     : QObject(owner)
     , mBusy(busy ? busy : tBusySource(&cBuilderIdleWait::SystemBuilderBusy))
@@ -28,7 +34,35 @@ cBuilderIdleWait::cBuilderIdleWait(QObject* owner, tBusySource busy, tClock cloc
     QObject::connect(&mTimer, &QTimer::timeout, this, [this]() { Check(); });
 }
 
-cBuilderIdleWait::~cBuilderIdleWait() = default;
+cBuilderIdleWait::~cBuilderIdleWait()
+{
+    // The turn's end, posted to this wait, goes with it.
+    if (mTurnTaken)
+        tTurnTaken = false;
+}
+
+bool cBuilderIdleWait::TurnTaken()
+{
+    return tTurnTaken;
+}
+
+bool cBuilderIdleWait::TakeTurn()
+{
+    if (tTurnTaken)
+        return false;
+    tTurnTaken = true;
+    mTurnTaken = true;
+    // Posted now, it is delivered in the event loop's next pass over its
+    // posted events, not in the one going on: the turn ends there.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            mTurnTaken = false;
+            tTurnTaken = false;
+        },
+        Qt::QueuedConnection);
+    return true;
+}
 
 bool cBuilderIdleWait::SystemBuilderBusy()
 {
@@ -87,6 +121,10 @@ void cBuilderIdleWait::Check()
         }
         else
             late = mWaiting.begin();
+        // One continuation a turn, of all the thread's waits: the others
+        // look again at their next check.
+        if (!TakeTurn())
+            break;
         sRequest request = std::move(*late);
         mWaiting.erase(late);
         --pending;

@@ -10,6 +10,12 @@
 // as it stands. The wait is a child of its owner and dies with it, its
 // continuations unrun. One owner's requests share one wait and run in the
 // order they were made.
+//
+// Continuations that waited run one a turn of the thread's event loop, shared
+// by every wait on the thread: when the builder goes idle, the screens and
+// managers waiting for it rebuild one after the other with the event loop's
+// other work between them, not all in one pass. A request made while the
+// builder is idle and nothing of its owner waits runs at once, as before.
 
 #include <QObject>
 #include <QTimer>
@@ -46,6 +52,9 @@ public:
     void Request(const char* what, qint64 limitMs, tContinuation then);
 
     int Waiting() const { return int(mWaiting.size()); }
+    // Whether a waited-for continuation has run on this thread in the turn of
+    // its event loop going on (it lets no other run until the next).
+    static bool TurnTaken();
 
     // The process's system builder's flag: false when there is none.
     static bool SystemBuilderBusy();
@@ -63,6 +72,8 @@ private:
         tContinuation mThen;
     };
     void Check();
+    // Takes this turn for a continuation: false when one ran in it already.
+    bool TakeTurn();
 
     tBusySource mBusy;
     tClock mClock;
@@ -70,4 +81,6 @@ private:
     unsigned long mLastProgress = 0;
     std::deque<sRequest> mWaiting;
     QTimer mTimer;
+    // This wait took the turn and the turn's end is still to come.
+    bool mTurnTaken = false;
 };

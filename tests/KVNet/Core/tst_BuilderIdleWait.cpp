@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,36 @@ TEST(BuilderIdleWait, AContinuationThatDeletesTheOwner_EndsTheLookThere)
     ASSERT_TRUE(WaitUntil([&]() { return watched.isNull(); }));
     ASSERT_TRUE(standIns.LaterWaitRan());
     EXPECT_FALSE(secondRan);
+}
+
+// Continuations that waited run one a turn of the event loop, whichever
+// waits they belong to, so that the screens waiting for one builder rebuild
+// with the event loop's other work between them; a request made while idle
+// runs at once even in a turn that ran one.
+TEST(BuilderIdleWait, WaitedContinuationsOfEveryWaitRunOneATurn)
+{
+    constexpr int cWaits = 4;
+    sStandIns standIns;
+    standIns.mBusy = true;
+    QObject owner;
+    int turn = 0;
+    std::vector<int> ranAt;
+    for (int wait = 0; wait < cWaits; ++wait)
+        standIns.Make(&owner)->Request("screen", 30000, [&](bool) { ranAt.push_back(turn); });
+    ASSERT_TRUE(standIns.LookedAgain(2 * cWaits));
+    standIns.mBusy = false;
+    const cTimeBound bound(cWaitBoundMs);
+    while (ranAt.size() < std::size_t(cWaits))
+    {
+        ASSERT_FALSE(bound.Passed());
+        ++turn;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(std::set<int>(ranAt.begin(), ranAt.end()).size(), std::size_t(cWaits)) << "two ran in one turn";
+    EXPECT_TRUE(cBuilderIdleWait::TurnTaken());
+    sRuns runs;
+    standIns.Make(&owner)->Request("at once", 1000, runs.Note("at once"));
+    EXPECT_EQ(runs.mSeen, std::vector<std::string>{"at once"});
 }
 
 // The process's builder: its flag follows the queue and reads from another

@@ -26,6 +26,7 @@
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/NetObjects/cScreenStateNetObject.h"
@@ -59,6 +60,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -458,6 +460,46 @@ TEST_F(DialogBuilding, BuildingAhead_TheScreensItIsToldOf)
     EXPECT_EQ(made(cRoutingForm), 1);
     for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cGangingForm})
         EXPECT_EQ(made(form), 0) << form;
+}
+
+// While the program connects to a unit nothing is built ahead, however long
+// the window is left alone; once the connection is made (or given up) the
+// screens are built after the quiet time.
+TEST_F(DialogBuilding, BuildingAhead_HeldWhileConnectingToAUnit)
+{
+    struct sConnection : iConnectionState
+    {
+        int GetConnectionState() const override
+        {
+            ++mLooks;
+            return mState;
+        }
+        int GetConnectionType() const override { return 0; }
+        QObject* GetNotifier() override { return &mNotifier; }
+        std::atomic<int> mState{iConnectionState::cConnecting};
+        mutable std::atomic<int> mLooks{0};
+        QObject mNotifier;
+    } connection;
+    mServices.SetConnectionState(&connection);
+    mDialog->SetBuilderIdleSource([]() { return false; }, {});
+    mDialog->SetBuildScreensAhead(true);
+    mDialog->SetScreensToBuildAhead({TFT_STATE_ROUTING});
+    BuildLoggedIn();
+    // Put in the main widget, hidden, once built ahead.
+    const auto inMainWidget = [this]() {
+        const cFormHolder* holder = mDialog->GetMenuHandler(MENU_HANDLER_ROUTING)->GetCurrentForm();
+        return holder && holder->parentWidget() == mDialog->GetMainWidget();
+    };
+    // Looked at past the quiet time (a look a step, 40 ms apart): nothing built.
+    const int looks = int(cScreensAhead::cQuietMs / cScreensAhead::cStepGapMs) * 2;
+    ASSERT_TRUE(WaitUntil([&]() { return connection.mLooks >= looks || mDialog->AreScreensBuiltAhead(); }));
+    EXPECT_FALSE(mDialog->AreScreensBuiltAhead()) << "built ahead while connecting";
+    EXPECT_FALSE(inMainWidget());
+
+    connection.mState = iConnectionState::cConnected;
+    ASSERT_TRUE(WaitUntil([this]() { return mDialog->AreScreensBuiltAhead(); }));
+    EXPECT_TRUE(inMainWidget());
+    mServices.SetConnectionState(nullptr);
 }
 
 TEST_F(DialogBuilding, TheSelectedReturnsFXUnitAndTheProcessingTabsReachTheForms)

@@ -123,6 +123,44 @@ TEST(ScreensAhead, OneStepAPass_OnlyWhenQuietAndIdle_HoldersEndHiddenInTheMainWi
     EXPECT_GT(ahead.GetLongestStepMs(), 0.0);
 }
 
+// Held, nothing is built however long the program is quiet; let go, the
+// steps wait for the quiet time from then.
+TEST(ScreensAhead, HeldNothingIsBuilt_LetGoTheQuietTimeCountsFromThen)
+{
+    constexpr int cQuietMs = 100;
+    QWidget main;
+    auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(50, 50));
+    QElapsedTimer clock;
+    clock.start();
+    qint64 builtAtMs = -1;
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_METERS}, [](eTFTSwitchStates) { return false; },
+        [&](eTFTSwitchStates) {
+            builtAtMs = clock.elapsed();
+            return holder;
+        },
+        &main, []() { return false; });
+    bool held = true;
+    int looks = 0;
+    ahead.SetHold([&]() {
+        ++looks;
+        return held;
+    });
+    ahead.SetQuietMs(cQuietMs);
+    ahead.Start();
+    // Looked at for well over the quiet time (a look a step gap).
+    ASSERT_TRUE(WaitUntil([&]() { return looks * cScreensAhead::cStepGapMs >= 4 * cQuietMs; }));
+    EXPECT_EQ(builtAtMs, -1);
+    EXPECT_FALSE(ahead.IsDone());
+
+    held = false;
+    const qint64 letGoMs = clock.elapsed();
+    ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    // Less a margin for the two clocks.
+    EXPECT_GE(builtAtMs - letGoMs, cQuietMs - 20);
+    EXPECT_EQ(holder->parentWidget(), &main);
+}
+
 TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)
 {
     QWidget main;

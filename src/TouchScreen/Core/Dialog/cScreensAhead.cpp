@@ -105,6 +105,12 @@ void cScreensAhead::LayOut(QWidget* holder)
 
 void cScreensAhead::Step()
 {
+    if (mHold && mHold())
+    {
+        // Held: the quiet time counts from when the hold is let go.
+        NoteActivity();
+        return;
+    }
     if (QDateTime::currentMSecsSinceEpoch() < mQuietFrom || Busy())
         return;
     QElapsedTimer clock;

@@ -9,7 +9,9 @@
 // buffers when it first shows, so that screens nobody opens hold none. One
 // step runs per pass of a timer, and only while everything is quiet: no input to the program (mouse,
 // touch, key, wheel) and no screen change for cQuietMs, the system builder
-// idle and no QML object incubating. A screen opened before its turn is
+// idle and no QML object incubating. While a hold is set (a connection to a
+// unit being made) nothing is built, and the quiet time starts again once it
+// is let go. A screen opened before its turn is
 // built by its handler as always; a holder that sits in a slot is left as it
 // is. Owned by the window; it asks for each holder afresh at each step, so
 // it keeps no pointer that the window's rebuilds could leave dangling. GUI
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -60,6 +63,8 @@ public:
     double GetLongestStepMs() const { return mLongestStepMs; }
     // For the tests: a shorter quiet time.
     void SetQuietMs(int quietMs) { mQuietTimeMs = quietMs; }
+    // While hold answers true no step runs (see above).
+    void SetHold(tBusy hold) { mHold = std::move(hold); }
 
     // Whether QML objects are still incubating on the program's engine.
     static bool QmlIncubating();
@@ -77,6 +82,7 @@ private:
     tHolderOf mHolderOf;
     QPointer<QWidget> mMainWidget;
     tBusy mBusy;
+    tBusy mHold;
     // The screen being built ahead (its index in mStates).
     std::size_t mNext = 0;
     int mQuietTimeMs = cQuietMs;

@@ -1158,6 +1158,9 @@ void cUserInterfaceDialog::StartBuildingScreensAhead()
         return handler && handler->BuildAheadStep();
     };
     mScreensAhead = new cScreensAhead(this, mScreensToBuildAhead, buildStep, holderOf, mMainWidget, mBuilderBusy);
+    // Nothing is built ahead while the program connects to a unit: the
+    // connection's own work on this thread comes first.
+    mScreensAhead->SetHold([this]() { return mForms && mForms->Services().IsConnectingToUnit(); });
     mScreensAhead->Start();
 }
 

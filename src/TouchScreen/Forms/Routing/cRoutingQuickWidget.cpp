@@ -31,6 +31,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace RoutingQuickWidget
@@ -86,15 +89,6 @@ bool HasRouting(const cChannel* channel)
     return channel && channel->GetChannelStripType() != eChannelStripNone &&
            channel->GetChannelType() != cChannel::CHANNEL_TYPE_MIDI;
 }
-template<typename tMap>
-void TakeModelRows(tMap& models, QList<cRoutingSendData*>& rows)
-{
-    for (auto& entry : models)
-    {
-        rows += entry.second->toList();
-        entry.second->clear();
-    }
-}
 } // namespace RoutingQuickWidget
 
 // ---------------------------------------------------------------------------
@@ -113,9 +107,6 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::NoFocus);
     mWait = new cBuilderIdleWait(this);
-    mRebuildTimer.setSingleShot(true);
-    mRebuildTimer.setInterval(0);
-    connect(&mRebuildTimer, &QTimer::timeout, this, &cRoutingQuickWidget::RunRebuildSteps);
 
     RegisterQmlTypes();
     mFirstChange = true;
@@ -167,7 +158,6 @@ cRoutingQuickWidget::~cRoutingQuickWidget()
     // with those of a rebuild under way, whose steps never run.
     // The links of the current channel are not taken down first.
     mRebuildSteps.clear();
-    mRebuildTimer.stop();
     ClearSendData();
     GetPageContext()->setContextProperty(QStringLiteral("_parent"), nullptr);
     cSyscallPollLocker lock;
@@ -233,6 +223,7 @@ cRoutingSendData* cRoutingQuickWidget::MakeRow(const char* tag, cChannel* channe
     const sRoutingSendServices services{RoutingQuickWidget::Routing(mServices),
                                         RoutingQuickWidget::External(mServices)};
     const auto rowType = cRoutingSendData::eRoutingType(type);
+    ++mTurnRows;
     if (surround)
         return new cRoutingSendData5P1(tag, channel, rowType, this, services);
     return new cRoutingSendData(tag, channel, rowType, this, services);
@@ -370,7 +361,9 @@ void cRoutingQuickWidget::AppendSendDataIn(eRoutingType type, eChannelStripType 
 void cRoutingQuickWidget::ConstructDestinations()
 {
     CollectDestinations();
-    CreateSendDataOut();
+    std::vector<tRebuildStep> steps;
+    AddSendDataOutSteps(steps);
+    RunNow(steps);
 }
 
 void cRoutingQuickWidget::CollectDestinations()
@@ -386,51 +379,64 @@ void cRoutingQuickWidget::CollectDestinations()
         }
 }
 
-void cRoutingQuickWidget::CreateSendDataOut()
+void cRoutingQuickWidget::AddSendDataOutSteps(std::vector<tRebuildStep>& steps)
 {
     sMixerConfigurationSettings mixer;
     cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
     for (const QList<cChannel*>& list : mDestinations)
     {
-        const QString name = list.first()->GetChannelTypeShortName();
-        auto* model = new RoutingModel(this);
-        auto* proxy = new cRoutingModelProxy(this);
-        proxy->setSourceModel(model);
-        auto* group = new cRoutingGroup(name, model, this);
-        auto* filtered = new cRoutingGroup(name, proxy, this);
-        // Each group owns its model, so that a rebuild, which deletes the
-        // groups, leaves none behind.
-        model->setParent(group);
-        proxy->setParent(filtered);
-        connect(filtered, &cRoutingGroup::numberChanged, this, &cRoutingQuickWidget::outCountChanged);
+        // The group's rows: every channel but the mains, of which the first
+        // (surround on a 5.1 main mix) and, on an LRM mix, the mono main.
+        QList<std::pair<cChannel*, bool>> rows;
         bool firstMain = true;
         for (cChannel* channel : list)
         {
             if (!channel->IsMain())
+                rows.append({channel, false});
+            else if (firstMain)
             {
-                model->append(MakeRow("Out", channel, Input, false));
-                continue;
-            }
-            if (firstMain)
-            {
-                model->append(MakeRow("Out", channel, Input, mixer.mMainMixMode == eMainMix51Surround));
+                rows.append({channel, mixer.mMainMixMode == eMainMix51Surround});
                 firstMain = false;
             }
             else if (mixer.mMainMixMode == eMainMixLRM && channel->GetChannelStripTypeNumber() == 2)
-                model->append(MakeRow("Out", channel, Input, false));
+                rows.append({channel, false});
         }
-        mDestinationGroups->append(group);
-        mDestinationGroupsFiltered->append(filtered);
+        const QString name = list.first()->GetChannelTypeShortName();
+        auto model = std::make_shared<RoutingModel*>(nullptr);
+        steps.push_back([this, name, model] {
+            *model = new RoutingModel(this);
+            auto* proxy = new cRoutingModelProxy(this);
+            proxy->setSourceModel(*model);
+            auto* group = new cRoutingGroup(name, *model, this);
+            auto* filtered = new cRoutingGroup(name, proxy, this);
+            // Each group owns its model, so that a rebuild, which deletes the
+            // groups, leaves none behind.
+            (*model)->setParent(group);
+            proxy->setParent(filtered);
+            connect(filtered, &cRoutingGroup::numberChanged, this, &cRoutingQuickWidget::outCountChanged);
+            mDestinationGroups->append(group);
+            mDestinationGroupsFiltered->append(filtered);
+            return true;
+        });
+        for (int chunk = 0; chunk < rows.size(); chunk += cRowsPerStep)
+            steps.push_back([this, model, part = rows.mid(chunk, cRowsPerStep)] {
+                for (const auto& row : part)
+                    (*model)->append(MakeRow("Out", row.first, Input, row.second));
+                return true;
+            });
     }
-    emit outCountChanged();
+    steps.push_back([this] {
+        emit outCountChanged();
+        return true;
+    });
 }
 
 void cRoutingQuickWidget::ConstructDCAs()
 {
     if (!CollectDCAs())
         return;
-    CreateDCAAssignments();
     std::vector<tRebuildStep> steps;
+    AddDCAAssignmentSteps(steps);
     for (auto& entry : mDCAChannels)
         AddDCAAssignmentDataSteps(entry.first, steps);
     RunNow(steps);
@@ -454,11 +460,18 @@ bool cRoutingQuickWidget::CollectDCAs()
     return true;
 }
 
-void cRoutingQuickWidget::CreateDCAAssignments()
+void cRoutingQuickWidget::AddDCAAssignmentSteps(std::vector<tRebuildStep>& steps)
 {
-    if (const cChannelManager* channels = RoutingQuickWidget::Channels(mServices))
-        for (cChannel* dca : channels->GetDCAChannels())
-            mDCAAssignments->append(MakeRow("DCA", dca, DCA, false));
+    const cChannelManager* channels = RoutingQuickWidget::Channels(mServices);
+    if (!channels)
+        return;
+    const QList<cChannel*> dcas = channels->GetDCAChannels();
+    for (int chunk = 0; chunk < dcas.size(); chunk += cRowsPerStep)
+        steps.push_back([this, part = dcas.mid(chunk, cRowsPerStep)] {
+            for (cChannel* dca : part)
+                mDCAAssignments->append(MakeRow("DCA", dca, DCA, false));
+            return true;
+        });
 }
 
 void cRoutingQuickWidget::AddDCAAssignmentDataSteps(int key, std::vector<tRebuildStep>& steps)
@@ -478,29 +491,41 @@ void cRoutingQuickWidget::AddDCAAssignmentDataSteps(int key, std::vector<tRebuil
 // ---------------------------------------------------------------------------
 // Rebuilds
 
-QList<cRoutingSendData*> cRoutingQuickWidget::TakeRows()
+std::vector<RoutingModel*> cRoutingQuickWidget::RowModels() const
 {
-    using RoutingQuickWidget::TakeModelRows;
-    QList<cRoutingSendData*> rows;
-    TakeModelRows(mMatrixIn, rows);
-    TakeModelRows(mInputsIn, rows);
-    TakeModelRows(mFXReturnsIn, rows);
-    TakeModelRows(mGroupsIn, rows);
-    TakeModelRows(mDCAData, rows);
-    TakeModelRows(mMonitorData, rows);
+    std::vector<RoutingModel*> models;
+    for (const tModels* map : {&mMatrixIn, &mInputsIn, &mFXReturnsIn, &mGroupsIn, &mDCAData, &mMonitorData})
+        for (const auto& entry : *map)
+            models.push_back(entry.second);
     for (cRoutingGroup* group : mDestinationGroups->toList())
-    {
-        auto* model = static_cast<RoutingModel*>(group->GetModel());
-        rows += model->toList();
-        model->clear();
+        models.push_back(static_cast<RoutingModel*>(group->GetModel()));
+    models.push_back(mDCAAssignments);
+    return models;
+}
+
+bool cRoutingQuickWidget::TakeRows(int count)
+{
+    // A row leaves its model (and its view's items go) one at a time, the
+    // last first, so that no turn gives up more than a few rows' items.
+    for (RoutingModel* model : RowModels())
+        while (count > 0 && !model->isEmpty())
+        {
+            mRetired += model->at(model->count() - 1);
+            model->remove(model->count() - 1);
+            --count;
+        }
+    if (count == 0)
+        for (const RoutingModel* model : RowModels())
+            if (!model->isEmpty())
+                return false;
+    // Every model empty: the groups (which own their emptied models) and the
+    // groupings go.
+    for (cRoutingGroup* group : mDestinationGroups->toList())
         group->deleteLater();
-    }
     mDestinationGroups->clear();
     for (cRoutingGroup* group : mDestinationGroupsFiltered->toList())
         group->deleteLater();
     mDestinationGroupsFiltered->clear();
-    rows += mDCAAssignments->toList();
-    mDCAAssignments->clear();
     for (auto& entry : mGroupings)
     {
         for (cMixGrouping* grouping : entry.second->toList())
@@ -510,26 +535,28 @@ QList<cRoutingSendData*> cRoutingQuickWidget::TakeRows()
     mSources.clear();
     mDestinations.clear();
     mDCAChannels.clear();
-    return rows;
+    return true;
 }
 
-void cRoutingQuickWidget::RetireRows(int count)
+void cRoutingQuickWidget::RetireRows()
 {
-    // Their network objects go under the lock, a few at a time; the rows
-    // themselves on a later turn.
+    if (mRetired.isEmpty())
+        return;
+    // Their network objects go under one short hold of the lock; the rows
+    // themselves on the next turn.
     cSyscallPollLocker lock;
-    for (int done = 0; done < count && !mRetired.isEmpty(); ++done)
+    for (cRoutingSendData* row : qAsConst(mRetired))
     {
-        cRoutingSendData* row = mRetired.takeFirst();
         row->DestroyDrivers();
         row->deleteLater();
     }
+    mRetired.clear();
 }
 
 void cRoutingQuickWidget::ClearSendData()
 {
-    mRetired += TakeRows();
-    RetireRows(mRetired.size());
+    TakeRows(std::numeric_limits<int>::max());
+    RetireRows();
 }
 
 void cRoutingQuickWidget::MixerConfigurationChanged(bool)
@@ -558,17 +585,20 @@ void cRoutingQuickWidget::Reconstruct()
 
 void cRoutingQuickWidget::FinishReconstruct()
 {
-    // Every old row leaves its model at once, so that no matrix shows a row
-    // of the configuration gone beside the new ones. Then, a step at a time
-    // over turns of the event loop: the old rows' network objects go (their
-    // names are the new rows'), the new rows are made a few at a time, each
-    // model filled in its order, and the selected channel is linked once all
-    // are made.
-    mRetired += TakeRows();
+    // The rows are hidden at once, so that no matrix shows a row of the
+    // configuration gone beside the new ones, nor a half-made screen. Then,
+    // a step at a time over turns of the event loop: the old rows leave
+    // their models a few at a time, their network objects going with them
+    // (their names are the new rows'), the new rows are made a few at a
+    // time, each model filled in its order, and the screen shows again, the
+    // selected channel linked, once all are made.
+    SetRowsHidden(true);
     mRebuildSteps.clear();
     mRebuildSteps.push_back([this] {
-        RetireRows(cRetiredPerStep);
-        return mRetired.isEmpty();
+        const bool done = TakeRows(cRetiredPerStep);
+        mTurnRows += mRetired.size();
+        RetireRows();
+        return done;
     });
     mRebuildSteps.push_back([this] {
         CollectSources();
@@ -577,16 +607,10 @@ void cRoutingQuickWidget::FinishReconstruct()
         const bool surround = IsMainMixSurround();
         for (const auto& entry : mSources)
             AddSendDataInSteps(eRoutingType(entry.first), surround, steps);
-        steps.push_back([this] {
-            CreateSendDataOut();
-            return true;
-        });
+        AddSendDataOutSteps(steps);
         if (CollectDCAs())
         {
-            steps.push_back([this] {
-                CreateDCAAssignments();
-                return true;
-            });
+            AddDCAAssignmentSteps(steps);
             for (const auto& entry : mDCAChannels)
                 AddDCAAssignmentDataSteps(entry.first, steps);
         }
@@ -601,10 +625,21 @@ void cRoutingQuickWidget::FinishReconstruct()
     RunRebuildSteps();
 }
 
+void cRoutingQuickWidget::SetRowsHidden(bool hidden)
+{
+    if (hidden == mRowsHidden)
+        return;
+    mRowsHidden = hidden;
+    emit rebuildingChanged();
+}
+
 void cRoutingQuickWidget::RunRebuildSteps()
 {
     QElapsedTimer slice;
     slice.start();
+    // A turn ends with its time or once it has made or retired its share of
+    // rows, whichever comes first.
+    mTurnRows = 0;
     do
     {
         if (mRebuildSteps.empty())
@@ -615,9 +650,20 @@ void cRoutingQuickWidget::RunRebuildSteps()
         mRebuildSteps.pop_front();
         if (!step())
             mRebuildSteps.push_front(std::move(step));
-    } while (slice.elapsed() < mRebuildSliceMs);
-    if (!mRebuildSteps.empty())
-        mRebuildTimer.start();
+    } while (slice.elapsed() < mRebuildSliceMs && mTurnRows < cRowsPerTurn);
+    // The next steps in the event loop's next pass over its posted events:
+    // one slice a turn, whatever else the turn holds.
+    if (!mRebuildSteps.empty() && !mRunPosted)
+    {
+        mRunPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mRunPosted = false;
+                RunRebuildSteps();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void cRoutingQuickWidget::EndReconstruct()
@@ -636,6 +682,7 @@ void cRoutingQuickWidget::EndReconstruct()
         Reconstruct();
         return;
     }
+    SetRowsHidden(false);
     ChangeChannel(RoutingQuickWidget::Holder(mServices)
                       ? RoutingQuickWidget::Holder(mServices)->GetCurrentlySelectedChannel()
                       : nullptr);

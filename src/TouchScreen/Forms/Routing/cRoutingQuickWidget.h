@@ -11,10 +11,11 @@
 // Threads: GUI thread. Row network objects are destroyed under the dispatch
 // lock, after the system builder has gone idle (bounded wait); a rebuild and
 // the channel changes after the first run queued on the widget. A rebuild
-// takes the old rows out of every model at once, then makes the new ones a
-// model at a time over turns of the event loop (at most cRebuildSliceMs a
-// turn, the dispatch lock held only while a few rows' objects go), and links
-// the selected channel at its end.
+// hides the rows at once (rebuilding), then over turns of the event loop
+// takes the old rows out of their models a few at a time and makes the new
+// ones a model at a time (a turn goes on for at most cRebuildSliceMs and
+// cRowsPerTurn rows made or retired, the dispatch lock held only while a few
+// rows' objects go), and shows them, the selected channel linked, at its end.
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
@@ -27,7 +28,6 @@
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -69,6 +69,9 @@ class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLink
     Q_PROPERTY(int dcaTabId READ dcaTabId WRITE setDcaTabId NOTIFY dcaTabIdChanged)
     Q_PROPERTY(int monTabId READ monTabId WRITE setMonTabId NOTIFY monTabIdChanged)
     Q_PROPERTY(bool hidden READ hidden WRITE setHidden NOTIFY hiddenChanged)
+    // True while a rebuild takes the old rows away and makes the new ones:
+    // the rows are not shown.
+    Q_PROPERTY(bool rebuilding READ rebuilding NOTIFY rebuildingChanged)
     Q_PROPERTY(bool haveAudioPermission READ haveAudioPermission WRITE setHaveAudioPermission NOTIFY
                    haveAudioPermissionChanged)
     Q_PROPERTY(bool haveChannelAssignmentsPermission READ haveChannelAssignmentsPermission WRITE
@@ -101,9 +104,13 @@ public:
     // (with an error trace).
     static constexpr qint64 cBuilderWaitLimitMs = 10000;
     // The longest a turn of the event loop goes on with a rebuild's steps,
-    // and the old rows whose objects go under one hold of the lock.
+    // and the rows it makes or retires at most (a step it begins may add a
+    // few more).
     static constexpr qint64 cRebuildSliceMs = 8;
-    static constexpr int cRetiredPerStep = 64;
+    static constexpr int cRowsPerTurn = 24;
+    // The old rows one step takes out, their objects going under one hold
+    // of the lock.
+    static constexpr int cRetiredPerStep = 8;
     // The channels whose rows one step makes.
     static constexpr int cRowsPerStep = 4;
 
@@ -142,6 +149,7 @@ public:
     int dcaTabId() const { return mDcaTabId; }
     int monTabId() const { return mMonTabId; }
     bool hidden() const { return mHidden; }
+    bool rebuilding() const { return mRowsHidden; }
     bool haveAudioPermission() const { return mHaveAudioPermission; }
     bool haveChannelAssignmentsPermission() const { return mHaveChannelAssignmentsPermission; }
     bool haveDCAAssignmentsPermission() const { return mHaveDCAAssignmentsPermission; }
@@ -173,6 +181,7 @@ signals:
     void dcaTabIdChanged(int);
     void monTabIdChanged(int);
     void hiddenChanged(bool);
+    void rebuildingChanged();
     void haveAudioPermissionChanged(bool);
     void haveChannelAssignmentsPermissionChanged(bool);
     void haveDCAAssignmentsPermissionChanged(bool);
@@ -222,19 +231,23 @@ private:
     void AppendSendDataIn(eRoutingType type, eChannelStripType stripType, const QList<cRoutingSendData*>& batch);
     void ConstructDestinations();
     void CollectDestinations();
-    void CreateSendDataOut();
+    void AddSendDataOutSteps(std::vector<tRebuildStep>& steps);
     void ConstructDCAs();
     bool CollectDCAs();
-    void CreateDCAAssignments();
+    void AddDCAAssignmentSteps(std::vector<tRebuildStep>& steps);
     void AddDCAAssignmentDataSteps(int key, std::vector<tRebuildStep>& steps);
-    // Every row out of its model (with the groups and groupings), its
-    // network objects still made.
-    QList<cRoutingSendData*> TakeRows();
-    // The network objects of up to count retired rows go, and the rows later.
-    void RetireRows(int count);
+    // Every model that holds rows, in the screen's order.
+    std::vector<RoutingModel*> RowModels() const;
+    // Up to count rows out of their models into the retired ones, their
+    // network objects still made; once every model is empty, the groups and
+    // groupings go too and it returns true.
+    bool TakeRows(int count);
+    // The retired rows' network objects go, and the rows on the next turn.
+    void RetireRows();
     void ClearSendData();
     void FinishReconstruct();
     void EndReconstruct();
+    void SetRowsHidden(bool hidden);
     void LinkRoutingType(eRoutingType type, cChannel* channel, UBYTE remove);
     void LinkModel(RoutingModel* model, cChannel* channel, UBYTE remove);
     void LinkDirectOutput(cChannel* channel, UBYTE remove);
@@ -253,6 +266,7 @@ private:
     bool mForceRelink = false;
     bool mFirstChange = false;
     bool mRebuilding = false;
+    bool mRowsHidden = false;
     QString mTitle;
     QString mSubtitle;
     eRoutingType mType = None;
@@ -282,8 +296,10 @@ private:
     cBuilderIdleWait* mWait = nullptr;
     // A rebuild's steps still to run, each done when it returns true.
     std::deque<tRebuildStep> mRebuildSteps;
-    QTimer mRebuildTimer;
+    bool mRunPosted = false;
     qint64 mRebuildSliceMs = cRebuildSliceMs;
+    // Rows made or retired in this turn's steps.
+    int mTurnRows = 0;
     QList<cRoutingSendData*> mRetired;
     bool mRebuildAgain = false;
 };

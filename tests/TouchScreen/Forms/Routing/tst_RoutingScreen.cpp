@@ -464,9 +464,9 @@ TEST_P(RoutingScreenTest, ARebuildWaitsForTheBuilderWithoutBlocking)
 }
 
 // A rebuild gives the event loop back between its steps (here one step a
-// turn): the old rows leave every model at once, each model is then filled
-// in its order with new rows only, and the selected channel is linked once
-// all are made. A configuration change arriving meanwhile makes one rebuild
+// turn): the rows are hidden at once, the old ones leave their models before
+// any new one comes, each model is then filled in its order with new rows
+// only, and the selected channel is linked once all are made. A configuration change arriving meanwhile makes one rebuild
 // more, which shows the configuration standing then.
 TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_ALateChangeTakenUp)
 {
@@ -496,26 +496,36 @@ TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_
         for (cRoutingSendData* row : model->toList())
             old.emplace_back(row);
     ASSERT_GT(old.size(), 100U);
-    const auto oldRowShown = [&] {
+    const auto isOld = [&](const cRoutingSendData* row) {
+        return std::any_of(old.begin(), old.end(),
+                           [row](const QPointer<cRoutingSendData>& kept) { return kept && kept.data() == row; });
+    };
+    // Whether any model holds an old row, or a new one.
+    const auto rowShown = [&](bool oldOnes) {
         for (const RoutingModel* model : models())
             for (cRoutingSendData* row : model->toList())
-                if (std::any_of(old.begin(), old.end(),
-                                [row](const QPointer<cRoutingSendData>& kept) { return kept && kept.data() == row; }))
+                if (isOld(row) == oldOnes)
                     return true;
         return false;
     };
 
     mWidget->MixerConfigurationChanged(false);
     ASSERT_TRUE(mWidget->IsRebuilding()) << "the rebuild ran in one go";
-    EXPECT_FALSE(oldRowShown()) << "the old rows stayed in their models";
+    EXPECT_FALSE(Shown(Find("routingContent"))) << "the old rows stayed on show";
     int turns = 0;
     std::vector<std::map<const RoutingModel*, QList<cRoutingSendData*>>> shown;
-    bool oldShown = false;
+    bool oldBesideNew = false;
+    bool shownWhileRebuilding = false;
     ASSERT_TRUE(PumpUntil([&] {
         if (!mWidget->IsRebuilding())
             return true;
         ++turns;
-        oldShown = oldShown || oldRowShown();
+        shownWhileRebuilding = shownWhileRebuilding || Shown(Find("routingContent"));
+        if (rowShown(true))
+        {
+            oldBesideNew = oldBesideNew || rowShown(false);
+            return false;
+        }
         std::map<const RoutingModel*, QList<cRoutingSendData*>> now;
         for (const RoutingModel* model : models())
             now[model] = model->toList();
@@ -523,7 +533,9 @@ TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_
         return false;
     }));
     EXPECT_GT(turns, 2) << "the rebuild did not give the event loop back between its steps";
-    EXPECT_FALSE(oldShown);
+    EXPECT_FALSE(oldBesideNew) << "a model held old rows beside new ones";
+    EXPECT_FALSE(shownWhileRebuilding) << "the rows showed before all were made";
+    EXPECT_TRUE(Shown(Find("routingContent")));
     // At every turn each model held the first of its rows, in their order.
     for (std::size_t turn = 0; turn < shown.size(); ++turn)
         for (const auto& entry : shown[turn])
@@ -549,6 +561,127 @@ TEST_P(RoutingScreenTest, ARebuildFillsItsModelsOverTurns_NoOldRowBesideNewOnes_
     EXPECT_TRUE(sources->at(0)->is5P1());
     Show(input);
     EXPECT_EQ(mWidget->currentChannel(), input);
+    ASSERT_TRUE(BuilderIdle());
+    cChannel* aux = First(eChannelStripMonoAux, 0);
+    RoundTrip(DestinationRow(aux), InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
+}
+
+// What a rebuild does to a turn of the event loop is bounded by rows, not by
+// time: at most a few dozen rows are made or deleted a turn, and as few of
+// the view's items go; meanwhile the rows are hidden (no old row shown as the
+// new screen, no half-built one as finished). The rebuilt screen shows what
+// it showed before, row for row.
+TEST_P(RoutingScreenTest, ARebuildMakesAndDeletesABoundedNumberOfRowsATurn_AndEndsAsBefore)
+{
+    // Rows a turn, and items of the view deleted a turn: a row's items are a
+    // few dozen, the whole view's some thousands.
+    constexpr int cRowsATurn = 32;
+    constexpr int cItemsATurn = 1500;
+    MakeWidget();
+    cChannel* input = Channel(eChannelStripInput, 7);
+    Show(input);
+    // Per model (in the screen's order), its rows' channels and surround.
+    const auto screen = [this] {
+        std::vector<std::vector<std::pair<const cChannel*, bool>>> all;
+        const auto add = [&all](const RoutingModel* model) {
+            all.emplace_back();
+            if (model)
+                for (cRoutingSendData* row : model->toList())
+                    all.back().emplace_back(row->GetChannel(), row->is5P1());
+        };
+        for (eType type : {cRoutingQuickWidget::Group, cRoutingQuickWidget::Main, cRoutingQuickWidget::Mix,
+                           cRoutingQuickWidget::Matrix})
+            for (eChannelStripType strip : {eChannelStripInput, eChannelStripFXReturn, eChannelStripMonoGroup})
+                add(mWidget->GetSourceModel(type, strip));
+        for (int key = 0; key < 64; ++key)
+        {
+            add(mWidget->GetDCAData(key));
+            add(mWidget->GetMonitorData(key));
+        }
+        add(mWidget->GetDCAAssignments());
+        for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
+            add(static_cast<const RoutingModel*>(group->GetModel()));
+        return all;
+    };
+    const auto before = screen();
+    const QQuickItem* content = Find("routingContent");
+    ASSERT_TRUE(content);
+    ASSERT_TRUE(Shown(Find("inputView")));
+
+    std::set<const cRoutingSendData*> known;
+    std::vector<QPointer<cRoutingSendData>> rows;
+    const auto newRows = [&] {
+        int made = 0;
+        for (cRoutingSendData* row : mWidget->findChildren<cRoutingSendData*>())
+            if (known.insert(row).second)
+            {
+                rows.emplace_back(row);
+                ++made;
+            }
+        return made;
+    };
+    newRows();
+    const std::vector<QPointer<cRoutingSendData>> oldRows = rows;
+    ASSERT_GT(oldRows.size(), 200U);
+    std::vector<QPointer<QQuickItem>> items;
+    for (QQuickItem* item : Items())
+        items.emplace_back(item);
+    ASSERT_GT(items.size(), 1000U);
+    const auto gone = [](const auto& pointers) {
+        std::size_t count = 0;
+        for (auto& pointer : pointers)
+            count += pointer.isNull();
+        return count;
+    };
+
+    int maxMade = 0;
+    std::size_t maxRowsGone = 0;
+    std::size_t maxItemsGone = 0;
+    std::size_t rowsGone = 0;
+    std::size_t itemsGone = 0;
+    bool shownWhileRebuilding = false;
+    // Whether the turn made or deleted anything.
+    const auto turnEnded = [&] {
+        const int made = newRows();
+        const std::size_t rowsNow = gone(rows);
+        const std::size_t itemsNow = gone(items);
+        const bool changed = made > 0 || rowsNow != rowsGone || itemsNow != itemsGone;
+        maxMade = std::max(maxMade, made);
+        maxRowsGone = std::max(maxRowsGone, rowsNow - rowsGone);
+        maxItemsGone = std::max(maxItemsGone, itemsNow - itemsGone);
+        rowsGone = rowsNow;
+        itemsGone = itemsNow;
+        if (mWidget->IsRebuilding())
+            shownWhileRebuilding = shownWhileRebuilding || Shown(Find("routingContent"));
+        return changed;
+    };
+    mWidget->MixerConfigurationChanged(false);
+    ASSERT_TRUE(mWidget->IsRebuilding());
+    EXPECT_FALSE(Shown(Find("routingContent"))) << "the rows stayed on show as the rebuild began";
+    turnEnded();
+    // A turn: one pass of the event loop.
+    const cTimeBound bound(cWaitBoundMs);
+    do
+    {
+        ASSERT_FALSE(bound.Passed()) << "the rebuild did not end";
+        Tick();
+        QCoreApplication::processEvents();
+    } while (turnEnded() || mWidget->IsRebuilding());
+    // The old rows and their items are all gone by the end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    turnEnded();
+    EXPECT_FALSE(shownWhileRebuilding) << "a half-built screen was shown";
+    EXPECT_LE(maxMade, cRowsATurn) << "rows made in one turn";
+    EXPECT_LE(maxRowsGone, std::size_t(cRowsATurn)) << "rows deleted in one turn";
+    EXPECT_LE(maxItemsGone, std::size_t(cItemsATurn)) << "view items deleted in one turn, of " << items.size();
+    EXPECT_TRUE(std::all_of(oldRows.begin(), oldRows.end(), [](const auto& row) { return row.isNull(); }))
+        << "an old row was left";
+    Settle();
+    EXPECT_TRUE(Shown(Find("routingContent")));
+    EXPECT_TRUE(Shown(Find("inputView")));
+    EXPECT_EQ(screen(), before) << "the rebuilt screen differs from the one before";
+    Show(input);
+    EXPECT_EQ(mWidget->currentChannel(), input) << "relinked";
     ASSERT_TRUE(BuilderIdle());
     cChannel* aux = First(eChannelStripMonoAux, 0);
     RoundTrip(DestinationRow(aux), InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));

@@ -117,6 +117,9 @@ Item {
 
     Item {
         id: content
+        objectName: "routingContent"
+        // Hidden while the rows are being made again.
+        visible: !_parent || !_parent.rebuilding
         y: titleTab.height + 4 * root.s
         width: parent.width
         height: parent.height - y

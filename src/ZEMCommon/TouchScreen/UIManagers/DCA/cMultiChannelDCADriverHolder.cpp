@@ -12,6 +12,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -59,8 +60,33 @@ void cMultiChannelDCADriverHolder::Reconstruct()
 
 void cMultiChannelDCADriverHolder::FinishReconstruct()
 {
-    DeleteDrivers();
+    // Values of the drivers going are dropped from now on.
     ++mGeneration;
+    DeleteNextDrivers();
+}
+
+void cMultiChannelDCADriverHolder::DeleteNextDrivers()
+{
+    // One DCA's drivers a turn of the event loop, under one short hold of the
+    // lock; lookups answer empty until the last have gone.
+    const auto filled = [this] {
+        return std::find_if(mDrivers.begin(), mDrivers.end(),
+                            [](const std::vector<cQtSignalSlotSwitchDriver*>& drivers) { return !drivers.empty(); });
+    };
+    auto next = filled();
+    if (next != mDrivers.end())
+    {
+        cSyscallPollLocker lock;
+        for (cQtSignalSlotSwitchDriver* driver : *next)
+            delete driver;
+        next->clear();
+    }
+    if (filled() != mDrivers.end())
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { DeleteNextDrivers(); }, Qt::QueuedConnection);
+        return;
+    }
     TakeRelevantChannels();
     mRebuilding = false;
     emit ResyncRequired();

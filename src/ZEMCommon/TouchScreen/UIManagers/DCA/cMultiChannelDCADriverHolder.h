@@ -9,8 +9,8 @@
 //
 // A configuration change empties every DCA once the system builder is idle:
 // until then lookups answer empty and no DCA is filled; then the drivers go,
-// the new channel list is taken with them, and ResyncRequired tells the views
-// to ask again.
+// one DCA's a turn of the event loop, the new channel list is taken once the
+// last have gone, and ResyncRequired tells the views to ask again.
 //
 // Threads: the GUI thread. A driver tells its value on the message-pump
 // thread; the value arrives queued, tagged with its DCA, its channel index
@@ -104,6 +104,9 @@ public slots:
 
 private:
     void FinishReconstruct();
+    // The drivers of the first filled DCA go; the next DCA's on the next
+    // turn, until none is left and the rebuild ends.
+    void DeleteNextDrivers();
     void DeleteDrivers();
     void TakeRelevantChannels();
     void DriverValue(int dca, int index, unsigned generation, bool value);

@@ -200,6 +200,39 @@ TEST_F(MultiChannelDCADriverHolderTest, RebuildsWaitForTheBuilder_StaleValuesDro
     ASSERT_TRUE(PumpUntil([&] { return Members(0).size() == 1; }));
 }
 
+// A rebuild with every DCA filled lets its drivers go one DCA's a turn of the
+// event loop, not all in one; lookups answer empty until the last have gone,
+// then the views are told once.
+TEST_F(MultiChannelDCADriverHolderTest, ARebuildLetsTheDriversGoADCAATurn)
+{
+    mHolder->CreateAllDrivers();
+    const auto filled = [this] {
+        int count = 0;
+        for (int dca = 0; dca < cMultiChannelDCADriverHolder::cNumberOfDCAs; ++dca)
+            count += mHolder->IsFilled(dca);
+        return count;
+    };
+    ASSERT_EQ(filled(), cMultiChannelDCADriverHolder::cNumberOfDCAs);
+    const int resyncs = mResyncs;
+    mHolder->InputConfigurationChanged();
+    int mostGone = cMultiChannelDCADriverHolder::cNumberOfDCAs - filled();
+    bool lookedUp = false;
+    const cTimeBound bound(cWaitBoundMs);
+    while (mHolder->IsRebuilding())
+    {
+        ASSERT_FALSE(bound.Passed());
+        EXPECT_EQ(mResyncs, resyncs);
+        lookedUp = lookedUp || !Members(1).isEmpty();
+        const int before = filled();
+        QCoreApplication::processEvents();
+        mostGone = std::max(mostGone, before - filled());
+    }
+    EXPECT_EQ(mostGone, 1) << "DCAs emptied in one turn";
+    EXPECT_FALSE(lookedUp) << "a lookup answered while the drivers went";
+    EXPECT_EQ(filled(), 0);
+    EXPECT_EQ(mResyncs, resyncs + 1);
+}
+
 TEST_F(MultiChannelDCADriverHolderTest, OutOfRangeAndWithoutMemberships)
 {
     {
