@@ -3,7 +3,8 @@
 // What the painting tests compare pixels with: a colour within a tolerance
 // on every channel, a readable form of a colour for failure messages, a
 // colour drawn at its alpha over an opaque one, how well one colour reads on
-// another, and whether a picture is a flat stand-in.
+// another, whether a picture is a flat stand-in, and the first pixel where
+// two pictures differ.
 
 #include <QColor>
 #include <QImage>
@@ -22,6 +23,24 @@ inline bool Near(QColor actual, QColor expected, int tolerance = 3)
            std::abs(actual.green() - expected.green()) <= tolerance &&
            std::abs(actual.blue() - expected.blue()) <= tolerance &&
            std::abs(actual.alpha() - expected.alpha()) <= tolerance;
+}
+
+// Empty when the pictures are the same pixel for pixel; else where and how
+// they first differ.
+inline std::string FirstDifference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size() || actual.format() != expected.format())
+        return "size or format differs";
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .toStdString();
+    return std::string();
 }
 
 inline std::string Describe(QColor c)

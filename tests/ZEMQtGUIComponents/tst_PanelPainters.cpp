@@ -1,6 +1,10 @@
 #include "ProjectGraphicsTestSupport.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+
+#include <QPainter>
 
 #include <QRegularExpression>
 
@@ -235,6 +239,79 @@ TEST_F(PanelPainters, QmlPanelStartsTransparent)
         EXPECT_PIXEL(panel, 0, 0, cClear);
         EXPECT_PIXEL(panel, 119 + i, 79, cClear);
         EXPECT_PIXEL(panel, 60, 40, QColor(71, 81, 84));
+    }
+}
+
+// A titled panel holds the cache's own picture, shared by every panel of its
+// size and style, and draws its title over it when painted: the pixels shown
+// are those of the title painted into a copy of the picture, as it was drawn
+// before, over a clear or a dark opaque ground.
+TEST_F(PanelPainters, TitledPanelsShareTheirBackground_AndShowTheTitleAsPaintedIntoIt)
+{
+    const struct
+    {
+        const char* mStyle;
+        const char* mTitle;
+        Qt::Orientation mOrientation;
+        Qt::Alignment mAlignment;
+        QSize mSize;
+    } cases[] = {
+        {"TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Inputs 1-8", Qt::Horizontal, Qt::AlignCenter,
+         QSize(300, 160)},
+        {"POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Library", Qt::Horizontal, Qt::AlignLeft,
+         QSize(240, 120)},
+        {"SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Delay", Qt::Vertical, Qt::AlignCenter, QSize(200, 180)},
+    };
+    const sFontStyle& font = cFontManager::Instance()->mWhite20;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mStyle);
+        const QString style = QLatin1String(c.mStyle);
+        cStyledPanel first(nullptr);
+        cStyledPanel second(nullptr);
+        for (cStyledPanel* panel : {&first, &second})
+        {
+            panel->SetStyle(style, false);
+            panel->SetFont(font, false);
+            panel->SetTitle(panel == &first ? QLatin1String(c.mTitle) : QStringLiteral("Other"), 36, c.mOrientation,
+                            c.mAlignment);
+            panel->resize(c.mSize);
+        }
+        EXPECT_TRUE(first.GetBackgroundPicture().isNull());
+
+        // The title as it was painted into the panel's own copy.
+        QPixmap before = mPainter.GetPanel(c.mSize, style);
+        {
+            QPainter painter(&before);
+            painter.setFont(QFont(font.mFont->mFont));
+            painter.setPen(*font.mColour);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            QRect textRect = first.GetTitleRect();
+            if (c.mOrientation == Qt::Vertical)
+            {
+                painter.translate(0, before.height());
+                painter.rotate(-90);
+                textRect = QRect(0, 0, before.height(), 36);
+            }
+            painter.drawText(textRect, static_cast<int>(c.mAlignment | Qt::AlignVCenter), QLatin1String(c.mTitle));
+        }
+        for (const QColor ground : {QColor(0, 0, 0, 0), QColor(30, 60, 90)})
+        {
+            QImage shown(c.mSize, QImage::Format_ARGB32_Premultiplied);
+            shown.fill(ground);
+            QImage expected = shown;
+            first.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            QPainter(&expected).drawPixmap(0, 0, before);
+            EXPECT_EQ(ColourProbe::FirstDifference(shown, expected), "") << Describe(ground);
+        }
+        (void)second.grab();
+
+        const QPixmap cached = cGraphicsFactory::Instance()->GetPixmapByKey(c.mSize, style);
+        ASSERT_FALSE(cached.isNull());
+        EXPECT_EQ(first.GetBackgroundPicture().cacheKey(), cached.cacheKey());
+        EXPECT_EQ(second.GetBackgroundPicture().cacheKey(), cached.cacheKey());
+        // The shared picture itself carries no title.
+        EXPECT_EQ(ColourProbe::FirstDifference(cached.toImage(), mPainter.GetPanel(c.mSize, style).toImage()), "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "WidgetTestSupport.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -93,6 +94,55 @@ TEST(InfiniteRotary, TurnsByStepsAndTellsEveryDelta)
     const QImage image = Render(&rotary);
     EXPECT_EQ(image.pixelColor(1, 1), QColor(60, 60, 60));
     EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("InfiniteRotary")));
+}
+
+// A rotary's pictures are drawn when it is first painted, at its size, and
+// every rotary of one image set and size holds the same ones: a rotary on a
+// screen never shown holds none.
+TEST(InfiniteRotary, PicturesAreMadeWhenFirstPainted_AndSharedByRotariesOfOneSize)
+{
+    auto images = MakeImages();
+    cInfiniteRotaryWidget a(images.get(), true, nullptr);
+    cInfiniteRotaryWidget b(images.get(), true, nullptr);
+    cInfiniteRotaryWidget wide(images.get(), false, nullptr);
+    wide.resize(60, 50);
+    QCoreApplication::processEvents();
+    for (cInfiniteRotaryWidget* rotary : {&a, &b, &wide})
+    {
+        EXPECT_EQ(rotary->GetBasePictures(), nullptr);
+        EXPECT_TRUE(rotary->GetPointerPicture().isNull());
+    }
+    a.ApplyDelta(10);
+    b.ApplyDelta(10);
+    const QImage first = Render(&a);
+    EXPECT_EQ(Render(&b), first);
+    (void)Render(&wide);
+    for (cInfiniteRotaryWidget* rotary : {&a, &b, &wide})
+        ASSERT_NE(rotary->GetBasePictures(), nullptr);
+    const sAffinePotPixmaps& shared = *a.GetBasePictures();
+    EXPECT_EQ(shared.mOff.size(), QSize(40, 40));
+    EXPECT_EQ(b.GetBasePictures()->mOff.cacheKey(), shared.mOff.cacheKey());
+    EXPECT_EQ(b.GetBasePictures()->mOn.cacheKey(), shared.mOn.cacheKey());
+    EXPECT_EQ(b.GetBasePictures()->mDisabled.cacheKey(), shared.mDisabled.cacheKey());
+    EXPECT_EQ(b.GetPointerPicture().cacheKey(), a.GetPointerPicture().cacheKey());
+    // Another size has pictures of its own, the image centred in it.
+    EXPECT_EQ(wide.GetBasePictures()->mOff.size(), QSize(60, 50));
+    EXPECT_NE(wide.GetBasePictures()->mOff.cacheKey(), shared.mOff.cacheKey());
+    const QImage wideOff = wide.GetBasePictures()->mOff.toImage();
+    EXPECT_EQ(wideOff.pixelColor(9, 4).alpha(), 0);
+    EXPECT_EQ(wideOff.pixelColor(10, 5), QColor(60, 60, 60));
+    EXPECT_EQ(wideOff.pixelColor(49, 44), QColor(60, 60, 60));
+    EXPECT_EQ(wideOff.pixelColor(50, 45).alpha(), 0);
+
+    // Resized, a rotary draws with the pictures of its new size.
+    b.MakeRigid(60, 50);
+    (void)Render(&b);
+    ASSERT_NE(b.GetBasePictures(), nullptr);
+    EXPECT_EQ(b.GetBasePictures()->mOff.cacheKey(), wide.GetBasePictures()->mOff.cacheKey());
+    // Turned back, the first rotary shows what it showed.
+    a.ApplyDelta(-10);
+    a.ApplyDelta(10);
+    EXPECT_EQ(Render(&a), first);
 }
 
 TEST(InfiniteRotary, RefusesADeltaBeforeItsImages)

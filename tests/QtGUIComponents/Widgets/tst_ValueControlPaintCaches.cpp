@@ -31,21 +31,7 @@ QImage RenderInto(QWidget* widget, QImage::Format format, QColor underlay, QPoin
 }
 
 // Where two images first differ, or an empty text.
-std::string FirstDifference(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size() || actual.format() != expected.format())
-        return "size or format differs";
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixel(x, y), 8, 16, QLatin1Char('0'))
-                    .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'))
-                    .toStdString();
-    return std::string();
-}
+using ColourProbe::FirstDifference;
 
 QPen KnobPen(const QColor& colour, double width)
 {

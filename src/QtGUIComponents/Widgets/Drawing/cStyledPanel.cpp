@@ -140,15 +140,22 @@ QRect cStyledPanel::GetTitleRect() const
 
 void cStyledPanel::CreatePixmap()
 {
+    // The factory's picture itself, shared with every panel of this size and
+    // style: the title is drawn over it when painted.
     mPanelPixmap = cGraphicsFactory::Instance()->GetPanel(QSize(width(), height()), mStyle);
     mDirty = false;
-    if (!mTitleShown || mPanelPixmap.isNull())
-        return;
-    QPainter painter(&mPanelPixmap);
-    if (mTitleFont != nullptr)
-        painter.setFont(QFont(*mTitleFont));
-    if (mTitleColour != nullptr)
-        painter.setPen(*mTitleColour);
+}
+
+void cStyledPanel::PaintTitle(QPainter& painter) const
+{
+    // What a painter on a fresh picture starts with, whatever the widget's
+    // own font and palette; and grey-scale smoothing, as text drawn onto a
+    // transparent picture gets, so that the title looks the same on any
+    // target.
+    QFont font = mTitleFont != nullptr ? *mTitleFont : QFont();
+    font.setStyleStrategy(static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoSubpixelAntialias));
+    painter.setFont(font);
+    painter.setPen(mTitleColour != nullptr ? QPen(*mTitleColour) : QPen());
     painter.setRenderHint(QPainter::TextAntialiasing);
     QRect textRect;
     if (mSideTitle)
@@ -172,6 +179,8 @@ void cStyledPanel::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, mPanelPixmap);
+    if (mTitleShown)
+        PaintTitle(painter);
 }
 
 void cStyledPanel::resizeEvent(QResizeEvent*)

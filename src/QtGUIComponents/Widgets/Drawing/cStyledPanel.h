@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QPainter;
+
 struct sFontStyle;
 
 class cStyledPanel : public cSquishableWidget
@@ -42,6 +44,9 @@ public:
     const QFont* GetTitleFont() const { return mTitleFont; }
     // The rectangle a top title is drawn in.
     QRect GetTitleRect() const;
+    // The background drawn under the title: the graphics factory's picture
+    // for the size and style, null until first painted at that size.
+    const QPixmap& GetBackgroundPicture() const { return mPanelPixmap; }
 
 signals:
     void ExternalCloseWasRequest(QPoint Point);
@@ -56,6 +61,7 @@ protected:
 
 private:
     void CreatePixmap();
+    void PaintTitle(QPainter& painter) const;
     void Changed(bool update = true);
     void RebuildCustomStyle();
 

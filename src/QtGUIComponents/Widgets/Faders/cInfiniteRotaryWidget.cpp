@@ -200,36 +200,55 @@ void cInfiniteRotaryWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void cInfiniteRotaryWidget::CreateRotaryFromImages()
 {
-    const int w = width();
-    const int h = height();
-    // Each image unscaled, centred where the widget is larger.
-    mKnobPixmaps = cRotaryWidget::DrawBasePixmaps(*mImages, w, h, [w, h](QPainter& painter, const QImage& image) {
-        const int x = w > image.width() ? (w - image.width()) / 2 : 0;
-        const int y = h > image.height() ? (h - image.height()) / 2 : 0;
-        painter.drawImage(x, y, image);
-    });
-
     mRadius = std::floor(mImages->mPointerImage.width() * 0.5f);
     mDiameter = 2 * mRadius;
     mHorizontalInset = mImages->mHorizontalInset;
     mVerticalInset = mImages->mVerticalInset;
+    // The pictures are drawn when the rotary is first painted at this size.
+    mKnobPixmaps.reset();
+    mPointerPixmap = QPixmap();
+    mRotatedPixmapValid = false;
+    cDrawingUtility::Update(this);
+}
+
+void cInfiniteRotaryWidget::DrawSharedPictures()
+{
+    const int w = width();
+    const int h = height();
+    // Every rotary of the set at one size shares its pictures.
+    const QString key = QStringLiteral("endless bases %1 %2 %3 %4 %5")
+                            .arg(mImages->mBaseImageOff.cacheKey())
+                            .arg(mImages->mBaseImageOn.cacheKey())
+                            .arg(mImages->mBaseImageDisabled.cacheKey())
+                            .arg(w)
+                            .arg(h);
+    mKnobPixmaps = cRotaryWidget::SharedBasePixmaps(key, [&] {
+        // Each image unscaled, centred where the widget is larger.
+        return cRotaryWidget::DrawBasePixmaps(*mImages, w, h, [w, h](QPainter& painter, const QImage& image) {
+            const int x = w > image.width() ? (w - image.width()) / 2 : 0;
+            const int y = h > image.height() ? (h - image.height()) / 2 : 0;
+            painter.drawImage(x, y, image);
+        });
+    });
     mPointerPixmap =
-        cRotaryWidget::TurnPointerImage(mImages->mPointerImage, mRadius, mDiameter, mImages->mStartRotation - 45);
+        cRotaryWidget::SharedPointerImage(mImages->mPointerImage, mRadius, mDiameter, mImages->mStartRotation - 45);
     mRotatedPixmapValid = false;
 }
 
 void cInfiniteRotaryWidget::CalculateRotatedRotary()
 {
-    if (cRotaryWidget::RotatePointer(mRotatedPixmap, mPointerPixmap, mRadius, mDiameter, mAngle))
-        mRotatedPixmapValid = true;
+    mRotatedPixmap = cRotaryWidget::SharedTurnedPointer(mPointerPixmap, mRadius, mDiameter, mAngle);
+    mRotatedPixmapValid = !mRotatedPixmap.isNull();
 }
 
 void cInfiniteRotaryWidget::paintEvent(QPaintEvent*)
 {
-    if (!mRotatedPixmapValid)
-        CalculateRotatedRotary();
     if (mImages == nullptr)
         return;
+    if (!mKnobPixmaps)
+        DrawSharedPictures();
+    if (!mRotatedPixmapValid)
+        CalculateRotatedRotary();
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
     PaintImagedRotary(painter);
@@ -237,8 +256,6 @@ void cInfiniteRotaryWidget::paintEvent(QPaintEvent*)
 
 void cInfiniteRotaryWidget::PaintImagedRotary(QPainter& painter)
 {
-    if (!mKnobPixmaps)
-        CreateRotaryFromImages();
     auto draw = [&painter](int x, int y, const QPixmap& pixmap) {
         if (!pixmap.isNull())
             painter.drawPixmap(x, y, pixmap);

@@ -58,6 +58,10 @@ public:
     bool IsControlConnected() const { return mControlConnected; }
     bool IsDragging() const { return mDragging; }
     float GetRadius() const { return mRadius; }
+    // The pictures the rotary draws with, shared by every rotary of its
+    // image set and size; null until it is first painted at its size.
+    const sAffinePotPixmaps* GetBasePictures() const { return mKnobPixmaps.get(); }
+    const QPixmap& GetPointerPicture() const { return mPointerPixmap; }
 
     QSize sizeHint() const override { return QSize(15, 15); }
     QSize minimumSizeHint() const override { return QSize(15, 15); }
@@ -86,6 +90,7 @@ protected:
 
 private:
     void CreateRotaryFromImages();
+    void DrawSharedPictures();
     void CalculateRotatedRotary();
     void PaintImagedRotary(QPainter& painter);
 

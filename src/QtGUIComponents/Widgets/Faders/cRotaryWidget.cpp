@@ -349,13 +349,7 @@ void cRotaryWidget::CreateRotaryFromImages()
 
     mRadius = std::floor(mImages->mPointerImage.width() * 0.5f);
     mDiameter = 2 * mRadius;
-    using RotaryWidgetDetail::FloatKey;
-    const QString key = QStringLiteral("image %1 %2 %3 %4")
-                            .arg(mImages->mPointerImage.cacheKey())
-                            .arg(FloatKey(mRadius), FloatKey(mDiameter))
-                            .arg(mImages->mStartRotation);
-    mKnobPixmap = RotaryWidgetDetail::SharedKnob(
-        key, [this] { return TurnPointerImage(mImages->mPointerImage, mRadius, mDiameter, mImages->mStartRotation); });
+    mKnobPixmap = SharedPointerImage(mImages->mPointerImage, mRadius, mDiameter, mImages->mStartRotation);
     mRotatedPixmapValid = false;
     cDrawingUtility::Update(this);
 }
@@ -436,6 +430,40 @@ QPixmap cRotaryWidget::TurnPointerImage(const QImage& pointer, float radius, flo
     return target;
 }
 
+QPixmap cRotaryWidget::SharedPointerImage(const QImage& pointer, float radius, float diameter, int angle)
+{
+    using RotaryWidgetDetail::FloatKey;
+    const QString key = QStringLiteral("image %1 %2 %3 %4")
+                            .arg(pointer.cacheKey())
+                            .arg(FloatKey(radius), FloatKey(diameter))
+                            .arg(angle);
+    return RotaryWidgetDetail::SharedKnob(key, [&] { return TurnPointerImage(pointer, radius, diameter, angle); });
+}
+
+std::unique_ptr<sAffinePotPixmaps> cRotaryWidget::SharedBasePixmaps(
+    const QString& key, const std::function<std::unique_ptr<sAffinePotPixmaps>()>& draw)
+{
+    auto& bases = RotaryWidgetDetail::SharedBases();
+    if (const sAffinePotPixmaps* shared = bases.object(key))
+        return std::make_unique<sAffinePotPixmaps>(*shared);
+    std::unique_ptr<sAffinePotPixmaps> pixmaps = draw();
+    if (!pixmaps->mOff.isNull())
+        bases.insert(key, new sAffinePotPixmaps(*pixmaps));
+    return pixmaps;
+}
+
+QPixmap cRotaryWidget::SharedTurnedPointer(const QPixmap& pointer, float radius, float diameter, int angle)
+{
+    const RotaryWidgetDetail::sTurnedKey key{pointer.cacheKey(), angle, radius, diameter};
+    auto& turned = RotaryWidgetDetail::SharedTurnedPointers();
+    if (const QPixmap* shared = turned.object(key))
+        return *shared;
+    QPixmap target;
+    if (RotatePointer(target, pointer, radius, diameter, angle))
+        turned.insert(key, new QPixmap(target), RotaryWidgetDetail::PixmapCost(target));
+    return target;
+}
+
 std::unique_ptr<sAffinePotPixmaps> cRotaryWidget::DrawBasePixmaps(
     const sAffinePotImages& images, int width, int height, const std::function<void(QPainter&, const QImage&)>& draw)
 {
@@ -465,21 +493,17 @@ void cRotaryWidget::CalculateRotatedRotary()
         mRotatedSourceKey = 0;
         return;
     }
-    const RotaryWidgetDetail::sTurnedKey key{mKnobPixmap.cacheKey(), angle, mRadius, mDiameter};
-    if (mRotatedSourceKey == key.mSource && mRotatedAngle == angle && !mRotatedPixmap.isNull() &&
+    const qint64 source = mKnobPixmap.cacheKey();
+    if (mRotatedSourceKey == source && mRotatedAngle == angle && !mRotatedPixmap.isNull() &&
         mRotatedPixmap.width() == static_cast<int>(mDiameter))
     {
         mRotatedPixmapValid = true;
         return;
     }
-    auto& turned = RotaryWidgetDetail::SharedTurnedPointers();
-    if (const QPixmap* shared = turned.object(key))
-        mRotatedPixmap = *shared;
-    else if (RotatePointer(mRotatedPixmap, mKnobPixmap, mRadius, mDiameter, angle))
-        turned.insert(key, new QPixmap(mRotatedPixmap), RotaryWidgetDetail::PixmapCost(mRotatedPixmap));
-    else
+    mRotatedPixmap = SharedTurnedPointer(mKnobPixmap, mRadius, mDiameter, angle);
+    if (mRotatedPixmap.isNull())
         return;
-    mRotatedSourceKey = key.mSource;
+    mRotatedSourceKey = source;
     mRotatedAngle = angle;
     mRotatedPixmapValid = true;
 }
@@ -610,17 +634,11 @@ void cRotaryWidget::DrawSharedBasePixmaps()
                             .arg(height())
                             .arg(mKnobRect.x())
                             .arg(mKnobRect.y());
-    auto& bases = RotaryWidgetDetail::SharedBases();
-    if (const sAffinePotPixmaps* shared = bases.object(key))
-    {
-        mKnobPixmaps = std::make_unique<sAffinePotPixmaps>(*shared);
-        return;
-    }
-    mKnobPixmaps = DrawBasePixmaps(*mImages, width(), height(), [knob](QPainter& painter, const QImage& image) {
-        painter.drawImage(knob, image, QRectF(image.rect()));
+    mKnobPixmaps = SharedBasePixmaps(key, [&] {
+        return DrawBasePixmaps(*mImages, width(), height(), [knob](QPainter& painter, const QImage& image) {
+            painter.drawImage(knob, image, QRectF(image.rect()));
+        });
     });
-    if (!mKnobPixmaps->mOff.isNull())
-        bases.insert(key, new sAffinePotPixmaps(*mKnobPixmaps));
 }
 
 void cRotaryWidget::resizeEvent(QResizeEvent*)

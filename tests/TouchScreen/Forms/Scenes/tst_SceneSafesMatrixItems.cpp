@@ -426,6 +426,57 @@ TEST_F(SceneSafesMatrix, TheCellInstantiatorMakesCellsOnlyWhileShownAndNearItsVi
     EXPECT_DOUBLE_EQ(item->y(), size * cell->GetRowHeader()->offset());
 }
 
+// Cell items made stay while the view is near them; once it has moved more
+// than the keeping margin (sixteen cells) away from their squares they are
+// given back, and made again, in the state their cell has then, when the
+// view comes back. The All cell's item stays.
+TEST_F(SceneSafesMatrix, CellItemsFarOutOfViewAreGivenBackAndMadeAgainWhenTheViewReturns)
+{
+    cSceneSafeCell* cell = FirstCell();
+    ASSERT_TRUE(cell);
+    cCellInstantiator cells(mSurface);
+    cells.setViewArea(QRectF(0, 0, 50, 50));
+    Feed(cells);
+    ASSERT_TRUE(cells.IsLoaded());
+    ASSERT_EQ(cells.CellItemCount(), 1 + 2 * 3);
+    QPointer<cSceneCell> first = cells.CellItem(cell);
+    ASSERT_TRUE(first);
+
+    // The lines lie within x 0..100 and y 0..150, cells of 50.
+    const double size = 50;
+    struct sView
+    {
+        QRectF mArea;
+        int mItems;
+    } const views[] = {
+        {QRectF(2 * size + 16 * size - 1, 0, size, size), 1 + 3}, // the second column's kept
+        {QRectF(0, 3 * size + 16 * size - 1, size, size), 1 + 2}, // the last row's kept
+        {QRectF(2 * size + 16 * size + 1, 0, size, size), 1},
+    };
+    for (const sView& view : views)
+    {
+        cells.setViewArea(QRectF(0, 0, size, size));
+        EXPECT_TRUE(WaitUntil([&] { return cells.CellItemCount() == 1 + 2 * 3; }));
+        cells.setViewArea(view.mArea);
+        EXPECT_TRUE(WaitUntil([&] { return cells.CellItemCount() == view.mItems; }))
+            << view.mArea.x() << ", " << view.mArea.y() << ": " << cells.CellItemCount() << " items";
+        EXPECT_EQ(cells.WaitingCellCount(), 1 + 2 * 3 - view.mItems);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return first.isNull(); })) << "the item given back is deleted";
+    ASSERT_TRUE(cells.CellItem(cells.allCell()));
+
+    // Changed while it had no item, and back in view.
+    cell->setOnGS(cSceneSafeNode::Partial);
+    cells.setViewArea(QRectF(0, 0, size, size));
+    EXPECT_TRUE(WaitUntil([&] { return cells.CellItemCount() == 1 + 2 * 3; }));
+    EXPECT_EQ(cells.WaitingCellCount(), 0);
+    cSceneCell* item = cells.CellItem(cell);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->StateTextureItem(), mPartial);
+    EXPECT_EQ(item->parentItem(), cells.GetCellColumn(cell));
+    EXPECT_DOUBLE_EQ(item->y(), size * cell->GetRowHeader()->offset());
+}
+
 TEST_F(SceneSafesMatrix, TheTreeInstantiatorKeepsItemsOfHeadersThatStayAndDropsTheOthers)
 {
     QQmlComponent component(mView->engine());

@@ -604,10 +604,34 @@ TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsOrHeadersAndShownOnlyT
     const double lastLine = size * (rows->rowCount() - 1);
     const double origin = matrix->origin().y();
     ASSERT_GT(lastLine * matrix->zoom(), 2 * area->height()) << "lines beyond the first view";
+    const double top = matrix->offset().y();
     matrix->setOffset(
         QPointF(matrix->offset().x(), area->height() / 2 - origin - (lastLine - origin) * matrix->zoom()));
     EXPECT_TRUE(WaitUntil([&] { return bool(inView(false)); })) << inView(false).message();
     EXPECT_TRUE(WaitUntil([&] { return bool(rowsInView(false)); })) << rowsInView(false).message();
+
+    // No item is kept for a line drawn more than sixteen cells from the view.
+    const auto keptOnly = [&]() -> ::testing::AssertionResult {
+        const QRectF kept = cells->viewArea().adjusted(-16 * size, -16 * size, 16 * size, 16 * size);
+        for (cSceneCell* item : CellItemsIn(root))
+        {
+            const cSceneSafeCell* cell = item->Cell();
+            if (item->IsAllCell() || !cell || !LineDrawn(cell->GetColumnHeader()) || !LineDrawn(cell->GetRowHeader()))
+                continue;
+            const QRectF square(size * cell->GetColumnHeader()->offset(), size * cell->GetRowHeader()->offset(), size,
+                                size);
+            if (!kept.intersects(square) && cells->CellItem(cell) == item)
+                return ::testing::AssertionFailure() << cell->name().toStdString() << " kept far out of view";
+        }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(WaitUntil([&] { return bool(keptOnly()); })) << keptOnly().message();
+    // Panned back: the first view's items, in the state of their nodes.
+    matrix->setOffset(QPointF(matrix->offset().x(), top));
+    EXPECT_TRUE(WaitUntil([&] { return bool(inView(false)); })) << inView(false).message();
+    ASSERT_TRUE(cells->CellItem(changed));
+    EXPECT_EQ(cells->CellItem(changed)->StateTextureItem(), textures[0]);
+    EXPECT_TRUE(WaitUntil([&] { return bool(keptOnly()); })) << keptOnly().message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));

@@ -186,6 +186,35 @@ bool cCellInstantiator::Near(const cSceneSafeCell* cell, const QRectF& area) con
     return area.intersects(QRectF(size * column->offset(), size * row->offset(), size, size));
 }
 
+void cCellInstantiator::GiveBackFar()
+{
+    if (!HasViewArea())
+        return;
+    const QRectF kept = KeptArea();
+    for (auto it = mCells.begin(); it != mCells.end();)
+    {
+        cSceneCell* item = it->data();
+        cSceneSafeCell* cell = item ? item->Cell() : nullptr;
+        if (!item)
+        {
+            it = mCells.erase(it);
+            continue;
+        }
+        // A cell of a line not drawn keeps its item: it may still be fading
+        // out with a fold.
+        const bool far = cell && !item->IsAllCell() && cSceneCellColumn::LineDrawn(cell->GetColumnHeader()) &&
+                         cSceneCellColumn::LineDrawn(cell->GetRowHeader()) && !Near(cell, kept);
+        if (!far)
+        {
+            ++it;
+            continue;
+        }
+        mWaiting.append(cell);
+        item->deleteLater();
+        it = mCells.erase(it);
+    }
+}
+
 void cCellInstantiator::MakeInView(const cSceneSafeHeader* toggled)
 {
     if (!active())
@@ -194,6 +223,7 @@ void cCellInstantiator::MakeInView(const cSceneSafeHeader* toggled)
     if (mAllCellWaiting && mAllCell && mAllParentItem)
         PlaceCell(mAllCell, mAllParentItem, true, noStale);
     mAllCellWaiting = false;
+    GiveBackFar();
     if (mWaiting.isEmpty())
         return;
     const QRectF area = NearArea();

@@ -9,7 +9,8 @@
 // A cell item is made only while the matrix is shown, only for a cell whose
 // row and column are drawn as lines and only near the view
 // (cInViewInstantiator): the rest wait. A cell a fold brings up starts
-// faded out. Items made stay until their cell goes. GUI thread only.
+// faded out. Items made stay until their cell goes or, on lines drawn, until
+// the view has moved far from them: then they wait again. GUI thread only.
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/cInViewInstantiator.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
@@ -99,12 +100,18 @@ protected:
 
 private:
     bool HasInputs() const;
+    // Whether the cell is on lines drawn and its square lies in area
+    // (without a view area, anywhere).
     bool Near(const cSceneSafeCell* cell, const QRectF& area) const;
     // Makes the items of the waiting cells on lines drawn near the view;
     // those of the lines of a row header being folded or unfolded start
     // faded out.
     void MakeInView(const cSceneSafeHeader* toggled) override;
     bool HasWaiting() const override { return !mWaiting.isEmpty(); }
+    bool HasItems() const override { return !mCells.isEmpty(); }
+    // The items of cells on lines drawn outside the kept area go; their
+    // cells wait again.
+    void GiveBackFar();
     cSceneCell* PlaceCell(cSceneSafeCell* cell, QQuickItem* parent, bool allCell, QList<qulonglong>& stale);
 
     QList<QObject*> mModel;

@@ -30,15 +30,28 @@ void cInViewInstantiator::setViewArea(const QRectF& area)
     ScheduleInView();
 }
 
+namespace
+{
+QRectF WithMargin(const QRectF& area, int cells)
+{
+    const qreal margin = qreal(cells) * cIOScreenCellSize::mIOScreenCellSize;
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+} // namespace
+
 QRectF cInViewInstantiator::NearArea() const
 {
-    const qreal margin = qreal(cMarginCells) * cIOScreenCellSize::mIOScreenCellSize;
-    return mViewArea.adjusted(-margin, -margin, margin, margin);
+    return WithMargin(mViewArea, cMarginCells);
+}
+
+QRectF cInViewInstantiator::KeptArea() const
+{
+    return WithMargin(mViewArea, cKeepMarginCells);
 }
 
 void cInViewInstantiator::ScheduleInView()
 {
-    if (!mActive || !HasWaiting())
+    if (!mActive || !(HasWaiting() || (mHasViewArea && HasItems())))
         return;
     if (window())
         polish();

@@ -6,7 +6,10 @@
 // is given, only near the part of the grid in view, within a margin of a
 // few cells. A matrix shown gets the items near its view at once; a change
 // of the view, a fold or the layout asks for the items newly near before
-// the next frame. Items made stay. It draws nothing. GUI thread only.
+// the next frame. Items made stay while they are near; once the view has
+// moved on so far that they lie beyond a wider margin, they are given back
+// and wait again, to be made anew when the view comes back. It draws
+// nothing. GUI thread only.
 
 #include <QList>
 #include <QMetaObject>
@@ -25,6 +28,10 @@ class cInViewInstantiator : public QQuickItem
 public:
     // The margin around the view area whose items are made too, in cells.
     static constexpr int cMarginCells = 4;
+    // The margin beyond which items made are given back, in cells: wide
+    // enough that panning to and fro does not make the same items again and
+    // again.
+    static constexpr int cKeepMarginCells = 16;
 
     explicit cInViewInstantiator(QQuickItem* parent = nullptr);
 
@@ -47,10 +54,14 @@ protected:
     bool HasViewArea() const { return mHasViewArea; }
     // The view area with the margin around it.
     QRectF NearArea() const;
+    // The view area with the keeping margin around it.
+    QRectF KeptArea() const;
     // Makes the items of what waits near the view, if active; those of the
-    // lines a fold of toggled brings up start hidden, to fade in.
+    // lines a fold of toggled brings up start hidden, to fade in. Gives back
+    // the items of lines drawn outside the kept area.
     virtual void MakeInView(const cSceneSafeHeader* toggled) = 0;
     virtual bool HasWaiting() const = 0;
+    virtual bool HasItems() const = 0;
     // Asks for the items near the view before the next frame.
     void ScheduleInView();
     // Follows the folds of every header of the trees from roots (told

@@ -109,6 +109,8 @@ private:
     // header being unfolded rise.
     void MakeInView(const cSceneSafeHeader* toggled) override;
     bool HasWaiting() const override { return !mWaiting.isEmpty(); }
+    // Header items stay: one per line, they cost little beside the cells.
+    bool HasItems() const override { return false; }
 
     QPointer<cSceneSafeHeader> mRoot;
     QPointer<QQuickItem> mParentItem;
