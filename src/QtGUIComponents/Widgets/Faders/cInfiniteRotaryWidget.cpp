@@ -215,21 +215,14 @@ void cInfiniteRotaryWidget::DrawSharedPictures()
 {
     const int w = width();
     const int h = height();
-    // Every rotary of the set at one size shares its pictures.
-    const QString key = QStringLiteral("endless bases %1 %2 %3 %4 %5")
-                            .arg(mImages->mBaseImageOff.cacheKey())
-                            .arg(mImages->mBaseImageOn.cacheKey())
-                            .arg(mImages->mBaseImageDisabled.cacheKey())
-                            .arg(w)
-                            .arg(h);
-    mKnobPixmaps = cRotaryWidget::SharedBasePixmaps(key, [&] {
-        // Each image unscaled, centred where the widget is larger.
-        return cRotaryWidget::DrawBasePixmaps(*mImages, w, h, [w, h](QPainter& painter, const QImage& image) {
-            const int x = w > image.width() ? (w - image.width()) / 2 : 0;
-            const int y = h > image.height() ? (h - image.height()) / 2 : 0;
-            painter.drawImage(x, y, image);
-        });
-    });
+    // Every rotary of the set at one size shares its pictures: each image
+    // unscaled, centred where the widget is larger.
+    mKnobPixmaps = cRotaryWidget::SharedBasePixmaps(*mImages, w, h, QStringLiteral("centred unscaled"),
+                                                    [w, h](QPainter& painter, const QImage& image) {
+                                                        const int x = w > image.width() ? (w - image.width()) / 2 : 0;
+                                                        const int y = h > image.height() ? (h - image.height()) / 2 : 0;
+                                                        painter.drawImage(x, y, image);
+                                                    });
     mPointerPixmap =
         cRotaryWidget::SharedPointerImage(mImages->mPointerImage, mRadius, mDiameter, mImages->mStartRotation - 45);
     mRotatedPixmapValid = false;

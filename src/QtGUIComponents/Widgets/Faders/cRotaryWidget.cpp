@@ -441,12 +441,20 @@ QPixmap cRotaryWidget::SharedPointerImage(const QImage& pointer, float radius, f
 }
 
 std::unique_ptr<sAffinePotPixmaps> cRotaryWidget::SharedBasePixmaps(
-    const QString& key, const std::function<std::unique_ptr<sAffinePotPixmaps>()>& draw)
+    const sAffinePotImages& images, int width, int height, const QString& placement,
+    const std::function<void(QPainter&, const QImage&)>& draw)
 {
+    const QString key = QStringLiteral("bases %1 %2 %3 %4 %5 %6")
+                            .arg(images.mBaseImageOff.cacheKey())
+                            .arg(images.mBaseImageOn.cacheKey())
+                            .arg(images.mBaseImageDisabled.cacheKey())
+                            .arg(width)
+                            .arg(height)
+                            .arg(placement);
     auto& bases = RotaryWidgetDetail::SharedBases();
     if (const sAffinePotPixmaps* shared = bases.object(key))
         return std::make_unique<sAffinePotPixmaps>(*shared);
-    std::unique_ptr<sAffinePotPixmaps> pixmaps = draw();
+    std::unique_ptr<sAffinePotPixmaps> pixmaps = DrawBasePixmaps(images, width, height, draw);
     if (!pixmaps->mOff.isNull())
         bases.insert(key, new sAffinePotPixmaps(*pixmaps));
     return pixmaps;
@@ -626,19 +634,11 @@ void cRotaryWidget::DrawSharedBasePixmaps()
 {
     const QRectF knob(mKnobRect);
     // Every knob of the set drawn at one size and place shares its pictures.
-    const QString key = QStringLiteral("bases %1 %2 %3 %4 %5 %6 %7")
-                            .arg(mImages->mBaseImageOff.cacheKey())
-                            .arg(mImages->mBaseImageOn.cacheKey())
-                            .arg(mImages->mBaseImageDisabled.cacheKey())
-                            .arg(width())
-                            .arg(height())
-                            .arg(mKnobRect.x())
-                            .arg(mKnobRect.y());
-    mKnobPixmaps = SharedBasePixmaps(key, [&] {
-        return DrawBasePixmaps(*mImages, width(), height(), [knob](QPainter& painter, const QImage& image) {
+    const QString placement = QStringLiteral("at %1 %2").arg(mKnobRect.x()).arg(mKnobRect.y());
+    mKnobPixmaps =
+        SharedBasePixmaps(*mImages, width(), height(), placement, [knob](QPainter& painter, const QImage& image) {
             painter.drawImage(knob, image, QRectF(image.rect()));
         });
-    });
 }
 
 void cRotaryWidget::resizeEvent(QResizeEvent*)

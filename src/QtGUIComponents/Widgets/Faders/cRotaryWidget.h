@@ -125,12 +125,14 @@ public:
         const sAffinePotImages& images, int width, int height,
         const std::function<void(QPainter&, const QImage&)>& draw);
     // Pictures shared by every knob drawn alike (the GUI thread's): the
-    // pointer image turned to where it starts; a set's base pictures under
-    // key, drawn by draw when not held yet; the pointer picture turned by
-    // the angle (as RotatePointer turns it).
+    // pointer image turned to where it starts; a set's base pictures at
+    // width by height, drawn by draw (as DrawBasePixmaps draws them) where
+    // no knob of the set was drawn at that size and placement yet; the
+    // pointer picture turned by the angle (as RotatePointer turns it).
     static QPixmap SharedPointerImage(const QImage& pointer, float radius, float diameter, int angle);
     static std::unique_ptr<sAffinePotPixmaps> SharedBasePixmaps(
-        const QString& key, const std::function<std::unique_ptr<sAffinePotPixmaps>()>& draw);
+        const sAffinePotImages& images, int width, int height, const QString& placement,
+        const std::function<void(QPainter&, const QImage&)>& draw);
     static QPixmap SharedTurnedPointer(const QPixmap& pointer, float radius, float diameter, int angle);
 
 signals:
