@@ -1,6 +1,7 @@
 #pragma once
 
-// "Control Surface Channel Selector %02d": the engine-side partner of one
+// The channel selector (its name `cSelectorNamePattern` in
+// DedodUri/Protocol/ChannelSelectorProtocol.h): the engine-side partner of one
 // control surface. It links a per-channel parameter of its own to every
 // processing front-end parameter and preamp of every channel, keeps the last
 // value seen on each, and relays the selected channel's values to and from

@@ -1,7 +1,7 @@
 #pragma once
 
 // "Channel Selector Manager": hands each surface that asks one of four
-// channel selectors ("Control Surface Channel Selector 01" to "04") and passes
+// channel selectors (`cSelectorNamePattern` with 01 to 04) and passes
 // the audio core's and the channel mapper's events on to every selector that
 // exists. A surface asks by subscribing to parameter 0 with sync; the sync
 // answer is the slot number, or 4 when all four are held.

@@ -1,6 +1,7 @@
 #pragma once
 
-// "Control Surface Channel Selector Lite": the surface end of every
+// The lite channel selector (its name `cLiteName` in
+// DedodUri/Protocol/ChannelSelectorProtocol.h): the surface end of every
 // processing edit of the selected channel. Its 131 parameters (4096..4226)
 // are each linked both ways to the same parameter of the engine's channel
 // selector assigned to this surface, which relays them to the selected

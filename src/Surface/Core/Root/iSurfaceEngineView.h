@@ -22,6 +22,6 @@ public:
     virtual bool GetEngineMixerConfiguration(sMixerConfigurationSettings& settings) const = 0;
     virtual bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const = 0;
     // The engine's channel selector assigned to this surface, 0 for the
-    // first ("Control Surface Channel Selector %02d" with it plus one).
+    // first (`cSelectorNamePattern` with it plus one).
     virtual int GetChannelSelectorInstanceNumber() const { return 0; }
 };
