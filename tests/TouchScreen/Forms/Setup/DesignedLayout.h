@@ -9,6 +9,9 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
 #include <QWidget>
@@ -61,6 +64,9 @@ inline ::testing::AssertionResult WidgetMatchesDesign(const QWidget* widget, con
     const auto* button = qobject_cast<const cSwitchWidget*>(widget);
     const auto* panel = qobject_cast<const cStyledPanel*>(widget);
     const auto* display = qobject_cast<const cTextDisplay*>(widget);
+    // A labelled component reads as its label.
+    if (!display && qobject_cast<const cLabeledComponent*>(widget))
+        display = widget->findChild<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly);
     if (designed.mStyle)
     {
         const QString style = QLatin1String(designed.mStyle);
@@ -145,4 +151,17 @@ inline ::testing::AssertionResult ReadsAsDesigned(const QWidget* popup, const ch
             return ::testing::AssertionFailure() << title << ": " << designed.mText << " is not " << designed.mStyle;
     }
     return ::testing::AssertionSuccess();
+}
+
+// The texts of a list's items, in order.
+inline QStringList ItemTexts(const cListboxWidget* list)
+{
+    QStringList texts;
+    for (int index = 0; index < list->GetNumberOfItems(); ++index)
+        texts << list->GetItemDescriptionAtIndex(index);
+    return texts;
+}
+inline QStringList ItemTexts(const cListSelectionWidget* list)
+{
+    return ItemTexts(list->GetUserControl());
 }
