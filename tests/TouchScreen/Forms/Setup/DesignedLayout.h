@@ -12,6 +12,8 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
 #include <QWidget>
@@ -164,4 +166,14 @@ inline QStringList ItemTexts(const cListboxWidget* list)
 inline QStringList ItemTexts(const cListSelectionWidget* list)
 {
     return ItemTexts(list->GetUserControl());
+}
+
+// The labels of the tabs a tab widget shows, in order.
+inline QStringList ShownTabLabels(const cTabWidget* tabs)
+{
+    QStringList labels;
+    if (tabs && tabs->GetShownTabGroup())
+        for (const cTab* tab : tabs->GetShownTabGroup()->GetTabs())
+            labels << tab->GetLabel();
+    return labels;
 }
