@@ -12,10 +12,13 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,18 +38,20 @@ struct sDesignedWidget
     const char* mText;  // null: not checked
 };
 
-// Whether a switch paints the factory's images of a style: those made for
-// its size, or, while a hidden switch waits for its resize, for the size of
-// the images it holds.
+// Whether a switch paints the factory's images of a style at its size. A
+// switch never shown still waits for its resize, and with it for its
+// images at that size: it is given the resize that showing it would send.
 inline bool HasSwitchLook(const cSwitchWidget* button, const QString& style)
 {
+    if (button->testAttribute(Qt::WA_PendingResizeEvent))
+    {
+        auto* waiting = const_cast<cSwitchWidget*>(button);
+        QResizeEvent resize(waiting->size(), QSize());
+        QCoreApplication::sendEvent(waiting, &resize);
+        waiting->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
     const cSwitchImages* images = button->GetSwitchImages();
-    if (!images)
-        return false;
-    cSwitchImageFactory* factory = cSwitchImageFactory::Instance();
-    const QPixmap up = images->GetUpPixmap(0);
-    return images == factory->GetSwitchImagesByKey(button->size(), style) ||
-           images == factory->GetSwitchImagesByKey(up.size() / up.devicePixelRatio(), style);
+    return images && images == cSwitchImageFactory::Instance()->GetSwitchImagesByKey(button->size(), style);
 }
 
 // One widget against its designed entry (the entry's name only names it).
@@ -108,6 +113,16 @@ inline ::testing::AssertionResult MatchesDesign(const QWidget* root, const sDesi
     return WidgetMatchesDesign(widget, designed, scale);
 }
 
+// A popup as it shows, its buttons at their size (a hidden switch keeps its
+// images until it is shown).
+inline cPopupMessage* Showing(cPopupMessage* popup)
+{
+    popup->Display();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return popup;
+}
+
 struct sDesignedButton
 {
     const char* mText;
@@ -150,7 +165,9 @@ inline ::testing::AssertionResult ReadsAsDesigned(const QWidget* popup, const ch
             return ::testing::AssertionFailure()
                    << title << ": button " << index << " reads \"" << button->GetLabelText().toStdString() << "\"";
         if (!HasSwitchLook(button, QLatin1String(designed.mStyle)))
-            return ::testing::AssertionFailure() << title << ": " << designed.mText << " is not " << designed.mStyle;
+            return ::testing::AssertionFailure()
+                   << title << ": " << designed.mText << " is not " << designed.mStyle << " at " << button->width()
+                   << "x" << button->height() << (popup->isVisible() ? "" : ", hidden");
     }
     return ::testing::AssertionSuccess();
 }

@@ -15,7 +15,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
-#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -73,13 +72,6 @@ protected:
         mPageHolder->show();
         Settle();
         return page;
-    }
-    // A popup as it shows, its buttons at their size.
-    static cPopupMessage* Showing(cPopupMessage* popup)
-    {
-        popup->Display();
-        Settle();
-        return popup;
     }
     cIPCtlrUIManager* UIManager() const { return mHolder->GetIPCtlrDedodUriUIManager(); }
     cIPCtlrStatusManager* StatusManager() const { return mHolder->GetIPCtlrDedodUriStatusManager(); }
