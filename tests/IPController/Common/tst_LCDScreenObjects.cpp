@@ -120,37 +120,38 @@ protected:
 
 TEST_F(LCDScreenObjects, EachMessageBecomesItsDriverCallsInOrder)
 {
+    // Methods as the screen protocol numbers them: parameter n is 4096 + n.
     const sCase cases[] = {
-        {"border", M_BORDER_COLOUR, {3}, {"Border 3"}},
-        {"mix send", M_MIX_SEND_COLOUR, {7}, {"MixSend 7"}},
-        {"north text from byte 1", M_NORTH_WIDGET, WithText({0}, "Ch 1"), {"NorthType 0", "NorthText 'Ch 1'"}},
+        {"border", 4096, {3}, {"Border 3"}},
+        {"mix send", 4097, {7}, {"MixSend 7"}},
+        {"north text from byte 1", 4098, WithText({0}, "Ch 1"), {"NorthType 0", "NorthText 'Ch 1'"}},
         {"north button: images, state, then text from byte 4",
-         M_NORTH_WIDGET,
+         4098,
          WithText({1, 1, 2, 1}, "Mute"),
          {"NorthType 1", "NorthImages 1 2", "NorthState 1", "NorthButtonText 'Mute'"}},
-        {"north state", M_NORTH_BUTTON_STATE, {0}, {"NorthState 0"}},
-        {"a state of 2 is on", M_SOUTH_BUTTON_STATE, {2}, {"SouthState 1"}},
-        {"mid 1", M_MID_TEXT_1, WithText({}, "Vocals"), {"Mid1 'Vocals'"}},
-        {"mid 2", M_MID_TEXT_2, WithText({}, "-10.0"), {"Mid2 '-10.0'"}},
-        {"east type", M_EAST_TYPE, {3}, {"EastType 3"}},
-        {"east fader full", M_EAST_FADER, {0xFF}, {"EastFader 255"}},
-        {"east meter", M_EAST_METER, {128}, {"EastMeter 128"}},
-        {"south gain full", M_SOUTH_GAIN, {0xFF}, {"SouthGain 255"}},
-        {"pan hard left", M_SOUTH_PAN, {0x80}, {"SouthPan -128"}},
-        {"pan hard right", M_SOUTH_PAN, {0x7F}, {"SouthPan 127"}},
-        {"south pan bar is one byte", M_SOUTH_WIDGET, {3}, {"SouthType 3"}},
-        {"south gain bar", M_SOUTH_WIDGET, {2}, {"SouthType 2"}},
-        {"south text", M_SOUTH_WIDGET, WithText({0}, "Aux 3"), {"SouthType 0", "SouthText 'Aux 3'"}},
+        {"north state", 4099, {0}, {"NorthState 0"}},
+        {"a state of 2 is on", 4106, {2}, {"SouthState 1"}},
+        {"mid 1", 4100, WithText({}, "Vocals"), {"Mid1 'Vocals'"}},
+        {"mid 2", 4101, WithText({}, "-10.0"), {"Mid2 '-10.0'"}},
+        {"east type", 4102, {3}, {"EastType 3"}},
+        {"east fader full", 4103, {0xFF}, {"EastFader 255"}},
+        {"east meter", 4104, {128}, {"EastMeter 128"}},
+        {"south gain full", 4107, {0xFF}, {"SouthGain 255"}},
+        {"pan hard left", 4108, {0x80}, {"SouthPan -128"}},
+        {"pan hard right", 4108, {0x7F}, {"SouthPan 127"}},
+        {"south pan bar is one byte", 4105, {3}, {"SouthType 3"}},
+        {"south gain bar", 4105, {2}, {"SouthType 2"}},
+        {"south text", 4105, WithText({0}, "Aux 3"), {"SouthType 0", "SouthText 'Aux 3'"}},
         {"south button",
-         M_SOUTH_WIDGET,
+         4105,
          WithText({1, 0, 4, 0}, "PAFL"),
          {"SouthType 1", "SouthImages 0 4", "SouthState 0", "SouthButtonText 'PAFL'"}},
-        {"unterminated text ends at the payload", M_MID_TEXT_1, WithText({}, "Drums", false), {"Mid1 'Drums'"}},
+        {"unterminated text ends at the payload", 4100, WithText({}, "Drums", false), {"Mid1 'Drums'"}},
         {"unterminated button text",
-         M_NORTH_WIDGET,
+         4098,
          WithText({1, 0, 1, 1}, "Sel", false),
          {"NorthType 1", "NorthImages 0 1", "NorthState 1", "NorthButtonText 'Sel'"}},
-        {"empty mid text", M_MID_TEXT_2, {}, {"Mid2 ''"}},
+        {"empty mid text", 4101, {}, {"Mid2 ''"}},
     };
     for (const sCase& c : cases)
         EXPECT_EQ(Deliver(c.mMethod, c.mPayload), c.mCalls) << c.mWhat;
@@ -179,7 +180,7 @@ TEST_F(LCDScreenObjects, ShortRecordsAreDroppedWithATrace)
 
 TEST_F(LCDScreenObjects, OtherMethodsAreTheBaseObjects)
 {
-    EXPECT_TRUE(Deliver(PARAMETER_BASE + cNumberOfParameters, {1}).empty());
+    EXPECT_TRUE(Deliver(4109, {1}).empty());
     EXPECT_TRUE(Deliver(NON_PARAMETER_BASE, {1}).empty());
 }
 
@@ -203,10 +204,10 @@ TEST_F(LCDScreenObjects, BrightnessIsABigEndianWord_ShortOrOtherMessagesChangeNo
     const UWORD handle = brightness.GetAudioObject()->GetHandle();
     const UBYTE brightest[] = {0x04, 0x00};
     const UBYTE four[] = {0x00, 0x04};
-    Post(handle, IPCtlrBrightnessProtocol::M_BRIGHTNESS, brightest, 2);
-    Post(handle, IPCtlrBrightnessProtocol::M_BRIGHTNESS, four, 2);
-    Post(handle, IPCtlrBrightnessProtocol::M_BRIGHTNESS, brightest, 1);
-    Post(handle, PARAMETER_BASE + 1, brightest, 2);
+    Post(handle, 4096, brightest, 2);
+    Post(handle, 4096, four, 2);
+    Post(handle, 4096, brightest, 1);
+    Post(handle, 4097, brightest, 2);
     Pump();
     EXPECT_EQ(brightness.mValues, (std::vector<int>{1024, 4}));
     EXPECT_TRUE(trace.Contains("shorter than"));

@@ -5,6 +5,7 @@
 
 #include "../cFormsWorldFixture.h"
 
+#include "DesignedLayout.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "Surface/Core/Root/cExternalScreenNetObject.h"
 #include "TestSupport/GalleryImages.h"
@@ -99,6 +100,10 @@ TEST_P(ExternalScreenForm, ASplitDeskMirrorsEitherScreenOrShowsAnApplication)
 {
     Build(TOUCH_SCREEN_TYPE_PROCESSING);
     ASSERT_EQ(3, mScreen->GetViewTypeList()->Count());
+    EXPECT_EQ(ItemTexts(mScreen->GetViewTypeList()), (QStringList{"Mirror Left", "Mirror Right", "Other"}));
+    // Every application by its value.
+    EXPECT_EQ(ItemTexts(mScreen->GetAppTypeList()),
+              (QStringList{"Metering", "FX", "I/O", "Scenes", "Ganging", "Tarvex", "Surface", "Utility", "Routing"}));
     EXPECT_TRUE(Shows("Mirror Left", "Metering"));
     EXPECT_TRUE(Clean());
     EXPECT_FALSE(AppListShown());
@@ -172,6 +177,7 @@ TEST_P(ExternalScreenForm, AUnifiedDeskMirrorsItsOneScreen_AndSendsOffsetZeroFor
     SetSurface(1, 0);
     Build(TOUCH_SCREEN_TYPE_UNIFIED);
     ASSERT_EQ(2, mScreen->GetViewTypeList()->Count());
+    EXPECT_EQ(ItemTexts(mScreen->GetViewTypeList()), (QStringList{"Mirror Touchscreen", "Other"}));
     EXPECT_TRUE(Shows("Mirror Touchscreen", "Metering"));
     EXPECT_TRUE(Clean());
     EXPECT_EQ(0, mScreen->GetStoredView());

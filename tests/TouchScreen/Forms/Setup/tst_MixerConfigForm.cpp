@@ -4,6 +4,7 @@
 
 #include "cConfigFormsWorld.h"
 
+#include "DesignedLayout.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cDispatchLockHolder.h"
 #include "TestSupport/cTraceCapture.h"
@@ -143,6 +144,49 @@ TEST_P(MixerConfigForm, ShowsTheCurrentConfigurationInItsPlaces)
     EXPECT_TRUE(mMixer->GetFXRemainingImage()->isVisible());
     EXPECT_TRUE(Gallery::Save(mMixer->grab().toImage(), QStringLiteral("SetupGallery"),
                               QStringLiteral("MixerConfigInvalid%1").arg(Suffix())));
+}
+
+// The mains modes, each field's range and network name, and the two
+// popups, as the form's tables give them.
+TEST_P(MixerConfigForm, ModesRangesAndPopupsAsDesigned)
+{
+    Make();
+    EXPECT_EQ(ItemTexts(mMixer->GetMainsSelect()),
+              (QStringList{"None", "LR", "LR+Msum", "LR+M", "L C R", "5.1 Surround"}));
+    struct sField
+    {
+        eField mField;
+        const char* mName;
+        int mLower, mUpper;
+    };
+    const sField fields[] = {
+        {cMixerConfigForm::FIELD_GROUP_MONO, "Group Mono", 0, 32},
+        {cMixerConfigForm::FIELD_GROUP_STEREO, "Group Stereo", 0, 32},
+        {cMixerConfigForm::FIELD_FX_MONO, "Fx Mono", 0, 8},
+        {cMixerConfigForm::FIELD_FX_STEREO, "Fx Stereo", 0, 16},
+        {cMixerConfigForm::FIELD_AUX_MONO, "Aux Mono", 0, 32},
+        {cMixerConfigForm::FIELD_AUX_STEREO, "Aux Stereo", 0, 32},
+        {cMixerConfigForm::FIELD_MATRIX_MONO, "Matrix Mono", 0, 32},
+        {cMixerConfigForm::FIELD_MATRIX_STEREO, "Matrix Stereo", 0, 32},
+        {cMixerConfigForm::FIELD_PAFL, "PAFL", 1, 10},
+    };
+    for (const sField& field : fields)
+    {
+        cUserControlDriverWrapper* wrapper = mMixer->GetWrapper(field.mField);
+        EXPECT_EQ(wrapper->GetControllerRangeLower(), field.mLower) << field.mName;
+        EXPECT_EQ(wrapper->GetControllerRangeUpper(), field.mUpper) << field.mName;
+        EXPECT_STREQ(wrapper->GetAudioObject()->GetName(),
+                     (std::string("Mixer Config Form ") + field.mName + " Field").c_str());
+    }
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mMixer->GetConfirmationPopup()), "Mixer Reconfiguration",
+                                "Apply selected mix configuration.\nContinue?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    mMixer->GetConfirmationPopup()->Close();
+    EXPECT_TRUE(ReadsAsDesigned(mMixer->GetApplyingPopup(), "Applying Config", "Please wait...", {}));
+    EXPECT_TRUE(HasSwitchLook(mMixer->GetApplyButton(), QStringLiteral("MOMENTARY_GREEN")));
+    EXPECT_TRUE(HasSwitchLook(mMixer->GetResetButton(), QStringLiteral("MOMENTARY_RED")));
+    EXPECT_EQ(mMixer->GetApplyButton()->GetLabelText(), QStringLiteral("Apply"));
+    EXPECT_EQ(mMixer->GetResetButton()->GetLabelText(), QStringLiteral("Cancel"));
 }
 
 // A configuration from elsewhere while the form is hidden (as while the

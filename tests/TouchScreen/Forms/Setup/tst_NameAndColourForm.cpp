@@ -4,6 +4,7 @@
 
 #include "cConfigFormsWorld.h"
 
+#include "DesignedLayout.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
@@ -123,29 +124,37 @@ class NameAndColourFormEdits : public NameAndColourForm
 TEST_P(NameAndColourFormEdits, EachTypeHasItsPermissionDefaultColourAndRange)
 {
     Make();
+    // Every entry of the type list: its strip type, name, default colour
+    // and the permission that guards it.
     struct sRow
     {
         int mIndex;
-        eUserPermissions mPermission;
+        int mType;
+        const char* mName;
+        int mPermission;
         const char* mColour;
         bool mRange;
     };
     const sRow rows[] = {
-        {0, eUserPermissionInputNameAndColour, "Green", true}, {1, eUserPermissionInputNameAndColour, "Blue", true},
-        {3, eUserPermissionMixNameAndColour, "Cyan", true},    {5, eUserPermissionFXNameAndColour, "Cyan", true},
-        {7, eUserPermissionMixNameAndColour, "Yellow", true},  {8, eUserPermissionMixNameAndColour, "Magenta", true},
-        {10, eUserPermissionFXNameAndColour, "Green", true},   {11, eUserPermissionDCANameAndColour, "Red", true},
-        {12, eUserPermissionAudioSettings, "Red", false},      {13, eUserPermissionAudioSettings, "Red", false},
-        {14, eUserPermissionMIDINameAndColour, "White", true},
+        {0, 1, "Input", 9, "Green", true},           {1, 2, "Mono Group", 9, "Blue", true},
+        {2, 3, "Stereo Group", 9, "Blue", true},     {3, 4, "Mono Aux", 16, "Cyan", true},
+        {4, 5, "Stereo Aux", 16, "Cyan", true},      {5, 6, "Mono FX Send", 25, "Cyan", true},
+        {6, 7, "Stereo FX Send", 25, "Cyan", true},  {7, 8, "Main", 16, "Yellow", true},
+        {8, 10, "Mono Matrix", 16, "Magenta", true}, {9, 11, "Stereo Matrix", 16, "Magenta", true},
+        {10, 12, "FX Return", 25, "Green", true},    {11, 13, "DCA", 23, "Red", true},
+        {12, 14, "Mono Wedge", 0, "Red", false},     {13, 15, "Stereo IEM", 0, "Red", false},
+        {14, 16, "MIDI", 37, "White", true},
     };
+    ASSERT_EQ(mNamesForm->GetTypeSelect()->Count(), 15);
+    EXPECT_EQ(ItemTexts(mNamesForm->GetTypeSelect()).value(0), QStringLiteral("Input"));
     for (const sRow& row : rows)
     {
         mNamesForm->GetTypeSelect()->SetCurrentIndex(row.mIndex);
         Settle();
-        const eChannelStripType type = cNameAndColourForm::Types()[size_t(row.mIndex)].mType;
-        EXPECT_EQ(type, mNamesForm->GetCurrentType()) << row.mIndex;
+        EXPECT_EQ(row.mType, int(mNamesForm->GetCurrentType())) << row.mIndex;
+        EXPECT_EQ(ItemTexts(mNamesForm->GetTypeSelect()).value(row.mIndex), QLatin1String(row.mName));
         for (const cPermissionBlockingWidget* overlay : mNamesForm->GetTypeOverlays())
-            EXPECT_EQ(row.mPermission, overlay->GetPermission()) << row.mIndex;
+            EXPECT_EQ(row.mPermission, int(overlay->GetPermission())) << row.mIndex;
         EXPECT_TRUE(mNamesForm->ColourResetMessage().contains(QString::fromLatin1(row.mColour))) << row.mIndex;
         EXPECT_EQ(row.mRange, mNamesForm->GetRangeStartEdit()->isVisibleTo(mNamesForm)) << row.mIndex;
         EXPECT_EQ(row.mRange, mNamesForm->GetSelectAllButton()->isVisibleTo(mNamesForm)) << row.mIndex;

@@ -5,6 +5,7 @@
 
 #include "../cFormsWorldFixture.h"
 
+#include "DesignedLayout.h"
 #include "TestSupport/cRemoteUnitsStandIn.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -151,6 +152,59 @@ TEST_P(NetworkForms, ThePlaceholderStandsInUntilBothObjectsAreThere_AndARebuildL
     EXPECT_TRUE(mPage->GetLocalLayerWidgets().isEmpty());
     EXPECT_EQ(QStringLiteral("192.168.1.1"), Text(Form()->GetAddressButton(2)));
     EXPECT_TRUE(Clean(Form()));
+}
+
+// The form's panels, controls and questions as designed.
+TEST_P(NetworkForms, LayoutAndQuestionsAsDesigned)
+{
+    HostSingle(mSurfaceCounter.get(), mSurface.get());
+    cNetworkForm* form = Form();
+    ASSERT_NE(form, nullptr);
+    const char* const panel = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    // Titled panels take their titles as their names.
+    const sDesignedWidget panels[] = {
+        {"IP Settings", 7, 7, 416, 488, panel, "IP Settings"},
+        {"Unit Name", 429, 7, 334, 224, panel, "Unit Name"},
+        {"Connections", 429, 237, 334, 258, panel, "Connections"},
+    };
+    for (const sDesignedWidget& designed : panels)
+        EXPECT_TRUE(WidgetMatchesDesign(
+            form->findChild<cStyledPanel*>(QLatin1String(designed.mName), Qt::FindDirectChildrenOnly), designed,
+            Scale()));
+    const sDesignedWidget designed[] = {
+        {"mResetButton", 165, 60, 101, 31, "MOMENTARY_RED", "Reset"},
+        {"mDDHCPLabel", 80, 130, 120, 30, nullptr, "DHCP Enabled"},
+        {"mDHCPButton", 220, 130, 45, 30, "LATCHING_GREY_GREEN", nullptr},
+        {"mIPAddressLabel", 80, 190, 120, 30, nullptr, "IP Address"},
+        {"mIPAddressEdit", 220, 190, 150, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mSubnetMaskLabel", 80, 250, 120, 30, nullptr, "Subnet Mask"},
+        {"mSubnetMaskEdit", 220, 250, 150, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mGatewayLabel", 80, 310, 120, 30, nullptr, "Gateway"},
+        {"mGatewayEdit", 220, 310, 150, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mApplyButton", 101, 386, 100, 30, "MOMENTARY_GREEN", "Apply"},
+        {"mCancelButton", 217, 386, 100, 30, "MOMENTARY_RED", "Cancel"},
+        {"mUnitNameEdit", 81, 105, 170, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mConnectionCountLabel", 40, 120, 190, 30, nullptr, "Number of connections:"},
+        {"mConnectionCountText", 254, 120, 40, 30, nullptr, nullptr},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(form, widget, Scale()));
+
+    const char* const reboot = "These changes will not come into effect\nuntil you reboot your units.\nContinue?";
+    EXPECT_TRUE(ReadsAsDesigned(form->GetApplyPopup(), "Apply Changes?", reboot,
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    EXPECT_TRUE(ReadsAsDesigned(form->GetDHCPPopup(), "Enable DHCP?",
+                                (std::string("Ensure your DHCP router or access point is connected.\nTimeout will "
+                                             "occur after 5 minutes.\n") +
+                                 reboot)
+                                    .c_str(),
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    EXPECT_TRUE(ReadsAsDesigned(form->GetBlankNamePopup(), "Unit Name", "Unit Name cannot be blank.",
+                                {{"OK", "MOMENTARY_GREEN"}}));
+    EXPECT_TRUE(
+        ReadsAsDesigned(form->GetInvalidNamePopup(), "Unit Name", "Invalid Unit Name.", {{"OK", "MOMENTARY_GREEN"}}));
+    EXPECT_EQ(form->GetBlankNamePopup()->objectName(), QStringLiteral("BlankUnitNamePopup"));
+    EXPECT_EQ(form->GetInvalidNamePopup()->objectName(), QStringLiteral("InvalidUnitNamePopup"));
 }
 
 TEST_P(NetworkForms, AUnitNameIsCheckedBeforeItIsSent_AndNeverTouchesApply)

@@ -11,6 +11,8 @@
 #include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Users/cUserPermissionGroups.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSignalSpy>
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace SetPermissionsFormTest
 {
@@ -74,6 +78,76 @@ TEST_P(SetPermissionsForm, EnableAllOnATabGrantsItsPermissionsOnly_OthersAndUngr
     EXPECT_EQ(memories[0], form.GetSelectedItem()->GetPermission());
     EXPECT_EQ(cProjectUIUtility::GetUserPermissionDescription(memories[0]), form.GetDetailsTextDisplay()->GetText());
     EXPECT_EQ(0, form.GetActiveButton()->mCurrentState.load());
+}
+
+// Every tab's label and the permissions it lists, in order, by value and
+// name.
+TEST_P(SetPermissionsForm, EveryTabListsItsPermissionsInOrder)
+{
+    struct sTab
+    {
+        const char* mLabel;
+        std::vector<std::pair<int, const char*>> mPermissions;
+    };
+    const sTab tabs[] = {
+        {"Setup",
+         {{5, "Utility"},
+          {4, "Configuration"},
+          {1, "Control Setup"},
+          {6, "Rotary Function Keys"},
+          {7, "Sel keys"},
+          {8, "Mix keys"},
+          {0, "Audio Settings"},
+          {40, "Remote Setup"}}},
+        {"Memories",
+         {{2, "Show Manager"},
+          {3, "Library Manager"},
+          {32, "Libraries"},
+          {33, "Scene Edit"},
+          {34, "Scene Store"},
+          {35, "Scene Recall"}}},
+        {"Routing",
+         {{30, "Input Patchbay"}, {31, "Output and FX Patchbay"}, {27, "Channel Routing"}, {41, "Rozodid AvoviRuved"}}},
+        {"Input/Grp",
+         {{9, "Name and Colour"}, {10, "Preamp"}, {12, "EQ"}, {13, "Dynamics"}, {14, "Delay"}, {15, "Input Ganging"}}},
+        {"Mix",
+         {{16, "Name and Colour"},
+          {17, "Ext Ip"},
+          {18, "PEQ"},
+          {19, "GEQ"},
+          {20, "Compressor"},
+          {21, "Delay"},
+          {22, "Mix Ganging"}}},
+        {"FX", {{25, "Name and Colour"}, {26, "Parameters"}}},
+        {"DCA", {{23, "Name and Colour"}, {28, "Assignments"}, {24, "DCA Option"}}},
+        {"MIDI Strip", {{36, "MIDI"}, {37, "Name and Colour"}}},
+        {"Mute Group", {{39, "Assignment"}}},
+        {"IP Controller", {{42, "Setup"}, {43, "Simulator"}}},
+    };
+    cUserProfile profile = NoPermissions();
+    cSetPermissionsForm form(mServices, profile, mForm);
+    form.show();
+    QStringList labels;
+    for (const cStyledTab* tab : form.GetTabBar()->GetShownTabs())
+        labels << tab->GetTab()->GetLabel();
+    ASSERT_EQ(labels.size(), 10);
+    for (UBYTE index = 0; index < 10; ++index)
+    {
+        const sTab& tab = tabs[index];
+        EXPECT_EQ(labels[index], QLatin1String(tab.mLabel));
+        form.TabChanged(index);
+        const QList<cAbstractListItem*>& rows = form.GetPermissionsSelect()->GetItems();
+        ASSERT_EQ(size_t(rows.size()), tab.mPermissions.size()) << tab.mLabel;
+        for (int row = 0; row < rows.size(); ++row)
+        {
+            const auto* item = qobject_cast<const cPermissionListItem*>(rows[row]);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(int(item->GetPermission()), tab.mPermissions[size_t(row)].first) << tab.mLabel << " " << row;
+            EXPECT_EQ(form.GetPermissionsSelect()->GetItemDescriptionAtIndex(row),
+                      QLatin1String(tab.mPermissions[size_t(row)].second))
+                << tab.mLabel << " " << row;
+        }
+    }
 }
 
 TEST_P(SetPermissionsForm, TheIconTogglesOnItsOwnColumns_AndOnlyWhileModificationsAreEnabled)

@@ -5,6 +5,7 @@
 
 #include "../cFormsWorldFixture.h"
 
+#include "DesignedLayout.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -182,6 +183,45 @@ TEST_P(SoftkeySetupForm, EveryFunctionShowsItsStoredSettingAndRebuildsItUnchange
         EXPECT_TRUE(*built == *c.mStored);
         EXPECT_FALSE(mKeys->HasUnsavedChanges());
         EXPECT_FALSE(mKeys->GetApplyButton()->isEnabled());
+    }
+}
+
+// The function list, position by position: its text and the function value
+// it stands for.
+TEST_P(SoftkeySetupForm, TheFunctionListInItsOrder)
+{
+    Build();
+    const std::pair<int, const char*> functions[] = {
+        {0, "Unused"},
+        {2, "Mute"},
+        {3, "Sel"},
+        {4, "Mix"},
+        {5, "PAFL"},
+        {15, "PAFL Clear"},
+        {6, "Sel Mix PAFL Scene"},
+        {23, "DCA Spill Active"},
+        {16, "Scene Controls"},
+        {12, "Tap Tempo"},
+        {14, "Custom MIDI"},
+        {11, "Talkback Assign"},
+        {21, "Mute Group"},
+        {7, "Level Up"},
+        {8, "Level Down"},
+        {9, "Send Level Up"},
+        {10, "Send Level Down"},
+    };
+    const QStringList texts = ItemTexts(mKeys->GetFunctionList());
+    ASSERT_EQ(texts.size(), 17);
+    for (int position = 0; position < 17; ++position)
+    {
+        EXPECT_EQ(texts[position], QLatin1String(functions[position].second)) << position;
+        // "Scene Controls" stands for the scene family (go 16, control 17):
+        // either value selects the scene sub-form and builds by its mode.
+        if (position == 8)
+            EXPECT_TRUE(cSoftkeySetupForm::FunctionAt(position) == eSoftFunction(16) ||
+                        cSoftkeySetupForm::FunctionAt(position) == eSoftFunction(17));
+        else
+            EXPECT_EQ(int(cSoftkeySetupForm::FunctionAt(position)), functions[position].first) << position;
     }
 }
 

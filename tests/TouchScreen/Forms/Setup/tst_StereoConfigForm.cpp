@@ -4,6 +4,7 @@
 
 #include "cConfigFormsWorld.h"
 
+#include "DesignedLayout.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -130,6 +131,14 @@ TEST_P(StereoConfigForm, ShowsTheCurrentPairingInItsPlaces_WithBothButtonsDisabl
     const QImage stereo = mStereo->GetSwitch(0)->grab().toImage();
     EXPECT_TRUE(Gallery::HasContent(mono));
     EXPECT_NE(mono, stereo);
+
+    // The two questions.
+    EXPECT_TRUE(ReadsAsDesigned(mStereo->GetConfirmationPopup(), "Input Reconfiguration",
+                                "Apply selected input configuration.\nContinue?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    EXPECT_TRUE(ReadsAsDesigned(mStereo->GetConfigurationChangedPopup(), "Configuration Changed",
+                                "The stereo input configuration has changed.\nKeep pending changes?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
 }
 
 TEST_P(StereoConfigForm, SwitchesEditAPendingCopy_CancelPutsTheCurrentOneBack)

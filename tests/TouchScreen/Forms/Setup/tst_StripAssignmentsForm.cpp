@@ -5,6 +5,7 @@
 // calls from another thread while the form goes, and a form without a model.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 #include "StripDragMouse.h"
 #include "StripSourceChecks.h"
 
@@ -123,13 +124,6 @@ protected:
     {
         return frame->GetStrips().at(index);
     }
-    static QStringList TabLabels(cTabWidget* tabs)
-    {
-        QStringList labels;
-        for (cTab* tab : tabs->GetShownTabGroup()->GetTabs())
-            labels << tab->GetLabel();
-        return labels;
-    }
 
     cSurfaceHardwareDiscoveryBase mHardware;
     std::unique_ptr<cUIBankSwitcherManager> mBanks;
@@ -142,8 +136,8 @@ protected:
 TEST_P(StripAssignments, TheSourceTabsListTheirStripsInRangesOf32)
 {
     Make();
-    EXPECT_EQ(TabLabels(mStrips->GetSourceTabWidget()), (QStringList{"Ip", "FX", "Mix", "Mon", "DCA", "MIDI"}));
-    EXPECT_EQ(TabLabels(mStrips->GetInputRangeTabs()), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
+    EXPECT_EQ(ShownTabLabels(mStrips->GetSourceTabWidget()), (QStringList{"Ip", "FX", "Mix", "Mon", "DCA", "MIDI"}));
+    EXPECT_EQ(ShownTabLabels(mStrips->GetInputRangeTabs()), (QStringList{"1-34", "35-66", "67-98", "99-128"}));
     ASSERT_EQ(mStrips->GetInputFrames().size(), 4);
     EXPECT_EQ(mStrips->GetInputFrames()[0]->objectName(), QStringLiteral("Inputs Frame 0"));
     EXPECT_EQ(mStrips->GetInputFrames()[3]->GetStrips().size(), 30);
@@ -175,7 +169,7 @@ TEST_P(StripAssignments, TheSourceTabsListTheirStripsInRangesOf32)
             ++mixes;
         }
     EXPECT_EQ(mixes, channels->GetVisibleMixOutputChannels().size() - sends.size());
-    EXPECT_EQ(TabLabels(mStrips->GetMixRangeTabs()).value(0), QStringLiteral("1-%1").arg(std::min(mixes, 32)));
+    EXPECT_EQ(ShownTabLabels(mStrips->GetMixRangeTabs()).value(0), QStringLiteral("1-%1").arg(std::min(mixes, 32)));
     EXPECT_EQ(mStrips->GetDCAFrame()->GetStrips().size(), channels->GetDCAChannels().size());
     EXPECT_EQ(mStrips->GetMonitorFrame()->GetStrips().size(), channels->GetVisibleMonitorChannels().size());
     EXPECT_EQ(mStrips->GetMIDIFrame()->GetStrips().size(), channels->GetMIDIStripChannels().size());
@@ -189,7 +183,7 @@ TEST_P(StripAssignments, TheBanksHoldSixLayersOfSlotsShowingTheModel)
     const sChannelStripKey in7(eChannelStripInput, 6);
     mBanks->PerformStripAssignTask({eBankRight, 4, 3, in7}, nullptr);
     Make();
-    EXPECT_EQ(TabLabels(mStrips->GetDestinationTabWidget()), (QStringList{"Bank 1", "Bank 2"}));
+    EXPECT_EQ(ShownTabLabels(mStrips->GetDestinationTabWidget()), (QStringList{"Bank 1", "Bank 2"}));
     ASSERT_TRUE(mStrips->GetBankWidget(eBankLeft));
     ASSERT_TRUE(mStrips->GetBankWidget(eBankRight));
     EXPECT_FALSE(mStrips->GetBankWidget(eBankMiddle));

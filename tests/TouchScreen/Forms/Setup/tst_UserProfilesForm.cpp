@@ -4,6 +4,7 @@
 
 #include "../cFormsWorldFixture.h"
 
+#include "DesignedLayout.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 
@@ -223,6 +224,49 @@ TEST_P(UserProfilesForm, FieldsReachTheManager)
     permissions->ApplyButtonPressed();
     EXPECT_EQ(!utility, Manager()->GetUserProfile(4).HasPermission(eUserPermissionUtility));
     EXPECT_EQ(QStringLiteral("UserProfiles"), mProfiles->mHelpKey);
+}
+
+// The form's layout, texts and questions as designed.
+TEST_P(UserProfilesForm, LayoutTextsAndQuestionsAsDesigned)
+{
+    Make(0);
+    const char* const panelStyle = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    EXPECT_TRUE(WidgetMatchesDesign(mProfiles->GetUserProfilePanel(),
+                                    {"mUserProfilePanel", 7, 7, 344, 488, panelStyle, "Users"}, Scale()));
+    EXPECT_TRUE(WidgetMatchesDesign(mProfiles->GetSettingsPanel(),
+                                    {"mSettingsPanel", 357, 7, 406, 488, panelStyle, "Settings"}, Scale()));
+    EXPECT_TRUE(WidgetMatchesDesign(mProfiles->GetOfflinePanel(),
+                                    {"mOfflinePanel", 7, 7, 756, 488, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr},
+                                    Scale()));
+    const sDesignedWidget designed[] = {
+        {"mActiveButton", 102, 450, 140, 30, "LATCHING_GREY_GREEN", nullptr},
+        {"mUserNameEdit", 120, 47, 250, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mPasswordEdit", 120, 87, 250, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mCommentEdit", 120, 127, 250, 121, nullptr, nullptr},
+        {"mCommentEditIcon", 223, 2, 25, 25, nullptr, nullptr},
+        {"mSceneSelect", 120, 270, 250, 35, nullptr, nullptr},
+        {"mSetPermissionsButton", 170, 340, 140, 30, "MOMENTARY_DEFAULT", "Set Permissions"},
+        {"mUnavailableLabel", 128, 180, 500, 128, nullptr, "User profiles unavailable when offline"},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(mProfiles, widget, Scale()));
+    // The list takes its driver's name.
+    EXPECT_TRUE(WidgetMatchesDesign(mProfiles->GetUserProfileSelect(),
+                                    {"mUserProfileSelect", 10, 40, 324, 402, nullptr, nullptr}, Scale()));
+    QStringList labels;
+    for (const cTextDisplay* label :
+         mProfiles->GetSettingsPanel()->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        labels << label->GetText();
+    for (const char* label : {"User Name", "Password", "Comment", "User Scene"})
+        EXPECT_TRUE(labels.contains(QLatin1String(label))) << label;
+    EXPECT_EQ(ItemTexts(mProfiles->GetSceneSelect()).value(0), QStringLiteral("No Scene"));
+
+    for (cPopupMessage* popup : {mProfiles->GetMismatchPopup(), mProfiles->GetIncorrectPasswordPopup()})
+    {
+        const char* title = popup == mProfiles->GetMismatchPopup() ? "Passwords Do Not Match" : "Incorrect Password";
+        EXPECT_TRUE(
+            ReadsAsDesigned(popup, title, "Try again?", {{"OK", "MOMENTARY_GREEN"}, {"Cancel", "MOMENTARY_RED"}}));
+    }
 }
 
 TEST_P(UserProfilesForm, CommentSheetsAndTheOfflinePanel)

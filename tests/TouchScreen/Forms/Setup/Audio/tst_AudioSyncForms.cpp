@@ -1,4 +1,6 @@
 #include "cAudioFormsWorld.h"
+
+#include "../DesignedLayout.h"
 #include "cByteObjectStandIn.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
@@ -131,6 +133,35 @@ TEST_P(AudioSyncForms, TheTarvexPageOffersEightSourcesAndFollowsTheEngine)
     EXPECT_EQ(page->findChildren<cPermissionBlockingWidget*>().value(0)->GetPermission(), eUserPermissionAudioSettings);
 }
 
+// Each clock source's engine value by list position, and the word clock's
+// rates both ways: position to value, engine value to position.
+TEST_P(AudioSyncForms, EverySourceAndRateReachesTheEngineAsItsValue)
+{
+    cAudioSyncForm* page = Tarvex(true);
+    cListSelectionWidget* sources = page->GetClockSourceSelect();
+    const int sourceValues[] = {0, 8, 1, 2, 3, 11, 9, 10};
+    for (int position : {1, 7, 3, 5, 0, 6, 4, 2})
+    {
+        sources->SetCurrentIndex(position);
+        EXPECT_TRUE(PumpUntil([&] { return mClock->GetSelector()->GetSource() == sourceValues[position]; }))
+            << position;
+    }
+    cListSelectionWidget* rates = page->GetWordClock()->GetList();
+    EXPECT_EQ(ItemTexts(rates), (QStringList{"44.1kHz", "48kHz", "96kHz"}));
+    for (int position : {1, 0, 2})
+    {
+        rates->SetCurrentIndex(position);
+        EXPECT_TRUE(PumpUntil([&] { return mWordClock->GetSelector()->GetRate() == position + 1; })) << position;
+    }
+    cQtSignalSlotListBoxDriver* driver = page->GetWordClock()->GetDriver();
+    const int shownFor[] = {2, 0, 1, 2};
+    for (int value : {1, 2, 0, 3})
+    {
+        driver->WriteSwitch(UBYTE(value));
+        EXPECT_TRUE(PumpUntil([&] { return rates->CurrentIndex() == shownFor[value]; })) << value;
+    }
+}
+
 TEST_P(AudioSyncForms, WordClockZeroShowsNinetySixAndIsAnsweredWithThree)
 {
     cAudioSyncForm* page = Tarvex(true);
@@ -176,8 +207,21 @@ TEST_P(AudioSyncForms, TheSurfacePageShowsWhatItsModelHas)
     EXPECT_TRUE(full->GetSRCSwitch(1)->isVisibleTo(full));
     EXPECT_FALSE(full->GetBNCSwitch()->isVisibleTo(full));
     EXPECT_EQ(mSurfaceBNC->GetNumberOfInformListItems(PARAMETER_BASE), 0);
-    full->GetAESRateSelect()->SetCurrentIndex(2);
-    EXPECT_TRUE(PumpUntil([&] { return mAESRate->GetSetting() == 2; }));
+    EXPECT_EQ(ItemTexts(full->GetAESRateSelect()),
+              (QStringList{"44.1kHz (SRC Enabled)", "48kHz (SRC Enabled)", "96kHz (SRC Bypass)"}));
+    for (int position : {1, 0, 2})
+    {
+        full->GetAESRateSelect()->SetCurrentIndex(position);
+        EXPECT_TRUE(PumpUntil([&] { return mAESRate->GetSetting() == position; })) << position;
+    }
+    const char* const titles[] = {"Disabling AES In 9/10 SRC", "Disabling AES In 11/12 SRC"};
+    for (int pair = 0; pair < 2; ++pair)
+    {
+        EXPECT_TRUE(ReadsAsDesigned(Showing(full->GetSRCPopup(pair)), titles[pair],
+                                    "Ensure AES sources are\nsync'd with internal clock.",
+                                    {{"OK", "MOMENTARY_GREEN"}, {"Cancel", "MOMENTARY_RED"}}));
+        full->GetSRCPopup(pair)->Close();
+    }
     delete mSurface.data();
     BuilderIdle();
 

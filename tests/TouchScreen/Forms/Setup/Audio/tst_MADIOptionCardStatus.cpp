@@ -107,6 +107,49 @@ TEST_P(MADIOptionCardStatus, TheReportIsSplitIntoEachLinksPage)
     EXPECT_FALSE(mStatus->GetStatusFlag(0, tMADIStatus::eSymbolError));
 }
 
+// Each row's caption and the flag it lamps, and the status object's method
+// of each link's count and flags (4108 + link, 4110 + 2 x flag + link).
+TEST_P(MADIOptionCardStatus, EveryRowLampsItsFlag_AndEveryFlagHasItsMethod)
+{
+    const char* const captions[] = {"Channel Count",     "MADI Signal",      "MADI Clock",     "Stream Lock",
+                                    "Stream OK",         "Symbol Error",     "Parity Error",   "Parity inverted",
+                                    "Parity stuck high", "Parity stuck low", "Valid inverted", "Active inverted"};
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(mPages[0]->GetCaption(row)->GetText(), QLatin1String(captions[row])) << row;
+    // The row of flags 0 (symbol error) to 10 (active inverted).
+    const int rowOfFlag[] = {5, 1, 2, 3, 4, 6, 7, 9, 8, 10, 11};
+
+    cProbeObject listener("MADI status listener", 24);
+    for (int link = 0; link < 2; ++link)
+    {
+        Subscribe(*mStatus, listener, UWORD(PARAMETER_BASE + link), UWORD(4108 + link), true);
+        for (int flag = 0; flag < 11; ++flag)
+            Subscribe(*mStatus, listener, UWORD(PARAMETER_BASE + 2 + 2 * flag + link), UWORD(4110 + 2 * flag + link),
+                      true);
+    }
+    for (int flag = 0; flag < 11; ++flag)
+    {
+        SCOPED_TRACE(flag);
+        std::vector<UBYTE> report(25, 0);
+        report[1] = UBYTE(flag + 1);
+        report[13] = UBYTE(flag + 20);
+        report[size_t(2 + flag)] = 1;
+        report[size_t(14 + 10 - flag)] = 1;
+        Report(report);
+        ASSERT_TRUE(PumpUntil([&] {
+            return Lit(0) == std::vector<int>{rowOfFlag[flag]} && Lit(1) == std::vector<int>{rowOfFlag[10 - flag]};
+        }));
+        const auto last = [&](int parameter) {
+            const auto received = listener.ReceivedWith(UWORD(PARAMETER_BASE + parameter));
+            return received.empty() ? -1 : int(received.back().GetDataBufferUBYTE(received.back().mLength - 1));
+        };
+        EXPECT_EQ(last(0), flag + 1);
+        EXPECT_EQ(last(1), flag + 20);
+        EXPECT_EQ(last(2 + 2 * flag), 1);
+        EXPECT_EQ(last(2 + 2 * (10 - flag) + 1), 1);
+    }
+}
+
 TEST_P(MADIOptionCardStatus, ConfigurationFromTheCardSetsTheSwitchesAndAnIgnoreSendsAllTenBytes)
 {
     // The card's configuration at link time: link 1 ignores active, rate 1.

@@ -1,6 +1,8 @@
 #include "cAudioFormsWorld.h"
 #include "cMADISetupStandIn.h"
 
+#include "../DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
@@ -143,6 +145,43 @@ TEST_P(OptionCardTabs, EachPortNamesItsCardAndShowsTheFormOfItsType)
     }
 }
 
+// The ports' tab labels by side, and every card type's name on its port.
+TEST_P(OptionCardTabs, PortTabsAndEveryCardTypesName)
+{
+    Build(false, eUnitTypeGristoTarvex);
+    EXPECT_EQ(ShownTabLabels(mPage->GetTabWidget()), (QStringList{"I/O Port 1", "I/O Port 2", "I/O Port 3"}));
+    Build(true, eUnitTypeZEM168Surface);
+    EXPECT_EQ(ShownTabLabels(mPage->GetTabWidget()), (QStringList{"I/O Port 4", "I/O Port 5"}));
+
+    // Card ids of each type 0 to 14, three ports at a time.
+    const std::pair<UBYTE, const char*> types[] = {
+        {0, "No I/O Port Card Fitted"},
+        {2, "Ethersound"},
+        {3, "VOQ"},
+        {4, "MADI"},
+        {6, "RUX"},
+        {11, "Dante"},
+        {14, "Waves"},
+        {17, "gigaVOQ"},
+        {18, "Waves V3"},
+        {25, "fibreVOQ"},
+        {28, "AES XLR 0 In 5 Out"},
+        {29, "AES XLR 1 In 4 Out"},
+        {30, "AES XLR 2 In 3 Out"},
+        {31, "AES XLR 3 In 2 Out"},
+        {26, "Quorl"},
+    };
+    for (int first = 0; first < 15; first += 3)
+    {
+        for (int port = 0; port < 3; ++port)
+            Fit(UBYTE(port), types[first + port].first);
+        Build(false, eUnitTypeGristoTarvex);
+        for (int port = 0; port < 3; ++port)
+            EXPECT_EQ(Slot(port)->GetTypeLabel()->GetText(), QLatin1String(types[first + port].second))
+                << int(types[first + port].first);
+    }
+}
+
 TEST_P(OptionCardTabsDrawn, AVOQCardStartsInItsThirdModeAndAChoiceReachesTheCard)
 {
     Fit(0, cards::cIdVOQ);
@@ -155,8 +194,21 @@ TEST_P(OptionCardTabsDrawn, AVOQCardStartsInItsThirdModeAndAChoiceReachesTheCard
     EXPECT_EQ(list->CurrentIndex(), 2);
     EXPECT_EQ(list->GetSelectedItemText(), QStringLiteral("3- Redundancy Off: In1-32 Link1, 33-64 Link2"));
     EXPECT_TRUE(form->GetDescription()->toPlainText().startsWith(QStringLiteral("Link 1 (inputs 1-32):")));
-    list->SetCurrentIndex(0);
-    EXPECT_TRUE(form->GetDescription()->toPlainText().startsWith(QStringLiteral("Used for two cable redundant")));
+    // Each mode's name and description, line by line.
+    EXPECT_EQ(ItemTexts(list), (QStringList{"1- Redundancy On", "2- Redundancy Off: In1-64 from Link1",
+                                            "3- Redundancy Off: In1-32 Link1, 33-64 Link2"}));
+    const char* const descriptions[] = {
+        "Used for two cable redundant backup\nAuto switches between 1&2 on cable error\n\nLink 1&2 (inputs 1-64) "
+        "Example:\n- 64 channel split (e.g. FOH/Monitor)",
+        "Link 1 (inputs 1-64) Example:\n- 64 channel split (e.g. FOH/Monitor)\nLink 2 (no inputs) Example:\n- Daisy "
+        "chain 64 outputs to another VOQ card",
+        "Link 1 (inputs 1-32):\n- 32 input channels\nPlus 64 output channels\n\nLink 2 (inputs 33-64):\n- 32 input "
+        "channels\nPlus 64 output channels (same as Link 1)"};
+    for (int mode : {1, 2, 0})
+    {
+        list->SetCurrentIndex(mode);
+        EXPECT_EQ(form->GetDescription()->toPlainText(), QLatin1String(descriptions[mode])) << mode;
+    }
     // The description's frame and ground.
     const QImage picture = form->grab().toImage();
     QPlainTextEdit* text = form->GetDescription();
@@ -210,11 +262,16 @@ TEST_P(OptionCardTabsDrawn, AESSwitchesAreCentredForOneAndTwoInputsAndFollowTheC
     ASSERT_TRUE(form);
     EXPECT_EQ(form->GetCardObjectName(), "Port B Plus AES Option Card, 01");
     ASSERT_TRUE(PumpUntil([&] { return form->GetSampleRateList()->GetSelectedItemText() == QLatin1String("48kHz"); }));
-    form->GetSampleRateList()->SetCurrentIndex(1);
-    EXPECT_TRUE(PumpUntil([&] { return card.LastByte(OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE) == 2; }));
+    // Each entry and the rate value it sends to the card's parameter 4096.
+    EXPECT_EQ(ItemTexts(form->GetSampleRateList()), (QStringList{"96kHz", "88.2kHz", "48kHz", "44.1kHz"}));
+    for (const auto& [index, value] : {std::pair{1, 2}, std::pair{3, 0}, std::pair{0, 3}, std::pair{2, 1}})
+    {
+        form->GetSampleRateList()->SetCurrentIndex(index);
+        EXPECT_TRUE(PumpUntil([&, value = value] { return card.LastByte(4096) == value; })) << index;
+    }
     QTest::mouseClick(form->GetBypassSwitch(0), Qt::LeftButton, Qt::NoModifier,
                       form->GetBypassSwitch(0)->rect().center());
-    EXPECT_TRUE(PumpUntil([&] { return card.LastByte(OptionCardProtocol::P_AES_XLR_FIRST_SRC_BYPASS) == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return card.LastByte(4097) == 1; }));
     EXPECT_TRUE(Gallery::Save(mPage->grab().toImage(), QStringLiteral("SetupAudioGallery"),
                               QStringLiteral("AESXLR1In%1").arg(Suffix())));
     delete mPage.data();

@@ -6,6 +6,7 @@
 
 #include "cAudioMonitoringWorld.h"
 
+#include "../DesignedLayout.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -32,8 +33,10 @@
 namespace
 {
 namespace CMP = ChannelMapperProtocol;
-constexpr UWORD cTalkbackBase = ParameterFamily::Base(CMP::eTalkbackAssign);
-constexpr UWORD cGeneratorBase = ParameterFamily::Base(CMP::eSignalGeneratorAssign);
+// The channel mapper's switches of mix n: talkback 4258 + n, the signal
+// generator 4327 + n.
+constexpr UWORD cTalkbackBase = 4258;
+constexpr UWORD cGeneratorBase = 4327;
 
 class MixAssignmentForms : public cAudioMonitoringWorld
 {
@@ -120,6 +123,29 @@ TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
     Press(first);
     EXPECT_TRUE(PumpUntil([&] { return engine.Value(); })) << "talkback reaches mix 0 on method 4258";
     EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackAssign")));
+}
+
+// The grid holds the listed mix types, grouped in the list's order.
+TEST_P(MixAssignmentForms, TalkbackTilesComeByTypeInTheListsOrder)
+{
+    auto* form = Show(new cTalkbackAssignmentForm(true, nullptr));
+    const QList<eChannelStripType> order{eChannelStripType(4),  eChannelStripType(5), eChannelStripType(10),
+                                         eChannelStripType(11), eChannelStripType(2), eChannelStripType(3),
+                                         eChannelStripType(8)};
+    QList<eChannelStripType> shown;
+    for (cChannelStripAssignWidget* tile : form->GetAssignContainer()->GetTiles())
+    {
+        const eChannelStripType type = tile->GetChannel()->GetChannelStripType();
+        ASSERT_TRUE(order.contains(type)) << int(type);
+        if (shown.isEmpty() || shown.back() != type)
+            shown << type;
+    }
+    QList<eChannelStripType> expected;
+    for (eChannelStripType type : order)
+        if (shown.contains(type))
+            expected << type;
+    EXPECT_EQ(shown, expected);
+    EXPECT_GE(shown.size(), 3);
 }
 
 TEST_P(MixAssignmentForms, TheGridAndItsTilesAtTheScale)
@@ -270,7 +296,7 @@ TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
 
     // The level moved in one group reaches the engine and the other group.
     tarvex->GetLevelDriver()->PostContinuousControllerValue(0x9200);
-    sWordProbe level = WordProbe(cName, ParameterFamily::Base(eLevel));
+    sWordProbe level = WordProbe(cName, UWORD(4098));
     EXPECT_TRUE(PumpUntil([&] { return level.Value() == 0x9200 && rta->GetLevelBox()->GetText().contains("18.0"); }))
         << rta->GetLevelBox()->GetText().toStdString();
 
@@ -282,7 +308,7 @@ TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
     } frequencies[] = {{10699, "20.0 Hz"}, {41314, "2.00 kHz"}, {56622, "20.00 kHz"}};
     for (const auto& frequency : frequencies)
     {
-        PostWord(cName, ParameterFamily::Base(eFrequency), frequency.mWord);
+        PostWord(cName, UWORD(4097), frequency.mWord);
         EXPECT_TRUE(PumpUntil([&] {
             return tarvex->GetFrequencyBox()->GetText().remove(QLatin1Char(' ')) ==
                    QString::fromLatin1(frequency.mText).remove(QLatin1Char(' '));
@@ -290,10 +316,12 @@ TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
             << " shows " << tarvex->GetFrequencyBox()->GetText().toStdString();
     }
 
+    EXPECT_EQ(ItemTexts(tarvex->GetSignalTypeList()),
+              (QStringList{"Sine", "White Noise", "Pink Noise", "Band Pass Noise"}));
     // Noise types hide the frequency in every group; band-pass noise shows it.
     for (const auto& [type, shown] : {std::pair<int, bool>{1, false}, {2, false}, {3, true}, {0, true}})
     {
-        PostByte(cName, ParameterFamily::Base(eSignalType), UBYTE(type));
+        PostByte(cName, UWORD(4096), UBYTE(type));
         EXPECT_TRUE(PumpUntil([&, type = type] {
             return rta->GetSignalTypeList()->CurrentIndex() == type &&
                    tarvex->GetSignalTypeList()->CurrentIndex() == type;

@@ -6,6 +6,7 @@
 
 #include "cAudioMonitoringWorld.h"
 
+#include "../DesignedLayout.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -451,6 +452,11 @@ TEST_P(PAFLFormTest, PanelsRowsAndFieldRangesAsLaidOut)
     EXPECT_EQ(form->GetPAFLNumberDriver()->GetControllerRangeUpper(), 10);
     EXPECT_EQ(form->GetDelayDriver()->GetControllerRangeLower(), 0);
     EXPECT_EQ(form->GetDelayDriver()->GetControllerRangeUpper(), 16376);
+    // The external input's source types, in list order.
+    EXPECT_EQ(ItemTexts(form->GetExtIpChooser()->GetList()),
+              (QStringList{"Unassigned", "Tarvex Sockets", "Surface Sockets", "Surface Exo 5/6", "Surface I/O Port 4",
+                           "Surface I/O Port 5", "USB", "Tarvex Exo 1/2", "Tarvex Exo 3/4", "Tarvex I/O Port 1",
+                           "Tarvex I/O Port 2", "Tarvex I/O Port 3", "Rack FX"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PAFLFormTest, ::testing::Values(1.0, 1.5));

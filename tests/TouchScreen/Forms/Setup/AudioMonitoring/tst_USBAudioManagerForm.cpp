@@ -6,6 +6,7 @@
 
 #include "cAudioMonitoringWorld.h"
 
+#include "../DesignedLayout.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
@@ -89,6 +90,32 @@ protected:
     std::unique_ptr<cUSBAudioSurfaceNetObject> mSurface;
     cUSBAudioManagerForm* mForm = nullptr;
 };
+
+// The transport keys' looks, the playback modes and the Format key as the
+// page's table gives them.
+TEST_P(USBAudioPage, KeysAndModesAsDesigned)
+{
+    struct sKey
+    {
+        cSwitchWidget* mKey;
+        const char* mStyle;
+    };
+    const sKey keys[] = {
+        {mForm->GetReverseButton(), "TRANSPORT_SKIP_BACKWARD_BUTTON"},
+        {mForm->GetForwardButton(), "TRANSPORT_SKIP_FORWARD_BUTTON"},
+        {mForm->GetStopButton(), "TRANSPORT_STOP_BUTTON"},
+        {mForm->GetPlayPauseButton(), "TRANSPORT_PLAY_BUTTON"},
+        {mForm->GetRecordButton(), "TRANSPORT_RECORD_BUTTON"},
+        {mForm->GetFormatButton(), "MOMENTARY_RED"},
+    };
+    for (const sKey& key : keys)
+        EXPECT_TRUE(HasSwitchLook(key.mKey, QLatin1String(key.mStyle))) << key.mStyle;
+    EXPECT_EQ(mForm->GetFormatButton()->GetLabelText(), QStringLiteral("Format"));
+    EXPECT_EQ(ItemTexts(mForm->GetPlaybackModeCombo()),
+              (QStringList{"Play Single", "Play All", "Repeat Single", "Repeat All"}));
+    EXPECT_EQ(mForm->GetMainPanel()->GetBaseStyle(),
+              QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+}
 
 TEST_P(USBAudioPage, TheSeventeenStates)
 {

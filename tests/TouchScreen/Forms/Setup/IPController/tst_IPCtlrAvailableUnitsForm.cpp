@@ -2,7 +2,10 @@
 
 #include "cIPCtlrPagesWorld.h"
 
+#include "../DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
@@ -222,6 +225,34 @@ TEST_P(IPCtlrAvailableUnitsFormTest, AnAssignmentTheStatusManagerRefusesKeepsThe
     EXPECT_EQ(Target(), QStringLiteral("Desk-C"));
     EXPECT_TRUE(mUnitsForm->ApplyButton()->isEnabled());
     EXPECT_TRUE(trace.Contains("not assigned"));
+}
+
+// Each kind's popup as designed.
+TEST_P(IPCtlrAvailableUnitsFormTest, LayoutAsDesigned)
+{
+    MakeForm();
+    EXPECT_EQ(mUnitsForm->objectName(), QStringLiteral("LumbraAvailableUnitsForm"));
+    EXPECT_TRUE(WidgetMatchesDesign(
+        OwnPanel(mUnitsForm),
+        {"mMainPanel", 7, 7, 291, 336, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Lumbra Units"},
+        Scale()));
+    const sDesignedWidget designed[] = {
+        {"mTargetNameEdit", 45, 50, 200, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mUnitsListbox", 20, 100, 250, 171, nullptr, nullptr},
+        {"mApplySwitch", 30, 290, 100, 30, "MOMENTARY_GREEN", "Apply"},
+        {"mCloseSwitch", 160, 290, 100, 30, "MOMENTARY_RED", "Cancel"},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(mUnitsForm, widget, Scale()));
+    EXPECT_EQ(mUnitsForm->TargetNameEdit()->GetNumberOfStates(), 1);
+
+    cIPCtlrAvailableUnitsForm fennix(mServices, "Test Fennix Units List", eIPControllerFennix, StatusManager(), mForm,
+                                     nullptr);
+    EXPECT_EQ(fennix.objectName(), QStringLiteral("FennixAvailableUnitsForm"));
+    EXPECT_TRUE(WidgetMatchesDesign(
+        OwnPanel(&fennix),
+        {"mMainPanel", 7, 7, 291, 336, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Fennix Units"},
+        Scale()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrAvailableUnitsFormTest, ::testing::Values(1.0, 1.5));

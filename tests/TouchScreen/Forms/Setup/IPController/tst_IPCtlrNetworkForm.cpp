@@ -2,7 +2,10 @@
 
 #include "cIPCtlrPagesWorld.h"
 
+#include "../DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Keyboards/cIPKeyboardForm.h"
@@ -167,6 +170,51 @@ TEST_P(IPCtlrNetworkFormTest, AnApplyTheManagerRefusesKeepsTheFormOpenAndDirty)
     EXPECT_TRUE(mNetworkForm->IsFormDirty());
     EXPECT_TRUE(mNetworkForm->ApplyButton()->isEnabled());
     EXPECT_TRUE(trace.Contains("not sent"));
+}
+
+// The form and its three questions as designed.
+TEST_P(IPCtlrNetworkFormTest, LayoutAndQuestionsAsDesigned)
+{
+    MakeForm();
+    EXPECT_EQ(mNetworkForm->objectName(), QStringLiteral("IPCtlrNetworkForm"));
+    EXPECT_TRUE(WidgetMatchesDesign(
+        OwnPanel(mNetworkForm),
+        {"mMainPanel", 7, 7, 351, 321, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Network Settings"},
+        Scale()));
+    const sDesignedWidget designed[] = {
+        {"mDHCPLabel", 30, 50, 120, 30, nullptr, "DHCP Enabled"},
+        {"mDHCPButton", 170, 50, 50, 30, "LATCHING_GREY_GREEN", nullptr},
+        {"mIPAddressLabel", 30, 100, 120, 30, nullptr, "IP Address"},
+        {"mIPAddressEdit", 170, 100, 150, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mSubnetMaskLabel", 30, 150, 120, 30, nullptr, "Subnet Mask"},
+        {"mSubnetMaskEdit", 170, 150, 150, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mGatewayLabel", 30, 200, 120, 30, nullptr, "Gateway"},
+        {"mGatewayEdit", 170, 200, 150, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mApplyButton", 50, 270, 100, 30, "MOMENTARY_GREEN", "Apply"},
+        {"mCancelButton", 170, 270, 100, 30, "MOMENTARY_RED", "Cancel"},
+        {"mCloseButton", 289, 1, 60, 30, "MOMENTARY_RED", "Close"},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(mNetworkForm, widget, Scale()));
+    EXPECT_EQ(mNetworkForm->DHCPButton()->GetNumberOfStates(), 2);
+
+    const char* const changes = "This will update the selected device's network settings.\n"
+                                "It will reconnect automatically when finished.\n\nContinue?";
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mNetworkForm->ApplyPopup()), "Apply Changes?", changes,
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    mNetworkForm->ApplyPopup()->Close();
+    EXPECT_TRUE(
+        ReadsAsDesigned(Showing(mNetworkForm->EnableDHCPPopup()), "Enable DHCP?",
+                        (std::string("Ensure your DHCP router or access point is connected.\n") + changes).c_str(),
+                        {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    mNetworkForm->EnableDHCPPopup()->Close();
+    EXPECT_TRUE(
+        ReadsAsDesigned(Showing(mNetworkForm->UnsavedChangesPopup()), "Unsaved Changes",
+                        "Apply/Discard alterations or press Cancel to return.",
+                        {{"Apply", "MOMENTARY_GREEN"}, {"Discard", "MOMENTARY_RED"}, {"Cancel", "MOMENTARY_DEFAULT"}}));
+    mNetworkForm->UnsavedChangesPopup()->Close();
+    EXPECT_EQ(mNetworkForm->UnsavedChangesPopup()->objectName(),
+              QStringLiteral("IPCtlrNetworkFormUnsavedChangesPopup"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrNetworkFormTest, ::testing::Values(1.0, 1.5));

@@ -2,6 +2,8 @@
 
 #include "cIPCtlrPagesWorld.h"
 
+#include "../DesignedLayout.h"
+
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -263,6 +265,76 @@ TEST_P(IPCtlrQuickSetupOptionsFormTest, WithoutTheSetupPermissionNothingIsStored
     Press(mOptions->MixApplyButton());
     EXPECT_EQ(manager->GetMixChannelKey(), sChannelStripKey());
     EXPECT_TRUE(trace.Contains("lacks the IP-controller setup permission"));
+}
+
+// Each side's key functions in list order, the shift functions, the layout
+// and the two questions as designed.
+TEST_P(IPCtlrQuickSetupOptionsFormTest, ListsLayoutAndQuestionsAsDesigned)
+{
+    struct sSide
+    {
+        bool mTarvex;
+        QList<eSoftFunction> mFunctions;
+        QStringList mTexts;
+    };
+    const sSide sides[] = {
+        {false,
+         {eSoftFunction(0), eSoftFunction(2), eSoftFunction(3), eSoftFunction(4), eSoftFunction(5), eSoftFunction(11),
+          eSoftFunction(7), eSoftFunction(8), eSoftFunction(9), eSoftFunction(10)},
+         {"Unused", "Mute", "Sel", "Mix", "PAFL", "Talkback Assign", "Level Up", "Level Down", "Send Level Up",
+          "Send Level Down"}},
+        {true,
+         {eSoftFunction(0), eSoftFunction(2), eSoftFunction(5), eSoftFunction(11), eSoftFunction(7), eSoftFunction(8),
+          eSoftFunction(9), eSoftFunction(10)},
+         {"Unused", "Mute", "PAFL", "Talkback Assign", "Level Up", "Level Down", "Send Level Up", "Send Level Down"}},
+    };
+    for (const sSide& side : sides)
+    {
+        SCOPED_TRACE(side.mTarvex);
+        MakeOptions(side.mTarvex);
+        EXPECT_EQ(mOptions->SoftKeyFunctions(), side.mFunctions);
+        EXPECT_EQ(ItemTexts(mOptions->UpperKeySelect()), side.mTexts);
+        EXPECT_EQ(ItemTexts(mOptions->LowerKeySelect()), side.mTexts);
+        EXPECT_EQ(ItemTexts(mOptions->CCShiftSelect()), (QStringList{"Unused", "Pan"}));
+        if (side.mTarvex)
+            break;
+        delete mPage.data();
+        mPageHolder.reset();
+    }
+    EXPECT_EQ(mOptions->objectName(), QStringLiteral("IPCtlrQuickSetupOptionsForm"));
+    const sDesignedWidget designed[] = {
+        {"mMixPanel", 20, 50, 521, 151, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr},
+        {"mChannelSelectFrame", 30, 20, 478, 65, nullptr, nullptr},
+        {"mMixApplySwitch", 140, 100, 100, 30, "MOMENTARY_GREEN", "Apply"},
+        {"mMixCancelSwitch", 280, 100, 100, 30, "MOMENTARY_RED", "Cancel"},
+        {"mSoftControlsPanel", 20, 210, 521, 251, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(mOptions, widget, Scale()));
+    // The rows, each its list under its label.
+    const sDesignedWidget rows[] = {
+        {"mUpperKeysLabeledComponent", 170, 20, 180, 60, nullptr, "Upper Strip Key Function"},
+        {"mLowerKeysLabeledComponent", 170, 100, 180, 60, nullptr, "Lower Strip Key Function"},
+        {"mCCLabeledComponent", 170, 180, 180, 60, nullptr, "Rotary Shift Function"},
+        {"mPAFLNumberComponent", 380, 60, 100, 65, nullptr, "PAFL Number"},
+    };
+    const QWidget* rowWidgets[] = {mOptions->UpperKeySelect()->parentWidget(),
+                                   mOptions->LowerKeySelect()->parentWidget(), mOptions->CCShiftRow(),
+                                   mOptions->PAFLRow()};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_TRUE(WidgetMatchesDesign(rowWidgets[row], rows[row], Scale()));
+    EXPECT_TRUE(WidgetMatchesDesign(mOptions->CloseButton(), {"mCloseSwitch", 507, 1, 55, 30, "MOMENTARY_RED", "Close"},
+                                    Scale()));
+
+    EXPECT_TRUE(
+        ReadsAsDesigned(Showing(mOptions->UnsavedChangesPopup()), "Unsaved Changes",
+                        "Apply/Discard alterations or press Cancel to return.",
+                        {{"Apply", "MOMENTARY_GREEN"}, {"Discard", "MOMENTARY_RED"}, {"Cancel", "MOMENTARY_DEFAULT"}}));
+    mOptions->UnsavedChangesPopup()->Close();
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mOptions->InvalidUnsavedChangesPopup()), "Invalid Unsaved Changes",
+                                "Discard alterations or press Cancel to return.",
+                                {{"Discard", "MOMENTARY_RED"}, {"Cancel", "MOMENTARY_DEFAULT"}}));
+    mOptions->InvalidUnsavedChangesPopup()->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrQuickSetupOptionsFormTest, ::testing::Values(1.0, 1.5));

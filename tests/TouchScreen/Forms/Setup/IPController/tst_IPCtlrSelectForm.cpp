@@ -2,6 +2,10 @@
 
 #include "cIPCtlrPagesWorld.h"
 
+#include "../DesignedLayout.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
@@ -13,6 +17,7 @@
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 namespace
@@ -196,6 +201,56 @@ TEST_P(IPCtlrSelectFormTest, AddDeviceOpensTheAdoptedKindsPopupForItsSelectedRow
     cTraceCapture trace;
     mSelectPage->TabChanged(2);
     EXPECT_TRUE(trace.Contains("Unhandled Tab: 2"));
+}
+
+// The page as designed: its frames, tabs, panel and the four buttons with
+// their places, looks and labels, and the objects each side registers.
+TEST_P(IPCtlrSelectFormTest, LayoutAndEachSidesObjectsAsDesigned)
+{
+    MakePage();
+    const sDesignedWidget designed[] = {
+        {"mBackgroundFrame", 7, 7, 758, 488, nullptr, nullptr},
+        {"mMainFrame", 7, 7, 758, 488, nullptr, nullptr},
+        {"mUnitsTabWidget", 30, 45, 380, 370, nullptr, nullptr},
+        {"mUnitSettingsPanel", 490, 150, 220, 201, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr},
+        {"mNameSwitch", 50, 60, 120, 35, "MOMENTARY_YELLOW", "Unit Name"},
+        {"mNetworkSettingsSwitch", 50, 130, 120, 35, "MOMENTARY_BLUE", "Network"},
+        {"mAssignUnitSwitch", 70, 430, 130, 35, "MOMENTARY_GREEN", "Add Device"},
+        {"mRemoveUnitSwitch", 240, 430, 130, 35, "MOMENTARY_RED", "Remove Device"},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(mSelectPage, widget, Scale()));
+    const auto child = [&](const char* name) {
+        QWidget* found = mSelectPage->findChild<QWidget*>(QLatin1String(name));
+        return found ? found : mSelectPage->findChild<QWidget*>(QLatin1String(name + 1));
+    };
+    EXPECT_EQ(child("mUnitsTabWidget")->parentWidget(), child("mMainFrame"));
+    EXPECT_EQ(child("mNameSwitch")->parentWidget(), child("mUnitSettingsPanel"));
+    EXPECT_EQ(child("mNetworkSettingsSwitch")->parentWidget(), child("mUnitSettingsPanel"));
+    EXPECT_EQ(child("mAssignUnitSwitch")->parentWidget(), child("mMainFrame"));
+    for (cSwitchWidget* button : {mSelectPage->NameButton(), mSelectPage->NetworkButton(), mSelectPage->AddButton(),
+                                  mSelectPage->RemoveButton()})
+    {
+        EXPECT_GE(button->minimumWidth(), At(120));
+        EXPECT_GE(button->minimumHeight(), At(30));
+    }
+    // The permission named "Setup".
+    for (int button = 0; button < 4; ++button)
+        EXPECT_EQ(int(mSelectPage->PermissionOverlay(button)->GetPermission()), 42) << button;
+
+    const cTabGroup* tabs = mSelectPage->UnitsTabWidget()->GetTabGroups().value(0);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetTabs().size(), 2);
+    EXPECT_EQ(tabs->GetTabs()[0]->GetLabel(), QStringLiteral("Lumbra"));
+    EXPECT_EQ(tabs->GetTabs()[1]->GetLabel(), QStringLiteral("Fennix"));
+
+    // The side's network manager and unit-name object.
+    EXPECT_NE(gRegistryRouter->LookupHandle("IPCtlr DedodUri UI Network Manager"), 0xFFFF);
+    EXPECT_NE(gRegistryRouter->LookupHandle("IPCtlr DedodUri UI Unit Name NetObject"), 0xFFFF);
+    auto* surface = new cIPCtlrSelectForm(mServices, false, nullptr);
+    EXPECT_NE(gRegistryRouter->LookupHandle("IPCtlr Surface UI Network Manager"), 0xFFFF);
+    EXPECT_NE(gRegistryRouter->LookupHandle("IPCtlr Surface UI Unit Name NetObject"), 0xFFFF);
+    delete surface;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrSelectFormTest, ::testing::Values(1.0, 1.5));

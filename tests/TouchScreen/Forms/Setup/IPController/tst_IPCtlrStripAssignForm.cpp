@@ -7,6 +7,7 @@
 
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrStripAssignForm.h"
 
+#include "../DesignedLayout.h"
 #include "cIPCtlrPagesWorld.h"
 
 #include "../StripDragMouse.h"
@@ -112,14 +113,6 @@ protected:
             return receiver && receiver->GetKey() == key;
         });
     }
-    static QStringList TabLabels(cTabWidget* tabs)
-    {
-        QStringList labels;
-        if (tabs && tabs->GetShownTabGroup())
-            for (cTab* tab : tabs->GetShownTabGroup()->GetTabs())
-                labels << tab->GetLabel();
-        return labels;
-    }
     int VisibleStrips(int layer) const
     {
         int shown = 0;
@@ -144,9 +137,9 @@ TEST_P(IPCtlrStripAssignFormTest, TheFormShowsTheSelectedKindsStripsBelowTheSour
     Make();
     EXPECT_EQ(mStrips->objectName(), QStringLiteral("IPCtlrStripAssignForm"));
     EXPECT_EQ(mStrips->GetNumberOfStrips(), 6);
-    EXPECT_EQ(TabLabels(mStrips->GetSourceTabWidget()), (QStringList{"Ip", "FX", "Mix", "Mon", "DCA"}));
+    EXPECT_EQ(ShownTabLabels(mStrips->GetSourceTabWidget()), (QStringList{"Ip", "FX", "Mix", "Mon", "DCA"}));
     // Inputs 5 and 6 are a pair: the first range ends one further on.
-    const QStringList inputs = TabLabels(mStrips->GetInputsTabWidget());
+    const QStringList inputs = ShownTabLabels(mStrips->GetInputsTabWidget());
     ASSERT_FALSE(inputs.isEmpty());
     EXPECT_EQ(inputs.first(), QStringLiteral("1-33"));
     EXPECT_EQ(inputs.size(), mStrips->GetInputFrames().size());
@@ -327,7 +320,7 @@ TEST_P(IPCtlrStripAssignFormTest, AConfigurationChangeRebuildsTheFramesAndRefres
     EXPECT_EQ(mStrips->GetBlockSelectSwitch()->GetStateProperty(), 0u);
     EXPECT_EQ(Strip(5, 0)->GetKey(), cIn1);
     EXPECT_NE(mStrips->GetInputsTabWidget(), oldInputs.data());
-    EXPECT_EQ(TabLabels(mStrips->GetInputsTabWidget()).value(1), QStringLiteral("35-66"));
+    EXPECT_EQ(ShownTabLabels(mStrips->GetInputsTabWidget()).value(1), QStringLiteral("35-66"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(oldInputs.isNull());
 

@@ -2,7 +2,10 @@
 
 #include "cIPCtlrPagesWorld.h"
 
+#include "../DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
@@ -186,6 +189,49 @@ TEST_P(IPCtlrUnitNameFormTest, AnApplyTheObjectRefusesKeepsTheFormOpenAndDirty)
     EXPECT_TRUE(mUnitNameForm->IsFormDirty());
     EXPECT_TRUE(mUnitNameForm->ApplyButton()->isEnabled());
     EXPECT_TRUE(trace.Contains("not sent"));
+}
+
+// The form and its questions as designed.
+TEST_P(IPCtlrUnitNameFormTest, LayoutAndQuestionsAsDesigned)
+{
+    MakeForm();
+    EXPECT_EQ(mUnitNameForm->objectName(), QStringLiteral("IPCtlrUnitNameForm"));
+    EXPECT_TRUE(WidgetMatchesDesign(
+        OwnPanel(mUnitNameForm),
+        {"mMainPanel", 7, 7, 286, 191, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Unit Name"},
+        Scale()));
+    const sDesignedWidget designed[] = {
+        {"mUnitNameEdit", 40, 60, 200, 30, "TEXT_EDIT_BUTTON", nullptr},
+        {"mApplySwitch", 20, 140, 100, 30, "MOMENTARY_GREEN", "Apply"},
+        {"mCancelSwitch", 160, 140, 100, 30, "MOMENTARY_RED", "Cancel"},
+        {"mCloseButton", 225, 1, 60, 30, "MOMENTARY_RED", "Close"},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(mUnitNameForm, widget, Scale()));
+    EXPECT_EQ(mUnitNameForm->UnitNameEdit()->GetNumberOfStates(), 1);
+
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mUnitNameForm->BlankNamePopup()), "Unit Name", "Unit Name cannot be blank.",
+                                {{"OK", "MOMENTARY_GREEN"}}));
+    mUnitNameForm->BlankNamePopup()->Close();
+    EXPECT_TRUE(
+        ReadsAsDesigned(Showing(mUnitNameForm->UnsavedChangesPopup()), "Unsaved Changes",
+                        "Apply/Discard alterations or press Cancel to return.",
+                        {{"Apply", "MOMENTARY_GREEN"}, {"Discard", "MOMENTARY_RED"}, {"Cancel", "MOMENTARY_DEFAULT"}}));
+    mUnitNameForm->UnsavedChangesPopup()->Close();
+    EXPECT_EQ(mUnitNameForm->UnsavedChangesPopup()->objectName(),
+              QStringLiteral("IPCtlrUnitNameFormUnsavedChangesPopup"));
+
+    // A name another slot uses.
+    Manager(eIPControllerLumbra, 6).SetTargetHostName("Taken");
+    for (int tick = 0; tick < 3; ++tick)
+        Tick();
+    Settle();
+    Type(QStringLiteral("Taken"));
+    Press(mUnitNameForm->ApplyButton());
+    Pump();
+    Settle();
+    EXPECT_TRUE(ReadsAsDesigned(mUnitNameForm->NameNotUniquePopup(), "Unit Name not unique",
+                                "Unit Name\nTaken\n is already in use", {{"OK", "MOMENTARY_GREEN"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrUnitNameFormTest, ::testing::Values(1.0, 1.5));

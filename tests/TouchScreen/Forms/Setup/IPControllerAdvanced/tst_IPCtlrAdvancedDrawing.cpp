@@ -173,6 +173,50 @@ TEST_P(IPCtlrAdvancedDrawing, KeyTextsByFunction)
     EXPECT_EQ(cIPCtlrAdvancedSetupWidget::BuildCCDescriptionText2(pan), QStringLiteral(" Pan"));
 }
 
+// A setting of any function, for the texts that follow the function alone.
+class cAnyFunctionSetting : public cSoftSetting
+{
+public:
+    explicit cAnyFunctionSetting(int function)
+        : cSoftSetting(eSoftFunction(function), eRGBLEDOff, ~tSoftFunctionSet(0))
+    {
+    }
+    cSoftSetting* CreateNewCopy() const override { return new cAnyFunctionSetting(*this); }
+};
+
+// The key's first line for every function, the scene modes' second line and
+// the controllers' second line, entry by entry.
+TEST_P(IPCtlrAdvancedDrawing, EveryFunctionsKeyAndControllerText)
+{
+    const char* const text1[] = {"",        "On",      "Mute",    "Sel",   "Mix",      "PAFL",     "",      "Level +",
+                                 "Level -", "Level +", "Level -", "Talk",  "T. Tempo", "Scene",    "MIDI",  "PAFL Clr",
+                                 "Scene",   "Scene",   "",        "Layer", "View",     "Mute Grp", "MG On", ""};
+    cTraceCapture trace;
+    for (int function = 0; function < 24; ++function)
+        EXPECT_EQ(cIPCtlrAdvancedSetupWidget::BuildSwitchDescriptionText1(cAnyFunctionSetting(function)),
+                  QLatin1String(text1[function]))
+            << function;
+    EXPECT_TRUE(trace.Contains("Invalid soft setting function 23"));
+
+    const char* const modes[] = {"Store", "New", "Update", "Next", "Prev"};
+    for (int mode = 0; mode < 5; ++mode)
+        EXPECT_EQ(cIPCtlrAdvancedSetupWidget::BuildSwitchDescriptionText2(
+                      cSceneControlSoftSetting(eSceneControlMode(mode), eRGBLEDGreen)),
+                  QLatin1String(modes[mode]))
+            << mode;
+
+    const char* const ccText2[] = {"", "", "", "", "", "", "", " Pan", " Pan", " Pan", " Pan", " Gain"};
+    for (int function = 0; function < 12; ++function)
+    {
+        const cIPCtlrContinuousControllerSetting setting(eIPCtlrContinuousControllerFunction(function),
+                                                         {eChannelStripInput, 2}, {}, 0, 74, false);
+        EXPECT_EQ(cIPCtlrAdvancedSetupWidget::BuildCCDescriptionText2(setting), QLatin1String(ccText2[function]))
+            << function;
+        EXPECT_EQ(cIPCtlrAdvancedSetupWidget::BuildCCDescriptionText1(setting), function == 0 ? QString() : Input(3))
+            << function;
+    }
+}
+
 // A key takes its setting's LED colour (transparent for off); a knob
 // follows its channel's colour until it is set to "Unused"; only changes on
 // the UI layer of the drawn model count.

@@ -8,6 +8,7 @@
 
 #include "../../Routing/cRoutingWorldFixture.h"
 #include "../../ProgramQmlEngine.h"
+#include "../DesignedLayout.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -326,6 +327,28 @@ TEST_P(MuteGroupsFormTest, SoftKeySetupJumpsOnRelease)
     EXPECT_TRUE(mStates.mCalls.empty());
     QTest::mouseRelease(jump, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(mStates.mCalls, (std::vector<std::string>{"tft 7", "screen 14"}));
+}
+
+// The form's widgets in their designed places, looks and labels.
+TEST_P(MuteGroupsFormTest, LayoutAsDesigned)
+{
+    struct sPlaced
+    {
+        QWidget* mWidget;
+        sDesignedWidget mDesign;
+    };
+    const sPlaced placed[] = {
+        {mForm->GetMatrix(), {"mMuteGroupsQuickWidget", 3, 70, 764, 429, nullptr, nullptr}},
+        {mForm->GetTitle(), {"mTitleLabel", 19, 20, 301, 30, nullptr, "Mute Group 1"}},
+        {mForm->GetMuteSwitch(), {"mMuteSwitch", 439, 20, 55, 30, "LATCHING_GREY_RED", "Mute"}},
+        {mForm->GetPAFLSwitch(), {"mPAFLSwitch", 505, 20, 55, 30, "LATCHING_GREY_YELLOW", "PAFL"}},
+        {mForm->GetJumpButton(), {"mJumpToSoftKeyButton", 610, 20, 140, 30, "MOMENTARY_YELLOW", "SoftKey Setup"}},
+    };
+    for (const sPlaced& entry : placed)
+        EXPECT_TRUE(WidgetMatchesDesign(entry.mWidget, entry.mDesign, Scale()));
+    EXPECT_TRUE(WidgetMatchesDesign(mForm->GetMatrix()->parentWidget(),
+                                    {"mMainPanel", 0, 0, 770, 502, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr},
+                                    Scale()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MuteGroupsFormTest, ::testing::Values(1.0, 1.5));

@@ -140,7 +140,11 @@ TEST_P(SetupPages, TheTarvexPageHasItsTabsAndMakesOnlyTheFirstFormWithIt)
               QStringList({"Config", "Audio", "Talkback", "Mute Groups", "SigGen", "IP Controller"}));
     EXPECT_EQ(SubLabels(page, 0),
               QStringList({"Mixer Config", "Input Stereos", "Name & Colour", "Network", "User Profiles"}));
+    EXPECT_EQ(SubLabels(page, 1), QStringList({"I/O Port", "Audio Sync"}));
+    EXPECT_EQ(SubLabels(page, 2), QStringList({"Assign", "Settings"}));
     EXPECT_EQ(SubLabels(page, 3), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(SubLabels(page, 4), QStringList({"Assign", "Settings"}));
+    EXPECT_EQ(SubLabels(page, 5), QStringList({"Device Manager", "Quick Setup", "Advanced", "Simulator"}));
     EXPECT_EQ(page->GetSubTab(2, 0)->objectName(), QStringLiteral("TalkbackAssignTab"));
     EXPECT_EQ(page->GetSubTab(4, 1)->objectName(), QStringLiteral("SigGenSettingsTab"));
     EXPECT_EQ(page->GetMetaTabWidget()->objectName(), QStringLiteral("MainTabWidget"));
@@ -464,6 +468,10 @@ TEST_P(SetupPages, TheSurfacePageHoldsTheUSBAudioAndExternalScreenForms)
     EXPECT_EQ(SubLabels(page, cSurfaceSetupForm::AUDIO_TAB),
               QStringList({"PAFL", "I/O Port", "Audio Sync", "Metering Ballistics", "USB Audio"}));
     EXPECT_EQ(SubLabels(page, cSurfaceSetupForm::CONFIG_TAB), QStringList({"Network", "External Screen"}));
+    EXPECT_EQ(Labels(page->GetMetaGroup()), QStringList({"Control", "Audio", "Config", "IP Controller"}));
+    EXPECT_EQ(SubLabels(page, cSurfaceSetupForm::CONTROL_TAB),
+              QStringList({"Strip Assign", "SoftKeys", "Surface Prefs", "Dimmer", "DCA Spills"}));
+    EXPECT_EQ(SubLabels(page, 3), QStringList({"Device Manager", "Quick Setup", "Advanced", "Simulator"}));
     const struct
     {
         int mMeta;
