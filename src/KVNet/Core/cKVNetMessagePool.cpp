@@ -33,25 +33,41 @@ cStaticKVNetMessPool::~cStaticKVNetMessPool()
 
 void cStaticKVNetMessPool::CreateNewMessages(ULONG count)
 {
-    mFree.reserve(mFree.size() + count);
+    MakeRecords(count);
+    mCreated += count;
+}
+
+void cStaticKVNetMessPool::MakeRecords(ULONG count)
+{
+    if (mFree.capacity() < mFree.size() + count)
+        mFree.reserve(mFree.size() + count);
     for (ULONG i = 0; i < count; ++i)
         mFree.push_back(new cKVNetMessage(static_cast<UWORD>(mMessageSize)));
-    mCreated += count;
 }
 
 cKVNetMessage* cStaticKVNetMessPool::GetKVNetMessage()
 {
     if (mFree.empty())
     {
-        if (mMaximumCount && mCreated >= mMaximumCount)
+        if (mUnmade == 0)
         {
-            KV_ERR("Mess Pools Full");
-            return nullptr;
+            if (mMaximumCount && mCreated >= mMaximumCount)
+            {
+                KV_ERR("Mess Pools Full");
+                return nullptr;
+            }
+            ULONG count = mGrowthStep;
+            if (mMaximumCount && mCreated + count > mMaximumCount)
+                count = mMaximumCount - mCreated;
+            mCreated += count;
+            mUnmade = count;
+            // Room for every record of the step to come back, claimed now
+            // (untouched memory) rather than by a return that finds it full.
+            mFree.reserve(mCreated);
         }
-        ULONG count = mGrowthStep;
-        if (mMaximumCount && mCreated + count > mMaximumCount)
-            count = mMaximumCount - mCreated;
-        CreateNewMessages(count);
+        const ULONG chunk = mUnmade < cMakeChunk ? mUnmade : cMakeChunk;
+        MakeRecords(chunk);
+        mUnmade -= chunk;
     }
     cKVNetMessage* message = mFree.back();
     mFree.pop_back();

@@ -18,19 +18,32 @@ public:
     cStaticKVNetMessPool(const cStaticKVNetMessPool&) = delete;
     cStaticKVNetMessPool& operator=(const cStaticKVNetMessPool&) = delete;
 
+    // Records made at a time when a growth step is drawn on.
+    static constexpr ULONG cMakeChunk = 512;
+
     cKVNetMessage* GetKVNetMessage();
     void ReturnKVNetMessage(cKVNetMessage* message);
     void CreateNewMessages(ULONG count);
 
     ULONG GrowthStep() const { return mGrowthStep; }
+    // Records the pool has grown to, counting a growth step's records still to be made.
     ULONG CreatedCount() const { return mCreated; }
-    ULONG FreeCount() const { return static_cast<ULONG>(mFree.size()); }
+    // Records ready to be taken, those still to be made included.
+    ULONG FreeCount() const { return static_cast<ULONG>(mFree.size()) + mUnmade; }
+    // Records that exist in memory.
+    ULONG MadeCount() const { return mCreated - mUnmade; }
 
 private:
+    void MakeRecords(ULONG count);
+
     ULONG mMessageSize;
     ULONG mMaximumCount;
     ULONG mGrowthStep;
     ULONG mCreated = 0;
+    // Records of the last growth step not made yet: a step of the queue's
+    // pool is 25000 records, made a chunk at a time as they are needed, so
+    // the poster that finds the pool empty makes a chunk, never the whole step.
+    ULONG mUnmade = 0;
     std::vector<cKVNetMessage*> mFree; // a stack: last returned, first out
 };
 

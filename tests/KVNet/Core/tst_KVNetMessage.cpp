@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 TEST(KVNetMessage, DefaultHeader)
@@ -128,6 +129,58 @@ TEST(KVNetMessagePool, StaticPoolGrowsByItsStep)
         taken.push_back(pool.Take(16));
     EXPECT_NE(taken.back().mMessage, nullptr);
     EXPECT_EQ(pool.StaticPool().CreatedCount(), 50000u);
+    for (const sPooledMessage& p : taken)
+        pool.Return(p);
+}
+
+// The poster that finds the queue's pool empty holds the queue lock (and,
+// posting from a delivery, the dispatch lock): it grows the pool by a whole
+// step in the count but makes only a chunk of records, the rest as needed.
+TEST(KVNetMessagePool, AGrowthStepIsMadeAsNeeded_EveryRecordValidAndAccounted)
+{
+    cKVNetMessagePool pool;
+    const cStaticKVNetMessPool& records = pool.StaticPool();
+    std::vector<sPooledMessage> taken;
+    for (int i = 0; i < 25000; ++i)
+        taken.push_back(pool.Take(256));
+    EXPECT_EQ(records.FreeCount(), 0u);
+    EXPECT_EQ(records.MadeCount(), 25000u);
+
+    taken.push_back(pool.Take(40));
+    EXPECT_EQ(records.CreatedCount(), 50000u);
+    EXPECT_EQ(records.FreeCount(), 24999u);
+    EXPECT_GT(records.MadeCount(), 25000u);
+    EXPECT_LE(records.MadeCount(), 25000u + 1024u);
+
+    // The rest of the step, then into the next one.
+    for (int i = 0; i < 25000; ++i)
+        taken.push_back(pool.Take(200));
+    EXPECT_EQ(records.CreatedCount(), 75000u);
+    EXPECT_EQ(records.FreeCount(), 24999u);
+    EXPECT_LE(records.MadeCount(), 50000u + 1024u);
+
+    // Every record handed out is its own, and holds a whole static record.
+    std::set<cKVNetMessage*> distinct;
+    for (const sPooledMessage& p : taken)
+    {
+        ASSERT_NE(p.mMessage, nullptr);
+        EXPECT_FALSE(p.mDynamic);
+        ASSERT_GE(p.mMessage->mAllocatedLength, 256u);
+        p.mMessage->SetLength(256);
+        p.mMessage->SetDataBufferUBYTE(255, 0xA5);
+        distinct.insert(p.mMessage);
+    }
+    EXPECT_EQ(distinct.size(), taken.size());
+
+    // Given back, all are taken again before anything more is made.
+    for (const sPooledMessage& p : taken)
+        pool.Return(p);
+    const ULONG made = records.MadeCount();
+    EXPECT_EQ(records.FreeCount(), 75000u);
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        taken[i] = pool.Take(16);
+    EXPECT_EQ(records.MadeCount(), made);
+    EXPECT_EQ(records.CreatedCount(), 75000u);
     for (const sPooledMessage& p : taken)
         pool.Return(p);
 }

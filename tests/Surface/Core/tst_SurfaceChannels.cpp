@@ -213,4 +213,44 @@ TEST_F(SurfaceChannels, RecallFilters_SetTheMIDIStripsSceneSafe)
     EXPECT_TRUE(mChannels->GetMIDIStrip(4)->GetMainSceneSafe());
     EXPECT_FALSE(mChannels->GetMIDIStrip(5)->GetMainSceneSafe());
 }
+
+// Every connection to a unit, and a show recall that keeps both
+// configurations, ends with the input configuration arriving as it was.
+TEST_F(SurfaceChannels, AnInputConfigurationThatChangesNothing_KeepsTheStripsAndTheirLinks)
+{
+    Build();
+    const size_t strips = mChannels->GetAllChannelStrips().size();
+    const cChannelStripControl* input = mChannels->GetChannel(eChannelStripInput, 1);
+    {
+        cLinkCommandRecorder recorder;
+        mChannels->NewInputConfiguration();
+        EXPECT_TRUE(recorder.Commands().empty()) << recorder.Commands().size() << " link commands";
+        EXPECT_EQ(mChannels->GetChannel(eChannelStripInput, 1), input);
+        EXPECT_EQ(mChannels->GetAllChannelStrips().size(), strips);
+    }
+    // A recall that kept the configurations: a PAFL bus chosen meanwhile is
+    // followed by moving the PAFL links alone.
+    {
+        mChannels->ShowRecalling();
+        cLinkCommandRecorder recorder;
+        mChannels->PAFLNumberChanged(2);
+        mChannels->NewInputConfiguration();
+        EXPECT_FALSE(mChannels->IsRecallPending());
+        EXPECT_EQ(mChannels->GetChannel(eChannelStripInput, 1), input);
+        const std::vector<sParameterLinkingCommand>& commands = recorder.Commands();
+        // Every strip but the two monitors, which have no PAFL.
+        ASSERT_EQ(commands.size(), 2 * (strips - 2));
+        EXPECT_EQ(commands.front().mRemove, 1);
+        EXPECT_EQ(commands.back().mRemove, 0);
+    }
+    // A pair made stereo: the strips are made again for it.
+    mEngine.mInput.mPairIsStereo[0] = 1;
+    mChannels->NewInputConfiguration();
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripInput, 1), nullptr);
+    EXPECT_EQ(mChannels->GetAllChannelStrips().size(), strips - 1);
+    // So is a mixer configuration that changed without being announced.
+    mEngine.mMixer.mNumberOfMonoGroups = 3;
+    mChannels->NewInputConfiguration();
+    EXPECT_NE(mChannels->GetChannel(eChannelStripMonoGroup, 2), nullptr);
+}
 } // namespace SurfaceChannelsTest

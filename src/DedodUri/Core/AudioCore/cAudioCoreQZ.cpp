@@ -27,6 +27,8 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 
+#include <algorithm>
+
 namespace
 {
 template<typename T>
@@ -307,17 +309,28 @@ void cAudioCoreQZ::CreateInputChannels()
     }
 }
 
-void cAudioCoreQZ::CreateInputIntermediates()
+void cAudioCoreQZ::CreateInputIntermediates(const sInputConfigurationSettings* changedFrom)
 {
     using namespace AudioCore;
     for (int n = 0; n < cNumberOfInputs;)
     {
         const bool stereo = mInputConfiguration.IsInputStereo(UBYTE(n));
-        if (stereo)
-            QueueInputStereoLinks(UBYTE(n), 0);
-        CreateInputIntermediatesFor(UBYTE(n), stereo);
-        n += stereo ? 2 : 1;
+        if (PairChanged(UBYTE(n), changedFrom))
+        {
+            if (stereo)
+                QueueInputStereoLinks(UBYTE(n), 0);
+            CreateInputIntermediatesFor(UBYTE(n), stereo);
+            if (!stereo)
+                CreateInputIntermediatesFor(UBYTE(n + 1), false);
+        }
+        n += 2;
     }
+}
+
+bool cAudioCoreQZ::PairChanged(UBYTE input, const sInputConfigurationSettings* changedFrom) const
+{
+    const UBYTE left = UBYTE(input & ~1);
+    return !changedFrom || changedFrom->IsInputStereo(left) != mInputConfiguration.IsInputStereo(left);
 }
 
 void cAudioCoreQZ::QueueInputStereoLinks(UBYTE leftInput, UBYTE remove)
@@ -494,11 +507,15 @@ void cAudioCoreQZ::DeleteMixSide()
     mMixSideOrder.clear();
 }
 
-void cAudioCoreQZ::DeleteInputFrontEnds()
+void cAudioCoreQZ::DeleteInputFrontEnds(const sInputConfigurationSettings* changedFrom)
 {
     for (auto part = mInputFrontEndOrder.rbegin(); part != mInputFrontEndOrder.rend(); ++part)
-        AudioCoreDelete(mInputFrontEnds[part->mIndex][part->mPart]);
-    mInputFrontEndOrder.clear();
+        if (PairChanged(part->mIndex, changedFrom))
+            AudioCoreDelete(mInputFrontEnds[part->mIndex][part->mPart]);
+    mInputFrontEndOrder.erase(
+        std::remove_if(mInputFrontEndOrder.begin(), mInputFrontEndOrder.end(),
+                       [&](const sRebuiltPart& part) { return PairChanged(part.mIndex, changedFrom); }),
+        mInputFrontEndOrder.end());
 }
 
 void cAudioCoreQZ::CreateNetObjects(cNonVolatileStorageManager& storage)

@@ -156,7 +156,10 @@ private:
     void CreateExpanders(cUSBManager* bus, iYKBoxMacAddressManager* macAddresses, bool flag);
     void CreatePFLDelays(cDSPManager* dsp);
     void CreateInputChannels();
-    void CreateInputIntermediates();
+    // The front ends of every input pair, or with changedFrom only of the
+    // pairs whose stereo flag differs from it.
+    void CreateInputIntermediates(const sInputConfigurationSettings* changedFrom = nullptr);
+    bool PairChanged(UBYTE input, const sInputConfigurationSettings* changedFrom) const;
     void CreateInputIntermediatesFor(UBYTE input, bool stereo);
     void QueueInputStereoLinks(UBYTE leftInput, UBYTE remove);
     // Queues (or with remove, undoes) the one-way link from the left object
@@ -170,7 +173,7 @@ private:
     void BuildMixLayout(std::vector<sMixSlot>& mixSlots) const;
     // Both delete in the reverse of their creation order.
     void DeleteMixSide();
-    void DeleteInputFrontEnds();
+    void DeleteInputFrontEnds(const sInputConfigurationSettings* changedFrom = nullptr);
 
     // The configurations the objects are built for, read from the source.
     void ReadConfigurations();

@@ -326,14 +326,16 @@ void cAudioCoreQZ::NewInputStereoConfiguration(const sInputConfigurationSettings
     ReadConfigurations();
     const sInputConfigurationSettings& now = mInputConfiguration;
 
-    DeleteInputFrontEnds();
+    // Only a pair whose flag changed has front ends and stereo links of
+    // another shape; the others keep theirs, linked and holding their values.
+    DeleteInputFrontEnds(&oldConfiguration);
     for (int p = 0; p < cNumberOfInputPairs; ++p)
-        if (oldConfiguration.IsInputStereo(UBYTE(2 * p)))
+        if (oldConfiguration.IsInputStereo(UBYTE(2 * p)) && !now.IsInputStereo(UBYTE(2 * p)))
             QueueInputStereoLinks(UBYTE(2 * p), 1);
 
     if (mGanging)
         mGanging->NewInputStereoConfiguration();
-    CreateInputIntermediates();
+    CreateInputIntermediates(&oldConfiguration);
     if (mInputMixer)
         mInputMixer->NewInputStereoConfiguration();
     if (mChannelSelectorManager)

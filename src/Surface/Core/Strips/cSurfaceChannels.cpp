@@ -119,11 +119,9 @@ void cSurfaceChannels::CreateChannels()
     DeleteChannels();
     sMixerConfigurationSettings mixer;
     sInputConfigurationSettings inputs;
-    if (mEngine)
-    {
-        mEngine->GetEngineMixerConfiguration(mixer);
-        mEngine->GetEngineInputConfiguration(inputs);
-    }
+    ReadEngineConfigurations(mixer, inputs);
+    mBuiltMixer = mixer;
+    mBuiltInputs = inputs;
     if (!mixer.IsValid())
     {
         KV_ERR("Surface channels: the mixer configuration is not valid; no channel strips");
@@ -201,6 +199,16 @@ void cSurfaceChannels::CreateChannels()
         strip->SelectMixChannel(mSelectedType, mSelectedNumber, mSelectedThird);
     for (cChannelStripControl* strip : mAllStrips)
         strip->CreatePAFLAssignments(0, mPAFLNumber);
+    mBuiltPAFLNumber = mPAFLNumber;
+}
+
+void cSurfaceChannels::ReadEngineConfigurations(sMixerConfigurationSettings& mixer,
+                                                sInputConfigurationSettings& inputs) const
+{
+    if (!mEngine)
+        return;
+    mEngine->GetEngineMixerConfiguration(mixer);
+    mEngine->GetEngineInputConfiguration(inputs);
 }
 
 void cSurfaceChannels::DeleteChannels()
@@ -320,7 +328,25 @@ void cSurfaceChannels::ShowRecalling()
 void cSurfaceChannels::NewInputConfiguration()
 {
     mRecallPending = false;
-    CreateChannels();
+    // The same configuration arriving again (as on every connection to a
+    // unit, and at the end of a show recall that kept it) would make the
+    // same strips with the same links: the strips made stay, only a PAFL bus
+    // changed meanwhile is followed.
+    sMixerConfigurationSettings mixer;
+    sInputConfigurationSettings inputs;
+    ReadEngineConfigurations(mixer, inputs);
+    if (mAllStrips.empty() || mixer != mBuiltMixer || inputs != mBuiltInputs)
+    {
+        CreateChannels();
+        return;
+    }
+    if (mPAFLNumber == mBuiltPAFLNumber)
+        return;
+    for (cChannelStripControl* strip : mAllStrips)
+        strip->CreatePAFLAssignments(1, mBuiltPAFLNumber);
+    for (cChannelStripControl* strip : mAllStrips)
+        strip->CreatePAFLAssignments(0, mPAFLNumber);
+    mBuiltPAFLNumber = mPAFLNumber;
 }
 
 void cSurfaceChannels::PAFLNumberChanged(UBYTE number)
@@ -335,6 +361,7 @@ void cSurfaceChannels::PAFLNumberChanged(UBYTE number)
     mPAFLNumber = number;
     for (cChannelStripControl* strip : mAllStrips)
         strip->CreatePAFLAssignments(0, mPAFLNumber);
+    mBuiltPAFLNumber = mPAFLNumber;
 }
 
 // ---- patch changes ------------------------------------------------------------------

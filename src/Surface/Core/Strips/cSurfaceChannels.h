@@ -7,10 +7,13 @@
 // is known, finds a strip by type and number, carries the surface-wide
 // events to every strip, and rebuilds every channel strip when the mixer or
 // input configuration changes (a show recall ends with the input
-// configuration). The MIDI strips and the unused strip live as long as the
+// configuration); an input configuration that brings no change to what the
+// strips were made for keeps them. The MIDI strips and the unused strip live as long as the
 // registry.
 
 #include "Surface/Core/Strips/iChannelStripParts.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <memory>
 #include <vector>
@@ -107,6 +110,8 @@ public:
 
 private:
     void DeleteChannels();
+    // The engine's configurations as the strips were last made for them.
+    void ReadEngineConfigurations(sMixerConfigurationSettings& mixer, sInputConfigurationSettings& inputs) const;
     void CreateDravexAssignments(bool surfaceLink, UBYTE remove);
     template<typename tStrip, typename... tArgs>
     tStrip* MakeMix(std::unique_ptr<tStrip>& slot, const char* name, eChannelStripType type, UBYTE number,
@@ -138,6 +143,11 @@ private:
     std::unique_ptr<cStripMIDIController> mMIDIStrips[cNumberOfMIDIStrips];
     std::unique_ptr<cStripMonitorChannel> mWedge;
     std::unique_ptr<cStripMonitorChannel> mIEM;
+    // What the strips were made for: an input configuration that arrives
+    // again unchanged leaves them (and their links) as they are.
+    sMixerConfigurationSettings mBuiltMixer;
+    sInputConfigurationSettings mBuiltInputs;
+    UBYTE mBuiltPAFLNumber = 0;
     std::unique_ptr<cStripUnusedChannel> mUnused;
 
     std::vector<cMixStrip*> mMixStrips;

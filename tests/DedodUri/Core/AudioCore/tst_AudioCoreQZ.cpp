@@ -13,6 +13,7 @@
 #include "DedodUri/Core/Processors/cDSPManager.h"
 #include "DedodUri/Core/Processors/cFPGAMixer.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -704,4 +705,77 @@ TEST_F(AudioCoreQZEngine, AudioCorePartsInstalledInTheRootsFactory_ReachTheCoreI
     std::unique_ptr<cYKBox> box(new cYKBox(nullptr, &parts));
     EXPECT_EQ(fx.mUnits.size(), 16u);
     EXPECT_NE(gRegistryRouter->LookupHandle("Compressor, Input Channel 01"), KVNet::cNoHandle);
+}
+
+// The control side links to the input front ends by name, as the touch screen
+// and the surface do: an input configuration takes away and makes again only
+// the front ends of the pairs whose flag changed, so the links to every other
+// pair's front ends stay, and stay live, whether the configuration changed or
+// arrived again as it was (as it does on every connection to a unit).
+TEST_F(AudioCoreQZEngine, AnInputConfiguration_RebuildsOnlyTheFrontEndsOfPairsWhoseFlagChanged)
+{
+    std::unique_ptr<cYKBox> box(new cYKBox(nullptr, nullptr));
+    const auto settle = [] {
+        Pump();
+        for (int i = 0; i < 5; ++i)
+            Tick();
+    };
+    settle();
+    const UWORD identification = box->GetIdentification()->GetHandle();
+    const auto handle = [](const char* name) { return gRegistryRouter->LookupHandle(name); };
+    const char* const keptName = "Compressor, Input Channel 05 - Intermediate";
+    const UWORD kept = handle(keptName);
+    ASSERT_NE(kept, KVNet::cNoHandle);
+    cNetObject* keptObject = gRegistryRouter->GetObject(kept);
+    cProbeObject control("Control Side Probe", 4);
+    Subscribe(*keptObject, control, PARAMETER_BASE, CompressorProtocol::P_THRESHOLD);
+    const int objects = gRegistryRouter->GetNumberOfObjects();
+
+    const auto arrive = [identification, settle](const sInputConfigurationSettings& configuration) {
+        Post(identification, cYKIdentification::M_SET_INPUT_STEREO_CONFIGURATION, configuration.mPairIsStereo,
+             cNumberOfInputPairs);
+        settle();
+    };
+    const auto deletedNotices = [&control] { return control.ReceivedWith(M_OBJECT_DELETED).size(); };
+    const auto relays = [&](SWORD threshold) {
+        control.ClearReceived();
+        const UWORD word = UWORD(threshold + 32768);
+        const UBYTE payload[] = {UBYTE(word >> 8), UBYTE(word)};
+        Post(handle("Compressor, Input Channel 05"), CompressorProtocol::P_THRESHOLD, payload, 2);
+        Pump();
+        const std::vector<cKVNetMessage> heard = control.ReceivedWith(PARAMETER_BASE);
+        return !heard.empty() && heard.back().GetDataBufferUWORD(0) == word;
+    };
+    ASSERT_TRUE(relays(-768));
+
+    // The same configuration again: nothing is taken away or made.
+    const UWORD pairZeroLeft = handle("Compressor, Input Channel 01 - Intermediate");
+    const UWORD pairZeroRight = handle("Compressor, Input Channel 02 - Intermediate");
+    arrive(sInputConfigurationSettings());
+    EXPECT_EQ(deletedNotices(), 0u);
+    EXPECT_EQ(handle(keptName), kept);
+    EXPECT_EQ(handle("Compressor, Input Channel 01 - Intermediate"), pairZeroLeft);
+    EXPECT_EQ(handle("Compressor, Input Channel 02 - Intermediate"), pairZeroRight);
+    EXPECT_EQ(gRegistryRouter->GetNumberOfObjects(), objects);
+    EXPECT_TRUE(relays(-512));
+
+    // Pair 1 (inputs 1 and 2) made stereo: its two sets of front ends become
+    // one, named after the left input; input 5's is left as it was.
+    sInputConfigurationSettings stereo;
+    stereo.mPairIsStereo[0] = 1;
+    arrive(stereo);
+    EXPECT_EQ(handle("Compressor, Input Channel 02 - Intermediate"), KVNet::cNoHandle);
+    EXPECT_NE(handle("Compressor, Input Channel 01 - Intermediate"), KVNet::cNoHandle);
+    EXPECT_EQ(handle(keptName), kept);
+    EXPECT_EQ(gRegistryRouter->GetObject(kept), keptObject);
+    EXPECT_EQ(deletedNotices(), 0u);
+    EXPECT_TRUE(relays(-256));
+
+    // And back: two sets again, the rest untouched.
+    arrive(sInputConfigurationSettings());
+    EXPECT_NE(handle("Compressor, Input Channel 02 - Intermediate"), KVNet::cNoHandle);
+    EXPECT_EQ(gRegistryRouter->GetNumberOfObjects(), objects);
+    EXPECT_EQ(deletedNotices(), 0u);
+    EXPECT_TRUE(relays(-1024));
+    box.reset();
 }
