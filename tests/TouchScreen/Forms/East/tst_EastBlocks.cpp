@@ -2,7 +2,10 @@
 
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
@@ -10,6 +13,9 @@
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/cEastIntermediates.h"
 #include "TouchScreen/Forms/East/cEastSpecialBlock.h"
+#include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
+#include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
@@ -22,6 +28,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstdio>
 
 namespace EastBlockTest
 {
@@ -640,6 +647,117 @@ TEST_P(EastBlocks, BlocksLayOutTheirTextsAndControlsByKind)
                 EXPECT_EQ(block->GetPanWidget(i)->pos(), at(QPoint(0, 45 + 75 * i)));
                 EXPECT_EQ(block->GetPanWidget(i)->size(), QSize(At(47), At(36)));
             }
+        }
+        delete block;
+        Settle();
+    }
+}
+
+// The special block of each dynamics part: where its meters, graph,
+// histogram and side-chain panel stand, which meter point of the metering
+// repeater each of a following block's meters shows under its driver's
+// name, and each meter's range: -90 to +2 dB for levels, -25 to 0 dB for
+// gain reduction.
+TEST_P(EastBlocks, SpecialBlocksPlaceAndLinkTheirMetersByPart)
+{
+    const auto scaled = [](int x, int y, int width, int height) {
+        return cZEMScreenScaling::GetScaledGeometry(x, y, width, height);
+    };
+    // The metering repeater's point a meter's driver is linked from.
+    const auto source = [](const std::vector<std::string>& lines, const std::string& driver) {
+        for (const std::string& line : lines)
+            if (const size_t at = line.find(" -> " + driver + " "); at != std::string::npos)
+                return line.substr(0, at);
+        return std::string();
+    };
+    const auto repeater = [](UWORD point) {
+        char text[48];
+        std::snprintf(text, sizeof text, "Metering Repeater 0x%X", point);
+        return std::string(text);
+    };
+    struct sMeter
+    {
+        cMeterWidget* (cEastSpecialBlock::*mGet)() const;
+        const char* mDriver;
+        QRect mPlace; // design units
+        UWORD mPoint;
+        GAIN mMinimum, mMaximum;
+    };
+    using S = cEastSpecialBlock;
+    const GAIN levelLow = -23040, levelHigh = 512, reductionLow = -6400;
+    const std::vector<sMeter> gate1 = {
+        {&S::GetSideChainOutputMeter, "SideChainOutputMeter", {0, 0, 7, 65}, 7368, levelLow, levelHigh},
+        {&S::GetGainReductionMeter, "GainReductionMeter", {78, 0, 7, 65}, 7367, reductionLow, 0}};
+    const std::vector<sMeter> comp1 = {
+        {&S::GetSideChainOutputMeter, "SideChainOutputMeter", {0, 0, 7, 65}, 7370, levelLow, levelHigh},
+        {&S::GetGainReductionMeter, "GainReductionMeter", {78, 0, 7, 65}, 7369, reductionLow, 0},
+        {&S::GetLeftOutputMeter, "LeftProcessingOutputMeter", {88, 0, 7, 65}, 7371, levelLow, levelHigh},
+        {&S::GetRightOutputMeter, "RightProcessingOutputMeter", {94, 0, 7, 65}, 7372, levelLow, levelHigh}};
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        const std::vector<sMeter>* mMeters; // null: a second part
+    };
+    const sCase cases[] = {{eSoftRotaryBlockGate1, &gate1},
+                           {eSoftRotaryBlockComp1, &comp1},
+                           {eSoftRotaryBlockGate2, nullptr},
+                           {eSoftRotaryBlockComp2, nullptr}};
+    Select(eChannelStripInput, 1); // a mono input
+    ASSERT_FALSE(Channel(eChannelStripInput, 1)->IsStereo());
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType);
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(Block(test.mType, eSoftRotaryFollowSel));
+        const std::vector<std::string> lines = recorder.Lines();
+        block->ForceControls(true);
+        block->show();
+        cEastSpecialBlock* special = block->GetSpecialBlock();
+        ASSERT_NE(special, nullptr);
+        if (test.mMeters == nullptr)
+        {
+            EXPECT_EQ(special->GetHistogram()->geometry(), scaled(0, 56, 101, 40));
+            EXPECT_EQ(special->GetHistogram()->objectName(),
+                      test.mType == eSoftRotaryBlockGate2 ? "GateHistogramMeter" : "CompHistogramMeter");
+            cImageWidget* panel = special->GetSideChainPanel();
+            EXPECT_EQ(panel->geometry(), QRect(0, 0, qRound(101 * Scale()), qRound(46 * Scale())));
+            auto* label = panel->findChild<cTextDisplay*>(QStringLiteral("SideChainSourceLabel"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->GetText(), QStringLiteral("SC Src"));
+            EXPECT_EQ(label->geometry(), scaled(0, 0, 50, 13));
+            EXPECT_EQ(special->GetSourceText()->geometry(), scaled(0, 13, 52, 30));
+            EXPECT_EQ(special->GetSideChainGraph()->geometry(), scaled(53, 4, 44, 38));
+            delete block;
+            Settle();
+            continue;
+        }
+        const QWidget* graph = test.mType == eSoftRotaryBlockGate1 ? static_cast<QWidget*>(special->GetGateGraph())
+                                                                   : special->GetCompressorGraph();
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(graph->geometry(), scaled(10, 0, 65, 65));
+        for (const sMeter& expected : *test.mMeters)
+        {
+            SCOPED_TRACE(expected.mDriver);
+            cMeterWidget* meter = (special->*expected.mGet)();
+            ASSERT_NE(meter, nullptr);
+            EXPECT_EQ(meter->geometry(), scaled(expected.mPlace.x(), expected.mPlace.y(), expected.mPlace.width(),
+                                                expected.mPlace.height()));
+            EXPECT_EQ(source(lines, std::string("East Page 1 Top ") + expected.mDriver), repeater(expected.mPoint));
+            // The range's ends: full from the top, one pixel less just under
+            // it, dark from the bottom, the first pixel about one pixel's
+            // worth above it.
+            const int pixels = meter->GetMaxPixels();
+            ASSERT_GT(pixels, 4);
+            const int perPixel = (expected.mMaximum - expected.mMinimum) / pixels;
+            const auto lit = [&](GAIN level) {
+                meter->NewMeterValueLog(level, level);
+                return meter->GetInnerMeter()->GetLevel();
+            };
+            EXPECT_EQ(lit(expected.mMaximum), pixels);
+            EXPECT_EQ(lit(GAIN(expected.mMaximum - 1)), pixels - 1);
+            EXPECT_EQ(lit(expected.mMinimum), 0);
+            EXPECT_EQ(lit(GAIN(expected.mMinimum + perPixel - 1)), 0);
+            EXPECT_EQ(lit(GAIN(expected.mMinimum + perPixel + 2)), 1);
         }
         delete block;
         Settle();
