@@ -252,11 +252,14 @@ TEST_P(SouthSetup, AWidgetAddedTwiceToTheWindowsLayerIsMovedNotDoubled)
 TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
 {
     // Each row's face: dark grey, with the row's title written on it, in the
-    // frame drawn as well as in the items.
+    // frame drawn as well as in the items; and each kind its own picture.
     const QImage frame = mSetup->grabFramebuffer();
     const QStringList available{QStringLiteral("Individual PEQ Bands"), QStringLiteral("Multiband PEQ Graph"),
                                 QStringLiteral("PEQ Values Only"), QStringLiteral("Meters")};
+    const QStringList pictures{QStringLiteral("qrc:/Images/Individual.png"), QStringLiteral("qrc:/Images/Unified.png"),
+                               QStringLiteral("qrc:/Images/ValueOnly.png"), QStringLiteral("qrc:/Images/Meters.png")};
     QStringList titles;
+    QStringList images;
     for (const char* list : {"availableViews", "chosenViews"})
     {
         QList<QQuickItem*> items{List(list)};
@@ -268,6 +271,7 @@ TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
                 continue;
             const QString title = row->property("titleText").toString();
             titles << title;
+            images << row->property("imagePath").toString();
             QQuickItem* face = nullptr;
             for (QQuickItem* child : row->childItems())
                 if (child->inherits("QQuickLoader") && child->objectName().isEmpty())
@@ -284,6 +288,7 @@ TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
         }
     }
     EXPECT_EQ(titles.mid(0, 4), available);
+    EXPECT_EQ(images.mid(0, 4), pictures);
     EXPECT_EQ(titles.size(), 7) << "four views on offer, three chosen";
 }
 
