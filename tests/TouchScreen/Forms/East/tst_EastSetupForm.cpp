@@ -2,7 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
-#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
@@ -20,9 +20,6 @@
 
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <algorithm>
 
 namespace EastPageTest
 {
@@ -142,63 +139,45 @@ TEST_P(EastSetupForm, OpensOnlyWithAccessAndTheRightAndReloads)
 // in the 790 by 600 area of the screen.
 TEST_P(EastSetupForm, BothPopupsAskWithTheirOwnTextsAndButtons)
 {
-    struct sButton
-    {
-        const char* mLabel;
-        eMessageResult mResult;
-    };
     struct sPopup
     {
         cPopupMessage* mPopup;
         const char* mName;
-        std::vector<const char*> mLines;
-        std::vector<sButton> mButtons;
+        QStringList mLines;
+        QStringList mButtons;
+        std::vector<eMessageResult> mResults;
     };
     const sPopup popups[] = {
         {mSetup->GetClosePopup(),
          "ClosePopup",
          {"Apply/Discard alterations or press Cancel to return."},
-         {{"Apply", MESSAGE_RESULT_POSITIVE_ACTION},
-          {"Discard", MESSAGE_RESULT_NEGATIVE_ACTION},
-          {"Cancel", MESSAGE_RESULT_NO_ACTION}}},
+         {"Apply", "Discard", "Cancel"},
+         {MESSAGE_RESULT_POSITIVE_ACTION, MESSAGE_RESULT_NEGATIVE_ACTION, MESSAGE_RESULT_NO_ACTION}},
         {mSetup->GetResetPopup(),
          "ResetPopup",
          {"Settings have changed", "Accept these changes or press Cancel to return."},
-         {{"OK", MESSAGE_RESULT_POSITIVE_ACTION}, {"Cancel", MESSAGE_RESULT_NO_ACTION}}},
-    };
-    const auto text = [](const QWidget* popup, const QString& name) {
-        const auto* display = popup->findChild<cTextDisplay*>(name);
-        return display != nullptr ? display->GetText() : QStringLiteral("(none)");
+         {"OK", "Cancel"},
+         {MESSAGE_RESULT_POSITIVE_ACTION, MESSAGE_RESULT_NO_ACTION}},
     };
     for (const sPopup& expected : popups)
     {
         SCOPED_TRACE(expected.mName);
         cPopupMessage* popup = expected.mPopup;
         EXPECT_EQ(popup->objectName(), QString::fromLatin1(expected.mName));
-        EXPECT_EQ(text(popup, QStringLiteral("Title Label")), QStringLiteral("Unsaved Changes"));
-        for (size_t line = 0; line <= expected.mLines.size(); ++line)
-            EXPECT_EQ(text(popup, QStringLiteral("Message Label Line %1").arg(line + 1)),
-                      line < expected.mLines.size() ? QString::fromUtf8(expected.mLines[line]) : "(none)");
-        QList<cSwitchWidget*> buttons = popup->findChildren<cSwitchWidget*>();
-        std::sort(buttons.begin(), buttons.end(), [](cSwitchWidget* a, cSwitchWidget* b) { return a->x() < b->x(); });
-        ASSERT_EQ(size_t(buttons.size()), expected.mButtons.size());
-        for (size_t i = 0; i < expected.mButtons.size(); ++i)
+        EXPECT_EQ(PopupTexts::Title(popup), QStringLiteral("Unsaved Changes"));
+        EXPECT_EQ(PopupTexts::Lines(popup), expected.mLines);
+        ASSERT_EQ(PopupTexts::ButtonLabels(popup), expected.mButtons);
+        for (int i = 0; i < expected.mButtons.size(); ++i)
         {
-            SCOPED_TRACE(expected.mButtons[i].mLabel);
-            cSwitchWidget* button = buttons[int(i)];
-            EXPECT_EQ(button->GetLabelText(), QString::fromUtf8(expected.mButtons[i].mLabel));
+            SCOPED_TRACE(expected.mButtons[i].toStdString());
+            cSwitchWidget* button = PopupTexts::Buttons(popup)[i];
             EXPECT_EQ(button->size(), popup->GetButtonSize(80));
             Open();
             popup->Display();
             const QRect at = popup->Location();
             EXPECT_EQ(at.topLeft(), QPoint((At(790) - at.width()) / 2, (At(600) - at.height()) / 2));
-            QObject listener;
-            std::vector<eMessageResult> answers;
-            QObject::connect(popup, &cPopupMessage::PopupResult, &listener,
-                             [&](cPopupMessage*, eMessageResult result) { answers.push_back(result); });
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            EXPECT_EQ(PopupTexts::Press(popup, button), std::vector<eMessageResult>{expected.mResults[size_t(i)]});
             Settle();
-            EXPECT_EQ(answers, std::vector<eMessageResult>{expected.mButtons[i].mResult});
             EXPECT_FALSE(popup->IsDisplaying());
             if (mSetup->IsDisplayed())
                 mSetup->ForceCloseAndDestroy();

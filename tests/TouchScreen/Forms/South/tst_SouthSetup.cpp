@@ -1,5 +1,6 @@
 #include "cSouthWorldFixture.h"
 
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
@@ -182,6 +183,36 @@ TEST_P(SouthSetup, PendingEditsAsk_CancelKeepsThem_DiscardRestoresAndForgetsThem
     mHolder->Display();
     mHolder->Close();
     EXPECT_FALSE(mHolder->IsOpen());
+}
+
+// The unsaved-changes popup: its title, its line, its three buttons in order,
+// each 80 wide and answering its own result.
+TEST_P(SouthSetup, TheUnsavedChangesPopupAsksWithItsOwnTextsAndButtons)
+{
+    cPopupMessage* popup = mHolder->GetUnsavedChangesPopup();
+    EXPECT_EQ(PopupTexts::Title(popup), QStringLiteral("South Area Setup: Unsaved Changes"));
+    EXPECT_EQ(PopupTexts::Lines(popup), QStringList{"Apply/Discard alterations or press Cancel to return."});
+    ASSERT_EQ(PopupTexts::ButtonLabels(popup), (QStringList{"Apply", "Discard", "Cancel"}));
+    const eMessageResult results[] = {MESSAGE_RESULT_POSITIVE_ACTION, MESSAGE_RESULT_NEGATIVE_ACTION,
+                                      MESSAGE_RESULT_NO_ACTION};
+    for (int i = 0; i < 3; ++i)
+    {
+        cSwitchWidget* button = PopupTexts::Buttons(popup)[i];
+        SCOPED_TRACE(button->GetLabelText().toStdString());
+        EXPECT_EQ(button->size(), popup->GetButtonSize(80));
+        if (!mHolder->IsOpen())
+        {
+            mHolder->Display();
+            Settle();
+        }
+        if (Chosen()->GetChanges().isEmpty())
+            Chosen()->removeView(0);
+        mHolder->Close();
+        ASSERT_TRUE(popup->IsDisplaying());
+        EXPECT_EQ(PopupTexts::Press(popup, button), std::vector<eMessageResult>{results[i]});
+        Settle();
+        EXPECT_FALSE(popup->IsDisplaying());
+    }
 }
 
 TEST_P(SouthSetup, ApplyAnnouncesTheEdits_AndTheSouthFormTakesThem)
