@@ -8,6 +8,7 @@
 #include "../cEngineProcessingWorld.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -324,6 +325,53 @@ TEST_P(WestProcessingForm, LosingTheGainQuarterLetsGoOfTheTouchScreenRotary)
     Patch(Channel(eChannelStripInput, 1), Points()->GetMutedSourcePoint());
     mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 1));
     EXPECT_NE(controllers->GetAttachedWidget(), mWest->GetGainRotary());
+}
+
+// Each control's driver by its network name and range in words, and each
+// quarter's copy/paste/reset target, highlight name and listen point.
+TEST_P(WestProcessingForm, EachDriverTakesItsRange_EachQuarterItsTargetAndListenPoint)
+{
+    Make();
+    struct sDriver
+    {
+        const char* mName;
+        UWORD mLower, mUpper;
+    };
+    const sDriver drivers[] = {
+        {"West Preamp Gain Rotary", 0x8500, 0xBC00},      {"West Preamp Gain Textfield", 0x8500, 0xBC00},
+        {"West Preamp Trim Rotary", 0x6800, 0x9800},      {"West Preamp Trim Textfield", 0x6800, 0x9800},
+        {"West Preamp HPF Freq Textfield", 10699, 41314}, {"West Preamp LPF Freq Textfield", 10699, 56622}};
+    const QList<cUserControlDriverWrapper*> wrappers = mWest->findChildren<cUserControlDriverWrapper*>();
+    for (const sDriver& expected : drivers)
+    {
+        SCOPED_TRACE(expected.mName);
+        const cUserControlDriverWrapper* found = nullptr;
+        for (const cUserControlDriverWrapper* wrapper : wrappers)
+            if (wrapper->GetAudioObject() != nullptr &&
+                std::string(wrapper->GetAudioObject()->GetName()) == expected.mName)
+                found = wrapper;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->GetControllerRangeLower(), expected.mLower);
+        EXPECT_EQ(found->GetControllerRangeUpper(), expected.mUpper);
+    }
+    struct sQuarter
+    {
+        cWestProcessingForm::eQuarter mQuarter;
+        int mTarget;
+        const char* mName;
+        int mListen;
+    };
+    const sQuarter quarters[] = {{cWestProcessingForm::eQuarter(0), 5, "PreampCPRHighlight", 3},
+                                 {cWestProcessingForm::eQuarter(1), 6, "TrimCPRHighlight", 4},
+                                 {cWestProcessingForm::eQuarter(2), 10, "HPFCPRHighlight", 1},
+                                 {cWestProcessingForm::eQuarter(3), 11, "LPFCPRHighlight", 2}};
+    for (const sQuarter& expected : quarters)
+    {
+        SCOPED_TRACE(expected.mName);
+        EXPECT_EQ(int(mWest->GetCPRHighlight(expected.mQuarter)->GetTarget()), expected.mTarget);
+        EXPECT_EQ(mWest->GetCPRHighlight(expected.mQuarter)->objectName(), QString::fromLatin1(expected.mName));
+        EXPECT_EQ(int(mWest->GetListenHighlight(expected.mQuarter)->GetMonitorSourcePoint()), expected.mListen);
+    }
 }
 
 TEST_P(WestProcessingForm, Gallery_DividersAndHighlightsWhereTheLayoutPutsThem)
