@@ -4,6 +4,7 @@
 // built once, the boot-status texts, and the two questions answered through
 // the shell.
 
+#include "UnconnectedPowerQuestions.h"
 #include "cUnconnectedFixture.h"
 
 #include "KVNet/Core/cRegistryRouter.h"
@@ -334,6 +335,7 @@ TEST_F(UnconnectedRootForm, AYesDisablesAllButDiagnosticsAndActsThroughTheShell)
 {
     ConnectSurface();
     R& form = Show(TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED);
+    ExpectThePowerQuestions(form.GetShutDownPopup(), form.GetRestartPopup());
     form.ShutDownPressed();
     form.ShutDownPressed();
     EXPECT_EQ(mGlobalLayer.mShown, std::vector<QWidget*>{form.GetShutDownPopup()});
