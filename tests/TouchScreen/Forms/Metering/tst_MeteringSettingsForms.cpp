@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
@@ -357,6 +358,60 @@ TEST_P(SonogramTest, StatesAndTheirRanges)
     form->SetSensitivityButtonsToState();
     EXPECT_EQ(form->GetCustomButton()->GetStateProperty(), 0u);
     EXPECT_EQ(form->GetAppliedMinimum(), -48 * 256);
+}
+
+// The form's buttons and boxes, each with its own text and place, and the
+// drivers of the gain boxes and the generator's frequency with their
+// objects and ranges.
+TEST_P(SonogramTest, EachControlHasItsTextPlaceAndRange)
+{
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
+    Land();
+    // Places in design units, read where design units and pixels agree.
+    const bool design = Scale() == 1.0;
+    struct sButton
+    {
+        cSwitchWidget* mButton;
+        const char* mText;
+        QRect mAt;
+    };
+    const sButton buttons[] = {{form->GetCustomButton(), "Custom", {10, 505, 100, 40}},
+                               {form->GetLowButton(), "Low", {128, 505, 60, 40}},
+                               {form->GetMedButton(), "Med", {206, 505, 60, 40}},
+                               {form->GetHighButton(), "High", {284, 505, 60, 40}},
+                               {form->GetApplyButton(), "Apply", {324, 505, 100, 40}},
+                               {form->GetCancelButton(), "Cancel", {442, 505, 100, 40}},
+                               {form->GetResetButton(), "Reset history", {790 - 130, 505, 120, 40}}};
+    for (const sButton& expected : buttons)
+    {
+        SCOPED_TRACE(expected.mText);
+        EXPECT_EQ(expected.mButton->GetLabelText(), QString::fromUtf8(expected.mText));
+        if (design)
+            EXPECT_EQ(expected.mButton->geometry(), expected.mAt);
+    }
+    if (design)
+    {
+        EXPECT_EQ(form->GetMinGainComponent()->geometry(), QRect(128, 480, 80, 70));
+        EXPECT_EQ(form->GetMaxGainComponent()->geometry(), QRect(226, 480, 80, 70));
+        EXPECT_EQ(form->GetFrequencyComponent()->geometry(), QRect(790 - 233, 480, 90, 70));
+    }
+    QStringList types;
+    for (int item = 0; item < form->GetSignalTypeList()->Count(); ++item)
+    {
+        form->GetSignalTypeList()->SetCurrentIndex(item);
+        types << form->GetSignalTypeList()->GetSelectedItemText();
+    }
+    EXPECT_EQ(types, (QStringList{"Sine", "White Noise", "Pink Noise", "Band Pass Noise"}));
+    struct sDriver
+    {
+        const char* mObject;
+        UWORD mLower, mUpper;
+    };
+    const sDriver drivers[] = {{"SonogramForm Min Gain", 0x3800, 0x9200},
+                               {"SonogramForm Max Gain", 0x3800, 0x9200},
+                               {"SonogramForm Sig Gen Freq", 10699, 56622}};
+    for (const sDriver& expected : drivers)
+        ExpectDriverRange(form, expected.mObject, expected.mLower, expected.mUpper);
 }
 
 TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)

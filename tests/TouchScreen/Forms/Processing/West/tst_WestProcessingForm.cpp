@@ -8,7 +8,6 @@
 #include "../cEngineProcessingWorld.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
-#include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -17,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
@@ -341,19 +341,8 @@ TEST_P(WestProcessingForm, EachDriverTakesItsRange_EachQuarterItsTargetAndListen
         {"West Preamp Gain Rotary", 0x8500, 0xBC00},      {"West Preamp Gain Textfield", 0x8500, 0xBC00},
         {"West Preamp Trim Rotary", 0x6800, 0x9800},      {"West Preamp Trim Textfield", 0x6800, 0x9800},
         {"West Preamp HPF Freq Textfield", 10699, 41314}, {"West Preamp LPF Freq Textfield", 10699, 56622}};
-    const QList<cUserControlDriverWrapper*> wrappers = mWest->findChildren<cUserControlDriverWrapper*>();
     for (const sDriver& expected : drivers)
-    {
-        SCOPED_TRACE(expected.mName);
-        const cUserControlDriverWrapper* found = nullptr;
-        for (const cUserControlDriverWrapper* wrapper : wrappers)
-            if (wrapper->GetAudioObject() != nullptr &&
-                std::string(wrapper->GetAudioObject()->GetName()) == expected.mName)
-                found = wrapper;
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->GetControllerRangeLower(), expected.mLower);
-        EXPECT_EQ(found->GetControllerRangeUpper(), expected.mUpper);
-    }
+        ExpectDriverRange(mWest, expected.mName, expected.mLower, expected.mUpper);
     struct sQuarter
     {
         cWestProcessingForm::eQuarter mQuarter;
