@@ -14,6 +14,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/cUnitTypeAnswer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TouchScreen/Core/DeviceStatus/DeviceStatusRows.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotificationWrapper.h"
@@ -25,8 +26,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -73,6 +76,34 @@ protected:
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Scales, DeviceStatusWidget, ::testing::Values(1.0, 1.5));
+
+// Each status's icon, 30 units square: ok the tick, none no picture,
+// information, warning, error the cross, updating; a status beyond the
+// list has none and is traced.
+TEST_P(DeviceStatusWidget, EachStatusShowsItsOwnIcon)
+{
+    const int side = int(std::lround(30 * Scale()));
+    const std::pair<eDeviceStatus, const char*> icons[] = {
+        {DEVICE_STATUS_OK, "TICK"},         {DEVICE_STATUS_NONE, nullptr},  {DEVICE_STATUS_INFORMATION, "INFORMATION"},
+        {DEVICE_STATUS_WARNING, "WARNING"}, {DEVICE_STATUS_ERROR, "CROSS"}, {DEVICE_STATUS_UPDATING, "UPDATING"}};
+    for (const auto& [status, style] : icons)
+    {
+        SCOPED_TRACE(int(status));
+        const QPixmap shown = cDeviceStatusWidget::GetStatusIcon(status);
+        if (style == nullptr)
+        {
+            EXPECT_TRUE(shown.isNull());
+            continue;
+        }
+        const QPixmap expected = cGraphicsFactory::Instance()->GetIcon(QSize(side, side), QString::fromLatin1(style));
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(shown.size(), QSize(side, side));
+        EXPECT_EQ(shown.toImage(), expected.toImage());
+    }
+    cTraceCapture traces;
+    EXPECT_TRUE(cDeviceStatusWidget::GetStatusIcon(eDeviceStatus(6)).isNull());
+    EXPECT_TRUE(traces.Contains("Unhandled eDeviceStatus"));
+}
 
 TEST_P(DeviceStatusWidget, EachDeviceHasItsRowsAndLinks)
 {

@@ -2,22 +2,33 @@
 
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/cEastIntermediates.h"
 #include "TouchScreen/Forms/East/cEastSpecialBlock.h"
+#include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
+#include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMQtGUIComponents/Graphs/PanWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <array>
+#include <cstdio>
 
 namespace EastBlockTest
 {
@@ -47,6 +58,16 @@ protected:
             Pump();
             return block.WaitingRebuilds() == 0;
         });
+    }
+    // A block that follows the selection, rebuilt for a compressor model
+    // (none for a negative one); null when the rebuild does not come.
+    tBlock* MakeFollowing(eSoftRotaryBlockType type, int model)
+    {
+        tBlock* block = Make(Block(type, eSoftRotaryFollowSel));
+        if (model < 0)
+            return block;
+        ReportModel(*block, UBYTE(model));
+        return Rebuilt(*block) ? block : nullptr;
     }
     void Drag(QWidget* widget, QPoint to)
     {
@@ -468,6 +489,281 @@ TEST_P(EastBlocks, TheCompressorGraphFollowsWhatItDraws)
     }
 }
 
+// Every control type of every block kind and compressor model: its label,
+// whether its value box shows, its controller kind and range in parameter
+// words, as the control-type tables give them.
+TEST_P(EastBlocks, EachControlTakesTheLabelValueBoxAndRangeOfItsType)
+{
+    using tKind = cUserControl::eContinuousControllerType;
+    struct sControl
+    {
+        const char* mLabel;
+        bool mValueBox;
+        int mKind; // -1: no driver
+        UWORD mLower;
+        UWORD mUpper;
+    };
+    const sControl none = {"", true, -1, 0, 0};
+    const sControl ratio = {"Ratio", true, cUserControl::DELTA, 0, 0};
+    const sControl gateAttack = {"Attack", true, cUserControl::ABSOLUTE, 10123, 32633};
+    const sControl gateRelease = {"Release", true, cUserControl::ABSOLUTE, 23832, 35747};
+    const sControl gateHold = {"Hold", true, cUserControl::ABSOLUTE, 23832, 39912};
+    const sControl gateThreshold = {"Thres", true, cUserControl::ABSOLUTE, 0x3800, 0x8C00};
+    const sControl gateDepth = {"Depth", true, cUserControl::ABSOLUTE, 0x8000, 0xBC00};
+    const sControl compAttack = {"Attack", true, cUserControl::ABSOLUTE, 8801, 32633};
+    const sControl compRelease = {"Release", true, cUserControl::ABSOLUTE, 27996, 37541};
+    const sControl compThreshold = {"Thres", true, cUserControl::ABSOLUTE, 0x5200, 0x9200};
+    const sControl compGain = {"Gain", true, cUserControl::ABSOLUTE, 0x6E00, 0x9200};
+    const sControl duckerHold = {"Hold", true, cUserControl::ABSOLUTE, 23832, 39912};
+    const sControl duckerDepth = {"Depth", true, cUserControl::ABSOLUTE, 0x8000, 0xBC00};
+    const sControl limiterInput = {"Input", false, cUserControl::NON_LINEAR, 0, 0};
+    const sControl limiterOutput = {"Output", false, cUserControl::NON_LINEAR, 0, 0};
+    const sControl limiterAttack = {"Attack", false, cUserControl::ABSOLUTE, 44651, 52098};
+    const sControl limiterRelease = {"Release", false, cUserControl::ABSOLUTE, 28992, 37539};
+    const sControl send = {"", false, cUserControl::ABSOLUTE, 0x5800, 0x8A00};
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        int mModel; // -1: the watcher's first model
+        sControl mControls[3];
+    };
+    const sCase cases[] = {
+        {eSoftRotaryBlockNone, -1, {none, none, none}},
+        {eSoftRotaryBlockGate1, -1, {none, gateThreshold, gateDepth}},
+        {eSoftRotaryBlockGate2, -1, {gateHold, gateAttack, gateRelease}},
+        {eSoftRotaryBlockComp1, -1, {ratio, compThreshold, compGain}},
+        {eSoftRotaryBlockComp1, 5, {none, compThreshold, duckerDepth}},
+        {eSoftRotaryBlockComp1, 6, {none, limiterInput, limiterOutput}},
+        {eSoftRotaryBlockComp2, -1, {none, compAttack, compRelease}},
+        {eSoftRotaryBlockComp2, 5, {duckerHold, compAttack, compRelease}},
+        {eSoftRotaryBlockComp2, 6, {none, limiterAttack, limiterRelease}},
+        {eSoftRotaryBlockSendLevels, -1, {send, send, send}},
+    };
+    Select(eChannelStripInput, 0);
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " model " << test.mModel);
+        // Read before the network brings the compressor's own make-up range.
+        tBlock* block = MakeFollowing(test.mType, test.mModel);
+        ASSERT_NE(block, nullptr);
+        for (int i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "control " << i);
+            const sControl& expected = test.mControls[i];
+            EXPECT_EQ(block->GetLabel(i)->GetText(), QString::fromUtf8(expected.mLabel));
+            cUserControlDriverWrapper* driver = block->GetDriver(i);
+            if (expected.mKind < 0)
+            {
+                EXPECT_EQ(driver, nullptr);
+                continue;
+            }
+            EXPECT_EQ(block->IsValueWidgetVisible(UBYTE(i)), expected.mValueBox);
+            ASSERT_NE(driver, nullptr);
+            EXPECT_EQ(driver->GetKind(), tKind(expected.mKind));
+            if (expected.mKind == cUserControl::ABSOLUTE)
+            {
+                EXPECT_EQ(driver->GetControllerRangeLower(), expected.mLower);
+                EXPECT_EQ(driver->GetControllerRangeUpper(), expected.mUpper);
+            }
+        }
+        delete block;
+        Settle();
+    }
+}
+
+// Where a block puts its texts, its special block and each control's label,
+// value box (a send's second label) and knob, by layout, in design units.
+TEST_P(EastBlocks, BlocksLayOutTheirTextsAndControlsByKind)
+{
+    const auto scaled = [](int x, int y, int width, int height) {
+        return cZEMScreenScaling::GetScaledGeometry(x, y, width, height);
+    };
+    struct sPlace
+    {
+        QSize mLabel;
+        QPoint mLabelAt, mValueAt, mKnobAt;
+    };
+    using tPlaces = std::array<sPlace, 3>;
+    const tPlaces high = {{{{70, 20}, {40, 120}, {40, 140}, {10, 130}},
+                           {{68, 20}, {10, 140}, {10, 160}, {77, 150}},
+                           {{70, 20}, {40, 200}, {40, 220}, {10, 210}}}};
+    const tPlaces low = {{{{70, 20}, {40, 120}, {40, 140}, {10, 130}},
+                          {{68, 20}, {10, 170}, {10, 190}, {77, 180}},
+                          {{70, 20}, {40, 220}, {40, 240}, {10, 230}}}};
+    const tPlaces fx = {{{{70, 30}, {40, 60}, {40, 90}, {1, 70}},
+                         {{70, 30}, {3, 135}, {3, 165}, {69, 145}},
+                         {{70, 30}, {40, 210}, {40, 240}, {1, 220}}}};
+    const tPlaces sends = {{{{70, 20}, {48, 60}, {48, 80}, {3, 70}},
+                            {{70, 20}, {48, 135}, {48, 155}, {3, 145}},
+                            {{70, 20}, {48, 210}, {48, 230}, {3, 220}}}};
+    const QRect firstPart = scaled(4, 51, 101, 65);
+    const QRect secondPart = scaled(4, 10, 101, 100);
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        int mModel; // -1: the watcher's first model
+        const tPlaces* mPlaces;
+        QRect mSpecial; // null: no special block
+    };
+    const sCase cases[] = {
+        {eSoftRotaryBlockGate1, -1, &high, firstPart},     {eSoftRotaryBlockGate2, -1, &low, secondPart},
+        {eSoftRotaryBlockComp1, -1, &low, firstPart},      {eSoftRotaryBlockComp1, 5, &high, firstPart},
+        {eSoftRotaryBlockComp1, 6, &high, firstPart},      {eSoftRotaryBlockComp2, -1, &high, secondPart},
+        {eSoftRotaryBlockComp2, 5, &low, secondPart},      {eSoftRotaryBlockFX1, -1, &fx, QRect()},
+        {eSoftRotaryBlockSendLevels, -1, &sends, QRect()},
+    };
+    const auto at = [this](QPoint p) { return QPoint(At(p.x()), At(p.y())); };
+    Select(eChannelStripInput, 0);
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " model " << test.mModel);
+        tBlock* block = MakeFollowing(test.mType, test.mModel);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->GetTitleDisplay()->geometry(), scaled(5, 1, 95, 24));
+        EXPECT_EQ(block->GetChannelNameDisplay()->geometry(), scaled(5, 26, 45, 20));
+        EXPECT_EQ(block->GetChannelTypeDisplay()->geometry(), scaled(50, 26, 60, 20));
+        EXPECT_EQ(block->GetFXProgramNameDisplay()->geometry(), scaled(5, 26, 100, 20));
+        if (test.mSpecial.isNull())
+            EXPECT_EQ(block->GetSpecialBlock(), nullptr);
+        else
+        {
+            ASSERT_NE(block->GetSpecialBlock(), nullptr);
+            EXPECT_EQ(block->GetSpecialBlock()->geometry(), test.mSpecial);
+        }
+        const bool send = test.mType == eSoftRotaryBlockSendLevels;
+        for (int i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(testing::Message() << "control " << i);
+            const sPlace& place = (*test.mPlaces)[size_t(i)];
+            EXPECT_EQ(block->GetLabel(i)->size(), QSize(At(place.mLabel.width()), At(place.mLabel.height())));
+            EXPECT_EQ(block->GetLabel(i)->pos(), at(place.mLabelAt));
+            EXPECT_EQ(block->GetValueWidget(i)->pos(), at(place.mValueAt));
+            EXPECT_EQ(block->GetSecondLabel(i)->pos(), at(place.mValueAt));
+            EXPECT_EQ(block->GetRotary(i)->pos(), at(place.mKnobAt));
+            if (send)
+            {
+                EXPECT_EQ(block->GetSecondLabel(i)->size(), QSize(At(70), At(20)));
+                ASSERT_NE(block->GetPanWidget(i), nullptr);
+                EXPECT_EQ(block->GetPanWidget(i)->pos(), at(QPoint(0, 45 + 75 * i)));
+                EXPECT_EQ(block->GetPanWidget(i)->size(), QSize(At(47), At(36)));
+            }
+        }
+        delete block;
+        Settle();
+    }
+}
+
+// The special block of each dynamics part: where its meters, graph,
+// histogram and side-chain panel stand, which meter point of the metering
+// repeater each of a following block's meters shows under its driver's
+// name, and each meter's range: -90 to +2 dB for levels, -25 to 0 dB for
+// gain reduction.
+TEST_P(EastBlocks, SpecialBlocksPlaceAndLinkTheirMetersByPart)
+{
+    const auto scaled = [](int x, int y, int width, int height) {
+        return cZEMScreenScaling::GetScaledGeometry(x, y, width, height);
+    };
+    // The metering repeater's point a meter's driver is linked from.
+    const auto source = [](const std::vector<std::string>& lines, const std::string& driver) {
+        for (const std::string& line : lines)
+            if (const size_t at = line.find(" -> " + driver + " "); at != std::string::npos)
+                return line.substr(0, at);
+        return std::string();
+    };
+    const auto repeater = [](UWORD point) {
+        char text[48];
+        std::snprintf(text, sizeof text, "Metering Repeater 0x%X", point);
+        return std::string(text);
+    };
+    struct sMeter
+    {
+        cMeterWidget* (cEastSpecialBlock::*mGet)() const;
+        const char* mDriver;
+        QRect mPlace; // design units
+        UWORD mPoint;
+        GAIN mMinimum, mMaximum;
+    };
+    using S = cEastSpecialBlock;
+    const GAIN levelLow = -23040, levelHigh = 512, reductionLow = -6400;
+    const std::vector<sMeter> gate1 = {
+        {&S::GetSideChainOutputMeter, "SideChainOutputMeter", {0, 0, 7, 65}, 7368, levelLow, levelHigh},
+        {&S::GetGainReductionMeter, "GainReductionMeter", {78, 0, 7, 65}, 7367, reductionLow, 0}};
+    const std::vector<sMeter> comp1 = {
+        {&S::GetSideChainOutputMeter, "SideChainOutputMeter", {0, 0, 7, 65}, 7370, levelLow, levelHigh},
+        {&S::GetGainReductionMeter, "GainReductionMeter", {78, 0, 7, 65}, 7369, reductionLow, 0},
+        {&S::GetLeftOutputMeter, "LeftProcessingOutputMeter", {88, 0, 7, 65}, 7371, levelLow, levelHigh},
+        {&S::GetRightOutputMeter, "RightProcessingOutputMeter", {94, 0, 7, 65}, 7372, levelLow, levelHigh}};
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        const std::vector<sMeter>* mMeters; // null: a second part
+    };
+    const sCase cases[] = {{eSoftRotaryBlockGate1, &gate1},
+                           {eSoftRotaryBlockComp1, &comp1},
+                           {eSoftRotaryBlockGate2, nullptr},
+                           {eSoftRotaryBlockComp2, nullptr}};
+    Select(eChannelStripInput, 1); // a mono input
+    ASSERT_FALSE(Channel(eChannelStripInput, 1)->IsStereo());
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType);
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(Block(test.mType, eSoftRotaryFollowSel));
+        const std::vector<std::string> lines = recorder.Lines();
+        block->ForceControls(true);
+        block->show();
+        cEastSpecialBlock* special = block->GetSpecialBlock();
+        ASSERT_NE(special, nullptr);
+        if (test.mMeters == nullptr)
+        {
+            EXPECT_EQ(special->GetHistogram()->geometry(), scaled(0, 56, 101, 40));
+            EXPECT_EQ(special->GetHistogram()->objectName(),
+                      test.mType == eSoftRotaryBlockGate2 ? "GateHistogramMeter" : "CompHistogramMeter");
+            cImageWidget* panel = special->GetSideChainPanel();
+            EXPECT_EQ(panel->geometry(), QRect(0, 0, qRound(101 * Scale()), qRound(46 * Scale())));
+            auto* label = panel->findChild<cTextDisplay*>(QStringLiteral("SideChainSourceLabel"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->GetText(), QStringLiteral("SC Src"));
+            EXPECT_EQ(label->geometry(), scaled(0, 0, 50, 13));
+            EXPECT_EQ(special->GetSourceText()->geometry(), scaled(0, 13, 52, 30));
+            EXPECT_EQ(special->GetSideChainGraph()->geometry(), scaled(53, 4, 44, 38));
+            delete block;
+            Settle();
+            continue;
+        }
+        const QWidget* graph = test.mType == eSoftRotaryBlockGate1 ? static_cast<QWidget*>(special->GetGateGraph())
+                                                                   : special->GetCompressorGraph();
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(graph->geometry(), scaled(10, 0, 65, 65));
+        for (const sMeter& expected : *test.mMeters)
+        {
+            SCOPED_TRACE(expected.mDriver);
+            cMeterWidget* meter = (special->*expected.mGet)();
+            ASSERT_NE(meter, nullptr);
+            EXPECT_EQ(meter->geometry(), scaled(expected.mPlace.x(), expected.mPlace.y(), expected.mPlace.width(),
+                                                expected.mPlace.height()));
+            EXPECT_EQ(source(lines, std::string("East Page 1 Top ") + expected.mDriver), repeater(expected.mPoint));
+            // The range's ends: full from the top, one pixel less just under
+            // it, dark from the bottom, the first pixel about one pixel's
+            // worth above it.
+            const int pixels = meter->GetMaxPixels();
+            ASSERT_GT(pixels, 4);
+            const int perPixel = (expected.mMaximum - expected.mMinimum) / pixels;
+            const auto lit = [&](GAIN level) {
+                meter->NewMeterValueLog(level, level);
+                return meter->GetInnerMeter()->GetLevel();
+            };
+            EXPECT_EQ(lit(expected.mMaximum), pixels);
+            EXPECT_EQ(lit(GAIN(expected.mMaximum - 1)), pixels - 1);
+            EXPECT_EQ(lit(expected.mMinimum), 0);
+            EXPECT_EQ(lit(GAIN(expected.mMinimum + perPixel - 1)), 0);
+            EXPECT_EQ(lit(GAIN(expected.mMinimum + perPixel + 2)), 1);
+        }
+        delete block;
+        Settle();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastBlocks, ::testing::Values(1.0));
 } // namespace EastBlockTest
 
@@ -535,33 +831,43 @@ namespace EastBlockTest
 {
 // The model's own controls after a rebuild: the Ducker's depth and hold,
 // the peak limiter's input, output, attack and release, on the selector
-// lite's parameters; the limiter's input and output lend their linear
-// position to the row.
+// lite's parameters or the locked input's compressor front end; the
+// limiter's input and output lend their linear position to the row.
 TEST_P(EastBlocks, ModelControlsLinkTheirOwnParameters)
 {
     Select(eChannelStripInput, 0);
     struct sCase
     {
         eSoftRotaryBlockType mType;
+        eSoftRotaryBlockBehaviour mBehaviour;
         UBYTE mModel;
         std::vector<std::pair<int, UWORD>> mLinks;
     };
-    const sCase cases[] = {{eSoftRotaryBlockComp1, 5, {{2, 4165}, {3, 4176}}},
-                           {eSoftRotaryBlockComp1, 6, {{2, 4182}, {3, 4183}}},
-                           {eSoftRotaryBlockComp2, 5, {{1, 4177}, {2, 4162}, {3, 4163}}},
-                           {eSoftRotaryBlockComp2, 6, {{2, 4179}, {3, 4180}}}};
+    const sCase cases[] = {
+        {eSoftRotaryBlockComp1, eSoftRotaryFollowSel, 5, {{2, 4165}, {3, 4176}}},
+        {eSoftRotaryBlockComp1, eSoftRotaryFollowSel, 6, {{2, 4182}, {3, 4183}}},
+        {eSoftRotaryBlockComp2, eSoftRotaryFollowSel, 5, {{1, 4177}, {2, 4162}, {3, 4163}}},
+        {eSoftRotaryBlockComp2, eSoftRotaryFollowSel, 6, {{2, 4179}, {3, 4180}}},
+        {eSoftRotaryBlockComp1, eSoftRotaryChannelLocked, 5, {{2, 4096}, {3, 4109}}},
+        {eSoftRotaryBlockComp1, eSoftRotaryChannelLocked, 6, {{2, 4115}, {3, 4116}}},
+        {eSoftRotaryBlockComp2, eSoftRotaryChannelLocked, 5, {{1, 4110}, {2, 4099}, {3, 4100}}},
+        {eSoftRotaryBlockComp2, eSoftRotaryChannelLocked, 6, {{2, 4112}, {3, 4113}}},
+    };
     for (const sCase& test : cases)
     {
-        SCOPED_TRACE(testing::Message() << "type " << test.mType << " model " << int(test.mModel));
-        tBlock* block = Make(Block(test.mType, eSoftRotaryFollowSel));
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " behaviour " << test.mBehaviour << " model "
+                                        << int(test.mModel));
+        const bool locked = test.mBehaviour == eSoftRotaryChannelLocked;
+        tBlock* block = Make(Block(test.mType, test.mBehaviour, sChannelStripKey(eChannelStripInput, 0)));
         Settle();
         cLinkCommandRecorder recorder;
         ReportModel(*block, test.mModel);
         ASSERT_TRUE(Rebuilt(*block));
         const auto lines = recorder.Lines();
         for (const auto& [control, parameter] : test.mLinks)
-            EXPECT_TRUE(Has(lines, Line(cLite, parameter, Control(control), 4096, true, 0, 1))) << control;
-        if (test.mType == eSoftRotaryBlockComp1 && test.mModel == 6)
+            EXPECT_TRUE(Has(lines, Line(locked ? cComp01 : cLite, parameter, Control(control), 4096, true, 0, 1)))
+                << control;
+        if (test.mType == eSoftRotaryBlockComp1 && test.mModel == 6 && !locked)
         {
             recorder.Clear();
             block->Link();

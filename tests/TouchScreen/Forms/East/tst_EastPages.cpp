@@ -303,18 +303,42 @@ TEST_P(EastPage, SetActiveLinksOnceAndTwoPagesBuildTheLast)
     EXPECT_TRUE(page->GetTopBlock()->IsLinked()) << "an active page links its new blocks";
 }
 
-TEST_P(EastPage, SettingsScreenFollowsItsOwnParametersAndUnknownTypesAreTraced)
+// Each touch screen's pages follow their own manager parameters, 4096 + page
+// for processing and unified, 4099 + page for settings and external, and
+// name their page objects by page number and the screen's type string.
+TEST_P(EastPage, EachScreenFollowsItsOwnParametersAndUnknownTypesAreTraced)
 {
-    auto* settings = new cTypeAwareForm(TOUCH_SCREEN_TYPE_SETTINGS, mForm);
-    auto* page = new cEastComponentPage(mServices, settings, 1, settings);
-    EXPECT_EQ(page->GetManagerParameter(), PARAMETER_BASE + 4);
+    struct sScreen
+    {
+        eTouchScreenType mType;
+        UWORD mFirstParameter;
+        const char* mTypeString;
+    };
+    const sScreen screens[] = {{TOUCH_SCREEN_TYPE_PROCESSING, 4096, "Pr"},
+                               {TOUCH_SCREEN_TYPE_SETTINGS, 4099, "Se"},
+                               {TOUCH_SCREEN_TYPE_UNIFIED, 4096, "Un"},
+                               {TOUCH_SCREEN_TYPE_EXTERNAL, 4099, "Ex"}};
+    for (const sScreen& screen : screens)
+    {
+        auto* form = new cTypeAwareForm(screen.mType, mForm);
+        for (UBYTE index = 0; index < 3; ++index)
+        {
+            SCOPED_TRACE(testing::Message() << screen.mTypeString << " page " << int(index));
+            auto* page = new cEastComponentPage(mServices, form, index, form);
+            EXPECT_EQ(page->objectName(), QStringLiteral("EastComponentPage%1").arg(index));
+            EXPECT_EQ(page->GetManagerParameter(), screen.mFirstParameter + index);
+            const std::string name = "East Page " + std::to_string(index + 1) + " " + screen.mTypeString;
+            EXPECT_EQ(std::string(page->GetPageNetObject()->GetName()), name);
+        }
+        delete form;
+        Settle();
+    }
     cTraceCapture traces;
     auto* odd = new cTypeAwareForm(eTouchScreenType(7), mForm);
     auto* oddPage = new cEastComponentPage(mServices, odd, 2, odd);
     EXPECT_TRUE(traces.Contains("Unkown app mode: 7"));
     EXPECT_EQ(oddPage->GetManagerParameter(), PARAMETER_BASE + 2);
     delete odd;
-    delete settings;
     Settle();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace EastPageTest
@@ -143,6 +144,81 @@ TEST_P(EastSetupChooser, TilesAreDroppedSwappedClearedAndTapped)
     mSignals.clear();
     Tap(mChooser, Item("optionsButton0"));
     EXPECT_EQ(mSignals, (std::vector<std::string>{"current", "physical", "options 0"}));
+}
+
+// Every kind's tile: its picture, its text and its size, on a page as among
+// the offered ones; a kind beyond the list shows the empty page's picture
+// and no text. The buttons under the pages take their texts, sizes and
+// styles.
+TEST_P(EastSetupChooser, EveryKindsTileShowsItsPictureAndTextAndEachButtonItsStyle)
+{
+    struct sTile
+    {
+        int mKind;
+        const char* mPicture;
+        const char* mText;
+    };
+    const sTile tiles[] = {{0, "None.png", ""},
+                           {1, "CompressorAndGate.png", "Gate\nand\nComp"},
+                           {2, "Compressor.png", "Comp"},
+                           {3, "Gate.png", "Gate"},
+                           {4, "SendLevels.png", "Send\nLevels"},
+                           {5, "FX.png", "FX"},
+                           {6, "Scenes.png", "Scenes"},
+                           {7, "None.png", ""}};
+    // The picture and the text a tile shows.
+    const auto shown = [](QQuickItem* tile) {
+        QString picture = QStringLiteral("(no picture)");
+        QString text = QStringLiteral("(no text)");
+        for (QQuickItem* child : tile->childItems())
+        {
+            const QString kind = QString::fromLatin1(child->metaObject()->className());
+            if (kind.startsWith(QLatin1String("QQuickImage")) && child->objectName().isEmpty() &&
+                picture.startsWith('('))
+                picture = child->property("source").toUrl().toString();
+            else if (kind.startsWith(QLatin1String("QQuickText")))
+                text = child->property("text").toString();
+        }
+        return std::make_pair(picture, text);
+    };
+    for (const sTile& expected : tiles)
+    {
+        SCOPED_TRACE(expected.mKind);
+        const auto wanted =
+            std::make_pair(QStringLiteral("qrc:/Images/East/") + expected.mPicture, QString::fromUtf8(expected.mText));
+        QQuickItem* page = Item(QStringLiteral("pageTile0"));
+        ASSERT_NE(page, nullptr);
+        mChooser->setPageType(0, tKind(expected.mKind), false);
+        Settle();
+        EXPECT_EQ(shown(page), wanted);
+        EXPECT_EQ(page->size(), QSizeF(56 * Scale(), 268 * Scale()));
+        if (expected.mKind >= 1 && expected.mKind <= 6)
+        {
+            QQuickItem* offered = Item(QStringLiteral("offeredTile%1").arg(expected.mKind));
+            ASSERT_NE(offered, nullptr);
+            EXPECT_EQ(shown(offered), wanted);
+        }
+    }
+    struct sButton
+    {
+        const char* mName;
+        const char* mText;
+        double mWidth;
+        const char* mStyle;
+    };
+    const sButton buttons[] = {{"optionsButton0", "Options", 80, "MOMENTARY_DEFAULT"},
+                               {"optionsButton2", "Options", 80, "MOMENTARY_DEFAULT"},
+                               {"applyButton", "Apply", 100, "MOMENTARY_GREEN_BORDER_OVERLAY_PILL"},
+                               {"discardButton", "Discard", 100, "MOMENTARY_RED_BORDER_OVERLAY_PILL"}};
+    for (const sButton& expected : buttons)
+    {
+        SCOPED_TRACE(expected.mName);
+        QQuickItem* button = Item(QString::fromLatin1(expected.mName));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->property("text").toString(), QString::fromLatin1(expected.mText));
+        EXPECT_EQ(button->property("style").toString(), QString::fromLatin1(expected.mStyle));
+        EXPECT_EQ(button->size(), QSizeF(expected.mWidth * Scale(), 30 * Scale()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastSetupChooser, ::testing::Values(1.0));

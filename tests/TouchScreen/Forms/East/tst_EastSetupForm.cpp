@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
@@ -131,6 +132,58 @@ TEST_P(EastSetupForm, OpensOnlyWithAccessAndTheRightAndReloads)
     EXPECT_FALSE(mSetup->IsDisplayed());
     EXPECT_TRUE(Setup()->RequestSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE));
     Setup()->CancelSetupAccess(cUISetupSwitchManager::EAST_SETUP_MODE);
+}
+
+// Both guards of unsaved edits: titled "Unsaved Changes", their own lines
+// of text, their buttons in order, each answering its own result, centred
+// in the 790 by 600 area of the screen.
+TEST_P(EastSetupForm, BothPopupsAskWithTheirOwnTextsAndButtons)
+{
+    struct sPopup
+    {
+        cPopupMessage* mPopup;
+        const char* mName;
+        QStringList mLines;
+        QStringList mButtons;
+        std::vector<eMessageResult> mResults;
+    };
+    const sPopup popups[] = {
+        {mSetup->GetClosePopup(),
+         "ClosePopup",
+         {"Apply/Discard alterations or press Cancel to return."},
+         {"Apply", "Discard", "Cancel"},
+         {MESSAGE_RESULT_POSITIVE_ACTION, MESSAGE_RESULT_NEGATIVE_ACTION, MESSAGE_RESULT_NO_ACTION}},
+        {mSetup->GetResetPopup(),
+         "ResetPopup",
+         {"Settings have changed", "Accept these changes or press Cancel to return."},
+         {"OK", "Cancel"},
+         {MESSAGE_RESULT_POSITIVE_ACTION, MESSAGE_RESULT_NO_ACTION}},
+    };
+    for (const sPopup& expected : popups)
+    {
+        SCOPED_TRACE(expected.mName);
+        cPopupMessage* popup = expected.mPopup;
+        EXPECT_EQ(popup->objectName(), QString::fromLatin1(expected.mName));
+        EXPECT_EQ(PopupTexts::Title(popup), QStringLiteral("Unsaved Changes"));
+        EXPECT_EQ(PopupTexts::Lines(popup), expected.mLines);
+        ASSERT_EQ(PopupTexts::ButtonLabels(popup), expected.mButtons);
+        for (int i = 0; i < expected.mButtons.size(); ++i)
+        {
+            SCOPED_TRACE(expected.mButtons[i].toStdString());
+            cSwitchWidget* button = PopupTexts::Buttons(popup)[i];
+            EXPECT_EQ(button->size(), popup->GetButtonSize(80));
+            Open();
+            popup->Display();
+            const QRect at = popup->Location();
+            EXPECT_EQ(at.topLeft(), QPoint((At(790) - at.width()) / 2, (At(600) - at.height()) / 2));
+            EXPECT_EQ(PopupTexts::Press(popup, button), std::vector<eMessageResult>{expected.mResults[size_t(i)]});
+            Settle();
+            EXPECT_FALSE(popup->IsDisplaying());
+            if (mSetup->IsDisplayed())
+                mSetup->ForceCloseAndDestroy();
+            Settle();
+        }
+    }
 }
 
 TEST_P(EastSetupForm, AChosenKindIsAskedAboutOnCloseAndDiscardRestoresIt)

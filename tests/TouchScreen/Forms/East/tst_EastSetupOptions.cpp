@@ -9,6 +9,8 @@
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupOptionsWidget.h"
 
+#include <iterator>
+
 namespace EastPageTest
 {
 class cOptionsOwner : public iEastSetupOptionsOwner
@@ -302,6 +304,63 @@ TEST_P(EastSetupOptions, OutOfRangeIndexesAreTracedAndChangeNothing)
     EXPECT_EQ(widget->GetSendChannelKey(1), sChannelStripKey(eChannelStripMonoAux, 200));
     EXPECT_EQ(widget->GetSendsNameDisplay(1)->GetText(), "Invalid");
     EXPECT_EQ(widget->GetFXParamName(eSoftRotaryBlockFX2, 0), widget->GetFXParamName(eSoftRotaryBlockFX1, 3));
+}
+
+// The two channel lists, entry by entry: the strip type each index stands
+// for when chosen, and the index a page's type brings back; the
+// locked-channel list on a locked compressor page, the sends list on a
+// locked send-levels page and on every send row.
+TEST_P(EastSetupOptions, EachListEntryStandsForItsChannelType)
+{
+    const eChannelStripType locked[] = {eChannelStripInput,      eChannelStripMonoGroup,   eChannelStripStereoGroup,
+                                        eChannelStripMonoAux,    eChannelStripStereoAux,   eChannelStripMain,
+                                        eChannelStripMonoMatrix, eChannelStripStereoMatrix};
+    const eChannelStripType sends[] = {eChannelStripInput,        eChannelStripMonoGroup,    eChannelStripStereoGroup,
+                                       eChannelStripMonoFXSend,   eChannelStripStereoFXSend, eChannelStripMonoAux,
+                                       eChannelStripStereoAux,    eChannelStripMain,         eChannelStripMonoMatrix,
+                                       eChannelStripStereoMatrix, eChannelStripFXReturn};
+    cEastSetupOptionsWidget* widget = Make();
+    EXPECT_EQ(widget->GetLockedList()->Count(), int(std::size(locked)));
+    EXPECT_EQ(widget->GetSendsLockedList()->Count(), int(std::size(sends)));
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(widget->GetSendsList(row)->Count(), int(std::size(sends))) << "row " << row;
+    struct sList
+    {
+        eSoftRotaryBlockType mTop, mBottom;
+        const eChannelStripType* mTypes;
+        size_t mCount;
+        cListSelectionWidget* mList;
+    };
+    const sList lists[] = {
+        {eSoftRotaryBlockComp1, eSoftRotaryBlockComp2, locked, std::size(locked), widget->GetLockedList()},
+        {eSoftRotaryBlockSendLevels, eSoftRotaryBlockSendLevels, sends, std::size(sends),
+         widget->GetSendsLockedList()}};
+    for (const sList& list : lists)
+        for (size_t index = 0; index < list.mCount; ++index)
+        {
+            SCOPED_TRACE(testing::Message() << "kind " << list.mTop << " entry " << index);
+            widget->mLocallyCachedCurrentSoftPage =
+                MakePage(list.mTop, list.mBottom, eSoftRotaryChannelLocked, sChannelStripKey(list.mTypes[index], 0));
+            widget->Cancel();
+            Settle();
+            EXPECT_EQ(list.mList->CurrentIndex(), int(index));
+            // Chosen from another entry: the key takes the entry's type.
+            list.mList->SetCurrentIndex(index == 0 ? 1 : 0);
+            Settle();
+            list.mList->SetCurrentIndex(int(index));
+            Settle();
+            EXPECT_EQ(widget->GetChannelLockedKey().mType, list.mTypes[index]);
+        }
+    for (int row = 0; row < 6; ++row)
+        for (size_t index = 0; index < std::size(sends); ++index)
+        {
+            SCOPED_TRACE(testing::Message() << "send row " << row << " entry " << index);
+            widget->GetSendsList(row)->SetCurrentIndex(index == 0 ? 1 : 0);
+            Settle();
+            widget->GetSendsList(row)->SetCurrentIndex(int(index));
+            Settle();
+            EXPECT_EQ(widget->GetSendChannelKey(row).mType, sends[index]);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastSetupOptions, ::testing::Values(1.0));

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Scrolling/cPageControl.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -12,6 +13,8 @@
 
 #include <QPointer>
 #include <QPropertyAnimation>
+
+#include <cmath>
 
 namespace EastPageTest
 {
@@ -79,18 +82,36 @@ TEST_P(EastZone, StartsOnTheManagersPageWithPipsAndOverlay)
     EXPECT_EQ(zone->GetFormRect(), QRect(0, 0, At(112), At(541)));
     EXPECT_TRUE(zone->GetSetupOverlay()->isHidden());
 
-    // The overlay follows the setup switch; a press opens the setup screen.
-    zone->SetupSwitchState(true);
-    EXPECT_FALSE(zone->GetSetupOverlay()->isHidden());
+    // The overlay, (255, 50, 50) at alpha 190 darkened to half its value,
+    // over the whole zone, its "Setup" label 200 by 30 above the middle and
+    // the options icon 240 by 40 five below it; it follows the setup switch
+    // and a press opens the setup screen.
+    cColouredWidget* overlay = zone->GetSetupOverlay();
+    EXPECT_EQ(overlay->GetColour(), QColor(255, 50, 50, 190).darker(200));
+    EXPECT_EQ(overlay->geometry(), QRect(0, 0, At(112), At(541)));
+    auto* label = overlay->findChild<cTextDisplay*>(QStringLiteral("SetupLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), QStringLiteral("Setup"));
+    EXPECT_EQ(label->geometry(), QRect((At(112) - At(200)) / 2, At(541) / 2 - At(30), At(200), At(30)));
+    auto* icon = overlay->findChild<QWidget*>(QStringLiteral("SetupIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->y(), label->geometry().bottom() + 1 + At(5));
     Build(2, MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp1));
+    const QColor under = QColor(Render().pixel(At(56), At(100)));
+    zone->SetupSwitchState(true);
+    EXPECT_FALSE(overlay->isHidden());
     const QImage picture = Render();
     EXPECT_TRUE(
         Gallery::Save(picture, QStringLiteral("EastGallery"), QStringLiteral("EastZone_SetupOverlay") + Suffix()));
-    const QColor overlay = QColor(picture.pixel(At(56), At(100)));
-    // The dark red (127, 25, 25) at alpha 190 over the page.
-    EXPECT_GE(overlay.red(), 100) << ColourProbe::Describe(overlay);
-    EXPECT_GT(overlay.red(), 2 * overlay.green()) << ColourProbe::Describe(overlay);
-    EXPECT_GT(overlay.red(), 2 * overlay.blue()) << ColourProbe::Describe(overlay);
+    // The overlay's colour laid at its alpha over what lies under it.
+    const QColor red = QColor(255, 50, 50).darker(200);
+    const double alpha = 190 / 255.0;
+    const auto over = [&](int top, int bottom) { return int(std::lround(top * alpha + bottom * (1 - alpha))); };
+    const QColor blended(over(red.red(), under.red()), over(red.green(), under.green()),
+                         over(red.blue(), under.blue()));
+    const QColor shown = QColor(picture.pixel(At(56), At(100)));
+    EXPECT_TRUE(ColourProbe::Near(shown, blended, 2))
+        << ColourProbe::Describe(shown) << " for " << ColourProbe::Describe(blended);
     zone->SetupRequested();
     Settle();
     EXPECT_TRUE(zone->GetSetupForm()->IsDisplayed());
@@ -119,6 +140,15 @@ TEST_P(EastZone, StartsOnTheManagersPageWithPipsAndOverlay)
 TEST_P(EastZone, PagesSlideInFromTheRightAndOutToIt)
 {
     cEastComponentForm* zone = Make();
+    // Pages 1 and 2 slide by their position, 400 ms, easing out cubically.
+    for (QPropertyAnimation* slide : {zone->GetMiddlePageAnimation(), zone->GetRightPageAnimation()})
+    {
+        EXPECT_EQ(slide->propertyName(), QByteArray("pos"));
+        EXPECT_EQ(slide->duration(), 400);
+        EXPECT_EQ(slide->easingCurve().type(), QEasingCurve::OutCubic);
+    }
+    EXPECT_EQ(zone->GetMiddlePageAnimation()->targetObject(), zone->GetPage(1));
+    EXPECT_EQ(zone->GetRightPageAnimation()->targetObject(), zone->GetPage(2));
     SurfaceTo(2);
     QPropertyAnimation* right = zone->GetRightPageAnimation();
     ASSERT_EQ(right->state(), QAbstractAnimation::Running);

@@ -21,6 +21,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+#include <tuple>
+#include <utility>
+
 namespace
 {
 class CornerForms : public cHomeWorld
@@ -135,6 +139,51 @@ TEST_P(CornerForms, NamesAreLaidOutOnOneOrTwoLines)
     mWest->SetCurrentSceneName(QStringLiteral(" OnlyALeadingSpaceInThisLongName"));
     EXPECT_TRUE(lines.mLine1->GetText().isEmpty());
     EXPECT_TRUE(lines.mLine2->GetText().startsWith(QStringLiteral("OnlyA")));
+}
+
+// The three scene panels' titles and names, each drawn in its own colour:
+// "Selected" and its name yellow, "Last Recalled" and its name blue, "Next"
+// and its name green; the colour most written in each text is that colour.
+TEST_P(CornerForms, EachScenePanelWritesItsTitleAndNameInItsOwnColour)
+{
+    Make(TOUCH_SCREEN_TYPE_SETTINGS);
+    mWest->SetCurrentSceneName(QStringLiteral("Intro"));
+    mEast->SetSceneName(QStringLiteral("Verse"));
+    Settle();
+    // The colour of most of the pixels the text display draws over black.
+    const auto ink = [](cTextDisplay* text) {
+        QImage picture(text->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        text->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (const QRgb pixel = picture.pixel(x, y); pixel != qRgb(0, 0, 0))
+                    ++counts[pixel];
+        QRgb most = qRgb(0, 0, 0);
+        int count = 0;
+        for (const auto& [pixel, seen] : counts)
+            if (seen > count)
+                std::tie(most, count) = std::make_pair(pixel, seen);
+        return QColor(most);
+    };
+    struct sPanel
+    {
+        const sSceneNameLines* mLines;
+        const char* mTitle;
+        QColor mColour;
+    };
+    const sPanel panels[] = {{&mWest->GetCurrentLines(), "Selected", QColor(249, 237, 50)},
+                             {&mWest->GetLastLines(), "Last Recalled", QColor(75, 75, 230)},
+                             {&mEast->GetNextLines(), "Next", QColor(57, 181, 74)}};
+    for (const sPanel& expected : panels)
+    {
+        SCOPED_TRACE(expected.mTitle);
+        EXPECT_EQ(expected.mLines->mTitle->GetText(), QString::fromLatin1(expected.mTitle));
+        EXPECT_EQ(ink(expected.mLines->mTitle), expected.mColour);
+        expected.mLines->Show(QStringLiteral("Chorus"));
+        EXPECT_EQ(ink(expected.mLines->mLine1), expected.mColour);
+    }
 }
 
 TEST_P(CornerForms, AChangedSceneSlidesBothPanelsDownForAWhile)

@@ -6,6 +6,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TestSupport/PopupTexts.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Home/cLanguageSetupForm.h"
 
@@ -95,6 +96,10 @@ TEST_P(LanguageSetupForm, AChoiceIsConfirmedStoredAndRestarts)
     Make();
     mLanguage->LanguageSelectIndexChanged(0);
     ASSERT_TRUE(Shown(mLanguage->GetConfirmationPopup()));
+    EXPECT_EQ(PopupTexts::Title(mLanguage->GetConfirmationPopup()), QStringLiteral("Language Change"));
+    EXPECT_EQ(PopupTexts::Lines(mLanguage->GetConfirmationPopup()),
+              (QStringList{"This will restart the desk.", "Continue?"}));
+    EXPECT_EQ(PopupTexts::ButtonLabels(mLanguage->GetConfirmationPopup()), (QStringList{"Yes", "No"}));
     mLanguage->GetConfirmationPopup()->Close();
 
     // "No" puts the selector back without a second question.

@@ -11,6 +11,7 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/WaitUntil.h"
 
 #include <QLineEdit>
@@ -110,6 +111,9 @@ TEST_P(LoginForm, AUserWithoutPasswordLogsInAtOnceAndLocallyHearsOfIt)
     EXPECT_FALSE(Shown(mLogin->GetSceneRecallPopup()));
     EXPECT_FALSE(mLogin->IsOpen());
     EXPECT_EQ(mLogin->GetLoginString(1), QStringLiteral("The user Guest has logged in"));
+    EXPECT_EQ(PopupTexts::Title(mLogin->GetLoginSuccessPopup()), QStringLiteral("Login Successful"));
+    EXPECT_EQ(PopupTexts::Lines(mLogin->GetLoginSuccessPopup()), QStringList{"The user Guest has logged in"});
+    EXPECT_EQ(PopupTexts::ButtonLabels(mLogin->GetLoginSuccessPopup()), QStringList{"OK"});
 
     // A second success replaces the first popup.
     QPointer<cPopupMessage> first = mLogin->GetLoginSuccessPopup();
@@ -215,6 +219,36 @@ TEST_P(LoginForm, ALoginThatRecallsASceneAsksFirst)
 
 // The keyboard outlived a closed form, password typed, and a main login
 // form shown again after a logout kept it and the value entered.
+// The two questions the form asks: each its title, its lines and its Yes
+// and No, answering yes and no.
+TEST_P(LoginForm, TheTwoQuestionsAskWithTheirOwnTextsAndButtons)
+{
+    Make(false);
+    struct sPopup
+    {
+        cPopupMessage* mPopup;
+        const char* mTitle;
+        QStringList mLines;
+    };
+    const sPopup popups[] = {
+        {mLogin->GetIncorrectPasswordPopup(), "Incorrect Password", {"Try Again?"}},
+        {mLogin->GetSceneRecallPopup(), "Login?", {"This will cause a scene recall.", "Continue?"}}};
+    for (const sPopup& expected : popups)
+    {
+        SCOPED_TRACE(expected.mTitle);
+        EXPECT_EQ(PopupTexts::Title(expected.mPopup), QString::fromUtf8(expected.mTitle));
+        EXPECT_EQ(PopupTexts::Lines(expected.mPopup), expected.mLines);
+        ASSERT_EQ(PopupTexts::ButtonLabels(expected.mPopup), (QStringList{"Yes", "No"}));
+        const QList<cSwitchWidget*> buttons = PopupTexts::Buttons(expected.mPopup);
+        EXPECT_EQ(PopupTexts::Press(expected.mPopup, buttons[1]),
+                  std::vector<eMessageResult>{MESSAGE_RESULT_NEGATIVE_ACTION});
+        Settle();
+        EXPECT_EQ(PopupTexts::Press(expected.mPopup, buttons[0]),
+                  std::vector<eMessageResult>{MESSAGE_RESULT_POSITIVE_ACTION});
+        Settle();
+    }
+}
+
 TEST_P(LoginForm, ClosingOrShowingAgainLeavesNoKeyboardNorValue)
 {
     AddUser(0, "Admin", QStringLiteral("root"));

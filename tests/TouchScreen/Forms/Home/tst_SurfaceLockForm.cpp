@@ -64,6 +64,13 @@ TEST_P(SurfaceLockForm, OnlyTheSettingsAndUnifiedScreensCanUnlock)
         EXPECT_EQ(form.GetUnlockButton()->isHidden(), !unlocks) << type;
         EXPECT_EQ(form.GetUnlockButton()->geometry(), QRect(422, 490, 180, 30));
         EXPECT_EQ(form.objectName(), QStringLiteral("SurfaceLockForm"));
+        // Its label, light grey when off and on.
+        EXPECT_EQ(form.GetUnlockButton()->GetLabelText(), QStringLiteral("Unlock Surface"));
+        for (const sFontStyle* style : {&form.GetUnlockButton()->GetOffStyle(), &form.GetUnlockButton()->GetOnStyle()})
+        {
+            ASSERT_NE(style->mColour, nullptr);
+            EXPECT_EQ(*style->mColour, QColor(209, 211, 212)) << type;
+        }
     }
 }
 

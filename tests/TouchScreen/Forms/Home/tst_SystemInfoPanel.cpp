@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
@@ -110,6 +111,35 @@ protected:
 
     QPointer<cHomeScreen> mHome;
 };
+
+// The panel's four popups, each with its own title, lines and buttons.
+TEST_P(SystemInfoPanel, EachPopupAsksWithItsOwnTextsAndButtons)
+{
+    cSystemInfoPanel* panel = Make();
+    struct sPopup
+    {
+        cPopupMessage* mPopup;
+        const char* mTitle;
+        QStringList mLines;
+        QStringList mButtons;
+    };
+    const sPopup popups[] = {
+        {panel->GetPowerDownPopup(), "Power Down?", {"Shut down the desk.", "Continue?"}, {"Yes", "No"}},
+        {panel->GetScenePreviewPopup(),
+         "Scene Preview",
+         {"Please exit Scene Preview Mode", "before shutting down."},
+         {"OK"}},
+        {panel->GetLockSurfacePopup(), "Lock Surface?", {"Lock surface.", "Continue?"}, {"Yes", "No"}},
+        {panel->GetIncorrectPasswordPopup(), "Incorrect Password", {"Try Again?"}, {"Yes", "No"}}};
+    for (const sPopup& expected : popups)
+    {
+        SCOPED_TRACE(expected.mTitle);
+        ASSERT_NE(expected.mPopup, nullptr);
+        EXPECT_EQ(PopupTexts::Title(expected.mPopup), QString::fromUtf8(expected.mTitle));
+        EXPECT_EQ(PopupTexts::Lines(expected.mPopup), expected.mLines);
+        EXPECT_EQ(PopupTexts::ButtonLabels(expected.mPopup), expected.mButtons);
+    }
+}
 
 TEST_P(SystemInfoPanel, ADeviceButtonSlidesItsViewOutAndASecondPressBack)
 {

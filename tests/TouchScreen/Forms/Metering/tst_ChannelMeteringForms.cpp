@@ -138,6 +138,56 @@ TEST_P(MeteringSourceSelectMenuTest, ARowReceivedOnThePumpIsShownOnTheGUIThreads
     EXPECT_EQ(mMenu->GetInputList()->CurrentIndex(), 0);
 }
 
+// Every row of both lists: its text, and the code that choosing it sends;
+// each variant sends only from its own list.
+TEST_P(MeteringSourceSelectMenuTest, EveryRowSendsItsOwnCodeUnderItsName)
+{
+    struct sRow
+    {
+        int mCode;
+        const char* mName;
+    };
+    const std::vector<sRow> inputs = {
+        {2, "Post Preamp"}, {3, "Post Gate/PEQ"}, {4, "Post Compressor"}, {5, "Post Delay"}};
+    const std::vector<sRow> mixes = {{10, "Post Preamp"}, {16, "Post Insert Return"}, {12, "Post PEQ"},
+                                     {13, "Post GEQ"},    {14, "Post Compressor"},    {15, "Post Fader"}};
+    struct sVariant
+    {
+        cMeteringSourceSelectMenu::eChannelType mType;
+        UWORD mMethod;
+        const std::vector<sRow>* mRows;
+    };
+    const sVariant variants[] = {{cMeteringSourceSelectMenu::eInput, P_INPUT_SOURCE, &inputs},
+                                 {cMeteringSourceSelectMenu::eMix, P_MIX_SOURCE, &mixes}};
+    cProbeObject& probe = Listen(cGlobal, {P_INPUT_SOURCE, P_MIX_SOURCE});
+    for (const sVariant& variant : variants)
+    {
+        Make(variant.mType);
+        cListSelectionWidget* list =
+            variant.mType == cMeteringSourceSelectMenu::eInput ? mMenu->GetInputList() : mMenu->GetMixList();
+        ASSERT_EQ(list->Count(), int(variant.mRows->size()));
+        for (int row = 0; row < list->Count(); ++row)
+        {
+            SCOPED_TRACE(testing::Message() << "variant " << variant.mType << " row " << row);
+            // Away first when the row is already chosen, so that choosing it is a change.
+            if (list->CurrentIndex() == row)
+            {
+                list->SetCurrentIndex((row + 1) % list->Count());
+                Pump();
+            }
+            probe.ClearReceived();
+            list->SetCurrentIndex(row);
+            Pump();
+            const sRow& expected = (*variant.mRows)[size_t(row)];
+            EXPECT_EQ(list->GetSelectedItemText(), QString::fromUtf8(expected.mName));
+            EXPECT_EQ(Heard(probe, variant.mMethod), std::vector<int>{expected.mCode});
+            EXPECT_TRUE(Heard(probe, variant.mMethod == P_INPUT_SOURCE ? P_MIX_SOURCE : P_INPUT_SOURCE).empty());
+        }
+        mPanel.reset();
+        Settle();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scale1, MeteringSourceSelectMenuTest, ::testing::Values(1.0));
 
 class ChannelMeteringFormsTest : public cMeteringWorldFixture

@@ -31,6 +31,7 @@
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "TestSupport/PopupTexts.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
@@ -445,6 +446,10 @@ TEST_P(CustomMeteringTest, Editor_UnsavedChangesPrompt_CancelApplyDiscard_AndThe
     edit();
     editor->Close();
     EXPECT_TRUE(editor->GetUnsavedChangesPopup()->IsDisplaying());
+    EXPECT_EQ(PopupTexts::Title(editor->GetUnsavedChangesPopup()), QStringLiteral("Unsaved Changes"));
+    EXPECT_EQ(PopupTexts::Lines(editor->GetUnsavedChangesPopup()),
+              QStringList{"Apply/Discard alterations or press Cancel to return."});
+    EXPECT_EQ(PopupTexts::ButtonLabels(editor->GetUnsavedChangesPopup()), (QStringList{"Apply", "Discard", "Cancel"}));
     EXPECT_EQ(closes.size(), 1);
     // Cancel: the edits stay, the panel stays.
     editor->ActionPopupResult(editor->GetUnsavedChangesPopup(), MESSAGE_RESULT_NO_ACTION);

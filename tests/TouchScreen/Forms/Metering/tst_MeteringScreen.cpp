@@ -7,6 +7,12 @@
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "Surface/Core/Banks/cBankSwitcherManager.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/GalleryImages.h"
@@ -159,6 +165,18 @@ TEST_P(MeteringScreenTest, RTAForm_PeakBandSwitchOnTheSurfacesFlag_SigGenGroupPl
     EXPECT_EQ(group->mPrefix, QStringLiteral("MeteringScreen"));
     EXPECT_EQ(group->mOwner, rta);
     EXPECT_EQ(group->x(), Rounded(190));
+    // The options panel's tab in its own colour, the peak band switch under
+    // its label in its place.
+    EXPECT_EQ(rta->GetOptionsPanel()->GetSetupColouredWidget()->GetColour(), QColor(0, 0, 255, 190).darker(200));
+    EXPECT_EQ(rta->GetOptionsPanel()->GetMenuPanel()->size(), QSize(Rounded(150), Rounded(150)));
+    EXPECT_EQ(rta->GetPeakBandSwitch()->size(), QSize(Rounded(55), Rounded(30)));
+    auto* label = qobject_cast<cLabeledComponent*>(rta->GetPeakBandSwitch()->parentWidget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), cZEMScreenScaling::GetScaledGeometry(30, 52, 90, 90));
+    QStringList texts;
+    for (const cTextDisplay* text : label->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        texts << text->GetText();
+    EXPECT_EQ(texts, QStringList{"Show\nPeak Band"});
 
     // Off here: the surface's flag goes off, and back on from elsewhere.
     const UWORD method = UWORD(PARAMETER_BASE + BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND);

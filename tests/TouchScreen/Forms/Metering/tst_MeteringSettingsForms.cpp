@@ -13,18 +13,26 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Metering/cSonogramForm.h"
 #include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
 #include "ZEMQtGUIComponents/Graphs/DualSonogramWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+#include "KVNet/Core/cNetObject.h"
 
 #include <QMouseEvent>
 #include <QTest>
+
+#include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +157,90 @@ TEST_P(BallisticsTest, Conversions)
     EXPECT_DOUBLE_EQ(cMeteringBallisticsForm::SecPer10DBToDBPerFrame(0.005), 40.0);
 }
 
+// The form's three boxes and two buttons: each driver's object and range in
+// words, the repeater's methods the form and the drivers are linked to, and
+// each labelled component's label and place in the panel.
+TEST_P(BallisticsTest, DriversLinksAndPlacesAreThoseOfTheTable)
+{
+    cLinkCommandRecorder recorder;
+    auto* form = Show(new cMeteringBallisticsForm(mServices, nullptr), QSize(770, 502));
+    struct sDriver
+    {
+        cUserControlDriverWrapper* mDriver;
+        const char* mObject;
+        UWORD mLower, mUpper;
+    };
+    const sDriver drivers[] = {{form->GetAttackDriver(), "Metering Attack Control", 22038, 32633},
+                               {form->GetReleaseDriver(), "Metering Release Control", 0x7C00, 0x7FE7},
+                               {form->GetPeakHoldDriver(), "Metering Peak Hold Frames Control", 0, 500}};
+    for (const sDriver& expected : drivers)
+    {
+        SCOPED_TRACE(expected.mObject);
+        ASSERT_NE(expected.mDriver->GetAudioObject(), nullptr);
+        EXPECT_EQ(std::string(expected.mDriver->GetAudioObject()->GetName()), expected.mObject);
+        EXPECT_EQ(expected.mDriver->GetControllerRangeLower(), expected.mLower);
+        EXPECT_EQ(expected.mDriver->GetControllerRangeUpper(), expected.mUpper);
+    }
+    // Each link of the repeater's method, by the object at its other end,
+    // both ways, syncing now but for the reset.
+    struct sLink
+    {
+        UWORD mMethod;
+        const char* mOther;
+        int mSync;
+    };
+    const sLink links[] = {{7614, "Metering Ballistics Form", 1},
+                           {7616, "Metering Ballistics Form", 1},
+                           {7615, "Metering Release Control", 1},
+                           {7617, "Metering Peak Hold Release Control", 0}};
+    const std::vector<std::string> lines = recorder.Lines();
+    for (const sLink& link : links)
+    {
+        char repeater[48];
+        std::snprintf(repeater, sizeof repeater, "Metering Repeater 0x%X ", link.mMethod);
+        const char* sync = link.mSync != 0 ? " sync 1 " : " sync 0 ";
+        int found = 0;
+        for (const std::string& line : lines)
+            if (line.find(repeater) != std::string::npos && line.find(link.mOther) != std::string::npos)
+            {
+                ++found;
+                EXPECT_NE(line.find(sync), std::string::npos) << line;
+                EXPECT_NE(line.find("bidirectional 1"), std::string::npos) << line;
+            }
+        EXPECT_EQ(found, 1) << repeater << link.mOther;
+    }
+    // Each labelled component found by the control it holds.
+    struct sPlace
+    {
+        const QWidget* mControl;
+        const char* mLabel; // null: none
+        QRect mAt;
+    };
+    const sPlace places[] = {{form->GetAttackBox(), "Attack", {273, 109, 81, 80}},
+                             {form->GetReleaseBox(), "Release", {401, 109, 81, 80}},
+                             {form->GetPeakHoldBox(), "Peak Hold", {273, 209, 81, 80}},
+                             {form->GetResetButton(), "Peak Hold\nReset", {401, 205, 81, 80}},
+                             {form->GetLibraryButton(), nullptr, {273, 299, 209, 80}}};
+    QWidget* panel = form->GetAttackBox()->parentWidget()->parentWidget();
+    EXPECT_EQ(panel->geometry(), cZEMScreenScaling::GetScaledGeometry(7, 7, 756, 488));
+    for (const sPlace& expected : places)
+    {
+        SCOPED_TRACE(expected.mLabel != nullptr ? expected.mLabel : "library");
+        auto* holder = qobject_cast<cLabeledComponent*>(expected.mControl->parentWidget());
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->parentWidget(), panel);
+        EXPECT_EQ(holder->geometry(), cZEMScreenScaling::GetScaledGeometry(expected.mAt));
+        QStringList labels;
+        for (const cTextDisplay* text : holder->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!text->GetText().isEmpty())
+                labels << text->GetText();
+        EXPECT_EQ(labels, expected.mLabel != nullptr ? QStringList{QString::fromUtf8(expected.mLabel)} : QStringList{});
+    }
+    EXPECT_EQ(form->GetLibraryButton()->GetLabelText(), QStringLiteral("Library"));
+    EXPECT_EQ(form->GetResetButton()->size(), QSize(At(55), At(30)));
+    EXPECT_EQ(form->GetLibraryButton()->size(), QSize(At(110), At(30)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scale1, BallisticsTest, ::testing::Values(1.0));
 
 class SonogramTest : public cMeteringWorldFixture
@@ -266,6 +358,60 @@ TEST_P(SonogramTest, StatesAndTheirRanges)
     form->SetSensitivityButtonsToState();
     EXPECT_EQ(form->GetCustomButton()->GetStateProperty(), 0u);
     EXPECT_EQ(form->GetAppliedMinimum(), -48 * 256);
+}
+
+// The form's buttons and boxes, each with its own text and place, and the
+// drivers of the gain boxes and the generator's frequency with their
+// objects and ranges.
+TEST_P(SonogramTest, EachControlHasItsTextPlaceAndRange)
+{
+    auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
+    Land();
+    // Places in design units, read where design units and pixels agree.
+    const bool design = Scale() == 1.0;
+    struct sButton
+    {
+        cSwitchWidget* mButton;
+        const char* mText;
+        QRect mAt;
+    };
+    const sButton buttons[] = {{form->GetCustomButton(), "Custom", {10, 505, 100, 40}},
+                               {form->GetLowButton(), "Low", {128, 505, 60, 40}},
+                               {form->GetMedButton(), "Med", {206, 505, 60, 40}},
+                               {form->GetHighButton(), "High", {284, 505, 60, 40}},
+                               {form->GetApplyButton(), "Apply", {324, 505, 100, 40}},
+                               {form->GetCancelButton(), "Cancel", {442, 505, 100, 40}},
+                               {form->GetResetButton(), "Reset history", {790 - 130, 505, 120, 40}}};
+    for (const sButton& expected : buttons)
+    {
+        SCOPED_TRACE(expected.mText);
+        EXPECT_EQ(expected.mButton->GetLabelText(), QString::fromUtf8(expected.mText));
+        if (design)
+            EXPECT_EQ(expected.mButton->geometry(), expected.mAt);
+    }
+    if (design)
+    {
+        EXPECT_EQ(form->GetMinGainComponent()->geometry(), QRect(128, 480, 80, 70));
+        EXPECT_EQ(form->GetMaxGainComponent()->geometry(), QRect(226, 480, 80, 70));
+        EXPECT_EQ(form->GetFrequencyComponent()->geometry(), QRect(790 - 233, 480, 90, 70));
+    }
+    QStringList types;
+    for (int item = 0; item < form->GetSignalTypeList()->Count(); ++item)
+    {
+        form->GetSignalTypeList()->SetCurrentIndex(item);
+        types << form->GetSignalTypeList()->GetSelectedItemText();
+    }
+    EXPECT_EQ(types, (QStringList{"Sine", "White Noise", "Pink Noise", "Band Pass Noise"}));
+    struct sDriver
+    {
+        const char* mObject;
+        UWORD mLower, mUpper;
+    };
+    const sDriver drivers[] = {{"SonogramForm Min Gain", 0x3800, 0x9200},
+                               {"SonogramForm Max Gain", 0x3800, 0x9200},
+                               {"SonogramForm Sig Gen Freq", 10699, 56622}};
+    for (const sDriver& expected : drivers)
+        ExpectDriverRange(form, expected.mObject, expected.mLower, expected.mUpper);
 }
 
 TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace SouthConfigTests
@@ -165,6 +166,50 @@ TEST_F(SouthRecords, MeterBanksTellWhatTheyContain)
     EXPECT_EQ(meter.InputMeterPoint(), eMeterInputPostPreamp);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(cSouthMeterConfig::BankNameFromBank(eSouthMeterBank(7)), QString());
+}
+
+// Every bank's name, as the record names it and its bank list offers it,
+// and every entry of the two meter point lists, its text and its value, in
+// list order; a new meter record starts on Inputs, Post Delay, Post Fader.
+TEST_F(SouthRecords, EveryBankAndMeterPointEntryHasItsNameAndValue)
+{
+    const QStringList banks = {"Inputs", "FX", "Mixes", "User 1", "User 2", "User 3", "User 4"};
+    for (int bank = 0; bank < banks.size(); ++bank)
+        EXPECT_EQ(cSouthMeterConfig::BankNameFromBank(eSouthMeterBank(bank)), banks[bank]) << bank;
+    cSouthMeterConfig meter(nullptr);
+    EXPECT_EQ(meter.GetBankList()->descriptions(), banks);
+    EXPECT_EQ(meter.Bank(), eSouthMeterBank(0));
+    EXPECT_EQ(int(meter.InputMeterPoint()), 5);
+    EXPECT_EQ(int(meter.MixMeterPoint()), 15);
+    struct sList
+    {
+        cQMLListBoxBackend* mList;
+        std::vector<std::pair<int, const char*>> mEntries;
+    };
+    const sList lists[] = {
+        {meter.GetInputPointList(),
+         {{2, "Post Preamp"}, {3, "Post Gate/PEQ"}, {4, "Post Compressor"}, {5, "Post Delay"}}},
+        {meter.GetMixPointList(),
+         {{10, "Post Preamp"},
+          {16, "Post Insert Return"},
+          {12, "Post PEQ"},
+          {13, "Post GEQ"},
+          {14, "Post Compressor"},
+          {15, "Post Fader"}}},
+    };
+    for (const sList& list : lists)
+    {
+        QStringList texts;
+        for (const auto& entry : list.mEntries)
+            texts << QString::fromUtf8(entry.second);
+        EXPECT_EQ(list.mList->descriptions(), texts);
+        for (int index = 0; index < int(list.mEntries.size()); ++index)
+        {
+            list.mList->setCurrentIndex(index);
+            EXPECT_EQ(list.mList->value(), list.mEntries[size_t(index)].first) << texts[index].toStdString();
+            EXPECT_EQ(list.mList->currentDescription(), texts[index]);
+        }
+    }
 }
 
 TEST_F(SouthRecords, MeterRecordsNumberTheirListsInTurn_SkippingNumbersInUse)

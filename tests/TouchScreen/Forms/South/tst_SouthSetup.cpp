@@ -1,5 +1,6 @@
 #include "cSouthWorldFixture.h"
 
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
@@ -184,6 +185,36 @@ TEST_P(SouthSetup, PendingEditsAsk_CancelKeepsThem_DiscardRestoresAndForgetsThem
     EXPECT_FALSE(mHolder->IsOpen());
 }
 
+// The unsaved-changes popup: its title, its line, its three buttons in order,
+// each 80 wide and answering its own result.
+TEST_P(SouthSetup, TheUnsavedChangesPopupAsksWithItsOwnTextsAndButtons)
+{
+    cPopupMessage* popup = mHolder->GetUnsavedChangesPopup();
+    EXPECT_EQ(PopupTexts::Title(popup), QStringLiteral("South Area Setup: Unsaved Changes"));
+    EXPECT_EQ(PopupTexts::Lines(popup), QStringList{"Apply/Discard alterations or press Cancel to return."});
+    ASSERT_EQ(PopupTexts::ButtonLabels(popup), (QStringList{"Apply", "Discard", "Cancel"}));
+    const eMessageResult results[] = {MESSAGE_RESULT_POSITIVE_ACTION, MESSAGE_RESULT_NEGATIVE_ACTION,
+                                      MESSAGE_RESULT_NO_ACTION};
+    for (int i = 0; i < 3; ++i)
+    {
+        cSwitchWidget* button = PopupTexts::Buttons(popup)[i];
+        SCOPED_TRACE(button->GetLabelText().toStdString());
+        EXPECT_EQ(button->size(), popup->GetButtonSize(80));
+        if (!mHolder->IsOpen())
+        {
+            mHolder->Display();
+            Settle();
+        }
+        if (Chosen()->GetChanges().isEmpty())
+            Chosen()->removeView(0);
+        mHolder->Close();
+        ASSERT_TRUE(popup->IsDisplaying());
+        EXPECT_EQ(PopupTexts::Press(popup, button), std::vector<eMessageResult>{results[i]});
+        Settle();
+        EXPECT_FALSE(popup->IsDisplaying());
+    }
+}
+
 TEST_P(SouthSetup, ApplyAnnouncesTheEdits_AndTheSouthFormTakesThem)
 {
     QSignalSpy announced(mHolder, &cSouthSetupFormHolder::ConfigChanged);
@@ -252,11 +283,14 @@ TEST_P(SouthSetup, AWidgetAddedTwiceToTheWindowsLayerIsMovedNotDoubled)
 TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
 {
     // Each row's face: dark grey, with the row's title written on it, in the
-    // frame drawn as well as in the items.
+    // frame drawn as well as in the items; and each kind its own picture.
     const QImage frame = mSetup->grabFramebuffer();
     const QStringList available{QStringLiteral("Individual PEQ Bands"), QStringLiteral("Multiband PEQ Graph"),
                                 QStringLiteral("PEQ Values Only"), QStringLiteral("Meters")};
+    const QStringList pictures{QStringLiteral("qrc:/Images/Individual.png"), QStringLiteral("qrc:/Images/Unified.png"),
+                               QStringLiteral("qrc:/Images/ValueOnly.png"), QStringLiteral("qrc:/Images/Meters.png")};
     QStringList titles;
+    QStringList images;
     for (const char* list : {"availableViews", "chosenViews"})
     {
         QList<QQuickItem*> items{List(list)};
@@ -268,6 +302,7 @@ TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
                 continue;
             const QString title = row->property("titleText").toString();
             titles << title;
+            images << row->property("imagePath").toString();
             QQuickItem* face = nullptr;
             for (QQuickItem* child : row->childItems())
                 if (child->inherits("QQuickLoader") && child->objectName().isEmpty())
@@ -284,6 +319,7 @@ TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
         }
     }
     EXPECT_EQ(titles.mid(0, 4), available);
+    EXPECT_EQ(images.mid(0, 4), pictures);
     EXPECT_EQ(titles.size(), 7) << "four views on offer, three chosen";
 }
 

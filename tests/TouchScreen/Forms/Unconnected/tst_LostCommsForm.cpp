@@ -1,6 +1,8 @@
 // The lost communications screen, made the way the shell makes it: through
 // the area's form makers, with the services object the program hands out.
 
+#include "UnconnectedPowerQuestions.h"
+
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
@@ -156,6 +158,7 @@ TEST_F(LostCommsForm, EachQuestionIsAskedOnceAndAYesActsThroughTheShell)
     cPopupMessage* restart = form->GetRestartPopup();
     EXPECT_EQ(powerDown->objectName(), QString("Power Down?Popup"));
     EXPECT_EQ(restart->objectName(), QString("Restart?Popup"));
+    ExpectThePowerQuestions(powerDown, restart);
 
     // A press while its question is up does nothing; No lets the next press
     // ask again.

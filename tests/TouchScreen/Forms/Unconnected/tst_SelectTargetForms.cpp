@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Lists/cUnitListItem.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Keyboards/cIPKeyboardForm.h"
 #include "TouchScreen/Forms/Unconnected/cSelectTargetForms.h"
@@ -174,6 +175,11 @@ TEST_F(SelectTargetForms, OKHidesTheFormAndTheNameGoesToTheSurfaceFromTheEventLo
     form.ApplyPressed();
     cPopupMessage* question = form.GetSetTargetPopup();
     EXPECT_TRUE(question->IsDisplaying());
+    EXPECT_EQ(PopupTexts::Title(question), QStringLiteral("Set target Tarvex"));
+    EXPECT_EQ(PopupTexts::Lines(question),
+              (QStringList{"This will restart the desk!", "If using an IP address please ensure that",
+                           "it matches the IP address of your Tarvex.", "Continue?"}));
+    EXPECT_EQ(PopupTexts::ButtonLabels(question), (QStringList{"OK", "Cancel"}));
     mTarvexParent->ActionPopupResult(question, MESSAGE_RESULT_NO_ACTION);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(Dirty(form));
@@ -234,6 +240,9 @@ TEST_F(SelectTargetForms, TheSurfaceFormStoresItsChoiceThroughTheShell)
     Pick(form, 0);
     EXPECT_TRUE(Dirty(form));
     form.ApplyPressed();
+    EXPECT_EQ(PopupTexts::Title(form.GetSetTargetPopup()), QStringLiteral("Set target Surface"));
+    EXPECT_EQ(PopupTexts::Lines(form.GetSetTargetPopup()), QStringList{"This will restart the application. Continue?"});
+    EXPECT_EQ(PopupTexts::ButtonLabels(form.GetSetTargetPopup()), (QStringList{"OK", "Cancel"}));
     parent->ActionPopupResult(form.GetSetTargetPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
     QCoreApplication::processEvents();
     EXPECT_EQ(mShell.mTargetSurfaces, std::vector<QByteArray>{"Surface-B"});

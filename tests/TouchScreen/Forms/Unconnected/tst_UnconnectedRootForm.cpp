@@ -4,6 +4,7 @@
 // built once, the boot-status texts, and the two questions answered through
 // the shell.
 
+#include "UnconnectedPowerQuestions.h"
 #include "cUnconnectedFixture.h"
 
 #include "KVNet/Core/cRegistryRouter.h"
@@ -334,6 +335,7 @@ TEST_F(UnconnectedRootForm, AYesDisablesAllButDiagnosticsAndActsThroughTheShell)
 {
     ConnectSurface();
     R& form = Show(TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED);
+    ExpectThePowerQuestions(form.GetShutDownPopup(), form.GetRestartPopup());
     form.ShutDownPressed();
     form.ShutDownPressed();
     EXPECT_EQ(mGlobalLayer.mShown, std::vector<QWidget*>{form.GetShutDownPopup()});
@@ -362,8 +364,17 @@ TEST(UnconnectedErrorStrings, EveryBootStatusHasItsText)
     const std::pair<int, const char*> texts[] = {
         {0, "Hardware okay"},
         {1, "Failed to connect to DSP board"},
+        {2, "Failed to connect to left motor faders"},
+        {3, "Failed to connect to middle motor faders"},
         {4, "Failed to connect to right motor faders"},
+        {5, "Failed to connect to surface processing board"},
+        {6, "Failed to connect to surface audio board"},
+        {7, "Failed to program Mixer FPGA"},
+        {8, "Failed to program GigaVOQ FPGA"},
         {9, "Failed to program Dravex FPGA"},
+        {10, "Failed to program audio slave FPGA"},
+        {11, "Failed to program DSP FX FPGA"},
+        {12, "Failed to program routing FPGA"},
         {13, "Failed to program DSPs"},
         {14, "USB audio link failure"},
         {16, "Hardware state unknown"},

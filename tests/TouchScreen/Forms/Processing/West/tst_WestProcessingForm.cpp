@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
@@ -324,6 +325,42 @@ TEST_P(WestProcessingForm, LosingTheGainQuarterLetsGoOfTheTouchScreenRotary)
     Patch(Channel(eChannelStripInput, 1), Points()->GetMutedSourcePoint());
     mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 1));
     EXPECT_NE(controllers->GetAttachedWidget(), mWest->GetGainRotary());
+}
+
+// Each control's driver by its network name and range in words, and each
+// quarter's copy/paste/reset target, highlight name and listen point.
+TEST_P(WestProcessingForm, EachDriverTakesItsRange_EachQuarterItsTargetAndListenPoint)
+{
+    Make();
+    struct sDriver
+    {
+        const char* mName;
+        UWORD mLower, mUpper;
+    };
+    const sDriver drivers[] = {
+        {"West Preamp Gain Rotary", 0x8500, 0xBC00},      {"West Preamp Gain Textfield", 0x8500, 0xBC00},
+        {"West Preamp Trim Rotary", 0x6800, 0x9800},      {"West Preamp Trim Textfield", 0x6800, 0x9800},
+        {"West Preamp HPF Freq Textfield", 10699, 41314}, {"West Preamp LPF Freq Textfield", 10699, 56622}};
+    for (const sDriver& expected : drivers)
+        ExpectDriverRange(mWest, expected.mName, expected.mLower, expected.mUpper);
+    struct sQuarter
+    {
+        cWestProcessingForm::eQuarter mQuarter;
+        int mTarget;
+        const char* mName;
+        int mListen;
+    };
+    const sQuarter quarters[] = {{cWestProcessingForm::eQuarter(0), 5, "PreampCPRHighlight", 3},
+                                 {cWestProcessingForm::eQuarter(1), 6, "TrimCPRHighlight", 4},
+                                 {cWestProcessingForm::eQuarter(2), 10, "HPFCPRHighlight", 1},
+                                 {cWestProcessingForm::eQuarter(3), 11, "LPFCPRHighlight", 2}};
+    for (const sQuarter& expected : quarters)
+    {
+        SCOPED_TRACE(expected.mName);
+        EXPECT_EQ(int(mWest->GetCPRHighlight(expected.mQuarter)->GetTarget()), expected.mTarget);
+        EXPECT_EQ(mWest->GetCPRHighlight(expected.mQuarter)->objectName(), QString::fromLatin1(expected.mName));
+        EXPECT_EQ(int(mWest->GetListenHighlight(expected.mQuarter)->GetMonitorSourcePoint()), expected.mListen);
+    }
 }
 
 TEST_P(WestProcessingForm, Gallery_DividersAndHighlightsWhereTheLayoutPutsThem)
