@@ -432,7 +432,7 @@ void cSurfaceAudioSyncForm::CreateAssignments(const cTouchScreenServices* servic
     }
     cSyscallPollLocker lock;
     mWordClock->Link(wordClock.c_str());
-    mAESRateListDriver->Link(rate.c_str(), PARAMETER_BASE, 0);
+    mAESRateListDriver->Link(rate.c_str(), ParameterFamily::Method(SurfaceOutputsProtocol::AESSampleRate::eRate, 0), 0);
     for (int pair = 0; pair < 2; ++pair)
         mSRCDrivers[size_t(pair)]->Link(inputs[size_t(pair)].c_str(), PARAMETER_BASE, 0, 1);
     if (compact && mBNCSwitchDriver)
