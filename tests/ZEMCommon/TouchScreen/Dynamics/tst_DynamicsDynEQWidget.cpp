@@ -87,8 +87,8 @@ protected:
     void MakeGraph(QSize size)
     {
         mGraph.reset();
-        mGraph = std::make_unique<cDynamicsDynEQWidget>(&mDriver, "Test Dyn 01 DynEQ Meter Netobject", &Style(),
-                                                        &Scale(), &mParent);
+        mGraph = std::make_unique<cDynamicsDynEQWidget>(&mDriver, nullptr, "Test Dyn 01 DynEQ Meter Netobject",
+                                                        &Style(), &Scale(), &mParent);
         mGraph->resize(size);
         mGraph->show();
         QCoreApplication::sendPostedEvents();
