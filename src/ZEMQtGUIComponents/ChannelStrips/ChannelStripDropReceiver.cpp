@@ -3,7 +3,6 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 
 #include <QThread>
@@ -85,10 +84,7 @@ cChannelStripDropReceiver::cChannelStripDropReceiver(eBank bank, UBYTE layer, UB
 
 cUIBankSwitcherManager* cChannelStripDropReceiver::Manager() const
 {
-    if (mManager)
-        return mManager;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetUIBankSwitcherManager() : nullptr;
+    return mManager;
 }
 
 void cChannelStripDropReceiver::DropAction(cDragSource* source)

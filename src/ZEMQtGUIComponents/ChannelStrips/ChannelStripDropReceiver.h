@@ -66,7 +66,8 @@ class cChannelStripDropReceiver : public cChannelStripDropReceiverBase
     Q_OBJECT
 
 public:
-    // manager: null takes the UI manager holder's bank switcher manager.
+    // manager: what the strip reports its assignments to, borrowed (the
+    // form's, from its services); null: reported nowhere, traced.
     cChannelStripDropReceiver(eBank bank, UBYTE layer, UBYTE strip, sChannelStripKey key, int width, QWidget* parent,
                               cUIBankSwitcherManager* manager = nullptr);
 

@@ -395,7 +395,7 @@ TEST_F(StripDragAndDrop, BlockMembersOrderedByIndex_ClashingKeysAllKept)
 TEST_F(StripDragAndDrop, IPStripsTakeTheTargetMixOfTheTable)
 {
     cRecordingIPCtlrManager manager;
-    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, cNone, &manager, At(34), nullptr);
+    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, cNone, &manager, mHolder->GetChannelManager(), At(34), nullptr);
     const sChannelStripKey matrix1(eChannelStripMonoMatrix, 0);
     const sChannelStripKey aux3(eChannelStripMonoAux, 2);
     const sChannelStripKey group(eChannelStripMonoGroup, 0);
@@ -452,9 +452,12 @@ TEST_F(StripDragAndDrop, IPStripsSwapWithinALayer_AcrossLayersEachTakesTheOthers
     cRecordingIPCtlrManager manager;
     const sChannelStripKey aux1(eChannelStripMonoAux, 0);
     const sChannelStripKey aux2(eChannelStripMonoAux, 1);
-    auto* a = new cIPCtlrChannelStripDropReceiver(0, 1, cIn1, aux1, &manager, At(34), mLayer);
-    auto* b = new cIPCtlrChannelStripDropReceiver(0, 3, cIn2, aux2, &manager, At(34), mLayer);
-    auto* c = new cIPCtlrChannelStripDropReceiver(2, 0, cIn3, aux2, &manager, At(34), mLayer);
+    auto* a =
+        new cIPCtlrChannelStripDropReceiver(0, 1, cIn1, aux1, &manager, mHolder->GetChannelManager(), At(34), mLayer);
+    auto* b =
+        new cIPCtlrChannelStripDropReceiver(0, 3, cIn2, aux2, &manager, mHolder->GetChannelManager(), At(34), mLayer);
+    auto* c =
+        new cIPCtlrChannelStripDropReceiver(2, 0, cIn3, aux2, &manager, mHolder->GetChannelManager(), At(34), mLayer);
     b->DropAction(a);
     ASSERT_EQ(manager.mCalls.size(), 1u);
     EXPECT_TRUE(manager.mCalls[0].mSwap);
@@ -491,7 +494,7 @@ TEST_F(StripDragAndDrop, TheIPMixBarFollowsItsMixUntilAnotherMix)
     cRecordingIPCtlrManager manager;
     const sChannelStripKey aux1(eChannelStripMonoAux, 0);
     const sChannelStripKey aux2(eChannelStripMonoAux, 1);
-    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, aux1, &manager, At(34), nullptr);
+    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, aux1, &manager, mHolder->GetChannelManager(), At(34), nullptr);
     EXPECT_EQ(strip.GetMixBar()->geometry(), QRect(10, int(0.35 * strip.height()), strip.width() - 20, 4));
     EXPECT_EQ(strip.GetMixBar()->GetColour(), Channel(eChannelStripMonoAux, 0)->GetQColour().lighter(125));
     Channel(eChannelStripMonoAux, 0)->SetColour(eLCDBacklightColours(3));
@@ -505,6 +508,6 @@ TEST_F(StripDragAndDrop, TheIPMixBarFollowsItsMixUntilAnotherMix)
 
     strip.UpdateMixChannel(cNone);
     EXPECT_EQ(strip.GetMixBar()->GetColour().alpha(), 0);
-    cIPCtlrChannelStripDropReceiver empty(0, 1, cNone, aux1, &manager, At(34), nullptr);
+    cIPCtlrChannelStripDropReceiver empty(0, 1, cNone, aux1, &manager, mHolder->GetChannelManager(), At(34), nullptr);
     EXPECT_EQ(empty.GetMixBar()->GetColour().alpha(), 0) << "an empty strip shows no mix";
 }

@@ -472,7 +472,7 @@ void cIPCtlrStripAssignForm::StripSettingChangedSlot(UBYTE Layer, UWORD Strip)
         shown->UpdateChannelKeys(first, second);
         return;
     }
-    auto* receiver = new cIPCtlrChannelStripDropReceiver(Layer, strip, first, second, mUIManager,
+    auto* receiver = new cIPCtlrChannelStripDropReceiver(Layer, strip, first, second, mUIManager, Channels(mServices),
                                                          cStripSourceFrames::StripWidth(), widget);
     receiver->SetDynamicName(QStringLiteral("DropReceiver"), UBYTE(Layer * mNumberOfStrips + strip + 1));
     widget->AddStrip(strip, receiver);
