@@ -9,9 +9,9 @@
 
 const QColor cChannelStripDropReceiverBase::cHighlightColour(255, 0, 0, 130);
 
-cChannelStripDropReceiverBase::cChannelStripDropReceiverBase(UBYTE layer, UBYTE strip, sChannelStripKey key, int width,
-                                                             QWidget* parent)
-    : cChannelStripDragSource(key, width, parent)
+cChannelStripDropReceiverBase::cChannelStripDropReceiverBase(UBYTE layer, UBYTE strip, sChannelStripKey key,
+                                                             cChannelManager* channels, int width, QWidget* parent)
+    : cChannelStripDragSource(key, channels, width, parent)
     , mLayer(layer)
     , mStripIndex(strip)
     , mHighlight(new cColouredWidget(this, QColor(0, 0, 0, 0)))
@@ -75,8 +75,9 @@ iChannelStripLayer* cChannelStripDropReceiverBase::Layer() const
 }
 
 cChannelStripDropReceiver::cChannelStripDropReceiver(eBank bank, UBYTE layer, UBYTE strip, sChannelStripKey key,
-                                                     int width, QWidget* parent, cUIBankSwitcherManager* manager)
-    : cChannelStripDropReceiverBase(layer, strip, key, width, parent)
+                                                     cChannelManager* channels, int width, QWidget* parent,
+                                                     cUIBankSwitcherManager* manager)
+    : cChannelStripDropReceiverBase(layer, strip, key, channels, width, parent)
     , mBank(bank)
     , mManager(manager)
 {

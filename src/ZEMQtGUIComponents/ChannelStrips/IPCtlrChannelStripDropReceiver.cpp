@@ -40,10 +40,9 @@ private:
 cIPCtlrChannelStripDropReceiver::cIPCtlrChannelStripDropReceiver(UBYTE layer, UBYTE strip, sChannelStripKey key,
                                                                  sChannelStripKey mixKey, cIPCtlrUIManager* manager,
                                                                  cChannelManager* channels, int width, QWidget* parent)
-    : cChannelStripDropReceiverBase(layer, strip, key, width, parent)
+    : cChannelStripDropReceiverBase(layer, strip, key, channels, width, parent)
     , mOwnAdapter(std::make_unique<cIPCtlrUIManagerAssignments>(manager))
     , mManager(mOwnAdapter.get())
-    , mChannels(channels)
 {
     Init(mixKey);
 }
@@ -52,9 +51,8 @@ cIPCtlrChannelStripDropReceiver::cIPCtlrChannelStripDropReceiver(UBYTE layer, UB
                                                                  sChannelStripKey mixKey,
                                                                  iIPCtlrStripAssignments* manager,
                                                                  cChannelManager* channels, int width, QWidget* parent)
-    : cChannelStripDropReceiverBase(layer, strip, key, width, parent)
+    : cChannelStripDropReceiverBase(layer, strip, key, channels, width, parent)
     , mManager(manager)
-    , mChannels(channels)
 {
     Init(mixKey);
 }

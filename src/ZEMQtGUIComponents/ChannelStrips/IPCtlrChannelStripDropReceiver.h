@@ -73,7 +73,6 @@ private:
 
     std::unique_ptr<iIPCtlrStripAssignments> mOwnAdapter;
     iIPCtlrStripAssignments* mManager;
-    cChannelManager* mChannels;
     cColouredWidget* mMixBar = nullptr;
     sChannelStripKey mMixKey;
     QMetaObject::Connection mMixColourConnection;

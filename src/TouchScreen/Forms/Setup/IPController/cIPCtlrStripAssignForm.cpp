@@ -197,8 +197,8 @@ cIPCtlrChannelStripDropReceiver* cIPCtlrStripAssignForm::GetReceiver(UBYTE layer
 
 cStripSourceFrames cIPCtlrStripAssignForm::Sources() const
 {
-    return cStripSourceFrames(const_cast<cIPCtlrStripAssignForm*>(this), mDragAndDropFramework, mBlockSelectSwitch,
-                              mSourceTabWidget);
+    return cStripSourceFrames(const_cast<cIPCtlrStripAssignForm*>(this), mDragAndDropFramework, Channels(mServices),
+                              mBlockSelectSwitch, mSourceTabWidget);
 }
 
 void cIPCtlrStripAssignForm::CreateDesignerLayout()
