@@ -65,6 +65,11 @@ cChannelStripWidget::cChannelStripWidget(cChannelStripWidget& other)
          other.mTwoLineLabel, other.mOrientation, other.mMinimumWidth, false);
 }
 
+cChannel* cChannelStripWidget::GetShownChannel() const
+{
+    return mShownChannel;
+}
+
 cChannel* cChannelStripWidget::Shown(cChannel* channel)
 {
     if (!channel)

@@ -64,7 +64,7 @@ public:
     sChannelStripKey GetShownKey() const { return mShownKey; }
     bool HasChannel() const { return mHasChannel; }
     // The channel shown (the left one of a pair); null without one.
-    cChannel* GetShownChannel() const { return mShownChannel; }
+    cChannel* GetShownChannel() const;
     bool IsFixedWidthSpacer() const { return mIsFixedWidthSpacer; }
     bool IsSelected() const { return mSelected; }
     bool DrawsFrame() const { return mDrawFrame; }
