@@ -113,10 +113,10 @@ static void BM_DynamicsOverviewMeterTickBesidePlainWidget(benchmark::State& stat
         QWidget window;
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(cGraphWidth + 200, 2 * cGraphHeight);
-        cDynamicsDynEQWidget dynEQ(nullptr, "Bench Dyn 01 DynEQ Meter Netobject", &style, &scale, &window);
+        cDynamicsDynEQWidget dynEQ(nullptr, nullptr, "Bench Dyn 01 DynEQ Meter Netobject", &style, &scale, &window);
         dynEQ.setGeometry(0, 0, cGraphWidth, cGraphHeight);
-        cDynamicsMultiBCompWidget multiBand(nullptr, nullptr, "Bench Dyn 01 MBC Meter Netobject", &style, &scale,
-                                            &window);
+        cDynamicsMultiBCompWidget multiBand(nullptr, nullptr, nullptr, "Bench Dyn 01 MBC Meter Netobject", &style,
+                                            &scale, &window);
         multiBand.setGeometry(0, cGraphHeight, cGraphWidth, cGraphHeight);
         const UWORD freqs[] = {21398, 30000, 40000, 50000};
         for (int b = 0; b < 4; ++b)

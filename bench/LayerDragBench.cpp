@@ -51,8 +51,8 @@ public:
             for (int strip = 0; strip < cStrips; ++strip)
             {
                 const sChannelStripKey key(eChannelStripInput, UBYTE(layer * cStrips + strip));
-                next->AddStrip(UBYTE(strip),
-                               new cChannelStripDropReceiver(eBankLeft, UBYTE(layer), UBYTE(strip), key, 60, next));
+                next->AddStrip(UBYTE(strip), new cChannelStripDropReceiver(eBankLeft, UBYTE(layer), UBYTE(strip), key,
+                                                                           nullptr, 60, next));
             }
         }
         for (cLayerWidget* layer : mLayers)

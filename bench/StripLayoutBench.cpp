@@ -144,7 +144,8 @@ QWidget* PlainCopy(const std::vector<sNode>& nodes)
 
 cStripLayoutManager* MeteringLayout(const sShape& shape)
 {
-    auto* manager = new cStripLayoutManager(false, UBYTE(shape.mPerRow), 0, true, false, false, true, nullptr);
+    auto* manager = new cStripLayoutManager(false, UBYTE(shape.mPerRow), 0, true, false, false, true,
+                                            cUIManagerHolder::Instance()->GetChannelManager(), nullptr);
     for (cChannel* channel : shape.mChannels)
         manager->AddStrip(
             new cChannelStripWithMeters(channel, QStringLiteral("Bench"), true, nullptr, 27, 11, manager));

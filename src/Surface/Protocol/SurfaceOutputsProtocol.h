@@ -51,4 +51,31 @@ constexpr const auto& FamiliesOf(eFamily)
 {
     return cFamilies;
 }
+
+// "Surface AES Sample Rate": one byte, the eAESSampleRate value.
+namespace AESSampleRate
+{
+enum eFamily : int
+{
+    eRate, // eAESSampleRate
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eRate, 0x1000, 1, 1, ParameterFamily::cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
 }
+} // namespace AESSampleRate
+} // namespace SurfaceOutputsProtocol

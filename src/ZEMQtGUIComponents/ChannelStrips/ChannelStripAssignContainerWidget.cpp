@@ -36,10 +36,11 @@ bool CopyBounded(char* field, int size, const char* text)
 } // namespace ChannelStripAssignContainerDetail
 
 cChannelStripAssignContainerWidget::cChannelStripAssignContainerWidget(
-    QRect Geometry, const char* SwitchNamePrefix, const char* TargetObjectName, UWORD BaseParameter, QWidget* Parent,
-    QList<eChannelStripType> Types, UBYTE StripsPerRow, int StripWidth, int StripHeight,
-    Qt::Orientation NameTextOrientation)
+    QRect Geometry, const char* SwitchNamePrefix, const char* TargetObjectName, UWORD BaseParameter,
+    cUIManagerHolder* Holder, QWidget* Parent, QList<eChannelStripType> Types, UBYTE StripsPerRow, int StripWidth,
+    int StripHeight, Qt::Orientation NameTextOrientation)
     : QWidget(Parent)
+    , mHolder(Holder)
     , mBaseParameter(BaseParameter)
     , mStripsPerRow(StripsPerRow)
     , mChannelStripTypes(std::move(Types))
@@ -60,8 +61,8 @@ cChannelStripAssignContainerWidget::cChannelStripAssignContainerWidget(
     mLayout->setContentsMargins(0, 0, 0, 0);
     mHorizontalSpacing = UBYTE(int(5 * cScreenScaling::GetScalingFactor()));
     mVerticalSpacing = mHorizontalSpacing;
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+    if (mHolder)
+        connect(mHolder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cChannelStripAssignContainerWidget::MixerConfigurationChanged);
     UpdateLayout();
 }
@@ -162,8 +163,7 @@ void cChannelStripAssignContainerWidget::MixerConfigurationChanged()
 void cChannelStripAssignContainerWidget::UpdateChannelList()
 {
     mChannels.clear();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cChannelManager* manager = holder ? holder->GetChannelManager() : nullptr;
+    cChannelManager* manager = mHolder ? mHolder->GetChannelManager() : nullptr;
     if (!manager)
         return;
     const QList<cChannel*> visible = manager->GetVisibleMixOutputChannels();

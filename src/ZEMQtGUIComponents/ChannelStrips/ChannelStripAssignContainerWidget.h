@@ -18,6 +18,7 @@
 class cChannel;
 class cChannelStripAssignWidget;
 class cStyledPanel;
+class cUIManagerHolder;
 class QVBoxLayout;
 
 class cChannelStripAssignContainerWidget : public QWidget
@@ -31,10 +32,12 @@ public:
 
     // A prefix or target longer than kept is traced and the tiles are not
     // linked; tile sizes above 255 pixels are clamped with a trace.
+    // Holder: the channels shown and the configuration changes followed
+    // (null: no tiles).
     cChannelStripAssignContainerWidget(QRect Geometry, const char* SwitchNamePrefix, const char* TargetObjectName,
-                                       UWORD BaseParameter, QWidget* Parent, QList<eChannelStripType> Types,
-                                       UBYTE StripsPerRow, int StripWidth, int StripHeight,
-                                       Qt::Orientation NameTextOrientation);
+                                       UWORD BaseParameter, cUIManagerHolder* Holder, QWidget* Parent,
+                                       QList<eChannelStripType> Types, UBYTE StripsPerRow, int StripWidth,
+                                       int StripHeight, Qt::Orientation NameTextOrientation);
     ~cChannelStripAssignContainerWidget() override;
 
     void SetChannelStripTypes(QList<eChannelStripType> Types);
@@ -75,6 +78,7 @@ private:
 
     char mSwitchNamePrefix[cMaximumPrefixLength + 1] = {};
     char mTargetObjectName[cMaximumTargetLength + 1] = {};
+    cUIManagerHolder* mHolder;
     bool mPrefixTooLong = false;
     bool mTargetTooLong = false;
     UWORD mBaseParameter;

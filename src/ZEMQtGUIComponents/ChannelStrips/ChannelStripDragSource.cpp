@@ -7,7 +7,6 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -31,26 +30,27 @@ constexpr int cBlockIconSide = 29;
 const QPoint cBlockMessagePosition(32, -10);
 constexpr int cBlockMessageWidth = 400;
 
-cChannelStripWidget* NewDraggedStrip(sChannelStripKey key, int width, QWidget* parent)
+cChannelStripWidget* NewDraggedStrip(sChannelStripKey key, cChannelManager* channels, int width, QWidget* parent)
 {
-    return new cChannelStripWidget(key, true, true, true, true, Qt::Vertical, width, parent, false);
+    return new cChannelStripWidget(key, channels, true, true, true, true, Qt::Vertical, width, parent, false);
 }
 
-cChannel* ChannelOf(sChannelStripKey key)
+cChannel* ChannelOf(const cChannelStripDragSource* source)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
-    return channels ? channels->GetChannel(key) : nullptr;
+    cChannelManager* channels = source->GetChannels();
+    return channels ? channels->GetChannel(source->GetKey()) : nullptr;
 }
 }
 
-cChannelStripDragSource::cChannelStripDragSource(sChannelStripKey key, int width, QWidget* parent)
+cChannelStripDragSource::cChannelStripDragSource(sChannelStripKey key, cChannelManager* channels, int width,
+                                                 QWidget* parent)
     : cDragSource(parent)
     , mKey(key)
+    , mChannels(channels)
 {
     const double s = cScreenScaling::GetScalingFactor();
     setAttribute(Qt::WA_AcceptTouchEvents);
-    mStripWidget = NewDraggedStrip(key, width, this);
+    mStripWidget = NewDraggedStrip(key, mChannels, width, this);
     setFixedSize(mStripWidget->size() + QSize(qRound(8 * s), 0));
     auto* layout = cUIUtility::NewLayout<QHBoxLayout>(this);
     layout->setSpacing(0);
@@ -75,14 +75,14 @@ QRect cChannelStripDragSource::DraggableGeometry() const
 
 cDraggableWidget* cChannelStripDragSource::CreateDraggableWidget() const
 {
-    auto* draggable = new cChannelStripDraggable(mKey, mStripWidget->width(), parentWidget());
+    auto* draggable = new cChannelStripDraggable(mKey, mChannels, mStripWidget->width(), parentWidget());
     draggable->setGeometry(DraggableGeometry());
     return draggable;
 }
 
 cDraggableWidget* cChannelStripDragSource::CreatePlaceDraggable(const cDropReceiver* self) const
 {
-    auto* draggable = new cChannelStripDraggable(mKey, mStripWidget->width(), parentWidget());
+    auto* draggable = new cChannelStripDraggable(mKey, mChannels, mStripWidget->width(), parentWidget());
     draggable->SetTrashIfNoTarget(true);
     draggable->SetSwapping(true);
     draggable->SetDragSource(self);
@@ -100,7 +100,7 @@ void cChannelStripDragSource::RecreateStripWidget(sChannelStripKey key)
     // drawn over the new strip (an empty place's "Spacer" over a channel).
     mStripWidget->hide();
     mStripWidget->deleteLater();
-    mStripWidget = NewDraggedStrip(key, width, this);
+    mStripWidget = NewDraggedStrip(key, mChannels, width, this);
     mStripWidget->move(int(4 * cScreenScaling::GetScalingFactor()), 0);
     mStripWidget->lower();
     mStripWidget->show();
@@ -111,10 +111,11 @@ void cChannelStripDragSource::mouseReleaseEvent(QMouseEvent*)
     emit MouseClicked();
 }
 
-cChannelStripDraggable::cChannelStripDraggable(sChannelStripKey key, int width, QWidget* parent)
+cChannelStripDraggable::cChannelStripDraggable(sChannelStripKey key, cChannelManager* channels, int width,
+                                               QWidget* parent)
     : cDraggableWidget(parent)
 {
-    mStripWidget = NewDraggedStrip(key, width, this);
+    mStripWidget = NewDraggedStrip(key, channels, width, this);
     mStripWidget->move(cIconMargin, cIconMargin);
     mIcon = new cImageWidget(this);
     mIcon->hide();
@@ -174,7 +175,7 @@ void cChannelBlockDragSource::AddBlockMembers(const QList<cChannelStripDragSourc
 {
     for (cChannelStripDragSource* source : sources)
     {
-        cChannel* channel = ChannelOf(source->GetKey());
+        cChannel* channel = ChannelOf(source);
         if (!channel)
             continue;
         const bool known = std::any_of(mMembers.begin(), mMembers.end(),
@@ -276,7 +277,8 @@ cDraggableWidget* cChannelBlockDragSource::CreateDraggableWidget() const
     int memberWidth = 0;
     for (const sMember& member : mMembers)
     {
-        layout->addWidget(NewDraggedStrip(member.mSource->GetKey(), member.mSource->GetStripWidget()->width(), block));
+        layout->addWidget(NewDraggedStrip(member.mSource->GetKey(), member.mSource->GetChannels(),
+                                          member.mSource->GetStripWidget()->width(), block));
         memberWidth = member.mSource->width();
     }
     const QRect g = first->DraggableGeometry();

@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QString>
 
+class cChannelManager;
 class cChannelStripWidget;
 class cImageWidget;
 class cOutlinedTextDisplay;
@@ -28,8 +29,9 @@ class cChannelStripDragSource : public cDragSource
     Q_OBJECT
 
 public:
-    // width: the strip picture's minimum width.
-    cChannelStripDragSource(sChannelStripKey key, int width, QWidget* parent);
+    // width: the strip picture's minimum width; channels: where the key's
+    // channel is looked up (null: none), borrowed, outlives the source.
+    cChannelStripDragSource(sChannelStripKey key, cChannelManager* channels, int width, QWidget* parent);
 
     cDraggableWidget* CreateDraggableWidget() const override;
     int DragThreshold() const override;
@@ -41,6 +43,7 @@ public:
     // False while the source is a member of a block.
     void SetDraggableAlone(bool alone) { mIsDraggableAlone = alone; }
     sChannelStripKey GetKey() const { return mKey; }
+    cChannelManager* GetChannels() const { return mChannels; }
     cChannelStripWidget* GetStripWidget() const { return mStripWidget; }
 
 signals:
@@ -55,6 +58,7 @@ protected:
     cDraggableWidget* CreatePlaceDraggable(const cDropReceiver* self) const;
 
     sChannelStripKey mKey;
+    cChannelManager* mChannels;
     cChannelStripWidget* mStripWidget = nullptr;
     bool mIsDraggableAlone = true;
 };
@@ -67,7 +71,7 @@ public:
     // The icon margin around the strip.
     static constexpr int cIconMargin = 18;
 
-    cChannelStripDraggable(sChannelStripKey key, int width, QWidget* parent);
+    cChannelStripDraggable(sChannelStripKey key, cChannelManager* channels, int width, QWidget* parent);
 
     void HoverEnter(cDropReceiver* receiver) override;
     void HoverLeave() override;

@@ -3,16 +3,15 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 
 #include <QThread>
 
 const QColor cChannelStripDropReceiverBase::cHighlightColour(255, 0, 0, 130);
 
-cChannelStripDropReceiverBase::cChannelStripDropReceiverBase(UBYTE layer, UBYTE strip, sChannelStripKey key, int width,
-                                                             QWidget* parent)
-    : cChannelStripDragSource(key, width, parent)
+cChannelStripDropReceiverBase::cChannelStripDropReceiverBase(UBYTE layer, UBYTE strip, sChannelStripKey key,
+                                                             cChannelManager* channels, int width, QWidget* parent)
+    : cChannelStripDragSource(key, channels, width, parent)
     , mLayer(layer)
     , mStripIndex(strip)
     , mHighlight(new cColouredWidget(this, QColor(0, 0, 0, 0)))
@@ -76,8 +75,9 @@ iChannelStripLayer* cChannelStripDropReceiverBase::Layer() const
 }
 
 cChannelStripDropReceiver::cChannelStripDropReceiver(eBank bank, UBYTE layer, UBYTE strip, sChannelStripKey key,
-                                                     int width, QWidget* parent, cUIBankSwitcherManager* manager)
-    : cChannelStripDropReceiverBase(layer, strip, key, width, parent)
+                                                     cChannelManager* channels, int width, QWidget* parent,
+                                                     cUIBankSwitcherManager* manager)
+    : cChannelStripDropReceiverBase(layer, strip, key, channels, width, parent)
     , mBank(bank)
     , mManager(manager)
 {
@@ -85,10 +85,7 @@ cChannelStripDropReceiver::cChannelStripDropReceiver(eBank bank, UBYTE layer, UB
 
 cUIBankSwitcherManager* cChannelStripDropReceiver::Manager() const
 {
-    if (mManager)
-        return mManager;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetUIBankSwitcherManager() : nullptr;
+    return mManager;
 }
 
 void cChannelStripDropReceiver::DropAction(cDragSource* source)

@@ -24,7 +24,8 @@ class cChannelStripDropReceiverBase : public cChannelStripDragSource, public cDr
 public:
     static const QColor cHighlightColour;
 
-    cChannelStripDropReceiverBase(UBYTE layer, UBYTE strip, sChannelStripKey key, int width, QWidget* parent);
+    cChannelStripDropReceiverBase(UBYTE layer, UBYTE strip, sChannelStripKey key, cChannelManager* channels, int width,
+                                  QWidget* parent);
 
     // Any move of a press starts a drag; an empty place is not dragged.
     cDraggableWidget* CreateDraggableWidget() const override;
@@ -66,9 +67,10 @@ class cChannelStripDropReceiver : public cChannelStripDropReceiverBase
     Q_OBJECT
 
 public:
-    // manager: null takes the UI manager holder's bank switcher manager.
-    cChannelStripDropReceiver(eBank bank, UBYTE layer, UBYTE strip, sChannelStripKey key, int width, QWidget* parent,
-                              cUIBankSwitcherManager* manager = nullptr);
+    // manager: what the strip reports its assignments to, borrowed (the
+    // form's, from its services); null: reported nowhere, traced.
+    cChannelStripDropReceiver(eBank bank, UBYTE layer, UBYTE strip, sChannelStripKey key, cChannelManager* channels,
+                              int width, QWidget* parent, cUIBankSwitcherManager* manager = nullptr);
 
     void DropEvent(cDropReceiver* receiver) override;
     void RecreateStripWidget(sChannelStripKey key) override;

@@ -11,7 +11,6 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QEvent>
@@ -45,32 +44,38 @@ cChannelStripWidget::cChannelStripWidget(cChannel* channel, bool drawFrame, bool
                                          QWidget* parent, bool showUnassigned)
     : cSquishableWidget(parent, true, false)
 {
-    Init(channel ? channel->GetChannelStripKey() : sChannelStripKey(), drawFrame, fixedHeight, showTypePrefix,
+    Init(channel ? channel->GetChannelStripKey() : sChannelStripKey(), channel, drawFrame, fixedHeight, showTypePrefix,
          twoLineLabel, orientation, minimumWidth, showUnassigned);
 }
 
-cChannelStripWidget::cChannelStripWidget(sChannelStripKey key, bool drawFrame, bool fixedHeight, bool showTypePrefix,
-                                         bool twoLineLabel, Qt::Orientation orientation, int minimumWidth,
-                                         QWidget* parent, bool showUnassigned)
+cChannelStripWidget::cChannelStripWidget(sChannelStripKey key, cChannelManager* channels, bool drawFrame,
+                                         bool fixedHeight, bool showTypePrefix, bool twoLineLabel,
+                                         Qt::Orientation orientation, int minimumWidth, QWidget* parent,
+                                         bool showUnassigned)
     : cSquishableWidget(parent, true, false)
 {
-    Init(key, drawFrame, fixedHeight, showTypePrefix, twoLineLabel, orientation, minimumWidth, showUnassigned);
+    cChannel* channel = channels && key.mType != eChannelStripNone ? channels->GetChannel(key) : nullptr;
+    Init(key, channel, drawFrame, fixedHeight, showTypePrefix, twoLineLabel, orientation, minimumWidth, showUnassigned);
 }
 
 cChannelStripWidget::cChannelStripWidget(cChannelStripWidget& other)
     : cSquishableWidget(nullptr, true, false)
 {
-    Init(other.mKey, other.mDrawFrame, other.mFixedHeight, other.mShowTypePrefix, other.mTwoLineLabel,
-         other.mOrientation, other.mMinimumWidth, false);
+    Init(other.mKey, other.mFoundChannel, other.mDrawFrame, other.mFixedHeight, other.mShowTypePrefix,
+         other.mTwoLineLabel, other.mOrientation, other.mMinimumWidth, false);
 }
 
-cChannel* cChannelStripWidget::FindChannel(sChannelStripKey key) const
+cChannel* cChannelStripWidget::GetShownChannel() const
 {
-    if (key.mType == eChannelStripNone)
+    return mShownChannel;
+}
+
+cChannel* cChannelStripWidget::Shown(cChannel* channel)
+{
+    if (!channel)
         return nullptr;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
-    if (!channels)
+    const sChannelStripKey key = channel->GetChannelStripKey();
+    if (key.mType == eChannelStripNone)
         return nullptr;
     if (key.mType == eChannelStripMonoFXSend || key.mType == eChannelStripStereoFXSend)
     {
@@ -79,11 +84,12 @@ cChannel* cChannelStripWidget::FindChannel(sChannelStripKey key) const
             !mixer.DoesMixChannelExist(key))
             return nullptr;
     }
-    return channels->GetChannel(key);
+    return channel;
 }
 
-void cChannelStripWidget::Init(sChannelStripKey key, bool drawFrame, bool fixedHeight, bool showTypePrefix,
-                               bool twoLineLabel, Qt::Orientation orientation, int minimumWidth, bool showUnassigned)
+void cChannelStripWidget::Init(sChannelStripKey key, cChannel* found, bool drawFrame, bool fixedHeight,
+                               bool showTypePrefix, bool twoLineLabel, Qt::Orientation orientation, int minimumWidth,
+                               bool showUnassigned)
 {
     const double s = cScreenScaling::GetScalingFactor();
     if (key.mType > cHighestStripType)
@@ -101,10 +107,12 @@ void cChannelStripWidget::Init(sChannelStripKey key, bool drawFrame, bool fixedH
     setSizePolicy(QSizePolicy::Fixed, fixedHeight ? QSizePolicy::Fixed : QSizePolicy::MinimumExpanding);
     mPaintFont = cFontManager::Instance()->mWhite13;
 
-    cChannel* channel = FindChannel(key);
+    cChannel* channel = Shown(found);
+    mFoundChannel = channel;
     mHasChannel = channel != nullptr;
     if (channel && !channel->IsLeftHandSide() && channel->GetPairedChannel())
         channel = channel->GetPairedChannel();
+    mShownChannel = channel;
     mShownKey = channel ? channel->GetChannelStripKey() : key;
     if (mShownKey.mType == eChannelStripNone)
         return;

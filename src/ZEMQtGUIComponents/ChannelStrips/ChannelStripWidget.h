@@ -17,10 +17,12 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 class cChannel;
+class cChannelManager;
 class cColouredWidget;
 class cStyledPanel;
 class cTextDisplay;
@@ -40,8 +42,11 @@ public:
 
     cChannelStripWidget(cChannel* channel, bool drawFrame, bool fixedHeight, bool showTypePrefix, bool twoLineLabel,
                         Qt::Orientation orientation, int minimumWidth, QWidget* parent, bool showUnassigned);
-    cChannelStripWidget(sChannelStripKey key, bool drawFrame, bool fixedHeight, bool showTypePrefix, bool twoLineLabel,
-                        Qt::Orientation orientation, int minimumWidth, QWidget* parent, bool showUnassigned);
+    // The channel of key is looked up in channels (null: the strip shows
+    // the key without a channel).
+    cChannelStripWidget(sChannelStripKey key, cChannelManager* channels, bool drawFrame, bool fixedHeight,
+                        bool showTypePrefix, bool twoLineLabel, Qt::Orientation orientation, int minimumWidth,
+                        QWidget* parent, bool showUnassigned);
     // Same key and options, no parent, never "Unassigned".
     cChannelStripWidget(cChannelStripWidget& other);
 
@@ -58,6 +63,8 @@ public:
     sChannelStripKey GetKey() const { return mKey; }
     sChannelStripKey GetShownKey() const { return mShownKey; }
     bool HasChannel() const { return mHasChannel; }
+    // The channel shown (the left one of a pair); null without one.
+    cChannel* GetShownChannel() const;
     bool IsFixedWidthSpacer() const { return mIsFixedWidthSpacer; }
     bool IsSelected() const { return mSelected; }
     bool DrawsFrame() const { return mDrawFrame; }
@@ -90,9 +97,10 @@ protected:
     QVBoxLayout* PanelLayout() const { return mPanelLayout; }
 
 private:
-    void Init(sChannelStripKey key, bool drawFrame, bool fixedHeight, bool showTypePrefix, bool twoLineLabel,
-              Qt::Orientation orientation, int minimumWidth, bool showUnassigned);
-    cChannel* FindChannel(sChannelStripKey key) const;
+    void Init(sChannelStripKey key, cChannel* channel, bool drawFrame, bool fixedHeight, bool showTypePrefix,
+              bool twoLineLabel, Qt::Orientation orientation, int minimumWidth, bool showUnassigned);
+    // The channel, unless it is an FX send the mixer does not have.
+    static cChannel* Shown(cChannel* channel);
     QString NumberText(cChannel* channel, bool showTypePrefix, bool twoLineLabel) const;
     void FitNumberLabel(QWidget* holder);
     void InvalidateSizeHint();
@@ -101,6 +109,9 @@ private:
     sChannelStripKey mKey;
     sChannelStripKey mShownKey;
     bool mHasChannel = false;
+    // The channel found for the key, and the one shown.
+    QPointer<cChannel> mFoundChannel;
+    QPointer<cChannel> mShownChannel;
     bool mDrawFrame = false;
     bool mFixedHeight = false;
     QColor mColour;

@@ -16,9 +16,9 @@ cChannelStripWithAssignmentSwitch::cChannelStripWithAssignmentSwitch(cChannel* c
     Init();
 }
 
-cChannelStripWithAssignmentSwitch::cChannelStripWithAssignmentSwitch(sChannelStripKey key, bool showTypePrefix,
-                                                                     QWidget* parent)
-    : cChannelStripWidget(key, false, true, showTypePrefix, false, Qt::Horizontal,
+cChannelStripWithAssignmentSwitch::cChannelStripWithAssignmentSwitch(sChannelStripKey key, cChannelManager* channels,
+                                                                     bool showTypePrefix, QWidget* parent)
+    : cChannelStripWidget(key, channels, false, true, showTypePrefix, false, Qt::Horizontal,
                           int(27 * cScreenScaling::GetScalingFactor()), parent, false)
 {
     Init();

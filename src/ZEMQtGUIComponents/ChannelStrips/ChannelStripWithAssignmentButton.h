@@ -16,7 +16,8 @@ class cChannelStripWithAssignmentSwitch : public cChannelStripWidget
 
 public:
     cChannelStripWithAssignmentSwitch(cChannel* channel, bool showTypePrefix, QWidget* parent);
-    cChannelStripWithAssignmentSwitch(sChannelStripKey key, bool showTypePrefix, QWidget* parent);
+    cChannelStripWithAssignmentSwitch(sChannelStripKey key, cChannelManager* channels, bool showTypePrefix,
+                                      QWidget* parent);
     ~cChannelStripWithAssignmentSwitch() override;
 
     // Once; a second call is traced and keeps the first driver.

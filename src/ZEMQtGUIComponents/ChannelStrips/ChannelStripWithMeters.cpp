@@ -13,7 +13,6 @@
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
 
 #include <QHBoxLayout>
@@ -48,10 +47,10 @@ cChannelStripWithMeters::cChannelStripWithMeters(cChannel* channel, QString name
     Init(name, sources);
 }
 
-cChannelStripWithMeters::cChannelStripWithMeters(sChannelStripKey key, QString name, bool showTypePrefix,
-                                                 cMeteringSourcesSlaveQObject* sources, int minimumWidth,
-                                                 int meterWidth, QWidget* parent)
-    : cChannelStripWidget(key, false, false, showTypePrefix, true, Qt::Vertical, minimumWidth, parent, false)
+cChannelStripWithMeters::cChannelStripWithMeters(sChannelStripKey key, cChannelManager* channels, QString name,
+                                                 bool showTypePrefix, cMeteringSourcesSlaveQObject* sources,
+                                                 int minimumWidth, int meterWidth, QWidget* parent)
+    : cChannelStripWidget(key, channels, false, false, showTypePrefix, true, Qt::Vertical, minimumWidth, parent, false)
     , mMeterWidth(meterWidth)
 {
     Init(name, sources);
@@ -91,11 +90,7 @@ void cChannelStripWithMeters::Init(const QString& name, cMeteringSourcesSlaveQOb
 {
     const double s = cScreenScaling::GetScalingFactor();
     if (HasChannel())
-    {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        mChannel =
-            holder && holder->GetChannelManager() ? holder->GetChannelManager()->GetChannel(GetShownKey()) : nullptr;
-    }
+        mChannel = GetShownChannel();
     if (GetShownKey().mType == eChannelStripNone || !PanelLayout())
         return;
     auto* row = new QHBoxLayout();

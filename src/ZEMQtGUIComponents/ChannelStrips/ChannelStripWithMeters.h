@@ -31,7 +31,8 @@ public:
     // name: the prefix of the meter drivers' names; sources may be null.
     cChannelStripWithMeters(cChannel* channel, QString name, bool showTypePrefix, cMeteringSourcesSlaveQObject* sources,
                             int minimumWidth, int meterWidth, QWidget* parent);
-    cChannelStripWithMeters(sChannelStripKey key, QString name, bool showTypePrefix,
+    // The channel of key is looked up in channels (null: none).
+    cChannelStripWithMeters(sChannelStripKey key, cChannelManager* channels, QString name, bool showTypePrefix,
                             cMeteringSourcesSlaveQObject* sources, int minimumWidth, int meterWidth, QWidget* parent);
 
     void LinkMainMeter(sMeterPoint point);

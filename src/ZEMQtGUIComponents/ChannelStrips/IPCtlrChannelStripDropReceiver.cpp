@@ -5,7 +5,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 namespace
 {
@@ -36,19 +35,12 @@ public:
 private:
     cIPCtlrUIManager* mManager;
 };
-
-cChannel* IPChannelOf(sChannelStripKey key)
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
-    return channels && key.mType != eChannelStripNone ? channels->GetChannel(key) : nullptr;
-}
 }
 
 cIPCtlrChannelStripDropReceiver::cIPCtlrChannelStripDropReceiver(UBYTE layer, UBYTE strip, sChannelStripKey key,
                                                                  sChannelStripKey mixKey, cIPCtlrUIManager* manager,
-                                                                 int width, QWidget* parent)
-    : cChannelStripDropReceiverBase(layer, strip, key, width, parent)
+                                                                 cChannelManager* channels, int width, QWidget* parent)
+    : cChannelStripDropReceiverBase(layer, strip, key, channels, width, parent)
     , mOwnAdapter(std::make_unique<cIPCtlrUIManagerAssignments>(manager))
     , mManager(mOwnAdapter.get())
 {
@@ -57,9 +49,9 @@ cIPCtlrChannelStripDropReceiver::cIPCtlrChannelStripDropReceiver(UBYTE layer, UB
 
 cIPCtlrChannelStripDropReceiver::cIPCtlrChannelStripDropReceiver(UBYTE layer, UBYTE strip, sChannelStripKey key,
                                                                  sChannelStripKey mixKey,
-                                                                 iIPCtlrStripAssignments* manager, int width,
-                                                                 QWidget* parent)
-    : cChannelStripDropReceiverBase(layer, strip, key, width, parent)
+                                                                 iIPCtlrStripAssignments* manager,
+                                                                 cChannelManager* channels, int width, QWidget* parent)
+    : cChannelStripDropReceiverBase(layer, strip, key, channels, width, parent)
     , mManager(manager)
 {
     Init(mixKey);
@@ -77,7 +69,7 @@ void cIPCtlrChannelStripDropReceiver::Init(sChannelStripKey mixKey)
 void cIPCtlrChannelStripDropReceiver::UpdateMixChannel(sChannelStripKey mixKey)
 {
     disconnect(mMixColourConnection);
-    cChannel* mix = IPChannelOf(mixKey);
+    cChannel* mix = mChannels && mixKey.mType != eChannelStripNone ? mChannels->GetChannel(mixKey) : nullptr;
     QColor colour(0, 0, 0, 0);
     if (mix && mKey.mType != eChannelStripNone)
     {

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class cChannelManager;
 class cIPCtlrUIManager;
 
 struct sIPCtlrStripAssignmentTask
@@ -40,11 +41,13 @@ class cIPCtlrChannelStripDropReceiver : public cChannelStripDropReceiverBase
     Q_OBJECT
 
 public:
-    // manager: borrowed, outlives the receiver.
+    // manager: borrowed, outlives the receiver; channels: where the mix
+    // channel's colour is read (null: no mix bar colour), borrowed likewise.
     cIPCtlrChannelStripDropReceiver(UBYTE layer, UBYTE strip, sChannelStripKey key, sChannelStripKey mixKey,
-                                    cIPCtlrUIManager* manager, int width, QWidget* parent);
+                                    cIPCtlrUIManager* manager, cChannelManager* channels, int width, QWidget* parent);
     cIPCtlrChannelStripDropReceiver(UBYTE layer, UBYTE strip, sChannelStripKey key, sChannelStripKey mixKey,
-                                    iIPCtlrStripAssignments* manager, int width, QWidget* parent);
+                                    iIPCtlrStripAssignments* manager, cChannelManager* channels, int width,
+                                    QWidget* parent);
     ~cIPCtlrChannelStripDropReceiver() override;
 
     void DropEvent(cDropReceiver* receiver) override;

@@ -17,14 +17,14 @@ constexpr int cGapMinimumWidth = 10;
 constexpr int cGapMaximumWidth = 20;
 }
 
-cMeterStripDropReceiver::cMeterStripDropReceiver(sChannelStripKey key, QWidget* parent)
-    : cChannelStripDragSource(key, int(27 * cScreenScaling::GetScalingFactor()), parent)
+cMeterStripDropReceiver::cMeterStripDropReceiver(sChannelStripKey key, cChannelManager* channels, QWidget* parent)
+    : cChannelStripDragSource(key, channels, int(27 * cScreenScaling::GetScalingFactor()), parent)
 {
     Init(false);
 }
 
 cMeterStripDropReceiver::cMeterStripDropReceiver(QWidget* parent)
-    : cChannelStripDragSource(sChannelStripKey(), int(27 * cScreenScaling::GetScalingFactor()), parent)
+    : cChannelStripDragSource(sChannelStripKey(), nullptr, int(27 * cScreenScaling::GetScalingFactor()), parent)
 {
     Init(true);
 }

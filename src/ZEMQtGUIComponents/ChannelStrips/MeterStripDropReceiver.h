@@ -33,8 +33,8 @@ public:
     static const QColor cHoverColour;
     static const QColor cNoTargetColour;
 
-    // A filled place.
-    cMeterStripDropReceiver(sChannelStripKey key, QWidget* parent);
+    // A filled place, its channel looked up in channels (null: none).
+    cMeterStripDropReceiver(sChannelStripKey key, cChannelManager* channels, QWidget* parent);
     // An empty gap.
     explicit cMeterStripDropReceiver(QWidget* parent);
 

@@ -19,8 +19,9 @@ constexpr int cHintStyle = 15;
 
 cStripLayoutManager::cStripLayoutManager(bool fixedSlots, UBYTE stripsPerRow, UBYTE maxRows, bool showRowLabels,
                                          bool acceptUnassignedStrips, bool editable, bool ignoreDropDestination,
-                                         QWidget* parent)
+                                         cChannelManager* channels, QWidget* parent)
     : cStripDragProducer(editable, parent)
+    , mChannels(channels)
     , mFixedSlots(fixedSlots)
     , mStripsPerRow(stripsPerRow)
     , mMaxRows(maxRows)
@@ -130,7 +131,7 @@ bool cStripLayoutManager::Accepts(cChannelStripWidget* strip) const
 
 cChannelStripWidget* cStripLayoutManager::NewStrip(sChannelStripKey key, bool drawFrame)
 {
-    return new cChannelStripWidget(key, drawFrame, true, true, true, Qt::Vertical,
+    return new cChannelStripWidget(key, mChannels, drawFrame, true, true, true, Qt::Vertical,
                                    int(27 * cScreenScaling::GetScalingFactor()), this, false);
 }
 

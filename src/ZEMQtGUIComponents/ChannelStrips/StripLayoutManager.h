@@ -84,9 +84,13 @@ class cStripLayoutManager : public cStripDragProducer
 
 public:
     // maxRows 0: no maximum. A capacity of 0 is refused (traced): rows hold 1.
+    // channels: where the strips' channels are looked up (null: none).
     cStripLayoutManager(bool fixedSlots, UBYTE stripsPerRow, UBYTE maxRows, bool showRowLabels,
-                        bool acceptUnassignedStrips, bool editable, bool ignoreDropDestination, QWidget* parent);
+                        bool acceptUnassignedStrips, bool editable, bool ignoreDropDestination,
+                        cChannelManager* channels, QWidget* parent);
     ~cStripLayoutManager() override;
+
+    cChannelManager* GetChannels() const { return mChannels; }
 
     void AddRow(cStripLayoutRow* row);
     void DeleteRow(cStripLayoutRow* row);
@@ -147,6 +151,7 @@ private:
     bool Accepts(cChannelStripWidget* strip) const;
     void AddFirstRow();
 
+    cChannelManager* mChannels;
     bool mFixedSlots;
     UBYTE mStripsPerRow;
     UBYTE mMaxRows;

@@ -117,7 +117,7 @@ cStripLayoutRow::~cStripLayoutRow() = default;
 
 cChannelStripWidget* cStripLayoutRow::NewBlank(bool drawFrame) const
 {
-    return new cChannelStripWidget(sChannelStripKey(), drawFrame, true, true, true, Qt::Horizontal,
+    return new cChannelStripWidget(sChannelStripKey(), nullptr, drawFrame, true, true, true, Qt::Horizontal,
                                    int(27 * cScreenScaling::GetScalingFactor()), nullptr, false);
 }
 

@@ -15,7 +15,7 @@ const QColor cStripLayoutTargetSlot::cTargetGreen(50, 255, 50, 150);
 const QColor cStripLayoutTargetSlot::cTargetRed(255, 50, 50, 150);
 
 cStripLayoutTargetSlot::cStripLayoutTargetSlot(cStripLayoutManager* manager)
-    : cChannelStripWidget(sChannelStripKey(), true, true, false, true, Qt::Vertical,
+    : cChannelStripWidget(sChannelStripKey(), nullptr, true, true, false, true, Qt::Vertical,
                           int(27 * cScreenScaling::GetScalingFactor()), manager, false)
     , mManager(manager)
 {

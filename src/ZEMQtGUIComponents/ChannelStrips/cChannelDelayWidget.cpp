@@ -15,7 +15,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Controls/sProjectCCFormat.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -67,12 +66,12 @@ const sDelayUnitFormat gDelayUnitFormats[cDelayUnitCount] = {
 };
 
 cChannelDelayWidget::cChannelDelayWidget(UBYTE DelayUnits, float Temperature, QSize Size, cChannel* Channel,
-                                         QWidget* Parent)
+                                         cExternalControllerManagerBase* Controllers, QWidget* Parent)
     : QWidget(Parent)
     , mChannel(Channel)
 {
     setFixedSize(Size);
-    CreateUI(DelayUnits, Temperature);
+    CreateUI(DelayUnits, Temperature, Controllers);
     CreateAssignments(0);
     if (mChannel)
         connect(mChannel, &cChannel::ChannelNameChanged, this, &cChannelDelayWidget::ChannelNameChanged);
@@ -114,7 +113,7 @@ QString cChannelDelayWidget::TypeLabelText() const
         .arg(cProjectUIUtility::GetChannelTypeShortName(type, true), number);
 }
 
-void cChannelDelayWidget::CreateUI(UBYTE DelayUnits, float Temperature)
+void cChannelDelayWidget::CreateUI(UBYTE DelayUnits, float Temperature, cExternalControllerManagerBase* Controllers)
 {
     const int W = width();
     const int H = height();
@@ -134,8 +133,6 @@ void cChannelDelayWidget::CreateUI(UBYTE DelayUnits, float Temperature)
     const UBYTE units = DelayUnits < cDelayUnitCount ? DelayUnits : 0;
     if (DelayUnits >= cDelayUnitCount)
         KV_ERR("Delay unit %d out of range, milliseconds shown", DelayUnits);
-    cExternalControllerManager* manager =
-        cUIManagerHolder::Instance() ? cUIManagerHolder::Instance()->GetExternalControllerManager() : nullptr;
     if (IsInput() || IsMix())
     {
         const std::string name = IsInput() ? KVNetName::Format("Input Channel %d Delay TextField", n + 1)
@@ -143,7 +140,7 @@ void cChannelDelayWidget::CreateUI(UBYTE DelayUnits, float Temperature)
                                                                int(mChannel->GetChannelStripType()), n + 1);
         mValueDriverWrapper = new cUserControlDriverWrapper(
             gDelayUnitFormats[units].mFormat, mValueWidget, name.c_str(), 0,
-            IsInput() ? cInputDelayMaximum : cMixDelayMaximum, false, manager, cUserControl::DELTA);
+            IsInput() ? cInputDelayMaximum : cMixDelayMaximum, false, Controllers, cUserControl::DELTA);
         if (cKVCCValueInterpreterQObject* interpreter = mValueDriverWrapper->GetValueInterpreter())
         {
             interpreter->SetExponent(SpeedOfSound(Temperature));

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class cChannel;
+class cExternalControllerManagerBase;
 class cKVCCFormat;
 class cLabeledComponent;
 class cStyledPanel;
@@ -45,14 +46,16 @@ public:
     static constexpr UWORD cInputDelayMaximum = 32767;
     static constexpr UWORD cMixDelayMaximum = 65535;
 
-    cChannelDelayWidget(UBYTE DelayUnits, float Temperature, QSize Size, cChannel* Channel, QWidget* Parent);
+    // Controllers: what the value is lent to on the surface (null: never lent).
+    cChannelDelayWidget(UBYTE DelayUnits, float Temperature, QSize Size, cChannel* Channel,
+                        cExternalControllerManagerBase* Controllers, QWidget* Parent);
     ~cChannelDelayWidget() override;
 
     // The speed of sound in metres a second at an air temperature in degrees
     // Celsius, in single precision: 331.3 + 0.606 T.
     static double SpeedOfSound(float Temperature);
 
-    void CreateUI(UBYTE DelayUnits, float Temperature);
+    void CreateUI(UBYTE DelayUnits, float Temperature, cExternalControllerManagerBase* Controllers);
     // remove is the link command's remove flag (0 makes the links).
     void CreateAssignments(UBYTE Remove);
     void SetTemperature(float Temperature);

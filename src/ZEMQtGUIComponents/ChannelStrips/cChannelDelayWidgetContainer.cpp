@@ -7,6 +7,7 @@
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/cChannelDelayWidget.h"
@@ -34,8 +35,10 @@ int DelayListScaled(double designPixels)
 } // namespace
 
 cChannelDelayWidgetContainer::cChannelDelayWidgetContainer(QRect Geometry, QList<eChannelStripType> Types,
-                                                           QSize EditorSize, UBYTE Columns, cFormBase* Form)
+                                                           QSize EditorSize, UBYTE Columns, cUIManagerHolder* Holder,
+                                                           cFormBase* Form)
     : QWidget(Form)
+    , mHolder(Holder)
     , mParentForm(Form)
     , mColumns(Columns)
     , mWidgetSize(EditorSize)
@@ -45,7 +48,7 @@ cChannelDelayWidgetContainer::cChannelDelayWidgetContainer(QRect Geometry, QList
 {
     setGeometry(Geometry);
     ConfigurationChanged();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mHolder)
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cChannelDelayWidgetContainer::ChangeChannel);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
@@ -124,7 +127,7 @@ void cChannelDelayWidgetContainer::CreateUI()
     outer->addLayout(row);
     outer->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    if (cUIManagerHolder* holder = mHolder)
         if (cChannelManager* channels = holder->GetChannelManager())
             for (eChannelStripType type : mChannelStripTypes)
                 mChannels.append(channels->GetChannels(type));
@@ -136,7 +139,8 @@ void cChannelDelayWidgetContainer::CreateUI()
 
     for (int k = 0; k < mChannels.size(); ++k)
     {
-        auto* tile = new cChannelDelayWidget(mDelayUnits, mTemperature, mWidgetSize, mChannels[k], nullptr);
+        auto* tile = new cChannelDelayWidget(mDelayUnits, mTemperature, mWidgetSize, mChannels[k],
+                                             mHolder ? mHolder->GetExternalControllerManager() : nullptr, nullptr);
         mDelayWidgets.append(tile);
         connect(tile->GetValueWidget(), &cUserControl::DraggingChanged, mScrollArea,
                 &cFlickableScrollArea::SetSurpressScrolling);
@@ -180,8 +184,7 @@ void cChannelDelayWidgetContainer::ChangeChannel(cChannel* Channel)
         return;
     mSelectedChannel = Channel;
     ScrollToChannel();
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
+    cUIUserProfileManager* profiles = mHolder ? mHolder->GetUIUserProfileManager() : nullptr;
     const bool granted = profiles && profiles->GetCurrentUserPermission(GetUserPermission());
     if (mParentForm && mParentForm->IsFormShown() && mCurrentlyShowing && granted)
         ConnectUnitField();
@@ -219,8 +222,8 @@ void cChannelDelayWidgetContainer::PermissionChanged()
 {
     for (cChannelDelayWidget* tile : mDelayWidgets)
         tile->GetValueWidget()->DisconnectedFromExternalControl();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    if (mHolder)
+        ChangeChannel(mHolder->GetCurrentlySelectedChannel());
 }
 
 void cChannelDelayWidgetContainer::PermissionBlocked()

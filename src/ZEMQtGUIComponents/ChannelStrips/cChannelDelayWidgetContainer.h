@@ -19,6 +19,7 @@ class cChannel;
 class cChannelDelayWidget;
 class cFlickableScrollArea;
 class cFormBase;
+class cUIManagerHolder;
 class cPermissionBlockingWidget;
 enum eUserPermissions : int;
 
@@ -27,9 +28,11 @@ class cChannelDelayWidgetContainer : public QWidget
     Q_OBJECT
 
 public:
-    // Columns 0 is refused with a trace: the grid stays empty.
+    // Columns 0 is refused with a trace: the grid stays empty. Holder: the
+    // channels listed, the selection followed, the permission asked and the
+    // surface's controls the tiles are lent to (null: no tiles).
     cChannelDelayWidgetContainer(QRect Geometry, QList<eChannelStripType> Types, QSize EditorSize, UBYTE Columns,
-                                 cFormBase* Form);
+                                 cUIManagerHolder* Holder, cFormBase* Form);
     ~cChannelDelayWidgetContainer() override;
 
     void CurrentlyShowing(bool Showing);
@@ -61,6 +64,7 @@ public slots:
 private:
     cChannelDelayWidget* SelectedTile() const;
 
+    cUIManagerHolder* mHolder;
     cFormBase* mParentForm;
     cFlickableScrollArea* mScrollArea = nullptr;
     QList<cChannelDelayWidget*> mDelayWidgets;

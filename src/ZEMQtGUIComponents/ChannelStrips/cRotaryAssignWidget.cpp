@@ -3,7 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -20,17 +20,6 @@ namespace
 // The touch screen's Arial 10 and 12 point styles in (209, 211, 212).
 constexpr int cRotaryAssignTypeFont = 8;
 constexpr int cRotaryAssignNameFont = 4;
-
-cUINameColourManager* HoldersNameColourManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetUINameColourManager() : nullptr;
-}
-}
-
-cRotaryAssignWidget::cRotaryAssignWidget(QSize size, QWidget* parent)
-    : cRotaryAssignWidget(size, HoldersNameColourManager(), parent)
-{
 }
 
 cRotaryAssignWidget::cRotaryAssignWidget(QSize size, cUINameColourManager* manager, QWidget* parent)

@@ -27,8 +27,6 @@ public:
     // Opacity of the frame's colour.
     static constexpr int cFrameAlpha = 102;
 
-    // The name/colour manager is the UI manager holder's.
-    cRotaryAssignWidget(QSize size, QWidget* parent);
     // manager: borrowed, must outlive the widget; null shows no name and the
     // default colour (traced).
     cRotaryAssignWidget(QSize size, cUINameColourManager* manager, QWidget* parent);

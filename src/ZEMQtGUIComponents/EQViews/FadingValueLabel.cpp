@@ -3,8 +3,7 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 
 #include <QGraphicsOpacityEffect>
@@ -21,7 +20,8 @@ constexpr UWORD cHighestGain = 0x8F00;
 } // namespace FadingLabels
 
 cFadingValueLabel::cFadingValueLabel(QWidget* graph, eKind kind, const char* name, int margin,
-                                     const sFontStyle& valueStyle, const sFontStyle& unitsStyle)
+                                     const sFontStyle& valueStyle, const sFontStyle& unitsStyle,
+                                     cExternalControllerManagerBase* controllers)
     : QObject(graph)
 {
     using namespace FadingLabels;
@@ -32,8 +32,6 @@ cFadingValueLabel::cFadingValueLabel(QWidget* graph, eKind kind, const char* nam
     mLabel = new cCompactValueWidget(graph, margin);
     mLabel->Init(valueStyle, unitsStyle, cValueWidgetBase::NO_BACKGROUND_BOX, nullptr);
     mLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManagerBase* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
     mWrapper = new cUserControlDriverWrapper(mFormat.get(), mLabel, name, frequency ? cLowestFrequency : cLowestGain,
                                              frequency ? cHighestFrequency : cHighestGain, false, controllers,
                                              cUserControl::ABSOLUTE);

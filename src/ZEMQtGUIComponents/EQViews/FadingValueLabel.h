@@ -17,6 +17,7 @@ class QPropertyAnimation;
 class QTimer;
 class QWidget;
 class cCompactValueWidget;
+class cExternalControllerManagerBase;
 class cKVCCFormat;
 class cUserControlDriverWrapper;
 
@@ -35,9 +36,10 @@ public:
         eGain,
     };
 
-    // The label is a child of graph; its driver is named name.
+    // The label is a child of graph; its driver is named name and lent to
+    // the surface's controls through controllers (null: never lent).
     cFadingValueLabel(QWidget* graph, eKind kind, const char* name, int margin, const sFontStyle& valueStyle,
-                      const sFontStyle& unitsStyle);
+                      const sFontStyle& unitsStyle, cExternalControllerManagerBase* controllers);
     ~cFadingValueLabel() override;
 
     // Links the driver to the named object's parameter, one way.

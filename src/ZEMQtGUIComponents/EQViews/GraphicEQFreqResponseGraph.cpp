@@ -41,8 +41,9 @@ const QColor cSummedBypassed(82, 87, 92);
 const QColor cBorder(167, 169, 172);
 } // namespace GEQResponse
 
-cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(QWidget* parent)
+cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(cUIManagerHolder* holder, QWidget* parent)
     : QWidget(parent)
+    , cGraphicEQWidgetBase(holder)
     , mFontStyle(GraphStyles::LabelStyle9())
 {
     for (auto& level : mAnalyserLevels)

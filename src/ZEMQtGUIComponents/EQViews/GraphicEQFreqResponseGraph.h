@@ -35,7 +35,8 @@ public:
     // The first columns carry the dB numbers, not the curves.
     static constexpr int cFirstCurveColumn = 18;
 
-    explicit cGraphicEQFreqResponseGraph(QWidget* parent);
+    // holder: whose selected channel the graph shows (null: none).
+    cGraphicEQFreqResponseGraph(cUIManagerHolder* holder, QWidget* parent);
     ~cGraphicEQFreqResponseGraph() override;
 
     // Once; 1 to 28 bands.

@@ -166,8 +166,9 @@ bool IsEditorStyle(const QString& style)
 }
 } // namespace GEQBank
 
-cGraphicEQWidget::cGraphicEQWidget(QWidget* parent)
+cGraphicEQWidget::cGraphicEQWidget(cUIManagerHolder* holder, QWidget* parent)
     : QWidget(parent)
+    , cGraphicEQWidgetBase(holder)
 {
 }
 
@@ -200,7 +201,7 @@ void cGraphicEQWidget::Init(const char* name, UBYTE bands, QString style, bool s
     if (showLabels)
         mLabels.assign(bands, nullptr);
     mFormat = std::make_unique<cKVCCFormat>(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = GetUIManagerHolder();
     cExternalControllerManagerBase* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
     for (int i = 0; i < bands; ++i)
     {

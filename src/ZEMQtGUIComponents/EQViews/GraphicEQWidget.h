@@ -35,7 +35,9 @@ public:
     static constexpr UWORD cZeroGain = 0x8000;
     static constexpr UWORD cHighestGain = 0x8C00;
 
-    explicit cGraphicEQWidget(QWidget* parent);
+    // holder: the selected channel shown and the surface's controls the
+    // faders are lent to (null: neither).
+    cGraphicEQWidget(cUIManagerHolder* holder, QWidget* parent);
     ~cGraphicEQWidget() override;
 
     // Once; 1 to 28 bands.

@@ -32,7 +32,10 @@ const char* Label(int band)
 
 // ---- cGraphicEQWidgetBase
 
-cGraphicEQWidgetBase::cGraphicEQWidgetBase() = default;
+cGraphicEQWidgetBase::cGraphicEQWidgetBase(cUIManagerHolder* holder)
+    : mHolder(holder)
+{
+}
 
 cGraphicEQWidgetBase::~cGraphicEQWidgetBase()
 {
@@ -119,7 +122,7 @@ void cGraphicEQWidgetDriver::EntrypointMessage(cKVNetMessage& message)
 
 void cGraphicEQWidgetDriver::Redraw()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cUIManagerHolder* holder = mWidget->GetUIManagerHolder();
     cChannel* channel = holder ? holder->GetCurrentlySelectedChannel() : nullptr;
     if (!channel)
         return;

@@ -8,6 +8,7 @@
 #include "KVNet/Core/cNetObject.h"
 
 class cGraphicEQWidgetDriver;
+class cUIManagerHolder;
 
 namespace GEQBands
 {
@@ -21,7 +22,8 @@ const char* Label(int band);
 class cGraphicEQWidgetBase
 {
 public:
-    cGraphicEQWidgetBase();
+    // holder: whose selected channel the view shows (null: none).
+    explicit cGraphicEQWidgetBase(cUIManagerHolder* holder);
     virtual ~cGraphicEQWidgetBase();
     cGraphicEQWidgetBase(const cGraphicEQWidgetBase&) = delete;
     cGraphicEQWidgetBase& operator=(const cGraphicEQWidgetBase&) = delete;
@@ -33,6 +35,7 @@ public:
     virtual void RequestInvalidateGraph();
 
     cGraphicEQWidgetDriver* GetGEQDriver() const { return mGEQDriver; }
+    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
 
 protected:
     void CreateDriver(const char* name, UBYTE bands);
@@ -41,6 +44,7 @@ protected:
     void DeleteGEQDriver();
 
 private:
+    cUIManagerHolder* mHolder;
     cGraphicEQWidgetDriver* mGEQDriver = nullptr;
 };
 

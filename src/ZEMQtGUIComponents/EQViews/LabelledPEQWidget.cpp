@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/FadingValueLabel.h"
@@ -62,11 +63,13 @@ void cGainFreqValueWidgetPair::CreateLabels(const char* name)
     mUnitsStyle = sFontStyle(&fonts->mScaledFont10, &mColour);
     const std::string base(name);
     const std::string index = " " + std::to_string(mBand);
+    cUIManagerHolder* holder = mGraph->GetUIManagerHolder();
+    cExternalControllerManagerBase* controllers = holder ? holder->GetExternalControllerManager() : nullptr;
     mFrequencyLabel =
         new cFadingValueLabel(mGraph, cFadingValueLabel::eFrequency, (base + "_Freq_Value" + index).c_str(),
-                              LabelledPEQ::cLabelMargin, mValueStyle, mUnitsStyle);
+                              LabelledPEQ::cLabelMargin, mValueStyle, mUnitsStyle, controllers);
     mGainLabel = new cFadingValueLabel(mGraph, cFadingValueLabel::eGain, (base + "_Gain_Value" + index).c_str(),
-                                       LabelledPEQ::cLabelMargin, mValueStyle, mUnitsStyle);
+                                       LabelledPEQ::cLabelMargin, mValueStyle, mUnitsStyle, controllers);
     connect(mFrequencyLabel->Label(), &cCompactValueWidget::ContentChanged, this,
             qOverload<>(&cGainFreqValueWidgetPair::UpdateFrequencyPosition), Qt::QueuedConnection);
     connect(mGraph, &cParametricWidget::FrequencyChanged, this,
@@ -204,8 +207,9 @@ void cGainFreqValueWidgetPair::UpdateEQType(UBYTE band)
 
 // ---- cLabelledPEQWidget
 
-cLabelledPEQWidget::cLabelledPEQWidget(QWidget* parent)
+cLabelledPEQWidget::cLabelledPEQWidget(cUIManagerHolder* holder, QWidget* parent)
     : cParametricWidget(parent)
+    , mHolder(holder)
 {
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<GAIN>("GAIN");
@@ -239,8 +243,8 @@ void cLabelledPEQWidget::InitLabelled(const char* name, UBYTE, ePEQModes mode)
     connect(this, &cParametricWidget::BypassSignal, this, &cParametricWidget::BypassEvent, Qt::QueuedConnection);
     CreateLabels(name);
     mShowValuesOnChannelChange = false;
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cLabelledPEQWidget::ChangeChannel);
+    if (mHolder)
+        connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cLabelledPEQWidget::ChangeChannel);
     ChangeChannel(nullptr);
 }
 

@@ -16,6 +16,7 @@
 class cChannel;
 class cFadingValueLabel;
 class cLabelledPEQWidget;
+class cUIManagerHolder;
 
 // One band's two labels and their places.
 class cGainFreqValueWidgetPair : public QObject
@@ -71,7 +72,9 @@ class cLabelledPEQWidget : public cParametricWidget
 public:
     static constexpr int cInhibitMs = 200;
 
-    explicit cLabelledPEQWidget(QWidget* parent);
+    // holder: the channel changes followed and the surface's controls the
+    // value labels are lent to (null: neither).
+    cLabelledPEQWidget(cUIManagerHolder* holder, QWidget* parent);
     ~cLabelledPEQWidget() override;
 
     // Once; only modes without pass filters (the view uses four bands).
@@ -79,6 +82,7 @@ public:
     void Link(const char* object, UBYTE index);
 
     const QList<cGainFreqValueWidgetPair*>& Pairs() const { return mPairs; }
+    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
     bool IsInhibitTimerRunning() const { return mInhibitTimer.isActive(); }
 
     // Set by the owning view.
@@ -96,6 +100,7 @@ protected:
 private:
     void CreateLabels(const char* name);
 
+    cUIManagerHolder* mHolder;
     QList<cGainFreqValueWidgetPair*> mPairs;
     QTimer mInhibitTimer;
 };

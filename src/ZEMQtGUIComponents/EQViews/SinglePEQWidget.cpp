@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/FadingValueLabel.h"
@@ -66,8 +67,9 @@ bool TypeHasGain(UBYTE type)
 }
 } // namespace SinglePEQ
 
-cSinglePEQWidget::cSinglePEQWidget(QWidget* parent)
+cSinglePEQWidget::cSinglePEQWidget(cUIManagerHolder* holder, QWidget* parent)
     : cParametricWidgetBase(parent)
+    , mHolder(holder)
 {
     SinglePEQ::RegisterTypes();
     mChannelChangeTimer.setSingleShot(true);
@@ -115,8 +117,8 @@ void cSinglePEQWidget::Init(const char* name, ePEQModes mode, bool fullRange)
     }
     CreateLabels(name);
     mShowValuesOnChannelChange = false;
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cSinglePEQWidget::ChangeChannel);
+    if (mHolder)
+        connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cSinglePEQWidget::ChangeChannel);
     ChangeChannel(nullptr);
 }
 
@@ -124,10 +126,11 @@ void cSinglePEQWidget::CreateLabels(const char* name)
 {
     const cFontManager* fonts = cFontManager::Instance();
     const std::string base(name);
+    cExternalControllerManagerBase* controllers = mHolder ? mHolder->GetExternalControllerManager() : nullptr;
     mFrequencyLabel = new cFadingValueLabel(this, cFadingValueLabel::eFrequency, (base + "_Freq_Value").c_str(), 0,
-                                            fonts->mWhite12, fonts->mWhite10);
+                                            fonts->mWhite12, fonts->mWhite10, controllers);
     mGainLabel = new cFadingValueLabel(this, cFadingValueLabel::eGain, (base + "_Gain_Value").c_str(), 0,
-                                       fonts->mWhite12, fonts->mWhite10);
+                                       fonts->mWhite12, fonts->mWhite10, controllers);
     connect(mFrequencyLabel->Label(), &cCompactValueWidget::ContentChanged, this,
             qOverload<>(&cSinglePEQWidget::UpdateFrequencyPosition), Qt::QueuedConnection);
     connect(this, &cSinglePEQWidget::FrequencyChanged, this,

@@ -17,6 +17,7 @@
 class cChannel;
 class cFadingValueLabel;
 class cSinglePEQWidgetDriver;
+class cUIManagerHolder;
 
 class cSinglePEQWidget : public cParametricWidgetBase
 {
@@ -36,7 +37,9 @@ public:
     static constexpr UWORD cFullRangeMinimum = 10699;
     static constexpr UWORD cFullRangeMaximum = 56622;
 
-    explicit cSinglePEQWidget(QWidget* parent);
+    // holder: the channel changes followed and the surface's controls the
+    // value labels are lent to (null: neither).
+    cSinglePEQWidget(cUIManagerHolder* holder, QWidget* parent);
     ~cSinglePEQWidget() override;
 
     void Init(const char* name, ePEQModes mode, bool fullRange);
@@ -107,6 +110,7 @@ private:
     void CreateLabels(const char* name);
     QColor BandFill() const;
 
+    cUIManagerHolder* mHolder;
     bool mSetUp = false;
     cPEQBand* mBand = nullptr;
     int mMode = 0;

@@ -17,6 +17,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -104,6 +105,8 @@ protected:
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);
     }
+    // What the program's tiles are lent to: the holder's surface controls.
+    cExternalControllerManagerBase* Controllers() const { return mHolder->GetExternalControllerManager(); }
     static QImage Render(QWidget* widget)
     {
         QImage image(widget->size(), QImage::Format_ARGB32);

@@ -127,6 +127,8 @@ protected:
     // Widgets built on the channels go here, before the model.
     virtual void BeforeModelGoes() {}
 
+    // Where the program's strips look their channels up: the holder's.
+    cChannelManager* Channels() const { return mHolder->GetChannelManager(); }
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);

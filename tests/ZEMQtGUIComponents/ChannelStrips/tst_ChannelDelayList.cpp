@@ -42,7 +42,7 @@ protected:
     {
         mList.reset();
         mList.reset(new cChannelDelayWidgetContainer(QRect(QPoint(0, 0), listSize), types, QSize(85, 135), columns,
-                                                     mForm.get()));
+                                                     mHolder, mForm.get()));
         return mList.get();
     }
     void ShowForm()

@@ -99,7 +99,7 @@ TEST_F(ChannelDelayWidget, ATileFollowsItsFrontEndBothWays)
     cDelayAudioObject frontEnd("Test Delay, Input Channel 01");
     frontEnd.SetOwnValue(0, 4800);
     cDelayIntermediate intermediate("Delay, Input Channel 01 - Intermediate", "Test Delay, Input Channel 01", nullptr);
-    cChannelDelayWidget tile(0, 20.0f, QSize(85, 135), Channel(eChannelStripInput, 0), nullptr);
+    cChannelDelayWidget tile(0, 20.0f, QSize(85, 135), Channel(eChannelStripInput, 0), Controllers(), nullptr);
     mBeforeHolderGoes = [] {};
     ASSERT_NE(gRegistryRouter->LookupHandle("Input Channel 1 Delay TextField"), KVNet::cNoHandle);
     ASSERT_NE(gRegistryRouter->LookupHandle("Input Channel 1 Delay Bypass Switch"), KVNet::cNoHandle);
@@ -164,12 +164,12 @@ TEST_F(ChannelDelayWidget, LabelsNamesAndTheTilesThatLinkNothing)
 {
     {
         cTraceCapture trace;
-        cChannelDelayWidget mono(0, 0.0f, QSize(85, 135), Channel(eChannelStripInput, 2), nullptr);
+        cChannelDelayWidget mono(0, 0.0f, QSize(85, 135), Channel(eChannelStripInput, 2), Controllers(), nullptr);
         EXPECT_TRUE(mono.GetTypeLabel()->GetText().endsWith(QStringLiteral(" 3")));
         EXPECT_EQ(mono.GetValueWidget()->objectName(), QStringLiteral("DelayValueChannel3"));
         cChannel* left = Channel(eChannelStripInput, 4);
         ASSERT_TRUE(left && left->IsStereo());
-        cChannelDelayWidget stereo(0, 0.0f, QSize(85, 135), left, nullptr);
+        cChannelDelayWidget stereo(0, 0.0f, QSize(85, 135), left, Controllers(), nullptr);
         EXPECT_EQ(stereo.GetTypeLabel()->GetText(),
                   cProjectUIUtility::GetChannelTypeShortName(eChannelStripInput, true) + QStringLiteral(" 5/6"));
         EXPECT_EQ(stereo.GetValueWidget()->objectName(), QStringLiteral("StereoDelayValueChannel5"));
@@ -183,14 +183,14 @@ TEST_F(ChannelDelayWidget, LabelsNamesAndTheTilesThatLinkNothing)
     ASSERT_NE(right, nullptr);
     {
         cTraceCapture trace;
-        cChannelDelayWidget tile(0, 0.0f, QSize(85, 135), right, nullptr);
+        cChannelDelayWidget tile(0, 0.0f, QSize(85, 135), right, Controllers(), nullptr);
         EXPECT_TRUE(trace.Contains("Input delay widget trying to link RHS of stereo channel."));
     }
 
     // A mix channel: its own names, its mix number in the front end, 65535 at most.
     cChannel* aux = mHolder->GetChannelManager()->GetVisibleMixOutputChannels().value(0);
     ASSERT_NE(aux, nullptr);
-    cChannelDelayWidget mix(0, 0.0f, QSize(85, 135), aux, nullptr);
+    cChannelDelayWidget mix(0, 0.0f, QSize(85, 135), aux, Controllers(), nullptr);
     const std::string field = KVNetName::Format("%d Channel %02d Delay TextField", int(aux->GetChannelStripType()),
                                                 aux->GetChannelStripTypeNumber() + 1);
     EXPECT_NE(gRegistryRouter->LookupHandle(field.c_str()), KVNet::cNoHandle) << field;
@@ -201,14 +201,14 @@ TEST_F(ChannelDelayWidget, LabelsNamesAndTheTilesThatLinkNothing)
     // A main channel's label is its description.
     cChannel* main = mHolder->GetChannelManager()->GetChannels(eChannelStripMain).value(0);
     ASSERT_NE(main, nullptr);
-    cChannelDelayWidget mainTile(0, 0.0f, QSize(85, 135), main, nullptr);
+    cChannelDelayWidget mainTile(0, 0.0f, QSize(85, 135), main, Controllers(), nullptr);
     EXPECT_EQ(mainTile.GetTypeLabel()->GetText(), cProjectUIUtility::GetMainChannelTypeDescription(0));
 
     // Neither an input nor a mix: traced, no drivers, no links.
     cChannel* fxReturn = mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn).value(0);
     ASSERT_NE(fxReturn, nullptr);
     cTraceCapture trace;
-    cChannelDelayWidget other(0, 0.0f, QSize(85, 135), fxReturn, nullptr);
+    cChannelDelayWidget other(0, 0.0f, QSize(85, 135), fxReturn, Controllers(), nullptr);
     EXPECT_EQ(trace.CountPrinted("Channel is not of type Input or Mix Output!"), 3);
     EXPECT_TRUE(trace.Contains("Cannot Create Assignment."));
     EXPECT_EQ(other.GetValueDriverWrapper(), nullptr);
@@ -221,7 +221,7 @@ TEST_F(ChannelDelayWidget, ALongNameIsElidedAndTheTileDrawsAtBothScales)
     {
         SetScale(scale);
         const QSize size(int(85 * scale), int(135 * scale));
-        cChannelDelayWidget tile(0, 20.0f, size, channel, nullptr);
+        cChannelDelayWidget tile(0, 20.0f, size, channel, Controllers(), nullptr);
         const int J = int(size.width() * 0.9);
         EXPECT_EQ(tile.GetLabeledComponent()->geometry(),
                   QRect(size.width() / 2 - J / 2, int(size.height() * 0.05), J, int(size.height() * 0.8)));

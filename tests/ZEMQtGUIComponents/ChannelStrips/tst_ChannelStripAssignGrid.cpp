@@ -61,8 +61,9 @@ protected:
                                              const char* prefix = "Local Talkback Assign Switch",
                                              const char* target = CMP::cName)
     {
-        mGrid = std::make_unique<cChannelStripAssignContainerWidget>(
-            QRect(0, 0, 790, 300), prefix, target, base, nullptr, cTalkbackTypes, perRow, 89, 56, Qt::Horizontal);
+        mGrid = std::make_unique<cChannelStripAssignContainerWidget>(QRect(0, 0, 790, 300), prefix, target, base,
+                                                                     mHolder, nullptr, cTalkbackTypes, perRow, 89, 56,
+                                                                     Qt::Horizontal);
         Pump();
         Settle();
         return *mGrid;
@@ -299,8 +300,8 @@ TEST_F(ChannelStripAssignGrid, OverlongNamesAreTracedAndNotLinked_OversizedTiles
     {
         cTraceCapture traces;
         mGrid = std::make_unique<cChannelStripAssignContainerWidget>(QRect(0, 0, 790, 300), "Prefix", CMP::cName,
-                                                                     cTalkbackBase, nullptr, cTalkbackTypes, 8, 300, 56,
-                                                                     Qt::Horizontal);
+                                                                     cTalkbackBase, mHolder, nullptr, cTalkbackTypes, 8,
+                                                                     300, 56, Qt::Horizontal);
         EXPECT_TRUE(traces.Contains("clamped to 255"));
         EXPECT_EQ(mGrid->GetStripWidth(), 255);
         EXPECT_EQ(mGrid->GetTiles().first()->width(), 255);

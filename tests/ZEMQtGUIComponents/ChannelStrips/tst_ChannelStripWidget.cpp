@@ -24,8 +24,8 @@ protected:
     cChannelStripWidget* Make(sChannelStripKey key, bool frame, bool twoLine, Qt::Orientation orientation,
                               int minimumWidth, bool unassigned = false)
     {
-        mStrips.push_back(std::make_unique<cChannelStripWidget>(key, frame, true, true, twoLine, orientation,
-                                                                minimumWidth, nullptr, unassigned));
+        mStrips.push_back(std::make_unique<cChannelStripWidget>(key, Channels(), frame, true, true, twoLine,
+                                                                orientation, minimumWidth, nullptr, unassigned));
         return mStrips.back().get();
     }
     // The strips of drag sources and receivers.

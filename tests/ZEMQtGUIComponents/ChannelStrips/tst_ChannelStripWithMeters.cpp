@@ -45,8 +45,8 @@ protected:
     }
     cChannelStripWithMeters* Make(sChannelStripKey key, cMeteringSourcesSlaveQObject* sources, const char* name = "Ip")
     {
-        auto* strip =
-            new cChannelStripWithMeters(key, QString::fromLatin1(name), true, sources, At(27), At(11), nullptr);
+        auto* strip = new cChannelStripWithMeters(key, Channels(), QString::fromLatin1(name), true, sources, At(27),
+                                                  At(11), nullptr);
         mStrips.emplace_back(strip);
         return strip;
     }
@@ -192,7 +192,8 @@ TEST_P(ChannelStripWithMeters, TheGainReductionMeterSitsAtZeroDecibels_Gallery)
     Settle();
     EXPECT_TRUE(SaveToGallery(Render(pair), "MeteredStereoInput" + suffix));
 
-    auto* switched = new cChannelStripWithAssignmentSwitch(sChannelStripKey(eChannelStripInput, 0), true, nullptr);
+    auto* switched =
+        new cChannelStripWithAssignmentSwitch(sChannelStripKey(eChannelStripInput, 0), Channels(), true, nullptr);
     mStrips.emplace_back(switched);
     switched->show();
     Settle();
@@ -201,7 +202,8 @@ TEST_P(ChannelStripWithMeters, TheGainReductionMeterSitsAtZeroDecibels_Gallery)
 
 TEST_P(ChannelStripWithMeters, TheSwitchStripsDriverIsMadeOnce)
 {
-    auto* strip = new cChannelStripWithAssignmentSwitch(sChannelStripKey(eChannelStripInput, 0), true, nullptr);
+    auto* strip =
+        new cChannelStripWithAssignmentSwitch(sChannelStripKey(eChannelStripInput, 0), Channels(), true, nullptr);
     mStrips.emplace_back(strip);
     ASSERT_NE(strip->GetSwitch(), nullptr);
     EXPECT_EQ(strip->GetSwitchDriver(), nullptr);

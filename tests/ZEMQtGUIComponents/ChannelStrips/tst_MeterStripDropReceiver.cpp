@@ -31,7 +31,8 @@ protected:
         for (int i = 0; i < 5; ++i)
         {
             cMeterStripDropReceiver* place =
-                i % 2 ? new cMeterStripDropReceiver(sChannelStripKey(eChannelStripInput, UBYTE(i)), mBase.get())
+                i % 2 ? new cMeterStripDropReceiver(sChannelStripKey(eChannelStripInput, UBYTE(i)), Channels(),
+                                                    mBase.get())
                       : new cMeterStripDropReceiver(mBase.get());
             place->SetIndexInRow(i);
             place->SetRowIndex(0);
@@ -98,13 +99,13 @@ TEST_F(MeterStripDropReceiver, SwapsMovesAndRefusals_TheirSignals)
 
     // The key a filled place shows already: no signal.
     mLog.clear();
-    cChannelStripDragSource same(keyA, At(27), nullptr);
+    cChannelStripDragSource same(keyA, Channels(), At(27), nullptr);
     b->DropAction(&same);
     EXPECT_TRUE(mLog.empty());
 
     // From a plain source: a gap that allows no drops refuses, a filled
     // place accepts.
-    cChannelStripDragSource source(sChannelStripKey(eChannelStripMonoAux, 0), At(27), nullptr);
+    cChannelStripDragSource source(sChannelStripKey(eChannelStripMonoAux, 0), Channels(), At(27), nullptr);
     mPlaces[0]->SetDropAllowed(false);
     EXPECT_FALSE(mPlaces[0]->AcceptsDrop(&source));
     mPlaces[0]->DropAction(&source);

@@ -170,7 +170,8 @@ protected:
             const UBYTE layer = UBYTE(i / cPlacesPerLayer);
             const UBYTE strip = UBYTE(i % cPlacesPerLayer);
             const sChannelStripKey key = i < int(keys.size()) ? keys[std::size_t(i)] : sChannelStripKey();
-            auto* place = new cChannelStripDropReceiver(eBankLeft, layer, strip, key, At(34), mLayer, mBanks.get());
+            auto* place =
+                new cChannelStripDropReceiver(eBankLeft, layer, strip, key, Channels(), At(34), mLayer, mBanks.get());
             place->move(strip * At(60), layer * At(130));
             mLayer->mPlaces.append(place);
             initial.append({eBankLeft, layer, strip, key});
@@ -190,7 +191,7 @@ protected:
     }
     cChannelStripDragSource* MakeSource(sChannelStripKey key, QPoint at)
     {
-        auto* source = new cChannelStripDragSource(key, At(34), mFrame);
+        auto* source = new cChannelStripDragSource(key, Channels(), At(34), mFrame);
         source->move(at);
         source->show();
         mFramework->RegisterSource(source);
@@ -395,7 +396,7 @@ TEST_F(StripDragAndDrop, BlockMembersOrderedByIndex_ClashingKeysAllKept)
 TEST_F(StripDragAndDrop, IPStripsTakeTheTargetMixOfTheTable)
 {
     cRecordingIPCtlrManager manager;
-    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, cNone, &manager, At(34), nullptr);
+    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, cNone, &manager, Channels(), At(34), nullptr);
     const sChannelStripKey matrix1(eChannelStripMonoMatrix, 0);
     const sChannelStripKey aux3(eChannelStripMonoAux, 2);
     const sChannelStripKey group(eChannelStripMonoGroup, 0);
@@ -434,7 +435,7 @@ TEST_F(StripDragAndDrop, IPStripsTakeTheTargetMixOfTheTable)
 
     // A strip dropped from a source is reported with the mix of the table.
     manager.mMix = aux3;
-    cChannelStripDragSource source(cIn2, At(34), nullptr);
+    cChannelStripDragSource source(cIn2, Channels(), At(34), nullptr);
     strip.DropAction(&source);
     ASSERT_EQ(manager.mCalls.size(), 1u);
     EXPECT_FALSE(manager.mCalls[0].mSwap);
@@ -452,9 +453,9 @@ TEST_F(StripDragAndDrop, IPStripsSwapWithinALayer_AcrossLayersEachTakesTheOthers
     cRecordingIPCtlrManager manager;
     const sChannelStripKey aux1(eChannelStripMonoAux, 0);
     const sChannelStripKey aux2(eChannelStripMonoAux, 1);
-    auto* a = new cIPCtlrChannelStripDropReceiver(0, 1, cIn1, aux1, &manager, At(34), mLayer);
-    auto* b = new cIPCtlrChannelStripDropReceiver(0, 3, cIn2, aux2, &manager, At(34), mLayer);
-    auto* c = new cIPCtlrChannelStripDropReceiver(2, 0, cIn3, aux2, &manager, At(34), mLayer);
+    auto* a = new cIPCtlrChannelStripDropReceiver(0, 1, cIn1, aux1, &manager, Channels(), At(34), mLayer);
+    auto* b = new cIPCtlrChannelStripDropReceiver(0, 3, cIn2, aux2, &manager, Channels(), At(34), mLayer);
+    auto* c = new cIPCtlrChannelStripDropReceiver(2, 0, cIn3, aux2, &manager, Channels(), At(34), mLayer);
     b->DropAction(a);
     ASSERT_EQ(manager.mCalls.size(), 1u);
     EXPECT_TRUE(manager.mCalls[0].mSwap);
@@ -491,7 +492,7 @@ TEST_F(StripDragAndDrop, TheIPMixBarFollowsItsMixUntilAnotherMix)
     cRecordingIPCtlrManager manager;
     const sChannelStripKey aux1(eChannelStripMonoAux, 0);
     const sChannelStripKey aux2(eChannelStripMonoAux, 1);
-    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, aux1, &manager, At(34), nullptr);
+    cIPCtlrChannelStripDropReceiver strip(0, 0, cIn1, aux1, &manager, Channels(), At(34), nullptr);
     EXPECT_EQ(strip.GetMixBar()->geometry(), QRect(10, int(0.35 * strip.height()), strip.width() - 20, 4));
     EXPECT_EQ(strip.GetMixBar()->GetColour(), Channel(eChannelStripMonoAux, 0)->GetQColour().lighter(125));
     Channel(eChannelStripMonoAux, 0)->SetColour(eLCDBacklightColours(3));
@@ -505,6 +506,6 @@ TEST_F(StripDragAndDrop, TheIPMixBarFollowsItsMixUntilAnotherMix)
 
     strip.UpdateMixChannel(cNone);
     EXPECT_EQ(strip.GetMixBar()->GetColour().alpha(), 0);
-    cIPCtlrChannelStripDropReceiver empty(0, 1, cNone, aux1, &manager, At(34), nullptr);
+    cIPCtlrChannelStripDropReceiver empty(0, 1, cNone, aux1, &manager, Channels(), At(34), nullptr);
     EXPECT_EQ(empty.GetMixBar()->GetColour().alpha(), 0) << "an empty strip shows no mix";
 }

@@ -39,8 +39,8 @@ protected:
         // Inputs 11 to 18, four to a row.
         for (int i = 0; i < cStrips; ++i)
         {
-            auto* source =
-                new cChannelStripDragSource(sChannelStripKey(eChannelStripInput, UBYTE(10 + i)), At(34), mFrame);
+            auto* source = new cChannelStripDragSource(sChannelStripKey(eChannelStripInput, UBYTE(10 + i)), Channels(),
+                                                       At(34), mFrame);
             mFramework->RegisterSource(source);
             mFrame->AddStrip(i, source, i / 4, i % 4);
         }
@@ -160,8 +160,8 @@ TEST_F(StripDragSourcesFrame, Spacers_PadTheGrid_AndStayWhenTheStripsAreCleared)
     std::vector<QPointer<cChannelStripDragSource>> sources;
     for (int i = 0; i < 16; ++i)
     {
-        sources.emplace_back(
-            new cChannelStripDragSource(sChannelStripKey(eChannelStripInput, UBYTE(10 + i)), At(34), frame));
+        sources.emplace_back(new cChannelStripDragSource(sChannelStripKey(eChannelStripInput, UBYTE(10 + i)),
+                                                         Channels(), At(34), frame));
         // Each new source goes to the front of the list.
         frame->AddStrip(0, sources.back(), 0, i);
     }

@@ -30,7 +30,7 @@ protected:
                               bool acceptUnassigned = true)
     {
         mManager = std::make_unique<cStripLayoutManager>(fixedSlots, perRow, maxRows, true, acceptUnassigned, editable,
-                                                         false, nullptr);
+                                                         false, Channels(), nullptr);
         mManager->resize(At(1000), At(600));
         return mManager.get();
     }
@@ -48,8 +48,8 @@ protected:
     }
     cChannelStripWidget* Blank()
     {
-        return new cChannelStripWidget(sChannelStripKey(), false, true, true, true, Qt::Horizontal, At(27), nullptr,
-                                       false);
+        return new cChannelStripWidget(sChannelStripKey(), nullptr, false, true, true, true, Qt::Horizontal, At(27),
+                                       nullptr, false);
     }
     // Each row's strips as input numbers, -1 for a blank.
     std::vector<std::vector<int>> Rows() const

@@ -77,7 +77,7 @@ protected:
     void Make(QSize size = QSize(700, 200), double scale = 1.0)
     {
         cScreenScaling::SetScalingFactor(scale);
-        mGraph = std::make_unique<cGraphicEQFreqResponseGraph>(nullptr);
+        mGraph = std::make_unique<cGraphicEQFreqResponseGraph>(mHolder, nullptr);
         mGraph->resize(size);
         mGraph->Init(QStringLiteral("Processing"), 28);
         // Shown, so that a resize reaches it at once.
@@ -120,6 +120,8 @@ protected:
         return int(std::lround(std::log10(hz / 22.5) / 3.0 * (width - 1)));
     }
 
+    // Whose selected channel the graph shows.
+    cUIManagerHolder* mHolder = nullptr;
     std::unique_ptr<cGraphicEQFreqResponseGraph> mGraph;
     UWORD mGEQ = 0;
     UWORD mRTA = 0;
@@ -280,6 +282,7 @@ TEST_F(GraphicEQFreqResponseGraph, SeparateCurvesSwitchWithoutEvaluatingAndBypas
 TEST_F(GraphicEQFreqResponseGraph, TheFirstRedrawRequestReselectsTheChannelOnceAndNothingWithoutOne)
 {
     cUIManagerHolder* holder = MakeHolder();
+    mHolder = holder;
     Make();
     QSignalSpy redraw(mGraph.get(), &cGraphicEQFreqResponseGraph::RequestGraphRedraw);
     cProbeObject surface("surface selection probe", 4);

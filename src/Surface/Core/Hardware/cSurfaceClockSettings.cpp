@@ -138,6 +138,9 @@ void cSurfaceSettingFollower::EntrypointMessage(cKVNetMessage& message)
         Follow(message.GetDataBufferUBYTE(0));
 }
 
+static_assert(cSurfaceAESSampleRateSelector::cRateMethod == cSurfaceSettingFollower::cValueMethod,
+              "the SRC bypass follows the AES rate at the method its values arrive on");
+
 cSurfaceDigitalSampleRateController::cSurfaceDigitalSampleRateController(iSurfaceAESOutSRCDriver* driver)
     : cSurfaceSettingFollower(cObjectName, cSurfaceAESSampleRateSelector::cObjectName)
     , mDriver(driver)

@@ -57,8 +57,8 @@ public:
 class cSurfaceAESSampleRateSelector : public cNetObject
 {
 public:
-    static constexpr const char* cObjectName = "Surface AES Sample Rate";
-    static constexpr UWORD cRateMethod = 4096;
+    static constexpr const char* cObjectName = SurfaceOutputsProtocol::cAESSampleRateName;
+    static constexpr UWORD cRateMethod = ParameterFamily::Method(SurfaceOutputsProtocol::AESSampleRate::eRate, 0);
     static constexpr UWORD cFirstSentinel = 46965;
     static constexpr UWORD cSecondSentinel = 19525;
     static constexpr UBYTE cStatusVersion = 2;

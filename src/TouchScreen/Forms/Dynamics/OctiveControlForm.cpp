@@ -342,14 +342,15 @@ void cOctiveControlForm::CreateGraphs()
     char name[cNetObjectNameLimit + 1];
     std::snprintf(name, sizeof name, "%s Meter Netobject", mName);
     mMultiBCompStyle = MakeStyle(cFontManager::Instance()->mScaledFont8);
-    mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, name, mMultiBCompStyle, LineData(false), mBackground);
+    mMultiBCompGraph = new cDynamicsMultiBCompWidget(this, this, DynamicsImages(), name, mMultiBCompStyle,
+                                                     LineData(false), mBackground);
     for (int i = 0; i < cBands; ++i)
         CreateAssignmentsUtility(MeteringRepeaterProtocol::cName,
                                  cMeteringUtility::GetParamPoint(eMeterType(51 + i), mUnitIndex), name, UWORD(256 + i),
                                  false, 0, 0);
     // 4. The dynamic-EQ graph.
     std::snprintf(name, sizeof name, "%s DynEQ Meter Netobject", mName);
-    mDynEQGraph = new cDynamicsDynEQWidget(this, name, DynEQStyle(), LineData(true), mBackground);
+    mDynEQGraph = new cDynamicsDynEQWidget(this, DynamicsImages(), name, DynEQStyle(), LineData(true), mBackground);
     for (int i = 0; i < cBands; ++i)
         CreateAssignmentsUtility(MeteringRepeaterProtocol::cName,
                                  cMeteringUtility::GetParamPoint(eMeterType(59 + i), mUnitIndex), name, UWORD(256 + i),

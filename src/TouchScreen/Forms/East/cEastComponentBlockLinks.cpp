@@ -5,8 +5,11 @@
 
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -78,11 +81,20 @@ bool IsCompressorControl(tType type)
            (type >= cEastComponentBlock::DuckerHold && type <= cEastComponentBlock::PeakLimiter76Release);
 }
 
-// A main's fixed level bases on main 3, by the kind of the other channel.
-constexpr UWORD cMain3InputBase = 0x3400;
-constexpr UWORD cMain3MixBase = 0x2200;
-constexpr UWORD cMain3FXReturnBase = 0x1900;
 constexpr UBYTE cLastMain = 5;
+
+// Main 3's send level is the other channel's LFE send, by its kind; not
+// named: the channel has none.
+ParameterLink::sFamily Main3Level(const cChannel* other)
+{
+    if (other->isInput())
+        return ParameterLink::FamilyOf(InputMixerProtocol::eLFESend);
+    if (other->isMixOutput() && !other->IsFXSend())
+        return ParameterLink::FamilyOf(MixMixerProtocol::eLFESend);
+    if (other->isFXReturn())
+        return ParameterLink::FamilyOf(FXReturnMixerProtocol::eLFESend);
+    return {};
+}
 
 cChannel* FirstHalf(cChannel* channel)
 {
@@ -256,12 +268,8 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* o
     const int offset = record.GetParamOffset(first, second, &name);
     if (record.mLevelBase == 0)
         return false;
-    UWORD parameter = 0;
-    if (!first->IsMain() || second->IsMatrix())
-    {
-        parameter = UWORD(offset + record.mLevelBase);
-    }
-    else
+    ParameterLink::sFamily level = record.mLevel;
+    if (first->IsMain() && !second->IsMatrix())
     {
         const UBYTE main = first->GetChannelStripTypeNumber();
         if (main > cLastMain)
@@ -269,22 +277,16 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* o
             KV_ERR("Unhandled Main ChannelStripTypeNumber: %d", int(main));
             return false;
         }
-        if (main == 0 || main == 1)
-            parameter = UWORD(offset + record.mLevelBase);
-        else if (main != 3)
+        if (main == 3)
+            level = Main3Level(second);
+        else if (main != 0 && main != 1)
             return false;
-        else if (second->isInput())
-            parameter = UWORD(offset + cMain3InputBase);
-        else if (second->isMixOutput() && !second->IsFXSend())
-            parameter = UWORD(offset + cMain3MixBase);
-        else if (second->isFXReturn())
-            parameter = UWORD(offset + cMain3FXReturnBase);
-        else
+        if (main == 3 && !level.Named())
             return false;
     }
     if (!EastNames::FitsLink(name, "East send level"))
         return false;
-    mDrivers[index]->Link(name.c_str(), parameter, remove, true);
+    mDrivers[index]->Link(ParameterLink::AtOffset(name, level, offset), remove, true);
     return true;
 }
 
@@ -327,7 +329,7 @@ bool cEastComponentBlock::CreateSendPanLink(cChannel* sendChannel, cChannel* oth
         return false;
     if (!EastNames::FitsLink(name, "East send pan"))
         return false;
-    mPanDrivers[index]->Link(name.c_str(), UWORD(offset + record.mPanBase), remove, true);
+    mPanDrivers[index]->Link(ParameterLink::AtOffset(name, record.mPan, offset), remove, true);
     return true;
 }
 

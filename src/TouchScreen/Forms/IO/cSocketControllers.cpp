@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/IO/cSocketControllers.h"
 
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
-#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -17,7 +16,6 @@ namespace SocketControllers
 {
 constexpr UBYTE cAdd = 0;
 constexpr UBYTE cRemove = 255;
-constexpr UWORD cSampleRateMethod = OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
 
 QStringList RateDescriptions()
 {
@@ -112,24 +110,24 @@ void cDigitalOutputSRCListBoxBackend::link(cSocket* Socket)
 {
     using namespace SocketControllers;
     cSyscallPollLocker lock;
-    if (mLinked && !mObject.empty())
+    if (mLinked && !mRate.mObject.empty())
     {
-        Link(mObject.c_str(), cSampleRateMethod, cRemove, 1);
+        Link(mRate, cRemove, 1);
         mLinked = false;
     }
     mSocket = Socket;
-    mObject = Socket ? Socket->GetDigitalOutputName() : std::string();
-    if (!Socket || mObject.empty())
+    mRate = Socket ? Socket->GetDigitalOutputSampleRate() : ParameterLink::sAddress();
+    if (!Socket || mRate.mObject.empty())
         return;
-    Link(mObject.c_str(), cSampleRateMethod, cAdd, 1);
+    Link(mRate, cAdd, 1);
     mLinked = true;
 }
 
 void cDigitalOutputSRCListBoxBackend::unlink()
 {
-    if (mObject.empty())
+    if (mRate.mObject.empty())
         return;
     cSyscallPollLocker lock;
-    Link(mObject.c_str(), SocketControllers::cSampleRateMethod, SocketControllers::cRemove, 1);
+    Link(mRate, SocketControllers::cRemove, 1);
     mLinked = false;
 }

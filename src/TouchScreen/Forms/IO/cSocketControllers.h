@@ -82,6 +82,7 @@ public:
 private:
     static int mUId;
     QPointer<cSocket> mSocket;
-    std::string mObject;
+    // The sample rate linked, on the socket's digital output object.
+    ParameterLink::sAddress mRate;
     bool mLinked = false;
 };

@@ -69,8 +69,8 @@ std::string SurfaceObjectName(const QObject* from, const char* name)
 
 cChannelStripWidget* MakeSpacer(int width)
 {
-    auto* spacer = new cChannelStripWidget(sChannelStripKey(), false, false, false, false, Qt::Horizontal, Scaled(27),
-                                           nullptr, false);
+    auto* spacer = new cChannelStripWidget(sChannelStripKey(), nullptr, false, false, false, false, Qt::Horizontal,
+                                           Scaled(27), nullptr, false);
     spacer->SetIsFixedWidthSpacer(UWORD(Scaled(width)));
     return spacer;
 }

@@ -118,7 +118,9 @@ void cChannelMeteringFormBase::CreateStrips()
     const UBYTE places =
         UBYTE(mLocation == cMeteringSourcesSlaveQObject::eInputMeters ? cInputMeteringForm::cSlotsPerRow
                                                                       : cMixMeteringForm::cSlotsPerRow);
-    mStripLayoutManager = new cStripLayoutManager(false, places, 0, true, false, false, false, mScrollArea);
+    cUIManagerHolder* const shared = mServices.GetUIManagerHolder();
+    cChannelManager* const channels = shared != nullptr ? shared->GetChannelManager() : nullptr;
+    mStripLayoutManager = new cStripLayoutManager(false, places, 0, true, false, false, false, channels, mScrollArea);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
     mScrollArea->setWidget(mStripLayoutManager);
     mPanel->layout()->addWidget(mScrollArea);

@@ -186,7 +186,8 @@ void cCustomMeteringEditMenu::CreateUI()
     destinationPanelLayout->setObjectName(QStringLiteral("mDestinationPanelLayout"));
     destinationPanelLayout->setSpacing(5);
     destinationPanelLayout->setContentsMargins(4, 4, 4, 4);
-    mStripLayoutWidget = new cStripLayoutWidget(mDragAndDropFramework, mDestinationPanel);
+    mStripLayoutWidget =
+        new cStripLayoutWidget(mDragAndDropFramework, Channels(mServices.GetUIManagerHolder()), mDestinationPanel);
     mStripLayoutWidget->setObjectName(QStringLiteral("StripLayoutWidget"));
     destinationPanelLayout->addWidget(mStripLayoutWidget);
     destination->addWidget(mDestinationPanel);
@@ -242,7 +243,7 @@ void cCustomMeteringEditMenu::CreateUI()
     buttons->addLayout(right, 1);
     main->addLayout(buttons);
 
-    auto* blank = new cChannelStripDragSource(sChannelStripKey(), Truncated(27), mExtrasWidget);
+    auto* blank = new cChannelStripDragSource(sChannelStripKey(), nullptr, Truncated(27), mExtrasWidget);
     blank->setObjectName(QStringLiteral("BlankSourceStrip"));
     mExtrasWidget->AddStrip(0, blank, 0, 0);
     mExtrasWidget->FillRemainingSpace(3, 1);
@@ -291,7 +292,8 @@ void cCustomMeteringEditMenu::PopulateFrame(const QList<cChannel*>& channels, un
     const int count = std::min<int>(channels.size(), 255);
     for (int i = 0; i < count; ++i)
     {
-        auto* source = new cChannelStripDragSource(channels[i]->GetChannelStripKey(), Truncated(27), frame);
+        auto* source = new cChannelStripDragSource(channels[i]->GetChannelStripKey(),
+                                                   Channels(mServices.GetUIManagerHolder()), Truncated(27), frame);
         frame->AddStrip(i, source, i / columns, i % columns);
         mDragAndDropFramework->RegisterSource(source);
         connect(source, &cChannelStripDragSource::MouseClicked, this, &cCustomMeteringEditMenu::SourceStripClicked);

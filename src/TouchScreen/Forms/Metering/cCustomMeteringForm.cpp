@@ -96,7 +96,10 @@ cCustomMeteringForm::cCustomMeteringForm(const cTouchScreenServices& services, Q
     auto* panelLayout = static_cast<QHBoxLayout*>(mPanel->layout());
     panelLayout->setAlignment(Qt::AlignVCenter);
 
-    mStripLayoutManager = new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 0, true, false, false, false, mPanel);
+    cUIManagerHolder* const shared = mServices.GetUIManagerHolder();
+    cChannelManager* const channels = shared != nullptr ? shared->GetChannelManager() : nullptr;
+    mStripLayoutManager =
+        new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 0, true, false, false, false, channels, mPanel);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
     panelLayout->addWidget(mStripLayoutManager);
 
@@ -215,7 +218,8 @@ void cCustomMeteringForm::Build(const tCustomMeterLayout& rows)
                 mStripLayoutManager->InsertStrip(MakeSpacer(cCustomStripWidth), UBYTE(r), UBYTE(c));
                 continue;
             }
-            auto* strip = new cChannelStripWithMeters(keys[c], GetFullParentName(UBYTE(c), UBYTE(r)), true, nullptr,
+            auto* strip = new cChannelStripWithMeters(keys[c], mStripLayoutManager->GetChannels(),
+                                                      GetFullParentName(UBYTE(c), UBYTE(r)), true, nullptr,
                                                       Scaled(cCustomStripWidth), Scaled(cCustomMeterWidth), nullptr);
             strip->SetDynamicName(QString::fromLatin1(item.mBase).arg(r), UBYTE(c));
             QPointer<cChannelStripWithMeters> kept(strip);

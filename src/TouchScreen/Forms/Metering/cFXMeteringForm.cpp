@@ -62,11 +62,12 @@ cFXMeteringForm::~cFXMeteringForm() = default;
 
 void cFXMeteringForm::CreateStrips()
 {
-    mStripLayoutManager = new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 2, true, false, false, false, mPanel);
-    mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
-    mPanel->layout()->addWidget(mStripLayoutManager);
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    mStripLayoutManager =
+        new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 2, true, false, false, false, channels, mPanel);
+    mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
+    mPanel->layout()->addWidget(mStripLayoutManager);
     const QList<cChannel*> sends = channels != nullptr ? channels->GetVisibleFXSendChannels() : QList<cChannel*>();
     const QList<cChannel*> returns = channels != nullptr ? channels->GetVisibleFXReturnChannels() : QList<cChannel*>();
     UBYTE row = 0;

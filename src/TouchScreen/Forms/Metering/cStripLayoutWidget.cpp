@@ -24,9 +24,10 @@ int Bounded(int count, const char* what)
 }
 } // namespace StripLayoutDetail
 
-cStripLayoutWidget::cStripLayoutWidget(cDragAndDropFramework* framework, QWidget* parent)
+cStripLayoutWidget::cStripLayoutWidget(cDragAndDropFramework* framework, cChannelManager* channels, QWidget* parent)
     : QWidget(parent)
     , mDragAndDropFramework(framework)
+    , mChannels(channels)
 {
     mMainLayout = new QVBoxLayout(this);
     mMainLayout->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +74,7 @@ void cStripLayoutWidget::AddStrip(cMeterStripDropReceiver* receiver)
 
 void cStripLayoutWidget::AddStrip(sChannelStripKey key)
 {
-    auto* receiver = new cMeterStripDropReceiver(key, this);
+    auto* receiver = new cMeterStripDropReceiver(key, mChannels, this);
     AddStrip(receiver);
     if (mDragAndDropFramework != nullptr)
         mDragAndDropFramework->RegisterSource(receiver);

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QWidget>
 
+class cChannelManager;
 class cDragAndDropFramework;
 class cMeterStripDropReceiver;
 class QHBoxLayout;
@@ -37,7 +38,8 @@ public:
     // Rows and keys of a row built from a layout.
     static constexpr int cMaximumCount = 255;
 
-    cStripLayoutWidget(cDragAndDropFramework* framework, QWidget* parent);
+    // channels: where the strips' channels are looked up (null: none).
+    cStripLayoutWidget(cDragAndDropFramework* framework, cChannelManager* channels, QWidget* parent);
     ~cStripLayoutWidget() override;
 
     void SetStrips(const tCustomMeterLayout& layout);
@@ -75,6 +77,7 @@ private:
     void Retire(cMeterStripDropReceiver* receiver);
 
     cDragAndDropFramework* mDragAndDropFramework;
+    cChannelManager* mChannels;
     QVBoxLayout* mMainLayout = nullptr;
     QList<QHBoxLayout*> mRows;
     QMap<int, QList<cMeterStripDropReceiver*>> mRowReceivers;

@@ -5,7 +5,6 @@
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QImage>
@@ -32,7 +31,8 @@ int PickLimit()
     return int(32 * cScreenScaling::GetScalingFactor());
 }
 
-void PaintDragPoint(QPainter& painter, double x, double y, const QColor& ring, bool highlighted)
+void PaintDragPoint(QPainter& painter, double x, double y, const QColor& ring, bool highlighted,
+                    cDynamicsImages* images)
 {
     const double s = cScreenScaling::GetScalingFactor();
     const int cx = int(x);
@@ -41,11 +41,7 @@ void PaintDragPoint(QPainter& painter, double x, double y, const QColor& ring, b
     painter.setBrush(highlighted ? HighlightFill() : QColor(0, 0, 0, 0));
     painter.setPen(QPen(ring, highlighted ? 3.0 : 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawEllipse(QRect(cx - r, cy - r, 2 * r, 2 * r));
-    if (!highlighted)
-        return;
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cDynamicsImages* images = holder ? holder->GetDynamicsImages() : nullptr;
-    if (!images)
+    if (!highlighted || !images)
         return;
     const QImage centre = images->GetOctiveTFTHollowCentre16();
     if (centre.isNull())

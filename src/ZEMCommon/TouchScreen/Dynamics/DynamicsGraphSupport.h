@@ -12,6 +12,7 @@
 
 class QPainter;
 class QWidget;
+class cDynamicsImages;
 class cKVCCFormat;
 class cKVCCTextHover;
 
@@ -26,9 +27,11 @@ QRect HitBox(double x, double y);
 int PickLimit();
 
 // The ring of a drag point at the whole-pixel centre of (x, y): 9 scaled
-// pixels, 3 wide, filled and crowned with the hollow-centre picture when
-// highlighted; else 8 scaled pixels, 2 wide, hollow.
-void PaintDragPoint(QPainter& painter, double x, double y, const QColor& ring, bool highlighted);
+// pixels, 3 wide, filled and crowned with the images' hollow-centre picture
+// when highlighted (no images: not crowned); else 8 scaled pixels, 2 wide,
+// hollow.
+void PaintDragPoint(QPainter& painter, double x, double y, const QColor& ring, bool highlighted,
+                    cDynamicsImages* images);
 
 // The readout of a frequency word: whole hertz, units apart.
 const cKVCCFormat* FrequencyFormat();

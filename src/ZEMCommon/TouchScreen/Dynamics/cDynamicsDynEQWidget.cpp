@@ -65,11 +65,12 @@ bool SameOrNaN(double a, double b)
 }
 } // namespace DynamicsDynEQWidgetDetail
 
-cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, const char* meterName,
-                                           const sGraphStyleData* style,
+cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, cDynamicsImages* images,
+                                           const char* meterName, const sGraphStyleData* style,
                                            const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent)
     : cGraphGestureWidget(parent)
     , mDriver(driver)
+    , mImages(images)
     , mStyle(*style)
     , mLineData(*lineData)
 {
@@ -480,7 +481,7 @@ void cDynamicsDynEQWidget::paintEvent(QPaintEvent*)
     if (mDrawDragPoints)
         for (cDynamicsDynEQBand* band : mBands)
             DynamicsGraph::PaintDragPoint(painter, band->GetDragPointX(), band->GetDragPointY(), band->mPointColour,
-                                          band == mTFTBand);
+                                          band == mTFTBand, mImages);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(mStyle.mMajorLineColour);
     const int w = mWidth;

@@ -28,6 +28,7 @@
 #include <vector>
 
 class cDynamicsDynEQMeterNetObject;
+class cDynamicsImages;
 class cKVCCTextHover;
 class QTouchEvent;
 
@@ -54,10 +55,12 @@ class cDynamicsDynEQWidget : public cGraphGestureWidget, public iDynamicsDynEQBa
 public:
     static constexpr int cNumberOfBands = 4;
 
-    // meterName: the network name of the graph's meter object. The line
-    // data's tables must outlive the widget.
-    cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, const char* meterName, const sGraphStyleData* style,
-                         const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent);
+    // meterName: the network name of the graph's meter object; images: the
+    // pictures the drag points are drawn with (null: rings only). The line
+    // data's tables and the images must outlive the widget.
+    cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, cDynamicsImages* images, const char* meterName,
+                         const sGraphStyleData* style, const sGainFreqGraphLineDataWithLegend* lineData,
+                         QWidget* parent);
     ~cDynamicsDynEQWidget() override;
 
     double GetGraphPosFromFreq(UWORD word) const override;
@@ -127,6 +130,7 @@ private:
     bool IsGreyed(const cDynamicsDynEQBand* band) const;
 
     iDynamicsDynEQGraphDriver* mDriver;
+    cDynamicsImages* mImages;
     sGraphStyleData mStyle;
     sGainFreqGraphLineDataWithLegend mLineData;
     cDynamicsDynEQMeterNetObject* mMeterNetObject = nullptr;

@@ -259,7 +259,8 @@ void cDynamicsMultiBCompCrossOverWidget::paintEvent(QPaintEvent*)
         for (int i = 0; i < 3; ++i)
             if (IsShown(i))
                 DynamicsGraph::PaintDragPoint(painter, mDragX[i], mDragY[i],
-                                              DynamicsMultiBCompViewsDetail::cCrossoverRing, mTFTActive[i]);
+                                              DynamicsMultiBCompViewsDetail::cCrossoverRing, mTFTActive[i],
+                                              mComposite->GetImages());
     painter.setBrush(Qt::NoBrush);
     painter.setPen(mStyle.mMajorLineColour);
     const int w = width();
@@ -584,7 +585,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent*)
                 x = band->mDragX;
             }
             DynamicsGraph::PaintDragPoint(painter, x, band->GetDragPointY(), band->mMainColour,
-                                          mAllTFTBands || band == mTFTBand);
+                                          mAllTFTBands || band == mTFTBand, mComposite->GetImages());
         }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(mStyle.mMajorLineColour);

@@ -77,10 +77,11 @@ bool BandInRange(int band)
 } // namespace DynamicsMultiBCompWidgetDetail
 
 cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriver* freqDriver,
-                                                     iDynamicsMultiBCompGainDriver* gainDriver, const char* meterName,
-                                                     const sGraphStyleData* style,
+                                                     iDynamicsMultiBCompGainDriver* gainDriver, cDynamicsImages* images,
+                                                     const char* meterName, const sGraphStyleData* style,
                                                      const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent)
     : QWidget(parent)
+    , mImages(images)
 {
     using namespace DynamicsMultiBCompWidgetDetail;
     for (int i = 0; i < cThreeBandSections; ++i)

@@ -28,6 +28,7 @@
 
 #include <vector>
 
+class cDynamicsImages;
 class cDynamicsMultiBCompCrossOverWidget;
 class cDynamicsMultiBCompOverallGainCurveWidget;
 struct sGainFreqGraphLineDataWithLegend;
@@ -78,8 +79,10 @@ public:
 
     // meterName: the gain curve graph's meter object. The line data's tables
     // must outlive the widget.
+    // images: the pictures the views' drag points are drawn with (null:
+    // rings only); they must outlive the widget.
     cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriver* freqDriver, iDynamicsMultiBCompGainDriver* gainDriver,
-                              const char* meterName, const sGraphStyleData* style,
+                              cDynamicsImages* images, const char* meterName, const sGraphStyleData* style,
                               const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent);
     ~cDynamicsMultiBCompWidget() override;
 
@@ -138,11 +141,14 @@ public:
     UWORD GetPixelCount() const { return mPixelCount; }
     cDynamicsMultiBCompCrossOverWidget* GetCrossOverWidget() const { return mCrossOverWidget; }
     cDynamicsMultiBCompOverallGainCurveWidget* GetGainCurveWidget() const { return mGainCurveWidget; }
+    cDynamicsImages* GetImages() const { return mImages; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    cDynamicsImages* mImages;
+
     void Resizeing();
     void InitBasedOnSize();
     // The current set's sections, under mLock.

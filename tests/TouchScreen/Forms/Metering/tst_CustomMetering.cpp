@@ -100,7 +100,7 @@ protected:
         mLayers = new cLayeredWidgetLayout(QRect(0, 0, 1800, 700), mBase.get());
         mFramework = std::make_unique<cDragAndDropFramework>(nullptr);
         mFramework->SetLayeredWidgetLayout(mLayers);
-        mWidget = new cStripLayoutWidget(mFramework.get(), mBase.get());
+        mWidget = new cStripLayoutWidget(mFramework.get(), mHolder->GetChannelManager(), mBase.get());
         mWidget->setGeometry(0, 200, 1800, 480);
         mSources = new QWidget(mBase.get());
         mSources->setGeometry(0, 0, 1800, 150);
@@ -117,7 +117,7 @@ protected:
     }
     cChannelStripDragSource* Source(sChannelStripKey key, int x)
     {
-        auto* source = new cChannelStripDragSource(key, 27, mSources);
+        auto* source = new cChannelStripDragSource(key, mHolder->GetChannelManager(), 27, mSources);
         source->move(x, 10);
         source->show();
         mFramework->RegisterSource(source);

@@ -27,7 +27,7 @@ class cRecordingReceiver : public cChannelStripDropReceiverBase
 {
 public:
     cRecordingReceiver(UBYTE layer, UBYTE strip, QWidget* parent)
-        : cChannelStripDropReceiverBase(layer, strip, sChannelStripKey(), 40, parent)
+        : cChannelStripDropReceiverBase(layer, strip, sChannelStripKey(), nullptr, 40, parent)
     {
     }
     void DropAction(cDragSource* source) override { mDropped.push_back(source); }
@@ -80,8 +80,8 @@ protected:
     {
         QList<cChannelStripDragSource*> sources;
         for (int i = 0; i < count; ++i)
-            sources.append(
-                new cChannelStripDragSource(sChannelStripKey(eChannelStripInput, UBYTE(i)), 40, mHost.get()));
+            sources.append(new cChannelStripDragSource(sChannelStripKey(eChannelStripInput, UBYTE(i)), Channels(), 40,
+                                                       mHost.get()));
         return sources;
     }
 
@@ -215,7 +215,7 @@ TEST_F(LayerWidget, ABankReportReachesTheBankStripItNames)
 {
     cLayerWidget* layer = mLayers[1];
     layer->RemoveStrips();
-    auto* bankStrip = new cChannelStripDropReceiver(eBankLeft, 1, 0, sChannelStripKey(), 40, layer);
+    auto* bankStrip = new cChannelStripDropReceiver(eBankLeft, 1, 0, sChannelStripKey(), nullptr, 40, layer);
     auto* other = new cRecordingReceiver(1, 1, layer);
     layer->AddStrip(0, bankStrip);
     layer->AddStrip(1, other);

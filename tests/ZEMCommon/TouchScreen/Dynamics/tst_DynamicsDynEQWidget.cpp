@@ -4,6 +4,7 @@
 
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQMeterNetObject.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQWidget.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 
 #include "DynamicsGraphTestSupport.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -14,6 +15,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -84,10 +86,10 @@ protected:
     }
     void DropGraph() override { mGraph.reset(); }
 
-    void MakeGraph(QSize size)
+    void MakeGraph(QSize size, cDynamicsImages* images = nullptr)
     {
         mGraph.reset();
-        mGraph = std::make_unique<cDynamicsDynEQWidget>(&mDriver, "Test Dyn 01 DynEQ Meter Netobject", &Style(),
+        mGraph = std::make_unique<cDynamicsDynEQWidget>(&mDriver, images, "Test Dyn 01 DynEQ Meter Netobject", &Style(),
                                                         &Scale(), &mParent);
         mGraph->resize(size);
         mGraph->show();
@@ -399,6 +401,36 @@ TEST_F(DynamicsDynEQWidgetTest, SelectionTellsTheDriverAndTheHighlightFollows)
     EXPECT_EQ(&Band(1), mGraph->GetTFTBand());
     mGraph->DeSelectTFTBand();
     EXPECT_EQ(nullptr, mGraph->GetTFTBand());
+}
+
+// The point the rotaries edit is crowned with the hollow-centre picture of
+// the images the graph was given, and nothing else changes; without images
+// it is a ring alone.
+TEST_F(DynamicsDynEQWidgetTest, TheHighlightedPointIsCrownedWithTheGivenImagesPicture)
+{
+    cScreenScaling::SetScalingFactor(1.0);
+    cDynamicsImages images;
+    const QImage centre = images.GetOctiveTFTHollowCentre16();
+    ASSERT_FALSE(centre.isNull());
+    const auto picture = [this](cDynamicsImages* given) {
+        MakeGraph(QSize(665, 320), given);
+        mGraph->SetDrawDragPoints(true);
+        mGraph->SelectTFTBand(DYNEQ_BAND_3);
+        return mGraph->grab().toImage();
+    };
+    const QImage plain = picture(nullptr);
+    const QImage crowned = picture(&images);
+    ASSERT_EQ(plain.size(), crowned.size());
+    QRect crown = cZEMScreenScaling::GetScaledGeometry(0, 0, centre.width(), centre.height());
+    crown.moveCenter(QPoint(int(Band(2).GetDragPointX()), int(Band(2).GetDragPointY())));
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != crowned.pixel(x, y))
+                ++(crown.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0) << "the crown is drawn";
+    EXPECT_EQ(outside, 0) << "nothing but the crown differs";
 }
 
 // Pictures at both scales: two bands in (a bell boosted by its meter, a cut

@@ -36,8 +36,8 @@ void cChannelDelayForm::CreateChannelDelayWidgetContainer(const QList<eChannelSt
 {
     using ChannelDelayFormDetail::Scaled;
     const QRect area(Scaled(17), Scaled(17), width() - Scaled(34), height() - Scaled(34));
-    mChannelDelayWidgetContainer =
-        new cChannelDelayWidgetContainer(area, Types, QSize(Scaled(85), Scaled(135)), cEditorsPerRow, this);
+    mChannelDelayWidgetContainer = new cChannelDelayWidgetContainer(
+        area, Types, QSize(Scaled(85), Scaled(135)), cEditorsPerRow, mServices.GetUIManagerHolder(), this);
     mChannelDelayWidgetContainer->setObjectName(QStringLiteral("ChannelDelayWidgetContainer"));
 }
 

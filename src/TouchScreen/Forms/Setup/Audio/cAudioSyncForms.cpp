@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Audio/cAudioSyncForms.h"
 
 #include "DedodUri/Protocol/ClockProtocol.h"
+#include "DedodUri/Protocol/DigitalIOProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -432,9 +433,10 @@ void cSurfaceAudioSyncForm::CreateAssignments(const cTouchScreenServices* servic
     }
     cSyscallPollLocker lock;
     mWordClock->Link(wordClock.c_str());
-    mAESRateListDriver->Link(rate.c_str(), PARAMETER_BASE, 0);
+    mAESRateListDriver->Link(rate.c_str(), ParameterFamily::Method(SurfaceOutputsProtocol::AESSampleRate::eRate, 0), 0);
     for (int pair = 0; pair < 2; ++pair)
-        mSRCDrivers[size_t(pair)]->Link(inputs[size_t(pair)].c_str(), PARAMETER_BASE, 0, 1);
+        mSRCDrivers[size_t(pair)]->Link(inputs[size_t(pair)].c_str(),
+                                        ParameterFamily::Method(DigitalInputProtocol::eSRCBypass, 0), 0, 1);
     if (compact && mBNCSwitchDriver)
         LinkNow(bnc, "Surface Audio Sync BNC In Out Mode Switch");
 }

@@ -11,8 +11,10 @@
 
 #include <string>
 
-cMixAssignmentFormBase::cMixAssignmentFormBase(QWidget* parent, const char* objectName, const char* helpTag)
+cMixAssignmentFormBase::cMixAssignmentFormBase(cUIManagerHolder* holder, QWidget* parent, const char* objectName,
+                                               const char* helpTag)
     : cFormBase(parent)
+    , mHolder(holder)
 {
     mHelpKey = QString::fromLatin1(helpTag);
     setObjectName(QString::fromLatin1(objectName));
@@ -36,9 +38,9 @@ void cMixAssignmentFormBase::CreateUI(const QString& switchNamePrefix, UWORD par
     const std::string mapper = EngineObjectName(ChannelMapperProtocol::cName);
     const double s = cScreenScaling::GetScalingFactor();
     const QRect grid(int(7 * s), int(7 * s), int(width() - 14 * s), int(height() - 12 * s));
-    mAssignContainer =
-        new cChannelStripAssignContainerWidget(grid, switchNamePrefix.toLocal8Bit().constData(), mapper.c_str(),
-                                               parameterBase, this, ShownStripTypes(), 8, 89, 56, Qt::Horizontal);
+    mAssignContainer = new cChannelStripAssignContainerWidget(grid, switchNamePrefix.toLocal8Bit().constData(),
+                                                              mapper.c_str(), parameterBase, mHolder, this,
+                                                              ShownStripTypes(), 8, 89, 56, Qt::Horizontal);
     connect(mAssignContainer, &cChannelStripAssignContainerWidget::MainsChannelSelectedSignal, this,
             &cMixAssignmentFormBase::MainsChannelSelectedSlot);
     connect(this, &cMixAssignmentFormBase::MainsChannelSelectConfirmSignal, mAssignContainer,

@@ -17,6 +17,7 @@
 class cChannelStripAssignContainerWidget;
 class cPermissionBlockingWidget;
 class cScenePreviewBlockingWidget;
+class cUIManagerHolder;
 
 class cMixAssignmentFormBase : public cFormBase
 {
@@ -45,7 +46,8 @@ public slots:
     virtual void MainsChannelSelectedSlot();
 
 protected:
-    cMixAssignmentFormBase(QWidget* parent, const char* objectName, const char* helpTag);
+    // holder: the channels the grid shows (null: none).
+    cMixAssignmentFormBase(cUIManagerHolder* holder, QWidget* parent, const char* objectName, const char* helpTag);
     // Builds the grid with the switch name prefix and the parameter base of
     // "Channel Mapper" behind the engine's prefix, and the two overlays,
     // which show their own popups when overlaysShowPopups.
@@ -54,6 +56,7 @@ protected:
     void CreatePopupWarning(const QString& text, bool local);
     void paintEvent(QPaintEvent* event) override;
 
+    cUIManagerHolder* mHolder;
     cChannelStripAssignContainerWidget* mAssignContainer = nullptr;
     cPopupMessage* mMainsWarningPopup = nullptr;
     cPermissionBlockingWidget* mPermissionBlockingWidget = nullptr;

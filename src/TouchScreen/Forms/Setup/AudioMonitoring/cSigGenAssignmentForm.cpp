@@ -2,8 +2,8 @@
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 
-cSigGenAssignmentForm::cSigGenAssignmentForm(QWidget* parent)
-    : cMixAssignmentFormBase(parent, "SigGenAssignmentForm", "SigGen")
+cSigGenAssignmentForm::cSigGenAssignmentForm(cUIManagerHolder* holder, QWidget* parent)
+    : cMixAssignmentFormBase(holder, parent, "SigGenAssignmentForm", "SigGen")
 {
     CreateUI(QStringLiteral("SigGen Assign Switch"),
              ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign), true);

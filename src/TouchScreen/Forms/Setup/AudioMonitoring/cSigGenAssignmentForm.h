@@ -10,6 +10,7 @@ class cSigGenAssignmentForm : public cMixAssignmentFormBase
     Q_OBJECT
 
 public:
-    explicit cSigGenAssignmentForm(QWidget* parent);
+    // holder: the channels the grid shows (null: none).
+    cSigGenAssignmentForm(cUIManagerHolder* holder, QWidget* parent);
     ~cSigGenAssignmentForm() override;
 };

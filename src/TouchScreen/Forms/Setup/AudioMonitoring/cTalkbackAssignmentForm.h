@@ -16,7 +16,8 @@ class cTalkbackAssignmentForm : public cMixAssignmentFormBase
     Q_OBJECT
 
 public:
-    cTalkbackAssignmentForm(bool local, QWidget* parent);
+    // holder: the channels the grid shows (null: none).
+    cTalkbackAssignmentForm(cUIManagerHolder* holder, bool local, QWidget* parent);
     ~cTalkbackAssignmentForm() override;
 
     bool IsLocal() const { return mLocal; }

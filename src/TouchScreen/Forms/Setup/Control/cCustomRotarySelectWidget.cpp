@@ -95,7 +95,8 @@ void cCustomRotarySelectWidget::CreateUI()
     area->setGeometry(250, 0, 111, 101);
     auto* display = new QVBoxLayout(area);
     display->setSpacing(0);
-    mPreview = new cRotaryAssignWidget(QSize(100, 60), area);
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    mPreview = new cRotaryAssignWidget(QSize(100, 60), holder ? holder->GetUINameColourManager() : nullptr, area);
     display->addWidget(mPreview, 0, Qt::AlignHCenter);
     mPreview->hide();
 

@@ -428,7 +428,9 @@ void cStripAssignmentsForm::CreateMixFrames()
 
 cStripSourceFrames cStripAssignmentsForm::Sources()
 {
-    return cStripSourceFrames(this, mFramework, mBlockSelectSwitch, mSourceTabWidget);
+    const cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    return cStripSourceFrames(this, mFramework, holder ? holder->GetChannelManager() : nullptr, mBlockSelectSwitch,
+                              mSourceTabWidget);
 }
 
 cStripDragSourcesFrame* cStripAssignmentsForm::MakeFixedFrame(const char* name, const char* page,
@@ -511,7 +513,7 @@ void cStripAssignmentsForm::CreateBankFrame(eBank bank)
             const sChannelStripKey key =
                 manager ? manager->GetAssignedChannelStripKey(bank, UBYTE(layer), strip) : sChannelStripKey();
             // Without a manager the slots stay empty and report nowhere.
-            auto* receiver = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key,
+            auto* receiver = new cChannelStripDropReceiver(bank, UBYTE(layer), strip, key, Sources().GetChannels(),
                                                            cStripSourceFrames::StripWidth(), layerWidget, manager);
             receiver->SetDynamicName(QStringLiteral("ChannelStripDropReceiver"), UBYTE(12 * layer + strip + 1));
             layerWidget->AddStrip(strip, receiver);

@@ -27,10 +27,11 @@ QString TabLabel(const char* text)
 }
 } // namespace
 
-cStripSourceFrames::cStripSourceFrames(QWidget* page, cDragAndDropFramework* framework, cSwitchWidget* blockSelect,
-                                       cTabWidget* sourceTabs)
+cStripSourceFrames::cStripSourceFrames(QWidget* page, cDragAndDropFramework* framework, cChannelManager* channels,
+                                       cSwitchWidget* blockSelect, cTabWidget* sourceTabs)
     : mPage(page)
     , mFramework(framework)
+    , mChannels(channels)
     , mBlockSelect(blockSelect)
     , mSourceTabs(sourceTabs)
 {
@@ -65,7 +66,7 @@ void cStripSourceFrames::Populate(const QList<cChannel*>& channels, cStripDragSo
     for (int n = 0; n < count; ++n)
     {
         // Made in the frame, so that adding it to the grid moves nothing.
-        auto* source = new cChannelStripDragSource(channels[n]->GetChannelStripKey(), StripWidth(), frame);
+        auto* source = new cChannelStripDragSource(channels[n]->GetChannelStripKey(), mChannels, StripWidth(), frame);
         source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(UBYTE(n)));
         mFramework->RegisterSource(source);
         frame->AddStrip(n, source, n / cColumns, n % cColumns);

@@ -27,8 +27,11 @@ public:
     static constexpr int cColumns = 16;
 
     // page: the strips' first parent and the range tabs' parent.
-    cStripSourceFrames(QWidget* page, cDragAndDropFramework* framework, cSwitchWidget* blockSelect,
-                       cTabWidget* sourceTabs);
+    // channels: where the sources' channels are looked up (null: none).
+    cStripSourceFrames(QWidget* page, cDragAndDropFramework* framework, cChannelManager* channels,
+                       cSwitchWidget* blockSelect, cTabWidget* sourceTabs);
+
+    cChannelManager* GetChannels() const { return mChannels; }
 
     // A strip's width, 34 (scaled).
     static int StripWidth();
@@ -54,6 +57,7 @@ public:
 private:
     QWidget* mPage;
     cDragAndDropFramework* mFramework;
+    cChannelManager* mChannels;
     cSwitchWidget* mBlockSelect;
     cTabWidget* mSourceTabs;
 };

@@ -197,8 +197,8 @@ cIPCtlrChannelStripDropReceiver* cIPCtlrStripAssignForm::GetReceiver(UBYTE layer
 
 cStripSourceFrames cIPCtlrStripAssignForm::Sources() const
 {
-    return cStripSourceFrames(const_cast<cIPCtlrStripAssignForm*>(this), mDragAndDropFramework, mBlockSelectSwitch,
-                              mSourceTabWidget);
+    return cStripSourceFrames(const_cast<cIPCtlrStripAssignForm*>(this), mDragAndDropFramework, Channels(mServices),
+                              mBlockSelectSwitch, mSourceTabWidget);
 }
 
 void cIPCtlrStripAssignForm::CreateDesignerLayout()
@@ -472,7 +472,7 @@ void cIPCtlrStripAssignForm::StripSettingChangedSlot(UBYTE Layer, UWORD Strip)
         shown->UpdateChannelKeys(first, second);
         return;
     }
-    auto* receiver = new cIPCtlrChannelStripDropReceiver(Layer, strip, first, second, mUIManager,
+    auto* receiver = new cIPCtlrChannelStripDropReceiver(Layer, strip, first, second, mUIManager, Channels(mServices),
                                                          cStripSourceFrames::StripWidth(), widget);
     receiver->SetDynamicName(QStringLiteral("DropReceiver"), UBYTE(Layer * mNumberOfStrips + strip + 1));
     widget->AddStrip(strip, receiver);

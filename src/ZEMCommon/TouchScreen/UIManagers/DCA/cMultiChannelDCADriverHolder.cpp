@@ -215,7 +215,7 @@ void cMultiChannelDCADriverHolder::CreateDriverAssignments(int dca)
             !prefix.empty() && mixer.rfind(prefix, 0) == 0 ? mixer : UnitObjectName::Join(prefix, mixer.c_str());
         if (object.empty())
             continue;
-        drivers[i]->Link(object.c_str(), UWORD(routing.mAssignBase + offset), 0, 1);
+        drivers[i]->Link(ParameterLink::AtOffset(object, routing.mAssign, offset), 0, 1);
     }
 }
 

@@ -340,7 +340,22 @@ UWORD cSocket::GetDigitalInputSRCBypassParameter() const
 
 UWORD cSocket::GetDigitalOutputSampleRateParameter() const
 {
-    return OptionCardProtocol::P_AES_XLR_OUTPUT_SAMPLE_RATE;
+    return GetDigitalOutputSampleRate().mMethod;
+}
+
+ParameterLink::sAddress cSocket::GetDigitalOutputSampleRate() const
+{
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL:
+        return ParameterLink::At(mDigitalOutputName, SurfaceOutputsProtocol::AESSampleRate::eRate);
+    case LOC_SURFACE_DRAVEX:
+    case LOC_TARVEX_DRAVEX_12:
+    case LOC_TARVEX_DRAVEX_34:
+        return ParameterLink::At(mDigitalOutputName, DigitalOutputProtocol::eSampleRate);
+    default:
+        return ParameterLink::At(mDigitalOutputName, AESXLRCardProtocol::eOutputSampleRate);
+    }
 }
 
 ParameterLink::sAddress cSocket::GetDigitalInputSRCBypass() const

@@ -166,6 +166,10 @@ public:
     // I/O port's AES card (the socket's input pair), or the digital input's
     // own status object.
     ParameterLink::sAddress GetDigitalInputSRCBypass() const;
+    // The sample rate on the socket's digital output object, by family: the
+    // surface's AES outputs, an expander's digital output or an I/O port's
+    // AES card.
+    ParameterLink::sAddress GetDigitalOutputSampleRate() const;
     int SRCBypassFamily() const { return GetDigitalInputSRCBypass().mFamily; }
     int SRCBypassBus() const { return GetDigitalInputSRCBypass().mBus; }
     UWORD GetSceneSafeParam();

@@ -85,7 +85,7 @@ protected:
     // window, with the window's services.
     cTalkbackAssignmentForm* MakeGlobal()
     {
-        auto* form = new cTalkbackAssignmentForm(false, &mWindowLayer.mWindow);
+        auto* form = new cTalkbackAssignmentForm(mHolder, false, &mWindowLayer.mWindow);
         mGlobal = form;
         EXPECT_TRUE(BuilderIdle());
         Settle();
@@ -102,7 +102,7 @@ protected:
 TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
 {
     cLinkCommandRecorder links;
-    auto* form = Show(new cTalkbackAssignmentForm(true, nullptr));
+    auto* form = Show(new cTalkbackAssignmentForm(mHolder, true, nullptr));
     EXPECT_EQ(form->objectName(), QStringLiteral("TalkbackAssignmentForm"));
     cChannelStripAssignWidget* first = MixTile(form, 0);
     ASSERT_NE(first, nullptr);
@@ -150,7 +150,7 @@ TEST_P(MixAssignmentForms, TalkbackTilesComeByTypeInTheListsOrder)
 
 TEST_P(MixAssignmentForms, TheGridAndItsTilesAtTheScale)
 {
-    auto* form = Show(new cTalkbackAssignmentForm(true, nullptr));
+    auto* form = Show(new cTalkbackAssignmentForm(mHolder, true, nullptr));
     const double s = GetParam();
     // 7 in from the top left; 14 narrower and 12 lower than the form as
     // built (770 x 500 at the scale; the holder sizes it later).
@@ -165,7 +165,7 @@ TEST_P(MixAssignmentForms, TheGridAndItsTilesAtTheScale)
 
 TEST_P(MixAssignmentForms, AnOffMainAsks_NoLeavesItOff_YesSwitchesItOn_OnSwitchesOffAtOnce)
 {
-    auto* form = Show(new cTalkbackAssignmentForm(true, nullptr));
+    auto* form = Show(new cTalkbackAssignmentForm(mHolder, true, nullptr));
     cChannelStripAssignWidget* main = Tile(form, eChannelStripMain, 0);
     ASSERT_NE(main, nullptr);
     sProbe engine = EngineSwitch(cTalkbackBase, main);
@@ -219,7 +219,7 @@ TEST_P(MixAssignmentForms, TheGlobalFormTakenOffMidQuestion_ClearsTheWaitingMain
 TEST_P(MixAssignmentForms, Overlays_LocalShowTheirOwnPopups_GlobalShowsItsOnTheGlobalLayer)
 {
     // Made where the services are, as the setup page makes its tabs.
-    auto* local = Show(new cTalkbackAssignmentForm(true, &mWindowLayer.mWindow));
+    auto* local = Show(new cTalkbackAssignmentForm(mHolder, true, &mWindowLayer.mWindow));
     EXPECT_EQ(local->GetPermissionBlockedPopup(), nullptr);
     EXPECT_EQ(local->GetScenePreviewBlockedPopup(), nullptr);
     cTalkbackAssignmentForm* global = MakeGlobal();
@@ -239,7 +239,7 @@ TEST_P(MixAssignmentForms, Overlays_LocalShowTheirOwnPopups_GlobalShowsItsOnTheG
 TEST_P(MixAssignmentForms, GeneratorTilesDriveTheGeneratorsParameters)
 {
     cLinkCommandRecorder links;
-    auto* form = Show(new cSigGenAssignmentForm(nullptr));
+    auto* form = Show(new cSigGenAssignmentForm(mHolder, nullptr));
     EXPECT_EQ(form->objectName(), QStringLiteral("SigGenAssignmentForm"));
     cChannelStripAssignWidget* first = MixTile(form, 0);
     ASSERT_NE(first, nullptr);

@@ -33,12 +33,12 @@ namespace
 {
 }
 
-cSouthPEQPanel::cSouthPEQPanel(QWidget* parent)
+cSouthPEQPanel::cSouthPEQPanel(const cTouchScreenServices& services, QWidget* parent)
     : cStyledPanel(parent)
     , mBandTypeSwitch(new cSwitchWidget(this))
     , mWidthLabel(new cTextDisplay(this))
     , mWidthValue(new cCompactValueWidget(this, 0))
-    , mPEQGraph(new cSinglePEQWidget(this))
+    , mPEQGraph(new cSinglePEQWidget(services.GetUIManagerHolder(), this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -180,7 +180,7 @@ cSouthPEQView::cSouthPEQView(const cTouchScreenServices& services, int view, con
     row->setContentsMargins(4, 4, 4, 0);
     for (auto& panel : mPanels)
     {
-        panel = new cSouthPEQPanel(mSouthPanel);
+        panel = new cSouthPEQPanel(mServices, mSouthPanel);
         row->addWidget(panel, 1);
     }
     CreateUI(surfacePrefix, enginePrefix);

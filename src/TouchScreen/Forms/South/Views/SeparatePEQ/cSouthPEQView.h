@@ -30,7 +30,7 @@ class cSouthPEQPanel : public cStyledPanel
     Q_OBJECT
 
 public:
-    explicit cSouthPEQPanel(QWidget* parent);
+    cSouthPEQPanel(const cTouchScreenServices& services, QWidget* parent);
     ~cSouthPEQPanel() override;
 
     void Init(const cTouchScreenServices& services, int view, int mode, const QString& title,

@@ -39,7 +39,7 @@ cSouthUnifiedPEQView::cSouthUnifiedPEQView(const cTouchScreenServices& services,
     , mServices(services)
     , mView(view)
     , mSouthPanel(new cStyledPanel(this))
-    , mFullRangePEQ(new cLabelledPEQWidget(mSouthPanel))
+    , mFullRangePEQ(new cLabelledPEQWidget(services.GetUIManagerHolder(), mSouthPanel))
 {
     setObjectName(QStringLiteral("SouthUnifiedPEQView"));
     resize(1024, 164);
