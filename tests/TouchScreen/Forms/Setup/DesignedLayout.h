@@ -95,6 +95,19 @@ inline ::testing::AssertionResult WidgetMatchesDesign(const QWidget* widget, con
     return ::testing::AssertionSuccess();
 }
 
+// Widgets held by the test (their names may have changed since they were
+// made), each against its designed entry.
+struct sPlacedWidget
+{
+    const QWidget* mWidget;
+    sDesignedWidget mDesign;
+};
+inline void ExpectPlacedAsDesigned(std::initializer_list<sPlacedWidget> widgets, double scale)
+{
+    for (const sPlacedWidget& placed : widgets)
+        EXPECT_TRUE(WidgetMatchesDesign(placed.mWidget, placed.mDesign, scale));
+}
+
 // A popup form's own panel: named by its title, so found as its one
 // direct panel.
 inline const cStyledPanel* OwnPanel(const QWidget* form)
