@@ -185,6 +185,27 @@ inline ::testing::AssertionResult ReadsAsDesigned(const QWidget* popup, const ch
     return ::testing::AssertionSuccess();
 }
 
+// A form's popups, each found by its name, against their designed title,
+// text and buttons, and whether each has a progress bar.
+struct sDesignedPopup
+{
+    const char* mName;
+    const char* mTitle;
+    const char* mText;
+    std::initializer_list<sDesignedButton> mButtons;
+    bool mProgress;
+};
+inline void ExpectPopupsAsDesigned(const QWidget* form, std::initializer_list<sDesignedPopup> popups)
+{
+    for (const sDesignedPopup& designed : popups)
+    {
+        const auto* popup = form->findChild<cPopupMessage*>(QLatin1String(designed.mName));
+        ASSERT_NE(nullptr, popup) << designed.mName;
+        EXPECT_TRUE(ReadsAsDesigned(popup, designed.mTitle, designed.mText, designed.mButtons)) << designed.mName;
+        EXPECT_EQ(designed.mProgress, popup->GetProgressBar() != nullptr) << designed.mName;
+    }
+}
+
 // The texts of a list's items, in order.
 inline QStringList ItemTexts(const cListboxWidget* list)
 {
