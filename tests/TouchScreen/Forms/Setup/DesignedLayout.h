@@ -95,6 +95,19 @@ inline ::testing::AssertionResult WidgetMatchesDesign(const QWidget* widget, con
     return ::testing::AssertionSuccess();
 }
 
+// Widgets held by the test (their names may have changed since they were
+// made), each against its designed entry.
+struct sPlacedWidget
+{
+    const QWidget* mWidget;
+    sDesignedWidget mDesign;
+};
+inline void ExpectPlacedAsDesigned(std::initializer_list<sPlacedWidget> widgets, double scale)
+{
+    for (const sPlacedWidget& placed : widgets)
+        EXPECT_TRUE(WidgetMatchesDesign(placed.mWidget, placed.mDesign, scale));
+}
+
 // A popup form's own panel: named by its title, so found as its one
 // direct panel.
 inline const cStyledPanel* OwnPanel(const QWidget* form)
@@ -170,6 +183,27 @@ inline ::testing::AssertionResult ReadsAsDesigned(const QWidget* popup, const ch
                    << "x" << button->height() << (popup->isVisible() ? "" : ", hidden");
     }
     return ::testing::AssertionSuccess();
+}
+
+// A form's popups, each found by its name, against their designed title,
+// text and buttons, and whether each has a progress bar.
+struct sDesignedPopup
+{
+    const char* mName;
+    const char* mTitle;
+    const char* mText;
+    std::initializer_list<sDesignedButton> mButtons;
+    bool mProgress;
+};
+inline void ExpectPopupsAsDesigned(const QWidget* form, std::initializer_list<sDesignedPopup> popups)
+{
+    for (const sDesignedPopup& designed : popups)
+    {
+        const auto* popup = form->findChild<cPopupMessage*>(QLatin1String(designed.mName));
+        ASSERT_NE(nullptr, popup) << designed.mName;
+        EXPECT_TRUE(ReadsAsDesigned(popup, designed.mTitle, designed.mText, designed.mButtons)) << designed.mName;
+        EXPECT_EQ(designed.mProgress, popup->GetProgressBar() != nullptr) << designed.mName;
+    }
 }
 
 // The texts of a list's items, in order.

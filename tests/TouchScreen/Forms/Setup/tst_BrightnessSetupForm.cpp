@@ -3,6 +3,7 @@
 // touch screen's rotary is turned fully up and given to the TFT encoder.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 #include <memory>
 
@@ -108,6 +111,51 @@ TEST_P(BrightnessSetupForm, RotariesShowTheObjectsSettings_AndMoveThemWithinThei
 }
 
 // Any user may set the brightness: no permission guards the form or its rotaries.
+// Each control's label, range and cell in the grid, and the panel behind.
+TEST_P(BrightnessSetupForm, EachControlsLabelRangeAndCellAreAsDesigned)
+{
+    const struct
+    {
+        const char* mLabel;
+        UWORD mLower, mUpper;
+        int mRow, mColumn;
+    } controls[] = {{"LEDs", 4, 1020, 1, 0},       {"Switch Backlights", 4, 200, 1, 1},
+                    {"Strip LCDs", 4, 1020, 1, 2}, {"Touchscreen", 0, 1020, 0, 0},
+                    {"LED Strip", 0, 1024, 0, 1},  {"LED Strip Balance", 0, 2048, 0, 2}};
+    ASSERT_EQ(int(std::size(controls)), cBrightnessSetupForm::cControls);
+    const auto place = [this](int control) { return mDimmer->GetCell(control)->mapTo(mDimmer, QPoint()); };
+    for (int control = 0; control < cBrightnessSetupForm::cControls; ++control)
+    {
+        const auto& designed = controls[control];
+        const cLabeledComponent* cell = mDimmer->GetCell(control);
+        const auto* label = cell->findChild<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(nullptr, label) << control;
+        EXPECT_EQ(QLatin1String(designed.mLabel), label->GetText());
+        EXPECT_EQ(designed.mLower, mDimmer->GetWrapper(control)->GetControllerRangeLower()) << designed.mLabel;
+        EXPECT_EQ(designed.mUpper, mDimmer->GetWrapper(control)->GetControllerRangeUpper()) << designed.mLabel;
+        EXPECT_NEAR(160 * Scale(), cell->width(), 1.0) << designed.mLabel;
+        EXPECT_NEAR(120 * Scale(), cell->height(), 1.0) << designed.mLabel;
+        // Against its neighbours in the grid: same row, same line; a later
+        // column, further right; the lower row, further down.
+        for (int other = 0; other < cBrightnessSetupForm::cControls; ++other)
+        {
+            if (controls[other].mRow == designed.mRow)
+                EXPECT_EQ(place(other).y(), place(control).y()) << designed.mLabel;
+            else
+                EXPECT_EQ(controls[other].mRow > designed.mRow, place(other).y() > place(control).y())
+                    << designed.mLabel;
+            if (controls[other].mColumn == designed.mColumn)
+                EXPECT_EQ(place(other).x(), place(control).x()) << designed.mLabel;
+            else
+                EXPECT_EQ(controls[other].mColumn > designed.mColumn, place(other).x() > place(control).x())
+                    << designed.mLabel;
+        }
+    }
+    const auto* panel = mDimmer->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), panel->GetBaseStyle());
+}
+
 TEST_P(BrightnessSetupForm, NoPermissionGuardsTheForm)
 {
     EXPECT_TRUE(mDimmer->findChildren<cPermissionBlockingWidget*>().isEmpty());

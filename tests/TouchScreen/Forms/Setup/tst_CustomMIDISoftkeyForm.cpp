@@ -2,6 +2,7 @@
 // and read back, and the user's accepted edits relayed once each.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
@@ -65,6 +66,50 @@ TEST_P(CustomMIDISoftkeyForm, MessagesSetAndRead_EditsRelayedOnce)
     EXPECT_TRUE(press.empty());
     EXPECT_TRUE(release.empty());
     EXPECT_EQ(1, changes.count());
+}
+// The sub-form's labels and editors where they were designed, each editor
+// a text-edit button over a keypad closed by Apply or Cancel, and the
+// editors' names from their host and parent.
+TEST_P(CustomMIDISoftkeyForm, TheLabelsAndEditorsAreAsDesigned)
+{
+    cCustomMIDISoftkeyForm form(mForm, mForm);
+    EXPECT_EQ(QStringLiteral("cCustomMIDISoftkeyForm"), form.objectName());
+    EXPECT_EQ(QStringLiteral("Form"), form.windowTitle());
+    EXPECT_EQ(QSize(350, 147), form.size());
+    const sDesignedWidget designed[] = {
+        {"mPressLabel", 0, 0, 350, 20, nullptr, "Press"},
+        {"mPressMIDIBox", 0, 20, 350, 30, nullptr, nullptr},
+        {"mReleaseLabel", 0, 87, 350, 20, nullptr, "Release"},
+        {"mReleaseMIDIBox", 0, 107, 350, 30, nullptr, nullptr},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(&form, widget, 1.0));
+    for (const cCustomMIDIForm* editor : {form.GetPressMIDIBox(), form.GetReleaseMIDIBox()})
+    {
+        EXPECT_EQ(QStringLiteral("TextDisplay"), editor->GetEditButton()->objectName());
+        EXPECT_TRUE(HasSwitchLook(editor->GetEditButton(), QStringLiteral("TEXT_EDIT_BUTTON")));
+        const QList<cSwitchWidget*>& buttons = editor->GetKeypad()->GetActionButtons();
+        ASSERT_EQ(2, buttons.size());
+        const struct
+        {
+            const char* mLabel;
+            const char* mStyle;
+        } actions[] = {{"Apply", "MOMENTARY_GREEN"}, {"Cancel", "MOMENTARY_RED"}};
+        for (int index = 0; index < 2; ++index)
+        {
+            EXPECT_EQ(QLatin1String(actions[index].mLabel), buttons[index]->GetLabelText());
+            EXPECT_EQ(80, buttons[index]->width()) << actions[index].mLabel;
+            EXPECT_TRUE(HasSwitchLook(buttons[index], QLatin1String(actions[index].mStyle))) << actions[index].mLabel;
+        }
+    }
+    // A squishable widget's name loses its leading "c".
+    QWidget parent;
+    parent.setObjectName(QStringLiteral("Strip"));
+    const QString host = mForm->objectName();
+    EXPECT_EQ(QStringLiteral("CustomMIDIForm - %1 - Strip").arg(host), cCustomMIDIForm(mForm, &parent).objectName());
+    EXPECT_EQ(QStringLiteral("CustomMIDIForm - NULL - NULL"), cCustomMIDIForm(nullptr, nullptr).objectName());
+    EXPECT_EQ(QStringLiteral("CustomMIDIForm - Strip"), cCustomMIDIForm(&parent).objectName());
+    EXPECT_EQ(QStringLiteral("CustomMIDIForm - NULL"), cCustomMIDIForm(nullptr).objectName());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scale1, CustomMIDISoftkeyForm, ::testing::Values(1.0));

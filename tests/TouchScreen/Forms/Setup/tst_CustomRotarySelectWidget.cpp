@@ -4,6 +4,7 @@
 // manager's reports.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -105,6 +106,30 @@ TEST_P(CustomRotarySelectWidget, EachModesControlsAndKey_TheSendMixRemembered)
     row->GetModeSelect()->SetCurrentIndex(eCustomRotaryModeSendLevel);
     Settle();
     EXPECT_TRUE(Manager()->GetCustomRotarySetting(eCustomRotary2).mChannel == Key(eChannelStripMonoAux, 0));
+}
+
+// The row as designed: its size, its panel and controls, the labels, and
+// the six modes in list order.
+TEST_P(CustomRotarySelectWidget, TheRowAndItsModesAreAsDesigned)
+{
+    ASSERT_NE(nullptr, Manager());
+    auto row = Make(3);
+    // The host scales the row with its page: design units here.
+    EXPECT_EQ(QSize(540, 105), row->size());
+    const sDesignedWidget designed[] = {
+        {"mNamePanel", 5, 2, 530, 100, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr},
+        {"DisplayWidget", 250, 0, 111, 101, nullptr, nullptr},
+        {"mSetupButton", 390, 45, 130, 30, "MOMENTARY_DEFAULT", "Set Channel"},
+        {"mValidImage", 360, 50, 18, 18, nullptr, nullptr},
+    };
+    for (const sDesignedWidget& widget : designed)
+        EXPECT_TRUE(MatchesDesign(row.get(), widget, 1.0));
+    EXPECT_TRUE(WidgetMatchesDesign(row->GetFunctionComponent(),
+                                    {"mFunctionComponent", 10, 20, 230, 60, nullptr, "Custom 4"}, 1.0));
+    EXPECT_EQ(QStringList({QStringLiteral("Unused"), QStringLiteral("Direct Out"), QStringLiteral("Send Level"),
+                           QStringLiteral("HPF Frequency"), QStringLiteral("Compressor Threshold"),
+                           QStringLiteral("Channel Level")}),
+              ItemTexts(row->GetModeSelect()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, CustomRotarySelectWidget, ::testing::Values(1.0, 1.5));

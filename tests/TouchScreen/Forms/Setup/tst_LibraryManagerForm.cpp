@@ -3,6 +3,7 @@
 // hitting the library pressed, renames with refused and blank names.
 
 #include "cMemoryFormsWorld.h"
+#include "DesignedLayout.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -160,6 +161,51 @@ TEST_P(LibraryManagerForm, RenameRefusesBlankAndTakenNames)
 class LibraryManagerFormPictures : public LibraryManagerForm
 {
 };
+
+// The panels with their titles, each side's buttons and icons, the middle
+// panel's copy buttons, and the four popups.
+TEST_P(LibraryManagerFormPictures, ThePanelsButtonsAndPopupsAreAsDesigned)
+{
+    const char* const titled = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    for (bool usb : {false, true})
+    {
+        const int x = usb ? 471 : 7;
+        const char* side = usb ? "USB" : "SBC";
+        EXPECT_TRUE(WidgetMatchesDesign(mLibraries->GetPanel(usb),
+                                        {side, x, 7, 292, 488, titled, usb ? "USB Libraries" : "Qirvo Libraries"},
+                                        Scale()));
+        ExpectPlacedAsDesigned(
+            {
+                {mLibraries->GetDeleteButton(usb), {side, 10, 406, 120, 30, "MOMENTARY_RED", "Delete"}},
+                {mLibraries->GetDeleteIcon(usb), {side, 15, 411, 20, 20, nullptr, nullptr}},
+                {mLibraries->GetRenameButton(usb), {side, 162, 406, 120, 30, "MOMENTARY_BLUE", "Rename"}},
+                {mLibraries->GetPanel(usb)->findChild<cImageWidget*>(QStringLiteral("%1RenameIcon").arg(side)),
+                 {side, 167, 411, 20, 20, nullptr, nullptr}},
+            },
+            Scale());
+    }
+    ExpectPlacedAsDesigned(
+        {
+            {mLibraries->GetCopyToDeskButton()->parentWidget(),
+             {"mLibraryManipulationPanel", 305, 38, 160, 325, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {mLibraries->GetCopyToDeskButton(),
+             {"mCopyToSBCButton", 10, 190, 140, 30, "MOMENTARY_DEFAULT", "<< Copy To Qirvo"}},
+            {mLibraries->GetCopyToUSBButton(),
+             {"mCopyToUSBButton", 10, 250, 140, 30, "MOMENTARY_DEFAULT", "Copy To USB >>"}},
+        },
+        Scale());
+
+    const std::initializer_list<sDesignedButton> yesNo = {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}};
+    EXPECT_TRUE(
+        ReadsAsDesigned(mLibraries->GetDeletePopup(false), "Delete?", "Delete Qirvo library.\nContinue?", yesNo));
+    EXPECT_EQ(QStringLiteral("DeleteSBCLibrary"), mLibraries->GetDeletePopup(false)->objectName());
+    EXPECT_TRUE(ReadsAsDesigned(mLibraries->GetDeletePopup(true), "Delete?", "Delete USB library.\nContinue?", yesNo));
+    EXPECT_EQ(QStringLiteral("DeleteUSBLibrary"), mLibraries->GetDeletePopup(true)->objectName());
+    EXPECT_TRUE(ReadsAsDesigned(mLibraries->GetNameExistsPopup(), "Error", "Library name already exists",
+                                {{"OK", "MOMENTARY_GREEN"}}));
+    EXPECT_TRUE(
+        ReadsAsDesigned(mLibraries->GetCopyingPopup(), "Copying", "Copying libraries - do not remove USB...", {}));
+}
 
 TEST_P(LibraryManagerFormPictures, TheLayoutSitsWhereTheDesignPutsIt)
 {

@@ -3,6 +3,7 @@
 // engine's channel replacing an edit, and the transport keys' commands.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/MIDI/cDedodUriMIDIManager.h"
@@ -25,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -135,6 +138,54 @@ TEST_P(MIDIForm, TheChannelIsAppliedOnlyOnApply_AndTheEnginesChannelReplacesAnEd
     EXPECT_TRUE(Until([&] { return !mMIDI->GetApplyButton()->isEnabled(); }));
     EXPECT_TRUE(
         Gallery::Save(mMIDI->grab().toImage(), QStringLiteral("SetupGallery"), QStringLiteral("MIDI%1").arg(Suffix())));
+}
+
+// The panels, the transport row from left to right with each key's look,
+// the channel field and its buttons, and the box's twelve channel blocks.
+TEST_P(MIDIForm, ThePanelsKeysAndChannelBlocksAreAsDesigned)
+{
+    // A titled panel is named by its title: the two are told by place, the
+    // controls above the channel.
+    QList<cStyledPanel*> panels = mMIDI->findChildren<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(2, panels.size());
+    std::sort(panels.begin(), panels.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    const cStyledPanel* controls = panels[0];
+    EXPECT_EQ(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), controls->GetBaseStyle());
+    EXPECT_EQ(QStringLiteral("MIDI Controls"), controls->GetTitleText());
+    const cStyledPanel* channel = panels[1];
+    EXPECT_EQ(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), channel->GetBaseStyle());
+
+    const QList<cSwitchWidget*> found = controls->findChildren<cSwitchWidget*>();
+    std::vector<cSwitchWidget*> row(found.begin(), found.end());
+    std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    // Backward, forward, stop, play/pause, record.
+    const char* const keys[] = {"TRANSPORT_SCRUB_BACKWARD_BUTTON", "TRANSPORT_SCRUB_FORWARD_BUTTON",
+                                "TRANSPORT_STOP_BUTTON", "TRANSPORT_PLAY_BUTTON", "TRANSPORT_RECORD_BUTTON"};
+    ASSERT_EQ(std::size(keys), row.size());
+    for (size_t index = 0; index < row.size(); ++index)
+    {
+        EXPECT_TRUE(HasSwitchLook(row[index], QLatin1String(keys[index]))) << keys[index];
+        EXPECT_GE(row[index]->width(), At(58)) << keys[index];
+        EXPECT_GE(row[index]->height(), At(44)) << keys[index];
+    }
+    EXPECT_EQ(mMIDI->GetPlayPauseButton(), row[3]);
+    const QWidget* field = mMIDI->GetChannelBox()->parentWidget();
+    ASSERT_NE(nullptr, qobject_cast<const cLabeledComponent*>(field));
+    const auto* label = field->findChild<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(QStringLiteral("MIDI Channel"), label->GetText());
+    EXPECT_EQ(QStringLiteral("Apply"), mMIDI->GetApplyButton()->GetLabelText());
+    EXPECT_TRUE(HasSwitchLook(mMIDI->GetApplyButton(), QStringLiteral("MOMENTARY_GREEN")));
+    EXPECT_EQ(QStringLiteral("Cancel"), mMIDI->GetCancelButton()->GetLabelText());
+    EXPECT_TRUE(HasSwitchLook(mMIDI->GetCancelButton(), QStringLiteral("MOMENTARY_RED")));
+
+    const char* const blocks[] = {"1 to 5",  "2 to 6",  "3 to 7",  "4 to 8",   "5 to 9",   "6 to 10",
+                                  "7 to 11", "8 to 12", "9 to 13", "10 to 14", "11 to 15", "12 to 16"};
+    for (UBYTE value = 0; value < std::size(blocks); ++value)
+    {
+        Choose(value);
+        EXPECT_EQ(QLatin1String(blocks[value]), mMIDI->GetChannelDriver()->GetText()) << int(value);
+    }
 }
 
 TEST_P(MIDIForm, RefusedBoxValues_LeaveTheFormAsItWas)

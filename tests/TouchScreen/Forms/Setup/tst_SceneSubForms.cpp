@@ -3,6 +3,7 @@
 // announces, what is refused, and which controls each mode shows.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
@@ -144,6 +145,73 @@ TEST_P(SceneSubForms, PatchSelect_OnItsOwn)
     EXPECT_EQ(1, changes.count());
     form.Reset();
     EXPECT_EQ(1, form.mSelectedPatch);
+}
+
+// The sub-forms as designed (their hosts scale them, so design units
+// here): the mode, type and scene lists' rows, the hosts' mode sets, the
+// labels and lists in their places (a labelled component lays out its own
+// label and list), and the lists' driver names.
+TEST_P(SceneSubForms, TheListsAndLayoutsAreAsDesigned)
+{
+    using tModes = QList<eSceneControlFormControlMode>;
+    const tModes all = {eSceneControlFormControlMode(0), eSceneControlFormControlMode(1),
+                        eSceneControlFormControlMode(2), eSceneControlFormControlMode(3),
+                        eSceneControlFormControlMode(4), eSceneControlFormControlMode(5),
+                        eSceneControlFormControlMode(6)};
+    EXPECT_EQ(all, cSceneControlForm::SURFACE_SCENE_CONTROL_MODES);
+    EXPECT_EQ(all, cSceneControlForm::DEDODURI_SCENE_CONTROL_MODES);
+    EXPECT_EQ(tModes{eSceneControlFormControlMode(0)}, cSceneControlForm::RECALL_ONLY_SCENE_CONTROL_MODES);
+
+    cSceneControlForm scene(mServices, mForm, QStringLiteral("Test NextGoPrev"),
+                            cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mForm);
+    scene.show();
+    Settle();
+    EXPECT_EQ(QStringLiteral("cSceneControlForm"), scene.objectName());
+    EXPECT_EQ(QSize(251, 125), scene.size());
+    EXPECT_EQ(QStringList({QStringLiteral("Specific Scene Recall"), QStringLiteral("Go"), QStringLiteral("Store"),
+                           QStringLiteral("New"), QStringLiteral("Update"), QStringLiteral("Next"),
+                           QStringLiteral("Previous")}),
+              ItemTexts(scene.GetModeSelect()));
+    ExpectPlacedAsDesigned(
+        {
+            {scene.GetModeSelect()->parentWidget(), {"mModeComponent", 15, 0, 220, 57, nullptr, "Scene Function"}},
+            {scene.GetAndNextButton(), {"mAndNextButton", 50, 76, 150, 30, "LATCHING_GREY_GREEN", "Auto Increment"}},
+            {scene.GetPatchLabel(), {"mPatchLabel", 0, 68, 250, 22, nullptr, "Scene"}},
+            {scene.GetPatchSelect(), {"mPatchSelect", 0, 90, 250, 35, nullptr, nullptr}},
+        },
+        1.0);
+    EXPECT_EQ(QStringLiteral("Test NextGoPrev Scene Button Type Driver"),
+              scene.GetModeSelect()->GetUserControl()->objectName());
+    EXPECT_EQ(QStringLiteral("Test NextGoPrev Scene Select Driver"),
+              scene.GetPatchSelect()->GetUserControl()->objectName());
+
+    cSelMixPAFLComboForm combo(mServices, mForm, QStringLiteral("Test SelMixPAFL"), mForm);
+    combo.show();
+    Settle();
+    EXPECT_EQ(QStringLiteral("cSelMixPAFLComboForm"), combo.objectName());
+    EXPECT_EQ(QSize(250, 135), combo.size());
+    EXPECT_EQ(QStringList({QStringLiteral("Sel Mix PAFL"), QStringLiteral("Mix PAFL"), QStringLiteral("Sel PAFL")}),
+              ItemTexts(combo.GetTypeSelect()));
+    EXPECT_EQ(QStringLiteral("No Scene"), ItemTexts(combo.GetSceneSelect()).value(0));
+    ExpectPlacedAsDesigned(
+        {
+            {combo.GetTypeSelect()->parentWidget(), {"mTypeSelectComponent", 30, 0, 190, 57, nullptr, "Type"}},
+            {combo.GetSceneSelect()->parentWidget(), {"mSceneSelectComponent", 0, 74, 250, 57, nullptr, "Scene"}},
+        },
+        1.0);
+    EXPECT_EQ(QStringLiteral("Test SelMixPAFL Type Select Driver"),
+              combo.GetTypeSelect()->GetUserControl()->objectName());
+    EXPECT_EQ(QStringLiteral("Test SelMixPAFL Scene Select Driver"),
+              combo.GetSceneSelect()->GetUserControl()->objectName());
+
+    cPatchSelectForm patch(mServices, QStringLiteral("Test Patch"), mForm, mForm);
+    patch.show();
+    Settle();
+    EXPECT_EQ(QStringLiteral("cPatchSelectForm"), patch.objectName());
+    EXPECT_EQ(QSize(251, 58), patch.size());
+    EXPECT_TRUE(WidgetMatchesDesign(patch.GetPatchSelect(), {"mPatchSelect", 0, 22, 250, 35, nullptr, nullptr}, 1.0));
+    EXPECT_TRUE(MatchesDesign(&patch, {"mPatchLabel", 0, 0, 250, 22, nullptr, "Scene"}, 1.0));
+    EXPECT_EQ(QStringLiteral("Test Patch Scene Select Driver"), patch.GetPatchSelect()->GetUserControl()->objectName());
 }
 
 TEST_P(SceneSubForms, Pictures)

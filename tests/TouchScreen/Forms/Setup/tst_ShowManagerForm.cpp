@@ -4,6 +4,7 @@
 // popups each answer brings, and the recall splash.
 
 #include "cMemoryFormsWorld.h"
+#include "DesignedLayout.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
@@ -324,6 +325,52 @@ TEST_P(ShowManagerForm, EachFailingAnswerShowsItsPopup)
     EXPECT_EQ(Displayed(), QStringList{});
 }
 
+// Every fixed popup by its name: title, text, buttons with their looks,
+// and the progress bar of the two that wait on a store or a recall.
+TEST_P(ShowManagerForm, EachFixedPopupReadsAsDesigned)
+{
+    const std::initializer_list<sDesignedButton> yesNo = {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}};
+    const std::initializer_list<sDesignedButton> ok = {{"OK", "MOMENTARY_GREEN"}};
+    const std::initializer_list<sDesignedButton> none = {};
+    const char* const overwrite = "Overwrite existing show.\nContinue?";
+    ExpectPopupsAsDesigned(
+        mShows,
+        {
+            {"DeleteSBCShowMessage", "Delete?", "Delete Qirvo show.\nContinue?", yesNo, false},
+            {"DeleteUSBShowMessage", "Delete?", "Delete USB show.\nContinue?", yesNo, false},
+            {"DeletingShowMessage", "Delete", "Deleting show", none, false},
+            {"ErrorPopup", "Error", "Could not delete show", ok, false},
+            {"RenamingShowMessage", "Rename", "Renaming show", none, false},
+            {"ReNameNotUniqueMessage", "Overwrite?", overwrite, yesNo, false},
+            {"ReNamePreventedMessage", "Rename Prevented", "Show name not changed.", ok, false},
+            {"ArchiveNameNotUniqueMessage", "Overwrite?", overwrite, yesNo, false},
+            {"CopyNameNotUniqueMessage", "Overwrite?", overwrite, yesNo, false},
+            {"CopyMessage", "Copy", "Copying show - do not remove USB", none, false},
+            {"CopyErrorMessage", "Error Copying", "Error copying show", ok, false},
+            {"ArchivingShowMessage", "Storing Show", "Please wait...", none, true},
+            {"ArchiveShowErrorMessage", "Error Storing", "Error storing show", ok, false},
+            {"RestoringShowMessage", "Recalling Show", "Please wait...", none, true},
+            {"ExtractFailedErrorMessage", "Error Recalling", "Failed to extract show file", ok, false},
+            {"CorruptShowErrorMessage", "Error Recalling", "Corrupt show file", ok, false},
+            {"VersionErrorMessage", "Error Recalling", "Invalid show version", ok, false},
+            {"ShowNotFoundErrorMessage", "Error Recalling", "Show not found", ok, false},
+            {"LegacyVersionWarningMessage", "Legacy Show", "New features will not be reset.\nContinue?", yesNo, false},
+            {"ShowRecallPendingErrorMessage", "Error Recalling", "A show recall is already pending", ok, false},
+            {"ArchiveCompleteMessage", "Show Stored", "Store complete", ok, false},
+            {"RestoreCompleteMessage", "Show Recalled", "Recall complete", ok, false},
+            {"RestoreErrorMessage", "Error Recalling", "Error recalling show", ok, false},
+            {"PerformUpdateShowMessage", "Update?", "This will overwrite all show settings.\nContinue?", yesNo, false},
+            {"ShowNameBlankMessage", "Empty Name", "Please enter a name", ok, false},
+            {"DiskSpaceArchiveErrorMessage", "Not enough disk space",
+             "Not enough disk space to store a new show.\nPlease delete some existing shows to free disk space.", ok,
+             false},
+            {"DiskSpaceCopyErrorMessage", "Not enough disk space",
+             "Not enough disk space to copy the show to the desk.\nPlease delete some existing shows to free disk "
+             "space.",
+             ok, false},
+        });
+}
+
 TEST_P(ShowManagerForm, AConfirmedDeleteRemovesTheShowPressedNotTheOneSelectedLater)
 {
     Select(Desk(), 1);
@@ -466,6 +513,47 @@ TEST_P(ShowManagerFormPictures, TheLayoutSitsWhereTheDesignPutsIt)
     Select(Desk(), 1);
     const QImage picture = mShows->grab().toImage();
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("ShowManager%1").arg(Suffix())));
+}
+
+// The panels' looks and titles, each list button's look and label on both
+// sides, the buttons' icons where they sit, and the middle panel's buttons.
+TEST_P(ShowManagerFormPictures, ThePanelsButtonsAndIconsAreAsDesigned)
+{
+    const char* const titled = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    EXPECT_TRUE(WidgetMatchesDesign(mShows->GetDeskPanel(), {"mSBCShowsPanel", 7, 7, 292, 488, titled, "Qirvo Shows"},
+                                    Scale()));
+    EXPECT_TRUE(
+        WidgetMatchesDesign(mShows->GetUSBPanel(), {"mUSBShowsPanel", 471, 7, 292, 488, titled, "USB Shows"}, Scale()));
+    EXPECT_TRUE(Near(USB()->geometry(), 10, 45, 272, 311));
+    const sDesignedWidget buttons[] = {
+        {"Recall", 85, 366, 120, 30, "MOMENTARY_GREEN", "Recall"},
+        {"Overwrite", 10, 406, 120, 30, "MOMENTARY_YELLOW", "Overwrite"},
+        {"Info", 162, 406, 120, 30, "MOMENTARY_DEFAULT", "Info"},
+        {"Delete", 10, 446, 120, 30, "MOMENTARY_RED", "Delete"},
+        {"Rename", 162, 446, 120, 30, "MOMENTARY_BLUE", "Rename"},
+    };
+    const QRect icons[] = {{5, 4, 20, 20}, {5, 5, 28, 21}, {5, 5, 20, 20}, {5, 4, 20, 20}, {5, 4, 20, 20}};
+    for (int b = 0; b < 5; ++b)
+    {
+        EXPECT_TRUE(WidgetMatchesDesign(mShows->GetDeskButton(b), buttons[b], Scale()));
+        EXPECT_TRUE(WidgetMatchesDesign(mShows->GetUSBButton(b), buttons[b], Scale()));
+        const QRect& icon = icons[b];
+        EXPECT_TRUE(WidgetMatchesDesign(
+            mShows->GetDeskIcon(b),
+            {buttons[b].mName, icon.x(), icon.y(), icon.width(), icon.height(), nullptr, nullptr}, Scale()));
+        EXPECT_EQ(mShows->GetDeskButton(b), mShows->GetDeskIcon(b)->parentWidget()) << buttons[b].mName;
+    }
+    ExpectPlacedAsDesigned(
+        {
+            {mShows->GetStoreButton()->parentWidget(),
+             {"mShowsManipulationPanel", 305, 38, 160, 325, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {mShows->GetStoreButton(), {"mArchiveNewShowButton", 10, 40, 140, 30, "MOMENTARY_YELLOW", "Store Show"}},
+            {mShows->GetCopyToDeskButton(),
+             {"mCopyToSBCButton", 10, 190, 140, 30, "MOMENTARY_DEFAULT", "<< Copy To Qirvo"}},
+            {mShows->GetCopyToUSBButton(),
+             {"mCopyToUSBButton", 10, 250, 140, 30, "MOMENTARY_DEFAULT", "Copy To USB >>"}},
+        },
+        Scale());
 }
 
 TEST_P(ShowManagerFormPictures, TheRecallSplashReadsShowRecalling)

@@ -3,6 +3,7 @@
 // once the values posted to their boxes have come back.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -237,6 +238,65 @@ TEST_P(SoftkeySubForms, PAFL_NumberStoredAtOnceAndLimited_FollowShownAsStored)
     EXPECT_EQ(1, changes.count());
     form.Reset();
     EXPECT_EQ(0, form.GetSelectedPAFLNumber());
+}
+
+// The four sub-forms as designed (hosts scale them, so design units here):
+// each form's size, its switches' places, looks and labels, its labelled
+// boxes, and each box's driver name and controller range.
+TEST_P(SoftkeySubForms, TheLayoutsAndBoxesAreAsDesigned)
+{
+    cFXUnitSelectForm unit(mServices, QStringLiteral("Test FX Unit"), nullptr);
+    cInvertLEDForm led(nullptr);
+    cMinMaxGainForm gain(mServices, QStringLiteral("Test Gain"), nullptr);
+    cPAFLChannelSelectForm pafl(mServices, QStringLiteral("Test PAFL Channel"), nullptr);
+    const struct
+    {
+        const QWidget* mForm;
+        QSize mSize;
+    } sizes[] = {{&unit, {350, 160}}, {&led, {101, 31}}, {&gain, {80, 171}}, {&pafl, {250, 90}}};
+    for (const auto& form : sizes)
+        EXPECT_EQ(form.mSize, form.mForm->size()) << form.mForm->objectName().toStdString();
+    EXPECT_EQ(QString(), led.windowTitle());
+
+    ExpectPlacedAsDesigned(
+        {
+            {unit.GetGlobalButton(), {"mGlobalButton", 70, 0, 100, 30, "LATCHING_GREY_GREEN", "Global"}},
+            {unit.GetLocalButton(), {"mLocalButton", 180, 0, 100, 30, "LATCHING_GREY_GREEN", "Local"}},
+            {unit.GetFXUnitComponent(), {"mFXUnitComponent", 15, 68, 80, 65, nullptr, "FX Unit"}},
+            {unit.GetLeftButton(), {"mLeftButton", 115, 93, 100, 30, "LATCHING_GREY_GREEN", "Left"}},
+            {unit.GetRightButton(), {"mRightButton", 225, 93, 100, 30, "LATCHING_GREY_GREEN", "Right"}},
+            {led.GetInvertLEDSwitch(), {"mInvertLEDSwitch", 0, 0, 100, 30, "LATCHING_GREY_GREEN", "Invert LED"}},
+            {gain.GetMaxGainEdit()->parentWidget(), {"mMaxGainComponent", 0, 0, 80, 81, nullptr, "Max Gain"}},
+            {gain.GetMinGainEdit()->parentWidget(), {"mMinGainComponent", 0, 83, 80, 81, nullptr, "Min Gain"}},
+            {pafl.GetFollowSurfaceComponent(),
+             {"mFollowSurfaceComponent", 0, 0, 120, 90, nullptr, "Follow Surface\nPAFL Number"}},
+            {pafl.GetChannelNumberComponent(), {"mChannelNumberCompenent", 130, 0, 120, 90, nullptr, "PAFL Number"}},
+        },
+        1.0);
+    EXPECT_EQ(QStringLiteral("FollowSurfacePAFLNumber"), pafl.GetFollowSurfaceComponent()->objectName());
+    EXPECT_EQ(QStringLiteral("PAFLNumber"), pafl.GetChannelNumberComponent()->objectName());
+    EXPECT_TRUE(HasSwitchLook(pafl.GetFollowSurfaceSwitch(), QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_EQ(QSize(100, 30), pafl.GetFollowSurfaceSwitch()->size());
+
+    const struct
+    {
+        const cValueWidget* mBox;
+        const cUserControlDriverWrapper* mDriver;
+        const char* mName;
+        UWORD mLower, mUpper;
+    } boxes[] = {
+        {unit.GetFXUnitEdit(), unit.GetFXUnitWrapper(), "Test FX Unit FX Unit Number Driver", 1, 16},
+        {gain.GetMaxGainEdit(), gain.GetMaxGainWrapper(), "Test Gain Max Gain Driver", 0x5800, 0x8A00},
+        {gain.GetMinGainEdit(), gain.GetMinGainWrapper(), "Test Gain Min Gain Driver", 0x5800, 0x8A00},
+        {pafl.GetChannelNumberEdit(), pafl.GetChannelNumberWrapper(), "Test PAFL Channel Channel Number Driver", 1, 10},
+    };
+    for (const auto& box : boxes)
+    {
+        EXPECT_EQ(QLatin1String(box.mName), box.mBox->objectName());
+        EXPECT_EQ(QSize(80, 40), box.mBox->size()) << box.mName;
+        EXPECT_EQ(box.mLower, box.mDriver->GetControllerRangeLower()) << box.mName;
+        EXPECT_EQ(box.mUpper, box.mDriver->GetControllerRangeUpper()) << box.mName;
+    }
 }
 
 TEST_P(SoftkeySubForms, Pictures)

@@ -5,6 +5,7 @@
 // the next tick and a pump-thread report moving a switch without a send.
 
 #include "../cFormsWorldFixture.h"
+#include "DesignedLayout.h"
 
 #include "Surface/Core/BankManagerTestSupport.h"
 #include "Surface/Core/Banks/cBankSwitcherManagerSettings.h"
@@ -17,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "TouchScreen/Forms/Setup/Control/cCustomRotarySelectWidget.h"
 #include "TouchScreen/Forms/Setup/Control/cSpillsSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/cSurfacePreferencesForm.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -26,7 +28,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -214,10 +219,9 @@ TEST_P(ControlForms, TheBankLinkSwitchesFollowTheSurfaceModel)
         eUnitType mType;
         bool mPanel, mMiddle;
         const char* mRight;
-    } const cases[] = {{eUnitTypeZEM120Surface, true, false, "Bank 2"},
-                       {eUnitTypeZEM216Surface, true, true, "Bank 3"},
-                       {eUnitTypeUlmixSurface, false, false, ""},
-                       {eUnitTypeBrevixSurface, true, false, "Bank 2"}};
+    } const cases[] = {{eUnitType(8), true, false, "Bank 2"},  {eUnitType(9), true, true, "Bank 3"},
+                       {eUnitType(10), true, true, "Bank 3"},  {eUnitType(11), false, false, ""},
+                       {eUnitType(12), true, false, "Bank 2"}, {eUnitType(13), true, false, "Bank 2"}};
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(int(c.mType));
@@ -227,6 +231,8 @@ TEST_P(ControlForms, TheBankLinkSwitchesFollowTheSurfaceModel)
         {
             EXPECT_EQ(mPrefs->GetBankLinkSwitch(1)->isVisibleTo(mPrefs), c.mMiddle);
             EXPECT_EQ(mPrefs->GetBankLinkSwitch(0)->GetLabelText(), "Bank 1");
+            if (c.mMiddle)
+                EXPECT_EQ(mPrefs->GetBankLinkSwitch(1)->GetLabelText(), "Bank 2");
             EXPECT_EQ(mPrefs->GetBankLinkSwitch(2)->GetLabelText(), QLatin1String(c.mRight));
         }
         delete mPrefs.data();
@@ -298,6 +304,92 @@ TEST_P(ControlFormsPictures, TheFormsPaintTheirControlsWhereTheDesignPutsThem)
     EXPECT_EQ(mPrefs->GetParameterOnLCDSwitch()->size(), QSize(At(40), At(30)));
     EXPECT_TRUE(Gallery::Save(mPrefs->grab().toImage(), QStringLiteral("SetupGallery"),
                               QStringLiteral("SurfacePreferences%1").arg(Suffix())));
+}
+
+// Both forms as designed: the spills page's panel, lists with their items
+// and switches in their places; the preferences page's panels, titles,
+// labels, the display switches' two labels and the custom rotary rows.
+TEST_P(ControlFormsPictures, TheFormsPanelsLabelsAndLooksAreAsDesigned)
+{
+    mUI = std::make_unique<cUIBankSwitcherManager>("Forms UI Bank Switcher Manager", &mHardware, "");
+    MakeSpills();
+    EXPECT_TRUE(MatchesDesign(
+        mSpills, {"mBackgroundPanel", 7, 7, 744, 494, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}, Scale()));
+    const struct
+    {
+        const QWidget* mWidget;
+        sDesignedWidget mDesign;
+    } spills[] = {
+        {mSpills->GetOrderCombo(), {"mOrderCombo", 242, 120, 180, 70, nullptr, "Order"}},
+        {mSpills->GetLayoutCombo(), {"mLayoutCombo", 242, 220, 180, 70, nullptr, "Layout"}},
+        {mSpills->GetBankSwitch(0), {"mBank1", 450, 250, 80, 30, "LATCHING_GREY_GREEN", "Bank 1"}},
+        {mSpills->GetBankSwitch(1), {"mBank2", 540, 250, 80, 30, "LATCHING_GREY_GREEN", "Bank 2"}},
+        {mSpills->GetBankSwitch(2), {"mBank3", 630, 250, 80, 30, "LATCHING_GREY_GREEN", "Bank 3"}},
+        {mSpills->GetActiveSwitch(), {"mActive", 282, 340, 100, 30, "LATCHING_GREY_GREEN", "Spill Active"}},
+    };
+    for (const auto& widget : spills)
+        EXPECT_TRUE(WidgetMatchesDesign(widget.mWidget, widget.mDesign, Scale()));
+    EXPECT_EQ(QStringList({QStringLiteral("Numerical"), QStringLiteral("Strip")}), ItemTexts(mSpills->GetOrderList()));
+    EXPECT_EQ(QStringList({QStringLiteral("Auto"), QStringLiteral("Manual")}), ItemTexts(mSpills->GetLayoutList()));
+
+    MakePrefs(eUnitTypeZEM216Surface);
+    const struct
+    {
+        const char* mName;
+        QSize mSize;
+        const char* mStyle;
+        const char* mTitle;
+    } panels[] = {
+        {"mCustomRotaryPanel",
+         {549, 490},
+         "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER",
+         "Custom Rotary Functions"},
+        {"mSettingsPanel", {204, 243}, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr},
+        {"mLayerLinkPanel", {204, 243}, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Layer Link"},
+    };
+    // A titled panel is named by its title: the three are told by place,
+    // the rotaries' on the left, the settings above the layer links.
+    QList<cStyledPanel*> found = mPrefs->findChildren<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(3, found.size());
+    std::sort(found.begin(), found.end(),
+              [](auto* a, auto* b) { return std::make_pair(a->x(), a->y()) < std::make_pair(b->x(), b->y()); });
+    for (size_t index = 0; index < std::size(panels); ++index)
+    {
+        const auto& panel = panels[index];
+        const cStyledPanel* at = found[int(index)];
+        EXPECT_NEAR(panel.mSize.width() * Scale(), at->width(), 1.0) << panel.mName;
+        EXPECT_NEAR(panel.mSize.height() * Scale(), at->height(), 1.0) << panel.mName;
+        EXPECT_EQ(QLatin1String(panel.mStyle), at->GetBaseStyle()) << panel.mName;
+        if (panel.mTitle)
+            EXPECT_EQ(QLatin1String(panel.mTitle), at->GetTitleText()) << panel.mName;
+    }
+    const struct
+    {
+        const char* mLabel;
+        const char* mText;
+        cSwitchWidget* mSwitch;
+    } settings[] = {
+        {"mParameterOnLCDLabel", "Display Parameter Values On LCD", mPrefs->GetParameterOnLCDSwitch()},
+        {"mNoSendsOnFadersLabel", "No Sends On Faders", mPrefs->GetNoSendsOnFadersSwitch()},
+    };
+    for (const auto& setting : settings)
+    {
+        const auto* label = mPrefs->findChild<cTextDisplay*>(QLatin1String(setting.mLabel + 1));
+        ASSERT_NE(nullptr, label) << setting.mLabel;
+        EXPECT_EQ(QLatin1String(setting.mText), label->GetText());
+        EXPECT_TRUE(WidgetMatchesDesign(setting.mSwitch, {setting.mLabel, 0, 5, 40, 30, "LATCHING_GREY_GREEN", "OFF"},
+                                        Scale()));
+        setting.mSwitch->SetState(1);
+        EXPECT_TRUE(Until([&] { return setting.mSwitch->GetLabelText() == QLatin1String("ON"); })) << setting.mLabel;
+        setting.mSwitch->SetState(0);
+    }
+    for (int bank = 0; bank < 3; ++bank)
+        EXPECT_TRUE(HasSwitchLook(mPrefs->GetBankLinkSwitch(bank), QStringLiteral("LATCHING_GREY_GREEN"))) << bank;
+    for (int id = 0; id < 4; ++id)
+    {
+        ASSERT_NE(nullptr, mPrefs->GetCustomRotary(id));
+        EXPECT_EQ(QStringLiteral("CustomRotarySelectWidget%1").arg(id), mPrefs->GetCustomRotary(id)->objectName());
+    }
 }
 
 // The behaviour at one scale; the pictures and geometry at both.

@@ -29,6 +29,7 @@
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 
 #include <QMetaType>
@@ -173,6 +174,57 @@ TEST_P(StripAssignments, TheSourceTabsListTheirStripsInRangesOf32)
     EXPECT_EQ(mStrips->GetDCAFrame()->GetStrips().size(), channels->GetDCAChannels().size());
     EXPECT_EQ(mStrips->GetMonitorFrame()->GetStrips().size(), channels->GetVisibleMonitorChannels().size());
     EXPECT_EQ(mStrips->GetMIDIFrame()->GetStrips().size(), channels->GetMIDIStripChannels().size());
+}
+
+// The form's names, labels and looks as designed: the pages and frames of
+// the source tabs, the range tabs' names, the layer buttons A to F, the
+// "Block Select" switch, and the options panel with its sync switch.
+TEST_P(StripAssignments, TheNamesLabelsAndLooksAreAsDesigned)
+{
+    Make();
+    EXPECT_EQ(QStringLiteral("StripAssignmentsForm"), mStrips->objectName());
+    const struct
+    {
+        const char* mPage;
+        const QWidget* mFrame;
+        const char* mFrameName;
+    } pages[] = {
+        {"Strip Assign Fx Widget", mStrips->GetFxFrame(), "FX Frame"},
+        {"Strip Assign Monitor Widget", mStrips->GetMonitorFrame(), "Monitor Frame"},
+        {"Strip Assign DCA Widget", mStrips->GetDCAFrame(), "DCA Frame"},
+        {"Strip Assign MIDI Widget", mStrips->GetMIDIFrame(), "MIDI Frame"},
+    };
+    for (const auto& page : pages)
+    {
+        ASSERT_NE(nullptr, page.mFrame) << page.mFrameName;
+        EXPECT_EQ(QLatin1String(page.mFrameName), page.mFrame->objectName());
+        ASSERT_NE(nullptr, page.mFrame->parentWidget()) << page.mFrameName;
+        EXPECT_EQ(QLatin1String(page.mPage), page.mFrame->parentWidget()->objectName());
+    }
+    EXPECT_EQ(QStringLiteral("Mixes Frame: 0"), mStrips->GetMixFrames().value(0)->objectName());
+    EXPECT_EQ(QStringLiteral("Inputs Frame 1"), mStrips->GetInputFrames().value(1)->objectName());
+    EXPECT_EQ(QStringLiteral("Input Channel Range Tab 1"),
+              mStrips->GetInputRangeTabs()->GetShownTabGroup()->GetTabs().value(1)->objectName());
+    EXPECT_EQ(QStringLiteral("Mix Channel Range Tab 0"),
+              mStrips->GetMixRangeTabs()->GetShownTabGroup()->GetTabs().value(0)->objectName());
+
+    const char* const layers[] = {"A", "B", "C", "D", "E", "F"};
+    for (int layer = 0; layer < 6; ++layer)
+    {
+        EXPECT_EQ(QLatin1String(layers[layer]), mStrips->GetLayerButton(layer)->GetLabelText());
+        EXPECT_TRUE(HasSwitchLook(mStrips->GetLayerButton(layer), QStringLiteral("LATCHING_GREY_GREEN")))
+            << layers[layer];
+    }
+    EXPECT_EQ(QStringLiteral("Block Select"), mStrips->GetBlockSelectSwitch()->GetLabelText());
+    EXPECT_EQ(QStringLiteral("BlockSelectModeSwitch"), mStrips->GetBlockSelectSwitch()->objectName());
+    EXPECT_TRUE(HasSwitchLook(mStrips->GetBlockSelectSwitch(), QStringLiteral("LATCHING_GREY_GREEN")));
+
+    ASSERT_NE(nullptr, mStrips->GetSetupMenu());
+    EXPECT_EQ(QStringLiteral("Strip Assignment Options"), mStrips->GetSetupMenu()->GetMenuPanel()->GetTitleText());
+    EXPECT_TRUE(HasSwitchLook(mStrips->GetSyncSwitch(), QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(WidgetMatchesDesign(
+        mStrips->GetSyncSwitch()->parentWidget(),
+        {"SyncLayersComponent", 50, 50, 140, 100, nullptr, "Sync Selected\nLayer With Surface"}, Scale()));
 }
 
 // The two-bank model: banks 0 and 2 behind "Bank 1" and "Bank 2", six

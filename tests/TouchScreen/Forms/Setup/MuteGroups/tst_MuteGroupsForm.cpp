@@ -256,6 +256,28 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     EXPECT_TRUE(PumpUntil([&] { return !rebuilt->sendOn(); }));
 }
 
+// The seven tabs and the channel strip types each lists, in their order
+// (mono before stereo); there is no eighth tab.
+TEST_P(MuteGroupsFormTest, EachTabListsItsChannelTypesInOrder)
+{
+    const std::vector<int> designed[] = {{1}, {12}, {2, 3}, {4, 5}, {6, 7}, {8}, {10, 11}};
+    for (int tab = 0; tab < 7; ++tab)
+    {
+        ASSERT_TRUE(Matrix()->GetModel(tab)) << tab;
+        const std::vector<int>& types = designed[tab];
+        size_t at = 0;
+        for (const cChannel* channel : Matrix()->GetChannels(tab))
+        {
+            const int type = int(channel->GetChannelStripType());
+            while (at < types.size() && types[at] != type)
+                ++at;
+            EXPECT_LT(at, types.size()) << "tab " << tab << " lists type " << type << " out of its order";
+        }
+        EXPECT_EQ(Matrix()->GetChannels(tab).size(), Matrix()->GetModel(tab)->count()) << tab;
+    }
+    EXPECT_FALSE(Matrix()->GetModel(7));
+}
+
 TEST_P(MuteGroupsFormTest, TabChoiceNotifiesOnceAndOtherPermissionsAreIgnored)
 {
     int tabs = 0;

@@ -3,6 +3,7 @@
 // the page mid-run, and the touch-screen panel that reports no calibration.
 
 #include "../../cFormsWorldFixture.h"
+#include "../DesignedLayout.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +97,39 @@ TEST_P(CalibrateForm, ANewFormOffersOnlyCalibrateAndNoTouchScreenCalibration)
     Settle();
     EXPECT_TRUE(Gallery::Save(mCalibrate->grab().toImage(), QStringLiteral("UtilityGallery"),
                               QStringLiteral("Calibrate%1").arg(Suffix())));
+}
+
+// The two titled panels, the rows and buttons where they were designed,
+// and the buttons' looks and labels.
+TEST_P(CalibrateForm, ThePanelsRowsAndButtonsAreAsDesigned)
+{
+    // A titled panel is named by its title: the two are told by place.
+    QList<cStyledPanel*> panels = mCalibrate->findChildren<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(2, panels.size());
+    std::sort(panels.begin(), panels.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    const char* const titled = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    EXPECT_EQ(QLatin1String(titled), panels[0]->GetBaseStyle());
+    EXPECT_EQ(QStringLiteral("Motor Faders"), panels[0]->GetTitleText());
+    EXPECT_EQ(QLatin1String(titled), panels[1]->GetBaseStyle());
+    EXPECT_EQ(QStringLiteral("TouchScreen"), panels[1]->GetTitleText());
+    ExpectPlacedAsDesigned(
+        {
+            {Child<QWidget>("layoutWidget1"), {"layoutWidget1", 3, 60, 751, 31, nullptr, nullptr}},
+            {Child<QWidget>("layoutWidget2"), {"layoutWidget2", 0, 130, 751, 41, nullptr, nullptr}},
+            {Child<QWidget>("layoutWidget3"), {"layoutWidget3", 0, 180, 751, 41, nullptr, nullptr}},
+            {Child<QWidget>("TouchscreenStartButton"),
+             {"mTouchscreenStartButton", 321, 110, 110, 30, nullptr, nullptr}},
+            {Child<QWidget>("TouchscreenLabel"), {"mTouchscreenLabel", 76, 60, 600, 30, nullptr, nullptr}},
+        },
+        Scale());
+    EXPECT_EQ(panels[0], Child<QWidget>("layoutWidget1")->parentWidget());
+    EXPECT_EQ(panels[1], Child<QWidget>("TouchscreenLabel")->parentWidget());
+    const auto* start = Child<cSwitchWidget>("FaderStartButton");
+    EXPECT_EQ(QStringLiteral("Calibrate"), start->GetLabelText());
+    EXPECT_TRUE(HasSwitchLook(start, QStringLiteral("MOMENTARY_DEFAULT")));
+    EXPECT_TRUE(HasSwitchLook(Child<cSwitchWidget>("FaderNextButton"), QStringLiteral("MOMENTARY_DEFAULT")));
+    EXPECT_GE(start->width(), At(110));
+    EXPECT_GE(start->height(), At(30));
 }
 
 TEST_P(CalibrateForm, AFullRunRecordsFivePointsAndEndsWithExitOnly)

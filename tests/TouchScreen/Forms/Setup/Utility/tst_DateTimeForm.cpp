@@ -3,6 +3,7 @@
 // Europe/Berlin time zone.
 
 #include "../../cFormsWorldFixture.h"
+#include "../DesignedLayout.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -127,6 +129,50 @@ TEST_P(DateTimeForm, EditsEnableApplyAndCancelUntilTheyMatchTheTimeReadAgain)
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Gallery::Save(mDateTime->grab().toImage(), QStringLiteral("UtilityGallery"),
                               QStringLiteral("DateTime%1").arg(Suffix())));
+}
+
+// The panel and its three rows where they were designed, the time boxes'
+// labels from left to right with their ranges, and the two buttons.
+TEST_P(DateTimeForm, ThePanelRowsBoxesAndButtonsAreAsDesigned)
+{
+    const auto* panel = mDateTime->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ExpectPlacedAsDesigned(
+        {
+            {panel, {"mDateEditPanel", 7, 7, 756, 488, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {Child<QWidget>("layoutWidget1"), {"layoutWidget1", 10, 10, 741, 71, nullptr, nullptr}},
+            {Child<QWidget>("widget"), {"widget", 10, 91, 741, 326, nullptr, nullptr}},
+            {Child<QWidget>("layoutWidget2"), {"layoutWidget2", 10, 430, 741, 51, nullptr, nullptr}},
+        },
+        Scale());
+    QList<cLabeledComponent*> times = Child<QWidget>("layoutWidget1")->findChildren<cLabeledComponent*>();
+    ASSERT_EQ(3, times.size());
+    std::sort(times.begin(), times.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    const struct
+    {
+        const char* mLabel;
+        UWORD mUpper;
+    } boxes[] = {{"Hour", 23}, {"Minute", 59}, {"Second", 59}};
+    for (int box = 0; box < 3; ++box)
+    {
+        const auto* label = times[box]->findChild<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(nullptr, label) << box;
+        EXPECT_EQ(QLatin1String(boxes[box].mLabel), label->GetText());
+        EXPECT_EQ(0, Driver(box)->GetControllerRangeLower()) << boxes[box].mLabel;
+        EXPECT_EQ(boxes[box].mUpper, Driver(box)->GetControllerRangeUpper()) << boxes[box].mLabel;
+    }
+    const struct
+    {
+        const char* mName;
+        const char* mStyle;
+        const char* mLabel;
+    } buttons[] = {{"ApplyButton", "MOMENTARY_GREEN", "Apply"}, {"ResetButton", "MOMENTARY_RED", "Cancel"}};
+    for (const auto& designed : buttons)
+    {
+        const auto* button = Child<cSwitchWidget>(designed.mName);
+        ASSERT_NE(nullptr, button) << designed.mName;
+        EXPECT_EQ(QLatin1String(designed.mLabel), button->GetLabelText());
+        EXPECT_TRUE(HasSwitchLook(button, QLatin1String(designed.mStyle))) << designed.mName;
+    }
 }
 
 TEST_P(DateTimeForm, ApplySendsTheLocalTimeInSecondsSince1970)

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <functional>
 #include <memory>
 
@@ -248,6 +250,49 @@ TEST_P(EventLogExport, SystemInfoOfflineAndInFull)
     for (int pair = 1; pair < 64; ++pair)
         expected += QStringLiteral("Inputs %1/%2 are mono\r\n").arg(2 * pair + 1).arg(2 * pair + 2);
     EXPECT_EQ(written, expected);
+}
+
+// The main mix mode's name for each mode, and the connection line for each
+// pair of connected units.
+TEST_P(EventLogExport, SystemInfoNamesEachMixModeAndConnection)
+{
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings inputs;
+    const auto written = [&](const cEventLogForm::sSystemInfo& info) {
+        QString text;
+        QTextStream out(&text);
+        cEventLogForm::WriteSystemInfo(out, info);
+        out.flush();
+        return text;
+    };
+    const char* const modes[] = {"None", "LR", "LR+Msum", "LR+M", "L C R", "5.1 Surround", "Unknown or Invalid"};
+    for (int mode = 0; mode < int(std::size(modes)); ++mode)
+    {
+        mixer.mMainMixMode = eMainMixMode(mode);
+        cEventLogForm::sSystemInfo info;
+        info.mTarvexConnected = true;
+        info.mMixer = &mixer;
+        info.mInputs = &inputs;
+        EXPECT_TRUE(written(info).contains(QStringLiteral("\r\nMain Mix Mode: %1\r\n").arg(QLatin1String(modes[mode]))))
+            << mode;
+    }
+    const struct
+    {
+        bool mTarvex, mSurface;
+        const char* mLine;
+    } connections[] = {{true, true, "Tarvex and Surface"},
+                       {true, false, "Tarvex only"},
+                       {false, true, "Surface only!"},
+                       {false, false, "Not connected"}};
+    for (const auto& connection : connections)
+    {
+        cEventLogForm::sSystemInfo info;
+        info.mTarvexConnected = connection.mTarvex;
+        info.mSurfaceConnected = connection.mSurface;
+        EXPECT_TRUE(written(info).startsWith(QStringLiteral("System Info\r\n===========\r\nVantor connection: %1\r\n")
+                                                 .arg(QLatin1String(connection.mLine))))
+            << connection.mLine;
+    }
 }
 
 TEST_P(EventLogExport, FailuresAreShownAndTracedAndNothingIsWrittenOutsideTheDrive)

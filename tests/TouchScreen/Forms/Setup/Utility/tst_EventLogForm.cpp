@@ -3,6 +3,7 @@
 // and centring on the newest error.
 
 #include "../../cFormsWorldFixture.h"
+#include "../DesignedLayout.h"
 
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cEventLogger.h"
@@ -103,6 +104,49 @@ TEST_P(EventLogForm, TheHistoryHidesPlainErrorsAndSkipsEvents_TheDetailedViewSho
     mLogs->ChangeFormType(EVENT_FORM_TYPE_DETAILED);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(Shown(), (QStringList{"Tarvex - Fan failed", "Tarvex - Channel renamed", "Tarvex - DSP watchdog"}));
+}
+
+// The list and the button row where they were designed, the two buttons'
+// looks and labels, and the six popups' titles, texts and buttons.
+TEST_P(EventLogForm, TheListButtonsAndPopupsAreAsDesigned)
+{
+    ExpectPlacedAsDesigned(
+        {
+            {mLogs->GetListbox(), {"mListbox", 7, 7, 757, 450, nullptr, nullptr}},
+            {mLogs->findChild<QWidget*>(QStringLiteral("layoutWidget")),
+             {"layoutWidget", 155, 460, 471, 34, nullptr, nullptr}},
+        },
+        Scale());
+    const struct
+    {
+        const char* mName;
+        const char* mLabel;
+    } buttons[] = {{"CopyToUSBButton", "Copy Logs To USB Key"}, {"ClearLogsButton", "Clear Logs"}};
+    for (const auto& designed : buttons)
+    {
+        const auto* button = mLogs->findChild<cSwitchWidget*>(QLatin1String(designed.mName));
+        ASSERT_NE(nullptr, button) << designed.mName;
+        EXPECT_EQ(QLatin1String(designed.mLabel), button->GetLabelText());
+        EXPECT_TRUE(HasSwitchLook(button, QStringLiteral("MOMENTARY_DEFAULT"))) << designed.mName;
+        EXPECT_EQ(QSize(At(180), At(30)), button->size()) << designed.mName;
+    }
+
+    const std::initializer_list<sDesignedButton> yesNo = {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}};
+    const std::initializer_list<sDesignedButton> ok = {{"OK", "MOMENTARY_GREEN"}};
+    ExpectPopupsAsDesigned(mLogs,
+                           {
+                               {"ClearLogsPopup", "Clear Logs?", "Permanently clear logs.\nContinue?", yesNo, false},
+                               {"DeleteLogsPopup", "Delete Logs?", "Permanently delete logs.\nContinue?", yesNo, false},
+                               {"CopyingPopup", "Copying", "This may take a few seconds...", {}, true},
+                               {"RetrieveErrorPopup", "Error",
+                                "There was a problem retrieving the\nlogs from the Tarvex.\nOnly the Surface and "
+                                "TouchScreen\nlogs have been "
+                                "copied to USB",
+                                ok, false},
+                               {"WriteErrorPopup", "Error", "There was a problem writing the logs to USB", ok, false},
+                               {"NoSpaceErrorPopup", "Error",
+                                "There is not enough space on the USB drive\nto export the event logs", ok, false},
+                           });
 }
 
 TEST_P(EventLogForm, EachSourceKeepsItsNewestHundredInBothViews)

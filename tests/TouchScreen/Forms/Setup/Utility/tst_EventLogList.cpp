@@ -84,6 +84,24 @@ TEST_P(EventLogList, SortingIsNewestFirstStableAndPutsInvalidTimesLast)
     EXPECT_FALSE(CompareLessThan(invalid, invalid));
     EXPECT_FALSE(CompareMoreThan(invalid, invalid));
     EXPECT_TRUE(CompareLessThan(older, first));
+
+    // Both orders, cell by cell: a invalid; b invalid with a valid; both
+    // valid, b earlier and b later.
+    const struct
+    {
+        cEventLogListItem* mA;
+        cEventLogListItem* mB;
+        bool mMoreThan, mLessThan;
+    } orders[] = {{invalid, older, false, true},
+                  {invalid, invalid, false, false},
+                  {older, invalid, true, false},
+                  {newest, older, true, false},
+                  {older, newest, false, true}};
+    for (const auto& order : orders)
+    {
+        EXPECT_EQ(order.mMoreThan, CompareMoreThan(order.mA, order.mB)) << order.mA->GetDescription().toStdString();
+        EXPECT_EQ(order.mLessThan, CompareLessThan(order.mA, order.mB)) << order.mA->GetDescription().toStdString();
+    }
     list.RemoveAllItems();
 }
 

@@ -2,6 +2,7 @@
 // request file and restart that a Yes leaves, in a sandboxed data folder.
 
 #include "../../cFormsWorldFixture.h"
+#include "../DesignedLayout.h"
 
 #include "Common/Qt/cFileLocations.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,49 @@ TEST_P(FirmwareUpdateForm, RowsAndTheUtilityOverlayWithoutASurface)
     EXPECT_EQ(overlay->GetPermission(), eUserPermissionUtility);
     EXPECT_TRUE(Gallery::Save(mFirmware->grab().toImage(), QStringLiteral("UtilityGallery"),
                               QStringLiteral("FirmwareUpdate%1").arg(Suffix())));
+}
+
+// The fourteen rows' labels and the fixed version texts, the panel, the
+// Update button, and the two questions.
+TEST_P(FirmwareUpdateForm, TheRowsButtonAndQuestionsAreAsDesigned)
+{
+    Build(false, false);
+    const char* const labels[] = {"Surface:",
+                                  "Touchscreen Firmware:",
+                                  "Surface Firmware:",
+                                  "Surface Processing Board Driver:",
+                                  "Surface Digital Audio Board Driver:",
+                                  "Motor Fader Drivers:",
+                                  "Help Set:",
+                                  "Factory Shows:",
+                                  "Factory Libraries:",
+                                  "Bootloader:",
+                                  "Operating System:",
+                                  "Tarvex:",
+                                  "Tarvex Firmware:",
+                                  "DSP Board Driver:"};
+    for (int row = 0; row < int(std::size(labels)); ++row)
+        EXPECT_EQ(QLatin1String(labels[row]), mFirmware->GetLabel(row)->GetText()) << row;
+    EXPECT_EQ(QStringLiteral("V1.52 - Rev. 35214"), mFirmware->GetValue(1)->GetText());
+    EXPECT_EQ(QStringLiteral("Bootloader version unavailable"), mFirmware->GetValue(9)->GetText());
+
+    const cStyledPanel* panel = mFirmware->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), panel->GetBaseStyle());
+    EXPECT_EQ(QRect(At(7), At(7), mFirmware->width() - At(14), mFirmware->height() - At(12)), panel->geometry());
+    const auto* update = mFirmware->findChild<cSwitchWidget*>(QStringLiteral("UpdateButton"));
+    ASSERT_NE(nullptr, update);
+    EXPECT_EQ(QStringLiteral("Update"), update->GetLabelText());
+    EXPECT_TRUE(HasSwitchLook(update, QStringLiteral("MOMENTARY_DEFAULT")));
+
+    const std::initializer_list<sDesignedButton> yesNo = {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}};
+    EXPECT_TRUE(ReadsAsDesigned(Popup("ConnectedWarning"), "Firmware Update",
+                                "Warning! Updating Qirvo firmware resets its parameters and preferences. If you \n"
+                                "want to keep your current settings then please save these as a User Show first.\n\n"
+                                "Updating firmware does not delete User Shows or User Profiles.\n\nContinue?",
+                                yesNo));
+    EXPECT_TRUE(ReadsAsDesigned(Popup("DisconnectedRestart"), "Firmware Update",
+                                "This will restart the desk.\nContinue?", yesNo));
 }
 
 TEST_P(FirmwareUpdateForm, UpdateAsksTheQuestionOfItsVariant)
