@@ -128,7 +128,7 @@ TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
 // The grid holds the listed mix types, grouped in the list's order.
 TEST_P(MixAssignmentForms, TalkbackTilesComeByTypeInTheListsOrder)
 {
-    auto* form = Show(new cTalkbackAssignmentForm(true, nullptr));
+    auto* form = Show(new cTalkbackAssignmentForm(mHolder, true, nullptr));
     const QList<eChannelStripType> order{eChannelStripType(4),  eChannelStripType(5), eChannelStripType(10),
                                          eChannelStripType(11), eChannelStripType(2), eChannelStripType(3),
                                          eChannelStripType(8)};
