@@ -18,13 +18,13 @@
 
 namespace PopupTexts
 {
-inline QString Title(const cPopupMessage* popup)
+inline QString Title(const QWidget* popup)
 {
     const auto* title = popup->findChild<cTextDisplay*>(QStringLiteral("Title Label"));
     return title != nullptr ? title->GetText() : QStringLiteral("(no title)");
 }
 
-inline QStringList Lines(const cPopupMessage* popup)
+inline QStringList Lines(const QWidget* popup)
 {
     QStringList lines;
     for (int line = 1;; ++line)

@@ -15,6 +15,7 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
+#include "TestSupport/PopupTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
 #include <QCoreApplication>
@@ -149,18 +150,9 @@ inline ::testing::AssertionResult ReadsAsDesigned(const QWidget* popup, const ch
 {
     if (!popup)
         return ::testing::AssertionFailure() << "no popup";
-    const auto* titleLabel = popup->findChild<cTextDisplay*>(QStringLiteral("Title Label"));
-    if (!titleLabel || titleLabel->GetText() != QString::fromUtf8(title))
-        return ::testing::AssertionFailure()
-               << "title \"" << (titleLabel ? titleLabel->GetText().toStdString() : "") << "\"";
-    QStringList lines;
-    for (int line = 1;; ++line)
-    {
-        const auto* label = popup->findChild<cTextDisplay*>(QStringLiteral("Message Label Line %1").arg(line));
-        if (!label)
-            break;
-        lines << label->GetText();
-    }
+    if (PopupTexts::Title(popup) != QString::fromUtf8(title))
+        return ::testing::AssertionFailure() << "title \"" << PopupTexts::Title(popup).toStdString() << "\"";
+    const QStringList lines = PopupTexts::Lines(popup);
     if (lines.join(QLatin1Char('\n')) != QString::fromUtf8(text))
         return ::testing::AssertionFailure()
                << title << ": text \"" << lines.join(QLatin1Char('\n')).toStdString() << "\"";
