@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtGlobal>
 
 namespace
@@ -21,12 +22,24 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     mPageContext = new QQmlContext(rootContext(), this);
+    GiveBackWhileHidden();
 }
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent)
     , mPageContext(context)
 {
+    GiveBackWhileHidden();
+}
+
+void cQQuickWidgetWithOwnContext::GiveBackWhileHidden()
+{
+    // A page not on show holds no scene graph, render target or context:
+    // hiding it gives them back and showing it builds them again from the
+    // items, which keep their state. Most pages spend most of their time
+    // hidden behind another tab.
+    quickWindow()->setPersistentSceneGraph(false);
+    quickWindow()->setPersistentOpenGLContext(false);
 }
 
 void cQQuickWidgetWithOwnContext::SetQmlEngineSource(iQmlEngineSource* source)

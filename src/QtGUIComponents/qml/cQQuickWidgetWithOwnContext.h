@@ -49,6 +49,8 @@ public slots:
     void setSource(const QUrl& url);
 
 private:
+    void GiveBackWhileHidden();
+
     QQmlContext* mPageContext;
     bool mBuildAtViewSize = false;
 };

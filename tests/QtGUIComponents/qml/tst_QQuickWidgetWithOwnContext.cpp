@@ -1,12 +1,17 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -177,4 +182,60 @@ TEST_F(QQuickWidgetWithOwnContextTest, BuildAtViewSize_PageBindingsFirstRunAtThe
         EXPECT_EQ(widget.rootObject()->property("layouts").toInt(), c.mLayouts);
         EXPECT_EQ(widget.rootObject()->width(), c.mViewSize.isEmpty() ? 0.0 : c.mViewSize.width());
     }
+}
+
+// A page hidden behind another tab gives back what it drew with (on OpenGL
+// its scene graph and render target) and builds them again when shown,
+// drawing what it drew before; a page made but never shown builds none.
+TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheSameWhenShownAgain)
+{
+    const QUrl url = WriteQml("Drawn.qml", "import QtQuick 2.12\n"
+                                           "Rectangle {\n"
+                                           "    color: \"#203040\"\n"
+                                           "    Rectangle { x: 10; y: 12; width: 50; height: 30; color: \"orange\" }\n"
+                                           "    Text { x: 70; y: 10; text: \"Page\"; color: \"white\" }\n"
+                                           "}\n");
+    QWidget host;
+    host.resize(160, 80);
+    auto* page = new cQQuickWidgetWithOwnContext(&host);
+    page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    page->resize(host.size());
+    page->setSource(url);
+    ASSERT_TRUE(page->rootObject());
+    QQuickWindow* window = page->quickWindow();
+
+    // Built ahead in a hidden holder: no context, nothing drawn.
+    page->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->openglContext(), nullptr);
+
+    const auto shown = [&] {
+        host.show();
+        QImage frame;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                frame = page->grabFramebuffer();
+                return !frame.isNull() && frame.pixelColor(30, 25) == QColor("orange");
+            },
+            10000));
+        return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage first = shown();
+    const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+    // Rerun on an X server (tst_GalleryOnOpenGL), it draws with OpenGL.
+    EXPECT_EQ(openGL, !qEnvironmentVariableIsEmpty(Gallery::cOpenGLVariable));
+    if (openGL)
+        EXPECT_TRUE(window->isSceneGraphInitialized());
+
+    host.hide();
+    // Qt's software backend keeps a hidden page's scene graph: it holds no
+    // graphics resources to give back.
+    if (openGL)
+    {
+        EXPECT_FALSE(window->isSceneGraphInitialized());
+        EXPECT_EQ(window->openglContext(), nullptr);
+    }
+    EXPECT_EQ(page->rootObject()->childItems().size(), 2);
+
+    EXPECT_EQ(shown(), first);
 }
