@@ -8,12 +8,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtGlobal>
 
 namespace
 {
 iQmlEngineSource* gQmlEngineSource = nullptr;
 cQQuickWidgetWithOwnContext::tQmlEngineInitialiser gQmlEngineInitialiser = nullptr;
+int gGiveBackDelayMs = cQQuickWidgetWithOwnContext::cGiveBackDelayMs;
 } // namespace
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
@@ -22,24 +24,50 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     mPageContext = new QQmlContext(rootContext(), this);
-    GiveBackWhileHidden();
+    InitGiveBack();
 }
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent)
     , mPageContext(context)
 {
-    GiveBackWhileHidden();
+    InitGiveBack();
 }
 
-void cQQuickWidgetWithOwnContext::GiveBackWhileHidden()
+void cQQuickWidgetWithOwnContext::InitGiveBack()
 {
-    // A page not on show holds no scene graph, render target or context:
-    // hiding it gives them back and showing it builds them again from the
-    // items, which keep their state. Most pages spend most of their time
-    // hidden behind another tab.
-    quickWindow()->setPersistentSceneGraph(false);
-    quickWindow()->setPersistentOpenGLContext(false);
+    mGiveBack.setSingleShot(true);
+    connect(&mGiveBack, &QTimer::timeout, this, &cQQuickWidgetWithOwnContext::GiveBack);
+}
+
+void cQQuickWidgetWithOwnContext::SetGiveBackDelay(int milliseconds)
+{
+    gGiveBackDelayMs = milliseconds;
+}
+
+void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
+{
+    mGiveBack.stop();
+    QQuickWidget::showEvent(event);
+}
+
+void cQQuickWidgetWithOwnContext::hideEvent(QHideEvent* event)
+{
+    QQuickWidget::hideEvent(event);
+    mGiveBack.start(gGiveBackDelayMs);
+}
+
+void cQQuickWidgetWithOwnContext::GiveBack()
+{
+    // On OpenGL only: the software backend has no context or driver memory
+    // to give back. A window change makes the view give back its scene
+    // graph, its render target and its context, for which the driver holds
+    // much; shown again, it makes them anew, as on its first show.
+    if (isVisible() || !quickWindow()->isSceneGraphInitialized() ||
+        quickWindow()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return;
+    QEvent windowChange(QEvent::WindowChangeInternal);
+    QQuickWidget::event(&windowChange);
 }
 
 void cQQuickWidgetWithOwnContext::SetQmlEngineSource(iQmlEngineSource* source)

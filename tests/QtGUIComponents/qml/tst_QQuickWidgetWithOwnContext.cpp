@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -44,6 +46,7 @@ protected:
         qInstallMessageHandler(mPreviousHandler);
         cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
         cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
+        cQQuickWidgetWithOwnContext::SetGiveBackDelay(cQQuickWidgetWithOwnContext::cGiveBackDelayMs);
     }
 
     QUrl WriteQml(const QString& name, const QByteArray& text)
@@ -184,8 +187,9 @@ TEST_F(QQuickWidgetWithOwnContextTest, BuildAtViewSize_PageBindingsFirstRunAtThe
     }
 }
 
-// A page hidden behind another tab gives back what it drew with (on OpenGL
-// its scene graph and render target) and builds them again when shown,
+// A page hidden behind another tab keeps what it draws with for a while (a
+// tab switched to and fro shows at once), then gives it back (on OpenGL its
+// scene graph, render target and context) and builds it again when shown,
 // drawing what it drew before; a page made but never shown builds none.
 TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheSameWhenShownAgain)
 {
@@ -224,18 +228,26 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheS
     const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
     // Rerun on an X server (tst_GalleryOnOpenGL), it draws with OpenGL.
     EXPECT_EQ(openGL, !qEnvironmentVariableIsEmpty(Gallery::cOpenGLVariable));
-    if (openGL)
-        EXPECT_TRUE(window->isSceneGraphInitialized());
+    QPointer<QOpenGLContext> context = window->openglContext();
+    EXPECT_EQ(bool(context), openGL);
 
+    // Hidden for less than the delay, and shown again: nothing rebuilt.
     host.hide();
-    // Qt's software backend keeps a hidden page's scene graph: it holds no
-    // graphics resources to give back.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isSceneGraphInitialized());
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(window->openglContext(), context.data());
+
+    cQQuickWidgetWithOwnContext::SetGiveBackDelay(20);
+    host.hide();
     if (openGL)
     {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return context.isNull(); }, 10000)) << "the context goes";
         EXPECT_FALSE(window->isSceneGraphInitialized());
         EXPECT_EQ(window->openglContext(), nullptr);
     }
     EXPECT_EQ(page->rootObject()->childItems().size(), 2);
 
     EXPECT_EQ(shown(), first);
+    EXPECT_TRUE(window->isSceneGraphInitialized());
 }
