@@ -10,6 +10,8 @@
 //   its probes hold the curve to where the bands' responses put it.
 // - The processing screen's Bank tab (BankViewGallery/BankView_s1_OpenGL.png
 //   and _s1.5), whose strips' curves only OpenGL draws; its own probes run.
+// - A hidden Qt Quick page, which on OpenGL gives back its scene graph and
+//   context and draws the same again when shown; its own checks run.
 
 #include "cProgramProcess.h"
 
@@ -33,6 +35,7 @@ namespace GalleryOnOpenGLTest
 constexpr char cProviderTest[] = "ProjectGraphicsQml.ImagesThroughTheProviderShowThePaintedColours";
 constexpr char cPEQGraphTest[] = "PEQGraphGallery.*";
 constexpr char cBankViewTest[] = "Scales/BankViewQml.TwelveStrips*";
+constexpr char cHiddenPageTest[] = "QQuickWidgetWithOwnContextTest.HiddenPage*";
 constexpr int cRunTimeoutMs = ProgramProcess::cStartTimeoutMs;
 
 // The key's face, the black beside it, the meter's low segment and the
@@ -94,6 +97,7 @@ QImage Picture(const QString& program, const QString& gallery, const QString& na
 const QString cComponentTests = BuildPath(VANTOR_COMPONENT_TESTS_PATH);
 const QString cDriversTests = BuildPath(VANTOR_DRIVERS_TESTS_PATH);
 const QString cProcessingTests = BuildPath(VANTOR_PROCESSING_TESTS_PATH);
+const QString cQmlTests = BuildPath(VANTOR_QML_TESTS_PATH);
 } // namespace GalleryOnOpenGLTest
 
 using namespace GalleryOnOpenGLTest;
@@ -160,4 +164,18 @@ TEST(GalleryOnOpenGL, BankViewDrawnWithOpenGLOnAnXServer_KeepsItsProbes)
                                                                        << openGL.mOutput.toStdString();
     for (const QString& picture : pictures)
         EXPECT_TRUE(Gallery::HasContent(QImage(folder.filePath(picture)))) << picture.toStdString();
+}
+
+TEST(GalleryOnOpenGL, AHiddenQuickPageOnAnXServer_GivesBackItsSceneGraphAndDrawsTheSameWhenShownAgain)
+{
+    ProgramProcess::cXvfb xvfb;
+    const QString display = xvfb.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
+
+    // The test checks there that it drew with OpenGL (its page's messages
+    // are its own, the scene graph's among them).
+    const sRun openGL = RunComponentTest(cQmlTests, cHiddenPageTest, QStringLiteral("xcb"), display);
+    ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
+    EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("[  PASSED  ] 1 test"))) << openGL.mOutput.toStdString();
 }

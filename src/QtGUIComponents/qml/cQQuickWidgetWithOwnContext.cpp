@@ -7,12 +7,15 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtGlobal>
 
 namespace
 {
 iQmlEngineSource* gQmlEngineSource = nullptr;
 cQQuickWidgetWithOwnContext::tQmlEngineInitialiser gQmlEngineInitialiser = nullptr;
+int gGiveBackDelayMs = cQQuickWidgetWithOwnContext::cGiveBackDelayMs;
 } // namespace
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
@@ -21,12 +24,50 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     mPageContext = new QQmlContext(rootContext(), this);
+    InitGiveBack();
 }
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
     : QQuickWidget(GetQmlEngine(), parent)
     , mPageContext(context)
 {
+    InitGiveBack();
+}
+
+void cQQuickWidgetWithOwnContext::InitGiveBack()
+{
+    mGiveBack.setSingleShot(true);
+    connect(&mGiveBack, &QTimer::timeout, this, &cQQuickWidgetWithOwnContext::GiveBack);
+}
+
+void cQQuickWidgetWithOwnContext::SetGiveBackDelay(int milliseconds)
+{
+    gGiveBackDelayMs = milliseconds;
+}
+
+void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
+{
+    mGiveBack.stop();
+    QQuickWidget::showEvent(event);
+}
+
+void cQQuickWidgetWithOwnContext::hideEvent(QHideEvent* event)
+{
+    QQuickWidget::hideEvent(event);
+    mGiveBack.start(gGiveBackDelayMs);
+}
+
+void cQQuickWidgetWithOwnContext::GiveBack()
+{
+    // On OpenGL only: the software backend has no context or driver memory
+    // to give back. A window change makes the view give back its scene
+    // graph, its render target and its context, for which the driver holds
+    // much; shown again, it makes them anew, as on its first show.
+    if (isVisible() || !quickWindow()->isSceneGraphInitialized() ||
+        quickWindow()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return;
+    QEvent windowChange(QEvent::WindowChangeInternal);
+    QQuickWidget::event(&windowChange);
 }
 
 void cQQuickWidgetWithOwnContext::SetQmlEngineSource(iQmlEngineSource* source)

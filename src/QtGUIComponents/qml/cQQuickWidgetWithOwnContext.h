@@ -7,6 +7,7 @@
 // GUI thread only.
 
 #include <QQuickWidget>
+#include <QTimer>
 #include <QUrl>
 
 QT_BEGIN_NAMESPACE
@@ -43,12 +44,27 @@ public:
     static void SetQmlEngineSource(iQmlEngineSource* source);
     static void SetQmlEngineInitialiser(tQmlEngineInitialiser initialiser);
 
+    // A page hidden this long gives back what it draws with on OpenGL (its
+    // scene graph, render target and context), made anew when it is shown
+    // again: a page left for a while costs no graphics memory, and one shown
+    // again soon (a tab switched to and fro) shows at once.
+    static constexpr int cGiveBackDelayMs = 3000;
+    static void SetGiveBackDelay(int milliseconds);
+
 public slots:
     // Builds the page's root object in the page context; a page with errors
     // is reported at critical level and the widget stays empty.
     void setSource(const QUrl& url);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void InitGiveBack();
+    void GiveBack();
+
     QQmlContext* mPageContext;
     bool mBuildAtViewSize = false;
+    QTimer mGiveBack;
 };

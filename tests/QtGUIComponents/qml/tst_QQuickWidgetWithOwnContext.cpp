@@ -1,12 +1,19 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -39,6 +46,7 @@ protected:
         qInstallMessageHandler(mPreviousHandler);
         cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
         cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
+        cQQuickWidgetWithOwnContext::SetGiveBackDelay(cQQuickWidgetWithOwnContext::cGiveBackDelayMs);
     }
 
     QUrl WriteQml(const QString& name, const QByteArray& text)
@@ -177,4 +185,69 @@ TEST_F(QQuickWidgetWithOwnContextTest, BuildAtViewSize_PageBindingsFirstRunAtThe
         EXPECT_EQ(widget.rootObject()->property("layouts").toInt(), c.mLayouts);
         EXPECT_EQ(widget.rootObject()->width(), c.mViewSize.isEmpty() ? 0.0 : c.mViewSize.width());
     }
+}
+
+// A page hidden behind another tab keeps what it draws with for a while (a
+// tab switched to and fro shows at once), then gives it back (on OpenGL its
+// scene graph, render target and context) and builds it again when shown,
+// drawing what it drew before; a page made but never shown builds none.
+TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheSameWhenShownAgain)
+{
+    const QUrl url = WriteQml("Drawn.qml", "import QtQuick 2.12\n"
+                                           "Rectangle {\n"
+                                           "    color: \"#203040\"\n"
+                                           "    Rectangle { x: 10; y: 12; width: 50; height: 30; color: \"orange\" }\n"
+                                           "    Text { x: 70; y: 10; text: \"Page\"; color: \"white\" }\n"
+                                           "}\n");
+    QWidget host;
+    host.resize(160, 80);
+    auto* page = new cQQuickWidgetWithOwnContext(&host);
+    page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    page->resize(host.size());
+    page->setSource(url);
+    ASSERT_TRUE(page->rootObject());
+    QQuickWindow* window = page->quickWindow();
+
+    // Built ahead in a hidden holder: no context, nothing drawn.
+    page->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->openglContext(), nullptr);
+
+    const auto shown = [&] {
+        host.show();
+        QImage frame;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                frame = page->grabFramebuffer();
+                return !frame.isNull() && frame.pixelColor(30, 25) == QColor("orange");
+            },
+            10000));
+        return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage first = shown();
+    const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+    // Rerun on an X server (tst_GalleryOnOpenGL), it draws with OpenGL.
+    EXPECT_EQ(openGL, !qEnvironmentVariableIsEmpty(Gallery::cOpenGLVariable));
+    QPointer<QOpenGLContext> context = window->openglContext();
+    EXPECT_EQ(bool(context), openGL);
+
+    // Hidden for less than the delay, and shown again: nothing rebuilt.
+    host.hide();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isSceneGraphInitialized());
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(window->openglContext(), context.data());
+
+    cQQuickWidgetWithOwnContext::SetGiveBackDelay(20);
+    host.hide();
+    if (openGL)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return context.isNull(); }, 10000)) << "the context goes";
+        EXPECT_FALSE(window->isSceneGraphInitialized());
+        EXPECT_EQ(window->openglContext(), nullptr);
+    }
+    EXPECT_EQ(page->rootObject()->childItems().size(), 2);
+
+    EXPECT_EQ(shown(), first);
+    EXPECT_TRUE(window->isSceneGraphInitialized());
 }

@@ -116,6 +116,17 @@ protected:
         }
         return nullptr;
     }
+    // Everything a row tree needs, the root last.
+    void FeedRows(cTreeInstantiator& tree, QQmlComponent& component) const
+    {
+        tree.setComponent(&component);
+        tree.setParentItem(mSurface);
+        tree.setZoomController(mZoom);
+        tree.setOnTextureItem(mOn);
+        tree.setPartialTextureItem(mPartial);
+        tree.setOffTextureItem(mOff);
+        tree.setRootNode(RootRow());
+    }
     void Feed(cCellInstantiator& cells) const
     {
         cells.setModel(mModel->cells());
@@ -529,18 +540,72 @@ TEST_F(SceneSafesMatrix, TheTreeInstantiatorKeepsItemsOfHeadersThatStayAndDropsT
     EXPECT_EQ(fresh->NodeType(), cSceneSafeNode::UpdateFilter) << "the new node type reaches the fresh indicator";
 }
 
+// Header items too are given back once the view has moved more than the
+// keeping margin away from their lines (a row tree reads the view's
+// vertical extent only), and made again, on their headers, when it returns.
+TEST_F(SceneSafesMatrix, HeaderItemsFarOutOfViewAreGivenBackAndMadeAgainWhenTheViewReturns)
+{
+    QQmlComponent component(mView->engine());
+    component.setData(cHeaderComponent, QUrl());
+    ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
+    const double size = 50;
+    cTreeInstantiator tree(mSurface);
+    tree.setViewArea(QRectF(0, 0, size, size));
+    tree.setOrientation(cSceneSafeNode::Row);
+    FeedRows(tree, component);
+    const QList<cSceneSafeHeader*> rows = RootRow()->GetChildHeaders();
+    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(tree.ItemCount(), 3);
+    QPointer<QQuickItem> first = tree.Item(rows[0]);
+    ASSERT_TRUE(first);
+
+    // The rows' lines lie within y 0..150.
+    struct sView
+    {
+        QRectF mArea;
+        int mItems;
+    } const views[] = {
+        {QRectF(0, 3 * size + 16 * size - 1, size, size), 1}, // the last row's kept
+        {QRectF(0, 3 * size + 16 * size + 1, size, size), 0},
+        {QRectF(3 * size + 16 * size + 1, 0, size, size), 3},
+    };
+    for (const sView& view : views)
+    {
+        tree.setViewArea(QRectF(0, 0, size, size));
+        EXPECT_TRUE(WaitUntil([&] { return tree.ItemCount() == 3; }));
+        tree.setViewArea(view.mArea);
+        EXPECT_TRUE(WaitUntil([&] { return tree.ItemCount() == view.mItems; }))
+            << view.mArea.x() << ", " << view.mArea.y() << ": " << tree.ItemCount() << " items";
+        EXPECT_EQ(tree.WaitingCount(), 3 - view.mItems);
+    }
+    tree.setViewArea(QRectF(0, 3 * size + 16 * size + 1, size, size));
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return first.isNull();
+    })) << "the item given back is deleted";
+
+    tree.setViewArea(QRectF(0, 0, size, size));
+    EXPECT_TRUE(WaitUntil([&] { return tree.ItemCount() == 3; }));
+    EXPECT_EQ(tree.WaitingCount(), 0);
+    for (int row = 0; row < rows.size(); ++row)
+    {
+        QQuickItem* item = tree.Item(rows[row]);
+        ASSERT_TRUE(item) << row;
+        EXPECT_EQ(item->property("backend").value<cSceneSafeHeader*>(), rows[row]);
+        EXPECT_EQ(item->property("depth").toInt(), 0);
+        EXPECT_EQ(item->parentItem(), mSurface);
+        auto* indicator = item->findChild<cSceneHeaderIndicator*>();
+        ASSERT_TRUE(indicator) << row;
+        EXPECT_EQ(indicator->Header(), rows[row]);
+    }
+}
+
 TEST_F(SceneSafesMatrix, AHeaderComponentThatMakesNoItemIsSkipped)
 {
     QQmlComponent component(mView->engine());
     component.setData("import QtQuick 2.12\nQtObject {}\n", QUrl());
     cTreeInstantiator tree(mSurface);
-    tree.setComponent(&component);
-    tree.setParentItem(mSurface);
-    tree.setZoomController(mZoom);
-    tree.setOnTextureItem(mOn);
-    tree.setPartialTextureItem(mPartial);
-    tree.setOffTextureItem(mOff);
-    tree.setRootNode(RootRow());
+    FeedRows(tree, component);
     EXPECT_EQ(tree.ItemCount(), 0);
 }
 } // namespace

@@ -41,7 +41,8 @@ cQuickPinchZoom* cTreeInstantiator::zoomController() const
 
 QQuickItem* cTreeInstantiator::Item(cSceneSafeHeader* header) const
 {
-    return mItems.value(header).data();
+    const auto it = mItems.constFind(header);
+    return it != mItems.constEnd() && it->mHeader == header ? it->mItem.data() : nullptr;
 }
 
 #define TREE_SETTER(Setter, Type, Member, Signal, ...)                                                                 \
@@ -79,14 +80,14 @@ void cTreeInstantiator::load()
         InstantiateChild(child, 0);
     for (cSceneSafeHeader* header : qAsConst(mStale))
     {
-        if (QQuickItem* item = mItems.take(header))
+        if (QQuickItem* item = mItems.take(header).mItem)
             item->deleteLater();
     }
     mStale.clear();
     // Items deleted with their parent item.
     for (auto it = mItems.begin(); it != mItems.end();)
     {
-        if (it->isNull())
+        if (it->mItem.isNull())
             it = mItems.erase(it);
         else
             ++it;
@@ -109,9 +110,10 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int depth)
 {
     if (!header || !header->isHeader())
         return;
-    if (QQuickItem* item = mItems.value(header))
+    if (QQuickItem* item = Item(header))
     {
         mStale.removeAll(header);
+        mItems[header].mDepth = depth;
         Prepare(item, header, depth);
         if (auto* old = item->findChild<cSceneHeaderIndicator*>())
             old->deleteLater();
@@ -157,7 +159,10 @@ QQuickItem* cTreeInstantiator::MakeItem(cSceneSafeHeader* header, int depth, boo
     if (rising)
         item->setProperty("rising", true);
     mComponent->completeCreate();
-    mItems.insert(header, item);
+    // An item left at the address of a header that went is stale.
+    if (QQuickItem* stale = mItems.value(header).mItem)
+        stale->deleteLater();
+    mItems.insert(header, {header, item, depth});
     AddIndicator(item, header, depth);
     // Shown after its creation, so that its fade runs.
     if (rising)
@@ -180,16 +185,47 @@ bool cTreeInstantiator::Near(const cSceneSafeHeader* header, const QRectF& area)
     return from < area.right() && to > area.left();
 }
 
+void cTreeInstantiator::GiveBackFar()
+{
+    if (!HasViewArea())
+        return;
+    const QRectF kept = KeptArea();
+    for (auto it = mItems.begin(); it != mItems.end();)
+    {
+        cSceneSafeHeader* header = it->mHeader;
+        if (it->mItem.isNull() || !header)
+        {
+            if (it->mItem)
+                it->mItem->deleteLater();
+            it = mItems.erase(it);
+            continue;
+        }
+        // A header not drawn keeps its item: it may still be fading out
+        // with a fold.
+        if (!header->visible() || Near(header, kept))
+        {
+            ++it;
+            continue;
+        }
+        mWaiting.append({header, it->mDepth});
+        it->mItem->deleteLater();
+        it = mItems.erase(it);
+    }
+}
+
 void cTreeInstantiator::MakeInView(const cSceneSafeHeader* toggled)
 {
-    if (!active() || mWaiting.isEmpty() || !mComponent)
+    if (!active() || !mComponent)
+        return;
+    GiveBackFar();
+    if (mWaiting.isEmpty())
         return;
     const QRectF area = NearArea();
     QVector<sWaitingHeader> still;
     for (const sWaitingHeader& waiting : qAsConst(mWaiting))
     {
         cSceneSafeHeader* header = waiting.mHeader;
-        if (!header || mItems.contains(header))
+        if (!header || Item(header))
             continue;
         if (!Near(header, area))
         {

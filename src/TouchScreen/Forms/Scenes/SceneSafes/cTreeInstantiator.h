@@ -14,7 +14,9 @@
 // fold brings up gets its item at the fold, starting hidden (its `rising`
 // property, where the component has one, set while it is made), so that it
 // fades in as the items already made do. Items made stay until their header
-// goes. GUI thread only.
+// goes or, for a header drawn, until the view has moved far from its lines:
+// then it waits again, its item made anew when the view comes back. GUI
+// thread only.
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/cInViewInstantiator.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
@@ -95,6 +97,14 @@ private:
         QPointer<cSceneSafeHeader> mHeader;
         int mDepth;
     };
+    // An item made, with the header it was made for: a header deleted and
+    // another made at its address never takes over the first one's item.
+    struct sHeaderItem
+    {
+        QPointer<cSceneSafeHeader> mHeader;
+        QPointer<QQuickItem> mItem;
+        int mDepth = 0;
+    };
 
     void Prepare(QQuickItem* item, cSceneSafeHeader* header, int depth);
     void InstantiateChild(cSceneSafeHeader* header, int depth);
@@ -109,8 +119,10 @@ private:
     // header being unfolded rise.
     void MakeInView(const cSceneSafeHeader* toggled) override;
     bool HasWaiting() const override { return !mWaiting.isEmpty(); }
-    // Header items stay: one per line, they cost little beside the cells.
-    bool HasItems() const override { return false; }
+    bool HasItems() const override { return !mItems.isEmpty(); }
+    // The items of headers drawn whose lines lie outside the kept area go;
+    // their headers wait again.
+    void GiveBackFar();
 
     QPointer<cSceneSafeHeader> mRoot;
     QPointer<QQuickItem> mParentItem;
@@ -121,7 +133,7 @@ private:
     QPointer<QQuickItem> mOnTexture;
     QPointer<QQuickItem> mPartialTexture;
     QPointer<QQuickItem> mOffTexture;
-    QHash<cSceneSafeHeader*, QPointer<QQuickItem>> mItems;
+    QHash<cSceneSafeHeader*, sHeaderItem> mItems;
     QList<cSceneSafeHeader*> mStale;
     QVector<sWaitingHeader> mWaiting;
 };
