@@ -817,3 +817,54 @@ TEST_F(SurfacePanelsWithBackEnd, AnOnScreenMutePressIsTheSurfaceKey_AndTheSurfac
         return mute->property("on").toBool();
     }));
 }
+
+TEST_F(SurfacePanels, EachFileHasItsDesignSize)
+{
+    struct sCase
+    {
+        const char* mType;
+        const char* mProperties;
+        double mWidth;
+        double mHeight;
+        const char* mFolder = "qrc:/qml/surface";
+    };
+    const sCase cases[] = {
+        {"WindowedTouchScreenLeftPanel", "", 100, 768, "qrc:/qml"},
+        {"WindowedTouchScreenRightPanel", "", 100, 768, "qrc:/qml"},
+        {"SurfaceStripBank", "smallView: true", 884, 483},
+        {"SurfaceStripBank", "smallView: false", 2002, 1343},
+        {"SurfaceStrip", "smallView: true", 68, 483},
+        {"SurfaceStrip", "smallView: false", 147, 1337},
+        {"SurfaceLayerPanel", "smallView: true", 50, 166},
+        {"SurfaceLayerPanel", "smallView: false", 152, 533},
+        {"SoftkeysPanel", "", 196, 1090},
+        {"ScenePanel", "", 683, 389},
+        {"PAFLPanel", "", 100, 513},
+        {"TalkPanel", "", 78, 196},
+        {"CopyPasteResetPanel", "", 78, 196},
+    };
+    for (const sCase& c : cases)
+    {
+        QQuickItem* item =
+            mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"%1\"\n%2 { width: %4; height: %5; %3 }\n")
+                                 .arg(QLatin1String(c.mFolder), QLatin1String(c.mType), QLatin1String(c.mProperties))
+                                 .arg(c.mWidth)
+                                 .arg(c.mHeight));
+        ASSERT_NE(item, nullptr) << c.mType;
+        EXPECT_EQ(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(c.mWidth, c.mHeight))
+            << c.mType << " " << c.mProperties;
+        mHarness->Destroy(item);
+    }
+    // The overview row and the strip display give their width only.
+    QQuickItem* strips = Panel("SurfaceStrips", "width: 2686; height: 483");
+    ASSERT_NE(strips, nullptr);
+    EXPECT_EQ(strips->implicitWidth(), 2686);
+    QQuickItem* display = Panel("SurfaceChannelDisplay", "width: 66");
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->implicitWidth(), 66);
+    // The mode-key column's design size is its target: the keys narrow to fit it.
+    QQuickItem* modeKeys = Panel("TouchscreenModeSwitches", "width: 150; height: 1000");
+    ASSERT_NE(modeKeys, nullptr);
+    EXPECT_EQ(modeKeys->property("targetWidth").toReal(), 150);
+    EXPECT_EQ(modeKeys->property("targetHeight").toReal(), 1000);
+}
