@@ -868,3 +868,49 @@ TEST_F(SurfacePanels, EachFileHasItsDesignSize)
     EXPECT_EQ(modeKeys->property("targetWidth").toReal(), 150);
     EXPECT_EQ(modeKeys->property("targetHeight").toReal(), 1000);
 }
+
+TEST_F(SurfacePanels, TheSceneKeysTable)
+{
+    QQuickItem* panel = Panel("ScenePanel", "width: 683; height: 389");
+    ASSERT_NE(panel, nullptr);
+    struct sKey
+    {
+        const char* mName;
+        const char* mText;
+        const char* mDriver;
+        const char* mStyle;
+        bool mLatching;
+    };
+    const sKey keys[] = {
+        {"storeKey", "Store", "Editor Qml Control Surface Store Switch", "BUTTON_EDITOR_ORANGE_OVAL_BUTTON", false},
+        {"newKey", "New", "Editor Qml Control Surface New Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+        {"updateKey", "Update", "Editor Qml Control Surface Update Switch", "BUTTON_EDITOR_ORANGE_OVAL_BUTTON", true},
+        {"prevKey", "Prev", "Editor Qml Control Surface Previous Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+        {"nextKey", "Next", "Editor Qml Control Surface Next Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+        {"goKey", "Go", "Editor Qml Control Surface Go Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+    };
+    for (const sKey& key : keys)
+    {
+        QQuickItem* item = ControlsTest::cControlsHarness::Find(panel, key.mName);
+        ASSERT_NE(item, nullptr) << key.mName;
+        EXPECT_EQ(item->property("text").toString().toStdString(), key.mText);
+        EXPECT_EQ(item->property("styleText").toString().toStdString(), key.mStyle) << key.mName;
+        EXPECT_EQ(item->property("latching").toBool(), key.mLatching) << key.mName;
+        QObject* driver = item->property("driver").value<QObject*>();
+        ASSERT_NE(driver, nullptr) << key.mName;
+        EXPECT_EQ(driver->property("netObjectName").toString().toStdString(), key.mDriver);
+    }
+    auto key = [&](const char* name) { return ControlsTest::cControlsHarness::Find(panel, name); };
+    const auto centreX = [](QQuickItem* item) { return item->x() + item->width() / 2; };
+    EXPECT_DOUBLE_EQ(key("storeKey")->x(), 35);
+    EXPECT_DOUBLE_EQ(key("goKey")->x() + key("goKey")->width(), 683 - 35);
+    EXPECT_DOUBLE_EQ(key("goKey")->y(), key("storeKey")->y());
+    EXPECT_DOUBLE_EQ(centreX(key("newKey")), 0.33 * 683);
+    EXPECT_DOUBLE_EQ(key("newKey")->y(), 55);
+    EXPECT_DOUBLE_EQ(centreX(key("updateKey")), 0.33 * 683);
+    EXPECT_DOUBLE_EQ(key("updateKey")->y(), 238);
+    EXPECT_DOUBLE_EQ(centreX(key("prevKey")), 0.66 * 683);
+    EXPECT_DOUBLE_EQ(key("prevKey")->y(), 55);
+    EXPECT_DOUBLE_EQ(centreX(key("nextKey")), 0.66 * 683);
+    EXPECT_DOUBLE_EQ(key("nextKey")->y(), 238);
+}
