@@ -914,3 +914,36 @@ TEST_F(SurfacePanels, TheSceneKeysTable)
     EXPECT_DOUBLE_EQ(centreX(key("nextKey")), 0.66 * 683);
     EXPECT_DOUBLE_EQ(key("nextKey")->y(), 238);
 }
+
+TEST_F(SurfacePanels, TheModeKeysTable)
+{
+    QQuickItem* column = Panel("TouchscreenModeSwitches", "netObjectNamePostFix: ' Right'");
+    ASSERT_NE(column, nullptr);
+    const std::vector<std::vector<std::string>> keys = {
+        {"Meters", "Editor Qml Control Surface Meters Switch Right", "Editor Qml Control Surface Meters LED Right"},
+        {"FX", "Editor Qml Control Surface FX Switch Right", "Editor Qml Control Surface FX LED Right"},
+        {"I/O", "Editor Qml Control Surface IO Switch Right", "Editor Qml Control Surface IO LED Right"},
+        {"Scenes", "Editor Qml Control Surface Scenes Switch Right", "Editor Qml Control Surface Scenes LED Right"},
+        {"Ganging", "Editor Qml Control Surface Ganging Switch Right", "Editor Qml Control Surface Ganging LED Right"},
+        {"Tarvex", "Editor Qml Control Surface Setup Tarvex Switch Right",
+         "Editor Qml Control Surface Setup Tarvex LED Right"},
+        {"Surface", "Editor Qml Control Surface Setup Surface Switch Right",
+         "Editor Qml Control Surface Setup Surface LED Right"},
+        {"Utility", "Editor Qml Control Surface Setup Utility Switch Right",
+         "Editor Qml Control Surface Setup Utility LED Right"},
+        {"Routing", "Editor Qml Control Surface Routing Switch Right", "Editor Qml Control Surface Routing LED Right"},
+        {"Processing", "Editor Qml Control Surface Processing Switch Right",
+         "Editor Qml Control Surface Setup Processing LED Right"},
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i)
+    {
+        const std::string name = "modeKey" + std::to_string(i);
+        QQuickItem* key = ControlsTest::cControlsHarness::Find(column, name.c_str());
+        ASSERT_NE(key, nullptr) << name;
+        EXPECT_EQ(key->property("text").toString().toStdString(), keys[i][0]);
+        EXPECT_EQ(key->property("switchNetObjectName").toString().toStdString(), keys[i][1]);
+        EXPECT_EQ(key->property("ledNetObjectName").toString().toStdString(), keys[i][2]);
+        EXPECT_EQ(key->property("styleText").toString().toStdString(), "BUTTON_EDITOR_GREEN_RECT_BUTTON");
+        EXPECT_FALSE(key->property("latching").toBool());
+    }
+}
