@@ -947,3 +947,60 @@ TEST_F(SurfacePanels, TheModeKeysTable)
         EXPECT_FALSE(key->property("latching").toBool());
     }
 }
+
+TEST_F(SurfacePanels, TheStripKeysAndLEDsAtBothViewSizes)
+{
+    struct sKey
+    {
+        const char* mName;
+        const char* mStyle;
+        const char* mText;
+        double mY;
+        double mWidth;
+        double mHeight;
+    };
+    struct sView
+    {
+        const char* mProperties;
+        std::vector<sKey> mKeys;
+    };
+    const sView views[] = {
+        {"smallView: true; width: 68; height: 483",
+         {{"muteKey", "BUTTON_EDITOR_RED_RECT_BUTTON", "Mute", 114, 50, 26},
+          {"selKey", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", "Sel", 155, 50, 28},
+          {"mixKey", "BUTTON_EDITOR_BLUE_RECT_BUTTON", "Mix", 191, 50, 26},
+          {"paflKey", "BUTTON_EDITOR_ORANGE_ROUND_BUTTON", "PAFL", 228, 46, 46}}},
+        {"smallView: false; width: 147; height: 1337",
+         {{"muteKey", "BUTTON_EDITOR_RED_RECT_BUTTON", "Mute", 348, 105, 57},
+          {"selKey", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", "Sel", 459, 105, 62},
+          {"mixKey", "BUTTON_EDITOR_BLUE_RECT_BUTTON", "Mix", 551, 105, 57},
+          {"paflKey", "BUTTON_EDITOR_ORANGE_ROUND_BUTTON", "PAFL", 632, 85, 85}}},
+    };
+    for (const sView& view : views)
+    {
+        QQuickItem* strip = Panel("SurfaceStrip", view.mProperties);
+        ASSERT_NE(strip, nullptr);
+        for (const sKey& key : view.mKeys)
+        {
+            QQuickItem* item = ControlsTest::cControlsHarness::Find(strip, key.mName);
+            ASSERT_NE(item, nullptr) << key.mName;
+            EXPECT_EQ(item->property("styleText").toString().toStdString(), key.mStyle) << key.mName;
+            EXPECT_EQ(item->property("text").toString().toStdString(), key.mText);
+            EXPECT_EQ(QRectF(0, item->y(), item->width(), item->height()), QRectF(0, key.mY, key.mWidth, key.mHeight))
+                << view.mProperties << " " << key.mName;
+        }
+        // Without a channel every LED shows its dark colour.
+        const std::pair<const char*, QColor> leds[] = {
+            {"dcaMuteLed", QColor(139, 139, 139)},
+            {"peakLed", QColor(70, 19, 16)},
+            {"gateLed", QColor(45, 28, 12)},
+        };
+        for (const auto& led : leds)
+        {
+            QQuickItem* item = ControlsTest::cControlsHarness::Find(strip, led.first);
+            ASSERT_NE(item, nullptr) << led.first;
+            EXPECT_EQ(item->property("color").value<QColor>().name(), led.second.name()) << led.first;
+        }
+        mHarness->Destroy(strip);
+    }
+}
