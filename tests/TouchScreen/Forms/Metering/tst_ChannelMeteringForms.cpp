@@ -406,10 +406,10 @@ TEST_P(ChannelMeteringFormsTest, FXForm_WidgetTable)
     std::unique_ptr<cFXMeteringForm> owner(form);
     EXPECT_EQ(form->objectName().toStdString(), "FXMeteringForm");
     EXPECT_EQ(form->mHelpKey.toStdString(), "FXMeters");
-    // Design sizes, scaled: rounded or cut, a scaled size is within one pixel.
+    // Design sizes, exact unscaled; scaled, rounded or cut, within one pixel.
     const auto scaled = [](int design) { return design * GetParam(); };
     const auto expectScaled = [&](int actual, int design, const char* what) {
-        EXPECT_NEAR(actual, scaled(design), 1.0) << what;
+        EXPECT_NEAR(actual, scaled(design), GetParam() == 1.0 ? 0.0 : 1.0) << what;
     };
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     expectScaled(form->width(), 790, "form width");
