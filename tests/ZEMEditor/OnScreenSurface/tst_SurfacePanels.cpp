@@ -817,3 +817,190 @@ TEST_F(SurfacePanelsWithBackEnd, AnOnScreenMutePressIsTheSurfaceKey_AndTheSurfac
         return mute->property("on").toBool();
     }));
 }
+
+TEST_F(SurfacePanels, EachFileHasItsDesignSize)
+{
+    struct sCase
+    {
+        const char* mType;
+        const char* mProperties;
+        double mWidth;
+        double mHeight;
+        const char* mFolder = "qrc:/qml/surface";
+    };
+    const sCase cases[] = {
+        {"WindowedTouchScreenLeftPanel", "", 100, 768, "qrc:/qml"},
+        {"WindowedTouchScreenRightPanel", "", 100, 768, "qrc:/qml"},
+        {"SurfaceStripBank", "smallView: true", 884, 483},
+        {"SurfaceStripBank", "smallView: false", 2002, 1343},
+        {"SurfaceStrip", "smallView: true", 68, 483},
+        {"SurfaceStrip", "smallView: false", 147, 1337},
+        {"SurfaceLayerPanel", "smallView: true", 50, 166},
+        {"SurfaceLayerPanel", "smallView: false", 152, 533},
+        {"SoftkeysPanel", "", 196, 1090},
+        {"ScenePanel", "", 683, 389},
+        {"PAFLPanel", "", 100, 513},
+        {"TalkPanel", "", 78, 196},
+        {"CopyPasteResetPanel", "", 78, 196},
+    };
+    for (const sCase& c : cases)
+    {
+        QQuickItem* item =
+            mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"%1\"\n%2 { width: %4; height: %5; %3 }\n")
+                                 .arg(QLatin1String(c.mFolder), QLatin1String(c.mType), QLatin1String(c.mProperties))
+                                 .arg(c.mWidth)
+                                 .arg(c.mHeight));
+        ASSERT_NE(item, nullptr) << c.mType;
+        EXPECT_EQ(QSizeF(item->implicitWidth(), item->implicitHeight()), QSizeF(c.mWidth, c.mHeight))
+            << c.mType << " " << c.mProperties;
+        mHarness->Destroy(item);
+    }
+    // The overview row and the strip display give their width only.
+    QQuickItem* strips = Panel("SurfaceStrips", "width: 2686; height: 483");
+    ASSERT_NE(strips, nullptr);
+    EXPECT_EQ(strips->implicitWidth(), 2686);
+    QQuickItem* display = Panel("SurfaceChannelDisplay", "width: 66");
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->implicitWidth(), 66);
+    // The mode-key column's design size is its target: the keys narrow to fit it.
+    QQuickItem* modeKeys = Panel("TouchscreenModeSwitches", "width: 150; height: 1000");
+    ASSERT_NE(modeKeys, nullptr);
+    EXPECT_EQ(modeKeys->property("targetWidth").toReal(), 150);
+    EXPECT_EQ(modeKeys->property("targetHeight").toReal(), 1000);
+}
+
+TEST_F(SurfacePanels, TheSceneKeysTable)
+{
+    QQuickItem* panel = Panel("ScenePanel", "width: 683; height: 389");
+    ASSERT_NE(panel, nullptr);
+    struct sKey
+    {
+        const char* mName;
+        const char* mText;
+        const char* mDriver;
+        const char* mStyle;
+        bool mLatching;
+    };
+    const sKey keys[] = {
+        {"storeKey", "Store", "Editor Qml Control Surface Store Switch", "BUTTON_EDITOR_ORANGE_OVAL_BUTTON", false},
+        {"newKey", "New", "Editor Qml Control Surface New Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+        {"updateKey", "Update", "Editor Qml Control Surface Update Switch", "BUTTON_EDITOR_ORANGE_OVAL_BUTTON", true},
+        {"prevKey", "Prev", "Editor Qml Control Surface Previous Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+        {"nextKey", "Next", "Editor Qml Control Surface Next Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+        {"goKey", "Go", "Editor Qml Control Surface Go Switch", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", false},
+    };
+    for (const sKey& key : keys)
+    {
+        QQuickItem* item = ControlsTest::cControlsHarness::Find(panel, key.mName);
+        ASSERT_NE(item, nullptr) << key.mName;
+        EXPECT_EQ(item->property("text").toString().toStdString(), key.mText);
+        EXPECT_EQ(item->property("styleText").toString().toStdString(), key.mStyle) << key.mName;
+        EXPECT_EQ(item->property("latching").toBool(), key.mLatching) << key.mName;
+        QObject* driver = item->property("driver").value<QObject*>();
+        ASSERT_NE(driver, nullptr) << key.mName;
+        EXPECT_EQ(driver->property("netObjectName").toString().toStdString(), key.mDriver);
+    }
+    auto key = [&](const char* name) { return ControlsTest::cControlsHarness::Find(panel, name); };
+    const auto centreX = [](QQuickItem* item) { return item->x() + item->width() / 2; };
+    EXPECT_DOUBLE_EQ(key("storeKey")->x(), 35);
+    EXPECT_DOUBLE_EQ(key("goKey")->x() + key("goKey")->width(), 683 - 35);
+    EXPECT_DOUBLE_EQ(key("goKey")->y(), key("storeKey")->y());
+    EXPECT_DOUBLE_EQ(centreX(key("newKey")), 0.33 * 683);
+    EXPECT_DOUBLE_EQ(key("newKey")->y(), 55);
+    EXPECT_DOUBLE_EQ(centreX(key("updateKey")), 0.33 * 683);
+    EXPECT_DOUBLE_EQ(key("updateKey")->y(), 238);
+    EXPECT_DOUBLE_EQ(centreX(key("prevKey")), 0.66 * 683);
+    EXPECT_DOUBLE_EQ(key("prevKey")->y(), 55);
+    EXPECT_DOUBLE_EQ(centreX(key("nextKey")), 0.66 * 683);
+    EXPECT_DOUBLE_EQ(key("nextKey")->y(), 238);
+}
+
+TEST_F(SurfacePanels, TheModeKeysTable)
+{
+    QQuickItem* column = Panel("TouchscreenModeSwitches", "netObjectNamePostFix: ' Right'");
+    ASSERT_NE(column, nullptr);
+    const std::vector<std::vector<std::string>> keys = {
+        {"Meters", "Editor Qml Control Surface Meters Switch Right", "Editor Qml Control Surface Meters LED Right"},
+        {"FX", "Editor Qml Control Surface FX Switch Right", "Editor Qml Control Surface FX LED Right"},
+        {"I/O", "Editor Qml Control Surface IO Switch Right", "Editor Qml Control Surface IO LED Right"},
+        {"Scenes", "Editor Qml Control Surface Scenes Switch Right", "Editor Qml Control Surface Scenes LED Right"},
+        {"Ganging", "Editor Qml Control Surface Ganging Switch Right", "Editor Qml Control Surface Ganging LED Right"},
+        {"Tarvex", "Editor Qml Control Surface Setup Tarvex Switch Right",
+         "Editor Qml Control Surface Setup Tarvex LED Right"},
+        {"Surface", "Editor Qml Control Surface Setup Surface Switch Right",
+         "Editor Qml Control Surface Setup Surface LED Right"},
+        {"Utility", "Editor Qml Control Surface Setup Utility Switch Right",
+         "Editor Qml Control Surface Setup Utility LED Right"},
+        {"Routing", "Editor Qml Control Surface Routing Switch Right", "Editor Qml Control Surface Routing LED Right"},
+        {"Processing", "Editor Qml Control Surface Processing Switch Right",
+         "Editor Qml Control Surface Setup Processing LED Right"},
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i)
+    {
+        const std::string name = "modeKey" + std::to_string(i);
+        QQuickItem* key = ControlsTest::cControlsHarness::Find(column, name.c_str());
+        ASSERT_NE(key, nullptr) << name;
+        EXPECT_EQ(key->property("text").toString().toStdString(), keys[i][0]);
+        EXPECT_EQ(key->property("switchNetObjectName").toString().toStdString(), keys[i][1]);
+        EXPECT_EQ(key->property("ledNetObjectName").toString().toStdString(), keys[i][2]);
+        EXPECT_EQ(key->property("styleText").toString().toStdString(), "BUTTON_EDITOR_GREEN_RECT_BUTTON");
+        EXPECT_FALSE(key->property("latching").toBool());
+    }
+}
+
+TEST_F(SurfacePanels, TheStripKeysAndLEDsAtBothViewSizes)
+{
+    struct sKey
+    {
+        const char* mName;
+        const char* mStyle;
+        const char* mText;
+        double mY;
+        double mWidth;
+        double mHeight;
+    };
+    struct sView
+    {
+        const char* mProperties;
+        std::vector<sKey> mKeys;
+    };
+    const sView views[] = {
+        {"smallView: true; width: 68; height: 483",
+         {{"muteKey", "BUTTON_EDITOR_RED_RECT_BUTTON", "Mute", 114, 50, 26},
+          {"selKey", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", "Sel", 155, 50, 28},
+          {"mixKey", "BUTTON_EDITOR_BLUE_RECT_BUTTON", "Mix", 191, 50, 26},
+          {"paflKey", "BUTTON_EDITOR_ORANGE_ROUND_BUTTON", "PAFL", 228, 46, 46}}},
+        {"smallView: false; width: 147; height: 1337",
+         {{"muteKey", "BUTTON_EDITOR_RED_RECT_BUTTON", "Mute", 348, 105, 57},
+          {"selKey", "BUTTON_EDITOR_GREEN_OVAL_BUTTON", "Sel", 459, 105, 62},
+          {"mixKey", "BUTTON_EDITOR_BLUE_RECT_BUTTON", "Mix", 551, 105, 57},
+          {"paflKey", "BUTTON_EDITOR_ORANGE_ROUND_BUTTON", "PAFL", 632, 85, 85}}},
+    };
+    for (const sView& view : views)
+    {
+        QQuickItem* strip = Panel("SurfaceStrip", view.mProperties);
+        ASSERT_NE(strip, nullptr);
+        for (const sKey& key : view.mKeys)
+        {
+            QQuickItem* item = ControlsTest::cControlsHarness::Find(strip, key.mName);
+            ASSERT_NE(item, nullptr) << key.mName;
+            EXPECT_EQ(item->property("styleText").toString().toStdString(), key.mStyle) << key.mName;
+            EXPECT_EQ(item->property("text").toString().toStdString(), key.mText);
+            EXPECT_EQ(QRectF(0, item->y(), item->width(), item->height()), QRectF(0, key.mY, key.mWidth, key.mHeight))
+                << view.mProperties << " " << key.mName;
+        }
+        // Without a channel every LED shows its dark colour.
+        const std::pair<const char*, QColor> leds[] = {
+            {"dcaMuteLed", QColor(139, 139, 139)},
+            {"peakLed", QColor(70, 19, 16)},
+            {"gateLed", QColor(45, 28, 12)},
+        };
+        for (const auto& led : leds)
+        {
+            QQuickItem* item = ControlsTest::cControlsHarness::Find(strip, led.first);
+            ASSERT_NE(item, nullptr) << led.first;
+            EXPECT_EQ(item->property("color").value<QColor>().name(), led.second.name()) << led.first;
+        }
+        mHarness->Destroy(strip);
+    }
+}

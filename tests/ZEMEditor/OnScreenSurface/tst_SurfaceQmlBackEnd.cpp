@@ -16,6 +16,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CustomRotaries/cUICustomRotaryManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
@@ -312,6 +313,33 @@ TEST_F(SurfaceQmlStripWithHolder, HighlightsFollowTheChannelTheMixAndNoSendsOnFa
         strip.SetChannel(dca);
         strip.ChangeMixChannel(mix);
         EXPECT_FALSE(strip.highlightPrePostOn());
+    }
+}
+
+TEST_F(SurfaceQmlStripWithHolder, EachCustomRotaryModeIsNamedInTheRotaryTexts)
+{
+    cUICustomRotaryManager* custom = mHolder->GetUICustomRotaryManager();
+    ASSERT_NE(custom, nullptr);
+    const std::pair<eCustomRotaryMode, const char*> modes[] = {
+        {eCustomRotaryModeDirectOut, "Direct Out"},
+        {eCustomRotaryModeSendLevel, "Send Level  Aux 3"},
+        {eCustomRotaryModeHPFFrequency, "HPF Frequency"},
+        {eCustomRotaryModeCompressorThreshold, "Compressor Threshold"},
+        {eCustomRotaryModeChannelLevel, "Channel Level"},
+        {eCustomRotaryModeOff, "Unused"},
+    };
+    for (const auto& mode : modes)
+    {
+        sCustomRotaryDefinition definition;
+        definition.mMode = mode.first;
+        definition.mChannel = sChannelStripKey(eChannelStripMonoAux, 2);
+        custom->SetCustomRotarySetting(eCustomRotaryId(2), definition);
+        const QStringList texts = mBackEnd->rotaryFunctionTextList();
+        ASSERT_EQ(texts.size(), 7);
+        EXPECT_EQ(texts.at(4).toStdString(), mode.second);
+        EXPECT_EQ(texts.at(0).toStdString(), "Gain");
+        EXPECT_EQ(texts.at(1).toStdString(), "Pan");
+        EXPECT_EQ(texts.at(6).toStdString(), "Sends");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 #include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/Metering/cMeteringSourceSelectMenu.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -32,6 +33,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -395,6 +398,36 @@ TEST_P(ChannelMeteringFormsTest, FXForm_SendsThenReturns_MeterWidths_FollowingTh
     emit unit->FXSendIsShort(true);
     Settle();
     EXPECT_TRUE(sendRow[0]->isVisibleTo(form));
+}
+
+TEST_P(ChannelMeteringFormsTest, FXForm_WidgetTable)
+{
+    auto* form = new cFXMeteringForm(mServices, nullptr);
+    std::unique_ptr<cFXMeteringForm> owner(form);
+    EXPECT_EQ(form->objectName().toStdString(), "FXMeteringForm");
+    EXPECT_EQ(form->mHelpKey.toStdString(), "FXMeters");
+    // Design sizes, exact unscaled; scaled, rounded or cut, within one pixel.
+    const auto scaled = [](int design) { return design * GetParam(); };
+    const auto expectScaled = [&](int actual, int design, const char* what) {
+        EXPECT_NEAR(actual, scaled(design), GetParam() == 1.0 ? 0.0 : 1.0) << what;
+    };
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    expectScaled(form->width(), 790, "form width");
+    expectScaled(form->height(), 557, "form height");
+    ASSERT_NE(form->layout(), nullptr);
+    const QMargins outer = form->layout()->contentsMargins();
+    for (int side : {outer.left(), outer.top(), outer.right(), outer.bottom()})
+        expectScaled(side, 10, "form margin");
+    auto* panel = form->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetStyle().toStdString(), "GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    ASSERT_NE(panel->layout(), nullptr);
+    const QMargins inner = panel->layout()->contentsMargins();
+    expectScaled(inner.left(), 3, "panel left");
+    EXPECT_EQ(inner.top(), 0);
+    expectScaled(inner.right(), 3, "panel right");
+    EXPECT_EQ(inner.bottom(), 0);
+    EXPECT_GE(panel->layout()->indexOf(form->GetStripLayoutManager()), 0);
 }
 
 TEST_P(ChannelMeteringFormsTest, ConfigurationChanges_WaitForTheBuilderOnTheEventLoop_ThenShowTheNewStrips)

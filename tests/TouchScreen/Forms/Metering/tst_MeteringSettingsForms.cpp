@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 using namespace MeteringRepeaterProtocol;
@@ -523,6 +525,33 @@ TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlac
     Settle();
     EXPECT_TRUE(overlay->isHidden() || !form->childAt(inGroup) || form->childAt(inGroup) != overlay);
     EXPECT_NE(form->GetScenePreviewOverlay(), nullptr);
+}
+
+TEST_P(TarvexSigGenTest, WidgetTable)
+{
+    auto* form = new cTarvexSigGenSettingsForm(mServices, nullptr);
+    std::unique_ptr<cTarvexSigGenSettingsForm> owner(form);
+    EXPECT_EQ(form->windowTitle().toStdString(), "Form");
+    // Design geometry, exact unscaled; scaled, rounded or cut, within one pixel.
+    const auto expectRect = [](const QRect& actual, const QRect& design, const char* what) {
+        const double s = GetParam();
+        const double slack = s == 1.0 ? 0.0 : 1.0;
+        EXPECT_NEAR(actual.x(), design.x() * s, slack) << what;
+        EXPECT_NEAR(actual.y(), design.y() * s, slack) << what;
+        EXPECT_NEAR(actual.width(), design.width() * s, slack) << what;
+        EXPECT_NEAR(actual.height(), design.height() * s, slack) << what;
+    };
+    expectRect(QRect(QPoint(0, 0), form->size()), QRect(0, 0, 800, 520), "form");
+    cStyledPanel* signal = form->GetSignalSettingsPanel();
+    cStyledPanel* sub = form->GetSubPanel();
+    ASSERT_TRUE(signal && sub);
+    EXPECT_EQ(signal->parentWidget(), form);
+    EXPECT_EQ(sub->parentWidget(), signal);
+    expectRect(signal->geometry(), QRect(7, 7, 756, 486), "mSignalSettingsPanel");
+    expectRect(sub->geometry(), QRect(150, 140, 460, 205), "mSubPanel");
+    EXPECT_EQ(signal->GetStyle().toStdString(), "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    EXPECT_EQ(signal->GetTitleText().toStdString(), "Signal");
+    EXPECT_EQ(sub->GetStyle().toStdString(), "GREY_BLUE_BACKGROUND_SILVER_BORDER");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TarvexSigGenTest, ::testing::Values(1.0, 1.5));
