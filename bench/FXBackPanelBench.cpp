@@ -15,6 +15,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -66,6 +67,7 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
         cUIManagerHolder* holder = world.Holder();
         auto* rack = static_cast<cFXRack*>(holder->GetFXRack());
         cFormBase form(nullptr);
+        const sFXUnitContext context = FXUnitContext::Of(holder);
         QWidget plainParent;
         double panelSeconds = 0.0;
         double plainSeconds = 0.0;
@@ -79,7 +81,7 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
             timer.start();
             std::vector<std::unique_ptr<cFXUniversalBackPanel>> panels;
             for (int unit = 0; unit < cUnits; ++unit)
-                panels.push_back(std::make_unique<cFXUniversalBackPanel>(&form, rack->GetFXUnit(UBYTE(unit))));
+                panels.push_back(std::make_unique<cFXUniversalBackPanel>(&form, rack->GetFXUnit(UBYTE(unit)), context));
             panelSeconds += double(timer.nsecsElapsed()) * 1e-9;
             children = panels.front()->findChildren<QWidget*>().size();
             // One fresh catalogue for the 16 trees, as the panels share one.

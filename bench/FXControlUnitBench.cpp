@@ -38,6 +38,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
@@ -147,7 +148,8 @@ struct sWorld
     cFXControlUnitBase* Build(int unit = cUnit)
     {
         cSyscallPollLocker lock;
-        return cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(unit));
+        return cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(unit),
+                                                          FXUnitContext::Of(mHolder));
     }
     static void Delete(cFXControlUnitBase* panel)
     {
@@ -275,7 +277,8 @@ static void BM_FXPanelProgramChangeLockHold(benchmark::State& state)
             {
                 cSyscallPollLocker lock;
                 delete panel;
-                panel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", world.mForm.get(), world.Unit());
+                panel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", world.mForm.get(), world.Unit(),
+                                                                   FXUnitContext::Of(world.mHolder));
             }
             const double ms = double(timer.nsecsElapsed()) * 1e-6;
             longestMs = std::max(longestMs, ms);

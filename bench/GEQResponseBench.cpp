@@ -76,7 +76,7 @@ static void BM_GEQResponseChannelChange(benchmark::State& state)
     cProjectFontManager::Init(1.0f);
     InstallProjectGraphics();
     {
-        cGraphicEQFreqResponseGraph graph(nullptr);
+        cGraphicEQFreqResponseGraph graph(nullptr, nullptr);
         graph.resize(cColumns, cHeight);
         graph.Init(QStringLiteral("Bench"), cBands);
         QImage target(cColumns, cHeight, QImage::Format_ARGB32_Premultiplied);

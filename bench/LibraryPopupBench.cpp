@@ -76,7 +76,7 @@ public:
         mWindowLayer.mLayout->SetBaseWidget(mFormHolder.get());
         mWindowLayer.mWindow.show();
         for (int i = 0; i < cPopups; ++i)
-            mPopups.push_back(std::make_unique<cLibraryForm>(mForm, eLibraryTypeGate));
+            mPopups.push_back(std::make_unique<cLibraryForm>(mForm, mServices, eLibraryTypeGate));
         mFormHolder->AboutToShowForm();
         DrainBenchTicksAndEvents();
     }
