@@ -18,6 +18,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Processing/PEQ/cPEQOptionsForm.h"
 #include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
@@ -379,6 +380,35 @@ TEST_P(PEQWorld, Pictures)
     EXPECT_EQ(mTab->GetGraph()->geometry(), QRect(At(10), At(10), At(748), At(334)));
     EXPECT_EQ(mTab->GetMeter()->geometry(), QRect(At(764), At(10), At(16), At(334)));
     EXPECT_EQ(mTab->GetBandPanel()->geometry(), QRect(At(10), At(350), At(770), At(200)));
+    // The band panel's controls, in design units inside the panel: the type
+    // switches, each band's frequency, width and gain boxes, and the hidden
+    // bypass switches under them.
+    const QWidget* panel = mTab->GetBandPanel();
+    const int columns[4] = {140, 270, 400, 530};
+    const int bypassColumns[4] = {140, 270, 410, 540};
+    const char* bandNames[4] = {"LF", "LM", "HM", "HF"};
+    std::vector<sPlacedWidget> placed = {
+        {mTab->GetLowTypeSwitch(), {"low type switch", 50, 40, 46, 106, nullptr, nullptr}},
+        {mTab->GetHighTypeSwitch(), {"high type switch", 650, 40, 46, 106, nullptr, nullptr}},
+    };
+    const cParametricForm::eBandValue values[3] = {cParametricForm::eFrequency, cParametricForm::eWidth,
+                                                   cParametricForm::eGain};
+    const int rows[3] = {30, 80, 130};
+    for (int band = 0; band < 4; ++band)
+    {
+        for (int value = 0; value < 3; ++value)
+            placed.push_back({mTab->GetBox(band, values[value]),
+                              {bandNames[band], columns[band], rows[value], 80, 40, nullptr, nullptr}});
+        placed.push_back(
+            {mTab->GetBypassSwitch(band),
+             {bandNames[band], bypassColumns[band], 20, band == 0 ? 81 : 80, band == 0 ? 141 : 140, nullptr, nullptr}});
+    }
+    for (const sPlacedWidget& p : placed)
+    {
+        EXPECT_TRUE(WidgetMatchesDesign(p.mWidget, p.mDesign, Scale())) << p.mDesign.mX << "," << p.mDesign.mY;
+        if (p.mWidget != nullptr)
+            EXPECT_EQ(p.mWidget->parentWidget(), panel) << p.mDesign.mName;
+    }
     EXPECT_TRUE(Gallery::Save(tab, QStringLiteral("PEQ"), QStringLiteral("ChannelPEQ") + Suffix()));
     const QImage options = KeyboardWorld::Render(mTab->GetOptionsForm());
     EXPECT_TRUE(Gallery::HasContent(options));
