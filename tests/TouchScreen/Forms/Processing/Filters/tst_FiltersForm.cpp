@@ -2,7 +2,7 @@
 // table, the controls following the selected channel, a drag on the graph,
 // the rotary hand-over and the permission overlay.
 
-#include "../ListEntries.h"
+#include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
 
 #include "AES-Standards/ParameterConversions.h"

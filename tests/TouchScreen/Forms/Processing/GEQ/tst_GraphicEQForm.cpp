@@ -4,7 +4,7 @@
 // the GUI thread, the permission and meter by channel, the rotary let go
 // under the overlay, the analyser, and the layout.
 
-#include "../ListEntries.h"
+#include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"

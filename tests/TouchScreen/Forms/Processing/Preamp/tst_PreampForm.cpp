@@ -5,7 +5,7 @@
 // a confirmation frees, the channel rules (help tag, permissions, menu,
 // links), the stereo image's width, the valve model panel, the pictures.
 
-#include "../ListEntries.h"
+#include "../TableChecks.h"
 #include "../PEQ/ProcessingTabWorld.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
@@ -17,7 +17,6 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ColourProbes.h"
-#include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -359,17 +358,12 @@ TEST_P(PreampWorld, PanelsControlsRangesAndModesAsBuilt)
     EXPECT_EQ(mTab->GetSceneSafeSwitch()->GetLabelText(), QStringLiteral("Safe"));
 
     // The value ranges, in words.
-    const struct
-    {
-        const char* mDriver;
-        UWORD mLower, mUpper;
-    } ranges[] = {
-        {"Preamp Form Preamp Gain Textfield", 0x8500, 0xBC00},   {"Preamp Form Preamp Trim Textfield", 0x6800, 0x9800},
-        {"Preamp Model Grid Resonance Control", 0x8000, 0x8600}, {"Preamp Model Stage 2 Bias Rotary", 0, 22},
-        {"Preamp Model Harmonic Control", 0x7700, 0x8900},       {"Preamp Model Out Trim Control", 0x6800, 0x8C00},
-    };
-    for (const auto& r : ranges)
-        ExpectDriverRange(mTab, r.mDriver, r.mLower, r.mUpper);
+    ExpectDriverRanges(mTab, {{"Preamp Form Preamp Gain Textfield", 0x8500, 0xBC00},
+                              {"Preamp Form Preamp Trim Textfield", 0x6800, 0x9800},
+                              {"Preamp Model Grid Resonance Control", 0x8000, 0x8600},
+                              {"Preamp Model Stage 2 Bias Rotary", 0, 22},
+                              {"Preamp Model Harmonic Control", 0x7700, 0x8900},
+                              {"Preamp Model Out Trim Control", 0x6800, 0x8C00}});
 
     // The stereo image modes, in list order.
     ExpectListEntries(mTab->GetStereoImageMode(),
