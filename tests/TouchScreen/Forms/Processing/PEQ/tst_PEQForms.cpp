@@ -28,6 +28,7 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -261,6 +262,29 @@ TEST_P(PEQWorld, FullRangeOffIsConfirmedAndAppliesWhatThePressAsked)
     ASSERT_NE(options, nullptr);
     Select(Channel(eChannelStripInput, 0));
     cSwitchWidget* input = options->GetInputFullRangeSwitch();
+    // The three switches with their captions, the panel with its title.
+    const struct
+    {
+        const cSwitchWidget* mSwitch;
+        const char* mCaption;
+    } switches[] = {
+        {options->GetFillCurvesSwitch(), "Fill Curves"},
+        {input, "Input Full\nRange Enabled"},
+        {options->GetMixFullRangeSwitch(), "Mix Full\nRange Enabled"},
+    };
+    for (const auto& row : switches)
+    {
+        EXPECT_EQ(row.mSwitch->size(), QSize(cZEMScreenScaling::ScaleRounded(55), At(30))) << row.mCaption;
+        EXPECT_TRUE(HasSwitchLook(row.mSwitch, QStringLiteral("LATCHING_GREY_GREEN"))) << row.mCaption;
+        EXPECT_TRUE(WidgetMatchesDesign(row.mSwitch->parentWidget(),
+                                        {row.mCaption, row.mSwitch->parentWidget()->x(),
+                                         row.mSwitch->parentWidget()->y(), row.mSwitch->parentWidget()->width(),
+                                         row.mSwitch->parentWidget()->height(), nullptr, row.mCaption},
+                                        1.0));
+    }
+    EXPECT_EQ(options->GetFullRangePanel()->GetTitleText(), QStringLiteral("20-20kHz Mode"));
+    EXPECT_EQ(options->GetFullRangePanel()->GetBaseStyle(),
+              QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mInputAttributes->SetByte(PARAMETER_BASE, 1);
     Exchange();
     ASSERT_TRUE(input->GetIsOn());
@@ -275,6 +299,9 @@ TEST_P(PEQWorld, FullRangeOffIsConfirmedAndAppliesWhatThePressAsked)
     mInputAttributes->ClearWrites();
     press(input);
     ASSERT_TRUE(options->GetConfirmationPopup()->IsDisplaying());
+    EXPECT_TRUE(ReadsAsDesigned(options->GetConfirmationPopup(), "20-20kHz PEQ Range",
+                                "Disabling this option will force bands into range immediately.\nContinue?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
     EXPECT_TRUE(input->GetIsOn());
     options->ActionPopupResult(options->GetConfirmationPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
     Exchange();
