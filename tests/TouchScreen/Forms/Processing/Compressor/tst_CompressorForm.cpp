@@ -39,6 +39,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 namespace
 {
 using namespace ColourProbe;
@@ -454,6 +456,27 @@ TEST_P(CompressorForm, The16TSwitchSwapsTheStripSource_AndItsLEDsFollowTheLevels
     EXPECT_TRUE(WaitUntil([&]() { return panel.mThresholdLEDs[1]->GetState(); })) << "orange in the knee";
     EXPECT_FALSE(panel.mThresholdLEDs[0]->GetState());
     EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery", "CompressorForm_16T_Levels" + Suffix()));
+
+    // The two strips' LED thresholds, entry by entry: a level at LED k's
+    // threshold lights k + 1 LEDs, one below it k.
+    const struct
+    {
+        cCompStripLEDWidgetDriver* mStrip;
+        std::vector<GAIN> mThresholds;
+    } strips[] = {
+        {panel.mLevelStrip,
+         {-14848, -12288, -9728, -8448, -7168, -6656, -6144, -5888, -5632, -5376, -5120, -4864, -4608, -4352, -4096,
+          -3584, -3072, -2048, -512}},
+        {panel.mGainReductionStrip, {-10240, -7680, -5120, -3840, -2560, -2048, -1536, -1280, -1024, -768, -512, -256}},
+    };
+    for (const auto& strip : strips)
+        for (std::size_t k = 0; k < strip.mThresholds.size(); ++k)
+        {
+            strip.mStrip->NewMeterValueLog(strip.mThresholds[k], 0);
+            EXPECT_EQ(strip.mStrip->GetLEDIndex(), k + 1) << strip.mThresholds[k];
+            strip.mStrip->NewMeterValueLog(GAIN(strip.mThresholds[k] - 1), 0);
+            EXPECT_EQ(strip.mStrip->GetLEDIndex(), k) << strip.mThresholds[k] - 1;
+        }
 }
 
 TEST_P(CompressorForm, The16VUButtonsActAsOneRadioGroup)
