@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Forms/Processing/cSideChainSelectPopup.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -80,6 +81,29 @@ TEST_P(SideChainSelectPopup, WithoutATargetItIsSelfKeyedAndApplyRefuses)
     // Type 0 as before the first report, with a target: unknown.
     mPopup->SetChannel(Channel(eChannelStripInput, 0));
     EXPECT_EQ(LastText(), QString("Unknown: 0, 0"));
+}
+
+TEST_P(SideChainSelectPopup, LaidOutAsDesigned)
+{
+    const auto* panel = mPopup->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ExpectPlacedAsDesigned(
+        {
+            {panel,
+             {"Panel", 0, 0, 349, 459, "POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER",
+              "Side Chain Source Select"}},
+            {mPopup->GetTypeList(), {"Sidechain Channel Type List", 75, 60, 200, 31, nullptr, nullptr}},
+            {mPopup->GetChannelList(), {"Available Channel List", 75, 105, 200, 288, nullptr, nullptr}},
+            {mPopup->GetNoChannelsLabel(), {"No Channels", 115, 105, 120, 30, nullptr, "No Channels"}},
+            {mPopup->GetOfThisTypeLabel(), {"of this type", 115, 135, 120, 30, nullptr, "of this type"}},
+            {mPopup->GetApplyButton(), {"Sidechain Apply Button", 65, 410, 100, 40, "MOMENTARY_GREEN", "Apply"}},
+            {mPopup->GetCancelButton(), {"Sidechain Cancel Button", 185, 410, 100, 40, "MOMENTARY_RED", "Cancel"}},
+        },
+        Scale());
+    EXPECT_EQ(mPopup->size(), QSize(At(350), At(460)));
+    // Self keyed first, then the eight kinds of strip that can key.
+    ASSERT_EQ(mPopup->GetTypeList()->Count(), 9);
+    mPopup->GetTypeList()->SetCurrentIndex(0);
+    EXPECT_EQ(mPopup->GetTypeList()->GetSelectedItemText(), QStringLiteral("Self Keyed"));
 }
 
 TEST_P(SideChainSelectPopup, TheSelfKeyedRuleAndTheSourceText)

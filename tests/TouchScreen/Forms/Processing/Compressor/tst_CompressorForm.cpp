@@ -15,21 +15,31 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "../TableChecks.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompMeterWidgets.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
 #include "Surface/Protocol/DynamicsSelectorParameters.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
+#include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <vector>
 
 namespace
 {
@@ -157,6 +167,84 @@ TEST_P(CompressorForm, EachModelShowsItsPanels)
             EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery",
                                       QString("CompressorForm_Type%1").arg(c.mType) + Suffix()));
     }
+}
+
+// The panels and their controls where the layout puts them (the compressor
+// layout of the standard panel), and the value boxes' ranges in words.
+TEST_P(CompressorForm, PanelsControlsAndRangesAsDesigned)
+{
+    Show(0);
+    const char* grey = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    const eForm::sStandard& standard = mComp->Standard();
+    const eForm::sSideChain& sideChain = mComp->SideChain();
+    const eForm::sParallel& parallel = mComp->Parallel();
+    const eForm::sInOut& inOut = mComp->InOut();
+    ExpectPlacedAsDesigned(
+        {
+            {standard.mPanel, {"CompPanel", 296, 10, 484, 385, grey, nullptr}},
+            {parallel.mPanel, {"CompParallelPathComponentPanel", 10, 401, 231, 149, grey, nullptr}},
+            {inOut.mPanel, {"InOutComponentPanel", 247, 401, 533, 149, grey, nullptr}},
+            {sideChain.mPanel, {"SideChainFilterPanel", 10, 10, 280, 385, grey, nullptr}},
+            // The side-chain panel.
+            {sideChain.mSourceButton->parentWidget(),
+             {"SideChainSourceCombo", 30, 5, 220, 55, nullptr, "Side Chain Source"}},
+            {sideChain.mInOutSwitch->parentWidget(), {"SCInOutLEDSwitch", 105, 70, 70, 60, nullptr, "Filter"}},
+            {sideChain.mGraph, {"SCFDisplayWin", 10, 130, 262, 180, nullptr, nullptr}},
+            {sideChain.mHPFBox, {"SCFHPTextField", 30, 325, 80, 40, nullptr, nullptr}},
+            {sideChain.mLPFBox, {"SCFLPTextField", 170, 325, 80, 40, nullptr, nullptr}},
+            // The standard panel.
+            {standard.mSideChainMeter, {"SideChainOutputMeter", 30, 110, 16, 260, nullptr, nullptr}},
+            {standard.mGraph, {"CompGraph", 53, 110, 260, 260, nullptr, nullptr}},
+            {standard.mGainReductionMeter, {"GainReductionMeter", 320, 110, 16, 260, nullptr, nullptr}},
+            {standard.mOutputMeter, {"CompressorOutputMeter", 338, 110, 16, 260, nullptr, nullptr}},
+            {standard.mKnee, {"CompKneeLEDSwitch", 380, 20, 82, 60, nullptr, "Soft Knee"}},
+            {standard.mRatio, {"CompRatioTextField", 380, 113, 82, 62, nullptr, "Ratio"}},
+            {standard.mThreshold, {"CompThresholdTextField", 380, 207, 82, 62, nullptr, "Threshold"}},
+            {standard.mGain, {"CompGainTextField", 380, 300, 82, 62, nullptr, "Gain"}},
+            {standard.mDepth, {"CompDepthTextField", 380, 300, 82, 62, nullptr, "Depth"}},
+            {standard.mAttackReleasePanel, {"mCompAttackReleaseComponentPanel", 20, 10, 347, 85, "DEFAULT", nullptr}},
+            {standard.mHold, {"CompHoldTextField", 18, 10, 82, 62, nullptr, "Hold"}},
+            {standard.mAttack, {"CompAttackTextField", 140, 20, 82, 62, nullptr, "Attack"}},
+            {standard.mRelease, {"CompReleaseTextField", 260, 20, 82, 62, nullptr, "Release"}},
+            {standard.mManualPeak, {"Manual Peak watermark", 17, 12, 85, 60, nullptr, nullptr}},
+            {standard.mManualRMS, {"Manual RMS watermark", 17, 12, 85, 60, nullptr, nullptr}},
+            {standard.mDuckerLogo, {"Ducker logo", 30, 20, 200, 40, nullptr, nullptr}},
+            // The parallel path.
+            {parallel.mSwitch->parentWidget(), {"ParallelSwitch", 60, 10, 111, 55, nullptr, "Parallel Path"}},
+            {parallel.mDry, {"ParallelDryTextField", 40, 70, 70, 65, nullptr, "Dry"}},
+            {parallel.mWet, {"ParallelWetTextField", 120, 70, 71, 65, nullptr, "Wet"}},
+            {parallel.mDryFixed, {"ParallelDryDisabledTextField", 40, 70, 70, 65, nullptr, "Dry"}},
+            {parallel.mWetFixed, {"ParallelWetDisabledTextField", 120, 70, 71, 65, nullptr, "Wet"}},
+            // The in/out panel.
+            {inOut.mHistogram, {"HistogramMeter", 83, 30, 305, 60, nullptr, nullptr}},
+            {inOut.mInOutSwitch->parentWidget(), {"InOutLEDSwitch", 433, 30, 70, 60, nullptr, "Comp"}},
+            {inOut.mSCFIndicator, {"SCF indicator", 12, 45, 59, 34, nullptr, nullptr}},
+            {inOut.mSCFButton, {"SCF button", 2, 2, 55, 30, "LATCHING_GREY_GREEN", "SCF"}},
+            {inOut.mLibraryButton, {"Library Button", 180, 104, 110, 30, "MOMENTARY_GREEN", "Library"}},
+        },
+        Scale());
+    const QSize switchSize(cZEMScreenScaling::ScaleRounded(55), At(30));
+    EXPECT_EQ(sideChain.mInOutSwitch->size(), switchSize);
+    EXPECT_EQ(standard.mKneeSwitch->size(), switchSize);
+    EXPECT_EQ(inOut.mInOutSwitch->size(), switchSize);
+    EXPECT_EQ(sideChain.mSourceButton->size(), QSize(At(200), At(30)));
+    EXPECT_NEAR(parallel.mSwitch->width(), 111 * Scale(), 1.0);
+    EXPECT_EQ(parallel.mSwitch->height(), At(30));
+    EXPECT_EQ(parallel.mSwitch->GetLabelText(), QStringLiteral("Off"));
+    EXPECT_TRUE(HasSwitchLook(parallel.mSwitch, QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(HasSwitchLook(sideChain.mSourceButton, QStringLiteral("MOMENTARY_DEFAULT")));
+    EXPECT_TRUE(HasSwitchLook(sideChain.mInOutSwitch, QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(HasSwitchLook(standard.mKneeSwitch, QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(HasSwitchLook(inOut.mInOutSwitch, QStringLiteral("LATCHING_GREY_GREEN")));
+
+    ExpectDriverRanges(mComp, {{"Comp Side Chain HPF TFT Edit Box", 10699, 47406},
+                               {"Comp Side Chain LPF TFT Edit Box", 22611, 56622},
+                               {"Comp Attack Edit Box", 8801, 32633},
+                               {"Comp Release Edit Box", 27996, 37541},
+                               {"Comp Threshold Gain Edit Box", 0x5200, 0x9200},
+                               {"Comp Gain Edit Box", 0x6E00, 0x9200},
+                               {"Comp Depth Edit Box", 0x8000, 0xBC00},
+                               {"Comp Hold Edit Box", 23832, 39912}});
 }
 
 TEST_P(CompressorForm, AModelChangeWhileHiddenWaitsForTheNextShow)
@@ -368,6 +456,27 @@ TEST_P(CompressorForm, The16TSwitchSwapsTheStripSource_AndItsLEDsFollowTheLevels
     EXPECT_TRUE(WaitUntil([&]() { return panel.mThresholdLEDs[1]->GetState(); })) << "orange in the knee";
     EXPECT_FALSE(panel.mThresholdLEDs[0]->GetState());
     EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery", "CompressorForm_16T_Levels" + Suffix()));
+
+    // The two strips' LED thresholds, entry by entry: a level at LED k's
+    // threshold lights k + 1 LEDs, one below it k.
+    const struct
+    {
+        cCompStripLEDWidgetDriver* mStrip;
+        std::vector<GAIN> mThresholds;
+    } strips[] = {
+        {panel.mLevelStrip,
+         {-14848, -12288, -9728, -8448, -7168, -6656, -6144, -5888, -5632, -5376, -5120, -4864, -4608, -4352, -4096,
+          -3584, -3072, -2048, -512}},
+        {panel.mGainReductionStrip, {-10240, -7680, -5120, -3840, -2560, -2048, -1536, -1280, -1024, -768, -512, -256}},
+    };
+    for (const auto& strip : strips)
+        for (std::size_t k = 0; k < strip.mThresholds.size(); ++k)
+        {
+            strip.mStrip->NewMeterValueLog(strip.mThresholds[k], 0);
+            EXPECT_EQ(strip.mStrip->GetLEDIndex(), k + 1) << strip.mThresholds[k];
+            strip.mStrip->NewMeterValueLog(GAIN(strip.mThresholds[k] - 1), 0);
+            EXPECT_EQ(strip.mStrip->GetLEDIndex(), k) << strip.mThresholds[k] - 1;
+        }
 }
 
 TEST_P(CompressorForm, The16VUButtonsActAsOneRadioGroup)

@@ -198,6 +198,7 @@ TEST_P(DelayTabs, MixPagesFollowTheSelectedMix)
         EXPECT_EQ(mix->GetTab(P::ePage(page))->GetLabel(), QString::fromLatin1(labels[page]));
         EXPECT_TRUE(form->GetChildForms().contains(mix->GetUnitsForm()));
     }
+    EXPECT_EQ(mix->GetOptionsPopup()->mHelpKey, QStringLiteral("MixDelayOptions"));
 
     Show(mix);
     Select(eChannelStripStereoAux, 2);
@@ -230,7 +231,17 @@ TEST_P(DelayTabs, MixPagesFollowTheSelectedMix)
     // The fixed-width look: one for both uses until reset.
     const sTabWidgetStyle* style = cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle();
     EXPECT_EQ(cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle(), style);
+    // Every field of the look, in design units scaled.
+    EXPECT_EQ(style->mTabKind, QStringLiteral("MAIN"));
+    EXPECT_EQ(style->mFirstTabWord, QStringLiteral("NORMAL_TAB"));
+    EXPECT_EQ(style->mLastTabWord, QStringLiteral("NORMAL_TAB"));
     EXPECT_EQ(style->mTabLength, At(130));
+    EXPECT_EQ(style->mTabSpacing, At(6));
+    EXPECT_EQ(style->mBarMargin, 0);
+    EXPECT_EQ(style->mFreeLength, 0);
+    EXPECT_EQ(style->mOrientation, 1);
+    EXPECT_EQ(style->mPaneStyle, QStringLiteral("TAB_PANE_TRANSPARENT_BLUE_BORDER"));
+    EXPECT_EQ(style->mPaneMargin, 0);
     // A new scale reaches the look only through a reset (the tab goes first).
     mMix.reset();
     cScreenScaling::SetScalingFactor(2.0);

@@ -101,12 +101,25 @@ TEST(DelayUnitsTable, DelayWordsInEveryUnit)
         EXPECT_EQ(DelayUnits::NeedsTemperature(unit), distance[unit]) << unit;
     }
     EXPECT_TRUE(DelayUnits::Text(4).isEmpty());
-    // What the options bind is the engine's own.
+    // What the options bind is the engine's own: input units 4096, mix (and
+    // PAFL) units 4098, temperature 4102, stored +20 degrees by default.
     EXPECT_STREQ(DelayUnits::cSettingsObject, cDelaySettings::cName);
-    EXPECT_EQ(DelayUnits::cInputUnitsParameter, cDelaySettings::P_INPUT_UNITS);
-    EXPECT_EQ(DelayUnits::cMixUnitsParameter, cDelaySettings::P_MIX_UNITS);
-    EXPECT_EQ(DelayUnits::cTemperatureParameter, cDelaySettings::P_TEMPERATURE);
-    EXPECT_EQ(DelayUnits::cDefaultTemperatureWord, cDelaySettings::cDefaultTemperature);
+    EXPECT_STREQ(DelayUnits::cSettingsObject, "Delay Settings");
+    const struct
+    {
+        int mOptions, mEngine, mExpected;
+        const char* mWhat;
+    } numbers[] = {
+        {DelayUnits::cInputUnitsParameter, cDelaySettings::P_INPUT_UNITS, 4096, "input units"},
+        {DelayUnits::cMixUnitsParameter, cDelaySettings::P_MIX_UNITS, 4098, "mix units"},
+        {DelayUnits::cTemperatureParameter, cDelaySettings::P_TEMPERATURE, 4102, "temperature"},
+        {DelayUnits::cDefaultTemperatureWord, cDelaySettings::cDefaultTemperature, 0x9400, "default temperature"},
+    };
+    for (const auto& n : numbers)
+    {
+        EXPECT_EQ(n.mOptions, n.mExpected) << n.mWhat;
+        EXPECT_EQ(n.mEngine, n.mExpected) << n.mWhat;
+    }
     EXPECT_FALSE(DelayUnits::NeedsTemperature(-1));
     EXPECT_FALSE(DelayUnits::NeedsTemperature(4));
 }

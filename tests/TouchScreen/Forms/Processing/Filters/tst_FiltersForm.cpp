@@ -2,6 +2,7 @@
 // table, the controls following the selected channel, a drag on the graph,
 // the rotary hand-over and the permission overlay.
 
+#include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
 
 #include "AES-Standards/ParameterConversions.h"
@@ -11,8 +12,10 @@
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
@@ -250,6 +253,34 @@ TEST_P(FiltersForm, GeometryAndRender)
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("FilterTab") + Suffix()));
     // The two panels differ from the graph between them.
     EXPECT_FALSE(ColourProbe::Near(picture.pixelColor(At(200), At(347)), picture.pixelColor(At(200), At(450)), 2));
+
+    // Inside the panels, in design units; each value box sits in its "Freq"
+    // caption at its own place.
+    ExpectPlacedAsDesigned(
+        {
+            {form.GetHPFValue()->parentWidget(), {"HPF Freq", 90, 45, 80, 64, nullptr, "Freq"}},
+            {form.GetLPFValue()->parentWidget(), {"LPF Freq", 90, 45, 80, 64, nullptr, "Freq"}},
+            {form.GetHPFTypeList()->parentWidget(), {"Slope", 40, 125, 180, 55, nullptr, "Slope"}},
+            {form.GetHPFInSwitch(), {"HPF In", 265, 72, 55, 30, "LATCHING_GREY_GREEN", nullptr}},
+            {form.GetLPFInSwitch(), {"LPF In", 265, 72, 55, 30, "LATCHING_GREY_GREEN", nullptr}},
+            {form.GetHPFPanel(),
+             {"HPF", 10, 350, 382, 200, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "HPF"}},
+            {form.GetLPFPanel(),
+             {"LPF", 398, 350, 382, 200, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "LPF"}},
+        },
+        Scale());
+    EXPECT_EQ(form.GetHPFValue()->parentWidget()->parentWidget(), form.GetHPFPanel());
+    EXPECT_EQ(form.GetLPFValue()->parentWidget()->parentWidget(), form.GetLPFPanel());
+    EXPECT_EQ(form.GetHPFInSwitch()->parentWidget(), form.GetHPFPanel());
+    EXPECT_EQ(form.GetLPFInSwitch()->parentWidget(), form.GetLPFPanel());
+
+    // The frequency boxes' ranges: 20 Hz to 2 kHz and 20 Hz to 20 kHz.
+    ExpectDriverRange(&form, "Preamp Form Preamp HPF Freq Textfield", 10699, 41314);
+    ExpectDriverRange(&form, "Preamp Form Preamp LPF Freq Textfield", 10699, 56622);
+
+    // The slopes, in list order.
+    ExpectListEntries(form.GetHPFTypeList(),
+                      {"12dB Butterworth", "18dB Butterworth", "24dB Butterworth", "18dB Bessel"});
 
     // Covered without the permission: presses go to the overlay.
     mPermissions.Set(eUserPermissionInputEQ, false);

@@ -4,6 +4,7 @@
 // the GUI thread, the permission and meter by channel, the rotary let go
 // under the overlay, the analyser, and the layout.
 
+#include "../TableChecks.h"
 #include "../cProcessingPageFixture.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
@@ -15,6 +16,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -117,6 +119,17 @@ TEST_P(GraphicEQForm, LinksTheSelectorTheSurfaceAndTheRepeater)
     };
     for (const char* line : expected)
         EXPECT_TRUE(Contains(lines, line)) << line << "\nnot among:\n" << all;
+    // Band i's gain is selector parameter 4188 + i, on fader i + 1.
+    for (int band = 0; band < 28; ++band)
+    {
+        const QString parameter = QString::number(4188 + band, 16).toUpper();
+        const std::string line = QStringLiteral("Control Surface Channel Selector Lite 0x%1 -> Processing GEQ Widget "
+                                                "Fader %2 0x1000 sync 1 remove 0 bidirectional 1")
+                                     .arg(parameter)
+                                     .arg(band + 1, 2, 10, QLatin1Char('0'))
+                                     .toStdString();
+        EXPECT_TRUE(Contains(lines, line)) << line;
+    }
     const auto meterLinks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("Metering Repeater 0x1CCF ->", 0) == 0 || line.rfind("Metering Repeater 0x1CD0 ->", 0) == 0;
     });
@@ -270,6 +283,31 @@ TEST_P(GraphicEQForm, GeometryAndRender)
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->size(), QSize(At(724), At(286)));
     EXPECT_TRUE(highlight->isHidden()) << "until the copy/paste/reset manager shows it";
+
+    // The lower panel's three labelled controls, in design units.
+    ExpectPlacedAsDesigned(
+        {
+            {form.GetInSwitch()->parentWidget(), {"IN", 60, 35, 71, 60, nullptr, "IN"}},
+            {form.GetTypeList()->parentWidget(), {"GEQ Type", 270, 30, 201, 60, nullptr, "GEQ Type"}},
+            {form.GetFaderFlipSwitch()->parentWidget(),
+             {"GEQ Fader Flip", 595, 35, 111, 60, nullptr, "GEQ Fader Flip"}},
+            {form.GetMainPanel(), {"main panel", 10, 10, 770, 411, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {form.GetInOutComponentPanel(),
+             {"in/out panel", 10, 427, 770, 122, "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+        },
+        Scale());
+    for (const QWidget* control : {static_cast<QWidget*>(form.GetInSwitch()), static_cast<QWidget*>(form.GetTypeList()),
+                                   static_cast<QWidget*>(form.GetFaderFlipSwitch())})
+        EXPECT_EQ(control->parentWidget()->parentWidget(), form.GetInOutComponentPanel());
+    const QSize switchSize(cZEMScreenScaling::ScaleRounded(55), At(30));
+    EXPECT_EQ(form.GetInSwitch()->size(), switchSize);
+    EXPECT_EQ(form.GetFaderFlipSwitch()->size(), switchSize);
+    EXPECT_TRUE(HasSwitchLook(form.GetInSwitch(), QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(HasSwitchLook(form.GetFaderFlipSwitch(), QStringLiteral("MOMENTARY_DEFAULT")));
+
+    // The GEQ types, in list order.
+    ExpectListEntries(form.GetTypeList(), {"Constant-Q", "Proportional-Q", "Digi-GEQ", "Hybrid"});
+    Settle();
 
     const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("GEQTab") + Suffix()));

@@ -14,14 +14,17 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "../TableChecks.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
 #include "TouchScreen/Forms/Processing/cSideChainSelectPopup.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +82,47 @@ TEST_P(GateForm, PanelsAndControlsStandWhereTheLayoutSays)
     EXPECT_EQ(mGate->GetThresholdComponent()->pos(), ScaledAt(380, 207));
     EXPECT_EQ(mGate->GetAttackComponent()->pos(), ScaledAt(33, 20));
     EXPECT_EQ(mGate->GetInOutLabel()->GetText(), QString("Gate"));
+    // The rest of the layout, entry by entry, with its captions and looks.
+    const char* grey = "GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    ExpectPlacedAsDesigned(
+        {
+            {mGate->GetSideChainPanel(), {"SideChainFilterPanel", 10, 10, 280, 385, grey, nullptr}},
+            {mGate->GetGatePanel(), {"GatePanel", 296, 10, 484, 385, grey, nullptr}},
+            {mGate->GetBottomPanel(), {"BottomPanel", 10, 401, 770, 149, grey, nullptr}},
+            {mGate->GetSourceButton()->parentWidget(),
+             {"SideChainSourceCombo", 30, 5, 220, 55, nullptr, "Side Chain Source"}},
+            {mGate->GetSideChainInOutSwitch()->parentWidget(),
+             {"SCInOutLabeledComponent", 105, 70, 70, 60, nullptr, "Filter"}},
+            {mGate->GetHPFBox(), {"SCFHPTextField", 30, 325, 80, 40, nullptr, nullptr}},
+            {mGate->GetLPFBox(), {"SCFLPTextField", 170, 325, 80, 40, nullptr, nullptr}},
+            {mGate->GetDuckerLogo(), {"ducker logo", 30, 20, 200, 40, nullptr, nullptr}},
+            {mGate->GetThresholdComponent(), {"GateThresholdLabeledComponent", 380, 207, 82, 62, nullptr, "Threshold"}},
+            {mGate->GetDepthComponent(), {"GateDepthLabeledComponent", 380, 300, 82, 62, nullptr, "Depth"}},
+            {mGate->GetGainReductionMeter(), {"GainReductionMeter", 320, 110, 16, 260, nullptr, nullptr}},
+            {mGate->GetSideChainMeter(), {"SideChainOutputMeter", 30, 110, 16, 260, nullptr, nullptr}},
+            {mGate->GetAttackComponent(), {"GateAttackLabeledComponent", 33, 20, 82, 62, nullptr, "Attack"}},
+            {mGate->GetHoldComponent(), {"GateHoldLabeledComponent", 143, 20, 82, 62, nullptr, "Hold"}},
+            {mGate->GetReleaseComponent(), {"GateReleaseLabeledComponent", 253, 20, 82, 62, nullptr, "Release"}},
+            {mGate->GetInOutSwitch()->parentWidget(), {"GateInOutLabeledComponent", 670, 30, 70, 60, nullptr, "Gate"}},
+            {mGate->GetLibraryButton(), {"library button", 417, 104, 110, 30, "MOMENTARY_GREEN", "Library"}},
+        },
+        Scale());
+    const QSize switchSize(cZEMScreenScaling::ScaleRounded(55), At(30));
+    EXPECT_EQ(mGate->GetSideChainInOutSwitch()->size(), switchSize);
+    EXPECT_EQ(mGate->GetInOutSwitch()->size(), switchSize);
+    EXPECT_EQ(mGate->GetSourceButton()->size(), QSize(At(200), At(30)));
+    EXPECT_EQ(mGate->GetHPFBox()->size(), QSize(At(80), At(40)));
+    EXPECT_TRUE(HasSwitchLook(mGate->GetSourceButton(), QStringLiteral("MOMENTARY_DEFAULT")));
+    EXPECT_TRUE(HasSwitchLook(mGate->GetSideChainInOutSwitch(), QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(HasSwitchLook(mGate->GetInOutSwitch(), QStringLiteral("LATCHING_GREY_GREEN")));
+    // The value boxes' ranges, in words.
+    ExpectDriverRanges(mGate, {{"Gate Side Chain HPF TFT Edit Box", 10699, 47406},
+                               {"Gate Side Chain LPF TFT Edit Box", 22611, 56622},
+                               {"Gate Attack Edit Box", 10123, 32633},
+                               {"Gate Release Edit Box", 23832, 35747},
+                               {"Gate Threshold Gain Edit Box", 14336, 35840},
+                               {"Gate Gain Edit Box", 32768, 48128},
+                               {"Gate Hold Edit Box", 23832, 39912}});
     EXPECT_FALSE(mGate->GetDuckerLogo()->isVisible());
     EXPECT_FALSE(mGate->GetSideChainPopup()->isVisible());
     EXPECT_EQ(mGate->GetSelectorName(), std::string("Control Surface Channel Selector Lite"))

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -134,8 +135,12 @@ TEST_F(GlobalPreAmpOptions, ButtonsAndPopups_AsDrawnAtEachScale)
                   QStringLiteral("Disable Preamp on Surface"));
         EXPECT_EQ(form->GetEnablePopup()->objectName(), QStringLiteral("Enable Preamp on SurfacePopup"));
         EXPECT_EQ(form->GetDisablePopup()->objectName(), QStringLiteral("Disable Preamp on SurfacePopup"));
-        EXPECT_NE(Button(form->GetEnablePopup(), "Yes"), nullptr);
-        EXPECT_NE(Button(form->GetEnablePopup(), "No"), nullptr);
+        EXPECT_EQ(PopupTexts::Lines(form->GetEnablePopup()),
+                  (QStringList{"Enable Preamp On Surface for all Input channels.", "Continue?"}));
+        EXPECT_EQ(PopupTexts::Lines(form->GetDisablePopup()),
+                  (QStringList{"Disable Preamp On Surface for all Input channels.", "Continue?"}));
+        EXPECT_EQ(PopupTexts::ButtonLabels(form->GetEnablePopup()), (QStringList{"Yes", "No"}));
+        EXPECT_EQ(PopupTexts::ButtonLabels(form->GetDisablePopup()), (QStringList{"Yes", "No"}));
         EXPECT_STREQ(form->GetNetObject()->GetName(), "Global PreAmp Option");
         const QImage picture = mHolder->grab().toImage();
         EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"),

@@ -18,6 +18,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Processing/PEQ/cPEQOptionsForm.h"
 #include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
@@ -27,6 +28,7 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -260,6 +262,29 @@ TEST_P(PEQWorld, FullRangeOffIsConfirmedAndAppliesWhatThePressAsked)
     ASSERT_NE(options, nullptr);
     Select(Channel(eChannelStripInput, 0));
     cSwitchWidget* input = options->GetInputFullRangeSwitch();
+    // The three switches with their captions, the panel with its title.
+    const struct
+    {
+        const cSwitchWidget* mSwitch;
+        const char* mCaption;
+    } switches[] = {
+        {options->GetFillCurvesSwitch(), "Fill Curves"},
+        {input, "Input Full\nRange Enabled"},
+        {options->GetMixFullRangeSwitch(), "Mix Full\nRange Enabled"},
+    };
+    for (const auto& row : switches)
+    {
+        EXPECT_EQ(row.mSwitch->size(), QSize(cZEMScreenScaling::ScaleRounded(55), At(30))) << row.mCaption;
+        EXPECT_TRUE(HasSwitchLook(row.mSwitch, QStringLiteral("LATCHING_GREY_GREEN"))) << row.mCaption;
+        EXPECT_TRUE(WidgetMatchesDesign(row.mSwitch->parentWidget(),
+                                        {row.mCaption, row.mSwitch->parentWidget()->x(),
+                                         row.mSwitch->parentWidget()->y(), row.mSwitch->parentWidget()->width(),
+                                         row.mSwitch->parentWidget()->height(), nullptr, row.mCaption},
+                                        1.0));
+    }
+    EXPECT_EQ(options->GetFullRangePanel()->GetTitleText(), QStringLiteral("20-20kHz Mode"));
+    EXPECT_EQ(options->GetFullRangePanel()->GetBaseStyle(),
+              QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mInputAttributes->SetByte(PARAMETER_BASE, 1);
     Exchange();
     ASSERT_TRUE(input->GetIsOn());
@@ -274,6 +299,9 @@ TEST_P(PEQWorld, FullRangeOffIsConfirmedAndAppliesWhatThePressAsked)
     mInputAttributes->ClearWrites();
     press(input);
     ASSERT_TRUE(options->GetConfirmationPopup()->IsDisplaying());
+    EXPECT_TRUE(ReadsAsDesigned(options->GetConfirmationPopup(), "20-20kHz PEQ Range",
+                                "Disabling this option will force bands into range immediately.\nContinue?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
     EXPECT_TRUE(input->GetIsOn());
     options->ActionPopupResult(options->GetConfirmationPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
     Exchange();
@@ -379,6 +407,35 @@ TEST_P(PEQWorld, Pictures)
     EXPECT_EQ(mTab->GetGraph()->geometry(), QRect(At(10), At(10), At(748), At(334)));
     EXPECT_EQ(mTab->GetMeter()->geometry(), QRect(At(764), At(10), At(16), At(334)));
     EXPECT_EQ(mTab->GetBandPanel()->geometry(), QRect(At(10), At(350), At(770), At(200)));
+    // The band panel's controls, in design units inside the panel: the type
+    // switches, each band's frequency, width and gain boxes, and the hidden
+    // bypass switches under them.
+    const QWidget* panel = mTab->GetBandPanel();
+    const int columns[4] = {140, 270, 400, 530};
+    const int bypassColumns[4] = {140, 270, 410, 540};
+    const char* bandNames[4] = {"LF", "LM", "HM", "HF"};
+    std::vector<sPlacedWidget> placed = {
+        {mTab->GetLowTypeSwitch(), {"low type switch", 50, 40, 46, 106, nullptr, nullptr}},
+        {mTab->GetHighTypeSwitch(), {"high type switch", 650, 40, 46, 106, nullptr, nullptr}},
+    };
+    const cParametricForm::eBandValue values[3] = {cParametricForm::eFrequency, cParametricForm::eWidth,
+                                                   cParametricForm::eGain};
+    const int rows[3] = {30, 80, 130};
+    for (int band = 0; band < 4; ++band)
+    {
+        for (int value = 0; value < 3; ++value)
+            placed.push_back({mTab->GetBox(band, values[value]),
+                              {bandNames[band], columns[band], rows[value], 80, 40, nullptr, nullptr}});
+        placed.push_back(
+            {mTab->GetBypassSwitch(band),
+             {bandNames[band], bypassColumns[band], 20, band == 0 ? 81 : 80, band == 0 ? 141 : 140, nullptr, nullptr}});
+    }
+    for (const sPlacedWidget& p : placed)
+    {
+        EXPECT_TRUE(WidgetMatchesDesign(p.mWidget, p.mDesign, Scale())) << p.mDesign.mX << "," << p.mDesign.mY;
+        if (p.mWidget != nullptr)
+            EXPECT_EQ(p.mWidget->parentWidget(), panel) << p.mDesign.mName;
+    }
     EXPECT_TRUE(Gallery::Save(tab, QStringLiteral("PEQ"), QStringLiteral("ChannelPEQ") + Suffix()));
     const QImage options = KeyboardWorld::Render(mTab->GetOptionsForm());
     EXPECT_TRUE(Gallery::HasContent(options));

@@ -5,6 +5,7 @@
 // a confirmation frees, the channel rules (help tag, permissions, menu,
 // links), the stereo image's width, the valve model panel, the pictures.
 
+#include "../TableChecks.h"
 #include "../PEQ/ProcessingTabWorld.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
@@ -17,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -286,6 +288,88 @@ TEST_P(PreampWorld, Pictures)
     EXPECT_TRUE(Gallery::HasContent(extIn));
     EXPECT_TRUE(Gallery::Save(extIn, QStringLiteral("Preamp"), QStringLiteral("ExtIn") + Suffix()));
 }
+// The layout, the value ranges and the stereo image modes as built.
+TEST_P(PreampWorld, PanelsControlsRangesAndModesAsBuilt)
+{
+    // Panels on the form and controls in their panels, in design units; a
+    // captioned control's place is its caption's.
+    const char* titled = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
+    // A titled panel goes by its title.
+    const auto panel = [this](const char* name) { return mTab->findChild<cStyledPanel*>(QLatin1String(name)); };
+    ExpectPlacedAsDesigned(
+        {
+            {panel("Source Select"), {"SourceSelectPanel", 10, 10, 484, 130, titled, "Source Select"}},
+            {mTab->GetPreampOptionPanel(), {"PreampOptionPanel", 500, 10, 280, 130, nullptr, nullptr}},
+            {mTab->GetEmptyModelPanel(), {"PreAmpModelPanel", 500, 146, 280, 404, "DEFAULT", nullptr}},
+            {panel("Trim"), {"TrimPanel", 351, 146, 143, 404, titled, "Trim"}},
+            {mTab->GetPreampPanel(), {"PreampPanel", 10, 146, 335, 276, nullptr, nullptr}},
+            {mTab->GetStereoImagePanel(), {"StereoImagePanel", 10, 428, 335, 122, nullptr, nullptr}},
+            {mTab->GetSourceSelectMono(), {"SourceSelectMono", 10, 60, 200, 35, nullptr, nullptr}},
+            {mTab->GetApplyButton(), {"ApplyButton", 350, 40, 100, 30, "MOMENTARY_GREEN", "Apply"}},
+            {mTab->GetCancelButton(), {"CancelButton", 350, 80, 100, 30, "MOMENTARY_RED", "Cancel"}},
+            {mTab->GetSocketLabel(), {"SocketLabel", 190, 40, 160, 15, nullptr, nullptr}},
+            {mTab->GetSocketField(), {"SocketField", 230, 60, 80, 40, nullptr, nullptr}},
+            {mTab->GetPreampOnSurfaceButton(),
+             {"PreampOnSurfaceButton", 60, 61, 160, 30, "LATCHING_GREY_GREEN", "Preamp On Surface"}},
+        },
+        Scale());
+    EXPECT_TRUE(MatchesDesign(panel("Trim"), {"TrimMeter", 115, 50, 16, 331, nullptr, nullptr}, Scale()));
+
+    // Captioned controls: a switch fills its place below its caption; a value
+    // box ends at the foot of its place; the mode list is 35 high at its top.
+    ExpectPlacedAsDesigned(
+        {
+            {mTab->GetPhantomSwitch(), {"48VSwitch", 201, 50, 80, 60, nullptr, nullptr}},
+            {mTab->GetPadSwitch(), {"PadSwitch", 201, 210, 80, 60, nullptr, nullptr}},
+            {mTab->GetSceneSafeSwitch(), {"SceneSafeSwitch", 40, 50, 100, 60, nullptr, "Safe"}},
+            {mTab->GetSRCBypassSwitch(), {"SRCBypassSwitch", 169, 50, 141, 60, nullptr, nullptr}},
+            {mTab->GetStereoImageMode(), {"StereoImageMode", 30, 40, 120, 35, nullptr, nullptr}},
+        },
+        Scale());
+    const struct
+    {
+        const QWidget* mBox;
+        int mX, mBottom, mWidth;
+        const char* mName;
+    } boxes[] = {
+        {mTab->GetTrimBox(), 20, 124 + 62, 80, "TrimValue"},
+        {mTab->GetGainBox(), 201, 124 + 62, 80, "GainValue"},
+        {mTab->GetWidthBox(), 201, 40 + 62, 80, "StereoImageWidthValue"},
+    };
+    for (const auto& box : boxes)
+    {
+        EXPECT_NEAR(box.mBox->x(), box.mX * Scale(), 1.0) << box.mName;
+        EXPECT_NEAR(box.mBox->width(), box.mWidth * Scale(), 1.0) << box.mName;
+        EXPECT_NEAR(box.mBox->geometry().bottom() + 1, box.mBottom * Scale(), 1.0) << box.mName;
+    }
+    // The switches' looks.
+    const struct
+    {
+        const cSwitchWidget* mSwitch;
+        const char* mStyle;
+    } looks[] = {
+        {mTab->GetPhantomSwitch(), "LATCHING_GREY_RED"},
+        {mTab->GetPadSwitch(), "LATCHING_GREY_GREEN"},
+        {mTab->GetSceneSafeSwitch(), "LATCHING_GREY_BLUE"},
+        {mTab->GetSRCBypassSwitch(), "LATCHING_GREY_GREEN"},
+    };
+    for (const auto& look : looks)
+        EXPECT_TRUE(HasSwitchLook(look.mSwitch, QLatin1String(look.mStyle))) << look.mStyle;
+    EXPECT_EQ(mTab->GetSceneSafeSwitch()->GetLabelText(), QStringLiteral("Safe"));
+
+    // The value ranges, in words.
+    ExpectDriverRanges(mTab, {{"Preamp Form Preamp Gain Textfield", 0x8500, 0xBC00},
+                              {"Preamp Form Preamp Trim Textfield", 0x6800, 0x9800},
+                              {"Preamp Model Grid Resonance Control", 0x8000, 0x8600},
+                              {"Preamp Model Stage 2 Bias Rotary", 0, 22},
+                              {"Preamp Model Harmonic Control", 0x7700, 0x8900},
+                              {"Preamp Model Out Trim Control", 0x6800, 0x8C00}});
+
+    // The stereo image modes, in list order.
+    ExpectListEntries(mTab->GetStereoImageMode(),
+                      {"L / R", "R / L", "L -Pol / R", "R -Pol / L", "Mono", "L / L", "R / R", "M / S"});
+}
+
 // The source lists and the stereo image list show their entry once, in
 // their own text, and open their drop-down on the tab's layers: a list never
 // given its drop-down drew its list box over its own text and opened nothing.
