@@ -81,8 +81,8 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
     {
         connect(mBackEnd, &cSurfaceQmlBackEnd::rotaryFunctionTextListChanged, this,
                 &cSurfaceQmlStrip::rotaryFunctionTextListChanged);
-        connect(mBackEnd->GetRotaryFunctionDriver(), &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
-                &cSurfaceQmlStrip::currentRotaryFunctionIndexChanged);
+        connect(mBackEnd, &cSurfaceQmlBackEnd::rotaryFunctionDriverChanged, this,
+                &cSurfaceQmlStrip::rotaryFunctionDriverChanged);
     }
     const cQmlAssignmentsUtility& u = *cQmlAssignmentsUtility::GetInstance();
     const int bank = mBankNumber;
@@ -468,16 +468,16 @@ QStringList cSurfaceQmlStrip::rotaryFunctionTextList() const
     return mBackEnd ? mBackEnd->rotaryFunctionTextList() : QStringList();
 }
 
-int cSurfaceQmlStrip::currentRotaryFunctionIndex() const
-{
-    return mBackEnd ? mBackEnd->GetRotaryFunctionDriver()->GetIntegerValue() : 0;
-}
-
-void cSurfaceQmlStrip::setCurrentRotaryFunctionIndex(int index)
+QObject* cSurfaceQmlStrip::rotaryFunctionDriver() const
 {
     // One function for every strip of the surface.
-    if (mBackEnd)
-        mBackEnd->GetRotaryFunctionDriver()->SetValue(index);
+    return mBackEnd ? mBackEnd->GetRotaryFunctionDriver() : nullptr;
+}
+
+int cSurfaceQmlStrip::currentRotaryFunctionIndex() const
+{
+    cQtSignalSlotSwitchDriver* driver = mBackEnd ? mBackEnd->GetRotaryFunctionDriver() : nullptr;
+    return driver ? driver->GetIntegerValue() : 0;
 }
 
 QString cSurfaceQmlStrip::GetPanString(UWORD value)

@@ -65,8 +65,8 @@ class cSurfaceQmlStrip : public QObject
     Q_PROPERTY(
         bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY haveRotaryFunctionPermissionChanged)
     Q_PROPERTY(QStringList rotaryFunctionTextList READ rotaryFunctionTextList NOTIFY rotaryFunctionTextListChanged)
-    Q_PROPERTY(int currentRotaryFunctionIndex READ currentRotaryFunctionIndex WRITE setCurrentRotaryFunctionIndex NOTIFY
-                   currentRotaryFunctionIndexChanged)
+    // The surface's one rotary function, the index of its switch.
+    Q_PROPERTY(QObject* rotaryFunctionDriver READ rotaryFunctionDriver NOTIFY rotaryFunctionDriverChanged)
 
 public:
     static constexpr int cNumberOfRotaries = 7;
@@ -107,8 +107,9 @@ public:
     QString rotaryLEDStyle() const;
     QString currentRotaryFunctionText() const;
     QStringList rotaryFunctionTextList() const;
+    QObject* rotaryFunctionDriver() const;
+    // The index the rotary-function switch holds; 0 without a back end.
     int currentRotaryFunctionIndex() const;
-    void setCurrentRotaryFunctionIndex(int index);
 
     // The value of the strip's rotary of the current function, as its
     // display shows it; empty while the strip has no rotary function.
@@ -167,7 +168,7 @@ signals:
     void rotaryLEDStyleChanged();
     void currentRotaryFunctionTextChanged();
     void rotaryFunctionTextListChanged();
-    void currentRotaryFunctionIndexChanged();
+    void rotaryFunctionDriverChanged();
     void rotaryValueChanged();
     void mixChannelChanged();
     void highlightLevelChanged();

@@ -196,7 +196,7 @@ TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
     cSurfaceQmlStrip& strip = *Bank(0)->GetStrips()->at(4);
     EXPECT_TRUE(strip.rotaryValue().isEmpty());  // no rotary function on the strip yet
     strip.GetRotaryTypeDriver()->WriteSwitch(1); // gain
-    strip.setCurrentRotaryFunctionIndex(0);
+    mBackEnd->GetRotaryFunctionDriver()->SetValue(0);
     strip.GetRotaryDriver(0)->SetNetworkValue(30000);
     const cKVCCFormat gain(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES, false);
     EXPECT_EQ(strip.rotaryValue(), cSurfaceQmlStrip::GetValueString(gain, 30000, 0.0));
@@ -206,12 +206,12 @@ TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
               cSurfaceQmlStrip::GetValueString(gain, 30000, 0.0));
 
     // One rotary function for all strips.
-    Bank(1)->GetStrips()->at(0)->setCurrentRotaryFunctionIndex(1);
+    mBackEnd->GetRotaryFunctionDriver()->SetValue(1);
     strip.GetRotaryTypeDriver()->WriteSwitch(4); // pan
     strip.GetRotaryDriver(1)->SetNetworkValue(74);
     EXPECT_EQ(strip.rotaryValue(), "R 37");
     // An unused custom rotary shows nothing.
-    strip.setCurrentRotaryFunctionIndex(3);
+    mBackEnd->GetRotaryFunctionDriver()->SetValue(3);
     EXPECT_TRUE(strip.rotaryValue().isEmpty());
 
     EXPECT_EQ(strip.rotaryLEDStyle(), "BLACK");

@@ -7,6 +7,7 @@ QtObject {
     property QtObject channel: null
     property Item popup: null
     property Item anchorItem: null
+    readonly property QtObject functionDriver: channel ? channel.rotaryFunctionDriver : null
     readonly property color background: Qt.rgba(30 / 255, 34 / 255, 42 / 255, 0.95)
     readonly property color accent: Qt.rgba(40 / 255, 170 / 255, 225 / 255, 1)
 
@@ -123,7 +124,7 @@ QtObject {
                         }
                         Image {
                             objectName: "tick" + index
-                            visible: popups.channel !== null && popups.channel.currentRotaryFunctionIndex === index
+                            visible: popups.functionDriver !== null && popups.functionDriver.integerValue === index
                             anchors.right: parent.right
                             anchors.rightMargin: 20
                             anchors.verticalCenter: parent.verticalCenter
@@ -141,7 +142,8 @@ QtObject {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
-                                popups.channel.currentRotaryFunctionIndex = index
+                                if (popups.functionDriver)
+                                    popups.functionDriver.integerValue = index
                                 popups.hideChooser()
                             }
                         }

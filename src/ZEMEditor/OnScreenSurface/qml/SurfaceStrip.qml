@@ -17,6 +17,9 @@ Item {
     readonly property real minFactor: Math.min(widthFactor, heightFactor)
     readonly property real faderContainerY: faderArea.y
     readonly property int rotaryType: channel && channel.currentRotaryTypeDriver ? channel.currentRotaryTypeDriver.integerValue : 0
+    // The surface's rotary function, one for every strip.
+    readonly property int rotaryFunctionIndex: channel && channel.rotaryFunctionDriver
+                                               ? channel.rotaryFunctionDriver.integerValue : 0
     readonly property color highlightColor: channel && channel.mixChannel
                                             ? Qt.darker(channel.mixChannel.Colour, 1.5) : "black"
     readonly property real meterWidth: Math.round(Math.max((smallView ? 6 : 14) * minFactor, 1))
@@ -76,7 +79,7 @@ Item {
         height: width
         enableMouseControl: true
         driver: surfaceStrip.channel && surfaceStrip.channel.rotaryDriverList && !surfaceStrip.smallView
-                ? rotaries.driverAt(surfaceStrip.channel.currentRotaryFunctionIndex) : null
+                ? rotaries.driverAt(surfaceStrip.rotaryFunctionIndex) : null
         baseOffImageSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (surfaceStrip.channel ? surfaceStrip.channel.rotaryLEDStyle : "BLACK") + "*OFF*"
         baseOnImageSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (surfaceStrip.channel ? surfaceStrip.channel.rotaryLEDStyle : "BLACK") + "*ON*"
         disabledImageSource: "image://graphicsfactory/ROTARY*GLOW*SURFACE*" + (surfaceStrip.channel ? surfaceStrip.channel.rotaryLEDStyle : "BLACK") + "*DISABLED*"

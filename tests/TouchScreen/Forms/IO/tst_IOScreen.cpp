@@ -1213,6 +1213,25 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
     EXPECT_GT(drawn.width(), 0);
     EXPECT_TRUE(inside.contains(drawn));
     EXPECT_NEAR(drawn.center().x(), inside.center().x(), 1);
+    // The header and the popup bind the socket's own switches, by the
+    // parameters the socket names.
+    auto* socket = qobject_cast<cSocket*>(qvariant_cast<QObject*>(header->property("backend")));
+    ASSERT_NE(socket, nullptr);
+    auto* headerPolarity = header->findChild<cParamBinding*>(QStringLiteral("polarityBinding"));
+    auto* headerLink = header->findChild<cParamBinding*>(QStringLiteral("qoStereoLinkBinding"));
+    ASSERT_TRUE(headerPolarity && headerLink);
+    EXPECT_EQ(headerPolarity->object(), socket->PolarityName());
+    EXPECT_EQ(headerPolarity->family(), socket->PolarityFamily());
+    EXPECT_EQ(headerPolarity->bus(), socket->PolarityBus());
+    EXPECT_EQ(headerLink->object(), socket->QOStereoLinkName());
+    if (socket->HasPolarity())
+    {
+        auto* popupPolarity = shown->findChild<cParamBinding*>(QStringLiteral("polarityBinding"));
+        ASSERT_NE(popupPolarity, nullptr);
+        EXPECT_TRUE(popupPolarity->IsLinked());
+        EXPECT_EQ(popupPolarity->object(), socket->PolarityName());
+        EXPECT_EQ(popupPolarity->bus(), socket->PolarityBus());
+    }
     const QImage picture = Grab();
     EXPECT_TRUE(Gallery::HasContent(picture));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_OutputPopup")));

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import KVDrivers 1.0
 
 // One socket's header: its number, what it is patched to, and its switches.
 Rectangle {
@@ -13,9 +14,9 @@ Rectangle {
     readonly property bool exists: backend !== null && backend.Exists
     readonly property bool invalidShown: backend !== null && (backend.AssignedInvalid || !backend.Exists)
     readonly property bool recordShown: backend !== null && backend.virtualRecordSendActive
-    readonly property bool qoShown: backend !== null && backend.IsQOOutputSocket && backend.QOStereoLink
-    readonly property bool polarityShown: backend !== null && backend.HasPolarity && backend.Polarity
-    readonly property bool phantomShown: backend !== null && backend.HasPreamp && backend.PhantomPower
+    readonly property bool qoShown: backend !== null && backend.IsQOOutputSocket && qoStereoLinkBinding.value !== 0
+    readonly property bool polarityShown: backend !== null && backend.HasPolarity && polarityBinding.value !== 0
+    readonly property bool phantomShown: backend !== null && backend.HasPreamp && phantomBinding.value !== 0
     property var popup: null
     x: column * cellSize
     y: row * cellSize
@@ -25,6 +26,28 @@ Rectangle {
     border.width: 2 * s
     border.color: assignedValid ? "#101010" : "black"
     color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
+
+    // The socket's switches, each bound while the socket has it.
+    ParamBinding {
+        id: qoStereoLinkBinding
+        objectName: "qoStereoLinkBinding"
+        object: cell.backend ? cell.backend.QOStereoLinkName : ""
+        family: DravexNetObject.StereoLink
+        bus: cell.backend ? cell.backend.QOStereoLinkBus : 0
+    }
+    ParamBinding {
+        id: polarityBinding
+        objectName: "polarityBinding"
+        object: cell.backend ? cell.backend.PolarityName : ""
+        family: cell.backend ? cell.backend.PolarityFamily : -1
+        bus: cell.backend ? cell.backend.PolarityBus : 0
+    }
+    ParamBinding {
+        id: phantomBinding
+        objectName: "phantomBinding"
+        object: cell.backend ? cell.backend.PhantomPowerName : ""
+        family: AnalogueInput.Phantom
+    }
 
     // The overlays seldom show: they are made only while one does.
     Loader {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DURizad 1.0
+import KVDrivers 1.0
 import "qrc:/qml/controls" as Controls
 
 // An output socket's popup: polarity, the QO stereo link and the sample
@@ -18,6 +19,13 @@ SocketInfoPopup {
         Loader {
             active: outputPopup.backend !== null && outputPopup.backend.HasPolarity
             sourceComponent: Column {
+                ParamBinding {
+                    id: polarityBinding
+                    objectName: "polarityBinding"
+                    object: outputPopup.backend.PolarityName
+                    family: outputPopup.backend.PolarityFamily
+                    bus: outputPopup.backend.PolarityBus
+                }
                 Text {
                     text: qsTr("Polarity")
                     color: "white"
@@ -30,15 +38,22 @@ SocketInfoPopup {
                     height: 30 * outputPopup.s
                     scaleFactor: outputPopup.s
                     style: "LATCHING_GREY_YELLOW_PILL"
-                    on: outputPopup.backend.Polarity
+                    on: polarityBinding.value !== 0
                     havePermission: outputPopup.outputPermission
-                    onClicked: outputPopup.backend.setPolarity(!on)
+                    onClicked: polarityBinding.value = on ? 0 : 1
                 }
             }
         }
         Loader {
             active: outputPopup.backend !== null && outputPopup.backend.Exists && outputPopup.backend.IsQOOutputSocket
             sourceComponent: Column {
+                ParamBinding {
+                    id: stereoLinkBinding
+                    objectName: "stereoLinkBinding"
+                    object: outputPopup.backend.QOStereoLinkName
+                    family: DravexNetObject.StereoLink
+                    bus: outputPopup.backend.QOStereoLinkBus
+                }
                 Text {
                     text: qsTr("Stereo Link")
                     color: "white"
@@ -50,9 +65,9 @@ SocketInfoPopup {
                     height: 30 * outputPopup.s
                     scaleFactor: outputPopup.s
                     style: "LATCHING_GREY_GREEN_PILL"
-                    on: outputPopup.backend.QOStereoLink
+                    on: stereoLinkBinding.value !== 0
                     havePermission: outputPopup.outputPermission
-                    onClicked: outputPopup.backend.setQOStereoLink(!on)
+                    onClicked: stereoLinkBinding.value = on ? 0 : 1
                 }
                 Text {
                     width: 120 * outputPopup.s

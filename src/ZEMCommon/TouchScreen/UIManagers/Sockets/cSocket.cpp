@@ -123,9 +123,6 @@ cSocket::cSocket(const sSocketServices* services, eAudioTargetType type, int num
 
 cSocket::~cSocket()
 {
-    mPhantomPower.reset();
-    mPolarity.reset();
-    mQOStereoLink.reset();
     mDravexPresent.reset();
     mDravexCard.reset();
 }
@@ -152,7 +149,6 @@ void cSocket::Construct(eSocketType socketType)
     UpdateAssignmentsDescription();
     connect(this, &cSocket::SocketAudioChanged, this, &cSocket::UpdateAssignmentsDescription, Qt::QueuedConnection);
     CreateStaticAssignments();
-    CreateDynamicAssignments(false);
 }
 
 void cSocket::CreateDescriptions()
@@ -372,24 +368,6 @@ ParameterLink::sAddress cSocket::GetDigitalInputSRCBypass() const
 void cSocket::CreateDrivers()
 {
     // Each switch is bound (linked) later; until then it holds false.
-    if (mIsInput && InPreampRange())
-    {
-        mPhantomPower.reset(new cParamBinding);
-        connect(mPhantomPower.get(), &cParamBinding::valueChanged, this,
-                [this] { emit PhantomPowerChanged(BoundValue(mPhantomPower.get())); });
-    }
-    if (!mIsInput && InPreampRange())
-    {
-        mPolarity.reset(new cParamBinding);
-        connect(mPolarity.get(), &cParamBinding::valueChanged, this,
-                [this] { emit PolarityChanged(BoundValue(mPolarity.get())); });
-    }
-    if (!mIsInput && mLocation == LOC_TARVEX_QO)
-    {
-        mQOStereoLink.reset(new cParamBinding);
-        connect(mQOStereoLink.get(), &cParamBinding::valueChanged, this,
-                [this] { emit QOStereoLinkChanged(BoundValue(mQOStereoLink.get())); });
-    }
     if (IsDravexSocket())
     {
         mDravexCard.reset(new cParamBinding);
@@ -406,21 +384,8 @@ bool cSocket::BoundValue(const cParamBinding* binding)
     return binding && binding->value() != 0;
 }
 
-bool cSocket::SetBoundValue(cParamBinding* binding, bool value)
-{
-    if (!binding || BoundValue(binding) == value)
-        return false;
-    // The binding sends it and reports the change, which the socket passes on.
-    binding->setValue(value ? 1 : 0);
-    return true;
-}
-
 void cSocket::CreateStaticAssignments()
 {
-    if (mLocation == LOC_TARVEX_QO && mQOStereoLink)
-        mQOStereoLink->Bind(QString::fromStdString(
-                                UnitObjectName::Join(mServices->mDedodUriPrefix, DravexNetObjectProtocol::cTarvexName)),
-                            DravexNetObjectProtocol::eStereoLink, mSocketIndex / 2);
     if (IsDravexSocket())
         LinkDravexDriver();
 }
@@ -443,45 +408,75 @@ void cSocket::LinkDravexDriver()
                           mSocketIndex / DravexStatusProtocol::cSocketsPerSlot);
 }
 
-void cSocket::CreateDynamicAssignments(bool remove)
+QString cSocket::PolarityName() const
 {
-    if (!mExists)
-        return;
-    if (!mIsInput && InPreampRange() && mPolarity)
+    if (!mExists || mIsInput || !InPreampRange())
+        return QString();
+    switch (mLocation)
     {
-        QString object;
-        int family = 0;
-        int bus = 0;
-        switch (mLocation)
-        {
-        case LOC_SURFACE_LOCAL:
-        case LOC_SURFACE_DRAVEX:
-            object = QString::fromStdString(
-                UnitObjectName::Join(mServices->mSurfacePrefix, SurfaceOutputsProtocol::cPolarityName));
-            family = mLocation == LOC_SURFACE_LOCAL ? SurfaceOutputsProtocol::eOutputInverted
-                                                    : SurfaceOutputsProtocol::eDravexInverted;
-            bus = mLocation == LOC_SURFACE_LOCAL ? mPointNumber : mSocketIndex;
-            break;
-        case LOC_TARVEX_LOCAL:
-        case LOC_TARVEX_DRAVEX_12:
-        case LOC_TARVEX_DRAVEX_34:
-            object =
-                QString::fromStdString(UnitObjectName::Join(mServices->mDedodUriPrefix, OutputPolarityProtocol::cName));
-            family = OutputPolarityProtocol::eInverted;
-            bus = mLocation == LOC_TARVEX_LOCAL
-                      ? mPointNumber
-                      : OutputPolarityProtocol::Bus(mLocation == LOC_TARVEX_DRAVEX_12 ? 1 : 2, mSocketIndex);
-            break;
-        default:
-            KV_ERR("%s: Failing to link polarity param", qPrintable(mName));
-            break;
-        }
-        if (!object.isEmpty())
-            mPolarity->Bind(remove ? QString() : object, family, bus);
+    case LOC_SURFACE_LOCAL:
+    case LOC_SURFACE_DRAVEX:
+        return QString::fromStdString(
+            UnitObjectName::Join(mServices->mSurfacePrefix, SurfaceOutputsProtocol::cPolarityName));
+    case LOC_TARVEX_LOCAL:
+    case LOC_TARVEX_DRAVEX_12:
+    case LOC_TARVEX_DRAVEX_34:
+        return QString::fromStdString(UnitObjectName::Join(mServices->mDedodUriPrefix, OutputPolarityProtocol::cName));
+    default:
+        KV_ERR("%s: Failing to link polarity param", qPrintable(mName));
+        return QString();
     }
-    if (mIsInput && mSocketType == SOCKET_XLR && InPreampRange() && mPhantomPower)
-        mPhantomPower->Bind(remove ? QString() : QString::fromStdString(mPreampName), AnalogueInputProtocol::ePhantom,
-                            0);
+}
+
+int cSocket::PolarityFamily() const
+{
+    if (mIsInput || !InPreampRange())
+        return -1;
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL:
+        return SurfaceOutputsProtocol::eOutputInverted;
+    case LOC_SURFACE_DRAVEX:
+        return SurfaceOutputsProtocol::eDravexInverted;
+    case LOC_TARVEX_LOCAL:
+    case LOC_TARVEX_DRAVEX_12:
+    case LOC_TARVEX_DRAVEX_34:
+        return OutputPolarityProtocol::eInverted;
+    default:
+        return -1;
+    }
+}
+
+int cSocket::PolarityBus() const
+{
+    switch (mLocation)
+    {
+    case LOC_SURFACE_LOCAL:
+    case LOC_TARVEX_LOCAL:
+        return mPointNumber;
+    case LOC_SURFACE_DRAVEX:
+        return mSocketIndex;
+    case LOC_TARVEX_DRAVEX_12:
+    case LOC_TARVEX_DRAVEX_34:
+        return OutputPolarityProtocol::Bus(mLocation == LOC_TARVEX_DRAVEX_12 ? 1 : 2, mSocketIndex);
+    default:
+        return 0;
+    }
+}
+
+QString cSocket::PhantomPowerName() const
+{
+    if (!mExists || !mIsInput || mSocketType != SOCKET_XLR || !InPreampRange())
+        return QString();
+    return QString::fromStdString(mPreampName);
+}
+
+QString cSocket::QOStereoLinkName() const
+{
+    if (mIsInput || mLocation != LOC_TARVEX_QO)
+        return QString();
+    return QString::fromStdString(
+        UnitObjectName::Join(mServices->mDedodUriPrefix, DravexNetObjectProtocol::cTarvexName));
 }
 
 UWORD cSocket::GetPolarityParam() const
@@ -508,36 +503,6 @@ UWORD cSocket::GetPolarityParam() const
     }
 }
 
-bool cSocket::Polarity() const
-{
-    return BoundValue(mPolarity.get());
-}
-
-bool cSocket::PhantomPower() const
-{
-    return BoundValue(mPhantomPower.get());
-}
-
-bool cSocket::QOStereoLink() const
-{
-    return BoundValue(mQOStereoLink.get());
-}
-
-void cSocket::setPolarity(bool polarity)
-{
-    SetBoundValue(mPolarity.get(), polarity);
-}
-
-void cSocket::setPhantomPower(bool phantomPower)
-{
-    SetBoundValue(mPhantomPower.get(), phantomPower);
-}
-
-void cSocket::setQOStereoLink(bool linked)
-{
-    SetBoundValue(mQOStereoLink.get(), linked);
-}
-
 // ---------------------------------------------------------------------------
 // Presence, type and the expander cards
 
@@ -553,9 +518,8 @@ void cSocket::setExists(bool exists)
 {
     if (exists == mExists)
         return;
-    CreateDynamicAssignments(true);
     mExists = exists;
-    CreateDynamicAssignments(false);
+    emit SwitchesChanged();
     emit ExistsChanged(exists);
     ReportAbilities();
 }
@@ -564,9 +528,8 @@ void cSocket::SetSocketType(cSocket::eSocketType socketType)
 {
     if (socketType == mSocketType)
         return;
-    CreateDynamicAssignments(true);
     mSocketType = socketType;
-    CreateDynamicAssignments(false);
+    emit SwitchesChanged();
     emit SocketTypeChanged();
     ReportAbilities();
 }

@@ -77,8 +77,6 @@ public:
     Q_PROPERTY(bool AssignedInvalid READ GetAssignedInvalid WRITE setAssignedInvalid NOTIFY AssignedInvalidChanged)
     Q_PROPERTY(bool IsInput READ IsInput CONSTANT)
     Q_PROPERTY(eSocketType SocketType READ GetSocketType WRITE SetSocketType NOTIFY SocketTypeChanged)
-    Q_PROPERTY(bool Polarity READ Polarity WRITE setPolarity NOTIFY PolarityChanged)
-    Q_PROPERTY(bool PhantomPower READ PhantomPower WRITE setPhantomPower NOTIFY PhantomPowerChanged)
     Q_PROPERTY(bool HasPreamp READ HasPreamp NOTIFY HasPreampChanged)
     // The preamp's object name, "" for a socket without one.
     Q_PROPERTY(QString PreampName READ PreampNameText CONSTANT)
@@ -86,6 +84,14 @@ public:
     Q_PROPERTY(QString DigitalInputName READ DigitalInputNameText CONSTANT)
     Q_PROPERTY(int SRCBypassFamily READ SRCBypassFamily CONSTANT)
     Q_PROPERTY(int SRCBypassBus READ SRCBypassBus CONSTANT)
+    // The switches' parameters, for a ParamBinding: the object's name is ""
+    // while the socket has no such switch (a missing socket, a digital input).
+    Q_PROPERTY(QString PolarityName READ PolarityName NOTIFY SwitchesChanged)
+    Q_PROPERTY(int PolarityFamily READ PolarityFamily CONSTANT)
+    Q_PROPERTY(int PolarityBus READ PolarityBus CONSTANT)
+    Q_PROPERTY(QString PhantomPowerName READ PhantomPowerName NOTIFY SwitchesChanged)
+    Q_PROPERTY(QString QOStereoLinkName READ QOStereoLinkName CONSTANT)
+    Q_PROPERTY(int QOStereoLinkBus READ QOStereoLinkBus CONSTANT)
     Q_PROPERTY(bool HasPolarity READ HasPolarity NOTIFY HasPolarityChanged)
     Q_PROPERTY(bool HasSRC READ HasSRC NOTIFY HasSRCChanged)
     Q_PROPERTY(bool HasSRCBypass READ HasSRCBypass NOTIFY HasSRCBypassChanged)
@@ -100,7 +106,6 @@ public:
     Q_PROPERTY(bool IsIOPortSocket READ IsIOPortSocket CONSTANT)
     Q_PROPERTY(bool IsVirtualSoundCheckSocket READ IsVirtualSoundCheckSocket CONSTANT)
     Q_PROPERTY(bool SocketOutOfRange READ SocketOutOfRange WRITE setSocketOutOfRange NOTIFY SocketOutOfRangeChanged)
-    Q_PROPERTY(bool QOStereoLink READ QOStereoLink WRITE setQOStereoLink NOTIFY QOStereoLinkChanged)
     Q_PROPERTY(bool virtualInputActive READ virtualInputActive NOTIFY virtualInputActiveChanged)
     Q_PROPERTY(QString virtualSource READ VirtualAssignmentDescription NOTIFY virtualSourceChanged)
     Q_PROPERTY(QString virtualOutputSource READ VirtualOutputSource NOTIFY virtualSourceChanged)
@@ -156,9 +161,16 @@ public:
     bool IsQOOutputSocket() const { return mLocation == LOC_TARVEX_QO; }
     bool IsVirtualSoundCheckSocket() const { return mLocation == LOC_VIRTUAL_SOUND_CHECK; }
 
-    bool Polarity() const;
-    bool PhantomPower() const;
-    bool QOStereoLink() const;
+    // The output's polarity switch: on the surface's or the engine's
+    // polarity object, by location; "" and -1 for a socket without one.
+    QString PolarityName() const;
+    int PolarityFamily() const;
+    int PolarityBus() const;
+    // The preamp's phantom power, while the socket is there and an XLR.
+    QString PhantomPowerName() const;
+    // A QO output's stereo link, one switch for each pair.
+    QString QOStereoLinkName() const;
+    int QOStereoLinkBus() const { return mSocketIndex / 2; }
     UWORD GetPolarityParam() const;
     UWORD GetDigitalInputSRCBypassParameter() const;
     UWORD GetDigitalOutputSampleRateParameter() const;
@@ -216,8 +228,6 @@ signals:
     void SocketAudioChanged();
     void AssignedChanged(bool assigned);
     void AssignmentsDescriptionChanged(QString description);
-    void PolarityChanged(bool polarity);
-    void PhantomPowerChanged(bool phantomPower);
     void AssignedInvalidChanged(bool assignedInvalid);
     void HasPreampChanged();
     void HasPolarityChanged(bool hasPolarity);
@@ -225,7 +235,8 @@ signals:
     void HasSRCBypassChanged(bool hasSRCBypass);
     void SocketTypeChanged();
     void ExistsChanged(bool exists);
-    void QOStereoLinkChanged(bool linked);
+    // The socket's presence or type changed which switches it has.
+    void SwitchesChanged();
     void OtherTypeFittedChanged(bool fitted);
     void SlotTypeChanged(cSocket::eDravexSlotType slotType);
     void SocketOutOfRangeChanged(bool outOfRange);
@@ -234,13 +245,10 @@ signals:
     void virtualRecordSendActiveChanged(bool virtualRecordSendActive);
 
 public slots:
-    void setPolarity(bool polarity);
-    void setPhantomPower(bool phantomPower);
     void SetSocketType(cSocket::eSocketType socketType);
     void DravexPresentChanged(bool present);
     void DravexIOCardChanged(int id);
     void setExists(bool exists);
-    void setQOStereoLink(bool linked);
     void setOtherTypeFitted(bool fitted);
     void setSlotType(cSocket::eDravexSlotType slotType);
     void setSocketOutOfRange(bool outOfRange);
@@ -263,10 +271,8 @@ private:
     void CreateDrivers();
     void CreateStaticAssignments();
     void LinkDravexDriver();
-    void CreateDynamicAssignments(bool remove);
     // The bound switch's value; false without one.
     static bool BoundValue(const cParamBinding* binding);
-    bool SetBoundValue(cParamBinding* binding, bool value);
     // After a change of presence or type: what the socket can do now.
     void ReportAbilities();
     // An input socket's fed points, or the output's send point.
@@ -277,9 +283,6 @@ private:
     cAudioReceivePoint* InvalidTarget() const;
 
     const sSocketServices* mServices;
-    std::unique_ptr<cParamBinding> mPolarity;
-    std::unique_ptr<cParamBinding> mPhantomPower;
-    std::unique_ptr<cParamBinding> mQOStereoLink;
     std::unique_ptr<cParamBinding> mDravexPresent;
     std::unique_ptr<cParamBinding> mDravexCard;
     eAudioSourceType mSourceType = eAudioSourceNone;

@@ -1,7 +1,8 @@
-// The sockets' switches on the engine's real objects: phantom power on the
-// preamp, polarity on "Output Socket Polarity", the QO outputs' stereo link
-// on the expander link's object, and the expander cards from the engine's
-// status manager; links follow the socket's presence and type. Also the
+// The sockets' switches on the engine's real objects, bound by the
+// parameters the socket names as the IO screen binds them: phantom power on
+// the preamp, polarity on "Output Socket Polarity", the QO outputs' stereo
+// link on the expander link's object; the names follow the socket's presence
+// and type. The expander cards from the engine's status manager. Also the
 // names of the engine objects behind the sockets, from the catalogue.
 
 #include "SocketsFixture.h"
@@ -16,6 +17,7 @@
 #include "DedodUri/Protocol/OutputPolarityProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "Surface/Core/Hardware/cSurfaceOutputPolarity.h"
 #include "Surface/Protocol/SurfaceOutputsProtocol.h"
 #include "TestSupport/WaitUntil.h"
@@ -48,6 +50,7 @@ class SocketDrivers : public tPatchModelFixture<cDefaultAudioCoreFixture>
 protected:
     void TearDown() override
     {
+        mBindings.clear();
         mSockets.clear();
         mStatus.reset();
         Settle();
@@ -87,7 +90,39 @@ protected:
         Pump();
     }
 
+    // A binding on one of the socket's switches that follows its name, as
+    // the screen's declaration does; made before the socket's links settle.
+    using tAddress = std::function<void(cParamBinding&)>;
+    cParamBinding* Bind(cSocket* socket, const tAddress& address)
+    {
+        mBindings.emplace_back(new cParamBinding);
+        cParamBinding* binding = mBindings.back().get();
+        address(*binding);
+        QObject::connect(socket, &cSocket::SwitchesChanged, binding, [binding, address] { address(*binding); });
+        Settle();
+        return binding;
+    }
+    cParamBinding* BindPhantomPower(cSocket* socket)
+    {
+        return Bind(socket, [socket](cParamBinding& b) {
+            b.Bind(socket->PhantomPowerName(), AnalogueInputProtocol::ePhantom, 0);
+        });
+    }
+    cParamBinding* BindPolarity(cSocket* socket)
+    {
+        return Bind(socket, [socket](cParamBinding& b) {
+            b.Bind(socket->PolarityName(), socket->PolarityFamily(), socket->PolarityBus());
+        });
+    }
+    cParamBinding* BindQOStereoLink(cSocket* socket)
+    {
+        return Bind(socket, [socket](cParamBinding& b) {
+            b.Bind(socket->QOStereoLinkName(), DravexNetObjectProtocol::eStereoLink, socket->QOStereoLinkBus());
+        });
+    }
+
     std::unique_ptr<cDravexStatusManager> mStatus;
+    std::vector<std::unique_ptr<cParamBinding>> mBindings;
     std::vector<std::unique_ptr<cSocket>> mSockets;
 };
 } // namespace
@@ -100,19 +135,21 @@ TEST_F(SocketDrivers, PhantomPowerOnThePreampBothWays_UnlinkedWhileTheSocketIsDi
     const UWORD phantom = ParameterFamily::Method(AnalogueInputProtocol::ePhantom, 0);
     const int others = Subscribers(name.c_str(), phantom);
     cSocket* socket = Make(eAudioSourceDedodUriInput, 2, S::LOC_TARVEX_LOCAL, 2);
+    cParamBinding* phantomPower = BindPhantomPower(socket);
     EXPECT_EQ(socket->GetPreampName(), name);
     EXPECT_TRUE(socket->HasPreamp());
     ASSERT_TRUE(PumpUntil([&] { return Subscribers(name.c_str(), phantom) == others + 1; }));
 
     std::vector<bool> reported;
     QObject listening;
-    QObject::connect(socket, &cSocket::PhantomPowerChanged, &listening, [&](bool value) { reported.push_back(value); });
-    socket->setPhantomPower(true);
-    socket->setPhantomPower(true); // the value it holds: nothing more
-    EXPECT_TRUE(socket->PhantomPower());
+    QObject::connect(phantomPower, &cParamBinding::valueChanged, &listening,
+                     [&] { reported.push_back(phantomPower->value() != 0); });
+    phantomPower->setValue(1);
+    phantomPower->setValue(1); // the value it holds: nothing more
+    EXPECT_EQ(phantomPower->value(), 1);
     ASSERT_TRUE(PumpUntil([&] { return preamp->GetPhantomPower(); }));
     SetInEngine(name.c_str(), phantom, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !socket->PhantomPower(); }));
+    ASSERT_TRUE(PumpUntil([&] { return phantomPower->value() == 0; }));
     EXPECT_EQ(reported, (std::vector<bool>{true, false}));
 
     // A digital socket has no preamp: its link goes, and comes back.
@@ -133,11 +170,13 @@ TEST_F(SocketDrivers, PolarityOnTheEnginesOutputSocketPolarity_LinkedOnlyWhileTh
     EXPECT_EQ(expander->GetPolarityParam(), 0x1043);
     EXPECT_TRUE(local->HasPolarity());
     EXPECT_FALSE(expander->HasPolarity());
+    cParamBinding* localPolarity = BindPolarity(local);
+    cParamBinding* expanderPolarity = BindPolarity(expander);
 
-    local->setPolarity(true);
+    localPolarity->setValue(1);
     ASSERT_TRUE(PumpUntil([&] { return polarity->GetLocalOutputPolarity(5); }));
     // Not there: not linked, so the engine keeps its own value.
-    expander->setPolarity(true);
+    expanderPolarity->setValue(1);
     Settle();
     EXPECT_FALSE(polarity->GetDravex2Polarity(3));
     EXPECT_EQ(Subscribers(OutputPolarityProtocol::cName, 0x1043), 0);
@@ -148,8 +187,8 @@ TEST_F(SocketDrivers, PolarityOnTheEnginesOutputSocketPolarity_LinkedOnlyWhileTh
     expander->setExists(true);
     EXPECT_EQ(has, std::vector<bool>{true});
     // Synced: the engine's value arrives at once.
-    ASSERT_TRUE(PumpUntil([&] { return !expander->Polarity(); }));
-    expander->setPolarity(true);
+    ASSERT_TRUE(PumpUntil([&] { return expanderPolarity->value() == 0; }));
+    expanderPolarity->setValue(1);
     ASSERT_TRUE(PumpUntil([&] { return polarity->GetDravex2Polarity(3); }));
     EXPECT_FALSE(polarity->GetDravex2Polarity(4));
 }
@@ -161,11 +200,13 @@ TEST_F(SocketDrivers, QOStereoLinkOnTheExpanderLinksObjectPerOutputPair)
     cSocket* left = Make(eAudioTargetQOOutput, 4, S::LOC_TARVEX_QO, 4);
     cSocket* right = Make(eAudioTargetQOOutput, 5, S::LOC_TARVEX_QO, 5);
     EXPECT_FALSE(left->HasPolarity());
-    left->setQOStereoLink(true);
+    cParamBinding* leftLink = BindQOStereoLink(left);
+    cParamBinding* rightLink = BindQOStereoLink(right);
+    leftLink->setValue(1);
     ASSERT_TRUE(PumpUntil([&] { return link->GetStereoLink(2); }));
-    ASSERT_TRUE(PumpUntil([&] { return right->QOStereoLink(); }));
+    ASSERT_TRUE(PumpUntil([&] { return rightLink->value() != 0; }));
     EXPECT_FALSE(link->GetStereoLink(1));
-    EXPECT_FALSE(Make(eAudioSourceDedodUriInput, 0, S::LOC_TARVEX_LOCAL, 0)->QOStereoLink());
+    EXPECT_TRUE(Make(eAudioSourceDedodUriInput, 0, S::LOC_TARVEX_LOCAL, 0)->QOStereoLinkName().isEmpty());
 }
 
 TEST_F(SocketDrivers, TheCardInTheExpanderSlotDecidesWhichSocketsExist)

@@ -132,7 +132,8 @@ TEST_F(SocketModelInTheHolder, TheSocketsAreBuiltBeforeThePatchTablesAreLinkedAn
                lines.begin();
     };
     const char* tables = "rack/Channel Mapper 0x1149 -> Audio Send Receive Point Manager";
-    EXPECT_LT(at("rack/Output Socket Polarity"), at(tables));
+    // The expander sockets' links to the engine's status manager, made as they are built.
+    EXPECT_LT(at("rack/Dedoduri Dravex Status Manager"), at(tables));
     EXPECT_LT(at(tables), std::ptrdiff_t(lines.size()));
 
     ReportFromThePump(*holder->GetUIOptionCardManager(), 4);
