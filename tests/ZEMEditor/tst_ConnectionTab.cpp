@@ -526,3 +526,82 @@ TEST_F(ConnectionTab, TheUnitTextsAndTheTypedAddressReadOnTheirGrounds)
         EXPECT_GE(ColourProbe::Contrast(colour, field), 4.5) << ink << " " << ColourProbe::Describe(colour);
     }
 }
+
+namespace
+{
+// The texts shown in an item and its descendants, in tree order.
+QStringList VisibleTexts(QQuickItem* root)
+{
+    QStringList texts;
+    QList<QQuickItem*> open{root};
+    while (!open.isEmpty())
+    {
+        QQuickItem* item = open.takeFirst();
+        if (!item->isVisible())
+            continue;
+        for (const char* property : {"text", "placeholderText"})
+        {
+            const QVariant text = item->property(property);
+            if (text.type() == QVariant::String && !text.toString().isEmpty())
+                texts << text.toString();
+        }
+        open << item->childItems();
+    }
+    return texts;
+}
+} // namespace
+
+// Every overlay of the tab: the state that shows it, its box and its texts
+// and keys, in the tab's words.
+TEST_F(ConnectionTab, TheOverlaysTable_StateBoxTextsAndKeys)
+{
+    EXPECT_EQ(mTab->property("noticeText").toString(), QStringLiteral("Connection failed"));
+    struct sOverlay
+    {
+        const char* mName;
+        const char* mState;
+        qreal mWidth;
+        qreal mHeight;
+        QStringList mTexts;
+    };
+    const QString asked = QStringLiteral("All of the current settings on your Qirvo, including Scenes, Libaries, "
+                                         "Routing &\nProcessing, will be erased and replaced with your Vantor "
+                                         "settings.\n\nAre you sure you want to connect?");
+    const QString reconfigure = QStringLiteral("Vantor's setup does not match the system you are trying to connect "
+                                               "to.\n\nDo you want Vantor to reconfigure itself to match the target "
+                                               "system?");
+    const sOverlay overlays[] = {
+        {"pushWarning", "PushWarning", 1200, 400, {asked, "Yes", "No"}},
+        {"reconfigure", "Reconfigure", 1200, 400, {reconfigure, "Yes", "No"}},
+        {"userSelection", "UserSelection", 600, -1, {"Please select a user", "Cancel"}},
+        {"password", "Password", 600, 400, {"Please enter the password for ", "Password", "Ok", "Cancel"}},
+        {"notice", "FailedToConnect", 600, -1, {"Ok"}},
+        {"surfaceFailure", "SurfaceFailure", 600, -1, {"Remain", "Disconnect"}},
+        {"warning", "Warning", 600, 400, {"Connection problem\nPlease wait"}},
+    };
+    for (const sOverlay& o : overlays)
+    {
+        SCOPED_TRACE(o.mName);
+        QMetaObject::invokeMethod(mTab, "enter", Q_ARG(QVariant, QString::fromLatin1(o.mState)));
+        auto* overlay = mTab->findChild<QQuickItem*>(QString::fromLatin1(o.mName));
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->isVisible());
+        // The password box is at least 600 wide; every other box is as wide as given.
+        if (std::string(o.mName) == "password")
+            EXPECT_GE(overlay->property("boxWidth").toReal(), o.mWidth);
+        else
+            EXPECT_EQ(overlay->property("boxWidth").toReal(), o.mWidth);
+        if (o.mHeight > 0)
+            EXPECT_EQ(overlay->property("boxHeight").toReal(), o.mHeight);
+        EXPECT_EQ(overlay->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.7));
+        const QStringList shown = VisibleTexts(overlay);
+        for (const QString& text : o.mTexts)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " in " << shown.join('|').toStdString();
+        QMetaObject::invokeMethod(mTab, "enter", Q_ARG(QVariant, QStringLiteral("Disconnected")));
+    }
+    // The list and the pair of keys under it.
+    const QStringList tab = VisibleTexts(mTab);
+    for (const char* text :
+         {"Pull settings from unit", "Push settings to unit", "Surface and Tarvex", "Enter IP address", "Connect"})
+        EXPECT_TRUE(tab.contains(QString::fromLatin1(text))) << text;
+}

@@ -133,6 +133,7 @@ public:
     bool haveRotaryFunctionPermission() const { return mHaveRotaryFunctionPermission; }
     cQtSignalSlotSwitchDriver* GetPadSwitchDriver() const { return mPadSwitch; }
     cQtSignalSlotSwitchDriver* GetRotaryTypeDriver() const { return mRotaryType; }
+    cQtSignalSlotSwitchDriver* GetRotaryLEDDriver() const { return mRotaryLED; }
     cQtSignalSlotSwitchDriver* GetChannelTypeDriver() const { return mChannelType; }
     cQtSignalSlotContinuousControllerDriver* GetRotaryDriver(int index) const;
     // The format's value text followed by its units.

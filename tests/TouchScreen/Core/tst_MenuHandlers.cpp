@@ -226,6 +226,7 @@ TEST_F(MenuHandlers, TheFormsTakeTheTypeAndTheirArguments_ByTouchScreenType)
         cLoginMenuHandler blank(&mWindow, type, &mForms);
         EXPECT_EQ(blank.GetCurrentForm()->objectName(), QStringLiteral("BlankLoginFormHolder"));
         EXPECT_EQ(blank.GetCurrentForm()->GetForm()->objectName(), QString::fromLatin1(cImageForm));
+        EXPECT_EQ(blank.GetCurrentForm()->size(), QSize(1024, 768));
     }
     cTraceCapture traces;
     cLoginMenuHandler unknown(&mWindow, eTouchScreenType(4), &mForms);
@@ -234,6 +235,8 @@ TEST_F(MenuHandlers, TheFormsTakeTheTypeAndTheirArguments_ByTouchScreenType)
 
     cHomeMenuHandler splash(&mWindow, TOUCH_SCREEN_TYPE_PROCESSING, &mForms);
     EXPECT_EQ(splash.GetCurrentForm()->GetForm()->objectName(), QString::fromLatin1(cNoSelectionSplash));
+    EXPECT_EQ(splash.GetCurrentForm()->objectName(), QStringLiteral("HomeFormHolder"));
+    EXPECT_EQ(splash.GetCurrentForm()->size(), QSize(790, 600));
 
     mLog.clear();
     cWestMenuHandler westProcessing(&mWindow, TOUCH_SCREEN_TYPE_PROCESSING, &mForms);

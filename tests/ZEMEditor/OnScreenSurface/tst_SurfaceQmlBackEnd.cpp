@@ -190,6 +190,50 @@ TEST_F(SurfaceQmlBackEnd, RotaryFunctionTextsAndSpill)
     EXPECT_FALSE(mBackEnd->currentlySpilling());
 }
 
+// The rotary LED's styles and the rotary function names by the values the
+// surface sends, and the meters' ranges and steps.
+TEST_F(SurfaceQmlBackEnd, TheStripsRotaryLEDStylesFunctionTextsAndMeters)
+{
+    Build();
+    cSurfaceQmlStrip& strip = *Bank(0)->GetStrips()->at(2);
+    const std::pair<int, const char*> styles[] = {{0, "BLACK"},   {1, "RED"},  {2, "GREEN"}, {3, "YELLOW"}, {4, "BLUE"},
+                                                  {5, "MAGENTA"}, {6, "CYAN"}, {7, "WHITE"}, {8, "BLACK"}};
+    for (const auto& s : styles)
+    {
+        strip.GetRotaryLEDDriver()->WriteSwitch(UWORD(s.first));
+        EXPECT_EQ(strip.rotaryLEDStyle(), QLatin1String(s.second)) << s.first;
+    }
+    const char* const texts[] = {
+        "None",          "Gain",       "Trim",       "Balance",      "Pan", "Compressor Threshold",
+        "HPF Frequency", "Direct Out", "Send Level", "Channel Level"};
+    for (int type = 0; type < 10; ++type)
+    {
+        strip.GetRotaryTypeDriver()->WriteSwitch(UWORD(type));
+        EXPECT_EQ(strip.currentRotaryFunctionText(), QLatin1String(texts[type])) << type;
+    }
+
+    struct sMeter
+    {
+        const char* mProperty;
+        GAIN mBottom;
+        GAIN mTop;
+        GAIN mAttack;
+        GAIN mDecay;
+    };
+    const sMeter meters[] = {{"channelMeterDriver", -12288, 0, 32767, -768},
+                             {"channelGRMeterDriver", -5120, 0, 32767, -32767}};
+    for (const sMeter& m : meters)
+    {
+        SCOPED_TRACE(m.mProperty);
+        auto* meter = qobject_cast<cQtSignalSlotMeterDriver*>(strip.property(m.mProperty).value<QObject*>());
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->GetBottomOfMeter(), m.mBottom);
+        EXPECT_EQ(meter->GetTopOfMeter(), m.mTop);
+        EXPECT_EQ(meter->GetAttackStep(), m.mAttack);
+        EXPECT_EQ(meter->GetDecayStep(), m.mDecay);
+    }
+}
+
 TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
 {
     Build();

@@ -175,10 +175,31 @@ TEST_F(SwitchNonPollingDriver, ValuesBeforeNamingStayLocal_ASecondNameIsRefused)
 TEST(QmlGeneralUtility, BacklightColoursAndTheirTextColours)
 {
     const cQmlGeneralUtility utility;
-    EXPECT_EQ(utility.getTextColorForLCDColor(2), QColor(0, 0, 0));
-    EXPECT_EQ(utility.getTextColorForLCDColor(5), QColor(255, 255, 255));
-    EXPECT_EQ(utility.getTextColorForLCDColor(9), QColor(0, 0, 0));
-    EXPECT_EQ(utility.getTextColorForLCDColor(0), QColor(255, 255, 255));
-    EXPECT_EQ(utility.getLCDColor(9), utility.getLCDColor(0));
-    EXPECT_NE(utility.getLCDColor(1), utility.getLCDColor(0));
+    struct sColour
+    {
+        int mValue;
+        QColor mBacklight;
+        QColor mText;
+    };
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor off(45, 45, 45);
+    const sColour colours[] = {
+        {0, off, white},
+        {1, QColor(186, 49, 59), white},
+        {2, QColor(26, 153, 77), black},
+        {3, QColor(242, 231, 95), black},
+        {4, QColor(4, 65, 153), white},
+        {5, QColor(160, 45, 152), white},
+        {6, QColor(73, 200, 206), black},
+        {7, QColor(230, 231, 232), black},
+        {8, off, black},
+        {-1, off, black},
+    };
+    for (const sColour& c : colours)
+    {
+        EXPECT_EQ(utility.getLCDColor(c.mValue), c.mBacklight) << c.mValue;
+        EXPECT_EQ(utility.getTextColorForLCDColor(c.mValue), c.mText) << c.mValue;
+        EXPECT_EQ(utility.getTextColorForLCDColor(c.mValue).alpha(), 255) << c.mValue;
+    }
 }

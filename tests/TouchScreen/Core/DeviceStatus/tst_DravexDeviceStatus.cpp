@@ -250,3 +250,31 @@ TEST_P(DravexDeviceStatus, TheTextsAMessageChangesAreSetOnTheGUIThread)
     EXPECT_EQ(widget->GetUi()->mTitle->GetText(), QString("Tarvex Exo1/2 - Ferrun"));
     EXPECT_TRUE(widget->GetUi()->mDeviceInfo->GetText().startsWith("Slot 1: M-AIN"));
 }
+
+TEST_P(DravexDeviceStatus, TheFourRows_NamesFailureAndRecoveryTexts)
+{
+    struct sRow
+    {
+        const char* mName;
+        const char* mFailure;
+        const char* mRecovery;
+    };
+    const sRow rows[] = {
+        {"Power 1", "offline", "online"},
+        {"Power 2", "offline", "online"},
+        {"Exo A", "down", "active"},
+        {"Exo B", "down", "active"},
+    };
+    tExpander* widget = Make();
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(rows[i].mName);
+        cDeviceStatusNotification* row = widget->GetRow(i);
+        EXPECT_EQ(row->GetDescription(), QString(rows[i].mName));
+        EXPECT_EQ(row->GetFailureText(), QString(rows[i].mFailure));
+        EXPECT_EQ(row->GetRecoveryText(), QString(rows[i].mRecovery));
+        EXPECT_EQ(row->GetStatus(), DEVICE_STATUS_ERROR);
+        EXPECT_EQ(int(row->GetScreenState()), 6);
+        EXPECT_TRUE(row->GetReportChanges());
+    }
+}

@@ -234,6 +234,51 @@ TEST_P(EastBlocks, RowLinksAreRemovedAsMadeAndMadeAgain)
         EXPECT_EQ(mManager->GetRotaryLEDColour(true, n), colours[n]);
 }
 
+// The soft-rotary row's parameters of the upper and the lower row: a
+// compressor block's delta ratio, its absolute controls, its in switch and
+// peak LED, and its rotaries' LED colours.
+TEST_P(EastBlocks, EachRowLinksItsOwnSoftRotaryParameters)
+{
+    Select(eChannelStripInput, 0);
+    const std::string row = ManagerName();
+    struct sRow
+    {
+        bool mTop;
+        const char* mPosition;
+        UWORD mRange;
+        UWORD mValue;
+        UWORD mMove;
+        UWORD mPeak;
+        UWORD mPress;
+        UWORD mLED;
+    };
+    const sRow rows[] = {{true, "Top", 4100, 4103, 4106, 4112, 4113, 4114},
+                         {false, "Bottom", 4115, 4118, 4121, 4127, 4128, 4129}};
+    for (const sRow& r : rows)
+    {
+        SCOPED_TRACE(r.mPosition);
+        tBlock* block = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel), r.mTop);
+        Settle();
+        cLinkCommandRecorder recorder;
+        block->Link();
+        const auto made = recorder.Lines();
+        const std::string prefix = std::string("East Page 1 ") + r.mPosition;
+        EXPECT_TRUE(Has(made, Line(row, r.mMove, Control(1, r.mPosition), 4100, false, 0, 0)));
+        for (int n = 1; n < 3; ++n)
+        {
+            EXPECT_TRUE(Has(made, Line(Control(n + 1, r.mPosition), 4098, row, UWORD(r.mRange + n), false, 0, 1))) << n;
+            EXPECT_TRUE(Has(made, Line(Control(n + 1, r.mPosition), 4096, row, UWORD(r.mValue + n), true, 0, 1))) << n;
+        }
+        EXPECT_TRUE(Has(made, Line(row, r.mPress, prefix + " In Switch", 4097, false, 0, 0)));
+        EXPECT_TRUE(Has(made, Line(prefix + " In Switch", 4096, row, r.mLED, false, 0, 255)));
+        EXPECT_TRUE(Has(made, Line(prefix + " Peak LED", 4098, row, r.mPeak, false, 0, 255)));
+        const eRGBLEDColours colours[] = {eRGBLEDCyan, eRGBLEDGreen, eRGBLEDRed};
+        for (UBYTE n = 0; n < 3; ++n)
+            EXPECT_EQ(mManager->GetRotaryLEDColour(r.mTop, n), colours[n]) << int(n);
+        block->Unlink();
+    }
+}
+
 // Without the block's right the row is not lent and the knobs ignore the finger.
 TEST_P(EastBlocks, KnobsNeedTheBlocksRight)
 {

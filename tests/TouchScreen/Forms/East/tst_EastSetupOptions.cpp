@@ -363,5 +363,60 @@ TEST_P(EastSetupOptions, EachListEntryStandsForItsChannelType)
         }
 }
 
+// Where each control stands in its parent, in design units.
+TEST_P(EastSetupOptions, TheControlsGeometryTable)
+{
+    cEastSetupOptionsWidget* w = Make(0);
+    EXPECT_EQ(w->GetMainPanel()->size(), QSize(800, 610));
+    struct sPlace
+    {
+        const char* mName;
+        QWidget* mWidget;
+        QRect mGeometry;
+    };
+    const std::vector<sPlace> places = {
+        {"Follow Sel", w->GetBehaviourButton(eSoftRotaryFollowSel), QRect(45, 45, 150, 30)},
+        {"Follow Mix", w->GetBehaviourButton(eSoftRotaryFollowMix), QRect(45, 95, 150, 30)},
+        {"Channel Locked", w->GetBehaviourButton(eSoftRotaryChannelLocked), QRect(45, 145, 150, 30)},
+        {"dynamics panel", w->GetDynamicsPanel(), QRect(280, 60, 510, 540)},
+        {"sends panel", w->GetSendsPanel(), QRect(280, 60, 510, 540)},
+        {"FX panel", w->GetFXPanel(), QRect(280, 60, 510, 540)},
+        {"scene panel", w->GetScenePanel(), QRect(280, 60, 510, 540)},
+        {"locked-channel panel", w->GetLockedChannelPanel(), QRect(15, 195, 210, 150)},
+        {"locked-channel list", w->GetLockedList(), QRect(30, 10, 150, 31)},
+        {"sends locked-channel list", w->GetSendsLockedList(), QRect(15, 10, 180, 31)},
+        {"channel label", w->GetChannelLabel(), QRect(30, 50, 150, 22)},
+        {"channel number picker", w->GetChannelNumberPicker(), QRect(67, 75, 76, 45)},
+        {"FX label", w->GetFXLabel(), QRect(30, 25, 150, 22)},
+        {"FX unit picker", w->GetFXUnitPicker(), QRect(67, 50, 76, 45)},
+        {"channel name display", w->GetChannelNameDisplay(), QRect(30, 125, 150, 22)},
+        {"Top heading", w->GetFXHeading(true), QRect(23, 10, 95, 26)},
+        {"Top FX unit name", w->GetFXUnitName(true), QRect(23, 36, 100, 20)},
+        {"Top parameter 1", w->GetFXParamNameDisplay(true, 0), QRect(50, 80, 200, 20)},
+        {"Top parameter 2", w->GetFXParamNameDisplay(true, 1), QRect(50, 145, 200, 20)},
+        {"Top parameter 3", w->GetFXParamNameDisplay(true, 2), QRect(50, 210, 200, 20)},
+        {"Bottom heading", w->GetFXHeading(false), QRect(23, 280, 95, 26)},
+        {"Bottom FX unit name", w->GetFXUnitName(false), QRect(23, 306, 100, 20)},
+        {"Bottom parameter 1", w->GetFXParamNameDisplay(false, 0), QRect(50, 350, 200, 20)},
+        {"Bottom parameter 2", w->GetFXParamNameDisplay(false, 1), QRect(50, 415, 200, 20)},
+        {"Bottom parameter 3", w->GetFXParamNameDisplay(false, 2), QRect(50, 480, 200, 20)},
+    };
+    for (const sPlace& p : places)
+    {
+        ASSERT_NE(p.mWidget, nullptr) << p.mName;
+        EXPECT_EQ(p.mWidget->geometry(), p.mGeometry) << p.mName;
+    }
+    // The six send rows: 45 high, 75 apart, the Bottom ones 45 further down.
+    const int rowY[] = {34, 109, 184, 304, 379, 454};
+    for (int row = 0; row < 6; ++row)
+    {
+        QWidget* rowWidget = w->GetSendsList(row)->parentWidget();
+        ASSERT_NE(rowWidget, nullptr);
+        EXPECT_EQ(rowWidget->geometry(), QRect(0, rowY[row], 470, 45)) << row;
+        EXPECT_EQ(w->GetSendsList(row)->size(), QSize(170, 35)) << row;
+        EXPECT_EQ(w->GetSendsNameDisplay(row)->size(), QSize(120, 22)) << row;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastSetupOptions, ::testing::Values(1.0));
 } // namespace EastPageTest

@@ -296,6 +296,11 @@ TEST_P(FrameForms, TheSplashKeepsItsPixelsAndThePictureFormItsPicture)
     EXPECT_EQ(splash.size(), QSize(790, 600));
     EXPECT_EQ(splash.GetUi()->mNoSelectionText->geometry(), QRect(259, 380, 291, 41));
     EXPECT_EQ(splash.GetUi()->mNoSelectionText->GetText(), QStringLiteral("No Channel Selected"));
+    EXPECT_EQ(splash.objectName(), QStringLiteral("cNoSelectionSplash"));
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Form"));
+    EXPECT_EQ(splash.GetUi()->verticalLayout->spacing(), 0);
+    EXPECT_EQ(splash.GetUi()->verticalLayout->contentsMargins(), QMargins(0, 40, 0, 0));
+    EXPECT_EQ(splash.GetUi()->mNoSelectionText->parentWidget(), splash.GetUi()->mSplashImage);
 
     cImageForm picture(nullptr);
     QPixmap pixmap(At(100), At(50));

@@ -8,6 +8,7 @@
 #include "cMeteringWorldFixture.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
@@ -204,6 +205,59 @@ TEST_P(StripLayoutWidgetTest, BuiltFromLists_RowsOfGapsAndStrips_ReadBack)
     mWidget->SetStrips(Layout{Row{sChannelStripKey(eChannelStripType(17), 0)}});
     EXPECT_EQ(mWidget->GetAllRepresentedChannels().value(0).size(), 1);
     EXPECT_TRUE(trace.Contains("Invalid channel strip type (17) in cStripLayoutWidget::GetAllRepresentedChannels"));
+}
+
+TEST_P(StripLayoutWidgetTest, EndFlagsOverlayPositionsAndGapWidths_TheTable)
+{
+    EXPECT_EQ(int(cMeterStripDropReceiver::OVERLAY_LEFT), 0);
+    EXPECT_EQ(int(cMeterStripDropReceiver::OVERLAY_RIGHT), 1);
+    EXPECT_EQ(int(cMeterStripDropReceiver::OVERLAY_CENTRE), 2);
+
+    enum eAt
+    {
+        Left,
+        Right,
+        Centre
+    };
+    struct sPlace
+    {
+        int mRow;
+        int mIndex;
+        bool mEnd;
+        eAt mAt;
+    };
+    // Two strips over an empty row: first and last places are end places
+    // with their highlight towards the strips, the rest centred; the only
+    // place of an empty row is a centred end.
+    mWidget->SetStrips(Layout{Row{In(0), In(1)}, Row{}});
+    cChannelStripDragSource* outside = Source(In(40), 10);
+    Settle();
+    const std::vector<sPlace> table = {
+        {0, 0, true, Right},   {0, 1, false, Centre}, {0, 2, false, Centre},
+        {0, 3, false, Centre}, {0, 4, true, Left},    {1, 0, true, Centre},
+    };
+    ASSERT_EQ(mWidget->RowReceivers(0).size(), 5);
+    ASSERT_EQ(mWidget->RowReceivers(1).size(), 1);
+    for (const sPlace& p : table)
+    {
+        cMeterStripDropReceiver* place = Place(p.mRow, p.mIndex);
+        SCOPED_TRACE(testing::Message() << "row " << p.mRow << " place " << p.mIndex);
+        EXPECT_EQ(place->IsEndStrip(), p.mEnd);
+        // The highlight is placed as a strip hovers over the place.
+        place->HoverEnter(outside);
+        const int free = place->width() - place->GetHighlight()->width();
+        const int x = p.mAt == Left ? 0 : p.mAt == Right ? free : free / 2;
+        EXPECT_EQ(place->GetHighlight()->x(), x);
+        place->HoverLeave();
+        if (place->IsEmpty())
+        {
+            // An end gap stretches to fill the row; every other gap is 10 to 20 wide.
+            EXPECT_EQ(place->minimumWidth(), 10);
+            EXPECT_EQ(place->maximumWidth(), p.mEnd ? QWIDGETSIZE_MAX : 20);
+        }
+    }
+    // The end gaps stretch apart: the highlight sides are told apart.
+    EXPECT_GT(Place(0, 0)->width(), Place(0, 0)->GetHighlight()->width());
 }
 
 TEST_P(StripLayoutWidgetTest, MoreThan255KeysOrRows_TheFirst255Built_NoWrap)

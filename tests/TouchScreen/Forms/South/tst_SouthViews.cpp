@@ -169,6 +169,59 @@ TEST_P(SouthViews, TheUnifiedGraphLinksTheEQBypassOnce_AndTakesNoInput)
     EXPECT_FALSE(view->Graph()->isVisible());
 }
 
+// The graphs' parameters each selector value is linked to, band by band, in
+// the separate graphs (one graph a band) and the unified graph (band b's
+// parameter of the four-band graph): method numbers and directions.
+TEST_P(SouthViews, TheGraphsLinkTable_EveryRowForEveryBand)
+{
+    cSeparateGraphsConfigData separate;
+    Show(new cSouthPEQView(mServices, 4, &separate, "", ""));
+    cUnifiedGraphsConfigData unified;
+    Show(new cSouthUnifiedPEQView(mServices, 1, &unified, ""));
+    SelectChannel(Channel(eChannelStripInput, 0));
+
+    struct sLink
+    {
+        int mBand;
+        int mSelector;
+        int mSingle;
+        int mFourBand;
+        bool mBoth;
+    };
+    std::vector<sLink> table;
+    for (int b = 0; b < 4; ++b)
+    {
+        table.push_back({b, 4157, 4099, 4099, true});
+        table.push_back({b, 4139 + 5 * b, 4102, 4102 + b, true});
+        table.push_back({b, 4138 + 5 * b, 4103, 4106 + b, true});
+        table.push_back({b, 4137 + 5 * b, 4104, 4110 + b, true});
+        table.push_back({b, 4141 + 5 * b, 4107, 4122 + b, true});
+        table.push_back({b, 4140 + 5 * b, 4108, 4126 + b, false});
+    }
+    table.push_back({0, 4158, 4105, 4114, false});
+    table.push_back({3, 4159, 4105, 4117, false});
+    const char* titles[] = {"LF", "LM", "HM", "HF"};
+    const auto count = [&](int source, int destination, const std::string& path, bool both) {
+        const auto& commands = mLinks->Commands();
+        return int(std::count_if(commands.begin(), commands.end(), [&](const sParameterLinkingCommand& c) {
+            return c.mSourceMethod == source && c.mDestinationMethod == destination && path == c.mDestinationPath &&
+                   bool(c.mBidirectional) == both && c.mSync != 0 && c.mRemove == 0;
+        }));
+    };
+    const std::string combined = "South View 1 Combined PEQ Graph Widget";
+    for (const sLink& l : table)
+    {
+        SCOPED_TRACE(testing::Message() << "band " << l.mBand << " selector " << l.mSelector);
+        const std::string single = std::string("South View 4 ") + titles[l.mBand] + " PEQ Graph Widget";
+        EXPECT_EQ(count(l.mSelector, l.mSingle, single, l.mBoth), 1);
+        // The EQ bypass goes once to the four-band graph, not once a band.
+        EXPECT_GE(count(l.mSelector, l.mFourBand, combined, l.mBoth), 1);
+    }
+    // Only the LF and HF graphs take a band type.
+    EXPECT_EQ(count(4158, 4105, "South View 4 LM PEQ Graph Widget", false), 0);
+    EXPECT_EQ(count(4159, 4105, "South View 4 HM PEQ Graph Widget", false), 0);
+}
+
 TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel)
 {
     const cSouthMeterConfigData config(eSouthMeterBankInputs);
