@@ -481,26 +481,17 @@ QString cSocket::QOStereoLinkName() const
 
 UWORD cSocket::GetPolarityParam() const
 {
-    if (mIsInput || !InPreampRange())
-        return 0;
-    switch (mLocation)
+    const int family = PolarityFamily();
+    if (family < 0)
     {
-    case LOC_SURFACE_LOCAL:
-        return ParameterFamily::Method(SurfaceOutputsProtocol::eOutputInverted, UBYTE(mPointNumber));
-    case LOC_SURFACE_DRAVEX:
-        return ParameterFamily::Method(SurfaceOutputsProtocol::eDravexInverted, UBYTE(mSocketIndex));
-    case LOC_TARVEX_LOCAL:
-        return ParameterFamily::Method(OutputPolarityProtocol::eInverted, UBYTE(mPointNumber));
-    case LOC_TARVEX_DRAVEX_12:
-        return ParameterFamily::Method(OutputPolarityProtocol::eInverted,
-                                       UBYTE(OutputPolarityProtocol::Bus(1, mSocketIndex)));
-    case LOC_TARVEX_DRAVEX_34:
-        return ParameterFamily::Method(OutputPolarityProtocol::eInverted,
-                                       UBYTE(OutputPolarityProtocol::Bus(2, mSocketIndex)));
-    default:
-        KV_ERR("%s: Socket claims to have polarity, but can't identify parameter", qPrintable(mName));
+        if (!mIsInput && InPreampRange())
+            KV_ERR("%s: Socket claims to have polarity, but can't identify parameter", qPrintable(mName));
         return 0;
     }
+    const UBYTE bus = UBYTE(PolarityBus());
+    const bool onSurface = mLocation == LOC_SURFACE_LOCAL || mLocation == LOC_SURFACE_DRAVEX;
+    return onSurface ? ParameterFamily::Method(SurfaceOutputsProtocol::eFamily(family), bus)
+                     : ParameterFamily::Method(OutputPolarityProtocol::eFamily(family), bus);
 }
 
 // ---------------------------------------------------------------------------
