@@ -340,13 +340,8 @@ void cSurfaceChannels::NewInputConfiguration()
         CreateChannels();
         return;
     }
-    if (mPAFLNumber == mBuiltPAFLNumber)
-        return;
-    for (cChannelStripControl* strip : mAllStrips)
-        strip->CreatePAFLAssignments(1, mBuiltPAFLNumber);
-    for (cChannelStripControl* strip : mAllStrips)
-        strip->CreatePAFLAssignments(0, mPAFLNumber);
-    mBuiltPAFLNumber = mPAFLNumber;
+    if (mPAFLNumber != mBuiltPAFLNumber)
+        RelinkPAFL();
 }
 
 void cSurfaceChannels::PAFLNumberChanged(UBYTE number)
@@ -356,9 +351,14 @@ void cSurfaceChannels::PAFLNumberChanged(UBYTE number)
         mPAFLNumber = number;
         return;
     }
-    for (cChannelStripControl* strip : mAllStrips)
-        strip->CreatePAFLAssignments(1, mPAFLNumber);
     mPAFLNumber = number;
+    RelinkPAFL();
+}
+
+void cSurfaceChannels::RelinkPAFL()
+{
+    for (cChannelStripControl* strip : mAllStrips)
+        strip->CreatePAFLAssignments(1, mBuiltPAFLNumber);
     for (cChannelStripControl* strip : mAllStrips)
         strip->CreatePAFLAssignments(0, mPAFLNumber);
     mBuiltPAFLNumber = mPAFLNumber;

@@ -110,8 +110,12 @@ public:
 
 private:
     void DeleteChannels();
-    // The engine's configurations as the strips were last made for them.
+    // The engine's configurations as it holds them now (left as they are
+    // without an engine).
     void ReadEngineConfigurations(sMixerConfigurationSettings& mixer, sInputConfigurationSettings& inputs) const;
+    // Every strip's PAFL links move from the bus they were made for to the
+    // current one.
+    void RelinkPAFL();
     void CreateDravexAssignments(bool surfaceLink, UBYTE remove);
     template<typename tStrip, typename... tArgs>
     tStrip* MakeMix(std::unique_ptr<tStrip>& slot, const char* name, eChannelStripType type, UBYTE number,
