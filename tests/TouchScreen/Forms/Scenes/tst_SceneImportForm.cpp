@@ -22,6 +22,8 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -420,6 +422,42 @@ TEST_F(SceneImportForm, EachPopupHasItsTitleTextAndButtons)
         Press(expected.mClose);
         EXPECT_EQ(ShownPopup(), QString());
     }
+}
+
+// The tab's lists, labels, button and options panel as designed.
+TEST_F(SceneImportForm, LaidOutAsDesigned)
+{
+    for (const cDragAndDropListboxWidget* list : {mForm->GetLocalList(), mForm->GetShowList()})
+        EXPECT_GE(list->width(), 314);
+    EXPECT_EQ(mForm->GetLocalList()->GetNumberOfItems(), 500);
+    const cSwitchWidget* load = mForm->GetLoadShowButton();
+    EXPECT_EQ(load->size(), QSize(110, 30));
+    EXPECT_TRUE(HasSwitchLook(load, QStringLiteral("MOMENTARY_YELLOW")));
+    EXPECT_EQ(load->GetLabelText(), QStringLiteral("Select Show"));
+    EXPECT_EQ(mForm->GetLoadShowLabel()->parentWidget(), mForm->GetShowList());
+    EXPECT_TRUE(WidgetMatchesDesign(mForm->GetLoadShowLabel(),
+                                    {"mLoadShowLabel", 0, 227, 314, 30, nullptr, "No Show Selected"}, 1.0));
+    QStringList labels;
+    for (const cTextDisplay* text : mForm->findChildren<cTextDisplay*>())
+        if (text->height() >= 30)
+            labels << text->GetText();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Local Scenes"))) << labels.join('|').toStdString();
+    EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected"));
+    EXPECT_GE(mForm->GetShowScenesLabel()->height(), 30);
+    const auto* mainPanel = qobject_cast<const cStyledPanel*>(mForm->GetLocalList()->parentWidget());
+    ASSERT_NE(mainPanel, nullptr);
+    EXPECT_EQ(mainPanel->GetBaseStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+
+    cFormContextMenu* options = mForm->GetOptionsMenu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetMenuPanel()->size(), QSize(220, 140));
+    EXPECT_EQ(options->GetMenuPanel()->GetTitleText(), QStringLiteral("Scene Import Options"));
+    const cSwitchWidget* confirmation = mForm->GetConfirmationSwitch();
+    EXPECT_EQ(confirmation->size(), QSize(55, 30));
+    EXPECT_TRUE(HasSwitchLook(confirmation, QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(WidgetMatchesDesign(
+        confirmation->parentWidget(),
+        {"Scene Overwrite Confirmation", 40, 48, 140, 80, nullptr, "Scene Overwrite\nConfirmation"}, 1.0));
 }
 
 TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)
