@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -961,6 +963,154 @@ TEST_F(SafesModelManagerTest, TwinsJoinTheRealModels)
     // The DCA twin survived the rebuild on both sides.
     input(eInputSafeColumnType::DCA, 3, 14)->setOnGS(cSceneSafeNode::Off);
     EXPECT_EQ(Cells().GetCell(eDCASafeColumnType::Input, 14, eDCASafeRowType::DCA, 3)->onGS(), cSceneSafeNode::Off);
+}
+
+// Every line of the fixed twins over the real models of a configuration
+// with two buses of each kind: input 14, FX return 5, bus 1 of a row, DCA 3
+// and mute group 2 stand for all of theirs; each pair is one another's
+// unique twin.
+TEST_F(SafesModelManagerTest, EveryFixedTwinPairsItsTwoCells)
+{
+    MakeManager();
+    sMixerConfigurationSettings mixer;
+    mixer.mNumberOfMonoGroups = 2;
+    mixer.mNumberOfStereoGroups = 2;
+    mixer.mNumberOfMonoAuxes = 2;
+    mixer.mNumberOfStereoAuxes = 2;
+    mixer.mNumberOfMonoFXSends = 2;
+    mixer.mNumberOfStereoFXSends = 2;
+    mixer.mNumberOfMonoMatrices = 2;
+    mixer.mNumberOfStereoMatrices = 2;
+    // Two mains of their own rows: left and right not joined.
+    mixer.mMainMixMode = eMainMixLR;
+    mixer.mMainLRStereo = false;
+    mixer.mNumberOfPAFLs = 1;
+    Mixer(mixer);
+    mSafes->MixerConfigChanged(false);
+    Settle();
+
+    const int n = 14, r = 5, i = 1;
+    const auto in = [&](int column, int offset) {
+        return Cells().GetCell(eInputSafeColumnType(column), offset, eInputSafeRowType(n / 12), n);
+    };
+    const auto mix = [&](int column, int offset, int row, int rowOffset) {
+        return Cells().GetCell(eMixSafeColumnType(column), offset, eMixSafeRowType(row), rowOffset);
+    };
+    const auto send = [&](int column, int offset, int row, int rowOffset) {
+        return Cells().GetCell(eFXSendSafeColumnType(column), offset, eFXSendSafeRowType(row), rowOffset);
+    };
+    const auto ret = [&](int column, int offset) {
+        return Cells().GetCell(eFXReturnSafeColumnType(column), offset, eFXReturnSafeRowType(0), r);
+    };
+    struct sTwin
+    {
+        cSceneSafeCell* mA;
+        cSceneSafeCell* mB;
+        std::string mWhat;
+    };
+    std::vector<sTwin> twins;
+    const auto add = [&](cSceneSafeCell* a, cSceneSafeCell* b, const std::string& what, int j) {
+        twins.push_back({a, b, what + " j " + std::to_string(j)});
+    };
+    for (int j = 0; j < 2; ++j)
+    {
+        // An input's sends and routing.
+        add(in(13, j), mix(10, n, 1, j), "input mono group", j);
+        add(in(14, j), mix(10, n, 2, j), "input stereo group", j);
+        add(in(15, j), mix(10, n, 3, j), "input mono aux on", j);
+        add(in(16, j), mix(11, n, 3, j), "input mono aux send", j);
+        add(in(17, j), mix(10, n, 4, j), "input stereo aux on", j);
+        add(in(18, j), mix(11, n, 4, j), "input stereo aux send", j);
+        add(in(19, j), mix(12, n, 4, j), "input stereo aux pan", j);
+        add(in(20, j), send(2, n, 1, j), "input mono FX on", j);
+        add(in(21, j), send(3, n, 1, j), "input mono FX send", j);
+        add(in(22, j), send(2, n, 2, j), "input stereo FX on", j);
+        add(in(23, j), send(3, n, 2, j), "input stereo FX send", j);
+        add(in(24, j), send(4, n, 2, j), "input stereo FX pan", j);
+        // An FX return's.
+        add(ret(3, j), mix(13, r, 1, j), "return mono group", j);
+        add(ret(4, j), mix(13, r, 2, j), "return stereo group", j);
+        add(ret(5, j), mix(13, r, 3, j), "return mono aux on", j);
+        add(ret(6, j), mix(14, r, 3, j), "return mono aux send", j);
+        add(ret(8, j), mix(13, r, 4, j), "return stereo aux on", j);
+        add(ret(9, j), mix(14, r, 4, j), "return stereo aux send", j);
+        add(ret(10, j), mix(15, r, 4, j), "return stereo aux pan", j);
+        add(ret(11, j), send(5, r, 1, j), "return mono FX on", j);
+        add(ret(12, j), send(6, r, 1, j), "return mono FX send", j);
+        add(ret(14, j), send(5, r, 2, j), "return stereo FX on", j);
+        add(ret(15, j), send(6, r, 2, j), "return stereo FX send", j);
+        add(ret(16, j), send(7, r, 2, j), "return stereo FX pan", j);
+        // A mono [stereo] group's row: its mix columns from 16 [19], its FX
+        // send columns from 8 [11].
+        for (auto [row, base, fx] : {std::tuple<int, int, int>{1, 16, 8}, {2, 19, 11}})
+        {
+            const std::string group = row == 1 ? "mono group " : "stereo group ";
+            add(mix(22, j, row, i), mix(base, i, 3, j), group + "mono aux on", j);
+            add(mix(23, j, row, i), mix(base + 1, i, 3, j), group + "mono aux send", j);
+            add(mix(25, j, row, i), mix(base, i, 4, j), group + "stereo aux on", j);
+            add(mix(26, j, row, i), mix(base + 1, i, 4, j), group + "stereo aux send", j);
+            add(mix(27, j, row, i), mix(base + 2, i, 4, j), group + "stereo aux pan", j);
+            add(mix(28, j, row, i), send(fx, i, 1, j), group + "mono FX on", j);
+            add(mix(29, j, row, i), send(fx + 1, i, 1, j), group + "mono FX send", j);
+            add(mix(30, j, row, i), send(fx, i, 2, j), group + "stereo FX on", j);
+            add(mix(31, j, row, i), send(fx + 1, i, 2, j), group + "stereo FX send", j);
+            add(mix(32, j, row, i), send(fx + 2, i, 2, j), group + "stereo FX pan", j);
+            add(mix(33, j, row, i), mix(base, i, 5, j), group + "mono matrix on", j);
+            add(mix(34, j, row, i), mix(base + 1, i, 5, j), group + "mono matrix send", j);
+            add(mix(35, j, row, i), mix(base, i, 6, j), group + "stereo matrix on", j);
+            add(mix(36, j, row, i), mix(base + 1, i, 6, j), group + "stereo matrix send", j);
+            add(mix(37, j, row, i), mix(base + 2, i, 6, j), group + "stereo matrix pan", j);
+        }
+        // A mono [stereo] aux's row: its matrix columns from 22 [25].
+        for (auto [row, base] : {std::pair<int, int>{3, 22}, {4, 25}})
+        {
+            const std::string aux = row == 3 ? "mono aux " : "stereo aux ";
+            add(mix(33, j, row, i), mix(base, i, 5, j), aux + "mono matrix on", j);
+            add(mix(34, j, row, i), mix(base + 1, i, 5, j), aux + "mono matrix send", j);
+            add(mix(35, j, row, i), mix(base, i, 6, j), aux + "stereo matrix on", j);
+            add(mix(36, j, row, i), mix(base + 1, i, 6, j), aux + "stereo matrix send", j);
+            add(mix(37, j, row, i), mix(base + 2, i, 6, j), aux + "stereo matrix pan", j);
+        }
+    }
+    // Memberships of DCA 3 [mute group 2]: the member's column 27, 19, 40, 15
+    // [28, 20, 41, 16] against the DCA's [mute group's] column of its kind.
+    const int mains = mixer.GetNumberOfActiveMainMixChannels();
+    ASSERT_EQ(mains, 2);
+    for (bool dca : {true, false})
+    {
+        const int d = dca ? 3 : 2;
+        const std::string of = dca ? "DCA " : "mute group ";
+        const auto member = [&](int column, int offset) {
+            return dca ? Cells().GetCell(eDCASafeColumnType(column), offset, eDCASafeRowType(0), d)
+                       : Cells().GetCell(eMuteGroupSafeColumnType(column), offset, eMuteGroupSafeRowType(0), d);
+        };
+        const int shift = dca ? 0 : 1;
+        add(Cells().GetCell(eInputSafeColumnType(27 + shift), d, eInputSafeRowType(n / 12), n), member(0, n),
+            of + "input", 0);
+        add(Cells().GetCell(eFXReturnSafeColumnType(19 + shift), d, eFXReturnSafeRowType(0), r), member(1, r),
+            of + "FX return", 0);
+        for (int j = 0; j < 2; ++j)
+        {
+            add(mix(40 + shift, d, 1, j), member(2, j), of + "mono group", j);
+            add(mix(40 + shift, d, 2, j), member(3, j), of + "stereo group", j);
+            add(mix(40 + shift, d, 3, j), member(4, j), of + "mono aux", j);
+            add(mix(40 + shift, d, 4, j), member(5, j), of + "stereo aux", j);
+            add(send(15 + shift, d, 1, j), member(6, j), of + "mono FX send", j);
+            add(send(15 + shift, d, 2, j), member(7, j), of + "stereo FX send", j);
+            add(mix(40 + shift, d, 5, j), member(9, j), of + "mono matrix", j);
+            add(mix(40 + shift, d, 6, j), member(10, j), of + "stereo matrix", j);
+        }
+        for (int j = 0; j < mains; ++j)
+            add(mix(40 + shift, d, 7, j), member(8, j), of + "main", j);
+    }
+    for (const sTwin& twin : twins)
+    {
+        SCOPED_TRACE(twin.mWhat);
+        ASSERT_NE(twin.mA, nullptr);
+        ASSERT_NE(twin.mB, nullptr);
+        EXPECT_EQ(twin.mA->GetUniqueTwin(), twin.mB);
+        EXPECT_EQ(twin.mB->GetUniqueTwin(), twin.mA);
+    }
 }
 
 // Over the real models, per aspect: every cell on, read into filters,
