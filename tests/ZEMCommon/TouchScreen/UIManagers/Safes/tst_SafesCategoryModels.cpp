@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -860,8 +861,40 @@ protected:
         };
     }
     cUISceneSafeManager& Cells() { return *mSafes->GetSceneSafeManager(); }
+    // The manager over two buses of each kind and two mains of their own
+    // rows (left and right not joined).
+    sMixerConfigurationSettings MakeManagerWithEveryBus()
+    {
+        MakeManager();
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = 2;
+        mixer.mNumberOfStereoGroups = 2;
+        mixer.mNumberOfMonoAuxes = 2;
+        mixer.mNumberOfStereoAuxes = 2;
+        mixer.mNumberOfMonoFXSends = 2;
+        mixer.mNumberOfStereoFXSends = 2;
+        mixer.mNumberOfMonoMatrices = 2;
+        mixer.mNumberOfStereoMatrices = 2;
+        mixer.mMainMixMode = eMainMixLR;
+        mixer.mMainLRStereo = false;
+        mixer.mNumberOfPAFLs = 1;
+        Mixer(mixer);
+        mSafes->MixerConfigChanged(false);
+        Settle();
+        return mixer;
+    }
     std::unique_ptr<cSafesModelManager> mSafes;
 };
+
+// The offsets of a message's bytes that are not 0.
+std::vector<int> Ones(const cKVNetMessage& message)
+{
+    std::vector<int> ones;
+    for (int i = 0; i < int(message.mLength); ++i)
+        if (message.GetDataBufferUBYTE(i) != 0)
+            ones.push_back(i);
+    return ones;
+}
 } // namespace
 
 // A second holder of the models goes before the event loop has run once,
@@ -971,23 +1004,7 @@ TEST_F(SafesModelManagerTest, TwinsJoinTheRealModels)
 // unique twin.
 TEST_F(SafesModelManagerTest, EveryFixedTwinPairsItsTwoCells)
 {
-    MakeManager();
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 2;
-    mixer.mNumberOfStereoGroups = 2;
-    mixer.mNumberOfMonoAuxes = 2;
-    mixer.mNumberOfStereoAuxes = 2;
-    mixer.mNumberOfMonoFXSends = 2;
-    mixer.mNumberOfStereoFXSends = 2;
-    mixer.mNumberOfMonoMatrices = 2;
-    mixer.mNumberOfStereoMatrices = 2;
-    // Two mains of their own rows: left and right not joined.
-    mixer.mMainMixMode = eMainMixLR;
-    mixer.mMainLRStereo = false;
-    mixer.mNumberOfPAFLs = 1;
-    Mixer(mixer);
-    mSafes->MixerConfigChanged(false);
-    Settle();
+    const sMixerConfigurationSettings mixer = MakeManagerWithEveryBus();
 
     const int n = 14, r = 5, i = 1;
     const auto in = [&](int column, int offset) {
@@ -1111,6 +1128,172 @@ TEST_F(SafesModelManagerTest, EveryFixedTwinPairsItsTwoCells)
         EXPECT_EQ(twin.mA->GetUniqueTwin(), twin.mB);
         EXPECT_EQ(twin.mB->GetUniqueTwin(), twin.mA);
     }
+}
+
+// Every column of the input, mix, FX send and FX return categories, one
+// cell at a time over the real models, reaches its one byte of its record
+// in the filter's message: the byte tables entry by entry, a bus column at
+// the bus number of its j-th bus.
+TEST_F(SafesModelManagerTest, EachColumnReachesItsByteOfItsRecord)
+{
+    const sMixerConfigurationSettings mixer = MakeManagerWithEveryBus();
+    const auto bus = [&](eChannelStripType type, int j) { return int(mixer.GetBusNumberForMix(type, UBYTE(j))); };
+    struct sColumn
+    {
+        int mColumn, mOffset, mByte;
+    };
+    enum ePart
+    {
+        eInputs,
+        eMixes,
+        eSends,
+        eReturns
+    };
+    const auto expect = [&](ePart part, const std::function<cSceneSafeCell*(const sColumn&)>& cell,
+                            const std::vector<int>& records, int recordLength, const std::vector<sColumn>& columns) {
+        for (const sColumn& column : columns)
+        {
+            SCOPED_TRACE("part " + std::to_string(part) + " column " + std::to_string(column.mColumn) + " offset " +
+                         std::to_string(column.mOffset));
+            cSceneSafeCell* safe = cell(column);
+            ASSERT_NE(safe, nullptr);
+            safe->setOnGS(cSceneSafeNode::On);
+            Settle();
+            cDedodUriSceneSafesOrRecallFilter engine;
+            SafesFilterWalks::ReadEngine(Cells(), engine, cSceneSafeNode::GlobalSafe);
+            cKVNetMessage message;
+            switch (part)
+            {
+            case eInputs:
+                engine.AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            case eMixes:
+                engine.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            case eSends:
+                engine.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            case eReturns:
+                engine.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            }
+            std::vector<int> expected;
+            for (int record : records)
+                expected.push_back(record * recordLength + column.mByte);
+            EXPECT_EQ(Ones(message), expected);
+            safe->setOnGS(cSceneSafeNode::Off);
+            Settle();
+        }
+    };
+    for (cSafesModel* model : mSafes->GetModels()->toList())
+        model->allNode()->setOnGS(cSceneSafeNode::Off);
+    Settle();
+
+    // Input 5, record 5 of 304 bytes.
+    std::vector<sColumn> inputs{{2, 0, 0},    {3, 0, 1},     {4, 0, 2},    {5, 0, 3},    {6, 0, 4},
+                                {7, 0, 5},    {8, 0, 6},     {9, 0, 7},    {29, 0, 8},   {30, 0, 9},
+                                {10, 0, 10},  {11, 0, 11},   {12, 0, 12},  {25, 0, 269}, {26, 0, 270},
+                                {27, 0, 271}, {27, 23, 294}, {28, 0, 295}, {28, 7, 302}, {31, 0, 303}};
+    for (int j = 0; j < 2; ++j)
+    {
+        inputs.push_back({13, j, 13 + bus(eChannelStripMonoGroup, j)});
+        inputs.push_back({14, j, 13 + bus(eChannelStripStereoGroup, j)});
+        inputs.push_back({15, j, 77 + 3 * bus(eChannelStripMonoAux, j)});
+        inputs.push_back({16, j, 78 + 3 * bus(eChannelStripMonoAux, j)});
+        inputs.push_back({17, j, 77 + 3 * bus(eChannelStripStereoAux, j)});
+        inputs.push_back({18, j, 78 + 3 * bus(eChannelStripStereoAux, j)});
+        inputs.push_back({19, j, 79 + 3 * bus(eChannelStripStereoAux, j)});
+        inputs.push_back({20, j, 77 + 3 * bus(eChannelStripMonoFXSend, j)});
+        inputs.push_back({21, j, 78 + 3 * bus(eChannelStripMonoFXSend, j)});
+        inputs.push_back({22, j, 77 + 3 * bus(eChannelStripStereoFXSend, j)});
+        inputs.push_back({23, j, 78 + 3 * bus(eChannelStripStereoFXSend, j)});
+        inputs.push_back({24, j, 79 + 3 * bus(eChannelStripStereoFXSend, j)});
+    }
+    expect(
+        eInputs,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eInputSafeColumnType(c.mColumn), c.mOffset, eInputSafeRowType(0), 5);
+        },
+        {5}, 304, inputs);
+
+    // Mono group 1's row, record its mix number, of 429 bytes.
+    std::vector<sColumn> mixes{{2, 0, 0},    {3, 0, 1},    {4, 0, 2},    {5, 0, 3},    {6, 0, 4},    {7, 0, 5},
+                               {8, 0, 6},    {9, 0, 7},    {38, 0, 392}, {39, 0, 393}, {40, 0, 394}, {40, 23, 417},
+                               {41, 0, 418}, {41, 7, 425}, {42, 0, 426}, {43, 0, 427}};
+    for (int j = 0; j < 2; ++j)
+    {
+        mixes.push_back({22, j, 8 + 3 * bus(eChannelStripMonoAux, j)});
+        mixes.push_back({23, j, 9 + 3 * bus(eChannelStripMonoAux, j)});
+        mixes.push_back({25, j, 8 + 3 * bus(eChannelStripStereoAux, j)});
+        mixes.push_back({26, j, 9 + 3 * bus(eChannelStripStereoAux, j)});
+        mixes.push_back({27, j, 10 + 3 * bus(eChannelStripStereoAux, j)});
+        mixes.push_back({28, j, 8 + 3 * bus(eChannelStripMonoFXSend, j)});
+        mixes.push_back({29, j, 9 + 3 * bus(eChannelStripMonoFXSend, j)});
+        mixes.push_back({30, j, 8 + 3 * bus(eChannelStripStereoFXSend, j)});
+        mixes.push_back({31, j, 9 + 3 * bus(eChannelStripStereoFXSend, j)});
+        mixes.push_back({32, j, 10 + 3 * bus(eChannelStripStereoFXSend, j)});
+        mixes.push_back({33, j, 200 + 3 * bus(eChannelStripMonoMatrix, j)});
+        mixes.push_back({34, j, 201 + 3 * bus(eChannelStripMonoMatrix, j)});
+        mixes.push_back({35, j, 200 + 3 * bus(eChannelStripStereoMatrix, j)});
+        mixes.push_back({36, j, 201 + 3 * bus(eChannelStripStereoMatrix, j)});
+        mixes.push_back({37, j, 202 + 3 * bus(eChannelStripStereoMatrix, j)});
+    }
+    expect(
+        eMixes,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eMixSafeColumnType(c.mColumn), c.mOffset, eMixSafeRowType(1), 1);
+        },
+        {mixer.GetNumberOfMixChannel(eChannelStripMonoGroup, 1)}, 429, mixes);
+    // The source point is an aux's: mono aux 1's row.
+    expect(eMixes,
+           [&](const sColumn& c) {
+               return Cells().GetCell(eMixSafeColumnType(c.mColumn), c.mOffset, eMixSafeRowType(3), 1);
+           },
+           {mixer.GetNumberOfMixChannel(eChannelStripMonoAux, 1)}, 429, {{44, 0, 428}});
+
+    // FX sends: mono FX send 1 is record 1, stereo FX send 0 record 2 (after
+    // the two mono ones), 37 bytes each.
+    const std::vector<sColumn> sends{{0, 0, 0},   {1, 0, 1},   {14, 0, 2},  {15, 0, 3}, {15, 23, 26},
+                                     {16, 0, 27}, {16, 7, 34}, {17, 0, 35}, {18, 0, 36}};
+    expect(
+        eSends,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eFXSendSafeColumnType(c.mColumn), c.mOffset, eFXSendSafeRowType(1), 1);
+        },
+        {1}, 37, sends);
+    expect(
+        eSends,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eFXSendSafeColumnType(c.mColumn), c.mOffset, eFXSendSafeRowType(2), 0);
+        },
+        {2}, 37, sends);
+
+    // FX return 5 owns records 10 and 11 of 294 bytes.
+    std::vector<sColumn> returns{{0, 0, 0},    {1, 0, 1},     {2, 0, 2},    {17, 0, 259}, {18, 0, 260},
+                                 {19, 0, 261}, {19, 23, 284}, {20, 0, 285}, {20, 7, 292}, {21, 0, 293}};
+    for (int j = 0; j < 2; ++j)
+    {
+        returns.push_back({3, j, 3 + bus(eChannelStripMonoGroup, j)});
+        returns.push_back({4, j, 3 + bus(eChannelStripStereoGroup, j)});
+        returns.push_back({5, j, 67 + 3 * bus(eChannelStripMonoAux, j)});
+        returns.push_back({6, j, 68 + 3 * bus(eChannelStripMonoAux, j)});
+        returns.push_back({7, j, 69 + 3 * bus(eChannelStripMonoAux, j)});
+        returns.push_back({8, j, 67 + 3 * bus(eChannelStripStereoAux, j)});
+        returns.push_back({9, j, 68 + 3 * bus(eChannelStripStereoAux, j)});
+        returns.push_back({10, j, 69 + 3 * bus(eChannelStripStereoAux, j)});
+        returns.push_back({11, j, 67 + 3 * bus(eChannelStripMonoFXSend, j)});
+        returns.push_back({12, j, 68 + 3 * bus(eChannelStripMonoFXSend, j)});
+        returns.push_back({13, j, 69 + 3 * bus(eChannelStripMonoFXSend, j)});
+        returns.push_back({14, j, 67 + 3 * bus(eChannelStripStereoFXSend, j)});
+        returns.push_back({15, j, 68 + 3 * bus(eChannelStripStereoFXSend, j)});
+        returns.push_back({16, j, 69 + 3 * bus(eChannelStripStereoFXSend, j)});
+    }
+    expect(
+        eReturns,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eFXReturnSafeColumnType(c.mColumn), c.mOffset, eFXReturnSafeRowType(0), 5);
+        },
+        {10, 11}, 294, returns);
 }
 
 // Over the real models, per aspect: every cell on, read into filters,
