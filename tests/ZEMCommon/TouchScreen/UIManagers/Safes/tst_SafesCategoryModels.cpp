@@ -861,23 +861,11 @@ protected:
         };
     }
     cUISceneSafeManager& Cells() { return *mSafes->GetSceneSafeManager(); }
-    // The manager over two buses of each kind and two mains of their own
-    // rows (left and right not joined).
+    // The manager over two buses of each kind.
     sMixerConfigurationSettings MakeManagerWithEveryBus()
     {
         MakeManager();
-        sMixerConfigurationSettings mixer;
-        mixer.mNumberOfMonoGroups = 2;
-        mixer.mNumberOfStereoGroups = 2;
-        mixer.mNumberOfMonoAuxes = 2;
-        mixer.mNumberOfStereoAuxes = 2;
-        mixer.mNumberOfMonoFXSends = 2;
-        mixer.mNumberOfStereoFXSends = 2;
-        mixer.mNumberOfMonoMatrices = 2;
-        mixer.mNumberOfStereoMatrices = 2;
-        mixer.mMainMixMode = eMainMixLR;
-        mixer.mMainLRStereo = false;
-        mixer.mNumberOfPAFLs = 1;
+        const sMixerConfigurationSettings mixer = SafesFixture::EveryBusMixer();
         Mixer(mixer);
         mSafes->MixerConfigChanged(false);
         Settle();

@@ -63,17 +63,7 @@ TEST(UISceneSafeManager, MixNumbersGiveTheirRows)
 // number past the configured ones is of no strip type and has no row.
 TEST(UISceneSafeManager, EachStripTypeGivesItsRowType)
 {
-    sMixerConfigurationSettings mixer;
-    mixer.mNumberOfMonoGroups = 2;
-    mixer.mNumberOfStereoGroups = 2;
-    mixer.mNumberOfMonoAuxes = 2;
-    mixer.mNumberOfStereoAuxes = 2;
-    mixer.mNumberOfMonoFXSends = 2;
-    mixer.mNumberOfStereoFXSends = 2;
-    mixer.mNumberOfMonoMatrices = 2;
-    mixer.mNumberOfStereoMatrices = 2;
-    mixer.mMainMixMode = eMainMixLR;
-    mixer.mMainLRStereo = true;
+    const sMixerConfigurationSettings mixer = SafesFixture::EveryBusMixer();
     const struct
     {
         eChannelStripType mType;
