@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -75,6 +77,91 @@ TEST_F(SafesCategoryModelsTest, InputsOnTheDefaultMixer)
     // The scene-safe manager finds a cell as the walks address it.
     EXPECT_NE(mManager.GetCell(eInputSafeColumnType::AuxSend, 9, eInputSafeRowType::Inputs121To128, 127), nullptr);
     EXPECT_NE(mManager.GetCell(eInputSafeColumnType::MuteGroup, 7, eInputSafeRowType::Inputs1To12, 0), nullptr);
+}
+
+// Each column leaf of the input, mix, FX return and FX send models, over a
+// mixer with every kind of bus (stereo ones too: the mixes' preamps are
+// "Left" and "Right"), bears the name its column type gives (a channel's
+// own name where the type names a channel: not checked), and
+// every type of the table is there. The type is read off the leaf's key,
+// type x 128 + offset + 1.
+TEST_F(SafesCategoryModelsTest, EachColumnTypeBearsItsName)
+{
+    Mixer(SafesFixture::EveryBusMixer());
+    struct sModel
+    {
+        cSafesModel* mModel;
+        std::map<int, const char*> mNames; // null: a channel's name
+    };
+    const char* channel = nullptr;
+    const std::vector<sModel> models{
+        {&Make<cInputSafesModel>(),
+         {{0, "Preamp"},        {2, "Trim"},   {3, "Stereo Image"}, {4, "PreampModel"}, {5, "Filters"},
+          {6, "Insert Attr"},   {7, "PEQ"},    {8, "Gate"},         {9, "Comp"},        {10, "Level"},
+          {11, "Mute"},         {12, "Pan"},   {13, channel},       {14, channel},      {15, "On"},
+          {16, "Sends"},        {17, "On"},    {18, "Sends"},       {19, "Pan"},        {20, "On"},
+          {21, "Sends"},        {22, "On"},    {23, "Sends"},       {24, "Pan"},        {25, "Main On"},
+          {26, "IEM / Wedge"},  {27, channel}, {28, "Mute Grp"},    {29, "Delay"},      {30, "Direct Out"},
+          {31, "Name & Colour"}}},
+        {&Make<cMixSafesModel>(), {{0, "Left"},         {1, "Right"},     {2, "Ext In Trim"}, {3, "Insert Attr"},
+                                   {4, "PEQ"},          {5, "Comp"},      {6, "GEQ"},         {7, "Level"},
+                                   {8, "Mute"},         {9, "Pan"},       {10, "On"},         {11, "Sends"},
+                                   {12, "Pan"},         {13, "On"},       {14, "Sends"},      {15, "Pan"},
+                                   {16, "On"},          {17, "Sends"},    {18, "Pan"},        {19, "On"},
+                                   {20, "Sends"},       {21, "Pan"},      {22, "On"},         {23, "Sends"},
+                                   {24, "Pan"},         {25, "On"},       {26, "Sends"},      {27, "Pan"},
+                                   {28, "On"},          {29, "Sends"},    {30, "On"},         {31, "Sends"},
+                                   {32, "Pan"},         {33, "On"},       {34, "Sends"},      {35, "On"},
+                                   {36, "Sends"},       {37, "Pan"},      {38, "Main On"},    {39, "IEM / Wedge"},
+                                   {40, channel},       {41, "Mute Grp"}, {42, "Delay"},      {43, "Name & Colour"},
+                                   {44, "Source Point"}}},
+        {&Make<cFXReturnSafesModel>(),
+         {{0, "Level"},        {1, "Mute"},   {2, "Pan"},       {3, channel},         {4, channel}, {5, "On"},
+          {6, "Sends"},        {7, "Pan"},    {8, "On"},        {9, "Sends"},         {10, "Pan"},  {11, "On"},
+          {12, "Sends"},       {13, "Pan"},   {14, "On"},       {15, "Sends"},        {16, "Pan"},  {17, "Main On"},
+          {18, "IEM / Wedge"}, {19, channel}, {20, "Mute Grp"}, {21, "Name & Colour"}}},
+        {&Make<cFXSendSafesModel>(),
+         {{0, "Level"},
+          {1, "Mute"},
+          {2, "On"},
+          {3, "Sends"},
+          {4, "Pan"},
+          {5, "On"},
+          {6, "Sends"},
+          {7, "Pan"},
+          {8, "On"},
+          {9, "Sends"},
+          {10, "Pan"},
+          {11, "On"},
+          {12, "Sends"},
+          {13, "Pan"},
+          {14, "IEM / Wedge"},
+          {15, channel},
+          {16, "Mute Grp"},
+          {17, "Name & Colour"},
+          {18, "Source Point"}}},
+    };
+    for (const sModel& model : models)
+    {
+        SCOPED_TRACE(model.mModel->name().toStdString());
+        std::set<int> seen;
+        for (const cSceneSafeHeader* leaf : Leaves(model.mModel->columns()))
+        {
+            const int type = int((leaf->GetHeaderKey() - 1) / 128);
+            seen.insert(type);
+            const auto name = model.mNames.find(type);
+            ASSERT_NE(name, model.mNames.end()) << "type " << type << " " << leaf->displayName().toStdString();
+            if (name->second == nullptr)
+                continue;
+            // The mute groups are numbered after the name.
+            if (std::string(name->second) == "Mute Grp")
+                EXPECT_TRUE(leaf->displayName().startsWith(QStringLiteral("Mute Grp "))) << type;
+            else
+                EXPECT_EQ(leaf->displayName(), QLatin1String(name->second)) << "type " << type;
+        }
+        for (const auto& entry : model.mNames)
+            EXPECT_TRUE(seen.count(entry.first)) << "no column of type " << entry.first;
+    }
 }
 
 // One stereo input anywhere: "Preamp" becomes a group over "Left" and
