@@ -104,7 +104,8 @@ void cShowSelectForm::CreateUI()
     mShowsList->setObjectName(QStringLiteral("ShowsList"));
     mShowsList->setGeometry(10, 45, 272, 311);
     SetListFonts(mShowsList);
-    const int listBottom = 45 + 311;
+    // The list's bottom edge is its last row of pixels.
+    const int listBottom = 45 + 311 - 1;
     const int free = cHeight - 1 - 64 - listBottom;
     mShowLocationSelect = new cListSelectionWidget(mMainPanel);
     mShowLocationSelect->setObjectName(QStringLiteral("ShowLocationSelect"));

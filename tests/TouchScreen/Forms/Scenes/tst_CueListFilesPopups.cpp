@@ -12,6 +12,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -71,6 +72,15 @@ tBytes Name(const char* name)
     tBytes bytes(name, name + std::strlen(name));
     bytes.push_back(0);
     return bytes;
+}
+
+// Named as designed; a squishable widget drops the member prefix.
+::testing::AssertionResult Named(const QWidget* widget, const char* designed)
+{
+    const QString name = widget->objectName();
+    if (name == QLatin1String(designed) || (designed[0] == 'm' && name == QLatin1String(designed + 1)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "named \"" << name.toStdString() << "\", not " << designed;
 }
 
 void Click(QWidget* widget)
@@ -206,6 +216,56 @@ TEST_F(CueListFilesPopups, DeleteKeepsThePopupOpen_TheListFollowsTheSurface)
     EXPECT_FALSE(manage.GetActionButton()->isEnabled());
     Click(manage.GetCloseButton());
     EXPECT_FALSE(manage.isVisible());
+}
+
+// The two popups item by item: names, panel, title and buttons, as designed.
+TEST_F(CueListFilesPopups, BothPopupsAreMadeAsDesigned)
+{
+    cLoadPlaylistForm load(mServices, mEditor.get(), mClient.get());
+    cManagePlaylistForm manage(mServices, mEditor.get(), mClient.get());
+    struct sPopup
+    {
+        const cCueListFilesPopup* mPopup;
+        const char* mObjectName;
+        const char* mTitle;
+        const char* mList;
+        const char* mAction;
+        const char* mActionStyle;
+        const char* mActionLabel;
+        const char* mClosing;
+        const char* mClosingLabel;
+    };
+    const sPopup popups[] = {
+        {&load, "LoadPlaylistForm", "Load Cue Lists", "mCuelistsListbox", "mOkButton", "MOMENTARY_GREEN", "Load",
+         "mCancelButton", "Cancel"},
+        {&manage, "ManagePlaylistForm", "Manage Cue Lists", "mPlaylistList", "mDeleteButton",
+         "MOMENTARY_RED_ICON_DELETE_BUTTON", "Delete", "mCloseButton", "Close"},
+    };
+    for (const sPopup& expected : popups)
+    {
+        SCOPED_TRACE(expected.mObjectName);
+        const cCueListFilesPopup* popup = expected.mPopup;
+        EXPECT_EQ(popup->objectName(), QString::fromLatin1(expected.mObjectName));
+        EXPECT_EQ(popup->size(), QSize(380, 347));
+        EXPECT_EQ(popup->GetPanel()->GetBaseStyle(),
+                  QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+        EXPECT_EQ(popup->GetPanel()->GetTitleText(), QString::fromLatin1(expected.mTitle));
+        EXPECT_TRUE(Named(popup->GetList(), expected.mList));
+        const cSwitchWidget* action = popup->GetActionButton();
+        EXPECT_TRUE(Named(action, expected.mAction));
+        EXPECT_TRUE(HasSwitchLook(action, QString::fromLatin1(expected.mActionStyle)));
+        EXPECT_EQ(action->GetLabelText(), QString::fromLatin1(expected.mActionLabel));
+        EXPECT_FALSE(action->isEnabled());
+        const cSwitchWidget* closing = popup->GetCloseButton();
+        EXPECT_TRUE(Named(closing, expected.mClosing));
+        EXPECT_TRUE(HasSwitchLook(closing, QStringLiteral("MOMENTARY_DEFAULT")));
+        EXPECT_EQ(closing->GetLabelText(), QString::fromLatin1(expected.mClosingLabel));
+        for (const cSwitchWidget* button : {action, closing})
+        {
+            EXPECT_GE(button->width(), 100) << button->objectName().toStdString();
+            EXPECT_GE(button->height(), 30) << button->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(CueListFilesPopups, APressOutsideClosesIt_InsideDoesNot)

@@ -185,6 +185,31 @@ TEST_F(EmbeddedLoopSearch, RefusingSilentAndTooOldUnitsAreNotReached)
     EXPECT_EQ(Run(10, "Local Unit", 1), eLoopSearchNotAllUnitsReached);
 }
 
+// The units a recall can name, by their numbers: this engine by its own
+// names, the others by their find strings (the first matching name in list
+// order), and any other unit not found; and the numbers of the outcomes.
+TEST(EmbeddedLoopSearchTables, BoxTypesByNameAndFindString_AndTheOutcomes)
+{
+    const QList<sUnit> found{Found("Rack", "Pallox Find"), Found("Stage", "Gorrit Dedoduri Find"),
+                             Found("Amp", "PEX Find"),     Found("Monitors", "ZEM Find"),
+                             Found("Odd", "Other Find"),   Found("Twice", "Other Find"),
+                             Found("Twice", "PEX Find")};
+    const struct
+    {
+        const char* mUnit;
+        int mType;
+    } cases[] = {
+        {"Local Unit", 0}, {"My Qirvo", 0}, {"FOH", 0}, {"Rack", 1},   {"Stage", 2},
+        {"Amp", 3},        {"Monitors", 4}, {"Odd", 5}, {"Nobody", 5}, {"Twice", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(int(cEmbeddedPatchLoopSearcher::GetBoxType(c.mUnit, "FOH", found)), c.mType) << c.mUnit;
+    EXPECT_EQ(int(eLoopSearchNoLoop), 0);
+    EXPECT_EQ(int(eLoopSearchNotAllUnitsReached), 1);
+    EXPECT_EQ(int(eLoopSearchLoopDetected), 2);
+    EXPECT_EQ(int(eLoopSearchRecordError), 3);
+}
+
 TEST(EmbeddedLoopSearchVersion, DigitsAfterTheLastVWithinTheText)
 {
     const struct

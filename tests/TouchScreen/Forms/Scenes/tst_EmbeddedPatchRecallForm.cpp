@@ -14,8 +14,10 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
@@ -24,6 +26,7 @@
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallInt.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallPatchNameInt.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
@@ -408,6 +411,69 @@ TEST_F(EmbeddedRecallForm, UnitsOfferedWithTheirRanges_TheTargetNamed)
     EXPECT_EQ(Units().last(), QStringLiteral("Late"));
     EXPECT_EQ(mPopup->GetUnitChooser()->GetSelectedItemText(), QStringLiteral("Amp"));
     EXPECT_EQ(mPopup->GetUnitName(), "Amp");
+}
+
+// The popup's widgets where the design puts them (inside their panels,
+// corner to corner), with their looks and texts, the number driver's
+// range, and its four messages.
+TEST_F(EmbeddedRecallForm, MadeAsDesigned_ItsMessagesTitledAndWorded)
+{
+    Open(5);
+    const auto corners = [](const char* name, int left, int top, int right, int bottom, const char* style,
+                            const char* text) {
+        return sDesignedWidget{name, left, top, right - left + 1, bottom - top + 1, style, text};
+    };
+    for (const sDesignedWidget& designed : {
+             corners("mAddPatcRecalTextDisplay", 10, 10, 260, 42, nullptr, "Add New Embedded Recall"),
+             corners("mAddPatchRecallUnitNameLabelledComponent", 10, 49, 260, 108, nullptr, "Unit Name"),
+             corners("mAddPatchRecallPresetNumberLabeledComponent", 10, 128, 129, 208, nullptr, "Scene Number"),
+             corners("mAddPatchRecallDelayLabeledComponent", 160, 128, 260, 190, nullptr, "Delay"),
+             corners("mAddPatcRecallPatchNameTextDisplay", 10, 196, 129, 232, nullptr, nullptr),
+             corners("mAddPatchRecallAddButton", 80, 240, 200, 269, "MOMENTARY_GREEN", "Add"),
+             corners("mCurrentPatchRecallTextDisplay", 10, 10, 310, 40, nullptr, nullptr),
+             corners("mCurrentPatchRecallPatchList", 10, 51, 310, 213, nullptr, nullptr),
+             corners("mCurrentPatchRecallRemoveButton", 100, 240, 220, 269, "MOMENTARY_RED", "Remove"),
+         })
+        EXPECT_TRUE(MatchesDesign(mPopup, designed, 1.0));
+    const auto* close = mPopup->findChild<cSwitchWidget*>(QStringLiteral("CloseButton"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(HasSwitchLook(close, QStringLiteral("MOMENTARY_RED")));
+    EXPECT_EQ(close->GetLabelText(), QStringLiteral("Close"));
+    EXPECT_GE(close->width(), 100);
+    EXPECT_GE(close->height(), 30);
+    const cStyledPanel* panel = OwnPanel(mPopup);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetBaseStyle(), QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(panel->GetTitleText(), QStringLiteral("Embedded Recall"));
+    for (const char* inset : {"mAddPatchRecallPanel", "mCurrentPatchRecallPanel"})
+    {
+        const auto* area = mPopup->findChild<cStyledPanel*>(QLatin1String(inset + 1));
+        ASSERT_NE(area, nullptr) << inset;
+        EXPECT_EQ(area->GetBaseStyle(), QStringLiteral("INSET")) << inset;
+        EXPECT_GE(area->width(), inset[1] == 'A' ? 270 : 320) << inset;
+    }
+    ExpectDriverRange(mPopup, "Embedded Scene Recall Scene Number", 1, 500);
+
+    struct sMessage
+    {
+        cPopupMessage* mPopup;
+        const char* mTitle;
+        const char* mText;
+    };
+    for (const sMessage& message : {
+             sMessage{mPopup->GetNotAllUnitsReachedPopup(), "Embedded Recall Loop Warning",
+                      "Not All Units Could Be Reached"},
+             sMessage{mPopup->GetSearchErrorPopup(), "Error", "Error Searching for Recall Loops"},
+             sMessage{mPopup->GetLoopDetectedPopup(), "Loop Detected", "Embedded Recall Loop Detected"},
+             sMessage{mPopup->GetUnitNameConflictPopup(), "Unit name conflict",
+                      "Please alter Unit Name in Setup / Config / Network"},
+         })
+    {
+        ASSERT_NE(message.mPopup, nullptr) << message.mTitle;
+        EXPECT_EQ(PopupTexts::Title(message.mPopup), QString::fromLatin1(message.mTitle));
+        EXPECT_EQ(PopupTexts::Lines(message.mPopup).join(QLatin1Char('\n')), QString::fromLatin1(message.mText))
+            << message.mTitle;
+    }
 }
 
 TEST_F(EmbeddedRecallForm, PicturesAtBothScales)

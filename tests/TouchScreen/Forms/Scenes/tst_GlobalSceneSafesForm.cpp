@@ -12,6 +12,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
@@ -165,6 +166,11 @@ TEST_F(GlobalSceneSafesForm, LeavingWithUnappliedEditsAsksAndTheAnswerDecides)
     Settle();
     ASSERT_FALSE(form->Widget()->dirty());
     EXPECT_FALSE(form->TabCanClose());
+    EXPECT_TRUE(
+        ReadsAsDesigned(form->UnsavedPopup(), "Unsaved Changes",
+                        "There are modifications to the global safes\nwhich have not been applied.\n\n"
+                        "What would you like to do?",
+                        {{"Apply", "MOMENTARY_GREEN"}, {"Discard", "MOMENTARY_RED"}, {"Cancel", "MOMENTARY_DEFAULT"}}));
     form->ActionPopupResult(form->UnsavedPopup(), MESSAGE_RESULT_NO_ACTION);
     EXPECT_EQ(resumes.count(), 0) << "Cancel keeps the page";
     EXPECT_EQ(MainOn().onGS(), cSceneSafeNode::On) << "and the edits";

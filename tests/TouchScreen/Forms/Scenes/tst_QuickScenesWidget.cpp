@@ -236,6 +236,26 @@ TEST_P(QuickScenesWidget, DrawsTheMatrixOfItsAspectWithTabsCornerAndButtons)
     EXPECT_EQ(apply->property("text").toString(),
               Type() == cSceneSafeNode::UpdateFilter ? QStringLiteral("Close") : QStringLiteral("Apply"));
     EXPECT_EQ(cancel->isVisible(), Type() != cSceneSafeNode::UpdateFilter);
+    const auto allTexts = [](cSceneSafeNode::eNodeType type) -> std::pair<const char*, const char*> {
+        switch (type)
+        {
+        case cSceneSafeNode::GlobalSafe:
+            return {"Safe All", "Safe None"};
+        case cSceneSafeNode::RecallFilter:
+            return {"Block All", "Allow All"};
+        default:
+            return {"Update All", "Update None"};
+        }
+    };
+    for (auto [name, text] : {std::make_pair("allOnButton", allTexts(Type()).first),
+                              std::make_pair("allOffButton", allTexts(Type()).second)})
+    {
+        QQuickItem* button = Find(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(button->property("text").toString(), QLatin1String(text)) << name;
+        EXPECT_DOUBLE_EQ(button->width(), 130 * s) << name;
+        EXPECT_EQ(button->property("style").toString(), QStringLiteral("MOMENTARY_DEFAULT")) << name;
+    }
     EXPECT_FALSE(apply->isEnabled()) << "nothing to apply";
     mWidget->setDirty(true);
     EXPECT_TRUE(apply->isEnabled());

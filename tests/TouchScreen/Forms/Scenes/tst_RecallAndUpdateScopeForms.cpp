@@ -6,6 +6,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cRecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
@@ -116,6 +117,11 @@ TEST_F(RecallAndScopeForms, UnappliedEditsAskBeforeTheTabIsLeftAndAnArrivingFilt
     MainOn().toggleOnRF();
     SettleSafes();
     EXPECT_FALSE(form.TabCanClose());
+    EXPECT_TRUE(
+        ReadsAsDesigned(form.UnsavedPopup(), "Unsaved Changes",
+                        "There are modifications to the recall\nfilter which have not been applied.\n\n"
+                        "What would you like to do?",
+                        {{"Apply", "MOMENTARY_GREEN"}, {"Discard", "MOMENTARY_RED"}, {"Cancel", "MOMENTARY_DEFAULT"}}));
     form.ActionPopupResult(form.UnsavedPopup(), MESSAGE_RESULT_NO_ACTION);
     EXPECT_TRUE(closes.empty()) << "Cancel keeps the form and its edits";
     form.ActionPopupResult(form.UnsavedPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);

@@ -18,6 +18,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -277,6 +278,22 @@ TEST_F(SceneConfirmationPopups, WithoutWindowOrClient_TracedAndNothingSent)
     }
     Settle();
     EXPECT_TRUE(Answers().empty());
+}
+
+// Each question's title, text and buttons, as designed: the scene named by
+// its number (index plus one) while it has no name.
+TEST_F(SceneConfirmationPopups, EachQuestionHasItsTitleTextAndYesNo)
+{
+    Ask(SMI::sNumbers::RECALL_CONFIRMATION_REQUEST_PARAMETER, Word(4));
+    Ask(SMI::sNumbers::UNDO_CONFIRMATION_REQUEST_PARAMETER);
+    Ask(SMI::sNumbers::STORE_CONFIRMATION_REQUEST_PARAMETER, Word(6));
+    const std::initializer_list<sDesignedButton> yesNo{{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}};
+    EXPECT_TRUE(ReadsAsDesigned(mForm->GetSceneRecallConfirmationPopup(), "Recall Scene?", "Recall scene 5.\nContinue?",
+                                yesNo));
+    EXPECT_TRUE(
+        ReadsAsDesigned(mForm->GetSceneUndoRecallConfirmationPopup(), "Undo Recall Scene?", "Continue?", yesNo));
+    EXPECT_TRUE(ReadsAsDesigned(mForm->GetSceneStoreConfirmationPopup(), "Overwrite Scene?",
+                                "Overwrite scene 7.\nContinue?", yesNo));
 }
 
 TEST_F(SceneConfirmationPopups, PicturedAtBothScales)

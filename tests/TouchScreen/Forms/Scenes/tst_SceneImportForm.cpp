@@ -22,7 +22,10 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
@@ -47,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -352,6 +356,108 @@ TEST_F(SceneImportForm, TheShowSideFollowsTheOpenResults)
     Answer(SIP::sNumbers::eLoadResult, eLoadShowDiskError);
     EXPECT_EQ(ShownPopup(), QString());
     EXPECT_EQ(mForm->GetShowList()->GetNumberOfItems(), 500);
+}
+
+// Every popup of the tab, each brought up the way the tab shows it: its
+// name, title, text and buttons as designed.
+TEST_F(SceneImportForm, EachPopupHasItsTitleTextAndButtons)
+{
+    mScenes.mNames.insert(4, QStringLiteral("Act Two"));
+    mScenes.mSurfaceData.insert(4);
+    const sShowKey key(QStringLiteral("Other Show"), eShowLocationUser, 12, QStringLiteral("Today"));
+    struct sPopup
+    {
+        std::function<void()> mBringUp;
+        const char* mName;
+        const char* mTitle;
+        const char* mText;
+        bool mYesNo;
+        const char* mClose;
+    };
+    const std::vector<sPopup> popups{
+        {[&] {
+             mPermissions.mWithheld.insert(eUserPermissionSceneEdit);
+             Drop(0, 6);
+             mPermissions.mWithheld.clear();
+         },
+         "PermissionBlockedPopup", "User Permissions", "Current user does not have permission to modify these settings",
+         false, "OK Button"},
+        {[&] {
+             mForm->ShowSelected(key);
+             Answer(SIP::sNumbers::eLoadResult, eLoadShowDiskError);
+         },
+         "LoadShowDiskErrorPopup", "Error Opening", "Unable to open show due to a disk error", false, "OK Button"},
+        {[&] {
+             mForm->ShowSelected(key);
+             Answer(SIP::sNumbers::eLoadResult, eLoadShowInvalidVersion);
+         },
+         "LoadShowInvalidVersionPopup", "Error Opening", "Invalid show version", false, "OK Button"},
+        {[&] {
+             Drop(0, 6);
+             Answer(SIP::sNumbers::eImportResult, eImportSceneDiskError);
+         },
+         "ImportSceneDiskErrorPopup", "Error Importing", "Unable to import scene due to a disk error", false,
+         "OK Button"},
+        {[&] {
+             mScenes.mLocked.insert(4);
+             Drop(0, 4);
+             mScenes.mLocked.clear();
+         },
+         "ImportSceneScenelockedPopup", "Scene Locked", "Unable to import scene because\nscene \"Act Two\" is locked",
+         false, "OK Button"},
+        {[&] { Drop(0, 4); }, "OverwriteConfirmationPopup", "Overwrite Scene?",
+         "This will overwrite scene \"Act Two\".\nContinue?", true, "No Button"},
+    };
+    for (const sPopup& expected : popups)
+    {
+        SCOPED_TRACE(expected.mName);
+        expected.mBringUp();
+        ASSERT_EQ(ShownPopup(), QString::fromLatin1(expected.mName));
+        const cPopupMessage* popup = mForm->GetShownPopup();
+        if (expected.mYesNo)
+            EXPECT_TRUE(ReadsAsDesigned(popup, expected.mTitle, expected.mText,
+                                        {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+        else
+            EXPECT_TRUE(ReadsAsDesigned(popup, expected.mTitle, expected.mText, {{"OK", "MOMENTARY_GREEN"}}));
+        Press(expected.mClose);
+        EXPECT_EQ(ShownPopup(), QString());
+    }
+}
+
+// The tab's lists, labels, button and options panel as designed.
+TEST_F(SceneImportForm, LaidOutAsDesigned)
+{
+    for (const cDragAndDropListboxWidget* list : {mForm->GetLocalList(), mForm->GetShowList()})
+        EXPECT_GE(list->width(), 314);
+    EXPECT_EQ(mForm->GetLocalList()->GetNumberOfItems(), 500);
+    const cSwitchWidget* load = mForm->GetLoadShowButton();
+    EXPECT_EQ(load->size(), QSize(110, 30));
+    EXPECT_TRUE(HasSwitchLook(load, QStringLiteral("MOMENTARY_YELLOW")));
+    EXPECT_EQ(load->GetLabelText(), QStringLiteral("Select Show"));
+    EXPECT_EQ(mForm->GetLoadShowLabel()->parentWidget(), mForm->GetShowList());
+    EXPECT_TRUE(WidgetMatchesDesign(mForm->GetLoadShowLabel(),
+                                    {"mLoadShowLabel", 0, 227, 314, 30, nullptr, "No Show Selected"}, 1.0));
+    QStringList labels;
+    for (const cTextDisplay* text : mForm->findChildren<cTextDisplay*>())
+        if (text->height() >= 30)
+            labels << text->GetText();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Local Scenes"))) << labels.join('|').toStdString();
+    EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected"));
+    EXPECT_GE(mForm->GetShowScenesLabel()->height(), 30);
+    const auto* mainPanel = qobject_cast<const cStyledPanel*>(mForm->GetLocalList()->parentWidget());
+    ASSERT_NE(mainPanel, nullptr);
+    EXPECT_EQ(mainPanel->GetBaseStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+
+    cFormContextMenu* options = mForm->GetOptionsMenu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetMenuPanel()->size(), QSize(220, 140));
+    EXPECT_EQ(options->GetMenuPanel()->GetTitleText(), QStringLiteral("Scene Import Options"));
+    const cSwitchWidget* confirmation = mForm->GetConfirmationSwitch();
+    EXPECT_EQ(confirmation->size(), QSize(55, 30));
+    EXPECT_TRUE(HasSwitchLook(confirmation, QStringLiteral("LATCHING_GREY_GREEN")));
+    EXPECT_TRUE(WidgetMatchesDesign(
+        confirmation->parentWidget(),
+        {"Scene Overwrite Confirmation", 40, 48, 140, 80, nullptr, "Scene Overwrite\nConfirmation"}, 1.0));
 }
 
 TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)

@@ -13,6 +13,9 @@
 #include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
 #include "TouchScreen/Forms/Scenes/cScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/cUpdatePlaylistForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
@@ -312,4 +315,112 @@ TEST_F(ScenePlaylistForm, PaintsTheDropHint)
     const QImage picture = mHolder->grab().toImage();
     ASSERT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("ScenePlaylistForm_s1")));
     EXPECT_TRUE(Gallery::HasContent(mForm->GetDropHint()->grab().toImage()));
+}
+
+// The editor's buttons, lists, drop hint and fixed popups as designed.
+TEST_F(ScenePlaylistForm, ItsButtonsListsAndPopupsAreAsDesigned)
+{
+    Make();
+    struct sButton
+    {
+        const char* mName;
+        const char* mLabel;
+        const char* mStyle;
+        bool mEnabled;
+    };
+    for (const sButton& designed : {
+             sButton{"mSavePlaylistButton", "Save", "MOMENTARY_YELLOW", true},
+             sButton{"mLoadPlaylistButton", "Load", "MOMENTARY_GREEN", true},
+             sButton{"mClearCurrentPlaylistButton", "Clear Current", "MOMENTARY_RED", true},
+             sButton{"mDecrementIndexButton", "Move Up", "MOMENTARY_DEFAULT", false},
+             sButton{"mIncrementIndexButton", "Move Down", "MOMENTARY_DEFAULT", false},
+             sButton{"mUpdatePlaylistButton", "Update", "MOMENTARY_YELLOW", true},
+             sButton{"mManagePlaylistButton", "Manage", "MOMENTARY_DEFAULT", true},
+         })
+    {
+        SCOPED_TRACE(designed.mName);
+        const cSwitchWidget* button = mForm->GetButton(designed.mName);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetLabelText(), QLatin1String(designed.mLabel));
+        EXPECT_TRUE(HasSwitchLook(button, QLatin1String(designed.mStyle)));
+        EXPECT_EQ(button->size(), QSize(110, 30));
+        EXPECT_EQ(button->isEnabled(), designed.mEnabled);
+    }
+    for (const cDragAndDropListboxWidget* list : {mForm->GetAllScenesList(), mForm->GetCueList()})
+        EXPECT_GE(list->width(), 314);
+    const auto* panel = qobject_cast<const cStyledPanel*>(mForm->GetCueList()->parentWidget());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetBaseStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    bool allScenesLabel = false;
+    for (const cTextDisplay* text : panel->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        allScenesLabel = allScenesLabel || (text->GetText() == QStringLiteral("All Scenes") && text->height() >= 30);
+    EXPECT_TRUE(allScenesLabel);
+    EXPECT_GE(mForm->GetTitle()->height(), 30);
+
+    cLabeledComponent* hint = mForm->GetDropHint();
+    EXPECT_EQ(hint->parentWidget(), mForm->GetCueList());
+    EXPECT_TRUE(WidgetMatchesDesign(hint, {"mDropHelpLabel", 65, 160, 180, 181, nullptr, "Drop Scenes Here"}, 1.0));
+    const auto* image = hint->findChild<cImageWidget*>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), QSize(150, 150));
+
+    const sDesignedButton ok{"OK", "MOMENTARY_GREEN"};
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mForm->GetEmptyNamePopup()), "Empty Name", "Please enter a name", {ok}));
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mForm->GetClearListPopup()), "Clear List?",
+                                "Clear current cue list.\nContinue?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mForm->GetCueListEmptyPopup()), "Cue list is empty",
+                                "Create a cue list before saving", {ok}));
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mForm->GetPermissionPopup()), "User Permissions",
+                                "Current user does not have permission to modify these settings", {ok}));
+    for (cPopupMessage* popup : {mForm->GetEmptyNamePopup(), mForm->GetClearListPopup(), mForm->GetCueListEmptyPopup(),
+                                 mForm->GetPermissionPopup()})
+        popup->Close();
+    Settle();
+
+    // The overwrite question names the typed name.
+    using P = ScenesScreenWorld::SMI::sNumbers;
+    ToClient(ScenesScreenWorld::SMI::Method(P::CUE_FILE_NAME_ADDED_PARAMETER), Name("Show1"));
+    SendCueList({4});
+    Press("mSavePlaylistButton");
+    mForm->GetKeyboard()->SetText(QStringLiteral("Show1"));
+    mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    EXPECT_TRUE(ReadsAsDesigned(mForm->GetOverwritePopup(), "Overwrite?", "Overwrite cue list 'Show1'.\nContinue?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    Answer(mForm->GetOverwritePopup(), "No");
+}
+
+// The update popup as designed, and its question.
+TEST_F(ScenePlaylistForm, TheUpdatePopupIsMadeAsDesigned)
+{
+    Make();
+    using P = ScenesScreenWorld::SMI::sNumbers;
+    ToClient(ScenesScreenWorld::SMI::Method(P::CUE_FILE_NAME_ADDED_PARAMETER), Name("Beta"));
+    cUpdatePlaylistForm* update = mForm->GetUpdateForm();
+    EXPECT_EQ(update->objectName(), QStringLiteral("UpdatePlaylistForm"));
+    EXPECT_EQ(update->size(), QSize(380, 347));
+    EXPECT_EQ(update->GetPanel()->GetBaseStyle(), QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(update->GetPanel()->GetTitleText(), QStringLiteral("Update Cue List"));
+    const QString list = update->GetList()->objectName();
+    EXPECT_TRUE(list == QStringLiteral("mCuelistsListbox") || list == QStringLiteral("CuelistsListbox"))
+        << list.toStdString();
+    EXPECT_FALSE(update->GetActionButton()->isEnabled());
+    for (const auto& designed :
+         {std::make_pair(update->GetActionButton(), sDesignedButton{"Update", "MOMENTARY_GREEN"}),
+          std::make_pair(update->GetCloseButton(), sDesignedButton{"Cancel", "MOMENTARY_DEFAULT"})})
+    {
+        EXPECT_EQ(designed.first->GetLabelText(), QLatin1String(designed.second.mText));
+        EXPECT_TRUE(HasSwitchLook(designed.first, QLatin1String(designed.second.mStyle))) << designed.second.mText;
+        EXPECT_GE(designed.first->width(), 100) << designed.second.mText;
+        EXPECT_GE(designed.first->height(), 30) << designed.second.mText;
+    }
+    Press("mUpdatePlaylistButton");
+    update->GetList()->SetSelectedIndex(0);
+    Settle();
+    Click(update->GetActionButton());
+    Settle();
+    EXPECT_TRUE(ReadsAsDesigned(update->GetConfirmUpdatePopup(), "Update?", "Update cue list 'Beta'.\nContinue?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    Answer(update->GetConfirmUpdatePopup(), "No");
 }

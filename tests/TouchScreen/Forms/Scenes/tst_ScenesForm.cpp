@@ -21,6 +21,7 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
@@ -34,6 +35,7 @@
 #include <QTextCodec>
 
 #include <map>
+#include <type_traits>
 
 namespace ScenesFormTest
 {
@@ -468,6 +470,120 @@ TEST_F(ScenesForm, PaintsTheEditBorderAndFillAndTheRedFourthListStyle)
     EXPECT_EQ(field.pixelColor(field.width() / 2, 0).rgb(), blue.rgb());
     EXPECT_EQ(field.pixelColor(field.width() / 4, field.height() - 4).rgb(), fill.rgb());
     EXPECT_TRUE(edit->styleSheet().contains(QStringLiteral("border-radius: 6px;")));
+}
+
+// The page's widgets by name as designed: the panels' styles and titles,
+// each button's look, label and size, and the texts around them.
+TEST_F(ScenesForm, ItsWidgetsAreStyledLabelledAndSizedAsDesigned)
+{
+    Make();
+    // Squishable widgets drop the member prefix of their names.
+    const auto find = [this](auto* kind, const char* name) {
+        using tWidget = std::remove_pointer_t<decltype(kind)>;
+        tWidget* widget = mForm->findChild<tWidget*>(QLatin1String(name));
+        return widget ? widget : mForm->findChild<tWidget*>(QLatin1String(name + 1));
+    };
+    struct sPanel
+    {
+        const char* mName;
+        const char* mStyle;
+        const char* mTitle; // null: untitled
+        int mMinimumWidth;
+    };
+    for (const sPanel& designed : {
+             sPanel{"mBasePlatePanel", "TRANSPARENT", nullptr, 0},
+             sPanel{"mListPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr, 340},
+             sPanel{"mControlsPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr, 0},
+             sPanel{"mRecallControlsPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Recall", 390},
+             sPanel{"mModifyControlPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Modify", 0},
+         })
+    {
+        // A panel drops its member prefix; a titled one is named by its title.
+        const cStyledPanel* panel = mForm->findChild<cStyledPanel*>(
+            designed.mTitle ? QLatin1String(designed.mTitle) : QLatin1String(designed.mName + 1));
+        ASSERT_NE(panel, nullptr) << designed.mName;
+        EXPECT_EQ(panel->GetBaseStyle(), QLatin1String(designed.mStyle)) << designed.mName;
+        if (designed.mTitle)
+            EXPECT_EQ(panel->GetTitleText(), QLatin1String(designed.mTitle)) << designed.mName;
+        EXPECT_GE(panel->width(), designed.mMinimumWidth) << designed.mName;
+    }
+    const auto* recallPanel = mForm->findChild<cStyledPanel*>(QStringLiteral("Recall"));
+    ASSERT_NE(recallPanel, nullptr);
+    EXPECT_GE(recallPanel->height(), 70);
+
+    struct sButton
+    {
+        const char* mName;
+        const char* mStyle;
+        const char* mLabel;
+        int mWidth, mHeight;
+        int mFit; // the width: 0 exactly, 1 at least, -1 at most
+    };
+    for (const sButton& designed : {
+             sButton{"mCurrentPlaylistButton", "LATCHING_GREY_GREEN", "Current Cue List", 0, 0, 1},
+             sButton{"mAllScenesButton", "LATCHING_GREY_GREEN", "All Scenes", 0, 0, 1},
+             sButton{"mRecallButton", "MOMENTARY_GREEN_ICON_RECALL_BUTTON", "Go", 150, 30, -1},
+             sButton{"mUndoRecallButton", "MOMENTARY_GREEN", "Undo Go", 150, 30, -1},
+             sButton{"mCopyButton", "MOMENTARY_DEFAULT", "Copy", 100, 30, 0},
+             sButton{"mPasteButton", "MOMENTARY_DEFAULT", "Paste", 100, 30, 0},
+             sButton{"mDeleteButton", "MOMENTARY_RED_ICON_DELETE_BUTTON", "Delete", 150, 30, 0},
+             sButton{"mRecallSafesButton", "MOMENTARY_BLUE_ICON_FILTER_BUTTON", "Recall Filter", 150, 30, 0},
+             sButton{"mStoreButton", "MOMENTARY_YELLOW_ICON_STORE_BUTTON", "Store", 150, 30, 0},
+             sButton{"mLockButton", "MOMENTARY_DEFAULT_ICON_LOCK_BUTTON", "Lock", 150, 30, 0},
+             sButton{"mEmbeddedPatchRecallButton", "MOMENTARY_GREEN_ICON_EMBEDDED_RECALL_BUTTON", "Embedded Recall",
+                     200, 30, 1},
+         })
+    {
+        SCOPED_TRACE(designed.mName);
+        const cSwitchWidget* button = find(static_cast<cSwitchWidget*>(nullptr), designed.mName);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(HasSwitchLook(button, QLatin1String(designed.mStyle)));
+        EXPECT_EQ(button->GetLabelText(), QLatin1String(designed.mLabel));
+        if (designed.mFit > 0)
+            EXPECT_GE(button->width(), designed.mWidth);
+        else if (designed.mFit < 0)
+            EXPECT_LE(button->width(), designed.mWidth);
+        else
+            EXPECT_EQ(button->width(), designed.mWidth);
+        if (designed.mHeight)
+            EXPECT_EQ(button->height(), designed.mHeight);
+    }
+
+    const cLabeledComponent* empty = mForm->GetEmptyCueListInfo();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->isVisible());
+    const auto* emptyLabel = empty->findChild<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(emptyLabel, nullptr);
+    EXPECT_EQ(emptyLabel->GetText(), QStringLiteral("Current Cue List Is Empty"));
+    const auto* edit = empty->findChild<cSwitchWidget*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetLabelText(), QStringLiteral("Edit..."));
+    EXPECT_EQ(edit->size(), QSize(150, 30));
+    EXPECT_TRUE(HasSwitchLook(edit, QStringLiteral("MOMENTARY_BLUE")));
+
+    for (const auto& text : {std::pair<const char*, const char*>{"mNameLabel", "Name"},
+                             {"mDescriptionLabel", "Description"},
+                             {"mRecallActiveLabel", "Recall Active"}})
+    {
+        const cTextDisplay* display = find(static_cast<cTextDisplay*>(nullptr), text.first);
+        ASSERT_NE(display, nullptr) << text.first;
+        EXPECT_EQ(display->GetText(), QLatin1String(text.second)) << text.first;
+    }
+    const auto* crossFade = qobject_cast<const cLabeledComponent*>(mForm->GetCrossFadeBox()->parentWidget());
+    ASSERT_NE(crossFade, nullptr);
+    const auto* crossFadeLabel = crossFade->findChild<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(crossFadeLabel, nullptr);
+    EXPECT_EQ(crossFadeLabel->GetText(), QStringLiteral("Crossfade Time"));
+    EXPECT_EQ(mForm->GetCrossFadeBox()->size(), QSize(100, 40));
+    const QLineEdit* nameEdit = mForm->GetNameEdit();
+    ASSERT_NE(nameEdit, nullptr);
+    EXPECT_GE(nameEdit->width(), 230);
+    EXPECT_GE(nameEdit->height(), 30);
+    EXPECT_TRUE(nameEdit->isReadOnly());
+    const QWidget* copyPaste = find(static_cast<QWidget*>(nullptr), "mCopyPasteFrame");
+    ASSERT_NE(copyPaste, nullptr);
+    EXPECT_GE(copyPaste->width(), 296);
+    EXPECT_GE(copyPaste->height(), 41);
 }
 
 // The options panel's eight switches, row by row: the label, the place of

@@ -14,6 +14,10 @@
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cSceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesUpdateForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/DriverNamed.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
@@ -262,4 +266,136 @@ TEST_F(ScenesUpdateForm, AnEmptyCueListShowsTheHintAndItsEditButtonOpensTheEdito
     EXPECT_EQ(mWindow.mStates, std::vector<int>{10});
     const QImage picture = mHolder->grab().toImage();
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("ScenesUpdateForm_s1")));
+}
+
+// The page as designed: the placed widgets where the layout puts them, the
+// titled panels, every button's look, label and size, and the three
+// message popups' titles, texts and buttons.
+TEST_F(ScenesUpdateForm, LaidOutAndWordedAsDesigned)
+{
+    Make();
+    const auto titled = [this](const char* title) -> const cStyledPanel* {
+        for (const cStyledPanel* panel : mForm->findChildren<cStyledPanel*>())
+            if (panel->GetTitleText() == QLatin1String(title))
+                return panel;
+        return nullptr;
+    };
+    const auto* list = qobject_cast<const QWidget*>(mForm->GetSceneList());
+    ExpectPlacedAsDesigned(
+        {
+            {Button("mAllScenesButton"), {"mAllScenesButton", 10, 10, 150, 30, "LATCHING_GREY_GREEN", "All Scenes"}},
+            {Button("mCurrentPlaylistButton"),
+             {"mCurrentPlaylistButton", 180, 10, 150, 30, "LATCHING_GREY_GREEN", "Current Cue List"}},
+            {list, {"mSceneList", 10, 49, 320, 481, nullptr, nullptr}},
+            {mForm->GetEmptyCueListInfo(),
+             {"mEmptySceneListInfo", 29, 200, 261, 80, nullptr, "Current Cue List Is Empty"}},
+            {titled("Select Scenes"),
+             {"mSelectScenesPanel", 10, 10, 404, 220, "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {mForm->GetCountText(), {"mNumberOfSelectedScenesTextDisplay", 50, 200, 361, 31, nullptr, nullptr}},
+            {titled("Scope"),
+             {"mScopePanel", 10, 245, 404, 80, "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {titled("Mode"),
+             {"mModePanel", 10, 340, 404, 80, "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {titled("Update"),
+             {"mUpdatePanel", 10, 440, 404, 85, "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {mForm->GetApplyHint(), {"mApplyChangesLabel", 50, 440, 361, 31, nullptr, "Press Apply to Perform Update"}},
+        },
+        1.0);
+    const auto* listPanel = qobject_cast<const cStyledPanel*>(mForm->GetSceneList()->parentWidget());
+    ASSERT_NE(listPanel, nullptr);
+    EXPECT_EQ(listPanel->GetBaseStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_GE(listPanel->width(), 340);
+    EXPECT_FALSE(mForm->GetApplyHint()->isVisible());
+    const auto* edit = mForm->GetEmptyCueListInfo()->findChild<cSwitchWidget*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->size(), QSize(150, 30));
+    EXPECT_TRUE(HasSwitchLook(edit, QStringLiteral("MOMENTARY_BLUE")));
+    EXPECT_EQ(edit->GetLabelText(), QStringLiteral("Edit..."));
+
+    struct sButton
+    {
+        const char* mName;
+        const char* mStyle;
+        const char* mLabel;
+    };
+    for (const sButton& designed : {
+             sButton{"mSelectScenesAllButton", "MOMENTARY_YELLOW", "All"},
+             sButton{"mSelectScenesNoneButton", "MOMENTARY_YELLOW", "None"},
+             sButton{"mSelectScenesRangeModeButton", "MOMENTARY_YELLOW", "Range"},
+             sButton{"mManualScopeButton", "LATCHING_GREY_GREEN", "Manual"},
+             sButton{"mAutoScopeButton", "LATCHING_GREY_GREEN", "Auto Tracking"},
+             sButton{"mAbsoluteModeButton", "LATCHING_GREY_GREEN", "Absolute"},
+             sButton{"mRelativeModeButton", "LATCHING_GREY_GREEN", "Relative"},
+             sButton{"mApplyButton", "MOMENTARY_DEFAULT", "Apply"},
+             sButton{"mCancelButton", "MOMENTARY_DEFAULT", "Cancel"},
+         })
+    {
+        const cSwitchWidget* button = Button(designed.mName);
+        ASSERT_NE(button, nullptr) << designed.mName;
+        EXPECT_EQ(button->size(), QSize(150, 30)) << designed.mName;
+        EXPECT_TRUE(HasSwitchLook(button, QLatin1String(designed.mStyle))) << designed.mName;
+        EXPECT_EQ(button->GetLabelText(), QLatin1String(designed.mLabel)) << designed.mName;
+    }
+
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mForm->GetAutoScopePopup()), "Auto Scope Update", "Start Tracking Changes?",
+                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+    mForm->GetAutoScopePopup()->Close();
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mForm->GetUpdatingScenesPopup()), "Updating Scenes", "Please wait...", {}));
+    mForm->GetUpdatingScenesPopup()->Close();
+    EXPECT_TRUE(ReadsAsDesigned(Showing(mForm->GetRelativeUnavailablePopup()), "Relative Update Unavailable",
+                                "Scene Recall is Required\nBefore Relative Scene Update", {{"OK", "MOMENTARY_GREEN"}}));
+    mForm->GetRelativeUnavailablePopup()->Close();
+    Settle();
+}
+
+// The range popup as designed: its panel and title, the two labelled boxes
+// over the 500 scenes, the name displays and its two buttons.
+TEST_F(ScenesUpdateForm, TheRangePopupIsMadeAsDesigned)
+{
+    Make();
+    cSceneUpdateSelectRangeForm* range = mForm->GetRangeForm();
+    Press("mSelectScenesRangeModeButton");
+    ASSERT_TRUE(range->isVisible());
+    EXPECT_EQ(range->size(), QSize(344, 182));
+    const cStyledPanel* panel = OwnPanel(range);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetBaseStyle(), QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(panel->GetTitleText(), QStringLiteral("Scene Update Range"));
+    struct sBox
+    {
+        const cValueWidget* mBox;
+        const char* mLabel;
+        const char* mDriver;
+        const cTextDisplay* mName;
+    };
+    for (const sBox& designed : {
+             sBox{range->GetStartBox(), "From", "Scene Form Update Scenes Start Field", range->GetStartName()},
+             sBox{range->GetEndBox(), "To", "Scene Form Update Scenes End Field", range->GetEndName()},
+         })
+    {
+        SCOPED_TRACE(designed.mLabel);
+        EXPECT_EQ(designed.mBox->size(), QSize(80, 40));
+        EXPECT_EQ(designed.mBox->objectName(), QLatin1String(designed.mDriver));
+        const auto* component = qobject_cast<const cLabeledComponent*>(designed.mBox->parentWidget());
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->objectName(), QLatin1String(designed.mLabel));
+        EXPECT_GE(component->width(), 100);
+        const auto* label = component->findChild<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), QLatin1String(designed.mLabel));
+        ExpectDriverRange(range, designed.mDriver, 0, 499);
+        EXPECT_EQ(designed.mName->width(), 125);
+    }
+    for (const auto& designed : {std::make_pair(range->GetApplyButton(), sDesignedButton{"Apply", "MOMENTARY_GREEN"}),
+                                 std::make_pair(range->GetCancelButton(), sDesignedButton{"Close", "MOMENTARY_RED"})})
+    {
+        const cSwitchWidget* button = designed.first;
+        EXPECT_EQ(button->GetLabelText(), QLatin1String(designed.second.mText));
+        EXPECT_TRUE(HasSwitchLook(button, QLatin1String(designed.second.mStyle))) << designed.second.mText;
+        EXPECT_GE(button->width(), 100) << designed.second.mText;
+        EXPECT_LE(button->width(), 150) << designed.second.mText;
+        EXPECT_EQ(button->height(), 30) << designed.second.mText;
+    }
+    Click(range->GetCancelButton());
+    Settle();
 }

@@ -4,6 +4,9 @@
 
 #include "cScenesScreenWorld.h"
 
+#include "../Processing/TableChecks.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
@@ -164,4 +167,29 @@ TEST_F(ShowSelectForm, WithoutALocationTheUserShowsStandIn)
     form->ShowLocationSelectChanged(4);
     EXPECT_TRUE(traces.Contains("Show location 4 is not in the list of 1"));
     EXPECT_EQ(form->GetCurrentLocation(), eShowLocationUser);
+}
+
+// The popup's controls where the design puts them, with their looks and
+// labels, and one location entry per location in order.
+TEST_F(ShowSelectForm, ItsControlsArePlacedAndLabelledAsDesigned)
+{
+    mForm->Display();
+    EXPECT_EQ(mForm->size(), QSize(292, 475));
+    EXPECT_EQ(mForm->GetPanel()->geometry(), QRect(0, 0, 292, 475));
+    EXPECT_EQ(mForm->GetPanel()->GetBaseStyle(),
+              QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    ExpectPlacedAsDesigned(
+        {
+            {mForm->GetShowsList(), {"ShowsList", 10, 45, 272, 311, nullptr, nullptr}},
+            {mForm->GetLocationSelect(), {"ShowLocationSelect", 46, 373, 200, 35, nullptr, nullptr}},
+            {mForm->GetSelectButton(), {"SelectShow", 17, 426, 120, 30, "MOMENTARY_GREEN", "Ok"}},
+            {mForm->GetCancelButton(), {"Cancel", 154, 426, 120, 30, "MOMENTARY_RED", "Cancel"}},
+        },
+        1.0);
+    // Placed from the list's bottom edge (355) and the free height below it
+    // (55): exactly, not only within a pixel.
+    EXPECT_EQ(mForm->GetLocationSelect()->geometry(), QRect(46, 373, 200, 35));
+    EXPECT_EQ(mForm->GetSelectButton()->geometry(), QRect(17, 426, 120, 30));
+    EXPECT_EQ(mForm->GetCancelButton()->geometry(), QRect(154, 426, 120, 30));
+    ExpectListEntries(mForm->GetLocationSelect(), {"USB Shows", "User Shows"});
 }

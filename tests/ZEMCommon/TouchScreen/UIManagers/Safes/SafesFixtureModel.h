@@ -76,6 +76,25 @@ inline sMixerConfigurationSettings FixtureMixer()
     return mixer;
 }
 
+// Two buses of every kind, and two mains of their own rows (left and right
+// not joined).
+inline sMixerConfigurationSettings EveryBusMixer()
+{
+    sMixerConfigurationSettings mixer;
+    mixer.mNumberOfMonoGroups = 2;
+    mixer.mNumberOfStereoGroups = 2;
+    mixer.mNumberOfMonoAuxes = 2;
+    mixer.mNumberOfStereoAuxes = 2;
+    mixer.mNumberOfMonoFXSends = 2;
+    mixer.mNumberOfStereoFXSends = 2;
+    mixer.mNumberOfMonoMatrices = 2;
+    mixer.mNumberOfStereoMatrices = 2;
+    mixer.mMainMixMode = eMainMixLR;
+    mixer.mMainLRStereo = false;
+    mixer.mNumberOfPAFLs = 1;
+    return mixer;
+}
+
 template<class tColumn, class tRow>
 using tModel = std::unique_ptr<cFixtureSafesModel<tColumn, tRow>>;
 

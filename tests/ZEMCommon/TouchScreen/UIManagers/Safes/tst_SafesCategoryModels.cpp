@@ -14,7 +14,12 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +77,91 @@ TEST_F(SafesCategoryModelsTest, InputsOnTheDefaultMixer)
     // The scene-safe manager finds a cell as the walks address it.
     EXPECT_NE(mManager.GetCell(eInputSafeColumnType::AuxSend, 9, eInputSafeRowType::Inputs121To128, 127), nullptr);
     EXPECT_NE(mManager.GetCell(eInputSafeColumnType::MuteGroup, 7, eInputSafeRowType::Inputs1To12, 0), nullptr);
+}
+
+// Each column leaf of the input, mix, FX return and FX send models, over a
+// mixer with every kind of bus (stereo ones too: the mixes' preamps are
+// "Left" and "Right"), bears the name its column type gives (a channel's
+// own name where the type names a channel: not checked), and
+// every type of the table is there. The type is read off the leaf's key,
+// type x 128 + offset + 1.
+TEST_F(SafesCategoryModelsTest, EachColumnTypeBearsItsName)
+{
+    Mixer(SafesFixture::EveryBusMixer());
+    struct sModel
+    {
+        cSafesModel* mModel;
+        std::map<int, const char*> mNames; // null: a channel's name
+    };
+    const char* channel = nullptr;
+    const std::vector<sModel> models{
+        {&Make<cInputSafesModel>(),
+         {{0, "Preamp"},        {2, "Trim"},   {3, "Stereo Image"}, {4, "PreampModel"}, {5, "Filters"},
+          {6, "Insert Attr"},   {7, "PEQ"},    {8, "Gate"},         {9, "Comp"},        {10, "Level"},
+          {11, "Mute"},         {12, "Pan"},   {13, channel},       {14, channel},      {15, "On"},
+          {16, "Sends"},        {17, "On"},    {18, "Sends"},       {19, "Pan"},        {20, "On"},
+          {21, "Sends"},        {22, "On"},    {23, "Sends"},       {24, "Pan"},        {25, "Main On"},
+          {26, "IEM / Wedge"},  {27, channel}, {28, "Mute Grp"},    {29, "Delay"},      {30, "Direct Out"},
+          {31, "Name & Colour"}}},
+        {&Make<cMixSafesModel>(), {{0, "Left"},         {1, "Right"},     {2, "Ext In Trim"}, {3, "Insert Attr"},
+                                   {4, "PEQ"},          {5, "Comp"},      {6, "GEQ"},         {7, "Level"},
+                                   {8, "Mute"},         {9, "Pan"},       {10, "On"},         {11, "Sends"},
+                                   {12, "Pan"},         {13, "On"},       {14, "Sends"},      {15, "Pan"},
+                                   {16, "On"},          {17, "Sends"},    {18, "Pan"},        {19, "On"},
+                                   {20, "Sends"},       {21, "Pan"},      {22, "On"},         {23, "Sends"},
+                                   {24, "Pan"},         {25, "On"},       {26, "Sends"},      {27, "Pan"},
+                                   {28, "On"},          {29, "Sends"},    {30, "On"},         {31, "Sends"},
+                                   {32, "Pan"},         {33, "On"},       {34, "Sends"},      {35, "On"},
+                                   {36, "Sends"},       {37, "Pan"},      {38, "Main On"},    {39, "IEM / Wedge"},
+                                   {40, channel},       {41, "Mute Grp"}, {42, "Delay"},      {43, "Name & Colour"},
+                                   {44, "Source Point"}}},
+        {&Make<cFXReturnSafesModel>(),
+         {{0, "Level"},        {1, "Mute"},   {2, "Pan"},       {3, channel},         {4, channel}, {5, "On"},
+          {6, "Sends"},        {7, "Pan"},    {8, "On"},        {9, "Sends"},         {10, "Pan"},  {11, "On"},
+          {12, "Sends"},       {13, "Pan"},   {14, "On"},       {15, "Sends"},        {16, "Pan"},  {17, "Main On"},
+          {18, "IEM / Wedge"}, {19, channel}, {20, "Mute Grp"}, {21, "Name & Colour"}}},
+        {&Make<cFXSendSafesModel>(),
+         {{0, "Level"},
+          {1, "Mute"},
+          {2, "On"},
+          {3, "Sends"},
+          {4, "Pan"},
+          {5, "On"},
+          {6, "Sends"},
+          {7, "Pan"},
+          {8, "On"},
+          {9, "Sends"},
+          {10, "Pan"},
+          {11, "On"},
+          {12, "Sends"},
+          {13, "Pan"},
+          {14, "IEM / Wedge"},
+          {15, channel},
+          {16, "Mute Grp"},
+          {17, "Name & Colour"},
+          {18, "Source Point"}}},
+    };
+    for (const sModel& model : models)
+    {
+        SCOPED_TRACE(model.mModel->name().toStdString());
+        std::set<int> seen;
+        for (const cSceneSafeHeader* leaf : Leaves(model.mModel->columns()))
+        {
+            const int type = int((leaf->GetHeaderKey() - 1) / 128);
+            seen.insert(type);
+            const auto name = model.mNames.find(type);
+            ASSERT_NE(name, model.mNames.end()) << "type " << type << " " << leaf->displayName().toStdString();
+            if (name->second == nullptr)
+                continue;
+            // The mute groups are numbered after the name.
+            if (std::string(name->second) == "Mute Grp")
+                EXPECT_TRUE(leaf->displayName().startsWith(QStringLiteral("Mute Grp "))) << type;
+            else
+                EXPECT_EQ(leaf->displayName(), QLatin1String(name->second)) << "type " << type;
+        }
+        for (const auto& entry : model.mNames)
+            EXPECT_TRUE(seen.count(entry.first)) << "no column of type " << entry.first;
+    }
 }
 
 // One stereo input anywhere: "Preamp" becomes a group over "Left" and
@@ -858,8 +948,28 @@ protected:
         };
     }
     cUISceneSafeManager& Cells() { return *mSafes->GetSceneSafeManager(); }
+    // The manager over two buses of each kind.
+    sMixerConfigurationSettings MakeManagerWithEveryBus()
+    {
+        MakeManager();
+        const sMixerConfigurationSettings mixer = SafesFixture::EveryBusMixer();
+        Mixer(mixer);
+        mSafes->MixerConfigChanged(false);
+        Settle();
+        return mixer;
+    }
     std::unique_ptr<cSafesModelManager> mSafes;
 };
+
+// The offsets of a message's bytes that are not 0.
+std::vector<int> Ones(const cKVNetMessage& message)
+{
+    std::vector<int> ones;
+    for (int i = 0; i < int(message.mLength); ++i)
+        if (message.GetDataBufferUBYTE(i) != 0)
+            ones.push_back(i);
+    return ones;
+}
 } // namespace
 
 // A second holder of the models goes before the event loop has run once,
@@ -961,6 +1071,304 @@ TEST_F(SafesModelManagerTest, TwinsJoinTheRealModels)
     // The DCA twin survived the rebuild on both sides.
     input(eInputSafeColumnType::DCA, 3, 14)->setOnGS(cSceneSafeNode::Off);
     EXPECT_EQ(Cells().GetCell(eDCASafeColumnType::Input, 14, eDCASafeRowType::DCA, 3)->onGS(), cSceneSafeNode::Off);
+}
+
+// Every line of the fixed twins over the real models of a configuration
+// with two buses of each kind: input 14, FX return 5, bus 1 of a row, DCA 3
+// and mute group 2 stand for all of theirs; each pair is one another's
+// unique twin.
+TEST_F(SafesModelManagerTest, EveryFixedTwinPairsItsTwoCells)
+{
+    const sMixerConfigurationSettings mixer = MakeManagerWithEveryBus();
+
+    const int n = 14, r = 5, i = 1;
+    const auto in = [&](int column, int offset) {
+        return Cells().GetCell(eInputSafeColumnType(column), offset, eInputSafeRowType(n / 12), n);
+    };
+    const auto mix = [&](int column, int offset, int row, int rowOffset) {
+        return Cells().GetCell(eMixSafeColumnType(column), offset, eMixSafeRowType(row), rowOffset);
+    };
+    const auto send = [&](int column, int offset, int row, int rowOffset) {
+        return Cells().GetCell(eFXSendSafeColumnType(column), offset, eFXSendSafeRowType(row), rowOffset);
+    };
+    const auto ret = [&](int column, int offset) {
+        return Cells().GetCell(eFXReturnSafeColumnType(column), offset, eFXReturnSafeRowType(0), r);
+    };
+    struct sTwin
+    {
+        cSceneSafeCell* mA;
+        cSceneSafeCell* mB;
+        std::string mWhat;
+    };
+    std::vector<sTwin> twins;
+    const auto add = [&](cSceneSafeCell* a, cSceneSafeCell* b, const std::string& what, int j) {
+        twins.push_back({a, b, what + " j " + std::to_string(j)});
+    };
+    for (int j = 0; j < 2; ++j)
+    {
+        // An input's sends and routing.
+        add(in(13, j), mix(10, n, 1, j), "input mono group", j);
+        add(in(14, j), mix(10, n, 2, j), "input stereo group", j);
+        add(in(15, j), mix(10, n, 3, j), "input mono aux on", j);
+        add(in(16, j), mix(11, n, 3, j), "input mono aux send", j);
+        add(in(17, j), mix(10, n, 4, j), "input stereo aux on", j);
+        add(in(18, j), mix(11, n, 4, j), "input stereo aux send", j);
+        add(in(19, j), mix(12, n, 4, j), "input stereo aux pan", j);
+        add(in(20, j), send(2, n, 1, j), "input mono FX on", j);
+        add(in(21, j), send(3, n, 1, j), "input mono FX send", j);
+        add(in(22, j), send(2, n, 2, j), "input stereo FX on", j);
+        add(in(23, j), send(3, n, 2, j), "input stereo FX send", j);
+        add(in(24, j), send(4, n, 2, j), "input stereo FX pan", j);
+        // An FX return's.
+        add(ret(3, j), mix(13, r, 1, j), "return mono group", j);
+        add(ret(4, j), mix(13, r, 2, j), "return stereo group", j);
+        add(ret(5, j), mix(13, r, 3, j), "return mono aux on", j);
+        add(ret(6, j), mix(14, r, 3, j), "return mono aux send", j);
+        add(ret(8, j), mix(13, r, 4, j), "return stereo aux on", j);
+        add(ret(9, j), mix(14, r, 4, j), "return stereo aux send", j);
+        add(ret(10, j), mix(15, r, 4, j), "return stereo aux pan", j);
+        add(ret(11, j), send(5, r, 1, j), "return mono FX on", j);
+        add(ret(12, j), send(6, r, 1, j), "return mono FX send", j);
+        add(ret(14, j), send(5, r, 2, j), "return stereo FX on", j);
+        add(ret(15, j), send(6, r, 2, j), "return stereo FX send", j);
+        add(ret(16, j), send(7, r, 2, j), "return stereo FX pan", j);
+        // A mono [stereo] group's row: its mix columns from 16 [19], its FX
+        // send columns from 8 [11].
+        for (auto [row, base, fx] : {std::tuple<int, int, int>{1, 16, 8}, {2, 19, 11}})
+        {
+            const std::string group = row == 1 ? "mono group " : "stereo group ";
+            add(mix(22, j, row, i), mix(base, i, 3, j), group + "mono aux on", j);
+            add(mix(23, j, row, i), mix(base + 1, i, 3, j), group + "mono aux send", j);
+            add(mix(25, j, row, i), mix(base, i, 4, j), group + "stereo aux on", j);
+            add(mix(26, j, row, i), mix(base + 1, i, 4, j), group + "stereo aux send", j);
+            add(mix(27, j, row, i), mix(base + 2, i, 4, j), group + "stereo aux pan", j);
+            add(mix(28, j, row, i), send(fx, i, 1, j), group + "mono FX on", j);
+            add(mix(29, j, row, i), send(fx + 1, i, 1, j), group + "mono FX send", j);
+            add(mix(30, j, row, i), send(fx, i, 2, j), group + "stereo FX on", j);
+            add(mix(31, j, row, i), send(fx + 1, i, 2, j), group + "stereo FX send", j);
+            add(mix(32, j, row, i), send(fx + 2, i, 2, j), group + "stereo FX pan", j);
+            add(mix(33, j, row, i), mix(base, i, 5, j), group + "mono matrix on", j);
+            add(mix(34, j, row, i), mix(base + 1, i, 5, j), group + "mono matrix send", j);
+            add(mix(35, j, row, i), mix(base, i, 6, j), group + "stereo matrix on", j);
+            add(mix(36, j, row, i), mix(base + 1, i, 6, j), group + "stereo matrix send", j);
+            add(mix(37, j, row, i), mix(base + 2, i, 6, j), group + "stereo matrix pan", j);
+        }
+        // A mono [stereo] aux's row: its matrix columns from 22 [25].
+        for (auto [row, base] : {std::pair<int, int>{3, 22}, {4, 25}})
+        {
+            const std::string aux = row == 3 ? "mono aux " : "stereo aux ";
+            add(mix(33, j, row, i), mix(base, i, 5, j), aux + "mono matrix on", j);
+            add(mix(34, j, row, i), mix(base + 1, i, 5, j), aux + "mono matrix send", j);
+            add(mix(35, j, row, i), mix(base, i, 6, j), aux + "stereo matrix on", j);
+            add(mix(36, j, row, i), mix(base + 1, i, 6, j), aux + "stereo matrix send", j);
+            add(mix(37, j, row, i), mix(base + 2, i, 6, j), aux + "stereo matrix pan", j);
+        }
+    }
+    // Memberships of DCA 3 [mute group 2]: the member's column 27, 19, 40, 15
+    // [28, 20, 41, 16] against the DCA's [mute group's] column of its kind.
+    const int mains = mixer.GetNumberOfActiveMainMixChannels();
+    ASSERT_EQ(mains, 2);
+    for (bool dca : {true, false})
+    {
+        const int d = dca ? 3 : 2;
+        const std::string of = dca ? "DCA " : "mute group ";
+        const auto member = [&](int column, int offset) {
+            return dca ? Cells().GetCell(eDCASafeColumnType(column), offset, eDCASafeRowType(0), d)
+                       : Cells().GetCell(eMuteGroupSafeColumnType(column), offset, eMuteGroupSafeRowType(0), d);
+        };
+        const int shift = dca ? 0 : 1;
+        add(Cells().GetCell(eInputSafeColumnType(27 + shift), d, eInputSafeRowType(n / 12), n), member(0, n),
+            of + "input", 0);
+        add(Cells().GetCell(eFXReturnSafeColumnType(19 + shift), d, eFXReturnSafeRowType(0), r), member(1, r),
+            of + "FX return", 0);
+        for (int j = 0; j < 2; ++j)
+        {
+            add(mix(40 + shift, d, 1, j), member(2, j), of + "mono group", j);
+            add(mix(40 + shift, d, 2, j), member(3, j), of + "stereo group", j);
+            add(mix(40 + shift, d, 3, j), member(4, j), of + "mono aux", j);
+            add(mix(40 + shift, d, 4, j), member(5, j), of + "stereo aux", j);
+            add(send(15 + shift, d, 1, j), member(6, j), of + "mono FX send", j);
+            add(send(15 + shift, d, 2, j), member(7, j), of + "stereo FX send", j);
+            add(mix(40 + shift, d, 5, j), member(9, j), of + "mono matrix", j);
+            add(mix(40 + shift, d, 6, j), member(10, j), of + "stereo matrix", j);
+        }
+        for (int j = 0; j < mains; ++j)
+            add(mix(40 + shift, d, 7, j), member(8, j), of + "main", j);
+    }
+    for (const sTwin& twin : twins)
+    {
+        SCOPED_TRACE(twin.mWhat);
+        ASSERT_NE(twin.mA, nullptr);
+        ASSERT_NE(twin.mB, nullptr);
+        EXPECT_EQ(twin.mA->GetUniqueTwin(), twin.mB);
+        EXPECT_EQ(twin.mB->GetUniqueTwin(), twin.mA);
+    }
+}
+
+// Every column of the input, mix, FX send and FX return categories, one
+// cell at a time over the real models, reaches its one byte of its record
+// in the filter's message: the byte tables entry by entry, a bus column at
+// the bus number of its j-th bus.
+TEST_F(SafesModelManagerTest, EachColumnReachesItsByteOfItsRecord)
+{
+    const sMixerConfigurationSettings mixer = MakeManagerWithEveryBus();
+    const auto bus = [&](eChannelStripType type, int j) { return int(mixer.GetBusNumberForMix(type, UBYTE(j))); };
+    struct sColumn
+    {
+        int mColumn, mOffset, mByte;
+    };
+    enum ePart
+    {
+        eInputs,
+        eMixes,
+        eSends,
+        eReturns
+    };
+    const auto expect = [&](ePart part, const std::function<cSceneSafeCell*(const sColumn&)>& cell,
+                            const std::vector<int>& records, int recordLength, const std::vector<sColumn>& columns) {
+        for (const sColumn& column : columns)
+        {
+            SCOPED_TRACE("part " + std::to_string(part) + " column " + std::to_string(column.mColumn) + " offset " +
+                         std::to_string(column.mOffset));
+            cSceneSafeCell* safe = cell(column);
+            ASSERT_NE(safe, nullptr);
+            safe->setOnGS(cSceneSafeNode::On);
+            Settle();
+            cDedodUriSceneSafesOrRecallFilter engine;
+            SafesFilterWalks::ReadEngine(Cells(), engine, cSceneSafeNode::GlobalSafe);
+            cKVNetMessage message;
+            switch (part)
+            {
+            case eInputs:
+                engine.AddInputSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            case eMixes:
+                engine.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            case eSends:
+                engine.AddFXSendSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            case eReturns:
+                engine.AddFXReturnSceneSafesOrRecallFilterToKVNetMessage(message);
+                break;
+            }
+            std::vector<int> expected;
+            for (int record : records)
+                expected.push_back(record * recordLength + column.mByte);
+            EXPECT_EQ(Ones(message), expected);
+            safe->setOnGS(cSceneSafeNode::Off);
+            Settle();
+        }
+    };
+    for (cSafesModel* model : mSafes->GetModels()->toList())
+        model->allNode()->setOnGS(cSceneSafeNode::Off);
+    Settle();
+
+    // Input 5, record 5 of 304 bytes.
+    std::vector<sColumn> inputs{{2, 0, 0},    {3, 0, 1},     {4, 0, 2},    {5, 0, 3},    {6, 0, 4},
+                                {7, 0, 5},    {8, 0, 6},     {9, 0, 7},    {29, 0, 8},   {30, 0, 9},
+                                {10, 0, 10},  {11, 0, 11},   {12, 0, 12},  {25, 0, 269}, {26, 0, 270},
+                                {27, 0, 271}, {27, 23, 294}, {28, 0, 295}, {28, 7, 302}, {31, 0, 303}};
+    for (int j = 0; j < 2; ++j)
+    {
+        inputs.push_back({13, j, 13 + bus(eChannelStripMonoGroup, j)});
+        inputs.push_back({14, j, 13 + bus(eChannelStripStereoGroup, j)});
+        inputs.push_back({15, j, 77 + 3 * bus(eChannelStripMonoAux, j)});
+        inputs.push_back({16, j, 78 + 3 * bus(eChannelStripMonoAux, j)});
+        inputs.push_back({17, j, 77 + 3 * bus(eChannelStripStereoAux, j)});
+        inputs.push_back({18, j, 78 + 3 * bus(eChannelStripStereoAux, j)});
+        inputs.push_back({19, j, 79 + 3 * bus(eChannelStripStereoAux, j)});
+        inputs.push_back({20, j, 77 + 3 * bus(eChannelStripMonoFXSend, j)});
+        inputs.push_back({21, j, 78 + 3 * bus(eChannelStripMonoFXSend, j)});
+        inputs.push_back({22, j, 77 + 3 * bus(eChannelStripStereoFXSend, j)});
+        inputs.push_back({23, j, 78 + 3 * bus(eChannelStripStereoFXSend, j)});
+        inputs.push_back({24, j, 79 + 3 * bus(eChannelStripStereoFXSend, j)});
+    }
+    expect(
+        eInputs,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eInputSafeColumnType(c.mColumn), c.mOffset, eInputSafeRowType(0), 5);
+        },
+        {5}, 304, inputs);
+
+    // Mono group 1's row, record its mix number, of 429 bytes.
+    std::vector<sColumn> mixes{{2, 0, 0},    {3, 0, 1},    {4, 0, 2},    {5, 0, 3},    {6, 0, 4},    {7, 0, 5},
+                               {8, 0, 6},    {9, 0, 7},    {38, 0, 392}, {39, 0, 393}, {40, 0, 394}, {40, 23, 417},
+                               {41, 0, 418}, {41, 7, 425}, {42, 0, 426}, {43, 0, 427}};
+    for (int j = 0; j < 2; ++j)
+    {
+        mixes.push_back({22, j, 8 + 3 * bus(eChannelStripMonoAux, j)});
+        mixes.push_back({23, j, 9 + 3 * bus(eChannelStripMonoAux, j)});
+        mixes.push_back({25, j, 8 + 3 * bus(eChannelStripStereoAux, j)});
+        mixes.push_back({26, j, 9 + 3 * bus(eChannelStripStereoAux, j)});
+        mixes.push_back({27, j, 10 + 3 * bus(eChannelStripStereoAux, j)});
+        mixes.push_back({28, j, 8 + 3 * bus(eChannelStripMonoFXSend, j)});
+        mixes.push_back({29, j, 9 + 3 * bus(eChannelStripMonoFXSend, j)});
+        mixes.push_back({30, j, 8 + 3 * bus(eChannelStripStereoFXSend, j)});
+        mixes.push_back({31, j, 9 + 3 * bus(eChannelStripStereoFXSend, j)});
+        mixes.push_back({32, j, 10 + 3 * bus(eChannelStripStereoFXSend, j)});
+        mixes.push_back({33, j, 200 + 3 * bus(eChannelStripMonoMatrix, j)});
+        mixes.push_back({34, j, 201 + 3 * bus(eChannelStripMonoMatrix, j)});
+        mixes.push_back({35, j, 200 + 3 * bus(eChannelStripStereoMatrix, j)});
+        mixes.push_back({36, j, 201 + 3 * bus(eChannelStripStereoMatrix, j)});
+        mixes.push_back({37, j, 202 + 3 * bus(eChannelStripStereoMatrix, j)});
+    }
+    expect(
+        eMixes,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eMixSafeColumnType(c.mColumn), c.mOffset, eMixSafeRowType(1), 1);
+        },
+        {mixer.GetNumberOfMixChannel(eChannelStripMonoGroup, 1)}, 429, mixes);
+    // The source point is an aux's: mono aux 1's row.
+    expect(eMixes,
+           [&](const sColumn& c) {
+               return Cells().GetCell(eMixSafeColumnType(c.mColumn), c.mOffset, eMixSafeRowType(3), 1);
+           },
+           {mixer.GetNumberOfMixChannel(eChannelStripMonoAux, 1)}, 429, {{44, 0, 428}});
+
+    // FX sends: mono FX send 1 is record 1, stereo FX send 0 record 2 (after
+    // the two mono ones), 37 bytes each.
+    const std::vector<sColumn> sends{{0, 0, 0},   {1, 0, 1},   {14, 0, 2},  {15, 0, 3}, {15, 23, 26},
+                                     {16, 0, 27}, {16, 7, 34}, {17, 0, 35}, {18, 0, 36}};
+    expect(
+        eSends,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eFXSendSafeColumnType(c.mColumn), c.mOffset, eFXSendSafeRowType(1), 1);
+        },
+        {1}, 37, sends);
+    expect(
+        eSends,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eFXSendSafeColumnType(c.mColumn), c.mOffset, eFXSendSafeRowType(2), 0);
+        },
+        {2}, 37, sends);
+
+    // FX return 5 owns records 10 and 11 of 294 bytes.
+    std::vector<sColumn> returns{{0, 0, 0},    {1, 0, 1},     {2, 0, 2},    {17, 0, 259}, {18, 0, 260},
+                                 {19, 0, 261}, {19, 23, 284}, {20, 0, 285}, {20, 7, 292}, {21, 0, 293}};
+    for (int j = 0; j < 2; ++j)
+    {
+        returns.push_back({3, j, 3 + bus(eChannelStripMonoGroup, j)});
+        returns.push_back({4, j, 3 + bus(eChannelStripStereoGroup, j)});
+        returns.push_back({5, j, 67 + 3 * bus(eChannelStripMonoAux, j)});
+        returns.push_back({6, j, 68 + 3 * bus(eChannelStripMonoAux, j)});
+        returns.push_back({7, j, 69 + 3 * bus(eChannelStripMonoAux, j)});
+        returns.push_back({8, j, 67 + 3 * bus(eChannelStripStereoAux, j)});
+        returns.push_back({9, j, 68 + 3 * bus(eChannelStripStereoAux, j)});
+        returns.push_back({10, j, 69 + 3 * bus(eChannelStripStereoAux, j)});
+        returns.push_back({11, j, 67 + 3 * bus(eChannelStripMonoFXSend, j)});
+        returns.push_back({12, j, 68 + 3 * bus(eChannelStripMonoFXSend, j)});
+        returns.push_back({13, j, 69 + 3 * bus(eChannelStripMonoFXSend, j)});
+        returns.push_back({14, j, 67 + 3 * bus(eChannelStripStereoFXSend, j)});
+        returns.push_back({15, j, 68 + 3 * bus(eChannelStripStereoFXSend, j)});
+        returns.push_back({16, j, 69 + 3 * bus(eChannelStripStereoFXSend, j)});
+    }
+    expect(
+        eReturns,
+        [&](const sColumn& c) {
+            return Cells().GetCell(eFXReturnSafeColumnType(c.mColumn), c.mOffset, eFXReturnSafeRowType(0), 5);
+        },
+        {10, 11}, 294, returns);
 }
 
 // Over the real models, per aspect: every cell on, read into filters,

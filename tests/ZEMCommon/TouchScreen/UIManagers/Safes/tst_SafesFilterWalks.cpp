@@ -11,6 +11,10 @@
 
 #include <map>
 #include <memory>
+#include <vector>
+#include <tuple>
+#include <string>
+#include <functional>
 
 using namespace SafesTypes;
 using namespace SafesFixture;
@@ -106,6 +110,127 @@ TEST(SafesFilterWalks, ReadCellsGiveTheGoldenBytes)
     // expander socket 17 (106 + 17); Lumbra 4 (138 + 4); right page 1
     // (170 + 2); left page 2 (171 + 4).
     ExpectOnlyAt(surfaceMessage, 176, {3, 33, 41, 123, 142, 172, 175}, "surface");
+}
+
+// The engine's other part and the surface filter byte by byte: every Other
+// row, socket rows at their first and last sockets, each IP controller
+// column, a dynamics unit, soft keys and MIDI strips, one cell at a time,
+// reach their one byte of the engine's other message or of the surface's.
+TEST(SafesFilterWalks, EachOtherSocketControllerAndSurfaceCellReachesItsByte)
+{
+    cUISceneSafeManager manager;
+    manager.MixerConfigChanged(FixtureMixer());
+    using OR = eOtherSafeRowType;
+    struct sCell
+    {
+        std::function<cSceneSafeCell*()> mCell;
+        bool mSurface;
+        int mByte;
+        std::string mWhat;
+    };
+    std::vector<sCell> cells;
+    // Other rows: column 0; the soft-rotary pages by their row offset.
+    std::vector<std::pair<OR, int>> otherRows;
+    const std::vector<std::tuple<int, int, bool, int>> others{
+        {0, 0, false, 0},   {1, 0, false, 1},   {2, 0, false, 2},   {3, 0, false, 3},   {4, 0, false, 4},
+        {5, 0, false, 5},   {6, 0, false, 6},   {13, 0, false, 7},  {15, 0, false, 8},  {16, 0, false, 9},
+        {17, 0, false, 10}, {18, 0, false, 11}, {19, 0, false, 12}, {20, 0, false, 13}, {7, 0, true, 0},
+        {8, 0, true, 1},    {9, 0, true, 2},    {10, 0, true, 3},   {11, 0, true, 4},   {12, 0, true, 5},
+        {14, 0, true, 6},   {21, 0, true, 7},   {26, 0, true, 171}, {26, 2, true, 175}, {27, 0, true, 170},
+        {27, 2, true, 174}};
+    for (auto [row, offset, surface, byte] : others)
+    {
+        otherRows.emplace_back(OR(row), offset);
+        cells.push_back({[&manager, row = row, offset = offset] {
+                             return manager.GetCell(eOtherSafeColumnType::Column1, 0, OR(row), offset);
+                         },
+                         surface, byte, "other row " + std::to_string(row) + "/" + std::to_string(offset)});
+    }
+    cFixtureSafesModel<eOtherSafeColumnType, OR> other(&manager, {{eOtherSafeColumnType::Column1, 0}}, otherRows);
+    // Socket rows: the Tarvex's local sockets, eight a slot behind its
+    // expander ports, the surface's local ones and its expander's.
+    std::vector<std::pair<eSocketSafeRowType, int>> socketRows;
+    const std::vector<std::tuple<int, int, bool, int>> sockets{
+        {0, 0, false, 14},  {0, 63, false, 77}, {2, 0, false, 78}, {5, 7, false, 109}, {6, 0, false, 110},
+        {9, 7, false, 141}, {1, 0, true, 98},   {1, 7, true, 105}, {10, 0, true, 106}, {13, 7, true, 137}};
+    for (auto [row, offset, surface, byte] : sockets)
+    {
+        socketRows.emplace_back(eSocketSafeRowType(row), offset);
+        cells.push_back({[&manager, row = row, offset = offset] {
+                             return manager.GetCell(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType(row), offset);
+                         },
+                         surface, byte, "socket row " + std::to_string(row) + "/" + std::to_string(offset)});
+    }
+    cFixtureSafesModel<eSocketSafeColumnType, eSocketSafeRowType> socketModel(
+        &manager, {{eSocketSafeColumnType::Preamp, 0}}, socketRows);
+    // IP controllers 0 and 15 of each column.
+    const std::vector<std::tuple<int, bool, int>> controllers{
+        {0, false, 142}, {1, false, 158}, {2, true, 138}, {3, true, 154}};
+    for (auto [column, surface, byte] : controllers)
+        for (int c : {0, 15})
+            cells.push_back({[&manager, column = column, c] {
+                                 return manager.GetCell(eIPControllerSafeColumnType(column), 0,
+                                                        eIPControllerSafeRowType::Controller, c);
+                             },
+                             surface, byte + c, "controller column " + std::to_string(column)});
+    cFixtureSafesModel<eIPControllerSafeColumnType, eIPControllerSafeRowType> controllerModel(
+        &manager,
+        {{eIPControllerSafeColumnType(0), 0},
+         {eIPControllerSafeColumnType(1), 0},
+         {eIPControllerSafeColumnType(2), 0},
+         {eIPControllerSafeColumnType(3), 0}},
+        {{eIPControllerSafeRowType::Controller, 0}, {eIPControllerSafeRowType::Controller, 15}});
+    for (int k : {0, 63})
+        cells.push_back({[&manager, k] {
+                             return manager.GetCell(eDynamicsSafeColumnType::Dynamics, 0,
+                                                    eDynamicsSafeRowType::DynamicsUnit, k);
+                         },
+                         false, 174 + k, "dynamics unit"});
+    cFixtureSafesModel<eDynamicsSafeColumnType, eDynamicsSafeRowType> dynamics(
+        &manager, {{eDynamicsSafeColumnType::Dynamics, 0}},
+        {{eDynamicsSafeRowType::DynamicsUnit, 0}, {eDynamicsSafeRowType::DynamicsUnit, 63}});
+    for (int k : {0, 25})
+        cells.push_back({[&manager, k] {
+                             return manager.GetCell(eSoftKeySafeColumnType::SoftKeys, 0, eSoftKeySafeRowType::SoftKey,
+                                                    k);
+                         },
+                         true, 8 + k, "soft key"});
+    cFixtureSafesModel<eSoftKeySafeColumnType, eSoftKeySafeRowType> softKeys(
+        &manager, {{eSoftKeySafeColumnType::SoftKeys, 0}},
+        {{eSoftKeySafeRowType::SoftKey, 0}, {eSoftKeySafeRowType::SoftKey, 25}});
+    for (int column : {0, 1})
+        for (int i : {0, 31})
+            cells.push_back({[&manager, column, i] {
+                                 return manager.GetCell(eMIDISafeColumnType(column), 0, eMIDISafeRowType::MIDIStrip, i);
+                             },
+                             true, 34 + 2 * i + column, "MIDI column " + std::to_string(column)});
+    cFixtureSafesModel<eMIDISafeColumnType, eMIDISafeRowType> midi(
+        &manager, {{eMIDISafeColumnType(0), 0}, {eMIDISafeColumnType(1), 0}},
+        {{eMIDISafeRowType::MIDIStrip, 0}, {eMIDISafeRowType::MIDIStrip, 31}});
+    SettleSafes();
+
+    for (const sCell& expected : cells)
+    {
+        SCOPED_TRACE(expected.mWhat);
+        cSceneSafeCell* cell = expected.mCell();
+        ASSERT_NE(cell, nullptr);
+        cell->setOnGS(cSceneSafeNode::On);
+        cDedodUriSceneSafesOrRecallFilter engine;
+        cSurfaceSceneSafesOrRecallFilter surface;
+        SafesFilterWalks::ReadEngine(manager, engine, GS);
+        SafesFilterWalks::ReadSurface(manager, surface, GS);
+        cKVNetMessage otherPart;
+        engine.AddOtherSceneSafesOrRecallFilterToKVNetMessage(otherPart);
+        cKVNetMessage surfacePart;
+        surfacePart.SetLength(176);
+        UWORD position = 0;
+        ASSERT_TRUE(surface.AddSceneSafesOrRecallFilterToKVNetMessage(surfacePart, position));
+        ExpectOnlyAt(otherPart, 238, expected.mSurface ? std::vector<int>{} : std::vector<int>{expected.mByte},
+                     "other");
+        ExpectOnlyAt(surfacePart, 176, expected.mSurface ? std::vector<int>{expected.mByte} : std::vector<int>{},
+                     "surface");
+        cell->setOnGS(cSceneSafeNode::Off);
+    }
 }
 
 // Write, compare and read per aspect: what is written compares equal and

@@ -214,6 +214,46 @@ TEST(SceneSafeNode, TwinsCarryValuesOnceEachWay)
 }
 
 // Ten children changed in one pass cost their parent one event per aspect.
+// The numbers of the enumerations QML reads, and of the posted events: 1000
+// plus the event's bit, as a change of a child posts it to its parent.
+TEST(SceneSafeNode, EnumerationsAndEventTypesHaveTheirNumbers)
+{
+    EXPECT_EQ(int(cSceneSafeNode::On), 0);
+    EXPECT_EQ(int(cSceneSafeNode::Partial), 1);
+    EXPECT_EQ(int(cSceneSafeNode::Off), 2);
+    EXPECT_EQ(int(cSceneSafeNode::GlobalSafe), 0);
+    EXPECT_EQ(int(cSceneSafeNode::RecallFilter), 1);
+    EXPECT_EQ(int(cSceneSafeNode::UpdateFilter), 2);
+    EXPECT_EQ(int(cSceneSafeNode::Column), 0);
+    EXPECT_EQ(int(cSceneSafeNode::Row), 1);
+    const std::pair<cSceneSafeNode::eEventType, int> bits[] = {
+        {cSceneSafeNode::RecalcRF, 1},     {cSceneSafeNode::RecalcGS, 2},     {cSceneSafeNode::RecalcUF, 4},
+        {cSceneSafeNode::RecalcExists, 8}, {cSceneSafeNode::CopyRF, 16},      {cSceneSafeNode::CopyGS, 32},
+        {cSceneSafeNode::CopyUF, 64},      {cSceneSafeNode::CopyExists, 128},
+    };
+    for (auto [bit, value] : bits)
+        EXPECT_EQ(int(bit), value);
+
+    sFamily family({{Off, true}});
+    std::vector<int> types;
+    struct cTypes : QObject
+    {
+        std::vector<int>* mTypes;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() >= QEvent::User)
+                mTypes->push_back(int(event->type()));
+            return false;
+        }
+    } filter;
+    filter.mTypes = &types;
+    family.mParent->installEventFilter(&filter);
+    family.mLeaves[0]->setOnGS(On);
+    family.mLeaves[0]->setOnUF(On);
+    Settle();
+    EXPECT_EQ(types, (std::vector<int>{1002, 1004}));
+}
+
 TEST(SceneSafeNode, TenChangesPostOneEventPerParent)
 {
     std::vector<std::pair<eOn, bool>> leaves(10, {Off, true});

@@ -58,6 +58,39 @@ TEST(UISceneSafeManager, MixNumbersGiveTheirRows)
     EXPECT_FALSE(trace.Contains("Not a valid mix type"));
 }
 
+// Every strip type's row type by number, over a configuration that holds
+// each kind of bus twice (the second one asked, so the offset is 1); a mix
+// number past the configured ones is of no strip type and has no row.
+TEST(UISceneSafeManager, EachStripTypeGivesItsRowType)
+{
+    const sMixerConfigurationSettings mixer = SafesFixture::EveryBusMixer();
+    const struct
+    {
+        eChannelStripType mType;
+        int mRow;
+    } cases[] = {
+        {eChannelStripMonoGroup, 1},  {eChannelStripStereoGroup, 2},  {eChannelStripMonoAux, 3},
+        {eChannelStripStereoAux, 4},  {eChannelStripMonoFXSend, 8},   {eChannelStripStereoFXSend, 8},
+        {eChannelStripMonoMatrix, 5}, {eChannelStripStereoMatrix, 6},
+    };
+    cTraceCapture trace;
+    for (const auto& c : cases)
+    {
+        const UBYTE mix = mixer.GetNumberOfMixChannel(c.mType, 1);
+        ASSERT_NE(mix, sMixerConfigurationSettings::cNoMix) << int(c.mType);
+        UBYTE offset = 77;
+        EXPECT_EQ(int(cUISceneSafeManager::GetMixTypeAndOffset(mix, offset, mixer)), c.mRow) << int(c.mType);
+        EXPECT_EQ(offset, 1) << int(c.mType);
+    }
+    UBYTE offset = 77;
+    EXPECT_EQ(
+        int(cUISceneSafeManager::GetMixTypeAndOffset(mixer.GetNumberOfMixChannel(eChannelStripMain, 0), offset, mixer)),
+        7);
+    EXPECT_EQ(offset, 0);
+    EXPECT_EQ(int(cUISceneSafeManager::GetMixTypeAndOffset(UBYTE(mixer.GetNumberOfMixes() + 2), offset, mixer)), 8);
+    EXPECT_FALSE(trace.Contains("Not a valid mix type"));
+}
+
 // Socket rows: eight sockets a row behind the expander ports, the last row
 // taking the rest; locations without preamps have no row and say so.
 TEST(UISceneSafeManager, SocketLocationsGiveTheirRows)
