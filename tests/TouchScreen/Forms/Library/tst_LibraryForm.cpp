@@ -646,18 +646,28 @@ TEST_P(LibraryTables, TheLayoutAndTheMessagesFollowTheirTables)
     }
     popup->GetList()->SetSelectedIndex(0);
     ASSERT_EQ(popup->GetSelectedKey(), cKick);
-    Tap(popup->GetOverwriteButton());
-    EXPECT_TRUE(ReadsAsDesigned(Showing(popup->GetOverwriteConfirmation()), "Overwrite Library?",
-                                "Kick will lose old settings.\nContinue?",
-                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
-    popup->PopupResult(popup->GetOverwriteConfirmation(), MESSAGE_RESULT_NEGATIVE_ACTION);
-    popup->GetOverwriteConfirmation()->Close();
-    Tap(popup->GetDeleteButton());
-    EXPECT_TRUE(ReadsAsDesigned(Showing(popup->GetDeleteConfirmation()), "Delete Library?",
-                                "Kick will be deleted.\nContinue?",
-                                {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
-    popup->PopupResult(popup->GetDeleteConfirmation(), MESSAGE_RESULT_NEGATIVE_ACTION);
-    popup->GetDeleteConfirmation()->Close();
+    // The confirmations, asked about the selected library.
+    const struct
+    {
+        cSwitchWidget* mButton;
+        cPopupMessage* (cLibraryForm::*mConfirmation)() const;
+        const char* mTitle;
+        const char* mText;
+    } confirmations[] = {
+        {popup->GetOverwriteButton(), &cLibraryForm::GetOverwriteConfirmation, "Overwrite Library?",
+         "Kick will lose old settings.\nContinue?"},
+        {popup->GetDeleteButton(), &cLibraryForm::GetDeleteConfirmation, "Delete Library?",
+         "Kick will be deleted.\nContinue?"},
+    };
+    for (const auto& confirmation : confirmations)
+    {
+        Tap(confirmation.mButton);
+        cPopupMessage* asked = (popup->*confirmation.mConfirmation)();
+        EXPECT_TRUE(ReadsAsDesigned(Showing(asked), confirmation.mTitle, confirmation.mText,
+                                    {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+        popup->PopupResult(asked, MESSAGE_RESULT_NEGATIVE_ACTION);
+        asked->Close();
+    }
 }
 
 #include "tst_LibraryForm.moc"
