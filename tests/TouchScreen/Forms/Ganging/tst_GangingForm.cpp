@@ -10,6 +10,7 @@
 #include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Routing/cRoutingWorldFixture.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
@@ -20,6 +21,7 @@
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 
+#include <QGridLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -315,6 +317,46 @@ TEST_P(GangingFormTest, AttributeCellsFollowTheGangType)
                       cGangAttributeAssignmentForm::CellShownFor(attribute, type))
                 << "attribute " << attribute;
     }
+}
+
+// The attribute form's cells as their table gives them: each attribute's
+// cell in its row and column, named after it, with its label.
+TEST_P(GangingFormTest, AttributeCellsFollowTheirTable)
+{
+    const struct
+    {
+        int mRow, mColumn;
+        const char* mName;
+        const char* mLabel;
+        int mAttribute;
+    } cells[] = {
+        {0, 0, "Trim", "Trim", 0},   {0, 1, "Filter", "Filter", 2},    {0, 2, "Gate", "Gate", 3},
+        {0, 3, "PEQ", "PEQ", 4},     {0, 4, "GEQ", "GEQ", 6},          {0, 5, "Comp", "Compressor", 5},
+        {1, 0, "Delay", "Delay", 8}, {1, 1, "Fader", "Fader", 9},      {1, 2, "Mute", "Mute", 10},
+        {1, 3, "Pan", "Pans", 11},   {1, 4, "Routing", "Routing", 12},
+    };
+    const auto* grid = qobject_cast<QGridLayout*>(Attributes()->layout());
+    ASSERT_NE(grid, nullptr);
+    for (const auto& cell : cells)
+    {
+        SCOPED_TRACE(cell.mName);
+        const cStyledPanel* panel = Attributes()->GetCell(cell.mAttribute);
+        ASSERT_NE(panel, nullptr);
+        // The widgets keep their names without the leading "m".
+        EXPECT_EQ(panel->objectName(), QString(cell.mName) + "Panel");
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(const_cast<cStyledPanel*>(panel)), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, cell.mRow);
+        EXPECT_EQ(column, cell.mColumn);
+        const auto* label = panel->findChild<cTextDisplay*>(QString(cell.mName) + "Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), QString(cell.mLabel));
+        ASSERT_NE(Attributes()->GetSwitch(cell.mAttribute), nullptr);
+        EXPECT_EQ(Attributes()->GetSwitch(cell.mAttribute)->objectName(), QString(cell.mName) + "InOutButton");
+        EXPECT_EQ(Attributes()->GetSwitch(cell.mAttribute)->parentWidget(), panel);
+    }
+    EXPECT_EQ(Attributes()->GetSwitch(1), nullptr);
+    EXPECT_EQ(Attributes()->GetSwitch(7), nullptr);
 }
 
 // The engine's gang master takes the right-hand input of a stereo pair out
