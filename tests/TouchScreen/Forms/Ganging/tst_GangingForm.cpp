@@ -8,6 +8,7 @@
 
 #include "DedodUri/Protocol/ChannelGangingProtocol.h"
 #include "DedodUri/Protocol/YKIdentificationProtocol.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -19,6 +20,7 @@
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 
 #include <QGridLayout>
@@ -437,3 +439,45 @@ TEST(GangAttributeCells, ShownPerGangType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GangingFormTest, ::testing::Values(1.0, 1.5));
+
+// The shared tab looks the ganging screen builds on, at scale 1: the three
+// base records and the two ganging copies, field by field.
+TEST(GangingTabLooks, EachRecordFollowsItsTable)
+{
+    cTabWidgetStyles::Reset();
+    cScreenScaling::SetScalingFactor(1.0);
+    cTouchScreenFontManager::Init(1.0f);
+    const struct
+    {
+        const char* mGetter;
+        const sTabWidgetStyle* mStyle;
+        const char* mKind;
+        int mLength, mSpacing, mMargin, mFixed, mOrientation;
+        const char* mPane;
+        int mPaneMargin;
+    } rows[] = {
+        {"free fixed width", cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle(), "FREE", 70, 6, 3, 0, 1, "TRANSPARENT",
+         0},
+        {"left edge", cTabWidgetStyles::GetLeftEdgeTabWidgetStyle(), "LEFT_EDGE", 0, 6, 0, 0, 2,
+         "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5},
+        {"title", cTabWidgetStyles::GetTitleTabWidgetStyle(), "MAIN", 0, 6, 0, 1, 1, "TRANSPARENT", 0},
+        {"ganging left edge", cTabWidgetStyles::GetGangingLeftEdgeTabWidgetStyle(), "LEFT_EDGE", 46, 6, 0, 0, 2,
+         "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5},
+        {"ganging title", cTabWidgetStyles::GetGangingTitleTabWidgetStyle(), "MAIN", 35, 4, 0, 0, 1, "TRANSPARENT", 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mGetter);
+        ASSERT_NE(row.mStyle, nullptr);
+        EXPECT_EQ(row.mStyle->mTabKind, QString(row.mKind));
+        EXPECT_EQ(int(row.mStyle->mTabLength), row.mLength);
+        EXPECT_EQ(int(row.mStyle->mTabSpacing), row.mSpacing);
+        EXPECT_EQ(int(row.mStyle->mBarMargin), row.mMargin);
+        EXPECT_EQ(int(row.mStyle->mFreeLength), row.mFixed);
+        EXPECT_EQ(int(row.mStyle->mOrientation), row.mOrientation);
+        EXPECT_EQ(row.mStyle->mPaneStyle, QString(row.mPane));
+        EXPECT_EQ(int(row.mStyle->mPaneMargin), row.mPaneMargin);
+    }
+    cTabWidgetStyles::Reset();
+    cTouchScreenFontManager::Cleanup();
+}
