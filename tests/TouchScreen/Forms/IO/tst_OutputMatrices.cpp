@@ -21,11 +21,14 @@
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace OutputMatricesTest
@@ -493,6 +496,39 @@ void ExpectColumnTabs(cQuickMatrix* matrix, const tLocations& locations, const Q
     }
 }
 
+// Each region and header strip under the page makes its items from the
+// components its class names (a group header only where its class has one).
+void ExpectComponents(const QQuickItem* page)
+{
+    const std::map<std::string, std::pair<QString, QString>> components = {
+        {"cPatchingMatrixRegion", {"qrc:/IO/CellRegion.qml", QString()}},
+        {"cPatchingMatrixColumnHeaderRegion", {"qrc:/IO/ColumnHeaderCell.qml", "qrc:/IO/GroupHeader.qml"}},
+        {"cPatchingMatrixChannelRowHeaderRegion", {"qrc:/IO/RowHeaderCell.qml", "qrc:/IO/ChannelGroupHeader.qml"}},
+        {"cPatchingMatrixSocketRowHeaderRegion", {"qrc:/IO/ColumnHeaderCell.qml", "qrc:/IO/ChannelGroupHeader.qml"}},
+        {"cPatchingMatrixRackFXRowHeaderRegion", {"qrc:/IO/RackFXHeader.qml", QString()}},
+    };
+    for (const cSubSurface* region : page->findChildren<cSubSurface*>())
+    {
+        const std::string kind = region->metaObject()->className();
+        const auto found = components.find(kind);
+        if (found == components.end())
+            continue;
+        bool cells = false;
+        for (const QQuickItem* item : region->findChildren<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly))
+        {
+            const QQmlContext* context = qmlContext(item);
+            if (!context)
+                continue;
+            const QString url = context->baseUrl().toString();
+            cells |= url == found->second.first;
+            EXPECT_TRUE(url == found->second.first || (!found->second.second.isEmpty() && url == found->second.second))
+                << kind << " made an item of " << url.toStdString();
+        }
+        if (region->isVisible())
+            EXPECT_TRUE(cells) << kind << " shows no cell";
+    }
+}
+
 // The grid's own permission takes editing away and gives it back; the
 // other grids' permissions leave it.
 void ExpectGuardedBy(cQuickMatrix* matrix, int permission)
@@ -527,6 +563,7 @@ TEST_F(OutputMatrices, EveryGridsTabsFollowTheirTables)
         EXPECT_EQ(matrix->channelTypesData(), QList<int>({0, 1}));
         EXPECT_EQ(matrix->RowTabHeader(0), matrix->RowHeader(ePatchScreenGroupings(0)));
         EXPECT_EQ(matrix->RowTabHeader(1), matrix->RowHeader(ePatchScreenGroupings(1)));
+        ExpectComponents(mRootItem);
         ExpectColumnTabs(matrix, inputLocations, inputTexts);
         ExpectGuardedBy(matrix, 30);
     }
@@ -542,6 +579,7 @@ TEST_F(OutputMatrices, EveryGridsTabsFollowTheirTables)
             ASSERT_NE(matrix->RowTabHeader(tab), nullptr) << tab;
             EXPECT_EQ(matrix->RowTabHeader(tab), matrix->RowHeader(ePatchScreenGroupings(groupings[tab]))) << tab;
         }
+        ExpectComponents(mRootItem);
         ExpectColumnTabs(matrix, outputLocations, outputTexts);
         ExpectGuardedBy(matrix, 31);
     }
@@ -558,6 +596,7 @@ TEST_F(OutputMatrices, EveryGridsTabsFollowTheirTables)
             ASSERT_NE(matrix->InputHeader(location), nullptr) << tab;
             EXPECT_EQ(matrix->RowTabHeader(tab), matrix->InputHeader(location)) << tab;
         }
+        ExpectComponents(mRootItem);
         ExpectColumnTabs(matrix, outputLocations, outputTexts);
         ExpectGuardedBy(matrix, 31);
     }
