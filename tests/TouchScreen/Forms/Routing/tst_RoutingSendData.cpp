@@ -207,7 +207,8 @@ TEST_F(RoutingSendDataTest, TheOtherRelationsLinkTheirOwnMixers)
 }
 
 // In LR+M the M main's rows address the M parameters: an input's on switch
-// 0x3100 + i, a group's send to M has no level.
+// 0x3100 + i, a group's send to M has no level, an FX return's on switch
+// 0x1840 + r.
 TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
 {
     UseMainMixMode(eMainMixLRM);
@@ -225,6 +226,13 @@ TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
     source->Link(mMain, cRoutingSendData::cMakeLinks);
     EXPECT_FALSE(source->hasLevel());
     EXPECT_EQ(LinkOf(OwnName(source->GetOnDriver()).c_str()).mMethod, 0x20C0 + group->GetMixOutputNumber());
+
+    // An FX return's send to M: its own on switch, 0x1840 + r.
+    cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(3);
+    ASSERT_TRUE(fxReturn);
+    auto fromReturn = Row("In", fxReturn, cRoutingSendData::Main);
+    fromReturn->Link(mMain, cRoutingSendData::cMakeLinks);
+    EXPECT_EQ(LinkOf(OwnName(fromReturn->GetOnDriver()).c_str()).mMethod, 0x1840 + fxReturn->GetChannelNumber());
 }
 
 // A pair the routing manager has no entry for links nothing; an FX return
