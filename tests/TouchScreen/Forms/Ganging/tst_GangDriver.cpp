@@ -110,6 +110,52 @@ TEST_F(GangDriverTest, MembersAreStoredInOrderAndCutAtSixteen)
     EXPECT_EQ(mDriver->GetGang().mChannelStripType, eChannelStripNone);
 }
 
+// The record's thirteen link flags in index order with their defaults, and
+// its bytes: the strip type, the sixteen member slots, one byte per flag.
+TEST(GangRecord, TheFlagsAndTheBytesFollowTheirTables)
+{
+    using tFlag = bool sChannelGang::sAttributes::*;
+    using tAttributes = sChannelGang::sAttributes;
+    const struct
+    {
+        tFlag mFlag;
+        bool mDefault;
+    } flags[] = {
+        {&tAttributes::mTrim, false},    {&tAttributes::mPolarity, false}, {&tAttributes::mFilters, false},
+        {&tAttributes::mGate, false},    {&tAttributes::mPEQ, false},      {&tAttributes::mCompressor, false},
+        {&tAttributes::mGEQ, false},     {&tAttributes::mReserved, false}, {&tAttributes::mDelay, false},
+        {&tAttributes::mFader, true},    {&tAttributes::mMute, true},      {&tAttributes::mPans, false},
+        {&tAttributes::mRouting, false},
+    };
+    ASSERT_EQ(tAttributes::cCount, 13);
+    const tAttributes defaults;
+    for (int index = 0; index < 13; ++index)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(defaults.*flags[index].mFlag, flags[index].mDefault);
+        // The index reaches the named flag.
+        tAttributes byIndex;
+        EXPECT_EQ(&byIndex.At(index), &(byIndex.*flags[index].mFlag));
+        // Only this flag set: only its byte is 1.
+        sChannelGang gang;
+        gang.mChannelStripType = eChannelStripMonoAux;
+        gang.mMembers[0] = 7;
+        gang.mMembers[1] = 2;
+        for (const auto& flag : flags)
+            gang.mAttributes.*flag.mFlag = false;
+        gang.mAttributes.*flags[index].mFlag = true;
+        const std::vector<UBYTE> bytes = RecordBytes(gang);
+        ASSERT_EQ(bytes.size(), 30u);
+        EXPECT_EQ(bytes[0], 4);
+        EXPECT_EQ(bytes[1], 7);
+        EXPECT_EQ(bytes[2], 2);
+        for (int slot = 2; slot < 16; ++slot)
+            EXPECT_EQ(bytes[size_t(1 + slot)], 255) << "slot " << slot;
+        for (int other = 0; other < 13; ++other)
+            EXPECT_EQ(bytes[size_t(17 + other)], other == index ? 1 : 0) << "flag " << other;
+    }
+}
+
 // Two setters between two ticks go out as one message with the second
 // record; nothing is sent without a change; a record received is taken,
 // announced and not sent back.

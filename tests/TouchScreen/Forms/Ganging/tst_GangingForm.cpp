@@ -8,8 +8,10 @@
 
 #include "DedodUri/Protocol/ChannelGangingProtocol.h"
 #include "DedodUri/Protocol/YKIdentificationProtocol.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Routing/cRoutingWorldFixture.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
@@ -18,8 +20,10 @@
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 
+#include <QGridLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -317,6 +321,46 @@ TEST_P(GangingFormTest, AttributeCellsFollowTheGangType)
     }
 }
 
+// The attribute form's cells as their table gives them: each attribute's
+// cell in its row and column, named after it, with its label.
+TEST_P(GangingFormTest, AttributeCellsFollowTheirTable)
+{
+    const struct
+    {
+        int mRow, mColumn;
+        const char* mName;
+        const char* mLabel;
+        int mAttribute;
+    } cells[] = {
+        {0, 0, "Trim", "Trim", 0},   {0, 1, "Filter", "Filter", 2},    {0, 2, "Gate", "Gate", 3},
+        {0, 3, "PEQ", "PEQ", 4},     {0, 4, "GEQ", "GEQ", 6},          {0, 5, "Comp", "Compressor", 5},
+        {1, 0, "Delay", "Delay", 8}, {1, 1, "Fader", "Fader", 9},      {1, 2, "Mute", "Mute", 10},
+        {1, 3, "Pan", "Pans", 11},   {1, 4, "Routing", "Routing", 12},
+    };
+    const auto* grid = qobject_cast<QGridLayout*>(Attributes()->layout());
+    ASSERT_NE(grid, nullptr);
+    for (const auto& cell : cells)
+    {
+        SCOPED_TRACE(cell.mName);
+        const cStyledPanel* panel = Attributes()->GetCell(cell.mAttribute);
+        ASSERT_NE(panel, nullptr);
+        // The widgets keep their names without the leading "m".
+        EXPECT_EQ(panel->objectName(), QString(cell.mName) + "Panel");
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(const_cast<cStyledPanel*>(panel)), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, cell.mRow);
+        EXPECT_EQ(column, cell.mColumn);
+        const auto* label = panel->findChild<cTextDisplay*>(QString(cell.mName) + "Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), QString(cell.mLabel));
+        ASSERT_NE(Attributes()->GetSwitch(cell.mAttribute), nullptr);
+        EXPECT_EQ(Attributes()->GetSwitch(cell.mAttribute)->objectName(), QString(cell.mName) + "InOutButton");
+        EXPECT_EQ(Attributes()->GetSwitch(cell.mAttribute)->parentWidget(), panel);
+    }
+    EXPECT_EQ(Attributes()->GetSwitch(1), nullptr);
+    EXPECT_EQ(Attributes()->GetSwitch(7), nullptr);
+}
+
 // The engine's gang master takes the right-hand input of a stereo pair out
 // of an input gang and sends the record back: the screen shows the gang
 // without it, and the gap left in the record still claims the member after it.
@@ -395,3 +439,45 @@ TEST(GangAttributeCells, ShownPerGangType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GangingFormTest, ::testing::Values(1.0, 1.5));
+
+// The shared tab looks the ganging screen builds on, at scale 1: the three
+// base records and the two ganging copies, field by field.
+TEST(GangingTabLooks, EachRecordFollowsItsTable)
+{
+    cTabWidgetStyles::Reset();
+    cScreenScaling::SetScalingFactor(1.0);
+    cTouchScreenFontManager::Init(1.0f);
+    const struct
+    {
+        const char* mGetter;
+        const sTabWidgetStyle* mStyle;
+        const char* mKind;
+        int mLength, mSpacing, mMargin, mFixed, mOrientation;
+        const char* mPane;
+        int mPaneMargin;
+    } rows[] = {
+        {"free fixed width", cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle(), "FREE", 70, 6, 3, 0, 1, "TRANSPARENT",
+         0},
+        {"left edge", cTabWidgetStyles::GetLeftEdgeTabWidgetStyle(), "LEFT_EDGE", 0, 6, 0, 0, 2,
+         "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5},
+        {"title", cTabWidgetStyles::GetTitleTabWidgetStyle(), "MAIN", 0, 6, 0, 1, 1, "TRANSPARENT", 0},
+        {"ganging left edge", cTabWidgetStyles::GetGangingLeftEdgeTabWidgetStyle(), "LEFT_EDGE", 46, 6, 0, 0, 2,
+         "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5},
+        {"ganging title", cTabWidgetStyles::GetGangingTitleTabWidgetStyle(), "MAIN", 35, 4, 0, 0, 1, "TRANSPARENT", 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mGetter);
+        ASSERT_NE(row.mStyle, nullptr);
+        EXPECT_EQ(row.mStyle->mTabKind, QString(row.mKind));
+        EXPECT_EQ(int(row.mStyle->mTabLength), row.mLength);
+        EXPECT_EQ(int(row.mStyle->mTabSpacing), row.mSpacing);
+        EXPECT_EQ(int(row.mStyle->mBarMargin), row.mMargin);
+        EXPECT_EQ(int(row.mStyle->mFreeLength), row.mFixed);
+        EXPECT_EQ(int(row.mStyle->mOrientation), row.mOrientation);
+        EXPECT_EQ(row.mStyle->mPaneStyle, QString(row.mPane));
+        EXPECT_EQ(int(row.mStyle->mPaneMargin), row.mPaneMargin);
+    }
+    cTabWidgetStyles::Reset();
+    cTouchScreenFontManager::Cleanup();
+}

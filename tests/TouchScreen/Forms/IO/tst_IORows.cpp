@@ -1,5 +1,6 @@
 // The rows of the patch grids, their groupings and the rows of each tab;
 // the blocks' fades and moves and the zoomable content's size.
+#include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
@@ -8,6 +9,8 @@
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -59,9 +62,9 @@ TEST(IORowTables, StripTypesGiveGroupingsAndSources)
         int mSource;
     };
     const sCase cases[] = {
-        {0, 3, 9, 20},  {1, 0, 7, 7},   {2, 1, 4, 12},  {5, 1, 4, 15},  {6, 3, 9, 20},
-        {8, 1, 4, 16},  {9, 3, 9, 20},  {10, 1, 4, 17}, {11, 1, 4, 18}, {12, 3, 9, 20},
-        {13, 3, 9, 20}, {14, 3, 6, 30}, {15, 3, 6, 33}, {16, 3, 9, 20}, {-1, 3, 9, 20},
+        {0, 3, 9, 20},  {1, 0, 7, 7},   {2, 1, 4, 12},  {3, 1, 4, 13},  {4, 1, 4, 14},  {5, 1, 4, 15},
+        {6, 3, 9, 20},  {7, 3, 9, 20},  {8, 1, 4, 16},  {9, 3, 9, 20},  {10, 1, 4, 17}, {11, 1, 4, 18},
+        {12, 3, 9, 20}, {13, 3, 9, 20}, {14, 3, 6, 30}, {15, 3, 6, 33}, {16, 3, 9, 20}, {-1, 3, 9, 20},
     };
     for (const sCase& c : cases)
     {
@@ -263,3 +266,42 @@ TEST_F(IORows, ContentSizeIsTheGridPlusTheHeaderBands)
 }
 
 #include "tst_IORows.moc"
+
+// The QML names the I/O screen registers, each creatable or refused with
+// its reason.
+TEST(IOQmlTypes, EachNameIsRegisteredAsItsTableSays)
+{
+    RegisterIOQmlTypes();
+    const struct
+    {
+        const char* mModule;
+        const char* mName;
+        const char* mRefusal; // null: creatable
+    } types[] = {
+        {"DURizad", "DigitalOutputSRCListBoxBackend", nullptr},
+        {"DURizad", "InputMatrix", nullptr},
+        {"DURizad", "OutputMatrix", nullptr},
+        {"DURizad", "TieLineMatrix", nullptr},
+        {"DURizad", "VirtualSoundCheckMatrix", nullptr},
+        {"DURizad", "MicPreController", "cPatchingMatrixWidget owns this object"},
+        {"DURizad", "VirtualSoundCheckBackend", "cPatchingMatrixWidget owns this object"},
+        {"DURizad", "RoutingMatrix", "Only the derived classes may be instantiated"},
+        {"KVDrivers", "Channel", "cChannel should be created by the backend only"},
+        {"KVDrivers", "Socket", "cSocket should be created by the backend only"},
+    };
+    QQmlEngine engine;
+    for (const auto& type : types)
+    {
+        SCOPED_TRACE(type.mName);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick 2.12\nimport %1 1.0\nItem { property var made: %2 {} }")
+                              .arg(QLatin1String(type.mModule), QLatin1String(type.mName))
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/IOTest/Types.qml")));
+        if (type.mRefusal == nullptr)
+            EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+        else
+            EXPECT_TRUE(component.errorString().contains(QLatin1String(type.mRefusal)))
+                << component.errorString().toStdString();
+    }
+}

@@ -861,12 +861,18 @@ TEST_F(IOForm, OptionsAreThePreferences)
     EXPECT_EQ(options->size(), QSize(400, 350));
     const char* labels[] = {"Confirm when reassigning", "Only patch when the \"Patch\" button is pressed",
                             "Use full screen for Input/Output patching", "Allow multiple tabs"};
+    // Named mWarnReassigningLabel ...; the widgets drop the leading "m".
+    const char* names[] = {"WarnReassigning", "AssignModeButton", "FullScreen", "RadioMode"};
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_EQ(options->Switch(i)->size(), QSize(40, 28)) << i;
         EXPECT_EQ(options->Label(i)->GetText(), labels[i]);
+        EXPECT_EQ(options->Label(i)->objectName(), QString(names[i]) + "Label");
+        EXPECT_EQ(options->Switch(i)->objectName(), QString(names[i]) + "Switch");
     }
     EXPECT_EQ(PMP::Method(PMP::ePreference::IOConfirmReassign), 0x1010);
+    EXPECT_EQ(PMP::Method(PMP::ePreference::IOAssignMode), 0x1011);
+    EXPECT_EQ(PMP::Method(PMP::ePreference::IOFullscreen), 0x1012);
     EXPECT_EQ(PMP::Method(PMP::ePreference::IORadioMode), 0x1013);
     const PMP::ePreference preferences[] = {PMP::ePreference::IOConfirmReassign, PMP::ePreference::IOAssignMode,
                                             PMP::ePreference::IOFullscreen, PMP::ePreference::IORadioMode};

@@ -4,7 +4,9 @@
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
 
 #include "TouchScreen/Forms/IO/cIOFXRackUnits.h"
 
@@ -19,11 +21,14 @@
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace OutputMatricesTest
@@ -460,4 +465,150 @@ TEST_F(OutputMatrices, RebuildsConnectEachSocketOnce)
         matrix->inputConfigurationChanged();
     }
     EXPECT_EQ(ReceiversOf(socket, SIGNAL(SocketAudioChanged())), connected);
+}
+
+namespace
+{
+using tLocations = std::vector<int>;
+
+// A grid's column tabs, entry by entry: the tab ids 0 up, their texts, and
+// the socket location each tab opens (its column header turns active when
+// the tab is opened and inactive when it is closed).
+void ExpectColumnTabs(cQuickMatrix* matrix, const tLocations& locations, const QStringList& texts)
+{
+    QList<int> ids;
+    for (int tab = 0; tab < int(locations.size()); ++tab)
+        ids.append(tab);
+    EXPECT_EQ(matrix->socketLocationsData(), ids);
+    EXPECT_EQ(matrix->socketLocations(), texts);
+    for (int tab = 0; tab < int(locations.size()); ++tab)
+    {
+        matrix->socketLocationTabActivated(tab, true, true);
+        const auto* header = matrix->ColumnHeader(cSocket::eSocketLocation(locations[size_t(tab)]));
+        ASSERT_NE(header, nullptr) << "tab " << tab;
+        EXPECT_TRUE(header->Active()) << "tab " << tab;
+    }
+    // Closed again, all but the last.
+    for (int tab = 0; tab + 1 < int(locations.size()); ++tab)
+    {
+        matrix->socketLocationTabActivated(tab, false, true);
+        EXPECT_FALSE(matrix->ColumnHeader(cSocket::eSocketLocation(locations[size_t(tab)]))->Active()) << "tab " << tab;
+    }
+}
+
+// Each region and header strip under the page makes its items from the
+// components its class names (a group header only where its class has one).
+void ExpectComponents(const QQuickItem* page)
+{
+    const std::map<std::string, std::pair<QString, QString>> components = {
+        {"cPatchingMatrixRegion", {"qrc:/IO/CellRegion.qml", QString()}},
+        {"cPatchingMatrixColumnHeaderRegion", {"qrc:/IO/ColumnHeaderCell.qml", "qrc:/IO/GroupHeader.qml"}},
+        {"cPatchingMatrixChannelRowHeaderRegion", {"qrc:/IO/RowHeaderCell.qml", "qrc:/IO/ChannelGroupHeader.qml"}},
+        {"cPatchingMatrixSocketRowHeaderRegion", {"qrc:/IO/ColumnHeaderCell.qml", "qrc:/IO/ChannelGroupHeader.qml"}},
+        {"cPatchingMatrixRackFXRowHeaderRegion", {"qrc:/IO/RackFXHeader.qml", QString()}},
+    };
+    for (const cSubSurface* region : page->findChildren<cSubSurface*>())
+    {
+        const std::string kind = region->metaObject()->className();
+        const auto found = components.find(kind);
+        if (found == components.end())
+            continue;
+        bool cells = false;
+        for (const QQuickItem* item : region->findChildren<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly))
+        {
+            const QQmlContext* context = qmlContext(item);
+            if (!context)
+                continue;
+            const QString url = context->baseUrl().toString();
+            cells |= url == found->second.first;
+            EXPECT_TRUE(url == found->second.first || (!found->second.second.isEmpty() && url == found->second.second))
+                << kind << " made an item of " << url.toStdString();
+        }
+        if (region->isVisible())
+            EXPECT_TRUE(cells) << kind << " shows no cell";
+    }
+}
+
+// The grid's own permission takes editing away and gives it back; the
+// other grids' permissions leave it.
+void ExpectGuardedBy(cQuickMatrix* matrix, int permission)
+{
+    for (int other : {30, 31, 41})
+    {
+        matrix->PermissionChanged(false, eUserPermissions(other));
+        EXPECT_EQ(matrix->havePermission(), other != permission) << "permission " << other;
+        matrix->PermissionChanged(true, eUserPermissions(other));
+        EXPECT_TRUE(matrix->havePermission());
+    }
+}
+} // namespace
+
+// The four grids' tab tables, names, types and permissions, as their
+// descriptions give them.
+TEST_F(OutputMatrices, EveryGridsTabsFollowTheirTables)
+{
+    const QStringList inputTexts = {"Local", "Exo 1/2", "Exo 3/4",    "I/O Port 1", "I/O Port 2", "I/O Port 3",
+                                    "Local", "Exo 5/6", "I/O Port 4", "I/O Port 5", "USB"};
+    const tLocations inputLocations = {4, 5, 6, 8, 9, 10, 0, 1, 2, 3, 11};
+    const QStringList outputTexts = {"Local",      "Exo 1/2", "Exo 3/4", "QO",         "I/O Port 1", "I/O Port 2",
+                                     "I/O Port 3", "Local",   "Exo 5/6", "I/O Port 4", "I/O Port 5", "USB"};
+    const tLocations outputLocations = {4, 5, 6, 7, 8, 9, 10, 0, 1, 2, 3, 11};
+
+    {
+        auto* matrix = ShowGrid<cQuickInputMatrix>("InputMatrix");
+        ASSERT_NE(matrix, nullptr);
+        EXPECT_EQ(matrix->objectName(), "QuickInputMatrix");
+        EXPECT_EQ(int(matrix->type()), 0);
+        EXPECT_EQ(matrix->channelTypes(), QStringList({"Input Channels", "Mix Ext In"}));
+        EXPECT_EQ(matrix->channelTypesData(), QList<int>({0, 1}));
+        EXPECT_EQ(matrix->RowTabHeader(0), matrix->RowHeader(ePatchScreenGroupings(0)));
+        EXPECT_EQ(matrix->RowTabHeader(1), matrix->RowHeader(ePatchScreenGroupings(1)));
+        ExpectComponents(mRootItem);
+        ExpectColumnTabs(matrix, inputLocations, inputTexts);
+        ExpectGuardedBy(matrix, 30);
+    }
+    {
+        auto* matrix = ShowGrid<cQuickOutputMatrix>("OutputMatrix");
+        ASSERT_NE(matrix, nullptr);
+        EXPECT_EQ(int(matrix->type()), 1);
+        EXPECT_EQ(matrix->channelTypes(), QStringList({"Mix Out", "Ip Direct Out", "Rack FX", "PAFL"}));
+        EXPECT_EQ(matrix->channelTypesData(), QList<int>({0, 1, 2, 3}));
+        const int groupings[] = {4, 7, 5, 6};
+        for (int tab = 0; tab < 4; ++tab)
+        {
+            ASSERT_NE(matrix->RowTabHeader(tab), nullptr) << tab;
+            EXPECT_EQ(matrix->RowTabHeader(tab), matrix->RowHeader(ePatchScreenGroupings(groupings[tab]))) << tab;
+        }
+        ExpectComponents(mRootItem);
+        ExpectColumnTabs(matrix, outputLocations, outputTexts);
+        ExpectGuardedBy(matrix, 31);
+    }
+    {
+        auto* matrix = ShowGrid<cQuickTieLineMatrix>("TieLineMatrix");
+        ASSERT_NE(matrix, nullptr);
+        EXPECT_EQ(int(matrix->type()), 2);
+        // Rows by input location, columns by output location.
+        EXPECT_EQ(matrix->channelTypes(), inputTexts);
+        EXPECT_EQ(matrix->channelTypesData(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        for (int tab = 0; tab < int(inputLocations.size()); ++tab)
+        {
+            const auto location = cSocket::eSocketLocation(inputLocations[size_t(tab)]);
+            ASSERT_NE(matrix->InputHeader(location), nullptr) << tab;
+            EXPECT_EQ(matrix->RowTabHeader(tab), matrix->InputHeader(location)) << tab;
+        }
+        ExpectComponents(mRootItem);
+        ExpectColumnTabs(matrix, outputLocations, outputTexts);
+        ExpectGuardedBy(matrix, 31);
+    }
+    {
+        // One row tab and one column tab.
+        cQuickVirtualSoundCheckMatrix matrix;
+        EXPECT_EQ(matrix.objectName(), "cQuickVirtualSoundCheckMatrix");
+        EXPECT_EQ(int(matrix.type()), 3);
+        EXPECT_EQ(matrix.channelTypes(), QStringList({"Input Channels"}));
+        EXPECT_EQ(matrix.channelTypesData(), QList<int>({0}));
+        EXPECT_EQ(matrix.socketLocations(), QStringList({"Rozodid AvoviRuved"}));
+        EXPECT_EQ(matrix.socketLocationsData(), QList<int>({0}));
+        ExpectGuardedBy(&matrix, 41);
+    }
 }

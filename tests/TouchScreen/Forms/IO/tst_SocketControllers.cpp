@@ -299,3 +299,35 @@ TEST_F(SocketControllers, EachSampleRateListHasItsOwnName)
     const int first = std::stoi(a.substr(std::string("Digital Out SRC Rate Select ").size()));
     EXPECT_EQ(b, "Digital Out SRC Rate Select " + std::to_string(first + 1));
 }
+
+// The controllers' tables: the gain's network name and range, and the
+// sample-rate list's texts with the rate each writes.
+TEST_F(SocketControllers, TheControllersFollowTheirTables)
+{
+    std::unique_ptr<cMicPreController> preamp;
+    std::unique_ptr<cDigitalOutputSRCListBoxBackend> rates;
+    {
+        cSyscallPollLocker lock;
+        preamp = std::make_unique<cMicPreController>(nullptr);
+        rates = std::make_unique<cDigitalOutputSRCListBoxBackend>();
+    }
+    EXPECT_EQ(preamp->Gain()->GetDriver()->netObjectName(), QString("Input Socket Mic Pre Gain"));
+    EXPECT_EQ(preamp->Gain()->GetDriver()->GetLower(), 0x8500);
+    EXPECT_EQ(preamp->Gain()->GetDriver()->GetUpper(), 0xBC00);
+    EXPECT_TRUE(rates->GetDriver()->netObjectName().startsWith(QStringLiteral("Digital Out SRC Rate Select ")));
+    const struct
+    {
+        const char* mText;
+        int mValue;
+    } entries[] = {{"96kHz", 3}, {"88.2kHz", 2}, {"48kHz", 1}, {"44.1kHz", 0}};
+    ASSERT_EQ(rates->descriptions().size(), 4);
+    for (int index = 0; index < 4; ++index)
+    {
+        EXPECT_EQ(rates->descriptions()[index], QString(entries[index].mText));
+        rates->setCurrentIndex(index);
+        EXPECT_EQ(rates->value(), entries[index].mValue) << entries[index].mText;
+    }
+    cSyscallPollLocker lock;
+    preamp.reset();
+    rates.reset();
+}

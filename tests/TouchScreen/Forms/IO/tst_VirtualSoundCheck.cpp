@@ -120,6 +120,32 @@ TEST_F(VirtualSoundCheck, TheRangeObjectMirrorsTheMappersRange)
     EXPECT_EQ(ranges.count(), 3);
 }
 
+// The back end's controls as their table gives them: network names, the
+// port list's texts and values, the socket range and its start.
+TEST_F(VirtualSoundCheck, TheBackEndsControlsFollowTheirTable)
+{
+    BuildBackend();
+    EXPECT_EQ(mBackend->PortSelect()->GetDriver()->netObjectName(), QString("Rozodid AvoviRuved Port Select"));
+    EXPECT_EQ(mBackend->modeDriver()->netObjectName(), QString("Rozodid AvoviRuved Mode Switch"));
+    EXPECT_EQ(mBackend->StartSocket()->GetDriver()->netObjectName(), QString("Start Socket"));
+    EXPECT_EQ(mBackend->EndSocket()->GetDriver()->netObjectName(), QString("End Socket"));
+    EXPECT_EQ(mBackend->Mode(), 0);
+    const QStringList ports = {"Tarvex I/O Port 1", "Tarvex I/O Port 2", "Tarvex I/O Port 3", "Surface I/O Port 4",
+                               "Surface I/O Port 5"};
+    EXPECT_EQ(mBackend->PortSelect()->descriptions(), ports);
+    for (int index = 0; index < ports.size(); ++index)
+    {
+        mBackend->PortSelect()->setCurrentIndex(index);
+        EXPECT_EQ(mBackend->PortSelect()->value(), index) << index;
+    }
+    for (const cQMLContinuousControllerBackend* socket : {mBackend->StartSocket(), mBackend->EndSocket()})
+    {
+        EXPECT_EQ(socket->GetDriver()->GetLower(), 1);
+        EXPECT_EQ(socket->GetDriver()->GetUpper(), 128);
+        EXPECT_EQ(socket->NetworkValue(), 1);
+    }
+}
+
 // On the real channel mapper: each control follows its mapper parameter
 // both ways (range start and end, their limits, mode, port).
 TEST_F(VirtualSoundCheck, TheControlsFollowTheChannelMapper)

@@ -15,6 +15,7 @@
 #include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -433,4 +434,81 @@ TEST_P(KeyboardForm, TheNameEditorTypesOnTheInstalledKeyboard)
     QSignalSpy tabs(&editor, &cNameEditWidget::TabPressed);
     QTest::keyClick(keyboard->GetLineEdit(), Qt::Key_Tab);
     EXPECT_EQ(tabs.size(), 1);
+}
+
+// The key grid as the keyboard's description gives it: which key of which key
+// row sits where, which keys carry two fixed legends in each set, and the
+// special keys with their least sizes and states.
+TEST_P(KeyboardForm, TheKeyGridFollowsItsTableInEverySet)
+{
+    // Per set and key row, one letter per key: S a single legend that follows
+    // caps and shift, T the shifted character above the normal one, L only
+    // the lower legend, U only the upper legend, - a blank key.
+    const char* const legends[4][4] = {
+        {"TTTTTTTTTTTTT", "SSSSSSSSSSTTT", "SSSSSSSSSTT", "SSSSSSSTTT"},
+        {"-SSSSSSSSSSTT", "SSSSSSSSSSTT-", "SSSSSSSSS--", "SSSSSSS---"},
+        {"-SSSSSSSSSS--", "SSSSSSSSSS---", "SSSSSSSSS--", "SSSSSSS---"},
+        {"LTLTTTTTTTTTT", "SSSSSSSSSSTTT", "SSSSSSSSSTT", "SSSSSSSTTU"},
+    };
+    for (int set = 0; set < 4; ++set)
+    {
+        SCOPED_TRACE(set);
+        mKeyboard = std::make_unique<cKeyboardForm>(QString(), cApplyCancel, eCharSet(set), 18, mForm.data());
+        ASSERT_EQ(mKeyboard->GetKeys().size(), 13 + 13 + 11 + 10);
+        int index = 0;
+        for (int row = 0; row < 4; ++row)
+            for (int place = 0; legends[set][row][place] != 0; ++place, ++index)
+            {
+                // The keys in grid order, each named after its grid row and place
+                // (mRow1Button1 ..., which a widget's name keeps without its "m").
+                cKeyboardKey* key = mKeyboard->GetKeys()[index];
+                EXPECT_EQ(key->objectName(), QStringLiteral("Row%1Button%2").arg(row + 1).arg(place + 1));
+                EXPECT_EQ(int(key->GetRow()), row);
+                EXPECT_EQ(int(key->GetKey()), place);
+                char shown = '-';
+                if (key->GetSingleLegend() != nullptr)
+                    shown = 'S';
+                else if (key->GetUpperLegend() != nullptr && key->GetLowerLegend() != nullptr)
+                    shown = 'T';
+                else if (key->GetLowerLegend() != nullptr)
+                    shown = 'L';
+                else if (key->GetUpperLegend() != nullptr)
+                    shown = 'U';
+                EXPECT_EQ(shown, legends[set][row][place]) << "key row " << row << " key " << place;
+            }
+    }
+
+    // The special keys: where they sit, their least size, and whether a
+    // press latches them.
+    struct sSpecial
+    {
+        const char* mName;
+        int mGridRow, mWidth, mHeight, mStates;
+    };
+    const sSpecial specials[] = {
+        {"btnBackSpace", 0, 76, 44, 1}, {"btnTab", 1, 48, 44, 1},       {"btnCaps", 2, 98, 44, 2},
+        {"btnReturn", 2, 48, 44, 1},    {"btnShiftLeft", 3, 48, 44, 2}, {"btnShiftRight", 3, 48, 44, 2},
+        {"btnCtrlLeft", 4, 80, 44, 1},  {"btnAltLeft", 4, 70, 44, 1},   {"btnSpace", 4, 48, 44, 1},
+        {"btnAltRight", 4, 70, 44, 1},  {"btnCtrlRight", 4, 80, 44, 1},
+    };
+    for (const sSpecial& s : specials)
+    {
+        cSwitchWidget* key = Special(s.mName);
+        ASSERT_NE(key, nullptr) << s.mName;
+        EXPECT_EQ(key->minimumSize(), QSize(s.mWidth, s.mHeight)) << s.mName;
+        EXPECT_EQ(int(key->GetNumberOfStates()), s.mStates) << s.mName;
+        const auto* row = mKeyboard->findChild<QHBoxLayout*>(QStringLiteral("mRow%1Layout").arg(s.mGridRow + 1));
+        ASSERT_NE(row, nullptr);
+        EXPECT_GE(row->indexOf(key), 0) << s.mName;
+    }
+    for (cKeyboardKey* key : mKeyboard->GetKeys())
+        EXPECT_EQ(key->minimumSize(), QSize(48, 44));
+    EXPECT_EQ(mKeyboard->GetLineEdit()->minimumSize(), QSize(400, 40));
+    EXPECT_EQ(mKeyboard->GetMultiLineEdit()->objectName(), QString("MultiLineTextEdit"));
+    EXPECT_EQ(mKeyboard->GetMultiLineEdit()->minimumSize(), QSize(520, 127));
+    EXPECT_EQ(mKeyboard->GetMultiLineEdit()->maximumSize(), QSize(520, 127));
+    // Several lines raise the least height by the difference of the edits.
+    const int before = mKeyboard->height();
+    mKeyboard->SetMultiLine(true);
+    EXPECT_EQ(mKeyboard->minimumHeight(), before + 87);
 }

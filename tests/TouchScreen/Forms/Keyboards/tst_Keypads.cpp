@@ -16,11 +16,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace KeypadTests
 {
@@ -41,6 +44,52 @@ int KeyOf(const tKeypad& keypad, QChar c)
         if (keypad.GetKeys()[i]->GetString(false, false) == QString(c))
             return i;
     return -1;
+}
+
+// A keypad's key grid as its table gives it, row by row and column by
+// column ("" an empty cell or the second column of the backspace key): each
+// named widget in its cell, the backspace key over two columns and at least
+// 96 x 44, every other key at least 48 x 44, and every digit key typing the
+// character its name ends with. Widgets keep their names without the
+// leading "m" (mBtn0 is Btn0).
+void ExpectGrid(const QWidget& keypad, std::initializer_list<std::vector<const char*>> rows)
+{
+    const auto* grid = keypad.findChild<QGridLayout*>(QStringLiteral("mButtonLayout"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalSpacing(), 0);
+    EXPECT_EQ(grid->verticalSpacing(), 3);
+    int row = 0;
+    int keys = 0;
+    for (const std::vector<const char*>& names : rows)
+    {
+        for (int column = 0; column < int(names.size()); ++column)
+        {
+            const QString name = QString::fromLatin1(names[size_t(column)]);
+            if (name.isEmpty())
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            auto* widget = keypad.findChild<QWidget*>(name);
+            ASSERT_NE(widget, nullptr);
+            const int index = grid->indexOf(widget);
+            ASSERT_GE(index, 0);
+            const bool backspace = name == QLatin1String("btnBackSpace");
+            int atRow = -1, atColumn = -1, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(index, &atRow, &atColumn, &rowSpan, &columnSpan);
+            EXPECT_EQ(QRect(atColumn, atRow, columnSpan, rowSpan), QRect(column, row, backspace ? 2 : 1, 1));
+            EXPECT_EQ(widget->minimumSize(), backspace ? QSize(96, 44) : QSize(48, 44));
+            if (auto* key = qobject_cast<cKeyboardKey*>(widget))
+            {
+                ++keys;
+                EXPECT_EQ(key->GetString(false, false), name.right(1));
+                // Its place in the key set: the grid row less one, and the column.
+                EXPECT_EQ(int(key->GetRow()), row - 1);
+                EXPECT_EQ(int(key->GetKey()), column);
+                EXPECT_NE(key->GetSingleLegend(), nullptr);
+            }
+        }
+        ++row;
+    }
+    EXPECT_EQ(keypad.findChildren<cKeyboardKey*>().size(), keys);
 }
 
 class HexKeypad : public cKeyboardFixture
@@ -196,6 +245,24 @@ TEST_P(HexKeypad, VariablesPastedWithoutLeaveAndButtonsReportOnRelease)
     EXPECT_EQ(bare.GetPositiveButton(), nullptr);
 }
 
+TEST_P(HexKeypad, TheKeyGridFollowsItsTable)
+{
+    ExpectGrid(*mKeypad, {
+                             {"BtnVar", "", "btnBackSpace", ""},
+                             {"Btn0", "Btn1", "Btn2", "Btn3"},
+                             {"Btn4", "Btn5", "Btn6", "Btn7"},
+                             {"Btn8", "Btn9", "BtnA", "BtnB"},
+                             {"BtnC", "BtnD", "BtnE", "BtnF"},
+                         });
+    EXPECT_EQ(mKeypad->GetVarKey()->GetLabelText(), QString("<VAR>"));
+    EXPECT_EQ(mKeypad->GetTextEdit()->minimumSize(), QSize(100, 40));
+    EXPECT_EQ(mKeypad->sizeHint(), QSize(211, 330));
+    EXPECT_EQ(mKeypad->minimumSizeHint(), QSize(211, 330));
+    const auto* icon = mKeypad->GetBackspaceKey()->findChild<QWidget*>(QStringLiteral("BackspaceIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->geometry(), QRect(22, 18, 50, 9));
+}
+
 TEST_P(HexKeypad, Picture)
 {
     mKeypad->ShowVarKey();
@@ -312,6 +379,23 @@ TEST_P(IPKeypad, AddressesInAndOutWithDecimalOctets)
     EXPECT_TRUE(Field(3).isEmpty());
     cIPKeyboardForm bare(cOnlyEnd, mForm);
     EXPECT_TRUE(bare.GetActionButtons().isEmpty());
+}
+
+TEST_P(IPKeypad, TheKeyGridFollowsItsTable)
+{
+    ExpectGrid(*mKeypad, {
+                             {"", "", "", "btnBackSpace", ""},
+                             {"Btn0", "Btn1", "Btn2", "Btn3", "Btn4"},
+                             {"Btn5", "Btn6", "Btn7", "Btn8", "Btn9"},
+                         });
+    // The four octet fields side by side, in the order of the octets.
+    const char* const names[] = {"mPart1Edit", "mPart2Edit", "mPart3Edit", "mPart4Edit"};
+    ASSERT_EQ(mKeypad->GetFields().size(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(mKeypad->GetFields()[i]->objectName(), QString::fromLatin1(names[i]));
+        EXPECT_EQ(mKeypad->GetFields()[i]->minimumSize(), QSize(40, 40));
+    }
 }
 
 TEST_P(IPKeypad, Picture)

@@ -3,6 +3,7 @@
 // form of a processing tab's size.
 
 #include "../cFormsWorldFixture.h"
+#include "../Setup/DesignedLayout.h"
 #include "../cLibraryStoreWorld.h"
 
 #include "TestSupport/ColourProbes.h"
@@ -562,16 +563,17 @@ TEST_P(LibraryTables, EachTypeIsNamedAfterItsAliasAndTitledByItsRow)
         eLibraryType mType;
         const char* mAlias;
         const char* mTitle;
+        bool mRecallPreamp; // the Recall Preamp switch shows
     } rows[] = {
-        {eLibraryTypeGate, "Gate", "Gate Libraries"},
-        {eLibraryTypeCompressor, "Comp", "Druvo Compressor Libraries"},
-        {eLibraryTypePEQ, "PEQ", "Parametric EQ Libraries"},
-        {eLibraryTypeGEQ, "GEQ", "Graphic EQ Libraries"},
-        {eLibraryTypeFXPEQ, "FX PEQ", "FX Unit PEQ Libraries"},
-        {eLibraryTypeInput, "Input", "Input Channel Libraries"},
-        {eLibraryTypeMix, "Mix", "Mix Channel Libraries"},
-        {eLibraryTypePreampModel, "Preamp Model", "Preamp Model Libraries"},
-        {eLibraryTypeBallistics, "Ballistics", "Metering Ballistics Libraries"},
+        {eLibraryTypeGate, "Gate", "Gate Libraries", false},
+        {eLibraryTypeCompressor, "Comp", "Druvo Compressor Libraries", false},
+        {eLibraryTypePEQ, "PEQ", "Parametric EQ Libraries", false},
+        {eLibraryTypeGEQ, "GEQ", "Graphic EQ Libraries", false},
+        {eLibraryTypeFXPEQ, "FX PEQ", "FX Unit PEQ Libraries", false},
+        {eLibraryTypeInput, "Input", "Input Channel Libraries", true},
+        {eLibraryTypeMix, "Mix", "Mix Channel Libraries", true},
+        {eLibraryTypePreampModel, "Preamp Model", "Preamp Model Libraries", false},
+        {eLibraryTypeBallistics, "Ballistics", "Metering Ballistics Libraries", false},
     };
     for (const auto& row : rows)
     {
@@ -581,6 +583,90 @@ TEST_P(LibraryTables, EachTypeIsNamedAfterItsAliasAndTitledByItsRow)
         // Named "mLibraryPanel" and the alias; the panel drops the leading "m".
         EXPECT_EQ(popup.GetPanel()->objectName(), QStringLiteral("LibraryPanel") + row.mAlias);
         EXPECT_EQ(popup.GetPanel()->GetTitleText(), QString(row.mTitle));
+        EXPECT_EQ(popup.GetPreampButton()->isVisibleTo(&popup), row.mRecallPreamp);
+        if (row.mRecallPreamp)
+            ExpectPlacedAsDesigned({{popup.GetPreampButton(),
+                                     {"mPreampButton", 215, 250, 120, 36, "LATCHING_GREY_GREEN", "Recall Preamp"}}},
+                                   1.0);
+    }
+}
+
+// The popup's designed layout, and its message popups with their titles,
+// texts and buttons.
+TEST_P(LibraryTables, TheLayoutAndTheMessagesFollowTheirTables)
+{
+    cLibraryForm* popup = Make(eLibraryTypeGate);
+    OpenFully();
+    EXPECT_EQ(popup->size(), QSize(340, 300));
+    const QWidget* column = popup->GetRecallButton()->parentWidget();
+    ExpectPlacedAsDesigned(
+        {
+            {popup->GetPanel(),
+             {"mLibraryPanelGate", 0, 0, 340, 300, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", nullptr}},
+            {popup->GetList(), {"mLibraryList", 5, 35, 200, 260, nullptr, nullptr}},
+            {column, {"widget", 215, 35, 120, 165, nullptr, nullptr}},
+        },
+        1.0);
+    EXPECT_EQ(column->objectName(), QString("widget"));
+    // The button column, top to bottom.
+    const cSwitchWidget* buttons[] = {popup->GetRecallButton(), popup->GetStoreNewButton(), popup->GetOverwriteButton(),
+                                      popup->GetDeleteButton()};
+    const sDesignedButton designed[] = {{"Recall", "MOMENTARY_GREEN"},
+                                        {"Store New", "MOMENTARY_YELLOW"},
+                                        {"Overwrite", "MOMENTARY_YELLOW"},
+                                        {"Delete", "MOMENTARY_RED"}};
+    const char* const names[] = {"RecallButton", "StoreNewButton", "OverwriteButton", "DeleteButton"};
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(designed[i].mText);
+        EXPECT_EQ(buttons[i]->parentWidget(), column);
+        EXPECT_EQ(buttons[i]->objectName(), QString(names[i]));
+        EXPECT_EQ(buttons[i]->GetLabelText(), QString(designed[i].mText));
+        EXPECT_TRUE(HasSwitchLook(buttons[i], QLatin1String(designed[i].mStyle)));
+        if (i > 0)
+            EXPECT_GT(buttons[i]->y(), buttons[i - 1]->y());
+    }
+
+    const struct
+    {
+        cPopupMessage* mPopup;
+        const char* mTitle;
+        const char* mText;
+    } errors[] = {
+        {popup->GetRecallError(), "Recall Gate Error", "Select a library"},
+        {popup->GetOverwriteError(), "Overwrite Gate Library Error", "Select a library"},
+        {popup->GetDeleteError(), "Delete Gate Library Error", "Select a library"},
+        {popup->GetEmptyNameError(), "Empty Name", "Please enter a name"},
+        {popup->GetMemoryError(), "Memory Error", "Out of library memory"},
+    };
+    for (const auto& error : errors)
+    {
+        EXPECT_TRUE(ReadsAsDesigned(Showing(error.mPopup), error.mTitle, error.mText, {{"OK", "MOMENTARY_GREEN"}}));
+        error.mPopup->Close();
+    }
+    popup->GetList()->SetSelectedIndex(0);
+    ASSERT_EQ(popup->GetSelectedKey(), cKick);
+    // The confirmations, asked about the selected library.
+    const struct
+    {
+        cSwitchWidget* mButton;
+        cPopupMessage* (cLibraryForm::*mConfirmation)() const;
+        const char* mTitle;
+        const char* mText;
+    } confirmations[] = {
+        {popup->GetOverwriteButton(), &cLibraryForm::GetOverwriteConfirmation, "Overwrite Library?",
+         "Kick will lose old settings.\nContinue?"},
+        {popup->GetDeleteButton(), &cLibraryForm::GetDeleteConfirmation, "Delete Library?",
+         "Kick will be deleted.\nContinue?"},
+    };
+    for (const auto& confirmation : confirmations)
+    {
+        Tap(confirmation.mButton);
+        cPopupMessage* asked = (popup->*confirmation.mConfirmation)();
+        EXPECT_TRUE(ReadsAsDesigned(Showing(asked), confirmation.mTitle, confirmation.mText,
+                                    {{"Yes", "MOMENTARY_GREEN"}, {"No", "MOMENTARY_RED"}}));
+        popup->PopupResult(asked, MESSAGE_RESULT_NEGATIVE_ACTION);
+        asked->Close();
     }
 }
 

@@ -5,6 +5,7 @@
 // number, and callbacks for another key than the picked one.
 
 #include "../cFormsWorldFixture.h"
+#include "../Setup/DesignedLayout.h"
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
@@ -13,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
 #include "TouchScreen/Forms/Pickers/cMuteGroupSelectForm.h"
 
@@ -234,6 +236,58 @@ TEST_P(Pickers, TheMuteGroupPickerReportsType13From24To31)
     Exchange();
     ASSERT_FALSE(keys.isEmpty());
     EXPECT_EQ(keys.back()[0].value<sChannelStripKey>(), sChannelStripKey(eChannelStripDCA, 24));
+}
+
+// Both pickers' designed layouts, entry by entry, with their number
+// drivers' names; the mute group picker's numbers 24 to 31 shown as 1 to 8.
+TEST_P(Pickers, BothPickersAreLaidOutAsTheirTablesSay)
+{
+    Make<cChannelSelectForm>();
+    EXPECT_EQ(mPicker->objectName(), QString("Test Picker"));
+    EXPECT_EQ(mPicker->size(), QSize(478, 85));
+    const QWidget* typeComponent = mPicker->GetTypeSelect()->parentWidget();
+    const QWidget* numberComponent = mPicker->GetNumberEdit()->parentWidget();
+    ASSERT_TRUE(qobject_cast<const cLabeledComponent*>(typeComponent));
+    ASSERT_TRUE(qobject_cast<const cLabeledComponent*>(numberComponent));
+    EXPECT_EQ(mPicker->GetTypeLabel()->parentWidget(), typeComponent);
+    EXPECT_EQ(mPicker->GetNameLabel()->parentWidget(), mPicker->GetColourPanel());
+    ExpectPlacedAsDesigned(
+        {
+            {typeComponent, {"mChannelTypeComponent", 0, 0, 190, 57, nullptr, "Channel"}},
+            // The labelled component puts its list below the 22 pixels of its
+            // label and its spacing of 2.
+            {mPicker->GetTypeSelect(), {"mChannelTypeSelect", 0, 24, 190, 35, nullptr, nullptr}},
+            {mPicker->GetTypeLabel(), {"mChannelTypeLabel", 0, 0, 190, 22, nullptr, "Channel"}},
+            {mPicker->GetColourPanel(), {"mLCDColourPanel", 330, 25, 120, 30, "GREY_INNER_SUB_PANEL", nullptr}},
+            {mPicker->GetNameLabel(), {"mChannelNameLabel", 0, 0, 120, 30, nullptr, nullptr}},
+            {numberComponent, {"mChannelNumberCompenent", 200, 0, 120, 85, nullptr, "Channel Number"}},
+            {mPicker->GetValidImage(), {"mValidImage", 460, 31, 18, 18, nullptr, nullptr}},
+        },
+        1.0);
+    // Renamed after its label, without the blank a network name may not hold.
+    EXPECT_EQ(numberComponent->objectName(), QString("ChannelNumber"));
+    EXPECT_EQ(mPicker->GetTypeSelect()->minimumSize(), QSize(190, 35));
+    EXPECT_EQ(mPicker->GetTypeSelect()->maximumSize(), QSize(190, 35));
+    EXPECT_EQ(mPicker->GetNumberEdit()->minimumSize(), QSize(80, 40));
+    EXPECT_EQ(mPicker->GetNumberEdit()->maximumSize(), QSize(80, 40));
+    EXPECT_EQ(mPicker->GetNumberDriver()->GetAudioObject()->GetName(),
+              std::string("Test Picker Channel Number Driver"));
+    mMuteGroups = std::make_unique<cMuteGroupSelectForm>(mServices, QStringLiteral("Test MuteGroup"), mForm.data());
+    EXPECT_EQ(mMuteGroups->objectName(), QString("cMuteGroupSelectForm"));
+    EXPECT_EQ(mMuteGroups->size(), QSize(121, 85));
+    const QWidget* groupComponent = mMuteGroups->GetNumberEdit()->parentWidget();
+    ExpectPlacedAsDesigned({{groupComponent, {"mChannelNumberCompenent", 0, 0, 121, 85, nullptr, "Mute Group:"}}}, 1.0);
+    EXPECT_EQ(mMuteGroups->GetNumberEdit()->minimumSize(), QSize(80, 40));
+    EXPECT_EQ(mMuteGroups->GetNumberEdit()->maximumSize(), QSize(80, 40));
+    EXPECT_EQ(mMuteGroups->GetNumberDriver()->GetAudioObject()->GetName(),
+              std::string("Test MuteGroup Channel Number Driver"));
+    for (int group = 1; group <= 8; ++group)
+    {
+        mMuteGroups->SetSetSelectedChannelStripKey(sChannelStripKey(eChannelStripDCA, UWORD(23 + group)));
+        Exchange();
+        EXPECT_EQ(mMuteGroups->mSelectedChannelStripKey, sChannelStripKey(eChannelStripDCA, UWORD(23 + group)));
+        EXPECT_EQ(mMuteGroups->GetNumberDriver()->GetText(), QString::number(group));
+    }
 }
 
 TEST_P(Pickers, Pictures)

@@ -6,10 +6,13 @@
 
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "KVNet/Core/cNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "../Setup/DesignedLayout.h"
 #include "cRoutingWorldFixture.h"
 
 #include <QSignalSpy>
@@ -112,6 +115,42 @@ TEST_P(RoutingOptionPopupsTest, AReportedPointIsShownOnTheGUIThreadOnly)
     Settle();
     EXPECT_EQ(menu->GetSourceList()->CurrentIndex(), 6);
     EXPECT_EQ(menu->GetCurrentSource(), QStringLiteral("Post Ins B Ret"));
+}
+
+// Both forms' designed layouts with their texts and looks, the DCA switch's
+// network name, and the direct-output source points in their order.
+TEST_P(RoutingOptionPopupsTest, BothFormsFollowTheirTables)
+{
+    auto* dca = Make<cDCASettingsMenu>();
+    EXPECT_EQ(dca->objectName(), QString("DCASettingsMenu"));
+    EXPECT_EQ(dca->size(), QSize(int(270 * Scale()), int(180 * Scale())));
+    EXPECT_TRUE(MatchesDesign(dca, {"mDCAZeroLabel", 74, 60, 121, 36, nullptr, "DCA Fader\nto Zero dB"}, Scale()));
+    ExpectPlacedAsDesigned({{dca->GetSwitch(), {"mDCAZeroSwitch", 110, 110, 50, 40, "LATCHING_GREY_GREEN", "Off"}}},
+                           Scale());
+    EXPECT_EQ(dca->GetSwitchDriver()->GetAudioObject()->GetName(), std::string("DCA Settings Zero Fader"));
+    delete dca;
+
+    auto* menu = Make<cDirectOutSourceSelectMenu>();
+    EXPECT_EQ(menu->objectName(), QString("DirectOutSourceSelectMenu"));
+    EXPECT_EQ(menu->size(), QSize(int(270 * Scale()), int(180 * Scale())));
+    ExpectPlacedAsDesigned(
+        {
+            {menu->GetSourceList()->parentWidget(),
+             {"mSourcesCombo", 30, 53, 211, 50, nullptr, "Global Direct Output Source"}},
+            {menu->GetFollowFaderButton(),
+             {"mFollowFaderButton", 30, 124, 100, 35, "LATCHING_GREY_GREEN", "Follow Fader"}},
+            {menu->GetFollowMuteButton(),
+             {"mFollowMuteButton", 140, 124, 100, 35, "LATCHING_GREY_GREEN", "Follow Mute"}},
+        },
+        Scale());
+    const char* const points[] = {"Post Preamp", "Post LPF",  "Post Gate",      "Post Ins A Ret",
+                                  "Post PEQ",    "Post Comp", "Post Ins B Ret", "Post Delay"};
+    ASSERT_EQ(menu->GetSourceList()->Count(), 8);
+    for (int row = 0; row < 8; ++row)
+    {
+        menu->GetSourceList()->SetCurrentIndex(row);
+        EXPECT_EQ(menu->GetCurrentSource(), QString(points[row])) << row;
+    }
 }
 
 // Without "Audio Settings" the direct-output form is covered, without "DCA

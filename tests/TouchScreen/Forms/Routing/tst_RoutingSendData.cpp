@@ -169,6 +169,8 @@ TEST_F(RoutingSendDataTest, TheOtherRelationsLinkTheirOwnMixers)
          UWORD(0x4280 + 64 * mg + ma), UWORD(0x3280 + 64 * mg + ma), UWORD(0x5280 + 64 * mg + ma)},
         {"group to main", group, cRoutingSendData::Main, main, MixMixerProtocol::cName, UWORD(0x2080 + mg),
          UWORD(0x2000 + mg), 0, UWORD(0x2100 + mg)},
+        {"FX return to group", fxReturn, cRoutingSendData::Group, group, FXReturnMixerProtocol::cName,
+         UWORD(0x1A80 + 64 * r + mg), 0, 0, 0},
         {"FX return to DCA", fxReturn, cRoutingSendData::DCA, dca, FXReturnMixerProtocol::cName,
          UWORD(0x4280 + 32 * r + k), 0, 0, 0},
         {"group to DCA", group, cRoutingSendData::DCA, dca, MixMixerProtocol::cName, UWORD(0xA500 + 64 * k + mg), 0, 0,
@@ -184,6 +186,8 @@ TEST_F(RoutingSendDataTest, TheOtherRelationsLinkTheirOwnMixers)
                          UWORD(0x46A0 + r), 0, 0, 0});
         cases.push_back({"group to wedge", group, cRoutingSendData::Monitor, wedge, MixMixerProtocol::cName,
                          UWORD(0xADB8 + mg), 0, 0, 0});
+        cases.push_back({"FX send to wedge", fxSend, cRoutingSendData::Monitor, wedge, FXSendMixerProtocol::cName,
+                         UWORD(0x12D0 + 0), 0, 0, 0});
     }
     if (cChannel* matrix = First(eChannelStripMonoMatrix))
     {
@@ -203,7 +207,8 @@ TEST_F(RoutingSendDataTest, TheOtherRelationsLinkTheirOwnMixers)
 }
 
 // In LR+M the M main's rows address the M parameters: an input's on switch
-// 0x3100 + i, a group's send to M has no level.
+// 0x3100 + i, a group's send to M has no level, an FX return's on switch
+// 0x1840 + r.
 TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
 {
     UseMainMixMode(eMainMixLRM);
@@ -221,6 +226,13 @@ TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
     source->Link(mMain, cRoutingSendData::cMakeLinks);
     EXPECT_FALSE(source->hasLevel());
     EXPECT_EQ(LinkOf(OwnName(source->GetOnDriver()).c_str()).mMethod, 0x20C0 + group->GetMixOutputNumber());
+
+    // An FX return's send to M: its own on switch, 0x1840 + r.
+    cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(3);
+    ASSERT_TRUE(fxReturn);
+    auto fromReturn = Row("In", fxReturn, cRoutingSendData::Main);
+    fromReturn->Link(mMain, cRoutingSendData::cMakeLinks);
+    EXPECT_EQ(LinkOf(OwnName(fromReturn->GetOnDriver()).c_str()).mMethod, 0x1840 + fxReturn->GetChannelNumber());
 }
 
 // A pair the routing manager has no entry for links nothing; an FX return
@@ -261,6 +273,58 @@ TEST_F(RoutingSendDataTest, PairsWithoutRoutingAndTheSurroundControls)
     const sLink mode = LinkOf(row5p1->GetSurroundMode()->GetDriver()->GetObjectName());
     EXPECT_EQ(mode.mMethod, 0x3300 + 7);
     EXPECT_EQ(mode.mObject, InputMixerProtocol::cName);
+}
+
+// The 5.1 main's surround controls of each kind of source, on its own
+// mixer from the bases of its column.
+TEST_F(RoutingSendDataTest, EachSourcesSurroundControlsUseItsBases)
+{
+    UseMainMixMode(eMainMix51Surround);
+    cChannel* main = First(eChannelStripMain);
+    cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(3);
+    cChannel* group = First(eChannelStripMonoGroup, 2);
+    ASSERT_TRUE(main && fxReturn && group);
+    const struct
+    {
+        const char* mWhat;
+        cChannel* mRow;
+        const char* mObject;
+        int mIndex;
+        UWORD mX, mY, mMode, mDivergence, mLFE, mNonLFE;
+    } sources[] = {
+        {"input", Input(7), InputMixerProtocol::cName, 7, 0x3200, 0x3280, 0x3300, 0x3380, 0x3400, 0x3480},
+        {"FX return", fxReturn, FXReturnMixerProtocol::cName, fxReturn->GetChannelNumber(), 0x1880, 0x18A0, 0x18C0,
+         0x18E0, 0x1900, 0x1920},
+        {"group", group, MixMixerProtocol::cName, group->GetMixOutputNumber(), 0x2100, 0x2140, 0x2180, 0x21C0, 0x2200,
+         0x2240},
+    };
+    for (const auto& source : sources)
+    {
+        SCOPED_TRACE(source.mWhat);
+        mLinks->Clear();
+        auto row = Row("In", source.mRow, cRoutingSendData::Main, true);
+        auto* surround = static_cast<cRoutingSendData5P1*>(row.get());
+        row->Link(main, cRoutingSendData::cMakeLinks);
+        const struct
+        {
+            std::string mOwn;
+            UWORD mBase;
+        } controls[] = {
+            {OwnName(surround->GetSurroundX()), source.mX},
+            {OwnName(surround->GetSurroundY()), source.mY},
+            {surround->GetSurroundMode()->GetDriver()->GetObjectName(), source.mMode},
+            {OwnName(surround->GetDivergence()), source.mDivergence},
+            {OwnName(surround->GetLFE()), source.mLFE},
+            {OwnName(surround->GetNonLFE()), source.mNonLFE},
+        };
+        for (const auto& control : controls)
+        {
+            const sLink link = LinkOf(control.mOwn.c_str());
+            ASSERT_TRUE(link.mFound) << control.mOwn;
+            EXPECT_EQ(link.mMethod, UWORD(control.mBase + source.mIndex)) << control.mOwn;
+            EXPECT_EQ(link.mObject, source.mObject) << control.mOwn;
+        }
+    }
 }
 
 // An aux send switched on here reaches the engine (a second driver linked to
