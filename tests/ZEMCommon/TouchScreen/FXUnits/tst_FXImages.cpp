@@ -23,8 +23,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -106,6 +108,165 @@ TEST(FXImages, EveryPictureGetterShowsItsFileAndSharesItOnTheNextCall)
     EXPECT_EQ(images.GetNullBackpanelSystemFXBackground().cacheKey(), face);
     EXPECT_EQ(images.GetNullBackpanelInsertFXBackground().cacheKey(), face);
     EXPECT_EQ(images.GetNullBackpanelExpandedIOBackground().cacheKey(), face);
+}
+
+// The catalogue's picture getters by name, to read the tables below off the
+// real catalogue.
+using tPictureGetter = QImage (cFXImages::*)();
+tPictureGetter PictureGetter(const std::string& name)
+{
+    const struct
+    {
+        const char* name;
+        tPictureGetter get;
+    } getters[] = {
+#define FX_IMAGE_GETTER_ROW(getter, file) {#getter, &cFXImages::getter},
+        FX_IMAGE_PICTURES(FX_IMAGE_GETTER_ROW)
+#undef FX_IMAGE_GETTER_ROW
+    };
+    for (const auto& getter : getters)
+        if (name == getter.name)
+            return getter.get;
+    return nullptr;
+}
+
+// Each effect's standard pictures, file by file: nineteen effects by the
+// scheme of their word and folder, the others one by one.
+TEST(FXImages, EveryStandardPicture_IsItsEffectsFile)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    const std::pair<const char*, const char*> scheme[] = {{"ModulatorSymph", ":/FXIModulator/Modulator/Symph/"},
+                                                          {"ModulatorChorus", ":/FXIModulator/Modulator/Chorus/"},
+                                                          {"ModulatorFlanger", ":/FXIModulator/Modulator/Flanger/"},
+                                                          {"ModulatorPhaser", ":/FXIModulator/Modulator/Phaser/"},
+                                                          {"SubHarmonic", ":/FXImages/SubHarmonic/"},
+                                                          {"GatedVerb", ":/FXImages/GatedVerb/"},
+                                                          {"VocalShift", ":/FXImages/VocalShift/"},
+                                                          {"PitchDoubler", ":/FXImages/PitchDoubler/"},
+                                                          {"RotarySpeaker", ":/FXImages/RotarySpeaker/"},
+                                                          {"DeEsser", ":/FXImages/DeEsser/"},
+                                                          {"MultiBCompThree", ":/FXIMBCompDynEQ/MultiBandCompressor/"},
+                                                          {"MultiBCompFour", ":/FXIMBCompDynEQ/MultiBandCompressor/"},
+                                                          {"DynamicEQ", ":/FXIMBCompDynEQ/DynamicEQ/"},
+                                                          {"Distortion", ":/FXIDistTrans/Distortion/"},
+                                                          {"Transient", ":/FXIDistTrans/TransientDesigner/"},
+                                                          {"BeatDelay", ":/FXIEchoAndDelay/BeatDelay/"},
+                                                          {"BucketBrigade", ":/FXIEchoAndDelay/BucketBrigade/"},
+                                                          {"TapeDelay", ":/FXIEchoAndDelay/TapeDelay/"},
+                                                          {"Echo", ":/FXIEchoAndDelay/Echo/"}};
+    for (const auto& effect : scheme)
+    {
+        const std::string w = effect.first, folder = effect.second;
+        rows.push_back({"Get" + w + "Logo", folder + w + "_Logo.png"});
+        rows.push_back({"Get" + w + "BackpanelSystemFXBackground", folder + w + "_Rear.png"});
+        rows.push_back({"Get" + w + "BackpanelInsertFXBackground", folder + w + "_Rear_02.png"});
+        rows.push_back({"Get" + w + "ButtonOFF", folder + w + "FXUnitButton_OFF.png"});
+        rows.push_back({"Get" + w + "ButtonON", folder + w + "FXUnitButton_ON.png"});
+        rows.push_back({"Get" + w + "FXUnitBackground", folder + w + "FXUnitBackground.png"});
+    }
+    const std::pair<const char*, const char*> others[] = {
+        {"GetNullUnitLogo", ":/FXImages/Null/Null_Logo.png"},
+        {"GetNullUnitLabelOff", ":/FXImages/Null/Null_OFF.png"},
+        {"GetNullUnitLabelOn", ":/FXImages/Null/Null_ON.png"},
+        {"GetNullFXUnitBackground", ":/FXImages/Null/NullFXUnitBackground.png"},
+        {"GetNullFXUnitThumbnail", ":/FXImages/Null/NullFXThumbnail.png"},
+        {"GetFXUnitLabelNumberOff", ":/FXImages/Null/Number_OFF.png"},
+        {"GetFXUnitLabelNumberOn", ":/FXImages/Null/Number_ON.png"},
+        {"GetDDSubTsLogo", ":/FXIDigitalDelay/DigitalDelay/2TapDelay_Logo.png"},
+        {"GetDigitalDelaySubTsBackpanelSystemFXBackground", ":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear.png"},
+        {"GetDigitalDelaySubTsBackpanelInsertFXBackground", ":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear_02.png"},
+        {"GetDDSubTsButtonOFF", ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_OFF.png"},
+        {"GetDDSubTsButtonON", ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_ON.png"},
+        {"GetDigitalDelaySubTsFXUnitBackground",
+         ":/FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png"},
+        {"GetStereoDelayFXUnitBackground", ":/FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png"},
+        {"GetModulatorDoublerLogo", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Logo.png"},
+        {"GetModulatorDoublerBackpanelSystemFXBackground", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Rear.png"},
+        {"GetModulatorDoublerBackpanelInsertFXBackground", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Rear_02.png"},
+        {"GetModulatorDoublerButtonOFF", ":/FXIModulator/Modulator/Doubler/ADT_OFF_But.png"},
+        {"GetModulatorDoublerButtonON", ":/FXIModulator/Modulator/Doubler/ADT_ON_But.png"},
+        {"GetModulatorDoublerFXUnitBackground", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png"},
+        {"GetTQR1Logo", ":/FXImages/TQR1/TQR_Logo.png"},
+        {"GetTQR1BackpanelSystemFXBackground", ":/FXImages/TQR1/TQR_Rear_04.png"},
+        {"GetTQR1BackpanelInsertFXBackground", ":/FXImages/TQR1/TQR_Rear_04_02.png"},
+        {"GetTQR1ButtonOFF", ":/FXImages/TQR1/TQR_Button_OFF.png"},
+        {"GetTQR1ButtonON", ":/FXImages/TQR1/TQR_Button_ON.png"},
+        {"GetTQR1FXUnitBackground", ":/FXImages/TQR1/p2.png"},
+        {"GetDimensionLogo", ":/FXIDimension/Dimension/Dimension_Logo.png"},
+        {"GetDimensionBackpanelSystemFXBackground", ":/FXIDimension/Dimension/Rear1.png"},
+        {"GetDimensionBackpanelInsertFXBackground", ":/FXIDimension/Dimension/Rear2.png"},
+        {"GetDimensionButtonOFF", ":/FXIDimension/Dimension/Dimension_OFF_But.png"},
+        {"GetDimensionButtonON", ":/FXIDimension/Dimension/Dimension_ON_But.png"},
+        {"GetDimensionFXUnitBackground", ":/FXIDimension/Dimension/Front.png"},
+        {"GetFXVersion3FXUnitLabelTextOff", ":/FXImages/FXVersion3/FX_V3_OFF_But.png"},
+        {"GetFXVersion3FXUnitLabelTextOn", ":/FXImages/FXVersion3/FX_V3_ON_But.png"}};
+    for (const auto& row : others)
+        rows.push_back({row.first, row.second});
+    for (const char* w : {"SDRAMTest", "SDRAMTestV2", "SDRAMTestV3", "SDRAMTestV4"})
+    {
+        const std::string name = w, folder = ":/FXISDRAMTest/" + name + "/";
+        rows.push_back({"Get" + name + "Logo", folder + "SDRAM_Logo.png"});
+        rows.push_back({"Get" + name + "ButtonOFF", folder + "SDRAM_OFF.png"});
+        rows.push_back({"Get" + name + "ButtonON", folder + "SDRAM_ON.png"});
+        rows.push_back({"Get" + name + "FXUnitBackground", folder + "SDRAMFXUnitBackground.png"});
+    }
+    cFXImages images;
+    for (const auto& row : rows)
+    {
+        const tPictureGetter get = PictureGetter(row.first);
+        ASSERT_NE(get, nullptr) << row.first;
+        EXPECT_TRUE(Shows((images.*get)(), row.second.c_str())) << row.first;
+    }
+}
+
+// The logo and the rack button's two pictures of every unit type.
+TEST(FXImages, EveryUnitTypesLogoAndButtons_AreItsEffectsGetters)
+{
+    const struct
+    {
+        std::initializer_list<int> types;
+        const char *logo, *off, *on;
+    } rows[] = {
+        {{0}, "GetNullUnitLogo", "GetNullUnitLabelOff", "GetNullUnitLabelOn"},
+        {{1}, "GetTQR1Logo", "GetTQR1ButtonOFF", "GetTQR1ButtonON"},
+        {{2, 7, 22}, "GetDDSubTsLogo", "GetDDSubTsButtonOFF", "GetDDSubTsButtonON"},
+        {{3}, "GetModulatorFlangerLogo", "GetModulatorFlangerButtonOFF", "GetModulatorFlangerButtonON"},
+        {{4}, "GetModulatorChorusLogo", "GetModulatorChorusButtonOFF", "GetModulatorChorusButtonON"},
+        {{5}, "GetModulatorDoublerLogo", "GetModulatorDoublerButtonOFF", "GetModulatorDoublerButtonON"},
+        {{8}, "GetModulatorSymphLogo", "GetModulatorSymphButtonOFF", "GetModulatorSymphButtonON"},
+        {{9}, "GetSubHarmonicLogo", "GetSubHarmonicButtonOFF", "GetSubHarmonicButtonON"},
+        {{10}, "GetGatedVerbLogo", "GetGatedVerbButtonOFF", "GetGatedVerbButtonON"},
+        {{12}, "GetModulatorPhaserLogo", "GetModulatorPhaserButtonOFF", "GetModulatorPhaserButtonON"},
+        {{14}, "GetFXVersion3FXUnitLabelTextOn", "GetFXVersion3FXUnitLabelTextOff", "GetFXVersion3FXUnitLabelTextOn"},
+        {{15}, "GetSDRAMTestLogo", "GetSDRAMTestButtonOFF", "GetSDRAMTestButtonON"},
+        {{16}, "GetSDRAMTestV2Logo", "GetSDRAMTestV2ButtonOFF", "GetSDRAMTestV2ButtonON"},
+        {{17}, "GetSDRAMTestV3Logo", "GetSDRAMTestV3ButtonOFF", "GetSDRAMTestV3ButtonON"},
+        {{18}, "GetSDRAMTestV4Logo", "GetSDRAMTestV4ButtonOFF", "GetSDRAMTestV4ButtonON"},
+        {{19}, "GetVocalShiftLogo", "GetVocalShiftButtonOFF", "GetVocalShiftButtonON"},
+        {{20}, "GetPitchDoublerLogo", "GetPitchDoublerButtonOFF", "GetPitchDoublerButtonON"},
+        {{21}, "GetDeEsserLogo", "GetDeEsserButtonOFF", "GetDeEsserButtonON"},
+        {{23}, "GetRotarySpeakerLogo", "GetRotarySpeakerButtonOFF", "GetRotarySpeakerButtonON"},
+        {{24}, "GetTransientLogo", "GetTransientButtonOFF", "GetTransientButtonON"},
+        {{25}, "GetDynamicEQLogo", "GetDynamicEQButtonOFF", "GetDynamicEQButtonON"},
+        {{26}, "GetMultiBCompFourLogo", "GetMultiBCompFourButtonOFF", "GetMultiBCompFourButtonON"},
+        {{27}, "GetMultiBCompThreeLogo", "GetMultiBCompThreeButtonOFF", "GetMultiBCompThreeButtonON"},
+        {{29}, "GetDistortionLogo", "GetDistortionButtonOFF", "GetDistortionButtonON"},
+        {{31}, "GetTapeDelayLogo", "GetTapeDelayButtonOFF", "GetTapeDelayButtonON"},
+        {{32}, "GetBucketBrigadeLogo", "GetBucketBrigadeButtonOFF", "GetBucketBrigadeButtonON"},
+        {{33}, "GetBeatDelayLogo", "GetBeatDelayButtonOFF", "GetBeatDelayButtonON"},
+        {{34}, "GetEchoLogo", "GetEchoButtonOFF", "GetEchoButtonON"},
+        {{35}, "GetDimensionLogo", "GetDimensionButtonOFF", "GetDimensionButtonON"}};
+    cFXImages images;
+    for (const auto& row : rows)
+        for (int type : row.types)
+        {
+            const tPictureGetter logo = PictureGetter(row.logo), off = PictureGetter(row.off),
+                                 on = PictureGetter(row.on);
+            ASSERT_TRUE(logo != nullptr && off != nullptr && on != nullptr) << type;
+            EXPECT_EQ((images.*logo)().cacheKey(), images.GetFXUnitLogo(eFXUnitType(type)).cacheKey()) << type;
+            EXPECT_EQ((images.*off)().cacheKey(), images.GetFXUnitButtonLogoOff(eFXUnitType(type)).cacheKey()) << type;
+            EXPECT_EQ((images.*on)().cacheKey(), images.GetFXUnitButtonLogoOn(eFXUnitType(type)).cacheKey()) << type;
+        }
 }
 
 TEST(FXImages, KnobsCarryTheirPicturesAndTravel)
