@@ -190,6 +190,42 @@ TEST_F(FXBackPanel, AnUnpatchedSideListensToNoNames_FromTheFirstCheckToThePanels
     EXPECT_FALSE(trace.Contains("Unhandled channel strip type")) << trace.Printed();
 }
 
+// The panel's three lists, entry by entry, and its fixed captions and labels.
+TEST_F(FXBackPanel, ListsCaptionsAndLabelsReadTheirTexts)
+{
+    PatchInputs(Unit(2), nullptr, nullptr);
+    cFXUniversalBackPanel& panel = Make(2);
+    const auto entries = [&](cListSelectionWidget* list) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list->Count(); ++i)
+        {
+            Choose(list, i);
+            texts.push_back(list->GetSelectedItemText().toStdString());
+        }
+        return texts;
+    };
+    Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    EXPECT_EQ((std::vector<std::string>{"Input Ins A", "Input Ins B", "Mono Group", "Stereo Group", "Mono Aux",
+                                        "Stereo Aux", "Main", "Mono Matrix", "Stereo Matrix"}),
+              entries(panel.mInsertFXChannelTypeList));
+    EXPECT_EQ(QStringLiteral("Channel Number"), panel.mInsertFXChannelNumberLabel->GetText());
+    EXPECT_EQ(QStringLiteral("Dual Mono"), panel.mDualMonoSwitch->GetLabelText());
+    Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN);
+    EXPECT_EQ((std::vector<std::string>{"Mono FX3 Bus", "Mono Group", "Stereo Group", "Mono Aux", "Stereo Aux", "Main",
+                                        "Mono Matrix", "Stereo Matrix", "Direct Output"}),
+              entries(panel.mSystemFXChannelTypeList));
+    EXPECT_EQ(QStringLiteral("Channel Number"), panel.mSystemFXChannelNumberLabel->GetText());
+    EXPECT_EQ(QStringLiteral("Patch From"), panel.mPatchFromLabel->GetText());
+    EXPECT_EQ(QStringLiteral("Configuration changed, please press Apply"), panel.mConfigurationChangedText->GetText());
+    EXPECT_EQ(QStringLiteral("Output Targets"), panel.mOutputTargetsTitle->GetText());
+    EXPECT_EQ(QStringLiteral("Apply"), panel.mApplyButton->GetLabelText());
+    EXPECT_EQ(QStringLiteral("Cancel"), panel.mCancelButton->GetLabelText());
+    EXPECT_EQ(QStringLiteral("Unassign"), panel.mUnassignOutputsButton->GetLabelText());
+    EXPECT_EQ(QStringLiteral("View Outputs"), panel.mViewOutputsSwitch->GetLabelText());
+    EXPECT_EQ((std::vector<std::string>{"Unassigned", "Insert", "Mix->Return"}), entries(panel.mPatchingTypeList));
+    Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_UNASSIGNED);
+}
+
 TEST_F(FXBackPanel, APatchingTypeAlwaysStartsAtItsFirstEntry)
 {
     cFXUniversalBackPanel& panel = Make();
