@@ -552,6 +552,60 @@ protected:
     }
 };
 
+// Each effect's two rear pictures and its two text styles, type by type.
+TEST_F(FXBackPanelLooks, EveryEffectsRearPicturesAndStyles_AreItsOwn)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    cFXImages* images = mHolder->GetFXImages();
+    cFXGUIFontManager* f = cFXGUIFontManager::Instance();
+    using tGetter = QImage (cFXImages::*)();
+    const struct
+    {
+        int type;
+        tGetter system, insert;
+        const sFontStyle *name, *label;
+    } rows[] = {
+#define FX_REAR(W) &cFXImages::Get##W##BackpanelSystemFXBackground, &cFXImages::Get##W##BackpanelInsertFXBackground
+        {1, FX_REAR(TQR1), &f->mTQRNameStyle, &f->mTQRLabelStyle},
+        {3, FX_REAR(ModulatorFlanger), &f->mFlangerBackNameStyle, &f->mFlangerLabelStyle},
+        {4, FX_REAR(ModulatorChorus), &f->mChorusNameStyle, &f->mChorusLabelStyle},
+        {5, FX_REAR(ModulatorDoubler), &f->mDoublerNameStyle, &f->mDoublerLabelStyle},
+        {7, FX_REAR(DigitalDelaySubTs), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {22, FX_REAR(DigitalDelaySubTs), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {8, FX_REAR(ModulatorSymph), &f->mSymphonicBackNameStyle, &f->mSymphonicLabelStyle},
+        {9, FX_REAR(SubHarmonic), &f->mSubHarmonicBackNameStyle, &f->mSubHarmonicNameStyle},
+        {10, FX_REAR(GatedVerb), &f->mGatedVerbNameStyle, &f->mGatedVerbLabelStyle},
+        {12, FX_REAR(ModulatorPhaser), &f->mPhaserNameStyle, &f->mPhaserLabelStyle},
+        {19, FX_REAR(VocalShift), &f->mVocalShiftNameStyle, &f->mVocalShiftLabelStyle},
+        {20, FX_REAR(PitchDoubler), &f->mPitchDoublerNameStyle, &f->mPitchDoublerLabelStyle},
+        {21, FX_REAR(DeEsser), &f->mDeEsserNameStyle, &f->mDeEsserLabelStyle},
+        {23, FX_REAR(RotarySpeaker), &f->mRotatorNameStyle, &f->mRotatorLabelStyle},
+        {24, FX_REAR(Transient), &f->mTransientNameStyle, &f->mTransientLabelStyle},
+        {25, FX_REAR(DynamicEQ), &f->mDynamicEQNameStyle, &f->mDynamicEQLabelStyle},
+        {26, FX_REAR(MultiBCompFour), &f->mMultiBandCompNameStyle, &f->mMultiBandCompLabelStyle},
+        {27, FX_REAR(MultiBCompThree), &f->mMultiBandCompNameStyle, &f->mMultiBandCompLabelStyle},
+        {29, FX_REAR(Distortion), &f->mDistortionNameStyle, &f->mDistortionLabelStyle},
+        {31, FX_REAR(TapeDelay), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {32, FX_REAR(BucketBrigade), &f->mBucketBrigadeNameStyle, &f->mBucketBrigadeLabelStyle},
+        {33, FX_REAR(BeatDelay), &f->mStereoTapDelayNameStyle, &f->mStereoTapDelayLabelStyle},
+        {34, FX_REAR(Echo), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {35, FX_REAR(Dimension), &f->mDelayLabelStyle, &f->mDelayLabelStyle},
+#undef FX_REAR
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        const eIFXDSPProgType program = ProgramOf(eFXUnitType(row.type));
+        ASSERT_NE(IFX_NUM_PROG_TYPES, program);
+        RecallEngine(2, program, "Rear");
+        ASSERT_EQ(row.type, int(Unit(2)->GetSFXUnitType().mUnitType));
+        EXPECT_EQ((images->*row.system)(), panel.GetSystemFXBackground());
+        EXPECT_EQ((images->*row.insert)(), panel.GetInsertFXBackground());
+        EXPECT_EQ(row.name, &panel.GetBackPaneReceivePointNameStyle());
+        EXPECT_EQ(row.label, &panel.GetBackPanelTextLabelStyle());
+    }
+}
+
 TEST_F(FXBackPanelLooks, EachEffectGetsItsRearPicturesAndStyles_AProgramChangeRestylesAtOnce)
 {
     cFXUniversalBackPanel& panel = Make(2);
