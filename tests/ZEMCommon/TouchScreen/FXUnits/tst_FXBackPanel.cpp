@@ -5,6 +5,7 @@
 #include "FXPanelWorld.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
@@ -224,6 +225,22 @@ TEST_F(FXBackPanel, ListsCaptionsAndLabelsReadTheirTexts)
     EXPECT_EQ(QStringLiteral("View Outputs"), panel.mViewOutputsSwitch->GetLabelText());
     EXPECT_EQ((std::vector<std::string>{"Unassigned", "Insert", "Mix->Return"}), entries(panel.mPatchingTypeList));
     Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_UNASSIGNED);
+}
+
+// The question "Unassign" asks: its title, two lines naming the unit, and
+// "Yes" (positive) before "No" (negative).
+TEST_F(FXBackPanel, TheUnassignQuestionNamesItsUnit)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    cPopupMessage* popup = panel.mUnassignOutputsPopup;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(QStringLiteral("Unassign Outputs?"), PopupTexts::Title(popup));
+    EXPECT_EQ((QStringList{"Unassign all outputs from FX Unit 3.", "Continue?"}), PopupTexts::Lines(popup));
+    EXPECT_EQ((QStringList{"Yes", "No"}), PopupTexts::ButtonLabels(popup));
+    const QList<cSwitchWidget*> buttons = PopupTexts::Buttons(popup);
+    ASSERT_EQ(2, buttons.size());
+    EXPECT_EQ(std::vector<eMessageResult>{MESSAGE_RESULT_NEGATIVE_ACTION}, PopupTexts::Press(popup, buttons[1]));
+    EXPECT_EQ(std::vector<eMessageResult>{MESSAGE_RESULT_POSITIVE_ACTION}, PopupTexts::Press(popup, buttons[0]));
 }
 
 TEST_F(FXBackPanel, APatchingTypeAlwaysStartsAtItsFirstEntry)
