@@ -30,7 +30,9 @@
 #include <QPointer>
 #include <QtTest/QTest>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace FXControlUnitsTest
@@ -154,6 +156,170 @@ TEST_F(FXControlUnits, TheFactoryBuildsThePanelOfEveryProgramsUnitType_WithNames
 // A panel takes its pictures from the context it is built with, never from
 // the holder (whose catalogue is there all along): with none it builds
 // and paints without them; with a catalogue of its own it shows that one's.
+// Each front panel's parameter controls where its table puts them: the control
+// bound to CC i (its driver named "%s %d ParamControl %d" with i + 1) stands
+// on the design rectangle of that CC (one of them where a CC has several).
+TEST_F(FXControlUnits, EveryPanelsParameterControlsStandOnTheirRectangles)
+{
+    using tRect = std::array<int, 4>;
+    const struct
+    {
+        int program;
+        std::vector<std::pair<int, std::vector<tRect>>> controls;
+    } panels[] = {
+        // The echo.
+        {36,
+         {{0, {{139, 159, 50, 50}}},
+          {1, {{430, 159, 50, 50}}},
+          {2, {{298, 108, 60, 60}}},
+          {3, {{523, 159, 50, 50}}},
+          {4, {{430, 78, 50, 50}}},
+          {5, {{523, 78, 50, 50}}},
+          {6, {{616, 159, 50, 50}}}}},
+        // The bucket brigade.
+        {34,
+         {{5, {{33, 45, 44, 44}}},
+          {6, {{158, 45, 44, 44}}},
+          {3, {{96, 122, 44, 44}}},
+          {7, {{718, 68, 44, 44}}},
+          {8, {{634, 68, 44, 44}}},
+          {2, {{553, 162, 52, 52}}},
+          {0, {{269, 126, 71, 46}, {428, 126, 71, 46}, {352, 126, 71, 46}}},
+          {1, {{428, 126, 71, 46}}},
+          {4, {{356, 63, 55, 39}}},
+          {11, {{625, 173, 40, 63}}},
+          {12, {{727, 173, 40, 63}}},
+          {10, {{546, 70, 55, 39}}},
+          {13, {{439, 218, 50, 45}}},
+          {16, {{279, 218, 50, 45}}},
+          {17, {{359, 218, 50, 45}}},
+          {14, {{283, 113, 48, 76}, {441, 113, 48, 76}, {283, 113, 48, 76}, {441, 113, 48, 76}}},
+          {15, {{441, 113, 48, 76}, {441, 113, 48, 76}}}}},
+        // The stereo tap delay.
+        {35,
+         {{5, {{73, 71, 40, 40}}},
+          {6, {{186, 71, 40, 40}}},
+          {4, {{674, 194, 40, 40}}},
+          {7, {{565, 71, 40, 40}}},
+          {8, {{674, 71, 40, 40}}},
+          {3, {{565, 194, 40, 40}}},
+          {0, {{276, 91, 67, 58}, {450, 91, 67, 58}, {363, 91, 67, 58}}},
+          {1, {{450, 91, 67, 58}}},
+          {9, {{376, 159, 41, 35}}},
+          {2, {{620, 130, 41, 35}}},
+          {13, {{459, 209, 51, 47}}},
+          {10, {{285, 209, 51, 47}}},
+          {14, {{372, 209, 51, 47}}},
+          {11, {{284, 80, 48, 76}, {458, 80, 48, 76}, {284, 80, 48, 76}, {458, 80, 48, 76}}},
+          {12, {{458, 80, 48, 76}, {458, 80, 48, 76}}}}},
+        // The flanger.
+        {7,
+         {{1, {{234, 211, 57, 34}}},
+          {2, {{214, 99, 92, 92}}},
+          {3, {{383, 44, 92, 92}}},
+          {4, {{403, 177, 57, 34}}},
+          {5, {{594, 44, 92, 92}}},
+          {12, {{214, 99, 92, 92}}}}},
+        // The chorus.
+        {8,
+         {{0, {{335, 195, 68, 38}}},
+          {1, {{81, 171, 38, 68}}},
+          {2, {{326, 104, 84, 84}}},
+          {3, {{456, 104, 84, 84}}},
+          {4, {{140, 171, 38, 68}}},
+          {5, {{202, 171, 38, 68}}},
+          {8, {{637, 58, 60, 60}}},
+          {9, {{637, 161, 60, 60}}}}},
+        // The doubler.
+        {9,
+         {{3, {{468, 41, 67, 68}}},
+          {4, {{416, 174, 68, 32}}},
+          {5, {{358, 41, 67, 68}}},
+          {6, {{159, 210, 68, 32}}},
+          {7, {{616, 41, 67, 68}}},
+          {8, {{616, 153, 67, 68}}}}},
+        // The symphonic.
+        {12, {{2, {{503, 102, 70, 70}}}, {3, {{658, 102, 70, 70}}}}},
+        // The phaser.
+        {16,
+         {{0, {{482, 163, 52, 52}}},
+          {1, {{565, 150, 39, 55}}},
+          {2, {{482, 46, 52, 52}}},
+          {7, {{338, 111, 52, 52}}},
+          {12, {{216, 163, 52, 52}}},
+          {13, {{216, 47, 52, 52}}},
+          {14, {{678, 47, 52, 52}}},
+          {15, {{678, 162, 52, 52}}}}},
+        // The gated verb.
+        {14,
+         {{0, {{255, 168, 71, 71}}},
+          {1, {{647, 23, 43, 58}}},
+          {2, {{349, 168, 71, 71}}},
+          {3, {{453, 168, 71, 71}}},
+          {4, {{549, 168, 71, 71}}},
+          {5, {{647, 94, 43, 58}}},
+          {6, {{662, 168, 71, 71}}},
+          {7, {{51, 168, 71, 71}}},
+          {8, {{147, 168, 71, 71}}}}},
+        // The rotary speaker.
+        {27,
+         {{9, {{46, 63, 36, 44}}},
+          {0, {{86, 50, 65, 65}}},
+          {5, {{40, 165, 65, 65}}},
+          {3, {{130, 165, 65, 65}}},
+          {6, {{238, 179, 36, 44}}},
+          {4, {{330, 179, 36, 44}}},
+          {7, {{412, 170, 35, 62}}},
+          {8, {{530, 166, 65, 65}}},
+          {2, {{631, 170, 35, 62}}},
+          {1, {{703, 179, 36, 44}}},
+          {10, {{640, 50, 65, 65}}},
+          {11, {{710, 63, 36, 44}}}}},
+        // The sub-harmonic.
+        {13,
+         {{0, {{208, 46, 67, 68}}},
+          {1, {{328, 76, 67, 68}}},
+          {2, {{523, 76, 67, 68}}},
+          {3, {{673, 76, 67, 68}}},
+          {4, {{220, 157, 44, 69}}}}},
+        // The reverb: the two lower controls left and the top row.
+        {2,
+         {{0, {{33, 177, 92, 62}}},
+          {1, {{186, 177, 92, 62}}},
+          {2, {{331, 16, 92, 62}}},
+          {3, {{446, 16, 92, 62}}},
+          {4, {{561, 16, 92, 62}}},
+          {5, {{676, 16, 92, 62}}}}},
+    };
+    for (const auto& panel : panels)
+    {
+        SCOPED_TRACE(panel.program);
+        cFXControlUnitBase* built = BuildPanel(cUnit, eIFXDSPProgType(panel.program));
+        for (const auto& control : panel.controls)
+        {
+            const QString name = QStringLiteral("%1 %2 ParamControl %3")
+                                     .arg(built->GetControlUnitName())
+                                     .arg(cUnit + 1)
+                                     .arg(control.first + 1);
+            int found = 0;
+            for (const cUserControlDriverWrapper* wrapper : built->findChildren<cUserControlDriverWrapper*>())
+            {
+                if (NetName(wrapper) != name)
+                    continue;
+                ++found;
+                const auto* widget = qobject_cast<const QWidget*>(wrapper->parent());
+                ASSERT_NE(widget, nullptr) << name.toStdString();
+                bool placed = false;
+                for (const tRect& r : control.second)
+                    placed = placed || widget->geometry() == cFXGUIIdentity::GetResizedRect(r[0], r[1], r[2], r[3]);
+                EXPECT_TRUE(placed) << name.toStdString() << " stands at " << widget->x() << ", " << widget->y() << ", "
+                                    << widget->width() << ", " << widget->height();
+            }
+            EXPECT_GE(found, 1) << name.toStdString();
+        }
+    }
+}
+
 TEST_F(FXControlUnits, EveryPanelTakesItsPicturesFromItsContext_AndBuildsAndPaintsWithoutThem)
 {
     cFXImages own;
