@@ -12,6 +12,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
@@ -122,6 +123,30 @@ TEST_F(FXSmallPanels, TheDimensionsModeButtonsMirrorTheHiddenModeSwitch)
     EXPECT_FALSE(dimension->GetModeButton(3)->GetIsOn());
     FromUnit(dimension->GetControls().Wrapper(0), 0x8000);
     EXPECT_TRUE(dimension->GetModeButton(0)->GetIsOn());
+}
+
+// Each mode button's place and word, and the meter's place.
+TEST_F(FXSmallPanels, TheDimensionsModeButtonsStandOnTheirPlacesAndWords)
+{
+    auto* dimension = Build<cDimensionControlUnit>(cDimensionProgram);
+    ASSERT_NE(nullptr, dimension);
+    const struct
+    {
+        QRect place;
+        UWORD word;
+    } buttons[] = {{{100, 49, 44, 64}, 0x8000}, {{144, 49, 44, 64}, 0x8010}, {{188, 49, 44, 64}, 0x8020},
+                   {{232, 49, 44, 64}, 0x8030}, {{276, 49, 44, 64}, 0x8040}, {{334, 51, 44, 60}, 0x8050}};
+    ASSERT_EQ(6, cDimensionControlUnit::cNumberOfModes);
+    for (int i = 0; i < 6; ++i)
+    {
+        const QRect& r = buttons[i].place;
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height()),
+                  dimension->GetModeButton(i)->geometry())
+            << i;
+        FromUnit(dimension->GetControls().Wrapper(0), buttons[i].word);
+        EXPECT_TRUE(dimension->GetModeButton(i)->GetIsOn()) << i;
+    }
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(463, 40, 6, 191), dimension->GetMeter()->geometry());
 }
 
 TEST_F(FXSmallPanels, TheRotarySeparationPotStandsForThreeMicrophonesOnly_AndLetsTheControllerGoFirst)
