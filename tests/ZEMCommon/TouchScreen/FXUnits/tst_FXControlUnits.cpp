@@ -118,6 +118,22 @@ bool ShowsLit(cMeterWidget* led, const sMeterWidgetImages* images)
     EXPECT_NE(lit, unlit) << "the stand-ins cannot be told apart";
     return shown.pixel(centre) == lit;
 }
+
+// The name of the driver a panel binds to CC cc, and the controls it drives.
+QString ParamControlName(const cFXControlUnitBase* panel, int cc)
+{
+    return QStringLiteral("%1 %2 ParamControl %3").arg(panel->GetControlUnitName()).arg(cUnit + 1).arg(cc + 1);
+}
+std::vector<const QWidget*> ParamControls(const cFXControlUnitBase* panel, int cc)
+{
+    std::vector<const QWidget*> widgets;
+    const QString name = ParamControlName(panel, cc);
+    for (const cUserControlDriverWrapper* wrapper : panel->findChildren<cUserControlDriverWrapper*>())
+        if (NetName(wrapper) == name)
+            if (const auto* widget = qobject_cast<const QWidget*>(wrapper->parent()))
+                widgets.push_back(widget);
+    return widgets;
+}
 } // namespace FXControlUnitsTest
 
 using namespace FXControlUnitsTest;
@@ -345,25 +361,38 @@ TEST_F(FXControlUnits, EveryPanelsParameterControlsStandOnTheirRectangles)
         cFXControlUnitBase* built = BuildPanel(cUnit, eIFXDSPProgType(panel.program));
         for (const auto& control : panel.controls)
         {
-            const QString name = QStringLiteral("%1 %2 ParamControl %3")
-                                     .arg(built->GetControlUnitName())
-                                     .arg(cUnit + 1)
-                                     .arg(control.first + 1);
-            int found = 0;
-            for (const cUserControlDriverWrapper* wrapper : built->findChildren<cUserControlDriverWrapper*>())
+            const QString name = ParamControlName(built, control.first);
+            const std::vector<const QWidget*> widgets = ParamControls(built, control.first);
+            for (const QWidget* widget : widgets)
             {
-                if (NetName(wrapper) != name)
-                    continue;
-                ++found;
-                const auto* widget = qobject_cast<const QWidget*>(wrapper->parent());
-                ASSERT_NE(widget, nullptr) << name.toStdString();
                 bool placed = false;
                 for (const tRect& r : control.second)
                     placed = placed || widget->geometry() == cFXGUIIdentity::GetResizedRect(r[0], r[1], r[2], r[3]);
                 EXPECT_TRUE(placed) << name.toStdString() << " stands at " << widget->x() << ", " << widget->y() << ", "
                                     << widget->width() << ", " << widget->height();
             }
-            EXPECT_GE(found, 1) << name.toStdString();
+            EXPECT_FALSE(widgets.empty()) << name.toStdString();
+        }
+    }
+}
+
+// The two linked delays bind each CC to its kind of control; the stereo
+// delay keeps its mode switch bound but hidden.
+TEST_F(FXControlUnits, TheLinkedDelaysBindEachCCToItsKindOfControl)
+{
+    const char* const kinds[10] = {"cRotaryWidget",      "cRotaryWidget", "cRotaryWidget",      "cRotaryWidget",
+                                   "cUserControlSwitch", "cValueWidget",  "cUserControlSwitch", "cValueWidget",
+                                   "cRotaryWidget",      "cRotaryWidget"};
+    for (int program : {10, 20})
+    {
+        SCOPED_TRACE(program);
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(program));
+        for (int cc = 0; cc < 10; ++cc)
+        {
+            const std::vector<const QWidget*> widgets = ParamControls(panel, cc);
+            ASSERT_EQ(1u, widgets.size()) << cc;
+            EXPECT_TRUE(widgets[0]->inherits(kinds[cc])) << cc << " is " << widgets[0]->metaObject()->className();
+            EXPECT_EQ(program == 20 && cc == 4, widgets[0]->isHidden()) << cc;
         }
     }
 }
