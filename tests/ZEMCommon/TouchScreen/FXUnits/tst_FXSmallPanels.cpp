@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
@@ -212,6 +213,21 @@ TEST_F(FXSmallPanels, TheSubHarmonicMetersLightALEDEvery6dBFromMinus54)
     Level(point, -1536, left);
     EXPECT_TRUE(LitAt(left, images, top));
     EXPECT_TRUE(sub->GetControls().Switch(4) != nullptr);
+}
+
+// The sub-harmonic's two tap meters and the rotary speaker's separation
+// picture and level LED where their layouts put them.
+TEST_F(FXSmallPanels, TheSubHarmonicMetersAndTheRotarysPictureAndLEDStandOnTheirRectangles)
+{
+    const auto design = [](int x, int y, int w, int h) { return cFXGUIIdentity::GetResizedRect(x, y, w, h); };
+    auto* sub = Build<cSubHarmonicFXControlUnit>(cSubHarmonicProgram);
+    ASSERT_NE(nullptr, sub);
+    EXPECT_EQ(design(415, 73, 12, 70), sub->GetTapMeter(0)->geometry());
+    EXPECT_EQ(design(613, 73, 12, 70), sub->GetTapMeter(1)->geometry());
+    auto* rotary = Build<cRotarySpeakerControlUnit>(cRotatorProgram);
+    ASSERT_NE(nullptr, rotary);
+    EXPECT_EQ(design(506, 152, 94, 84), rotary->GetSeparationImage()->geometry());
+    EXPECT_EQ(design(188, 39, 36, 36), rotary->GetLevelLED()->geometry());
 }
 
 TEST_F(FXSmallPanels, TheMemoryTestLampsFollowOutputMeters135_OfTheirUnit_InEveryVersion)
