@@ -91,3 +91,61 @@ TEST_F(SwitchStyleAndFonts, PrefixChoosesLabelDropAndLabelStyles)
     }
     EXPECT_GT(inkBySize[16], inkBySize[14]);
 }
+
+// Every prefix row: its label drop and its group's off, on and disabled
+// label styles (Arial at font scale 1: base size plus 2 points).
+TEST_F(SwitchStyleAndFonts, EveryPrefixRow_GivesItsGroupsThreeLabelStyles)
+{
+    const QColor light(209, 211, 212), dark(29, 29, 29), white(255, 255, 255), momentaryOff(68, 68, 68),
+        greyOff(88, 89, 91);
+    const struct
+    {
+        const char* mStyle;
+        bool mDrops;
+        QColor mOff, mOn, mDisabled;
+        int mPointSize;
+    } rows[] = {
+        {"MOMENTARY_GREEN", true, light, light, momentaryOff, 14},
+        {"MOMENTARY_RED", true, light, light, momentaryOff, 14},
+        {"MOMENTARY_YELLOW", true, light, light, momentaryOff, 14},
+        {"MOMENTARY_BLUE", true, light, light, momentaryOff, 14},
+        {"MOMENTARY_DEFAULT", true, light, light, momentaryOff, 14},
+        {"LATCHING_GREY_GREEN", false, dark, light, greyOff, 14},
+        {"LATCHING_GREY_RED", false, dark, light, greyOff, 14},
+        {"LATCHING_GREY_YELLOW", false, dark, light, greyOff, 14},
+        {"LATCHING_GREY_VIRTUAL_SOUND_CHECK", false, dark, light, greyOff, 14},
+        {"LATCHING_GREY_VS_RECORD_SEND", false, dark, light, greyOff, 14},
+        {"ROUND_ICON_GREEN_WHITE_USER", false, white, white, greyOff, 16},
+    };
+    for (const auto& row : rows)
+    {
+        QWidget window;
+        auto* button = new cSwitchWidget(&window);
+        button->setFixedSize(110, 30);
+        SetSwitchWidgetStyleAndFonts(button, row.mStyle);
+        button->SetLabelText(QStringLiteral("Go"));
+        window.show();
+        Settle();
+        for (const sFontStyle* style : {&button->GetOffStyle(), &button->GetOnStyle()})
+        {
+            ASSERT_NE(style->mFont, nullptr) << row.mStyle;
+            EXPECT_EQ(QStringLiteral("Arial"), style->mFont->mFont.family()) << row.mStyle;
+            EXPECT_EQ(row.mPointSize, style->mFont->mFont.pointSize()) << row.mStyle;
+            EXPECT_FALSE(style->mFont->mFont.bold()) << row.mStyle;
+            EXPECT_FALSE(style->mFont->mFont.italic()) << row.mStyle;
+        }
+        EXPECT_EQ(row.mOff, *button->GetOffStyle().mColour) << row.mStyle;
+        EXPECT_EQ(row.mOn, *button->GetOnStyle().mColour) << row.mStyle;
+        button->setEnabled(false);
+        Settle();
+        int ink = 0;
+        EXPECT_EQ(row.mDisabled.rgb(), TextColour(button->GetLabel(), &ink).rgb()) << row.mStyle;
+        button->setEnabled(true);
+        Settle();
+        const int restingTop = button->GetLabel()->y();
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Settle();
+        EXPECT_EQ(row.mDrops ? 1 : 0, button->GetLabel()->y() - restingTop) << row.mStyle;
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+}

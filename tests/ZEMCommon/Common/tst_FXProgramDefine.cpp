@@ -1,10 +1,12 @@
 #include "ZEMCommon/cFXProgramDefine.h"
 
+#include "FXProgramTable.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -233,6 +235,69 @@ TEST(FXProgramDefine, ParameterTypeRows_AreNumberedNamedAndOrdered)
     const sIFXCCParameter slot{IFX_BBD_DELAY_PARAM, IFX_BB_DELAY_RIGHT_SPARAM, 1, 77};
     EXPECT_STREQ("Delay V1", cFXProgramDefine::GetParameterType(slot).mName);
     EXPECT_STREQ("Delay V1", cFXProgramDefine::GetParameterType(IFX_BUCKET_BRIGADE_PROG, 1).mName);
+}
+
+// Every program's row and all 48 of its slots, against the table written out
+// above: a slot not written there is empty, and the four reverbs carry mode 2
+// in their first 24 slots but 1 to 4.
+TEST(FXProgramDefine, EveryProgramRowAndSlot_IsTheTables)
+{
+    ASSERT_EQ(int(std::size(FXProgramTable::cPrograms)), IFX_NUM_PROG_TYPES);
+    for (int p = 0; p < IFX_NUM_PROG_TYPES; ++p)
+    {
+        SCOPED_TRACE(p);
+        const FXProgramTable::sProgram& expected = FXProgramTable::cPrograms[p];
+        const sIFXDSPProgramType row = cFXProgramDefine::GetFXProgramType(Prog(p));
+        EXPECT_STREQ(expected.mName, row.mName);
+        EXPECT_EQ(expected.mDSPCode, row.mDSPCode);
+        EXPECT_EQ(expected.mDSPConfig, row.mDSPConfig);
+        EXPECT_EQ(expected.mDSPCode, cFXProgramDefine::GetDSPCode(Prog(p)));
+        EXPECT_EQ(expected.mDSPConfig, cFXProgramDefine::GetDSPConfig(Prog(p)));
+        const bool reverb = p >= 2 && p <= 5;
+        const sIFXV3Params extended = GetFXV3Params(Prog(p));
+        auto next = expected.mSlots.begin();
+        for (int i = 0; i < cFXProgramDefine::cNumParameters; ++i)
+        {
+            SCOPED_TRACE(i);
+            const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(Prog(p), UWORD(i));
+            FXProgramTable::sSlot written{i, 0, 0, "Null", -1};
+            if (next != expected.mSlots.end() && next->mIndex == i)
+                written = *next++;
+            EXPECT_EQ(written.mType, slot.mType);
+            EXPECT_EQ(written.mSubType, slot.mSubType);
+            const ULONG mode = written.mFixed >= 0 ? 1u : reverb && i < 24 && (i < 1 || i > 4) ? 2u : 0u;
+            EXPECT_EQ(mode, slot.mMode);
+            EXPECT_EQ(ULONG(written.mFixed >= 0 ? written.mFixed : 0), slot.mFixedValue);
+            EXPECT_STREQ(written.mName, cFXProgramDefine::GetParameterType(Prog(p), UWORD(i)).mName);
+            if (i >= 24)
+            {
+                EXPECT_EQ(slot.mType, extended.mParameters[i - 24].mType);
+                EXPECT_EQ(slot.mSubType, extended.mParameters[i - 24].mSubType);
+            }
+            else
+            {
+                EXPECT_EQ(slot.mType, row.mParameters[i].mType);
+            }
+        }
+        EXPECT_TRUE(next == expected.mSlots.end()) << "slots left over";
+    }
+}
+
+// Every row of the parameter-type table: name as stored, range and format.
+TEST(FXProgramDefine, EveryParameterTypeRow_IsTheTables)
+{
+    ASSERT_EQ(int(std::size(FXProgramTable::cParameterTypes)), IFX_NUM_PARAM_TYPES);
+    for (int t = 0; t < IFX_NUM_PARAM_TYPES; ++t)
+    {
+        SCOPED_TRACE(t);
+        const FXProgramTable::sParameterType& expected = FXProgramTable::cParameterTypes[t];
+        const sIFXDSPParameterType row = cFXProgramDefine::GetParameterType(Type(t));
+        EXPECT_EQ(t, row.mType);
+        EXPECT_STREQ(expected.mName, row.mName);
+        EXPECT_EQ(expected.mMin, row.mMin);
+        EXPECT_EQ(expected.mMax, row.mMax);
+        EXPECT_EQ(expected.mFormat, row.mFormat);
+    }
 }
 
 struct sIndexCase

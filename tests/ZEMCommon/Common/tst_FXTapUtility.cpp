@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <utility>
 
 namespace FXTapUtilityTest
@@ -35,6 +36,47 @@ TEST(FXTapUtility, BPMConversions_UseTheDecimalTripletModifier)
         }
         EXPECT_EQ(tTap::MsToSamples(tTap::BPMToMs(97, Note(n))), tTap::BPMToSamples(97, Note(n)));
     }
+}
+
+// Each note's length factor and modifier, at 120 BPM (a quarter is 500 ms).
+TEST(FXTapUtility, EveryNote_HasItsLengthFactorAndModifier)
+{
+    const double triplet = 0.6666666666;
+    const std::pair<double, double> notes[] = {{0.25, triplet}, {0.25, 1.0},    {0.5, triplet}, {0.25, 1.5},
+                                               {0.5, 1.0},      {1.0, triplet}, {0.5, 1.5},     {1.0, 1.0},
+                                               {2.0, triplet},  {1.0, 1.5},     {2.0, 1.0},     {4.0, triplet},
+                                               {2.0, 1.5},      {4.0, 1.0},     {4.0, 1.5}};
+    ASSERT_EQ(int(std::size(notes)), tTap::NUM_NOTES);
+    for (int n = 0; n < tTap::NUM_NOTES; ++n)
+    {
+        EXPECT_DOUBLE_EQ(500.0 * notes[n].first * notes[n].second, tTap::BPMToMs(120, Note(n))) << n;
+        EXPECT_EQ(ULONG(500.0 * notes[n].first * notes[n].second * 48), tTap::BPMToSamples(120, Note(n))) << n;
+    }
+}
+
+// The time slots of the five tap programs: range and format, left and right.
+TEST(FXTapUtility, EveryTapProgram_HasItsTimeRangeAndFormat)
+{
+    struct sRow
+    {
+        int mProg;
+        UWORD mMin, mMax;
+        eIFXDSPParamFormat mFormat;
+    };
+    const sRow rows[] = {{6, 32848, 43648, eIFXDSPParamFormat(6)},
+                         {10, 22038, 36543, eIFXDSPParamFormat(13)},
+                         {20, 22038, 38317, eIFXDSPParamFormat(13)},
+                         {34, 5, 2700, eIFXDSPParamFormat(3)},
+                         {35, 5, 2700, eIFXDSPParamFormat(2)}};
+    for (const sRow& row : rows)
+        for (bool left : {true, false})
+        {
+            const auto prog = eIFXDSPProgType(row.mProg);
+            EXPECT_EQ(row.mMin, tTap::GetTapDelayParameterMin(prog, left)) << row.mProg << left;
+            EXPECT_EQ(row.mMax, tTap::GetTapDelayParameterMax(prog, left)) << row.mProg << left;
+            EXPECT_EQ(row.mFormat, tTap::GetTapDelayParameterFormat(prog, left)) << row.mProg << left;
+            EXPECT_TRUE(tTap::HasTapDelayParameter(prog));
+        }
 }
 
 TEST(FXTapUtility, UnhandledNote_IsTracedAndTakenAsAQuarter)

@@ -5,6 +5,7 @@
 #include "FXPanelWorld.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
@@ -188,6 +189,58 @@ TEST_F(FXBackPanel, AnUnpatchedSideListensToNoNames_FromTheFirstCheckToThePanels
     Flush();
     mPanels.clear();
     EXPECT_FALSE(trace.Contains("Unhandled channel strip type")) << trace.Printed();
+}
+
+// The panel's three lists, entry by entry, and its fixed captions and labels.
+TEST_F(FXBackPanel, ListsCaptionsAndLabelsReadTheirTexts)
+{
+    PatchInputs(Unit(2), nullptr, nullptr);
+    cFXUniversalBackPanel& panel = Make(2);
+    const auto entries = [&](cListSelectionWidget* list) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list->Count(); ++i)
+        {
+            Choose(list, i);
+            texts.push_back(list->GetSelectedItemText().toStdString());
+        }
+        return texts;
+    };
+    Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    EXPECT_EQ((std::vector<std::string>{"Input Ins A", "Input Ins B", "Mono Group", "Stereo Group", "Mono Aux",
+                                        "Stereo Aux", "Main", "Mono Matrix", "Stereo Matrix"}),
+              entries(panel.mInsertFXChannelTypeList));
+    EXPECT_EQ(QStringLiteral("Channel Number"), panel.mInsertFXChannelNumberLabel->GetText());
+    EXPECT_EQ(QStringLiteral("Dual Mono"), panel.mDualMonoSwitch->GetLabelText());
+    Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN);
+    EXPECT_EQ((std::vector<std::string>{"Mono FX3 Bus", "Mono Group", "Stereo Group", "Mono Aux", "Stereo Aux", "Main",
+                                        "Mono Matrix", "Stereo Matrix", "Direct Output"}),
+              entries(panel.mSystemFXChannelTypeList));
+    EXPECT_EQ(QStringLiteral("Channel Number"), panel.mSystemFXChannelNumberLabel->GetText());
+    EXPECT_EQ(QStringLiteral("Patch From"), panel.mPatchFromLabel->GetText());
+    EXPECT_EQ(QStringLiteral("Configuration changed, please press Apply"), panel.mConfigurationChangedText->GetText());
+    EXPECT_EQ(QStringLiteral("Output Targets"), panel.mOutputTargetsTitle->GetText());
+    EXPECT_EQ(QStringLiteral("Apply"), panel.mApplyButton->GetLabelText());
+    EXPECT_EQ(QStringLiteral("Cancel"), panel.mCancelButton->GetLabelText());
+    EXPECT_EQ(QStringLiteral("Unassign"), panel.mUnassignOutputsButton->GetLabelText());
+    EXPECT_EQ(QStringLiteral("View Outputs"), panel.mViewOutputsSwitch->GetLabelText());
+    EXPECT_EQ((std::vector<std::string>{"Unassigned", "Insert", "Mix->Return"}), entries(panel.mPatchingTypeList));
+    Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_UNASSIGNED);
+}
+
+// The question "Unassign" asks: its title, two lines naming the unit, and
+// "Yes" (positive) before "No" (negative).
+TEST_F(FXBackPanel, TheUnassignQuestionNamesItsUnit)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    cPopupMessage* popup = panel.mUnassignOutputsPopup;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(QStringLiteral("Unassign Outputs?"), PopupTexts::Title(popup));
+    EXPECT_EQ((QStringList{"Unassign all outputs from FX Unit 3.", "Continue?"}), PopupTexts::Lines(popup));
+    EXPECT_EQ((QStringList{"Yes", "No"}), PopupTexts::ButtonLabels(popup));
+    const QList<cSwitchWidget*> buttons = PopupTexts::Buttons(popup);
+    ASSERT_EQ(2, buttons.size());
+    EXPECT_EQ(std::vector<eMessageResult>{MESSAGE_RESULT_NEGATIVE_ACTION}, PopupTexts::Press(popup, buttons[1]));
+    EXPECT_EQ(std::vector<eMessageResult>{MESSAGE_RESULT_POSITIVE_ACTION}, PopupTexts::Press(popup, buttons[0]));
 }
 
 TEST_F(FXBackPanel, APatchingTypeAlwaysStartsAtItsFirstEntry)
@@ -515,6 +568,60 @@ protected:
         FXBackPanel::SetUp();
     }
 };
+
+// Each effect's two rear pictures and its two text styles, type by type.
+TEST_F(FXBackPanelLooks, EveryEffectsRearPicturesAndStyles_AreItsOwn)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    cFXImages* images = mHolder->GetFXImages();
+    cFXGUIFontManager* f = cFXGUIFontManager::Instance();
+    using tGetter = QImage (cFXImages::*)();
+    const struct
+    {
+        int type;
+        tGetter system, insert;
+        const sFontStyle *name, *label;
+    } rows[] = {
+#define FX_REAR(W) &cFXImages::Get##W##BackpanelSystemFXBackground, &cFXImages::Get##W##BackpanelInsertFXBackground
+        {1, FX_REAR(TQR1), &f->mTQRNameStyle, &f->mTQRLabelStyle},
+        {3, FX_REAR(ModulatorFlanger), &f->mFlangerBackNameStyle, &f->mFlangerLabelStyle},
+        {4, FX_REAR(ModulatorChorus), &f->mChorusNameStyle, &f->mChorusLabelStyle},
+        {5, FX_REAR(ModulatorDoubler), &f->mDoublerNameStyle, &f->mDoublerLabelStyle},
+        {7, FX_REAR(DigitalDelaySubTs), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {22, FX_REAR(DigitalDelaySubTs), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {8, FX_REAR(ModulatorSymph), &f->mSymphonicBackNameStyle, &f->mSymphonicLabelStyle},
+        {9, FX_REAR(SubHarmonic), &f->mSubHarmonicBackNameStyle, &f->mSubHarmonicNameStyle},
+        {10, FX_REAR(GatedVerb), &f->mGatedVerbNameStyle, &f->mGatedVerbLabelStyle},
+        {12, FX_REAR(ModulatorPhaser), &f->mPhaserNameStyle, &f->mPhaserLabelStyle},
+        {19, FX_REAR(VocalShift), &f->mVocalShiftNameStyle, &f->mVocalShiftLabelStyle},
+        {20, FX_REAR(PitchDoubler), &f->mPitchDoublerNameStyle, &f->mPitchDoublerLabelStyle},
+        {21, FX_REAR(DeEsser), &f->mDeEsserNameStyle, &f->mDeEsserLabelStyle},
+        {23, FX_REAR(RotarySpeaker), &f->mRotatorNameStyle, &f->mRotatorLabelStyle},
+        {24, FX_REAR(Transient), &f->mTransientNameStyle, &f->mTransientLabelStyle},
+        {25, FX_REAR(DynamicEQ), &f->mDynamicEQNameStyle, &f->mDynamicEQLabelStyle},
+        {26, FX_REAR(MultiBCompFour), &f->mMultiBandCompNameStyle, &f->mMultiBandCompLabelStyle},
+        {27, FX_REAR(MultiBCompThree), &f->mMultiBandCompNameStyle, &f->mMultiBandCompLabelStyle},
+        {29, FX_REAR(Distortion), &f->mDistortionNameStyle, &f->mDistortionLabelStyle},
+        {31, FX_REAR(TapeDelay), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {32, FX_REAR(BucketBrigade), &f->mBucketBrigadeNameStyle, &f->mBucketBrigadeLabelStyle},
+        {33, FX_REAR(BeatDelay), &f->mStereoTapDelayNameStyle, &f->mStereoTapDelayLabelStyle},
+        {34, FX_REAR(Echo), &f->mDelayNameStyle, &f->mDelayLabelStyle},
+        {35, FX_REAR(Dimension), &f->mDelayLabelStyle, &f->mDelayLabelStyle},
+#undef FX_REAR
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        const eIFXDSPProgType program = ProgramOf(eFXUnitType(row.type));
+        ASSERT_NE(IFX_NUM_PROG_TYPES, program);
+        RecallEngine(2, program, "Rear");
+        ASSERT_EQ(row.type, int(Unit(2)->GetSFXUnitType().mUnitType));
+        EXPECT_EQ((images->*row.system)(), panel.GetSystemFXBackground());
+        EXPECT_EQ((images->*row.insert)(), panel.GetInsertFXBackground());
+        EXPECT_EQ(row.name, &panel.GetBackPaneReceivePointNameStyle());
+        EXPECT_EQ(row.label, &panel.GetBackPanelTextLabelStyle());
+    }
+}
 
 TEST_F(FXBackPanelLooks, EachEffectGetsItsRearPicturesAndStyles_AProgramChangeRestylesAtOnce)
 {

@@ -222,6 +222,33 @@ TEST(FXCCFormat, FrequencyFormats_ShowOffOnlyBeyondTheirLimits)
     }
 }
 
+// Each format's shared object: its class, format type, decimals, compressed
+// units and FX kind (-1 for the base class), row by row.
+TEST(FXCCFormat, EveryFormatsObject_IsItsTableRow)
+{
+    const struct
+    {
+        int mType, mDecimals;
+        bool mCompressed;
+        int mKind;
+    } rows[30] = {{16, 0, false, 0},  {0, 0, false, -1},  {16, 0, true, 1},   {16, 0, false, 2},  {16, 0, false, 3},
+                  {16, 1, false, 3},  {16, 0, false, 4},  {16, 0, false, 5},  {16, 0, false, 6},  {16, 1, false, 7},
+                  {16, 1, false, 8},  {16, 0, false, 9},  {16, 2, false, 10}, {16, 0, false, 11}, {5, 0, false, -1},
+                  {7, 0, false, -1},  {16, 0, false, 12}, {16, 0, false, 13}, {16, 0, false, 14}, {16, 2, false, 15},
+                  {1, 1, false, -1},  {16, 1, false, 16}, {16, 1, false, 17}, {4, 1, false, -1},  {16, 1, false, 18},
+                  {16, 2, false, 19}, {16, 2, false, 20}, {16, 3, false, 21}, {16, 0, false, 22}, {16, 0, false, 23}};
+    for (int format = 0; format < 30; ++format)
+    {
+        const cKVCCFormat* object = sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(format));
+        ASSERT_NE(nullptr, object) << format;
+        const auto* fx = dynamic_cast<const sFXCCFormat*>(object);
+        EXPECT_EQ(rows[format].mKind, fx != nullptr ? int(fx->GetFXKind()) : -1) << format;
+        EXPECT_EQ(rows[format].mType, int(object->GetType())) << format;
+        EXPECT_EQ(rows[format].mDecimals, int(object->GetDecimalPlaces())) << format;
+        EXPECT_EQ(rows[format].mCompressed, object->GetCompressUnits()) << format;
+    }
+}
+
 TEST(FXCCFormat, SharedObjects_AreTheTableRows)
 {
     const cKVCCFormat* raw = sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW);

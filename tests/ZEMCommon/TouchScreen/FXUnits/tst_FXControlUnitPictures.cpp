@@ -8,19 +8,24 @@
 #include "TestSupport/GalleryImages.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 
 #include <QImage>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 namespace FXControlUnitPicturesTest
 {
@@ -85,6 +90,12 @@ TEST_P(FXControlUnitPictures, TheEchoAndTheEmptyRackStandOnTheScaledDesign)
     EXPECT_EQ(design(298, 108, 60, 60), echo->GetPot(2)->geometry());
     EXPECT_EQ(design(236, 80, 15, 17), echo->GetLevelLED()->geometry());
     EXPECT_EQ(design(115, 77, 106, 47), echo->GetVUMeter()->geometry());
+    EXPECT_EQ(design(586, 58, 122, 23), echo->GetReceivePointDisplay()->geometry());
+    EXPECT_EQ(design(586, 83, 122, 23), echo->GetLibraryScroller()->geometry());
+    const auto backgrounds = echo->findChildren<cImageWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(std::any_of(backgrounds.begin(), backgrounds.end(), [&](const cImageWidget* background) {
+        return background->geometry() == design(104, 54, 126, 75);
+    })) << "the VU meter's background";
     const QImage face = Face(echo);
     EXPECT_TRUE(DrawnWhereItStands(face, echo->GetPot(0)));
     EXPECT_TRUE(DrawnWhereItStands(face, echo->GetPot(2)));

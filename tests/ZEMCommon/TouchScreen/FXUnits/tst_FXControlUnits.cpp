@@ -30,7 +30,9 @@
 #include <QPointer>
 #include <QtTest/QTest>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace FXControlUnitsTest
@@ -116,6 +118,22 @@ bool ShowsLit(cMeterWidget* led, const sMeterWidgetImages* images)
     EXPECT_NE(lit, unlit) << "the stand-ins cannot be told apart";
     return shown.pixel(centre) == lit;
 }
+
+// The name of the driver a panel binds to CC cc, and the controls it drives.
+QString ParamControlName(const cFXControlUnitBase* panel, int cc)
+{
+    return QStringLiteral("%1 %2 ParamControl %3").arg(panel->GetControlUnitName()).arg(cUnit + 1).arg(cc + 1);
+}
+std::vector<const QWidget*> ParamControls(const cFXControlUnitBase* panel, int cc)
+{
+    std::vector<const QWidget*> widgets;
+    const QString name = ParamControlName(panel, cc);
+    for (const cUserControlDriverWrapper* wrapper : panel->findChildren<cUserControlDriverWrapper*>())
+        if (NetName(wrapper) == name)
+            if (const auto* widget = qobject_cast<const QWidget*>(wrapper->parent()))
+                widgets.push_back(widget);
+    return widgets;
+}
 } // namespace FXControlUnitsTest
 
 using namespace FXControlUnitsTest;
@@ -154,6 +172,231 @@ TEST_F(FXControlUnits, TheFactoryBuildsThePanelOfEveryProgramsUnitType_WithNames
 // A panel takes its pictures from the context it is built with, never from
 // the holder (whose catalogue is there all along): with none it builds
 // and paints without them; with a catalogue of its own it shows that one's.
+// Each front panel's parameter controls where its table puts them: the control
+// bound to CC i (its driver named "%s %d ParamControl %d" with i + 1) stands
+// on the design rectangle of that CC (one of them where a CC has several).
+TEST_F(FXControlUnits, EveryPanelsParameterControlsStandOnTheirRectangles)
+{
+    using tRect = std::array<int, 4>;
+    const struct
+    {
+        int program;
+        std::vector<std::pair<int, std::vector<tRect>>> controls;
+    } panels[] = {
+        // The echo.
+        {36,
+         {{0, {{139, 159, 50, 50}}},
+          {1, {{430, 159, 50, 50}}},
+          {2, {{298, 108, 60, 60}}},
+          {3, {{523, 159, 50, 50}}},
+          {4, {{430, 78, 50, 50}}},
+          {5, {{523, 78, 50, 50}}},
+          {6, {{616, 159, 50, 50}}}}},
+        // The bucket brigade.
+        {34,
+         {{5, {{33, 45, 44, 44}}},
+          {6, {{158, 45, 44, 44}}},
+          {3, {{96, 122, 44, 44}}},
+          {7, {{718, 68, 44, 44}}},
+          {8, {{634, 68, 44, 44}}},
+          {2, {{553, 162, 52, 52}}},
+          {0, {{269, 126, 71, 46}, {428, 126, 71, 46}, {352, 126, 71, 46}}},
+          {1, {{428, 126, 71, 46}}},
+          {4, {{356, 63, 55, 39}}},
+          {11, {{625, 173, 40, 63}}},
+          {12, {{727, 173, 40, 63}}},
+          {10, {{546, 70, 55, 39}}},
+          {13, {{439, 218, 50, 45}}},
+          {16, {{279, 218, 50, 45}}},
+          {17, {{359, 218, 50, 45}}},
+          {14, {{283, 113, 48, 76}, {441, 113, 48, 76}, {283, 113, 48, 76}, {441, 113, 48, 76}}},
+          {15, {{441, 113, 48, 76}, {441, 113, 48, 76}}}}},
+        // The stereo tap delay.
+        {35,
+         {{5, {{73, 71, 40, 40}}},
+          {6, {{186, 71, 40, 40}}},
+          {4, {{674, 194, 40, 40}}},
+          {7, {{565, 71, 40, 40}}},
+          {8, {{674, 71, 40, 40}}},
+          {3, {{565, 194, 40, 40}}},
+          {0, {{276, 91, 67, 58}, {450, 91, 67, 58}, {363, 91, 67, 58}}},
+          {1, {{450, 91, 67, 58}}},
+          {9, {{376, 159, 41, 35}}},
+          {2, {{620, 130, 41, 35}}},
+          {13, {{459, 209, 51, 47}}},
+          {10, {{285, 209, 51, 47}}},
+          {14, {{372, 209, 51, 47}}},
+          {11, {{284, 80, 48, 76}, {458, 80, 48, 76}, {284, 80, 48, 76}, {458, 80, 48, 76}}},
+          {12, {{458, 80, 48, 76}, {458, 80, 48, 76}}}}},
+        // The flanger.
+        {7,
+         {{1, {{234, 211, 57, 34}}},
+          {2, {{214, 99, 92, 92}}},
+          {3, {{383, 44, 92, 92}}},
+          {4, {{403, 177, 57, 34}}},
+          {5, {{594, 44, 92, 92}}},
+          {12, {{214, 99, 92, 92}}}}},
+        // The chorus.
+        {8,
+         {{0, {{335, 195, 68, 38}}},
+          {1, {{81, 171, 38, 68}}},
+          {2, {{326, 104, 84, 84}}},
+          {3, {{456, 104, 84, 84}}},
+          {4, {{140, 171, 38, 68}}},
+          {5, {{202, 171, 38, 68}}},
+          {8, {{637, 58, 60, 60}}},
+          {9, {{637, 161, 60, 60}}}}},
+        // The doubler.
+        {9,
+         {{3, {{468, 41, 67, 68}}},
+          {4, {{416, 174, 68, 32}}},
+          {5, {{358, 41, 67, 68}}},
+          {6, {{159, 210, 68, 32}}},
+          {7, {{616, 41, 67, 68}}},
+          {8, {{616, 153, 67, 68}}}}},
+        // The symphonic.
+        {12, {{2, {{503, 102, 70, 70}}}, {3, {{658, 102, 70, 70}}}}},
+        // The phaser.
+        {16,
+         {{0, {{482, 163, 52, 52}}},
+          {1, {{565, 150, 39, 55}}},
+          {2, {{482, 46, 52, 52}}},
+          {7, {{338, 111, 52, 52}}},
+          {12, {{216, 163, 52, 52}}},
+          {13, {{216, 47, 52, 52}}},
+          {14, {{678, 47, 52, 52}}},
+          {15, {{678, 162, 52, 52}}}}},
+        // The gated verb.
+        {14,
+         {{0, {{255, 168, 71, 71}}},
+          {1, {{647, 23, 43, 58}}},
+          {2, {{349, 168, 71, 71}}},
+          {3, {{453, 168, 71, 71}}},
+          {4, {{549, 168, 71, 71}}},
+          {5, {{647, 94, 43, 58}}},
+          {6, {{662, 168, 71, 71}}},
+          {7, {{51, 168, 71, 71}}},
+          {8, {{147, 168, 71, 71}}}}},
+        // The rotary speaker.
+        {27,
+         {{9, {{46, 63, 36, 44}}},
+          {0, {{86, 50, 65, 65}}},
+          {5, {{40, 165, 65, 65}}},
+          {3, {{130, 165, 65, 65}}},
+          {6, {{238, 179, 36, 44}}},
+          {4, {{330, 179, 36, 44}}},
+          {7, {{412, 170, 35, 62}}},
+          {8, {{530, 166, 65, 65}}},
+          {2, {{631, 170, 35, 62}}},
+          {1, {{703, 179, 36, 44}}},
+          {10, {{640, 50, 65, 65}}},
+          {11, {{710, 63, 36, 44}}}}},
+        // The sub-harmonic.
+        {13,
+         {{0, {{208, 46, 67, 68}}},
+          {1, {{328, 76, 67, 68}}},
+          {2, {{523, 76, 67, 68}}},
+          {3, {{673, 76, 67, 68}}},
+          {4, {{220, 157, 44, 69}}}}},
+        // The de-esser: left then right reduction, frequency and response, and
+        // the link.
+        {21,
+         {{0, {{46, 150, 112, 112}}},
+          {1, {{175, 33, 112, 112}}},
+          {2, {{177, 150, 112, 112}}},
+          {3, {{511, 150, 112, 112}}},
+          {4, {{639, 33, 112, 112}}},
+          {5, {{642, 150, 112, 112}}},
+          {6, {{350, 35, 95, 33}}}}},
+        // The transient designer: row 1, row 2 (122 lower but for its toggle and
+        // green button), the linked set on row 2, and the link button.
+        {31,
+         {{0, {{306, 55, 44, 44}, {306, 177, 44, 44}}},
+          {1, {{385, 48, 58, 58}, {385, 170, 58, 58}}},
+          {2, {{477, 48, 58, 58}, {477, 170, 58, 58}}},
+          {3, {{570, 55, 44, 44}, {570, 177, 44, 44}}},
+          {4, {{660, 48, 82, 56}, {660, 169, 82, 56}}},
+          {5, {{201, 58, 45, 45}, {201, 182, 45, 45}}},
+          {6, {{306, 177, 44, 44}}},
+          {7, {{385, 170, 58, 58}}},
+          {8, {{477, 170, 58, 58}}},
+          {9, {{570, 177, 44, 44}}},
+          {10, {{660, 169, 82, 56}}},
+          {11, {{201, 182, 45, 45}}},
+          {12, {{75, 196, 45, 45}}}}},
+        // The pitch doubler's left half and its width.
+        {26,
+         {{0, {{35, 116, 58, 97}}},
+          {12, {{123, 40, 58, 173}}},
+          {4, {{265, 48, 40, 40}}},
+          {6, {{210, 102, 40, 40}}},
+          {2, {{256, 172, 40, 40}}},
+          {10, {{207, 55, 47, 32}}},
+          {8, {{374, 119, 40, 40}}}}},
+        // The vocal shifter: semitones and cents, the octaves, the link and the
+        // width; the linked controls lie on the right-hand ones.
+        {25,
+         {{1, {{69, 96, 66, 66}, {488, 96, 66, 66}}},
+          {0, {{236, 96, 66, 66}, {655, 96, 66, 66}}},
+          {4, {{488, 96, 66, 66}}},
+          {3, {{655, 96, 66, 66}}},
+          {2, {{75, 203, 51, 37}, {496, 203, 51, 37}}},
+          {5, {{496, 203, 51, 37}}},
+          {7, {{369, 38, 51, 37}}},
+          {6, {{374, 149, 40, 40}}}}},
+        // The dimension chorus's use switch.
+        {39, {{1, {{134, 163, 160, 51}}}}},
+        // The reverb: the two lower controls left and the top row.
+        {2,
+         {{0, {{33, 177, 92, 62}}},
+          {1, {{186, 177, 92, 62}}},
+          {2, {{331, 16, 92, 62}}},
+          {3, {{446, 16, 92, 62}}},
+          {4, {{561, 16, 92, 62}}},
+          {5, {{676, 16, 92, 62}}}}},
+    };
+    for (const auto& panel : panels)
+    {
+        SCOPED_TRACE(panel.program);
+        cFXControlUnitBase* built = BuildPanel(cUnit, eIFXDSPProgType(panel.program));
+        for (const auto& control : panel.controls)
+        {
+            const QString name = ParamControlName(built, control.first);
+            const std::vector<const QWidget*> widgets = ParamControls(built, control.first);
+            for (const QWidget* widget : widgets)
+            {
+                bool placed = false;
+                for (const tRect& r : control.second)
+                    placed = placed || widget->geometry() == cFXGUIIdentity::GetResizedRect(r[0], r[1], r[2], r[3]);
+                EXPECT_TRUE(placed) << name.toStdString() << " stands at " << widget->x() << ", " << widget->y() << ", "
+                                    << widget->width() << ", " << widget->height();
+            }
+            EXPECT_FALSE(widgets.empty()) << name.toStdString();
+        }
+    }
+}
+
+// The two linked delays bind each CC to its kind of control; the stereo
+// delay keeps its mode switch bound but hidden.
+TEST_F(FXControlUnits, TheLinkedDelaysBindEachCCToItsKindOfControl)
+{
+    const char* const kinds[10] = {"cRotaryWidget",      "cRotaryWidget", "cRotaryWidget",      "cRotaryWidget",
+                                   "cUserControlSwitch", "cValueWidget",  "cUserControlSwitch", "cValueWidget",
+                                   "cRotaryWidget",      "cRotaryWidget"};
+    for (int program : {10, 20})
+    {
+        SCOPED_TRACE(program);
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(program));
+        for (int cc = 0; cc < 10; ++cc)
+        {
+            const std::vector<const QWidget*> widgets = ParamControls(panel, cc);
+            ASSERT_EQ(1u, widgets.size()) << cc;
+            EXPECT_TRUE(widgets[0]->inherits(kinds[cc])) << cc << " is " << widgets[0]->metaObject()->className();
+            EXPECT_EQ(program == 20 && cc == 4, widgets[0]->isHidden()) << cc;
+        }
+    }
+}
+
 TEST_F(FXControlUnits, EveryPanelTakesItsPicturesFromItsContext_AndBuildsAndPaintsWithoutThem)
 {
     cFXImages own;

@@ -8,11 +8,14 @@
 #include "DedodUri/Core/Mixers/cMonitorManager.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
 
 #include <QtTest/QTest>
@@ -82,6 +85,27 @@ protected:
     std::unique_ptr<cMonitorManager> mMonitor;
     std::unique_ptr<cBanksProbe> mBanks;
 };
+
+// Each channel's listen switch, readout and LED row, and the mirrors on the
+// right-hand knobs, where the panel's layout puts them.
+TEST_F(FXDeEsserPanel, ListenSwitchesReadoutsLEDRowsAndMirrorsStandOnTheirRectangles)
+{
+    const auto design = [](int x, int y, int w, int h) { return cFXGUIIdentity::GetResizedRect(x, y, w, h); };
+    EXPECT_EQ(design(80, 28, 47, 60), mDeEsser->GetListenSwitch(0)->geometry());
+    EXPECT_EQ(design(544, 28, 47, 60), mDeEsser->GetListenSwitch(1)->geometry());
+    EXPECT_EQ(design(167, 50, 40, 24), mDeEsser->GetReadout(0)->geometry());
+    EXPECT_EQ(design(631, 50, 40, 24), mDeEsser->GetReadout(1)->geometry());
+    EXPECT_EQ(design(631, 50, 40, 24), mDeEsser->GetLinkedReadout()->geometry());
+    EXPECT_EQ(design(47, 125, 117, 13), mDeEsser->GetLEDRow(0)->geometry());
+    EXPECT_EQ(design(510, 125, 117, 13), mDeEsser->GetLEDRow(1)->geometry());
+    // Reduction, frequency, response: the mirror of each on its right knob.
+    const QRect right[3] = {design(511, 150, 112, 112), design(639, 33, 112, 112), design(642, 150, 112, 112)};
+    for (int knob = 0; knob < 3; ++knob)
+    {
+        EXPECT_EQ(right[knob], mDeEsser->GetRightKnob(knob)->geometry()) << knob;
+        EXPECT_EQ(right[knob], mDeEsser->GetMirror(knob)->geometry()) << knob;
+    }
+}
 
 TEST_F(FXDeEsserPanel, LinkedTheMirrorsDriveTheLeftKnobs_AndTheRightChannelKeepsItsValues)
 {

@@ -87,6 +87,58 @@ TEST_F(FXFaderStyles, TheScalesHaveTheirLinesAndLeaveTheKnobsTrackClear)
     EXPECT_EQ((std::vector<int>{12, 13, 14, 27, 41, 54, 68, 80, 81, 82}), LineRows(shortScale));
 }
 
+// Each scale's rectangles in drawing order: per line its left part, then its
+// right part, by the line's kind.
+TEST_F(FXFaderStyles, EveryScaleLine_IsItsKind)
+{
+    enum eKind
+    {
+        G, // grey line
+        W, // white line
+        WW // wide white line
+    };
+    const auto expect = [](const cFXFaderStyles::sFXStyle& scale, std::vector<std::pair<int, eKind>> lines) {
+        ASSERT_EQ(int(2 * lines.size()), int(scale.mNumRects));
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            const int y = lines[i].first;
+            const eKind kind = lines[i].second;
+            const QColor colour = kind == G ? QColor(230, 230, 230) : QColor(255, 255, 255);
+            const QRect left = kind == WW ? QRect(0, y, 24, 1) : QRect(1, y, 23, 1);
+            const QRect right = kind == WW ? QRect(33, y, 25, 1) : QRect(33, y, 24, 1);
+            for (int part = 0; part < 2; ++part)
+            {
+                const auto& rect = scale.mRects[2 * i + size_t(part)];
+                EXPECT_EQ(part == 0 ? left : right, QRect(rect.mX, rect.mY, rect.mWidth, rect.mHeight)) << y;
+                EXPECT_EQ(colour, rect.mColour) << y;
+            }
+        }
+    };
+    EXPECT_EQ(58, cFXFaderStyles::ShortScale().mWidth);
+    EXPECT_EQ(97, cFXFaderStyles::ShortScale().mHeight);
+    expect(cFXFaderStyles::ShortScale(),
+           {{12, G}, {13, WW}, {14, G}, {27, W}, {41, W}, {54, W}, {68, W}, {80, G}, {81, WW}, {82, G}});
+    EXPECT_EQ(58, cFXFaderStyles::LongScale().mWidth);
+    EXPECT_EQ(173, cFXFaderStyles::LongScale().mHeight);
+    expect(cFXFaderStyles::LongScale(), {{12, G},
+                                         {13, WW},
+                                         {14, G},
+                                         {28, W},
+                                         {42, W},
+                                         {57, W},
+                                         {71, W},
+                                         {84, G},
+                                         {85, WW},
+                                         {86, G},
+                                         {100, W},
+                                         {114, W},
+                                         {129, W},
+                                         {143, W},
+                                         {156, G},
+                                         {157, WW},
+                                         {158, G}});
+}
+
 TEST_F(FXFaderStyles, TheKnobIsStretchedToTheFader_AndShowsTheSelectedPictureWhileAttached)
 {
     cFaderWidget* fader = Fader(70, 173);

@@ -23,8 +23,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -107,6 +109,608 @@ TEST(FXImages, EveryPictureGetterShowsItsFileAndSharesItOnTheNextCall)
     EXPECT_EQ(images.GetNullBackpanelInsertFXBackground().cacheKey(), face);
     EXPECT_EQ(images.GetNullBackpanelExpandedIOBackground().cacheKey(), face);
 }
+
+// The catalogue's picture getters by name, to read the tables below off the
+// real catalogue.
+using tPictureGetter = QImage (cFXImages::*)();
+tPictureGetter PictureGetter(const std::string& name)
+{
+    const struct
+    {
+        const char* name;
+        tPictureGetter get;
+    } getters[] = {
+#define FX_IMAGE_GETTER_ROW(getter, file) {#getter, &cFXImages::getter},
+        FX_IMAGE_PICTURES(FX_IMAGE_GETTER_ROW)
+#undef FX_IMAGE_GETTER_ROW
+    };
+    for (const auto& getter : getters)
+        if (name == getter.name)
+            return getter.get;
+    return nullptr;
+}
+
+// Each effect's standard pictures, file by file: nineteen effects by the
+// scheme of their word and folder, the others one by one.
+TEST(FXImages, EveryStandardPicture_IsItsEffectsFile)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    const std::pair<const char*, const char*> scheme[] = {{"ModulatorSymph", ":/FXIModulator/Modulator/Symph/"},
+                                                          {"ModulatorChorus", ":/FXIModulator/Modulator/Chorus/"},
+                                                          {"ModulatorFlanger", ":/FXIModulator/Modulator/Flanger/"},
+                                                          {"ModulatorPhaser", ":/FXIModulator/Modulator/Phaser/"},
+                                                          {"SubHarmonic", ":/FXImages/SubHarmonic/"},
+                                                          {"GatedVerb", ":/FXImages/GatedVerb/"},
+                                                          {"VocalShift", ":/FXImages/VocalShift/"},
+                                                          {"PitchDoubler", ":/FXImages/PitchDoubler/"},
+                                                          {"RotarySpeaker", ":/FXImages/RotarySpeaker/"},
+                                                          {"DeEsser", ":/FXImages/DeEsser/"},
+                                                          {"MultiBCompThree", ":/FXIMBCompDynEQ/MultiBandCompressor/"},
+                                                          {"MultiBCompFour", ":/FXIMBCompDynEQ/MultiBandCompressor/"},
+                                                          {"DynamicEQ", ":/FXIMBCompDynEQ/DynamicEQ/"},
+                                                          {"Distortion", ":/FXIDistTrans/Distortion/"},
+                                                          {"Transient", ":/FXIDistTrans/TransientDesigner/"},
+                                                          {"BeatDelay", ":/FXIEchoAndDelay/BeatDelay/"},
+                                                          {"BucketBrigade", ":/FXIEchoAndDelay/BucketBrigade/"},
+                                                          {"TapeDelay", ":/FXIEchoAndDelay/TapeDelay/"},
+                                                          {"Echo", ":/FXIEchoAndDelay/Echo/"}};
+    for (const auto& effect : scheme)
+    {
+        const std::string w = effect.first, folder = effect.second;
+        rows.push_back({"Get" + w + "Logo", folder + w + "_Logo.png"});
+        rows.push_back({"Get" + w + "BackpanelSystemFXBackground", folder + w + "_Rear.png"});
+        rows.push_back({"Get" + w + "BackpanelInsertFXBackground", folder + w + "_Rear_02.png"});
+        rows.push_back({"Get" + w + "ButtonOFF", folder + w + "FXUnitButton_OFF.png"});
+        rows.push_back({"Get" + w + "ButtonON", folder + w + "FXUnitButton_ON.png"});
+        rows.push_back({"Get" + w + "FXUnitBackground", folder + w + "FXUnitBackground.png"});
+    }
+    const std::pair<const char*, const char*> others[] = {
+        {"GetNullUnitLogo", ":/FXImages/Null/Null_Logo.png"},
+        {"GetNullUnitLabelOff", ":/FXImages/Null/Null_OFF.png"},
+        {"GetNullUnitLabelOn", ":/FXImages/Null/Null_ON.png"},
+        {"GetNullFXUnitBackground", ":/FXImages/Null/NullFXUnitBackground.png"},
+        {"GetNullFXUnitThumbnail", ":/FXImages/Null/NullFXThumbnail.png"},
+        {"GetFXUnitLabelNumberOff", ":/FXImages/Null/Number_OFF.png"},
+        {"GetFXUnitLabelNumberOn", ":/FXImages/Null/Number_ON.png"},
+        {"GetDDSubTsLogo", ":/FXIDigitalDelay/DigitalDelay/2TapDelay_Logo.png"},
+        {"GetDigitalDelaySubTsBackpanelSystemFXBackground", ":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear.png"},
+        {"GetDigitalDelaySubTsBackpanelInsertFXBackground", ":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear_02.png"},
+        {"GetDDSubTsButtonOFF", ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_OFF.png"},
+        {"GetDDSubTsButtonON", ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_ON.png"},
+        {"GetDigitalDelaySubTsFXUnitBackground",
+         ":/FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png"},
+        {"GetStereoDelayFXUnitBackground", ":/FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png"},
+        {"GetModulatorDoublerLogo", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Logo.png"},
+        {"GetModulatorDoublerBackpanelSystemFXBackground", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Rear.png"},
+        {"GetModulatorDoublerBackpanelInsertFXBackground", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Rear_02.png"},
+        {"GetModulatorDoublerButtonOFF", ":/FXIModulator/Modulator/Doubler/ADT_OFF_But.png"},
+        {"GetModulatorDoublerButtonON", ":/FXIModulator/Modulator/Doubler/ADT_ON_But.png"},
+        {"GetModulatorDoublerFXUnitBackground", ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png"},
+        {"GetTQR1Logo", ":/FXImages/TQR1/TQR_Logo.png"},
+        {"GetTQR1BackpanelSystemFXBackground", ":/FXImages/TQR1/TQR_Rear_04.png"},
+        {"GetTQR1BackpanelInsertFXBackground", ":/FXImages/TQR1/TQR_Rear_04_02.png"},
+        {"GetTQR1ButtonOFF", ":/FXImages/TQR1/TQR_Button_OFF.png"},
+        {"GetTQR1ButtonON", ":/FXImages/TQR1/TQR_Button_ON.png"},
+        {"GetTQR1FXUnitBackground", ":/FXImages/TQR1/p2.png"},
+        {"GetDimensionLogo", ":/FXIDimension/Dimension/Dimension_Logo.png"},
+        {"GetDimensionBackpanelSystemFXBackground", ":/FXIDimension/Dimension/Rear1.png"},
+        {"GetDimensionBackpanelInsertFXBackground", ":/FXIDimension/Dimension/Rear2.png"},
+        {"GetDimensionButtonOFF", ":/FXIDimension/Dimension/Dimension_OFF_But.png"},
+        {"GetDimensionButtonON", ":/FXIDimension/Dimension/Dimension_ON_But.png"},
+        {"GetDimensionFXUnitBackground", ":/FXIDimension/Dimension/Front.png"},
+        {"GetFXVersion3FXUnitLabelTextOff", ":/FXImages/FXVersion3/FX_V3_OFF_But.png"},
+        {"GetFXVersion3FXUnitLabelTextOn", ":/FXImages/FXVersion3/FX_V3_ON_But.png"}};
+    for (const auto& row : others)
+        rows.push_back({row.first, row.second});
+    for (const char* w : {"SDRAMTest", "SDRAMTestV2", "SDRAMTestV3", "SDRAMTestV4"})
+    {
+        const std::string name = w, folder = ":/FXISDRAMTest/" + name + "/";
+        rows.push_back({"Get" + name + "Logo", folder + "SDRAM_Logo.png"});
+        rows.push_back({"Get" + name + "ButtonOFF", folder + "SDRAM_OFF.png"});
+        rows.push_back({"Get" + name + "ButtonON", folder + "SDRAM_ON.png"});
+        rows.push_back({"Get" + name + "FXUnitBackground", folder + "SDRAMFXUnitBackground.png"});
+    }
+    cFXImages images;
+    for (const auto& row : rows)
+    {
+        const tPictureGetter get = PictureGetter(row.first);
+        ASSERT_NE(get, nullptr) << row.first;
+        EXPECT_TRUE(Shows((images.*get)(), row.second.c_str())) << row.first;
+    }
+}
+
+// The logo and the rack button's two pictures of every unit type.
+TEST(FXImages, EveryUnitTypesLogoAndButtons_AreItsEffectsGetters)
+{
+    const struct
+    {
+        std::initializer_list<int> types;
+        const char *logo, *off, *on;
+    } rows[] = {
+        {{0}, "GetNullUnitLogo", "GetNullUnitLabelOff", "GetNullUnitLabelOn"},
+        {{1}, "GetTQR1Logo", "GetTQR1ButtonOFF", "GetTQR1ButtonON"},
+        {{2, 7, 22}, "GetDDSubTsLogo", "GetDDSubTsButtonOFF", "GetDDSubTsButtonON"},
+        {{3}, "GetModulatorFlangerLogo", "GetModulatorFlangerButtonOFF", "GetModulatorFlangerButtonON"},
+        {{4}, "GetModulatorChorusLogo", "GetModulatorChorusButtonOFF", "GetModulatorChorusButtonON"},
+        {{5}, "GetModulatorDoublerLogo", "GetModulatorDoublerButtonOFF", "GetModulatorDoublerButtonON"},
+        {{8}, "GetModulatorSymphLogo", "GetModulatorSymphButtonOFF", "GetModulatorSymphButtonON"},
+        {{9}, "GetSubHarmonicLogo", "GetSubHarmonicButtonOFF", "GetSubHarmonicButtonON"},
+        {{10}, "GetGatedVerbLogo", "GetGatedVerbButtonOFF", "GetGatedVerbButtonON"},
+        {{12}, "GetModulatorPhaserLogo", "GetModulatorPhaserButtonOFF", "GetModulatorPhaserButtonON"},
+        {{14}, "GetFXVersion3FXUnitLabelTextOn", "GetFXVersion3FXUnitLabelTextOff", "GetFXVersion3FXUnitLabelTextOn"},
+        {{15}, "GetSDRAMTestLogo", "GetSDRAMTestButtonOFF", "GetSDRAMTestButtonON"},
+        {{16}, "GetSDRAMTestV2Logo", "GetSDRAMTestV2ButtonOFF", "GetSDRAMTestV2ButtonON"},
+        {{17}, "GetSDRAMTestV3Logo", "GetSDRAMTestV3ButtonOFF", "GetSDRAMTestV3ButtonON"},
+        {{18}, "GetSDRAMTestV4Logo", "GetSDRAMTestV4ButtonOFF", "GetSDRAMTestV4ButtonON"},
+        {{19}, "GetVocalShiftLogo", "GetVocalShiftButtonOFF", "GetVocalShiftButtonON"},
+        {{20}, "GetPitchDoublerLogo", "GetPitchDoublerButtonOFF", "GetPitchDoublerButtonON"},
+        {{21}, "GetDeEsserLogo", "GetDeEsserButtonOFF", "GetDeEsserButtonON"},
+        {{23}, "GetRotarySpeakerLogo", "GetRotarySpeakerButtonOFF", "GetRotarySpeakerButtonON"},
+        {{24}, "GetTransientLogo", "GetTransientButtonOFF", "GetTransientButtonON"},
+        {{25}, "GetDynamicEQLogo", "GetDynamicEQButtonOFF", "GetDynamicEQButtonON"},
+        {{26}, "GetMultiBCompFourLogo", "GetMultiBCompFourButtonOFF", "GetMultiBCompFourButtonON"},
+        {{27}, "GetMultiBCompThreeLogo", "GetMultiBCompThreeButtonOFF", "GetMultiBCompThreeButtonON"},
+        {{29}, "GetDistortionLogo", "GetDistortionButtonOFF", "GetDistortionButtonON"},
+        {{31}, "GetTapeDelayLogo", "GetTapeDelayButtonOFF", "GetTapeDelayButtonON"},
+        {{32}, "GetBucketBrigadeLogo", "GetBucketBrigadeButtonOFF", "GetBucketBrigadeButtonON"},
+        {{33}, "GetBeatDelayLogo", "GetBeatDelayButtonOFF", "GetBeatDelayButtonON"},
+        {{34}, "GetEchoLogo", "GetEchoButtonOFF", "GetEchoButtonON"},
+        {{35}, "GetDimensionLogo", "GetDimensionButtonOFF", "GetDimensionButtonON"}};
+    cFXImages images;
+    for (const auto& row : rows)
+        for (int type : row.types)
+        {
+            const tPictureGetter logo = PictureGetter(row.logo), off = PictureGetter(row.off),
+                                 on = PictureGetter(row.on);
+            ASSERT_TRUE(logo != nullptr && off != nullptr && on != nullptr) << type;
+            EXPECT_EQ((images.*logo)().cacheKey(), images.GetFXUnitLogo(eFXUnitType(type)).cacheKey()) << type;
+            EXPECT_EQ((images.*off)().cacheKey(), images.GetFXUnitButtonLogoOff(eFXUnitType(type)).cacheKey()) << type;
+            EXPECT_EQ((images.*on)().cacheKey(), images.GetFXUnitButtonLogoOn(eFXUnitType(type)).cacheKey()) << type;
+        }
+}
+
+// A getter of the catalogue by name, read off the catalogue's own lists.
+template<typename tRecord>
+tRecord (cFXImages::*GetterNamed(const std::string& name,
+                                 std::initializer_list<std::pair<const char*, tRecord (cFXImages::*)()>> getters))()
+{
+    for (const auto& getter : getters)
+        if (name == getter.first)
+            return getter.second;
+    return nullptr;
+}
+#define FX_IMAGE_NAMED_ROW(getter, ...) {#getter, &cFXImages::getter},
+
+// Every effect's knobs, plain switches, value boxes, meters, LEDs and single
+// pictures beyond its standard ones, file by file, and each knob's travel.
+TEST(FXImages, EveryEffectsControlPictures_AreItsFiles)
+{
+    struct sImageRow
+    {
+        const char* getter;
+        std::vector<const char*> files;
+        std::vector<int> values; // a knob's steps, pointer angle, margins and degrees per step
+    };
+    const sImageRow pictures[] = {
+        {"GetTQR1PageNameSpacer", {":/FXImages/TQR1/TQR1PageNameSpacer_light.png"}},
+        {"GetPitchDoublerBlockingImage", {":/FXImages/PitchDoubler/PitchDoubler_Shade.png"}},
+        {"GetPitchDoublerFaderImage", {":/FXImages/PitchDoubler/PitchDoubler_Fader.png"}},
+        {"GetPitchDoublerFaderTFTImage", {":/FXImages/PitchDoubler/PitchDoubler_Fader_Select.png"}},
+        {"GetRotarySpeakerSeperationActiveImage", {":/FXImages/RotarySpeaker/SpereationActive.png"}},
+        {"GetMultiBCompLargeGraphBackground", {":/FXIMBCompDynEQ/MultiBandCompressor/LargeGraphBackground.png"}},
+        {"GetDynamicEQPanelFade", {":/FXIMBCompDynEQ/DynamicEQ/Fade.png"}},
+        {"GetDynamicEQPotMarks", {":/FXIMBCompDynEQ/DynamicEQ/Pot/Marks.png"}},
+        {"GetDynamicEQLargeGraphBackground", {":/FXIMBCompDynEQ/DynamicEQ/LargeGraphBackground.png"}},
+        {"GetTransientPanelFade", {":/FXIDistTrans/TransientDesigner/ShadowAlpha.png"}},
+        {"GetEchoVUCompoundBackground", {":/FXIEchoAndDelay/Echo/VUCompoundBackground.png"}},
+        {"GetFXVersion3_TFT_Control", {":/FXImages/FXVersion3/TFTControl.png"}},
+        {"GetFXVersion3_TFT_Control_Active", {":/FXImages/FXVersion3/TFTControlActive.png"}},
+        {"GetFXVersion3_TFT_Control_Disabled", {":/FXImages/FXVersion3/TFTControlDisabled.png"}},
+    };
+    const sImageRow knobs[] = {
+        {"GetDigitalDelayTFTControlAffinePot",
+         {":/FXIDigitalDelay/DigitalDelay/Pot_Base_Off.png", ":/FXIDigitalDelay/DigitalDelay/Pot_Base_On.png",
+          ":/FXIDigitalDelay/DigitalDelay/Pot_Base_Off.png", ":/FXIDigitalDelay/DigitalDelay/AffinePointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetDigitalDelayTFTControlAffineRotary",
+         {":/FXIDigitalDelay/DigitalDelay/Pot_Base_Off.png", ":/FXIDigitalDelay/DigitalDelay/Pot_Base_On.png",
+          ":/FXIDigitalDelay/DigitalDelay/DDR_Disabled.png", ":/FXIDigitalDelay/DigitalDelay/AffinePointerless.png"},
+         {180, 0, 0, 0, 2}},
+        {"GetModulatorSymphAffinePot",
+         {":/FXIModulator/Modulator/Symph/POT_OFF.png", ":/FXIModulator/Modulator/Symph/POT_ON.png",
+          ":/FXIModulator/Modulator/Symph/POT_OFF.png", ":/FXIModulator/Modulator/Symph/Symphonic_Chorus_Rotary.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetModulatorDoublerRedAffinePot",
+         {":/FXIModulator/Modulator/Doubler/ADT-Doubler_Red_Rotary.png",
+          ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Red_ON.png",
+          ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Red_Rotary.png",
+          ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetModulatorDoublerBlueAffinePot",
+         {":/FXIModulator/Modulator/Doubler/ADT-Doubler_Blue_Rotary.png",
+          ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Blue_ON.png",
+          ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Blue_Rotary.png",
+          ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetModulatorChorusBigAffinePot",
+         {":/FXIModulator/Modulator/Chorus/Retro_Rotary_Base.png",
+          ":/FXIModulator/Modulator/Chorus/Retro_Rotary_Base_On.png",
+          ":/FXIModulator/Modulator/Chorus/Retro_Rotary_Base.png",
+          ":/FXIModulator/Modulator/Chorus/Retro_Large_Surround.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetModulatorChorusSmallAffinePot",
+         {":/FXIModulator/Modulator/Chorus/Retro_Small_Base.png",
+          ":/FXIModulator/Modulator/Chorus/Retro_Small_Base_On.png",
+          ":/FXIModulator/Modulator/Chorus/Retro_Small_Base.png",
+          ":/FXIModulator/Modulator/Chorus/Retro_Small_Surround.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetModulatorFlangerAffinePot",
+         {":/FXIModulator/Modulator/Flanger/Flange_Rotary_Off.png",
+          ":/FXIModulator/Modulator/Flanger/Flange_Rotary_On.png",
+          ":/FXIModulator/Modulator/Flanger/Flange_Rotary_Off.png",
+          ":/FXIModulator/Modulator/Flanger/AffinePointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetGatedVerbAffinePot",
+         {":/FXImages/GatedVerb/GV_Rotary.png", ":/FXImages/GatedVerb/GV_Rotary_ON.png",
+          ":/FXImages/GatedVerb/GV_Rotary.png", ":/FXImages/GatedVerb/GV_Rotary_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetGatedVerb360AffinePot",
+         {":/FXImages/GatedVerb/GV_Rotary.png", ":/FXImages/GatedVerb/GV_Rotary_ON.png",
+          ":/FXImages/GatedVerb/GV_Rotary.png", ":/FXImages/GatedVerb/Rotary_Grating.png"},
+         {180, 225, 0, 0, 2}},
+        {"GetModulatorPhaserAffinePot",
+         {":/FXIModulator/Modulator/Phaser/Phaser_Rotary_Off.png",
+          ":/FXIModulator/Modulator/Phaser/Phaser_Rotary_On.png",
+          ":/FXIModulator/Modulator/Phaser/Phaser_Rotary_Off.png", ":/FXIModulator/Modulator/Phaser/AffinePointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetModulatorPhaser180AffinePot",
+         {":/FXIModulator/Modulator/Phaser/Phaser_Rotary_Off.png",
+          ":/FXIModulator/Modulator/Phaser/Phaser_Rotary_On.png",
+          ":/FXIModulator/Modulator/Phaser/Phaser_Rotary_Off.png", ":/FXIModulator/Modulator/Phaser/AffinePointer.png"},
+         {3, 271, 0, 0, 60}},
+        {"GetModulatorPhaser150AffinePot",
+         {":/FXIModulator/Modulator/Phaser/Phaser_Rotary_Off.png",
+          ":/FXIModulator/Modulator/Phaser/Phaser_Rotary_On.png",
+          ":/FXIModulator/Modulator/Phaser/Phaser_Rotary_Off.png", ":/FXIModulator/Modulator/Phaser/AffinePointer.png"},
+         {5, 285, 0, 0, 30}},
+        {"GetVocalShiftAffinePot",
+         {":/FXImages/VocalShift/Encoder_Off.png", ":/FXImages/VocalShift/Encoder_On.png",
+          ":/FXImages/VocalShift/Encoder_Off.png", ":/FXImages/VocalShift/Encoder_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetVocalShiftSmallAffinePot",
+         {":/FXImages/VocalShift/Small_Encoder_Off.png", ":/FXImages/VocalShift/Small_Encoder_On.png",
+          ":/FXImages/VocalShift/Small_Encoder_Off.png", ":/FXImages/VocalShift/Small_Encoder_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetRotarySpeakerAffinePot",
+         {":/FXImages/RotarySpeaker/RS_Rotary.png", ":/FXImages/RotarySpeaker/RS_Rotary_ON.png",
+          ":/FXImages/RotarySpeaker/RS_Rotary.png", ":/FXImages/RotarySpeaker/RS_Rotary_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetDeEsserRedAffinePot",
+         {":/FXImages/DeEsser/Red_Rotary_Off.png", ":/FXImages/DeEsser/Red_Rotary_On.png",
+          ":/FXImages/DeEsser/Red_Rotary_Off.png", ":/FXImages/DeEsser/Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetDeEsserGreenAffinePot",
+         {":/FXImages/DeEsser/Green_Rotary_Off.png", ":/FXImages/DeEsser/Green_Rotary_On.png",
+          ":/FXImages/DeEsser/Green_Rotary_Off.png", ":/FXImages/DeEsser/Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetDeEsserBlackAffinePot",
+         {":/FXImages/DeEsser/Black_Rotary_Off.png", ":/FXImages/DeEsser/Black_Rotary_On.png",
+          ":/FXImages/DeEsser/Black_Rotary_Off.png", ":/FXImages/DeEsser/Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetDynamicEQTFTControlAffinePot",
+         {":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_Off.png", ":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_On.png",
+          ":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_Off.png", ":/FXIMBCompDynEQ/DynamicEQ/Pot/AffinePointer.png"},
+         {48, 216, 0, 0, 6}},
+        {"GetDistortionRedAffinePot",
+         {":/FXIDistTrans/Distortion/Red_Rotary_Off.png", ":/FXIDistTrans/Distortion/Red_Rotary_On.png",
+          ":/FXIDistTrans/Distortion/Red_Rotary_Off.png", ":/FXIDistTrans/Distortion/Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetTransientLargeAffinePot",
+         {":/FXIDistTrans/TransientDesigner/Large_Rotary_Off.png",
+          ":/FXIDistTrans/TransientDesigner/Large_Rotary_On.png",
+          ":/FXIDistTrans/TransientDesigner/Large_Rotary_Off.png",
+          ":/FXIDistTrans/TransientDesigner/Large_Rotary_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetTransientSmallAffinePot",
+         {":/FXIDistTrans/TransientDesigner/Small_Rotary_Off.png",
+          ":/FXIDistTrans/TransientDesigner/Small_Rotary_On.png",
+          ":/FXIDistTrans/TransientDesigner/Small_Rotary_Off.png",
+          ":/FXIDistTrans/TransientDesigner/Small_Rotary_Pointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetBeatDelayTFTControlAffinePot",
+         {":/FXIEchoAndDelay/BeatDelay/RotaryOff.png", ":/FXIEchoAndDelay/BeatDelay/RotaryOn.png",
+          ":/FXIEchoAndDelay/BeatDelay/RotaryOff.png", ":/FXIEchoAndDelay/BeatDelay/RotaryPointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetBucketBrigadeSmallTFTControlAffinePot",
+         {":/FXIEchoAndDelay/BucketBrigade/SmallRotaryOff.png", ":/FXIEchoAndDelay/BucketBrigade/SmallRotaryOn.png",
+          ":/FXIEchoAndDelay/BucketBrigade/SmallRotaryOff.png",
+          ":/FXIEchoAndDelay/BucketBrigade/SmallRotaryPointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetBucketBrigadeLargeTFTControlAffinePot",
+         {":/FXIEchoAndDelay/BucketBrigade/LargeRotaryOff.png", ":/FXIEchoAndDelay/BucketBrigade/LargeRotaryOn.png",
+          ":/FXIEchoAndDelay/BucketBrigade/LargeRotaryOff.png",
+          ":/FXIEchoAndDelay/BucketBrigade/LargeRotaryPointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetEchoAffinePot",
+         {":/FXIEchoAndDelay/Echo/RotaryOff.png", ":/FXIEchoAndDelay/Echo/RotaryOn.png",
+          ":/FXIEchoAndDelay/Echo/RotaryOff.png", ":/FXIEchoAndDelay/Echo/RotaryPointer.png"},
+         {135, 225, 0, 0, 2}},
+        {"GetEchoLargeAffinePot",
+         {":/FXIEchoAndDelay/Echo/LargeRotaryOff.png", ":/FXIEchoAndDelay/Echo/LargeRotaryOn.png",
+          ":/FXIEchoAndDelay/Echo/LargeRotaryOff.png", ":/FXIEchoAndDelay/Echo/LargeRotaryPointer.png"},
+         {6, 215, 0, 0, 48}},
+    };
+    const sImageRow switches[] = {
+        {"GetDigitalDelayScatterSwitch",
+         {":/FXIDigitalDelay/DigitalDelay/Scatter_Button_OFF.png",
+          ":/FXIDigitalDelay/DigitalDelay/Scatter_Button_ON.png"}},
+        {"GetDigitalDelayLinkSwitch",
+         {":/FXIDigitalDelay/DigitalDelay/Link_Button_OFF.png", ":/FXIDigitalDelay/DigitalDelay/Link_Button_ON.png"}},
+        {"GetDoublerHorizontalSwitch",
+         {":/FXIModulator/Modulator/Doubler/ModulatorDoubler_SwitchLeft.png",
+          ":/FXIModulator/Modulator/Doubler/ModulatorDoubler_SwitchRight.png"}},
+        {"GetChorusVerticalSwitch",
+         {":/FXIModulator/Modulator/Chorus/Vertical_Toggle_Off.png",
+          ":/FXIModulator/Modulator/Chorus/Vertical_Toggle_On.png"}},
+        {"GetChorusHorizontalSwitch",
+         {":/FXIModulator/Modulator/Chorus/Horizontal_Toggle_Off.png",
+          ":/FXIModulator/Modulator/Chorus/Horizontal_Toggle_On.png"}},
+        {"GetModulatorFlangerSwitch",
+         {":/FXIModulator/Modulator/Flanger/Flange_Button_Off.png",
+          ":/FXIModulator/Modulator/Flanger/Flange_Button_On.png"}},
+        {"GetTQR1ExpertSwitch",
+         {":/FXImages/TQR1/TQR1ExpertButton_light.png", ":/FXImages/TQR1/TQR1ExpertButton_light.png"}},
+        {"GetModulatorPhaserSwitch",
+         {":/FXIModulator/Modulator/Phaser/Mono.png", ":/FXIModulator/Modulator/Phaser/Split.png"}},
+        {"GetVocalShiftSwitch",
+         {":/FXImages/VocalShift/Gray_Button_Off.png", ":/FXImages/VocalShift/Blue_Button_On.png"}},
+        {"GetPitchDoublerSwitch",
+         {":/FXImages/PitchDoubler/PitchDoubler_Button_Off.png", ":/FXImages/PitchDoubler/PitchDoubler_Button_On.png"}},
+        {"GetRotarySpeakerOnOffSwitch",
+         {":/FXImages/RotarySpeaker/SwitchOff.png", ":/FXImages/RotarySpeaker/SwitchOn.png"}},
+        {"GetRotarySpeakerCurrentSwitch",
+         {":/FXImages/RotarySpeaker/Switch50.png", ":/FXImages/RotarySpeaker/Switch60.png"}},
+        {"GetDeEsserSwitch", {":/FXImages/DeEsser/Button_Off.png", ":/FXImages/DeEsser/Button_On.png"}},
+        {"GetDeEsserListenSwitch", {":/FXImages/DeEsser/Listen_Off.png", ":/FXImages/DeEsser/Listen_On.png"}},
+        {"GetMBCGreyRedLatchingSwitch",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompRedButton.png"}},
+        {"GetMBCPFLSwitch",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOff.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOn.png"}},
+        {"GetMBCInSwitch",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOff.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOn.png"}},
+        {"GetMBCLinkSwitch",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOff.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/LinkButtonOn.png"}},
+        {"GetMBCRelativeSwitch",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOff.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/RelativeButtonOn.png"}},
+        {"GetDynamicEQGreySwitch",
+         {":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png"}},
+        {"GetDynamicEQGreyGreenSwitch",
+         {":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQGreenButton.png"}},
+        {"GetDynamicEQGreyRedSwitch",
+         {":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQRedButton.png"}},
+        {"GetDynamicEQInSwitch",
+         {":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOff.png", ":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOn.png"}},
+        {"GetDynamicEQAboveBelowSwitch",
+         {":/FXIMBCompDynEQ/DynamicEQ/Above.png", ":/FXIMBCompDynEQ/DynamicEQ/Below.png"}},
+        {"GetDistortionSwitch",
+         {":/FXIDistTrans/Distortion/Button_Off.png", ":/FXIDistTrans/Distortion/Button_On.png"}},
+        {"GetTransientGreenSwitch",
+         {":/FXIDistTrans/TransientDesigner/Switch_Green_Up.png",
+          ":/FXIDistTrans/TransientDesigner/Switch_Green_Down.png"}},
+        {"GetTransientYellowSwitch",
+         {":/FXIDistTrans/TransientDesigner/Switch_Yellow_Up.png",
+          ":/FXIDistTrans/TransientDesigner/Switch_Yellow_Down.png"}},
+        {"GetTransientToggleSwitch",
+         {":/FXIDistTrans/TransientDesigner/Toggle_Switch_Down.png",
+          ":/FXIDistTrans/TransientDesigner/Toggle_Switch_Up.png"}},
+        {"GetBeatDelayLinkSwitch",
+         {":/FXIEchoAndDelay/BeatDelay/LinkButtonOff.png", ":/FXIEchoAndDelay/BeatDelay/LinkButtonOn.png"}},
+        {"GetBeatDelayScatterSwitch",
+         {":/FXIEchoAndDelay/BeatDelay/ScatterButtonOff.png", ":/FXIEchoAndDelay/BeatDelay/ScatterButtonOn.png"}},
+        {"GetBeatDelayVerticalSwitch",
+         {":/FXIEchoAndDelay/BeatDelay/SwitchVerticalDown.png", ":/FXIEchoAndDelay/BeatDelay/SwitchVerticalUp.png"}},
+        {"GetBucketBrigadeSquareSwitch",
+         {":/FXIEchoAndDelay/BucketBrigade/SquareButtonOff.png", ":/FXIEchoAndDelay/BucketBrigade/SquareButtonOn.png"}},
+        {"GetBucketBrigadeVerticalTwoSwitch",
+         {":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch2Up.png",
+          ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch2Down.png"}},
+        {"GetDimensionSwitch1",
+         {":/FXIDimension/Dimension/Button_1_off.png", ":/FXIDimension/Dimension/Button_1_on.png"}},
+        {"GetDimensionSwitch2",
+         {":/FXIDimension/Dimension/Button_2_off.png", ":/FXIDimension/Dimension/Button_2_on.png"}},
+        {"GetDimensionSwitch3",
+         {":/FXIDimension/Dimension/Button_3_off.png", ":/FXIDimension/Dimension/Button_3_on.png"}},
+        {"GetDimensionSwitch4",
+         {":/FXIDimension/Dimension/Button_4_off.png", ":/FXIDimension/Dimension/Button_4_on.png"}},
+        {"GetDimensionSwitchE", {":/FXIDimension/Dimension/E_off.png", ":/FXIDimension/Dimension/E_on.png"}},
+        {"GetDimensionOffSwitch",
+         {":/FXIDimension/Dimension/Button_Off_off.png", ":/FXIDimension/Dimension/Button_Off_on.png"}},
+        {"GetDimensionInsertSendSwitch",
+         {":/FXIDimension/Dimension/Switch_Insert.png", ":/FXIDimension/Dimension/Switch_Send.png"}},
+    };
+    const sImageRow boxes[] = {
+        {"GetDigitalDelayTapImages",
+         {":/FXIDigitalDelay/DigitalDelay/DD_SubTs_TapButton.png",
+          ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_TapButtonActive.png",
+          ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_TapButtonInActive.png"}},
+        {"GetTQR1MainTFTControlImages",
+         {":/FXImages/TQR1/TQR1TFTControl_light.png", ":/FXImages/TQR1/TQR1TFTControlActive_light.png",
+          ":/FXImages/TQR1/TQR1TFTControlDisabled_light.png"}},
+        {"GetTQR1DarkTFTControlImages",
+         {":/FXImages/TQR1/TQR1TFTControlDarkBackground_light.png",
+          ":/FXImages/TQR1/TQR1TFTControlDarkBackgroundActive_light.png",
+          ":/FXImages/TQR1/TQR1TFTControlDarkBackgroundDisabled_light.png"}},
+        {"GetMBCFrequencyTFTControlImages",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControl.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControlActive.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControl.png"}},
+        {"GetMBCSmallTFTControlImages",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControl.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControlActive.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControl.png"}},
+        {"GetMBCSquareTFTControlImages",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControl.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControlActive.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControl.png"}},
+        {"GetMBCAttackRelTFTControlImages",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControl.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControlActive.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControlDisabled.png"}},
+        {"GetMBCTrimTFTControlImages",
+         {":/FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControl.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControlActive.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControl.png"}},
+        {"GetDynamicEQTFTControlImages",
+         {":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png", ":/FXIMBCompDynEQ/DynamicEQ/TFTControlActive.png",
+          ":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png"}},
+        {"GetDynamicEQSmallTFTControlImages",
+         {":/FXIMBCompDynEQ/DynamicEQ/Small/TFTControl.png", ":/FXIMBCompDynEQ/DynamicEQ/Small/TFTControlActive.png",
+          ":/FXIMBCompDynEQ/DynamicEQ/Small/TFTControl.png"}},
+        {"GetDynamicEQSquareTFTControlImages",
+         {":/FXIMBCompDynEQ/DynamicEQ/Square/TFTControl.png", ":/FXIMBCompDynEQ/DynamicEQ/Square/TFTControlActive.png",
+          ":/FXIMBCompDynEQ/DynamicEQ/Square/TFTControl.png"}},
+        {"GetBeatDelayTapImages",
+         {":/FXIEchoAndDelay/BeatDelay/TapScreenOff.png", ":/FXIEchoAndDelay/BeatDelay/TapScreenOn.png",
+          ":/FXIEchoAndDelay/BeatDelay/TapScreenOff.png"}},
+        {"GetBucketBrigadeTapImages",
+         {":/FXIEchoAndDelay/BucketBrigade/Screen.png", ":/FXIEchoAndDelay/BucketBrigade/ScreenOn.png",
+          ":/FXIEchoAndDelay/BucketBrigade/Screen.png"}},
+    };
+    const sImageRow meters[] = {
+        {"GetDigitalDelayMeterImages",
+         {":/FXIDigitalDelay/DigitalDelay/DD_SubTs_LED.png", ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_LED_ON.png"}},
+        {"GetSubHarmonicMeterImages", {":/FXImages/SubHarmonic/LED_OFF.png", ":/FXImages/SubHarmonic/LED_ON.png"}},
+        {"GetDeEsserMeterImages", {":/FXImages/DeEsser/LED_OFF.png", ":/FXImages/DeEsser/LED_ON.png"}},
+        {"GetTransientMeterImages",
+         {":/FXIDistTrans/TransientDesigner/Led_Red_Off.png", ":/FXIDistTrans/TransientDesigner/Led_Red_On.png"}},
+        {"GetBeatDelayMeterImages",
+         {":/FXIEchoAndDelay/BeatDelay/TapLEDOff.png", ":/FXIEchoAndDelay/BeatDelay/TapLEDOn.png"}},
+        {"GetBucketBrigadeMeterImages",
+         {":/FXIEchoAndDelay/BucketBrigade/TapLEDOff.png", ":/FXIEchoAndDelay/BucketBrigade/TapLEDOn.png"}},
+        {"GetEchoLEDMeterImages", {":/FXIEchoAndDelay/Echo/LEDOff.png", ":/FXIEchoAndDelay/Echo/LEDOn.png"}},
+        {"GetDimensionMeterImages",
+         {":/FXIDimension/Dimension/Meter_off.png", ":/FXIDimension/Dimension/Meter_on.png"}},
+        {"GetSDRAMTestPassedMeterImages",
+         {":/FXISDRAMTest/SDRAMTest/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTest/SDRAM_Passed_Message.png"}},
+        {"GetSDRAMTestFailedMeterImages",
+         {":/FXISDRAMTest/SDRAMTest/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTest/SDRAM_Failed_Message.png"}},
+        {"GetSDRAMTestRunningMeterImages",
+         {":/FXISDRAMTest/SDRAMTest/SDRAM_Finished_Message.png", ":/FXISDRAMTest/SDRAMTest/SDRAM_Running_Message.png"}},
+        {"GetSDRAMTestV2PassedMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV2/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTestV2/SDRAM_Passed_Message.png"}},
+        {"GetSDRAMTestV2FailedMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV2/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTestV2/SDRAM_Failed_Message.png"}},
+        {"GetSDRAMTestV2RunningMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV2/SDRAM_Finished_Message.png",
+          ":/FXISDRAMTest/SDRAMTestV2/SDRAM_Running_Message.png"}},
+        {"GetSDRAMTestV3PassedMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV3/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Passed_Message.png"}},
+        {"GetSDRAMTestV3FailedMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV3/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Failed_Message.png"}},
+        {"GetSDRAMTestV3RunningMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV3/SDRAM_Finished_Message.png",
+          ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Running_Message.png"}},
+        {"GetSDRAMTestV4PassedMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV4/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Passed_Message.png"}},
+        {"GetSDRAMTestV4FailedMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV4/SDRAM_Blank_Message.png", ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Failed_Message.png"}},
+        {"GetSDRAMTestV4RunningMeterImages",
+         {":/FXISDRAMTest/SDRAMTestV4/SDRAM_Finished_Message.png",
+          ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Running_Message.png"}},
+    };
+    const sImageRow leds[] = {
+        {"GetModulatorFlangerGreenLED",
+         {":/FXIModulator/Modulator/Flanger/Flange_Green_LED_OFF.png",
+          ":/FXIModulator/Modulator/Flanger/Flange_Green_LED_ON.png"}},
+        {"GetModulatorFlangerRedLED",
+         {":/FXIModulator/Modulator/Flanger/Flange_Red_LED_OFF.png",
+          ":/FXIModulator/Modulator/Flanger/Flange_Red_LED_ON.png"}},
+        {"GetModulatorFlangerYellowLED",
+         {":/FXIModulator/Modulator/Flanger/Flange_Yellow_LED_OFF.png",
+          ":/FXIModulator/Modulator/Flanger/Flange_Yellow_LED_ON.png"}},
+        {"GetModulatorFlangerRedGreenLED",
+         {":/FXIModulator/Modulator/Flanger/Flange_Red_LED_ON.png",
+          ":/FXIModulator/Modulator/Flanger/Flange_Green_LED_ON.png"}},
+    };
+    const sImageRow pulsing[] = {
+        {"GetModulatorPhaserLED",
+         {":/FXIModulator/Modulator/Phaser/LED_Off.png", ":/FXIModulator/Modulator/Phaser/LED_On.png"}},
+        {"GetRotarySpeakerLED", {":/FXImages/RotarySpeaker/LED_Off.png", ":/FXImages/RotarySpeaker/LED_On.png"}},
+    };
+
+    cFXImages images;
+    for (const sImageRow& row : pictures)
+    {
+        const auto get = GetterNamed<QImage>(row.getter, {FX_IMAGE_PICTURES(FX_IMAGE_NAMED_ROW)});
+        ASSERT_NE(get, nullptr) << row.getter;
+        EXPECT_TRUE(Shows((images.*get)(), row.files[0])) << row.getter;
+    }
+    for (const sImageRow& row : knobs)
+    {
+        const auto get = GetterNamed<sAffinePotImages*>(row.getter, {FX_IMAGE_KNOBS(FX_IMAGE_NAMED_ROW)});
+        ASSERT_NE(get, nullptr) << row.getter;
+        const sAffinePotImages* knob = (images.*get)();
+        EXPECT_TRUE(Shows(knob->mBaseImageOff, row.files[0])) << row.getter;
+        EXPECT_TRUE(Shows(knob->mBaseImageOn, row.files[1])) << row.getter;
+        EXPECT_TRUE(Shows(knob->mBaseImageDisabled, row.files[2])) << row.getter;
+        EXPECT_TRUE(Shows(knob->mPointerImage, row.files[3])) << row.getter;
+        EXPECT_EQ(std::vector<int>({knob->mSteps, knob->mStartRotation, knob->mHorizontalInset, knob->mVerticalInset,
+                                    knob->mDegreesPerStep}),
+                  row.values)
+            << row.getter;
+    }
+    // A plain switch: state 0 shows the first file up and down, state 1 the
+    // second.
+    for (const sImageRow& row : switches)
+    {
+        const auto get = GetterNamed<cSwitchImages*>(row.getter, {FX_IMAGE_SWITCHES(FX_IMAGE_NAMED_ROW)});
+        ASSERT_NE(get, nullptr) << row.getter;
+        cSwitchImages* set = (images.*get)();
+        ASSERT_EQ(set->mNumberOfStates, 2) << row.getter;
+        for (UBYTE state : {0, 1})
+            EXPECT_TRUE(Shows(set->GetUpPixmap(state), row.files[state]) &&
+                        Shows(set->GetDownPixmap(state), row.files[state]))
+                << row.getter << " " << int(state);
+    }
+    for (const sImageRow& row : boxes)
+    {
+        const auto get = GetterNamed<sValueWidgetImages*>(row.getter, {FX_IMAGE_VALUE_BOXES(FX_IMAGE_NAMED_ROW)});
+        ASSERT_NE(get, nullptr) << row.getter;
+        const sValueWidgetImages* box = (images.*get)();
+        EXPECT_TRUE(Shows(box->mInactive, row.files[0]) && Shows(box->mActive, row.files[1]) &&
+                    Shows(box->mDisabled, row.files[2]))
+            << row.getter;
+    }
+    for (const sImageRow& row : meters)
+    {
+        const auto get = GetterNamed<sMeterWidgetImages*>(row.getter, {FX_IMAGE_METERS(FX_IMAGE_NAMED_ROW)});
+        ASSERT_NE(get, nullptr) << row.getter;
+        const sMeterWidgetImages* meter = (images.*get)();
+        EXPECT_TRUE(Shows(meter->mUnlitImage, row.files[0]) && Shows(meter->mLitImage, row.files[1])) << row.getter;
+    }
+    for (const sImageRow& row : leds)
+    {
+        const auto get = GetterNamed<sLEDImages*>(row.getter, {FX_IMAGE_LEDS(FX_IMAGE_NAMED_ROW)});
+        ASSERT_NE(get, nullptr) << row.getter;
+        const sLEDImages* led = (images.*get)();
+        EXPECT_TRUE(Shows(led->mOff, row.files[0]) && Shows(led->mOn, row.files[1])) << row.getter;
+    }
+    for (const sImageRow& row : pulsing)
+    {
+        const auto get = GetterNamed<sPulsingLEDImages*>(row.getter, {FX_IMAGE_PULSING_LEDS(FX_IMAGE_NAMED_ROW)});
+        ASSERT_NE(get, nullptr) << row.getter;
+        const sPulsingLEDImages* led = (images.*get)();
+        EXPECT_EQ(led->mFrameCount, 40) << row.getter;
+        // The fade starts from the off picture.
+        EXPECT_TRUE(Shows(led->mFrames[0], row.files[0])) << row.getter;
+    }
+}
+#undef FX_IMAGE_NAMED_ROW
 
 TEST(FXImages, KnobsCarryTheirPicturesAndTravel)
 {

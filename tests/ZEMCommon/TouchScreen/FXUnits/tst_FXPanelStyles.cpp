@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 namespace
 {
 TEST(EchoVUMeterLookup, PicksTheFirstThresholdNotBelowTheLevel)
@@ -27,6 +30,24 @@ TEST(EchoVUMeterLookup, PicksTheFirstThresholdNotBelowTheLevel)
     const GAIN* table = FXPanelConstants::EchoVUMeterTable();
     for (int i = 1; i < FXPanelConstants::cEchoVUMeterSteps; ++i)
         EXPECT_LT(table[i - 1], table[i]) << i;
+}
+
+// The echo VU meter's 63 thresholds, in 1/256 dB.
+TEST(EchoVUMeterLookup, EveryThreshold_IsItsRow)
+{
+    const int thresholds[63] = {-32767, -16640, -11520, -7680, -6400, -5120, -4480, -3840, -3712, -3584, -3496,
+                                -3412,  -3328,  -3240,  -3156, -3072, -2944, -2816, -2728, -2644, -2560, -2472,
+                                -2388,  -2304,  -2176,  -2048, -1960, -1876, -1792, -1704, -1620, -1536, -1408,
+                                -1280,  -1192,  -1108,  -1024, -936,  -852,  -768,  -640,  -512,  -424,  -340,
+                                -256,   -168,   -84,    0,     84,    168,   256,   340,   424,   512,   640,
+                                768,    896,    1024,   1152,  1280,  1408,  1536,  1664};
+    ASSERT_EQ(FXPanelConstants::cEchoVUMeterSteps, 63);
+    const GAIN* table = FXPanelConstants::EchoVUMeterTable();
+    for (int i = 0; i < 63; ++i)
+    {
+        EXPECT_EQ(thresholds[i], int(table[i])) << i;
+        EXPECT_EQ(i, ECHO_VU_METER_LOOKUP.GetMeterIndex(GAIN(thresholds[i]))) << i;
+    }
 }
 
 class FXGUIFontManagerTest : public ::testing::Test
@@ -67,6 +88,117 @@ TEST_F(FXGUIFontManagerTest, SizesFollowTheFactorAndFamiliesStayAsNamed)
 #define FX_GUI_FONT_FOUND(member, ...) EXPECT_NE(fonts->member.mFont, nullptr) << #member;
     FX_GUI_FONT_STYLES(FX_GUI_FONT_FOUND)
 #undef FX_GUI_FONT_FOUND
+}
+
+// Every style of the FX panels at a factor of 1: its family, its base size
+// plus 2 points, its weight and slant, and its colour.
+TEST_F(FXGUIFontManagerTest, EveryStyle_IsItsRow)
+{
+    cFXGUIFontManager::Init(1.0f);
+    cFXGUIFontManager* f = cFXGUIFontManager::Instance();
+    const struct
+    {
+        const sFontStyle* style;
+        const char* family;
+        int base;
+        bool bold, lightItalic;
+        QColor colour;
+    } rows[] = {
+        {&f->mDelayNameStyle, "ErasItcTEEMed", 12, true, false, QColor(206, 207, 206)},
+        {&f->mDelayLabelStyle, "Eras Medium ITC", 10, true, false, QColor(206, 207, 206)},
+        {&f->mSymphonicNameStyle, "Handwriting", 24, false, false, QColor(0, 0, 0)},
+        {&f->mSymphonicBackNameStyle, "Handwriting", 20, false, false, QColor(0, 0, 0)},
+        {&f->mSymphonicLabelStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mSymphonicLibraryStyle, "Good Times", 11, false, false, QColor(0, 250, 0)},
+        {&f->mDoublerNameStyle, "Arial", 13, false, false, QColor(255, 255, 255)},
+        {&f->mDoublerLabelStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mDoublerLibraryStyle, "Arial", 14, false, false, QColor(255, 255, 255)},
+        {&f->mChorusNameStyle, "Arial", 13, false, false, QColor(30, 30, 30)},
+        {&f->mChorusLabelStyle, "Arial", 12, false, false, QColor(0, 0, 0)},
+        {&f->mChorusLibraryStyle, "Arial", 14, false, false, QColor(30, 30, 30)},
+        {&f->mFlangerNameStyle, "GF Ordner Inverted", 10, false, false, QColor(255, 255, 255)},
+        {&f->mFlangerBackNameStyle, "GF Ordner Inverted", 9, false, false, QColor(255, 255, 255)},
+        {&f->mFlangerLabelStyle, "MicrogrammaDEEBolExt", 10, false, false, QColor(239, 235, 239)},
+        {&f->mFlangerLibraryStyle, "GF Ordner Inverted", 13, false, false, QColor(255, 255, 255)},
+        {&f->mTQRNameStyle, "ErasItcTEEMed", 14, false, false, QColor(0, 0, 0)},
+        {&f->mTQRLabelStyle, "Swis721 LtCn BT", 12, false, false, QColor(230, 230, 230)},
+        {&f->mTQRLibraryStyle, "Swis721 LtCn BT", 14, false, false, QColor(48, 247, 2)},
+        {&f->mTQRProgramNameStyle, "Swis721 LtCn BT", 14, false, true, QColor(230, 230, 230)},
+        {&f->mTQRValueStyle, "Swis721 LtCn BT", 14, false, false, QColor(230, 230, 230)},
+        {&f->mTQRUnitsStyle, "Swis721 LtCn BT", 12, false, false, QColor(230, 230, 230)},
+        {&f->mTQRParameterLabelStyle, "Swis721 LtCn BT", 11, false, false, QColor(230, 230, 230)},
+        {&f->mTQRPageSwitchStyle, "Swis721 LtCn BT", 12, false, false, QColor(230, 230, 230)},
+        {&f->mTQRPageNameStyle, "Swis721 LtCn BT", 12, false, false, QColor(230, 230, 230)},
+        {&f->mTQRExpertOffStyle, "Swis721 LtCn BT", 12, false, false, QColor(190, 190, 190)},
+        {&f->mTQRExpertOnStyle, "Swis721 LtCn BT", 12, false, false, QColor(230, 230, 230)},
+        {&f->mSubHarmonicBackNameStyle, "Arial", 13, false, false, QColor(255, 255, 255)},
+        {&f->mSubHarmonicNameStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mSubHarmonicLibraryStyle, "Arial", 13, false, false, QColor(255, 255, 255)},
+        {&f->mGatedVerbNameStyle, "Arial", 13, false, false, QColor(255, 255, 255)},
+        {&f->mGatedVerbLabelStyle, "Arial Black", 10, false, false, QColor(255, 255, 255)},
+        {&f->mGatedVerbLibraryStyle, "Arial", 14, false, false, QColor(255, 255, 255)},
+        {&f->mPhaserNameStyle, "Digital-7", 12, false, false, QColor(255, 0, 0)},
+        {&f->mPhaserLabelStyle, "ErasItcTEEMed", 10, true, false, QColor(255, 255, 255)},
+        {&f->mPhaserLibraryStyle, "Digital-7", 13, false, false, QColor(255, 0, 0)},
+        {&f->mVocalShiftNameStyle, "Arial Narrow", 12, true, false, QColor(50, 50, 50)},
+        {&f->mVocalShiftLabelStyle, "Arial Narrow", 12, true, false, QColor(235, 235, 235)},
+        {&f->mVocalShiftLibraryStyle, "Arial Narrow", 12, true, false, QColor(50, 50, 50)},
+        {&f->mVocalShiftRotaryValueStyle, "Arial", 12, false, false, QColor(100, 100, 100)},
+        {&f->mPitchDoublerNameStyle, "Arial Narrow", 10, true, false, QColor(50, 50, 50)},
+        {&f->mPitchDoublerLabelStyle, "Arial Narrow", 12, true, false, QColor(235, 235, 235)},
+        {&f->mPitchDoublerLibraryStyle, "Arial Narrow", 12, true, false, QColor(50, 50, 50)},
+        {&f->mRotatorNameStyle, "Arial", 10, false, false, QColor(255, 255, 255)},
+        {&f->mRotatorLabelStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mRotatorLibraryStyle, "Arial", 11, false, false, QColor(255, 255, 255)},
+        {&f->mDeEsserNameStyle, "Bradley Hand ITC TT", 12, true, false, QColor(29, 29, 29)},
+        {&f->mDeEsserLabelStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mDeEsserLibraryStyle, "Bradley Hand ITC TT", 12, true, false, QColor(29, 29, 29)},
+        {&f->mDynamicEQNameStyle, "Arial", 11, false, false, QColor(255, 255, 255)},
+        {&f->mDynamicEQLabelStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mDynamicEQLibraryStyle, "Arial", 11, false, false, QColor(255, 255, 255)},
+        {&f->mDynamicEQSwitchStyle, "Arial", 10, false, false, QColor(0, 0, 0)},
+        {&f->mDynamicEQBandInOffStyle, "Arial", 10, false, false, QColor(130, 130, 130)},
+        {&f->mDynamicEQValueStyle, "Arial", 10, false, false, QColor(0, 0, 0)},
+        {&f->mDynamicEQUnitsStyle, "Arial", 9, false, false, QColor(0, 0, 0)},
+        {&f->mMultiBandCompNameStyle, "Arial", 10, false, false, QColor(0, 0, 0)},
+        {&f->mMultiBandCompLabelStyle, "Arial", 12, false, false, QColor(0, 0, 0)},
+        {&f->mMultiBandCompLibraryStyle, "Arial", 11, false, false, QColor(0, 0, 0)},
+        {&f->mMultiBandCompSwitchStyle, "Arial", 10, false, false, QColor(0, 0, 0)},
+        {&f->mMultiBandCompParameterLabelStyle, "Arial", 10, false, false, QColor(80, 80, 80)},
+        {&f->mMultiBandCompLinkLabelStyle, "Arial", 10, false, false, QColor(80, 80, 80)},
+        {&f->mMultiBandCompValueStyle, "Arial", 11, false, false, QColor(0, 0, 0)},
+        {&f->mMultiBandCompUnitsStyle, "Arial", 9, false, false, QColor(0, 0, 0)},
+        {&f->mTransientNameStyle, "Arial", 13, false, false, QColor(30, 30, 30)},
+        {&f->mTransientLabelStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mTransientLibraryStyle, "Arial", 14, false, false, QColor(30, 30, 30)},
+        {&f->mDistortionNameStyle, "Arial", 13, false, false, QColor(30, 30, 30)},
+        {&f->mDistortionLabelStyle, "Arial", 12, false, false, QColor(0, 0, 0)},
+        {&f->mBucketBrigadeNameStyle, "Arial", 12, false, false, QColor(181, 166, 138)},
+        {&f->mBucketBrigadeLabelStyle, "Arial", 12, false, false, QColor(181, 166, 138)},
+        {&f->mBucketBrigadeValueStyle, "Digital-7", 20, false, false, QColor(197, 0, 57)},
+        {&f->mStereoTapDelayNameStyle, "Arial", 12, false, false, QColor(0, 0, 0)},
+        {&f->mStereoTapDelayLabelStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mStereoTapDelayValueStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mStereoTapDelayUnitsStyle, "Arial", 12, false, false, QColor(255, 255, 255)},
+        {&f->mDimensionNameStyle, "Good Times", 10, false, false, QColor(255, 26, 43)},
+    };
+    ASSERT_EQ(77u, std::size(rows));
+    for (const auto& row : rows)
+    {
+        ASSERT_NE(row.style->mFont, nullptr) << row.family << " " << row.base;
+        const QFont& font = row.style->mFont->mFont;
+        const std::string trace = std::string(row.family) + " " + std::to_string(row.base);
+        EXPECT_EQ(QString::fromLatin1(row.family), font.family()) << trace;
+        EXPECT_EQ(row.base + 2, font.pointSize()) << trace;
+        EXPECT_EQ(row.bold, font.bold()) << trace;
+        EXPECT_EQ(row.lightItalic, font.italic()) << trace;
+        EXPECT_EQ(row.lightItalic ? int(QFont::Light)
+                  : row.bold      ? int(QFont::Bold)
+                                  : int(QFont::Normal),
+                  font.weight())
+            << trace;
+        EXPECT_EQ(row.colour, *row.style->mColour) << trace;
+    }
 }
 
 TEST_F(FXGUIFontManagerTest, SecondInitKeepsTheFirstFactorUntilCleanup)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <set>
+
 namespace FXParameterNamesTest
 {
 sIFXCCParameter Slot(int type, int subType)
@@ -77,6 +80,129 @@ TEST(FXParameterNames, SubTypeNames_TableAndBeyond)
                 {-5, "Unhandled SubParam"}};
     for (const auto& r : rows)
         EXPECT_STREQ(r.mName, cFXGUIIdentity::GetParameterSubTypeName(eIFXDSPParamSubType(r.mSubType))) << r.mSubType;
+}
+
+// Every sub-type's own text, 0 to 92.
+TEST(FXParameterNames, EverySubTypeName_IsTheTables)
+{
+    const char* const names[93] = {
+        "Null SubParam", "Ref Level", "Echo 1 Level", "Echo 2 Level", "Decay Level", "Echo 1", "Echo 2",
+        "Body Diffusion", "Tail Diffusion", "Predelay", "Size", "Predelay", "Size", "Predelay", "Predelay", "Size",
+        // 16 to 38
+        "Flanger Depth", "Chorus Depth", "Doubler Depth", "Flanger Speed", "Chorus Speed", "Doubler Speed",
+        "Flanger Predelay", "Chorus Predelay", "Doubler Predelay", "Flanger Width", "Chorus Width", "Doubler Width",
+        "Symphonic Predly", "Symphonic Speed", "Symphonic Depth", "SubHarm InfraLev", "SubHarm SubLev", "Phaser Regen",
+        "Phaser Filters A", "Phaser Filters B", "Positive", "Negative", "Phaser Speed",
+        // 39 to 54
+        "SpkrMtrx Ch1 Dly", "SpkrMtrx Ch2 Dly", "SpkrMtrx Ch3 Dly", "SpkrMtrx Ch4 Dly", "SpkrMtrx Ch5 Dly",
+        "SpkrMtrx Ch6 Dly", "SpkrMtrx Ch7 Dly", "SpkrMtrx Ch8 Dly", "SpkrMtrx Ch1 Mut", "SpkrMtrx Ch2 Mut",
+        "SpkrMtrx Ch3 Mut", "SpkrMtrx Ch4 Mut", "SpkrMtrx Ch5 Mut", "SpkrMtrx Ch6 Mut", "SpkrMtrx Ch7 Mut",
+        "SpkrMtrx Ch8 Mut",
+        // 55 to 68
+        "PitchShiftLeft", "PitchShifRight", "Deesser Ch1", "Deesser Ch2", "DynEQ4 Band 0", "DynEQ4 Band 1",
+        "DynEQ4 Band 2", "DynEQ4 Band 3", "MultiBC Band 0", "MultiBC Band 1", "MultiBC Band 2", "MultiBC Band 3",
+        "Chan 1", "Chan 2",
+        // 69 to 86
+        "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam",
+        "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam",
+        "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam",
+        "Unhandled SubParam", "Unhandled SubParam", "Unhandled SubParam",
+        // 87 to 92
+        "Left", "Right", "Left", "Right", "Unhandled SubParam", "Invalid SubParam"};
+    for (int subType = 0; subType < 93; ++subType)
+        EXPECT_STREQ(names[subType], cFXGUIIdentity::GetParameterSubTypeName(eIFXDSPParamSubType(subType))) << subType;
+}
+
+// The soft-rotary pages' names: by type with no sub-type, by sub-type whatever
+// the type, and the sub-types 1 to 54 that keep their own text.
+TEST(FXParameterNames, SoftRotaryPages_EveryRenamedTypeAndSubType)
+{
+    const struct
+    {
+        std::initializer_list<int> mTypes;
+        const char* mName;
+    } types[] = {{{26, 187, 217}, "Feedback"},
+                 {{27, 189, 218}, "Width"},
+                 {{28, 191, 206, 219}, "Input Lo Cut"},
+                 {{29, 192, 207, 220}, "Input Hi Cut"},
+                 {{30, 221}, "Feedback Frequency"},
+                 {{31, 222}, "Slope"},
+                 {{36}, "Autopan Speed"},
+                 {{37}, "Autopan Depth"},
+                 {{42}, "Regenerate"},
+                 {{48}, "LF Input"},
+                 {{49}, "Upper Freq Cut"},
+                 {{52}, "predelay"},
+                 {{54}, "attack"},
+                 {{55}, "hold"},
+                 {{56}, "release"},
+                 {{59}, "hi cut"},
+                 {{60}, "lo cut"},
+                 {{63}, "Depth"},
+                 {{64}, "Offset"},
+                 {{106}, "Mic Separation"},
+                 {{108}, "Tube Drive"},
+                 {{119, 135}, "Master Trim"},
+                 {{126}, "Frequency 1"},
+                 {{127}, "Frequency 2"},
+                 {{203}, "Level"},
+                 {{204}, "Delay Width"},
+                 {{208}, "Hi Damp"},
+                 {{209}, "Lo Damp"}};
+    std::set<int> renamed;
+    for (const auto& row : types)
+        for (int type : row.mTypes)
+        {
+            EXPECT_EQ(QString(row.mName), Rotary(2, type, 0)) << type;
+            renamed.insert(type);
+        }
+    for (int type = 0; type < IFX_NUM_PARAM_TYPES; ++type)
+        if (renamed.count(type) == 0)
+            EXPECT_EQ(TypeName(type), Rotary(2, type, 0)) << type;
+
+    const struct
+    {
+        std::initializer_list<int> mSubTypes;
+        const char* mName;
+    } subTypes[] = {{{16, 23, 30}, "Depth"},   {{18}, "Thickness"},     {{20, 38}, "Rate"},  {{24}, "Delay Separation"},
+                    {{29}, "Frequency"},       {{31}, "Infra Level"},   {{32}, "Sub Level"}, {{33}, "Mix Resonance"},
+                    {{34}, "Resonant Stages"}, {{35}, "Phasing Stages"}};
+    std::set<int> fixed;
+    for (const auto& row : subTypes)
+        for (int subType : row.mSubTypes)
+        {
+            for (int type : {1, 26, 111})
+                EXPECT_EQ(QString(row.mName), Rotary(2, type, subType)) << type << "/" << subType;
+            fixed.insert(subType);
+        }
+    for (int subType = 1; subType <= 54; ++subType)
+        if (fixed.count(subType) == 0)
+            EXPECT_EQ(QString(cFXGUIIdentity::GetParameterSubTypeName(eIFXDSPParamSubType(subType))),
+                      Rotary(2, 26, subType))
+                << subType;
+}
+
+// The sides, channels and bands: each type a sub-type expects, and its name.
+TEST(FXParameterNames, SoftRotaryPages_EverySideChannelAndBandName)
+{
+    const struct
+    {
+        int mProg, mType, mSubType;
+        const char* mName;
+    } rows[] = {
+        {25, 80, 55, "Left Pitch Cents"},   {25, 81, 55, "Left Pitch Semitones"}, {25, 83, 55, "Left Delay"},
+        {25, 84, 55, "Left Level"},         {25, 80, 56, "Right Pitch Cents"},    {25, 81, 56, "Right Pitch Semitones"},
+        {25, 83, 56, "Right Delay"},        {25, 84, 56, "Right Level"},          {21, 93, 57, "Left Reduction"},
+        {21, 94, 57, "Left Frequency"},     {21, 95, 57, "Left Response"},        {21, 93, 58, "Right Reduction"},
+        {21, 94, 58, "Right Frequency"},    {21, 95, 58, "Right Response"},       {28, 111, 59, "Band 1 Frequency"},
+        {28, 111, 60, "Band 2 Frequency"},  {28, 111, 61, "Band 3 Frequency"},    {28, 111, 62, "Band 4 Frequency"},
+        {29, 121, 63, "Band 1 Threshold"},  {29, 121, 64, "Band 2 Threshold"},    {29, 121, 65, "Band 3 Threshold"},
+        {29, 121, 66, "Band 4 Threshold"},  {30, 121, 66, "Band 3 Threshold"},    {31, 137, 67, "Channel 1 Attack"},
+        {31, 138, 67, "Channel 1 Sustain"}, {31, 137, 68, "Channel 2 Attack"},    {31, 138, 68, "Channel 2 Sustain"}};
+    cTraceCapture trace;
+    for (const auto& r : rows)
+        EXPECT_EQ(QString(r.mName), Rotary(r.mProg, r.mType, r.mSubType)) << r.mType << "/" << r.mSubType;
+    EXPECT_FALSE(trace.Contains("Unahndled"));
 }
 
 TEST(FXParameterNames, SoftRotaryPages_NameTypesSubTypesAndSides)

@@ -22,6 +22,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
@@ -184,6 +185,53 @@ TEST_F(FXParameterPanels, NamesCarryTheUnitNumber_AndTheMetersStandOnTheUnitsPoi
             QCoreApplication::processEvents();
             return point.first->GetMeterLevelProperty() == -2560 - 16 * (point.second - 6076);
         })) << point.second;
+}
+
+// The generic panel's layout in fixed pixels, item by item, and the grid of
+// its 48 places: number, value box and name of each control.
+TEST_F(FXParameterPanels, EveryItemAndGridPlaceStandsOnItsPixels)
+{
+    auto* panel = static_cast<cTestFXControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(6)));
+    cFXParameterPages* pages = panel->GetPages();
+    const struct
+    {
+        const QWidget* item;
+        QRect place;
+    } items[] = {
+        {pages->GetPage(0), {0, 0, 755, 230}},
+        {pages->GetPage(1), {0, 0, 755, 230}},
+        {pages->GetPageSwitch(0), {30, 235, 110, 31}},
+        {pages->GetPageSwitch(1), {155, 235, 110, 31}},
+        {pages->GetLibraryScroller(), {270, 222, 120, 20}},
+        {pages->GetProgramNameDisplay(), {270, 240, 120, 16}},
+        {pages->GetUnitTypeNameDisplay(), {270, 256, 120, 16}},
+        {pages->GetTapMeter(0), {740, 2, 5, 30}},
+        {pages->GetTapMeter(1), {745, 2, 5, 30}},
+    };
+    for (const auto& item : items)
+    {
+        ASSERT_NE(item.item, nullptr) << item.place.x() << "," << item.place.y();
+        EXPECT_EQ(item.place, item.item->geometry()) << item.place.x() << "," << item.place.y();
+    }
+    EXPECT_EQ(QPoint(740, 32), pages->GetTapLEDMeter(0)->pos());
+    EXPECT_EQ(QPoint(740, 62), pages->GetTapLEDMeter(1)->pos());
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(QRect(760, 2 + 34 * (k - 1), 5, 30), pages->GetOutputMeter(k - 1)->geometry()) << k;
+    for (int i = 0; i < 48; ++i)
+    {
+        SCOPED_TRACE(i);
+        const QWidget* page = pages->GetPage(i / 24);
+        const QPoint origin(118 * (i % 6), 56 * ((i % 24) / 6));
+        EXPECT_EQ(page, pages->GetValueBox(i)->parentWidget());
+        EXPECT_EQ(QRect(origin + QPoint(50, 8), QSize(91, 30)), pages->GetValueBox(i)->geometry());
+        EXPECT_EQ(QRect(origin + QPoint(50, 38), QSize(91, 18)), pages->GetNameLabel(i)->geometry());
+        const cTextDisplay* number = nullptr;
+        for (const cTextDisplay* text : page->findChildren<cTextDisplay*>())
+            if (text->GetText() == QStringLiteral("%1)").arg(i + 1))
+                number = text;
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(QRect(origin + QPoint(30, 18), QSize(20, 15)), number->geometry());
+    }
 }
 
 TEST_F(FXParameterPanels, ThePageSwitchesSwapThePages_AndAnUnknownPageIsRefused)

@@ -7,13 +7,21 @@
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
 #include <QtTest/QTest>
+
+#include <utility>
+#include <vector>
 
 namespace FXPitchPanelsTest
 {
@@ -57,6 +65,38 @@ protected:
         Settle();
     }
 };
+
+// The doubler's left half where its layout puts it; the right half repeats it
+// 450 to 452 units further right.
+TEST_F(FXPitchPanels, TheDoublersHalvesStandOnTheirRectangles)
+{
+    auto* doubler = Build<cPitchDoublerControlUnit>(cPitchDoublerProgram);
+    ASSERT_NE(nullptr, doubler);
+    using P = cPitchDoublerControlUnit;
+    const auto items = [&](P::eSide side) {
+        const P::sChannel& c = doubler->GetChannel(side);
+        return std::vector<std::pair<const QWidget*, QRect>>{
+            {c.mDelay, {35, 116, 58, 97}},      {c.mDelayValue, {32, 224, 64, 24}},
+            {c.mCents, {123, 40, 58, 173}},     {c.mCentsValue, {129, 224, 44, 24}},
+            {c.mSpeed, {265, 48, 40, 40}},      {c.mDepth, {210, 102, 40, 40}},
+            {c.mLevel, {256, 172, 40, 40}},     {c.mLevelValue, {207, 224, 44, 24}},
+            {c.mModulation, {207, 55, 47, 32}}, {c.mActive, {208, 44, 45, 16}},
+            {c.mShade, {198, 14, 122, 165}}};
+    };
+    const auto left = items(P::LEFT), right = items(P::RIGHT);
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        const QRect& r = left[i].second;
+        ASSERT_TRUE(left[i].first != nullptr && right[i].first != nullptr) << i;
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height()), left[i].first->geometry()) << i;
+        bool shifted = false;
+        for (int shift = 450; shift <= 452; ++shift)
+            shifted = shifted || right[i].first->geometry() ==
+                                     cFXGUIIdentity::GetResizedRect(r.x() + shift, r.y(), r.width(), r.height());
+        EXPECT_TRUE(shifted) << i;
+    }
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(374, 119, 40, 40), doubler->GetWidth()->geometry());
+}
 
 TEST_F(FXPitchPanels, TheDoublersShadesFollowModOn_AndPressesReachTheControlsBeneath)
 {

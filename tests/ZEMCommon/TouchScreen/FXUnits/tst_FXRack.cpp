@@ -249,6 +249,39 @@ TEST_F(FXRackTest, LinkedUnits_FollowTheirManagersProgramAndName)
     EXPECT_TRUE(unit->IsFXReturnShort());
 }
 
+// The unit's five parameters by their numbers: 4096 the program type and 4097
+// its name from the manager, and the three flags a new subscriber is sent at
+// once: 4098 return short, 4099 send short, 4100 inserted.
+TEST_F(FXRackTest, UnitParameters_AreNumbered4096To4100)
+{
+    cFXUnit* unit = Unit(1);
+    const auto flags = [&] {
+        cProbeObject probe("FX Numbered Probe", 8);
+        std::vector<int> values;
+        for (UWORD method : {4098, 4099, 4100})
+        {
+            Subscribe(*unit, probe, method, method, true);
+            Pump();
+            const std::vector<cKVNetMessage> received = probe.ReceivedWith(method);
+            values.push_back(received.empty() ? -1 : received.back().GetDataBufferUBYTE(0));
+        }
+        return values;
+    };
+    // Unpatched, the unit returns to its own FX return only.
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), flags());
+    mPoints->PerformTasks(unit->CreateDualMonoChannelInsertTasks(Input(3), Input(7), cChannel::INSERT_POINT_A));
+    Pump();
+    EXPECT_EQ((std::vector<int>{0, 0, 1}), flags());
+
+    const UBYTE program[] = {0, UBYTE(IFX_ECHO_PROG)};
+    Post(unit->GetHandle(), 4096, program, 2);
+    const char name[] = "Slap";
+    Post(unit->GetHandle(), 4097, reinterpret_cast<const UBYTE*>(name), int(sizeof name));
+    Pump();
+    EXPECT_EQ(IFX_ECHO_PROG, unit->GetIFXDSPProgType());
+    EXPECT_EQ(QString("Slap"), unit->GetProgramName());
+}
+
 TEST_F(FXRackTest, SentName_IsCutToNineteenBytesForTheManager)
 {
     mRack->CreateAssignments("");

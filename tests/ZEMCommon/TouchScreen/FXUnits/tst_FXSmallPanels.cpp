@@ -9,9 +9,11 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
@@ -124,6 +126,30 @@ TEST_F(FXSmallPanels, TheDimensionsModeButtonsMirrorTheHiddenModeSwitch)
     EXPECT_TRUE(dimension->GetModeButton(0)->GetIsOn());
 }
 
+// Each mode button's place and word, and the meter's place.
+TEST_F(FXSmallPanels, TheDimensionsModeButtonsStandOnTheirPlacesAndWords)
+{
+    auto* dimension = Build<cDimensionControlUnit>(cDimensionProgram);
+    ASSERT_NE(nullptr, dimension);
+    const struct
+    {
+        QRect place;
+        UWORD word;
+    } buttons[] = {{{100, 49, 44, 64}, 0x8000}, {{144, 49, 44, 64}, 0x8010}, {{188, 49, 44, 64}, 0x8020},
+                   {{232, 49, 44, 64}, 0x8030}, {{276, 49, 44, 64}, 0x8040}, {{334, 51, 44, 60}, 0x8050}};
+    ASSERT_EQ(6, cDimensionControlUnit::cNumberOfModes);
+    for (int i = 0; i < 6; ++i)
+    {
+        const QRect& r = buttons[i].place;
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height()),
+                  dimension->GetModeButton(i)->geometry())
+            << i;
+        FromUnit(dimension->GetControls().Wrapper(0), buttons[i].word);
+        EXPECT_TRUE(dimension->GetModeButton(i)->GetIsOn()) << i;
+    }
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(463, 40, 6, 191), dimension->GetMeter()->geometry());
+}
+
 TEST_F(FXSmallPanels, TheRotarySeparationPotStandsForThreeMicrophonesOnly_AndLetsTheControllerGoFirst)
 {
     const bool touchAttaches = gExternalControlSuspendMouseControl;
@@ -187,6 +213,21 @@ TEST_F(FXSmallPanels, TheSubHarmonicMetersLightALEDEvery6dBFromMinus54)
     Level(point, -1536, left);
     EXPECT_TRUE(LitAt(left, images, top));
     EXPECT_TRUE(sub->GetControls().Switch(4) != nullptr);
+}
+
+// The sub-harmonic's two tap meters and the rotary speaker's separation
+// picture and level LED where their layouts put them.
+TEST_F(FXSmallPanels, TheSubHarmonicMetersAndTheRotarysPictureAndLEDStandOnTheirRectangles)
+{
+    const auto design = [](int x, int y, int w, int h) { return cFXGUIIdentity::GetResizedRect(x, y, w, h); };
+    auto* sub = Build<cSubHarmonicFXControlUnit>(cSubHarmonicProgram);
+    ASSERT_NE(nullptr, sub);
+    EXPECT_EQ(design(415, 73, 12, 70), sub->GetTapMeter(0)->geometry());
+    EXPECT_EQ(design(613, 73, 12, 70), sub->GetTapMeter(1)->geometry());
+    auto* rotary = Build<cRotarySpeakerControlUnit>(cRotatorProgram);
+    ASSERT_NE(nullptr, rotary);
+    EXPECT_EQ(design(506, 152, 94, 84), rotary->GetSeparationImage()->geometry());
+    EXPECT_EQ(design(188, 39, 36, 36), rotary->GetLevelLED()->geometry());
 }
 
 TEST_F(FXSmallPanels, TheMemoryTestLampsFollowOutputMeters135_OfTheirUnit_InEveryVersion)

@@ -11,6 +11,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
@@ -65,6 +66,30 @@ protected:
     bool Shown(T::eSet set) const { return !mTransient->GetSet(set).mRotaries[0]->isHidden(); }
     T* mTransient = nullptr;
 };
+
+// The eight output meters (one-step LEDs above multi-LEDs, row 2 122 units
+// lower) and the three fades where the layout puts them.
+TEST_F(FXTransientPanel, TheMetersAndFadesStandOnTheirRectangles)
+{
+    const auto design = [](int x, int y, int w, int h) { return cFXGUIIdentity::GetResizedRect(x, y, w, h); };
+    const struct
+    {
+        int meter;
+        bool multi;
+        QPoint at;
+    } meters[] = {{1, false, {270, 45}},  {3, true, {270, 61}},  {5, false, {635, 45}},  {7, true, {635, 61}},
+                  {2, false, {270, 167}}, {4, true, {270, 183}}, {6, false, {635, 167}}, {8, true, {635, 183}}};
+    for (const auto& m : meters)
+    {
+        const QWidget* meter = m.multi ? static_cast<const QWidget*>(mTransient->GetMultiLED(m.meter))
+                                       : static_cast<const QWidget*>(mTransient->GetLED(m.meter));
+        ASSERT_NE(nullptr, meter) << m.meter;
+        EXPECT_EQ(design(m.at.x(), m.at.y(), 14, 15), meter->geometry()) << m.meter;
+    }
+    EXPECT_EQ(design(185, 31, 573, 91), mTransient->GetSet(T::ROW_1).mFade->geometry());
+    EXPECT_EQ(design(185, 150, 573, 91), mTransient->GetSet(T::ROW_2).mFade->geometry());
+    EXPECT_EQ(design(185, 150, 573, 91), mTransient->GetSet(T::LINKED).mFade->geometry());
+}
 
 TEST_F(FXTransientPanel, TheFadesFollowTheInButtons_AndTheLinkedRowShowsChannel1)
 {

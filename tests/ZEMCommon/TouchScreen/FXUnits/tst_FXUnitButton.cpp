@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QFontMetrics>
 #include <QtTest/QTest>
@@ -166,6 +167,35 @@ TEST_P(FXUnitButtonPictures, ShowNumberLogoAndLevels_AtTheUnitsMeterPoints)
     mRack->render(&rack);
     EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"),
                               QStringLiteral("FXUnitButtons_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
+}
+
+// The number, the two name lines and the two meters where the design puts
+// them, scaled.
+TEST_P(FXUnitButtonPictures, ElementsStandAtTheirDesignedPlaces)
+{
+    const cFXUnitButton& button = *mButtons[9];
+    const cTextDisplay* number = nullptr;
+    for (const cTextDisplay* display : button.findChildren<cTextDisplay*>())
+        if (display->GetText() == QStringLiteral("10"))
+            number = display;
+    ASSERT_NE(number, nullptr);
+    const struct
+    {
+        const QWidget* element;
+        int x, y, width, height;
+    } places[] = {{number, 1, 0, 24, 45},
+                  {button.GetReceivePointNameDisplay(), 0, 49, 90, 12},
+                  {button.GetProgramNameDisplay(), 0, 62, 90, 12},
+                  {button.GetLeftMeter(), 81, 0, 6, 45},
+                  {button.GetRightMeter(), 86, 0, 6, 45}};
+    for (const auto& place : places)
+        EXPECT_EQ(cZEMScreenScaling::GetScaledGeometry(place.x, place.y, place.width, place.height),
+                  place.element->geometry())
+            << place.x << "," << place.y;
+    if (Scale() == 1.0)
+    {
+        EXPECT_EQ(QRect(86, 0, 6, 45), button.GetRightMeter()->geometry());
+    }
 }
 
 TEST_F(FXUnitButtons, ShowTheirMetersByThePatch)

@@ -165,6 +165,34 @@ TEST_F(TQR1FXControlUnitTests, ItStartsWithExpertOffOnTheFirstPage_NamedAfterThe
     ExpectState(cClassic, false, 0);
 }
 
+// The reverb's layout: its switches, page name and spacer, the fixed controls
+// and their labels, and each paged slot with every paged control of it.
+TEST_F(TQR1FXControlUnitTests, EveryWidgetAndSlotStandsOnItsRectangle)
+{
+    const auto design = [](int x, int y, int w, int h) { return cFXGUIIdentity::GetResizedRect(x, y, w, h); };
+    EXPECT_EQ(design(334, 116, 86, 45), mTQR->GetExpertSwitch()->geometry());
+    EXPECT_EQ(design(425, 116, 220, 45), mTQR->GetPageNameDisplay()->geometry());
+    EXPECT_EQ(design(646, 131, 33, 15), mTQR->GetPageNameSpacer()->geometry());
+    EXPECT_EQ(design(679, 116, 86, 45), mTQR->GetPageSwitch()->geometry());
+    EXPECT_EQ(design(33, 177, 92, 62), mTQR->GetValueWidget(0)->geometry());
+    EXPECT_EQ(design(30, 238, 98, 17), mTQR->GetLabel(0)->geometry());
+    EXPECT_EQ(design(186, 177, 92, 62), mTQR->GetValueWidget(1)->geometry());
+    EXPECT_EQ(design(183, 238, 98, 17), mTQR->GetLabel(1)->geometry());
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_EQ(design(331 + 115 * k, 16, 92, 62), mTQR->GetValueWidget(2 + k)->geometry()) << k;
+        EXPECT_EQ(design(328 + 115 * k, 77, 98, 17), mTQR->GetLabel(2 + k)->geometry()) << k;
+    }
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(design(331 + 115 * s, 178, 92, 62), mTQR->GetPlaceholder(s)->geometry()) << s;
+    for (int i = 0; i < cTQR1FXControlUnit::cNumberOfPaged; ++i)
+    {
+        const int s = i % 4, cc = cTQR1FXControlUnit::cNumberOfFixed + i;
+        EXPECT_EQ(design(331 + 115 * s, 178, 92, 62), mTQR->GetValueWidget(cc)->geometry()) << cc;
+        EXPECT_EQ(design(328 + 115 * s, 239, 98, 17), mTQR->GetLabel(cc)->geometry()) << cc;
+    }
+}
+
 TEST_F(TQR1FXControlUnitTests, TheLibrarysNameStandsRightOfTheProgramsName_ClearOfIt)
 {
     const QRect program = mTQR->GetProgramNameDisplay()->geometry();
