@@ -209,15 +209,9 @@ bool cSceneManagerOfKind::IsUploadSceneFiledAlready(UWORD scene)
 {
     // Compared as the file would hold them: a missing file loads as the
     // empty scene, so the empty scenes of an empty show are never written.
-    // The arrays keep their storage: a sync compares hundreds of scenes.
-    const auto write = [](const cScene& from, QByteArray& bytes) {
-        if (!SceneFile::WriteScene(from, bytes))
-            return false;
-        bytes.reserve(bytes.size());
-        return true;
-    };
-    return scene < MAX_SCENES && LoadScene(scene, mScratchSceneOfKind, true) && write(mUploadScene, mReceivedBytes) &&
-           write(mScratchSceneOfKind, mStoredBytes) && mReceivedBytes == mStoredBytes;
+    // Neither scene is written out for it: a sync compares hundreds.
+    return scene < MAX_SCENES && LoadScene(scene, mScratchSceneOfKind, true) &&
+           SceneFile::SameFile(mUploadScene, mScratchSceneOfKind);
 }
 
 // Command 261.
