@@ -32,21 +32,16 @@ void SceneSafeFlags::Or(UBYTE* flags, const UBYTE* other, int count)
         flags[i] = static_cast<UBYTE>(flags[i] | other[i]);
 }
 
-// A scene's filters are tens of thousands of flags, most written and read
-// one or three at a time, for every scene a sync compares or receives: the
-// byte of a flag is made here, without a call per flag.
+// A scene's filters are tens of thousands of flags, most written one or
+// three at a time: the byte of a flag is made here, without a call per flag.
 void SceneSafeFlags::Write(cKVNetWriter& writer, const UBYTE* flags, int count)
 {
     for (int i = 0; i < count; ++i)
         writer.Byte(flags[i] != 0 ? 1 : 0);
 }
 
-void SceneSafeFlags::Read(cKVNetReader& reader, UBYTE* flags, int count)
+UBYTE SceneSafeFlags::ReadUnusualFlag(UBYTE value)
 {
-    for (int i = 0; i < count; ++i)
-    {
-        const UBYTE value = reader.Byte();
-        // Only a byte other than 0 and 1 goes to the conversion that traces it.
-        flags[i] = value <= 1 ? value : UBYTE(UBYTEToBool(value) ? 1 : 0);
-    }
+    // The conversion traces the byte.
+    return UBYTEToBool(value) ? 1 : 0;
 }

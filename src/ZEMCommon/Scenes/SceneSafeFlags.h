@@ -6,11 +6,11 @@
 // move runs of flags to and from payloads.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cKVNetReader.h"
 
 #include <cstring>
 #include <type_traits>
 
-class cKVNetReader;
 class cKVNetWriter;
 
 namespace SceneSafeFlags
@@ -47,9 +47,32 @@ inline void Write(cKVNetWriter& writer, const bool* flags, int count)
 {
     Write(writer, reinterpret_cast<const UBYTE*>(flags), count);
 }
+// A byte other than 0 and 1 as the flag it reads as (set), traced.
+UBYTE ReadUnusualFlag(UBYTE value);
 // Any byte other than 0 reads as set (a byte other than 0 and 1 is traced);
-// the flag is stored as 0 or 1.
-void Read(cKVNetReader& reader, UBYTE* flags, int count);
+// the flag is stored as 0 or 1. A scene's filters are tens of thousands of
+// flags, most read one or three at a time, for every scene a sync receives:
+// they are read inline, a long run the payload holds in one copy, and only an
+// unusual byte costs a call.
+inline void Read(cKVNetReader& reader, UBYTE* flags, int count)
+{
+    if (count > 8 && count <= reader.Remaining())
+    {
+        // A failed reader reads 0s, as byte by byte.
+        reader.Bytes(flags, count);
+        for (int i = 0; i < count; ++i)
+        {
+            if (flags[i] > 1)
+                flags[i] = ReadUnusualFlag(flags[i]);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const UBYTE value = reader.Byte();
+        flags[i] = value <= 1 ? value : ReadUnusualFlag(value);
+    }
+}
 inline void Read(cKVNetReader& reader, bool* flags, int count)
 {
     Read(reader, reinterpret_cast<UBYTE*>(flags), count);

@@ -7,6 +7,9 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/cUtf8.h"
 
+#include <QBuffer>
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstring>
 
@@ -274,6 +277,17 @@ void cScene::Take(cScene& other)
     mHeader = other.mHeader;
     mData.Swap(other.mData);
     CopyRecallFilters(other);
+}
+
+bool cScene::HasSameRecallFilters(const cScene& other) const
+{
+    const auto block = [](const cScene& scene, QByteArray& bytes) {
+        QBuffer buffer(&bytes);
+        return buffer.open(QIODevice::WriteOnly) && scene.StoreRecallFilters(buffer);
+    };
+    QByteArray mine;
+    QByteArray theirs;
+    return block(*this, mine) && block(other, theirs) && mine == theirs;
 }
 
 // ---------------------------------------------------------------------------

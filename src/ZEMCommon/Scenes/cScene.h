@@ -144,6 +144,11 @@ public:
     virtual std::unique_ptr<cScene> CreateEmptyScene() const = 0;
     // Copies other's recall filter; other is of the same kind.
     virtual void CopyRecallFilters(const cScene& other) = 0;
+    // Whether the scene file would hold the same recall-filter block for both
+    // (other of the same kind). By default both blocks are written and
+    // compared; a kind whose block holds its whole filter value compares the
+    // values instead.
+    virtual bool HasSameRecallFilters(const cScene& other) const;
 
     // Header, data and recall filter.
     void Copy(const cScene& other);

@@ -103,16 +103,18 @@ bool cSceneManagerOfKind::LoadScene(UWORD scene, cScene& target, bool fromWorkin
         target.Copy(mScene);
         return true;
     }
-    // A missing file gives an empty scene; an unreadable one leaves target
-    // as it was, which a header no reset gives tells apart.
-    target.Reset();
+    // A missing file gives an empty scene (the store resets it); an
+    // unreadable one leaves target as it was, which a header no reset gives
+    // tells apart. A file read replaces the whole scene, so the filter is
+    // reset only when nothing was read: a sync loads hundreds of scenes.
+    target.mHeader.Reset();
     target.mHeader.mHasData = true;
+    target.mData.Reset();
     if (mStorage.LoadScene(scene, target))
         return true;
-    const bool untouched = target.mHeader.mHasData && target.mData.mLength == 0;
-    target.Reset();
-    if (untouched)
+    if (target.mHeader.mHasData && target.mData.mLength == 0)
     {
+        target.Reset();
         KV_ERR("Scene %d could not be read", int(scene) + 1);
         return false;
     }
@@ -209,15 +211,9 @@ bool cSceneManagerOfKind::IsUploadSceneFiledAlready(UWORD scene)
 {
     // Compared as the file would hold them: a missing file loads as the
     // empty scene, so the empty scenes of an empty show are never written.
-    // The arrays keep their storage: a sync compares hundreds of scenes.
-    const auto write = [](const cScene& from, QByteArray& bytes) {
-        if (!SceneFile::WriteScene(from, bytes))
-            return false;
-        bytes.reserve(bytes.size());
-        return true;
-    };
-    return scene < MAX_SCENES && LoadScene(scene, mScratchSceneOfKind, true) && write(mUploadScene, mReceivedBytes) &&
-           write(mScratchSceneOfKind, mStoredBytes) && mReceivedBytes == mStoredBytes;
+    // Neither scene is written out for it: a sync compares hundreds.
+    return scene < MAX_SCENES && LoadScene(scene, mScratchSceneOfKind, true) &&
+           SceneFile::SameFile(mUploadScene, mScratchSceneOfKind);
 }
 
 // Command 261.

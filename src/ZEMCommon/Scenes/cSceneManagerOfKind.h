@@ -9,8 +9,6 @@
 
 #include "ZEMCommon/Scenes/cSceneManager.h"
 
-#include <QByteArray>
-
 struct sIOSceneSafeRecallFilter;
 struct sIPControllersSceneSafeRecallFilter;
 
@@ -119,8 +117,4 @@ protected:
 private:
     UBYTE mRecallFilterMessages;
     const char* mLogKind;
-    // A received scene and the stored one as their files would hold them,
-    // kept with their storage from one comparison to the next.
-    QByteArray mReceivedBytes;
-    QByteArray mStoredBytes;
 };

@@ -104,6 +104,14 @@ bool WriteScene(const cScene& scene, QByteArray& bytes)
     return WriteScene(buffer, scene);
 }
 
+bool SameFile(const cScene& scene, const cScene& other)
+{
+    // The header block holds each text up to its terminator and every other
+    // field; the data block the length and the bytes used.
+    return scene.mData.mLength <= cSceneData::cMaxLength && scene.mHeader == other.mHeader &&
+           scene.mData == other.mData && scene.HasSameRecallFilters(other);
+}
+
 bool ReadScene(const QByteArray& bytes, cScene& scene)
 {
     QBuffer buffer;

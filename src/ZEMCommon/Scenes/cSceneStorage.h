@@ -35,6 +35,10 @@ bool WriteData(QIODevice& device, const cSceneData& data);
 
 // The scene file as bytes in memory; false when the scene could not be written.
 bool WriteScene(const cScene& scene, QByteArray& bytes);
+// Whether both scenes would be written as the same file (other of the same
+// kind), compared without writing either: the header, the recall-filter
+// block and the data. A scene too long to be written matches none.
+bool SameFile(const cScene& scene, const cScene& other);
 
 // Reads a whole scene into a scratch scene of the same kind and commits it
 // only when every part passes; otherwise traces why, leaves scene as it was

@@ -29,6 +29,13 @@ public:
         else
             KV_ERR("Recall filters of another kind of scene not copied");
     }
+    // The block holds every flag of the value and its configuration: equal
+    // values are written as the same block, and unequal ones never are.
+    bool HasSameRecallFilters(const cScene& other) const override
+    {
+        const auto* same = dynamic_cast<const cSceneWithRecallFilter*>(&other);
+        return same && mRecallFilter == same->mRecallFilter;
+    }
 
     tFilter mRecallFilter;
 

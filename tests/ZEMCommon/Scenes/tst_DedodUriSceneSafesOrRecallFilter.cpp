@@ -225,6 +225,23 @@ TEST(DedodUriSceneSafesOrRecallFilter, MessagesCarryTheFlagsInWireOrder)
         (filter.get()->*golden.second)(message);
         EXPECT_EQ(Payload(message), *golden.first);
     }
+
+    // The same payloads read back give every flag its place again.
+    const std::pair<const std::vector<UBYTE>*, bool (tFilter::*)(const cKVNetMessage&, int)> readers[] = {
+        {&input, &tFilter::GetInputSceneSafesOrRecallFilterFromKVNetMessage},
+        {&mix, &tFilter::GetMixSceneSafesOrRecallFilterFromKVNetMessage},
+        {&fxReturn, &tFilter::GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage},
+        {&other, &tFilter::GetOtherSceneSafesOrRecallFilterFromKVNetMessage},
+        {&configuration, &tFilter::GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage},
+    };
+    tFilterPointer read = NewFilter();
+    for (const auto& golden : readers)
+    {
+        cKVNetMessage message(static_cast<UWORD>(golden.first->size()));
+        std::copy(golden.first->begin(), golden.first->end(), message.Data());
+        EXPECT_TRUE((read.get()->*golden.second)(message, 0));
+    }
+    EXPECT_EQ(*read, *filter);
 }
 
 TEST(DedodUriSceneSafesOrRecallFilter, UnpackingRefusesShortPayloadsAndReadsOddBytesAsSet)

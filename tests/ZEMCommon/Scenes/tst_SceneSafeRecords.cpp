@@ -112,6 +112,53 @@ TEST(SceneSafeFlags, WrittenAsZeroOrOne_AnyOtherByteReadsAsSetWithATrace_NoRoomF
     EXPECT_EQ(read[2], 0);
 }
 
+// Runs of every length read as byte by byte: a byte other than 0 and 1
+// anywhere in a long run comes in as set and is traced; a run past the end of
+// the payload keeps what the payload held and clears the rest; a reader that
+// failed before reads every flag cleared.
+TEST(SceneSafeFlags, RunsOfAnyLengthReadAsByteByByte)
+{
+    for (const int length : {1, 8, 9, 40, 294})
+    {
+        SCOPED_TRACE(length);
+        std::vector<UBYTE> held(static_cast<std::size_t>(length));
+        std::vector<UBYTE> expected(held.size());
+        for (int i = 0; i < length; ++i)
+        {
+            held[std::size_t(i)] = i % 7 == 3 ? UBYTE(0x40 + i % 0x80) : UBYTE(i % 2);
+            expected[std::size_t(i)] = held[std::size_t(i)] != 0 ? 1 : 0;
+        }
+        std::vector<UBYTE> read(held.size(), 7);
+        {
+            cTraceCapture trace;
+            cKVNetReader reader(held.data(), length);
+            SceneSafeFlags::Read(reader, read.data(), length);
+            EXPECT_FALSE(reader.Failed());
+            EXPECT_EQ(reader.Remaining(), 0);
+            EXPECT_EQ(read, expected);
+            EXPECT_EQ(trace.Contains("Bad conversion to boolean"), length > 3);
+        }
+
+        // One byte short: all but the last as held, the last cleared.
+        std::vector<UBYTE> cut(held.size(), 7);
+        cKVNetReader shortReader(expected.data(), length - 1);
+        SceneSafeFlags::Read(shortReader, cut.data(), length);
+        EXPECT_TRUE(shortReader.Failed());
+        EXPECT_EQ(shortReader.Needed(), length);
+        std::vector<UBYTE> kept = expected;
+        kept.back() = 0;
+        EXPECT_EQ(cut, kept);
+
+        // Failed before: nothing more is read.
+        std::vector<UBYTE> after(held.size(), 7);
+        cKVNetReader failed(expected.data(), length);
+        failed.Require(length + 1);
+        SceneSafeFlags::Read(failed, after.data(), length);
+        EXPECT_EQ(after, std::vector<UBYTE>(held.size(), 0));
+        EXPECT_EQ(failed.Needed(), length + 1);
+    }
+}
+
 TEST(SceneSafeRecords, MembersLieAtTheirDocumentedBytes)
 {
     sInputSceneSafeRecallFilter input;

@@ -606,6 +606,88 @@ TEST_F(DedodUriSceneManagerTest, DownloadAndUpload_CarryHeaderEightFilterMessage
     EXPECT_TRUE(mClient->Received().empty());
 }
 
+// A received scene is compared with the stored one as their files would
+// hold them: one that differs from it in any one part, header field, flag of
+// any filter area, the filter's configuration or a data byte, is written as
+// its own file and announced; the same scene again is neither.
+TEST_F(DedodUriSceneManagerTest, AnUploadDifferingInAnyOnePart_IsWrittenAsItsFileAndTheSameOneIsNot)
+{
+    const auto fileBytes = [this](UWORD scene) {
+        QFile file(mStorage->ScenePath(scene));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Scene 3 stored as given, then taken from its download onto scene 7.
+    const auto take = [this](cDedodUriScene& value) {
+        EXPECT_TRUE(mStorage->SaveScene(3, value));
+        mClient->ClearReceived();
+        Send(cSceneManager::DOWNLOAD_COMMAND, Word(3));
+        const std::vector<cKVNetMessage> parts = mClient->ReceivedWith(M_REPLY_OK);
+        mClient->ClearReceived();
+        Send(cSceneManager::UPLOAD_START_COMMAND, Word(7));
+        for (const cKVNetMessage& part : parts)
+            Send(cSceneManager::UPLOAD_COMMAND, std::vector<UBYTE>(part.Data(), part.Data() + part.mLength));
+        EXPECT_EQ(mClient->ReceivedWith(M_REPLY_OK).size(), 1u);
+        return Announced() == std::vector<UWORD>{7};
+    };
+    PutScene(2, {"Input Mixer", "Mix Mixer"}, "Intro");
+    cDedodUriScene base = Stored(2);
+    base.mHeader.SetDescription("Opening");
+    base.mHeader.mHasRecallFilters = true;
+    base.mRecallFilter.mInputs[3].mGate = true;
+
+    struct sCase
+    {
+        const char* mPart;
+        void (*mChange)(cDedodUriScene&);
+    };
+    const sCase cases[] = {
+        {"name", [](cDedodUriScene& s) { s.mHeader.SetName("Intro 2"); }},
+        {"description", [](cDedodUriScene& s) { s.mHeader.SetDescription("Opening act"); }},
+        {"cross-fade time", [](cDedodUriScene& s) { s.mHeader.mCrossFadeTime = 256; }},
+        {"lock", [](cDedodUriScene& s) { s.mHeader.mLocked = true; }},
+        {"embedded recalls flag", [](cDedodUriScene& s) { s.mHeader.mHasEmbeddedRecalls = true; }},
+        {"input processing flag", [](cDedodUriScene& s) { s.mRecallFilter.mInputs[127].mDirectOut = true; }},
+        {"input send pan", [](cDedodUriScene& s) { s.mRecallFilter.mInputs[0].mSendPan[63] = true; }},
+        {"mix matrix send", [](cDedodUriScene& s) { s.mRecallFilter.mMixes[63].mMatrixSendLevel[5] = true; }},
+        {"FX return membership", [](cDedodUriScene& s) { s.mRecallFilter.mFXReturns[31].mMuteGroup[7] = true; }},
+        {"DCA record", [](cDedodUriScene& s) { SceneSafeFlags::Bytes(s.mRecallFilter.mDCAs[31])[0] = 1; }},
+        {"socket", [](cDedodUriScene& s) { SceneSafeFlags::Bytes(s.mRecallFilter.mSockets[127])[0] = 1; }},
+        {"dynamics processors",
+         [](cDedodUriScene& s) {
+             UBYTE* flags = SceneSafeFlags::Bytes(s.mRecallFilter.mDynamicsProcessors);
+             flags[sizeof(s.mRecallFilter.mDynamicsProcessors) - 1] = 1;
+         }},
+        {"filter configuration",
+         [](cDedodUriScene& s) { s.mRecallFilter.mMixerConfiguration.mNumberOfMonoGroups = 8; }},
+        {"data byte", [](cDedodUriScene& s) { s.mData.mData[s.mData.mLength - 1] ^= 1; }},
+        {"data length",
+         [](cDedodUriScene& s) {
+             const UBYTE status[] = {9};
+             ASSERT_TRUE(s.mData.AddRecord("Channel Ganging", status, 1));
+         }},
+    };
+    cTraceCapture trace;
+    for (const sCase& change : cases)
+    {
+        SCOPED_TRACE(change.mPart);
+        ASSERT_TRUE(take(base));
+        const QByteArray before = fileBytes(7);
+        ASSERT_FALSE(before.isEmpty());
+        // The same scene again: the file stays as it is and nobody is told.
+        EXPECT_FALSE(take(base));
+        EXPECT_EQ(fileBytes(7), before);
+
+        cDedodUriScene changed = base;
+        change.mChange(changed);
+        QByteArray expected;
+        ASSERT_TRUE(SceneFile::WriteScene(changed, expected));
+        ASSERT_NE(expected, before);
+        EXPECT_TRUE(take(changed));
+        EXPECT_EQ(fileBytes(7), expected);
+    }
+    EXPECT_FALSE(trace.Contains("ERROR")) << trace.Printed();
+}
+
 TEST_F(DedodUriSceneManagerTest, DownloadOfTheCurrentSettings_CapturesTheLiveObjectsForTheRequester)
 {
     AddObject("Input Mixer", {4, 5});
