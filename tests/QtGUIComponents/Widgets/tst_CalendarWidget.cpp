@@ -145,3 +145,47 @@ TEST_F(CalendarTest, RangeAndTouches)
     EXPECT_EQ(mCalendar.SelectedDate(), QDate(2015, 1, 1));
 }
 } // namespace
+
+// The pen and brush of each drawn cell state, in both cell styles.
+TEST_F(CalendarTest, CellStatesAreDrawnInTheListedColours)
+{
+    const QColor clear(0, 0, 0, 0);
+    const struct
+    {
+        cCalendarCellWidget::eCellStyle style;
+        cCalendarCellWidget::eCalendarCellState state;
+        QColor pen;
+        QColor brush;
+    } cases[] = {
+        {cCalendarCellWidget::CELL_STYLE_GREY_BLUE, cCalendarCellWidget::CELL_OUT_OF_RANGE, {188, 190, 192}, clear},
+        {cCalendarCellWidget::CELL_STYLE_GREY_BLUE, cCalendarCellWidget::CELL_AVAILABLE, {188, 190, 192}, {82, 84, 83}},
+        {cCalendarCellWidget::CELL_STYLE_GREY_BLUE, cCalendarCellWidget::CELL_SELECTED, {185, 223, 249}, {0, 174, 239}},
+        {cCalendarCellWidget::CELL_STYLE_WHITE_BLACK_RED,
+         cCalendarCellWidget::CELL_OUT_OF_RANGE,
+         {255, 255, 255},
+         clear},
+        {cCalendarCellWidget::CELL_STYLE_WHITE_BLACK_RED,
+         cCalendarCellWidget::CELL_AVAILABLE,
+         {255, 255, 255},
+         {0, 0, 0}},
+        {cCalendarCellWidget::CELL_STYLE_WHITE_BLACK_RED,
+         cCalendarCellWidget::CELL_SELECTED,
+         {255, 255, 255},
+         {255, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        cCalendarCellWidget cell(mStyle, nullptr, c.style);
+        cell.resize(40, 40);
+        cell.SetState(c.state);
+        const QImage image = WidgetTest::Render(&cell);
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " state " << c.state);
+        const QColor pen = image.pixelColor(0, 20);
+        const QColor brush = image.pixelColor(12, 12);
+        EXPECT_TRUE(Near(pen, c.pen)) << WidgetTest::Describe(pen);
+        if (c.brush.alpha() == 0)
+            EXPECT_EQ(brush.alpha(), 0) << WidgetTest::Describe(brush);
+        else
+            EXPECT_TRUE(Near(brush, c.brush)) << WidgetTest::Describe(brush);
+    }
+}

@@ -255,3 +255,34 @@ TEST(DrawingUtility, HaloGlowsAroundTheInnerRectangleOnly)
     EXPECT_EQ(image.pixelColor(30, 8).red(), 255);
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0); // beyond the glow's radius
 }
+
+// Glass: the colour at 0, the colour at a third and a half of its value at
+// 0.7 and 1; the second form also sets the direction across the rectangle.
+TEST(DrawingUtility, GlassGradientStopsAndDirections)
+{
+    EXPECT_EQ(cDrawingUtility::PI, 3.141592654);
+    const QColor colour = QColor::fromHsv(120, 255, 210);
+    const QColor dark = QColor::fromHsv(120, 255, 60);
+    const struct
+    {
+        Qt::Orientation orientation;
+        QPointF start;
+        QPointF finalStop;
+    } cases[] = {{Qt::Vertical, {30, 20}, {30, 50}}, {Qt::Horizontal, {10, 35}, {51, 35}}};
+    for (const auto& c : cases)
+    {
+        QLinearGradient gradient;
+        cDrawingUtility::SetGlassGradient(gradient, QRect(10, 20, 41, 30), colour, c.orientation);
+        EXPECT_EQ(gradient.start(), c.start) << c.orientation;
+        EXPECT_EQ(gradient.finalStop(), c.finalStop) << c.orientation;
+        const QGradientStops stops = gradient.stops();
+        ASSERT_EQ(stops.size(), 3);
+        const std::pair<double, QColor> expected[] = {{0.0, colour}, {0.7, dark}, {1.0, dark}};
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_DOUBLE_EQ(stops[i].first, expected[i].first) << i;
+            EXPECT_EQ(stops[i].second.rgba(), expected[i].second.rgba())
+                << i << " " << WidgetTest::Describe(stops[i].second);
+        }
+    }
+}

@@ -203,8 +203,9 @@ TEST_F(FaderTest, DefaultLookAndWorkerUpdates)
     }
     mFader.DisplayAsConnectedToExternalControl();
     mFader.RequestUpdate();
+    // The black slot filled again with orange (255, 165, 0) at alpha 170.
     QColor slot = Render(&mFader).pixelColor(15, 150);
-    EXPECT_GT(slot.red(), 150) << Describe(slot);
+    EXPECT_TRUE(WidgetTest::Near(slot, QColor(170, 110, 0))) << Describe(slot);
     QImage gallery(mFader.size(), QImage::Format_ARGB32);
     gallery.fill(QColor(90, 90, 90));
     mFader.render(&gallery);

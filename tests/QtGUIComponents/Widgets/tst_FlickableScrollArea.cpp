@@ -150,6 +150,9 @@ TEST_F(FlickableScrollAreaTest, ThresholdStartCancelsThePassedOnPress)
 
 TEST_F(FlickableScrollAreaTest, ContentThatFitsNeverScrolls)
 {
+    EXPECT_EQ(mArea.styleSheet(),
+              QStringLiteral(" * { background-color: rgba(0, 0, 0, 0); border-color: rgba(0, 0, 0, 0) } "));
+    EXPECT_EQ(mArea.frameShape(), QFrame::NoFrame);
     mArea.SetVerticalFlick(true, 0);
     mContent->resize(200, 100);
     Settle();

@@ -78,6 +78,115 @@ TEST(FontManager, FirstScaleStaysAndStylesPointAtSharedObjects)
     cFontManager::Init(1.0f);
 }
 
+// The 23 base fonts in their order, with the scaled copy each one makes at scale 1.
+TEST(FontManager, BaseFontsHaveTheListedSizesAndWeights)
+{
+    cFontManager::Cleanup();
+    cFontManager::Init(1.0f);
+    cFontManager* m = cFontManager::Instance();
+    const struct
+    {
+        const char* member;
+        const QFont& font;
+        const sFont& scaled;
+        int points;
+        int weight;
+    } cases[] = {
+        {"mFont6", m->mFont6, m->mScaledFont6, 6, QFont::Normal},
+        {"mFont6Bold", m->mFont6Bold, m->mScaledFont6Bold, 6, QFont::Bold},
+        {"mFont7", m->mFont7, m->mScaledFont7, 7, QFont::Normal},
+        {"mFont7Bold", m->mFont7Bold, m->mScaledFont7Bold, 7, QFont::Bold},
+        {"mFont8", m->mFont8, m->mScaledFont8, 8, QFont::Normal},
+        {"mFont8DemiBold", m->mFont8DemiBold, m->mScaledFont8DemiBold, 8, QFont::DemiBold},
+        {"mFont8Bold", m->mFont8Bold, m->mScaledFont8Bold, 8, QFont::Bold},
+        {"mFont9", m->mFont9, m->mScaledFont9, 9, QFont::Normal},
+        {"mFont9Bold", m->mFont9Bold, m->mScaledFont9Bold, 9, QFont::Bold},
+        {"mFont10", m->mFont10, m->mScaledFont10, 10, QFont::Normal},
+        {"mFont10Bold", m->mFont10Bold, m->mScaledFont10Bold, 10, QFont::Bold},
+        {"mFont11", m->mFont11, m->mScaledFont11, 11, QFont::Normal},
+        {"mFont12", m->mFont12, m->mScaledFont12, 12, QFont::Normal},
+        {"mFont12Bold", m->mFont12Bold, m->mScaledFont12Bold, 12, QFont::Bold},
+        {"mFont13", m->mFont13, m->mScaledFont13, 13, QFont::Normal},
+        {"mFont14", m->mFont14, m->mScaledFont14, 14, QFont::Normal},
+        {"mFont14Bold", m->mFont14Bold, m->mScaledFont14Bold, 14, QFont::Bold},
+        {"mFont15", m->mFont15, m->mScaledFont15, 15, QFont::Normal},
+        {"mFont16", m->mFont16, m->mScaledFont16, 16, QFont::Normal},
+        {"mFont20", m->mFont20, m->mScaledFont20, 20, QFont::Normal},
+        {"mFont20Bold", m->mFont20Bold, m->mScaledFont20Bold, 20, QFont::Bold},
+        {"mFont24Bold", m->mFont24Bold, m->mScaledFont24Bold, 24, QFont::Bold},
+        {"mFont24", m->mFont24, m->mScaledFont24, 24, QFont::Normal},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.font.family(), QStringLiteral("Arial")) << c.member;
+        EXPECT_EQ(c.font.pointSize(), c.points) << c.member;
+        EXPECT_EQ(c.font.weight(), c.weight) << c.member;
+        EXPECT_FALSE(c.font.italic()) << c.member;
+        EXPECT_EQ(c.scaled.mFont.pointSize(), c.points + 2) << c.member;
+        EXPECT_EQ(c.scaled.mFont.weight(), c.weight) << c.member;
+    }
+}
+
+// The 38 ready-made styles: each points at its scaled font and its palette colour.
+TEST(FontManager, StylesPairTheListedFontsAndColours)
+{
+    cFontManager::Cleanup();
+    cFontManager::Init(1.0f);
+    cFontManager* m = cFontManager::Instance();
+    const struct
+    {
+        const char* member;
+        const sFontStyle& style;
+        const sFont* font;
+        QColor colour;
+    } cases[] = {
+        {"mWhite6", m->mWhite6, &m->mScaledFont6, QColor(255, 255, 255)},
+        {"mWhite7Bold", m->mWhite7Bold, &m->mScaledFont7Bold, QColor(255, 255, 255)},
+        {"mWhite8DemiBold", m->mWhite8DemiBold, &m->mScaledFont8DemiBold, QColor(255, 255, 255)},
+        {"mWhite9", m->mWhite9, &m->mScaledFont9, QColor(255, 255, 255)},
+        {"mWhite10", m->mWhite10, &m->mScaledFont10, QColor(255, 255, 255)},
+        {"mWhite10Bold", m->mWhite10Bold, &m->mScaledFont10Bold, QColor(255, 255, 255)},
+        {"mWhite11", m->mWhite11, &m->mScaledFont11, QColor(255, 255, 255)},
+        {"mWhite12", m->mWhite12, &m->mScaledFont12, QColor(255, 255, 255)},
+        {"mWhite12Bold", m->mWhite12Bold, &m->mScaledFont12Bold, QColor(255, 255, 255)},
+        {"mWhite13", m->mWhite13, &m->mScaledFont13, QColor(255, 255, 255)},
+        {"mWhite14", m->mWhite14, &m->mScaledFont14, QColor(255, 255, 255)},
+        {"mWhite14Bold", m->mWhite14Bold, &m->mScaledFont14Bold, QColor(255, 255, 255)},
+        {"mWhite20", m->mWhite20, &m->mScaledFont20, QColor(255, 255, 255)},
+        {"mLightGrey8DemiBold", m->mLightGrey8DemiBold, &m->mScaledFont8DemiBold, QColor(209, 211, 212)},
+        {"mLightGrey9", m->mLightGrey9, &m->mScaledFont9, QColor(209, 211, 212)},
+        {"mLightGrey10", m->mLightGrey10, &m->mScaledFont10, QColor(209, 211, 212)},
+        {"mLightGrey12", m->mLightGrey12, &m->mScaledFont12, QColor(209, 211, 212)},
+        {"mGrey6Bold", m->mGrey6Bold, &m->mScaledFont6Bold, QColor(100, 100, 100)},
+        {"mGrey7Bold", m->mGrey7Bold, &m->mScaledFont7Bold, QColor(100, 100, 100)},
+        {"mGrey8DemiBold", m->mGrey8DemiBold, &m->mScaledFont8DemiBold, QColor(100, 100, 100)},
+        {"mGrey10", m->mGrey10, &m->mScaledFont10, QColor(100, 100, 100)},
+        {"mGrey12", m->mGrey12, &m->mScaledFont12, QColor(100, 100, 100)},
+        {"mPaleGrey8DemiBold", m->mPaleGrey8DemiBold, &m->mScaledFont8DemiBold, QColor(225, 225, 225)},
+        {"mPaleGrey13", m->mPaleGrey13, &m->mScaledFont13, QColor(225, 225, 225)},
+        {"mSlate10", m->mSlate10, &m->mScaledFont10, QColor(82, 87, 92)},
+        {"mSlate12", m->mSlate12, &m->mScaledFont12, QColor(82, 87, 92)},
+        {"mBlack6Bold", m->mBlack6Bold, &m->mScaledFont6Bold, QColor(0, 0, 0)},
+        {"mBlack7Bold", m->mBlack7Bold, &m->mScaledFont7Bold, QColor(0, 0, 0)},
+        {"mBlack8DemiBold", m->mBlack8DemiBold, &m->mScaledFont8DemiBold, QColor(0, 0, 0)},
+        {"mBlack9", m->mBlack9, &m->mScaledFont9, QColor(0, 0, 0)},
+        {"mBlack10", m->mBlack10, &m->mScaledFont10, QColor(0, 0, 0)},
+        {"mBlack12", m->mBlack12, &m->mScaledFont12, QColor(0, 0, 0)},
+        {"mBlack16", m->mBlack16, &m->mScaledFont16, QColor(0, 0, 0)},
+        {"mYellow7Bold", m->mYellow7Bold, &m->mScaledFont7Bold, QColor(255, 255, 0)},
+        {"mYellow8DemiBold", m->mYellow8DemiBold, &m->mScaledFont8DemiBold, QColor(255, 255, 0)},
+        {"mYellow9", m->mYellow9, &m->mScaledFont9, QColor(255, 255, 0)},
+        {"mYellow10", m->mYellow10, &m->mScaledFont10, QColor(255, 255, 0)},
+        {"mYellow12", m->mYellow12, &m->mScaledFont12, QColor(255, 255, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.style.mFont, c.font) << c.member;
+        ASSERT_NE(c.style.mColour, nullptr) << c.member;
+        EXPECT_EQ(c.style.mColour->rgba(), c.colour.rgba()) << c.member;
+    }
+}
+
 TEST(FontManager, DefaultStyleHasNoFontAndTheSharedRed)
 {
     const sFontStyle style;

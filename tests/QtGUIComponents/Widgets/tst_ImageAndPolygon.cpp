@@ -106,10 +106,20 @@ TEST(PolygonPanel, TriangleSizeMaskAndPainting)
     image.fill(Qt::transparent);
     panel->render(&image);
     EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("PolygonPanel")));
-    const QColor inside = image.pixelColor(50, 30);
-    EXPECT_GT(inside.alpha(), 200);
-    EXPECT_LT(inside.red(), 90);
-    EXPECT_GT(inside.red(), 37);
+    // The fill runs from grey 90 at the top to grey 37 at the bottom of the 81-pixel box.
+    const struct
+    {
+        int y;
+        int grey;
+    } fill[] = {{3, 88}, {30, 70}, {70, 44}};
+    for (const auto& f : fill)
+    {
+        const QColor inside = image.pixelColor(50, f.y);
+        EXPECT_EQ(inside.alpha(), 255) << f.y;
+        EXPECT_NEAR(inside.red(), f.grey, 2) << f.y;
+        EXPECT_NEAR(inside.green(), f.grey, 2) << f.y;
+        EXPECT_NEAR(inside.blue(), f.grey, 2) << f.y;
+    }
     EXPECT_EQ(image.pixelColor(50, 0).red(), 0); // the black outline along the top
     EXPECT_EQ(image.pixelColor(5, 70).alpha(), 0);
 

@@ -88,6 +88,58 @@ TEST(KVCCFormat, ExamplesAndEdges)
     }
 }
 
+// The type numbers, which QML and the stored layouts use.
+TEST(KVCCFormat, TypesHaveTheirNumbers)
+{
+    const struct
+    {
+        F::eKVCCType type;
+        int number;
+    } types[] = {{F::NO_UNITS, 0},
+                 {F::GAIN_OFFSET_DB, 1},
+                 {F::PADDED_GAIN_OFFSET_DB, 2},
+                 {F::GAIN_OFFSET_DB_FORCE_ZERO, 3},
+                 {F::GAIN_OFFSET_DB_NO_UNITS, 4},
+                 {F::TIME_SEC, 5},
+                 {F::TIME_SEC_INVERTED, 6},
+                 {F::FREQ_HZ, 7},
+                 {F::FREQ_HZ_COMPACT, 8},
+                 {F::DELAY_TIME_SAMPLES, 9},
+                 {F::TEMP_C, 10},
+                 {F::TEMP_F, 11},
+                 {F::DOUBLED_VALUE, 12},
+                 {F::DONT_INTERPRET, 13},
+                 {F::TIME_8_DOT_8_SECONDS, 14},
+                 {F::RAW_DIVIDED_100, 15},
+                 {F::DERIVED_TYPE, 16}};
+    for (const auto& t : types)
+        EXPECT_EQ(static_cast<int>(t.type), t.number);
+}
+
+// The nine word ranges of times: unit and places at both ends of each range.
+TEST(KVCCFormat, TimeRangesHaveTheirUnitAndPlaces)
+{
+    const struct
+    {
+        UWORD first;
+        UWORD last;
+        const char* units;
+        int places;
+    } ranges[] = {{0, 5957, " µs", 2},      {5958, 11915, " µs", 1},  {11916, 17873, " µs", 0},
+                  {17874, 23831, " ms", 2}, {23832, 29789, " ms", 1}, {29790, 35746, " ms", 0},
+                  {35747, 41704, " s", 2},  {41705, 47662, " s", 1},  {47663, 65535, " s", 0}};
+    const F format(F::TIME_SEC, F::ONE_DECIMAL_PLACE, false);
+    for (const auto& r : ranges)
+        for (const UWORD word : {r.first, r.last})
+        {
+            const cValueUnitStrings result = format.InterpretValue(word, 0);
+            const int dot = result.mValue.indexOf('.');
+            const int places = dot < 0 ? 0 : result.mValue.size() - dot - 1;
+            EXPECT_EQ(result.mUnits.toStdString(), r.units) << word;
+            EXPECT_EQ(places, r.places) << word << ": " << result.mValue.toStdString();
+        }
+}
+
 TEST(KVCCFormat, InvertedTimeIsTimeOfTheComplement)
 {
     F time(F::TIME_SEC, F::NO_DECIMAL_PLACES, false);

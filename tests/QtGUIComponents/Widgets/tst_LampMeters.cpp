@@ -102,7 +102,11 @@ TEST(VUMeter, FramesByLevelTypeAndConnection)
 
     // The expanded scale, offset 0.
     meter.SetType(cVUMeterWidget::VU_TYPE_EXPANDED);
-    const std::pair<GAIN, int> expanded[] = {{-100, -625}, {-10, -50}, {-200, -2920}, {-700, -7340}};
+    // Both edges of every shift row, then (v + shift) x 5.
+    const std::pair<GAIN, int> expanded[] = {{-641, -7045}, {-640, -6400}, {-513, -5765}, {-512, -5120},
+                                             {-385, -4485}, {-384, -3840}, {-193, -2885}, {-192, -2240},
+                                             {-129, -1925}, {-128, -765},  {-65, -450},   {-64, -320},
+                                             {-100, -625},  {-10, -50},    {-200, -2920}, {-700, -7340}};
     for (const auto& c : expanded)
     {
         meter.NewMeterValueLog(c.first, 0);

@@ -104,6 +104,10 @@ TEST_F(ListSelectionTest, PopupGeometryIsCentredAndEven)
         mBar->SetListItemWidth(250);
         EXPECT_EQ(mBar->GetPopup()->GetPopupRect(), QRect(382, 320, 260, 128));
     }
+    const auto* panel = mBar->GetPopup()->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetStyle(), QStringLiteral("LIST_POPUP_PANEL"));
+    EXPECT_EQ(panel->size(), mBar->GetPopup()->GetPopupRect().size());
 }
 
 TEST_F(ListSelectionTest, OpensOnReleaseAndClosesOnARow)

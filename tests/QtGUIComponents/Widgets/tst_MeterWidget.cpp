@@ -24,10 +24,12 @@ protected:
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = nullptr;
     }
-    bool Asked(const std::string& operation, const QString& style) const
+    // Whether the factory was asked, among the requests from the index since on.
+    bool Asked(const std::string& operation, const QString& style, size_t since = 0) const
     {
-        for (const WidgetTest::sGraphicsRequest& r : mProject.Requests())
-            if (r.mOperation == operation && r.mStyle == style)
+        const std::vector<WidgetTest::sGraphicsRequest> requests = mProject.Requests();
+        for (size_t i = since; i < requests.size(); ++i)
+            if (requests[i].mOperation == operation && requests[i].mStyle == style)
                 return true;
         return false;
     }
@@ -153,6 +155,86 @@ TEST_F(MeterWidgetTest, StyleStringsOnTheFactory)
         upright = upright || (r.mOperation == "GetMeterGradient" && r.mSize == QSize(10, 101));
     EXPECT_TRUE(upright);
     EXPECT_EQ(horizontal.GetInnerMeter()->mLitPixmap.size(), QSize(101, 10));
+}
+
+// Each meter style: its factory style, whether the scale offset enters the
+// range text, fill direction, overlay after Init, border and ballistics.
+TEST_F(MeterWidgetTest, EachStyleHasItsListedLook)
+{
+    const struct
+    {
+        cMeterWidget::eMeterStyle style;
+        const char* factoryStyle;
+        bool offsetInRange;
+        bool fillFromStart;
+        bool overlay;
+        int border;
+        bool noBallistics;
+        const char* greyStyle;   // while the display state is false
+        const char* stereoStyle; // of a left channel
+    } cases[] = {
+        {cMeterWidget::METER_STYLE_DEFAULT_NO_BALLISTICS, "METER_STYLE_DEFAULT", true, true, true, 1, true, nullptr,
+         "METER_STEREO_STYLE_DEFAULT"},
+        {cMeterWidget::METER_STYLE_DEFAULT, "METER_STYLE_DEFAULT", true, true, true, 1, false, nullptr,
+         "METER_STEREO_STYLE_DEFAULT"},
+        {cMeterWidget::METER_STYLE_GR, "GR_METER", false, false, true, 1, false, "GREY_GR_METER", nullptr},
+        {cMeterWidget::METER_STYLE_GR_OFFSET, "GR_METER", true, false, true, 0, false, "GREY_GR_METER", nullptr},
+        {cMeterWidget::METER_STYLE_THREE_COLOUR_NO_BALLISTICS, "SQUARE_THREE_COLOUR_METER", true, true, false, 0, true,
+         nullptr, nullptr},
+        {cMeterWidget::METER_STYLE_THREE_COLOUR, "SQUARE_THREE_COLOUR_METER", true, true, false, 0, false, nullptr,
+         nullptr},
+        {cMeterWidget::METER_STYLE_GREEN, "SQUARE_GREEN_METER", true, true, false, 0, false, nullptr, nullptr},
+        {cMeterWidget::METER_STYLE_GREEN_INVERTED, "SQUARE_GREEN_METER", true, false, false, 0, false, nullptr,
+         nullptr},
+        {cMeterWidget::METER_STYLE_RED, "SQUARE_RED_METER", true, true, false, 0, false, nullptr, nullptr},
+        {cMeterWidget::METER_STYLE_RED_INVERTED, "SQUARE_RED_METER", false, false, true, 0, false, nullptr, nullptr},
+        {cMeterWidget::METER_STYLE_TINY, "DEFAULT_TINY_METER", true, true, false, 1, true, nullptr,
+         "DEFAULT_TINY_STEREO_METER"},
+        {cMeterWidget::METER_STYLE_TINY_GR, "TINY_GR_METER", false, false, false, 1, false, "TINY_GREY_GR_METER",
+         nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        cGraphicsFactory::Instance()->ClearCache();
+        const size_t since = mProject.Requests().size();
+        cMeterWidget meter(nullptr);
+        meter.resize(10, 200);
+        meter.Init(-12288, 0, c.style, nullptr, 4608);
+        Settle();
+        SCOPED_TRACE(c.factoryStyle + std::string(" style ") + std::to_string(c.style));
+        const QString range = QStringLiteral("%1 Mono Min:**%2** Max:**%3** ")
+                                  .arg(QString::fromLatin1(c.factoryStyle))
+                                  .arg(c.offsetInRange ? -7680 : -12288)
+                                  .arg(c.offsetInRange ? 4608 : 0);
+        EXPECT_TRUE(Asked("GetMeterBorderedBackground", QString::fromLatin1(c.factoryStyle), since));
+        if (c.overlay)
+            EXPECT_TRUE(Asked("GetScaledMeter", range + "ACTIVE_LINE_SCALE", since)) << range.toStdString();
+        else
+            EXPECT_TRUE(Asked("GetMeterGradient", range + "ACTIVE", since)) << range.toStdString();
+        EXPECT_EQ(meter.GetInnerMeter()->mFillFromStart, c.fillFromStart);
+        EXPECT_EQ(meter.GetBorder(), c.border);
+        EXPECT_EQ(meter.UseDisplayValueNoBallistics(), c.noBallistics);
+
+        meter.SetDisplayStateToggle(false);
+        Settle();
+        const char* greyStyle = c.greyStyle ? c.greyStyle : c.factoryStyle;
+        EXPECT_TRUE(Asked("GetMeterBorderedBackground", QString::fromLatin1(greyStyle), since)) << greyStyle;
+        meter.SetDisplayStateToggle(true);
+        meter.SetStereoChannel(cMeterWidget::LEFT_CHANNEL);
+        Settle();
+        if (c.stereoStyle)
+            EXPECT_TRUE(Asked("GetStereoMeterBorderedBackground",
+                              QStringLiteral("%1 LEFT Min:**%2** Max:**%3** ")
+                                  .arg(QString::fromLatin1(c.stereoStyle))
+                                  .arg(c.offsetInRange ? -7680 : -12288)
+                                  .arg(c.offsetInRange ? 4608 : 0),
+                              since))
+                << c.stereoStyle;
+        else
+            for (size_t i = since; i < mProject.Requests().size(); ++i)
+                EXPECT_EQ(mProject.Requests()[i].mOperation.find("Stereo"), std::string::npos)
+                    << mProject.Requests()[i].mOperation;
+    }
 }
 
 TEST_F(MeterWidgetTest, BeforeInitAndUnknownStyle)

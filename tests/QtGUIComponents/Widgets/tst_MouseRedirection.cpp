@@ -72,6 +72,26 @@ TEST(LocationDelta, PointToRectangleMatchesHypotRoundedHalfUp)
     EXPECT_EQ(cMouseRedirectingManager::GetFullLocationDelta(QPoint(40, 25), rect), sLocationDelta(0, 29, 5));
 }
 
+// One point in each of the nine places around the rectangle x1 10, x2 39, y1 20, y2 29.
+TEST(LocationDelta, EachPlaceAroundTheRectangleHasItsRule)
+{
+    const QRect rect(10, 20, 30, 10);
+    const struct
+    {
+        const char* place;
+        QPoint point;
+        sLocationDelta expected;
+    } cases[] = {{"inside", {15, 22}, {0, 5, 2}},       {"above", {15, 17}, {3, 5, 0}},
+                 {"below", {15, 33}, {3, 5, 9}},        {"left", {6, 22}, {4, 0, 2}},
+                 {"right", {44, 22}, {4, 29, 2}},       {"above left", {7, 16}, {5, 0, 0}},
+                 {"above right", {43, 16}, {5, 29, 0}}, {"below left", {7, 34}, {5, 0, 9}},
+                 {"below right", {43, 34}, {5, 29, 9}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cMouseRedirectingManager::GetFullLocationDelta(c.point, rect), c.expected)
+            << c.place << ": "
+            << cMouseRedirectingManager::GetFullLocationDelta(c.point, rect).Description().toStdString();
+}
+
 TEST(LocationDelta, InvalidRectanglesAndDescriptions)
 {
     EXPECT_EQ(cMouseRedirectingManager::GetFullLocationDelta(QPoint(1, 1), QRect(0, 0, 0, 5)), sLocationDelta(6, 0, 0));

@@ -116,6 +116,7 @@ TEST(ColouredWidget, OpacityFollowsAlphaAndRadii)
     cColouredWidget widget(nullptr, QColor(10, 20, 30));
     EXPECT_FALSE(widget.HasAlpha());
     EXPECT_TRUE(widget.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(widget.styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
     widget.SetAlpha(170);
     EXPECT_TRUE(widget.HasAlpha());
     EXPECT_FALSE(widget.testAttribute(Qt::WA_OpaquePaintEvent));

@@ -51,6 +51,10 @@ TEST(RotaryWidget, PositionToAngleInSteps)
     EXPECT_EQ(rotary.GetPosition(), 0.0f);
     EXPECT_EQ(rotary.GetPointerAngle(), 45);
     EXPECT_EQ(rotary.GetZeroAngle(), 0);
+    EXPECT_EQ(rotary.GetSweep(), 270);
+    EXPECT_EQ(rotary.GetMinimumAngle(), 45);
+    EXPECT_EQ(rotary.GetMaximumAngle(), 315);
+    EXPECT_FALSE(rotary.IsArcShown());
 
     const std::pair<float, int> cases[] = {{1.0f, 315}, {0.5f, 179}, {1.7f, 315}, {-0.3f, 45}, {0.0f, 45}};
     for (const auto& c : cases)
@@ -149,9 +153,21 @@ TEST(RotaryWidget, ZeroTickIsPaintedInTheZeroPointColour)
 TEST(RotaryWidget, StandardSizes)
 {
     cRotaryWidget rotary(nullptr);
-    rotary.SetStandardSize(cRotaryWidget::ROTARY_SIZE_35);
-    EXPECT_EQ(rotary.size(), QSize(35, 35));
-    EXPECT_EQ(rotary.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    const struct
+    {
+        cRotaryWidget::eStandardRotarySizes standard;
+        int pixels;
+    } sizes[] = {{cRotaryWidget::ROTARY_SIZE_80, 80},
+                 {cRotaryWidget::ROTARY_SIZE_40, 40},
+                 {cRotaryWidget::ROTARY_SIZE_20, 20},
+                 {cRotaryWidget::ROTARY_SIZE_35, 35}};
+    for (const auto& s : sizes)
+    {
+        rotary.SetStandardSize(s.standard);
+        EXPECT_EQ(rotary.size(), QSize(s.pixels, s.pixels)) << s.standard;
+        EXPECT_EQ(rotary.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        EXPECT_EQ(rotary.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    }
     cTraceCapture trace;
     rotary.SetStandardSize(cRotaryWidget::ROTARY_SIZE_FIFTH);
     EXPECT_EQ(rotary.size(), QSize(35, 35));

@@ -55,6 +55,7 @@ TEST_F(ScrollWidgetsTest, ScrollBar_HandleAndGroove)
     across.setValue(10);
     EXPECT_EQ(across.GetScrollerRect(), QRect(170, 4, 30, 6));
     EXPECT_TRUE(Asked("GetListboxSliderGroove", QSize(200, 6), QStringLiteral("DEFAULT Horizontal")));
+    EXPECT_TRUE(Asked("GetListboxSlider", QSize(30, 6), QStringLiteral("CustomScrollBar Horizontal")));
 }
 
 TEST_F(ScrollWidgetsTest, Header_ButtonsTextsIconsAndClicks)

@@ -269,14 +269,18 @@ TEST_F(SwitchFixture, HandDrawnKeysOnOffPressedDisabled)
     // Off: dark body; on: bright green; pressed: 36 x 17 body centred;
     // disabled: greyed.
     const QPoint middle(19, 9);
+    // The middle of the 38 x 18 key, under the gloss's pad (255, 255, 255, 90).
+    // Off: black, then green darkened 4.5 times at alpha 128 fading to that
+    // darkened 5 times more, about half way down: (0, 16, 0) under the gloss.
     QImage off = Render(&mSwitch);
-    EXPECT_LT(off.pixelColor(middle).green(), 160) << Describe(off.pixelColor(middle));
+    EXPECT_TRUE(WidgetTest::Near(off.pixelColor(middle), QColor(90, 100, 90))) << Describe(off.pixelColor(middle));
     EXPECT_EQ(off.pixelColor(39, 19).alpha(), 0); // the key is 38 x 18 at (0, 0)
     EXPECT_GT(off.pixelColor(1, 9).alpha(), 200); // its black edge
     mSwitch.SetState(1);
+    // On: green (0, 255, 0) to (0, 127, 0) along the diagonal, 0.516 of the
+    // way at the middle: (0, 189, 0) under the gloss.
     QImage on = Render(&mSwitch);
-    EXPECT_GT(on.pixelColor(middle).green(), 200) << Describe(on.pixelColor(middle));
-    EXPECT_GT(on.pixelColor(middle).green(), on.pixelColor(middle).red() + 60);
+    EXPECT_TRUE(WidgetTest::Near(on.pixelColor(middle), QColor(90, 212, 90))) << Describe(on.pixelColor(middle));
     EXPECT_EQ(on.pixelColor(1, 9).alpha() > 200, true);
     EXPECT_TRUE(WidgetTest::SaveToGallery(QImage(on).scaled(160, 80), "SwitchKeyOn"));
     EXPECT_TRUE(WidgetTest::SaveToGallery(QImage(off).scaled(160, 80), "SwitchKeyOff"));

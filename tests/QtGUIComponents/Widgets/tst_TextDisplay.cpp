@@ -33,6 +33,16 @@ public:
     bool Dirty() const { return mPixmapDirty; }
     const QPixmap& Picture() const { return mPixmap; }
     int RawAlign() const { return mAlign; }
+    using cTextDisplay::mActiveColour;
+    using cTextDisplay::mBackgroundColour;
+    using cTextDisplay::mBorderColour;
+    using cTextDisplay::mBorderWidth;
+    using cTextDisplay::mCornerRadius;
+    using cTextDisplay::mFont;
+    using cTextDisplay::mOccupyMinimumHeight;
+    using cTextDisplay::mTextColour;
+    using cTextDisplay::mTextOrientation;
+    using cTextDisplay::mTextWrapMode;
 
 protected:
     QPixmap CreatePixmap() override
@@ -49,6 +59,18 @@ TEST_F(TextDisplay, NewDisplayDefaults)
     EXPECT_EQ(display.GetText(), QString());
     EXPECT_EQ(display.RawAlign(), 0x484);
     EXPECT_EQ(display.Indent(), -1);
+    EXPECT_EQ(display.Margin(), 0);
+    EXPECT_EQ(display.mFont, &cFontManager::Instance()->mScaledFont10);
+    ASSERT_NE(display.mTextColour, nullptr);
+    EXPECT_EQ(display.mTextColour->rgba(), QColor(0, 0, 0).rgba());
+    EXPECT_EQ(display.mActiveColour.rgba(), QColor(255, 165, 0).rgba());
+    EXPECT_EQ(display.mBackgroundColour.rgba(), QColor(0, 0, 0, 0).rgba());
+    EXPECT_EQ(display.mBorderColour.rgba(), QColor(0, 0, 0, 0).rgba());
+    EXPECT_EQ(display.mCornerRadius, 0);
+    EXPECT_EQ(display.mBorderWidth, 1);
+    EXPECT_EQ(display.mTextOrientation, Qt::Horizontal);
+    EXPECT_FALSE(display.mOccupyMinimumHeight);
+    EXPECT_EQ(display.mTextWrapMode, 0x1000);
     EXPECT_EQ(display.sizePolicy().controlType(), QSizePolicy::Label);
     EXPECT_FALSE(display.property("Squishable").toBool());
 }

@@ -88,9 +88,24 @@ TEST(UIUtility, NearBounds)
 TEST(UIUtility, KeyboardCaptions)
 {
     cTraceCapture trace;
-    EXPECT_EQ(cUIUtility::GetKeyboardButtonLabel(Qt::Key_Control), QStringLiteral("Ctrl"));
-    EXPECT_EQ(cUIUtility::GetKeyboardButtonLabel(Qt::Key_CapsLock), QStringLiteral("Caps"));
-    EXPECT_EQ(cUIUtility::GetKeyboardButtonLabel(Qt::Key_A), QStringLiteral("A"));
+    const struct
+    {
+        unsigned int key;
+        const char* caption;
+    } cases[] = {{Qt::Key_Tab, "Tab"},
+                 {Qt::Key_Backspace, "Backspace"},
+                 {Qt::Key_Return, "Return"},
+                 {Qt::Key_Shift, "Shift"},
+                 {Qt::Key_Control, "Ctrl"},
+                 {Qt::Key_Alt, "Alt"},
+                 {Qt::Key_CapsLock, "Caps"},
+                 {Qt::Key_A, "A"},
+                 {32, " "},
+                 {126, "~"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cUIUtility::GetKeyboardButtonLabel(c.key), QString::fromLatin1(c.caption)) << c.key;
+    EXPECT_FALSE(trace.Contains("is an unknown key Id"));
+    EXPECT_EQ(cUIUtility::GetKeyboardButtonLabel(127), QString());
     EXPECT_EQ(cUIUtility::GetKeyboardButtonLabel(Qt::Key_Meta), QString());
     EXPECT_TRUE(trace.Contains(std::to_string(int(Qt::Key_Meta)) + " is an unknown key Id"));
 }

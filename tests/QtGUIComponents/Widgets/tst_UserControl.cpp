@@ -30,6 +30,17 @@ public:
     void EndGesture(QPoint) override { StopDragging(); }
 
     void AllowTouchAttach() { mExternalControlOnTouch = true; }
+
+    using cUserControl::mBypassed;
+    using cUserControl::mControlConnected;
+    using cUserControl::mDisplayAsConnected;
+    using cUserControl::mDontToggleConnection;
+    using cUserControl::mExternalControlEffectEnabled;
+    using cUserControl::mExternalControlOnTouch;
+    using cUserControl::mExternalControlSuspended;
+    using cUserControl::mMouseControlForced;
+    using cUserControl::mMouseControlSuspended;
+    using cUserControl::mToggleHighlightOnMouseControl;
 };
 
 class cManagerStandIn : public cExternalControllerManagerInterface
@@ -43,8 +54,29 @@ public:
 
 TEST(UserControl, DefaultsAndRedirectFlags)
 {
+    EXPECT_FALSE(gExternalControlSuspendMouseControl);
+    EXPECT_TRUE(gToggleHighlightOnMouseControl);
     cPlainControl control;
     EXPECT_EQ(control.GetContinuousControllerType(), cUserControl::ABSOLUTE);
+    EXPECT_EQ(static_cast<int>(cUserControl::ABSOLUTE), 1);
+    const struct
+    {
+        const char* member;
+        bool value;
+        bool expected;
+    } flags[] = {{"mControlConnected", control.mControlConnected, false},
+                 {"mDisplayAsConnected", control.mDisplayAsConnected, false},
+                 {"mExternalControlSuspended", control.mExternalControlSuspended, false},
+                 {"mDontToggleConnection", control.mDontToggleConnection, false},
+                 {"mMouseControlSuspended", control.mMouseControlSuspended, false},
+                 {"mMouseControlForced", control.mMouseControlForced, false},
+                 {"mBypassed", control.mBypassed, false},
+                 {"mExternalControlOnTouch", control.mExternalControlOnTouch, false},
+                 {"mToggleHighlightOnMouseControl", control.mToggleHighlightOnMouseControl, true},
+                 {"mExternalControlEffectEnabled", control.mExternalControlEffectEnabled, false}};
+    for (const auto& f : flags)
+        EXPECT_EQ(f.value, f.expected) << f.member;
+    EXPECT_FALSE(control.IsControlConnected());
     control.setProperty("MousePressRedirect", true);
     control.SetMouseReleaseRedirect(true);
     EXPECT_FALSE(control.property("MousePressRedirect").toBool());

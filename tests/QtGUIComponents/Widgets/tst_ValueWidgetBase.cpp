@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace
 {
 using WidgetTest::Describe;
@@ -170,3 +174,38 @@ TEST_F(ValueBoxTest, TeardownAnnouncesDeletionFirstAndAgain)
     EXPECT_EQ(notices, 2);
 }
 } // namespace
+
+// The four display styles: the background names fetched and the height left
+// to the texts (a slider box keeps its bottom 22.5 % for the bar).
+TEST_F(ValueBoxTest, DisplayStylesFetchTheirBackgroundsAndLeaveTheirTextArea)
+{
+    const struct
+    {
+        cValueWidgetBase::eDisplayStyle style;
+        std::vector<std::string> backgrounds;
+        int textHeight; // of a box 40 pixels high
+    } cases[] = {
+        {cValueWidgetBase::PLAIN_BOX, {"VALUE_INACTIVE", "VALUE_ACTIVE", "VALUE_DISABLED"}, 40},
+        {cValueWidgetBase::SLIDER_BOX,
+         {"VALUE_INACTIVE_SLIDER_", "VALUE_ACTIVE_SLIDER_", "VALUE_DISABLED_SLIDER_"},
+         31},
+        {cValueWidgetBase::ALWAYS_INACTIVE_BOX, {"VALUE_INACTIVE", "VALUE_ACTIVE", "VALUE_DISABLED"}, 40},
+        {cValueWidgetBase::NO_BACKGROUND_BOX, {}, 40},
+    };
+    for (const auto& c : cases)
+    {
+        cGraphicsFactory::Instance()->ClearCache();
+        const size_t since = mProject.Requests().size();
+        auto box = MakeBox(c.style);
+        std::vector<std::string> names;
+        const std::vector<WidgetTest::sGraphicsRequest> requests = mProject.Requests();
+        for (size_t i = since; i < requests.size(); ++i)
+            if (requests[i].mOperation == "GetValueWidgetBase" &&
+                std::find(names.begin(), names.end(), requests[i].mStyle.toStdString()) == names.end())
+                names.push_back(requests[i].mStyle.toStdString());
+        EXPECT_EQ(names, c.backgrounds) << c.style;
+        cTextDisplay* value = box->GetTextDisplay();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->geometry().top(), (c.textHeight - value->sizeHint().height()) / 2) << c.style;
+    }
+}

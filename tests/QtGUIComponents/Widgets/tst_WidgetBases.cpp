@@ -2,8 +2,15 @@
 #include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cCalendarWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/WaitUntil.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
@@ -87,6 +94,66 @@ TEST(SquishableWidget, CleaningRemovesOnlyNewlineApostropheAndBackslash)
     EXPECT_TRUE(SymbolicNameIllegalChars().contains(QStringLiteral("?")));
     EXPECT_TRUE(SymbolicNameIllegalChars().contains(QStringLiteral("-")));
     EXPECT_EQ(SymbolicNameIllegalChars().size(), 14);
+}
+
+TEST(WidgetConstants, CharacterListsAndStyleNamesAreTheListedOnesInOrder)
+{
+    const QStringList objectName = {QStringLiteral("\n"), QStringLiteral("'"), QStringLiteral("\\")};
+    EXPECT_EQ(ObjectNameIllegalChars(), objectName);
+
+    const QStringList symbolicName = {
+        QStringLiteral("\n"), QStringLiteral(" "),  QStringLiteral("'"), QStringLiteral("?"),   QStringLiteral("!"),
+        QStringLiteral("-"),  QStringLiteral("\\"), QStringLiteral("/"), QStringLiteral(":"),   QStringLiteral("("),
+        QStringLiteral(")"),  QStringLiteral(","),  QStringLiteral("."), QString(QChar(0x00A0))};
+    EXPECT_EQ(SymbolicNameIllegalChars(), symbolicName);
+
+    EXPECT_EQ(MomentaryDefaultSwitchStyle(), QStringLiteral("MOMENTARY_DEFAULT"));
+    EXPECT_EQ(MomentaryRedSwitchStyle(), QStringLiteral("MOMENTARY_RED"));
+    EXPECT_EQ(MomentaryGreenSwitchStyle(), QStringLiteral("MOMENTARY_GREEN"));
+
+    const struct
+    {
+        const QColor& colour;
+        QColor expected;
+    } palette[] = {
+        {WidgetPalette().mBlack, QColor(0, 0, 0)},           {WidgetPalette().mWhite, QColor(255, 255, 255)},
+        {WidgetPalette().mBlue, QColor(0, 0, 255)},          {WidgetPalette().mPaleGrey, QColor(225, 225, 225)},
+        {WidgetPalette().mLightGrey, QColor(209, 211, 212)}, {WidgetPalette().mSlate, QColor(82, 87, 92)},
+        {WidgetPalette().mTransparent, QColor(0, 0, 0, 0)}};
+    for (const auto& entry : palette)
+        EXPECT_EQ(entry.colour.rgba(), entry.expected.rgba()) << entry.expected.name(QColor::HexArgb).toStdString();
+}
+
+// The automation flags each widget family starts with.
+TEST(SquishableWidget, EachFamilyStartsWithItsOwnFlags)
+{
+    cGestureRecorder touch;
+    cMeterWidget meter(nullptr);
+    cLEDWidget led(nullptr);
+    cCalendarWidget calendar(nullptr);
+    cTextDisplay text(nullptr);
+    cImageWidget image(nullptr);
+    cStyledPanel panel(nullptr);
+    const struct
+    {
+        const char* family;
+        const QWidget& widget;
+        bool squishable;
+        bool nominalParent;
+    } cases[] = {{"single touch", touch, true, false},
+                 {"meter", meter, true, false},
+                 {"LED", led, true, false},
+                 {"calendar", calendar, true, true},
+                 {"text display", text, false, false},
+                 {"image", image, false, false},
+                 {"untitled styled panel", panel, false, false}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.widget.property("Squishable").toBool(), c.squishable) << c.family;
+        EXPECT_EQ(c.widget.property("SquishNominalParent").toBool(), c.nominalParent) << c.family;
+        EXPECT_FALSE(c.widget.property("DynamicWidget").toBool()) << c.family;
+        EXPECT_TRUE(c.widget.property("DynamicBaseName").toString().isEmpty()) << c.family;
+    }
 }
 
 TEST(WidgetConstants, PaletteColoursHaveOneAddressEach)

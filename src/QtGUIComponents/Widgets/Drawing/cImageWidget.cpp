@@ -6,7 +6,7 @@
 #include <QPainter>
 
 cImageWidget::cImageWidget(QWidget* parent)
-    : cSquishableWidget(parent, true, false)
+    : cSquishableWidget(parent, false, false)
 {
     setMinimumSize(1, 1);
 }

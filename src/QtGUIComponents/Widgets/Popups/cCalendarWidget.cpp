@@ -132,7 +132,7 @@ QSize cCalendarCellWidget::sizeHint() const
 }
 
 cCalendarWidget::cCalendarWidget(QWidget* parent)
-    : cSquishableWidget(parent, true, false)
+    : cSquishableWidget(parent, true, true)
     , mMinimumDate(-4713, 1, 2)
     , mMaximumDate(7999, 12, 31)
     , mSelectedDate(QDate::currentDate())
