@@ -46,6 +46,152 @@ TEST_F(ProjectFonts, ScaledSizesBySizeCase)
     }
 }
 
+// Every base font of the table: family, point size, weight and italic.
+TEST_F(ProjectFonts, EveryBaseFontAsListed)
+{
+    cProjectFontManager::Init(1.0f);
+    const cProjectFontManager* manager = cProjectFontManager::Instance();
+    const struct
+    {
+        const char* mFamily;
+        int mPoints;
+        int mWeight;
+        bool mItalic;
+    } fonts[] = {
+        {"Arial Narrow", 7, 75, false},
+        {"Arial Narrow", 8, 75, false},
+        {"Arial Narrow", 10, 75, false},
+        {"Arial Narrow", 12, 75, false},
+        {"Arial Rounded MT Bold", 7, 50, false},
+        {"Arial Black", 10, 50, false},
+        {"MS Shell Dlg 2", 9, 50, false},
+        {"MS Shell Dlg 2", 11, 50, false},
+        {"Swis721 LtCn BT", 11, 50, false},
+        {"Swis721 LtCn BT", 12, 50, false},
+        {"Swis721 LtCn BT", 13, 50, false},
+        {"Swis721 LtCn BT", 14, 50, false},
+        {"Swis721 LtCn BT", 14, 25, true},
+        {"ErasItcTEEMed", 14, 50, false},
+        {"ErasItcTEEMed", 10, 75, false},
+        {"ErasItcTEEMed", 12, 75, false},
+        {"Eras Medium ITC", 10, 75, false},
+        {"Handwriting", 20, 50, false},
+        {"Handwriting", 24, 50, false},
+        {"Good Times", 10, 50, false},
+        {"Good Times", 11, 50, false},
+        {"GF Ordner Inverted", 9, 50, false},
+        {"GF Ordner Inverted", 10, 50, false},
+        {"GF Ordner Inverted", 13, 50, false},
+        {"MicrogrammaDEEBolExt", 10, 50, false},
+        {"Digital-7", 12, 50, false},
+        {"Digital-7", 13, 50, false},
+        {"Digital-7", 20, 50, false},
+        {"Digital-7 Mono", 36, 50, false},
+        {"Raavi", 7, 75, false},
+        {"Raavi", 8, 75, false},
+        {"Bradley Hand ITC TT", 12, 75, false},
+        {"Bradley Hand ITC TT", 14, 75, false},
+    };
+    for (int i = 0; i < 33; ++i)
+    {
+        SCOPED_TRACE(i + 1);
+        const QFont& font = manager->mBaseFonts[i];
+        EXPECT_EQ(font.family(), QLatin1String(fonts[i].mFamily));
+        EXPECT_EQ(font.pointSize(), fonts[i].mPoints);
+        EXPECT_EQ(font.weight(), fonts[i].mWeight);
+        EXPECT_EQ(font.italic(), fonts[i].mItalic);
+        // Scaled at 1.0, two points larger.
+        EXPECT_EQ(manager->mScaledFonts[i].mFont.pointSize(), fonts[i].mPoints + 2);
+    }
+}
+
+// Every one of the 130 styles: its font (the widget manager's Arial or a
+// project font) and its opaque colour.
+TEST_F(ProjectFonts, EveryStyleHasItsFontAndColour)
+{
+    cProjectFontManager::Init(1.0f);
+    const cProjectFontManager* manager = cProjectFontManager::Instance();
+    const cFontManager* widgets = cFontManager::Instance();
+    const struct
+    {
+        const sFont* mFont;
+        QColor mColour;
+    } styles[] = {
+        {&widgets->mScaledFont10, QColor(29, 29, 29)},       {&widgets->mScaledFont10, QColor(35, 31, 32)},
+        {&widgets->mScaledFont10, QColor(80, 80, 80)},       {&widgets->mScaledFont10, QColor(130, 130, 130)},
+        {&widgets->mScaledFont10, QColor(209, 211, 212)},    {&widgets->mScaledFont11, QColor(80, 80, 80)},
+        {&widgets->mScaledFont12, QColor(29, 29, 29)},       {&widgets->mScaledFont12, QColor(80, 80, 80)},
+        {&widgets->mScaledFont12, QColor(100, 100, 100)},    {&widgets->mScaledFont12, QColor(209, 211, 212)},
+        {&widgets->mScaledFont13, QColor(30, 30, 30)},       {&widgets->mScaledFont14, QColor(30, 30, 30)},
+        {&widgets->mScaledFont14, QColor(209, 211, 212)},    {&widgets->mScaledFont15, QColor(30, 30, 30)},
+        {&widgets->mScaledFont16, QColor(30, 30, 30)},       {&widgets->mScaledFont6, QColor(255, 255, 255)},
+        {&widgets->mScaledFont7, QColor(255, 255, 255)},     {&widgets->mScaledFont8, QColor(255, 255, 255)},
+        {&widgets->mScaledFont9, QColor(255, 255, 255)},     {&widgets->mScaledFont10, QColor(255, 255, 255)},
+        {&widgets->mScaledFont11, QColor(255, 255, 255)},    {&widgets->mScaledFont12, QColor(255, 255, 255)},
+        {&widgets->mScaledFont13, QColor(255, 255, 255)},    {&widgets->mScaledFont14, QColor(255, 255, 255)},
+        {&widgets->mScaledFont16, QColor(255, 255, 255)},    {&widgets->mScaledFont20, QColor(255, 255, 255)},
+        {&widgets->mScaledFont24, QColor(255, 255, 255)},    {&widgets->mScaledFont10, QColor(209, 211, 212)},
+        {&widgets->mScaledFont12, QColor(209, 211, 212)},    {&widgets->mScaledFont13, QColor(209, 211, 212)},
+        {&widgets->mScaledFont14, QColor(209, 211, 212)},    {&widgets->mScaledFont16, QColor(209, 211, 212)},
+        {&widgets->mScaledFont20, QColor(209, 211, 212)},    {&widgets->mScaledFont9, QColor(225, 200, 0)},
+        {&widgets->mScaledFont10, QColor(225, 200, 0)},      {&widgets->mScaledFont12, QColor(225, 200, 0)},
+        {&widgets->mScaledFont13, QColor(225, 200, 0)},      {&widgets->mScaledFont9, QColor(128, 128, 128)},
+        {&widgets->mScaledFont10, QColor(128, 128, 128)},    {&widgets->mScaledFont12, QColor(128, 128, 128)},
+        {&widgets->mScaledFont13, QColor(128, 128, 128)},    {&widgets->mScaledFont14, QColor(128, 128, 128)},
+        {&widgets->mScaledFont8, QColor(180, 180, 180)},     {&widgets->mScaledFont10, QColor(180, 180, 180)},
+        {&widgets->mScaledFont12, QColor(180, 180, 180)},    {&widgets->mScaledFont14, QColor(180, 180, 180)},
+        {&widgets->mScaledFont16, QColor(180, 180, 180)},    {&widgets->mScaledFont10, QColor(225, 225, 225)},
+        {&widgets->mScaledFont12, QColor(225, 225, 225)},    {&widgets->mScaledFont13, QColor(225, 225, 225)},
+        {&widgets->mScaledFont14, QColor(225, 225, 225)},    {&widgets->mScaledFont12, QColor(35, 31, 32)},
+        {&widgets->mScaledFont13, QColor(35, 31, 32)},       {&widgets->mScaledFont9, QColor(0, 0, 0)},
+        {&widgets->mScaledFont10, QColor(0, 0, 0)},          {&widgets->mScaledFont11, QColor(0, 0, 0)},
+        {&widgets->mScaledFont12, QColor(0, 0, 0)},          {&widgets->mScaledFont14, QColor(0, 0, 0)},
+        {&widgets->mScaledFont10, QColor(255, 0, 0)},        {&widgets->mScaledFont12, QColor(255, 0, 0)},
+        {&widgets->mScaledFont12Bold, QColor(255, 0, 0)},    {&widgets->mScaledFont10, QColor(255, 165, 0)},
+        {&widgets->mScaledFont12, QColor(255, 165, 0)},      {&widgets->mScaledFont10Bold, QColor(249, 237, 50)},
+        {&widgets->mScaledFont12Bold, QColor(249, 237, 50)}, {&widgets->mScaledFont10Bold, QColor(75, 75, 230)},
+        {&widgets->mScaledFont12Bold, QColor(75, 75, 230)},  {&widgets->mScaledFont10, QColor(0, 255, 0)},
+        {&widgets->mScaledFont12, QColor(0, 255, 0)},        {&widgets->mScaledFont10Bold, QColor(57, 181, 74)},
+        {&widgets->mScaledFont12Bold, QColor(57, 181, 74)},  {&widgets->mScaledFont12, QColor(255, 90, 0)},
+        {&manager->mScaledFonts[0], QColor(255, 255, 255)},  {&manager->mScaledFonts[1], QColor(255, 255, 255)},
+        {&manager->mScaledFonts[1], QColor(0, 0, 0)},        {&manager->mScaledFonts[2], QColor(50, 50, 50)},
+        {&manager->mScaledFonts[3], QColor(50, 50, 50)},     {&manager->mScaledFonts[3], QColor(235, 235, 235)},
+        {&manager->mScaledFonts[4], QColor(29, 29, 29)},     {&manager->mScaledFonts[5], QColor(255, 255, 255)},
+        {&manager->mScaledFonts[5], QColor(29, 29, 29)},     {&widgets->mScaledFont8Bold, QColor(255, 32, 32)},
+        {&widgets->mScaledFont8Bold, QColor(255, 255, 32)},  {&widgets->mScaledFont8Bold, QColor(32, 255, 32)},
+        {&widgets->mScaledFont14, QColor(255, 255, 255)},    {&widgets->mScaledFont14, QColor(255, 255, 255)},
+        {&widgets->mScaledFont14, QColor(88, 89, 91)},       {&widgets->mScaledFont12, QColor(209, 211, 212)},
+        {&widgets->mScaledFont12, QColor(209, 211, 212)},    {&widgets->mScaledFont12, QColor(68, 68, 68)},
+        {&widgets->mScaledFont12, QColor(209, 211, 212)},    {&widgets->mScaledFont12, QColor(209, 211, 212)},
+        {&widgets->mScaledFont12, QColor(68, 68, 68)},       {&widgets->mScaledFont12, QColor(209, 211, 212)},
+        {&widgets->mScaledFont12, QColor(209, 211, 212)},    {&widgets->mScaledFont12, QColor(68, 68, 68)},
+        {&widgets->mScaledFont12, QColor(209, 211, 212)},    {&widgets->mScaledFont12, QColor(209, 211, 212)},
+        {&widgets->mScaledFont12, QColor(68, 68, 68)},       {&widgets->mScaledFont12, QColor(209, 211, 212)},
+        {&widgets->mScaledFont12, QColor(209, 211, 212)},    {&widgets->mScaledFont12, QColor(68, 68, 68)},
+        {&widgets->mScaledFont12, QColor(29, 29, 29)},       {&widgets->mScaledFont12, QColor(209, 211, 212)},
+        {&widgets->mScaledFont12, QColor(88, 89, 91)},       {&widgets->mScaledFont10, QColor(29, 29, 29)},
+        {&widgets->mScaledFont10, QColor(209, 211, 212)},    {&widgets->mScaledFont10, QColor(88, 89, 91)},
+        {&widgets->mScaledFont12, QColor(29, 29, 29)},       {&widgets->mScaledFont12, QColor(29, 29, 29)},
+        {&widgets->mScaledFont12, QColor(88, 89, 91)},       {&widgets->mScaledFont8Bold, QColor(255, 255, 255)},
+        {&widgets->mScaledFont8Bold, QColor(180, 180, 180)}, {&widgets->mScaledFont9Bold, QColor(255, 255, 255)},
+        {&widgets->mScaledFont12, QColor(255, 255, 255)},    {&widgets->mScaledFont10, QColor(255, 255, 255)},
+        {&manager->mScaledFonts[6], QColor(29, 29, 29)},     {&manager->mScaledFonts[7], QColor(29, 29, 29)},
+        {&manager->mScaledFonts[7], QColor(255, 255, 255)},  {&manager->mScaledFonts[7], QColor(120, 120, 120)},
+        {&manager->mScaledFonts[29], QColor(0, 204, 255)},   {&manager->mScaledFonts[30], QColor(0, 204, 255)},
+        {&manager->mScaledFonts[31], QColor(29, 29, 29)},    {&manager->mScaledFonts[28], QColor(0, 204, 255)},
+        {&manager->mScaledFonts[8], QColor(230, 230, 230)},  {&manager->mScaledFonts[9], QColor(190, 190, 190)},
+        {&manager->mScaledFonts[9], QColor(230, 230, 230)},  {&manager->mScaledFonts[11], QColor(230, 230, 230)},
+        {&manager->mScaledFonts[12], QColor(230, 230, 230)}, {&manager->mScaledFonts[11], QColor(48, 247, 2)},
+    };
+    for (int i = 0; i < 130; ++i)
+    {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(manager->mStyles[i].mFont, styles[i].mFont);
+        ASSERT_NE(manager->mStyles[i].mColour, nullptr);
+        EXPECT_EQ(*manager->mStyles[i].mColour, styles[i].mColour);
+    }
+}
+
 TEST_F(ProjectFonts, SecondInitIgnoredAndCleanupOrder)
 {
     cProjectFontManager::Init(1.0f);
