@@ -6,6 +6,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QMutex>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -246,6 +247,44 @@ TEST_F(SwitchImageFactory, TabAndStatusFamiliesAskForTheirNames)
         EXPECT_EQ(names, (std::vector<QString>{family.names[0], family.names[1]}));
         for (UBYTE state = 0; state < 2; ++state)
             EXPECT_FALSE(images->GetDisabledPixmap(state).isNull());
+    }
+}
+
+// Each pull-out direction of both families turns its file by the
+// direction's angle, the same in all six images of its two states.
+TEST_F(SwitchImageFactory, EveryPullOutDirectionTurnsItsFileByItsAngle)
+{
+    const struct
+    {
+        const char* style;
+        const char* file;
+        qreal angle;
+    } rows[] = {
+        {"PULLOUT_MENU_NORTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 180},
+        {"PULLOUT_MENU_SOUTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 0},
+        {"PULLOUT_MENU_EAST_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", -90},
+        {"PULLOUT_MENU_WEST_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 90},
+        {"OPAQUE_PULLOUT_MENU_NORTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 180},
+        {"OPAQUE_PULLOUT_MENU_SOUTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 0},
+        {"OPAQUE_PULLOUT_MENU_EAST_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", -90},
+        {"OPAQUE_PULLOUT_MENU_WEST_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 90},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.style);
+        const QPixmap file(QString::fromLatin1(row.file));
+        ASSERT_EQ(file.size(), QSize(88, 21));
+        QTransform turn;
+        turn.rotate(row.angle);
+        const QImage expected = file.transformed(turn, Qt::FastTransformation).toImage();
+        const std::unique_ptr<cSwitchImages> images = Build(QSize(5, 5), row.style);
+        ASSERT_EQ(images->mNumberOfStates, 2);
+        for (UBYTE state = 0; state < 2; ++state)
+        {
+            EXPECT_EQ(images->GetUpPixmap(state).toImage(), expected) << int(state);
+            EXPECT_EQ(images->GetDownPixmap(state).toImage(), expected) << int(state);
+            EXPECT_EQ(images->GetDisabledPixmap(state).toImage(), expected) << int(state);
+        }
     }
 }
 
