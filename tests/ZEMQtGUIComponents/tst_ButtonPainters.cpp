@@ -64,6 +64,103 @@ TEST_F(ButtonPainters, MomentaryAndLatchingTablesAtBothScales)
     }
 }
 
+// Every row of the momentary table and of the latching on and off tables,
+// up and pressed: ring and face (the rim black but for the assign LED).
+TEST_F(ButtonPainters, EveryRowOfTheMomentaryAndLatchingTables)
+{
+    const QColor black(0, 0, 0);
+    const auto T = [](QColor c) { return cDrawingUtility::TransformColour(c, 0, -20, -100, 0); };
+    const QColor pink(255, 105, 180);
+    const sRingProbe cases[] = {
+        // Momentary: up, then pressed.
+        {"MOMENTARY_RED", black, {237, 28, 36}, black},
+        {"MOMENTARY_RED *DOWN*", black, {237, 28, 36}, {101, 18, 20}},
+        {"MOMENTARY_GREEN", black, {0, 167, 129}, black},
+        {"MOMENTARY_GREEN *DOWN*", black, {0, 167, 129}, {0, 67, 53}},
+        {"MOMENTARY_BLUE", black, {28, 117, 188}, black},
+        {"MOMENTARY_BLUE *DOWN*", black, {28, 117, 188}, {11, 46, 74}},
+        {"MOMENTARY_YELLOW", black, {255, 242, 0}, black},
+        {"MOMENTARY_YELLOW *DOWN*", black, {255, 242, 0}, {100, 97, 0}},
+        {"MOMENTARY_DEFAULT", black, {188, 190, 192}, black},
+        {"MOMENTARY_DEFAULT *DOWN*", black, {188, 190, 192}, {82, 84, 83}},
+        {"MOMENTARY_NONE *DOWN*", black, pink, pink},
+        // Latching on: up, then pressed.
+        {"LATCHING_GREEN", black, {0, 167, 129}, {0, 67, 53}},
+        {"LATCHING_GREEN *DOWN*", black, {0, 167, 129}, {0, 67, 53}},
+        {"LATCHING_RED", black, {237, 28, 36}, {101, 18, 20}},
+        {"LATCHING_RED *DOWN*", black, {237, 28, 36}, {101, 18, 20}},
+        {"LATCHING_YELLOW", black, {255, 242, 0}, {100, 97, 0}},
+        {"LATCHING_YELLOW *DOWN*", black, {255, 242, 0}, {100, 97, 0}},
+        {"LATCHING_BLUE", black, {28, 117, 188}, {11, 46, 74}},
+        {"LATCHING_BLUE *DOWN*", black, {28, 117, 188}, {11, 46, 74}},
+        {"LATCHING_BLACK", black, {40, 40, 40}, black},
+        {"LATCHING_VIRTUAL_SOUND_CHECK", black, {255, 90, 0}, T(QColor(255, 90, 0))},
+        {"LATCHING_VIRTUAL_SOUND_CHECK *DOWN*", black, {255, 90, 0}, T(QColor(255, 90, 0))},
+        {"LATCHING_VS_RECORD_SEND *DOWN*", black, {93, 30, 247}, T(QColor(93, 30, 247))},
+        {"LATCHING_ASSIGN_LED", {0, 255, 0}, {0, 255, 0}, {0, 255, 0}},
+        {"LATCHING_ASSIGN_LED *DOWN*", {0, 255, 0}, {0, 255, 0}, {0, 255, 0}},
+        {"LATCHING_PRE_POST", black, {30, 240, 30}, T(QColor(30, 240, 30))},
+        {"LATCHING_PRE_POST *DOWN*", black, {30, 240, 30}, T(QColor(30, 240, 30))},
+        {"LATCHING_DEFAULT", black, {185, 223, 249}, {185, 223, 249}},
+        {"LATCHING_DEFAULT *DOWN*", black, {185, 223, 249}, {0, 107, 148}},
+        // Latching off: up, then pressed.
+        {"LATCHING_GREY *OFF*", black, {190, 190, 190}, {128, 128, 128}},
+        {"LATCHING_GREY *OFF*DOWN*", black, {128, 128, 128}, {80, 80, 80}},
+        {"LATCHING_PRE_POST *OFF*", black, {180, 17, 204}, T(QColor(180, 17, 204))},
+        {"LATCHING_PRE_POST *OFF*DOWN*", black, {180, 17, 204}, T(QColor(180, 17, 204))},
+        {"LATCHING_ASSIGN_LED *OFF*", {50, 50, 50}, {50, 50, 50}, {50, 50, 50}},
+        {"LATCHING_ASSIGN_LED *OFF*DOWN*", {50, 50, 50}, {50, 50, 50}, {50, 50, 50}},
+        {"LATCHING_DEFAULT *OFF*", black, {185, 223, 249}, {138, 167, 186}},
+        {"LATCHING_DEFAULT *OFF*DOWN*", black, {185, 223, 249}, {95, 114, 128}},
+    };
+    for (const sRingProbe& probe : cases)
+    {
+        SCOPED_TRACE(probe.style);
+        const QPixmap pixmap = cGraphicsFactory::Instance()->GetButtonPixmap(QSize(80, 40), probe.style);
+        ASSERT_EQ(pixmap.size(), QSize(80, 40));
+        EXPECT_PIXEL(pixmap, 0, 20, probe.rim);
+        EXPECT_PIXEL(pixmap, 2, 20, probe.ring);
+        EXPECT_PIXEL(pixmap, 40, 20, probe.face);
+    }
+}
+
+// The editor styles: one flat shape in the on colour, or in the off colour
+// while off and not pressed.
+TEST_F(ButtonPainters, EveryEditorStyleShowsItsOnAndOffColours)
+{
+    const struct
+    {
+        const char* style;
+        QColor on;
+        QColor off;
+    } rows[] = {
+        {"EDITOR_RED_RECT_BUTTON", {255, 54, 73}, {139, 139, 139}},
+        {"EDITOR_BLUE_RECT_BUTTON", {0, 180, 229}, {139, 139, 139}},
+        {"EDITOR_GREEN_RECT_BUTTON", {88, 206, 94}, {139, 139, 139}},
+        {"EDITOR_GREEN_WHITE_RECT_BUTTON", {88, 206, 94}, {216, 216, 216}},
+        {"EDITOR_BLUE_WHITE_RECT_BUTTON", {3, 172, 238}, {216, 216, 216}},
+        {"EDITOR_GREEN_OVAL_BUTTON", {17, 203, 160}, {139, 139, 139}},
+        {"EDITOR_WHITE_OVAL_BUTTON", {239, 239, 239}, {139, 139, 139}},
+        {"EDITOR_RED_OVAL_BUTTON", {255, 54, 73}, {139, 139, 139}},
+        {"EDITOR_BLUE_OVAL_BUTTON", {0, 180, 229}, {139, 139, 139}},
+        {"EDITOR_ORANGE_OVAL_BUTTON", {241, 143, 41}, {139, 139, 139}},
+        {"EDITOR_GRAY_WHITE_OVAL_BUTTON", {139, 139, 139}, {239, 239, 239}},
+        {"EDITOR_WHITE_ROUND_BUTTON", {252, 252, 252}, {139, 139, 139}},
+        {"EDITOR_ORANGE_ROUND_BUTTON", {245, 195, 80}, {139, 139, 139}},
+    };
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.style);
+        const QString style = QLatin1String(row.style);
+        // A round button's circle sits in the top left 40 x 40 square.
+        const int x = style.contains(QLatin1String("_ROUND_")) ? 20 : 40;
+        EXPECT_PIXEL(cache->GetButtonPixmap(QSize(80, 40), style), x, 20, row.on);
+        EXPECT_PIXEL(cache->GetButtonPixmap(QSize(80, 40), style + " *OFF*"), x, 20, row.off);
+        EXPECT_PIXEL(cache->GetButtonPixmap(QSize(80, 40), style + " *OFF*DOWN*"), x, 20, row.on);
+    }
+}
+
 TEST_F(ButtonPainters, DispatchOvalsAndFailures)
 {
     cGraphicsFactory* cache = cGraphicsFactory::Instance();

@@ -137,6 +137,43 @@ TEST_F(FontTestWidget, FamiliesComeFromItsOwnListOnly)
     EXPECT_EQ(page->GetWorkingFont().family(), QStringLiteral("Arial"));
 }
 
+// Every widget of the page's layout table at its rectangle: the sample
+// text and the switches themselves, the value boxes and list selections by
+// the labelled components that hold them.
+TEST_F(FontTestWidget, EveryWidgetOfTheLayoutTableAtItsRectangle)
+{
+    cFontTestWidget* page = NewPage(0);
+    mForm->show();
+    FormTest::Settle();
+    // The child of the page that holds the widget.
+    const auto onPage = [page](QWidget* widget) {
+        while (widget && widget->parentWidget() != page)
+            widget = widget->parentWidget();
+        return widget;
+    };
+    const struct
+    {
+        const char* mName;
+        QWidget* mWidget;
+        QRect mRectangle;
+    } rows[] = {
+        {"sample text", page->GetSampleText(), {25, 40, 200, 30}},
+        {"Attack", onPage(page->GetAttackBox()), {10, 100, 100, 80}},
+        {"Release", onPage(page->GetReleaseBox()), {150, 100, 100, 80}},
+        {"bold switch", page->GetBoldSwitch(), {70, 200, 55, 30}},
+        {"italic switch", page->GetItalicSwitch(), {140, 200, 55, 30}},
+        {"Font", onPage(page->GetFamilySelection()), {5, 260, 240, 55}},
+        {"pt size", onPage(page->GetSizeSelection()), {70, 340, 100, 55}},
+        {"Colour", onPage(page->GetColourSelection()), {35, 440, 180, 55}},
+    };
+    for (const auto& row : rows)
+    {
+        ASSERT_NE(row.mWidget, nullptr) << row.mName;
+        EXPECT_EQ(row.mWidget->parentWidget(), page) << row.mName;
+        EXPECT_EQ(row.mWidget->geometry(), row.mRectangle) << row.mName;
+    }
+}
+
 TEST_F(FontTestWidget, ThePageIsLaidOutAndFramed)
 {
     cFontTestWidget* page = NewPage(0);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <map>
 #include <vector>
 
 // A named namespace keeps the using-directive out of the unity batch.
@@ -154,6 +155,98 @@ TEST_F(IconPainters, TokenOrderPicksTheDrawing)
         const QPixmap icon = Icon(QSize(32, 32), c.mName);
         ASSERT_EQ(icon.size(), QSize(32, 32));
         EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32), Drawn(c.mDrawing));
+    }
+}
+
+// Every row of the icon table: each token alone picks its own drawing (no
+// token contains one of an earlier row, so the row is the first match).
+TEST_F(IconPainters, EveryTokenOfTheTablePicksItsDrawing)
+{
+    InitProjectResources();
+    const struct
+    {
+        const char* mToken;
+        const char* mDrawing;
+    } rows[] = {
+        {"POWER", "Icons/Power.svg"},
+        {"WHITE_LOCK", "Icons/Padlock.svg"},
+        {"WHITE_USER", "Icons/User_white.svg"},
+        {"TYPE_SWITCH_LF_SHELF", "Switches/EQ_LF_Type_Switch_State_0_Up.svg"},
+        {"TYPE_SWITCH_LF_BELL", "Switches/EQ_LF_Type_Switch_State_1_Up.svg"},
+        {"TYPE_SWITCH_LF_LPASS", "Switches/EQ_LF_Type_Switch_State_2_Up.svg"},
+        {"TYPE_SWITCH_HF_SHELF", "Switches/EQ_HF_Type_Switch_State_0_Up.svg"},
+        {"TYPE_SWITCH_HF_BELL", "Switches/EQ_HF_Type_Switch_State_1_Up.svg"},
+        {"TYPE_SWITCH_HF_HPASS", "Switches/EQ_HF_Type_Switch_State_2_Up.svg"},
+        {"BELL", "Icons/Bell.svg"},
+        {"LF_SHELF", "Icons/LF_shelf.svg"},
+        {"LPASS", "Icons/LPass.svg"},
+        {"HF_SHELF", "Icons/HF_shelf.svg"},
+        {"HPASS", "Icons/HPass.svg"},
+        {"HELP_EDIT_NEW", "Icons/HelpEditNew.svg"},
+        {"HELP_EDIT_SAVE", "Icons/HelpEditSave.svg"},
+        {"HELP_EDIT_RELOAD", "Icons/HelpEditReload.svg"},
+        {"EDIT", "Icons/Edit.svg"},
+        {"DOT_SCENE_SAFE", "Icons/Scene_safe.svg"},
+        {"DOT_FILTER", "Icons/Dot_filter.svg"},
+        {"DELETE_BUTTON", "Icons/Delete_button.svg"},
+        {"YELLOW_LOCK_BUTTON", "Icons/Padlock_button_yellow.svg"},
+        {"LOCK_BUTTON", "Icons/Padlock_button.svg"},
+        {"FILTER_BUTTON", "Icons/Filter_button.svg"},
+        {"EMBEDDED_RECALL_BUTTON", "Icons/Embedded_recall_button.svg"},
+        {"RECALL_BUTTON", "Icons/Recall_button.svg"},
+        {"LOCK_LIST", "Icons/Padlock_list.svg"},
+        {"TICK_LIST", "Icons/Tick_list.svg"},
+        {"FILTER_LIST", "Icons/Filter_list.svg"},
+        {"EMBEDDED_RECALL_LIST", "Icons/Embedded_recall_list.svg"},
+        {"DELETE_LIST", "Icons/Delete_list.svg"},
+        {"SWAP", "Icons/Swap_list.svg"},
+        {"DELETE", "Icons/Delete.svg"},
+        {"LOCK", "Icons/Padlock.svg"},
+        {"FILTER", "Icons/Filter.svg"},
+        {"CROSSFADE", "Icons/Stopwatch.svg"},
+        {"EMBEDDED_RECALL", "Icons/Embedded_recall.svg"},
+        {"STORE", "Icons/Store_button.svg"},
+        {"LAST_RECALLED", "Icons/Small_play_list.svg"},
+        {"RECALL", "Icons/Recall.svg"},
+        {"SCENE", "Icons/Scene.svg"},
+        {"TICK", "Icons/Green_tick.svg"},
+        {"CROSS", "Icons/Red_cross.svg"},
+        {"USER", "Icons/User.svg"},
+        {"INFORMATION", "Icons/Information.svg"},
+        {"WARNING", "Icons/Warning.svg"},
+        {"ERROR", "Icons/Error.svg"},
+        {"UPDATING", "Icons/Blue_arrow.svg"},
+        {"IP_CONNECTING", "Icons/IP_Connecting.svg"},
+        {"IP_CONNECTED", "Icons/IP_Connected.svg"},
+        {"IP_NOT_CONNECTED", "Icons/IP_Not_Connected.svg"},
+        {"QUESTION", "Icons/Question.svg"},
+        {"LANGUAGES", "Icons/Languages.svg"},
+        {"FACTORY", "Icons/Factory.svg"},
+        {"USB", "Icons/USB.svg"},
+        {"SOCKET_IN", "Icons/Socket_in.svg"},
+        {"SOCKET_OUT", "Icons/Socket_out.svg"},
+        {"OPTIONS_INDICATOR_ICON", "Icons/Options_Indicator.svg"},
+        {"COPY_INDICATOR_ICON", "Icons/Copy_Indicator.svg"},
+        {"PASTE_INDICATOR_ICON", "Icons/Paste_Indicator.svg"},
+        {"RESET_INDICATOR_ICON", "Icons/Reset_Indicator.svg"},
+        {"LISTEN_INDICATOR_ICON", "Icons/Listen_Indicator.svg"},
+        {"DROP_HERE", "Icons/Drag_drop.svg"},
+        {"BACKSPACE", "Icons/Backspace.svg"},
+        {"PLUS", "Icons/Plus.svg"},
+        {"MINUS", "Icons/Minus.svg"},
+        {"RETURN", "Icons/KeyB_Return.svg"},
+        {"QIRVO_LOGO", "Logos/QirvoLogo.svg"},
+    };
+    std::map<QString, QImage> drawn;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mToken);
+        const QPixmap icon = Icon(QSize(32, 32), row.mToken);
+        ASSERT_EQ(icon.size(), QSize(32, 32));
+        auto found = drawn.find(row.mDrawing);
+        if (found == drawn.end())
+            found = drawn.emplace(row.mDrawing, Drawn(row.mDrawing)).first;
+        EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32), found->second);
     }
 }
 

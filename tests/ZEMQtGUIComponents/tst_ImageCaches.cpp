@@ -523,6 +523,117 @@ private:
     }
 };
 
+// The manager's own pictures, the fader knobs and the textures, each in
+// its slot of its table, loaded from its resource at its size.
+TEST_F(ImageCaches, EveryImageOfTheThreeTablesIsInItsSlot)
+{
+    cImageManager::DeleteInstance();
+    cImageManager* manager = cImageManager::Instance();
+    const struct
+    {
+        const char* mResource;
+        QSize mSize;
+    } images[] =
+        {
+            {":/Sockets/XLR Female.png", QSize(40, 40)},    {":/Sockets/XLR Male.png", QSize(40, 40)},
+            {":/Sockets/Phono_white.png", QSize(30, 30)},   {":/Sockets/Phono_red.png", QSize(30, 30)},
+            {":/Sockets/Phono_black.png", QSize(30, 30)},   {":/Sockets/RJ45.png", QSize(23, 20)},
+            {":/Sockets/USB.png", QSize(40, 17)},           {":/Sockets/USB_Play.png", QSize(58, 36)},
+            {":/Sockets/USB_Rec.png", QSize(58, 36)},       {":/Logos/RTALogo_32x235.png", QSize(32, 235)},
+            {":/Logos/GEQConstQLogo.png", QSize(67, 10)},   {":/Logos/GEQNonConstQLogo.png", QSize(89, 14)},
+            {":/Logos/GEQDigiQLogo.png", QSize(57, 10)},    {":/Logos/GEQHybridLogo.png", QSize(65, 7)},
+            {":/RTALED_Off_5x5.png", QSize(5, 5)},          {":/RTALED_On_5x5.png", QSize(5, 5)},
+            {":/Logos/GateDuckerLogo.png", QSize(200, 40)},
+        },
+      faders[] =
+          {
+              {":/Faders/Fader_GEQ_Overview_9x4.png", QSize(9, 4)},
+              {":/Faders/Fader_GEQ_FCS960_21x33.png", QSize(21, 33)},
+              {":/Faders/Fader_GEQ_FCS960_7x12.png", QSize(7, 12)},
+              {":/Faders/Fader_GEQ_dbx2231_21x40.png", QSize(21, 40)},
+              {":/Faders/Fader_GEQ_dbx2231_14x27.png", QSize(14, 27)},
+              {":/Faders/Fader_GEQ_dbx2231_9x16.png", QSize(9, 16)},
+              {":/Faders/Fader_GEQ_DN360_21x40.png", QSize(21, 40)},
+              {":/Faders/Fader_GEQ_DN360_14x27.png", QSize(14, 27)},
+              {":/Faders/Fader_GEQ_DN360_9x16.png", QSize(9, 16)},
+              {":/Faders/Fader_GEQ_MinorityReport_21x30.png", QSize(21, 30)},
+              {":/Faders/Fader_GEQ_MinorityReport_14x20.png", QSize(14, 20)},
+              {":/Faders/Fader_GEQ_MinorityReport_9x16.png", QSize(9, 16)},
+              {":/Faders/Fader_GEQ_BadScience_21x40.png", QSize(21, 40)},
+              {":/Faders/Fader_GEQ_BadScience_14x27.png", QSize(14, 27)},
+              {":/Faders/Fader_GEQ_BadScience_9x16.png", QSize(9, 16)},
+          },
+      textures[] = {
+          {":/Textures/Brushed_Aluminium_800x410.png", QSize(800, 410)},
+          {":/Textures/Dark_Grey_Vinyl_800x600.png", QSize(800, 600)},
+          {":/Textures/Dark_Grey_Vinyl_Specular_800x600.png", QSize(800, 600)},
+          {":/Textures/Green_Vinyl_800x400.png", QSize(800, 400)},
+          {":/Textures/Black_Foam_30x260.png", QSize(30, 260)},
+          {":/Textures/Red_Construction_Lines_Tilable_364x364.png", QSize(364, 364)},
+          {":/Textures/Dark_Reflective_Glass_800x250.png", QSize(800, 250)},
+          {":/Textures/Dark_Reflective_Glass_130x60.png", QSize(130, 60)},
+          {":/Textures/Blue_Powder_Coat_760x235.png", QSize(761, 235)},
+          {":/Textures/Blue_Brushed_Aluminium_800x410.png", QSize(800, 410)},
+      };
+    const auto same = [](const QImage& held, const char* resource, QSize size) {
+        const QImage file(QString::fromLatin1(resource));
+        EXPECT_EQ(file.size(), size) << resource;
+        EXPECT_EQ(held.size(), size) << resource;
+        EXPECT_TRUE(held == file) << resource;
+    };
+    for (int i = 0; i < 17; ++i)
+        same(manager->mImages[i], images[i].mResource, images[i].mSize);
+    for (int i = 0; i < 15; ++i)
+        same(manager->mFaderImages->mImages[i], faders[i].mResource, faders[i].mSize);
+    ASSERT_EQ(cTextureImages::cImageCount, 10);
+    for (int i = 0; i < 10; ++i)
+        same(manager->mTextureImages->Image(i), textures[i].mResource, textures[i].mSize);
+}
+
+// Each colour's rotaries ask for its three styles and the dial, at every
+// size's knob pixels, with the size's pointer offset.
+TEST_F(ImageCaches, EveryRotaryColourAndSizeAsTheTablesSay)
+{
+    cRotaryRecorder recorder;
+    gProjectGraphicsFactory = &recorder;
+    cRotaryImages rotaries;
+    using tGetter = sAffinePotImages* (cRotaryImages::*)(cRotaryWidget::eStandardRotarySizes);
+    const struct
+    {
+        tGetter mGetter;
+        const char* mName;
+    } colours[] = {
+        {&cRotaryImages::GetYellowRotary, "YELLOW"},   {&cRotaryImages::GetRedRotary, "RED"},
+        {&cRotaryImages::GetBlueRotary, "BLUE"},       {&cRotaryImages::GetGreenRotary, "GREEN"},
+        {&cRotaryImages::GetMagentaRotary, "MAGENTA"}, {&cRotaryImages::GetCyanRotary, "CYAN"},
+        {&cRotaryImages::GetGreyRotary, "GREY"},       {&cRotaryImages::GetWhiteRotary, "WHITE"},
+    };
+    const struct
+    {
+        int mPixels;
+        QPoint mOffset;
+    } sizes[] = {{80, {0, 0}}, {40, {0, 0}}, {35, {0, 0}}, {24, {0, 0}}, {35, {3, 3}}};
+    for (const auto& colour : colours)
+        for (int z = 0; z < 5; ++z)
+        {
+            SCOPED_TRACE(std::string(colour.mName) + " size " + std::to_string(z));
+            // The dial of one size is shared by the colours: ask the painter anew.
+            cGraphicsFactory::Instance()->ClearCache();
+            recorder.mRequests.clear();
+            sAffinePotImages* set = (rotaries.*colour.mGetter)(static_cast<cRotaryWidget::eStandardRotarySizes>(z));
+            ASSERT_NE(set, nullptr);
+            const QSize knob(sizes[z].mPixels, sizes[z].mPixels);
+            const QString name = QLatin1String(colour.mName);
+            const std::vector<std::pair<QSize, QString>> expected = {
+                {knob, name + "*OFF*"}, {knob, name + "*ON*"}, {knob, name + "*DISABLED*"}, {knob, "DEFAULT"}};
+            EXPECT_EQ(recorder.mRequests, expected);
+            EXPECT_EQ(set->mBaseImageOff.size(), knob);
+            EXPECT_EQ(cRotaryImages::GetStandardSize(static_cast<cRotaryWidget::eStandardRotarySizes>(z)), knob);
+            EXPECT_EQ(cRotaryImages::GetStandardOffset(static_cast<cRotaryWidget::eStandardRotarySizes>(z)),
+                      sizes[z].mOffset);
+        }
+}
+
 TEST_F(ImageCaches, RotarySetsOnePerKeyAtScale)
 {
     cRotaryRecorder recorder;
@@ -602,6 +713,97 @@ TEST_F(FaderStyles, ImageSkinsOnARealFaderAtBothScales)
         EXPECT_EQ(fader.GetFaderKnobHeight(), qRound(30 * c.scale));
     }
     EXPECT_EQ(cFaderStyles::GetFaderImage(MINORITY_REPORT_FADER).size(), QSize(32, 45));
+}
+
+// Every image skin of the fader style table: its knob file at its size,
+// its indicator line's size and colour over the file's centre, and whether
+// a disabled fader still shows the knob.
+TEST_F(FaderStyles, EveryImageSkinHasItsFileLineAndDisabledKnob)
+{
+    const QColor amberA(255, 200, 0, 200);
+    const QColor amberB(255, 200, 0, 255);
+    const QColor none;
+    const struct
+    {
+        const char* style;
+        const char* file;
+        QSize image;
+        QSize line;
+        QColor colour;
+        bool showsWhenDisabled;
+    } rows[] = {
+        {"SIMPLE_OVERVIEW_FADER", ":/Faders/Fader_GEQ_Overview_9x4.png", {9, 4}, {0, 0}, none, true},
+        {"PLASTIC_ALIEN_FADER", ":/Faders/Fader_GEQ_FCS960_21x33.png", {21, 33}, {0, 0}, none, false},
+        {"PLASTIC_ALIEN_OVERVIEW_FADER", ":/Faders/Fader_GEQ_FCS960_7x12.png", {7, 12}, {0, 0}, none, true},
+        {"BACK_IN_BLACK_FADER", ":/Faders/Fader_GEQ_dbx2231_21x40.png", {21, 40}, {21, 4}, amberA, false},
+        {"BACK_IN_BLACK_EDITOR_FADER", ":/Faders/Fader_GEQ_dbx2231_14x27.png", {14, 27}, {14, 3}, amberA, false},
+        {"BACK_IN_BLACK_OVERVIEW_FADER", ":/Faders/Fader_GEQ_dbx2231_9x16.png", {9, 16}, {9, 2}, amberA, true},
+        {"BRUSHED_ALU_FADER", ":/Faders/Fader_GEQ_DN360_21x40.png", {21, 40}, {10, 4}, amberA, false},
+        {"BRUSHED_ALU_EDITOR_FADER", ":/Faders/Fader_GEQ_DN360_14x27.png", {14, 27}, {6, 3}, amberA, false},
+        {"BRUSHED_ALU_OVERVIEW_FADER", ":/Faders/Fader_GEQ_DN360_9x16.png", {9, 16}, {5, 2}, amberA, true},
+        {"MINORITY_REPORT_FADER", ":/Faders/Fader_GEQ_MinorityReport_21x30.png", {21, 30}, {15, 2}, amberB, false},
+        {"MINORITY_REPORT_EDITOR_FADER",
+         ":/Faders/Fader_GEQ_MinorityReport_14x20.png",
+         {14, 20},
+         {12, 2},
+         amberB,
+         false},
+        {"MINORITY_REPORT_OVERVIEW_FADER", ":/Faders/Fader_GEQ_MinorityReport_9x16.png", {9, 16}, {5, 2}, amberB, true},
+        {"BAD_SCIENCE_FADER", ":/Faders/Fader_GEQ_BadScience_21x40.png", {21, 40}, {19, 4}, amberA, false},
+        {"BAD_SCIENCE_EDITOR_FADER", ":/Faders/Fader_GEQ_BadScience_14x27.png", {14, 27}, {15, 3}, amberA, false},
+        {"BAD_SCIENCE_OVERVIEW_FADER", ":/Faders/Fader_GEQ_BadScience_9x16.png", {9, 16}, {7, 2}, amberA, true},
+    };
+    const int width = 30;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.style);
+        const QPixmap file(QString::fromLatin1(row.file));
+        ASSERT_EQ(file.size(), row.image);
+        cFaderWidget fader(nullptr);
+        fader.resize(width, 200);
+        fader.SetCurrentPos(0.5f);
+        cFaderStyles::SetFaderStyle(&fader, QString::fromLatin1(row.style));
+        auto* styles = dynamic_cast<cFaderStyles*>(fader.GetFaderImageData());
+        ASSERT_NE(styles, nullptr);
+        EXPECT_EQ(fader.GetFaderKnobHeight(), row.image.height());
+        styles->CreateFader();
+
+        QPixmap expected(width, row.image.height());
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.drawPixmap(width / 2 - row.image.width() / 2, 0, file);
+            if (row.colour.isValid())
+                painter.fillRect(int(width * 0.5 - row.line.width() * 0.5),
+                                 int(row.image.height() * 0.5 - row.line.height() * 0.5), row.line.width(),
+                                 row.line.height(), row.colour);
+        }
+        EXPECT_EQ(styles->mKnob.toImage().convertToFormat(QImage::Format_ARGB32),
+                  expected.toImage().convertToFormat(QImage::Format_ARGB32));
+
+        // Disabled, only the overview skins still draw the knob: count the
+        // pixels of the knob's centre colour shown enabled and disabled.
+        styles->CreateBackground();
+        const QColor centre = Pixel(styles->mKnob, width / 2, row.image.height() / 2);
+        const auto shownOfCentre = [&fader, centre]() {
+            QImage shown(fader.size(), QImage::Format_ARGB32);
+            shown.fill(Qt::transparent);
+            fader.render(&shown);
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    count += Near(shown.pixelColor(x, y), centre, 2) ? 1 : 0;
+            return count;
+        };
+        const int enabled = shownOfCentre();
+        ASSERT_GT(enabled, 0);
+        fader.setEnabled(false);
+        const int disabled = shownOfCentre();
+        if (row.showsWhenDisabled)
+            EXPECT_EQ(disabled, enabled);
+        else
+            EXPECT_LT(disabled, enabled);
+    }
 }
 
 TEST_F(FaderStyles, DefaultAndEditorKnobsComeFromThePainter)

@@ -61,6 +61,58 @@ TEST_F(MeterPainters, ThreeColourBandsAndGradientStopsAtBothScales)
     }
 }
 
+// Every family of the gradient table: the colour of its first stop at the
+// top-left corner and of its last at the bottom-right (the gradient runs
+// corner to corner), lit and, at alpha 50 over black, inactive.
+TEST_F(MeterPainters, EveryGradientFamilyHasItsEndColours)
+{
+    const QColor standardFirst(255, 0, 0);
+    const QColor standardLast(5, 130, 25);
+    const struct
+    {
+        const char* mStyle;
+        QColor mFirst;
+        QColor mLast;
+    } rows[] = {
+        {"METER_STYLE_DEFAULT", standardFirst, standardLast},
+        {"METER_STEREO_STYLE_DEFAULT", standardFirst, standardLast},
+        {"DEFAULT_TINY_METER", standardFirst, standardLast},
+        {"DEFAULT_TINY_STEREO_METER", standardFirst, standardLast},
+        {"HISTOGRAM", QColor(235, 32, 39), QColor(235, 32, 39)},
+        {"GR_METER", QColor(235, 32, 39), QColor(235, 32, 39)},
+        {"TINY_GR_METER", QColor(235, 32, 39), QColor(235, 32, 39)},
+        {"GREY_METER", QColor(90, 90, 90), QColor(120, 120, 120)},
+        {"GREY_GR_METER", QColor(90, 90, 90), QColor(120, 120, 120)},
+        {"TINY_GREY_GR_METER", QColor(90, 90, 90), QColor(120, 120, 120)},
+        {"GREY_HISTOGRAM", QColor(90, 90, 90), QColor(120, 120, 120)},
+        {"PEAK_HOLD_METER", QColor(255, 190, 150), QColor(255, 255, 20)},
+        {"PEAK_HOLD_PEAK_BAND_METER", QColor(255, 80, 80), QColor(255, 100, 80)},
+        {"METER_STYLE_EDITOR_FADER_STRIP", standardFirst, standardLast},
+        {"EDITOR_FADER_GR_METER", QColor(221, 123, 50), QColor(221, 123, 50)},
+    };
+    // Up to +60 dB, so that the threshold stops lie far from the corners.
+    const QString range = QStringLiteral(" Mono Min:**-10240** Max:**15360** ");
+    const int side = 300;
+    cTraceCapture trace;
+    for (const auto& row : rows)
+        for (const bool inactive : {false, true})
+        {
+            const QString style =
+                QLatin1String(row.mStyle) + (inactive ? QStringLiteral(" INACTIVE") : QString()) + range;
+            SCOPED_TRACE(style.toStdString());
+            const QPixmap bar = cGraphicsFactory::Instance()->GetMeterGradient(QSize(side, side), style);
+            ASSERT_EQ(bar.size(), QSize(side, side));
+            const auto shown = [inactive](QColor c) {
+                return inactive ? QColor(c.red() * 50 / 255, c.green() * 50 / 255, c.blue() * 50 / 255) : c;
+            };
+            const QColor first = Pixel(bar, 1, 1);
+            const QColor last = Pixel(bar, side - 2, side - 2);
+            EXPECT_TRUE(Near(first, shown(row.mFirst), 3)) << Describe(first);
+            EXPECT_TRUE(Near(last, shown(row.mLast), 3)) << Describe(last);
+        }
+    EXPECT_FALSE(trace.Contains("non meter-type widget"));
+}
+
 TEST_F(MeterPainters, StereoHalvesJoinWithoutTheirInnerCorners)
 {
     SetScale(1.5);

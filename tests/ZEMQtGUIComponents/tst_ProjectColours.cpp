@@ -120,6 +120,96 @@ TEST(ProjectColours, Gradients_WriteTheirStopsOnly)
     EXPECT_EQ(down.stops(), expected);
 }
 
+// Every stop of every gradient, in order, as the colour table gives them.
+TEST(ProjectColours, Gradients_HaveEveryStopOfTheirTable)
+{
+    const struct
+    {
+        tGradientSetter mSetter;
+        const char* mName;
+        QGradientStops mStops;
+    } rows[] = {
+        {&cProjectUIUtility::SetButtonGradient,
+         "SetButtonGradient",
+         {{0.0, QColor(90, 90, 90)},
+          {0.01, QColor(85, 85, 85)},
+          {0.08, QColor(60, 60, 60)},
+          {0.16, QColor(37, 37, 37)},
+          {0.26, QColor(20, 20, 20)},
+          {0.38, QColor(10, 10, 10)},
+          {0.54, QColor(3, 3, 3)},
+          {1.0, QColor(0, 0, 0)}}},
+        {&cProjectUIUtility::SetGreenButtonGradient,
+         "SetGreenButtonGradient",
+         {{0.0, QColor(139, 197, 63)},
+          {0.13, QColor(131, 194, 63)},
+          {0.34, QColor(108, 186, 64)},
+          {0.6, QColor(70, 172, 66)},
+          {0.9, QColor(18, 154, 68)},
+          {1.0, QColor(0, 147, 69)}}},
+        {&cProjectUIUtility::SetRedButtonGradient,
+         "SetRedButtonGradient",
+         {{0.0, QColor(196, 62, 62)},
+          {0.13, QColor(193, 63, 63)},
+          {0.34, QColor(193, 74, 64)},
+          {0.6, QColor(170, 66, 66)},
+          {0.9, QColor(153, 18, 18)},
+          {1.0, QColor(145, 0, 0)}}},
+        {&cProjectUIUtility::SetBlueButtonGradient,
+         "SetBlueButtonGradient",
+         {{0.0, QColor(4, 150, 191)}, {1.0, QColor(4, 98, 191)}}},
+        {&cProjectUIUtility::SetGreyButtonGradientUp,
+         "SetGreyButtonGradientUp",
+         {{0.0, QColor(141, 143, 144)}, {1.0, QColor(134, 145, 157)}}},
+        {&cProjectUIUtility::SetGrayButtonGradientDown,
+         "SetGrayButtonGradientDown",
+         {{0.0, QColor(51, 51, 51)},
+          {0.13, QColor(51, 51, 51)},
+          {0.34, QColor(45, 45, 45)},
+          {0.6, QColor(30, 30, 30)},
+          {0.9, QColor(20, 20, 20)},
+          {1.0, QColor(10, 10, 10)}}},
+        {&cProjectUIUtility::SetListSliderGradient,
+         "SetListSliderGradient",
+         {{0.0, QColor(90, 90, 90)},
+          {0.5, QColor(0, 0, 0)},
+          {0.73, QColor(3, 3, 3)},
+          {0.81, QColor(10, 10, 10)},
+          {0.87, QColor(20, 20, 20)},
+          {0.92, QColor(37, 37, 37)},
+          {0.96, QColor(60, 60, 60)},
+          {0.99, QColor(85, 85, 85)},
+          {1.0, QColor(90, 90, 90)}}},
+        {&cProjectUIUtility::SetListItemGradientActive,
+         "SetListItemGradientActive",
+         {{0.0, QColor(111, 191, 225)}, {1.0, QColor(6, 85, 148)}}},
+        {&cProjectUIUtility::SetListItemGradientTouched,
+         "SetListItemGradientTouched",
+         {{0.0, QColor(163, 185, 195)}, {1.0, QColor(149, 188, 227)}}},
+        {&cProjectUIUtility::SetBackgroundGradient,
+         "SetBackgroundGradient",
+         {{0.0, QColor(90, 90, 90)}, {1.0, QColor(37, 37, 37)}}},
+        {&cProjectUIUtility::SetPanelSteelGradient,
+         "SetPanelSteelGradient",
+         {{0.0, QColor(67, 103, 117)}, {0.5, QColor(180, 212, 225)}, {1.0, QColor(78, 114, 128)}}},
+        {&cProjectUIUtility::SetButtonOuterBorderGradient,
+         "SetButtonOuterBorderGradient",
+         {{0.0, QColor(0, 0, 0)}, {1.0, QColor(149, 188, 227)}}},
+        {&cProjectUIUtility::SetGreyButtonInnerBorderGradient,
+         "SetGreyButtonInnerBorderGradient",
+         {{0.0, QColor(188, 190, 192)}, {1.0, QColor(128, 130, 133)}}},
+        {&cProjectUIUtility::SetBlueButtonInnerBorderGradient,
+         "SetBlueButtonInnerBorderGradient",
+         {{0.0, QColor(111, 191, 225)}, {1.0, QColor(0, 86, 148)}}},
+    };
+    for (const auto& row : rows)
+    {
+        QLinearGradient gradient;
+        row.mSetter(gradient);
+        EXPECT_EQ(gradient.stops(), row.mStops) << row.mName;
+    }
+}
+
 TEST(ProjectColours, PressedImage_ShrinksAboutTheCentre)
 {
     const struct

@@ -65,8 +65,11 @@ TEST_F(RoundIconPainters, RoundIconColoursByStateAndWord)
         {"ROUND_ICON_DEFAULT_PLUS*DOWN*", QColor(82, 84, 83), QColor(188, 190, 192)},
         {"ROUND_ICON_RED_PLUS", cBlack, QColor(237, 28, 36)},
         {"ROUND_ICON_RED_PLUS*DOWN*", QColor(101, 18, 20), QColor(237, 28, 36)},
+        {"ROUND_ICON_GREEN_PLUS", cBlack, QColor(0, 167, 129)},
         {"ROUND_ICON_GREEN_PLUS*DOWN*", QColor(0, 67, 53), QColor(0, 167, 129)},
         {"ROUND_ICON_BLUE_PLUS", cBlack, QColor(28, 117, 188)},
+        {"ROUND_ICON_BLUE_PLUS*DOWN*", QColor(11, 46, 74), QColor(28, 117, 188)},
+        {"ROUND_ICON_YELLOW_PLUS", cBlack, QColor(255, 242, 0)},
         {"ROUND_ICON_YELLOW_PLUS*DOWN*", QColor(100, 97, 0), QColor(255, 242, 0)},
         // "RED" is tried before "DEFAULT"; "*DISABLED*" before any word.
         {"ROUND_ICON_DEFAULT_RED_PLUS", cBlack, QColor(237, 28, 36)},

@@ -6,6 +6,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QMutex>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -71,6 +72,220 @@ TEST_F(SwitchImageFactory, StateCounts)
     cTraceCapture trace;
     EXPECT_EQ(mFactory.GetDefaultNumberOfSwitchStates(QStringLiteral("GREEN_RECT_BUTTON|-BGCOLOUR:#ff00ff00-|")), 1);
     EXPECT_TRUE(trace.Contains("Unhandled Style: GREEN_RECT_BUTTON|-BGCOLOUR:#ff00ff00-|"));
+}
+
+// Every whole name the state count lists, none of them traced as unhandled.
+TEST_F(SwitchImageFactory, EveryListedNameHasItsStateCount)
+{
+    const struct
+    {
+        const char* style;
+        int states;
+    } cases[] = {
+        {"LF_EQ_TYPE_SWITCH", 3},
+        {"HF_EQ_TYPE_SWITCH", 3},
+        {"LF_EQ_TYPE_SMALL_SWITCH", 3},
+        {"HF_EQ_TYPE_SMALL_SWITCH", 3},
+        {"TRANSPORT_SKIP_FORWARD_BUTTON", 1},
+        {"TRANSPORT_SKIP_BACKWARD_BUTTON", 1},
+        {"GREEN_RECT_BUTTON", 2},
+        {"BLUE_RECT_BUTTON", 2},
+        {"RED_RECT_BUTTON", 2},
+        {"YELLOW_RECT_BUTTON", 2},
+        {"GREEN_OVAL_BUTTON", 2},
+        {"GREY_OVAL_BUTTON", 2},
+        {"BLUE_OVAL_BUTTON", 2},
+        {"RED_OVAL_BUTTON", 2},
+        {"PULLOUT_MENU_NORTH_BUTTON", 2},
+        {"PULLOUT_MENU_SOUTH_BUTTON", 2},
+        {"PULLOUT_MENU_EAST_BUTTON", 2},
+        {"PULLOUT_MENU_WEST_BUTTON", 2},
+        {"OPAQUE_PULLOUT_MENU_NORTH_BUTTON", 2},
+        {"OPAQUE_PULLOUT_MENU_SOUTH_BUTTON", 2},
+        {"OPAQUE_PULLOUT_MENU_EAST_BUTTON", 2},
+        {"OPAQUE_PULLOUT_MENU_WEST_BUTTON", 2},
+        {"HELP_BUTTON", 2},
+        {"KEYBOARD_BUTTON", 2},
+        {"GREEN_RECT_NO_BORDER_BUTTON", 2},
+        {"TEXT_ENTRY_BUTTON", 2},
+        {"TEXT_EDIT_BUTTON", 2},
+        {"QUICK_NAME_BUTTON", 2},
+        {"TRANSPORT_PLAY_BUTTON", 2},
+        {"TRANSPORT_PAUSE_BUTTON", 2},
+        {"TRANSPORT_STOP_BUTTON", 2},
+        {"TRANSPORT_RECORD_BUTTON", 2},
+        {"TRANSPORT_SCRUB_FORWARD_BUTTON", 2},
+        {"TRANSPORT_SCRUB_BACKWARD_BUTTON", 2},
+        {"MAIN_LR_GANGED_BUTTON", 2},
+        {"MAIN_LR_INDIVIDUAL_BUTTON", 2},
+        {"TAB_STYLE_BUTTON", 2},
+        {"TAB_STYLE_ROUND_TR_BUTTON", 2},
+        {"SYSTEM_STATUS_PANEL_BUTTON", 2},
+        {"SYSTEM_STATUS_PANEL_FIRST_BUTTON", 2},
+        {"INDICATOR_ONLY", 2},
+        {"EDITOR_RED_RECT_BUTTON", 2},
+        {"EDITOR_BLUE_RECT_BUTTON", 2},
+        {"EDITOR_GREEN_RECT_BUTTON", 2},
+        {"EDITOR_GREEN_WHITE_RECT_BUTTON", 2},
+        {"EDITOR_BLUE_WHITE_RECT_BUTTON", 2},
+        {"EDITOR_RGB_RECT_BUTTON", 2},
+        {"EDITOR_GREEN_OVAL_BUTTON", 2},
+        {"EDITOR_WHITE_OVAL_BUTTON", 2},
+        {"EDITOR_RED_OVAL_BUTTON", 2},
+        {"EDITOR_BLUE_OVAL_BUTTON", 2},
+        {"EDITOR_ORANGE_OVAL_BUTTON", 2},
+        {"EDITOR_GRAY_WHITE_OVAL_BUTTON", 2},
+        {"EDITOR_WHITE_ROUND_BUTTON", 2},
+        {"EDITOR_ORANGE_ROUND_BUTTON", 2},
+    };
+    cTraceCapture trace;
+    for (const auto& c : cases)
+        EXPECT_EQ(mFactory.GetDefaultNumberOfSwitchStates(QString::fromLatin1(c.style)), c.states) << c.style;
+    EXPECT_FALSE(trace.Contains("Unhandled Style"));
+}
+
+// Each family drawn from files shows its own file in every state and
+// display state, whatever size is asked for.
+TEST_F(SwitchImageFactory, FileFamiliesShowTheirFiles)
+{
+    const struct
+    {
+        const char* style;
+        const char* images[2][3]; // state, then up, down, disabled
+    } families[] = {
+        {"HELP_BUTTON",
+         {{":/Buttons/HelpButton_40x40_Up.png", ":/Buttons/HelpButton_40x40_Up.png",
+           ":/Buttons/HelpButton_40x40_Disabled.png"},
+          {":/Buttons/HelpButton_40x40_Down.png", ":/Buttons/HelpButton_40x40_Down.png",
+           ":/Buttons/HelpButton_40x40_Disabled.png"}}},
+        {"KEYBOARD_BUTTON",
+         {{":/Buttons/KeyboardButton_40x40_Up.png", ":/Buttons/KeyboardButton_40x40_Up.png",
+           ":/Buttons/KeyboardButton_40x40_Disabled.png"},
+          {":/Buttons/KeyboardButton_40x40_Down.png", ":/Buttons/KeyboardButton_40x40_Down.png",
+           ":/Buttons/KeyboardButton_40x40_Disabled.png"}}},
+        {"TRANSPORT_PLAY_BUTTON",
+         {{":/Icons/Play_pause.png", ":/Icons/Play_pause.png", ":/Icons/Play_pause_dis.png"},
+          {":/Icons/Play_pause_on.png", ":/Icons/Play_pause_on.png", ":/Icons/Play_pause_on_dis.png"}}},
+        {"TRANSPORT_STOP_BUTTON",
+         {{":/Icons/Stop.png", ":/Icons/Stop.png", ":/Icons/Stop_dis.png"},
+          {":/Icons/Stop_on.png", ":/Icons/Stop_on.png", ":/Icons/Stop_on_dis.png"}}},
+        {"TRANSPORT_RECORD_BUTTON",
+         {{":/Icons/REC.png", ":/Icons/REC.png", ":/Icons/REC_dis.png"},
+          {":/Icons/REC_on.png", ":/Icons/REC_on.png", ":/Icons/REC_on_dis.png"}}},
+        {"TRANSPORT_SKIP_FORWARD_BUTTON", {{":/Icons/Forward.png", ":/Icons/Forward.png", ":/Icons/Forward_dis.png"}}},
+        {"TRANSPORT_SKIP_BACKWARD_BUTTON", {{":/Icons/Rewind.png", ":/Icons/Rewind.png", ":/Icons/Rewind_dis.png"}}},
+        {"TRANSPORT_SCRUB_FORWARD_BUTTON",
+         {{":/Icons/FF.png", ":/Icons/FF_dis.png", ":/Icons/FF_dis.png"},
+          {":/Icons/FF_on.png", ":/Icons/FF_on_dis.png", ":/Icons/FF_on_dis.png"}}},
+        {"TRANSPORT_SCRUB_BACKWARD_BUTTON",
+         {{":/Icons/REW.png", ":/Icons/REW_dis.png", ":/Icons/REW_dis.png"},
+          {":/Icons/REW_on.png", ":/Icons/REW_on_dis.png", ":/Icons/REW_on_dis.png"}}},
+        {"OPAQUE_PULLOUT_MENU_SOUTH_BUTTON",
+         {{":/Buttons/Form_Popup_Drag_Button_Opaque.png", ":/Buttons/Form_Popup_Drag_Button_Opaque.png",
+           ":/Buttons/Form_Popup_Drag_Button_Opaque.png"},
+          {":/Buttons/Form_Popup_Drag_Button_Opaque.png", ":/Buttons/Form_Popup_Drag_Button_Opaque.png",
+           ":/Buttons/Form_Popup_Drag_Button_Opaque.png"}}},
+    };
+    for (const auto& family : families)
+    {
+        const std::unique_ptr<cSwitchImages> images = Build(QSize(7, 9), family.style);
+        const int states = family.images[1][0] ? 2 : 1;
+        ASSERT_EQ(images->mNumberOfStates, states) << family.style;
+        for (UBYTE state = 0; state < states; ++state)
+        {
+            const QPixmap shown[] = {images->GetUpPixmap(state), images->GetDownPixmap(state),
+                                     images->GetDisabledPixmap(state)};
+            for (int display = 0; display < 3; ++display)
+            {
+                const QImage file = QPixmap(QString::fromLatin1(family.images[state][display])).toImage();
+                ASSERT_FALSE(file.isNull()) << family.images[state][display];
+                EXPECT_EQ(shown[display].toImage(), file) << family.style << " state " << int(state) << " display "
+                                                          << display << " not " << family.images[state][display];
+            }
+        }
+    }
+    EXPECT_TRUE(mRecorder.mRequests.empty());
+}
+
+// The tab and system status families ask the graphics factory for their
+// states' pictures by these names, at the requested size.
+TEST_F(SwitchImageFactory, TabAndStatusFamiliesAskForTheirNames)
+{
+    const struct
+    {
+        const char* style;
+        const char* operation;
+        const char* names[2];
+    } families[] = {
+        {"TAB_STYLE_BUTTON",
+         "GetTabBackground",
+         {"DEFAULT_GLASS_TAB NORMAL_TAB INACTIVE", "DEFAULT_GLASS_TAB NORMAL_TAB ACTIVE"}},
+        {"TAB_STYLE_ROUND_TR_BUTTON",
+         "GetTabBackground",
+         {"DEFAULT_GLASS_TAB LAST_TAB INACTIVE", "DEFAULT_GLASS_TAB LAST_TAB ACTIVE"}},
+        {"SYSTEM_STATUS_PANEL_BUTTON",
+         "GetButtonPixmap",
+         {"SYSTEM_STATUS_PANEL_BUTTON", "SYSTEM_STATUS_PANEL_BUTTON*ON*"}},
+        {"SYSTEM_STATUS_PANEL_FIRST_BUTTON",
+         "GetButtonPixmap",
+         {"SYSTEM_STATUS_PANEL_FIRST_BUTTON", "SYSTEM_STATUS_PANEL_FIRST_BUTTON*ON*"}},
+    };
+    for (const auto& family : families)
+    {
+        SCOPED_TRACE(family.style);
+        mRecorder.mRequests.clear();
+        const std::unique_ptr<cSwitchImages> images = Build(QSize(64, 30), family.style);
+        ASSERT_EQ(images->mNumberOfStates, 2);
+        std::vector<QString> names;
+        for (const auto& request : mRecorder.mRequests)
+        {
+            EXPECT_EQ(request.mOperation, family.operation);
+            EXPECT_EQ(request.mSize, QSize(64, 30));
+            if (names.empty() || names.back() != request.mStyle)
+                names.push_back(request.mStyle);
+        }
+        EXPECT_EQ(names, (std::vector<QString>{family.names[0], family.names[1]}));
+        for (UBYTE state = 0; state < 2; ++state)
+            EXPECT_FALSE(images->GetDisabledPixmap(state).isNull());
+    }
+}
+
+// Each pull-out direction of both families turns its file by the
+// direction's angle, the same in all six images of its two states.
+TEST_F(SwitchImageFactory, EveryPullOutDirectionTurnsItsFileByItsAngle)
+{
+    const struct
+    {
+        const char* style;
+        const char* file;
+        qreal angle;
+    } rows[] = {
+        {"PULLOUT_MENU_NORTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 180},
+        {"PULLOUT_MENU_SOUTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 0},
+        {"PULLOUT_MENU_EAST_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", -90},
+        {"PULLOUT_MENU_WEST_BUTTON", ":/Buttons/Form_Popup_Drag_Button.png", 90},
+        {"OPAQUE_PULLOUT_MENU_NORTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 180},
+        {"OPAQUE_PULLOUT_MENU_SOUTH_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 0},
+        {"OPAQUE_PULLOUT_MENU_EAST_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", -90},
+        {"OPAQUE_PULLOUT_MENU_WEST_BUTTON", ":/Buttons/Form_Popup_Drag_Button_Opaque.png", 90},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.style);
+        const QPixmap file(QString::fromLatin1(row.file));
+        ASSERT_EQ(file.size(), QSize(88, 21));
+        QTransform turn;
+        turn.rotate(row.angle);
+        const QImage expected = file.transformed(turn, Qt::FastTransformation).toImage();
+        const std::unique_ptr<cSwitchImages> images = Build(QSize(5, 5), row.style);
+        ASSERT_EQ(images->mNumberOfStates, 2);
+        for (UBYTE state = 0; state < 2; ++state)
+        {
+            EXPECT_EQ(images->GetUpPixmap(state).toImage(), expected) << int(state);
+            EXPECT_EQ(images->GetDownPixmap(state).toImage(), expected) << int(state);
+            EXPECT_EQ(images->GetDisabledPixmap(state).toImage(), expected) << int(state);
+        }
+    }
 }
 
 TEST_F(SwitchImageFactory, MomentaryGreenAsksForSixButtonNames)

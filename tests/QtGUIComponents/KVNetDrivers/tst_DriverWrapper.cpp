@@ -209,6 +209,26 @@ TEST_F(DriverWrapper, PostsAndRangesReachTheControlAndItsSubscribers)
     EXPECT_EQ(range.ReceivedWith(4096)[0].GetDataBufferUWORD(2), 400);
 }
 
+// The four link operations of the table: source and destination, own
+// method 4096 for values and 4098 for ranges, the caller's remove and
+// direction (never two-way for ranges), always synchronised.
+TEST_F(DriverWrapper, EveryLinkOperationMakesTheCommandOfTheTable)
+{
+    cLinkCommandRecorder recorder;
+    cUserControlDriverWrapper wrapper(&gFormatNoUnits, &mFader, "Linked", 0, 100, false, nullptr,
+                                      cUserControl::ABSOLUTE);
+    wrapper.Link("Remote", 0x1234, 1, true);
+    wrapper.ReverseLink("Remote", 0x1235, 0, false);
+    wrapper.LinkRange("Remote", 0x1236, 1);
+    wrapper.ReverseLinkRange("Remote", 0x1237, 0);
+    EXPECT_EQ(recorder.Lines(), (std::vector<std::string>{
+                                    "Remote 0x1234 -> Linked 0x1000 sync 1 remove 1 bidirectional 1",
+                                    "Linked 0x1000 -> Remote 0x1235 sync 1 remove 0 bidirectional 0",
+                                    "Remote 0x1236 -> Linked 0x1002 sync 1 remove 1 bidirectional 0",
+                                    "Linked 0x1002 -> Remote 0x1237 sync 1 remove 0 bidirectional 0",
+                                }));
+}
+
 TEST_F(DriverWrapper, NonLinearRefusesRangesAndPosts_AndNoDriverIgnoresEverything)
 {
     static const UWORD table[] = {0, 100, 400, 900};

@@ -64,6 +64,7 @@ TEST_F(FPSWidget, APlainStripSits200By10AtTheTopLeftAndItsObjectTicks)
         cFPSWidget unshown("Unshown FPS Widget", false);
         EXPECT_EQ(unshown.geometry(), QRect(0, 0, 200, 10));
         EXPECT_TRUE(unshown.testAttribute(Qt::WA_OpaquePaintEvent));
+        EXPECT_EQ(unshown.styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
     }
     auto strip = ShownStrip();
     EXPECT_EQ(strip->size(), QSize(200, 10));

@@ -108,6 +108,46 @@ protected:
 };
 } // namespace
 
+// Every property of the component's defaults table, as a new graph has it.
+TEST_F(KVNetPEQ, EveryPropertyStartsAtItsDefault)
+{
+    const double millimetre = Millimetre();
+    EXPECT_NEAR(mPEQ->property("dragPointRadius").toDouble(), 5 * millimetre, 0.01);
+    EXPECT_NEAR(mPEQ->property("thickLineWidth").toDouble(), 1.0 * millimetre, 0.01);
+    const struct
+    {
+        const char* mName;
+        QColor mColour;
+    } colours[] = {
+        {"grayFill", QColor::fromRgbF(0.5, 0.5, 0.5, 0.5)},
+        {"grayLine", QColor::fromRgbF(0.5, 0.5, 0.5, 1)},
+        {"combinedColor", QColor::fromRgbF(1, 1, 0, 1)},
+        {"combinedFillColor", QColor::fromRgbF(1, 1, 0, 0.5)},
+    };
+    for (const auto& colour : colours)
+        EXPECT_EQ(mPEQ->property(colour.mName).value<QColor>().rgba(), colour.mColour.rgba()) << colour.mName;
+    const struct
+    {
+        const char* mName;
+        bool mValue;
+    } flags[] = {
+        {"fillCurves", true},       {"drawScale", true},         {"overviewMode", false},
+        {"fillFromMin", false},     {"showDragHandles", true},   {"drawCombinedCurve", true},
+        {"singleSelection", false}, {"pinchWidthEnabled", true}, {"allowSizeChanges", true},
+        {"dragging", false},
+    };
+    for (const auto& flag : flags)
+    {
+        const QVariant value = mPEQ->property(flag.mName);
+        ASSERT_TRUE(value.isValid()) << flag.mName;
+        EXPECT_EQ(value.toBool(), flag.mValue) << flag.mName;
+    }
+    // The scale and the handles follow the overview mode.
+    mPEQ->setProperty("overviewMode", true);
+    EXPECT_FALSE(mPEQ->property("drawScale").toBool());
+    EXPECT_FALSE(mPEQ->property("showDragHandles").toBool());
+}
+
 TEST_F(KVNetPEQ, TapsSelectAndDeselect_ASmallMoveKeepsTheSelection)
 {
     EXPECT_EQ(Band(0)->graphDragPoint(), QPointF(Column(0), std::floor(mGraph->GetGraphPosFromGain(0))));

@@ -122,6 +122,73 @@ TEST(KeyCharSetsTest, Sets_HaveTheirRowsAndKeys)
     }
 }
 
+// Every key of every set, its four positions written out (a blank for no
+// character): second label, plain, caps lock, shift.
+TEST(KeyCharSetsTest, EveryKeyOfEverySetGivesItsCharacters)
+{
+    const std::vector<std::vector<std::vector<std::string>>> sets = {
+        // Set 0
+        {
+            {"~``~", "!11!", "@22@", "#33#", "$44$", "%55%", "^66^", "&77&", "*88*", "(99(", ")00)", "_--_", "+==+"},
+            {" qQQ", " wWW", " eEE", " rRR", " tTT", " yYY", " uUU", " iII", " oOO", " pPP", "{[[{", "}]]}", "?//?"},
+            {" aAA", " sSS", " dDD", " fFF", " gGG", " hHH", " jJJ", " kKK", " lLL", ":;;:", "\"''\""},
+            {" zZZ", " xXX", " cCC", " vVV", " bBB", " nNN", " mMM", "<,,<", ">..>", "|\\\\|"},
+        },
+        // Set 1
+        {
+            {"    ", " 11 ", " 22 ", " 33 ", " 44 ", " 55 ", " 66 ", " 77 ", " 88 ", " 99 ", " 00 ", "_--_", "+==+"},
+            {" qQQ", " wWW", " eEE", " rRR", " tTT", " yYY", " uUU", " iII", " oOO", " pPP", "{[[{", "}]]}", "    "},
+            {" aAA", " sSS", " dDD", " fFF", " gGG", " hHH", " jJJ", " kKK", " lLL", "    ", "    "},
+            {" zZZ", " xXX", " cCC", " vVV", " bBB", " nNN", " mMM", "    ", "    ", "    "},
+        },
+        // Set 2
+        {
+            {"    ", " 11 ", " 22 ", " 33 ", " 44 ", " 55 ", " 66 ", " 77 ", " 88 ", " 99 ", " 00 ", "    ", "    "},
+            {" qQQ", " wWW", " eEE", " rRR", " tTT", " yYY", " uUU", " iII", " oOO", " pPP", "    ", "    ", "    "},
+            {" aAA", " sSS", " dDD", " fFF", " gGG", " hHH", " jJJ", " kKK", " lLL", "    ", "    "},
+            {" zZZ", " xXX", " cCC", " vVV", " bBB", " nNN", " mMM", "    ", "    ", "    "},
+        },
+        // Set 3
+        {
+            {" `  ", "!11!", " 22 ", "#33#", "$44$", "%55%", "^66^", "&77&", "*88*", "(99(", ")00)", "_--_", "+==+"},
+            {" qQQ", " wWW", " eEE", " rRR", " tTT", " yYY", " uUU", " iII", " oOO", " pPP", "{[[{", "}]]}", "?//?"},
+            {" aAA", " sSS", " dDD", " fFF", " gGG", " hHH", " jJJ", " kKK", " lLL", ":;;:", "\"''\""},
+            {" zZZ", " xXX", " cCC", " vVV", " bBB", " nNN", " mMM", "<,,<", ">..>", "|  |"},
+        },
+        // Set 4
+        {
+            {" 00 ", " 11 ", " 22 ", " 33 ", " 44 "},
+            {" 55 ", " 66 ", " 77 ", " 88 ", " 99 "},
+        },
+        // Set 5
+        {
+            {" 00 ", " 11 ", " 22 ", " 33 "},
+            {" 44 ", " 55 ", " 66 ", " 77 "},
+            {" 88 ", " 99 ", " AAA", " BBB"},
+            {" CCC", " DDD", " EEE", " FFF"},
+        },
+    };
+    cTraceCapture trace;
+    for (int set = 0; set < 6; ++set)
+    {
+        const sCharSet* charSet = cKeyCharSets::GetCharSet(eCharSet(set));
+        ASSERT_EQ(charSet->mNumberOfRows, sets[set].size()) << "set " << set;
+        for (size_t row = 0; row < sets[set].size(); ++row)
+        {
+            ASSERT_EQ(charSet->mButtonsInRow[row], sets[set][row].size()) << "set " << set << " row " << row;
+            for (size_t key = 0; key < sets[set][row].size(); ++key)
+                for (UBYTE position = 0; position < 4; ++position)
+                {
+                    const char expected = sets[set][row][key][position];
+                    EXPECT_EQ(cKeyCharSets::GetChar(eCharSet(set), UBYTE(row), UBYTE(key), position),
+                              expected == ' ' ? 0 : expected)
+                        << "set " << set << " row " << row << " key " << key << " position " << int(position);
+                }
+        }
+    }
+    EXPECT_FALSE(trace.Contains("ERROR")) << trace.Printed();
+}
+
 TEST(KeyCharSetsTest, GetCharSet_OutOfRange_TracesAndGivesLettersAndDigits)
 {
     cTraceCapture trace;
