@@ -253,8 +253,8 @@ TEST_F(FXBandPanelTables, TheMultibandPanelsPlaceEveryWidgetAsDesigned)
         const int fourCrossovers[] = {210, 357, 503};
         const int threeCrossovers[] = {267, 448};
         for (int c = 0; c < p->GetCrossoverCount(); ++c)
-            ExpectPlaces({{p->mCrossoverControl[c], four ? fourCrossovers[c] : threeCrossovers[c], 5, 65, 27,
-                           "crossover"}});
+            ExpectPlaces(
+                {{p->mCrossoverControl[c], four ? fourCrossovers[c] : threeCrossovers[c], 5, 65, 27, "crossover"}});
         DeletePanel();
     }
 }
@@ -338,8 +338,7 @@ void ExpectEntries(const T* entries, int count, std::initializer_list<int> expec
     }
 }
 
-void ExpectLegends(const sGraphLegend* legends, int count,
-                   std::initializer_list<std::pair<int, const char*>> expected)
+void ExpectLegends(const sGraphLegend* legends, int count, std::initializer_list<std::pair<int, const char*>> expected)
 {
     ASSERT_EQ(count, int(expected.size()));
     int i = 0;
@@ -356,11 +355,17 @@ void ExpectLegends(const sGraphLegend* legends, int count,
 // scale with legends, the multiband style (fresh and kept) and grid.
 TEST_F(FXBandPanelTables, TheGraphRecordsCarryTheirDesignedLinesLegendsAndColours)
 {
-    ExpectStyle(FXBandGraphRecords::DynEQStyle(),
-                {0, 3, 1, 0, QColor(0, 112, 0, 255), QColor(0, 160, 80, 255), QColor(0, 0, 0, 255),
-                 QColor(230, 230, 230, 255)},
-                cFontManager::Instance()->mScaledFont10);
-    const sStyleRow mbc = {0, 3, 1, 0, QColor(85, 85, 85, 255), QColor(125, 125, 125, 255), QColor(0, 0, 0, 255),
+    ExpectStyle(
+        FXBandGraphRecords::DynEQStyle(),
+        {0, 3, 1, 0, QColor(0, 112, 0, 255), QColor(0, 160, 80, 255), QColor(0, 0, 0, 255), QColor(230, 230, 230, 255)},
+        cFontManager::Instance()->mScaledFont10);
+    const sStyleRow mbc = {0,
+                           3,
+                           1,
+                           0,
+                           QColor(85, 85, 85, 255),
+                           QColor(125, 125, 125, 255),
+                           QColor(0, 0, 0, 255),
                            QColor(145, 145, 145, 255)};
     ExpectStyle(FXBandGraphRecords::MBCStyle(), mbc, cFontManager::Instance()->mScaledFont8);
     ExpectStyle(FXBandGraphRecords::KeptMBCStyle(), mbc, cFontManager::Instance()->mScaledFont8);
