@@ -1,6 +1,7 @@
-// The FX rack page's designed places, read off one built page at unit scale:
-// the title, tap tempo, front/back buttons, unit button strip, library and
-// panels, and the bottom panels of the selected unit with their texts.
+// The FX rack page's designed tables, read off one built page at unit scale:
+// the places of the title, tap tempo, front/back buttons, unit button strip,
+// library and panels, the bottom panels of the selected unit with their
+// texts, and the names of the direct outputs' source points.
 
 #include "FXFormFixture.h"
 
@@ -21,7 +22,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace FXFormLayoutTest
+namespace FXFormTablesTest
 {
 struct sDesignedRect
 {
@@ -56,15 +57,15 @@ const cSwitchWidget* SwitchLabelled(const QWidget* page, const char* text)
             return button;
     return nullptr;
 }
-} // namespace FXFormLayoutTest
+} // namespace FXFormTablesTest
 
-class FXFormLayout : public cFXFormFixture
+class FXFormTables : public cFXFormFixture
 {
 };
 
-TEST_F(FXFormLayout, ThePageTitleButtonsStripAndLibraryStandAsDesigned)
+TEST_F(FXFormTables, ThePageTitleButtonsStripAndLibraryStandAsDesigned)
 {
-    using namespace FXFormLayoutTest;
+    using namespace FXFormTablesTest;
     cFXForm* page = BuildPage();
     const cTitleToolbar* title = page->findChild<cTitleToolbar*>();
     const cFlickableScrollArea* scroll = page->findChild<cFlickableScrollArea*>();
@@ -97,9 +98,9 @@ TEST_F(FXFormLayout, ThePageTitleButtonsStripAndLibraryStandAsDesigned)
     EXPECT_NE(TextUnder(component, "Global Tap Tempo"), nullptr);
 }
 
-TEST_F(FXFormLayout, TheBottomPanelsAndTheirWidgetsStandAsDesigned)
+TEST_F(FXFormTables, TheBottomPanelsAndTheirWidgetsStandAsDesigned)
 {
-    using namespace FXFormLayoutTest;
+    using namespace FXFormTablesTest;
     cFXForm* page = BuildPage();
     const cFXForm::sBottomView v = page->BottomView(0);
     ExpectRects({
@@ -140,4 +141,23 @@ TEST_F(FXFormLayout, TheBottomPanelsAndTheirWidgetsStandAsDesigned)
          v.mReturnPanel->findChildren<cLabeledComponent*>(QString(), Qt::FindDirectChildrenOnly))
         labelled.append(c->geometry());
     EXPECT_TRUE(labelled.contains(QRect(98, 110, 40, 47)));
+}
+
+// Every source point of the direct outputs, by the value the engine reports,
+// named in every unit's send panel; a value past the table names nothing.
+TEST_F(FXFormTables, TheDirectOutputsSourcePointsAreNamedInTheSendPanels)
+{
+    cFXForm* page = BuildPage();
+    const char* const names[] = {"Post Preamp", "Post LPF",  "Post Gate",      "Post Ins A Ret",
+                                 "Post PEQ",    "Post Comp", "Post Ins B Ret", "Post Delay"};
+    for (int value = 0; value < 8; ++value)
+    {
+        page->DirectOutSource(UBYTE(value));
+        for (int unit : {0, 15})
+            EXPECT_EQ(page->BottomView(unit).mDirectOutSource->GetText().toStdString(),
+                      std::string("Source: ") + names[value])
+                << value;
+    }
+    page->DirectOutSource(8);
+    EXPECT_EQ(page->BottomView(0).mDirectOutSource->GetText().toStdString(), "Source: ");
 }
