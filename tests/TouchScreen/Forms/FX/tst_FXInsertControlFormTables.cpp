@@ -4,6 +4,8 @@
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelWorld.h"
 
+#include "TestSupport/WidgetPlaces.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
@@ -29,24 +31,6 @@ const cTextDisplay* Text(const QWidget* parent, const char* text, int skip = 0)
         if (display->GetText() == QString::fromLatin1(text) && skip-- == 0)
             return display;
     return nullptr;
-}
-
-struct sRow
-{
-    const QWidget* mWidget;
-    QRect mRect;
-    bool mShown;
-    const char* mWhat;
-};
-
-void ExpectRows(std::initializer_list<sRow> rows)
-{
-    for (const sRow& row : rows)
-    {
-        ASSERT_NE(row.mWidget, nullptr) << row.mWhat;
-        EXPECT_EQ(row.mWidget->geometry(), row.mRect) << row.mWhat;
-        EXPECT_EQ(!row.mWidget->isHidden(), row.mShown) << row.mWhat;
-    }
 }
 
 // The places of the meters directly under the panel, in creation order.
@@ -87,13 +71,15 @@ TEST_F(FXInsertControlFormTables, EveryPanelAndWidgetStandsWhereTheStripIsDesign
     {
         SCOPED_TRACE(unitView);
         cFXInsertControlForm* s = Make(unitView);
-        ExpectRows({
-            {s->GetInsertPanel(), QRect(0, 0, 134, 162), !unitView, "insert panel"},
-            {s->GetFXUnitPanel(), QRect(0, 0, 134, 162), unitView, "FX-unit panel"},
-            {s->GetSendPanel(), QRect(139, 0, 133, 162), true, "send panel"},
-            {s->GetOutputPanel(), QRect(277, 0, 81, 162), true, "output panel"},
-            {s->GetWetDryPanel(), QRect(363, 0, 133, 162), true, "wet/dry panel"},
-            {s->GetReturnPanel(), QRect(501, 0, 133, 162), true, "return panel"},
+        ExpectWidgetPlaces({
+            {s->GetInsertPanel(), QRect(0, 0, 134, 162), "insert panel",
+             unitView ? sWidgetPlace::HIDDEN : sWidgetPlace::SHOWN},
+            {s->GetFXUnitPanel(), QRect(0, 0, 134, 162), "FX-unit panel",
+             unitView ? sWidgetPlace::SHOWN : sWidgetPlace::HIDDEN},
+            {s->GetSendPanel(), QRect(139, 0, 133, 162), "send panel", sWidgetPlace::SHOWN},
+            {s->GetOutputPanel(), QRect(277, 0, 81, 162), "output panel", sWidgetPlace::SHOWN},
+            {s->GetWetDryPanel(), QRect(363, 0, 133, 162), "wet/dry panel", sWidgetPlace::SHOWN},
+            {s->GetReturnPanel(), QRect(501, 0, 133, 162), "return panel", sWidgetPlace::SHOWN},
         });
     }
     cFXInsertControlForm* s = Make(false);
@@ -103,26 +89,26 @@ TEST_F(FXInsertControlFormTables, EveryPanelAndWidgetStandsWhereTheStripIsDesign
     const QWidget* output = s->GetOutputPanel();
     const QWidget* wetDry = s->GetWetDryPanel();
     const QWidget* ret = s->GetReturnPanel();
-    ExpectRows({
-        {Text(insert, "Insert"), QRect(5, 3, 124, 18), true, "Insert"},
-        {s->GetFirstSourceName(), QRect(5, 21, 124, 18), true, "first source"},
-        {Text(insert, "Second Name"), QRect(5, 84, 124, 18), true, "Second Name"},
-        {s->GetInSwitch(), QRect(39, 45, 55, 30), true, "in"},
-        {s->GetSecondInSwitch(), QRect(39, 112, 55, 30), true, "second in"},
-        {s->GetInsertStatus(), QRect(5, 110, 124, 18), true, "status"},
-        {Text(unit, "FX Unit: "), QRect(5, 3, 124, 18), true, "FX Unit: "},
-        {s->GetDualMonoSide(), QRect(5, 33, 124, 18), true, "side"},
-        {s->GetProgramName(), QRect(5, 63, 124, 18), false, "program name"},
-        {Text(send, "Insert"), QRect(5, 62, 73, 18), true, "send Insert"},
-        {Text(send, "Send"), QRect(5, 80, 73, 18), true, "Send"},
-        {Text(output, "FX Unit"), QRect(5, 3, 71, 18), true, "output FX Unit"},
-        {Text(output, "Output"), QRect(5, 23, 71, 16), true, "Output"},
-        {s->GetPEQPanel(), QRect(11, 64, 59, 34), true, "PEQ frame"},
-        {Text(wetDry, "Dry / Wet")->parentWidget(), QRect(5, 45, 123, 70), false, "Dry / Wet"},
-        {Text(wetDry, "Dry")->parentWidget(), QRect(31, 10, 71, 65), true, "Dry"},
-        {Text(wetDry, "Wet")->parentWidget(), QRect(31, 85, 71, 65), true, "Wet"},
-        {Text(ret, "Insert"), QRect(5, 62, 73, 18), true, "return Insert"},
-        {Text(ret, "Return"), QRect(5, 80, 73, 18), true, "Return"},
+    ExpectWidgetPlaces({
+        {Text(insert, "Insert"), QRect(5, 3, 124, 18), "Insert", sWidgetPlace::SHOWN},
+        {s->GetFirstSourceName(), QRect(5, 21, 124, 18), "first source", sWidgetPlace::SHOWN},
+        {Text(insert, "Second Name"), QRect(5, 84, 124, 18), "Second Name", sWidgetPlace::SHOWN},
+        {s->GetInSwitch(), QRect(39, 45, 55, 30), "in", sWidgetPlace::SHOWN},
+        {s->GetSecondInSwitch(), QRect(39, 112, 55, 30), "second in", sWidgetPlace::SHOWN},
+        {s->GetInsertStatus(), QRect(5, 110, 124, 18), "status", sWidgetPlace::SHOWN},
+        {Text(unit, "FX Unit: "), QRect(5, 3, 124, 18), "FX Unit: ", sWidgetPlace::SHOWN},
+        {s->GetDualMonoSide(), QRect(5, 33, 124, 18), "side", sWidgetPlace::SHOWN},
+        {s->GetProgramName(), QRect(5, 63, 124, 18), "program name", sWidgetPlace::HIDDEN},
+        {Text(send, "Insert"), QRect(5, 62, 73, 18), "send Insert", sWidgetPlace::SHOWN},
+        {Text(send, "Send"), QRect(5, 80, 73, 18), "Send", sWidgetPlace::SHOWN},
+        {Text(output, "FX Unit"), QRect(5, 3, 71, 18), "output FX Unit", sWidgetPlace::SHOWN},
+        {Text(output, "Output"), QRect(5, 23, 71, 16), "Output", sWidgetPlace::SHOWN},
+        {s->GetPEQPanel(), QRect(11, 64, 59, 34), "PEQ frame", sWidgetPlace::SHOWN},
+        {Text(wetDry, "Dry / Wet")->parentWidget(), QRect(5, 45, 123, 70), "Dry / Wet", sWidgetPlace::HIDDEN},
+        {Text(wetDry, "Dry")->parentWidget(), QRect(31, 10, 71, 65), "Dry", sWidgetPlace::SHOWN},
+        {Text(wetDry, "Wet")->parentWidget(), QRect(31, 85, 71, 65), "Wet", sWidgetPlace::SHOWN},
+        {Text(ret, "Insert"), QRect(5, 62, 73, 18), "return Insert", sWidgetPlace::SHOWN},
+        {Text(ret, "Return"), QRect(5, 80, 73, 18), "Return", sWidgetPlace::SHOWN},
     });
     EXPECT_EQ(s->GetProgramName()->GetText().toStdString(), "Insert");
     for (const QWidget* level : {Text(wetDry, "Dry")->parentWidget(), Text(wetDry, "Wet")->parentWidget()})

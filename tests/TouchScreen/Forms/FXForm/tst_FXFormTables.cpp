@@ -5,6 +5,8 @@
 
 #include "FXFormFixture.h"
 
+#include "TestSupport/WidgetPlaces.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/Scrolling/cFlickableScrollArea.h"
@@ -24,22 +26,6 @@
 
 namespace FXFormTablesTest
 {
-struct sDesignedRect
-{
-    const QWidget* mWidget;
-    QRect mRect;
-    const char* mWhat;
-};
-
-void ExpectRects(std::initializer_list<sDesignedRect> rows)
-{
-    for (const sDesignedRect& row : rows)
-    {
-        ASSERT_NE(row.mWidget, nullptr) << row.mWhat;
-        EXPECT_EQ(row.mWidget->geometry(), row.mRect) << row.mWhat;
-    }
-}
-
 // The text display directly under parent that shows the text; null when none does.
 const cTextDisplay* TextUnder(const QWidget* parent, const char* text)
 {
@@ -71,7 +57,7 @@ TEST_F(FXFormTables, ThePageTitleButtonsStripAndLibraryStandAsDesigned)
     const cFlickableScrollArea* scroll = page->findChild<cFlickableScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     const QWidget* strip = page->GetButton(0)->parentWidget();
-    ExpectRects({
+    ExpectWidgetPlaces({
         {title, QRect(0, 0, 115, 36), "title"},
         {SwitchLabelled(page, "Front Panel"), QRect(508, 4, 110, 30), "Front Panel"},
         {SwitchLabelled(page, "Back Panel"), QRect(622, 4, 110, 30), "Back Panel"},
@@ -103,7 +89,7 @@ TEST_F(FXFormTables, TheBottomPanelsAndTheirWidgetsStandAsDesigned)
     using namespace FXFormTablesTest;
     cFXForm* page = BuildPage();
     const cFXForm::sBottomView v = page->BottomView(0);
-    ExpectRects({
+    ExpectWidgetPlaces({
         {v.mSendPanel, QRect(145, 428, 218, 162), "send panel"},
         {v.mOutputPanel, QRect(368, 428, 80, 162), "output panel"},
         {v.mReturnPanel, QRect(453, 428, 218, 162), "return panel"},
