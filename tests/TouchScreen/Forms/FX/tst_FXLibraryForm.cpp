@@ -2,7 +2,8 @@
 // which mirrors a "Library File Manager" in this process: no unit disabling
 // everything, the target, the popup's two outlines, Store New (empty,
 // existing, new), recall, the question kept to its unit, and the surface's
-// key while the form is hidden.
+// key while the form is hidden; and its designed buttons, lists, classes and
+// messages.
 
 #include "../cFormsWorldFixture.h"
 #include "../cLibraryStoreWorld.h"
@@ -11,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
@@ -20,6 +22,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
@@ -245,4 +248,93 @@ TEST_P(FXLibraryForm, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBac
     mLibrary->LibrariesChanged();
     EXPECT_EQ(mLibrary->GetSelectedKey(), alpha);
     EXPECT_EQ(Enabled(), (QList<bool>{true, true, true}));
+}
+
+// The designed table of the form: its buttons' places and labels, the lists'
+// places, the class list's entries in order, and every message's title, text
+// and buttons.
+TEST_P(FXLibraryForm, ItsButtonsListsClassesAndMessagesAreAsDesigned)
+{
+    mLibrary->SetFXUnit(0);
+    const auto scaled = [](int x, int y, int w, int h) { return cZEMScreenScaling::GetScaledGeometry(x, y, w, h); };
+    const struct
+    {
+        const QWidget* mWidget;
+        QRect mRect;
+        const char* mLabel; // null: a list
+    } places[] = {
+        {mLibrary->GetLibrarySwitch(), scaled(10, 30, 110, 30), "Library"},
+        {mLibrary->GetStoreNewButton(), scaled(10, 100, 110, 30), "Store New"},
+        {mLibrary->GetFactoryButton(), scaled(10, 20, 110, 30), "Factory"},
+        {mLibrary->GetUserUSBButton(), scaled(10, 70, 110, 30), "User/USB"},
+        {mLibrary->GetRecallButton(), scaled(10, 167, 110, 30), "Recall"},
+        {mLibrary->GetOverwriteButton(), scaled(10, 227, 110, 30), "Overwrite"},
+        {mLibrary->GetClassList(), scaled(137, 4, 200, 432), nullptr},
+        {mLibrary->GetFactoryList(0), scaled(341, 4, 200, 432), nullptr},
+        {mLibrary->GetFactoryList(19), scaled(341, 4, 200, 432), nullptr},
+        {mLibrary->GetUserUSBList(), scaled(137, 4, 200, 432), nullptr},
+    };
+    for (const auto& place : places)
+    {
+        ASSERT_NE(place.mWidget, nullptr);
+        EXPECT_EQ(place.mWidget->geometry(), place.mRect) << (place.mLabel ? place.mLabel : "list");
+        if (place.mLabel != nullptr)
+            EXPECT_EQ(static_cast<const cSwitchWidget*>(place.mWidget)->GetLabelText().toStdString(), place.mLabel);
+    }
+    EXPECT_EQ(mLibrary->GetButtonPanel()->parentWidget(), mLibrary);
+    mLibrary->GetLibrarySwitch()->SetState(1);
+    EXPECT_EQ(mLibrary->GetLibrarySwitch()->GetLabelText().toStdString(), "Exit Library");
+    mLibrary->GetLibrarySwitch()->SetState(0);
+
+    const char* const classes[] = {"Reverbs",
+                                   "Stereo Tap Delay",
+                                   "Bucket Brigade",
+                                   "Echo",
+                                   "ADT",
+                                   "Chorus",
+                                   "Flange",
+                                   "Phaser",
+                                   "Symphonic",
+                                   "Sub Harmonics",
+                                   "Gated Verb",
+                                   "Pitch Shift",
+                                   "Rotary Speaker",
+                                   "De-Esser",
+                                   "Dynamic EQ",
+                                   "Multi Band Comp 3",
+                                   "Multi Band Comp 4",
+                                   "Transient Controller",
+                                   "Dimension Chorus",
+                                   "Empty Rack"};
+    ASSERT_EQ(mLibrary->GetClassList()->GetNumberOfItems(), 20);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(i).toStdString(), classes[i]) << i;
+
+    struct sMessage
+    {
+        const cPopupMessage* mPopup;
+        const char* mTitle;
+        QStringList mLines;
+        QStringList mButtons;
+    };
+    mLibrary->UserUSBButtonClicked();
+    mLibrary->OverwriteButtonClicked();
+    const sMessage messages[] = {
+        {mLibrary->GetRecallErrorPopup(), "Recall FX Error", {"Select a library"}, {"OK"}},
+        {mLibrary->GetOverwriteErrorPopup(), "Overwrite FX Error", {"Select a library"}, {"OK"}},
+        {mLibrary->GetEmptyNamePopup(), "Empty Name", {"Please enter a name"}, {"OK"}},
+        {mLibrary->GetMemoryErrorPopup(), "Memory Error", {"Out of library memory"}, {"OK"}},
+        {mLibrary->GetConfirmOverwritePopup(),
+         "Overwrite Library?",
+         {"hall will lose old settings.", "Continue?"},
+         {"Yes", "No"}},
+    };
+    for (const sMessage& m : messages)
+    {
+        SCOPED_TRACE(m.mTitle);
+        ASSERT_NE(m.mPopup, nullptr);
+        EXPECT_EQ(PopupTexts::Title(m.mPopup).toStdString(), m.mTitle);
+        EXPECT_EQ(PopupTexts::Lines(m.mPopup), m.mLines);
+        EXPECT_EQ(PopupTexts::ButtonLabels(m.mPopup), m.mButtons);
+    }
 }
