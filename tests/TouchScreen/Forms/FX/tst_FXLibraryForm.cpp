@@ -19,6 +19,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -286,29 +287,13 @@ TEST_P(FXLibraryForm, ItsButtonsListsClassesAndMessagesAreAsDesigned)
     EXPECT_EQ(mLibrary->GetLibrarySwitch()->GetLabelText().toStdString(), "Exit Library");
     mLibrary->GetLibrarySwitch()->SetState(0);
 
-    const char* const classes[] = {"Reverbs",
-                                   "Stereo Tap Delay",
-                                   "Bucket Brigade",
-                                   "Echo",
-                                   "ADT",
-                                   "Chorus",
-                                   "Flange",
-                                   "Phaser",
-                                   "Symphonic",
-                                   "Sub Harmonics",
-                                   "Gated Verb",
-                                   "Pitch Shift",
-                                   "Rotary Speaker",
-                                   "De-Esser",
-                                   "Dynamic EQ",
-                                   "Multi Band Comp 3",
-                                   "Multi Band Comp 4",
-                                   "Transient Controller",
-                                   "Dimension Chorus",
-                                   "Empty Rack"};
-    ASSERT_EQ(mLibrary->GetClassList()->GetNumberOfItems(), 20);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(i).toStdString(), classes[i]) << i;
+    // The class list shows the FX classes in their table's order (the table
+    // itself is pinned with the unit types), "Reverbs" first, "Empty Rack" last.
+    ASSERT_EQ(mLibrary->GetClassList()->GetNumberOfItems(), cNumFXClassTypes);
+    for (int i = 0; i < cNumFXClassTypes; ++i)
+        EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(i), gFXClassTypes[i].ClassName()) << i;
+    EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(0).toStdString(), "Reverbs");
+    EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(19).toStdString(), "Empty Rack");
 
     struct sMessage
     {
