@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/DriverNamed.h"
 #include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
@@ -828,4 +829,43 @@ TEST_P(OctiveControlForm, TheFrameAndBothPagesPlaceTheirWidgetsAsDesigned)
             {f->GetDynEQBlock(b), S(1, 1, 155, 197), "dynamic-EQ block"},
         });
     }
+}
+
+// Every unit-parameter control of both pages and the frame is driven by the
+// driver named for its point, over the words of its type.
+TEST_P(OctiveControlFormBehaviour, EveryParameterDriverIsNamedForItsPointAndTakesItsTypesWords)
+{
+    tForm* f = Make(0);
+    struct sRange
+    {
+        int mFirst, mLast; // parameter points
+        UWORD mLower, mUpper;
+    };
+    const sRange ranges[] = {
+        {0, 0, 32648, 32888},   // master trim
+        {1, 4, 31296, 33344},   // multiband thresholds
+        {5, 8, 32768, 32784},   // multiband band in
+        {9, 12, 32708, 32948},  // gains
+        {13, 16, 32768, 33600}, // ratios
+        {17, 19, 10699, 55921}, // crossovers
+        {20, 20, 32768, 32800}, // slope
+        {21, 21, 32768, 32848}, // type
+        {22, 22, 32768, 32784}, // soft knee
+        {23, 26, 14759, 32633}, // attacks
+        {27, 30, 27996, 37541}, // releases
+        {31, 34, 32768, 33280}, // widths
+        {35, 38, 15307, 55921}, // frequencies
+        {39, 42, 0, 108},       // cut/boost
+        {43, 46, 31168, 33344}, // dynamic-EQ thresholds
+        {47, 50, 32768, 32784}, // above/below
+        {51, 54, 32768, 32784}, // dynamic-EQ releases
+        {55, 58, 32768, 32784}, // dynamic-EQ band in
+        {59, 59, 32768, 32784}, // bypass
+    };
+    for (const sRange& r : ranges)
+        for (int point = r.mFirst; point <= r.mLast; ++point)
+            ExpectDriverRange(f, std::string(f->GetName()) + " Dyn ParamControl " + std::to_string(point + 1), r.mLower,
+                              r.mUpper);
+    ExpectDriverRange(f, std::string(f->GetName()) + " Octive Link TFT Control", 0, 65535);
+    ExpectDriverRange(f, std::string(f->GetName()) + " Octive Rel TFT Control", 0, 65535);
 }
