@@ -12,7 +12,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
-#include "TestSupport/PopupTexts.h"
+#include "TestSupport/PopupMessageTable.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
@@ -295,16 +295,9 @@ TEST_P(FXLibraryForm, ItsButtonsListsClassesAndMessagesAreAsDesigned)
     EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(0).toStdString(), "Reverbs");
     EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(19).toStdString(), "Empty Rack");
 
-    struct sMessage
-    {
-        const cPopupMessage* mPopup;
-        const char* mTitle;
-        QStringList mLines;
-        QStringList mButtons;
-    };
     mLibrary->UserUSBButtonClicked();
     mLibrary->OverwriteButtonClicked();
-    const sMessage messages[] = {
+    ExpectPopupMessages({
         {mLibrary->GetRecallErrorPopup(), "Recall FX Error", {"Select a library"}, {"OK"}},
         {mLibrary->GetOverwriteErrorPopup(), "Overwrite FX Error", {"Select a library"}, {"OK"}},
         {mLibrary->GetEmptyNamePopup(), "Empty Name", {"Please enter a name"}, {"OK"}},
@@ -313,13 +306,5 @@ TEST_P(FXLibraryForm, ItsButtonsListsClassesAndMessagesAreAsDesigned)
          "Overwrite Library?",
          {"hall will lose old settings.", "Continue?"},
          {"Yes", "No"}},
-    };
-    for (const sMessage& m : messages)
-    {
-        SCOPED_TRACE(m.mTitle);
-        ASSERT_NE(m.mPopup, nullptr);
-        EXPECT_EQ(PopupTexts::Title(m.mPopup).toStdString(), m.mTitle);
-        EXPECT_EQ(PopupTexts::Lines(m.mPopup), m.mLines);
-        EXPECT_EQ(PopupTexts::ButtonLabels(m.mPopup), m.mButtons);
-    }
+    });
 }
