@@ -805,3 +805,66 @@ TEST_P(CompressorForm, TheModelPanelsPlaceAndNameTheirControlsAsDesigned)
     for (const QWidget* sw : {opto.mBurnSwitch, opto.mTransientSwitch})
         EXPECT_EQ(sw->size(), QSize(56, 50));
 }
+
+// The 76 panel's controls: where each stands, the object names it gives them
+// and the names of their drivers.
+TEST_P(CompressorForm, The76PanelPlacesAndNamesItsControlsAsDesigned)
+{
+    Show(0);
+    const eForm::s76& p = mComp->Panel76();
+    const struct
+    {
+        const QWidget* mWidget;
+        QRect mDesign; // an empty size: the place only
+        const char* mObjectName;
+    } places[] = {
+        {p.mInput, {22, 129, 0, 0}, nullptr},
+        {p.mOutput, {183, 129, 0, 0}, nullptr},
+        {p.mAttack, {340, 59, 0, 0}, nullptr},
+        {p.mRelease, {340, 174, 0, 0}, nullptr},
+        {p.mInputLegend, {72, 266, 0, 0}, nullptr},
+        {p.mOutputLegend, {224, 266, 0, 0}, nullptr},
+        {p.mAttackLegend, {365, 48, 0, 0}, nullptr},
+        {p.mReleaseLegend, {360, 276, 0, 0}, nullptr},
+        {p.mRatioButtons[0], {464, 70, 67, 45}, "Amplifier76Switch20"},
+        {p.mRatioButtons[1], {464, 115, 67, 45}, "Amplifier76Switch12"},
+        {p.mRatioButtons[2], {464, 160, 67, 45}, "Amplifier76Switch8"},
+        {p.mRatioButtons[3], {464, 205, 67, 45}, "Amplifier76Switch4"},
+        {p.mRatioButtons[4], {464, 205, 67, 45}, "Amplifier76SwitchAll"},
+        {p.mAllOn, {464, 70, 0, 0}, nullptr},
+        {p.mAllOff, {464, 264, 0, 0}, nullptr},
+        {p.mHitAreas[0], {464, 70, 67, 45}, nullptr},
+        {p.mHitAreas[1], {464, 115, 67, 45}, nullptr},
+        {p.mHitAreas[2], {464, 160, 67, 45}, nullptr},
+        {p.mHitAreas[3], {464, 205, 67, 45}, nullptr},
+        {p.mHitAreas[4], {464, 264, 65, 45}, nullptr},
+        {p.mMeterButtons[0], {580, 208, 49, 45}, "Amplifier76GRSwitch"},
+        {p.mMeterButtons[1], {629, 208, 49, 45}, "Amplifier76OutSwitch"},
+        {p.mMeterButtons[2], {678, 208, 49, 45}, "Amplifier76OutPlus8Switch"},
+        {p.mABSwitch, {616, 267, 65, 44}, nullptr}, // renamed by its driver
+        {p.mMeterWindow, {559, 73, 0, 0}, nullptr},
+        {p.mGainReductionNeedle, {19, 28, 0, 0}, nullptr},
+        {p.mOutputNeedle, {19, 28, 0, 0}, nullptr},
+        {p.mOutputPlus8Needle, {19, 28, 0, 0}, nullptr},
+    };
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE(place.mObjectName != nullptr ? place.mObjectName : "");
+        ASSERT_NE(place.mWidget, nullptr) << place.mDesign.x() << "," << place.mDesign.y();
+        EXPECT_EQ(place.mWidget->pos(), ScaledAt(place.mDesign.x(), place.mDesign.y()))
+            << place.mDesign.x() << "," << place.mDesign.y();
+        if (Scale() == 1.0 && !place.mDesign.size().isEmpty())
+            EXPECT_EQ(place.mWidget->size(), place.mDesign.size()) << place.mDesign.x() << "," << place.mDesign.y();
+        if (place.mObjectName != nullptr)
+            EXPECT_EQ(place.mWidget->objectName().toStdString(), place.mObjectName);
+    }
+    EXPECT_EQ(DriverName(p.mInputDriver), "Comp Amplifier 76 Input Rotary");
+    EXPECT_EQ(DriverName(p.mOutputDriver), "Comp Amplifier 76 Output Rotary");
+    EXPECT_EQ(DriverName(p.mAttackDriver), "Comp Amplifier 76 Attack Rotary");
+    EXPECT_EQ(DriverName(p.mReleaseDriver), "Comp Amplifier 76 Release Rotary");
+    EXPECT_EQ(DriverName(p.mABDriver), "Comp Amplifier 76 AB Switch");
+    EXPECT_EQ(DriverName(p.mRatioDriver), "Comp Amplifier 76 Ratio Switch");
+    EXPECT_EQ(MeterName(p.mGainReductionDriver), "Comp Amplifier 76 GR Meter");
+    EXPECT_EQ(MeterName(p.mOutputNeedleDriver), "Comp Amplifier 76 Output Meter");
+    EXPECT_EQ(MeterName(p.mOutputPlus8Driver), "Comp Amplifier 76 Output Plus 8 Meter");
+}
