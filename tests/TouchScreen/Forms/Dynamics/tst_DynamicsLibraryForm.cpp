@@ -6,6 +6,7 @@
 #include "../cFormsWorldFixture.h"
 #include "../cLibraryStoreWorld.h"
 
+#include "TestSupport/PopupMessageTable.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
@@ -172,4 +173,34 @@ TEST_P(DynamicsLibraryForm, AChangeOfUnitClosesAnOpenQuestionUnanswered)
     EXPECT_FALSE(mPopup->GetDeleteConfirmation()->IsDisplaying());
     mPopup->PopupResult(mPopup->GetDeleteConfirmation(), MESSAGE_RESULT_POSITIVE_ACTION);
     EXPECT_NE(mClient->GetLibraryData(cVox), nullptr);
+}
+
+// The Skarn popup's buttons and every message it can show, as designed: the
+// type alias in the titles, the library's name in the questions.
+TEST_P(DynamicsLibraryForm, ItsButtonsAndMessagesReadAsDesigned)
+{
+    mPopup->SetDynamicsUnit(0);
+    OpenFully();
+    ASSERT_EQ(mPopup->GetSelectedKey(), cVox);
+    EXPECT_EQ(mPopup->GetRecallButton()->GetLabelText().toStdString(), "Recall");
+    EXPECT_EQ(mPopup->GetStoreNewButton()->GetLabelText().toStdString(), "Store New");
+    EXPECT_EQ(mPopup->GetOverwriteButton()->GetLabelText().toStdString(), "Overwrite");
+    EXPECT_EQ(mPopup->GetDeleteButton()->GetLabelText().toStdString(), "Delete");
+    mPopup->OverwriteButtonClicked();
+    ASSERT_NE(mPopup->GetOverwriteConfirmation(), nullptr);
+    mPopup->GetOverwriteConfirmation()->Close();
+    mPopup->DeleteButtonClicked();
+    ASSERT_NE(mPopup->GetDeleteConfirmation(), nullptr);
+    ExpectPopupMessages({
+        {mPopup->GetRecallError(), "Recall Skarn Error", {"Select a library"}, {"OK"}},
+        {mPopup->GetOverwriteError(), "Overwrite Skarn Library Error", {"Select a library"}, {"OK"}},
+        {mPopup->GetDeleteError(), "Delete Skarn Library Error", {"Select a library"}, {"OK"}},
+        {mPopup->GetEmptyNameError(), "Empty Name", {"Please enter a name"}, {"OK"}},
+        {mPopup->GetMemoryError(), "Memory Error", {"Out of library memory"}, {"OK"}},
+        {mPopup->GetOverwriteConfirmation(),
+         "Overwrite Library?",
+         {"Vox will lose old settings.", "Continue?"},
+         {"Yes", "No"}},
+        {mPopup->GetDeleteConfirmation(), "Delete Library?", {"Vox will be deleted.", "Continue?"}, {"Yes", "No"}},
+    });
 }

@@ -127,3 +127,26 @@ TEST_P(DynamicsSetupOptionsForm, TheSwitchFollowsTheTypeTheUnitReports)
     ReportType(5, DYN_TYPE_MBC_THREE);
     EXPECT_FALSE(SwitchOn());
 }
+
+// The form's designed layout: its size, the caption's place, and the switch
+// with its label centred in the form, the cover over the whole switch.
+TEST_P(DynamicsSetupOptionsForm, ItsCaptionAndSwitchStandWhereDesigned)
+{
+    EXPECT_EQ(mOptions->objectName().toStdString(), "DynamicsSetupOptionsForm");
+    EXPECT_EQ(mOptions->size(), QSize(At(150), At(200)));
+    EXPECT_EQ(mOptions->GetUnitLabel()->geometry(), QRect(At(25), At(40), At(100), At(30)));
+    const cSwitchWidget* button = mOptions->GetMBCTypeSwitch();
+    EXPECT_EQ(button->size(), QSize(At(55), At(30)));
+    const QWidget* component = button->parentWidget();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->objectName().toStdString(), "SkarnMBCTypeSwitchLayout");
+    EXPECT_EQ(component->width(), At(150));
+    EXPECT_EQ(component->pos(),
+              QPoint((mOptions->width() - component->width()) / 2, (mOptions->height() - component->height()) / 2));
+    bool labelled = false;
+    for (const cTextDisplay* text : component->findChildren<cTextDisplay*>())
+        labelled = labelled || text->GetText() == QStringLiteral("Enable\nMulti BD 3");
+    EXPECT_TRUE(labelled);
+    EXPECT_EQ(mOptions->GetMBCTypeSwitchCover()->parentWidget(), button);
+    EXPECT_EQ(mOptions->GetMBCTypeSwitchCover()->geometry(), QRect(QPoint(0, 0), button->size()));
+}

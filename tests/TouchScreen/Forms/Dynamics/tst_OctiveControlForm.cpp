@@ -21,6 +21,8 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/DriverNamed.h"
+#include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -765,4 +767,105 @@ TEST_P(OctiveControlFormBehaviour, EveryWidthStepAndCutBoostIndexTakesItsTablesE
                     1e-12)
             << "cut/boost index " << 54 - j;
     }
+}
+
+// The frame's and both pages' designed places, widget by widget, in design
+// units scaled to the screen (four bands, the unit's starting type).
+TEST_P(OctiveControlForm, TheFrameAndBothPagesPlaceTheirWidgetsAsDesigned)
+{
+    tForm* f = Make(0);
+    ExpectWidgetPlaces({
+        {f->GetSlopeSwitch(), S(5, 212, 80, 26), "slope"},
+        {f->GetMultiBCompGraphRedirect(), S(115, 5, 670, 270), "multiband redirect"},
+        {f->GetDynEQGraphRedirect(), S(115, 285, 670, 270), "dynamic-EQ redirect"},
+        {f->GetOverviewSidePanel(), S(0, 218, 116, 308), "overview side panel"},
+        {f->GetMultiBCompSidePanel(), S(0, 199, 116, 149), "multiband side panel"},
+        {f->GetDynEQSidePanel(), S(0, 199, 116, 149), "dynamic-EQ side panel"},
+        {f->GetMultiBCompLowerPanel(), S(0, 348, 790, 212), "multiband lower panel"},
+        {f->GetDynEQLowerPanel(), S(0, 348, 790, 212), "dynamic-EQ lower panel"},
+        {f->GetBypassSwitch(), S(17, 509, 84, 30), "bypass"},
+        {f->GetUnassignSwitch(), S(17, 58, 82, 32), "unassign"},
+        {f->GetUnitNameLabel(), S(20, 36, 76, 14), "unit name"},
+        {f->GetMasterTrimControl(), S(33, 162, 50, 29), "master trim"},
+        {f->GetInsertBypassedLabel(), S(10, 195, 95, 36), "insert bypassed"},
+        {f->GetSideChainImage(), S(0, 0, 90, 50), "side-chain image"},
+        {f->GetSideChainSourceLabel(), S(3, 33, 84, 14), "side-chain source"},
+        {f->GetDynEQDragModeImage(), S(13, 0, 90, 63), "drag mode"},
+        {f->GetMultiBCompLinkSwitch(), S(13, 4, 38, 30), "link"},
+        {f->GetMultiBCompRelSwitch(), S(65, 4, 38, 30), "relative"},
+        {f->GetMultiBCompTypeSwitch(), S(13, 163, 90, 26), "type"},
+    });
+    EXPECT_EQ(f->GetSideChainSwitch()->size(), S(0, 0, 90, 50).size());
+    const int bandInY[] = {5, 39, 73, 107};
+    for (int b = 0; b < 4; ++b)
+    {
+        SCOPED_TRACE(b);
+        const int x = 120 + 166 * b;
+        ExpectWidgetPlaces({
+            {f->GetMultiBCompBandInSwitch(b), S(0, bandInY[b], 98, 34), "multiband band in"},
+            {f->GetDynEQBandInSwitch(b), S(0, bandInY[b], 98, 34), "dynamic-EQ band in"},
+            // The multiband column.
+            {f->GetMultiBCompColumn(b), S(x, 0, 158, 200), "multiband column"},
+            {f->GetMultiBCompControl(tForm::MBC_ACTIVE_GAIN, b), S(105, 7, 48, 40), "gain"},
+            {f->GetMultiBCompControl(tForm::MBC_ACTIVE_RATIO, b), S(105, 50, 48, 40), "ratio"},
+            {f->GetMultiBCompControl(tForm::MBC_ACTIVE_THRESHOLD, b), S(5, 28, 68, 50), "threshold"},
+            {f->GetMultiBCompThresholdMeter(b), S(76, 15, 15, 75), "threshold meter"},
+            {f->GetSideChainMBCSwitch(b), S(9, 109, 66, 26), "self/external"},
+            {f->GetSideChainMBCBlocker(b), S(9, 109, 66, 26), "self/external blocker"},
+            {f->GetSideChainMBCWideSwitch(b), S(83, 109, 66, 26), "wide/split"},
+            {f->GetMultiBCompControl(tForm::MBC_ACTIVE_ATTACK, b), S(9, 151, 66, 51), "attack"},
+            {f->GetMultiBCompControl(tForm::MBC_ACTIVE_RELEASE, b), S(83, 151, 66, 51), "release"},
+            {f->GetMultiBCompBlock(b), S(1, 1, 155, 197), "multiband block"},
+            // The dynamic-EQ column.
+            {f->GetDynEQColumn(b), S(x, 0, 158, 200), "dynamic-EQ column"},
+            {f->GetDynEQWidthControl(b), S(5, 32, 54, 41), "width"},
+            {f->GetDynEQCutBoostControl(b), S(90, 7, 64, 24), "cut/boost"},
+            {f->GetDynEQThresholdControl(b), S(85, 40, 68, 50), "dynamic-EQ threshold"},
+            {f->GetDynEQThresholdMeter(b), S(64, 15, 15, 75), "dynamic-EQ threshold meter"},
+            {f->GetSideChainDynEQSwitch(b), S(9, 109, 66, 26), "dynamic-EQ self/external"},
+            {f->GetSideChainDynEQBlocker(b), S(9, 109, 66, 26), "dynamic-EQ self/external blocker"},
+            {f->GetSideChainDynEQWideSwitch(b), S(83, 109, 66, 26), "dynamic-EQ wide/split"},
+            {f->GetDynEQFrequencyControl(b), S(5, 155, 75, 27), "frequency"},
+            {f->GetDynEQBlock(b), S(1, 1, 155, 197), "dynamic-EQ block"},
+        });
+    }
+}
+
+// Every unit-parameter control of both pages and the frame is driven by the
+// driver named for its point, over the words of its type.
+TEST_P(OctiveControlFormBehaviour, EveryParameterDriverIsNamedForItsPointAndTakesItsTypesWords)
+{
+    tForm* f = Make(0);
+    struct sRange
+    {
+        int mFirst, mLast; // parameter points
+        UWORD mLower, mUpper;
+    };
+    const sRange ranges[] = {
+        {0, 0, 32648, 32888},   // master trim
+        {1, 4, 31296, 33344},   // multiband thresholds
+        {5, 8, 32768, 32784},   // multiband band in
+        {9, 12, 32708, 32948},  // gains
+        {13, 16, 32768, 33600}, // ratios
+        {17, 19, 10699, 55921}, // crossovers
+        {20, 20, 32768, 32800}, // slope
+        {21, 21, 32768, 32848}, // type
+        {22, 22, 32768, 32784}, // soft knee
+        {23, 26, 14759, 32633}, // attacks
+        {27, 30, 27996, 37541}, // releases
+        {31, 34, 32768, 33280}, // widths
+        {35, 38, 15307, 55921}, // frequencies
+        {39, 42, 0, 108},       // cut/boost
+        {43, 46, 31168, 33344}, // dynamic-EQ thresholds
+        {47, 50, 32768, 32784}, // above/below
+        {51, 54, 32768, 32784}, // dynamic-EQ releases
+        {55, 58, 32768, 32784}, // dynamic-EQ band in
+        {59, 59, 32768, 32784}, // bypass
+    };
+    for (const sRange& r : ranges)
+        for (int point = r.mFirst; point <= r.mLast; ++point)
+            ExpectDriverRange(f, std::string(f->GetName()) + " Dyn ParamControl " + std::to_string(point + 1), r.mLower,
+                              r.mUpper);
+    ExpectDriverRange(f, std::string(f->GetName()) + " Octive Link TFT Control", 0, 65535);
+    ExpectDriverRange(f, std::string(f->GetName()) + " Octive Rel TFT Control", 0, 65535);
 }

@@ -2,7 +2,8 @@
 // which mirrors a "Library File Manager" in this process: no unit disabling
 // everything, the target, the popup's two outlines, Store New (empty,
 // existing, new), recall, the question kept to its unit, and the surface's
-// key while the form is hidden.
+// key while the form is hidden; and its designed buttons, lists, classes and
+// messages.
 
 #include "../cFormsWorldFixture.h"
 #include "../cLibraryStoreWorld.h"
@@ -11,15 +12,18 @@
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupMessageTable.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
@@ -245,4 +249,62 @@ TEST_P(FXLibraryForm, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBac
     mLibrary->LibrariesChanged();
     EXPECT_EQ(mLibrary->GetSelectedKey(), alpha);
     EXPECT_EQ(Enabled(), (QList<bool>{true, true, true}));
+}
+
+// The designed table of the form: its buttons' places and labels, the lists'
+// places, the class list's entries in order, and every message's title, text
+// and buttons.
+TEST_P(FXLibraryForm, ItsButtonsListsClassesAndMessagesAreAsDesigned)
+{
+    mLibrary->SetFXUnit(0);
+    const auto scaled = [](int x, int y, int w, int h) { return cZEMScreenScaling::GetScaledGeometry(x, y, w, h); };
+    const struct
+    {
+        const QWidget* mWidget;
+        QRect mRect;
+        const char* mLabel; // null: a list
+    } places[] = {
+        {mLibrary->GetLibrarySwitch(), scaled(10, 30, 110, 30), "Library"},
+        {mLibrary->GetStoreNewButton(), scaled(10, 100, 110, 30), "Store New"},
+        {mLibrary->GetFactoryButton(), scaled(10, 20, 110, 30), "Factory"},
+        {mLibrary->GetUserUSBButton(), scaled(10, 70, 110, 30), "User/USB"},
+        {mLibrary->GetRecallButton(), scaled(10, 167, 110, 30), "Recall"},
+        {mLibrary->GetOverwriteButton(), scaled(10, 227, 110, 30), "Overwrite"},
+        {mLibrary->GetClassList(), scaled(137, 4, 200, 432), nullptr},
+        {mLibrary->GetFactoryList(0), scaled(341, 4, 200, 432), nullptr},
+        {mLibrary->GetFactoryList(19), scaled(341, 4, 200, 432), nullptr},
+        {mLibrary->GetUserUSBList(), scaled(137, 4, 200, 432), nullptr},
+    };
+    for (const auto& place : places)
+    {
+        ASSERT_NE(place.mWidget, nullptr);
+        EXPECT_EQ(place.mWidget->geometry(), place.mRect) << (place.mLabel ? place.mLabel : "list");
+        if (place.mLabel != nullptr)
+            EXPECT_EQ(static_cast<const cSwitchWidget*>(place.mWidget)->GetLabelText().toStdString(), place.mLabel);
+    }
+    EXPECT_EQ(mLibrary->GetButtonPanel()->parentWidget(), mLibrary);
+    mLibrary->GetLibrarySwitch()->SetState(1);
+    EXPECT_EQ(mLibrary->GetLibrarySwitch()->GetLabelText().toStdString(), "Exit Library");
+    mLibrary->GetLibrarySwitch()->SetState(0);
+
+    // The class list shows the FX classes in their table's order (the table
+    // itself is pinned with the unit types), "Reverbs" first, "Empty Rack" last.
+    ASSERT_EQ(mLibrary->GetClassList()->GetNumberOfItems(), cNumFXClassTypes);
+    for (int i = 0; i < cNumFXClassTypes; ++i)
+        EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(i), gFXClassTypes[i].ClassName()) << i;
+    EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(0).toStdString(), "Reverbs");
+    EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(19).toStdString(), "Empty Rack");
+
+    mLibrary->UserUSBButtonClicked();
+    mLibrary->OverwriteButtonClicked();
+    ExpectPopupMessages({
+        {mLibrary->GetRecallErrorPopup(), "Recall FX Error", {"Select a library"}, {"OK"}},
+        {mLibrary->GetOverwriteErrorPopup(), "Overwrite FX Error", {"Select a library"}, {"OK"}},
+        {mLibrary->GetEmptyNamePopup(), "Empty Name", {"Please enter a name"}, {"OK"}},
+        {mLibrary->GetMemoryErrorPopup(), "Memory Error", {"Out of library memory"}, {"OK"}},
+        {mLibrary->GetConfirmOverwritePopup(),
+         "Overwrite Library?",
+         {"hall will lose old settings.", "Continue?"},
+         {"Yes", "No"}},
+    });
 }

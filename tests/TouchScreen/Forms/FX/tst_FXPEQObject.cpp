@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/cFXPEQObject.h"
@@ -241,4 +242,73 @@ TEST_P(FXPEQObject, BothModesRender)
                                   QStringLiteral("FXPEQObject_%1%2")
                                       .arg(mode ? QStringLiteral("Graph") : QStringLiteral("Param"), Suffix())));
     }
+}
+
+// The panel's designed table at unit scale: every widget's place, the
+// switches' labels, and the highlights' targets and places.
+TEST_P(FXPEQObject, ItsWidgetsLabelsAndHighlightsAreAsDesigned)
+{
+    if (GetParam() != 1.0)
+        GTEST_SKIP() << "the table is in design units";
+    mPanel = new cFXPEQObject(mServices, mForm, UBYTE(0));
+    ExpectWidgetPlaces({
+        {mPanel->GetBackground(), QRect(5, 5, 690, 246), "background"},
+        {mPanel->GetGraph(), QRect(125, 10, 500, 226), "graph"},
+        {mPanel->GetInMeter(), QRect(83, 17, 16, 212), "in meter"},
+        {mPanel->GetOutMeter(), QRect(650, 17, 16, 212), "out meter"},
+        {mPanel->GetBandPanel(0), QRect(180, 53, 90, 140), "band 1"},
+        {mPanel->GetBandPanel(1), QRect(280, 53, 90, 140), "band 2"},
+        {mPanel->GetBandPanel(2), QRect(380, 53, 90, 140), "band 3"},
+        {mPanel->GetBandPanel(3), QRect(480, 53, 90, 140), "band 4"},
+        {mPanel->GetTypePanel(0), QRect(113, 66, 56, 116), "LF type panel"},
+        {mPanel->GetTypeSwitch(0), QRect(5, 5, 46, 106), "LF type switch"},
+        {mPanel->GetTypePanel(1), QRect(580, 66, 56, 116), "HF type panel"},
+        {mPanel->GetTypeSwitch(1), QRect(5, 5, 46, 106), "HF type switch"},
+        {mPanel->GetGraphModeSwitch(), QRect(14, 14, 55, 30), "graph mode"},
+        {mPanel->GetInOutSwitch(), QRect(14, 108, 55, 30), "in/out"},
+    });
+    for (int band = 0; band < 4; ++band)
+    {
+        SCOPED_TRACE(band);
+        ExpectWidgetPlaces({
+            {mPanel->GetBox(band, cFXPEQObject::eFrequency), QRect(5, 5, 80, 40), "frequency"},
+            {mPanel->GetBox(band, cFXPEQObject::eWidth), QRect(5, 50, 80, 40), "width"},
+            {mPanel->GetBox(band, cFXPEQObject::eGain), QRect(5, 95, 80, 40), "gain"},
+        });
+    }
+    cSwitchWidget* mode = mPanel->GetGraphModeSwitch();
+    mode->SetState(0);
+    EXPECT_EQ(mode->GetLabelText().toStdString(), "Graph");
+    mode->SetState(1);
+    EXPECT_EQ(mode->GetLabelText().toStdString(), "Param");
+    // In/out is inverted: state 1 shows the off text.
+    cSwitchWidget* inOut = mPanel->GetInOutSwitch();
+    inOut->SetState(1);
+    EXPECT_EQ(inOut->GetLabelText().toStdString(), "Out");
+    inOut->SetState(0);
+    EXPECT_EQ(inOut->GetLabelText().toStdString(), "In");
+
+    const struct
+    {
+        int mTarget;
+        const char* mObjectName;
+    } highlights[] = {
+        {21, "CPRParametricHighlightWidget"},
+        {21, "CPRGraphSwitchHighlightWidget"},
+        {22, nullptr},
+        {23, nullptr},
+        {24, nullptr},
+        {25, nullptr},
+    };
+    for (int i = 0; i < cFXPEQObject::cNumberOfHighlights; ++i)
+    {
+        const cCPRHighlightWidget* highlight = mPanel->GetHighlight(i);
+        ASSERT_NE(highlight, nullptr) << i;
+        EXPECT_EQ(int(highlight->GetTarget()), highlights[i].mTarget) << i;
+        if (highlights[i].mObjectName != nullptr)
+            EXPECT_EQ(highlight->objectName().toStdString(), highlights[i].mObjectName);
+    }
+    // The mode switch's highlight is its rectangle grown by 8 on every side.
+    EXPECT_EQ(mPanel->GetHighlight(1)->geometry(), QRect(6, 6, 71, 46));
+    EXPECT_EQ(mPanel->GetHighlight(2)->geometry(), QRect(0, 90, 90, 50));
 }

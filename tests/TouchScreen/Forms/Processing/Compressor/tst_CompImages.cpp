@@ -159,6 +159,32 @@ const sKnobCase cKnobCases[] = {
     {&cCompImages::GetAmplifier76LargeOutputRotarySilver, ":/Comp76AmplifierSkins/76_Amplifier/Output_dial_off.png",
      ":/Comp76AmplifierSkins/76_Amplifier/Output_dial_on.png",
      ":/Comp76AmplifierSkins/76_Amplifier/Input_Output_dial_pointer_silver.png", 160, 200, 2},
+    {&cCompImages::Get16TBlueRotary, ":/CompSkins/16T/Blue_Knob.png", ":/CompSkins/16T/Blue_Knob_sel.png",
+     ":/CompSkins/16T/Blue_Knob_pointer.png", 135, 225, 2},
+    {&cCompImages::Get16TGreenRotary, ":/CompSkins/16T/Green_Knob.png", ":/CompSkins/16T/Green_Knob_sel.png",
+     ":/CompSkins/16T/Green_Knob_pointer.png", 135, 225, 2},
+    {&cCompImages::Get16VUSmallRotary, ":/Comp16VUSkins/16VU/Small_Rotary_Off.png",
+     ":/Comp16VUSkins/16VU/Small_Rotary_On.png", ":/Comp16VUSkins/16VU/Small_Rotary_Marker.png", 135, 225, 2},
+    {&cCompImages::GetOptoRotary, ":/CompOptoSkins/Opto/Rotary_Background_Off.png",
+     ":/CompOptoSkins/Opto/Rotary_Background_On.png", ":/CompOptoSkins/Opto/Rotary_Pointer.png", 135, 225, 2},
+    {&cCompImages::GetAmplifier76SmallAttackRotarySilver, ":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_off.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_on.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_pointer.png", 152, 208, 2},
+    {&cCompImages::GetAmplifier76SmallAttackRotaryOld, ":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_off_old.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_on_old.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Attack_dial_pointer.png", 152, 208, 2},
+    {&cCompImages::GetAmplifier76SmallReleaseRotarySilver, ":/Comp76AmplifierSkins/76_Amplifier/Release_dial_off.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Release_dial_on.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Release_dial_pointer.png", 152, 208, 2},
+    {&cCompImages::GetAmplifier76LargeInputRotarySilver, ":/Comp76AmplifierSkins/76_Amplifier/Input_dial_off.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Input_dial_on.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Input_Output_dial_pointer_silver.png", 160, 200, 2},
+    {&cCompImages::GetAmplifier76LargeInputRotaryOld, ":/Comp76AmplifierSkins/76_Amplifier/Input_dial_off_old.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Input_dial_on_old.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Input_dial_pointer.png", 160, 200, 2},
+    {&cCompImages::GetAmplifier76LargeOutputRotaryOld, ":/Comp76AmplifierSkins/76_Amplifier/Output_dial_off_old.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Output_dial_on_old.png",
+     ":/Comp76AmplifierSkins/76_Amplifier/Output_dial_pointer.png", 160, 200, 2},
 };
 
 // Whether a picture shows exactly the file's pixels.
@@ -236,10 +262,26 @@ TEST(CompImages, SetsAreBuiltOnce_FromTheirFilesInStateOrder_DisabledDarkened)
         EXPECT_EQ(c.mStart + c.mSteps * c.mDegrees / 2, 360) << "as drawn halfway";
     }
 
-    sLEDImages* led = cache.Get16TOrangeLED();
-    ASSERT_EQ(led, cache.Get16TOrangeLED());
-    EXPECT_TRUE(Shows(led->mOff, ":/CompSkins/16T/Yellow_led_off.png"));
-    EXPECT_TRUE(Shows(led->mOn, ":/CompSkins/16T/Yellow_led_on.png"));
+    const struct
+    {
+        sLEDImages* (cCompImages::*mGetter)();
+        const char* mOff;
+        const char* mOn;
+    } leds[] = {
+        {&cCompImages::Get16TGreenLED, ":/CompSkins/16T/Green_led_off.png", ":/CompSkins/16T/Green_led_on.png"},
+        {&cCompImages::Get16TOrangeLED, ":/CompSkins/16T/Yellow_led_off.png", ":/CompSkins/16T/Yellow_led_on.png"},
+        {&cCompImages::Get16TRedLED, ":/CompSkins/16T/Red_led_off.png", ":/CompSkins/16T/Red_led_on.png"},
+        {&cCompImages::Get16VURedLED, ":/Comp16VUSkins/16VU/LED_Off.png", ":/Comp16VUSkins/16VU/LED_On.png"},
+    };
+    for (const auto& c : leds)
+    {
+        SCOPED_TRACE(c.mOff);
+        sLEDImages* led = (cache.*c.mGetter)();
+        ASSERT_NE(led, nullptr);
+        ASSERT_EQ(led, (cache.*c.mGetter)());
+        EXPECT_TRUE(Shows(led->mOff, c.mOff));
+        EXPECT_TRUE(Shows(led->mOn, c.mOn));
+    }
 }
 
 TEST(CompImages, NeedleSequencesNameTheirFramesFromOne_AndTheWidgetLoadsEachFrame)

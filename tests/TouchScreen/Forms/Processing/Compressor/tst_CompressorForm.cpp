@@ -7,7 +7,9 @@
 #include "../Gate/cDynamicsWorld.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -686,4 +688,183 @@ TEST_P(CompressorForm, PrintedLegendsShowClearOfThePanelsControls)
         }
         EXPECT_EQ(legends, c.mLegends);
     }
+}
+
+namespace
+{
+template<typename tDriver>
+std::string DriverName(const tDriver* driver)
+{
+    return driver != nullptr && driver->GetAudioObject() != nullptr ? driver->GetAudioObject()->GetName()
+                                                                    : std::string("(none)");
+}
+std::string MeterName(const cMeterWidgetDriverWrapper* driver)
+{
+    return driver != nullptr && driver->GetObjectName() != nullptr ? driver->GetObjectName() : "(none)";
+}
+} // namespace
+
+// The 16T, 16 VU and Opto panels' controls: where each stands, the object
+// names the panels give them and the names of their drivers.
+TEST_P(CompressorForm, TheModelPanelsPlaceAndNameTheirControlsAsDesigned)
+{
+    Show(0);
+    const struct
+    {
+        const QWidget* mWidget;
+        QPoint mDesign;
+        // Null: none given, or renamed by the switch driver that drives it.
+        const char* mObjectName;
+    } places[] = {
+        {mComp->Panel16T().mThreshold, {88, 192}, nullptr},
+        {mComp->Panel16T().mRatio, {413, 192}, nullptr},
+        {mComp->Panel16T().mGain, {634, 192}, nullptr},
+        {mComp->Panel16T().mKneeSwitch, {230, 246}, nullptr},
+        {mComp->Panel16T().mThresholdLEDs[0], {233, 187}, "ThresholdGreenLED"},
+        {mComp->Panel16T().mThresholdLEDs[1], {259, 187}, "ThresholdOrangeLED"},
+        {mComp->Panel16T().mThresholdLEDs[2], {285, 187}, "ThresholdRedLED"},
+        {mComp->Panel16T().mInputLED, {316, 31}, "InputRedLED"},
+        {mComp->Panel16T().mOutputLED, {316, 54}, "OutputRedLED"},
+        {mComp->Panel16T().mInputOutputSwitch, {334, 95}, "16TInputOutputSwitch"},
+        {mComp->Panel16T().mLevelLEDs[0], {402, 44}, nullptr},
+        {mComp->Panel16T().mLevelLEDs[18], {402 + 18 * 18, 44}, nullptr},
+        {mComp->Panel16T().mGainReductionLEDs[0], {402, 80}, nullptr},
+        {mComp->Panel16T().mGainReductionLEDs[11], {402 + 18 * 11, 80}, nullptr},
+        {mComp->Panel16VU().mThreshold, {50, 122}, nullptr},
+        {mComp->Panel16VU().mRatio, {192, 109}, nullptr},
+        {mComp->Panel16VU().mGain, {359, 122}, nullptr},
+        {mComp->Panel16VU().mInputNeedle, {514, 107}, nullptr},
+        {mComp->Panel16VU().mOutputNeedle, {514, 107}, nullptr},
+        {mComp->Panel16VU().mGainReductionNeedle, {514, 107}, nullptr},
+        {mComp->Panel16VU().mBelowLED, {50, 66}, "VUThresholdBelowLED"},
+        {mComp->Panel16VU().mAboveLED, {100, 66}, "VUThresholdAboveLED"},
+        {mComp->Panel16VU().mInputButton, {514, 254}, "16VUInputSwitch"},
+        {mComp->Panel16VU().mOutputButton, {581, 254}, "16VUOutputSwitch"},
+        {mComp->Panel16VU().mGainButton, {648, 254}, "16VUGainSwitch"},
+        {mComp->PanelOpto().mThreshold, {54, 273}, nullptr},
+        {mComp->PanelOpto().mRatio, {204, 273}, nullptr},
+        {mComp->PanelOpto().mGain, {355, 273}, nullptr},
+        {mComp->PanelOpto().mLeftWindow, {44, 39}, nullptr},
+        {mComp->PanelOpto().mRightWindow, {285, 39}, nullptr},
+        {mComp->PanelOpto().mInputNeedle, {10, 21}, nullptr},
+        {mComp->PanelOpto().mOutputNeedle, {10, 21}, nullptr},
+        {mComp->PanelOpto().mGainReductionNeedle, {10, 21}, nullptr},
+        {mComp->PanelOpto().mMeterSwitch, {96, 165}, "OptoVUMeterSwitch"},
+        {mComp->PanelOpto().mAttackSwitch, {217, 165}, nullptr},
+        {mComp->PanelOpto().mRecoverySwitch, {318, 165}, nullptr},
+        {mComp->PanelOpto().mBurnSwitch, {407, 209}, nullptr},
+        {mComp->PanelOpto().mTransientSwitch, {407, 156}, nullptr},
+        {mComp->PanelOpto().mInputLegend, {45, 157}, nullptr},
+        {mComp->PanelOpto().mAttackLegend, {243, 157}, nullptr},
+        {mComp->PanelOpto().mRecoveryLegend, {344, 157}, nullptr},
+        {mComp->PanelOpto().mBurnLegend, {404, 193}, nullptr},
+        {mComp->PanelOpto().mTransientLegend, {390, 140}, nullptr},
+    };
+    for (const auto& place : places)
+    {
+        ASSERT_NE(place.mWidget, nullptr) << place.mDesign.x() << "," << place.mDesign.y();
+        EXPECT_EQ(place.mWidget->pos(), ScaledAt(place.mDesign.x(), place.mDesign.y()))
+            << place.mDesign.x() << "," << place.mDesign.y();
+        if (place.mObjectName != nullptr)
+            EXPECT_EQ(place.mWidget->objectName().toStdString(), place.mObjectName);
+    }
+    const eForm::s16T& t = mComp->Panel16T();
+    const eForm::s16VU& vu = mComp->Panel16VU();
+    const eForm::sOpto& opto = mComp->PanelOpto();
+    EXPECT_EQ(DriverName(t.mThresholdDriver), "Comp 16T Threshold Rotary");
+    EXPECT_EQ(DriverName(t.mRatioDriver), "Comp 16T Ratio Rotary");
+    EXPECT_EQ(DriverName(t.mGainDriver), "Comp 16T Gain Rotary");
+    EXPECT_EQ(DriverName(t.mKneeDriver), "Comp 16T Knee Latching Switch");
+    EXPECT_EQ(MeterName(t.mLevelStripDriver), "Comp 16T Input Output Strip Meter");
+    EXPECT_EQ(MeterName(t.mGainReductionStripDriver), "Comp 16T Gain Reduction Strip Meter");
+    EXPECT_EQ(DriverName(vu.mThresholdDriver), "Comp 16 VU Threshold Rotary");
+    EXPECT_EQ(DriverName(vu.mRatioDriver), "Comp 16 VU Ratio Rotary");
+    EXPECT_EQ(DriverName(vu.mGainDriver), "Comp 16 VU Gain Rotary");
+    EXPECT_EQ(MeterName(vu.mInputDriver), "Comp 16 VU Input Meter");
+    EXPECT_EQ(MeterName(vu.mOutputDriver), "Comp 16 VU Output Meter");
+    EXPECT_EQ(MeterName(vu.mGainReductionDriver), "Comp 16 VU GR Meter");
+    EXPECT_EQ(DriverName(opto.mThresholdDriver), "Comp Opto Threshold Rotary");
+    EXPECT_EQ(DriverName(opto.mRatioDriver), "Comp Opto Ratio Rotary");
+    EXPECT_EQ(DriverName(opto.mGainDriver), "Comp Opto Gain Rotary");
+    EXPECT_EQ(MeterName(opto.mInputDriver), "Comp Opto Input Meter");
+    EXPECT_EQ(MeterName(opto.mOutputDriver), "Comp Opto Output Meter");
+    EXPECT_EQ(MeterName(opto.mGainReductionDriver), "Comp Opto GR Meter");
+    EXPECT_EQ(DriverName(opto.mAttackDriver), "Comp Opto Atack State Switch");
+    EXPECT_EQ(DriverName(opto.mRecoveryDriver), "Comp Opto Recovery Switch");
+    EXPECT_EQ(DriverName(opto.mBurnDriver), "Comp Opto Burn Switch");
+    EXPECT_EQ(DriverName(opto.mTransientDriver), "Comp Opto Transient Switch");
+    if (Scale() != 1.0)
+        return;
+    // The sizes the table gives, at unit scale.
+    EXPECT_EQ(t.mKneeSwitch->size(), QSize(89, 64));
+    EXPECT_EQ(t.mInputOutputSwitch->size(), QSize(48, 45));
+    for (const QWidget* button : {vu.mInputButton, vu.mOutputButton, vu.mGainButton})
+        EXPECT_EQ(button->size(), QSize(67, 42));
+    for (const QWidget* sw : {opto.mMeterSwitch, opto.mAttackSwitch, opto.mRecoverySwitch})
+        EXPECT_EQ(sw->size(), QSize(50, 64));
+    for (const QWidget* sw : {opto.mBurnSwitch, opto.mTransientSwitch})
+        EXPECT_EQ(sw->size(), QSize(56, 50));
+}
+
+// The 76 panel's controls: where each stands, the object names it gives them
+// and the names of their drivers.
+TEST_P(CompressorForm, The76PanelPlacesAndNamesItsControlsAsDesigned)
+{
+    Show(0);
+    const eForm::s76& p = mComp->Panel76();
+    const struct
+    {
+        const QWidget* mWidget;
+        QRect mDesign; // an empty size: the place only
+        const char* mObjectName;
+    } places[] = {
+        {p.mInput, {22, 129, 0, 0}, nullptr},
+        {p.mOutput, {183, 129, 0, 0}, nullptr},
+        {p.mAttack, {340, 59, 0, 0}, nullptr},
+        {p.mRelease, {340, 174, 0, 0}, nullptr},
+        {p.mInputLegend, {72, 266, 0, 0}, nullptr},
+        {p.mOutputLegend, {224, 266, 0, 0}, nullptr},
+        {p.mAttackLegend, {365, 48, 0, 0}, nullptr},
+        {p.mReleaseLegend, {360, 276, 0, 0}, nullptr},
+        {p.mRatioButtons[0], {464, 70, 67, 45}, "Amplifier76Switch20"},
+        {p.mRatioButtons[1], {464, 115, 67, 45}, "Amplifier76Switch12"},
+        {p.mRatioButtons[2], {464, 160, 67, 45}, "Amplifier76Switch8"},
+        {p.mRatioButtons[3], {464, 205, 67, 45}, "Amplifier76Switch4"},
+        {p.mRatioButtons[4], {464, 205, 67, 45}, "Amplifier76SwitchAll"},
+        {p.mAllOn, {464, 70, 0, 0}, nullptr},
+        {p.mAllOff, {464, 264, 0, 0}, nullptr},
+        {p.mHitAreas[0], {464, 70, 67, 45}, nullptr},
+        {p.mHitAreas[1], {464, 115, 67, 45}, nullptr},
+        {p.mHitAreas[2], {464, 160, 67, 45}, nullptr},
+        {p.mHitAreas[3], {464, 205, 67, 45}, nullptr},
+        {p.mHitAreas[4], {464, 264, 65, 45}, nullptr},
+        {p.mMeterButtons[0], {580, 208, 49, 45}, "Amplifier76GRSwitch"},
+        {p.mMeterButtons[1], {629, 208, 49, 45}, "Amplifier76OutSwitch"},
+        {p.mMeterButtons[2], {678, 208, 49, 45}, "Amplifier76OutPlus8Switch"},
+        {p.mABSwitch, {616, 267, 65, 44}, nullptr}, // renamed by its driver
+        {p.mMeterWindow, {559, 73, 0, 0}, nullptr},
+        {p.mGainReductionNeedle, {19, 28, 0, 0}, nullptr},
+        {p.mOutputNeedle, {19, 28, 0, 0}, nullptr},
+        {p.mOutputPlus8Needle, {19, 28, 0, 0}, nullptr},
+    };
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE(place.mObjectName != nullptr ? place.mObjectName : "");
+        ASSERT_NE(place.mWidget, nullptr) << place.mDesign.x() << "," << place.mDesign.y();
+        EXPECT_EQ(place.mWidget->pos(), ScaledAt(place.mDesign.x(), place.mDesign.y()))
+            << place.mDesign.x() << "," << place.mDesign.y();
+        if (Scale() == 1.0 && !place.mDesign.size().isEmpty())
+            EXPECT_EQ(place.mWidget->size(), place.mDesign.size()) << place.mDesign.x() << "," << place.mDesign.y();
+        if (place.mObjectName != nullptr)
+            EXPECT_EQ(place.mWidget->objectName().toStdString(), place.mObjectName);
+    }
+    EXPECT_EQ(DriverName(p.mInputDriver), "Comp Amplifier 76 Input Rotary");
+    EXPECT_EQ(DriverName(p.mOutputDriver), "Comp Amplifier 76 Output Rotary");
+    EXPECT_EQ(DriverName(p.mAttackDriver), "Comp Amplifier 76 Attack Rotary");
+    EXPECT_EQ(DriverName(p.mReleaseDriver), "Comp Amplifier 76 Release Rotary");
+    EXPECT_EQ(DriverName(p.mABDriver), "Comp Amplifier 76 AB Switch");
+    EXPECT_EQ(DriverName(p.mRatioDriver), "Comp Amplifier 76 Ratio Switch");
+    EXPECT_EQ(MeterName(p.mGainReductionDriver), "Comp Amplifier 76 GR Meter");
+    EXPECT_EQ(MeterName(p.mOutputNeedleDriver), "Comp Amplifier 76 Output Meter");
+    EXPECT_EQ(MeterName(p.mOutputPlus8Driver), "Comp Amplifier 76 Output Plus 8 Meter");
 }
