@@ -12,6 +12,7 @@
 // message-pump thread; DestroyDrivers runs under the message-pump lock.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QColor>
 #include <QObject>
@@ -50,7 +51,14 @@ class cRoutingSendData : public QObject
     Q_PROPERTY(QObject* sendLevelBackend READ sendLevelBackend CONSTANT)
     Q_PROPERTY(QObject* panBackend READ panBackend CONSTANT)
     Q_PROPERTY(bool prePost READ prePost WRITE setPrePost NOTIFY prePostChanged)
-    Q_PROPERTY(bool sendOn READ sendOn WRITE setSendOn NOTIFY sendOnChanged)
+    // The on switch's parameter, for a ParamBinding. A new address comes in
+    // three steps, so that a binding never links a mix of the old and the
+    // new: the object's name goes, then the family, bus and index change,
+    // then the new name comes.
+    Q_PROPERTY(QString sendOnObject READ sendOnObject NOTIFY sendOnObjectChanged)
+    Q_PROPERTY(int sendOnFamily READ sendOnFamily NOTIFY sendOnParameterChanged)
+    Q_PROPERTY(int sendOnBus READ sendOnBus NOTIFY sendOnParameterChanged)
+    Q_PROPERTY(int sendOnIndex READ sendOnIndex NOTIFY sendOnParameterChanged)
     Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY hasLevelChanged)
     Q_PROPERTY(bool hasPrePost READ hasPrePost NOTIFY hasPrePostChanged)
     Q_PROPERTY(bool hasPan READ hasPan NOTIFY hasPanChanged)
@@ -93,7 +101,10 @@ public:
     QObject* sendLevelBackend() const;
     QObject* panBackend() const;
     bool prePost() const;
-    bool sendOn() const;
+    QString sendOnObject() const { return QString::fromStdString(mSendOn.mObject); }
+    int sendOnFamily() const { return mSendOn.mFamily; }
+    int sendOnBus() const { return mSendOn.mBus; }
+    int sendOnIndex() const { return mSendOn.mIndex; }
     bool stereo() const;
     QColor colour() const;
     bool hidden() const;
@@ -116,7 +127,8 @@ public:
     int GetParamOffset() const { return mParamOffset; }
     cQMLContinuousControllerBackend* GetLevelBackend() const { return mSendLevelBackend; }
     cQMLContinuousControllerBackend* GetPanBackend() const { return mPanBackend; }
-    cQtSignalSlotSwitchDriver* GetOnDriver() const { return mSendOnDriver; }
+    // The on switch's parameter while the row is linked; no object otherwise.
+    const ParameterLink::sAddress& GetSendOnAddress() const { return mSendOn; }
     cQtSignalSlotSwitchDriver* GetPrePostDriver() const { return mPrePostDriver; }
 
     void SetHasLevel(bool has);
@@ -125,7 +137,8 @@ public:
 
 signals:
     void prePostChanged(bool);
-    void sendOnChanged(bool);
+    void sendOnObjectChanged();
+    void sendOnParameterChanged();
     void hasLevelChanged(bool);
     void hasPrePostChanged(bool);
     void hasPanChanged(bool);
@@ -137,7 +150,6 @@ signals:
 
 public slots:
     void setPrePost(bool pre);
-    void setSendOn(bool on);
 
 protected:
     // "<format> <tag> <type> <strip type>.<number>" for a back end's object.
@@ -145,13 +157,18 @@ protected:
     const sRoutingSendServices& Services() const { return mServices; }
 
 private:
+    // Gives a switch its new parameter in the three steps, each signalled;
+    // an address with no family (traced) names none.
+    void SetSwitchAddress(ParameterLink::sAddress& bound, ParameterLink::sAddress address,
+                          void (cRoutingSendData::*objectChanged)(), void (cRoutingSendData::*parameterChanged)());
+
     cChannel* mChannel;
     eRoutingType mRoutingType;
     sRoutingSendServices mServices;
     std::string mTag;
     cQMLContinuousControllerBackend* mSendLevelBackend;
     cQMLContinuousControllerBackend* mPanBackend;
-    cQtSignalSlotSwitchDriver* mSendOnDriver;
+    ParameterLink::sAddress mSendOn;
     cQtSignalSlotSwitchDriver* mPrePostDriver;
     int mNumber;
     bool mHasLevel = false;

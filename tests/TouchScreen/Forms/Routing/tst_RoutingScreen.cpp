@@ -162,6 +162,8 @@ protected:
                     return row;
         return nullptr;
     }
+    // The switch the screen shows for the row.
+    cParamBinding* OnOf(const cRoutingSendData* row) const { return SendOn(mWidget->rootObject(), row); }
     cRoutingSendData* DestinationRow(const cChannel* channel) const
     {
         for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
@@ -187,11 +189,11 @@ protected:
         ASSERT_TRUE(row);
         auto probe = Probe(object, method);
         ASSERT_TRUE(BuilderIdle());
-        const bool before = row->sendOn();
-        QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, !before));
+        const bool before = IsOn(OnOf(row));
+        SetOn(OnOf(row), !before);
         EXPECT_TRUE(PumpUntil([&] { return probe.Value() == !before; })) << object << " " << method;
         probe.mDriver->setValue(before);
-        EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == before; })) << object << " " << method;
+        EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == before; })) << object << " " << method;
     }
     // Every item under the root, through the visual tree (loaders and
     // repeaters parent their items visually).
@@ -361,7 +363,9 @@ TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
     EXPECT_EQ(mWidget->currentChannel(), nullptr);
     cRoutingSendData* row = DestinationRow(aux);
     const bool engine = probe.Value();
-    QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, !row->sendOn()));
+    // What the screen still shows of the row binds nothing.
+    if (cParamBinding* on = OnOf(row))
+        on->setValue(on->value() != 0 ? 0 : 1);
     for (int i = 0; i < 20; ++i)
         Tick();
     EXPECT_EQ(probe.Value(), engine) << "a hidden screen reaches nothing";
@@ -370,7 +374,7 @@ TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
     Settle();
     ASSERT_TRUE(BuilderIdle());
     EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
-    EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == probe.Value(); })) << "relinked with the engine's value";
+    EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == probe.Value(); })) << "relinked with the engine's value";
 }
 
 // A mixer configuration change rebuilds every row and relinks the same
@@ -833,13 +837,13 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     ASSERT_TRUE(postRow);
     for (cRoutingSendData* row : {preRow, postRow})
     {
-        QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, true));
+        SetOn(OnOf(row), true);
         row->GetLevelBackend()->SetValue(0.8);
     }
     QMetaObject::invokeMethod(preRow, "setPrePost", Q_ARG(bool, true));
     QMetaObject::invokeMethod(postRow, "setPrePost", Q_ARG(bool, false));
-    ASSERT_TRUE(
-        PumpUntil([&] { return preRow->sendOn() && postRow->sendOn() && preRow->prePost() && !postRow->prePost(); }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return IsOn(OnOf(preRow)) && IsOn(OnOf(postRow)) && preRow->prePost() && !postRow->prePost(); }));
     const QImage picture = Picture();
     for (cRoutingSendData* row : {preRow, postRow})
     {
@@ -1052,12 +1056,12 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     Show(input);
     cRoutingSendData* dcaRow = mWidget->GetDCAAssignments()->at(0);
     ASSERT_TRUE(dcaRow);
-    QMetaObject::invokeMethod(dcaRow, "setSendOn", Q_ARG(bool, true));
-    ASSERT_TRUE(PumpUntil([&] { return dcaRow->sendOn(); }));
+    SetOn(OnOf(dcaRow), true);
+    ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(dcaRow)); }));
     cRoutingSendData* auxRow = DestinationRow(First(eChannelStripMonoAux, 0));
-    QMetaObject::invokeMethod(auxRow, "setSendOn", Q_ARG(bool, true));
+    SetOn(OnOf(auxRow), true);
     auxRow->GetLevelBackend()->SetValue(0.8);
-    ASSERT_TRUE(PumpUntil([&] { return auxRow->sendOn(); }));
+    ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(auxRow)); }));
     Settle();
     QList<QQuickItem*> tiles;
     QList<QQuickItem*> panels;

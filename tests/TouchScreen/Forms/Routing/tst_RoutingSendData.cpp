@@ -12,6 +12,7 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cRoutingEngineFixture.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace
@@ -30,12 +32,24 @@ class RoutingSendDataTest : public cRoutingEngineFixture
 {
 protected:
     sRoutingSendServices Services() { return {&mRouting, nullptr}; }
+    // A row, and a binding on its on switch that follows the parameter the
+    // row names, as the screen's declarations do.
     std::unique_ptr<cRoutingSendData> Row(const char* tag, cChannel* channel, eRoutingType type, bool surround = false)
     {
-        if (surround)
-            return std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services());
-        return std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
+        std::unique_ptr<cRoutingSendData> row =
+            surround ? std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services())
+                     : std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
+        auto on = std::make_unique<cParamBinding>();
+        const auto follow = [r = row.get(), b = on.get()] {
+            b->Bind(r->sendOnObject(), r->sendOnFamily(), r->sendOnBus(), r->sendOnIndex());
+        };
+        follow();
+        QObject::connect(row.get(), &cRoutingSendData::sendOnObjectChanged, on.get(), follow);
+        QObject::connect(row.get(), &cRoutingSendData::sendOnParameterChanged, on.get(), follow);
+        mOn[row.get()] = std::move(on);
+        return row;
     }
+    cParamBinding* OnOf(const cRoutingSendData& row) const { return mOn.at(&row).get(); }
     cChannel* Input(int i) const { return mChannels->GetAllInputChannels().value(i); }
     cChannel* First(eChannelStripType type, int skip = 0) const { return mChannels->GetChannels(type).value(skip); }
     // The method the engine object is linked on for a back end's object.
@@ -68,11 +82,11 @@ protected:
             const sLink link = LinkOf(own.c_str());
             return link.mFound ? link.mMethod : UWORD(0);
         };
-        EXPECT_EQ(method(OwnName(row.GetOnDriver())), on);
+        EXPECT_EQ(method(OnOf(row)->GetLocalName()), on);
         EXPECT_EQ(method(OwnName(row.sendLevelBackend())), level);
         EXPECT_EQ(method(OwnName(row.GetPrePostDriver())), prePost);
         EXPECT_EQ(method(OwnName(row.panBackend())), pan);
-        const sLink onLink = LinkOf(OwnName(row.GetOnDriver()).c_str());
+        const sLink onLink = LinkOf(OnOf(row)->GetLocalName());
         EXPECT_EQ(onLink.mObject, onLink.mFound ? object : "");
     }
     static std::string OwnName(cQtSignalSlotSwitchDriver* driver) { return driver->netObjectName().toStdString(); }
@@ -80,6 +94,8 @@ protected:
     {
         return OwnName(static_cast<QObject*>(backend));
     }
+
+    std::map<const cRoutingSendData*, std::unique_ptr<cParamBinding>> mOn;
 };
 } // namespace
 
@@ -126,7 +142,7 @@ TEST_F(RoutingSendDataTest, AnInputsSendsLinkTheEngineParametersOfEveryDestinati
         EXPECT_EQ(row->is5P1(), c.mMode == eMainMix51Surround);
         row->Link(Input(i), cRoutingSendData::cRemoveLinks);
         EXPECT_EQ(row->hasLevel(), c.mLevel != 0) << "taking the links down keeps the flags";
-        EXPECT_EQ(LinksTo(OwnName(row->GetOnDriver())).back().mRemove, cRoutingSendData::cRemoveLinks);
+        EXPECT_EQ(LinksTo(OnOf(*row)->GetLocalName()).back().mRemove, cRoutingSendData::cRemoveLinks);
     }
 }
 
@@ -214,13 +230,13 @@ TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
     ASSERT_TRUE(mMain);
     auto row = Row("Out", mMain, cRoutingSendData::Input);
     row->Link(Input(5), cRoutingSendData::cMakeLinks);
-    EXPECT_EQ(LinkOf(OwnName(row->GetOnDriver()).c_str()).mMethod, 0x3100 + 5);
+    EXPECT_EQ(LinkOf(OnOf(*row)->GetLocalName()).mMethod, 0x3100 + 5);
 
     cChannel* group = First(eChannelStripMonoGroup);
     auto source = Row("In", group, cRoutingSendData::Main);
     source->Link(mMain, cRoutingSendData::cMakeLinks);
     EXPECT_FALSE(source->hasLevel());
-    EXPECT_EQ(LinkOf(OwnName(source->GetOnDriver()).c_str()).mMethod, 0x20C0 + group->GetMixOutputNumber());
+    EXPECT_EQ(LinkOf(OnOf(*source)->GetLocalName()).mMethod, 0x20C0 + group->GetMixOutputNumber());
 }
 
 // A pair the routing manager has no entry for links nothing; an FX return
@@ -238,7 +254,7 @@ TEST_F(RoutingSendDataTest, PairsWithoutRoutingAndTheSurroundControls)
         EXPECT_FALSE(row->hasLevel());
         EXPECT_FALSE(row->hasPrePost());
         EXPECT_FALSE(row->hasPan());
-        EXPECT_FALSE(LinkOf(OwnName(row->GetOnDriver()).c_str()).mFound);
+        EXPECT_FALSE(LinkOf(OnOf(*row)->GetLocalName()).mFound);
     }
     cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(0);
     ASSERT_TRUE(fxReturn);
@@ -281,16 +297,17 @@ TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
     }
     ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
 
-    const bool before = row->sendOn();
-    QSignalSpy emitted(row.get(), &cRoutingSendData::sendOnChanged);
-    row->setSendOn(!before);
+    cParamBinding* on = OnOf(*row);
+    const bool before = on->value() != 0;
+    QSignalSpy emitted(on, &cParamBinding::valueChanged);
+    on->setValue(before ? 0 : 1);
     EXPECT_TRUE(PumpUntil([&] { return probe.GetValue() == !before; }));
     emitted.clear();
-    row->setSendOn(!before);
+    on->setValue(before ? 0 : 1);
     EXPECT_TRUE(emitted.isEmpty());
 
     probe.setValue(before);
-    EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == before; }));
+    EXPECT_TRUE(PumpUntil([&] { return (on->value() != 0) == before; }));
 }
 
 // The proxy shows the rows whose FX return is not hidden and follows the

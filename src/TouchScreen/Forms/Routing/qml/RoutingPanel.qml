@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/qml/controls" as Controls
+import "qrc:/RoutingSend"
 
 // One send row laid out horizontally, 230 x 100.
 Controls.Panel {
@@ -16,6 +17,13 @@ Controls.Panel {
     scaleFactor: s
     width: 230 * s
     height: 100 * s
+
+    SendSwitchBinding {
+        id: sendOnBinding
+        objectName: "sendOnBinding"
+        name: "sendOn"
+        row: panel.sendData
+    }
 
     Text {
         x: 8 * panel.s
@@ -96,10 +104,10 @@ Controls.Panel {
         height: 30 * panel.s
         scaleFactor: panel.s
         style: "LATCHING_GREY_GREEN"
-        on: panel.sendData ? panel.sendData.sendOn : false
+        on: panel.sendData ? sendOnBinding.value !== 0 : false
         text: on ? qsTr("On") : qsTr("Off")
         havePermission: panel.permitted
         popupParent: panel.popupParent
-        onClicked: panel.sendData.setSendOn(!on)
+        onClicked: sendOnBinding.value = on ? 0 : 1
     }
 }
