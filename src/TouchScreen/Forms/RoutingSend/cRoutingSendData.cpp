@@ -27,7 +27,6 @@ void InitRoutingSendResources()
 namespace RoutingSendDataNames
 {
 constexpr char cLevel[] = "Routing Send Level %s %d %s";
-constexpr char cPrePost[] = "Routing Pre Post %s %d %s";
 constexpr char cPan[] = "Routing Pan %s %d %s";
 constexpr char cSurroundX[] = "Routing Surround X %s %d %s";
 constexpr char cSurroundY[] = "Routing Surround Y %s %d %s";
@@ -35,7 +34,6 @@ constexpr char cDivergence[] = "Routing Divergence %s %d %s";
 constexpr char cLFE[] = "Routing LFE %s %d %s";
 constexpr char cNonLFE[] = "Routing Non LFE %s %d %s";
 constexpr char cSurroundMode[] = "Routing LCR Mode %s %d %s";
-constexpr UBYTE cSwitchDivider = 50;
 
 // The three surround modes, built once.
 const QStringList& SurroundModeDescriptions()
@@ -80,10 +78,7 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
                                                             true, mServices.mExternal);
     mPanBackend =
         new cQMLContinuousControllerBackend(BackendName(cPan).c_str(), 0, cPanMaximum, false, mServices.mExternal);
-    mPrePostDriver = new cQtSignalSlotSwitchDriver(BackendName(cPrePost).c_str(), cSwitchDivider, true);
 
-    connect(mPrePostDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-            &cRoutingSendData::prePostChanged);
     if (mChannel)
     {
         connect(mChannel, qOverload<QColor>(&cChannel::ColourChanged), this, &cRoutingSendData::colourChanged);
@@ -98,7 +93,6 @@ cRoutingSendData::~cRoutingSendData()
 {
     if (mServices.mExternal)
         mServices.mExternal->DisconnectThisWidget(this);
-    delete mPrePostDriver;
     delete mPanBackend;
     delete mSendLevelBackend;
 }
@@ -141,11 +135,6 @@ QObject* cRoutingSendData::panBackend() const
     return mPanBackend;
 }
 
-bool cRoutingSendData::prePost() const
-{
-    return mPrePostDriver ? mPrePostDriver->GetValue() : false;
-}
-
 bool cRoutingSendData::stereo() const
 {
     if (!mChannel || mChannel->GetChannelType() == cChannel::CHANNEL_TYPE_FX_RETURN)
@@ -166,14 +155,6 @@ bool cRoutingSendData::hidden() const
 bool cRoutingSendData::isMain() const
 {
     return mChannel && mChannel->IsMain();
-}
-
-void cRoutingSendData::setPrePost(bool pre)
-{
-    if (!mPrePostDriver || pre == mPrePostDriver->GetValue())
-        return;
-    mPrePostDriver->setValue(pre);
-    emit prePostChanged(mPrePostDriver->GetValue());
 }
 
 void cRoutingSendData::SetSwitchAddress(ParameterLink::sAddress& bound, ParameterLink::sAddress address,
@@ -250,6 +231,8 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
         mDestinationName[0] = 0;
         SetSwitchAddress(mSendOn, {}, &cRoutingSendData::sendOnObjectChanged,
                          &cRoutingSendData::sendOnParameterChanged);
+        SetSwitchAddress(mPrePost, {}, &cRoutingSendData::prePostObjectChanged,
+                         &cRoutingSendData::prePostParameterChanged);
         return;
     }
     std::memcpy(mDestinationName, object.c_str(), object.size() + 1);
@@ -270,14 +253,9 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     const bool linking = remove == cMakeLinks && linkable;
     SetSwitchAddress(mSendOn, linking && params.mAssignBase != 0 ? at(params.mAssign) : ParameterLink::sAddress{},
                      &cRoutingSendData::sendOnObjectChanged, &cRoutingSendData::sendOnParameterChanged);
-    if (params.mPrePostBase != 0)
-    {
-        SetHasPrePost(true);
-        if (linkable)
-            mPrePostDriver->Link(at(params.mPrePost), remove, ParameterLink::cSync);
-    }
-    else
-        SetHasPrePost(false);
+    SetHasPrePost(params.mPrePostBase != 0);
+    SetSwitchAddress(mPrePost, linking && params.mPrePostBase != 0 ? at(params.mPrePost) : ParameterLink::sAddress{},
+                     &cRoutingSendData::prePostObjectChanged, &cRoutingSendData::prePostParameterChanged);
     if (params.mPanBase != 0)
     {
         if (linkable)
@@ -294,7 +272,6 @@ void cRoutingSendData::DestroyDrivers()
     cSyscallPollLocker lock;
     mSendLevelBackend->DestroyDriver();
     mPanBackend->DestroyDriver();
-    mPrePostDriver->DestroyDriver();
 }
 
 // ---------------------------------------------------------------------------

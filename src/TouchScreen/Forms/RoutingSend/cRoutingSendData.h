@@ -1,12 +1,15 @@
 #pragma once
 
 // One send row of the routing screen: a fixed "row" channel and the controls
-// of the send between it and the selected channel (level, on, pre/post, pan),
-// each a back end owning one network object. Link joins those objects by
-// name to the engine mixer that holds the send for a given selected channel
-// (the routing manager says which object and parameters); Link with remove
-// 0xFF takes the same links down. cRoutingSendData5P1 adds the 5.1 panning
-// of a send to the main mix.
+// of the send between it and the selected channel (level, on, pre/post, pan).
+// The level and the pan are back ends owning one network object each: Link
+// joins those objects by name to the engine mixer that holds the send for a
+// given selected channel (the routing manager says which object and
+// parameters); Link with remove 0xFF takes the same links down. The on and
+// pre/post switches are bound by the QML that shows them: Link names their
+// parameters (object, family, bus, index), and no object while the row is
+// not linked. cRoutingSendData5P1 adds the 5.1 panning of a send to the main
+// mix.
 //
 // Threads: GUI thread. The back ends' network objects are served on the
 // message-pump thread; DestroyDrivers runs under the message-pump lock.
@@ -24,7 +27,6 @@ class cChannel;
 class cExternalControllerManagerBase;
 class cQMLContinuousControllerBackend;
 class cQMLListBoxBackend;
-class cQtSignalSlotSwitchDriver;
 class cRoutingManager;
 
 // What a row links with: the routing manager, and the external controller
@@ -50,15 +52,18 @@ class cRoutingSendData : public QObject
     Q_PROPERTY(QString reallyShortName READ reallyShortName NOTIFY reallyShortNameChanged)
     Q_PROPERTY(QObject* sendLevelBackend READ sendLevelBackend CONSTANT)
     Q_PROPERTY(QObject* panBackend READ panBackend CONSTANT)
-    Q_PROPERTY(bool prePost READ prePost WRITE setPrePost NOTIFY prePostChanged)
-    // The on switch's parameter, for a ParamBinding. A new address comes in
-    // three steps, so that a binding never links a mix of the old and the
-    // new: the object's name goes, then the family, bus and index change,
-    // then the new name comes.
+    // The on and pre/post switches' parameters, for a ParamBinding. A new
+    // address comes in three steps, so that a binding never links a mix of
+    // the old and the new: the object's name goes, then the family, bus and
+    // index change, then the new name comes.
     Q_PROPERTY(QString sendOnObject READ sendOnObject NOTIFY sendOnObjectChanged)
     Q_PROPERTY(int sendOnFamily READ sendOnFamily NOTIFY sendOnParameterChanged)
     Q_PROPERTY(int sendOnBus READ sendOnBus NOTIFY sendOnParameterChanged)
     Q_PROPERTY(int sendOnIndex READ sendOnIndex NOTIFY sendOnParameterChanged)
+    Q_PROPERTY(QString prePostObject READ prePostObject NOTIFY prePostObjectChanged)
+    Q_PROPERTY(int prePostFamily READ prePostFamily NOTIFY prePostParameterChanged)
+    Q_PROPERTY(int prePostBus READ prePostBus NOTIFY prePostParameterChanged)
+    Q_PROPERTY(int prePostIndex READ prePostIndex NOTIFY prePostParameterChanged)
     Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY hasLevelChanged)
     Q_PROPERTY(bool hasPrePost READ hasPrePost NOTIFY hasPrePostChanged)
     Q_PROPERTY(bool hasPan READ hasPan NOTIFY hasPanChanged)
@@ -100,11 +105,14 @@ public:
     QString reallyShortName() const;
     QObject* sendLevelBackend() const;
     QObject* panBackend() const;
-    bool prePost() const;
     QString sendOnObject() const { return QString::fromStdString(mSendOn.mObject); }
     int sendOnFamily() const { return mSendOn.mFamily; }
     int sendOnBus() const { return mSendOn.mBus; }
     int sendOnIndex() const { return mSendOn.mIndex; }
+    QString prePostObject() const { return QString::fromStdString(mPrePost.mObject); }
+    int prePostFamily() const { return mPrePost.mFamily; }
+    int prePostBus() const { return mPrePost.mBus; }
+    int prePostIndex() const { return mPrePost.mIndex; }
     bool stereo() const;
     QColor colour() const;
     bool hidden() const;
@@ -127,16 +135,17 @@ public:
     int GetParamOffset() const { return mParamOffset; }
     cQMLContinuousControllerBackend* GetLevelBackend() const { return mSendLevelBackend; }
     cQMLContinuousControllerBackend* GetPanBackend() const { return mPanBackend; }
-    // The on switch's parameter while the row is linked; no object otherwise.
+    // The switches' parameters while the row is linked; no object otherwise.
     const ParameterLink::sAddress& GetSendOnAddress() const { return mSendOn; }
-    cQtSignalSlotSwitchDriver* GetPrePostDriver() const { return mPrePostDriver; }
+    const ParameterLink::sAddress& GetPrePostAddress() const { return mPrePost; }
 
     void SetHasLevel(bool has);
     void SetHasPrePost(bool has);
     void SetHasPan(bool has);
 
 signals:
-    void prePostChanged(bool);
+    void prePostObjectChanged();
+    void prePostParameterChanged();
     void sendOnObjectChanged();
     void sendOnParameterChanged();
     void hasLevelChanged(bool);
@@ -147,9 +156,6 @@ signals:
     void nameChanged(QString);
     void reallyShortNameChanged(QString);
     void hiddenChanged(bool);
-
-public slots:
-    void setPrePost(bool pre);
 
 protected:
     // "<format> <tag> <type> <strip type>.<number>" for a back end's object.
@@ -169,7 +175,7 @@ private:
     cQMLContinuousControllerBackend* mSendLevelBackend;
     cQMLContinuousControllerBackend* mPanBackend;
     ParameterLink::sAddress mSendOn;
-    cQtSignalSlotSwitchDriver* mPrePostDriver;
+    ParameterLink::sAddress mPrePost;
     int mNumber;
     bool mHasLevel = false;
     bool mHasPrePost = false;

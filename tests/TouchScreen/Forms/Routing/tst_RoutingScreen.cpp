@@ -164,6 +164,10 @@ protected:
     }
     // The switch the screen shows for the row.
     cParamBinding* OnOf(const cRoutingSendData* row) const { return SendOn(mWidget->rootObject(), row); }
+    cParamBinding* PrePostOf(const cRoutingSendData* row) const
+    {
+        return RowSwitch(mWidget->rootObject(), row, "prePostBinding");
+    }
     cRoutingSendData* DestinationRow(const cChannel* channel) const
     {
         for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
@@ -840,10 +844,11 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
         SetOn(OnOf(row), true);
         row->GetLevelBackend()->SetValue(0.8);
     }
-    QMetaObject::invokeMethod(preRow, "setPrePost", Q_ARG(bool, true));
-    QMetaObject::invokeMethod(postRow, "setPrePost", Q_ARG(bool, false));
-    ASSERT_TRUE(PumpUntil(
-        [&] { return IsOn(OnOf(preRow)) && IsOn(OnOf(postRow)) && preRow->prePost() && !postRow->prePost(); }));
+    SetOn(PrePostOf(preRow), true);
+    SetOn(PrePostOf(postRow), false);
+    ASSERT_TRUE(PumpUntil([&] {
+        return IsOn(OnOf(preRow)) && IsOn(OnOf(postRow)) && IsOn(PrePostOf(preRow)) && !IsOn(PrePostOf(postRow));
+    }));
     const QImage picture = Picture();
     for (cRoutingSendData* row : {preRow, postRow})
     {
@@ -1099,7 +1104,7 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
         const QColor bar = picture.pixelColor(inside.toPoint());
         const QColor pre(30, 240, 30);
         const QColor post(180, 17, 204);
-        EXPECT_TRUE(ColourProbe::Near(bar, auxRow->prePost() ? pre : post, 4)) << ColourProbe::Describe(bar);
+        EXPECT_TRUE(ColourProbe::Near(bar, IsOn(PrePostOf(auxRow)) ? pre : post, 4)) << ColourProbe::Describe(bar);
     }
 
     // A DCA's tiles keep their own 46 x 46.

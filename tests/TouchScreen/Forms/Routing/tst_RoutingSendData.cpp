@@ -32,24 +32,46 @@ class RoutingSendDataTest : public cRoutingEngineFixture
 {
 protected:
     sRoutingSendServices Services() { return {&mRouting, nullptr}; }
-    // A row, and a binding on its on switch that follows the parameter the
-    // row names, as the screen's declarations do.
+    // A row, and bindings on its on and pre/post switches that follow the
+    // parameters the row names, as the screen's declarations do.
     std::unique_ptr<cRoutingSendData> Row(const char* tag, cChannel* channel, eRoutingType type, bool surround = false)
     {
         std::unique_ptr<cRoutingSendData> row =
             surround ? std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services())
                      : std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
-        auto on = std::make_unique<cParamBinding>();
-        const auto follow = [r = row.get(), b = on.get()] {
-            b->Bind(r->sendOnObject(), r->sendOnFamily(), r->sendOnBus(), r->sendOnIndex());
-        };
-        follow();
-        QObject::connect(row.get(), &cRoutingSendData::sendOnObjectChanged, on.get(), follow);
-        QObject::connect(row.get(), &cRoutingSendData::sendOnParameterChanged, on.get(), follow);
-        mOn[row.get()] = std::move(on);
+        mOn[row.get()] =
+            Follow(row.get(), {&cRoutingSendData::sendOnObject, &cRoutingSendData::sendOnFamily,
+                               &cRoutingSendData::sendOnBus, &cRoutingSendData::sendOnIndex,
+                               &cRoutingSendData::sendOnObjectChanged, &cRoutingSendData::sendOnParameterChanged});
+        mPrePost[row.get()] =
+            Follow(row.get(), {&cRoutingSendData::prePostObject, &cRoutingSendData::prePostFamily,
+                               &cRoutingSendData::prePostBus, &cRoutingSendData::prePostIndex,
+                               &cRoutingSendData::prePostObjectChanged, &cRoutingSendData::prePostParameterChanged});
         return row;
     }
+    // A switch's parameter as the row names it, and its signals.
+    struct sSwitch
+    {
+        QString (cRoutingSendData::*mObject)() const;
+        int (cRoutingSendData::*mFamily)() const;
+        int (cRoutingSendData::*mBus)() const;
+        int (cRoutingSendData::*mIndex)() const;
+        void (cRoutingSendData::*mObjectChanged)();
+        void (cRoutingSendData::*mParameterChanged)();
+    };
+    static std::unique_ptr<cParamBinding> Follow(cRoutingSendData* row, const sSwitch& which)
+    {
+        auto binding = std::make_unique<cParamBinding>();
+        const auto follow = [row, which, b = binding.get()] {
+            b->Bind((row->*which.mObject)(), (row->*which.mFamily)(), (row->*which.mBus)(), (row->*which.mIndex)());
+        };
+        follow();
+        QObject::connect(row, which.mObjectChanged, binding.get(), follow);
+        QObject::connect(row, which.mParameterChanged, binding.get(), follow);
+        return binding;
+    }
     cParamBinding* OnOf(const cRoutingSendData& row) const { return mOn.at(&row).get(); }
+    cParamBinding* PrePostOf(const cRoutingSendData& row) const { return mPrePost.at(&row).get(); }
     cChannel* Input(int i) const { return mChannels->GetAllInputChannels().value(i); }
     cChannel* First(eChannelStripType type, int skip = 0) const { return mChannels->GetChannels(type).value(skip); }
     // The method the engine object is linked on for a back end's object.
@@ -84,18 +106,18 @@ protected:
         };
         EXPECT_EQ(method(OnOf(row)->GetLocalName()), on);
         EXPECT_EQ(method(OwnName(row.sendLevelBackend())), level);
-        EXPECT_EQ(method(OwnName(row.GetPrePostDriver())), prePost);
+        EXPECT_EQ(method(PrePostOf(row)->GetLocalName()), prePost);
         EXPECT_EQ(method(OwnName(row.panBackend())), pan);
         const sLink onLink = LinkOf(OnOf(row)->GetLocalName());
         EXPECT_EQ(onLink.mObject, onLink.mFound ? object : "");
     }
-    static std::string OwnName(cQtSignalSlotSwitchDriver* driver) { return driver->netObjectName().toStdString(); }
     static std::string OwnName(cQMLContinuousControllerBackend* backend)
     {
         return OwnName(static_cast<QObject*>(backend));
     }
 
     std::map<const cRoutingSendData*, std::unique_ptr<cParamBinding>> mOn;
+    std::map<const cRoutingSendData*, std::unique_ptr<cParamBinding>> mPrePost;
 };
 } // namespace
 

@@ -28,7 +28,7 @@ Item {
                 hasLevel: qtObject ? qtObject.hasLevel : false
                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
                 sendOn: qtObject ? onBinding.value !== 0 : false
-                prePost: qtObject ? qtObject.prePost : false
+                prePost: qtObject ? prePostBinding.value !== 0 : false
                 number: qtObject ? qtObject.number : 0
                 numberText: qtObject && qtObject.stereo ? number + "/" + (number + 1) : ""
                 showNumber: inHalf && ((index - strip.first + 1) % 16 === 0 || index === strip.first + strip.shown - 1)
@@ -37,6 +37,13 @@ Item {
                     id: onBinding
                     objectName: "sendOnBinding"
                     name: "sendOn"
+                    row: qtObject
+                    bound: inHalf
+                }
+                SendSwitchBinding {
+                    id: prePostBinding
+                    objectName: "prePostBinding"
+                    name: "prePost"
                     row: qtObject
                     bound: inHalf
                 }

@@ -60,12 +60,18 @@ Item {
                                 hasLevel: qtObject ? qtObject.hasLevel : false
                                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
                                 sendOn: qtObject ? outOnBinding.value !== 0 : false
-                                prePost: qtObject ? qtObject.prePost : false
+                                prePost: qtObject ? outPrePostBinding.value !== 0 : false
                                 number: qtObject ? qtObject.number : 0
                                 SendSwitchBinding {
                                     id: outOnBinding
                                     objectName: "sendOnBinding"
                                     name: "sendOn"
+                                    row: qtObject
+                                }
+                                SendSwitchBinding {
+                                    id: outPrePostBinding
+                                    objectName: "prePostBinding"
+                                    name: "prePost"
                                     row: qtObject
                                 }
                             }

@@ -24,6 +24,12 @@ Controls.Panel {
         name: "sendOn"
         row: panel.sendData
     }
+    SendSwitchBinding {
+        id: prePostBinding
+        objectName: "prePostBinding"
+        name: "prePost"
+        row: panel.sendData
+    }
 
     Text {
         x: 8 * panel.s
@@ -90,11 +96,11 @@ Controls.Panel {
         scaleFactor: panel.s
         visible: panel.sendData ? panel.sendData.hasPrePost : false
         style: "LATCHING_PRE_POST"
-        on: panel.sendData ? panel.sendData.prePost : false
+        on: panel.sendData ? prePostBinding.value !== 0 : false
         text: on ? qsTr("Pre") : qsTr("Post")
         havePermission: panel.permitted
         popupParent: panel.popupParent
-        onClicked: panel.sendData.setPrePost(!on)
+        onClicked: prePostBinding.value = on ? 0 : 1
     }
     Controls.FactoryButton {
         objectName: "onButton"

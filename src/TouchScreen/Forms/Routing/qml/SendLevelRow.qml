@@ -25,13 +25,19 @@ Item {
                 hasLevel: qtObject ? qtObject.hasLevel : false
                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
                 sendOn: qtObject ? onBinding.value !== 0 : false
-                prePost: qtObject ? qtObject.prePost : false
+                prePost: qtObject ? prePostBinding.value !== 0 : false
                 number: qtObject ? qtObject.number : 0
                 showNumber: strip.numbers && (index === 0 || index === bars.count - 1 || number % 16 === 0)
                 SendSwitchBinding {
                     id: onBinding
                     objectName: "sendOnBinding"
                     name: "sendOn"
+                    row: qtObject
+                }
+                SendSwitchBinding {
+                    id: prePostBinding
+                    objectName: "prePostBinding"
+                    name: "prePost"
                     row: qtObject
                 }
             }
