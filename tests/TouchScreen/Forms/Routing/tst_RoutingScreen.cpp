@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
 #include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
 
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Protocol/ParameterFamily.h"
@@ -51,6 +52,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -766,6 +768,53 @@ TEST_P(RoutingScreenTest, DirectOutputsSendSourcesAndHiddenRows)
         EXPECT_NE(mWidget->outCount(), visible);
         EXPECT_EQ(mWidget->outCount(), visible + (fxSend->isHiddenFX() ? -1 : 1));
     }
+}
+
+// A destination row kept from an input to an FX return moves its switches
+// to the FX return's mixer: each binding the screen declares for the row is
+// unlinked, then linked once, on the FX return's sends to the aux (on
+// 0x2280 + 64 k + b, pre/post 0x2A80 + 64 k + b for the aux's bus b, one k
+// for both), never on a mix of the old address and the new.
+TEST_P(RoutingScreenTest, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
+{
+    MakeWidget();
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    cChannel* fxReturn = mHolder->GetChannelManager()->GetAllFXReturnChannels().value(3);
+    ASSERT_TRUE(aux && fxReturn);
+    Show(Channel(eChannelStripInput, 7));
+    cRoutingSendData* row = DestinationRow(aux);
+    ASSERT_TRUE(row);
+    std::map<std::string, std::string> switches; // local object -> which switch
+    for (QQuickItem* item : Items())
+        for (cParamBinding* binding : item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qvariant_cast<QObject*>(binding->property("row")) == row && binding->IsLinked())
+                switches[binding->GetLocalName()] = binding->objectName().toStdString();
+    ASSERT_GE(switches.size(), 2u) << "the panel's on and pre/post switches at least";
+
+    cTraceCapture trace;
+    mLinks->Clear();
+    Show(fxReturn);
+    ASSERT_EQ(DestinationRow(aux), row);
+    const int b = aux->GetBusNumber();
+    const std::map<std::string, int> bases = {{"sendOnBinding", 0x2280 + b}, {"prePostBinding", 0x2A80 + b}};
+    std::set<int> sources;
+    for (const auto& binding : switches)
+    {
+        SCOPED_TRACE(binding.second);
+        std::vector<const sParameterLinkingCommand*> commands;
+        for (const sParameterLinkingCommand& command : mLinks->Commands())
+            if (binding.first == command.mDestinationPath)
+                commands.push_back(&command);
+        ASSERT_EQ(commands.size(), 2u);
+        EXPECT_TRUE(commands[0]->mRemove);
+        EXPECT_FALSE(commands[1]->mRemove);
+        EXPECT_STREQ(commands[1]->mSourcePath, FXReturnMixerProtocol::cName);
+        const int offset = int(commands[1]->mSourceMethod) - bases.at(binding.second);
+        EXPECT_TRUE(offset >= 0 && offset % 64 == 0) << commands[1]->mSourceMethod;
+        sources.insert(offset / 64);
+    }
+    EXPECT_EQ(sources.size(), 1u) << "both switches on the same FX return's sends";
+    EXPECT_FALSE(trace.Contains("Param binding")) << "no address of a parameter the mixer lacks";
 }
 
 // Touches on the QML controls reach the engine: a DCA tile of an input and
