@@ -344,6 +344,11 @@ int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
         parts.DeleteShowRecallActivationManager(showRecallActivation);
         delete busyStatusManager;
     }
+    // What was handed to deleteLater after the event loop ended (the QML
+    // delegates of the screens taken down above, with the network objects of
+    // their bindings) goes now, while the router they unregister from is
+    // still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     UninitialiseSyscall();
     return result;
 }

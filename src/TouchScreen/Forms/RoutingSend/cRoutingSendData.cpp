@@ -27,8 +27,6 @@ void InitRoutingSendResources()
 namespace RoutingSendDataNames
 {
 constexpr char cLevel[] = "Routing Send Level %s %d %s";
-constexpr char cOn[] = "Routing Send On %s %d %s";
-constexpr char cPrePost[] = "Routing Pre Post %s %d %s";
 constexpr char cPan[] = "Routing Pan %s %d %s";
 constexpr char cSurroundX[] = "Routing Surround X %s %d %s";
 constexpr char cSurroundY[] = "Routing Surround Y %s %d %s";
@@ -36,7 +34,6 @@ constexpr char cDivergence[] = "Routing Divergence %s %d %s";
 constexpr char cLFE[] = "Routing LFE %s %d %s";
 constexpr char cNonLFE[] = "Routing Non LFE %s %d %s";
 constexpr char cSurroundMode[] = "Routing LCR Mode %s %d %s";
-constexpr UBYTE cSwitchDivider = 50;
 
 // The three surround modes, built once.
 const QStringList& SurroundModeDescriptions()
@@ -81,13 +78,7 @@ cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingT
                                                             true, mServices.mExternal);
     mPanBackend =
         new cQMLContinuousControllerBackend(BackendName(cPan).c_str(), 0, cPanMaximum, false, mServices.mExternal);
-    mSendOnDriver = new cQtSignalSlotSwitchDriver(BackendName(cOn).c_str(), cSwitchDivider, true);
-    mPrePostDriver = new cQtSignalSlotSwitchDriver(BackendName(cPrePost).c_str(), cSwitchDivider, true);
 
-    connect(mSendOnDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-            &cRoutingSendData::sendOnChanged);
-    connect(mPrePostDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-            &cRoutingSendData::prePostChanged);
     if (mChannel)
     {
         connect(mChannel, qOverload<QColor>(&cChannel::ColourChanged), this, &cRoutingSendData::colourChanged);
@@ -102,8 +93,6 @@ cRoutingSendData::~cRoutingSendData()
 {
     if (mServices.mExternal)
         mServices.mExternal->DisconnectThisWidget(this);
-    delete mPrePostDriver;
-    delete mSendOnDriver;
     delete mPanBackend;
     delete mSendLevelBackend;
 }
@@ -146,16 +135,6 @@ QObject* cRoutingSendData::panBackend() const
     return mPanBackend;
 }
 
-bool cRoutingSendData::prePost() const
-{
-    return mPrePostDriver ? mPrePostDriver->GetValue() : false;
-}
-
-bool cRoutingSendData::sendOn() const
-{
-    return mSendOnDriver ? mSendOnDriver->GetValue() : true;
-}
-
 bool cRoutingSendData::stereo() const
 {
     if (!mChannel || mChannel->GetChannelType() == cChannel::CHANNEL_TYPE_FX_RETURN)
@@ -178,20 +157,36 @@ bool cRoutingSendData::isMain() const
     return mChannel && mChannel->IsMain();
 }
 
-void cRoutingSendData::setPrePost(bool pre)
+void cRoutingSendData::SetSwitchAddress(ParameterLink::sAddress& bound, ParameterLink::sAddress address,
+                                        void (cRoutingSendData::*objectChanged)(),
+                                        void (cRoutingSendData::*parameterChanged)())
 {
-    if (!mPrePostDriver || pre == mPrePostDriver->GetValue())
+    if (!address.mObject.empty() && !address.HasFamily())
+    {
+        KV_ERR("Routing send %s: \"%s\" method %u is no family's parameter; the switch is not bound",
+               BackendName("%s %d %s").c_str(), address.mObject.c_str(), unsigned(address.mMethod));
+        address = {};
+    }
+    if (address.mObject == bound.mObject && address.mFamily == bound.mFamily && address.mBus == bound.mBus &&
+        address.mIndex == bound.mIndex)
         return;
-    mPrePostDriver->setValue(pre);
-    emit prePostChanged(mPrePostDriver->GetValue());
-}
-
-void cRoutingSendData::setSendOn(bool on)
-{
-    if (!mSendOnDriver || on == mSendOnDriver->GetValue())
-        return;
-    mSendOnDriver->setValue(on);
-    emit sendOnChanged(mSendOnDriver->GetValue());
+    if (!bound.mObject.empty())
+    {
+        bound.mObject.clear();
+        emit(this->*objectChanged)();
+    }
+    std::string object = std::move(address.mObject);
+    address.mObject.clear();
+    const bool parameterChanges =
+        address.mFamily != bound.mFamily || address.mBus != bound.mBus || address.mIndex != bound.mIndex;
+    bound = std::move(address);
+    if (parameterChanges)
+        emit(this->*parameterChanged)();
+    if (!object.empty())
+    {
+        bound.mObject = std::move(object);
+        emit(this->*objectChanged)();
+    }
 }
 
 void cRoutingSendData::SetHasLevel(bool has)
@@ -234,6 +229,10 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     {
         KV_ERR("Routing destination name too long (%d bytes); the send is not linked", int(object.size()));
         mDestinationName[0] = 0;
+        SetSwitchAddress(mSendOn, {}, &cRoutingSendData::sendOnObjectChanged,
+                         &cRoutingSendData::sendOnParameterChanged);
+        SetSwitchAddress(mPrePost, {}, &cRoutingSendData::prePostObjectChanged,
+                         &cRoutingSendData::prePostParameterChanged);
         return;
     }
     std::memcpy(mDestinationName, object.c_str(), object.size() + 1);
@@ -251,16 +250,12 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     }
     else
         SetHasLevel(false);
-    if (params.mAssignBase != 0 && linkable)
-        mSendOnDriver->Link(at(params.mAssign), remove, ParameterLink::cSync);
-    if (params.mPrePostBase != 0)
-    {
-        SetHasPrePost(true);
-        if (linkable)
-            mPrePostDriver->Link(at(params.mPrePost), remove, ParameterLink::cSync);
-    }
-    else
-        SetHasPrePost(false);
+    const bool linking = remove == cMakeLinks && linkable;
+    SetSwitchAddress(mSendOn, linking && params.mAssignBase != 0 ? at(params.mAssign) : ParameterLink::sAddress{},
+                     &cRoutingSendData::sendOnObjectChanged, &cRoutingSendData::sendOnParameterChanged);
+    SetHasPrePost(params.mPrePostBase != 0);
+    SetSwitchAddress(mPrePost, linking && params.mPrePostBase != 0 ? at(params.mPrePost) : ParameterLink::sAddress{},
+                     &cRoutingSendData::prePostObjectChanged, &cRoutingSendData::prePostParameterChanged);
     if (params.mPanBase != 0)
     {
         if (linkable)
@@ -277,8 +272,6 @@ void cRoutingSendData::DestroyDrivers()
     cSyscallPollLocker lock;
     mSendLevelBackend->DestroyDriver();
     mPanBackend->DestroyDriver();
-    mSendOnDriver->DestroyDriver();
-    mPrePostDriver->DestroyDriver();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,17 +1,21 @@
 #pragma once
 
 // One send row of the routing screen: a fixed "row" channel and the controls
-// of the send between it and the selected channel (level, on, pre/post, pan),
-// each a back end owning one network object. Link joins those objects by
-// name to the engine mixer that holds the send for a given selected channel
-// (the routing manager says which object and parameters); Link with remove
-// 0xFF takes the same links down. cRoutingSendData5P1 adds the 5.1 panning
-// of a send to the main mix.
+// of the send between it and the selected channel (level, on, pre/post, pan).
+// The level and the pan are back ends owning one network object each: Link
+// joins those objects by name to the engine mixer that holds the send for a
+// given selected channel (the routing manager says which object and
+// parameters); Link with remove 0xFF takes the same links down. The on and
+// pre/post switches are bound by the QML that shows them: Link names their
+// parameters (object, family, bus, index), and no object while the row is
+// not linked. cRoutingSendData5P1 adds the 5.1 panning of a send to the main
+// mix.
 //
 // Threads: GUI thread. The back ends' network objects are served on the
 // message-pump thread; DestroyDrivers runs under the message-pump lock.
 
 #include "KVNet/Core/KVTypes.h"
+#include "KVNet/Protocol/ParameterLink.h"
 
 #include <QColor>
 #include <QObject>
@@ -23,7 +27,6 @@ class cChannel;
 class cExternalControllerManagerBase;
 class cQMLContinuousControllerBackend;
 class cQMLListBoxBackend;
-class cQtSignalSlotSwitchDriver;
 class cRoutingManager;
 
 // What a row links with: the routing manager, and the external controller
@@ -49,8 +52,18 @@ class cRoutingSendData : public QObject
     Q_PROPERTY(QString reallyShortName READ reallyShortName NOTIFY reallyShortNameChanged)
     Q_PROPERTY(QObject* sendLevelBackend READ sendLevelBackend CONSTANT)
     Q_PROPERTY(QObject* panBackend READ panBackend CONSTANT)
-    Q_PROPERTY(bool prePost READ prePost WRITE setPrePost NOTIFY prePostChanged)
-    Q_PROPERTY(bool sendOn READ sendOn WRITE setSendOn NOTIFY sendOnChanged)
+    // The on and pre/post switches' parameters, for a ParamBinding. A new
+    // address comes in three steps, so that a binding never links a mix of
+    // the old and the new: the object's name goes, then the family, bus and
+    // index change, then the new name comes.
+    Q_PROPERTY(QString sendOnObject READ sendOnObject NOTIFY sendOnObjectChanged)
+    Q_PROPERTY(int sendOnFamily READ sendOnFamily NOTIFY sendOnParameterChanged)
+    Q_PROPERTY(int sendOnBus READ sendOnBus NOTIFY sendOnParameterChanged)
+    Q_PROPERTY(int sendOnIndex READ sendOnIndex NOTIFY sendOnParameterChanged)
+    Q_PROPERTY(QString prePostObject READ prePostObject NOTIFY prePostObjectChanged)
+    Q_PROPERTY(int prePostFamily READ prePostFamily NOTIFY prePostParameterChanged)
+    Q_PROPERTY(int prePostBus READ prePostBus NOTIFY prePostParameterChanged)
+    Q_PROPERTY(int prePostIndex READ prePostIndex NOTIFY prePostParameterChanged)
     Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY hasLevelChanged)
     Q_PROPERTY(bool hasPrePost READ hasPrePost NOTIFY hasPrePostChanged)
     Q_PROPERTY(bool hasPan READ hasPan NOTIFY hasPanChanged)
@@ -92,8 +105,14 @@ public:
     QString reallyShortName() const;
     QObject* sendLevelBackend() const;
     QObject* panBackend() const;
-    bool prePost() const;
-    bool sendOn() const;
+    QString sendOnObject() const { return QString::fromStdString(mSendOn.mObject); }
+    int sendOnFamily() const { return mSendOn.mFamily; }
+    int sendOnBus() const { return mSendOn.mBus; }
+    int sendOnIndex() const { return mSendOn.mIndex; }
+    QString prePostObject() const { return QString::fromStdString(mPrePost.mObject); }
+    int prePostFamily() const { return mPrePost.mFamily; }
+    int prePostBus() const { return mPrePost.mBus; }
+    int prePostIndex() const { return mPrePost.mIndex; }
     bool stereo() const;
     QColor colour() const;
     bool hidden() const;
@@ -116,16 +135,19 @@ public:
     int GetParamOffset() const { return mParamOffset; }
     cQMLContinuousControllerBackend* GetLevelBackend() const { return mSendLevelBackend; }
     cQMLContinuousControllerBackend* GetPanBackend() const { return mPanBackend; }
-    cQtSignalSlotSwitchDriver* GetOnDriver() const { return mSendOnDriver; }
-    cQtSignalSlotSwitchDriver* GetPrePostDriver() const { return mPrePostDriver; }
+    // The switches' parameters while the row is linked; no object otherwise.
+    const ParameterLink::sAddress& GetSendOnAddress() const { return mSendOn; }
+    const ParameterLink::sAddress& GetPrePostAddress() const { return mPrePost; }
 
     void SetHasLevel(bool has);
     void SetHasPrePost(bool has);
     void SetHasPan(bool has);
 
 signals:
-    void prePostChanged(bool);
-    void sendOnChanged(bool);
+    void prePostObjectChanged();
+    void prePostParameterChanged();
+    void sendOnObjectChanged();
+    void sendOnParameterChanged();
     void hasLevelChanged(bool);
     void hasPrePostChanged(bool);
     void hasPanChanged(bool);
@@ -135,24 +157,25 @@ signals:
     void reallyShortNameChanged(QString);
     void hiddenChanged(bool);
 
-public slots:
-    void setPrePost(bool pre);
-    void setSendOn(bool on);
-
 protected:
     // "<format> <tag> <type> <strip type>.<number>" for a back end's object.
     std::string BackendName(const char* format) const;
     const sRoutingSendServices& Services() const { return mServices; }
 
 private:
+    // Gives a switch its new parameter in the three steps, each signalled;
+    // an address with no family (traced) names none.
+    void SetSwitchAddress(ParameterLink::sAddress& bound, ParameterLink::sAddress address,
+                          void (cRoutingSendData::*objectChanged)(), void (cRoutingSendData::*parameterChanged)());
+
     cChannel* mChannel;
     eRoutingType mRoutingType;
     sRoutingSendServices mServices;
     std::string mTag;
     cQMLContinuousControllerBackend* mSendLevelBackend;
     cQMLContinuousControllerBackend* mPanBackend;
-    cQtSignalSlotSwitchDriver* mSendOnDriver;
-    cQtSignalSlotSwitchDriver* mPrePostDriver;
+    ParameterLink::sAddress mSendOn;
+    ParameterLink::sAddress mPrePost;
     int mNumber;
     bool mHasLevel = false;
     bool mHasPrePost = false;

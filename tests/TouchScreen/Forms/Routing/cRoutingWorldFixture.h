@@ -24,6 +24,7 @@
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
@@ -33,6 +34,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 
 #include <QWidget>
 
@@ -216,6 +218,41 @@ protected:
         cSyscallPollLocker lock;
         probe.mDriver->Link(object, method, 0, 1);
         return probe;
+    }
+    // A send row's switch as the screen under root shows and works it: the
+    // binding of that name the QML declares for the row, a linked one
+    // before one that binds nothing; null while no item shows the row.
+    static cParamBinding* RowSwitch(QQuickItem* root, const QObject* row, const char* name)
+    {
+        cParamBinding* unlinked = nullptr;
+        QList<QQuickItem*> open{root};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (!item)
+                continue;
+            for (cParamBinding* binding :
+                 item->findChildren<cParamBinding*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            {
+                if (qvariant_cast<QObject*>(binding->property("row")) != row)
+                    continue;
+                if (binding->IsLinked())
+                    return binding;
+                if (!unlinked)
+                    unlinked = binding;
+            }
+            open << item->childItems();
+        }
+        return unlinked;
+    }
+    static cParamBinding* SendOn(QQuickItem* root, const QObject* row) { return RowSwitch(root, row, "sendOnBinding"); }
+    // The switch's state, false while nothing shows the row; set, it goes
+    // to the engine as a touch on the screen sends it.
+    static bool IsOn(const cParamBinding* binding) { return binding && binding->value() != 0; }
+    static void SetOn(cParamBinding* binding, bool on)
+    {
+        ASSERT_TRUE(binding);
+        binding->setValue(on ? 1 : 0);
     }
 
     cTemporaryDataRoot mRoot;

@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
 #include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
 
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Protocol/ParameterFamily.h"
@@ -51,6 +52,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -162,6 +164,12 @@ protected:
                     return row;
         return nullptr;
     }
+    // The switch the screen shows for the row.
+    cParamBinding* OnOf(const cRoutingSendData* row) const { return SendOn(mWidget->rootObject(), row); }
+    cParamBinding* PrePostOf(const cRoutingSendData* row) const
+    {
+        return RowSwitch(mWidget->rootObject(), row, "prePostBinding");
+    }
     cRoutingSendData* DestinationRow(const cChannel* channel) const
     {
         for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
@@ -187,11 +195,11 @@ protected:
         ASSERT_TRUE(row);
         auto probe = Probe(object, method);
         ASSERT_TRUE(BuilderIdle());
-        const bool before = row->sendOn();
-        QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, !before));
+        const bool before = IsOn(OnOf(row));
+        SetOn(OnOf(row), !before);
         EXPECT_TRUE(PumpUntil([&] { return probe.Value() == !before; })) << object << " " << method;
         probe.mDriver->setValue(before);
-        EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == before; })) << object << " " << method;
+        EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == before; })) << object << " " << method;
     }
     // Every item under the root, through the visual tree (loaders and
     // repeaters parent their items visually).
@@ -361,7 +369,9 @@ TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
     EXPECT_EQ(mWidget->currentChannel(), nullptr);
     cRoutingSendData* row = DestinationRow(aux);
     const bool engine = probe.Value();
-    QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, !row->sendOn()));
+    // What the screen still shows of the row binds nothing.
+    if (cParamBinding* on = OnOf(row))
+        on->setValue(on->value() != 0 ? 0 : 1);
     for (int i = 0; i < 20; ++i)
         Tick();
     EXPECT_EQ(probe.Value(), engine) << "a hidden screen reaches nothing";
@@ -370,7 +380,7 @@ TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
     Settle();
     ASSERT_TRUE(BuilderIdle());
     EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
-    EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == probe.Value(); })) << "relinked with the engine's value";
+    EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == probe.Value(); })) << "relinked with the engine's value";
 }
 
 // A mixer configuration change rebuilds every row and relinks the same
@@ -760,6 +770,53 @@ TEST_P(RoutingScreenTest, DirectOutputsSendSourcesAndHiddenRows)
     }
 }
 
+// A destination row kept from an input to an FX return moves its switches
+// to the FX return's mixer: each binding the screen declares for the row is
+// unlinked, then linked once, on the FX return's sends to the aux (on
+// 0x2280 + 64 k + b, pre/post 0x2A80 + 64 k + b for the aux's bus b, one k
+// for both), never on a mix of the old address and the new.
+TEST_P(RoutingScreenTest, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
+{
+    MakeWidget();
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    cChannel* fxReturn = mHolder->GetChannelManager()->GetAllFXReturnChannels().value(3);
+    ASSERT_TRUE(aux && fxReturn);
+    Show(Channel(eChannelStripInput, 7));
+    cRoutingSendData* row = DestinationRow(aux);
+    ASSERT_TRUE(row);
+    std::map<std::string, std::string> switches; // local object -> which switch
+    for (QQuickItem* item : Items())
+        for (cParamBinding* binding : item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly))
+            if (qvariant_cast<QObject*>(binding->property("row")) == row && binding->IsLinked())
+                switches[binding->GetLocalName()] = binding->objectName().toStdString();
+    ASSERT_GE(switches.size(), 2u) << "the panel's on and pre/post switches at least";
+
+    cTraceCapture trace;
+    mLinks->Clear();
+    Show(fxReturn);
+    ASSERT_EQ(DestinationRow(aux), row);
+    const int b = aux->GetBusNumber();
+    const std::map<std::string, int> bases = {{"sendOnBinding", 0x2280 + b}, {"prePostBinding", 0x2A80 + b}};
+    std::set<int> sources;
+    for (const auto& binding : switches)
+    {
+        SCOPED_TRACE(binding.second);
+        std::vector<const sParameterLinkingCommand*> commands;
+        for (const sParameterLinkingCommand& command : mLinks->Commands())
+            if (binding.first == command.mDestinationPath)
+                commands.push_back(&command);
+        ASSERT_EQ(commands.size(), 2u);
+        EXPECT_TRUE(commands[0]->mRemove);
+        EXPECT_FALSE(commands[1]->mRemove);
+        EXPECT_STREQ(commands[1]->mSourcePath, FXReturnMixerProtocol::cName);
+        const int offset = int(commands[1]->mSourceMethod) - bases.at(binding.second);
+        EXPECT_TRUE(offset >= 0 && offset % 64 == 0) << commands[1]->mSourceMethod;
+        sources.insert(offset / 64);
+    }
+    EXPECT_EQ(sources.size(), 1u) << "both switches on the same FX return's sends";
+    EXPECT_FALSE(trace.Contains("Param binding")) << "no address of a parameter the mixer lacks";
+}
+
 // Touches on the QML controls reach the engine: a DCA tile of an input and
 // the On button of its aux send's panel. The overview bars take the pre and
 // post colours of their sends.
@@ -833,13 +890,14 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     ASSERT_TRUE(postRow);
     for (cRoutingSendData* row : {preRow, postRow})
     {
-        QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, true));
+        SetOn(OnOf(row), true);
         row->GetLevelBackend()->SetValue(0.8);
     }
-    QMetaObject::invokeMethod(preRow, "setPrePost", Q_ARG(bool, true));
-    QMetaObject::invokeMethod(postRow, "setPrePost", Q_ARG(bool, false));
-    ASSERT_TRUE(
-        PumpUntil([&] { return preRow->sendOn() && postRow->sendOn() && preRow->prePost() && !postRow->prePost(); }));
+    SetOn(PrePostOf(preRow), true);
+    SetOn(PrePostOf(postRow), false);
+    ASSERT_TRUE(PumpUntil([&] {
+        return IsOn(OnOf(preRow)) && IsOn(OnOf(postRow)) && IsOn(PrePostOf(preRow)) && !IsOn(PrePostOf(postRow));
+    }));
     const QImage picture = Picture();
     for (cRoutingSendData* row : {preRow, postRow})
     {
@@ -1052,12 +1110,12 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     Show(input);
     cRoutingSendData* dcaRow = mWidget->GetDCAAssignments()->at(0);
     ASSERT_TRUE(dcaRow);
-    QMetaObject::invokeMethod(dcaRow, "setSendOn", Q_ARG(bool, true));
-    ASSERT_TRUE(PumpUntil([&] { return dcaRow->sendOn(); }));
+    SetOn(OnOf(dcaRow), true);
+    ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(dcaRow)); }));
     cRoutingSendData* auxRow = DestinationRow(First(eChannelStripMonoAux, 0));
-    QMetaObject::invokeMethod(auxRow, "setSendOn", Q_ARG(bool, true));
+    SetOn(OnOf(auxRow), true);
     auxRow->GetLevelBackend()->SetValue(0.8);
-    ASSERT_TRUE(PumpUntil([&] { return auxRow->sendOn(); }));
+    ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(auxRow)); }));
     Settle();
     QList<QQuickItem*> tiles;
     QList<QQuickItem*> panels;
@@ -1095,7 +1153,7 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
         const QColor bar = picture.pixelColor(inside.toPoint());
         const QColor pre(30, 240, 30);
         const QColor post(180, 17, 204);
-        EXPECT_TRUE(ColourProbe::Near(bar, auxRow->prePost() ? pre : post, 4)) << ColourProbe::Describe(bar);
+        EXPECT_TRUE(ColourProbe::Near(bar, IsOn(PrePostOf(auxRow)) ? pre : post, 4)) << ColourProbe::Describe(bar);
     }
 
     // A DCA's tiles keep their own 46 x 46.

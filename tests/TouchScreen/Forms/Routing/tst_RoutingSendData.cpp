@@ -12,6 +12,7 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cRoutingEngineFixture.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace
@@ -30,12 +32,46 @@ class RoutingSendDataTest : public cRoutingEngineFixture
 {
 protected:
     sRoutingSendServices Services() { return {&mRouting, nullptr}; }
+    // A row, and bindings on its on and pre/post switches that follow the
+    // parameters the row names, as the screen's declarations do.
     std::unique_ptr<cRoutingSendData> Row(const char* tag, cChannel* channel, eRoutingType type, bool surround = false)
     {
-        if (surround)
-            return std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services());
-        return std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
+        std::unique_ptr<cRoutingSendData> row =
+            surround ? std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services())
+                     : std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
+        mOn[row.get()] =
+            Follow(row.get(), {&cRoutingSendData::sendOnObject, &cRoutingSendData::sendOnFamily,
+                               &cRoutingSendData::sendOnBus, &cRoutingSendData::sendOnIndex,
+                               &cRoutingSendData::sendOnObjectChanged, &cRoutingSendData::sendOnParameterChanged});
+        mPrePost[row.get()] =
+            Follow(row.get(), {&cRoutingSendData::prePostObject, &cRoutingSendData::prePostFamily,
+                               &cRoutingSendData::prePostBus, &cRoutingSendData::prePostIndex,
+                               &cRoutingSendData::prePostObjectChanged, &cRoutingSendData::prePostParameterChanged});
+        return row;
     }
+    // A switch's parameter as the row names it, and its signals.
+    struct sSwitch
+    {
+        QString (cRoutingSendData::*mObject)() const;
+        int (cRoutingSendData::*mFamily)() const;
+        int (cRoutingSendData::*mBus)() const;
+        int (cRoutingSendData::*mIndex)() const;
+        void (cRoutingSendData::*mObjectChanged)();
+        void (cRoutingSendData::*mParameterChanged)();
+    };
+    static std::unique_ptr<cParamBinding> Follow(cRoutingSendData* row, const sSwitch& which)
+    {
+        auto binding = std::make_unique<cParamBinding>();
+        const auto follow = [row, which, b = binding.get()] {
+            b->Bind((row->*which.mObject)(), (row->*which.mFamily)(), (row->*which.mBus)(), (row->*which.mIndex)());
+        };
+        follow();
+        QObject::connect(row, which.mObjectChanged, binding.get(), follow);
+        QObject::connect(row, which.mParameterChanged, binding.get(), follow);
+        return binding;
+    }
+    cParamBinding* OnOf(const cRoutingSendData& row) const { return mOn.at(&row).get(); }
+    cParamBinding* PrePostOf(const cRoutingSendData& row) const { return mPrePost.at(&row).get(); }
     cChannel* Input(int i) const { return mChannels->GetAllInputChannels().value(i); }
     cChannel* First(eChannelStripType type, int skip = 0) const { return mChannels->GetChannels(type).value(skip); }
     // The method the engine object is linked on for a back end's object.
@@ -68,18 +104,20 @@ protected:
             const sLink link = LinkOf(own.c_str());
             return link.mFound ? link.mMethod : UWORD(0);
         };
-        EXPECT_EQ(method(OwnName(row.GetOnDriver())), on);
+        EXPECT_EQ(method(OnOf(row)->GetLocalName()), on);
         EXPECT_EQ(method(OwnName(row.sendLevelBackend())), level);
-        EXPECT_EQ(method(OwnName(row.GetPrePostDriver())), prePost);
+        EXPECT_EQ(method(PrePostOf(row)->GetLocalName()), prePost);
         EXPECT_EQ(method(OwnName(row.panBackend())), pan);
-        const sLink onLink = LinkOf(OwnName(row.GetOnDriver()).c_str());
+        const sLink onLink = LinkOf(OnOf(row)->GetLocalName());
         EXPECT_EQ(onLink.mObject, onLink.mFound ? object : "");
     }
-    static std::string OwnName(cQtSignalSlotSwitchDriver* driver) { return driver->netObjectName().toStdString(); }
     static std::string OwnName(cQMLContinuousControllerBackend* backend)
     {
         return OwnName(static_cast<QObject*>(backend));
     }
+
+    std::map<const cRoutingSendData*, std::unique_ptr<cParamBinding>> mOn;
+    std::map<const cRoutingSendData*, std::unique_ptr<cParamBinding>> mPrePost;
 };
 } // namespace
 
@@ -126,7 +164,7 @@ TEST_F(RoutingSendDataTest, AnInputsSendsLinkTheEngineParametersOfEveryDestinati
         EXPECT_EQ(row->is5P1(), c.mMode == eMainMix51Surround);
         row->Link(Input(i), cRoutingSendData::cRemoveLinks);
         EXPECT_EQ(row->hasLevel(), c.mLevel != 0) << "taking the links down keeps the flags";
-        EXPECT_EQ(LinksTo(OwnName(row->GetOnDriver())).back().mRemove, cRoutingSendData::cRemoveLinks);
+        EXPECT_EQ(LinksTo(OnOf(*row)->GetLocalName()).back().mRemove, cRoutingSendData::cRemoveLinks);
     }
 }
 
@@ -219,20 +257,20 @@ TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
     ASSERT_TRUE(mMain);
     auto row = Row("Out", mMain, cRoutingSendData::Input);
     row->Link(Input(5), cRoutingSendData::cMakeLinks);
-    EXPECT_EQ(LinkOf(OwnName(row->GetOnDriver()).c_str()).mMethod, 0x3100 + 5);
+    EXPECT_EQ(LinkOf(OnOf(*row)->GetLocalName()).mMethod, 0x3100 + 5);
 
     cChannel* group = First(eChannelStripMonoGroup);
     auto source = Row("In", group, cRoutingSendData::Main);
     source->Link(mMain, cRoutingSendData::cMakeLinks);
     EXPECT_FALSE(source->hasLevel());
-    EXPECT_EQ(LinkOf(OwnName(source->GetOnDriver()).c_str()).mMethod, 0x20C0 + group->GetMixOutputNumber());
+    EXPECT_EQ(LinkOf(OnOf(*source)->GetLocalName()).mMethod, 0x20C0 + group->GetMixOutputNumber());
 
     // An FX return's send to M: its own on switch, 0x1840 + r.
     cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(3);
     ASSERT_TRUE(fxReturn);
     auto fromReturn = Row("In", fxReturn, cRoutingSendData::Main);
     fromReturn->Link(mMain, cRoutingSendData::cMakeLinks);
-    EXPECT_EQ(LinkOf(OwnName(fromReturn->GetOnDriver()).c_str()).mMethod, 0x1840 + fxReturn->GetChannelNumber());
+    EXPECT_EQ(LinkOf(OnOf(*fromReturn)->GetLocalName()).mMethod, 0x1840 + fxReturn->GetChannelNumber());
 }
 
 // A pair the routing manager has no entry for links nothing; an FX return
@@ -250,7 +288,7 @@ TEST_F(RoutingSendDataTest, PairsWithoutRoutingAndTheSurroundControls)
         EXPECT_FALSE(row->hasLevel());
         EXPECT_FALSE(row->hasPrePost());
         EXPECT_FALSE(row->hasPan());
-        EXPECT_FALSE(LinkOf(OwnName(row->GetOnDriver()).c_str()).mFound);
+        EXPECT_FALSE(LinkOf(OnOf(*row)->GetLocalName()).mFound);
     }
     cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(0);
     ASSERT_TRUE(fxReturn);
@@ -345,16 +383,17 @@ TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
     }
     ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
 
-    const bool before = row->sendOn();
-    QSignalSpy emitted(row.get(), &cRoutingSendData::sendOnChanged);
-    row->setSendOn(!before);
+    cParamBinding* on = OnOf(*row);
+    const bool before = on->value() != 0;
+    QSignalSpy emitted(on, &cParamBinding::valueChanged);
+    on->setValue(before ? 0 : 1);
     EXPECT_TRUE(PumpUntil([&] { return probe.GetValue() == !before; }));
     emitted.clear();
-    row->setSendOn(!before);
+    on->setValue(before ? 0 : 1);
     EXPECT_TRUE(emitted.isEmpty());
 
     probe.setValue(before);
-    EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == before; }));
+    EXPECT_TRUE(PumpUntil([&] { return (on->value() != 0) == before; }));
 }
 
 // The proxy shows the rows whose FX return is not hidden and follows the

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/RoutingSend"
 
 // One half of the inputs overview: the vertical level bars of the model's
 // rows first to first + count - 1, each in a slot of a count-wide strip, so
@@ -26,11 +27,26 @@ Item {
                 // A row going away leaves its delegate without an object.
                 hasLevel: qtObject ? qtObject.hasLevel : false
                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                sendOn: qtObject ? qtObject.sendOn : false
-                prePost: qtObject ? qtObject.prePost : false
+                sendOn: qtObject ? onBinding.value !== 0 : false
+                prePost: qtObject ? prePostBinding.value !== 0 : false
                 number: qtObject ? qtObject.number : 0
                 numberText: qtObject && qtObject.stereo ? number + "/" + (number + 1) : ""
                 showNumber: inHalf && ((index - strip.first + 1) % 16 === 0 || index === strip.first + strip.shown - 1)
+                // Each row is in one half: the other half's bar binds nothing.
+                SendSwitchBinding {
+                    id: onBinding
+                    objectName: "sendOnBinding"
+                    name: "sendOn"
+                    row: qtObject
+                    bound: inHalf
+                }
+                SendSwitchBinding {
+                    id: prePostBinding
+                    objectName: "prePostBinding"
+                    name: "prePost"
+                    row: qtObject
+                    bound: inHalf
+                }
             }
         }
     }

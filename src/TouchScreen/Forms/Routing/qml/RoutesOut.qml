@@ -59,9 +59,21 @@ Item {
                                 height: view.barHeight - 2 * view.s
                                 hasLevel: qtObject ? qtObject.hasLevel : false
                                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                                sendOn: qtObject ? qtObject.sendOn : false
-                                prePost: qtObject ? qtObject.prePost : false
+                                sendOn: qtObject ? outOnBinding.value !== 0 : false
+                                prePost: qtObject ? outPrePostBinding.value !== 0 : false
                                 number: qtObject ? qtObject.number : 0
+                                SendSwitchBinding {
+                                    id: outOnBinding
+                                    objectName: "sendOnBinding"
+                                    name: "sendOn"
+                                    row: qtObject
+                                }
+                                SendSwitchBinding {
+                                    id: outPrePostBinding
+                                    objectName: "prePostBinding"
+                                    name: "prePost"
+                                    row: qtObject
+                                }
                             }
                         }
                     }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/qml/controls" as Controls
+import "qrc:/RoutingSend"
 
 // One send row laid out horizontally, 230 x 100.
 Controls.Panel {
@@ -16,6 +17,19 @@ Controls.Panel {
     scaleFactor: s
     width: 230 * s
     height: 100 * s
+
+    SendSwitchBinding {
+        id: sendOnBinding
+        objectName: "sendOnBinding"
+        name: "sendOn"
+        row: panel.sendData
+    }
+    SendSwitchBinding {
+        id: prePostBinding
+        objectName: "prePostBinding"
+        name: "prePost"
+        row: panel.sendData
+    }
 
     Text {
         x: 8 * panel.s
@@ -82,11 +96,11 @@ Controls.Panel {
         scaleFactor: panel.s
         visible: panel.sendData ? panel.sendData.hasPrePost : false
         style: "LATCHING_PRE_POST"
-        on: panel.sendData ? panel.sendData.prePost : false
+        on: panel.sendData ? prePostBinding.value !== 0 : false
         text: on ? qsTr("Pre") : qsTr("Post")
         havePermission: panel.permitted
         popupParent: panel.popupParent
-        onClicked: panel.sendData.setPrePost(!on)
+        onClicked: prePostBinding.value = on ? 0 : 1
     }
     Controls.FactoryButton {
         objectName: "onButton"
@@ -96,10 +110,10 @@ Controls.Panel {
         height: 30 * panel.s
         scaleFactor: panel.s
         style: "LATCHING_GREY_GREEN"
-        on: panel.sendData ? panel.sendData.sendOn : false
+        on: panel.sendData ? sendOnBinding.value !== 0 : false
         text: on ? qsTr("On") : qsTr("Off")
         havePermission: panel.permitted
         popupParent: panel.popupParent
-        onClicked: panel.sendData.setSendOn(!on)
+        onClicked: sendOnBinding.value = on ? 0 : 1
     }
 }

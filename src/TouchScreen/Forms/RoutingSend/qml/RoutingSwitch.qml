@@ -11,13 +11,20 @@ Item {
     property bool havePermission: true
     property Item popupParent: null
     property real scaleFactor: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
-    readonly property bool on: backend ? backend.sendOn : false
+    readonly property bool on: backend ? onBinding.value !== 0 : false
     width: 46 * scaleFactor
     height: 46 * scaleFactor
 
     function toggle() {
         if (tile.backend)
-            tile.backend.setSendOn(!tile.on)
+            onBinding.value = tile.on ? 0 : 1
+    }
+
+    SendSwitchBinding {
+        id: onBinding
+        objectName: "sendOnBinding"
+        name: "sendOn"
+        row: tile.backend
     }
 
     Rectangle {

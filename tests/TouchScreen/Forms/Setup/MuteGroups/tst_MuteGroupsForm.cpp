@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ protected:
         RoutingModel* model = Matrix()->GetModel(tab);
         return model && index < model->count() ? model->at(index) : nullptr;
     }
+    // The switch the cell's tile binds.
+    cParamBinding* OnOf(const cRoutingSendData* cell) const { return SendOn(Matrix()->rootObject(), cell); }
     QList<QQuickItem*> Tiles() const
     {
         QList<QQuickItem*> tiles;
@@ -216,18 +219,22 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     ASSERT_TRUE(BuilderIdle());
     cRoutingSendData* cell = Cell(0, 0);
     ASSERT_TRUE(cell);
-    QMetaObject::invokeMethod(cell, "setSendOn", Q_ARG(bool, true));
-    ASSERT_TRUE(PumpUntil([&] { return cell->sendOn(); }));
+    SetOn(OnOf(cell), true);
+    ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(cell)); }));
 
     // The seventh group: every cell unlinked from the fourth first.
+    std::set<std::string> tileSwitches;
+    for (QQuickItem* tile : Tiles())
+        if (const auto* binding = tile->findChild<cParamBinding*>(QStringLiteral("sendOnBinding")))
+            tileSwitches.insert(binding->GetLocalName());
+    ASSERT_FALSE(tileSwitches.empty());
     mLinks->Clear();
     mForm->SetMuteGroupNumber(6);
     ASSERT_TRUE(BuilderIdle());
     bool linkSeen = false;
     for (const sParameterLinkingCommand& command : mLinks->Commands())
     {
-        if (std::string(command.mSourcePath).find("Routing Send On Mute Group") == std::string::npos &&
-            std::string(command.mDestinationPath).find("Routing Send On Mute Group") == std::string::npos)
+        if (tileSwitches.count(command.mSourcePath) == 0 && tileSwitches.count(command.mDestinationPath) == 0)
             continue;
         if (!command.mRemove)
             linkSeen = true;
@@ -235,9 +242,9 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
             EXPECT_FALSE(linkSeen) << "an unlink after the first link";
     }
     EXPECT_TRUE(linkSeen);
-    EXPECT_TRUE(PumpUntil([&] { return !cell->sendOn(); }));
+    EXPECT_TRUE(PumpUntil([&] { return !IsOn(OnOf(cell)); }));
     mForm->SetMuteGroupNumber(3);
-    EXPECT_TRUE(PumpUntil([&] { return cell->sendOn(); }));
+    EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(cell)); }));
 
     // A mixer change rebuilds every tab and relinks the new cells to the
     // fourth group; the QML is told of the empty state and the new models.
@@ -251,9 +258,9 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     cRoutingSendData* rebuilt = Cell(0, 0);
     ASSERT_TRUE(rebuilt);
     EXPECT_NE(rebuilt, cell);
-    EXPECT_TRUE(PumpUntil([&] { return rebuilt->sendOn(); }));
-    QMetaObject::invokeMethod(rebuilt, "setSendOn", Q_ARG(bool, false));
-    EXPECT_TRUE(PumpUntil([&] { return !rebuilt->sendOn(); }));
+    EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(rebuilt)); }));
+    SetOn(OnOf(rebuilt), false);
+    EXPECT_TRUE(PumpUntil([&] { return !IsOn(OnOf(rebuilt)); }));
 }
 
 // The seven tabs and the channel strip types each lists, in their order
@@ -314,7 +321,7 @@ TEST_P(MuteGroupsFormTest, GridClickPermissionAndPictures)
     cRoutingSendData* cell = Cell(0, 1);
     ASSERT_TRUE(cell);
     Click(tiles[1]);
-    ASSERT_TRUE(PumpUntil([&] { return cell->sendOn(); }));
+    ASSERT_TRUE(PumpUntil([&] { return IsOn(OnOf(cell)); }));
     Settle();
     const QImage picture = Matrix()->grabFramebuffer();
     EXPECT_TRUE(
@@ -334,11 +341,11 @@ TEST_P(MuteGroupsFormTest, GridClickPermissionAndPictures)
     for (int i = 0; i < 5; ++i)
         Settle();
     ASSERT_TRUE(BuilderIdle());
-    EXPECT_TRUE(cell->sendOn());
+    EXPECT_TRUE(IsOn(OnOf(cell)));
     Matrix()->PermissionChanged(true, eUserPermissionMuteGroupAssignment);
     Settle();
     Click(tiles[1]);
-    EXPECT_TRUE(PumpUntil([&] { return !cell->sendOn(); }));
+    EXPECT_TRUE(PumpUntil([&] { return !IsOn(OnOf(cell)); }));
 }
 
 TEST_P(MuteGroupsFormTest, SoftKeySetupJumpsOnRelease)
