@@ -84,8 +84,9 @@ TEST_F(RoutingTables, EachChannelKindGetsItsScreenAndEachScreenItsChannelType)
             << int(row.mType);
 }
 
-// A send row's four back ends, named by tag, routing type and channel key,
-// with their ranges; a 5.1 row's six surround controls and its mode list.
+// A send row's level and pan back ends, named by tag, routing type and
+// channel key, with their ranges (its on and pre/post switches are bound in
+// its QML to the addresses it names); a 5.1 row's six surround controls and its mode list.
 TEST_F(RoutingTables, SendRowBackEndsHaveTheirNamesAndRanges)
 {
     cChannel* aux = First(4);
@@ -93,8 +94,6 @@ TEST_F(RoutingTables, SendRowBackEndsHaveTheirNamesAndRanges)
     cRoutingSendData row("Out", aux, cRoutingSendData::Input, nullptr, Services());
     EXPECT_EQ(NameOf(row.sendLevelBackend()), QString("Routing Send Level Out 1 4.0"));
     EXPECT_EQ(NameOf(row.panBackend()), QString("Routing Pan Out 1 4.0"));
-    EXPECT_EQ(row.GetOnDriver()->netObjectName(), QString("Routing Send On Out 1 4.0"));
-    EXPECT_EQ(row.GetPrePostDriver()->netObjectName(), QString("Routing Pre Post Out 1 4.0"));
     ExpectRange(row.sendLevelBackend(), 0x5800, 0x8A00);
     ExpectRange(row.panBackend(), 0, 74);
     EXPECT_EQ(row.property("number").toInt(), 1);
