@@ -1,9 +1,11 @@
 #include "ProjectGraphicsTestSupport.h"
 
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
@@ -30,6 +32,7 @@ protected:
     void SetUp() override
     {
         cProjectPainterTest::SetUp();
+        gProjectSwitchImageFactory = &mSwitches;
         const cFontManager* fonts = cFontManager::Instance();
         mTabStyle = sTabWidgetStyle{QStringLiteral("MAIN"),
                                     QStringLiteral("FIRST_TAB"),
@@ -60,6 +63,7 @@ protected:
         cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs);
         mWindow.reset();
         cProjectPainterTest::TearDown();
+        gProjectSwitchImageFactory = nullptr;
     }
 
     void ShowWindow()
@@ -76,7 +80,22 @@ protected:
         std::function<QPixmap()> mPicture;
     };
 
-    // A panel, a tab pane and a list box, each as the program builds it.
+    static cSwitchWidget* MakeSwitch(QWidget* page, QPoint at)
+    {
+        auto* button = new cSwitchWidget(page);
+        button->setGeometry(QRect(at, QSize(110, 30)));
+        button->SetStyle(QStringLiteral("LATCHING_GREY_BLUE"), false);
+        return button;
+    }
+    // The switch's up picture while its set holds its pictures.
+    static QPixmap SwitchPicture(const cSwitchWidget* button)
+    {
+        const cSwitchImages* images = button->GetSwitchImages();
+        return images == nullptr || images->IsGivenBack() ? QPixmap() : images->GetUpPixmap(0);
+    }
+
+    // A panel, a tab pane, a list box and a switch, each as the program
+    // builds it.
     std::vector<sHolder> MakeHolders()
     {
         auto* panel = new cStyledPanel(mPage);
@@ -93,9 +112,12 @@ protected:
         for (int i = 0; i < 4; ++i)
             list->AddItem(QStringLiteral("Row %1").arg(i));
 
+        cSwitchWidget* button = MakeSwitch(mPage, QPoint(250, 250));
+
         return {{"panel", panel, [panel] { return panel->GetBackgroundPicture(); }},
                 {"tab pane", pane, [pane] { return pane->GetBackgroundPicture(); }},
-                {"list box", list, [list] { return list->GetBackgroundPicture(); }}};
+                {"list box", list, [list] { return list->GetBackgroundPicture(); }},
+                {"switch", button, [button] { return SwitchPicture(button); }}};
     }
 
     static bool AllGivenBack(const std::vector<sHolder>& holders)
@@ -106,6 +128,7 @@ protected:
         return true;
     }
 
+    cProjectSwitchImageFactory mSwitches;
     sTabWidgetStyle mTabStyle;
     std::unique_ptr<QWidget> mWindow;
     QStackedWidget* mStack = nullptr;
@@ -130,8 +153,8 @@ TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTh
         std::function<void()> mShow;
         bool mCacheCleared;
     } ways[] = {
-        {"page not current", [this] { mStack->setCurrentWidget(mOther); },
-         [this] { mStack->setCurrentWidget(mPage); }, false},
+        {"page not current", [this] { mStack->setCurrentWidget(mOther); }, [this] { mStack->setCurrentWidget(mPage); },
+         false},
         {"window hidden, cache cleared", [this] { mWindow->hide(); }, [this] { ShowWindow(); }, true},
     };
     for (const auto& way : ways)
@@ -198,5 +221,27 @@ TEST_F(HiddenGiveBack, AHolderShownAgainWithinTheDelay_KeepsItsPicture)
         EXPECT_FALSE(giveBack->IsPending());
         EXPECT_EQ(holders[i].mPicture().cacheKey(), keys[i]);
     }
+}
+// The switches of one size and style share one set: it keeps its pictures
+// while any of them is on screen, and lets them go once none is.
+TEST_F(HiddenGiveBack, ASwitchSetShownByAnotherSwitch_KeepsItsPictures)
+{
+    cSwitchWidget* onPage = MakeSwitch(mPage, QPoint(0, 0));
+    cSwitchWidget* onOther = MakeSwitch(mOther, QPoint(0, 0));
+    ShowWindow();
+    (void)onPage->grab();
+    const cSwitchImages* images = onPage->GetSwitchImages();
+    ASSERT_NE(images, nullptr);
+    ASSERT_EQ(onOther->GetSwitchImages(), images);
+    cHiddenGiveBack::SetGiveBackDelay(50);
+
+    mStack->setCurrentWidget(mOther);
+    const auto* giveBack = onPage->findChild<cHiddenGiveBack*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(giveBack, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !giveBack->IsPending(); }, cWaitMs));
+    EXPECT_FALSE(images->IsGivenBack());
+
+    mWindow->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return images->IsGivenBack(); }, cWaitMs));
 }
 } // namespace HiddenGiveBackTests
