@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 
 #include <QEvent>
+#include <QTimerEvent>
 #include <QWidget>
 
 #include <utility>
@@ -15,8 +16,6 @@ cHiddenGiveBack::cHiddenGiveBack(QWidget* widget, std::function<void()> giveBack
     , mWidget(widget)
     , mGiveBack(std::move(giveBack))
 {
-    mDelay.setSingleShot(true);
-    connect(&mDelay, &QTimer::timeout, this, &cHiddenGiveBack::GiveBack);
     widget->installEventFilter(this);
 }
 
@@ -40,12 +39,12 @@ bool cHiddenGiveBack::eventFilter(QObject* watched, QEvent* event)
         mDelay.stop();
         break;
     case QEvent::Hide:
-        mDelay.start(gGiveBackDelayMs);
+        mDelay.start(gGiveBackDelayMs, this);
         break;
     case QEvent::Paint:
         // Drawn while hidden (a grab): what it asked for goes again later.
         if (!mWidget->isVisible())
-            mDelay.start(gGiveBackDelayMs);
+            mDelay.start(gGiveBackDelayMs, this);
         break;
     default:
         break;
@@ -53,8 +52,11 @@ bool cHiddenGiveBack::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void cHiddenGiveBack::GiveBack()
+void cHiddenGiveBack::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() != mDelay.timerId())
+        return QObject::timerEvent(event);
+    mDelay.stop();
     // A hide sent to a widget whose window only went off screen (minimised)
     // leaves it visible: it keeps what it shows.
     if (!mWidget->isVisible())

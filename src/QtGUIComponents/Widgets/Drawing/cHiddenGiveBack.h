@@ -8,8 +8,8 @@
 // switched to and fro) keeps them. A hidden widget painted all the same (a
 // grab) holds its pictures for one more delay. GUI thread only.
 
+#include <QBasicTimer>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 
@@ -33,11 +33,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
-    void GiveBack();
-
     QWidget* mWidget;
     std::function<void()> mGiveBack;
-    QTimer mDelay;
+    // Not a QTimer: every switch and panel has one of these.
+    QBasicTimer mDelay;
 };
