@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 
@@ -27,6 +28,7 @@ cTabPane::cTabPane(const sTabWidgetStyle* style, cTabWidget* parent)
     layout->addWidget(mStack);
     const int margin = style->mPaneMargin;
     mStack->setContentsMargins(margin, margin, margin, margin);
+    new cHiddenGiveBack(this, [this] { mBackground = QPixmap(); });
 }
 
 void cTabPane::AddToStack(cTab* tab)
@@ -54,17 +56,20 @@ void cTabPane::SetMargins(int left, int top, int right, int bottom)
 void cTabPane::resizeEvent(QResizeEvent*)
 {
     mStack->setGeometry(0, 0, width(), height());
-    if (mStyle->mPaneStyle == QLatin1String("TRANSPARENT_PANE"))
-        return;
-    const QString style =
-        mStyle->mPaneStyle + (mStyle->mOrientation == 1 ? QLatin1String(" Horizontal") : QLatin1String(" Vertical"));
-    mBackground = cGraphicsFactory::Instance()->GetTabPane(size(), style);
+    mBackground = QPixmap();
 }
 
 void cTabPane::paintEvent(QPaintEvent*)
 {
-    if (mBackground.isNull())
+    if (mStyle->mPaneStyle == QLatin1String("TRANSPARENT_PANE"))
         return;
+    // Asked for at the size painted: given back while the pane is hidden.
+    if (mBackground.isNull())
+    {
+        const QString style = mStyle->mPaneStyle +
+                              (mStyle->mOrientation == 1 ? QLatin1String(" Horizontal") : QLatin1String(" Vertical"));
+        mBackground = cGraphicsFactory::Instance()->GetTabPane(size(), style);
+    }
     QPainter painter(this);
     painter.drawPixmap(rect(), mBackground);
 }

@@ -27,6 +27,9 @@ public:
     void ShowTabContents(QWidget* page);
     QWidget* GetCurrentTabContents() const;
     void SetMargins(int left, int top, int right, int bottom);
+    // The graphics factory's picture painted under the pages: null until
+    // painted at the pane's size, and again once hidden for a while.
+    const QPixmap& GetBackgroundPicture() const { return mBackground; }
     // Where the pages are kept: a page made as its child needs no move.
     QStackedWidget* GetStack() const { return mStack; }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 cSwitchImageFactoryInterface* gProjectSwitchImageFactory = nullptr;
@@ -27,10 +28,36 @@ bool cSwitchImages::IsValid(UBYTE stateIndex, int displayState, const char* oper
     return false;
 }
 
+void cSwitchImages::GiveBack()
+{
+    if (!mRemakable || mGivenBack)
+        return;
+    for (auto& pixmaps : mStatePixmaps)
+        pixmaps = {};
+    mGivenBack = true;
+}
+
+void cSwitchImages::MakeAgainIfGivenBack() const
+{
+    if (!mGivenBack)
+        return;
+    mGivenBack = false;
+    std::unique_ptr<cSwitchImages> made(gProjectSwitchImageFactory != nullptr
+                                            ? gProjectSwitchImageFactory->GetSwitchImages(mMadeSize, mMadeStyle)
+                                            : nullptr);
+    if (!made || made->mNumberOfStates != mNumberOfStates)
+    {
+        KV_ERR("cSwitchImages: the pictures of %s could not be made again", mMadeStyle.toUtf8().constData());
+        return;
+    }
+    mStatePixmaps = std::move(made->mStatePixmaps);
+}
+
 void cSwitchImages::SetPixmap(UBYTE stateIndex, eDisplayState displayState, QPixmap pixmap)
 {
     if (!IsValid(stateIndex, displayState, "SetPixmap"))
         return;
+    MakeAgainIfGivenBack();
     QPixmap& stored = mStatePixmaps[stateIndex][displayState];
     if (!stored.isNull())
         KV_ERR("cSwitchImages::SetPixmap() where a Pixmap already exists! Are you sure you meant to do this?");
@@ -46,6 +73,7 @@ QPixmap cSwitchImages::GetPixmap(UBYTE stateIndex, eDisplayState displayState, c
 {
     if (!IsValid(stateIndex, displayState, operation))
         return QPixmap();
+    MakeAgainIfGivenBack();
     return mStatePixmaps[stateIndex][displayState];
 }
 
@@ -76,6 +104,7 @@ void cSwitchImages::Paint(QWidget* widget, UBYTE stateIndex, eDisplayState displ
                widget != nullptr ? widget->objectName().toUtf8().constData() : "NULL");
         return;
     }
+    MakeAgainIfGivenBack();
     QPainter painter(widget);
     cDrawingUtility::SetHighQuality(painter);
     const QPixmap& pixmap = mStatePixmaps[stateIndex][display];
@@ -116,8 +145,41 @@ cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style)
         return images;
     cSwitchImages* images =
         gProjectSwitchImageFactory != nullptr ? gProjectSwitchImageFactory->GetSwitchImages(size, style) : nullptr;
+    if (images != nullptr)
+    {
+        images->mRemakable = true;
+        images->mMadeSize = size;
+        images->mMadeStyle = style;
+    }
     SetSwitchImagesByKey(size, style, images);
     return images;
+}
+
+cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style, QWidget* user)
+{
+    cSwitchImages* images = GetSwitchImages(size, style);
+    if (images != nullptr && images->mRemakable)
+    {
+        QList<QPointer<QWidget>>& users = mUsers[images];
+        if (!users.contains(user))
+            users.append(user);
+    }
+    return images;
+}
+
+void cSwitchImageFactory::GiveBackIfUnshown(cSwitchImages* images)
+{
+    // Only a set of this cache's, still its own for the key: one forgotten
+    // (the scale changed) would be made again at another scale.
+    const auto found = mUsers.find(images);
+    if (found == mUsers.end() || GetSwitchImagesByKey(images->mMadeSize, images->mMadeStyle) != images)
+        return;
+    QList<QPointer<QWidget>>& users = found.value();
+    users.removeAll(QPointer<QWidget>());
+    for (const QPointer<QWidget>& user : qAsConst(users))
+        if (user->isVisible())
+            return;
+    images->GiveBack();
 }
 
 cSwitchImages* cSwitchImageFactory::GetSwitchImagesByKey(QSize size, QString style) const
@@ -135,4 +197,5 @@ void cSwitchImageFactory::SetSwitchImagesByKey(QSize size, QString style, cSwitc
 void cSwitchImageFactory::ClearCache()
 {
     mSwitchImagesCache.clear();
+    mUsers.clear();
 }

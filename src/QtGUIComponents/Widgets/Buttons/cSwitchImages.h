@@ -9,7 +9,9 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 
 #include <QHash>
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -43,13 +45,28 @@ public:
     // Margins in the order top, right, bottom, left.
     void Paint(QWidget* widget, UBYTE stateIndex, eDisplayState displayState, int top, int right, int bottom, int left);
 
+    // A set the switch image cache made for a size and style lets its
+    // pictures go while none of its switches is on screen; they are made
+    // again, the same, when the set is next read or painted. A set made
+    // elsewhere keeps them.
+    void GiveBack();
+    bool IsGivenBack() const { return mGivenBack; }
+
     const unsigned char mNumberOfStates;
 
 private:
+    friend class cSwitchImageFactory;
+
     bool IsValid(UBYTE stateIndex, int displayState, const char* operation) const;
     QPixmap GetPixmap(UBYTE stateIndex, eDisplayState displayState, const char* operation) const;
+    void MakeAgainIfGivenBack() const;
 
-    std::vector<std::array<QPixmap, 3>> mStatePixmaps;
+    mutable std::vector<std::array<QPixmap, 3>> mStatePixmaps;
+    // Set by the cache for the sets it made.
+    bool mRemakable = false;
+    QSize mMadeSize;
+    QString mMadeStyle;
+    mutable bool mGivenBack = false;
 };
 
 class cSwitchImageFactoryInterface
@@ -77,6 +94,13 @@ public:
     unsigned char GetDefaultNumberOfSwitchStates(QString style) const override;
     // The factory keeps the set; callers must not delete it.
     cSwitchImages* GetSwitchImages(QSize size, QString style) override;
+    // The same, for a widget that shows the set: a set's pictures are given
+    // back only while none of the widgets it was handed to is visible.
+    cSwitchImages* GetSwitchImages(QSize size, QString style, QWidget* user);
+    // What a widget hidden for a while calls: the set gives back its
+    // pictures if it is still the cache's for its size and style and none of
+    // its widgets is visible.
+    void GiveBackIfUnshown(cSwitchImages* images);
     cSwitchImages* GetSwitchImagesByKey(QSize size, QString style) const;
     void SetSwitchImagesByKey(QSize size, QString style, cSwitchImages* images);
     // Forgets every set; widgets built earlier still paint from them, so the
@@ -89,6 +113,8 @@ private:
     QHash<cStyleKey, cSwitchImages*> mSwitchImagesCache;
     // Every set the factory was given, in the cache or forgotten by it.
     std::vector<cSwitchImages*> mOwnedSets;
+    // The widgets each set was handed to (gone ones drop out).
+    QHash<const cSwitchImages*, QList<QPointer<QWidget>>> mUsers;
 
     static std::atomic<cSwitchImageFactory*> sInstance;
 };

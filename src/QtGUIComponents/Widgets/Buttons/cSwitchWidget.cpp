@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
@@ -20,6 +21,12 @@ cSwitchWidget::cSwitchWidget(QWidget* parent)
     qRegisterMetaType<UBYTE>("UBYTE");
     resize(1, 1);
     connect(this, &cSwitchWidget::StateChangedSignal, this, &cSwitchWidget::StateChangeReceived);
+    // Off screen for a while, a switch lets its style's pictures go when no
+    // other switch of that size and style shows them.
+    new cHiddenGiveBack(this, [this] {
+        if (mSwitchImages != nullptr)
+            cSwitchImageFactory::Instance()->GiveBackIfUnshown(mSwitchImages);
+    });
 }
 
 cSwitchWidget::~cSwitchWidget()
@@ -243,7 +250,7 @@ void cSwitchWidget::UpdateLabel()
 
 void cSwitchWidget::CreateSwitchImages()
 {
-    mSwitchImages = cSwitchImageFactory::Instance()->GetSwitchImages(size(), mStyle);
+    mSwitchImages = cSwitchImageFactory::Instance()->GetSwitchImages(size(), mStyle, this);
 }
 
 void cSwitchWidget::ResizeSwitchImages()

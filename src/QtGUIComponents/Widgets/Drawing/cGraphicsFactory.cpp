@@ -83,6 +83,16 @@ qint64 cGraphicsFactory::CachedBytes()
     return mCachedBytes;
 }
 
+qint64 cGraphicsFactory::HeldElsewhereBytes()
+{
+    QMutexLocker lock(&mCacheMutex);
+    qint64 held = 0;
+    for (const sEntry& entry : qAsConst(mPixmapCache))
+        if (!entry.mPixmap.isNull() && !entry.mPixmap.isDetached())
+            held += entry.mBytes;
+    return held;
+}
+
 void cGraphicsFactory::GiveBackOverBudget()
 {
     // Each key is looked at once, from the least recently used: a picture

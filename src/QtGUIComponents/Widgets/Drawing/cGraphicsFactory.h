@@ -101,6 +101,8 @@ public:
     // The bytes of pixels the cache holds, and the most it keeps of pictures
     // that only it holds.
     qint64 CachedBytes();
+    // Of those, the bytes of pictures a widget or a QML image still holds.
+    qint64 HeldElsewhereBytes();
     qint64 BudgetBytes() const { return cBudgetBytes; }
     static constexpr qint64 cBudgetBytes = 16 * 1024 * 1024;
 

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 
 #include <QPainter>
@@ -17,6 +18,12 @@ cStyledPanel::cStyledPanel(QWidget* parent)
     mTitleFont = grey.mFont != nullptr ? &grey.mFont->mFont : nullptr;
     mTitleColour = grey.mColour;
     SetStyle(QStringLiteral("DEFAULT"), false);
+    // A panel off screen for a while lets its picture go: the forms built
+    // once stay for the whole run, most of them hidden.
+    new cHiddenGiveBack(this, [this] {
+        mPanelPixmap = QPixmap();
+        mDirty = true;
+    });
 }
 
 void cStyledPanel::Changed(bool update)

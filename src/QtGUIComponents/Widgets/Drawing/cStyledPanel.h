@@ -45,7 +45,8 @@ public:
     // The rectangle a top title is drawn in.
     QRect GetTitleRect() const;
     // The background drawn under the title: the graphics factory's picture
-    // for the size and style, null until first painted at that size.
+    // for the size and style, null until first painted at that size and
+    // again once the panel has been hidden for a while.
     const QPixmap& GetBackgroundPicture() const { return mPanelPixmap; }
 
 signals:

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
@@ -57,6 +58,12 @@ cListboxWidget::cListboxWidget(QWidget* parent)
     cUIUtility::SetTransparent(this);
     PlaceListboxBoxWidget();
     mListboxBoxWidget->installEventFilter(this);
+    // Off screen for a while, the list box lets its two backgrounds go (the
+    // rows' pictures are small and stay).
+    new cHiddenGiveBack(this, [this] {
+        mBackground = QPixmap();
+        mActiveBackground = QPixmap();
+    });
     mExternalControlEffectEnabled = true;
     connect(this, &cListboxWidget::NetworkItemChanged, this, &cListboxWidget::SelectedItemChanged,
             Qt::QueuedConnection);
@@ -506,10 +513,15 @@ void cListboxWidget::ListboxBoxPaintEvent(QPaintEvent* event)
 
 void cListboxWidget::CreateBasePixmaps()
 {
+    CreateBackgrounds();
+    mListboxBoxWidget->CreatePixmaps();
+}
+
+void cListboxWidget::CreateBackgrounds()
+{
     cGraphicsFactory* factory = cGraphicsFactory::Instance();
     mBackground = factory->GetListboxBackground(size(), QStringLiteral("DEFAULT"));
     mActiveBackground = factory->GetListboxBackground(size(), QStringLiteral("TFTACTIVE"));
-    mListboxBoxWidget->CreatePixmaps();
 }
 
 void cListboxWidget::setObjectName(const QString& name)
@@ -591,6 +603,9 @@ void cListboxWidget::wheelEvent(QWheelEvent* event)
 
 void cListboxWidget::paintEvent(QPaintEvent*)
 {
+    // Given back while hidden: the cache answers at once while it has them.
+    if (mBackground.isNull() && mActiveBackground.isNull())
+        CreateBackgrounds();
     const QPixmap& background = mDisplayAsConnected ? mActiveBackground : mBackground;
     if (background.isNull())
         return;

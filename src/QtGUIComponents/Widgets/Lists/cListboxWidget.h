@@ -128,6 +128,10 @@ public:
     bool IsSwipeDetected() const { return mSwipeDetected; }
     int VelocitySampleCount() const { return mVelocityCache.size(); }
     QPropertyAnimation* GetOffsetAnimation() const { return mOffsetAnimation; }
+    // The backgrounds painted under the rows, plain and active: null once
+    // the list box has been hidden for a while, until it paints again.
+    const QPixmap& GetBackgroundPicture() const { return mBackground; }
+    const QPixmap& GetActiveBackgroundPicture() const { return mActiveBackground; }
 
 signals:
     void SelectedItemChanged(bool IndexChanged);
@@ -203,6 +207,7 @@ protected:
     bool mSwipeDetected = false;
 
 private:
+    void CreateBackgrounds();
     // Steps 3 to 5 of the scroll geometry.
     void RecalculateGeometry();
     void PlaceListboxBoxWidget();

@@ -1,0 +1,43 @@
+#pragma once
+
+// Lets a widget give back the pictures it holds from the graphics cache
+// while it is off screen. Hidden (itself, the page it is on or its window)
+// for the give-back delay, the widget is told to let its pictures go; the
+// widget asks for them again before it next paints, and the cache answers at
+// once while it still has them. A widget shown again within the delay (a tab
+// switched to and fro) keeps them. A hidden widget painted all the same (a
+// grab) holds its pictures for one more delay. GUI thread only.
+
+#include <QBasicTimer>
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+class cHiddenGiveBack : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A child of the widget, watching its show, hide and paint events;
+    // giveBack drops what the widget holds.
+    cHiddenGiveBack(QWidget* widget, std::function<void()> giveBack);
+
+    // Whether a give-back waits for its delay to pass.
+    bool IsPending() const { return mDelay.isActive(); }
+
+    static constexpr int cGiveBackDelayMs = 3000;
+    static void SetGiveBackDelay(int milliseconds);
+    static int GetGiveBackDelay();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QWidget* mWidget;
+    std::function<void()> mGiveBack;
+    // Not a QTimer: every switch and panel has one of these.
+    QBasicTimer mDelay;
+};
