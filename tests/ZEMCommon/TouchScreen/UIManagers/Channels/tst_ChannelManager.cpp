@@ -260,9 +260,12 @@ TEST_F(ChannelManagerTest, MainsTakeTheirPartsFromTheMainMode)
     const std::vector<sRow> rows = {
         {1, false, {"L", "R"}},
         {1, true, {"L", "R"}},
+        {2, false, {"L", "R", "M"}},
+        {2, true, {"L", "R", "M"}},
         {3, false, {"L", "R", "M"}},
         {3, true, {"L", "R", "M"}},
         {4, false, {"L", "R", "C"}},
+        {4, true, {"L", "R", "C"}},
         {5, false, {"L", "R", "C", "LFE", "sL", "sR"}},
         {5, true, {"L", "R", "C", "LFE", "sL", "sR"}},
     };
