@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -259,9 +260,12 @@ TEST_F(ChannelManagerTest, MainsTakeTheirPartsFromTheMainMode)
     const std::vector<sRow> rows = {
         {1, false, {"L", "R"}},
         {1, true, {"L", "R"}},
+        {2, false, {"L", "R", "M"}},
+        {2, true, {"L", "R", "M"}},
         {3, false, {"L", "R", "M"}},
         {3, true, {"L", "R", "M"}},
         {4, false, {"L", "R", "C"}},
+        {4, true, {"L", "R", "C"}},
         {5, false, {"L", "R", "C", "LFE", "sL", "sR"}},
         {5, true, {"L", "R", "C", "LFE", "sL", "sR"}},
     };
@@ -587,4 +591,64 @@ TEST_F(ChannelManagerTest, AConfigurationThatBreaksThePairsIsTraced)
     cTraceCapture trace;
     NewMixer(Mixer({4, 1, 0, 0, 2, 0, 1, 1, 0, 0, 0}));
     EXPECT_FALSE(trace.Contains("must be even"));
+}
+
+// The three type texts of every strip type, read off a channel of each kind
+// the manager builds; inputs give their stereo texts as a pair.
+TEST_F(ChannelManagerTest, TypeTextsOfEveryStripType)
+{
+    Build();
+    NewMixer(Mixer({2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1}));
+    sInputConfigurationSettings pair1;
+    pair1.mPairIsStereo[0] = 1;
+    NewInput(pair1);
+
+    std::map<std::pair<int, bool>, cChannel*> byKind;
+    const QList<cChannel*> lists[] = {mChannels->GetAllInputChannels(),  mChannels->GetAllMixOutputChannels(),
+                                      mChannels->GetAllFXSendChannels(), mChannels->GetAllFXReturnChannels(),
+                                      mChannels->GetDCAChannels(),       mChannels->GetMonitorChannels(),
+                                      mChannels->GetMIDIStripChannels()};
+    for (const QList<cChannel*>& list : lists)
+        for (cChannel* channel : list)
+            if (channel->IsValid())
+                byKind.emplace(std::make_pair(int(channel->GetChannelStripKey().mType), channel->IsStereo()), channel);
+
+    struct sRow
+    {
+        int mType;
+        bool mStereo;
+        const char* mName;
+        const char* mShort;
+        const char* mReallyShort;
+    };
+    const sRow rows[] = {
+        {1, false, "Input", "Ip", "Ip"},
+        {1, true, "St Input", "St Ip", "SIp"},
+        {2, false, "Mono Group", "Grp", "Grp"},
+        {3, true, "Stereo Group", "St Grp", "StGp"},
+        {4, false, "Mono Aux", "Aux", "Aux"},
+        {5, true, "Stereo Aux", "St Aux", "SAux"},
+        {6, false, "Mono FX", "FX", "FX"},
+        {7, true, "Stereo FX", "St FX", "StFX"},
+        {8, true, "Main", "Main", "Main"},
+        {10, false, "Mono Matrix", "Mtx", "Mtx"},
+        {11, true, "Stereo Matrix", "St Mtx", "SMtx"},
+        {12, false, "FX Return", "FXRet", "FXR"},
+        {13, false, "DCA", "DCA", "DCA"},
+        {14, false, "Mono Wedge", "PAFL", "PAFL"},
+        {15, true, "Stereo IEM", "PAFL", "PAFL"},
+        {16, false, "MIDI", "MIDI", "MIDI"},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mName);
+        auto found = byKind.find({row.mType, row.mStereo});
+        if (found == byKind.end()) // the FX returns: stereo or mono as their units run
+            found = byKind.find({row.mType, !row.mStereo});
+        ASSERT_NE(found, byKind.end()) << row.mType;
+        cChannel* channel = found->second;
+        EXPECT_EQ(channel->GetChannelTypeName(), QString(row.mName));
+        EXPECT_EQ(channel->GetChannelTypeShortName(), QString(row.mShort));
+        EXPECT_EQ(channel->GetReallyShortChannelTypeName(), QString(row.mReallyShort));
+    }
 }
