@@ -302,3 +302,28 @@ TEST_F(UIListenManager, FollowsTheSurfacesSwitchCancelAndPAFLNumber)
     EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_OFF);
     EXPECT_EQ(mMonitor->GetSource(1).mPoint, MONITOR_OFF);
 }
+
+namespace ListenManagerTest
+{
+// The listen points' names, and the audio channel type each strip type
+// listens on.
+TEST(UIListenManagerTables, PointNamesAndStripAudioChannelTypes)
+{
+    const char* const names[] = {
+        "",           "HPF",        "LPF",          "Preamp",       "Trim",         "Gate SCF",
+        "Gate",       "Insert Ret", "PEQ",          "GEQ",          "Comp SCF",     "Comp",
+        "Pt 1",       "Pt 2",       "Pt 3",         "Pt 4",         "MBC Band 1",   "MBC Band 2",
+        "MBC Band 3", "MBC Band 4", "DynEQ Band 1", "DynEQ Band 2", "DynEQ Band 3", "DynEQ Band 4",
+    };
+    for (int point = 0; point < 24; ++point)
+        EXPECT_EQ(cListenManager::GetMonitorSourcePointName(eMonitorSourcePoint(point)),
+                  QString::fromLatin1(names[point]))
+            << point;
+    // Strip types 1 to 15.
+    const int types[] = {0, 2, 2, 2, 2, 4, 4, 2, 4, 2, 2, 1, 4, 3, 3};
+    for (int strip = 1; strip <= 15; ++strip)
+        EXPECT_EQ(int(cListenManager::GetAudioChannelType(sChannelStripKey(eChannelStripType(strip), 0))),
+                  types[strip - 1])
+            << strip;
+}
+}
