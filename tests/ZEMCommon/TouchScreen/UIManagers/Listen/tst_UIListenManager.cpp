@@ -4,6 +4,7 @@
 // reports light the highlights and name what is heard, and the surface's
 // listen switch, cancel and PAFL number are followed.
 
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -23,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ListenManagerTest
@@ -301,6 +303,26 @@ TEST_F(UIListenManager, FollowsTheSurfacesSwitchCancelAndPAFLNumber)
     Pump();
     EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_OFF);
     EXPECT_EQ(mMonitor->GetSource(1).mPoint, MONITOR_OFF);
+}
+
+// The manager's five links, in order, by their method numbers.
+TEST_F(UIListenManager, TheFiveLinksByNumber)
+{
+    cLinkCommandRecorder links;
+    cListenManager::sServices services;
+    services.mPopups = &mPopups;
+    services.mFXRack = &mRack;
+    services.mEnginePrefix = "rack/";
+    services.mSurfacePrefix = "desk/";
+    cListenManager other(std::move(services), "Listen Links");
+    const std::vector<std::string> expected = {
+        "desk/Bank Switcher Manager 0x1015 -> Listen Links 0x1004 sync 1 remove 0 bidirectional 0",
+        "desk/Surface Switch Manager 0x1001 -> Listen Links 0x1002 sync 0 remove 0 bidirectional 1",
+        "desk/Control Surface Channel Selector Lite 0x1082 -> Listen Links 0x1003 sync 0 remove 0 bidirectional 0",
+        "rack/Monitor Manager 0x1000 -> Listen Links 0x1000 sync 1 remove 0 bidirectional 1",
+        "rack/Monitor Manager 0x1001 -> Listen Links 0x1001 sync 1 remove 0 bidirectional 1",
+    };
+    EXPECT_EQ(links.Lines(), expected);
 }
 
 namespace ListenManagerTest
