@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -267,4 +268,29 @@ TEST_F(ShowManagerClientOnTheFileManager, TheFreeSpaceQuestionLeavesAtOnce)
         ASSERT_EQ(answers.count(), 1);
         EXPECT_EQ(answers.takeFirst()[0].toBool(), enough) << free;
     }
+}
+
+// The requests to the show file manager by their method numbers: the lists
+// asked for once it is found, then one request per operation.
+TEST_F(ShowManagerClientTest, RequestMethodNumbers)
+{
+    EXPECT_EQ(mFileManager->ReceivedWith(256).size(), 1u);
+    mClient->CreateShow(Key("Stored"));
+    mClient->RecallShow(Key("Recalled"), false);
+    mClient->DeleteShow(Key("Deleted"));
+    mClient->RenameShow(Key("Renamed"), QStringLiteral("New"));
+    mClient->CopyShow(Key("Copied"));
+    Tick();
+    mClient->SendDiskSpaceQuery();
+    Pump();
+    const std::pair<UWORD, const char*> requests[] = {
+        {257, "Stored"}, {258, "Recalled"}, {259, "Deleted"}, {260, "Renamed"}, {261, "Copied"},
+    };
+    for (const auto& request : requests)
+    {
+        const auto sent = mFileManager->ReceivedWith(request.first);
+        ASSERT_EQ(sent.size(), 1u) << request.first;
+        EXPECT_EQ(sShowKey::GetShowKeyFromMessage(sent[0]).mName, QString::fromLatin1(request.second)) << request.first;
+    }
+    EXPECT_EQ(mFileManager->ReceivedWith(262).size(), 1u);
 }

@@ -168,3 +168,45 @@ TEST_F(UIOptionCardManagerTest, ASocketModelSetLater_IsToldTheLimitsOfTheCardsRe
     Send({1, 4, 4});
     EXPECT_EQ(mSockets.mCalls.size(), 3u);
 }
+
+// Every card id the units report: the card type the manager builds for it
+// and that type's display name; any id not listed is no card.
+TEST_F(UIOptionCardManagerTest, EveryCardIdGivesItsTypeAndName)
+{
+    struct sRow
+    {
+        UBYTE id;
+        int type;
+        const char* name;
+    };
+    std::vector<sRow> rows = {
+        {2, 1, "Ethersound"},
+        {3, 2, "VOQ"},
+        {4, 3, "MADI"},
+        {6, 4, "RUX"},
+        {8, 1, "Ethersound"},
+        {11, 5, "Dante"},
+        {14, 6, "Waves"},
+        {15, 6, "Waves"},
+        {17, 7, "gigaVOQ"},
+        {18, 8, "Waves V3"},
+        {25, 9, "fibreVOQ"},
+        {26, 14, "Quorl"},
+        {28, 10, "AES XLR 0 In 5 Out"},
+        {29, 11, "AES XLR 1 In 4 Out"},
+        {30, 12, "AES XLR 2 In 3 Out"},
+        {31, 13, "AES XLR 3 In 2 Out"},
+    };
+    for (const int other : {0, 1, 5, 7, 9, 10, 12, 13, 16, 19, 20, 21, 22, 23, 24, 27, 32, 255})
+        rows.push_back({UBYTE(other), 0, "No I/O Port Card Fitted"});
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(int(row.id));
+        Send({1, 0, row.id});
+        const cOptionCard* card = mManager->GetOptionCard(0);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(int(card->GetType()), row.type);
+        EXPECT_EQ(card->GetOptionCardName(), QString::fromLatin1(row.name));
+        EXPECT_EQ(mManager->GetVOQOptionCard(0) != nullptr, row.id == 3);
+    }
+}

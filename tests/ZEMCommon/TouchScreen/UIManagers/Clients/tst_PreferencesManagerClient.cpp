@@ -166,3 +166,63 @@ TEST_F(PreferencesManagerClient, ARefusedSurfaceControl_ShowsControlDisabledFor2
     EXPECT_EQ(mPopup.mShown[0].mMilliseconds, 2000);
     EXPECT_EQ(mPopup.mShown[0].mId, 0);
 }
+
+// The preferences by parameter number: each one's default, the change signal
+// that a change on the manager's parameter raises, and the setter that
+// reaches that parameter.
+TEST_F(PreferencesManagerClient, ThePreferencesTable_ParameterDefaultSignalAndSetter)
+{
+    using tClient = cPreferencesManagerClient;
+    struct sRow
+    {
+        UWORD parameter;
+        void (*set)(tClient&, bool);
+        const char* signal;
+        bool withValue;
+        bool defaultValue;
+    };
+    // clang-format off
+    const sRow rows[] = {
+        {0x1000, [](tClient& c, bool v) { c.SetAutoPlayNextUSBAudioTrack(v); }, SIGNAL(USBAudioTrackPrefChange()), false, false},
+        {0x1001, [](tClient& c, bool v) { c.SetAutoRepeatCurrentUSBAudioTrack(v); }, SIGNAL(USBAudioTrackPrefChange()), false, false},
+        {0x1002, [](tClient& c, bool v) { c.SetDisplayAllUSBAudioTracks(v); }, SIGNAL(USBAudioTrackPrefChange()), false, true},
+        {0x1003, [](tClient& c, bool v) { c.SetDisplayPlaybackUSBAudioTracks(v); }, SIGNAL(USBAudioTrackPrefChange()), false, false},
+        {0x1004, [](tClient& c, bool v) { c.SetDisplayRecordUSBAudioTracks(v); }, SIGNAL(USBAudioTrackPrefChange()), false, false},
+        {0x1005, [](tClient& c, bool v) { c.SetFillPEQGraphSeparateCurves(v); }, SIGNAL(FillPEQGraphSeparateCurvesPrefChange(bool)), true, true},
+        {0x1006, [](tClient& c, bool v) { c.SetSyncStripAssignsLayersWithSurface(v); }, SIGNAL(SyncStripAssignsLayersWithSurfacePrefChange(bool)), true, true},
+        {0x1007, [](tClient& c, bool v) { c.SetSceneStoreConifmration(v); }, SIGNAL(SceneStoreConifmrationChange(bool)), true, false},
+        {0x1008, [](tClient& c, bool v) { c.SetSceneRecallConifmration(v); }, SIGNAL(SceneRecallConifmrationChange(bool)), true, false},
+        {0x1009, [](tClient& c, bool v) { c.SetSceneDisplayLastRecalled(v); }, SIGNAL(SceneDisplayLastRecalledChange(bool)), true, false},
+        {0x100A, [](tClient& c, bool v) { c.SetSceneAutoUpdate(v); }, SIGNAL(SceneAutoUpdateChange(bool)), true, false},
+        {0x100B, [](tClient& c, bool v) { c.SetSceneAutoIncrement(v); }, SIGNAL(SceneAutoIncrementChange(bool)), true, true},
+        {0x100C, [](tClient& c, bool v) { c.SetSceneMoveCurrentWithEmbedded(v); }, SIGNAL(SceneMoveCurrentWithEmbeddedChange(bool)), true, false},
+        {0x100D, [](tClient& c, bool v) { c.SetSceneGoOnTouch(v); }, SIGNAL(SceneGoOnTouchChange(bool)), true, false},
+        {0x100E, [](tClient& c, bool v) { c.SetSceneDisableSurfaceControls(v); }, SIGNAL(SceneDisableSurfaceControlsChange(bool)), true, false},
+        {0x100F, [](tClient& c, bool v) { c.SetSceneImportConfirmation(v); }, SIGNAL(SceneImportConfirmationChange(bool)), true, true},
+        {0x1010, [](tClient& c, bool v) { c.SetIOConfirmReassign(v); }, SIGNAL(IOConfirmReassignChanged(bool)), true, false},
+        {0x1011, [](tClient& c, bool v) { c.SetIOAssignMode(v); }, SIGNAL(IOAssignModeChanged(bool)), true, false},
+        {0x1012, [](tClient& c, bool v) { c.SetIOFullscreen(v); }, SIGNAL(IOFullscreenChanged(bool)), true, false},
+        {0x1013, [](tClient& c, bool v) { c.SetIORadioMode(v); }, SIGNAL(IORadioModeChanged(bool)), true, true},
+    };
+    // clang-format on
+    MakeClient();
+    for (const sRow& row : rows)
+    {
+        const auto index = PMP::ePreference(row.parameter - 0x1000);
+        EXPECT_EQ(mClient->GetPreference(index), row.defaultValue) << std::hex << row.parameter;
+        QSignalSpy changed(mClient.get(), row.signal);
+        // The manager's change on this parameter reaches this row's signal.
+        const UBYTE other = row.defaultValue ? 0 : 1;
+        Post(mManager->GetHandle(), row.parameter, &other, 1);
+        Pump();
+        ASSERT_EQ(changed.count(), 1) << std::hex << row.parameter;
+        if (row.withValue)
+            EXPECT_EQ(changed.at(0).at(0).toBool(), !row.defaultValue) << std::hex << row.parameter;
+        // The setter puts the default back on the manager's parameter.
+        row.set(*mClient, row.defaultValue);
+        Pump();
+        EXPECT_EQ(changed.count(), 2) << std::hex << row.parameter;
+        EXPECT_EQ(mManager->GetPreference(cPreferencesManager::ePreference(row.parameter - 0x1000)), row.defaultValue)
+            << std::hex << row.parameter;
+    }
+}

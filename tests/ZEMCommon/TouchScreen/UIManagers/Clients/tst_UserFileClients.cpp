@@ -155,3 +155,48 @@ TEST_F(UserFileClientsTest, CustomLayouts_BytesAndRefusals)
     EXPECT_EQ(client.GetLayout(3),
               (cCustomMeteringManagerClient::tLayout{{sChannelStripKey(eChannelStripFXReturn, 3)}}));
 }
+
+// The two clients' message numbers, written out: the quick names arrive on
+// 0x1000 + index and go out on command 256; the layouts arrive on
+// 0x1000 + index and go out on command 256 + index.
+TEST_F(UserFileClientsTest, MessageNumbersOfTheQuickNameAndLayoutClients)
+{
+    cProbeObject names(QuickNameProtocol::cObjectName, QuickNameProtocol::cNumberOfParameters);
+    cProbeObject layouts(CustomMeteringProtocol::cObjectName, CustomMeteringProtocol::cNumberOfParameters);
+    cQuickNameManagerClient nameClient;
+    cCustomMeteringManagerClient layoutClient;
+    Pump();
+    names.ClearReceived();
+    layouts.ClearReceived();
+
+    for (const UWORD index : {0, 7, 14})
+    {
+        const std::vector<UBYTE> name{'N', 'a', 'm', 'e', UBYTE('0' + index % 10), 0, 0, 0, 0};
+        Post(nameClient.GetHandle(), UWORD(0x1000 + index), name.data(), int(name.size()), names.GetHandle());
+        Pump();
+        EXPECT_TRUE(WaitUntil([&] {
+            return nameClient.GetQuickNames(eChannelQuickName).at(index) == QStringLiteral("Name%1").arg(index % 10);
+        })) << index;
+    }
+    nameClient.SetQuickNameAtIndex(eChannelQuickName, QStringLiteral("Kick"), 3);
+    Pump();
+    const auto sentName = names.ReceivedWith(256);
+    ASSERT_EQ(sentName.size(), 1u);
+    EXPECT_EQ(Payload(sentName[0]), (std::vector<UBYTE>{0, 3, 'K', 'i', 'c', 'k', 0, 0, 0, 0, 0}));
+
+    const std::vector<UBYTE> oneStrip{0x01, 0x01, 0x01, 0x05};
+    for (const UBYTE index : {0, 1, 2, 3})
+    {
+        Post(layoutClient.GetHandle(), UWORD(0x1000 + index), oneStrip.data(), int(oneStrip.size()),
+             layouts.GetHandle());
+        Pump();
+        EXPECT_TRUE(WaitUntil([&] {
+            return layoutClient.GetLayout(index) == cCustomMeteringManagerClient::tLayout{{Input(5)}};
+        })) << int(index);
+        layoutClient.SetCustomMetering({{Input(index)}}, index);
+        Pump();
+        const auto sent = layouts.ReceivedWith(UWORD(256 + index));
+        ASSERT_EQ(sent.size(), 1u) << int(index);
+        EXPECT_EQ(Payload(sent[0]), (std::vector<UBYTE>{0x01, 0x01, 0x01, index})) << int(index);
+    }
+}

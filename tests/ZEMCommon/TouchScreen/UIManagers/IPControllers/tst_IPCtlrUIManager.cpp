@@ -2,6 +2,8 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
@@ -10,6 +12,11 @@
 
 #include <QFile>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include <memory>
 
@@ -197,4 +204,64 @@ TEST_F(IPCtlrUIManagerTest, SettingsInAMessageLandByLayerAndIndex_AStripAssigned
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetContinuousControllerSetting(2)->GetFunction(), knob->GetFunction());
     EXPECT_EQ(stored->GetSoftSwitchSetting(2 + 8)->GetFunction(), lower->GetFunction());
+}
+
+// The parameter ranges of each model, by the links made to the controller's
+// manager: the first and last method of each range against the first and
+// last of the manager's switches, LEDs and knobs.
+TEST_F(IPCtlrUIManagerTest, TheParameterRangesOfEachModel)
+{
+    const auto hex = [](int method) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04X", method);
+        return std::string(text);
+    };
+    // A link from method `from` to method `to` (source first).
+    const auto has = [&hex](const std::vector<std::string>& lines, int from, int to) {
+        const std::string source = " " + hex(from) + " -> ";
+        const std::string destination = " " + hex(to) + " sync";
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            const size_t arrow = line.find(source);
+            return arrow != std::string::npos && line.find(destination, arrow) != std::string::npos;
+        });
+    };
+    struct sRange
+    {
+        int ownIn, ownOut, controller, count;
+    };
+    struct sModel
+    {
+        eIPControllerManagerType type;
+        UWORD slot;
+        sRange switches, leds, knobs;
+    };
+    const sModel models[] = {
+        {eIPControllerLumbra, 0, {4098, 4212, 4145, 6 * 19}, {4326, 4440, 4259, 6 * 19}, {4554, 4626, 4403, 6 * 12}},
+        {eIPControllerFennix, 4, {4098, 4236, 4153, 6 * 23}, {4374, 4512, 4291, 6 * 23}, {4650, 4698, 4445, 6 * 8}},
+    };
+    MakeUIManager();
+    for (const sModel& model : models)
+    {
+        SCOPED_TRACE(int(model.type));
+        cLinkCommandRecorder links;
+        mUI->SelectedSlotChanged(model.type, model.slot);
+        ASSERT_TRUE(WaitUntil([&] {
+            Tick();
+            return mUI->IsLinked() && mUI->GetCurrentType() == model.type && !links.Lines().empty();
+        }));
+        const std::vector<std::string> lines = links.Lines();
+        for (const sRange& range : {model.switches, model.leds, model.knobs})
+        {
+            SCOPED_TRACE(range.ownIn);
+            const int last = range.count - 1;
+            EXPECT_TRUE(has(lines, range.controller, range.ownIn));
+            EXPECT_TRUE(has(lines, range.controller + last, range.ownIn + last));
+            EXPECT_TRUE(has(lines, range.ownOut, range.controller));
+            EXPECT_TRUE(has(lines, range.ownOut + last, range.controller + last));
+            EXPECT_FALSE(has(lines, range.controller + range.count, range.ownIn + range.count));
+        }
+        // The number of layers and the mix channel.
+        EXPECT_TRUE(has(lines, 4104, 4096));
+        EXPECT_TRUE(has(lines, 4105, 4097));
+    }
 }

@@ -4,6 +4,7 @@
 // reports light the highlights and name what is heard, and the surface's
 // listen switch, cancel and PAFL number are followed.
 
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -23,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ListenManagerTest
@@ -301,4 +303,49 @@ TEST_F(UIListenManager, FollowsTheSurfacesSwitchCancelAndPAFLNumber)
     Pump();
     EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_OFF);
     EXPECT_EQ(mMonitor->GetSource(1).mPoint, MONITOR_OFF);
+}
+
+// The manager's five links, in order, by their method numbers.
+TEST_F(UIListenManager, TheFiveLinksByNumber)
+{
+    cLinkCommandRecorder links;
+    cListenManager::sServices services;
+    services.mPopups = &mPopups;
+    services.mFXRack = &mRack;
+    services.mEnginePrefix = "rack/";
+    services.mSurfacePrefix = "desk/";
+    cListenManager other(std::move(services), "Listen Links");
+    const std::vector<std::string> expected = {
+        "desk/Bank Switcher Manager 0x1015 -> Listen Links 0x1004 sync 1 remove 0 bidirectional 0",
+        "desk/Surface Switch Manager 0x1001 -> Listen Links 0x1002 sync 0 remove 0 bidirectional 1",
+        "desk/Control Surface Channel Selector Lite 0x1082 -> Listen Links 0x1003 sync 0 remove 0 bidirectional 0",
+        "rack/Monitor Manager 0x1000 -> Listen Links 0x1000 sync 1 remove 0 bidirectional 1",
+        "rack/Monitor Manager 0x1001 -> Listen Links 0x1001 sync 1 remove 0 bidirectional 1",
+    };
+    EXPECT_EQ(links.Lines(), expected);
+}
+
+namespace ListenManagerTest
+{
+// The listen points' names, and the audio channel type each strip type
+// listens on.
+TEST(UIListenManagerTables, PointNamesAndStripAudioChannelTypes)
+{
+    const char* const names[] = {
+        "",           "HPF",        "LPF",          "Preamp",       "Trim",         "Gate SCF",
+        "Gate",       "Insert Ret", "PEQ",          "GEQ",          "Comp SCF",     "Comp",
+        "Pt 1",       "Pt 2",       "Pt 3",         "Pt 4",         "MBC Band 1",   "MBC Band 2",
+        "MBC Band 3", "MBC Band 4", "DynEQ Band 1", "DynEQ Band 2", "DynEQ Band 3", "DynEQ Band 4",
+    };
+    for (int point = 0; point < 24; ++point)
+        EXPECT_EQ(cListenManager::GetMonitorSourcePointName(eMonitorSourcePoint(point)),
+                  QString::fromLatin1(names[point]))
+            << point;
+    // Strip types 1 to 15.
+    const int types[] = {0, 2, 2, 2, 2, 4, 4, 2, 4, 2, 2, 1, 4, 3, 3};
+    for (int strip = 1; strip <= 15; ++strip)
+        EXPECT_EQ(int(cListenManager::GetAudioChannelType(sChannelStripKey(eChannelStripType(strip), 0))),
+                  types[strip - 1])
+            << strip;
+}
 }

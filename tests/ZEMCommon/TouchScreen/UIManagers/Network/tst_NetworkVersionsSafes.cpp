@@ -199,6 +199,74 @@ TEST_F(FirmwareVersions, VersionTextsAndModels)
     EXPECT_EQ(trace.CountPrinted("Unhandled eUnitType"), 3);
 }
 
+// The model texts of every unit type, on the surface's and the Tarvex's
+// side; an empty text is an unknown type (traced).
+TEST_F(FirmwareVersions, TheModelTextsOfEveryUnitType)
+{
+    struct sRow
+    {
+        int unitType;
+        const char* surface;
+        const char* tarvex;
+    };
+    const sRow rows[] = {
+        {0, "Type Unknown", "Type Unknown"},
+        {1, "Type Tarvex!?", "Qirvo Gristo"},
+        {2, "Type Tarvex!?", "Qirvo Fenvel"},
+        {3, "Type Tarvex!?", "Qirvo Korrab"},
+        {4, "", "Qirvo Zolbin"},
+        {5, "", "Qirvo Yvrak"},
+        {6, "", "Qirvo Wexlor"},
+        {7, "", "Tarvex Type Unknown !?"},
+        {8, "Qirvo Troskel", "Surface Qirvo Troskel !?"},
+        {9, "Qirvo Quildan", "Surface Qirvo Quildan !?"},
+        {10, "Qirvo Vexmor", "Surface Qirvo Vexmor !?"},
+        {11, "Qirvo Ulmix", ""},
+        {12, "Qirvo Zandrel", ""},
+        {13, "Qirvo Brevix", ""},
+        {14, "Surface Type Unknown", "Surface Type Unknown !?"},
+        {15, "", ""},
+        {200, "", ""},
+    };
+    cTraceCapture trace;
+    for (const sRow& row : rows)
+    {
+        EXPECT_EQ(cUIFirmwareVersions::SurfaceModel(row.unitType), QString::fromLatin1(row.surface)) << row.unitType;
+        EXPECT_EQ(cUIFirmwareVersions::TarvexModel(row.unitType), QString::fromLatin1(row.tarvex)) << row.unitType;
+    }
+    EXPECT_EQ(trace.CountPrinted("Unhandled eUnitType"), 11);
+}
+
+// The report's sixteen labels, in order.
+TEST_F(FirmwareVersions, TheReportsLabelsInOrder)
+{
+    const char* const labels[] = {
+        "Vantor Firmware: ",
+        "Surface: ",
+        "Surface Firmware: ",
+        "Surface Processing Board: ",
+        "Surface Digital Audio Board: ",
+        "Surface Motor Fader Left: ",
+        "Surface Motor Fader Mid: ",
+        "Surface Motor Fader Right: ",
+        "Help: ",
+        "Factory Shows: ",
+        "Factory Libraries: ",
+        "Operating System: ",
+        "Bootloader: ",
+        "Tarvex: ",
+        "Tarvex Firmware: ",
+        "Tarvex DSP Board: ",
+    };
+    cUIManagerHolder::SetApplicationType(APP_TYPE_VANTOR);
+    cUIFirmwareVersions versions;
+    const QStringList lines = versions.GetAllVersionInfo().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 17);
+    for (int line = 0; line < 16; ++line)
+        EXPECT_TRUE(lines[line].startsWith(QString::fromLatin1(labels[line])))
+            << line << " " << lines[line].toStdString();
+}
+
 enum class eTestMixColumn
 {
 };

@@ -1,5 +1,6 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesModelsFixture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategoryTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
@@ -1563,4 +1564,52 @@ TEST_F(SafesCategoryModelsTest, GroupKeysByHand)
     EXPECT_EQ(Full(Child(other.rows(), "Output Polarity")), "Output Polarity|Output Polarity|0|0|14963|G\n"
                                                             " Tarvex|Tarvex|13|0|1665|L\n"
                                                             " Surface|Surface|14|0|1793|L\n");
+}
+
+// The matrix's column and row counts per category, on the category models'
+// own column and row types.
+TEST(SafeTypesOfTheCategories, ColumnAndRowCounts)
+{
+    using namespace SafesTypes;
+    struct sRow
+    {
+        const char* category;
+        int columns;
+        int expectedColumns;
+        int rows;
+        int expectedRows;
+    };
+    const sRow table[] = {
+        {"inputs", cSafeTypes<eInputSafeColumnType>::GetNumberOfTypes(), 32,
+         cSafeTypes<eInputSafeRowType>::GetNumberOfTypes(), 11},
+        {"mixes", cSafeTypes<eMixSafeColumnType>::GetNumberOfTypes(), 45,
+         cSafeTypes<eMixSafeRowType>::GetNumberOfTypes(), 8},
+        {"FX units", cSafeTypes<eFXUnitSafeColumnType>::GetNumberOfTypes(), 2,
+         cSafeTypes<eFXUnitSafeRowType>::GetNumberOfTypes(), 1},
+        {"FX sends", cSafeTypes<eFXSendSafeColumnType>::GetNumberOfTypes(), 19,
+         cSafeTypes<eFXSendSafeRowType>::GetNumberOfTypes(), 2},
+        {"FX returns", cSafeTypes<eFXReturnSafeColumnType>::GetNumberOfTypes(), 22,
+         cSafeTypes<eFXReturnSafeRowType>::GetNumberOfTypes(), 1},
+        {"DCAs", cSafeTypes<eDCASafeColumnType>::GetNumberOfTypes(), 14,
+         cSafeTypes<eDCASafeRowType>::GetNumberOfTypes(), 1},
+        {"mute groups", cSafeTypes<eMuteGroupSafeColumnType>::GetNumberOfTypes(), 12,
+         cSafeTypes<eMuteGroupSafeRowType>::GetNumberOfTypes(), 1},
+        {"soft keys", cSafeTypes<eSoftKeySafeColumnType>::GetNumberOfTypes(), 1,
+         cSafeTypes<eSoftKeySafeRowType>::GetNumberOfTypes(), 1},
+        {"MIDI", cSafeTypes<eMIDISafeColumnType>::GetNumberOfTypes(), 2,
+         cSafeTypes<eMIDISafeRowType>::GetNumberOfTypes(), 1},
+        {"IP controllers", cSafeTypes<eIPControllerSafeColumnType>::GetNumberOfTypes(), 4,
+         cSafeTypes<eIPControllerSafeRowType>::GetNumberOfTypes(), 1},
+        {"dynamics units", cSafeTypes<eDynamicsSafeColumnType>::GetNumberOfTypes(), 1,
+         cSafeTypes<eDynamicsSafeRowType>::GetNumberOfTypes(), 1},
+        {"sockets", cSafeTypes<eSocketSafeColumnType>::GetNumberOfTypes(), 1,
+         cSafeTypes<eSocketSafeRowType>::GetNumberOfTypes(), 14},
+        {"other", cSafeTypes<eOtherSafeColumnType>::GetNumberOfTypes(), 1,
+         cSafeTypes<eOtherSafeRowType>::GetNumberOfTypes(), 28},
+    };
+    for (const sRow& row : table)
+    {
+        EXPECT_EQ(row.columns, row.expectedColumns) << row.category;
+        EXPECT_EQ(row.rows, row.expectedRows) << row.category;
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "Surface/Core/BankManagerTestSupport.h"
 
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -257,4 +258,19 @@ TEST_F(UISelectionListenersWithBankSwitcher, ARightHalfSelectedAndADCASpiltReach
     ASSERT_FALSE(mManager->GetSpillManager()->CurrentlySpilling());
     EXPECT_EQ(mHolder.mSpill.back(), nullptr);
     EXPECT_EQ(mHolder.mSpill.size(), 3u);
+}
+
+// The listener's four links from the surface's bank switcher manager, by
+// their method numbers.
+TEST_F(UISelectionListeners, TheFourLinksByNumber)
+{
+    cLinkCommandRecorder links;
+    cUIChannelSelectListener listener(&mHolder, "desk/");
+    const std::vector<std::string> expected = {
+        "desk/Bank Switcher Manager 0x1005 -> UI Channel Select Listener 0x1000 sync 1 remove 0 bidirectional 1",
+        "desk/Bank Switcher Manager 0x1006 -> UI Channel Select Listener 0x1001 sync 1 remove 0 bidirectional 1",
+        "desk/Bank Switcher Manager 0x1014 -> UI Channel Select Listener 0x1002 sync 1 remove 0 bidirectional 1",
+        "desk/Bank Switcher Manager 0x101E -> UI Channel Select Listener 0x1003 sync 1 remove 0 bidirectional 0",
+    };
+    EXPECT_EQ(links.Lines(), expected);
 }

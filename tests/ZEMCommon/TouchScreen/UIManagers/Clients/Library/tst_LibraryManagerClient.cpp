@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <string>
@@ -334,6 +335,78 @@ TEST_F(LibraryManagerClientTest, StoresAndRecallsRunOneAtATime)
     EXPECT_EQ(mClient->GetState(), cLibraryManagerClient::eRecallSeeking);
     ASSERT_TRUE(RunQueue(*mClient));
     EXPECT_TRUE(trace.Contains("Object Could not be Found by Library Manager Nobody during SetStatus"));
+}
+
+// The file manager's messages by their numbers and byte layouts, written out
+// by hand: a record is a 19-byte name field, the location at 19 and the type
+// at 20; library data adds the entry count at 21 and then each entry as a
+// two-byte length and its bytes; an update record adds a new 19-byte name
+// field at 21 and the new location at 40.
+TEST_F(LibraryManagerClientTest, FileManagerMethodsAndRecordsByNumber)
+{
+    // The three requests went out on the client's start.
+    for (const UWORD request : {256, 257, 258})
+        EXPECT_EQ(Sent(request).size(), 1u) << request;
+
+    const auto name = [](const char* text) {
+        tBytes field(19, 0);
+        std::memcpy(field.data(), text, std::strlen(text));
+        return field;
+    };
+    const auto record = [&name](const char* text, UBYTE location) {
+        tBytes bytes = name(text);
+        bytes.push_back(location);
+        bytes.push_back(1); // a gate library
+        return bytes;
+    };
+    const auto data = [&record](const char* text, UBYTE location) {
+        tBytes bytes = record(text, location);
+        bytes.insert(bytes.end(), {2, 0x00, 0x02, 0xA1, 0xA2, 0x00, 0x00});
+        return bytes;
+    };
+    const auto update = [&record, &name](const char* from, UBYTE location, const char* to, UBYTE newLocation) {
+        tBytes bytes = record(from, location);
+        const tBytes field = name(to);
+        bytes.insert(bytes.end(), field.begin(), field.end());
+        bytes.push_back(newLocation);
+        return bytes;
+    };
+    const auto names = [this](eLibraryLocation location) {
+        QStringList found;
+        for (const cLibraryData* library : *mClient->GetLibrariesList(location))
+            found << library->GetKey().mName;
+        return found;
+    };
+
+    struct sCase
+    {
+        UWORD method;
+        tBytes payload;
+        eLibraryLocation location;
+        QStringList expected;
+    };
+    const sCase cases[] = {
+        {259, data("Factory", 0), eLibraryLocationFactory, {"Factory"}},
+        {0x1002, data("Mine", 1), eLibraryLocationUser, {"Mine"}},
+        {0x1002, data("Other", 1), eLibraryLocationUser, {"Mine", "Other"}},
+        {0x1007, data("Stick", 2), eLibraryLocationUSB, {"Stick"}},
+        {0x1007, data("Spare", 2), eLibraryLocationUSB, {"Stick", "Spare"}},
+        {0x1003, update("Mine", 1, "Renamed", 1), eLibraryLocationUser, {"Other", "Renamed"}},
+        {0x1008, update("Stick", 2, "Moved", 2), eLibraryLocationUSB, {"Spare", "Moved"}},
+        {0x1001, record("Other", 1), eLibraryLocationUser, {"Renamed"}},
+        {0x1006, record("Spare", 2), eLibraryLocationUSB, {"Moved"}},
+        {0x1000, {}, eLibraryLocationUser, {}},
+        {0x1005, {}, eLibraryLocationUSB, {}},
+    };
+    for (const sCase& c : cases)
+    {
+        PostTo(*mClient, c.method, c.payload, mFileManager->GetHandle());
+        EXPECT_EQ(names(c.location), c.expected) << std::hex << c.method;
+    }
+    const cLibraryData* factory =
+        mClient->GetLibraryData(sLibraryKey(QStringLiteral("Factory"), eLibraryLocationFactory, eLibraryTypeGate));
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(factory->GetAllLibraryData(), (QList<tLibraryBytes>{{0xA1, 0xA2}, {}}));
 }
 
 TEST_F(LibraryManagerClientTest, TheUserLocationHoldsUpTo250)
