@@ -265,7 +265,7 @@ TEST(ProjectColours, DerivedImages_KeepTransparentPixelsTransparent)
     painter.drawPixmap(200, 0, disabled);
     painter.end();
     EXPECT_EQ(qAlpha(sheet.pixel(210, 20)), 0);
-    EXPECT_TRUE(SaveToGallery(sheet, QStringLiteral("DownAndDisabledImages")));
+    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(sheet, QStringLiteral("DownAndDisabledImages")));
 }
 
 TEST(ProjectColours, SwitchSets_DeriveEveryState)

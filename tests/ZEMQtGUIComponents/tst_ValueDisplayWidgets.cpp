@@ -188,7 +188,7 @@ TEST_F(ValueDisplayWidgets, Clock_Gallery)
     Settle();
     ASSERT_EQ(clock.size(), QSize(215, 63));
     const QImage image = RenderTransparent(&clock);
-    EXPECT_TRUE(SaveToGallery(image, QStringLiteral("ClockPanels")));
+    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(image, QStringLiteral("ClockPanels")));
     const Ui_cClockWidget& ui = clock.GetUi();
     // The corners of each digit field, clear of any glyph: opaque black.
     for (cTextDisplay* field : {ui.mHoursField, ui.mMinutesField, ui.mSecondsField})
@@ -257,7 +257,7 @@ TEST_F(ValueDisplayWidgets, Compact_Background_OnlyWithAMargin)
     widget.GetUnitsTextDisplay()->SetText(QStringLiteral("dB"));
     ASSERT_EQ(widget.size(), QSize(46, 18));
     const QImage whole = RenderTransparent(&widget);
-    EXPECT_TRUE(SaveToGallery(whole, QStringLiteral("CompactValueWidget")));
+    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(whole, QStringLiteral("CompactValueWidget")));
     // The background alone: the rounded rectangle at (0, 0, 0, 110), its
     // corners (radius 4) left clear.
     const QImage background = RenderTransparent(&widget, QWidget::RenderFlags());
@@ -296,7 +296,7 @@ TEST_F(ValueDisplayWidgets, Custom_NeedleAndSegment)
     EXPECT_NEAR(path->elementAt(1).x, 40, 1e-9);
     EXPECT_NEAR(path->elementAt(1).y, 68, 1e-6);
     const QImage up = RenderTransparent(needle.get());
-    EXPECT_TRUE(SaveToGallery(up, QStringLiteral("CustomValueNeedle")));
+    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(up, QStringLiteral("CustomValueNeedle")));
     EXPECT_IMAGE_PIXEL(up, 40, 4, QColor(0, 255, 0));
     EXPECT_IMAGE_PIXEL(up, onBand(-20).x(), onBand(-20).y(), cFlatArchPainter::Inactive());
     EXPECT_IMAGE_PIXEL(up, onBand(20).x(), onBand(20).y(), cFlatArchPainter::Inactive());
@@ -305,7 +305,7 @@ TEST_F(ValueDisplayWidgets, Custom_NeedleAndSegment)
     // A segment from the arch's left end: full at 0, pen-wide at 1.
     const auto segment = Custom(QSize(80, 40), true, "YELLOW_NO_LR", 0.5f);
     const QImage half = RenderTransparent(segment.get());
-    EXPECT_TRUE(SaveToGallery(half, QStringLiteral("CustomValueSegment")));
+    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(half, QStringLiteral("CustomValueSegment")));
     EXPECT_IMAGE_PIXEL(half, 40, 4, QColor(255, 255, 0));
     EXPECT_IMAGE_PIXEL(half, onBand(-10).x(), onBand(-10).y(), QColor(255, 255, 0));
     EXPECT_IMAGE_PIXEL(half, onBand(10).x(), onBand(10).y(), QColor(255, 255, 0));
@@ -376,7 +376,7 @@ TEST_F(ValueDisplayWidgets, Custom_EQBandGallery)
         x += box.mSize.width() + 5;
     }
     painter.end();
-    EXPECT_TRUE(SaveToGallery(band, QStringLiteral("CustomValueEQBand")));
+    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(band, QStringLiteral("CustomValueEQBand")));
 }
 
 TEST_F(ValueDisplayWidgets, Custom_DragMovesTheNeedle_FinerWithControl)
