@@ -9,7 +9,9 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -322,6 +324,37 @@ TEST_F(CustomRotaryPopup, EachPartOfTheFormSitsInItsPlaceWithItsLookAndLabel)
     EXPECT_EQ(mPopup->GetApplyButton()->GetLabelText(), QStringLiteral("Apply"));
     EXPECT_EQ(mPopup->GetResetButton()->GetLabelText(), QStringLiteral("Cancel"));
     EXPECT_TRUE(mPopup->isHidden());
+}
+
+// The roles' fonts (the widget font manager's Arial at its scale) and
+// colours.
+TEST_F(CustomRotaryPopup, EachRoleTakesItsFontAndColour)
+{
+    Make(eCustomRotary0);
+    const cFontManager* fonts = cFontManager::Instance();
+    const cListboxWidget* list = mPopup->GetChannelTypeSelect()->GetUserControl();
+    ASSERT_NE(list, nullptr);
+    struct sRole
+    {
+        const char* mRole;
+        const sFontStyle& mStyle;
+        const sFont* mFont;
+        QColor mColour;
+    };
+    const sRole roles[] = {
+        {"list box, first style", list->GetSelectedFontStyle(), &fonts->mScaledFont12, QColor(29, 29, 29)},
+        {"list box, second style", list->GetNormalFontStyle(), &fonts->mScaledFont12, QColor(209, 211, 212)},
+        {"list box, third style", list->GetTouchedFontStyle(), &fonts->mScaledFont12, QColor(29, 29, 29)},
+        {"list box, fourth style", list->GetInactiveFontStyle(), nullptr, QColor(255, 0, 0)},
+    };
+    for (const sRole& role : roles)
+    {
+        SCOPED_TRACE(role.mRole);
+        EXPECT_EQ(role.mStyle.mFont, role.mFont);
+        ASSERT_NE(role.mStyle.mColour, nullptr);
+        EXPECT_EQ(*role.mStyle.mColour, role.mColour);
+    }
+    EXPECT_EQ(mPopup->GetChannelPanel()->GetTitleFont(), &fonts->mScaledFont14.mFont) << "the title";
 }
 
 // Where the popup shows at s = 1 and 1.5, probed in pictures of the form
