@@ -134,6 +134,31 @@ TEST_F(MeterStripDropReceiver, GapsAreNarrowUnlessAtTheEnd_TheHighlightPlacedByP
     EXPECT_EQ(mPlaces[1]->size(), mPlaces[1]->GetStripWidget()->size()) << "a filled place is its strip";
 }
 
+// Each overlay position by its value: where the highlight sits across a wide
+// end gap, always centred down it.
+TEST_F(MeterStripDropReceiver, EachOverlayPositionPlacesTheHighlightByItsRule)
+{
+    cMeterStripDropReceiver* gap = mPlaces[2];
+    gap->SetEndStrip(true, cMeterStripDropReceiver::OVERLAY_CENTRE);
+    gap->resize(201, gap->height());
+    struct sPosition
+    {
+        int mValue;
+        int mX; // from the receiver's width W and the highlight's width w
+    };
+    const int W = gap->width();
+    const int w = gap->GetHighlight()->width();
+    ASSERT_LT(w, W);
+    const sPosition positions[] = {{0, 0}, {1, W - w}, {2, (W - w) / 2}};
+    for (const sPosition& position : positions)
+    {
+        SCOPED_TRACE(position.mValue);
+        gap->SetEndStrip(true, static_cast<cMeterStripDropReceiver::eOverlayPosition>(position.mValue));
+        EXPECT_EQ(gap->GetHighlight()->x(), position.mX);
+        EXPECT_EQ(gap->GetHighlight()->y(), (gap->height() - gap->GetHighlight()->height()) / 2);
+    }
+}
+
 TEST_F(MeterStripDropReceiver, DraggedOutWithTheMouse_SolidRedOverNothing_Removed)
 {
     cLayeredWidgetLayout* layers = new cLayeredWidgetLayout(QRect(0, 0, 600, 300), mBase.get());

@@ -170,7 +170,7 @@ void cCustomRotaryPopup::CreateUI()
     mChannelTypeLabel->SetFontStyle(CustomRotaryFont(cCustomRotaryLabelFont));
     mChannelTypeSelect->Init(mOwnerForm, mOwnerForm, CustomRotaryFont(cCustomRotaryValueFont),
                              CustomRotaryFont(cCustomRotaryDarkListFont), CustomRotaryFont(cCustomRotaryLabelFont),
-                             CustomRotaryFont(cCustomRotaryDarkListFont), sFontStyle(nullptr, nullptr));
+                             CustomRotaryFont(cCustomRotaryDarkListFont), sFontStyle());
     mChannelTypeComponent->Init(mChannelTypeLabel, mChannelTypeSelect, 2, LABEL_ABOVE);
     mChannelTypeSelect->setFixedSize(190, 35);
     mChannelTypeSelect->SetCurrentIndex(0);

@@ -9,7 +9,10 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -31,9 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBoxLayout>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <map>
 #include <memory>
 
 namespace CustomRotaryPopupTest
@@ -243,6 +248,113 @@ TEST_F(CustomRotaryPopup, ANewPopupOffersTheFourSendTypesWithMonoAuxOneChosen)
     mPopup->SetSelectedChannelStripKey(sChannelStripKey(eChannelStripInput, 1));
     EXPECT_TRUE(capture.Contains("Channel type 1 not available in current selection"));
     EXPECT_EQ(mPopup->GetSelectedChannelStripKey(), sChannelStripKey(eChannelStripStereoFXSend, 2));
+}
+
+// The form's parts by their object names: where each sits, and its size,
+// look and label, before the labelled components lay out their children.
+TEST_F(CustomRotaryPopup, EachPartOfTheFormSitsInItsPlaceWithItsLookAndLabel)
+{
+    Make(eCustomRotary0);
+    EXPECT_EQ(mPopup->size(), QSize(420, 320));
+    EXPECT_TRUE(mPopup->windowTitle().isEmpty());
+    struct sPart
+    {
+        const char* mName;
+        const char* mInside;
+        QRect mGeometry;  // empty: placed by its layout
+        QSize mFixedSize; // empty: not fixed
+        QSize mMinimumSize;
+    };
+    const sPart parts[] = {
+        {"mChannelPanel", nullptr, QRect(10, 10, 400, 300), QSize(400, 300), QSize(400, 300)},
+        {"layoutWidget", "mChannelPanel", QRect(20, 240, 351, 42), QSize(), QSize()},
+        {"mApplyButton", "layoutWidget", QRect(), QSize(), QSize(100, 30)},
+        {"mResetButton", "layoutWidget", QRect(), QSize(), QSize(100, 30)},
+        {"mChannelTypeComponent", "mChannelPanel", QRect(20, 50, 191, 71), QSize(), QSize()},
+        {"mChannelTypeLabel", "mChannelTypeComponent", QRect(), QSize(), QSize()},
+        {"mChannelTypeSelect", "mChannelTypeComponent", QRect(), QSize(190, 35), QSize(190, 35)},
+        {"verticalLayoutWidget", "mChannelPanel", QRect(240, 140, 131, 81), QSize(), QSize()},
+        {"mValidImage", "mChannelPanel", QRect(370, 90, 18, 18), QSize(), QSize()},
+        {"mChannelNumberCompenent", "mChannelPanel", QRect(240, 50, 130, 81), QSize(), QSize()},
+        {"mChannelNumberEdit", "mChannelNumberCompenent", QRect(), QSize(80, 40), QSize(80, 40)},
+    };
+    // The panel, the switches and the labelled components take their texts
+    // as object names: those parts are read through the popup.
+    auto* numberEdit = mPopup->findChild<cValueWidget*>();
+    ASSERT_NE(numberEdit, nullptr);
+    const std::map<QString, QWidget*> renamed = {
+        {QStringLiteral("mChannelNumberEdit"), numberEdit},
+        {QStringLiteral("mChannelNumberCompenent"), numberEdit->parentWidget()},
+        {QStringLiteral("mChannelTypeComponent"), mPopup->GetChannelTypeLabel()->parentWidget()},
+        {QStringLiteral("mChannelPanel"), mPopup->GetChannelPanel()},
+        {QStringLiteral("mApplyButton"), mPopup->GetApplyButton()},
+        {QStringLiteral("mResetButton"), mPopup->GetResetButton()},
+        {QStringLiteral("mChannelTypeLabel"), mPopup->GetChannelTypeLabel()},
+        {QStringLiteral("mChannelTypeSelect"), mPopup->GetChannelTypeSelect()},
+        {QStringLiteral("mValidImage"), mPopup->GetValidImage()},
+    };
+    const auto Part = [&](const char* name) -> QWidget* {
+        const auto found = renamed.find(QString::fromLatin1(name));
+        return found != renamed.end() ? found->second : mPopup->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    for (const sPart& part : parts)
+    {
+        SCOPED_TRACE(part.mName);
+        QWidget* widget = Part(part.mName);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), part.mInside == nullptr ? mPopup : Part(part.mInside));
+        if (!part.mGeometry.isEmpty())
+            EXPECT_EQ(widget->geometry(), part.mGeometry);
+        if (!part.mFixedSize.isEmpty())
+        {
+            EXPECT_EQ(widget->minimumSize(), part.mFixedSize);
+            EXPECT_EQ(widget->maximumSize(), part.mFixedSize);
+        }
+        if (!part.mMinimumSize.isEmpty())
+            EXPECT_EQ(widget->minimumSize(), part.mMinimumSize);
+    }
+    auto* buttons = mPopup->findChild<QHBoxLayout*>(QStringLiteral("mApplyResetLayout"));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->spacing(), 16);
+    EXPECT_EQ(buttons->contentsMargins(), QMargins(6, 6, 6, 6));
+    EXPECT_NE(mPopup->findChild<QVBoxLayout*>(QStringLiteral("mDisplayLayout")), nullptr);
+
+    EXPECT_EQ(mPopup->GetChannelPanel()->GetStyle(),
+              QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(mPopup->GetApplyButton()->GetLabelText(), QStringLiteral("Apply"));
+    EXPECT_EQ(mPopup->GetResetButton()->GetLabelText(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(mPopup->isHidden());
+}
+
+// The roles' fonts (the widget font manager's Arial at its scale) and
+// colours.
+TEST_F(CustomRotaryPopup, EachRoleTakesItsFontAndColour)
+{
+    Make(eCustomRotary0);
+    const cFontManager* fonts = cFontManager::Instance();
+    const cListboxWidget* list = mPopup->GetChannelTypeSelect()->GetUserControl();
+    ASSERT_NE(list, nullptr);
+    struct sRole
+    {
+        const char* mRole;
+        const sFontStyle& mStyle;
+        const sFont* mFont;
+        QColor mColour;
+    };
+    const sRole roles[] = {
+        {"list box, first style", list->GetSelectedFontStyle(), &fonts->mScaledFont12, QColor(29, 29, 29)},
+        {"list box, second style", list->GetNormalFontStyle(), &fonts->mScaledFont12, QColor(209, 211, 212)},
+        {"list box, third style", list->GetTouchedFontStyle(), &fonts->mScaledFont12, QColor(29, 29, 29)},
+        {"list box, fourth style", list->GetInactiveFontStyle(), nullptr, QColor(255, 0, 0)},
+    };
+    for (const sRole& role : roles)
+    {
+        SCOPED_TRACE(role.mRole);
+        EXPECT_EQ(role.mStyle.mFont, role.mFont);
+        ASSERT_NE(role.mStyle.mColour, nullptr);
+        EXPECT_EQ(*role.mStyle.mColour, role.mColour);
+    }
+    EXPECT_EQ(mPopup->GetChannelPanel()->GetTitleFont(), &fonts->mScaledFont14.mFont) << "the title";
 }
 
 // Where the popup shows at s = 1 and 1.5, probed in pictures of the form
