@@ -249,3 +249,31 @@ TEST_F(GraphicEQWidget, TypesNameTheirStylesAndAnUnknownTypeIsTracedAsTypeZero)
     }
 }
 } // namespace GEQBankTests
+
+namespace GEQBankTests
+{
+// The 28 bands, each centre frequency and the label the bank shows under it.
+TEST_F(GraphicEQWidget, EveryBandHasItsCentreFrequencyAndLabel)
+{
+    struct sBand
+    {
+        double mHz;
+        const char* mLabel;
+    };
+    const sBand bands[GEQBands::cCount] = {
+        {31.25, "31"}, {39.37, "40"},    {49.6, "50"},     {62.5, "63"},   {78.75, "80"},   {99.2, "100"},
+        {125, "125"},  {157.49, "160"},  {198.4, "200"},   {250, "250"},   {314.98, "315"}, {396.85, "400"},
+        {500, "500"},  {629.963, "630"}, {793.702, "800"}, {1000, "1k"},   {1260, "1k25"},  {1587, "1k6"},
+        {1999, "2k"},  {2519, "2k5"},    {3174, "3k15"},   {3999, "4k"},   {5038, "5k"},    {6347, "6k3"},
+        {7997, "8k"},  {10080, "10k"},   {12699, "12k5"},  {16000, "16k"},
+    };
+    Make(QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    for (int band = 0; band < GEQBands::cCount; ++band)
+    {
+        EXPECT_DOUBLE_EQ(GEQBands::Frequency(band), bands[band].mHz) << band;
+        EXPECT_STREQ(GEQBands::Label(band), bands[band].mLabel) << band;
+        ASSERT_NE(mBank->Label(band), nullptr) << band;
+        EXPECT_EQ(mBank->Label(band)->GetText(), QString::fromLatin1(bands[band].mLabel)) << band;
+    }
+}
+} // namespace GEQBankTests

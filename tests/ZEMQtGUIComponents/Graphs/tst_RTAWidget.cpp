@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -293,6 +294,20 @@ TEST_F(RTAWidget, ThePanelStandsInGroupsOfTenTenAndElevenWithItsLabelsAndLogo)
         EXPECT_EQ(labels.count(QStringLiteral("20")), 2);
         EXPECT_EQ(labels.count(QStringLiteral("3k15")), 2);
         EXPECT_EQ(labels.count(QStringLiteral("20k")), 2);
+        // Each row of labels, left to right, names the 31 bands in order.
+        const QStringList bands = {"20",   "25",  "31.5", "40",  "50",  "63",  "80",   "100",  "125", "160", "200",
+                                   "250",  "315", "400",  "500", "630", "800", "1k",   "1k25", "1k6", "2k",  "2k5",
+                                   "3k15", "4k",  "5k",   "6k3", "8k",  "10k", "12k5", "16k",  "20k"};
+        QList<cTextDisplay*> placed = mPanel->Panel()->findChildren<cTextDisplay*>();
+        const auto where = [this](const cTextDisplay* label) { return label->mapTo(mPanel->Panel(), QPoint(0, 0)); };
+        std::sort(placed.begin(), placed.end(), [&where](const cTextDisplay* a, const cTextDisplay* b) {
+            const QPoint pa = where(a), pb = where(b);
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList rows;
+        for (const cTextDisplay* label : placed)
+            rows << label->GetText();
+        EXPECT_EQ(rows, bands + bands);
 
         EXPECT_EQ(mPanel->Logo()->pos(), mPanel->Panel()->pos());
         const QImage picture = GraphTest::Picture(*mPanel);

@@ -9,6 +9,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/MeterPages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
@@ -19,6 +20,7 @@
 
 #include <QSignalSpy>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -317,4 +319,33 @@ TEST_F(Sonogram, TheDualDisplayIsLaidOutAtBothScales)
         EXPECT_TRUE(GraphTest::PixelNear(picture, int(500 * scale), int(320 * scale), QColor(0, 0, 0), 0));
         EXPECT_TRUE(GraphTest::SaveToGallery(picture, QStringLiteral("DualSonogram_%1").arg(scale)));
     }
+}
+
+// Every label of the dual display where its table puts it: the frequencies
+// under both halves at the bands 1, 4 .. 28, the histories and seconds
+// between the halves.
+TEST_F(Sonogram, TheDualDisplaysLabelsStandWhereTabled)
+{
+    cScreenScaling::SetScalingFactor(1.0);
+    cDualSonogramWidget display(-12288, 0, nullptr);
+    std::multimap<QString, QRect> labels;
+    for (const cTextDisplay* label : display.findChildren<cTextDisplay*>())
+        labels.emplace(label->GetText(), label->geometry());
+
+    std::multimap<QString, QRect> expected;
+    const char* const frequencies[] = {"25", "50", "100", "200", "400", "800", "1k6", "3k15", "6k3", "12k5"};
+    const int bands[] = {1, 4, 7, 10, 13, 16, 19, 22, 25, 28};
+    for (int i = 0; i < 10; ++i)
+    {
+        expected.emplace(QString::fromLatin1(frequencies[i]), QRect(12 * bands[i] - 8, 338, 30, 18));
+        expected.emplace(QString::fromLatin1(frequencies[i]), QRect(12 * bands[i] + 388, 338, 30, 18));
+    }
+    const struct
+    {
+        const char* mText;
+        int mY;
+    } times[] = {{"10m", 0}, {"1m", 14}, {"12s", 32}, {"9s", 107}, {"6s", 182}, {"3s", 257}};
+    for (const auto& time : times)
+        expected.emplace(QString::fromLatin1(time.mText), QRect(372, time.mY, 26, 16));
+    EXPECT_EQ(labels, expected);
 }

@@ -10,8 +10,10 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -23,6 +25,7 @@
 #include "TouchScreen/Forms/Processing/cProcessingChannelOptions.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -728,3 +731,54 @@ TEST_F(ProcessingChannelOptions, TheOpenMenuAtBothScales_ItsSizeColourAndRender)
         mForm->ChangeChannel(DCA());
     }
 }
+
+namespace
+{
+// The menu's texts, switches and confirmation, each as the menu builds it.
+TEST_F(ProcessingChannelOptions, TheMenusTitlesSwitchesAndConfirmation)
+{
+    struct sOrderSwitch
+    {
+        cSwitchWidget* mSwitch;
+        const char* mName;
+        const char* mCaption;
+        const char* mStyle;
+    };
+    const sOrderSwitch switches[] = {
+        {mOptions->GetChannelPEQCompSwitch(), "ChannelPEQ/Comp", "PEQ/Comp", "LATCHING_GREY_GREEN"},
+        {mOptions->GetChannelCompPEQSwitch(), "ChannelComp/PEQ", "Comp/PEQ", "LATCHING_GREY_GREEN"},
+        {mOptions->GetGlobalPEQCompSwitch(), "GlobalPEQ/Comp", "PEQ/Comp", "MOMENTARY_GREEN"},
+        {mOptions->GetGlobalCompPEQSwitch(), "GlobalComp/PEQ", "Comp/PEQ", "MOMENTARY_GREEN"},
+    };
+    for (const sOrderSwitch& row : switches)
+    {
+        SCOPED_TRACE(row.mName);
+        ASSERT_NE(row.mSwitch, nullptr);
+        EXPECT_EQ(row.mSwitch->objectName(), QLatin1String(row.mName));
+        EXPECT_EQ(row.mSwitch->size(), QSize(55, 30));
+        EXPECT_TRUE(HasSwitchLook(row.mSwitch, QLatin1String(row.mStyle)));
+        auto* holder = qobject_cast<cLabeledComponent*>(row.mSwitch->parentWidget());
+        ASSERT_NE(holder, nullptr);
+        const auto* caption = holder->findChild<cTextDisplay*>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetText(), QLatin1String(row.mCaption));
+    }
+    EXPECT_TRUE(mOptions->GetChannelCompPEQSwitch()->GetIsOn()) << "compressor first until the engine says";
+
+    QStringList titles;
+    for (const cTextDisplay* text : mOptions->findChildren<cTextDisplay*>())
+        if (qobject_cast<cLabeledComponent*>(text->parentWidget()) == nullptr)
+            titles << text->GetText();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Channel Processing Ordering")))
+        << titles.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Global Ip Processing Ordering")))
+        << titles.join(QLatin1Char('|')).toStdString();
+
+    const cPopupMessage* popup = mOptions->GetGlobalOrderPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PopupTexts::Title(popup), QStringLiteral("Channel Options"));
+    EXPECT_EQ(PopupTexts::Lines(popup),
+              QStringList({QStringLiteral("All Ip Channels will be affected."), QStringLiteral("Continue?")}));
+    EXPECT_EQ(PopupTexts::ButtonLabels(popup), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+}
+} // namespace

@@ -16,8 +16,11 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PopupTexts.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
+#include "TouchScreen/Forms/Processing/TableChecks.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -714,6 +717,66 @@ TEST_P(InsertForm, AnFXInsertOnTheRackShowsTheUnitsControls)
     EXPECT_TRUE(form->GetFXControlUnit(3)->isHidden());
     EXPECT_FALSE(form->mSendPanel->isHidden());
     EXPECT_EQ(out1->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
+}
+
+// The page's designed widgets in their panels, their styles and texts, the
+// operating levels and the unassign confirmation, on a stereo input's insert A.
+TEST_P(InsertForm, EveryWidgetOfThePageAsDesigned)
+{
+    Select(eChannelStripInput, 2);
+    cInsertForm* f = Make(cChannel::INSERT_POINT_A);
+    ExpectPlacedAsDesigned(
+        {
+            {f->mInsertLabel, {"mInsertLabel", 10, 10, 121, 22, nullptr, "Insert A"}},
+            {f->mInsertBypassedLabel, {"mInsertBypassedLabel", 210, 10, 160, 22, nullptr, nullptr}},
+            {f->mInSwitch, {"mInSwitch", 40, 40, 55, 30, "LATCHING_GREY_GREEN", nullptr}},
+            {f->mUnassignSwitch, {"mUnassignSwitch", 240, 40, 110, 30, "MOMENTARY_DEFAULT", "Unassign"}},
+            {f->mOperatingLevelLabel, {"mOperatingLevelLabel", 435, 10, 160, 22, nullptr, "Operating Level"}},
+            {f->mOperatingLevelModeSelect, {"mOperatingLevelModeSelect", 435, 40, 160, 40, nullptr, nullptr}},
+            {f->mCancelCross, {"mCancelCross", 622, 56, 20, 20, nullptr, nullptr}},
+            {f->mApplyButton, {"mApplyButton", 650, 10, 100, 30, "MOMENTARY_GREEN", "Apply"}},
+            {f->mCancelButton, {"mCancelButton", 650, 50, 100, 30, "MOMENTARY_RED", "Cancel"}},
+            {f->mSendLabel, {"mSendLabel", 10, 10, 60, 22, nullptr, "Send"}},
+            {f->mCurrentSendLeftLabel, {"mCurrentSendLeftLabel", 20, 40, 100, 22, nullptr, "Current Left:"}},
+            {f->mCurrentSendLeftDescription, {"mCurrentSendLeftDescription", 120, 40, 240, 22, nullptr, nullptr}},
+            {f->mCurrentSendRightLabel, {"mCurrentSendRightLabel", 370, 40, 100, 22, nullptr, "Current Right:"}},
+            {f->mCurrentSendRightDescription, {"mCurrentSendRightDescription", 470, 40, 240, 22, nullptr, nullptr}},
+            {f->mSendLeftSocketLabel, {"mSendLeftSocketLabel", 210, 70, 121, 22, nullptr, nullptr}},
+            {f->mSendLeftTargetSelect, {"mSendLeftTargetSelect", 15, 90, 200, 40, nullptr, nullptr}},
+            {f->mSendLeftSocketValue, {"mSendLeftSocketValue", 230, 90, 80, 40, nullptr, nullptr}},
+            {f->mSendLeftSocketStatus, {"mSendLeftSocketStatus", 313, 90, 40, 40, nullptr, nullptr}},
+            {f->mSendRightSocketLabel, {"mSendRightSocketLabel", 560, 70, 121, 22, nullptr, nullptr}},
+            {f->mSendRightTargetSelect, {"mSendRightTargetSelect", 370, 90, 200, 40, nullptr, nullptr}},
+            {f->mSendRightSocketValue, {"mSendRightSocketValue", 580, 90, 80, 40, nullptr, nullptr}},
+            {f->mSendRightSocketStatus, {"mSendRightSocketStatus", 663, 90, 40, 40, nullptr, nullptr}},
+            {f->mSendLeftSameAsRightLabel, {"mSendLeftSameAsRightLabel", 700, 90, 71, 40, nullptr, "Same as Left"}},
+            {f->mSendLeftDescription, {"mSendLeftDescription", 10, 150, 351, 22, nullptr, nullptr}},
+            {f->mSendRightDescription, {"mSendRightDescription", 390, 150, 240, 22, nullptr, nullptr}},
+            {f->mSendLeftSecondDescription, {"mSendLeftSecondDescription", 10, 170, 351, 22, nullptr, nullptr}},
+            {f->mSendSkarnResetWarning, {"mSendSkarnResetWarning", 10, 192, 351, 22, nullptr, nullptr}},
+            {f->mReturnLabel, {"mReturnLabel", 10, 10, 60, 22, nullptr, "Return"}},
+            {f->mCurrentReturnLabel, {"mCurrentReturnLabel", 20, 40, 100, 22, nullptr, nullptr}},
+            {f->mCurrentReturnDescription, {"mCurrentReturnDescription", 120, 40, 240, 22, nullptr, nullptr}},
+            {f->mReturnSocketLabel, {"mReturnSocketLabel", 210, 70, 121, 22, nullptr, nullptr}},
+            {f->mReturnSourceSelect, {"mReturnSourceSelect", 15, 90, 200, 40, nullptr, nullptr}},
+            {f->mReturnSocketValue, {"mReturnSocketValue", 230, 90, 80, 40, nullptr, nullptr}},
+            {f->mReturnSocketStatus, {"mReturnSocketStatus", 313, 90, 40, 40, nullptr, nullptr}},
+            {f->mReturnDescription, {"mReturnDescription", 10, 150, 351, 22, nullptr, nullptr}},
+            {f->mReturnSecondDescription, {"mReturnSecondDescription", 10, 170, 351, 22, nullptr, nullptr}},
+            {f->mReturnSkarnResetWarning, {"mReturnSkarnResetWarning", 10, 192, 351, 22, nullptr, nullptr}},
+        },
+        Scale());
+    for (const QWidget* child :
+         {static_cast<const QWidget*>(f->mInsertLabel), static_cast<const QWidget*>(f->mApplyButton)})
+        EXPECT_EQ(child->parentWidget(), f->mControlPanel);
+    EXPECT_EQ(f->mSendLeftTargetSelect->parentWidget(), f->mSendPanel);
+    EXPECT_EQ(f->mReturnSourceSelect->parentWidget(), f->mReturnPanel);
+    ExpectListEntries(f->mOperatingLevelModeSelect, {"Digital", "Analogue", "-10 dBV"});
+
+    EXPECT_EQ(PopupTexts::Title(f->mUnassignPopup), QStringLiteral("Unassign?"));
+    EXPECT_EQ(PopupTexts::Lines(f->mUnassignPopup),
+              QStringList({QStringLiteral("Unassign insert."), QStringLiteral("Continue?")}));
+    EXPECT_EQ(PopupTexts::ButtonLabels(f->mUnassignPopup), QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));

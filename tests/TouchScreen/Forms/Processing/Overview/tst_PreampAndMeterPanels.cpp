@@ -10,11 +10,14 @@
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
 #include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
@@ -219,3 +222,26 @@ TEST_P(PreampAndMeterPanels, OutputMetersShowOneOrTwoBarsByTheChannel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PreampAndMeterPanels, ::testing::Values(1.0, 1.5));
+
+// The input variant's controls where the panel's table puts them, in their
+// styles and with their texts.
+TEST_P(PreampAndMeterPanels, TheInputPanelsControlsAsDesigned)
+{
+    cPreampOverviewForm* preamp = Keep(new cPreampOverviewForm(mServices, true, nullptr));
+    preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
+    EXPECT_EQ(preamp->GetPanel()->GetBaseStyle(),
+              QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(preamp->GetPanel()->GetTitleText(), QStringLiteral("Preamp"));
+    ExpectPlacedAsDesigned(
+        {
+            {preamp->GetSourceDescription(), {"SourceDescription", 14, 37, 92, 35, nullptr, nullptr}},
+            {preamp->Get48VSwitch(), {"48VSwitch", 14, 76, 92, 20, "INDICATOR_ONLY", nullptr}},
+            {preamp->GetGain(), {"GainValue", 14, 100, 92, 50, nullptr, "Gain"}},
+            {preamp->GetVirtualSoundCheckIndicator(),
+             {"Overview Rozodid AvoviRuved Indicator", 14, 100, 92, 50, nullptr, "Virtual\nSoundCheck"}},
+            {preamp->GetPolaritySwitch(), {"PolaritySwitch", 14, 164, 92, 20, "INDICATOR_ONLY", nullptr}},
+            {preamp->GetTrim(), {"TrimValue", 14, 188, 92, 50, nullptr, "Trim"}},
+        },
+        1.0);
+    EXPECT_EQ(preamp->GetGainValue()->size(), QSize(75, 25));
+}
