@@ -1,6 +1,7 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 
 #include <QQmlComponent>
@@ -15,7 +16,6 @@ namespace
 {
 iQmlEngineSource* gQmlEngineSource = nullptr;
 cQQuickWidgetWithOwnContext::tQmlEngineInitialiser gQmlEngineInitialiser = nullptr;
-int gGiveBackDelayMs = cQQuickWidgetWithOwnContext::cGiveBackDelayMs;
 } // namespace
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
@@ -36,25 +36,7 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, Q
 
 void cQQuickWidgetWithOwnContext::InitGiveBack()
 {
-    mGiveBack.setSingleShot(true);
-    connect(&mGiveBack, &QTimer::timeout, this, &cQQuickWidgetWithOwnContext::GiveBack);
-}
-
-void cQQuickWidgetWithOwnContext::SetGiveBackDelay(int milliseconds)
-{
-    gGiveBackDelayMs = milliseconds;
-}
-
-void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
-{
-    mGiveBack.stop();
-    QQuickWidget::showEvent(event);
-}
-
-void cQQuickWidgetWithOwnContext::hideEvent(QHideEvent* event)
-{
-    QQuickWidget::hideEvent(event);
-    mGiveBack.start(gGiveBackDelayMs);
+    new cHiddenGiveBack(this, [this] { GiveBack(); });
 }
 
 void cQQuickWidgetWithOwnContext::GiveBack()

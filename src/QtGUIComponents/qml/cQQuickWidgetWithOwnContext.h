@@ -7,7 +7,6 @@
 // GUI thread only.
 
 #include <QQuickWidget>
-#include <QTimer>
 #include <QUrl>
 
 QT_BEGIN_NAMESPACE
@@ -44,21 +43,16 @@ public:
     static void SetQmlEngineSource(iQmlEngineSource* source);
     static void SetQmlEngineInitialiser(tQmlEngineInitialiser initialiser);
 
-    // A page hidden this long gives back what it draws with on OpenGL (its
-    // scene graph, render target and context), made anew when it is shown
-    // again: a page left for a while costs no graphics memory, and one shown
-    // again soon (a tab switched to and fro) shows at once.
-    static constexpr int cGiveBackDelayMs = 3000;
-    static void SetGiveBackDelay(int milliseconds);
+    // A page hidden for the give-back delay (cHiddenGiveBack) gives back
+    // what it draws with on OpenGL (its scene graph, render target and
+    // context), made anew when it is shown again: a page left for a while
+    // costs no graphics memory, and one shown again soon (a tab switched to
+    // and fro) shows at once.
 
 public slots:
     // Builds the page's root object in the page context; a page with errors
     // is reported at critical level and the widget stays empty.
     void setSource(const QUrl& url);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void InitGiveBack();
@@ -66,5 +60,4 @@ private:
 
     QQmlContext* mPageContext;
     bool mBuildAtViewSize = false;
-    QTimer mGiveBack;
 };

@@ -1,4 +1,5 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 
 #include "TestSupport/GalleryImages.h"
@@ -46,7 +47,7 @@ protected:
         qInstallMessageHandler(mPreviousHandler);
         cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
         cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
-        cQQuickWidgetWithOwnContext::SetGiveBackDelay(cQQuickWidgetWithOwnContext::cGiveBackDelayMs);
+        cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs);
     }
 
     QUrl WriteQml(const QString& name, const QByteArray& text)
@@ -238,7 +239,7 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheS
     EXPECT_EQ(shown(), first);
     EXPECT_EQ(window->openglContext(), context.data());
 
-    cQQuickWidgetWithOwnContext::SetGiveBackDelay(20);
+    cHiddenGiveBack::SetGiveBackDelay(20);
     host.hide();
     if (openGL)
     {

@@ -24,11 +24,6 @@ void cHiddenGiveBack::SetGiveBackDelay(int milliseconds)
     gGiveBackDelayMs = milliseconds;
 }
 
-int cHiddenGiveBack::GetGiveBackDelay()
-{
-    return gGiveBackDelayMs;
-}
-
 bool cHiddenGiveBack::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != mWidget)

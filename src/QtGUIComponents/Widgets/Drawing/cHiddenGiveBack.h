@@ -1,12 +1,13 @@
 #pragma once
 
-// Lets a widget give back the pictures it holds from the graphics cache
-// while it is off screen. Hidden (itself, the page it is on or its window)
-// for the give-back delay, the widget is told to let its pictures go; the
-// widget asks for them again before it next paints, and the cache answers at
-// once while it still has them. A widget shown again within the delay (a tab
-// switched to and fro) keeps them. A hidden widget painted all the same (a
-// grab) holds its pictures for one more delay. GUI thread only.
+// Lets a widget give back what it holds only to draw with (the pictures of
+// the graphics cache, a Qt Quick page's scene graph) while it is off screen.
+// Hidden (itself, the page it is on or its window) for the give-back delay,
+// the widget is told to let them go; it makes or asks for them again before
+// it next paints, and the cache answers at once while it still has them. A
+// widget shown again within the delay (a tab switched to and fro) keeps
+// them. A hidden widget painted all the same (a grab) holds them for one
+// more delay. GUI thread only.
 
 #include <QBasicTimer>
 #include <QObject>
@@ -29,7 +30,6 @@ public:
 
     static constexpr int cGiveBackDelayMs = 3000;
     static void SetGiveBackDelay(int milliseconds);
-    static int GetGiveBackDelay();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
