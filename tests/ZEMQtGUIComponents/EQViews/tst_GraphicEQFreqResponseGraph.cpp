@@ -279,6 +279,78 @@ TEST_F(GraphicEQFreqResponseGraph, SeparateCurvesSwitchWithoutEvaluatingAndBypas
     }
 }
 
+// The scale's grid lines, numbers, band markers and frame, and the summed
+// curve's pens, each in its own colour (a 700 x 200 graph: 200 / 54 pixels
+// per dB, the curve flat at +3 dB on row 78, clear of every grid line).
+TEST_F(GraphicEQFreqResponseGraph, TheScaleAndTheSummedCurveDrawInTheirOwnColours)
+{
+    Make();
+    SendBand(15, {SLONG(std::lround(std::pow(10.0, 3.0 / 20.0) * cUnit)), 0, 0, 0, 0});
+    mGraph->RequestInvalidateGraph();
+    Settle();
+    const QColor plot(11, 11, 11);
+    const auto column = [&](double hz) { return int(std::floor(mGraph->GetGraphPosFromFreq(float(hz)) + 0.5)); };
+    const int between = (column(793.702) + column(1000.0)) / 2;
+    QImage picture = EQViewsTest::Picture(*mGraph);
+    EXPECT_TRUE(EQViewsTest::SaveToGallery(picture, QStringLiteral("GEQResponseScale")));
+
+    struct sLine
+    {
+        int mDb;
+        int mRow;
+        QColor mColour;
+        bool mNumbered;
+    };
+    const sLine lines[] = {
+        {18, 22, QColor(14, 14, 14), false},   {12, 44, QColor(29, 29, 29), true},
+        {6, 67, QColor(14, 14, 14), false},    {0, 89, QColor(90, 90, 90), true},
+        {-6, 111, QColor(14, 14, 14), false},  {-12, 133, QColor(29, 29, 29), true},
+        {-18, 156, QColor(14, 14, 14), false},
+    };
+    // Whether a rectangle holds white text.
+    const auto hasText = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                if (ColourProbe::Near(picture.pixelColor(x, y), QColor(255, 255, 255), 60))
+                    return true;
+        return false;
+    };
+    for (const sLine& line : lines)
+    {
+        SCOPED_TRACE(line.mDb);
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, between, line.mRow, line.mColour, 1));
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, between, line.mRow - 2, plot, 1));
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, between, line.mRow + 2, plot, 1));
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, 16, line.mRow, plot, 1)) << "lines start at x = 18";
+        EXPECT_EQ(hasText(3, line.mRow - 5, 14, line.mRow + 4), line.mNumbered);
+    }
+    EXPECT_TRUE(hasText(700 - 70, 10, 700 - 11, 19)) << "PAFL RTA";
+    EXPECT_FALSE(hasText(400, 10, 600, 19));
+
+    // A marker line and a label under it for every band.
+    const double bands[28] = {31.25,  39.37,  49.6, 62.5,    78.75,   99.2,  125,   157.49, 198.4, 250,
+                              314.98, 396.85, 500,  629.963, 793.702, 1000,  1260,  1587,   1999,  2519,
+                              3174,   3999,   5038, 6347,    7997,    10080, 12699, 16000};
+    for (int band = 0; band < 28; ++band)
+    {
+        const int x = column(bands[band]);
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, x, 100, QColor(14, 14, 14), 1)) << "band " << band;
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, x, 200 - 17, QColor(14, 14, 14), 1)) << "band " << band;
+        EXPECT_TRUE(hasText(x - 12, 200 - 13, x + 12, 200 - 4)) << "band " << band;
+    }
+    EXPECT_TRUE(EQViewsTest::PixelNear(picture, between, 100, plot, 1));
+
+    // The frame, and the summed curve's pen over the plot, then bypassed.
+    for (const QPoint& edge : {QPoint(0, 100), QPoint(699, 100), QPoint(between, 0), QPoint(between, 199)})
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, edge.x(), edge.y(), QColor(167, 169, 172), 1))
+            << edge.x() << ", " << edge.y();
+    EXPECT_TRUE(EQViewsTest::PixelNear(picture, between, 78, ColourProbe::Over(QColor(255, 255, 120, 180), plot), 2));
+    Send(mGEQ, cGraphicEQWidgetDriver::cBypassMethod, {1});
+    Settle();
+    picture = EQViewsTest::Picture(*mGraph);
+    EXPECT_TRUE(EQViewsTest::PixelNear(picture, between, 78, QColor(82, 87, 92), 2));
+}
+
 TEST_F(GraphicEQFreqResponseGraph, TheFirstRedrawRequestReselectsTheChannelOnceAndNothingWithoutOne)
 {
     cUIManagerHolder* holder = MakeHolder();

@@ -5,6 +5,7 @@
 #include "GraphTestSupport.h"
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
@@ -13,11 +14,13 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -196,5 +199,162 @@ TEST_F(CompressorCurveQml, TheQmlFilesLoadAndTheBoundGraphFollowsItsDrivers)
 
     EXPECT_TRUE(GraphTest::PixelNear(picture, 20, 30, QColor(0, 0, 0), 6)); // above the diagonal
     EXPECT_TRUE(GraphTest::SaveToGallery(picture.scaled(picture.size() * 3), QStringLiteral("CompressorCurveQml")));
+    EXPECT_TRUE(warnings.mWarnings.isEmpty()) << warnings.mWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The back end's limits, the graph's looks, the handle's circle and the
+// bound graph's eleven drivers: names, aliases, kinds, bindings and ranges.
+TEST_F(CompressorCurveQml, TheLimitsLooksAndDriversAreTheTabledOnes)
+{
+    RegisterCompCurveTypes();
+    QQmlEngine engine;
+    cQmlWarnings warnings(engine);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/KVNetZEMCompGraph.qml")));
+    std::unique_ptr<QQuickItem> graph(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(graph) << component.errorString().toStdString();
+    auto* backEnd = graph->findChild<cZEMCompQmlBackEnd*>();
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(graph->property("zemCompQMLBackEndAlias").value<QObject*>(), backEnd);
+
+    struct sLimit
+    {
+        const char* mProperty;
+        int mValue;
+    };
+    const sLimit limits[] = {
+        {"numberOfRatios", 40},
+        {"minThresholdOffsetDB", 0x5200},
+        {"maxThresholdOffsetDB", 0x9200},
+        {"minMakeupGainOffsetDB", 0x6E00},
+        {"maxMakeupGainOffsetDB", 0x9200},
+        {"minDepthOffsetDB", 0x8000},
+        {"maxDepthOffsetDB", 0xBC00},
+        {"minA76InputOffsetDB", 0x3000},
+        {"maxA76InputOffsetDB", 0x9200},
+        {"minA76OutputOffsetDB", 0x3000},
+        {"maxA76OutputOffsetDB", 0x9200},
+    };
+    for (const sLimit& limit : limits)
+        EXPECT_EQ(backEnd->property(limit.mProperty).toInt(), limit.mValue) << limit.mProperty;
+
+    // The graph's own values.
+    auto read = [&](QObject* item, const char* name) { return QQmlProperty(item, QString::fromLatin1(name)).read(); };
+    auto sameColour = [](const QVariant& value, const QColor& expected) {
+        const QColor actual = value.value<QColor>();
+        return std::abs(actual.redF() - expected.redF()) < 1e-3 &&
+               std::abs(actual.greenF() - expected.greenF()) < 1e-3 &&
+               std::abs(actual.blueF() - expected.blueF()) < 1e-3 &&
+               std::abs(actual.alphaF() - expected.alphaF()) < 1e-3;
+    };
+    struct sColour
+    {
+        const char* mProperty;
+        QColor mColour;
+    };
+    const sColour colours[] = {
+        {"bypassedFill", QColor::fromRgbF(0.5, 0.5, 0.5, 0.5)},
+        {"bypassedLine", QColor::fromRgbF(0.5, 0.5, 0.5, 1)},
+        {"activeFill", QColor::fromRgbF(0.42, 0.776, 1, 0.5)},
+        {"activeLine", QColor::fromRgbF(0.42, 0.776, 1, 1)},
+        {"minorScaleLine", QColor(128, 128, 128)},
+        {"majorScaleLine", QColor(255, 255, 255)},
+        {"border.color", QColor(255, 255, 255)},
+        {"color", QColor(0, 0, 0, 0)},
+        // Bypassed until the bypass switch reports the compressor in.
+        {"currentFill", QColor::fromRgbF(0.5, 0.5, 0.5, 0.5)},
+        {"currentLine", QColor::fromRgbF(0.5, 0.5, 0.5, 1)},
+    };
+    for (const sColour& colour : colours)
+        EXPECT_TRUE(sameColour(read(graph.get(), colour.mProperty), colour.mColour)) << colour.mProperty;
+    struct sValue
+    {
+        const char* mProperty;
+        QVariant mValue;
+    };
+    const sValue values[] = {
+        {"width", 50.0},
+        {"height", 50.0},
+        {"borderWidth", 1},
+        {"border.width", 1.0},
+        {"lineWidth", 1},
+        {"drawScale", false},
+        {"enableDragHandle", false},
+        {"drawDragHandle", false},
+        {"scaleFontPixelSize", 10},
+        {"scaleFontFamily", QString()},
+    };
+    for (const sValue& value : values)
+        EXPECT_EQ(read(graph.get(), value.mProperty).toString(), value.mValue.toString()) << value.mProperty;
+
+    // The threshold handle's circle, plain and selected.
+    auto* circle = graph->property("compDragHandleCircle").value<QObject*>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(read(circle, "width").toDouble(), 10.0);
+    EXPECT_EQ(read(circle, "height").toDouble(), 10.0);
+    EXPECT_EQ(read(circle, "radius").toDouble(), 5.0);
+    EXPECT_EQ(read(circle, "border.width").toDouble(), 2.0);
+    EXPECT_TRUE(sameColour(read(circle, "border.color"), QColor(0, 0, 255)));
+    EXPECT_TRUE(sameColour(read(circle, "color"), QColor(0, 0, 0, 0)));
+    circle->parent()->setProperty("selected", true);
+    EXPECT_TRUE(sameColour(read(circle, "color"), QColor(0, 0, 0xFF, 0x70)));
+
+    // Each driver by its name and alias, its kind, what it binds and its range.
+    enum eKind
+    {
+        eContinuous,
+        eSwitch
+    };
+    struct sDriver
+    {
+        const char* mName;
+        const char* mAlias;
+        eKind mKind;
+        const char* mSource; // the driver's property written
+        int mWritten;
+        const char* mBound; // the graph's property it moves
+        QVariant mExpected;
+        int mLower, mUpper; // continuous only
+    };
+    const sDriver drivers[] = {
+        {"thresholdDriver", "thresholdDriverAlias", eContinuous, "network_value", 0x8000 - 10 * 256, "threshold", -10.0,
+         0x5200, 0x9200},
+        {"makeupGainDriver", "gainDriverAlias", eContinuous, "network_value", 0x8000 + 6 * 256, "gain", 6.0, 0x6E00,
+         0x9200},
+        {"bypassDriver", "bypassDriverAlias", eSwitch, "value", 1, "bypass", false, 0, 0},
+        {"ratioDriver", "ratioDriverAlias", eContinuous, "network_value", 17, "ratio", 17, 0, 40},
+        {"depthDriver", "depthDriverAlias", eContinuous, "network_value", 0x8000 + 30 * 256, "depth", 30.0, 0x8000,
+         0xBC00},
+        {"amplifier76InputDriver", "amplifier76InputDriverAlias", eContinuous, "network_value", 0x8000 - 20 * 256,
+         "amplifier76InGain", -20.0, 0x3000, 0x9200},
+        {"amplifier76OutputDriver", "amplifier76OutputDriverAlias", eContinuous, "network_value", 0x8000 + 4 * 256,
+         "amplifier76OutGain", 4.0, 0x3000, 0x9200},
+        {"kneeDriver", "kneeDriverAlias", eSwitch, "value", 1, "knee", true, 0, 0},
+        {"typeDriver", "typeDriverAlias", eSwitch, "integerValue", 5, "type", 5, 0, 0},
+        {"amplifier76RatioDriver", "amplifier76RatioDriverAlias", eSwitch, "integerValue", 3, "amplifier76Ratio", 3, 0,
+         0},
+        {"amplifier76ABDriver", "amplifier76ABDriverAlias", eSwitch, "value", 1, "amplifier76ABState", true, 0, 0},
+    };
+    for (const sDriver& d : drivers)
+    {
+        SCOPED_TRACE(d.mName);
+        QObject* driver = graph->property(d.mAlias).value<QObject*>();
+        ASSERT_NE(driver, nullptr);
+        EXPECT_EQ(driver->objectName(), QString::fromLatin1(d.mName));
+        auto* continuous = dynamic_cast<cQtSignalSlotContinuousControllerDriver*>(driver);
+        EXPECT_EQ(continuous != nullptr, d.mKind == eContinuous);
+        EXPECT_EQ(dynamic_cast<cQtSignalSlotSwitchDriver*>(driver) != nullptr, d.mKind == eSwitch);
+        if (continuous)
+        {
+            EXPECT_EQ(continuous->GetLower(), d.mLower);
+            EXPECT_EQ(continuous->GetUpper(), d.mUpper);
+        }
+        if (d.mKind == eSwitch && QByteArray(d.mSource) == "value")
+            driver->setProperty(d.mSource, d.mWritten != 0);
+        else
+            driver->setProperty(d.mSource, d.mWritten);
+        EXPECT_EQ(graph->property(d.mBound).toString(), d.mExpected.toString()) << d.mBound;
+    }
+    EXPECT_TRUE(sameColour(read(graph.get(), "currentFill"), QColor::fromRgbF(0.42, 0.776, 1, 0.5)));
+    EXPECT_TRUE(sameColour(read(graph.get(), "currentLine"), QColor::fromRgbF(0.42, 0.776, 1, 1)));
     EXPECT_TRUE(warnings.mWarnings.isEmpty()) << warnings.mWarnings.join(QLatin1Char('\n')).toStdString();
 }

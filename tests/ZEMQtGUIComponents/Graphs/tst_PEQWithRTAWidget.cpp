@@ -96,6 +96,25 @@ TEST_F(PEQWithRTAWidget, Bars_StandOnTheFootLine_AndFollowTheirLevels)
     }
 }
 
+// Every analyser band's bar stands at its own centre frequency.
+TEST_F(PEQWithRTAWidget, EveryBarStandsAtItsBandsCentreFrequency)
+{
+    const double centres[31] = {20.0,    24.8,   31.25,  39.37,   49.6,    62.5,    78.75,  99.2,
+                                125.0,   157.49, 198.4,  250.0,   314.98,  396.85,  500.0,  629.963,
+                                793.702, 1000.0, 1260.0, 1587.0,  1999.0,  2519.0,  3174.0, 3999.0,
+                                5038.0,  6347.0, 7997.0, 10080.0, 12699.0, 16000.0, 20159.1};
+    cPEQWithRTAWidget& graph = Make();
+    ASSERT_EQ(graph.BarCount(), 31);
+    for (int band = 0; band < 31; ++band)
+    {
+        const int column = int(std::floor(graph.GetGraphPosFromFreq(FreqToUWORD(centres[band] + 0.5))));
+        const QRectF& rect = graph.Bar(band)->Rect();
+        EXPECT_DOUBLE_EQ(rect.x(), column - 2) << "band " << band;
+        EXPECT_DOUBLE_EQ(rect.width(), 4.0) << "band " << band;
+        EXPECT_EQ(graph.Bar(band)->Level(), -9728) << "band " << band;
+    }
+}
+
 TEST_F(PEQWithRTAWidget, AResize_MovesTheBars_AndStartsAnEmptyPixmap)
 {
     cPEQWithRTAWidget& graph = Make();

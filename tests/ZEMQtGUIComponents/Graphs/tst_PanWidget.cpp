@@ -15,6 +15,7 @@
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace PanWidgetTest
 {
@@ -192,4 +193,57 @@ TEST_F(PanWidget, ASuspendedPressTogglesTheAttachmentAndTheCursorComesBack)
     EXPECT_EQ(QCursor::pos(), before);
     EXPECT_EQ(dragging.count(), 2);
     EXPECT_EQ(toggled.count(), 1);
+}
+
+// Each state's skin and pointer colour, and the sizes it asks for.
+TEST_F(PanWidget, EachStateShowsItsOwnSkinAndPointerColour)
+{
+    auto pan = MakePan(1.0);
+    EXPECT_EQ(pan->sizeHint(), QSize(70, 60));
+    EXPECT_EQ(pan->minimumSizeHint(), QSize(70, 35));
+    EXPECT_EQ(pan->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    EXPECT_EQ(pan->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+    EXPECT_EQ(pan->sizePolicy().controlType(), QSizePolicy::DefaultType);
+
+    struct sState
+    {
+        bool mEnabled;
+        bool mAttached;
+        const char* mSkin;
+        QColor mPointer; // invalid: no pointer
+    };
+    const sState states[] = {
+        {true, false, "PAN_INACTIVE", QColor(255, 0, 0)},
+        {true, true, "PAN_ACTIVE", QColor(255, 255, 0)},
+        {false, false, "PAN_DISABLED", QColor()},
+    };
+    pan->UpdateToPos(0.5f); // the pointer straight up the middle column
+    // The skin and pointer alone, without the attached control's glow around them.
+    pan->EnableExternalControlEffect(false);
+    const int b = pan->width() / 2;
+    for (const sState& state : states)
+    {
+        SCOPED_TRACE(state.mSkin);
+        pan->setEnabled(state.mEnabled);
+        pan->SetDisplayAsConnectedToExternalControl(state.mAttached);
+        const QImage picture = GraphTest::Picture(*pan);
+        const QImage skin = cGraphicsFactory::Instance()
+                                ->GetPanWidgetBase(pan->size(), QString::fromLatin1(state.mSkin))
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(skin.size(), picture.size());
+        // Away from the pointer the picture is the skin itself over the window.
+        const QColor window = pan->palette().color(QPalette::Window);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (std::abs(x - b) > 4)
+                    ASSERT_TRUE(ColourProbe::Near(picture.pixelColor(x, y),
+                                                  ColourProbe::Over(skin.pixelColor(x, y), window), 3))
+                        << x << ", " << y << ": " << ColourProbe::Describe(picture.pixelColor(x, y));
+        bool pointer = false;
+        for (int y = 0; y < picture.height() && !pointer; ++y)
+            for (int x = b - 2; x <= b + 2 && !pointer; ++x)
+                pointer = state.mPointer.isValid() && ColourProbe::Near(picture.pixelColor(x, y), state.mPointer, 10);
+        EXPECT_EQ(pointer, state.mPointer.isValid());
+    }
 }

@@ -400,4 +400,98 @@ TEST_F(ParametricWidget, Painting_AtBothScales)
         }
     }
 }
+// What each mode builds: its bands (types in list order, frequency words,
+// gain range, colour), its pass filters and the graph's gain axis.
+TEST_F(ParametricWidget, EachModeBuildsTheBandsOfItsTable)
+{
+    struct sBand
+    {
+        std::vector<int> mTypes;
+        UWORD mMinimum, mMaximum;
+        double mMinimumGain, mMaximumGain;
+        QColor mColour;
+    };
+    const sBand low{{1, 0, 4}, 10699, 26007, -15, 15, QColor(192, 70, 255)};
+    const sBand lowMid{{0}, 14420, 36707, -15, 15, QColor(50, 190, 190)};
+    const sBand highMid{{0}, 32098, 54709, -15, 15, QColor(50, 100, 190)};
+    const sBand high{{2, 0, 3}, 41314, 56622, -15, 15, QColor(250, 60, 60)};
+    const std::vector<sBand> fourBands{low, lowMid, highMid, high};
+    enum ePass
+    {
+        eNone,
+        eInGraph,
+        eOnItsOwn
+    };
+    struct sMode
+    {
+        int mMode;
+        std::vector<sBand> mBands;
+        ePass mHighPass, mLowPass;
+        int mGraphMinimum, mGraphMaximum;
+    };
+    const sMode modes[] = {
+        {0, fourBands, eInGraph, eInGraph, -20, 20},
+        {1, fourBands, eInGraph, eInGraph, -20, 20},
+        {2, fourBands, eNone, eNone, -20, 20},
+        {3,
+         {{{4}, 10699, 47406, -15, 15, QColor(60, 230, 60)}, {{3}, 22611, 56622, -15, 15, QColor(250, 60, 60)}},
+         eNone,
+         eNone,
+         -25,
+         6},
+        {4, {}, eOnItsOwn, eNone, -25, 6},
+        {5, {}, eOnItsOwn, eOnItsOwn, -25, 6},
+        {6, {{{4}, 10699, 41314, -20, 5, QColor(192, 70, 255)}}, eNone, eNone, -25, 6},
+        {7, {}, eOnItsOwn, eNone, -25, 6},
+        {8, {}, eNone, eOnItsOwn, -25, 6},
+        {9, {}, eNone, eOnItsOwn, -25, 6},
+        {10, fourBands, eInGraph, eInGraph, -20, 20},
+    };
+    auto expectPass = [](const cPFBand* band, ePass expected, const char* which) {
+        ASSERT_EQ(band != nullptr, expected != eNone) << which;
+        if (!band)
+            return;
+        EXPECT_EQ(band->IsPartOfPEQGraph(), expected == eInGraph) << which;
+        EXPECT_EQ(band->MinimumGain(), 0.0) << which;
+        EXPECT_EQ(band->MaximumGain(), 0.0) << which;
+    };
+    for (const sMode& m : modes)
+    {
+        SCOPED_TRACE(::testing::Message() << "mode " << m.mMode);
+        cParametricWidget& graph = Make(cParametricWidget::ePEQModes(m.mMode));
+        ASSERT_EQ(graph.Band(int(m.mBands.size())), nullptr);
+        for (std::size_t i = 0; i < m.mBands.size(); ++i)
+        {
+            const sBand& expected = m.mBands[i];
+            cPEQBand* band = graph.Band(int(i));
+            ASSERT_NE(band, nullptr) << "band " << i;
+            std::vector<int> types;
+            for (std::size_t t = 0; t < expected.mTypes.size() + 1; ++t)
+            {
+                types.push_back(band->EQType());
+                band->IncrementEQType();
+            }
+            std::vector<int> cycle = expected.mTypes;
+            cycle.push_back(expected.mTypes.front()); // and round again
+            EXPECT_EQ(types, cycle) << "band " << i;
+            EXPECT_EQ(band->MinimumFrequency(), expected.mMinimum) << "band " << i;
+            EXPECT_EQ(band->MaximumFrequency(), expected.mMaximum) << "band " << i;
+            EXPECT_EQ(band->MinimumGain(), expected.mMinimumGain) << "band " << i;
+            EXPECT_EQ(band->MaximumGain(), expected.mMaximumGain) << "band " << i;
+            EXPECT_EQ(band->Colour(), expected.mColour) << "band " << i;
+        }
+        {
+            cTraceCapture trace;
+            expectPass(graph.GetPreampHPFBand(), m.mHighPass, "high-pass");
+            expectPass(graph.GetPreampLPFBand(), m.mLowPass, "low-pass");
+            EXPECT_EQ(trace.Contains("HPF not available - will return null!"), m.mHighPass == eNone);
+        }
+        EXPECT_EQ(graph.GetGraph()->MinimumGain(), m.mGraphMinimum);
+        EXPECT_EQ(graph.GetGraph()->MaximumGain(), m.mGraphMaximum);
+        EXPECT_EQ(graph.GetPEQDriver() != nullptr, !m.mBands.empty());
+        EXPECT_EQ(graph.GetHPFDriver() != nullptr, m.mHighPass != eNone);
+        EXPECT_EQ(graph.GetLPFDriver() != nullptr, m.mLowPass != eNone);
+    }
+    EXPECT_EQ(mGraph->styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
+}
 } // namespace ParametricWidgetTests
