@@ -285,6 +285,129 @@ TEST_F(SinglePEQWidget, BypassPaintsTheCurveGrey)
     EXPECT_TRUE(EQViewsTest::PixelNear(EQViewsTest::Picture(*mWidget), x, y, fill, 4));
 }
 
+// The driver's parameters by number, the labels' drivers, each mode's list
+// of types and gain ranges, and the fixed drawing colours.
+TEST_F(SinglePEQWidget, ItsMethodsTypesRangesAndColoursAreTheTabledOnes)
+{
+    struct sMode
+    {
+        int mMode;
+        std::vector<int> mTypes;
+    };
+    const sMode modes[] = {{9, {1, 0, 4}}, {10, {0}}, {11, {0}}, {12, {2, 0, 3}}};
+    for (const sMode& m : modes)
+    {
+        SCOPED_TRACE(m.mMode);
+        Make(cSinglePEQWidget::ePEQModes(m.mMode));
+        std::vector<int> types;
+        for (std::size_t t = 0; t <= m.mTypes.size(); ++t)
+        {
+            types.push_back(mWidget->Band()->EQType());
+            mWidget->Band()->IncrementEQType();
+        }
+        std::vector<int> cycle = m.mTypes;
+        cycle.push_back(m.mTypes.front());
+        EXPECT_EQ(types, cycle);
+        EXPECT_EQ(mWidget->Band()->MinimumGain(), -15.0);
+        EXPECT_EQ(mWidget->Band()->MaximumGain(), 15.0);
+        EXPECT_EQ(mWidget->GetGraph()->MinimumGain(), -20);
+        EXPECT_EQ(mWidget->GetGraph()->MaximumGain(), 20);
+        mWidget.reset();
+    }
+
+    Make(cSinglePEQWidget::eHighBand);
+    struct sLabel
+    {
+        cFadingValueLabel* mLabel;
+        const char* mName;
+        UWORD mLower, mUpper;
+    };
+    const sLabel labels[] = {
+        {mWidget->FrequencyLabel(), "South View 1 PEQ Graph Widget_Freq_Value", 10699, 56622},
+        {mWidget->GainLabel(), "South View 1 PEQ Graph Widget_Gain_Value", 28928, 36608},
+    };
+    for (const sLabel& label : labels)
+    {
+        SCOPED_TRACE(label.mName);
+        EXPECT_EQ(std::string(label.mLabel->Wrapper()->GetAudioObject()->GetName()), label.mName);
+        EXPECT_EQ(label.mLabel->Wrapper()->GetControllerRangeLower(), label.mLower);
+        EXPECT_EQ(label.mLabel->Wrapper()->GetControllerRangeUpper(), label.mUpper);
+    }
+
+    // What arrives on each method number, and what goes out on which.
+    cProbeObject selector("Control Surface Channel Selector Lite", 20);
+    for (UWORD method : {4102, 4103, 4104, 4105, 4107, 4108})
+        Subscribe(*mWidget->GetDriver(), selector, method, method);
+    SendWord(4102, GainToUWORD(5 * 256));
+    SendWord(4103, 45000);
+    SendWord(4104, 0x0600);
+    SendByte(4105, ePEQBell);
+    SendByte(4107, 1);
+    SendByte(4099, 1);
+    Send(mDriver, 4108, {0x29, 0xCB, 0xDD, 0x2E}); // 10699 to 56622
+    Settle();
+    EXPECT_EQ(mWidget->GetGraphGain(), 5 * 256);
+    EXPECT_EQ(mWidget->GetGraphFreq(), 45000);
+    EXPECT_EQ(mWidget->GetGraphQ(), 0x0600);
+    EXPECT_EQ(mWidget->GetEQType(), ePEQBell);
+    EXPECT_EQ(mWidget->GetBandBypass(), 1);
+    EXPECT_TRUE(mWidget->IsBypassed());
+    EXPECT_EQ(mWidget->GetGraph()->MinimumWord(), 10699);
+    {
+        cTraceCapture trace;
+        Send(mDriver, 4106, {1});
+        Send(mDriver, 4109, {1});
+        EXPECT_TRUE(trace.Contains("PEQ Graph Driver ConstQ. Handling NYI"));
+        EXPECT_TRUE(trace.Contains("PEQ Graph Driver QRanges. Handling NYI"));
+    }
+    selector.ClearReceived();
+    mWidget->SetGain(-2 * 256);
+    mWidget->SetFreq(50000);
+    mWidget->SetQ(0x0700);
+    mWidget->SetEQType(ePEQLowPass);
+    mWidget->SetBandBypass(0);
+    Tick();
+    struct sSent
+    {
+        UWORD mMethod;
+        UWORD mValue; // a byte's value for the one-byte parameters
+    };
+    const sSent sent[] = {
+        {4102, GainToUWORD(-2 * 256)}, {4103, 50000}, {4104, 0x0700}, {4105, ePEQLowPass}, {4107, 0},
+    };
+    for (const sSent& out : sent)
+    {
+        const auto messages = selector.ReceivedWith(out.mMethod);
+        ASSERT_EQ(messages.size(), 1u) << out.mMethod;
+        const UWORD value = out.mMethod == 4105 || out.mMethod == 4107 ? messages[0].GetDataBufferUBYTE(0)
+                                                                       : messages[0].GetDataBufferUWORD(0);
+        EXPECT_EQ(value, out.mValue) << out.mMethod;
+    }
+    EXPECT_TRUE(selector.ReceivedWith(4108).empty()) << "the range goes out only by ReSend";
+
+    // Bypassed: the grey fill over the dark background; in: the band's
+    // colour darkened by 60 in value.
+    SendByte(4099, 0);
+    SendByte(4107, 0);
+    mWidget->SetEQType(ePEQBell);
+    mWidget->SetFreq(50000);
+    mWidget->SetQ(0x0400);
+    mWidget->SetGain(12 * 256);
+    Settle();
+    const QColor window = mWidget->palette().color(QPalette::Window);
+    const QColor background = ColourProbe::Over(QColor(0, 0, 0, 225), window);
+    const int x = int(mWidget->GetGraphPosFromFreq(50000));
+    const int y = int(mWidget->GetGraph()->YOrigin()) - 6;
+    QImage picture = EQViewsTest::Picture(*mWidget);
+    EXPECT_TRUE(EQViewsTest::PixelNear(picture, x, y, QColor(190, 46, 46), 2));
+    EXPECT_TRUE(EQViewsTest::PixelNear(picture, mWidget->width() / 2 - 80, 10, background, 2));
+    SendByte(4099, 1);
+    Settle();
+    picture = EQViewsTest::Picture(*mWidget);
+    EXPECT_TRUE(EQViewsTest::PixelNear(picture, x, y, ColourProbe::Over(QColor(82, 87, 92, 150), background), 1))
+        << "over " << ColourProbe::Describe(background);
+}
+
 class LabelledPEQWidget : public EQViewsTest::cEQViewsFixture
 {
 protected:
@@ -319,16 +442,25 @@ TEST_F(LabelledPEQWidget, FourBandsHaveFourPairsNamedByBand)
 {
     Make();
     ASSERT_EQ(mGraph->Pairs().size(), 4);
+    // Each band's colour at 80 % of its value.
+    const QColor labelColours[4] = {QColor(154, 56, 204), QColor(40, 152, 152), QColor(40, 80, 152),
+                                    QColor(200, 48, 48)};
     for (int band = 0; band < 4; ++band)
     {
         cGainFreqValueWidgetPair* pair = mGraph->Pairs()[band];
+        const QColor colour = pair->LabelColour();
+        EXPECT_TRUE(ColourProbe::Near(colour, labelColours[band], 1))
+            << "band " << band << ": " << ColourProbe::Describe(colour);
+        EXPECT_EQ(pair->FrequencyLabel()->Wrapper()->GetControllerRangeLower(), 10699);
+        EXPECT_EQ(pair->FrequencyLabel()->Wrapper()->GetControllerRangeUpper(), 56622);
+        EXPECT_EQ(pair->GainLabel()->Wrapper()->GetControllerRangeLower(), 28928);
+        EXPECT_EQ(pair->GainLabel()->Wrapper()->GetControllerRangeUpper(), 36608);
         EXPECT_EQ(pair->Band(), band);
         const std::string suffix = " " + std::to_string(band);
         EXPECT_EQ(std::string(pair->FrequencyLabel()->Wrapper()->GetAudioObject()->GetName()),
                   "South View 1 Combined PEQ Graph Widget_Freq_Value" + suffix);
         EXPECT_EQ(std::string(pair->GainLabel()->Wrapper()->GetAudioObject()->GetName()),
                   "South View 1 Combined PEQ Graph Widget_Gain_Value" + suffix);
-        EXPECT_EQ(pair->LabelColour(), mGraph->Band(band)->Colour().lighter(80));
     }
     for (cGainFreqValueWidgetPair* pair : mGraph->Pairs())
         EXPECT_TRUE(pair->IsInhibited()) << "Init counts as a channel change";
