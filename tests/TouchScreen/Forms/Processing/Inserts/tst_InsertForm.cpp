@@ -522,6 +522,84 @@ TEST_P(InsertForm, SocketRangesFitEveryLocation)
     EXPECT_TRUE(traces.Contains("Invalid socket for insert"));
 }
 
+// The three selectors' choices in list order with their values, the socket
+// location of each socket choice, and the value sets of "Rack FX" and
+// "Skarn" on a mono and a stereo channel.
+TEST_P(InsertForm, TheSelectorsHoldTheTabledChoicesLocationsAndValueSets)
+{
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    const int bothSides[13] = {0, 12, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (cListSelectionWidget* list : {form->mSendLeftTargetSelect, form->mReturnSourceSelect})
+    {
+        SCOPED_TRACE(list->objectName().toStdString());
+        ExpectListEntries(list, {"Unassigned", "Skarn", "Rack FX", "Surface Sockets", "Surface Exo 5/6",
+                                 "Surface I/O Port 4", "Surface I/O Port 5", "Tarvex Sockets", "Tarvex Exo 1/2",
+                                 "Tarvex Exo 3/4", "Tarvex I/O Port 1", "Tarvex I/O Port 2", "Tarvex I/O Port 3"});
+        for (int index = 0; index < 13; ++index)
+        {
+            list->SetCurrentIndex(index);
+            EXPECT_EQ(cInsertForm::SelectionOf(list), bothSides[index]) << index;
+        }
+        list->SetCurrentIndex(0);
+        BuildLinks();
+    }
+    ExpectListEntries(form->mSendRightTargetSelect,
+                      {"Surface Sockets", "Surface Exo 5/6", "Surface I/O Port 4", "Surface I/O Port 5",
+                       "Tarvex Sockets", "Tarvex Exo 1/2", "Tarvex Exo 3/4", "Tarvex I/O Port 1", "Tarvex I/O Port 2",
+                       "Tarvex I/O Port 3"});
+    for (int index = 0; index < 10; ++index)
+    {
+        form->mSendRightTargetSelect->SetCurrentIndex(index);
+        EXPECT_EQ(cInsertForm::SelectionOf(form->mSendRightTargetSelect), index + 1) << index;
+    }
+    form->mSendRightTargetSelect->SetCurrentIndex(0);
+
+    const int locations[10] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}; // of the choices 1 to 10
+    for (int selection = 1; selection <= 10; ++selection)
+    {
+        EXPECT_EQ(cInsertForm::SocketLocationFromSelection(selection), locations[selection - 1]) << selection;
+        EXPECT_EQ(cInsertForm::SelectionFromSocketLocation(locations[selection - 1]), selection) << selection;
+    }
+    for (int location : {7, 11, 12})
+    {
+        cTraceCapture traces;
+        EXPECT_EQ(cInsertForm::SelectionFromSocketLocation(location), 0) << location;
+        EXPECT_TRUE(traces.Contains("Invalid socket for insert")) << location;
+    }
+
+    struct sValueSet
+    {
+        UBYTE mInput; // input 0 is mono, input 2 stereo
+        int mSelection;
+        const char* mFirst;
+        const char* mLast;
+    };
+    const sValueSet sets[] = {
+        {0, eSourceRackFX, "1", "16"},
+        {0, eSourceSkarn, "1", "64"},
+        {2, eSourceRackFX, "1", "16"},
+        {2, eSourceSkarn, "1/2", "63/64"},
+    };
+    for (const sValueSet& set : sets)
+    {
+        SCOPED_TRACE(testing::Message() << "input " << int(set.mInput) << " choice " << set.mSelection);
+        Select(eChannelStripInput, set.mInput);
+        Choose(form->mSendLeftTargetSelect, set.mSelection);
+        EXPECT_EQ(cInsertForm::SelectionOf(form->mReturnSourceSelect), set.mSelection);
+        for (cUserControlDataRepresenter* side : {form->SendLeftSocketDriver(), form->ReturnSocketDriver()})
+        {
+            side->SetSelectedDataToMin();
+            BuildLinks();
+            EXPECT_EQ(side->GetText(), QString::fromLatin1(set.mFirst));
+            side->SetSelectedDataToMax();
+            BuildLinks();
+            EXPECT_EQ(side->GetText(), QString::fromLatin1(set.mLast));
+        }
+        Choose(form->mSendLeftTargetSelect, eSourceUnassigned);
+    }
+}
+
 // Rule F: while the user drags one side's FX or Skarn value (or turns it with
 // the touch-screen rotary), the other side follows; values the page sets
 // itself move nothing.

@@ -11,6 +11,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "MIDIEditorEdits.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripNetObject.h"
@@ -162,6 +163,65 @@ TEST_P(MIDIStripForm, EditsAndLocalSwitchesGoOut)
     const std::vector<cKVNetMessage> local = probe.ReceivedWith(4097);
     ASSERT_FALSE(local.empty());
     EXPECT_EQ(local.back().GetDataBufferUBYTE(0), 1);
+}
+
+// Every row: its label, editor and network object names, where its parts
+// stand in the main panel, and the keys' Local switches.
+TEST_P(MIDIStripForm, EveryRowStandsWhereTabledWithItsNamesAndLocalSwitch)
+{
+    cMIDIStripForm* form = Make();
+    struct sRowDesign
+    {
+        const char* mLabel;
+        const char* mEditor;
+        const char* mObject;
+        int mY;
+        const char* mLocalSwitch; // null: none
+    };
+    // In page order; the keys' rows are mute, mix, PAFL.
+    const sRowDesign rows[cMIDIStripForm::cRows] = {
+        {"Fader", "FaderMIDIEditForm", "Fader Midi Strip UI Object", 28, nullptr},
+        {"Gain Rotary", "RotaryGainMIDIEditForm", "Rotary Gain Midi Strip UI Object", 90, nullptr},
+        {"Pan Rotary", "RotaryPanMIDIEditForm", "Rotary Pan Midi Strip UI Object", 137, nullptr},
+        {"Custom 1 Rotary", "RotaryCustomMIDIEditForm0", "Rotary Custom 0 Midi Strip UI Object", 184, nullptr},
+        {"Custom 2 Rotary", "RotaryCustomMIDIEditForm1", "Rotary Custom 1 Midi Strip UI Object", 231, nullptr},
+        {"Custom 3 Rotary", "RotaryCustomMIDIEditForm2", "Rotary Custom 2 Midi Strip UI Object", 278, nullptr},
+        {"Custom 4 Rotary", "RotaryCustomMIDIEditForm3", "Rotary Custom 3 Midi Strip UI Object", 325, nullptr},
+        {"Mute Switch", "SwitchMuteMIDIEditForm", "Switch Mute Midi Strip UI Object", 387, "MuteIsLocalSwitch"},
+        {"Mix Switch", "SwitchMixMIDIEditForm", "Switch Mix Midi Strip UI Object", 434, "MixIsLocalSwitch"},
+        {"PAFL Switch", "SwitchPAFLMIDIEditForm", "Switch PAFL Midi Strip UI Object", 481, "PAFLIsLocalSwitch"},
+    };
+    ExpectPlacedAsDesigned({{form->GetMainPanel(), {"main panel", 10, 10, 770, 540, nullptr, nullptr}}}, Scale());
+    for (int r = 0; r < cMIDIStripForm::cRows; ++r)
+    {
+        const sRowDesign& design = rows[r];
+        const cMIDIStripForm::sRow& row = form->Row(r);
+        SCOPED_TRACE(design.mLabel);
+        ASSERT_NE(row.mEditor, nullptr);
+        EXPECT_EQ(row.mEditor->objectName(), QString::fromLatin1(design.mEditor));
+        EXPECT_EQ(row.mEditor->parentWidget(), form->GetMainPanel());
+        ASSERT_NE(row.mObject, nullptr);
+        EXPECT_EQ(std::string(row.mObject->GetName()), design.mObject);
+        ExpectPlacedAsDesigned({{row.mLabel, {"label", 20, design.mY, 140, 30, nullptr, design.mLabel}},
+                                {row.mEditor, {"editor", 170, design.mY, 450, 30, nullptr, nullptr}}},
+                               Scale());
+        EXPECT_EQ(row.mLabel->Alignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        ASSERT_EQ(row.mLocalSwitch != nullptr, design.mLocalSwitch != nullptr);
+        ASSERT_EQ(row.mLocalLabel != nullptr, design.mLocalSwitch != nullptr);
+        if (!design.mLocalSwitch)
+            continue;
+        EXPECT_EQ(row.mLocalSwitch->objectName(), QString::fromLatin1(design.mLocalSwitch));
+        ExpectPlacedAsDesigned(
+            {{row.mLocalLabel, {"Local label", 637, design.mY, 40, 30, nullptr, "Local"}},
+             {row.mLocalSwitch, {"Local switch", 694, design.mY, 45, 30, "LATCHING_GREY_GREEN", "OFF"}}},
+            Scale());
+        row.mLocalSwitch->SetState(1);
+        Settle();
+        EXPECT_EQ(row.mLocalSwitch->GetLabelText(), QStringLiteral("ON"));
+        row.mLocalSwitch->SetState(0);
+        Settle();
+    }
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("MIDIStrip"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MIDIStripForm, ::testing::Values(1.0, 1.5));

@@ -8,6 +8,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Overview/cFontTestForm.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Forms/Setup/Utility/cHistoryFormOptions.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cFontTestWidget.h"
@@ -49,6 +50,7 @@ TEST_F(SmallForms, EventLogOptionsSwitchTheViewAndCloseTheMenu)
     options.resize(300, 100);
     cSwitchWidget* button = options.GetViewSwitch();
     EXPECT_EQ(button->geometry(), cZEMScreenScaling::GetScaledGeometry(50, 45, 200, 30));
+    EXPECT_TRUE(HasSwitchLook(button, QStringLiteral("MOMENTARY_DEFAULT")));
     EXPECT_TRUE(options.CheckClose());
     QSignalSpy views(&options, &cHistoryFormOptions::ChangeFormState);
     QSignalSpy closes(&options, &cHistoryFormOptions::RequestClose);
