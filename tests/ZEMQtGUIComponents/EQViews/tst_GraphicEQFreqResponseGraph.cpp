@@ -163,6 +163,32 @@ TEST_F(GraphicEQFreqResponseGraph, BandResponsesMatchAnIndependentEvaluationWith
     EXPECT_NEAR(mGraph->BandResponse(15)[Column(1000.0)], 3.0, 0.05);
 }
 
+// The driver takes the graph's name and its three methods by number: 4096
+// the bypass, 4097 a band's coefficients, 4098 the redraw request.
+TEST_F(GraphicEQFreqResponseGraph, TheDriverIsNamedForTheGraphAndTakesItsMethodsByNumber)
+{
+    mHolder = MakeHolder(); // a redraw request counts once a channel is selected
+    Make();
+    EXPECT_STREQ(mGraph->GetGEQDriver()->GetName(), "Processing GEQ Freq Response Graph");
+    QSignalSpy redraw(mGraph.get(), &cGraphicEQFreqResponseGraph::RequestGraphRedraw);
+    Send(mGEQ, 4096, {1});
+    Settle();
+    EXPECT_TRUE(mGraph->IsBypassed());
+    std::vector<UBYTE> band{4};
+    for (SLONG word : {SLONG(cUnit) * 2, SLONG(0), SLONG(0), SLONG(0), SLONG(0)})
+        for (int shift : {24, 16, 8, 0})
+            band.push_back(UBYTE(ULONG(word) >> shift));
+    Send(mGEQ, 4097, band);
+    Settle();
+    EXPECT_NEAR(mGraph->BandResponse(4)[100], 20.0 * std::log10(2.0), 1e-6) << "a0 = 2 everywhere";
+    mHolder->SetCurrentlySelectedChannel(mHolder->GetChannelManager()->GetChannel(eChannelStripInput, 0));
+    Pump();
+    redraw.clear();
+    Send(mGEQ, 4098, {});
+    Settle();
+    EXPECT_EQ(redraw.count(), 1);
+}
+
 TEST_F(GraphicEQFreqResponseGraph, CoefficientsOfABandBeyondTheGraphOrShortAreRefusedWithATrace)
 {
     Make();

@@ -400,6 +400,24 @@ TEST_F(ParametricWidget, Painting_AtBothScales)
         }
     }
 }
+// What a wrong request is told, and that it changes nothing.
+TEST_F(ParametricWidget, WrongRequestsAreTracedInTheirOwnWords)
+{
+    cParametricWidget& graph = Make(cParametricWidget::ePEQModeFourBands);
+    cTraceCapture trace;
+    graph.SetGain(4, 256);
+    EXPECT_TRUE(trace.Contains("Band out of range!"));
+    EXPECT_EQ(graph.GetGraphGain(4), 0);
+    graph.ExternalSelectPEQBand(7);
+    EXPECT_TRUE(trace.Contains("Unhandled band:7"));
+    EXPECT_EQ(graph.SelectedBand(), -2);
+    graph.Init("Again", cParametricWidget::ePEQModeSideChainFilters, nullptr, nullptr);
+    EXPECT_TRUE(trace.Contains("Trying to setup Again on a previously set up cParametricWidget!"));
+    EXPECT_EQ(graph.Mode(), cParametricWidget::ePEQModeFourBands);
+    EXPECT_EQ(graph.GetPreampHPFBand(), nullptr);
+    EXPECT_TRUE(trace.Contains("HPF not available - will return null!"));
+}
+
 // What each mode builds: its bands (types in list order, frequency words,
 // gain range, colour), its pass filters and the graph's gain axis.
 TEST_F(ParametricWidget, EachModeBuildsTheBandsOfItsTable)

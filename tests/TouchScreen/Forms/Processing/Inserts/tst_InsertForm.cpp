@@ -600,6 +600,51 @@ TEST_P(InsertForm, TheSelectorsHoldTheTabledChoicesLocationsAndValueSets)
     }
 }
 
+// Each kind of choice names its value box on both sides, and a Skarn unit
+// already in use warns on both sides that it will be reset.
+TEST_P(InsertForm, EachChoiceNamesItsValueAndABusySkarnUnitWarns)
+{
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    struct sChoice
+    {
+        int mSelection;
+        const char* mSend;
+        const char* mReturn;
+    };
+    const sChoice choices[] = {
+        {eSourceRackFX, "FX Unit", "FX Unit"},
+        {eSourceSkarn, "Skarn", "Skarn"},
+        {eSourceTarvexSockets, "Socket", nullptr}, // the return falls back to "Unassigned"
+    };
+    for (const sChoice& choice : choices)
+    {
+        SCOPED_TRACE(choice.mSelection);
+        Choose(form->mSendLeftTargetSelect, choice.mSelection);
+        EXPECT_EQ(form->mSendLeftSocketLabel->GetText(), QString::fromLatin1(choice.mSend));
+        if (choice.mReturn)
+            EXPECT_EQ(form->mReturnSocketLabel->GetText(), QString::fromLatin1(choice.mReturn));
+        Choose(form->mSendLeftTargetSelect, eSourceUnassigned);
+    }
+    Choose(form->mReturnSourceSelect, eSourceTarvexSockets);
+    EXPECT_EQ(form->mReturnSocketLabel->GetText(), QStringLiteral("Socket"));
+    Choose(form->mReturnSourceSelect, eSourceUnassigned);
+
+    // Skarn unit 0 inserted on another input: choosing it here warns.
+    Patch(Channel(eChannelStripInput, 5), SkarnIn(0), SkarnOut(0));
+    Choose(form->mSendLeftTargetSelect, eSourceSkarn);
+    form->SendLeftSocketDriver()->SetSelectedDataToMax();
+    form->ReturnSocketDriver()->SetSelectedDataToMax();
+    BuildLinks();
+    EXPECT_EQ(form->mSendSkarnResetWarning->GetText(), QString()) << "unit 63 is free";
+    EXPECT_EQ(form->mReturnSkarnResetWarning->GetText(), QString());
+    form->SendLeftSocketDriver()->SetSelectedDataToMin();
+    form->ReturnSocketDriver()->SetSelectedDataToMin();
+    BuildLinks();
+    EXPECT_EQ(form->mSendSkarnResetWarning->GetText(), QStringLiteral("Skarn will be reset on Apply"));
+    EXPECT_EQ(form->mReturnSkarnResetWarning->GetText(), QStringLiteral("Skarn will be reset on Apply"));
+}
+
 // Rule F: while the user drags one side's FX or Skarn value (or turns it with
 // the touch-screen rotary), the other side follows; values the page sets
 // itself move nothing.
