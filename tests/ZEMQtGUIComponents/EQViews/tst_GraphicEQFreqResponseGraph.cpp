@@ -290,7 +290,9 @@ TEST_F(GraphicEQFreqResponseGraph, SeparateCurvesSwitchWithoutEvaluatingAndBypas
         picture = EQViewsTest::Picture(*mGraph);
         EXPECT_EQ(mGraph->Evaluations(), evaluations);
         EXPECT_EQ(redraw.count(), 1);
-        EXPECT_GT(picture.pixelColor(x, y + int(15 * scale)).red(), 60) << "the band's fill";
+        EXPECT_TRUE(EQViewsTest::PixelNear(picture, x, y + int(15 * scale),
+                                           ColourProbe::Over(QColor(255, 255, 255, 80), QColor(11, 11, 11)), 2))
+            << "the band's fill";
         EXPECT_TRUE(EQViewsTest::SaveToGallery(picture, QStringLiteral("GEQResponse_%1").arg(scale)));
 
         Send(mGEQ, cGraphicEQWidgetDriver::cBypassMethod, {1});

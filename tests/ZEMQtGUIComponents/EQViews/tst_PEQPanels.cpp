@@ -223,15 +223,15 @@ TEST_F(SinglePEQWidget, LabelsFadeInOnAChangeOutTwoSecondsLaterAndStayOutAfterAC
 
     mWidget->SetFreq(25000);
     Settle();
-    EXPECT_EQ(frequency->Animation()->duration(), cFadingValueLabel::cFadeInMs);
+    EXPECT_EQ(frequency->Animation()->duration(), 500);
     EXPECT_EQ(frequency->Animation()->endValue().toDouble(), 1.0);
     EXPECT_TRUE(frequency->HideTimer()->isActive());
-    EXPECT_EQ(frequency->HideTimer()->interval(), cFadingValueLabel::cShownMs);
+    EXPECT_EQ(frequency->HideTimer()->interval(), 2000);
     Finish(frequency);
     EXPECT_EQ(frequency->Opacity(), 1.0);
     frequency->HideTimer()->stop();
     mWidget->HideFrequencyValue();
-    EXPECT_EQ(frequency->Animation()->duration(), cFadingValueLabel::cFadeOutMs);
+    EXPECT_EQ(frequency->Animation()->duration(), 1000);
     Finish(frequency);
     EXPECT_EQ(frequency->Opacity(), 0.0);
 

@@ -44,8 +44,10 @@
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -428,6 +430,25 @@ TEST_F(ProcessingForm, GeometryAtBothScales_TheBarKeepsItsMinimumHeight)
         EXPECT_EQ(mForm->GetContextMenuSetupGeometry(), QRect(0, 0, s(790), s(40)));
         QWidget* strip = mForm->GetTabBar()->parentWidget();
         EXPECT_EQ(strip->geometry(), QRect(s(5), 0, s(785), s(40)));
+        EXPECT_EQ(strip->objectName(), QStringLiteral("layoutWidget"));
+        // The strip's row: the bar at the bottom, stretched, then a spacer.
+        auto* row = qobject_cast<QHBoxLayout*>(strip->layout());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->objectName(), QStringLiteral("horizontalLayout"));
+        EXPECT_EQ(row->spacing(), int(std::lround(4 * scale)));
+        EXPECT_EQ(row->contentsMargins(), QMargins(0, s(1), 0, 0));
+        EXPECT_EQ(row->sizeConstraint(), QLayout::SetDefaultConstraint);
+        ASSERT_EQ(row->count(), 2);
+        EXPECT_EQ(row->itemAt(0)->widget(), mForm->GetTabBar());
+        EXPECT_EQ(row->itemAt(0)->alignment(), Qt::AlignBottom);
+        EXPECT_EQ(row->stretch(0), 1);
+        QSpacerItem* spacer = row->itemAt(1)->spacerItem();
+        ASSERT_NE(spacer, nullptr);
+        EXPECT_EQ(spacer->sizeHint(), QSize(s(140), s(20)));
+        EXPECT_EQ(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+        EXPECT_EQ(mForm->GetTabBar()->minimumSize(), QSize(0, s(36)));
+        EXPECT_EQ(mForm->objectName(), QStringLiteral("ProcessingForm"));
         EXPECT_EQ(mForm->GetTabBar()->objectName(), QStringLiteral("TabBar"));
         EXPECT_EQ(mForm->GetTabWidget()->objectName(), QStringLiteral("TabWidget"));
 
