@@ -7,6 +7,7 @@
 #include "EQViewsTestSupport.h"
 
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
@@ -20,6 +21,7 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -465,6 +467,31 @@ TEST_F(LabelledPEQWidget, FourBandsHaveFourPairsNamedByBand)
     for (cGainFreqValueWidgetPair* pair : mGraph->Pairs())
         EXPECT_TRUE(pair->IsInhibited()) << "Init counts as a channel change";
     EXPECT_TRUE(mGraph->IsInhibitTimerRunning());
+}
+
+// Each pair's labels follow its band's frequency (4138 + 5 x band) and gain
+// (4139 + 5 x band) of the named object.
+TEST_F(LabelledPEQWidget, LinkBindsEachPairToItsBandsFrequencyAndGain)
+{
+    Make();
+    cLinkCommandRecorder links;
+    mGraph->Link("Control Surface Channel Selector Lite", 0);
+    const std::vector<std::string> lines = links.Lines();
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    const auto linked = [&](int parameter, const std::string& label) {
+        const std::string start = "Control Surface Channel Selector Lite 0x" +
+                                  QString::number(parameter, 16).toUpper().toStdString() + " -> " + label + " ";
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    for (int band = 0; band < 4; ++band)
+    {
+        const std::string name = "South View 1 Combined PEQ Graph Widget";
+        EXPECT_TRUE(linked(4138 + 5 * band, name + "_Freq_Value " + std::to_string(band))) << band << "\n" << all;
+        EXPECT_TRUE(linked(4139 + 5 * band, name + "_Gain_Value " + std::to_string(band))) << band << "\n" << all;
+    }
 }
 
 TEST_F(LabelledPEQWidget, AChangeMovesOnlyItsBandsLabelsAndATypeWithoutGainLosesItsGainLabel)

@@ -12,6 +12,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "MIDIEditorEdits.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripNetObject.h"
@@ -222,6 +223,11 @@ TEST_P(MIDIStripForm, EveryRowStandsWhereTabledWithItsNamesAndLocalSwitch)
         Settle();
     }
     EXPECT_EQ(form->mHelpKey, QStringLiteral("MIDIStrip"));
+    // The "MIDI" permission (36) covers the panel once a MIDI strip is selected.
+    ASSERT_NE(form->GetPermissionBlock(), nullptr);
+    EXPECT_EQ(int(form->GetPermissionBlock()->GetPermission()), 36);
+    Select(eChannelStripMIDI, 0);
+    EXPECT_TRUE(form->GetPermissionBlock()->IsEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MIDIStripForm, ::testing::Values(1.0, 1.5));
