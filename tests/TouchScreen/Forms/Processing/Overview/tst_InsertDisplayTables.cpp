@@ -2,7 +2,7 @@
 // are designed: the summary's controls and its two selector bindings, the
 // inserts-in popup's panel and its three surface bindings, the insert block
 // at both heights, the preamp panel's bindings and mix variant, and the
-// block panels' bindings and widgets.
+// block panels' bindings and widgets, and the overviews' panel titles.
 
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -21,6 +21,8 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Library/cLibraryForm.h"
+#include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
 #include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
@@ -233,9 +235,9 @@ TEST_F(InsertDisplayTables, TheOverviewBlockAtBothHeightsAndItsSelectorBindings)
         });
         EXPECT_EQ(block.GetBypassedLabel()->objectName(), QStringLiteral("InsertBypassedLabel"));
         EXPECT_EQ(block.GetAssignedLabel()->objectName(), QStringLiteral("InsertAssignedLabel"));
-        for (QWidget* child : {static_cast<QWidget*>(block.GetBypassedLabel()),
-                               static_cast<QWidget*>(block.GetAssignedLabel()),
-                               static_cast<QWidget*>(block.GetDynamicsIcon())})
+        for (QWidget* child :
+             {static_cast<QWidget*>(block.GetBypassedLabel()), static_cast<QWidget*>(block.GetAssignedLabel()),
+              static_cast<QWidget*>(block.GetDynamicsIcon())})
             EXPECT_EQ(child->parentWidget(), panel) << child->objectName().toStdString();
 
         // Unassigned in light grey; assigned in amber with "Bypassed" in red.
@@ -267,8 +269,8 @@ void ExpectExactlyAsDesigned(std::initializer_list<sPlacedWidget> widgets)
     {
         EXPECT_TRUE(WidgetMatchesDesign(placed.mWidget, placed.mDesign, 1.0));
         if (placed.mWidget != nullptr)
-            EXPECT_EQ(placed.mWidget->geometry(), QRect(placed.mDesign.mX, placed.mDesign.mY, placed.mDesign.mWidth,
-                                                        placed.mDesign.mHeight))
+            EXPECT_EQ(placed.mWidget->geometry(),
+                      QRect(placed.mDesign.mX, placed.mDesign.mY, placed.mDesign.mWidth, placed.mDesign.mHeight))
                 << placed.mDesign.mName;
     }
 }
@@ -327,13 +329,16 @@ TEST_F(InsertDisplayTables, ThePreampPanelsBindingsRangesAndMixVariant)
     const std::vector<std::string> made = links.Lines();
     ASSERT_EQ(made.size(), 7u);
     const sPanelLink selector[] = {
-        {4105, "Mix Preamp Trim Textfield", 4096, true},     {4104, "Mix Preamp Gain Textfield", 4096, true},
-        {4107, "Mix Preamp Pad Exponent Switcher", 4096, false}, {4108, "Mix Preamp Polarity Switch", 4096, true},
-        {4106, "Mix Preamp 48V Switch", 4096, true},         {4111, "Mix Preamp Model Type", 4096, false},
+        {4105, "Mix Preamp Trim Textfield", 4096, true},
+        {4104, "Mix Preamp Gain Textfield", 4096, true},
+        {4107, "Mix Preamp Pad Exponent Switcher", 4096, false},
+        {4108, "Mix Preamp Polarity Switch", 4096, true},
+        {4106, "Mix Preamp 48V Switch", 4096, true},
+        {4111, "Mix Preamp Model Type", 4096, false},
     };
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(made[i], FromSelector(selector[i].mParameter, selector[i].mObject, selector[i].mMethod,
-                                        selector[i].mBoth));
+        EXPECT_EQ(made[i],
+                  FromSelector(selector[i].mParameter, selector[i].mObject, selector[i].mMethod, selector[i].mBoth));
     EXPECT_EQ(made[6], "Channel Mapper 0x1086 -> Mix Preamp Rozodid AvoviRuved Mode 0x1000 sync 1 remove 0 "
                        "bidirectional 1");
     ExpectDriverRange(&mix, "Mix Preamp Gain Textfield", 0x8500, 0xBC00);
@@ -343,15 +348,15 @@ TEST_F(InsertDisplayTables, ThePreampPanelsBindingsRangesAndMixVariant)
     EXPECT_STREQ(mix.GetModelTypeWatcher()->GetName(), "Mix Preamp Model Type");
 
     ExpectExactlyAsDesigned({
-            {mix.GetPanel(), {"Panel", 0, 0, 320, 267, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Ext In"}},
-            {mix.GetSourceDescription(), {"SourceDescription", 114, 37, 92, 35, nullptr, nullptr}},
-            {mix.Get48VSwitch(), {"48VSwitch", 114, 76, 92, 20, "INDICATOR_ONLY", ""}},
-            {mix.GetGain(), {"GainValue", 114, 100, 92, 50, nullptr, "Gain"}},
-            {mix.GetVirtualSoundCheckIndicator(),
-             {"Overview Rozodid AvoviRuved Indicator", 14, 100, 92, 50, nullptr, "Virtual\nSoundCheck"}},
-            {mix.GetPolaritySwitch(), {"PolaritySwitch", 114, 164, 92, 20, "INDICATOR_ONLY", ""}},
-            {mix.GetTrim(), {"TrimValue", 114, 188, 92, 50, nullptr, "Trim"}},
-        });
+        {mix.GetPanel(), {"Panel", 0, 0, 320, 267, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Ext In"}},
+        {mix.GetSourceDescription(), {"SourceDescription", 114, 37, 92, 35, nullptr, nullptr}},
+        {mix.Get48VSwitch(), {"48VSwitch", 114, 76, 92, 20, "INDICATOR_ONLY", ""}},
+        {mix.GetGain(), {"GainValue", 114, 100, 92, 50, nullptr, "Gain"}},
+        {mix.GetVirtualSoundCheckIndicator(),
+         {"Overview Rozodid AvoviRuved Indicator", 14, 100, 92, 50, nullptr, "Virtual\nSoundCheck"}},
+        {mix.GetPolaritySwitch(), {"PolaritySwitch", 114, 164, 92, 20, "INDICATOR_ONLY", ""}},
+        {mix.GetTrim(), {"TrimValue", 114, 188, 92, 50, nullptr, "Trim"}},
+    });
     EXPECT_EQ(mix.GetModelLogo()->pos(), QPoint(147, 240));
     EXPECT_EQ(mix.GetPanel()->GetTitleRect().height(), 32);
 
@@ -503,8 +508,8 @@ TEST_F(InsertDisplayTables, TheBlockPanelsBindingsAndWidgets)
         EXPECT_EQ(p.mForm->maximumSize(), p.mSize);
         const cStyledPanel* panel = OwnPanel(p.mForm);
         ASSERT_NE(panel, nullptr);
-        EXPECT_TRUE(WidgetMatchesDesign(panel, {"Panel", 0, 0, p.mSize.width(), p.mSize.height(), panelStyle, p.mTitle},
-                                        1.0));
+        EXPECT_TRUE(
+            WidgetMatchesDesign(panel, {"Panel", 0, 0, p.mSize.width(), p.mSize.height(), panelStyle, p.mTitle}, 1.0));
         EXPECT_EQ(panel->GetTitleRect().height(), 32);
         for (const auto& [widget, place] : p.mWidgets)
         {
@@ -538,11 +543,10 @@ TEST_F(InsertDisplayTables, TheDelayPanelsControlsAtBothHeights)
         const cStyledPanel* panel = OwnPanel(&delay);
         ASSERT_NE(panel, nullptr);
         ExpectExactlyAsDesigned({
-                {panel, {"Panel", 0, 0, 120, v.mHeight, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER",
-                         "Delay"}},
-                {delay.GetBypassedText(), {"BypassedTextDisplay", 14, v.mNoticeY, 92, 25, nullptr, "Bypassed"}},
-                {delay.GetDelayValue(), {"DelayTextField", 14, v.mValueY, 92, 25, nullptr, nullptr}},
-            });
+            {panel, {"Panel", 0, 0, 120, v.mHeight, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Delay"}},
+            {delay.GetBypassedText(), {"BypassedTextDisplay", 14, v.mNoticeY, 92, 25, nullptr, "Bypassed"}},
+            {delay.GetDelayValue(), {"DelayTextField", 14, v.mValueY, 92, 25, nullptr, nullptr}},
+        });
         EXPECT_EQ(panel->GetTitleRect().height(), 32);
         EXPECT_EQ(delay.GetBypassedText()->objectName(), QStringLiteral("BypassedTextDisplay"));
         // The value box takes its driver's name ("... Delay TextField").
@@ -555,6 +559,53 @@ TEST_F(InsertDisplayTables, TheDelayPanelsControlsAtBothHeights)
         delay.show();
         delay.GetBypassedText()->show();
         EXPECT_TRUE(DrawsIn(delay.GetBypassedText(), QColor(255, 0, 0)));
+    }
+    Pump();
+}
+
+// Each overview's panels with the title and name prefix its layout gives
+// them, and its library popup of the channel kind.
+TEST_F(InsertDisplayTables, TheOverviewsTitleAndNameTheirPanels)
+{
+    const auto title = [](const QWidget* block) { return OwnPanel(block)->GetTitleText().toStdString(); };
+    const auto library = [](const QWidget* form) {
+        const QList<cLibraryForm*> popups = form->findChildren<cLibraryForm*>();
+        return popups.size() == 1 ? int(popups[0]->GetLibraryType()) : -1;
+    };
+    {
+        cInputOverviewForm input(mServices, nullptr, nullptr);
+        EXPECT_EQ(title(input.GetPreampPanel()), "Preamp");
+        EXPECT_STREQ(input.GetPreampPanel()->GetPadSwitcher()->GetName(), "Input Preamp Pad Exponent Switcher");
+        EXPECT_EQ(title(input.GetFiltersPanel()), "Filter");
+        EXPECT_EQ(input.GetFiltersPanel()->GetPrefix(), QStringLiteral("Input"));
+        EXPECT_EQ(input.GetPEQPanel()->GetPrefix(), QStringLiteral("Input"));
+        EXPECT_EQ(input.GetCompressorPanel()->GetPrefix(), QStringLiteral("Input"));
+        EXPECT_EQ(title(input.GetInsertAPanel()), "Insert A");
+        EXPECT_EQ(input.GetInsertAPanel()->GetInsertPoint(), 0);
+        EXPECT_STREQ(input.GetInsertAPanel()->GetDriver()->GetName(), "Input A Insert Overview Form");
+        EXPECT_EQ(title(input.GetInsertBPanel()), "Insert B");
+        EXPECT_EQ(input.GetInsertBPanel()->GetInsertPoint(), 1);
+        EXPECT_STREQ(input.GetInsertBPanel()->GetDriver()->GetName(), "Input B Insert Overview Form");
+        EXPECT_EQ(input.GetInsertBPanel()->height(), 131);
+        EXPECT_EQ(input.GetDelayPanel()->height(), 131);
+        EXPECT_STREQ(input.GetDelayPanel()->GetDriver()->GetName(), "Input Delay Overview Form Driver");
+        EXPECT_EQ(library(&input), 7);
+    }
+    Pump();
+    {
+        cMixOverviewForm mix(mServices, nullptr, nullptr);
+        EXPECT_EQ(title(mix.GetExtInPanel()), "Ext In");
+        EXPECT_EQ(mix.GetExtInPanel()->width(), 320);
+        EXPECT_STREQ(mix.GetExtInPanel()->GetPadSwitcher()->GetName(), "Mix Preamp Pad Exponent Switcher");
+        EXPECT_EQ(mix.GetPEQPanel()->GetPrefix(), QStringLiteral("Mix"));
+        EXPECT_EQ(mix.GetCompressorPanel()->GetPrefix(), QStringLiteral("Mix"));
+        EXPECT_EQ(title(mix.GetInsertPanel()), "Insert");
+        EXPECT_EQ(mix.GetInsertPanel()->GetInsertPoint(), 0);
+        EXPECT_EQ(mix.GetInsertPanel()->height(), 267);
+        EXPECT_STREQ(mix.GetInsertPanel()->GetDriver()->GetName(), "Mix Insert Overview Form");
+        EXPECT_EQ(mix.GetDelayPanel()->height(), 267);
+        EXPECT_STREQ(mix.GetDelayPanel()->GetDriver()->GetName(), "Mix Delay Overview Form Driver");
+        EXPECT_EQ(library(&mix), 8);
     }
     Pump();
 }
