@@ -819,6 +819,73 @@ TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
     EXPECT_EQ(CountWith(Lines(), "remove 1"), int(lines.size()));
 }
 
+// The FX return strip's links in full: the return PEQ's bypass and its four
+// bands' six parameters each, in order and direction, the pan from the
+// shown bank's switcher at 4257 + the strip index, and the two meters one
+// way without sync.
+TEST_F(StripBackEnds, TheFXReturnStripsLinkTable)
+{
+    mServices.mHolder = mHolder;
+    cChannel* ret = nullptr;
+    for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn))
+        if (!ret && channel->IsValid() && channel->IsLeftHandSide() && channel->IsStereo())
+            ret = channel;
+    ASSERT_NE(ret, nullptr);
+    sDrivers drivers;
+    cMultiChannelFXStripBackEnd backEnd;
+    Serve(backEnd, 7);
+    drivers.HandFX(backEnd);
+    backEnd.setFXChannel(ret);
+    EXPECT_EQ(drivers.mPan.netObjectName(), QStringLiteral("MultiChannel FX Channel Pan 7"));
+    EXPECT_EQ(drivers.mOutLeft.netObjectName(), QStringLiteral("MultiChannel FX Channel Meter Left 7"));
+    EXPECT_EQ(drivers.mOutRight.netObjectName(), QStringLiteral("MultiChannel FX Channel Meter Right 7"));
+
+    // The PEQ's links: source parameter and direction, in order.
+    const std::string peq = std::string(ret->GetFXUnitPEQIntermediateName()) + " ";
+    std::vector<std::pair<int, bool>> made;
+    std::vector<std::string> pan, meters;
+    for (const std::string& line : Lines())
+    {
+        if (line.find("-> MultiChannel FX Return PEQ 7 ") != std::string::npos)
+        {
+            ASSERT_EQ(line.rfind(peq, 0), 0u) << line;
+            EXPECT_NE(line.find(" sync 255 remove 0 "), std::string::npos) << line;
+            made.emplace_back(std::stoi(line.substr(peq.size(), 6), nullptr, 16),
+                              line.find("bidirectional 1") != std::string::npos);
+        }
+        else if (line.find("-> MultiChannel FX Channel Pan 7 ") != std::string::npos)
+            pan.push_back(line);
+        else if (line.find("-> MultiChannel FX Channel Meter") != std::string::npos)
+            meters.push_back(line);
+    }
+    std::vector<std::pair<int, bool>> expected = {{4099, true}};
+    for (int band = 0; band < 4; ++band)
+        for (const std::pair<int, bool>& parameter : std::vector<std::pair<int, bool>>{{4122 + band, true},
+                                                                                       {4126 + band, false},
+                                                                                       {4106 + band, true},
+                                                                                       {4110 + band, true},
+                                                                                       {4102 + band, true},
+                                                                                       {4114 + band, false}})
+            expected.push_back(parameter);
+    EXPECT_EQ(made, expected);
+    EXPECT_EQ(pan, std::vector<std::string>{"Channel Left Bank Switcher 0x10A8 -> MultiChannel FX Channel Pan 7 0x1000 "
+                                            "sync 1 remove 0 bidirectional 0"});
+    // A stereo return: the right meter from the paired channel's point.
+    ASSERT_EQ(meters.size(), 2u);
+    for (const std::string& line : meters)
+        EXPECT_EQ(line.rfind("Metering Repeater 0x", 0), 0u) << line;
+    EXPECT_NE(meters[0].find("-> MultiChannel FX Channel Meter Left 7 0x1001 sync 0 remove 0 bidirectional 0"),
+              std::string::npos)
+        << meters[0];
+    EXPECT_NE(meters[1].find("-> MultiChannel FX Channel Meter Right 7 0x1001 sync 0 remove 0 bidirectional 0"),
+              std::string::npos)
+        << meters[1];
+    EXPECT_NE(meters[0].substr(0, 24), meters[1].substr(0, 24));
+    EXPECT_EQ(drivers.mPan.GetLower(), 0);
+    EXPECT_EQ(drivers.mPan.GetUpper(), 74);
+    backEnd.setFXChannel(nullptr);
+}
+
 // Mains L, R and M: a stereo main pair and a mono main beside every kind of
 // mix, to read the mix-output strip's pan rule over all of them.
 class StripBackEndsWithThreeMains : public StripBackEnds
