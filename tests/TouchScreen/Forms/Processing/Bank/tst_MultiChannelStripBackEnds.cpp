@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -260,6 +262,155 @@ TEST_F(StripBackEnds, AnInputsBindingTableByGroup)
         if (channel == mono)
             EXPECT_EQ(int(lines.size()), 55);
     }
+}
+
+// A mono input's every link in the group order, each from its source object
+// and parameter to its driver one way (the curves' through their graphs'
+// objects, by source object and parameter), and every driver's name.
+TEST_F(StripBackEnds, AMonoInputsWholeBindingTableAndDriverNames)
+{
+    mServices.mHolder = mHolder;
+    cChannel* mono = Channel(eChannelStripInput, 0);
+    Patch(mono, 0);
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    Serve(backEnd, 2);
+    drivers.HandInput(backEnd);
+    const std::pair<QString, const char*> names[] = {
+        {drivers.mPreampLeft.netObjectName(), "MultiChannel Ip Preamp Meter Left 2"},
+        {drivers.mPreampRight.netObjectName(), "MultiChannel Ip Preamp Meter Right 2"},
+        {drivers.mPreamp.netObjectName(), "MultiChannel Ip Preamp 2"},
+        {drivers.mPad.netObjectName(), "MultiChannel Ip Pad 2"},
+        {drivers.mPhantom.netObjectName(), "MultiChannel Ip 48V 2"},
+        {drivers.mPol.netObjectName(), "MultiChannel Ip Pol 2"},
+        {drivers.mSRC.netObjectName(), "MultiChannel Ip SRC Bypass 2"},
+        {drivers.mModel.netObjectName(), "MultiChannel Ip Preamp Model Type 2"},
+        {drivers.mGateGR.netObjectName(), "MultiChannel Ip Gate GR Meter 2"},
+        {drivers.mGateThreshold.netObjectName(), "MultiChannel Ip Gate Threshold 2"},
+        {drivers.mGateDepth.netObjectName(), "MultiChannel Ip Gate Depth 2"},
+        {drivers.mGateBypass.netObjectName(), "MultiChannel Ip Gate Bypass 2"},
+        {drivers.mGateType.netObjectName(), "MultiChannel Ip Gate Type 2"},
+        {drivers.mFilters.netObjectName(), "MultiChannel Ip HPF 2"},
+        {drivers.mEQ.netObjectName(), "MultiChannel Ip PEQ 2"},
+        {drivers.mCompGR.netObjectName(), "MultiChannel Ip Comp GR Meter 2"},
+        {drivers.mThreshold.netObjectName(), "MultiChannel Ip Comp Threshold 2"},
+        {drivers.mGain.netObjectName(), "MultiChannel Ip Comp Gain 2"},
+        {drivers.mRatio.netObjectName(), "MultiChannel Ip Comp Ratio 2"},
+        {drivers.mDepth.netObjectName(), "MultiChannel Ip Comp Depth 2"},
+        {drivers.mA76In.netObjectName(), "MultiChannel Ip Comp A76 Input 2"},
+        {drivers.mA76Out.netObjectName(), "MultiChannel Ip Comp A76 Output 2"},
+        {drivers.mKnee.netObjectName(), "MultiChannel Ip Comp Knee 2"},
+        {drivers.mBypass.netObjectName(), "MultiChannel Ip Comp Bypass 2"},
+        {drivers.mType.netObjectName(), "MultiChannel Ip Comp Type 2"},
+        {drivers.mA76Ratio.netObjectName(), "MultiChannel Ip Comp A76 Ratio 2"},
+        {drivers.mA76AB.netObjectName(), "MultiChannel Ip Comp A76 AB 2"},
+        {drivers.mPan.netObjectName(), "MultiChannel Ip Pan 2"},
+        {drivers.mOutLeft.netObjectName(), "MultiChannel Ip Channel Meter Left 2"},
+        {drivers.mOutRight.netObjectName(), "MultiChannel Ip Channel Meter Right 2"},
+    };
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(name.toStdString(), expected);
+    EXPECT_TRUE(Lines().empty()) << "no channel, no link";
+    backEnd.setInputChannel(mono);
+    const std::vector<std::string> lines = Lines();
+
+    // Plain links: source, parameter, driver, parameter, sync; meters by
+    // their driver and parameter alone (their method ids are the meter
+    // points').
+    struct sLink
+    {
+        const char* mSource; // null: the metering repeater
+        UWORD mParameter;
+        const char* mDriver;
+        UWORD mMethod;
+    };
+    const char* const analogue = "DedodUri Analogue Input, Number 01";
+    const char* const gate = "Gate, Input Channel 01 - Intermediate";
+    const char* const comp = "Compressor, Input Channel 01 - Intermediate";
+    const sLink before[] = {
+        {analogue, 4097, "MultiChannel Ip Preamp 2", 4096},
+        {analogue, 4099, "MultiChannel Ip Pad 2", 4096},
+        {analogue, 4098, "MultiChannel Ip 48V 2", 4096},
+        {"Digital Attenuator Input Channel 01", 4097, "MultiChannel Ip Pol 2", 4096},
+        {"Preamp Model Input Channel 01", 4096, "MultiChannel Ip Preamp Model Type 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Preamp Meter Left 2", 4097},
+    };
+    const sLink after[] = {
+        {gate, 4096, "MultiChannel Ip Gate Type 2", 4096},
+        {gate, 4097, "MultiChannel Ip Gate Threshold 2", 4096},
+        {gate, 4100, "MultiChannel Ip Gate Depth 2", 4096},
+        {gate, 4102, "MultiChannel Ip Gate Bypass 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Gate GR Meter 2", 4096},
+        {comp, 4104, "MultiChannel Ip Comp Type 2", 4096},
+        {comp, 4096, "MultiChannel Ip Comp Threshold 2", 4096},
+        {comp, 4102, "MultiChannel Ip Comp Gain 2", 4096},
+        {comp, 4098, "MultiChannel Ip Comp Ratio 2", 4096},
+        {comp, 4109, "MultiChannel Ip Comp Depth 2", 4096},
+        {comp, 4097, "MultiChannel Ip Comp Knee 2", 4096},
+        {comp, 4111, "MultiChannel Ip Comp A76 Ratio 2", 4096},
+        {comp, 4114, "MultiChannel Ip Comp A76 AB 2", 4096},
+        {comp, 4115, "MultiChannel Ip Comp A76 Input 2", 4096},
+        {comp, 4116, "MultiChannel Ip Comp A76 Output 2", 4096},
+        {comp, 4103, "MultiChannel Ip Comp Bypass 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Comp GR Meter 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Channel Meter Left 2", 4097},
+        {"Channel Left Bank Switcher", 4257 + 2, "MultiChannel Ip Pan 2", 4096},
+    };
+    const auto expectLink = [](const std::string& line, const sLink& link) {
+        char tail[96];
+        std::snprintf(tail, sizeof tail, "-> %s 0x%04X sync %d remove 0 bidirectional 0", link.mDriver,
+                      unsigned(link.mMethod), link.mSource ? 1 : 0);
+        if (link.mSource)
+        {
+            char head[96];
+            std::snprintf(head, sizeof head, "%s 0x%04X ", link.mSource, unsigned(link.mParameter));
+            EXPECT_EQ(line, std::string(head) + tail);
+        }
+        else
+        {
+            EXPECT_EQ(line.rfind("Metering Repeater 0x", 0), 0u) << line;
+            EXPECT_NE(line.find(tail), std::string::npos) << line;
+        }
+    };
+    const size_t curves = 5 + 25;
+    ASSERT_EQ(lines.size(), std::size(before) + curves + std::size(after)) << testing::PrintToString(lines);
+    for (size_t i = 0; i < std::size(before); ++i)
+        expectLink(lines[i], before[i]);
+    for (size_t i = 0; i < std::size(after); ++i)
+        expectLink(lines[std::size(before) + curves + i], after[i]);
+
+    // The curves: the filters' two bands, then the EQ's bypass and four bands'
+    // six parameters each (their graphs' objects choose each link's direction).
+    const auto sources = [&](size_t from, size_t count, const std::string& driver) {
+        std::vector<std::string> read;
+        for (size_t i = from; i < from + count; ++i)
+        {
+            const std::string& line = lines[i];
+            EXPECT_NE(line.find("-> " + driver + " "), std::string::npos) << line;
+            EXPECT_NE(line.find(" remove 0 bidirectional "), std::string::npos) << line;
+            read.push_back(line.substr(0, line.find(" -> ")));
+        }
+        return read;
+    };
+    const std::string hpf = "Highpass Filter Input Channel 01 - Intermediate";
+    const std::string lpf = "Lowpass Filter Input Channel 01 - Intermediate";
+    EXPECT_EQ(sources(std::size(before), 5, "MultiChannel Ip HPF 2"),
+              (std::vector<std::string>{hpf + " 0x1001", hpf + " 0x1002", hpf + " 0x1003", lpf + " 0x1003",
+                                        lpf + " 0x1007"}));
+    std::vector<std::string> eq = sources(std::size(before) + 5, 25, "MultiChannel Ip PEQ 2");
+    std::sort(eq.begin() + 1, eq.end());
+    std::vector<std::string> expectedEQ;
+    for (int parameter = 4102; parameter <= 4129; ++parameter)
+        if (parameter < 4118 || parameter > 4121)
+        {
+            char line[80];
+            std::snprintf(line, sizeof line, "Parametric EQ, Input Channel 01 - Intermediate 0x%04X",
+                          unsigned(parameter));
+            expectedEQ.push_back(line);
+        }
+    expectedEQ.insert(expectedEQ.begin(), "Parametric EQ, Input Channel 01 - Intermediate 0x1003");
+    EXPECT_EQ(eq, expectedEQ);
+    backEnd.setInputChannel(nullptr);
 }
 
 // The stereo left half, its source on a socket that offers SRC bypass: every
