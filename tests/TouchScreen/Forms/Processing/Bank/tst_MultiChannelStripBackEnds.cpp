@@ -474,6 +474,88 @@ TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
     EXPECT_EQ(CountWith(lines, "MultiChannel Mo "), 43);
 }
 
+// A stereo group's strip: its twenty-three driver names, and its links in
+// the group order, the compressor's eleven by parameter.
+TEST_F(StripBackEnds, AStereoGroupsDriverNamesAndBindingOrder)
+{
+    mServices.mHolder = mHolder;
+    cChannel* mix = nullptr;
+    for (int n = 0; n < 16 && !mix; ++n)
+        if (cChannel* group = Channel(eChannelStripStereoGroup, UBYTE(n)))
+            mix = group->IsValid() && group->IsLeftHandSide() ? group : nullptr;
+    ASSERT_NE(mix, nullptr);
+    sDrivers drivers;
+    cMultiChannelMixOutputStripBackEnd backEnd;
+    Serve(backEnd, 3);
+    drivers.HandCommon(backEnd);
+    const std::pair<QString, const char*> names[] = {
+        {drivers.mPreampLeft.netObjectName(), "MultiChannel Mo Preamp Meter Left 3"},
+        {drivers.mPreampRight.netObjectName(), "MultiChannel Mo Preamp Meter Right 3"},
+        {drivers.mPreamp.netObjectName(), "MultiChannel Mo Preamp 3"},
+        {drivers.mPad.netObjectName(), "MultiChannel Mo Pad 3"},
+        {drivers.mPhantom.netObjectName(), "MultiChannel Mo 48V 3"},
+        {drivers.mPol.netObjectName(), "MultiChannel Mo Pol 3"},
+        {drivers.mSRC.netObjectName(), "MultiChannel Mo SRC Bypass 3"},
+        {drivers.mEQ.netObjectName(), "MultiChannel Mo PEQ 3"},
+        {drivers.mCompGR.netObjectName(), "MultiChannel Mo Comp GR Meter 3"},
+        {drivers.mThreshold.netObjectName(), "MultiChannel Mo Comp Threshold 3"},
+        {drivers.mGain.netObjectName(), "MultiChannel Mo Comp Gain 3"},
+        {drivers.mRatio.netObjectName(), "MultiChannel Mo Comp Ratio 3"},
+        {drivers.mDepth.netObjectName(), "MultiChannel Mo Comp Depth 3"},
+        {drivers.mA76In.netObjectName(), "MultiChannel Mo Comp A76 Input 3"},
+        {drivers.mA76Out.netObjectName(), "MultiChannel Mo Comp A76 Output 3"},
+        {drivers.mKnee.netObjectName(), "MultiChannel Mo Comp Knee 3"},
+        {drivers.mBypass.netObjectName(), "MultiChannel Mo Comp Bypass 3"},
+        {drivers.mType.netObjectName(), "MultiChannel Mo Comp Type 3"},
+        {drivers.mA76Ratio.netObjectName(), "MultiChannel Mo Comp A76 Ratio 3"},
+        {drivers.mA76AB.netObjectName(), "MultiChannel Mo Comp A76 AB 3"},
+        {drivers.mPan.netObjectName(), "MultiChannel Mo Pan 3"},
+        {drivers.mOutLeft.netObjectName(), "MultiChannel Mo Channel Meter Left 3"},
+        {drivers.mOutRight.netObjectName(), "MultiChannel Mo Channel Meter Right 3"},
+    };
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(name.toStdString(), expected);
+    EXPECT_EQ(drivers.mPan.GetLower(), 0);
+    EXPECT_EQ(drivers.mPan.GetUpper(), 74);
+    backEnd.setMixOutputChannel(mix);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 43u) << testing::PrintToString(lines);
+    // Each line's driver, in order: polarity, the preamp meters, the EQ's 25,
+    // the compressor's 11, its meter, the output meters and the pan.
+    const auto to = [&](size_t i, const std::string& driver) {
+        EXPECT_NE(lines[i].find("-> " + driver + " 0x"), std::string::npos) << i << ": " << lines[i];
+    };
+    to(0, "MultiChannel Mo Pol 3");
+    EXPECT_EQ(lines[0].rfind("Digital Attenuator, Stereo Group Channel ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" 0x1001 -> "), std::string::npos) << lines[0];
+    to(1, "MultiChannel Mo Preamp Meter Left 3");
+    to(2, "MultiChannel Mo Preamp Meter Right 3");
+    for (size_t i = 3; i < 28; ++i)
+        to(i, "MultiChannel Mo PEQ 3");
+    const std::pair<UWORD, const char*> comp[] = {
+        {4104, "Type"},      {4096, "Threshold"},  {4102, "Gain"},      {4098, "Ratio"},
+        {4109, "Depth"},     {4097, "Knee"},       {4111, "A76 Ratio"}, {4114, "A76 AB"},
+        {4115, "A76 Input"}, {4116, "A76 Output"}, {4103, "Bypass"},
+    };
+    for (size_t i = 0; i < std::size(comp); ++i)
+    {
+        const std::string& line = lines[28 + i];
+        char tail[96];
+        std::snprintf(tail, sizeof tail,
+                      " - Intermediate 0x%04X -> MultiChannel Mo Comp %s 3 0x1000 sync 1 remove 0 "
+                      "bidirectional 0",
+                      unsigned(comp[i].first), comp[i].second);
+        EXPECT_EQ(line.rfind("Compressor, Mix Channel ", 0), 0u) << line;
+        EXPECT_NE(line.find(tail), std::string::npos) << line;
+    }
+    to(39, "MultiChannel Mo Comp GR Meter 3");
+    to(40, "MultiChannel Mo Channel Meter Left 3");
+    to(41, "MultiChannel Mo Channel Meter Right 3");
+    EXPECT_EQ(lines[42], "Channel Left Bank Switcher 0x10A4 -> MultiChannel Mo Pan 3 0x1000 sync 1 remove 0 "
+                         "bidirectional 0");
+    backEnd.setMixOutputChannel(nullptr);
+}
+
 TEST_F(StripBackEnds, AGroupLinksWhenItsLastDriverArrivesAndNamesWaitForTheIndex)
 {
     mServices.mHolder = mHolder;
