@@ -22,7 +22,9 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "TestSupport/QuickFrames.h"
 
+#include <QJSValue>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QTest>
 
@@ -284,6 +286,122 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     ASSERT_NE(noFX, nullptr);
     EXPECT_TRUE(noFX->isVisible());
     EXPECT_EQ(noFX->property("text").toString(), QStringLiteral("No FX\nAssigned"));
+    EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The view's layout constants, the frames' colours and gradients, the name
+// plate, and the indicators' and titles' texts and colours, each read off
+// the items the view builds.
+TEST_P(BankViewQml, TheViewsConstantsFramesAndTextsAsDesigned)
+{
+    Show(0);
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const auto real = [root](const char* name) { return root->property(name).toDouble(); };
+    struct sConstant
+    {
+        const char* mName;
+        double mDesign;
+        bool mScaled;
+    } const constants[] = {
+        {"borderWidth", 3, true},
+        {"maxNumberOfStrips", 12, false},
+        {"nameHeight", 24, true},
+        {"blockHeight", 74, true},
+        {"meterWidth", 8, true},
+        {"thinMeterWidth", 6, true},
+        {"meterHeight", 55, true},
+        {"preampPotWidthCoeff", 0.50, false},
+        {"eqGraphHeightCoeff", 0.38, false},
+        {"phantomPowerPolWidthCoeff", 0.42, false},
+        {"analogueAllignment", 4608, false},
+        {"offscreenProcessingComponentHeight", 52, true},
+    };
+    for (const sConstant& c : constants)
+        EXPECT_NEAR(real(c.mName), c.mScaled ? c.mDesign * Scale : c.mDesign, 1e-6) << c.mName;
+    EXPECT_EQ(root->property("fontFamily").toString(), QStringLiteral("Swis721 BT"));
+    EXPECT_EQ(root->property("dividerColor").value<QColor>().alpha(), 0);
+    const double width = (root->width() - 11 * 3 * Scale) / 12;
+    EXPECT_NEAR(real("channelStripWidth"), width, 1e-6);
+    EXPECT_NEAR(real("dynamicsGraphSize"), 0.93 * std::min(width, 74 * Scale), 1e-6);
+    EXPECT_NEAR(real("eqGraphWidth"), 0.937 * width, 1e-6);
+
+    // Frames: the selected strip's (strip 0) and another's (strip 1).
+    const auto stops = [](QQuickItem* frame) {
+        std::vector<std::pair<double, QColor>> read;
+        QObject* gradient = frame->property("gradient").value<QJSValue>().toQObject();
+        const QQmlListReference list(gradient, "stops");
+        for (int i = 0; i < list.count(); ++i)
+            read.emplace_back(list.at(i)->property("position").toDouble(),
+                              list.at(i)->property("color").value<QColor>());
+        return read;
+    };
+    struct sFrame
+    {
+        int mStrip;
+        QColor mBorder;
+        std::vector<std::pair<double, QColor>> mStops;
+    } const frames[] = {
+        {0, QColor(108, 189, 69), {{0, QColor(55, 90, 65)}, {0.5, QColor(70, 110, 85)}, {1, QColor(55, 90, 65)}}},
+        {1, QColor(0, 0, 0), {{0, QColor(42, 57, 61)}, {0.5, QColor(71, 81, 84)}, {1, QColor(42, 57, 61)}}},
+    };
+    for (const sFrame& f : frames)
+    {
+        SCOPED_TRACE(f.mStrip);
+        QQuickItem* frame = InStrip(f.mStrip, QStringLiteral("Frame %1").arg(f.mStrip).toLatin1().constData());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_DOUBLE_EQ(frame->property("radius").toDouble(), 5);
+        QObject* border = frame->property("border").value<QObject*>();
+        EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1);
+        EXPECT_EQ(border->property("color").value<QColor>(), f.mBorder);
+        const auto read = stops(frame);
+        ASSERT_EQ(read.size(), f.mStops.size());
+        for (size_t i = 0; i < read.size(); ++i)
+        {
+            EXPECT_DOUBLE_EQ(read[i].first, f.mStops[i].first) << i;
+            EXPECT_EQ(read[i].second.rgb(), f.mStops[i].second.rgb()) << i << " " << Describe(read[i].second);
+        }
+    }
+    QQuickItem* plate = InStrip(0, "NamePlate 1");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_DOUBLE_EQ(plate->property("radius").toDouble(), 5);
+    EXPECT_NEAR(plate->height(), 24 * Scale, 1e-6);
+    EXPECT_NEAR(InStrip(0, "NameText 1")->property("font").value<QFont>().pixelSize(), int(15 * Scale), 1);
+
+    // The input strip's and the stereo group's indicators.
+    struct sIndicator
+    {
+        int mStrip;
+        const char* mName;
+        const char* mLabel;
+        QColor mColour;
+        bool mStruck;
+    } const indicators[] = {
+        {0, "Phantom", "+48V", QColor(168, 30, 45), false},   {0, "Pad", "Pad", QColor(76, 255, 0), false},
+        {0, "SRC", "SRC", QColor(251, 176, 64), true},        {0, "Polarity", "Pol-", QColor(251, 176, 64), false},
+        {4, "Phantom", "+48V", QColor(168, 30, 45), false},   {4, "Pad", "Pad", QColor(76, 255, 0), false},
+        {4, "Polarity", "Pol-", QColor(251, 176, 64), false},
+    };
+    for (const sIndicator& row : indicators)
+    {
+        SCOPED_TRACE(std::to_string(row.mStrip) + " " + row.mName);
+        QQuickItem* indicator = InStrip(row.mStrip, row.mName);
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_EQ(indicator->property("label").toString(), QString::fromLatin1(row.mLabel));
+        EXPECT_EQ(indicator->property("colour").value<QColor>().rgb(), row.mColour.rgb());
+        EXPECT_EQ(indicator->property("struck").toBool(), row.mStruck);
+    }
+    // The DCA's and the wedge's titles, the FX return's pan label.
+    for (int strip : {5, 6})
+    {
+        QQuickItem* title = InStrip(strip, "MembersTitle");
+        ASSERT_NE(title, nullptr) << strip;
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Members")) << strip;
+        EXPECT_EQ(title->property("color").value<QColor>().rgb(), QColor(209, 211, 212).rgb()) << strip;
+    }
+    QQuickItem* panLabel = InStrip(7, "PanLabel");
+    ASSERT_NE(panLabel, nullptr);
+    EXPECT_EQ(panLabel->property("text").toString(), QStringLiteral("Main"));
     EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
