@@ -146,6 +146,16 @@ TEST_F(InsertDisplayTables, TheSummarysControlsAndSelectorBindings)
         in->SetState(1);
         QCoreApplication::processEvents();
         EXPECT_EQ(in->GetLabelText(), QStringLiteral("Out"));
+
+        // The description in light grey, the return's port number in black.
+        summary.show();
+        summary.GetDescription()->SetText(QStringLiteral("Surface"));
+        summary.GetDescription()->show();
+        EXPECT_TRUE(DrawsIn(summary.GetDescription(), QColor(209, 211, 212)));
+        summary.GetLogo()->show();
+        summary.GetIOPortNumberDisplay()->SetText(QStringLiteral("4"));
+        summary.GetIOPortNumberDisplay()->show();
+        EXPECT_TRUE(DrawsIn(summary.GetIOPortNumberDisplay(), QColor(0, 0, 0)));
     }
 }
 
@@ -315,9 +325,9 @@ void ExpectPanelLinks(const std::vector<std::string>& made, std::initializer_lis
 }
 } // namespace
 
-// The preamp panel's seven bindings in order, its two value ranges, the pad's
-// exponents, its indicators' words when on, and the mix variant 100 to the
-// right.
+// The preamp panel's seven bindings in order, its two value ranges, its
+// indicators' words and colours, and both variants to the pixel (the mix's
+// controls 100 to the right).
 TEST_F(InsertDisplayTables, ThePreampPanelsBindingsRangesAndMixVariant)
 {
     cLinkCommandRecorder links;
@@ -371,6 +381,24 @@ TEST_F(InsertDisplayTables, ThePreampPanelsBindingsRangesAndMixVariant)
     EXPECT_TRUE(DrawsIn(mix.GetPolaritySwitch(), QColor(225, 200, 0)));
     mix.GetVirtualSoundCheckIndicator()->show();
     EXPECT_TRUE(DrawsIn(mix.GetVirtualSoundCheckIndicator(), QColor(255, 90, 0)));
+
+    // The input variant to the pixel, and its model logo's place.
+    cPreampOverviewForm input(mServices, true, nullptr);
+    EXPECT_EQ(input.minimumSize(), QSize(120, 267));
+    EXPECT_EQ(input.maximumSize(), QSize(120, 267));
+    input.Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
+    ExpectExactlyAsDesigned({
+        {input.GetPanel(),
+         {"Panel", 0, 0, 120, 267, "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER", "Preamp"}},
+        {input.GetSourceDescription(), {"SourceDescription", 14, 37, 92, 35, nullptr, nullptr}},
+        {input.Get48VSwitch(), {"48VSwitch", 14, 76, 92, 20, "INDICATOR_ONLY", ""}},
+        {input.GetGain(), {"GainValue", 14, 100, 92, 50, nullptr, "Gain"}},
+        {input.GetVirtualSoundCheckIndicator(),
+         {"Overview Rozodid AvoviRuved Indicator", 14, 100, 92, 50, nullptr, "Virtual\nSoundCheck"}},
+        {input.GetPolaritySwitch(), {"PolaritySwitch", 14, 164, 92, 20, "INDICATOR_ONLY", ""}},
+        {input.GetTrim(), {"TrimValue", 14, 188, 92, 50, nullptr, "Trim"}},
+    });
+    EXPECT_EQ(input.GetModelLogo()->pos(), QPoint(47, 240));
     Pump();
 }
 
