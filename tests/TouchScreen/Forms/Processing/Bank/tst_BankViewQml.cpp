@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,106 @@ TEST_P(BankViewQml, TheViewsConstantsFramesAndTextsAsDesigned)
     ASSERT_NE(panLabel, nullptr);
     EXPECT_EQ(panLabel->property("text").toString(), QStringLiteral("Main"));
     EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The input strip's curves as drawn: the filter curve with its two bands,
+// the EQ curve and the compressor curve, each property read off its item.
+TEST_P(BankViewQml, TheInputStripsCurvesAsDesigned)
+{
+    Show(0);
+    QQuickItem* strip = Find("Strip 0");
+    ASSERT_NE(strip, nullptr);
+    // The first item under strip 0 whose property reads as given.
+    const std::function<QQuickItem*(QQuickItem*, const char*, QVariant)> withProperty =
+        [&withProperty](QQuickItem* item, const char* name, QVariant value) -> QQuickItem* {
+        if (item->property(name) == value)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = withProperty(child, name, value))
+                return found;
+        return nullptr;
+    };
+    const auto colour = [](const QObject* object, const char* name, QColor expected, double alpha) {
+        const QColor read = object->property(name).value<QColor>();
+        EXPECT_EQ(read.rgb(), expected.rgb()) << name << " " << Describe(read);
+        EXPECT_NEAR(read.alphaF(), alpha, 0.005) << name;
+    };
+    const QColor frameLine(128, 130, 133), back(25, 28, 33), grey(110, 142, 150), yellow(215, 223, 38);
+    const auto framed = [&](const QQuickItem* graph) {
+        EXPECT_DOUBLE_EQ(graph->property("radius").toDouble(), 4);
+        const QObject* border = graph->property("border").value<QObject*>();
+        ASSERT_NE(border, nullptr);
+        EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1);
+        colour(border, "color", frameLine, 1);
+    };
+    {
+        SCOPED_TRACE("filters");
+        QQuickItem* filters = withProperty(strip, "gainRangeMin", QVariant(-25));
+        ASSERT_NE(filters, nullptr);
+        framed(filters);
+        colour(filters, "color", back, 1);
+        colour(filters, "grayFill", grey, 0.2);
+        colour(filters, "grayLine", frameLine, 1);
+        EXPECT_EQ(filters->property("gainRangeMax").toInt(), 6);
+        EXPECT_NEAR(filters->height(), 74 * Scale * 1.56 * 0.25, 1e-6);
+        EXPECT_NEAR(filters->y(), 74 * Scale * 1.56 * 0.075, 1e-6);
+        for (const char* off : {"overviewMode", "drawScale", "showDragHandles", "fillFromMin", "drawCombinedCurve"})
+            EXPECT_FALSE(filters->property(off).toBool()) << off;
+        const QQmlListReference bands(filters, "bandList");
+        ASSERT_EQ(bands.count(), 2);
+        // (Their frequency ranges are the graph driver's, once it has linked.)
+        struct sBand
+        {
+            double mLineWidth;
+            QColor mFill;
+            double mFillAlpha;
+        } const designed[] = {{3, QColor(65, 108, 50), 0.7}, {2.5, yellow, 0.4}};
+        for (int i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(i);
+            const QObject* band = bands.at(i);
+            EXPECT_DOUBLE_EQ(band->property("bandLineWidth").toDouble(), designed[i].mLineWidth);
+            EXPECT_FALSE(band->property("addToCombined").toBool());
+            colour(band, "bandLineColor", yellow, 1);
+            colour(band, "bandFillColor", designed[i].mFill, designed[i].mFillAlpha);
+        }
+    }
+    {
+        SCOPED_TRACE("EQ");
+        QQuickItem* eq = InStrip(0, "EQGraph");
+        ASSERT_NE(eq, nullptr);
+        framed(eq);
+        colour(eq, "color", back, 1);
+        colour(eq, "grayFill", grey, 0.2);
+        colour(eq, "grayLine", frameLine, 1);
+        colour(eq, "combinedColor", yellow, 1);
+        colour(eq, "combinedFillColor", yellow, 0.4);
+        EXPECT_EQ(eq->property("gainRangeMin").toInt(), -20);
+        EXPECT_EQ(eq->property("gainRangeMax").toInt(), 20);
+        EXPECT_FALSE(eq->property("fillCurves").toBool());
+        EXPECT_TRUE(eq->property("overviewMode").toBool());
+        EXPECT_FALSE(eq->property("drawScale").toBool());
+        EXPECT_EQ(QQmlListReference(eq, "bandList").count(), 4);
+        EXPECT_NEAR(eq->height(), 74 * Scale * 1.56 * 0.38, 1e-6);
+    }
+    {
+        SCOPED_TRACE("compressor");
+        QQuickItem* holder = InStrip(0, "Multichannel Ip Comp Graph 0");
+        ASSERT_NE(holder, nullptr);
+        // The curve itself bears its holder's name.
+        QQuickItem* graph = nullptr;
+        for (QQuickItem* child : holder->childItems())
+            if (child->objectName() == holder->objectName())
+                graph = child;
+        ASSERT_NE(graph, nullptr);
+        EXPECT_DOUBLE_EQ(graph->property("radius").toDouble(), 4);
+        colour(graph->property("border").value<QObject*>(), "color", frameLine, 1);
+        colour(graph, "bypassedFill", grey, 0.2);
+        colour(graph, "bypassedLine", frameLine, 1);
+        colour(graph, "activeFill", QColor(5, 151, 192), 0.4);
+        colour(graph, "activeLine", QColor(5, 151, 192), 1);
+    }
+    EXPECT_NE(InStrip(0, "Multichannel IP Gate Graph 0"), nullptr);
 }
 
 TEST_P(BankViewQml, EightStripsAreCentred)
