@@ -506,6 +506,64 @@ TEST_P(BankViewQml, TheInputStripsCurvesAsDesigned)
     EXPECT_NE(InStrip(0, "Multichannel IP Gate Graph 0"), nullptr);
 }
 
+// The pans' labels and base images by the surface's current mix: the FX
+// return (strip 7), the stereo FX send (8), the stereo group (4) and input
+// 1 (0); a strip without a pan for that mix hides both.
+TEST_P(BankViewQml, PanLabelsAndImagesFollowTheCurrentMix)
+{
+    Show(0);
+    const auto firstOf = [this](eChannelStripType type) -> cChannel* {
+        for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(type))
+            if (channel->IsValid() && channel->IsLeftHandSide())
+                return channel;
+        return nullptr;
+    };
+    struct sRow
+    {
+        eChannelStripType mMix;
+        int mStrip;
+        const char* mLabel; // null: no pan
+        const char* mImage;
+    } const rows[] = {
+        {eChannelStripMain, 7, "Main", "PAN_INACTIVE"},
+        {eChannelStripStereoAux, 7, "Aux", "PAN_INACTIVE_AUX"},
+        {eChannelStripMonoAux, 7, nullptr, nullptr},
+        {eChannelStripStereoGroup, 8, "Grp", "PAN_INACTIVE_AUX"},
+        {eChannelStripFXReturn, 8, "FXRet", "PAN_INACTIVE_AUX"},
+        {eChannelStripMain, 8, nullptr, nullptr},
+        {eChannelStripStereoMatrix, 4, "Mtx", "PAN_INACTIVE_MTX"},
+        {eChannelStripStereoAux, 4, "Aux", "PAN_INACTIVE_AUX"},
+        {eChannelStripMain, 4, "Main", "PAN_INACTIVE"},
+        {eChannelStripStereoAux, 0, "Aux", "PAN_INACTIVE_AUX"},
+        {eChannelStripMain, 0, "Main", "PAN_INACTIVE"},
+        {eChannelStripMonoAux, 0, nullptr, nullptr},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(int(row.mMix)) + " on strip " + std::to_string(row.mStrip));
+        cChannel* mix = firstOf(row.mMix);
+        if (!mix)
+            continue;
+        mHolder->SetCurrentMixChannel(mix);
+        QCoreApplication::processEvents();
+        QQuickItem* pan = InStrip(row.mStrip, "Pan");
+        ASSERT_NE(pan, nullptr);
+        EXPECT_EQ(pan->isVisible(), row.mLabel != nullptr);
+        if (!row.mLabel)
+            continue;
+        EXPECT_EQ(pan->property("panBaseImage").toString(), QString::fromLatin1(row.mImage));
+        // The input strip's label has no name of its own: the pan's sibling.
+        QQuickItem* label = InStrip(row.mStrip, "PanLabel");
+        if (!label)
+            for (QQuickItem* sibling : pan->parentItem()->childItems())
+                if (sibling != pan && sibling->property("text").isValid())
+                    label = sibling;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->property("text").toString(), QString::fromLatin1(row.mLabel));
+        EXPECT_TRUE(label->isVisible());
+    }
+}
+
 TEST_P(BankViewQml, EightStripsAreCentred)
 {
     Show(1);
