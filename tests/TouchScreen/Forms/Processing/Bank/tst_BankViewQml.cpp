@@ -564,6 +564,65 @@ TEST_P(BankViewQml, PanLabelsAndImagesFollowTheCurrentMix)
     }
 }
 
+// Every meter of the input (strip 0), stereo group (4) and FX return (7)
+// strips: the level meters' style, range and frame, and the gain-reduction
+// meters' range and grey style while their curve is not bypassed.
+TEST_P(BankViewQml, TheStripsMetersAsDesigned)
+{
+    Show(0);
+    // A strip's meters: the items that hand a meter driver over.
+    const std::function<void(QQuickItem*, std::vector<QQuickItem*>&)> meters =
+        [&meters](QQuickItem* item, std::vector<QQuickItem*>& found) {
+            if (item->property("driverAlias").isValid() && item->property("peakThickness").isValid())
+            {
+                found.push_back(item);
+                return;
+            }
+            for (QQuickItem* child : item->childItems())
+                meters(child, found);
+        };
+    struct sStrip
+    {
+        int mStrip;
+        int mLevel, mReduction;
+    } const strips[] = {{0, 4, 2}, {4, 4, 1}, {7, 2, 0}};
+    for (const sStrip& s : strips)
+    {
+        SCOPED_TRACE(s.mStrip);
+        std::vector<QQuickItem*> found;
+        meters(Find(QStringLiteral("Strip %1").arg(s.mStrip).toLatin1().constData()), found);
+        int level = 0, reduction = 0;
+        for (QQuickItem* meter : found)
+        {
+            SCOPED_TRACE(meter->objectName().toStdString());
+            if (meter->property("inverted").toBool())
+            {
+                ++reduction;
+                EXPECT_EQ(meter->property("min").toInt(), -6400);
+                EXPECT_EQ(meter->property("max").toInt(), 0);
+                EXPECT_EQ(meter->property("style").toString(), QStringLiteral("TINY_GREY_GR_METER"));
+                EXPECT_NEAR(meter->width(), 6 * Scale - 1, 1e-6);
+                continue;
+            }
+            ++level;
+            EXPECT_EQ(meter->property("style").toString(), QStringLiteral("DEFAULT_TINY_METER"));
+            EXPECT_EQ(meter->property("min").toInt(), -12288);
+            EXPECT_EQ(meter->property("max").toInt(), 0);
+            EXPECT_EQ(meter->property("peakThickness").toInt(), 2);
+            EXPECT_DOUBLE_EQ(meter->property("radius").toDouble(), 3);
+            EXPECT_EQ(meter->property("border").toInt(), 1);
+            EXPECT_EQ(meter->property("borderColour").value<QColor>(), QColor("gray"));
+        }
+        EXPECT_EQ(level, s.mLevel);
+        EXPECT_EQ(reduction, s.mReduction);
+    }
+    // The output meters' size.
+    QQuickItem* out = InStrip(0, "OutputMeterLeft");
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->width(), 8 * Scale, 1e-6);
+    EXPECT_NEAR(out->height(), 55 * Scale, 1e-6);
+}
+
 TEST_P(BankViewQml, EightStripsAreCentred)
 {
     Show(1);
