@@ -400,6 +400,27 @@ TEST_P(BankViewQml, TheViewsConstantsFramesAndTextsAsDesigned)
         EXPECT_EQ(title->property("text").toString(), QStringLiteral("Members")) << strip;
         EXPECT_EQ(title->property("color").value<QColor>().rgb(), QColor(209, 211, 212).rgb()) << strip;
     }
+    for (int strip : {5, 6})
+    {
+        QQuickItem* title = InStrip(strip, "MembersTitle");
+        EXPECT_NEAR(title->y(), 3 * Scale, 1e-6) << strip;
+        EXPECT_EQ(title->property("font").value<QFont>().pixelSize(), int(12 * Scale)) << strip;
+    }
+    // The DCA's fader-to-zero indicator: its frame 9 larger than its text.
+    QQuickItem* faderFrame = InStrip(5, "FaderToZero");
+    ASSERT_NE(faderFrame, nullptr);
+    EXPECT_NEAR(faderFrame->property("radius").toDouble(), 5 * Scale, 1e-6);
+    EXPECT_NEAR(faderFrame->property("border").value<QObject*>()->property("width").toDouble(), 2 * Scale, 1e-6);
+    QQuickItem* faderText = nullptr;
+    for (QQuickItem* sibling : faderFrame->parentItem()->childItems())
+        if (sibling != faderFrame && sibling->property("text").isValid())
+            faderText = sibling;
+    ASSERT_NE(faderText, nullptr);
+    EXPECT_EQ(faderText->property("text").toString(), QStringLiteral("Fader to\nZero dB"));
+    EXPECT_EQ(faderText->property("font").value<QFont>().pixelSize(), int(12 * Scale));
+    EXPECT_EQ(faderText->property("color").value<QColor>().rgb(), QColor(209, 211, 212).rgb());
+    EXPECT_NEAR(faderFrame->width(), faderText->property("contentWidth").toDouble() + 9 * Scale, 1e-6);
+    EXPECT_NEAR(faderFrame->height(), faderText->property("contentHeight").toDouble() + 9 * Scale, 1e-6);
     QQuickItem* panLabel = InStrip(7, "PanLabel");
     ASSERT_NE(panLabel, nullptr);
     EXPECT_EQ(panLabel->property("text").toString(), QStringLiteral("Main"));
