@@ -22,12 +22,15 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "TestSupport/QuickFrames.h"
 
+#include <QJSValue>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -285,6 +288,360 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     EXPECT_TRUE(noFX->isVisible());
     EXPECT_EQ(noFX->property("text").toString(), QStringLiteral("No FX\nAssigned"));
     EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The view's layout constants, the frames' colours and gradients, the name
+// plate, and the indicators' and titles' texts and colours, each read off
+// the items the view builds.
+TEST_P(BankViewQml, TheViewsConstantsFramesAndTextsAsDesigned)
+{
+    Show(0);
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    const auto real = [root](const char* name) { return root->property(name).toDouble(); };
+    struct sConstant
+    {
+        const char* mName;
+        double mDesign;
+        bool mScaled;
+    } const constants[] = {
+        {"borderWidth", 3, true},
+        {"maxNumberOfStrips", 12, false},
+        {"nameHeight", 24, true},
+        {"blockHeight", 74, true},
+        {"meterWidth", 8, true},
+        {"thinMeterWidth", 6, true},
+        {"meterHeight", 55, true},
+        {"preampPotWidthCoeff", 0.50, false},
+        {"eqGraphHeightCoeff", 0.38, false},
+        {"phantomPowerPolWidthCoeff", 0.42, false},
+        {"analogueAllignment", 4608, false},
+        {"offscreenProcessingComponentHeight", 52, true},
+    };
+    for (const sConstant& c : constants)
+        EXPECT_NEAR(real(c.mName), c.mScaled ? c.mDesign * Scale : c.mDesign, 1e-6) << c.mName;
+    EXPECT_EQ(root->property("fontFamily").toString(), QStringLiteral("Swis721 BT"));
+    EXPECT_EQ(root->property("dividerColor").value<QColor>().alpha(), 0);
+    const double width = (root->width() - 11 * 3 * Scale) / 12;
+    EXPECT_NEAR(real("channelStripWidth"), width, 1e-6);
+    EXPECT_NEAR(real("dynamicsGraphSize"), 0.93 * std::min(width, 74 * Scale), 1e-6);
+    EXPECT_NEAR(real("eqGraphWidth"), 0.937 * width, 1e-6);
+
+    // Frames: the selected strip's (strip 0) and another's (strip 1).
+    const auto stops = [](QQuickItem* frame) {
+        std::vector<std::pair<double, QColor>> read;
+        QObject* gradient = frame->property("gradient").value<QJSValue>().toQObject();
+        const QQmlListReference list(gradient, "stops");
+        for (int i = 0; i < list.count(); ++i)
+            read.emplace_back(list.at(i)->property("position").toDouble(),
+                              list.at(i)->property("color").value<QColor>());
+        return read;
+    };
+    struct sFrame
+    {
+        int mStrip;
+        QColor mBorder;
+        std::vector<std::pair<double, QColor>> mStops;
+    } const frames[] = {
+        {0, QColor(108, 189, 69), {{0, QColor(55, 90, 65)}, {0.5, QColor(70, 110, 85)}, {1, QColor(55, 90, 65)}}},
+        {1, QColor(0, 0, 0), {{0, QColor(42, 57, 61)}, {0.5, QColor(71, 81, 84)}, {1, QColor(42, 57, 61)}}},
+    };
+    for (const sFrame& f : frames)
+    {
+        SCOPED_TRACE(f.mStrip);
+        QQuickItem* frame = InStrip(f.mStrip, QStringLiteral("Frame %1").arg(f.mStrip).toLatin1().constData());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_DOUBLE_EQ(frame->property("radius").toDouble(), 5);
+        QObject* border = frame->property("border").value<QObject*>();
+        EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1);
+        EXPECT_EQ(border->property("color").value<QColor>(), f.mBorder);
+        const auto read = stops(frame);
+        ASSERT_EQ(read.size(), f.mStops.size());
+        for (size_t i = 0; i < read.size(); ++i)
+        {
+            EXPECT_DOUBLE_EQ(read[i].first, f.mStops[i].first) << i;
+            EXPECT_EQ(read[i].second.rgb(), f.mStops[i].second.rgb()) << i << " " << Describe(read[i].second);
+        }
+    }
+    QQuickItem* plate = InStrip(0, "NamePlate 1");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_DOUBLE_EQ(plate->property("radius").toDouble(), 5);
+    EXPECT_NEAR(plate->height(), 24 * Scale, 1e-6);
+    EXPECT_NEAR(InStrip(0, "NameText 1")->property("font").value<QFont>().pixelSize(), int(15 * Scale), 1);
+
+    // The input strip's and the stereo group's indicators.
+    struct sIndicator
+    {
+        int mStrip;
+        const char* mName;
+        const char* mLabel;
+        QColor mColour;
+        bool mStruck;
+    } const indicators[] = {
+        {0, "Phantom", "+48V", QColor(168, 30, 45), false},   {0, "Pad", "Pad", QColor(76, 255, 0), false},
+        {0, "SRC", "SRC", QColor(251, 176, 64), true},        {0, "Polarity", "Pol-", QColor(251, 176, 64), false},
+        {4, "Phantom", "+48V", QColor(168, 30, 45), false},   {4, "Pad", "Pad", QColor(76, 255, 0), false},
+        {4, "Polarity", "Pol-", QColor(251, 176, 64), false},
+    };
+    for (const sIndicator& row : indicators)
+    {
+        SCOPED_TRACE(std::to_string(row.mStrip) + " " + row.mName);
+        QQuickItem* indicator = InStrip(row.mStrip, row.mName);
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_EQ(indicator->property("label").toString(), QString::fromLatin1(row.mLabel));
+        EXPECT_EQ(indicator->property("colour").value<QColor>().rgb(), row.mColour.rgb());
+        EXPECT_EQ(indicator->property("struck").toBool(), row.mStruck);
+    }
+    // The DCA's and the wedge's titles, the FX return's pan label.
+    for (int strip : {5, 6})
+    {
+        QQuickItem* title = InStrip(strip, "MembersTitle");
+        ASSERT_NE(title, nullptr) << strip;
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Members")) << strip;
+        EXPECT_EQ(title->property("color").value<QColor>().rgb(), QColor(209, 211, 212).rgb()) << strip;
+    }
+    for (int strip : {5, 6})
+    {
+        QQuickItem* title = InStrip(strip, "MembersTitle");
+        EXPECT_NEAR(title->y(), 3 * Scale, 1e-6) << strip;
+        EXPECT_EQ(title->property("font").value<QFont>().pixelSize(), int(12 * Scale)) << strip;
+    }
+    // The DCA's fader-to-zero indicator: its frame 9 larger than its text.
+    QQuickItem* faderFrame = InStrip(5, "FaderToZero");
+    ASSERT_NE(faderFrame, nullptr);
+    EXPECT_NEAR(faderFrame->property("radius").toDouble(), 5 * Scale, 1e-6);
+    EXPECT_NEAR(faderFrame->property("border").value<QObject*>()->property("width").toDouble(), 2 * Scale, 1e-6);
+    QQuickItem* faderText = nullptr;
+    for (QQuickItem* sibling : faderFrame->parentItem()->childItems())
+        if (sibling != faderFrame && sibling->property("text").isValid())
+            faderText = sibling;
+    ASSERT_NE(faderText, nullptr);
+    EXPECT_EQ(faderText->property("text").toString(), QStringLiteral("Fader to\nZero dB"));
+    EXPECT_EQ(faderText->property("font").value<QFont>().pixelSize(), int(12 * Scale));
+    EXPECT_EQ(faderText->property("color").value<QColor>().rgb(), QColor(209, 211, 212).rgb());
+    EXPECT_NEAR(faderFrame->width(), faderText->property("contentWidth").toDouble() + 9 * Scale, 1e-6);
+    EXPECT_NEAR(faderFrame->height(), faderText->property("contentHeight").toDouble() + 9 * Scale, 1e-6);
+    QQuickItem* panLabel = InStrip(7, "PanLabel");
+    ASSERT_NE(panLabel, nullptr);
+    EXPECT_EQ(panLabel->property("text").toString(), QStringLiteral("Main"));
+    EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The input strip's curves as drawn: the filter curve with its two bands,
+// the EQ curve and the compressor curve, each property read off its item.
+TEST_P(BankViewQml, TheInputStripsCurvesAsDesigned)
+{
+    Show(0);
+    QQuickItem* strip = Find("Strip 0");
+    ASSERT_NE(strip, nullptr);
+    // The first item under strip 0 whose property reads as given.
+    const std::function<QQuickItem*(QQuickItem*, const char*, QVariant)> withProperty =
+        [&withProperty](QQuickItem* item, const char* name, QVariant value) -> QQuickItem* {
+        if (item->property(name) == value)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = withProperty(child, name, value))
+                return found;
+        return nullptr;
+    };
+    const auto colour = [](const QObject* object, const char* name, QColor expected, double alpha) {
+        const QColor read = object->property(name).value<QColor>();
+        EXPECT_EQ(read.rgb(), expected.rgb()) << name << " " << Describe(read);
+        EXPECT_NEAR(read.alphaF(), alpha, 0.005) << name;
+    };
+    const QColor frameLine(128, 130, 133), back(25, 28, 33), grey(110, 142, 150), yellow(215, 223, 38);
+    const auto framed = [&](const QQuickItem* graph) {
+        EXPECT_DOUBLE_EQ(graph->property("radius").toDouble(), 4);
+        const QObject* border = graph->property("border").value<QObject*>();
+        ASSERT_NE(border, nullptr);
+        EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1);
+        colour(border, "color", frameLine, 1);
+    };
+    {
+        SCOPED_TRACE("filters");
+        QQuickItem* filters = withProperty(strip, "gainRangeMin", QVariant(-25));
+        ASSERT_NE(filters, nullptr);
+        framed(filters);
+        colour(filters, "color", back, 1);
+        colour(filters, "grayFill", grey, 0.2);
+        colour(filters, "grayLine", frameLine, 1);
+        EXPECT_EQ(filters->property("gainRangeMax").toInt(), 6);
+        EXPECT_NEAR(filters->height(), 74 * Scale * 1.56 * 0.25, 1e-6);
+        EXPECT_NEAR(filters->y(), 74 * Scale * 1.56 * 0.075, 1e-6);
+        for (const char* off : {"overviewMode", "drawScale", "showDragHandles", "fillFromMin", "drawCombinedCurve"})
+            EXPECT_FALSE(filters->property(off).toBool()) << off;
+        const QQmlListReference bands(filters, "bandList");
+        ASSERT_EQ(bands.count(), 2);
+        // (Their frequency ranges are the graph driver's, once it has linked.)
+        struct sBand
+        {
+            double mLineWidth;
+            QColor mFill;
+            double mFillAlpha;
+        } const designed[] = {{3, QColor(65, 108, 50), 0.7}, {2.5, yellow, 0.4}};
+        for (int i = 0; i < 2; ++i)
+        {
+            SCOPED_TRACE(i);
+            const QObject* band = bands.at(i);
+            EXPECT_DOUBLE_EQ(band->property("bandLineWidth").toDouble(), designed[i].mLineWidth);
+            EXPECT_FALSE(band->property("addToCombined").toBool());
+            colour(band, "bandLineColor", yellow, 1);
+            colour(band, "bandFillColor", designed[i].mFill, designed[i].mFillAlpha);
+        }
+    }
+    {
+        SCOPED_TRACE("EQ");
+        QQuickItem* eq = InStrip(0, "EQGraph");
+        ASSERT_NE(eq, nullptr);
+        framed(eq);
+        colour(eq, "color", back, 1);
+        colour(eq, "grayFill", grey, 0.2);
+        colour(eq, "grayLine", frameLine, 1);
+        colour(eq, "combinedColor", yellow, 1);
+        colour(eq, "combinedFillColor", yellow, 0.4);
+        EXPECT_EQ(eq->property("gainRangeMin").toInt(), -20);
+        EXPECT_EQ(eq->property("gainRangeMax").toInt(), 20);
+        EXPECT_FALSE(eq->property("fillCurves").toBool());
+        EXPECT_TRUE(eq->property("overviewMode").toBool());
+        EXPECT_FALSE(eq->property("drawScale").toBool());
+        EXPECT_EQ(QQmlListReference(eq, "bandList").count(), 4);
+        EXPECT_NEAR(eq->height(), 74 * Scale * 1.56 * 0.38, 1e-6);
+    }
+    {
+        SCOPED_TRACE("compressor");
+        QQuickItem* holder = InStrip(0, "Multichannel Ip Comp Graph 0");
+        ASSERT_NE(holder, nullptr);
+        // The curve itself bears its holder's name.
+        QQuickItem* graph = nullptr;
+        for (QQuickItem* child : holder->childItems())
+            if (child->objectName() == holder->objectName())
+                graph = child;
+        ASSERT_NE(graph, nullptr);
+        EXPECT_DOUBLE_EQ(graph->property("radius").toDouble(), 4);
+        colour(graph->property("border").value<QObject*>(), "color", frameLine, 1);
+        colour(graph, "bypassedFill", grey, 0.2);
+        colour(graph, "bypassedLine", frameLine, 1);
+        colour(graph, "activeFill", QColor(5, 151, 192), 0.4);
+        colour(graph, "activeLine", QColor(5, 151, 192), 1);
+    }
+    EXPECT_NE(InStrip(0, "Multichannel IP Gate Graph 0"), nullptr);
+}
+
+// The pans' labels and base images by the surface's current mix: the FX
+// return (strip 7), the stereo FX send (8), the stereo group (4) and input
+// 1 (0); a strip without a pan for that mix hides both.
+TEST_P(BankViewQml, PanLabelsAndImagesFollowTheCurrentMix)
+{
+    Show(0);
+    const auto firstOf = [this](eChannelStripType type) -> cChannel* {
+        for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(type))
+            if (channel->IsValid() && channel->IsLeftHandSide())
+                return channel;
+        return nullptr;
+    };
+    struct sRow
+    {
+        eChannelStripType mMix;
+        int mStrip;
+        const char* mLabel; // null: no pan
+        const char* mImage;
+    } const rows[] = {
+        {eChannelStripMain, 7, "Main", "PAN_INACTIVE"},
+        {eChannelStripStereoAux, 7, "Aux", "PAN_INACTIVE_AUX"},
+        {eChannelStripMonoAux, 7, nullptr, nullptr},
+        {eChannelStripStereoGroup, 8, "Grp", "PAN_INACTIVE_AUX"},
+        {eChannelStripFXReturn, 8, "FXRet", "PAN_INACTIVE_AUX"},
+        {eChannelStripMain, 8, nullptr, nullptr},
+        {eChannelStripStereoMatrix, 4, "Mtx", "PAN_INACTIVE_MTX"},
+        {eChannelStripStereoAux, 4, "Aux", "PAN_INACTIVE_AUX"},
+        {eChannelStripMain, 4, "Main", "PAN_INACTIVE"},
+        {eChannelStripStereoAux, 0, "Aux", "PAN_INACTIVE_AUX"},
+        {eChannelStripMain, 0, "Main", "PAN_INACTIVE"},
+        {eChannelStripMonoAux, 0, nullptr, nullptr},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(int(row.mMix)) + " on strip " + std::to_string(row.mStrip));
+        cChannel* mix = firstOf(row.mMix);
+        if (!mix)
+            continue;
+        mHolder->SetCurrentMixChannel(mix);
+        QCoreApplication::processEvents();
+        QQuickItem* pan = InStrip(row.mStrip, "Pan");
+        ASSERT_NE(pan, nullptr);
+        EXPECT_EQ(pan->isVisible(), row.mLabel != nullptr);
+        if (!row.mLabel)
+            continue;
+        EXPECT_EQ(pan->property("panBaseImage").toString(), QString::fromLatin1(row.mImage));
+        // The input strip's label has no name of its own: the pan's sibling.
+        QQuickItem* label = InStrip(row.mStrip, "PanLabel");
+        if (!label)
+            for (QQuickItem* sibling : pan->parentItem()->childItems())
+                if (sibling != pan && sibling->property("text").isValid())
+                    label = sibling;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->property("text").toString(), QString::fromLatin1(row.mLabel));
+        EXPECT_TRUE(label->isVisible());
+    }
+}
+
+// Every meter of the input (strip 0), stereo group (4) and FX return (7)
+// strips: the level meters' style, range and frame, and the gain-reduction
+// meters' range and grey style while their curve is not bypassed.
+TEST_P(BankViewQml, TheStripsMetersAsDesigned)
+{
+    Show(0);
+    // A strip's meters: the items that hand a meter driver over.
+    const std::function<void(QQuickItem*, std::vector<QQuickItem*>&)> meters =
+        [&meters](QQuickItem* item, std::vector<QQuickItem*>& found) {
+            if (item->property("driverAlias").isValid() && item->property("peakThickness").isValid())
+            {
+                found.push_back(item);
+                return;
+            }
+            for (QQuickItem* child : item->childItems())
+                meters(child, found);
+        };
+    struct sStrip
+    {
+        int mStrip;
+        int mLevel, mReduction;
+    } const strips[] = {{0, 4, 2}, {4, 4, 1}, {7, 2, 0}};
+    for (const sStrip& s : strips)
+    {
+        SCOPED_TRACE(s.mStrip);
+        std::vector<QQuickItem*> found;
+        meters(Find(QStringLiteral("Strip %1").arg(s.mStrip).toLatin1().constData()), found);
+        int level = 0, reduction = 0;
+        for (QQuickItem* meter : found)
+        {
+            SCOPED_TRACE(meter->objectName().toStdString());
+            if (meter->property("inverted").toBool())
+            {
+                ++reduction;
+                EXPECT_EQ(meter->property("min").toInt(), -6400);
+                EXPECT_EQ(meter->property("max").toInt(), 0);
+                EXPECT_EQ(meter->property("style").toString(), QStringLiteral("TINY_GREY_GR_METER"));
+                EXPECT_NEAR(meter->width(), 6 * Scale - 1, 1e-6);
+                continue;
+            }
+            ++level;
+            EXPECT_EQ(meter->property("style").toString(), QStringLiteral("DEFAULT_TINY_METER"));
+            EXPECT_EQ(meter->property("min").toInt(), -12288);
+            EXPECT_EQ(meter->property("max").toInt(), 0);
+            EXPECT_EQ(meter->property("peakThickness").toInt(), 2);
+            EXPECT_DOUBLE_EQ(meter->property("radius").toDouble(), 3);
+            EXPECT_EQ(meter->property("border").toInt(), 1);
+            EXPECT_EQ(meter->property("borderColour").value<QColor>(), QColor("gray"));
+        }
+        EXPECT_EQ(level, s.mLevel);
+        EXPECT_EQ(reduction, s.mReduction);
+    }
+    // The output meters' size.
+    QQuickItem* out = InStrip(0, "OutputMeterLeft");
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->width(), 8 * Scale, 1e-6);
+    EXPECT_NEAR(out->height(), 55 * Scale, 1e-6);
 }
 
 TEST_P(BankViewQml, EightStripsAreCentred)

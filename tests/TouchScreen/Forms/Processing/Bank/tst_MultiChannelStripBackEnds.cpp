@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -262,6 +264,155 @@ TEST_F(StripBackEnds, AnInputsBindingTableByGroup)
     }
 }
 
+// A mono input's every link in the group order, each from its source object
+// and parameter to its driver one way (the curves' through their graphs'
+// objects, by source object and parameter), and every driver's name.
+TEST_F(StripBackEnds, AMonoInputsWholeBindingTableAndDriverNames)
+{
+    mServices.mHolder = mHolder;
+    cChannel* mono = Channel(eChannelStripInput, 0);
+    Patch(mono, 0);
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    Serve(backEnd, 2);
+    drivers.HandInput(backEnd);
+    const std::pair<QString, const char*> names[] = {
+        {drivers.mPreampLeft.netObjectName(), "MultiChannel Ip Preamp Meter Left 2"},
+        {drivers.mPreampRight.netObjectName(), "MultiChannel Ip Preamp Meter Right 2"},
+        {drivers.mPreamp.netObjectName(), "MultiChannel Ip Preamp 2"},
+        {drivers.mPad.netObjectName(), "MultiChannel Ip Pad 2"},
+        {drivers.mPhantom.netObjectName(), "MultiChannel Ip 48V 2"},
+        {drivers.mPol.netObjectName(), "MultiChannel Ip Pol 2"},
+        {drivers.mSRC.netObjectName(), "MultiChannel Ip SRC Bypass 2"},
+        {drivers.mModel.netObjectName(), "MultiChannel Ip Preamp Model Type 2"},
+        {drivers.mGateGR.netObjectName(), "MultiChannel Ip Gate GR Meter 2"},
+        {drivers.mGateThreshold.netObjectName(), "MultiChannel Ip Gate Threshold 2"},
+        {drivers.mGateDepth.netObjectName(), "MultiChannel Ip Gate Depth 2"},
+        {drivers.mGateBypass.netObjectName(), "MultiChannel Ip Gate Bypass 2"},
+        {drivers.mGateType.netObjectName(), "MultiChannel Ip Gate Type 2"},
+        {drivers.mFilters.netObjectName(), "MultiChannel Ip HPF 2"},
+        {drivers.mEQ.netObjectName(), "MultiChannel Ip PEQ 2"},
+        {drivers.mCompGR.netObjectName(), "MultiChannel Ip Comp GR Meter 2"},
+        {drivers.mThreshold.netObjectName(), "MultiChannel Ip Comp Threshold 2"},
+        {drivers.mGain.netObjectName(), "MultiChannel Ip Comp Gain 2"},
+        {drivers.mRatio.netObjectName(), "MultiChannel Ip Comp Ratio 2"},
+        {drivers.mDepth.netObjectName(), "MultiChannel Ip Comp Depth 2"},
+        {drivers.mA76In.netObjectName(), "MultiChannel Ip Comp A76 Input 2"},
+        {drivers.mA76Out.netObjectName(), "MultiChannel Ip Comp A76 Output 2"},
+        {drivers.mKnee.netObjectName(), "MultiChannel Ip Comp Knee 2"},
+        {drivers.mBypass.netObjectName(), "MultiChannel Ip Comp Bypass 2"},
+        {drivers.mType.netObjectName(), "MultiChannel Ip Comp Type 2"},
+        {drivers.mA76Ratio.netObjectName(), "MultiChannel Ip Comp A76 Ratio 2"},
+        {drivers.mA76AB.netObjectName(), "MultiChannel Ip Comp A76 AB 2"},
+        {drivers.mPan.netObjectName(), "MultiChannel Ip Pan 2"},
+        {drivers.mOutLeft.netObjectName(), "MultiChannel Ip Channel Meter Left 2"},
+        {drivers.mOutRight.netObjectName(), "MultiChannel Ip Channel Meter Right 2"},
+    };
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(name.toStdString(), expected);
+    EXPECT_TRUE(Lines().empty()) << "no channel, no link";
+    backEnd.setInputChannel(mono);
+    const std::vector<std::string> lines = Lines();
+
+    // Plain links: source, parameter, driver, parameter, sync; meters by
+    // their driver and parameter alone (their method ids are the meter
+    // points').
+    struct sLink
+    {
+        const char* mSource; // null: the metering repeater
+        UWORD mParameter;
+        const char* mDriver;
+        UWORD mMethod;
+    };
+    const char* const analogue = "DedodUri Analogue Input, Number 01";
+    const char* const gate = "Gate, Input Channel 01 - Intermediate";
+    const char* const comp = "Compressor, Input Channel 01 - Intermediate";
+    const sLink before[] = {
+        {analogue, 4097, "MultiChannel Ip Preamp 2", 4096},
+        {analogue, 4099, "MultiChannel Ip Pad 2", 4096},
+        {analogue, 4098, "MultiChannel Ip 48V 2", 4096},
+        {"Digital Attenuator Input Channel 01", 4097, "MultiChannel Ip Pol 2", 4096},
+        {"Preamp Model Input Channel 01", 4096, "MultiChannel Ip Preamp Model Type 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Preamp Meter Left 2", 4097},
+    };
+    const sLink after[] = {
+        {gate, 4096, "MultiChannel Ip Gate Type 2", 4096},
+        {gate, 4097, "MultiChannel Ip Gate Threshold 2", 4096},
+        {gate, 4100, "MultiChannel Ip Gate Depth 2", 4096},
+        {gate, 4102, "MultiChannel Ip Gate Bypass 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Gate GR Meter 2", 4096},
+        {comp, 4104, "MultiChannel Ip Comp Type 2", 4096},
+        {comp, 4096, "MultiChannel Ip Comp Threshold 2", 4096},
+        {comp, 4102, "MultiChannel Ip Comp Gain 2", 4096},
+        {comp, 4098, "MultiChannel Ip Comp Ratio 2", 4096},
+        {comp, 4109, "MultiChannel Ip Comp Depth 2", 4096},
+        {comp, 4097, "MultiChannel Ip Comp Knee 2", 4096},
+        {comp, 4111, "MultiChannel Ip Comp A76 Ratio 2", 4096},
+        {comp, 4114, "MultiChannel Ip Comp A76 AB 2", 4096},
+        {comp, 4115, "MultiChannel Ip Comp A76 Input 2", 4096},
+        {comp, 4116, "MultiChannel Ip Comp A76 Output 2", 4096},
+        {comp, 4103, "MultiChannel Ip Comp Bypass 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Comp GR Meter 2", 4096},
+        {nullptr, 0, "MultiChannel Ip Channel Meter Left 2", 4097},
+        {"Channel Left Bank Switcher", 4257 + 2, "MultiChannel Ip Pan 2", 4096},
+    };
+    const auto expectLink = [](const std::string& line, const sLink& link) {
+        char tail[96];
+        std::snprintf(tail, sizeof tail, "-> %s 0x%04X sync %d remove 0 bidirectional 0", link.mDriver,
+                      unsigned(link.mMethod), link.mSource ? 1 : 0);
+        if (link.mSource)
+        {
+            char head[96];
+            std::snprintf(head, sizeof head, "%s 0x%04X ", link.mSource, unsigned(link.mParameter));
+            EXPECT_EQ(line, std::string(head) + tail);
+        }
+        else
+        {
+            EXPECT_EQ(line.rfind("Metering Repeater 0x", 0), 0u) << line;
+            EXPECT_NE(line.find(tail), std::string::npos) << line;
+        }
+    };
+    const size_t curves = 5 + 25;
+    ASSERT_EQ(lines.size(), std::size(before) + curves + std::size(after)) << testing::PrintToString(lines);
+    for (size_t i = 0; i < std::size(before); ++i)
+        expectLink(lines[i], before[i]);
+    for (size_t i = 0; i < std::size(after); ++i)
+        expectLink(lines[std::size(before) + curves + i], after[i]);
+
+    // The curves: the filters' two bands, then the EQ's bypass and four bands'
+    // six parameters each (their graphs' objects choose each link's direction).
+    const auto sources = [&](size_t from, size_t count, const std::string& driver) {
+        std::vector<std::string> read;
+        for (size_t i = from; i < from + count; ++i)
+        {
+            const std::string& line = lines[i];
+            EXPECT_NE(line.find("-> " + driver + " "), std::string::npos) << line;
+            EXPECT_NE(line.find(" remove 0 bidirectional "), std::string::npos) << line;
+            read.push_back(line.substr(0, line.find(" -> ")));
+        }
+        return read;
+    };
+    const std::string hpf = "Highpass Filter Input Channel 01 - Intermediate";
+    const std::string lpf = "Lowpass Filter Input Channel 01 - Intermediate";
+    EXPECT_EQ(sources(std::size(before), 5, "MultiChannel Ip HPF 2"),
+              (std::vector<std::string>{hpf + " 0x1001", hpf + " 0x1002", hpf + " 0x1003", lpf + " 0x1003",
+                                        lpf + " 0x1007"}));
+    std::vector<std::string> eq = sources(std::size(before) + 5, 25, "MultiChannel Ip PEQ 2");
+    std::sort(eq.begin() + 1, eq.end());
+    std::vector<std::string> expectedEQ;
+    for (int parameter = 4102; parameter <= 4129; ++parameter)
+        if (parameter < 4118 || parameter > 4121)
+        {
+            char line[80];
+            std::snprintf(line, sizeof line, "Parametric EQ, Input Channel 01 - Intermediate 0x%04X",
+                          unsigned(parameter));
+            expectedEQ.push_back(line);
+        }
+    expectedEQ.insert(expectedEQ.begin(), "Parametric EQ, Input Channel 01 - Intermediate 0x1003");
+    EXPECT_EQ(eq, expectedEQ);
+    backEnd.setInputChannel(nullptr);
+}
+
 // The stereo left half, its source on a socket that offers SRC bypass: every
 // one of the 58 links, and a mix: 47.
 TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
@@ -321,6 +472,88 @@ TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
     EXPECT_EQ(CountWith(lines, "Parametric EQ, Mix Channel"), 25);
     EXPECT_EQ(CountWith(lines, "Compressor, Mix Channel"), 11);
     EXPECT_EQ(CountWith(lines, "MultiChannel Mo "), 43);
+}
+
+// A stereo group's strip: its twenty-three driver names, and its links in
+// the group order, the compressor's eleven by parameter.
+TEST_F(StripBackEnds, AStereoGroupsDriverNamesAndBindingOrder)
+{
+    mServices.mHolder = mHolder;
+    cChannel* mix = nullptr;
+    for (int n = 0; n < 16 && !mix; ++n)
+        if (cChannel* group = Channel(eChannelStripStereoGroup, UBYTE(n)))
+            mix = group->IsValid() && group->IsLeftHandSide() ? group : nullptr;
+    ASSERT_NE(mix, nullptr);
+    sDrivers drivers;
+    cMultiChannelMixOutputStripBackEnd backEnd;
+    Serve(backEnd, 3);
+    drivers.HandCommon(backEnd);
+    const std::pair<QString, const char*> names[] = {
+        {drivers.mPreampLeft.netObjectName(), "MultiChannel Mo Preamp Meter Left 3"},
+        {drivers.mPreampRight.netObjectName(), "MultiChannel Mo Preamp Meter Right 3"},
+        {drivers.mPreamp.netObjectName(), "MultiChannel Mo Preamp 3"},
+        {drivers.mPad.netObjectName(), "MultiChannel Mo Pad 3"},
+        {drivers.mPhantom.netObjectName(), "MultiChannel Mo 48V 3"},
+        {drivers.mPol.netObjectName(), "MultiChannel Mo Pol 3"},
+        {drivers.mSRC.netObjectName(), "MultiChannel Mo SRC Bypass 3"},
+        {drivers.mEQ.netObjectName(), "MultiChannel Mo PEQ 3"},
+        {drivers.mCompGR.netObjectName(), "MultiChannel Mo Comp GR Meter 3"},
+        {drivers.mThreshold.netObjectName(), "MultiChannel Mo Comp Threshold 3"},
+        {drivers.mGain.netObjectName(), "MultiChannel Mo Comp Gain 3"},
+        {drivers.mRatio.netObjectName(), "MultiChannel Mo Comp Ratio 3"},
+        {drivers.mDepth.netObjectName(), "MultiChannel Mo Comp Depth 3"},
+        {drivers.mA76In.netObjectName(), "MultiChannel Mo Comp A76 Input 3"},
+        {drivers.mA76Out.netObjectName(), "MultiChannel Mo Comp A76 Output 3"},
+        {drivers.mKnee.netObjectName(), "MultiChannel Mo Comp Knee 3"},
+        {drivers.mBypass.netObjectName(), "MultiChannel Mo Comp Bypass 3"},
+        {drivers.mType.netObjectName(), "MultiChannel Mo Comp Type 3"},
+        {drivers.mA76Ratio.netObjectName(), "MultiChannel Mo Comp A76 Ratio 3"},
+        {drivers.mA76AB.netObjectName(), "MultiChannel Mo Comp A76 AB 3"},
+        {drivers.mPan.netObjectName(), "MultiChannel Mo Pan 3"},
+        {drivers.mOutLeft.netObjectName(), "MultiChannel Mo Channel Meter Left 3"},
+        {drivers.mOutRight.netObjectName(), "MultiChannel Mo Channel Meter Right 3"},
+    };
+    for (const auto& [name, expected] : names)
+        EXPECT_EQ(name.toStdString(), expected);
+    EXPECT_EQ(drivers.mPan.GetLower(), 0);
+    EXPECT_EQ(drivers.mPan.GetUpper(), 74);
+    backEnd.setMixOutputChannel(mix);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 43u) << testing::PrintToString(lines);
+    // Each line's driver, in order: polarity, the preamp meters, the EQ's 25,
+    // the compressor's 11, its meter, the output meters and the pan.
+    const auto to = [&](size_t i, const std::string& driver) {
+        EXPECT_NE(lines[i].find("-> " + driver + " 0x"), std::string::npos) << i << ": " << lines[i];
+    };
+    to(0, "MultiChannel Mo Pol 3");
+    EXPECT_EQ(lines[0].rfind("Digital Attenuator, Stereo Group Channel ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" 0x1001 -> "), std::string::npos) << lines[0];
+    to(1, "MultiChannel Mo Preamp Meter Left 3");
+    to(2, "MultiChannel Mo Preamp Meter Right 3");
+    for (size_t i = 3; i < 28; ++i)
+        to(i, "MultiChannel Mo PEQ 3");
+    const std::pair<UWORD, const char*> comp[] = {
+        {4104, "Type"},      {4096, "Threshold"},  {4102, "Gain"},      {4098, "Ratio"},
+        {4109, "Depth"},     {4097, "Knee"},       {4111, "A76 Ratio"}, {4114, "A76 AB"},
+        {4115, "A76 Input"}, {4116, "A76 Output"}, {4103, "Bypass"},
+    };
+    for (size_t i = 0; i < std::size(comp); ++i)
+    {
+        const std::string& line = lines[28 + i];
+        char tail[96];
+        std::snprintf(tail, sizeof tail,
+                      " - Intermediate 0x%04X -> MultiChannel Mo Comp %s 3 0x1000 sync 1 remove 0 "
+                      "bidirectional 0",
+                      unsigned(comp[i].first), comp[i].second);
+        EXPECT_EQ(line.rfind("Compressor, Mix Channel ", 0), 0u) << line;
+        EXPECT_NE(line.find(tail), std::string::npos) << line;
+    }
+    to(39, "MultiChannel Mo Comp GR Meter 3");
+    to(40, "MultiChannel Mo Channel Meter Left 3");
+    to(41, "MultiChannel Mo Channel Meter Right 3");
+    EXPECT_EQ(lines[42], "Channel Left Bank Switcher 0x10A4 -> MultiChannel Mo Pan 3 0x1000 sync 1 remove 0 "
+                         "bidirectional 0");
+    backEnd.setMixOutputChannel(nullptr);
 }
 
 TEST_F(StripBackEnds, AGroupLinksWhenItsLastDriverArrivesAndNamesWaitForTheIndex)
@@ -817,6 +1050,73 @@ TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
     backEnd.setFXChannel(Channel(eChannelStripInput, 0));
     EXPECT_EQ(backEnd.fxChannel(), nullptr);
     EXPECT_EQ(CountWith(Lines(), "remove 1"), int(lines.size()));
+}
+
+// The FX return strip's links in full: the return PEQ's bypass and its four
+// bands' six parameters each, in order and direction, the pan from the
+// shown bank's switcher at 4257 + the strip index, and the two meters one
+// way without sync.
+TEST_F(StripBackEnds, TheFXReturnStripsLinkTable)
+{
+    mServices.mHolder = mHolder;
+    cChannel* ret = nullptr;
+    for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn))
+        if (!ret && channel->IsValid() && channel->IsLeftHandSide() && channel->IsStereo())
+            ret = channel;
+    ASSERT_NE(ret, nullptr);
+    sDrivers drivers;
+    cMultiChannelFXStripBackEnd backEnd;
+    Serve(backEnd, 7);
+    drivers.HandFX(backEnd);
+    backEnd.setFXChannel(ret);
+    EXPECT_EQ(drivers.mPan.netObjectName(), QStringLiteral("MultiChannel FX Channel Pan 7"));
+    EXPECT_EQ(drivers.mOutLeft.netObjectName(), QStringLiteral("MultiChannel FX Channel Meter Left 7"));
+    EXPECT_EQ(drivers.mOutRight.netObjectName(), QStringLiteral("MultiChannel FX Channel Meter Right 7"));
+
+    // The PEQ's links: source parameter and direction, in order.
+    const std::string peq = std::string(ret->GetFXUnitPEQIntermediateName()) + " ";
+    std::vector<std::pair<int, bool>> made;
+    std::vector<std::string> pan, meters;
+    for (const std::string& line : Lines())
+    {
+        if (line.find("-> MultiChannel FX Return PEQ 7 ") != std::string::npos)
+        {
+            ASSERT_EQ(line.rfind(peq, 0), 0u) << line;
+            EXPECT_NE(line.find(" sync 255 remove 0 "), std::string::npos) << line;
+            made.emplace_back(std::stoi(line.substr(peq.size(), 6), nullptr, 16),
+                              line.find("bidirectional 1") != std::string::npos);
+        }
+        else if (line.find("-> MultiChannel FX Channel Pan 7 ") != std::string::npos)
+            pan.push_back(line);
+        else if (line.find("-> MultiChannel FX Channel Meter") != std::string::npos)
+            meters.push_back(line);
+    }
+    std::vector<std::pair<int, bool>> expected = {{4099, true}};
+    for (int band = 0; band < 4; ++band)
+        for (const std::pair<int, bool>& parameter : std::vector<std::pair<int, bool>>{{4122 + band, true},
+                                                                                       {4126 + band, false},
+                                                                                       {4106 + band, true},
+                                                                                       {4110 + band, true},
+                                                                                       {4102 + band, true},
+                                                                                       {4114 + band, false}})
+            expected.push_back(parameter);
+    EXPECT_EQ(made, expected);
+    EXPECT_EQ(pan, std::vector<std::string>{"Channel Left Bank Switcher 0x10A8 -> MultiChannel FX Channel Pan 7 0x1000 "
+                                            "sync 1 remove 0 bidirectional 0"});
+    // A stereo return: the right meter from the paired channel's point.
+    ASSERT_EQ(meters.size(), 2u);
+    for (const std::string& line : meters)
+        EXPECT_EQ(line.rfind("Metering Repeater 0x", 0), 0u) << line;
+    EXPECT_NE(meters[0].find("-> MultiChannel FX Channel Meter Left 7 0x1001 sync 0 remove 0 bidirectional 0"),
+              std::string::npos)
+        << meters[0];
+    EXPECT_NE(meters[1].find("-> MultiChannel FX Channel Meter Right 7 0x1001 sync 0 remove 0 bidirectional 0"),
+              std::string::npos)
+        << meters[1];
+    EXPECT_NE(meters[0].substr(0, 24), meters[1].substr(0, 24));
+    EXPECT_EQ(drivers.mPan.GetLower(), 0);
+    EXPECT_EQ(drivers.mPan.GetUpper(), 74);
+    backEnd.setFXChannel(nullptr);
 }
 
 // Mains L, R and M: a stereo main pair and a mono main beside every kind of

@@ -369,3 +369,51 @@ TEST_F(MultiChannelWidget, AuxSendDriversLinkAnInputsSendsToTheAuxes)
     EXPECT_TRUE(linked(gainLink, input, 0, 12).empty());
     EXPECT_TRUE(linked(gainLink, Channel(eChannelStripStereoGroup, 0), 0, 2).empty());
 }
+
+// The "Bank" page's form and its view as they are built: names, help tag,
+// sizes and places at scale 1, and the view's state after its first re-sync
+// (to the holder's selected strip: no bank yet, layer 0).
+TEST_F(MultiChannelWidget, TheBankFormAndItsViewAsBuilt)
+{
+    auto* form = new cMultiChannelOverviewForm(ViewServices(), nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("MultiChannelOverviewForm"));
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("Bank"));
+    EXPECT_EQ(form->size(), QSize(790, 557));
+    cMultiChannelWidget* view = form->Widget();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parentWidget(), form);
+    EXPECT_EQ(view->objectName(), QStringLiteral("widget"));
+    EXPECT_EQ(view->geometry(), QRect(10, 10, 770, 540));
+
+    struct sState
+    {
+        const char* mWhat;
+        int mRead, mDesigned;
+    } const states[] = {
+        {"current bank", view->CurrentBank(), 3},
+        {"current layer", view->CurrentLayer(), 0},
+        {"number of strips", view->numberOfStrips(), 255},
+        {"containers", view->channelContainers()->count(), 12},
+        {"source strings", int(view->sourceStrings().size()), 12},
+        {"preamp flags", int(view->hasPreamp().size()), 12},
+        {"offset x", view->backgroundOffsetX(), 0},
+        {"offset y", view->backgroundOffsetY(), 0},
+        {"layer up", int(view->canChangeLayerUp()), 0},
+        {"layer down", int(view->canChangeLayerDown()), 1},
+        {"highlights", int(view->highlightWidgetsVisible()), 0},
+        {"request pending", int(view->IsRequestPending()), 0},
+        {"throttle", int(view->IsThrottleEngaged()), 0},
+    };
+    for (const sState& state : states)
+        EXPECT_EQ(state.mRead, state.mDesigned) << state.mWhat;
+    for (int i = 0; i < 12; ++i)
+    {
+        EXPECT_EQ(view->channelContainers()->at(i)->channel(), nullptr) << i;
+        EXPECT_EQ(view->sourceStrings()[i], QString()) << i;
+        EXPECT_FALSE(view->hasPreamp()[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(view->screenScalingFactor(), 1.0);
+    EXPECT_EQ(view->styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
+    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
+    delete form;
+}
