@@ -27,6 +27,8 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 
+#include "TestSupport/cLinkCommandRecorder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace EventLogAggregatorTest
@@ -408,6 +411,51 @@ TEST_F(EventLogAggregator, TarvexLogsOverHttp)
         EXPECT_FALSE(QFileInfo::exists(DataFile(QStringLiteral("DedodUriLogs.tar")))) << c.mWhat;
         if (c.mTrace)
             EXPECT_TRUE(trace.Contains(c.mTrace)) << c.mWhat << trace.Printed();
+    }
+}
+
+// The sources the program builds clients for with their names, and the link
+// rows to the program's own server, with and without the historic list and
+// the copy controls.
+TEST_F(EventLogAggregator, SourceNamesAndTheLinkRowsToTheOwnServer)
+{
+    const std::pair<int, const char*> sources[] = {
+        {3, "Vantor"},
+        {4, "Tarvex"},
+        {5, "Surface"},
+        {6, "Processing TouchScreen"},
+        {7, "Settings TouchScreen"},
+        {8, "External Screen"},
+    };
+    const std::string client = "Event Log Form Vantor Event Log Client";
+    const std::string server = "Event Log Server";
+    const std::vector<std::string> basic = {
+        server + " 0x1001 -> " + client + " 0x1001 sync 1 remove 0 bidirectional 1",
+        server + " 0x1000 -> " + client + " 0x1000 sync 0 remove 0 bidirectional 1",
+        server + " 0x1003 -> " + client + " 0x1003 sync 0 remove 0 bidirectional 0",
+        client + " 0x1005 -> " + server + " 0x1005 sync 0 remove 0 bidirectional 0",
+    };
+    std::vector<std::string> full = basic;
+    full.push_back(server + " 0x1002 -> " + client + " 0x1002 sync 1 remove 0 bidirectional 1");
+    full.push_back(server + " 0x1007 -> " + client + " 0x1007 sync 0 remove 0 bidirectional 0");
+    full.push_back(client + " 0x1006 -> " + server + " 0x1006 sync 0 remove 0 bidirectional 0");
+    for (bool everything : {false, true})
+    {
+        SCOPED_TRACE(everything);
+        mAggregator = std::make_unique<cEventLogAggregator>("Event Log Form", &mUnits);
+        for (const auto& [source, name] : sources)
+        {
+            cTaggedEventLogClient* tagged = mAggregator->Client(static_cast<eEventLogSources>(source));
+            ASSERT_NE(tagged, nullptr) << source;
+            EXPECT_EQ(tagged->SourceName(), QString::fromLatin1(name)) << source;
+            EXPECT_EQ(int(tagged->Source()), source);
+            EXPECT_EQ(tagged->Client()->GetName(), "Event Log Form " + std::string(name) + " Event Log Client");
+        }
+        cLinkCommandRecorder links;
+        mAggregator->Link(everything, everything);
+        EXPECT_EQ(links.Lines(), everything ? full : basic);
+        mAggregator.reset();
+        Settle();
     }
 }
 }

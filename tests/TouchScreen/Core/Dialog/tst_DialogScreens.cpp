@@ -495,3 +495,48 @@ TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrT
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     EXPECT_FALSE(dialog.GetHotPlugSplash()->isVisible());
 }
+
+// The handler of each TFT state: state 0 the processing screen's while a
+// channel is selected and the home screen's otherwise, state 10 the home
+// screen's except in a processing window, no handler past 10.
+TEST_F(DialogScreens, TheHandlerOfEachTFTState)
+{
+    constexpr eMenuHandlerKind cNobody = MENU_HANDLER_KIND_COUNT;
+    const struct
+    {
+        int mState;
+        eMenuHandlerKind mWithChannel;
+        eMenuHandlerKind mWithout;
+    } cases[] = {
+        {0, MENU_HANDLER_PROCESSING, MENU_HANDLER_HOME},
+        {1, MENU_HANDLER_METERING, MENU_HANDLER_METERING},
+        {2, MENU_HANDLER_FX, MENU_HANDLER_FX},
+        {3, MENU_HANDLER_OUTPUTS, MENU_HANDLER_OUTPUTS},
+        {4, MENU_HANDLER_SCENES, MENU_HANDLER_SCENES},
+        {5, MENU_HANDLER_GANGING, MENU_HANDLER_GANGING},
+        {6, MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_TARVEX_SETUP},
+        {7, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_SURFACE_SETUP},
+        {8, MENU_HANDLER_UTILITY_SETUP, MENU_HANDLER_UTILITY_SETUP},
+        {9, MENU_HANDLER_ROUTING, MENU_HANDLER_ROUTING},
+        {10, MENU_HANDLER_HOME, MENU_HANDLER_HOME},
+        {11, cNobody, cNobody},
+    };
+    cUserInterfaceDialog& dialog = Built(TOUCH_SCREEN_TYPE_UNIFIED);
+    const auto expected = [&](eMenuHandlerKind kind) {
+        return kind == cNobody ? nullptr : dialog.GetMenuHandler(kind);
+    };
+    for (bool selected : {true, false})
+    {
+        dialog.ChangeChannel(selected ? SelectedChannel(0) : nullptr);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.mState);
+            SCOPED_TRACE(selected);
+            const eMenuHandlerKind kind = selected ? c.mWithChannel : c.mWithout;
+            ASSERT_TRUE(kind == cNobody || expected(kind) != nullptr) << MenuHandlerScreenName(kind);
+            EXPECT_EQ(dialog.GetMenuHandlerForState(static_cast<eTFTSwitchStates>(c.mState)), expected(kind));
+        }
+    }
+    cUserInterfaceDialog& processing = Built(TOUCH_SCREEN_TYPE_PROCESSING);
+    EXPECT_EQ(processing.GetMenuHandlerForState(TFT_STATE_NONE), nullptr);
+}
