@@ -27,6 +27,8 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace DialogStandIns;
 
@@ -539,4 +541,43 @@ TEST_F(DialogScreens, TheHandlerOfEachTFTState)
     }
     cUserInterfaceDialog& processing = Built(TOUCH_SCREEN_TYPE_PROCESSING);
     EXPECT_EQ(processing.GetMenuHandlerForState(TFT_STATE_NONE), nullptr);
+}
+
+// The handlers each window type makes as it builds its interface (the login
+// handler only comes with the login screen).
+TEST_F(DialogScreens, TheHandlersOfEachType)
+{
+    using K = eMenuHandlerKind;
+    const std::vector<K> zones = {MENU_HANDLER_WEST, MENU_HANDLER_SOUTH, MENU_HANDLER_EAST, MENU_HANDLER_SURFACE_LOCK};
+    const std::vector<K> settings = {MENU_HANDLER_HOME,         MENU_HANDLER_METERING,      MENU_HANDLER_FX,
+                                     MENU_HANDLER_OUTPUTS,      MENU_HANDLER_SCENES,        MENU_HANDLER_GANGING,
+                                     MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP,
+                                     MENU_HANDLER_ROUTING};
+    const auto join = [](std::vector<K> a, const std::vector<K>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct
+    {
+        eTouchScreenType mType;
+        std::vector<K> mHandlers;
+    } types[] = {
+        {TOUCH_SCREEN_TYPE_PROCESSING, join({MENU_HANDLER_PROCESSING, MENU_HANDLER_HOME}, zones)},
+        {TOUCH_SCREEN_TYPE_SETTINGS, join(settings, zones)},
+        {TOUCH_SCREEN_TYPE_UNIFIED, join(join({MENU_HANDLER_PROCESSING}, settings), zones)},
+    };
+    for (const auto& t : types)
+    {
+        SCOPED_TRACE(t.mType);
+        std::set<K> asked;
+        const cUserInterfaceDialog::tMenuHandlerMaker standIn = mMaker.Maker();
+        mDialog = std::make_unique<cUserInterfaceDialog>(t.mType, nullptr);
+        mDialog->SetMenuHandlerMaker([&](K kind, cUserInterfaceDialog& dialog) {
+            asked.insert(kind);
+            return standIn(kind, dialog);
+        });
+        mDialog->InitialEnquiryComplete();
+        EXPECT_EQ(asked, std::set<K>(t.mHandlers.begin(), t.mHandlers.end()));
+        mDialog.reset();
+    }
 }
