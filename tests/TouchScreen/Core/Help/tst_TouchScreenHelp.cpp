@@ -197,15 +197,16 @@ TEST_F(TouchScreenHelp, TheSwitchNamesAndLinksOfEachType)
         const char* mSurfaceHelpSwitch; // null: not linked
         bool mHome;
         const char* mLockName;
+        const char* mScreenTag; // null: none
     } types[] = {
         {TOUCH_SCREEN_TYPE_PROCESSING, "Processing Touchscreen Help Switch", "Control Surface Processing Help Switch",
-         false, "System Info Processing Surface Lock Name"},
+         false, "System Info Processing Surface Lock Name", "ProcessingScreen"},
         {TOUCH_SCREEN_TYPE_SETTINGS, "Touchscreen Help Switch", "Control Surface Settings Help Switch", true,
-         "System Info Other Surface Lock Name"},
+         "System Info Other Surface Lock Name", "SettingsScreen"},
         {TOUCH_SCREEN_TYPE_UNIFIED, "Touchscreen Help Switch", "Control Surface Settings Help Switch", true,
-         "System Info Other Surface Lock Name"},
+         "System Info Other Surface Lock Name", "UnifiedScreen"},
         // The name comes with the link, which an external window never makes.
-        {TOUCH_SCREEN_TYPE_EXTERNAL, "", nullptr, false, "System Info Other Surface Lock Name"},
+        {TOUCH_SCREEN_TYPE_EXTERNAL, "", nullptr, false, "System Info Other Surface Lock Name", nullptr},
     };
     mDialog.reset();
     // With its unit prefixes the window builds its popups, which draw text.
@@ -252,5 +253,20 @@ TEST_F(TouchScreenHelp, TheSwitchNamesAndLinksOfEachType)
         std::sort(switchLinks.begin(), switchLinks.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(switchLinks, expected);
+        if (!t.mScreenTag)
+            continue;
+        // The help path opens with the window's screen tag.
+        QPointer<cFormHolder> main = MakeHolder(QStringLiteral("Home"), QSize(790, 598));
+        QPointer<cFormHolder> south = MakeHolder(QStringLiteral("South"), QSize(1024, 168));
+        dialog.ShowForm(main, FORM_POSITION_MAIN);
+        dialog.ShowForm(south, FORM_POSITION_SOUTH);
+        help->GetHelpSwitch()->WriteSwitch(1);
+        ASSERT_NE(dialog.GetHelpViewer(), nullptr);
+        EXPECT_EQ(dialog.GetHelpViewer()->mHelpPath.value(0), QString::fromLatin1(t.mScreenTag));
+        help->GetHelpSwitch()->WriteSwitch(0);
+        dialog.HideForm(FORM_POSITION_MAIN);
+        dialog.HideForm(FORM_POSITION_SOUTH);
+        delete main.data();
+        delete south.data();
     }
 }
