@@ -458,4 +458,51 @@ TEST_F(EventLogAggregator, SourceNamesAndTheLinkRowsToTheOwnServer)
         Settle();
     }
 }
+
+// What arrives on the client by method number: the recent and historic
+// lists, cleared and copied reports, and a refused archive.
+TEST_F(EventLogAggregator, TheClientsMethodsFromTheServer)
+{
+    mAggregator = std::make_unique<cEventLogAggregator>("Home Screen", &mUnits);
+    cTaggedEventLogClient* tagged = mAggregator->Client(static_cast<eEventLogSources>(5));
+    ASSERT_NE(tagged, nullptr);
+    std::vector<std::string> heard;
+    QObject listening;
+    QObject::connect(tagged, &cTaggedEventLogClient::RecentEventsOccurredTagged, &listening,
+                     [&](const QList<sTraceEvent>& events, bool last, eEventLogSources, const QString&) {
+                         heard.push_back("recent " + std::to_string(events.size()) + (last ? " last" : ""));
+                     });
+    QObject::connect(tagged, &cTaggedEventLogClient::HistoricEventsOccurredTagged, &listening,
+                     [&](const QList<sTraceEvent>& events, bool last, eEventLogSources, const QString&) {
+                         heard.push_back("historic " + std::to_string(events.size()) + (last ? " last" : ""));
+                     });
+    QObject::connect(tagged, &cTaggedEventLogClient::EventLogsCleared, &listening,
+                     [&](eEventLogSources) { heard.push_back("cleared"); });
+    QObject::connect(tagged, &cTaggedEventLogClient::EventLogsCopied, &listening,
+                     [&](eEventLogSources) { heard.push_back("copied"); });
+    QObject::connect(tagged, &cTaggedEventLogClient::EventLogsReceived, &listening,
+                     [&](eEventLogSources, bool success) { heard.push_back(success ? "received" : "not received"); });
+    // The last part, no events, an empty text.
+    const UBYTE emptyLastPart[] = {1, 0, 0, 0};
+    const struct
+    {
+        UWORD mMethod;
+        bool mList;
+        const char* mHeard;
+    } methods[] = {
+        {4097, true, "recent 0 last"}, {4098, true, "historic 0 last"}, {4099, false, "cleared"},
+        {4103, false, "copied"},       {4106, false, "not received"},
+    };
+    for (const auto& m : methods)
+    {
+        heard.clear();
+        // The refusal answers a request.
+        if (m.mMethod == 4106)
+            tagged->GetEventLogs(cFileLocations::EventExportBaseDirectory() + QStringLiteral("EventLogs.tar.gz"));
+        Post(tagged->Client()->GetHandle(), m.mMethod, m.mList ? emptyLastPart : nullptr, m.mList ? 4 : 0,
+             mServer->GetHandle());
+        Settle();
+        EXPECT_EQ(heard, std::vector<std::string>{m.mHeard}) << m.mMethod;
+    }
+}
 }
