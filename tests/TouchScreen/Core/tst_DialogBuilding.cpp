@@ -691,6 +691,26 @@ TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancels
     mServices.SetUIManagerHolder(nullptr);
     cUIManagerHolder::DeleteInstance();
 }
+
+// The main widget and the talkback assignment form of a Unified window at
+// scale 1: their names, places and sizes.
+TEST_F(DialogBuilding, TheMainWidgetAndTheTalkbackFormsPlace)
+{
+    mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
+    mDialog->ServeForms(&mForms);
+    mDialog->InitialEnquiryComplete();
+    QWidget* main = mDialog->GetMainWidget();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->objectName(), QStringLiteral("Main Widget"));
+    EXPECT_EQ(main->parentWidget(), mDialog.get());
+    EXPECT_EQ(main->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(main->testAttribute(Qt::WA_OpaquePaintEvent));
+    auto* talkback = mDialog->findChild<cFormBase*>(QStringLiteral("TalkbackAssignmentForm"));
+    ASSERT_NE(talkback, nullptr);
+    EXPECT_EQ(talkback->parentWidget(), mDialog.get());
+    EXPECT_EQ(talkback->geometry(), QRect(127, 88, 764, 496));
+    EXPECT_TRUE(talkback->isHidden());
+}
 } // namespace DialogBuildingTest
 
 namespace DialogBuildingTest

@@ -27,6 +27,8 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 
+#include "TestSupport/cLinkCommandRecorder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace EventLogAggregatorTest
@@ -408,6 +411,98 @@ TEST_F(EventLogAggregator, TarvexLogsOverHttp)
         EXPECT_FALSE(QFileInfo::exists(DataFile(QStringLiteral("DedodUriLogs.tar")))) << c.mWhat;
         if (c.mTrace)
             EXPECT_TRUE(trace.Contains(c.mTrace)) << c.mWhat << trace.Printed();
+    }
+}
+
+// The sources the program builds clients for with their names, and the link
+// rows to the program's own server, with and without the historic list and
+// the copy controls.
+TEST_F(EventLogAggregator, SourceNamesAndTheLinkRowsToTheOwnServer)
+{
+    const std::pair<int, const char*> sources[] = {
+        {3, "Vantor"},
+        {4, "Tarvex"},
+        {5, "Surface"},
+        {6, "Processing TouchScreen"},
+        {7, "Settings TouchScreen"},
+        {8, "External Screen"},
+    };
+    const std::string client = "Event Log Form Vantor Event Log Client";
+    const std::string server = "Event Log Server";
+    const std::vector<std::string> basic = {
+        server + " 0x1001 -> " + client + " 0x1001 sync 1 remove 0 bidirectional 1",
+        server + " 0x1000 -> " + client + " 0x1000 sync 0 remove 0 bidirectional 1",
+        server + " 0x1003 -> " + client + " 0x1003 sync 0 remove 0 bidirectional 0",
+        client + " 0x1005 -> " + server + " 0x1005 sync 0 remove 0 bidirectional 0",
+    };
+    std::vector<std::string> full = basic;
+    full.push_back(server + " 0x1002 -> " + client + " 0x1002 sync 1 remove 0 bidirectional 1");
+    full.push_back(server + " 0x1007 -> " + client + " 0x1007 sync 0 remove 0 bidirectional 0");
+    full.push_back(client + " 0x1006 -> " + server + " 0x1006 sync 0 remove 0 bidirectional 0");
+    for (bool everything : {false, true})
+    {
+        SCOPED_TRACE(everything);
+        mAggregator = std::make_unique<cEventLogAggregator>("Event Log Form", &mUnits);
+        for (const auto& [source, name] : sources)
+        {
+            cTaggedEventLogClient* tagged = mAggregator->Client(static_cast<eEventLogSources>(source));
+            ASSERT_NE(tagged, nullptr) << source;
+            EXPECT_EQ(tagged->SourceName(), QString::fromLatin1(name)) << source;
+            EXPECT_EQ(int(tagged->Source()), source);
+            EXPECT_EQ(tagged->Client()->GetName(), "Event Log Form " + std::string(name) + " Event Log Client");
+        }
+        cLinkCommandRecorder links;
+        mAggregator->Link(everything, everything);
+        EXPECT_EQ(links.Lines(), everything ? full : basic);
+        mAggregator.reset();
+        Settle();
+    }
+}
+
+// What arrives on the client by method number: the recent and historic
+// lists, cleared and copied reports, and a refused archive.
+TEST_F(EventLogAggregator, TheClientsMethodsFromTheServer)
+{
+    mAggregator = std::make_unique<cEventLogAggregator>("Home Screen", &mUnits);
+    cTaggedEventLogClient* tagged = mAggregator->Client(static_cast<eEventLogSources>(5));
+    ASSERT_NE(tagged, nullptr);
+    std::vector<std::string> heard;
+    QObject listening;
+    QObject::connect(tagged, &cTaggedEventLogClient::RecentEventsOccurredTagged, &listening,
+                     [&](const QList<sTraceEvent>& events, bool last, eEventLogSources, const QString&) {
+                         heard.push_back("recent " + std::to_string(events.size()) + (last ? " last" : ""));
+                     });
+    QObject::connect(tagged, &cTaggedEventLogClient::HistoricEventsOccurredTagged, &listening,
+                     [&](const QList<sTraceEvent>& events, bool last, eEventLogSources, const QString&) {
+                         heard.push_back("historic " + std::to_string(events.size()) + (last ? " last" : ""));
+                     });
+    QObject::connect(tagged, &cTaggedEventLogClient::EventLogsCleared, &listening,
+                     [&](eEventLogSources) { heard.push_back("cleared"); });
+    QObject::connect(tagged, &cTaggedEventLogClient::EventLogsCopied, &listening,
+                     [&](eEventLogSources) { heard.push_back("copied"); });
+    QObject::connect(tagged, &cTaggedEventLogClient::EventLogsReceived, &listening,
+                     [&](eEventLogSources, bool success) { heard.push_back(success ? "received" : "not received"); });
+    // The last part, no events, an empty text.
+    const UBYTE emptyLastPart[] = {1, 0, 0, 0};
+    const struct
+    {
+        UWORD mMethod;
+        bool mList;
+        const char* mHeard;
+    } methods[] = {
+        {4097, true, "recent 0 last"}, {4098, true, "historic 0 last"}, {4099, false, "cleared"},
+        {4103, false, "copied"},       {4106, false, "not received"},
+    };
+    for (const auto& m : methods)
+    {
+        heard.clear();
+        // The refusal answers a request.
+        if (m.mMethod == 4106)
+            tagged->GetEventLogs(cFileLocations::EventExportBaseDirectory() + QStringLiteral("EventLogs.tar.gz"));
+        Post(tagged->Client()->GetHandle(), m.mMethod, m.mList ? emptyLastPart : nullptr, m.mList ? 4 : 0,
+             mServer->GetHandle());
+        Settle();
+        EXPECT_EQ(heard, std::vector<std::string>{m.mHeard}) << m.mMethod;
     }
 }
 }

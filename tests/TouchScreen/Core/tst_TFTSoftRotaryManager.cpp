@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TFTSoftRotaryManagerTest
@@ -279,5 +281,48 @@ TEST_F(TFTSoftRotaryManager, ARotaryBeyondTheThirdIsRefused)
     EXPECT_TRUE(upperPeak.Received().empty());
     EXPECT_EQ(mManager->RotaryPath(true, 3), "");
     EXPECT_EQ(mManager->RotaryLEDPath(false, 7), "");
+}
+
+// Every link of a processing screen's manager, in the order it queues them.
+TEST_F(SoftRotaryLinks, TheWholeLinkListInOrder)
+{
+    cLinkCommandRecorder links;
+    M manager(TOUCH_SCREEN_TYPE_PROCESSING, "desk/");
+    const std::string own = "TFT Processing Soft Rotary Manager Name";
+    const std::string surface = "desk/Control Surface Processing ";
+    const auto hex = [](int method) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%X", method);
+        return std::string(text);
+    };
+    const auto from = [&](const std::string& object, int method, int ownMethod, const char* flags) {
+        return surface + object + " " + hex(method) + " -> " + own + " " + hex(ownMethod) + " " + flags;
+    };
+    const auto to = [&](int ownMethod, const std::string& object, int method, const char* flags) {
+        return own + " " + hex(ownMethod) + " -> " + surface + object + " " + hex(method) + " " + flags;
+    };
+    const char* oneWay = "sync 0 remove 0 bidirectional 0";
+    const char* bothWays = "sync 0 remove 0 bidirectional 1";
+    const char* synced = "sync 1 remove 0 bidirectional 0";
+    std::vector<std::string> expected = {
+        from("East Page Switch Manager", 4096, 4099, "sync 1 remove 0 bidirectional 1"),
+    };
+    // Per rotary: range out, value both ways, delta in, LED colour out; upper row, then lower.
+    for (int i = 0; i < 3; ++i)
+        for (const auto& [row, first] : {std::pair<std::string, int>{"Upper", 4100}, {"Lower", 4115}})
+        {
+            const std::string rotary = "Soft " + row + " " + std::to_string(i + 1) + " Rotary";
+            expected.push_back(to(first + i, rotary, 4098, oneWay));
+            expected.push_back(from(rotary, 4096, first + 3 + i, bothWays));
+            expected.push_back(from(rotary, 4100, first + 6 + i, oneWay));
+            expected.push_back(to(first + 9 + i, rotary + " LED", 4096, synced));
+        }
+    const std::vector<std::string> switchesAndLEDs = {
+        from("Soft Upper In Switch", 4096, 4113, oneWay), from("Soft Lower In Switch", 4096, 4128, oneWay),
+        to(4114, "Soft Upper In LED", 4096, oneWay),      to(4129, "Soft Lower In LED", 4096, oneWay),
+        to(4112, "Soft Upper Peak LED", 4096, oneWay),    to(4127, "Soft Lower Peak LED", 4096, oneWay),
+    };
+    expected.insert(expected.end(), switchesAndLEDs.begin(), switchesAndLEDs.end());
+    EXPECT_EQ(links.Lines(), expected);
 }
 }

@@ -12,13 +12,17 @@
 #include "Surface/Core/Hardware/cUSBAudioSurfaceNetObject.h"
 #include "Surface/Protocol/USBAudioProtocol.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -298,5 +302,75 @@ TEST_F(USBAudioBridge, ReportsWithZeroBasesPastCapacityAndShort)
     Report(USBAudioProtocol::cPlaybackFile, file);
     EXPECT_TRUE(mForm->mLog.empty());
     EXPECT_TRUE(trace.Contains("USB audio playback file"));
+}
+
+// The form's operation for each state that arrives on 4096; the bool it
+// takes is set only for the state the bridge expects (7 at first).
+TEST_F(USBAudioBridge, TheFormOperationOfEachState)
+{
+    const char* operations[] = {
+        "NoKey",
+        "KeyIncompatible",
+        "CheckingFileSystem",
+        "InvalidFileSystem",
+        "BuildingRecFolder",
+        "BuildingPlayFolder",
+        "ChangingFolder",
+        "NoPlaybackFileSet(1)",
+        "InvalidFile",
+        "Stopped(0)",
+        "Paused(0)",
+        "Playing(0)",
+        "RecordArming",
+        "RecordingArmed(0)",
+        "Recording(0)",
+        "Formatting",
+        "Resetting",
+    };
+    cRecordingForm form;
+    auto* bridge = new cUSBAudioTouchScreenNetObject(&form, "Lone Bridge", "");
+    Pump();
+    for (int state = 0; state <= 17; ++state)
+    {
+        form.mLog.clear();
+        const UBYTE value = UBYTE(state);
+        Post(bridge->GetHandle(), 4096, &value, 1);
+        Pump();
+        QCoreApplication::processEvents();
+        const tLog expected = state <= 16 ? tLog{operations[state]} : tLog{};
+        EXPECT_EQ(form.mLog, expected) << "state " << state;
+    }
+    delete bridge;
+    Pump();
+}
+
+// The links to the surface's USB audio manager, in the order they are
+// queued: requests out, the synchronised reports in, the rest in.
+TEST_F(USBAudioBridge, TheLinkListInOrder)
+{
+    cLinkCommandRecorder links;
+    cRecordingForm form;
+    // The fixture's bridge holds the default name.
+    auto* bridge = new cUSBAudioTouchScreenNetObject(&form, "Linked Bridge", "desk/");
+    const std::string own = "Linked Bridge";
+    const std::string surface = "desk/Surface USB Audio Manager";
+    std::vector<std::string> expected;
+    const auto hex = [](int method) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%X", method);
+        return std::string(text);
+    };
+    for (int method : {4097, 4102, 4099, 4103, 4104})
+        expected.push_back(own + " " + hex(method) + " -> " + surface + " " + hex(method) +
+                           " sync 0 remove 0 bidirectional 0");
+    for (int method : {4098, 4100, 4101, 4106, 4107, 4109, 4110, 4096})
+        expected.push_back(surface + " " + hex(method) + " -> " + own + " " + hex(method) +
+                           " sync 1 remove 0 bidirectional 0");
+    for (int method : {4108, 4105})
+        expected.push_back(surface + " " + hex(method) + " -> " + own + " " + hex(method) +
+                           " sync 0 remove 0 bidirectional 0");
+    EXPECT_EQ(links.Lines(), expected);
+    delete bridge;
+    Pump();
 }
 }

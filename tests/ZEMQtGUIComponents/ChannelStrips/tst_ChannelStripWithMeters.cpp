@@ -21,6 +21,7 @@
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithAssignmentButton.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 
+#include <QBoxLayout>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -214,6 +215,46 @@ TEST_P(ChannelStripWithMeters, TheSwitchStripsDriverIsMadeOnce)
     strip->CreateSwitchWidgetDriver("Strip Test Assign Switch 2");
     EXPECT_TRUE(capture.Contains("SwitchWidgetDriver already exists!"));
     EXPECT_EQ(strip->GetSwitchDriver(), first);
+}
+
+// The meter row's and the gain-reduction column's spacing and margins, the
+// compressor meter's minimum height and width, and the switch strip's body
+// margins (not scaled).
+TEST_P(ChannelStripWithMeters, TheMeterRowAndColumnAndTheSwitchStripsMargins)
+{
+    const double s = GetParam();
+    const auto holding = [](QWidget* strip, QWidget* widget) -> QBoxLayout* {
+        for (QBoxLayout* layout : strip->findChildren<QBoxLayout*>())
+            if (layout->indexOf(widget) >= 0)
+                return layout;
+        return nullptr;
+    };
+    cChannelStripWithMeters* input = Make(sChannelStripKey(eChannelStripInput, 0), nullptr);
+    ASSERT_NE(input->GetMainMeter(), nullptr);
+    ASSERT_NE(input->GetCompGRMeter(), nullptr);
+    QBoxLayout* row = holding(input, input->GetMainMeter());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->direction(), QBoxLayout::LeftToRight);
+    EXPECT_EQ(row->spacing(), int(s));
+    EXPECT_EQ(row->contentsMargins(), QMargins(0, int(3 * s), 0, 0));
+    QBoxLayout* column = holding(input, input->GetCompGRMeter());
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->direction(), QBoxLayout::TopToBottom);
+    EXPECT_EQ(column->spacing(), int(2 * s));
+    EXPECT_EQ(column->contentsMargins(), QMargins(0, int(5 * s), 0, 0));
+    EXPECT_EQ(column->indexOf(input->GetGateGRMeter()), 3);
+    EXPECT_EQ(column->stretch(2), 1);
+    EXPECT_EQ(input->GetCompGRMeter()->minimumHeight(), int(62 * s));
+    EXPECT_EQ(input->GetCompGRMeter()->minimumWidth(), int(6 * s));
+    EXPECT_EQ(input->GetCompGRMeter()->maximumWidth(), int(6 * s));
+
+    auto* switched =
+        new cChannelStripWithAssignmentSwitch(sChannelStripKey(eChannelStripInput, 0), Channels(), true, nullptr);
+    mStrips.emplace_back(switched);
+    QBoxLayout* body = holding(switched, switched->GetSwitch());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->indexOf(switched->GetSwitch()), 0);
+    EXPECT_EQ(body->contentsMargins(), QMargins(4, 8, 4, 4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ChannelStripWithMeters, ::testing::Values(1.0, 1.5));

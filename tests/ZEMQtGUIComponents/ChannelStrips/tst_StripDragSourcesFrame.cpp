@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSpacerItem>
 
 #include <memory>
 #include <vector>
@@ -174,6 +175,27 @@ TEST_F(StripDragSourcesFrame, Spacers_PadTheGrid_AndStayWhenTheStripsAreCleared)
     EXPECT_EQ(grid->columnCount(), 17);
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->count(), 16 + 3);
+    // The column spacer grows both ways, the row spacers only downward.
+    const auto spacerAt = [grid](int row, int column) -> QSpacerItem* {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        return item ? item->spacerItem() : nullptr;
+    };
+    const struct
+    {
+        int mRow, mColumn;
+        QSizePolicy::Policy mHorizontal, mVertical;
+    } spacers[] = {{0, 16, QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding},
+                   {1, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding},
+                   {2, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding}};
+    for (const auto& spacer : spacers)
+    {
+        SCOPED_TRACE(spacer.mRow * 100 + spacer.mColumn);
+        QSpacerItem* item = spacerAt(spacer.mRow, spacer.mColumn);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->sizeHint(), QSize(0, 0));
+        EXPECT_EQ(item->sizePolicy().horizontalPolicy(), spacer.mHorizontal);
+        EXPECT_EQ(item->sizePolicy().verticalPolicy(), spacer.mVertical);
+    }
     EXPECT_EQ(grid->contentsMargins(), QMargins(0, 0, 0, 0));
     EXPECT_EQ(grid->verticalSpacing(), 0);
 

@@ -13,8 +13,10 @@
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -452,4 +454,57 @@ TEST_F(StripLayout, TheDragQueue_BlockSelectOffDeselectsAndEmptiesIt)
     EXPECT_EQ(mManager->GetBlock(first, second), (QList<cChannelStripWidget*>{first, second}));
     EXPECT_TRUE(capture.Contains("Must subclass cStripDragProducer to define block select functionality"));
     EXPECT_FALSE(mManager->IsBlockSelectAvailable());
+}
+
+// A row as designed (at scale 1): its name and first size, the layouts by
+// name with their spacing, margins and stretch, the two spacers, the label
+// columns and their four texts; the manager's own layout.
+TEST_F(StripLayout, TheRowAsDesigned)
+{
+    Make(false, 24);
+    cStripLayoutRow* row = Row(0);
+    EXPECT_EQ(row->objectName(), QStringLiteral("cStripLayoutRow"));
+    EXPECT_EQ(row->size(), QSize(726, 211));
+    auto* outer = row->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+    auto* parentLayout = row->findChild<QVBoxLayout*>(QStringLiteral("mParentLayout"));
+    auto* strips = row->findChild<QHBoxLayout*>(QStringLiteral("mStripLayout"));
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(parentLayout, nullptr);
+    ASSERT_NE(strips, nullptr);
+    EXPECT_EQ(row->layout(), outer);
+    EXPECT_EQ(outer->spacing(), 3);
+    EXPECT_EQ(outer->contentsMargins(), QMargins(0, 0, 0, 0));
+    ASSERT_EQ(outer->count(), 5);
+    for (int spacer : {0, 4})
+    {
+        SCOPED_TRACE(spacer);
+        QSpacerItem* item = outer->itemAt(spacer)->spacerItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->sizeHint(), QSize(0, 0));
+        EXPECT_EQ(item->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        EXPECT_EQ(item->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+    }
+    EXPECT_EQ(outer->itemAt(1)->widget(), row->GetLeftLabels());
+    EXPECT_EQ(outer->itemAt(2)->layout(), parentLayout);
+    EXPECT_EQ(outer->itemAt(3)->widget(), row->GetRightLabels());
+    EXPECT_EQ(outer->stretch(2), 1);
+    EXPECT_EQ(parentLayout->spacing(), 20);
+    EXPECT_EQ(parentLayout->indexOf(strips), 0);
+    EXPECT_EQ(strips->spacing(), 2);
+    for (cStripLayoutRowLabels* labels : {row->GetLeftLabels(), row->GetRightLabels()})
+    {
+        EXPECT_EQ(labels->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        EXPECT_EQ(labels->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
+        EXPECT_EQ(labels->minimumHeight(), 0);
+        EXPECT_EQ(labels->minimumWidth(), 15);
+        EXPECT_EQ(labels->maximumWidth(), 15);
+        const char* texts[] = {"+10", "0", "-10", "-20"};
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(labels->GetLabel(i)->GetText(), QString::fromLatin1(texts[i])) << i;
+            EXPECT_EQ(labels->GetLabel(i)->size(), QSize(15, 20)) << i;
+        }
+    }
+    ASSERT_NE(mManager->layout(), nullptr);
+    EXPECT_EQ(mManager->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
 }

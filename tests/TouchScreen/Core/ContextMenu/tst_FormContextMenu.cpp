@@ -7,6 +7,7 @@
 #include "TestSupport/cRouterFixture.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -242,6 +245,61 @@ TEST_F(FormContextMenu, ATitleWithALineBreakTakesTheTwoLineTitleBar)
     mMenu->SetMenuPanelTitle(QStringLiteral("Options"));
     EXPECT_EQ(mMenu->GetMenuPanel()->GetBaseStyle(), QString::fromLatin1(cFormContextMenu::cCompressedStyle));
     EXPECT_EQ(mMenu->GetMenuPanel()->GetTitleText(), QStringLiteral("Options"));
+}
+
+// The tab's widgets in their order with their sizes and texts, the panel's
+// style, the title's two heights and font, and the setup mode opening takes.
+TEST_F(FormContextMenu, TheTabAndThePanelAsDesigned)
+{
+    cColouredWidget* tab = mMenu->GetSetupColouredWidget();
+    QLayout* row = tab->layout();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->count(), 5);
+    EXPECT_NE(row->itemAt(0)->spacerItem(), nullptr);
+    EXPECT_NE(row->itemAt(4)->spacerItem(), nullptr);
+    auto* text = qobject_cast<cTextDisplay*>(row->itemAt(1)->widget());
+    auto* icon = qobject_cast<cImageWidget*>(row->itemAt(2)->widget());
+    auto* denied = qobject_cast<cTextDisplay*>(row->itemAt(3)->widget());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(denied, mMenu->GetNoPermissionText());
+    EXPECT_EQ(text->GetText(), QStringLiteral("IO Patching Options"));
+    EXPECT_EQ(text->height(), 30);
+    const sFontStyle& tabStyle = cTouchScreenFontManager::Instance()->Style(22);
+    ASSERT_NE(tabStyle.mFont, nullptr);
+    EXPECT_EQ(text->width(), QFontMetrics(tabStyle.mFont->mFont).horizontalAdvance(text->GetText()) + 10);
+    EXPECT_EQ(icon->size(), QSize(60, 40));
+    EXPECT_EQ(denied->GetText(), QStringLiteral("Current user does not have permission to access this setup menu."));
+    EXPECT_EQ(denied->size(), QSize(250, 40));
+    EXPECT_TRUE(denied->isHidden());
+
+    EXPECT_EQ(mMenu->GetMenuPanel()->GetBaseStyle(),
+              QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    const struct
+    {
+        const char* mTitle;
+        const char* mStyle;
+        int mHeight;
+    } titles[] = {
+        {"Patching\nOptions", "POPUP_TWO_LINE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", 50},
+        {"Options", "POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", 32},
+    };
+    const sFontStyle& titleStyle = cTouchScreenFontManager::Instance()->Style(1);
+    ASSERT_NE(titleStyle.mFont, nullptr);
+    for (const auto& title : titles)
+    {
+        SCOPED_TRACE(title.mTitle);
+        mMenu->SetMenuPanelTitle(QString::fromLatin1(title.mTitle));
+        EXPECT_EQ(mMenu->GetMenuPanel()->GetBaseStyle(), QString::fromLatin1(title.mStyle));
+        EXPECT_EQ(mMenu->GetMenuPanel()->GetTitleRect().height(), title.mHeight);
+        ASSERT_NE(mMenu->GetMenuPanel()->GetTitleFont(), nullptr);
+        EXPECT_EQ(*mMenu->GetMenuPanel()->GetTitleFont(), titleStyle.mFont->mFont);
+    }
+
+    mMenu->RequestOpen();
+    ASSERT_TRUE(mMenu->IsOpen());
+    EXPECT_EQ(int(mSetup->GetSetupMode()), 4);
+    mMenu->ForceClose();
 }
 
 #include "tst_FormContextMenu.moc"

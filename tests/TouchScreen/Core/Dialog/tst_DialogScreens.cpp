@@ -27,6 +27,8 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace DialogStandIns;
 
@@ -494,4 +496,88 @@ TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrT
     // Its time-out ends the splash as a completion does.
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     EXPECT_FALSE(dialog.GetHotPlugSplash()->isVisible());
+}
+
+// The handler of each TFT state: state 0 the processing screen's while a
+// channel is selected and the home screen's otherwise, state 10 the home
+// screen's except in a processing window, no handler past 10.
+TEST_F(DialogScreens, TheHandlerOfEachTFTState)
+{
+    constexpr eMenuHandlerKind cNobody = MENU_HANDLER_KIND_COUNT;
+    const struct
+    {
+        int mState;
+        eMenuHandlerKind mWithChannel;
+        eMenuHandlerKind mWithout;
+    } cases[] = {
+        {0, MENU_HANDLER_PROCESSING, MENU_HANDLER_HOME},
+        {1, MENU_HANDLER_METERING, MENU_HANDLER_METERING},
+        {2, MENU_HANDLER_FX, MENU_HANDLER_FX},
+        {3, MENU_HANDLER_OUTPUTS, MENU_HANDLER_OUTPUTS},
+        {4, MENU_HANDLER_SCENES, MENU_HANDLER_SCENES},
+        {5, MENU_HANDLER_GANGING, MENU_HANDLER_GANGING},
+        {6, MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_TARVEX_SETUP},
+        {7, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_SURFACE_SETUP},
+        {8, MENU_HANDLER_UTILITY_SETUP, MENU_HANDLER_UTILITY_SETUP},
+        {9, MENU_HANDLER_ROUTING, MENU_HANDLER_ROUTING},
+        {10, MENU_HANDLER_HOME, MENU_HANDLER_HOME},
+        {11, cNobody, cNobody},
+    };
+    cUserInterfaceDialog& dialog = Built(TOUCH_SCREEN_TYPE_UNIFIED);
+    const auto expected = [&](eMenuHandlerKind kind) {
+        return kind == cNobody ? nullptr : dialog.GetMenuHandler(kind);
+    };
+    for (bool selected : {true, false})
+    {
+        dialog.ChangeChannel(selected ? SelectedChannel(0) : nullptr);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.mState);
+            SCOPED_TRACE(selected);
+            const eMenuHandlerKind kind = selected ? c.mWithChannel : c.mWithout;
+            ASSERT_TRUE(kind == cNobody || expected(kind) != nullptr) << MenuHandlerScreenName(kind);
+            EXPECT_EQ(dialog.GetMenuHandlerForState(static_cast<eTFTSwitchStates>(c.mState)), expected(kind));
+        }
+    }
+    cUserInterfaceDialog& processing = Built(TOUCH_SCREEN_TYPE_PROCESSING);
+    EXPECT_EQ(processing.GetMenuHandlerForState(TFT_STATE_NONE), nullptr);
+}
+
+// The handlers each window type makes as it builds its interface (the login
+// handler only comes with the login screen).
+TEST_F(DialogScreens, TheHandlersOfEachType)
+{
+    using K = eMenuHandlerKind;
+    const std::vector<K> zones = {MENU_HANDLER_WEST, MENU_HANDLER_SOUTH, MENU_HANDLER_EAST, MENU_HANDLER_SURFACE_LOCK};
+    const std::vector<K> settings = {MENU_HANDLER_HOME,         MENU_HANDLER_METERING,      MENU_HANDLER_FX,
+                                     MENU_HANDLER_OUTPUTS,      MENU_HANDLER_SCENES,        MENU_HANDLER_GANGING,
+                                     MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP,
+                                     MENU_HANDLER_ROUTING};
+    const auto join = [](std::vector<K> a, const std::vector<K>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct
+    {
+        eTouchScreenType mType;
+        std::vector<K> mHandlers;
+    } types[] = {
+        {TOUCH_SCREEN_TYPE_PROCESSING, join({MENU_HANDLER_PROCESSING, MENU_HANDLER_HOME}, zones)},
+        {TOUCH_SCREEN_TYPE_SETTINGS, join(settings, zones)},
+        {TOUCH_SCREEN_TYPE_UNIFIED, join(join({MENU_HANDLER_PROCESSING}, settings), zones)},
+    };
+    for (const auto& t : types)
+    {
+        SCOPED_TRACE(t.mType);
+        std::set<K> asked;
+        const cUserInterfaceDialog::tMenuHandlerMaker standIn = mMaker.Maker();
+        mDialog = std::make_unique<cUserInterfaceDialog>(t.mType, nullptr);
+        mDialog->SetMenuHandlerMaker([&](K kind, cUserInterfaceDialog& dialog) {
+            asked.insert(kind);
+            return standIn(kind, dialog);
+        });
+        mDialog->InitialEnquiryComplete();
+        EXPECT_EQ(asked, std::set<K>(t.mHandlers.begin(), t.mHandlers.end()));
+        mDialog.reset();
+    }
 }

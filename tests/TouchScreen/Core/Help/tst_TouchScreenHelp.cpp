@@ -3,10 +3,12 @@
 // turned off without a south form, override tags, the home key, and the
 // surface lock reported by the surface's identification object.
 
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "../cRecordingScreenSelectKeys.h"
@@ -22,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace TouchScreenHelpTest
 {
@@ -179,4 +184,89 @@ TEST_F(TouchScreenHelp, TheSurfaceLockCoversTheWindow_AndSelectionsMadeMeanwhile
     EXPECT_FALSE(mDialog->IsSurfaceLocked());
     EXPECT_TRUE(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->isHidden());
     EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(1));
+}
+
+// By touch-screen type: the help switch's name and the surface switch it is
+// linked to, the home switch and its link, and the surface-lock name switch.
+TEST_F(TouchScreenHelp, TheSwitchNamesAndLinksOfEachType)
+{
+    const struct
+    {
+        eTouchScreenType mType;
+        const char* mHelpSwitch;
+        const char* mSurfaceHelpSwitch; // null: not linked
+        bool mHome;
+        const char* mLockName;
+        const char* mScreenTag; // null: none
+    } types[] = {
+        {TOUCH_SCREEN_TYPE_PROCESSING, "Processing Touchscreen Help Switch", "Control Surface Processing Help Switch",
+         false, "System Info Processing Surface Lock Name", "ProcessingScreen"},
+        {TOUCH_SCREEN_TYPE_SETTINGS, "Touchscreen Help Switch", "Control Surface Settings Help Switch", true,
+         "System Info Other Surface Lock Name", "SettingsScreen"},
+        {TOUCH_SCREEN_TYPE_UNIFIED, "Touchscreen Help Switch", "Control Surface Settings Help Switch", true,
+         "System Info Other Surface Lock Name", "UnifiedScreen"},
+        // The name comes with the link, which an external window never makes.
+        {TOUCH_SCREEN_TYPE_EXTERNAL, "", nullptr, false, "System Info Other Surface Lock Name", nullptr},
+    };
+    mDialog.reset();
+    // With its unit prefixes the window builds its popups, which draw text.
+    cFontManager::Init(1.0f);
+    for (const auto& t : types)
+    {
+        SCOPED_TRACE(t.mType);
+        cLinkCommandRecorder links;
+        cUserInterfaceDialog dialog(t.mType, nullptr);
+        dialog.SetUnitPrefixes([]() { return std::string(); }, []() { return std::string(); });
+        dialog.SetMenuHandlerMaker([](eMenuHandlerKind kind, cUserInterfaceDialog& d) -> cMenuHandlerBase* {
+            return kind == MENU_HANDLER_SURFACE_LOCK ? new cLockHandler(&d) : nullptr;
+        });
+        dialog.InitialEnquiryComplete();
+        QCoreApplication::processEvents();
+        cTouchScreenHelp* help = dialog.GetHelp();
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(help->GetHelpSwitch(), nullptr);
+        EXPECT_EQ(help->GetHelpSwitch()->netObjectName(), t.mHelpSwitch);
+        ASSERT_NE(dialog.GetSurfaceLockDriver(), nullptr);
+        EXPECT_EQ(dialog.GetSurfaceLockDriver()->netObjectName(), t.mLockName);
+        std::vector<std::string> expected;
+        if (t.mSurfaceHelpSwitch)
+            expected.push_back(std::string(t.mSurfaceHelpSwitch) + " 0x1000 -> " + t.mHelpSwitch +
+                               " 0x1000 sync 1 remove 0 bidirectional 1");
+        if (t.mHome)
+        {
+            ASSERT_NE(help->GetHomeSwitch(), nullptr);
+            EXPECT_EQ(help->GetHomeSwitch()->netObjectName(), "TouchScreen Home Switch");
+            expected.push_back("Control Surface Home Switch 0x1000 -> TouchScreen Home Switch 0x1000 sync 1 remove 0 "
+                               "bidirectional 1");
+        }
+        else
+            EXPECT_EQ(help->GetHomeSwitch(), nullptr);
+        expected.push_back("Surface Identification 0x1005 -> " + std::string(t.mLockName) +
+                           " 0x1000 sync 1 remove 0 bidirectional 0");
+        std::vector<std::string> switchLinks;
+        for (const std::string& line : links.Lines())
+            if (line.find("-> Touchscreen Help Switch") != std::string::npos ||
+                line.find("-> Processing Touchscreen Help Switch") != std::string::npos ||
+                line.find("-> TouchScreen Home Switch") != std::string::npos ||
+                line.find("Surface Lock Name") != std::string::npos)
+                switchLinks.push_back(line);
+        std::sort(switchLinks.begin(), switchLinks.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(switchLinks, expected);
+        if (!t.mScreenTag)
+            continue;
+        // The help path opens with the window's screen tag.
+        QPointer<cFormHolder> main = MakeHolder(QStringLiteral("Home"), QSize(790, 598));
+        QPointer<cFormHolder> south = MakeHolder(QStringLiteral("South"), QSize(1024, 168));
+        dialog.ShowForm(main, FORM_POSITION_MAIN);
+        dialog.ShowForm(south, FORM_POSITION_SOUTH);
+        help->GetHelpSwitch()->WriteSwitch(1);
+        ASSERT_NE(dialog.GetHelpViewer(), nullptr);
+        EXPECT_EQ(dialog.GetHelpViewer()->mHelpPath.value(0), QString::fromLatin1(t.mScreenTag));
+        help->GetHelpSwitch()->WriteSwitch(0);
+        dialog.HideForm(FORM_POSITION_MAIN);
+        dialog.HideForm(FORM_POSITION_SOUTH);
+        delete main.data();
+        delete south.data();
+    }
 }

@@ -10,17 +10,21 @@
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 
+#include <QLayout>
 #include <QLineEdit>
+#include <QSizePolicy>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 class NameAndColourPopup : public cShellPopupFixture
 {
@@ -198,6 +202,73 @@ TEST_P(NameAndColourPopup, StepsThroughChannelsOfTheTypeStoringOnlyANameTheUserC
     QTest::keyClick(Edit(popup), Qt::Key_Tab);
     EXPECT_EQ(tab.count(), 1);
     EXPECT_EQ(popup->GetChannel(), second);
+}
+
+// The designed children: names, styles, size policies, sizes (design sizes
+// times the scale; the colour selector's fixed size comes from its button
+// size of 50 and the Close switch's from its own fixed size), layouts and
+// labels.
+TEST_P(NameAndColourPopup, TheDesignedChildren)
+{
+    cNameAndColourPopup* popup = Make(true);
+    cStyledPanel* title = popup->GetNameAndColourPanel();
+    ASSERT_NE(title, nullptr);
+    auto* colourRow = qobject_cast<cStyledPanel*>(title->parentWidget());
+    ASSERT_NE(colourRow, nullptr);
+    auto* main = qobject_cast<cStyledPanel*>(colourRow->parentWidget());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->parentWidget(), popup);
+
+    using P = QSizePolicy;
+    const auto policy = [](QWidget* widget) {
+        return std::make_pair(widget->sizePolicy().horizontalPolicy(), widget->sizePolicy().verticalPolicy());
+    };
+    EXPECT_EQ(main->GetBaseStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    EXPECT_EQ(policy(main), std::make_pair(P::Preferred, P::Maximum));
+    EXPECT_EQ(colourRow->GetBaseStyle(), QStringLiteral("INSET"));
+    EXPECT_EQ(title->GetBaseStyle(), QStringLiteral("DEFAULT"));
+    EXPECT_EQ(policy(title), std::make_pair(P::Fixed, P::Preferred));
+    EXPECT_EQ(title->minimumSize(), QSize(At(164), 0));
+    EXPECT_EQ(title->maximumWidth(), At(174));
+
+    cChannelColourSelectWidget* colours = popup->GetColourSelectWidget();
+    EXPECT_EQ(colours->parentWidget(), colourRow);
+    EXPECT_EQ(policy(colours), std::make_pair(P::Fixed, P::Fixed));
+    EXPECT_EQ(colours->size(), QSize(At(455), At(70)));
+
+    cSwitchWidget* close = popup->GetBackSwitch();
+    EXPECT_EQ(close->parentWidget(), colourRow);
+    EXPECT_EQ(close->GetLabelText(), QStringLiteral("Close"));
+    EXPECT_EQ(close->size(), QSize(At(55), At(30)));
+
+    cNameEditWidget* editor = popup->GetNameEditWidget();
+    EXPECT_EQ(editor->parentWidget(), main);
+    EXPECT_EQ(policy(editor), std::make_pair(P::MinimumExpanding, P::Fixed));
+    EXPECT_EQ(editor->minimumSize(), QSize(At(722), At(410)));
+
+    const std::pair<cSwitchWidget*, const char*> steps[] = {{popup->GetPrevButton(), "<<"},
+                                                            {popup->GetNextButton(), ">>"}};
+    for (const auto& [step, label] : steps)
+    {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(step->parentWidget(), main);
+        EXPECT_EQ(step->GetLabelText(), QString::fromLatin1(label));
+        EXPECT_EQ(policy(step), std::make_pair(P::Preferred, P::Fixed));
+        EXPECT_EQ(step->minimumSize(), QSize(At(70), At(35)));
+    }
+
+    // The popup's own layout, the main panel's and the title's.
+    const auto margins = [](QLayout* layout) { return layout->contentsMargins(); };
+    ASSERT_NE(popup->layout(), nullptr);
+    EXPECT_EQ(popup->layout()->spacing(), 0);
+    EXPECT_EQ(margins(popup->layout()), QMargins(0, 0, 0, 0));
+    ASSERT_NE(main->layout(), nullptr);
+    EXPECT_EQ(main->layout()->spacing(), At(5));
+    EXPECT_EQ(margins(main->layout()), QMargins(At(5), At(5), At(5), At(5)));
+    ASSERT_NE(title->layout(), nullptr);
+    EXPECT_EQ(title->layout()->spacing(), 0);
+    EXPECT_EQ(margins(title->layout()), QMargins(At(5), At(5), At(5), At(5)));
+    EXPECT_EQ(title->layout()->indexOf(popup->GetNameDisplay()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourPopup, ::testing::Values(1.0, 1.5));

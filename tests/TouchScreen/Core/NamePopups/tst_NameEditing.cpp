@@ -8,13 +8,17 @@
 #include "TouchScreen/Core/cShellPopupFixture.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -106,6 +110,29 @@ TEST_P(ColourSelect, EightRoundSwitchesInARowWithARimAndAGlowOnTheSelectedOne)
     EXPECT_TRUE(trace.Contains("Too many buttons"));
     EXPECT_EQ(user.size(), 1u);
     EXPECT_EQ(changed.size(), 2u);
+}
+
+// Each colour switch's name and glow, and the selector's size hints.
+TEST_P(ColourSelect, SwitchNamesGlowsAndSizeHints)
+{
+    cChannelColourSelectWidget selector(nullptr);
+    for (int i = 0; i < 8; ++i)
+    {
+        SCOPED_TRACE(i);
+        cSwitchWidget* button = selector.GetColourButton(i);
+        EXPECT_EQ(button->objectName(), QStringLiteral("ColourSelectButton%1").arg(i));
+        auto* glow = qobject_cast<QGraphicsDropShadowEffect*>(button->graphicsEffect());
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->color(), QColor(255, 255, 255, 255));
+        EXPECT_EQ(glow->blurRadius(), 20);
+        EXPECT_EQ(glow->offset(), QPointF(0, 0));
+        EXPECT_FALSE(glow->isEnabled());
+    }
+    const QSize hint(qRound(355 * Scale()), qRound(40 * Scale()));
+    EXPECT_EQ(selector.sizeHint(), hint);
+    EXPECT_EQ(selector.minimumSizeHint(), hint);
+    selector.SetButtonSize(50);
+    EXPECT_EQ(selector.size(), QSize(455, 70));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ColourSelect, ::testing::Values(1.0, 1.5));
@@ -216,6 +243,81 @@ TEST_P(NameEditing, QuickNamesFillTheGridAndAPressedOneReplacesTheText)
         Settle();
         return grid->GetCells().at(2)->GetLabelText() == QLatin1String("Snare");
     }));
+}
+
+// The grid's design: fifteen cells named Cell0 to Cell14 in the cell font,
+// the Store switch, their sizes, the grid's margins and spacing, the panel.
+TEST_P(NameEditing, TheQuickNameGridsDesign)
+{
+    cNameEditWidget editor(mServices.GetNameEditorServices(), nullptr);
+    cQuickNameWidget* grid = editor.GetQuickNameWidget();
+    ASSERT_EQ(grid->GetCells().size(), 15);
+    const sFontStyle& cellFont = cTouchScreenFontManager::Instance()->Style(54);
+    for (int i = 0; i < 15; ++i)
+    {
+        SCOPED_TRACE(i);
+        cSwitchWidget* cell = grid->GetCells().at(i);
+        EXPECT_EQ(cell->objectName(), QStringLiteral("Cell%1").arg(i));
+        EXPECT_EQ(cell->size(), QSize(At(80), At(35)));
+        EXPECT_EQ(cell->GetOffStyle().mFont, cellFont.mFont);
+        EXPECT_EQ(cell->GetOnStyle().mFont, cellFont.mFont);
+    }
+    EXPECT_EQ(grid->GetStoreButton()->GetLabelText(), QStringLiteral("Store"));
+    EXPECT_EQ(grid->GetStoreButton()->size(), QSize(At(80), At(35)));
+    EXPECT_EQ(grid->GetGridLayout()->contentsMargins(), QMargins(At(9), At(9), At(9), At(9)));
+    EXPECT_EQ(grid->GetGridLayout()->spacing(), At(10));
+    EXPECT_EQ(grid->minimumSizeHint(), QSize(90, 45));
+    auto* panel = qobject_cast<cStyledPanel*>(grid->GetGridLayout()->parentWidget());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetBaseStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+}
+
+// The keyboard each editor asks for: its three action buttons, character
+// set 3 and at most 8 characters; the editor's own layout.
+TEST_P(NameEditing, TheKeyboardsActionButtons)
+{
+    struct sButton
+    {
+        const char* mText;
+        int mResult;
+        int mWidth;
+        const char* mStyle;
+    };
+    const sButton apply{"Apply", 0, 80, "MOMENTARY_GREEN"};
+    const sButton cancel{"Cancel", 2, 80, "MOMENTARY_RED"};
+    const sButton none{"", 2, 0, "MOMENTARY_DEFAULT"};
+    const struct
+    {
+        bool mCancel;
+        sButton mButtons[3];
+    } editors[] = {{false, {apply, none, none}}, {true, {apply, cancel, none}}};
+    for (const auto& e : editors)
+    {
+        SCOPED_TRACE(e.mCancel);
+        sNameEditorServices services = mServices.GetNameEditorServices();
+        sNameKeyboardSettings asked;
+        const cNameKeyboard::tMaker maker = services.mKeyboard;
+        services.mKeyboard = [&](const sNameKeyboardSettings& settings, QWidget* parent) {
+            asked = settings;
+            return cNameKeyboard::Make(maker, settings, parent);
+        };
+        cNameEditWidget editor(eChannelQuickName, e.mCancel, services, nullptr);
+        for (int i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(asked.mButtons[size_t(i)].mText, QString::fromLatin1(e.mButtons[i].mText));
+            EXPECT_EQ(int(asked.mButtons[size_t(i)].mResult), e.mButtons[i].mResult);
+            EXPECT_EQ(asked.mButtons[size_t(i)].mWidth, e.mButtons[i].mWidth);
+            EXPECT_EQ(asked.mButtons[size_t(i)].mStyle, QString::fromLatin1(e.mButtons[i].mStyle));
+        }
+        EXPECT_EQ(asked.mCharacterSet, 3);
+        EXPECT_EQ(asked.mMaxLength, 8);
+        ASSERT_NE(editor.layout(), nullptr);
+        EXPECT_EQ(editor.layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+        EXPECT_EQ(editor.layout()->spacing(), 5);
+        EXPECT_EQ(editor.layout()->indexOf(editor.GetKeyboard()), 0);
+        EXPECT_EQ(editor.layout()->indexOf(editor.GetQuickNameWidget()), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameEditing, ::testing::Values(1.0, 1.5));

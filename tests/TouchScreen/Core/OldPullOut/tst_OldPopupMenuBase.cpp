@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -346,4 +347,89 @@ TEST_F(OldPopupMenuBase, ABlockingMenuDraggedOutDimsItsLayerByTheOpenFraction)
     ASSERT_GT(fraction, 0.0f);
     ASSERT_LT(fraction, 1.0f);
     EXPECT_FLOAT_EQ(mParent->property("Alpha").toFloat(), fraction * 170.0f);
+}
+
+// Each side's geometry in a 1024 x 768 parent with a 600 x 200 menu: without
+// a tab, and with one (tw x th: the size of the tab's picture).
+TEST_F(OldPopupMenuBase, TheGeometryOfEachSide)
+{
+    using S = cOldPopupMenuBase;
+    const int PW = 1024, PH = 768, W = 600, H = 200;
+    const struct
+    {
+        S::PulloutSide mSide;
+        QRect mFrame;
+        QPoint mClosed, mOpen;
+    } plain[] = {
+        {S::North, QRect((PW - W) / 2, 0, W, PH), QPoint(0, -H), QPoint(0, 0)},
+        {S::South, QRect((PW - W) / 2, 0, W, PH), QPoint(0, PH), QPoint(0, PH - H)},
+        {S::East, QRect(0, (PH - H) / 2, PW, H), QPoint(PW, 0), QPoint(PW - W, 0)},
+        {S::West, QRect(0, (PH - H) / 2, PW, H), QPoint(-W, 0), QPoint(0, 0)},
+    };
+    for (const auto& p : plain)
+    {
+        SCOPED_TRACE(int(p.mSide));
+        Make(p.mSide, false);
+        EXPECT_EQ(mPopup->geometry(), p.mFrame);
+        EXPECT_EQ(mPopup->GetClosedPosition(), p.mClosed);
+        EXPECT_EQ(mPopup->GetOpenPosition(), p.mOpen);
+        delete mPopup;
+    }
+    for (auto side : {S::North, S::South, S::East, S::West})
+    {
+        SCOPED_TRACE(int(side));
+        Make(side, true);
+        ASSERT_NE(mPopup->GetTab(), nullptr);
+        ASSERT_NE(mPopup->GetHandle(), nullptr);
+        const int tw = mPopup->GetTab()->width(), th = mPopup->GetTab()->height();
+        ASSERT_GT(tw, 0);
+        ASSERT_GT(th, 0);
+        const int w = std::max(W, tw), h = std::max(H, th);
+        QRect frame, slider;
+        QPoint open, menu, tab, handle;
+        switch (side)
+        {
+        case S::North:
+            frame = QRect((PW - w) / 2, 0, w, PH);
+            slider = QRect(0, -H, w, H + th);
+            open = QPoint(0, 0);
+            menu = QPoint(0, 0);
+            tab = QPoint((w - tw) / 2, H);
+            handle = QPoint((PW - w) / 2 + (w - tw) / 2, 0);
+            break;
+        case S::South:
+            frame = QRect((PW - w) / 2, 0, w, PH);
+            slider = QRect(0, PH - th, w, th + H);
+            open = QPoint(0, PH - th - H);
+            menu = QPoint(0, th);
+            tab = QPoint((w - tw) / 2, 0);
+            handle = QPoint((PW - w) / 2 + (w - tw) / 2, PH - th);
+            break;
+        case S::East:
+            frame = QRect(0, (PH - h) / 2, PW, h);
+            slider = QRect(PW - tw, 0, tw + W, h);
+            open = QPoint(PW - tw - W, 0);
+            menu = QPoint(tw, 0);
+            tab = QPoint(0, (h - th) / 2);
+            handle = QPoint(PW - tw, (PH - h) / 2 + (h - th) / 2);
+            break;
+        default:
+            frame = QRect(0, (PH - h) / 2, PW, h);
+            slider = QRect(-W, 0, W + tw, h);
+            open = QPoint(0, 0);
+            menu = QPoint(0, 0);
+            tab = QPoint(W, (h - th) / 2);
+            handle = QPoint(0, (PH - h) / 2 + (h - th) / 2);
+            break;
+        }
+        EXPECT_EQ(mPopup->geometry(), frame);
+        EXPECT_EQ(mPopup->GetSlider()->geometry(), slider);
+        EXPECT_EQ(mPopup->GetClosedPosition(), slider.topLeft());
+        EXPECT_EQ(mPopup->GetOpenPosition(), open);
+        EXPECT_EQ(mPopup->GetMenu()->pos(), menu);
+        EXPECT_EQ(mPopup->GetTab()->pos(), tab);
+        EXPECT_EQ(mPopup->GetHandle()->pos(), handle);
+        EXPECT_EQ(mPopup->GetHandle()->size(), QSize(tw, th));
+        delete mPopup;
+    }
 }

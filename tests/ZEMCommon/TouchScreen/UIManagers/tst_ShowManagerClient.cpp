@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cRouterFixture.h"
@@ -293,4 +294,93 @@ TEST_F(ShowManagerClientTest, RequestMethodNumbers)
         EXPECT_EQ(sShowKey::GetShowKeyFromMessage(sent[0]).mName, QString::fromLatin1(request.second)) << request.first;
     }
     EXPECT_EQ(mFileManager->ReceivedWith(262).size(), 1u);
+}
+
+// The show file manager's answers and linked parameters by their method
+// numbers, each with the signal it gives and the value it carries; and the
+// links that bring the parameters, one way and not synchronised.
+TEST_F(ShowManagerClientTest, AnswerAndParameterMethodNumbers)
+{
+    std::vector<std::string> heard;
+    QObject listening;
+    cShowManagerClient* client = mClient.get();
+    const auto hear = [&](const char* what, int value) {
+        heard.push_back(what + std::string(" ") + std::to_string(value));
+    };
+    QObject::connect(client, &cShowManagerClient::ShowsChanged, &listening,
+                     [&](eShowLocation l) { hear("changed", l); });
+    QObject::connect(client, &cShowManagerClient::ShowArchived, &listening,
+                     [&](eShowArchiveCompleteResult r) { hear("archived", r); });
+    QObject::connect(client, &cShowManagerClient::ShowRecalled, &listening,
+                     [&](const QString& name) { heard.push_back("recalled " + name.toStdString()); });
+    QObject::connect(client, &cShowManagerClient::ShowRecallComplete, &listening,
+                     [&](eShowRecallCompleteResult r) { hear("recall complete", r); });
+    QObject::connect(client, &cShowManagerClient::ShowArchiveResultRecieved, &listening,
+                     [&](eShowArchiveRequestResult r) { hear("archive result", r); });
+    QObject::connect(client, &cShowManagerClient::ShowRecallResultRecieved, &listening,
+                     [&](eShowRecallRequestResult r) { hear("recall result", r); });
+    QObject::connect(client, &cShowManagerClient::ShowDeleteResultRecieved, &listening,
+                     [&](eShowDeleteResult r) { hear("delete result", r); });
+    QObject::connect(client, &cShowManagerClient::ShowRenameResultRecieved, &listening,
+                     [&](eShowReNameResult r) { hear("rename result", r); });
+    QObject::connect(client, &cShowManagerClient::ShowCopyResultRecieved, &listening,
+                     [&](eShowCopyResult r) { hear("copy result", r); });
+    QObject::connect(client, &cShowManagerClient::QueryShowSpaceResponseReceived, &listening,
+                     [&](bool enough) { hear("space", enough); });
+    QObject::connect(client, &cShowManagerClient::ArchiveProgressUpdated, &listening,
+                     [&](UBYTE p) { hear("archive progress", p); });
+    QObject::connect(client, &cShowManagerClient::RestoreProgressUpdated, &listening,
+                     [&](UBYTE p) { hear("restore progress", p); });
+
+    struct sAnswer
+    {
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        std::vector<std::string> mHeard;
+    };
+    const sAnswer answers[] = {
+        {263, {3}, {"archive result 3"}},
+        {265, {2}, {"recall result 2"}},
+        {266, {1}, {"delete result 1"}},
+        {267, {4}, {"rename result 4"}},
+        {268, {2}, {"copy result 2"}},
+        {269, {1}, {"space 1"}},
+        {269, {0}, {"space 0"}},
+        {4096, {2}, {"changed 2"}},
+        {4099, {1}, {"archived 1"}},
+        {4100, {1, 'S', 'h', 'o', 'w', '1', 0}, {"recalled Show1", "recall complete 1"}},
+        {4103, {40}, {"archive progress 40"}},
+        {4104, {60}, {"restore progress 60"}},
+    };
+    for (const sAnswer& answer : answers)
+    {
+        heard.clear();
+        Send(answer.mMethod, answer.mPayload);
+        EXPECT_EQ(heard, answer.mHeard) << answer.mMethod;
+    }
+    // 4097 adds and 4098 removes a show of the key's location.
+    heard.clear();
+    Announce(4097, Key("Added", eShowLocationUSB));
+    EXPECT_EQ(Names(*mClient->GetShowsList(eShowLocationUSB)), QStringList{QStringLiteral("Added")});
+    Announce(4098, Key("Added", eShowLocationUSB));
+    EXPECT_TRUE(mClient->GetShowsList(eShowLocationUSB)->isEmpty());
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed 2", "changed 2"}));
+
+    mClient.reset();
+    cLinkCommandRecorder links;
+    mClient = std::make_unique<cShowManagerClient>("far/");
+    std::vector<std::string> toTheFileManager;
+    for (const std::string& line : links.Lines())
+        if (line.rfind("far/Show File Manager ", 0) == 0)
+            toTheFileManager.push_back(line);
+    const std::vector<std::string> expected = {
+        "far/Show File Manager 0x1000 -> Show Manager Client 0x1000 sync 0 remove 0 bidirectional 0",
+        "far/Show File Manager 0x1001 -> Show Manager Client 0x1001 sync 0 remove 0 bidirectional 0",
+        "far/Show File Manager 0x1002 -> Show Manager Client 0x1002 sync 0 remove 0 bidirectional 0",
+        "far/Show File Manager 0x1003 -> Show Manager Client 0x1003 sync 0 remove 0 bidirectional 0",
+        "far/Show File Manager 0x1004 -> Show Manager Client 0x1004 sync 0 remove 0 bidirectional 0",
+        "far/Show File Manager 0x1007 -> Show Manager Client 0x1007 sync 0 remove 0 bidirectional 0",
+        "far/Show File Manager 0x1008 -> Show Manager Client 0x1008 sync 0 remove 0 bidirectional 0",
+    };
+    EXPECT_EQ(toTheFileManager, expected);
 }

@@ -3,6 +3,7 @@
 #include "Common/Qt/cSettingsDefaults.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetworkLayer.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -393,4 +394,59 @@ TEST_F(UIUserProfileManagerTest, TheSurfaceLoggingOutAfterALoginAsksForTheLoginF
     SendUserID(cUIUserProfileManager::cNoUser);
     EXPECT_EQ(loggedOut.count(), 1);
     EXPECT_TRUE(mManager->CurrentUserNeedsLogin());
+}
+
+// The parameters by their method numbers and the links that carry them, in
+// link order: the surface's current and previous user, the unit's ten
+// profiles, the surface's refused control.
+TEST_F(UIUserProfileManagerTest, ParameterMethodsAndTheirLinks)
+{
+    cLinkCommandRecorder links;
+    Build("rack/", "desk/");
+    std::vector<std::string> expected = {
+        "desk/Surface User Identification 0x1000 -> UI User Profile Manager 0x1000 sync 1 remove 0 bidirectional 1",
+        "desk/Surface User Identification 0x1001 -> UI User Profile Manager 0x1001 sync 1 remove 0 bidirectional 0",
+    };
+    const char* profileLinks[] = {
+        "rack/User Profile Manager 0x1000 -> UI User Profile Manager 0x1002",
+        "rack/User Profile Manager 0x1001 -> UI User Profile Manager 0x1003",
+        "rack/User Profile Manager 0x1002 -> UI User Profile Manager 0x1004",
+        "rack/User Profile Manager 0x1003 -> UI User Profile Manager 0x1005",
+        "rack/User Profile Manager 0x1004 -> UI User Profile Manager 0x1006",
+        "rack/User Profile Manager 0x1005 -> UI User Profile Manager 0x1007",
+        "rack/User Profile Manager 0x1006 -> UI User Profile Manager 0x1008",
+        "rack/User Profile Manager 0x1007 -> UI User Profile Manager 0x1009",
+        "rack/User Profile Manager 0x1008 -> UI User Profile Manager 0x100A",
+        "rack/User Profile Manager 0x1009 -> UI User Profile Manager 0x100B",
+    };
+    for (const char* link : profileLinks)
+        expected.push_back(std::string(link) + " sync 1 remove 0 bidirectional 1");
+    expected.push_back(
+        "desk/Surface User Identification 0x100D -> UI User Profile Manager 0x100C sync 0 remove 0 bidirectional 0");
+    EXPECT_EQ(links.Lines(), expected);
+
+    // What arrives on each method.
+    QSignalSpy current(mManager, &cUIUserProfileManager::CurrentUserChanged);
+    QSignalSpy profile(mManager, &cUIUserProfileManager::UserProfileChanged);
+    QSignalSpy blocked(mManager, &cUIUserProfileManager::SurfacePermissionBlockedSignal);
+    for (UWORD user : {0, 5, 9})
+    {
+        cKVNetMessage message;
+        cUserProfile::PackKVNetMessage(Profile(true, "pw", 7), message);
+        Post(mManager->GetHandle(), UWORD(4098 + user), message.Data(), message.mLength);
+        Pump();
+        ASSERT_FALSE(profile.isEmpty());
+        EXPECT_EQ(profile.takeLast()[0].value<UWORD>(), user) << "4098 + user: that user's profile";
+        EXPECT_EQ(mManager->GetUserProfile(user).mLoginScene, 7);
+    }
+    EXPECT_FALSE(mManager->LoginWillCauseSceneRecall(5));
+    SendWord(4097, 4);
+    EXPECT_TRUE(mManager->LoginWillCauseSceneRecall(5)) << "4097: the previous user";
+    EXPECT_FALSE(mManager->LoginWillCauseSceneRecall(4));
+    SendWord(4096, 2);
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current[0][0].value<UWORD>(), 2) << "4096: the current user";
+    Post(mManager->GetHandle(), 4108);
+    Pump();
+    EXPECT_EQ(blocked.count(), 1) << "4108: a refused control";
 }

@@ -265,3 +265,63 @@ TEST_F(IPCtlrUIManagerTest, TheParameterRangesOfEachModel)
         EXPECT_TRUE(has(lines, 4105, 4097));
     }
 }
+
+namespace
+{
+struct sIPCtlrLinkRange
+{
+    int mOwnIn, mOwnOut, mController, mCount;
+};
+
+// The links to one controller's manager in the order they are queued: every
+// setting out, the number of layers and the mix channel both ways, every
+// setting in.
+std::vector<std::string> IPCtlrLinkList(const std::string& controller, const sIPCtlrLinkRange (&ranges)[3], int remove)
+{
+    const std::string own = "IPCtlr UI DedodUri Manager";
+    const std::string flags = " remove " + std::to_string(remove);
+    const auto hex = [](int method) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%X", method);
+        return std::string(text);
+    };
+    std::vector<std::string> lines;
+    for (const sIPCtlrLinkRange& range : ranges)
+        for (int n = 0; n < range.mCount; ++n)
+            lines.push_back(own + " " + hex(range.mOwnOut + n) + " -> " + controller + " " +
+                            hex(range.mController + n) + " sync 0" + flags + " bidirectional 0");
+    lines.push_back(controller + " 0x1008 -> " + own + " 0x1000 sync 1" + flags + " bidirectional 1");
+    lines.push_back(controller + " 0x1009 -> " + own + " 0x1001 sync 1" + flags + " bidirectional 1");
+    for (const sIPCtlrLinkRange& range : ranges)
+        for (int n = 0; n < range.mCount; ++n)
+            lines.push_back(controller + " " + hex(range.mController + n) + " -> " + own + " " + hex(range.mOwnIn + n) +
+                            " sync 1" + flags + " bidirectional 0");
+    return lines;
+}
+} // namespace
+
+// The whole link list of each model, in order, and its removal when another
+// controller is selected.
+TEST_F(IPCtlrUIManagerTest, TheLinkListOfEachModel)
+{
+    const sIPCtlrLinkRange lumbra[3] = {
+        {4098, 4212, 4145, 6 * 19}, {4326, 4440, 4259, 6 * 19}, {4554, 4626, 4403, 6 * 12}};
+    const sIPCtlrLinkRange fennix[3] = {
+        {4098, 4236, 4153, 6 * 23}, {4374, 4512, 4291, 6 * 23}, {4650, 4698, 4445, 6 * 8}};
+    cLinkCommandRecorder links;
+    MakeUIManager();
+    Tick();
+    ASSERT_TRUE(mUI->IsLinked());
+    EXPECT_EQ(links.Lines(), IPCtlrLinkList("DedodUri Lumbra Manager 01", lumbra, 0));
+
+    links.Clear();
+    mUI->SelectedSlotChanged(eIPControllerFennix, 4);
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        return mUI->IsLinked() && mUI->GetCurrentType() == eIPControllerFennix;
+    }));
+    std::vector<std::string> expected = IPCtlrLinkList("DedodUri Lumbra Manager 01", lumbra, 1);
+    const std::vector<std::string> fennixLinks = IPCtlrLinkList("DedodUri Fennix Manager 05", fennix, 0);
+    expected.insert(expected.end(), fennixLinks.begin(), fennixLinks.end());
+    EXPECT_EQ(links.Lines(), expected);
+}

@@ -145,6 +145,42 @@ TEST_F(NetworkSettings, SurfaceSettingsNoSurfaceNamesAndDefaults)
     EXPECT_EQ(surface.GetDefaultGateway(), QStringLiteral("192.168.1.254"));
 }
 
+// Each unit's default settings, read from each unit's manager.
+TEST_F(NetworkSettings, EachUnitsDefaultsAndNoRemoteConnection)
+{
+    const cUINetworkSettingsManager tarvex(mTarvex.get(), true, nullptr, &mUnits);
+    const cUINetworkSettingsManager surface(mSurface.get(), false, nullptr, &mUnits);
+    struct sDefaults
+    {
+        const cUINetworkSettingsManager* mManager;
+        const char* mIP;
+        const char* mMask;
+        const char* mGateway;
+    };
+    const sDefaults rows[] = {
+        {&tarvex, "192.168.1.70", "255.255.255.0", "192.168.1.254"},
+        {&surface, "192.168.1.71", "255.255.255.0", "192.168.1.254"},
+    };
+    for (const sDefaults& row : rows)
+    {
+        SCOPED_TRACE(row.mIP);
+        EXPECT_FALSE(row.mManager->GetDefaultDHCP());
+        EXPECT_EQ(row.mManager->GetDefaultIPAddress(), QString::fromLatin1(row.mIP));
+        EXPECT_EQ(row.mManager->GetDefaultSubnetMask(), QString::fromLatin1(row.mMask));
+        EXPECT_EQ(row.mManager->GetDefaultGateway(), QString::fromLatin1(row.mGateway));
+    }
+    // Without the remote connection the Tarvex's settings still go out and
+    // are announced, after the error trace.
+    cUINetworkSettingsManager alone(mTarvex.get(), true, nullptr, nullptr);
+    QSignalSpy changed(&alone, &cUINetworkSettingsManager::IPAddressChanged);
+    cTraceCapture trace;
+    alone.SetNetworkSettings(false, QStringLiteral("192.168.1.80"), QStringLiteral("255.255.255.0"),
+                             QStringLiteral("192.168.1.254"));
+    EXPECT_TRUE(trace.Contains("Unable to obtain remote connection manager"));
+    EXPECT_EQ(alone.GetIPAddress(), QStringLiteral("192.168.1.80"));
+    EXPECT_EQ(changed.count(), 1);
+}
+
 class FirmwareVersions : public ::testing::Test
 {
 protected:

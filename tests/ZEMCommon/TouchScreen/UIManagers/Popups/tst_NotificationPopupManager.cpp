@@ -427,6 +427,58 @@ TEST_F(NotificationPopupManagerTest, PrioritiesOnTheScreen)
 
 namespace NotificationPopupManagerTests
 {
+// Each priority's slot and layer, and the timed popups' slot and layer. A
+// marker put on every layer after the popups lies last on its layer, so a
+// popup on layer L sits between the markers of layers L - 1 and L.
+TEST_F(NotificationPopupManagerTest, SlotsAndLayers)
+{
+    Make();
+    mManager->NewTimedPopup("Scene stored", 60000, 0);
+    std::vector<std::unique_ptr<QWidget>> markers;
+    for (int layer = 5; layer <= 11; ++layer)
+    {
+        markers.emplace_back(new QWidget(mScreen.get()));
+        mLayout->AddToLayer({markers.back().get(), QRect(0, 0, 1, 1), static_cast<eUILayer>(layer), false});
+    }
+    const auto indexOf = [&](QWidget* widget) {
+        for (int i = 0; i < mLayout->count(); ++i)
+            if (mLayout->itemAt(i)->widget() == widget)
+                return i;
+        return -1;
+    };
+    const auto marker = [&](int layer) { return indexOf(markers[size_t(layer - 5)].get()); };
+    struct sSlot
+    {
+        const char* mName;
+        cNotificationPopupWidget* mPopup;
+        int mPosition;
+        int mLayer;
+    };
+    const sSlot places[] = {
+        {"low", Popup(cLow), 0, 6},
+        {"cached", Popup(cCached), 1, 7},
+        {"high", Popup(cHigh), 2, 8},
+        {"momentary", Popup(cMomentary), 1, 9},
+        {"timed", mManager->GetTimedPopups().value(0), 1, 10},
+    };
+    for (const sSlot& slot : places)
+    {
+        SCOPED_TRACE(slot.mName);
+        ASSERT_NE(slot.mPopup, nullptr);
+        const int index = indexOf(slot.mPopup);
+        EXPECT_GT(index, marker(slot.mLayer - 1));
+        EXPECT_LT(index, marker(slot.mLayer));
+        const cNotificationPopupWidget placed(
+            static_cast<cNotificationPopupWidget::eNotificationPosition>(slot.mPosition), 0);
+        EXPECT_EQ(slot.mPopup->GetVisiblePos(), placed.GetVisiblePos());
+    }
+    for (auto& widget : markers)
+        mLayout->RemoveFromLayer(widget.get());
+}
+}
+
+namespace NotificationPopupManagerTests
+{
 // The screen (and with it the popups on its layout) may go first.
 TEST_F(NotificationPopupManagerTest, DestroyedAfterItsScreen)
 {

@@ -31,8 +31,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SceneImportClientTest
@@ -275,4 +277,57 @@ TEST_F(SceneImportClient, ASeekThatFindsNothing_LeavesTheClientUnfound_AndNothin
     EXPECT_TRUE(capture.Contains("no import manager found, scene not imported"));
     EXPECT_TRUE(capture.Contains("no import manager found, show not loaded"));
     EXPECT_TRUE(SentToManager().empty());
+}
+
+// The messages from the import manager by their method numbers: the two
+// results and the header of scene i on 0x1005 + i; and every link, in order.
+TEST_F(SceneImportClient, MethodsFromTheImportManager_AndTheWholeLinkList)
+{
+    cLinkCommandRecorder links;
+    MakeClient();
+    std::vector<std::string> lines;
+    for (const std::string& line : links.Lines())
+        if (line.find("Scene Import Manager Client") != std::string::npos)
+            lines.push_back(line);
+    std::vector<std::string> expected;
+    const auto link = [](int method) {
+        char text[120];
+        std::snprintf(text, sizeof text,
+                      "Scene Import Manager 0x%X -> Scene Import Manager Client 0x%X sync 0 remove 0 bidirectional 0",
+                      method, method);
+        return std::string(text);
+    };
+    expected.push_back(link(0x1001));
+    expected.push_back(link(0x1004));
+    for (int method = 0x1005; method <= 0x11F8; ++method)
+        expected.push_back(link(method));
+    EXPECT_EQ(lines, expected);
+
+    QSignalSpy loaded(mClient.get(), &cSceneImportManagerClient::LoadShowResultReceived);
+    QSignalSpy imported(mClient.get(), &cSceneImportManagerClient::ImportSceneResultReceived);
+    const UBYTE two = 2;
+    Post(mClient->GetHandle(), 0x1001, &two, 1);
+    Settle();
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(int(loaded.at(0).at(0).value<eLoadShowResult>()), 2);
+    EXPECT_EQ(imported.count(), 0);
+    Post(mClient->GetHandle(), 0x1004, &two, 1);
+    Settle();
+    ASSERT_EQ(imported.count(), 1);
+    EXPECT_EQ(int(imported.at(0).at(0).value<eImportSceneResult>()), 2);
+    EXPECT_EQ(loaded.count(), 1);
+
+    const std::pair<UWORD, int> headers[] = {{0x1005, 0}, {0x1006, 1}, {0x10FF, 250}, {0x11F8, 499}};
+    for (const auto& [method, scene] : headers)
+    {
+        cSceneHeader header;
+        header.SetName(("S" + std::to_string(scene)).c_str());
+        cKVNetMessage message;
+        header.CreateKVNetMessage(message);
+        Post(mClient->GetHandle(), method, message.Data(), message.mLength);
+        Settle();
+        EXPECT_STREQ(mClient->GetSceneHeader(UWORD(scene)).mName, ("S" + std::to_string(scene)).c_str()) << method;
+    }
+    EXPECT_STREQ(mClient->GetSceneHeader(249).mName, "");
+    EXPECT_STREQ(mClient->GetSceneHeader(251).mName, "");
 }
