@@ -151,6 +151,23 @@ TEST_F(SmallWidgets, Slider_JumpsToThePressedPosition)
     }
 }
 
+// The desk slider's own look: one style sheet, set on construction.
+TEST_F(SmallWidgets, Slider_StyleSheet)
+{
+    const QString designed = QStringLiteral(
+        "QSlider::groove:horizontal {background-color: rgb(110, 110, 110);height: 18px;border-radius: 9px; }"
+        "QSlider::groove:horizontal:disabled {background-color: rgba(50, 50, 50, 150);height: 18px;border-radius: "
+        "9px; }"
+        "QSlider::handle:horizontal {background-color: rgb(236, 236, 236);width: 18px;border-width: 5px;border-color: "
+        "rgb(30, 30, 30);border-radius: 9px; }"
+        "QSlider::handle:horizontal:disabled {background-color: rgba(236, 236, 236, 100);width: 18px;border-radius: "
+        "9px; }"
+        "QSlider::sub-page {background-color: rgb(57, 101, 150);border-radius: 9px; }"
+        "QSlider::sub-page:disabled {background-color: rgba(0, 0, 0, 0);border-radius: 9px; }");
+    cZEMSlider slider(nullptr);
+    EXPECT_EQ(slider.styleSheet(), designed);
+}
+
 // A title bar with a flat background, counting the pixmaps it is asked for.
 class cStandInToolbar : public cToolbarWidget
 {
