@@ -15,6 +15,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,15 @@ protected:
         mConfiguration.mInput = input;
         mPoints->NewInputConfiguration();
         mChannels->NewInputConfiguration();
+    }
+    // The model on a mixer configuration, with input pair 1 stereo.
+    void BuildWithTheFirstPairStereo(const sMixerConfigurationSettings& mixer)
+    {
+        mConfiguration.mMixer = mixer;
+        sInputConfigurationSettings pair1;
+        pair1.mPairIsStereo[0] = 1;
+        mConfiguration.mInput = pair1;
+        Build();
     }
     cChannel* Input(int n) const { return mChannels->GetAllInputChannels()[n]; }
     cChannel* Mix(int n) const { return mChannels->GetAllMixOutputChannels()[n]; }
@@ -362,11 +372,7 @@ TEST_F(ChannelManagerTest, ChannelsClaimTheirStripsPoints)
 
 TEST_F(ChannelManagerTest, LooksChannelsUpByKeyTypeAndVisibility)
 {
-    mConfiguration.mMixer = Mixer({2, 0, 2, 1, 8, 0, 1, 1, 0, 0, 0});
-    sInputConfigurationSettings pair1;
-    pair1.mPairIsStereo[0] = 1;
-    mConfiguration.mInput = pair1;
-    Build();
+    BuildWithTheFirstPairStereo(Mixer({2, 0, 2, 1, 8, 0, 1, 1, 0, 0, 0}));
     EXPECT_EQ(mChannels->GetChannel(eChannelStripDCA, 26), mChannels->GetMuteGroupChannels()[2]);
     EXPECT_EQ(mChannels->GetChannel(eChannelStripFXReturn, 5), mChannels->GetAllFXReturnChannels()[10]);
     EXPECT_EQ(mChannels->GetChannel(eChannelStripStereoIEM, 7), mChannels->GetMonitorChannels()[1]);
@@ -651,4 +657,131 @@ TEST_F(ChannelManagerTest, TypeTextsOfEveryStripType)
         EXPECT_EQ(channel->GetChannelTypeShortName(), QString(row.mShort));
         EXPECT_EQ(channel->GetReallyShortChannelTypeName(), QString(row.mReallyShort));
     }
+}
+
+// What each kind of channel has, and the strip key each kind takes.
+TEST_F(ChannelManagerTest, ProcessingByKindAndTheKindsStripKeys)
+{
+    BuildWithTheFirstPairStereo(Mixer({2, 0, 2, 0, 0, 0, 1, 1, 0, 0, 0}));
+    cChannel* fxSend = nullptr;
+    for (cChannel* channel : mChannels->GetAllFXSendChannels())
+        if (channel->IsValid() && fxSend == nullptr)
+            fxSend = channel;
+    ASSERT_NE(fxSend, nullptr);
+    struct sKind
+    {
+        const char* mKind;
+        cChannel* mChannel;
+        // gate/HPF/LPF/preamp model, stereo image, PEQ/comp, GEQ, FX unit PEQ,
+        // inserts/insert A/delays, insert B, isFX
+        bool mGate, mStereoImage, mPEQ, mGEQ, mFXUnitPEQ, mInserts, mInsertB, mFX;
+    };
+    const sKind kinds[] = {
+        {"mono input", Input(2), true, false, true, false, false, true, true, false},
+        {"stereo input", Input(0), true, true, true, false, false, true, true, false},
+        {"mix", Mix(0), false, false, true, true, false, true, false, false},
+        {"FX send", fxSend, false, false, false, false, false, false, false, true},
+        {"FX return", mChannels->GetAllFXReturnChannels()[0], false, false, false, false, true, false, false, true},
+        {"DCA", mChannels->GetDCAChannels()[0], false, false, false, false, false, false, false, false},
+        {"monitor", mChannels->GetMonitorChannels()[0], false, false, false, false, false, false, false, false},
+        {"MIDI", mChannels->GetMIDIStripChannels()[0], false, false, false, false, false, false, false, false},
+        {"mute group", mChannels->GetMuteGroupChannels()[0], false, false, false, false, false, false, false, false},
+    };
+    for (const sKind& k : kinds)
+    {
+        SCOPED_TRACE(k.mKind);
+        const cChannel* c = k.mChannel;
+        EXPECT_EQ(c->HasGate(), k.mGate);
+        EXPECT_EQ(c->HasHPF(), k.mGate);
+        EXPECT_EQ(c->HasLPF(), k.mGate);
+        EXPECT_EQ(c->HasPreampModel(), k.mGate);
+        EXPECT_EQ(c->HasStereoImage(), k.mStereoImage);
+        EXPECT_EQ(c->HasPEQ(), k.mPEQ);
+        EXPECT_EQ(c->HasComp(), k.mPEQ);
+        EXPECT_EQ(c->HasGEQ(), k.mGEQ);
+        EXPECT_EQ(c->HasFXUnitPEQ(), k.mFXUnitPEQ);
+        EXPECT_EQ(c->HasInserts(), k.mInserts);
+        EXPECT_EQ(c->HasInserts(cChannel::INSERT_POINT_A), k.mInserts);
+        EXPECT_EQ(c->HasDelays(), k.mInserts);
+        EXPECT_EQ(c->HasInserts(cChannel::INSERT_POINT_B), k.mInsertB);
+        EXPECT_EQ(c->HasChannelTypeGotPreamp(), k.mInserts);
+        EXPECT_EQ(c->isFX(), k.mFX);
+    }
+
+    // The strip key of each kind of channel.
+    struct sKey
+    {
+        cChannel* mChannel;
+        sChannelStripKey mKey;
+    };
+    const sKey keys[] = {
+        {Input(7), sChannelStripKey(eChannelStripInput, 7)},
+        {mChannels->GetAllFXReturnChannels()[5], sChannelStripKey(eChannelStripFXReturn, 2)},
+        {mChannels->GetDCAChannels()[23], sChannelStripKey(eChannelStripDCA, 23)},
+        {mChannels->GetMIDIStripChannels()[31], sChannelStripKey(eChannelStripMIDI, 31)},
+        {mChannels->GetMonitorChannels()[2], sChannelStripKey(eChannelStripStereoIEM, 0)},
+        {mChannels->GetMuteGroupChannels()[7], sChannelStripKey(eChannelStripDCA, 31)},
+    };
+    for (const sKey& k : keys)
+        EXPECT_EQ(k.mChannel->GetChannelStripKey(), k.mKey) << k.mChannel->GetChannelNumber();
+}
+
+// The properties the screens read, by name, with their notify signals.
+TEST_F(ChannelManagerTest, PropertiesReadByTheScreens)
+{
+    Build();
+    struct sProperty
+    {
+        const char* mName;
+        const char* mNotify; // null: constant
+    };
+    const sProperty properties[] = {
+        {"name", "NameChanged"},
+        {"ShortName", "ShortNameChanged"},
+        {"reallyShortName", "reallyShortNameChanged"},
+        {"Stereo", "StereoChanged"},
+        {"LeftHandSide", "LeftHandSideChanged"},
+        {"Colour", "ColourChanged"},
+        {"IsValid", "IsValidChanged"},
+        {"HasGate", nullptr},
+        {"HasComp", nullptr},
+        {"HasPEQ", nullptr},
+        {"HasFXUnitPEQ", nullptr},
+        {"HasLPF", nullptr},
+        {"HasHPF", nullptr},
+        {"HasPreamp", "HasPreampChanged"},
+        {"isInput", nullptr},
+        {"isMixOutput", nullptr},
+        {"isDCA", nullptr},
+        {"isFX", nullptr},
+        {"isFXReturn", nullptr},
+        {"isMonitor", nullptr},
+        {"HasInputAssigned", "HasInputAssignedChanged"},
+        {"HasVirtualInputAssigned", "HasVirtualInputAssignedChanged"},
+        {"ChannelNumber", nullptr},
+        {"isShortFXReturn", "IsShortFXReturnChanged"},
+        {"isShortFXSend", "IsShortFXSendChanged"},
+        {"isVisible", "IsVisibleChanged"},
+        {"isHiddenFX", "isHiddenFXChanged"},
+        {"part", "partChanged"},
+        {"virtualInputActive", "virtualInputActiveChanged"},
+    };
+    const QMetaObject* meta = Input(4)->metaObject();
+    for (const sProperty& p : properties)
+    {
+        const int index = meta->indexOfProperty(p.mName);
+        ASSERT_GE(index, 0) << p.mName;
+        const QMetaProperty property = meta->property(index);
+        EXPECT_EQ(property.isWritable(), std::string(p.mName) == "virtualInputActive") << p.mName;
+        if (p.mNotify)
+            EXPECT_EQ(QByteArray(property.notifySignal().name()), QByteArray(p.mNotify)) << p.mName;
+        else
+            EXPECT_TRUE(property.isConstant()) << p.mName;
+    }
+    EXPECT_EQ(Input(4)->property("ChannelNumber").toInt(), 4);
+    EXPECT_EQ(Input(4)->property("isInput").toBool(), true);
+    EXPECT_EQ(Mix(0)->property("isMixOutput").toBool(), true);
+    EXPECT_EQ(mChannels->GetDCAChannels()[0]->property("isDCA").toBool(), true);
+    EXPECT_EQ(mChannels->GetMonitorChannels()[0]->property("isMonitor").toBool(), true);
+    EXPECT_EQ(mChannels->GetAllFXReturnChannels()[0]->property("isFXReturn").toBool(), true);
 }
