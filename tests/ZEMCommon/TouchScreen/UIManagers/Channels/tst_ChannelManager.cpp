@@ -785,3 +785,178 @@ TEST_F(ChannelManagerTest, PropertiesReadByTheScreens)
     EXPECT_EQ(mChannels->GetMonitorChannels()[0]->property("isMonitor").toBool(), true);
     EXPECT_EQ(mChannels->GetAllFXReturnChannels()[0]->property("isFXReturn").toBool(), true);
 }
+
+// The points each strip type claims, for both halves of a pair, n being the
+// strip's number.
+TEST_F(ChannelManagerTest, EachStripTypeClaimsItsPoints)
+{
+    mConfiguration.mMixer = Mixer({2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1});
+    Build();
+    using tSends = std::vector<std::pair<eAudioSourceType, int>>;
+    using tReceives = std::vector<std::pair<eAudioTargetType, int>>;
+    const auto sendsOf = [](const cChannel* channel) {
+        tSends sends;
+        for (const cAudioSendPoint* point : channel->GetSendPoints())
+            sends.emplace_back(point->GetSource().mSourceType, point->GetSource().mSourceNumber);
+        return sends;
+    };
+    const auto receivesOf = [](const cChannel* channel) {
+        tReceives receives;
+        for (const cAudioReceivePoint* point : channel->GetReceivePoints())
+            receives.emplace_back(point->GetTarget().mTargetType, point->GetTarget().mTargetNumber);
+        return receives;
+    };
+    // The second strip of each type, so that n is not 0.
+    const auto second = [this](eChannelStripType type) {
+        QList<cChannel*> left;
+        for (cChannel* channel : mChannels->GetChannels(type))
+            if (channel->IsLeftHandSide())
+                left.append(channel);
+        return left.size() > 1 ? left[1] : left.value(0);
+    };
+    struct sRow
+    {
+        const char* mStrip;
+        const cChannel* mChannel;
+        tSends mSends;
+        tReceives mReceives;
+    };
+    const cChannel* stereoGroup = second(eChannelStripStereoGroup);
+    const cChannel* stereoAux = second(eChannelStripStereoAux);
+    const cChannel* stereoMatrix = second(eChannelStripStereoMatrix);
+    const cChannel* main = second(eChannelStripMain);
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    const QList<cChannel*> returns = mChannels->GetAllFXReturnChannels();
+    ASSERT_TRUE(stereoGroup && stereoAux && stereoMatrix && main);
+    ASSERT_TRUE(stereoGroup->GetPairedChannel() && stereoAux->GetPairedChannel() && stereoMatrix->GetPairedChannel() &&
+                main->GetPairedChannel());
+    const int group = stereoGroup->GetChannelStripKey().mNumber;
+    const int aux = stereoAux->GetChannelStripKey().mNumber;
+    const int matrix = stereoMatrix->GetChannelStripKey().mNumber;
+    const int m = main->GetChannelStripKey().mNumber;
+    ASSERT_EQ(group, 1);
+    const sRow rows[] = {
+        {"input",
+         Input(9),
+         {{eAudioSourceDirectOutput, 9}, {eAudioSourceInsertSend1, 9}, {eAudioSourceInsertSend2, 9}},
+         {{eAudioTargetInputChannelSource, 9},
+          {eAudioTargetInputVirtualSource, 9},
+          {eAudioTargetInputInsertReturnA, 9},
+          {eAudioTargetInputInsertReturnB, 9}}},
+        {"mono group",
+         second(eChannelStripMonoGroup),
+         {{eAudioSourceMonoGroupOutput, 1}, {eAudioSourceMonoGroupInsertSend, 1}},
+         {{eAudioTargetMonoGroupExternalInput, 1}, {eAudioTargetMonoGroupInsertReturn, 1}}},
+        {"stereo group left",
+         stereoGroup,
+         {{eAudioSourceStereoGroupOutput, 2 * group}, {eAudioSourceStereoGroupInsertSend, 2 * group}},
+         {{eAudioTargetStereoGroupExternalInputL, group}, {eAudioTargetStereoGroupInsertReturnL, group}}},
+        {"stereo group right",
+         stereoGroup->GetPairedChannel(),
+         {{eAudioSourceStereoGroupOutput, 2 * group + 1}, {eAudioSourceStereoGroupInsertSend, 2 * group + 1}},
+         {{eAudioTargetStereoGroupExternalInputR, group}, {eAudioTargetStereoGroupInsertReturnR, group}}},
+        {"mono aux",
+         second(eChannelStripMonoAux),
+         {{eAudioSourceMonoAuxOutput, 1}, {eAudioSourceMonoAuxInsertSend, 1}},
+         {{eAudioTargetMonoAuxExternalInput, 1}, {eAudioTargetMonoAuxInsertReturn, 1}}},
+        {"stereo aux left",
+         stereoAux,
+         {{eAudioSourceStereoAuxOutput, 2 * aux}, {eAudioSourceStereoAuxInsertSend, 2 * aux}},
+         {{eAudioTargetStereoAuxExternalInputL, aux}, {eAudioTargetStereoAuxInsertReturnL, aux}}},
+        {"stereo aux right",
+         stereoAux->GetPairedChannel(),
+         {{eAudioSourceStereoAuxOutput, 2 * aux + 1}, {eAudioSourceStereoAuxInsertSend, 2 * aux + 1}},
+         {{eAudioTargetStereoAuxExternalInputR, aux}, {eAudioTargetStereoAuxInsertReturnR, aux}}},
+        {"mono FX send", second(eChannelStripMonoFXSend), {{eAudioSourceFXSend, 1}}, {}},
+        // Stereo FX sends follow the two mono ones in the unit numbering.
+        {"stereo FX send left", second(eChannelStripStereoFXSend), {{eAudioSourceFXSend, 2 + 1}}, {}},
+        {"stereo FX send right", second(eChannelStripStereoFXSend)->GetPairedChannel(), {}, {}},
+        {"main left",
+         main,
+         {{eAudioSourceMainOutput, m}, {eAudioSourceMainInsertSend, m}},
+         {{eAudioTargetMainExternalInput, m}, {eAudioTargetMainInsertReturn, m}}},
+        {"main right",
+         main->GetPairedChannel(),
+         {{eAudioSourceMainOutput, m + 1}, {eAudioSourceMainInsertSend, m + 1}},
+         {{eAudioTargetMainExternalInput, m + 1}, {eAudioTargetMainInsertReturn, m + 1}}},
+        {"mono matrix",
+         second(eChannelStripMonoMatrix),
+         {{eAudioSourceMonoMatrixOutput, 1}, {eAudioSourceMonoMatrixInsertSend, 1}},
+         {{eAudioTargetMonoMatrixExternalInput, 1}, {eAudioTargetMonoMatrixInsertReturn, 1}}},
+        {"stereo matrix left",
+         stereoMatrix,
+         {{eAudioSourceStereoMatrixOutput, 2 * matrix}, {eAudioSourceStereoMatrixInsertSend, 2 * matrix}},
+         {{eAudioTargetStereoMatrixExternalInputL, matrix}, {eAudioTargetStereoMatrixInsertReturnL, matrix}}},
+        {"stereo matrix right",
+         stereoMatrix->GetPairedChannel(),
+         {{eAudioSourceStereoMatrixOutput, 2 * matrix + 1}, {eAudioSourceStereoMatrixInsertSend, 2 * matrix + 1}},
+         {{eAudioTargetStereoMatrixExternalInputR, matrix}, {eAudioTargetStereoMatrixInsertReturnR, matrix}}},
+        {"FX return 6", returns[6], {}, {{eAudioTargetFXReturnSource, returns[6]->IsLeftHandSide() ? 6 : 7}}},
+        {"mono wedge", monitors[0], {{eAudioSourceMonoWedgeOutput, 0}}, {}},
+        {"stereo IEM left", monitors[1], {{eAudioSourceStereoIEMOutput, 0}}, {}},
+        {"stereo IEM right", monitors[2], {{eAudioSourceStereoIEMOutput, 1}}, {}},
+        {"DCA", mChannels->GetDCAChannels()[3], {}, {}},
+        {"mute group", mChannels->GetMuteGroupChannels()[3], {}, {}},
+        {"MIDI", mChannels->GetMIDIStripChannels()[3], {}, {}},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mStrip);
+        ASSERT_NE(row.mChannel, nullptr);
+        EXPECT_EQ(sendsOf(row.mChannel), row.mSends);
+        EXPECT_EQ(receivesOf(row.mChannel), row.mReceives);
+    }
+}
+
+// The channel of a key and the channels of a strip type, type by type.
+TEST_F(ChannelManagerTest, ChannelsOfEachStripType)
+{
+    BuildWithTheFirstPairStereo(Mixer({2, 0, 2, 1, 8, 0, 1, 1, 0, 0, 0}));
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    struct sKey
+    {
+        eChannelStripType mType;
+        int mNumber;
+        cChannel* mChannel;
+    };
+    const sKey keys[] = {
+        {eChannelStripInput, 6, Input(6)},
+        {eChannelStripFXReturn, 7, mChannels->GetAllFXReturnChannels()[14]},
+        {eChannelStripDCA, 5, mChannels->GetDCAChannels()[5]},
+        {eChannelStripDCA, 31, mChannels->GetMuteGroupChannels()[7]},
+        {eChannelStripMonoWedge, 0, monitors[0]},
+        {eChannelStripMonoWedge, 9, monitors[0]},
+        {eChannelStripStereoIEM, 0, monitors[1]},
+        {eChannelStripMIDI, 4, mChannels->GetMIDIStripChannels()[4]},
+    };
+    for (const sKey& k : keys)
+        EXPECT_EQ(mChannels->GetChannel(k.mType, UBYTE(k.mNumber)), k.mChannel) << k.mType << ":" << k.mNumber;
+
+    struct sList
+    {
+        eChannelStripType mType;
+        QList<cChannel*> mChannels;
+    };
+    const sList lists[] = {
+        {eChannelStripInput, mChannels->GetVisibleInputChannels()},
+        {eChannelStripFXReturn, mChannels->GetVisibleFXReturnChannels()},
+        {eChannelStripDCA, mChannels->GetDCAChannels()},
+        {eChannelStripMonoWedge, {monitors[0]}},
+        {eChannelStripStereoIEM, {monitors[1], monitors[2]}},
+        {eChannelStripMIDI, mChannels->GetMIDIStripChannels()},
+        {eChannelStripNone, {}},
+    };
+    for (const sList& l : lists)
+        EXPECT_EQ(mChannels->GetChannels(l.mType), l.mChannels) << l.mType;
+    EXPECT_EQ(mChannels->GetChannels(eChannelStripMIDI).size(), 32);
+    EXPECT_EQ(mChannels->GetVisibleMonitorChannels(), (QList<cChannel*>{monitors[0], monitors[1]}));
+
+    // Unknown types: null or empty, each traced with its number.
+    for (int type : {9, 17})
+    {
+        cTraceCapture trace;
+        EXPECT_EQ(mChannels->GetChannel(eChannelStripType(type), 0), nullptr) << type;
+        EXPECT_TRUE(mChannels->GetChannels(eChannelStripType(type)).isEmpty()) << type;
+        EXPECT_EQ(trace.CountPrinted("Asking for unknown channel type - " + std::to_string(type)), 2) << type;
+    }
+}
