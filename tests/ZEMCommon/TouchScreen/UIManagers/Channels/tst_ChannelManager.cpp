@@ -160,6 +160,16 @@ protected:
         mConfiguration.mInput = pair1;
         Build();
     }
+    // The second strip of a type (its left half), so that its number is not
+    // 0; the first when there is only one.
+    cChannel* SecondOf(eChannelStripType type) const
+    {
+        QList<cChannel*> left;
+        for (cChannel* channel : mChannels->GetChannels(type))
+            if (channel->IsLeftHandSide())
+                left.append(channel);
+        return left.size() > 1 ? left[1] : left.value(0);
+    }
     cChannel* Input(int n) const { return mChannels->GetAllInputChannels()[n]; }
     cChannel* Mix(int n) const { return mChannels->GetAllMixOutputChannels()[n]; }
     cAudioSendPoint* Send(eAudioSourceType type, int number) const
@@ -806,14 +816,7 @@ TEST_F(ChannelManagerTest, EachStripTypeClaimsItsPoints)
             receives.emplace_back(point->GetTarget().mTargetType, point->GetTarget().mTargetNumber);
         return receives;
     };
-    // The second strip of each type, so that n is not 0.
-    const auto second = [this](eChannelStripType type) {
-        QList<cChannel*> left;
-        for (cChannel* channel : mChannels->GetChannels(type))
-            if (channel->IsLeftHandSide())
-                left.append(channel);
-        return left.size() > 1 ? left[1] : left.value(0);
-    };
+    const auto second = [this](eChannelStripType type) { return SecondOf(type); };
     struct sRow
     {
         const char* mStrip;
@@ -959,4 +962,74 @@ TEST_F(ChannelManagerTest, ChannelsOfEachStripType)
         EXPECT_TRUE(mChannels->GetChannels(eChannelStripType(type)).isEmpty()) << type;
         EXPECT_EQ(trace.CountPrinted("Asking for unknown channel type - " + std::to_string(type)), 2) << type;
     }
+}
+
+// Which of its points a channel takes as its start and as the send and return
+// of each insert, strip type by strip type; a channel without them is traced
+// and answered with the fall-back points.
+TEST_F(ChannelManagerTest, ChannelStartsAndInsertPointsByStripType)
+{
+    mConfiguration.mMixer = Mixer({2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1});
+    Build();
+    using tPoint = std::pair<int, int>;
+    const auto target = [](const cAudioReceivePoint* point) {
+        return tPoint(point->GetTarget().mTargetType, point->GetTarget().mTargetNumber);
+    };
+    const auto source = [](const cAudioSendPoint* point) {
+        return tPoint(point->GetSource().mSourceType, point->GetSource().mSourceNumber);
+    };
+    struct sRow
+    {
+        const char* mStrip;
+        cChannel* mChannel;
+        tPoint mStart, mSendA, mReturnA;
+    };
+    cChannel* stereoGroup = SecondOf(eChannelStripStereoGroup);
+    cChannel* stereoAux = SecondOf(eChannelStripStereoAux);
+    cChannel* stereoMatrix = SecondOf(eChannelStripStereoMatrix);
+    cChannel* main = SecondOf(eChannelStripMain);
+    ASSERT_TRUE(stereoGroup && stereoAux && stereoMatrix && main);
+    const int g = stereoGroup->GetChannelStripKey().mNumber;
+    const int a = stereoAux->GetChannelStripKey().mNumber;
+    const int x = stereoMatrix->GetChannelStripKey().mNumber;
+    const int m = main->GetChannelStripKey().mNumber;
+    const sRow rows[] = {
+        {"input", Input(9), {8, 9}, {8, 9}, {10, 9}},
+        {"mono group", SecondOf(eChannelStripMonoGroup), {23, 1}, {21, 1}, {13, 1}},
+        {"stereo group left", stereoGroup, {24, g}, {22, 2 * g}, {14, g}},
+        {"stereo group right", stereoGroup->GetPairedChannel(), {25, g}, {22, 2 * g + 1}, {15, g}},
+        {"mono aux", SecondOf(eChannelStripMonoAux), {26, 1}, {23, 1}, {16, 1}},
+        {"stereo aux left", stereoAux, {27, a}, {24, 2 * a}, {17, a}},
+        {"stereo aux right", stereoAux->GetPairedChannel(), {28, a}, {24, 2 * a + 1}, {18, a}},
+        {"main left", main, {29, m}, {25, m}, {19, m}},
+        {"main right", main->GetPairedChannel(), {29, m + 1}, {25, m + 1}, {19, m + 1}},
+        {"mono matrix", SecondOf(eChannelStripMonoMatrix), {30, 1}, {26, 1}, {20, 1}},
+        {"stereo matrix left", stereoMatrix, {31, x}, {27, 2 * x}, {21, x}},
+        {"stereo matrix right", stereoMatrix->GetPairedChannel(), {32, x}, {27, 2 * x + 1}, {22, x}},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mStrip);
+        ASSERT_NE(row.mChannel, nullptr);
+        EXPECT_EQ(target(row.mChannel->GetChannelStart()), row.mStart);
+        EXPECT_EQ(source(row.mChannel->GetInsertSendPoint(cChannel::INSERT_POINT_A)), row.mSendA);
+        EXPECT_EQ(target(row.mChannel->GetInsertReturnPoint(cChannel::INSERT_POINT_A)), row.mReturnA);
+    }
+    // Inputs alone have an insert B, and a virtual start.
+    EXPECT_EQ(source(Input(9)->GetInsertSendPoint(cChannel::INSERT_POINT_B)), tPoint(9, 9));
+    EXPECT_EQ(target(Input(9)->GetInsertReturnPoint(cChannel::INSERT_POINT_B)), tPoint(11, 9));
+    EXPECT_EQ(target(Input(9)->GetChannelVirtualStart()), tPoint(9, 9));
+    cChannel* fxReturn = mChannels->GetAllFXReturnChannels()[6];
+    EXPECT_EQ(target(fxReturn->GetChannelStart()), tPoint(12, 6));
+    EXPECT_EQ(fxReturn->GetChannelVirtualStart(), mPoints->GetInvalidTargetPoint());
+
+    // Without the point: the fall-back points and the traces.
+    cChannel* dca = mChannels->GetDCAChannels()[0];
+    cTraceCapture trace;
+    EXPECT_EQ(dca->GetChannelStart(), mPoints->GetInvalidTargetPoint());
+    EXPECT_TRUE(trace.Contains("no channel start found"));
+    EXPECT_EQ(dca->GetInputSource(), mPoints->GetMutedSourcePoint());
+    cAudioReceivePoint* talkback = Receive(eAudioTargetTalkback, 0);
+    EXPECT_TRUE(dca->CreateSetInsertSendTargetTask(talkback, cChannel::INSERT_POINT_A, true).isEmpty());
+    EXPECT_TRUE(trace.Contains("Insert Send target not set. " + talkback->GetDescription().toStdString()));
 }
