@@ -27,6 +27,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -656,5 +657,30 @@ TEST_F(AudioSendReceivePointManagerTest, TaskKindsAndLookUpTraces)
         cTraceCapture trace;
         EXPECT_TRUE(l.mFellBack()) << l.mTrace;
         EXPECT_TRUE(trace.Contains(l.mTrace)) << l.mTrace;
+    }
+}
+
+// Which sources are the right half of a stereo pair: the stereo kinds by an
+// odd number alone, the input channels' points by their pair's stereo flag;
+// every other kind never.
+TEST_F(AudioSendReceivePointManagerTest, RightHalvesOfStereoSourcesByKind)
+{
+    const std::set<int> byOddNumber = {13, 15, 18, 22, 24, 27, 31, 33};
+    const std::set<int> byConfiguration = {7, 8, 9, 16, 25, 29};
+    for (int kind = 0; kind < cAudioSendReceivePointManager::cNumberOfSourceTypes; ++kind)
+    {
+        const auto type = eAudioSourceType(kind);
+        if (byConfiguration.count(kind) || cAudioSendReceivePointManager::GetNumberOfSendPoints(type) < 2)
+            continue;
+        EXPECT_FALSE(Send(type, 0)->IsStereoRightHandSide()) << "source " << kind;
+        EXPECT_EQ(Send(type, 1)->IsStereoRightHandSide(), byOddNumber.count(kind) == 1) << "source " << kind;
+    }
+    // Input channel points: odd numbers of a stereo pair only.
+    mConfiguration.mInput.mPairIsStereo[2] = 1;
+    for (eAudioSourceType type : {eAudioSourceDirectOutput, eAudioSourceInsertSend1, eAudioSourceInsertSend2})
+    {
+        EXPECT_TRUE(Send(type, 5)->IsStereoRightHandSide()) << int(type);
+        EXPECT_FALSE(Send(type, 4)->IsStereoRightHandSide()) << int(type);
+        EXPECT_FALSE(Send(type, 7)->IsStereoRightHandSide()) << int(type);
     }
 }
