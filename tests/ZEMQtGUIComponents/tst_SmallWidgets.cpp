@@ -1,6 +1,7 @@
 #include "FormTestSupport.h"
 
 #include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "TestSupport/cEventCounter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
@@ -233,6 +234,29 @@ TEST_F(SmallWidgets, Toolbar_DrawsTheSubtitleAfterTheTitleWidth)
     bar.resize(500, 40);
     RenderTransparent(&bar);
     EXPECT_EQ(bar.mCreated, 2);
+}
+
+// The subtitle reads "» " and the subtitle, in the 12-point font, drawn in
+// black unless told otherwise.
+TEST_F(SmallWidgets, Toolbar_SubtitleTextAndDefaultColour)
+{
+    cStandInToolbar bar(nullptr);
+    EXPECT_EQ(bar.GetForegroundColour(), QColor(0, 0, 0, 255));
+    bar.resize(400, 40);
+    bar.SetSubTitle(QStringLiteral("Inputs"));
+    const QImage drawn = RenderTransparent(&bar);
+
+    QImage expected(bar.size(), QImage::Format_ARGB32);
+    expected.fill(QColor(30, 30, 60));
+    {
+        QPainter painter(&expected);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.setFont(cFontManager::Instance()->mScaledFont12.mFont);
+        painter.setPen(QColor(0, 0, 0));
+        const QFontMetrics title(cFontManager::Instance()->mScaledFont20.mFont);
+        painter.drawText(cToolbarWidget::SubTitleOrigin(0, title.ascent(), 40), QString::fromUtf8("\u00BB Inputs"));
+    }
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(SmallWidgets, ActivateWindow_WithoutWidget_OnlyReports)
