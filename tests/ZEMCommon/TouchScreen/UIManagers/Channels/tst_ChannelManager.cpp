@@ -1033,3 +1033,52 @@ TEST_F(ChannelManagerTest, ChannelStartsAndInsertPointsByStripType)
     EXPECT_TRUE(dca->CreateSetInsertSendTargetTask(talkback, cChannel::INSERT_POINT_A, true).isEmpty());
     EXPECT_TRUE(trace.Contains("Insert Send target not set. " + talkback->GetDescription().toStdString()));
 }
+
+// The number text and the two short names, kind by kind: a right half
+// takes its partner's number; mains and monitors go by their type alone.
+TEST_F(ChannelManagerTest, NumberTextsAndShortNamesByKind)
+{
+    BuildWithTheFirstPairStereo(Mixer({2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1}));
+    cChannel* stereoGroup = SecondOf(eChannelStripStereoGroup);
+    cChannel* main = SecondOf(eChannelStripMain);
+    ASSERT_TRUE(stereoGroup && main && stereoGroup->GetPairedChannel() && main->GetPairedChannel());
+    ASSERT_EQ(stereoGroup->GetChannelStripKey().mNumber, 1);
+    ASSERT_EQ(main->GetChannelStripKey().mNumber, 0);
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    struct sRow
+    {
+        const char* mKind;
+        cChannel* mChannel;
+        const char* mNumber;
+        const char* mShort;
+        const char* mReallyShort;
+    };
+    const sRow rows[] = {
+        {"stereo input left", Input(0), "1/2", "StIp1/2", "SIp1"},
+        {"stereo input right", Input(1), "1/2", "StIp1/2", "SIp1"},
+        {"mono input", Input(4), "5", "Ip5", "Ip5"},
+        {"mono group", SecondOf(eChannelStripMonoGroup), "2", "Grp2", "Grp2"},
+        {"stereo group left", stereoGroup, "2", "StGrp2", "StGp2"},
+        {"stereo group right", stereoGroup->GetPairedChannel(), "2", "StGrp2", "StGp2"},
+        {"mono FX send", SecondOf(eChannelStripMonoFXSend), "2", "FX2", "FX2"},
+        {"main left", main, "1/2", "Main", "Main"},
+        {"main right", main->GetPairedChannel(), "1/2", "Main", "Main"},
+        {"FX return", mChannels->GetAllFXReturnChannels()[6], "4", "FXRet4", "FXR4"},
+        {"DCA", mChannels->GetDCAChannels()[3], "4", "DCA4", "DCA4"},
+        {"wedge", monitors[0], "", "PAFL", "PAFL"},
+        {"IEM", monitors[1], "", "PAFL", "PAFL"},
+        {"MIDI", mChannels->GetMIDIStripChannels()[3], "4", "MIDI4", "MIDI4"},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mKind);
+        EXPECT_EQ(row.mChannel->GetChannelNumberString(), QString::fromUtf8(row.mNumber));
+        EXPECT_EQ(row.mChannel->ShortName(), QString::fromUtf8(row.mShort));
+        EXPECT_EQ(row.mChannel->reallyShortName(), QString::fromUtf8(row.mReallyShort));
+    }
+    // Only FX sends and returns have an FX unit; asking any other is traced.
+    cTraceCapture trace;
+    EXPECT_EQ(Input(4)->GetFXUnitNumber(), 0);
+    EXPECT_TRUE(trace.Contains("GetFXUnitNumber called on Invalid Channel Type, 1:4"));
+    EXPECT_EQ(mChannels->GetAllFXReturnChannels()[6]->GetFXUnitNumber(), 3);
+}
