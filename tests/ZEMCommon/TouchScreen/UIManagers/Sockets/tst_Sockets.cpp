@@ -506,3 +506,59 @@ TEST_F(Sockets, TheSocketTableRowByRow)
     EXPECT_EQ(next, all.size());
     EXPECT_EQ(next, 942 + 824);
 }
+
+// The I/O ports by number, and each location's list-picker sets: one text
+// per socket of the location (mono) and one per pair (stereo).
+TEST_F(Sockets, IOPortsAndEachLocationsPickerSets)
+{
+    Build();
+    const S::eSocketLocation ports[] = {S::LOC_TARVEX_IO_PORT_A, S::LOC_TARVEX_IO_PORT_B, S::LOC_TARVEX_IO_PORT_C,
+                                        S::LOC_SURFACE_IO_PORT_A, S::LOC_SURFACE_IO_PORT_B};
+    for (int port = 0; port < 5; ++port)
+    {
+        EXPECT_EQ(mSockets->GetIOPortInputSockets(UBYTE(port)), mSockets->GetInputSockets(ports[port])) << port;
+        EXPECT_EQ(mSockets->GetIOPortOutputSockets(UBYTE(port)), mSockets->GetOutputSockets(ports[port])) << port;
+    }
+    EXPECT_TRUE(mSockets->GetIOPortOutputSockets(5).isEmpty());
+    EXPECT_TRUE(mSockets->GetOutputSockets(S::LOC_VIRTUAL_SOUND_CHECK).isEmpty());
+
+    using tSet = const sRepresentedData* (cSocketManager::*)(bool) const;
+    struct sSet
+    {
+        const char* mName;
+        tSet mSet;
+        S::eSocketLocation mLocation;
+    };
+    const sSet sets[] = {
+        {"Tarvex", &cSocketManager::GetTarvexInputSocketsRepresentedData, S::LOC_TARVEX_LOCAL},
+        {"surface", &cSocketManager::GetSurfaceInputSocketsRepresentedData, S::LOC_SURFACE_LOCAL},
+        {"surface Exo", &cSocketManager::GetSurfaceDravexInputSocketsRepresentedData, S::LOC_SURFACE_DRAVEX},
+        {"surface port A", &cSocketManager::GetSurfaceIOPortAInputSocketsRepresentedData, S::LOC_SURFACE_IO_PORT_A},
+        {"surface port B", &cSocketManager::GetSurfaceIOPortBInputSocketsRepresentedData, S::LOC_SURFACE_IO_PORT_B},
+        {"Tarvex Exo 1/2", &cSocketManager::GetTarvexDravex12InputSocketsRepresentedData, S::LOC_TARVEX_DRAVEX_12},
+        {"Tarvex Exo 3/4", &cSocketManager::GetTarvexDravex34InputSocketsRepresentedData, S::LOC_TARVEX_DRAVEX_34},
+        {"Tarvex port A", &cSocketManager::GetTarvexIOPortAInputSocketsRepresentedData, S::LOC_TARVEX_IO_PORT_A},
+        {"Tarvex port B", &cSocketManager::GetTarvexIOPortBInputSocketsRepresentedData, S::LOC_TARVEX_IO_PORT_B},
+        {"Tarvex port C", &cSocketManager::GetTarvexIOPortCInputSocketsRepresentedData, S::LOC_TARVEX_IO_PORT_C},
+        {"surface USB", &cSocketManager::GetSurfaceUSBInputSocketsRepresentedData, S::LOC_SURFACE_USB},
+    };
+    for (const sSet& set : sets)
+    {
+        SCOPED_TRACE(set.mName);
+        const QList<cSocket*> sockets = mSockets->GetInputSockets(set.mLocation);
+        const sRepresentedData* mono = (mSockets.get()->*set.mSet)(false);
+        const sRepresentedData* stereo = (mSockets.get()->*set.mSet)(true);
+        EXPECT_EQ(mono, mSockets->GetInputSocketsRepresentedData(set.mLocation, false));
+        EXPECT_EQ(stereo, mSockets->GetInputSocketsRepresentedData(set.mLocation, true));
+        ASSERT_EQ(mono->mCount, sockets.size());
+        ASSERT_EQ(stereo->mCount, sockets.size() / 2);
+        const int last = sockets.size() - 1;
+        EXPECT_EQ(mono->mValues[last], last);
+        EXPECT_EQ(mono->mTexts[last], QString::number(sockets[last]->GetSocketIndex() + 1));
+        const int pair = stereo->mCount - 1;
+        EXPECT_EQ(stereo->mValues[pair], 2 * pair);
+        EXPECT_EQ(stereo->mTexts[pair], QStringLiteral("%1/%2")
+                                            .arg(sockets[2 * pair]->GetSocketIndex() + 1)
+                                            .arg(sockets[2 * pair + 1]->GetSocketIndex() + 1));
+    }
+}
