@@ -292,6 +292,29 @@ TEST_F(ValueDisplayWidgets, Clock_Gallery)
     EXPECT_IMAGE_PIXEL(image, seconds.x(), seconds.y(), QColor(0, 0, 0));
 }
 
+// The digits and the separator are drawn in the clock's digit colour,
+// (0, 204, 255), on their black fields.
+TEST_F(ValueDisplayWidgets, Clock_DigitsInTheClockColour)
+{
+    cStandInDateTimeClient client;
+    client.mTime = QTime(8, 8, 8);
+    cClockWidget::SetDateTimeClient(&client);
+    cClockWidget clock(nullptr);
+    clock.show();
+    Settle();
+    const QImage image = RenderTransparent(&clock);
+    const Ui_cClockWidget& ui = clock.GetUi();
+    for (cTextDisplay* field : {ui.mHoursField, ui.mSeparator, ui.mMinutesField, ui.mSecondsField})
+    {
+        const QRect area(field->mapTo(&clock, QPoint(0, 0)), field->size());
+        int digitPixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                digitPixels += image.pixelColor(x, y) == QColor(0, 204, 255) ? 1 : 0;
+        EXPECT_GT(digitPixels, 0) << field->objectName().toStdString();
+    }
+}
+
 TEST_F(ValueDisplayWidgets, Compact_FitsItsTexts_OnOneBaseline)
 {
     cCompactValueWidget widget(nullptr, 2);
