@@ -290,20 +290,7 @@ TEST_F(ValueDisplayWidgets, Clock_Gallery)
     EXPECT_EQ(ui.mHoursMinutesPanel->height(), 53);
     const QPoint seconds = ui.mSecondsPanel->mapTo(&clock, QPoint(2, 30));
     EXPECT_IMAGE_PIXEL(image, seconds.x(), seconds.y(), QColor(0, 0, 0));
-}
-
-// The digits and the separator are drawn in the clock's digit colour,
-// (0, 204, 255), on their black fields.
-TEST_F(ValueDisplayWidgets, Clock_DigitsInTheClockColour)
-{
-    cStandInDateTimeClient client;
-    client.mTime = QTime(8, 8, 8);
-    cClockWidget::SetDateTimeClient(&client);
-    cClockWidget clock(nullptr);
-    clock.show();
-    Settle();
-    const QImage image = RenderTransparent(&clock);
-    const Ui_cClockWidget& ui = clock.GetUi();
+    // The digits and the separator in the clock's digit colour, (0, 204, 255).
     for (cTextDisplay* field : {ui.mHoursField, ui.mSeparator, ui.mMinutesField, ui.mSecondsField})
     {
         const QRect area(field->mapTo(&clock, QPoint(0, 0)), field->size());
