@@ -3,6 +3,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 
 #include <QComboBox>
@@ -281,6 +282,44 @@ TEST_F(HelpBubble, Images_OnlyFromResourcesOrTheHelpFolder)
     EXPECT_TRUE(document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("../") + outside)).isNull());
     EXPECT_EQ(traces.CountPrinted("neither a resource nor in the help folder"), 2);
     cFileLocations::SetFactoryDataFolder(QString());
+}
+
+// The bubble's fixed sizes and colours, and the looks of its parts.
+TEST_F(HelpBubble, ConstantsAndColours)
+{
+    EXPECT_EQ(cHelpBubble::mBorderWidth, 5);
+    EXPECT_EQ(cHelpBubble::mCornerRadius, 10.0);
+    EXPECT_EQ(cHelpBubble::mGapFraction, 0.25);
+    EXPECT_EQ(cHelpBubble::mCornerOffsetFraction, 0.17);
+    EXPECT_EQ(cHelpBubble::mOutlineWidth, 2.0);
+    EXPECT_EQ(cHelpBubble::mEditWidgetSize, 30);
+    EXPECT_EQ(cHelpBubble::mFillColor, QColor(255, 255, 0, 230));
+
+    // Edit mode: white handles and a red delete button, all at alpha 150.
+    cHelpBubble editing(QStringLiteral("T"), 100, 100, 40, 60, QStringLiteral("Gain"), true, nullptr);
+    EXPECT_EQ(editing.mTextEdit->styleSheet(), QStringLiteral("background-color: #00000000; border: #00000000"));
+    EXPECT_EQ(editing.mBubbleHandle->GetColour(), QColor(255, 255, 255, 150));
+    EXPECT_EQ(editing.mTargetHandle->GetColour(), QColor(255, 255, 255, 150));
+    EXPECT_EQ(editing.mDeleteButton->GetColour(), QColor(255, 0, 0, 150));
+    ASSERT_EQ(editing.mEditWidgets.size(), 5);
+    const QList<QWidget*> order{editing.mBubbleHandle, editing.mTargetHandle, editing.mTagCombo, editing.mDeleteButton,
+                                editing.mTextEdit};
+    EXPECT_EQ(editing.mEditWidgets, order);
+
+    // Painted: the box's fill in the fill colour, the outline opaque black.
+    QWidget window;
+    window.resize(300, 200);
+    auto* bubble = new cHelpBubble(QStringLiteral("T"), 60, 60, 20, 20, QStringLiteral("Gain"), false, &window);
+    bubble->SetShown(true);
+    bubble->show();
+    QImage image(window.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int right = 60 + bubble->mBubbleSize.width();
+    const int bottom = 60 + bubble->mBubbleSize.height();
+    const QColor fill = image.pixelColor((60 + right) / 2, bottom - 3);
+    EXPECT_EQ(fill, QColor(255, 255, 0, 230)) << fill.name(QColor::HexArgb).toStdString();
+    EXPECT_EQ(image.pixelColor((60 + right) / 2, bottom), QColor(0, 0, 0, 255));
 }
 
 // Bubbles pointing out from every side, rendered into the gallery and probed

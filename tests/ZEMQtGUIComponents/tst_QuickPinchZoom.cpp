@@ -632,4 +632,17 @@ TEST_F(PinchZoom, ContentResizedWhileMoving_WaitsForTheEndOfTheGesture)
     EXPECT_EQ(item.offset(), QPointF(-600, -700));
     EXPECT_FALSE(item.moving());
 }
+// The centre and spread of a gesture's points; a spread that is not a number
+// is reported and handed on.
+TEST(PinchZoomPoints, CentreAndDeviation)
+{
+    EXPECT_EQ(cQuickPinchZoom::Centre({}), QPointF(0, 0));
+    EXPECT_EQ(cQuickPinchZoom::Centre({QPointF(0, 0), QPointF(6, 8), QPointF(3, -2)}), QPointF(3, 2));
+    EXPECT_EQ(cQuickPinchZoom::Deviation({}), 0.0);
+    EXPECT_DOUBLE_EQ(cQuickPinchZoom::Deviation({QPointF(0, 0), QPointF(6, 8)}), 5.0);
+    EXPECT_DOUBLE_EQ(cQuickPinchZoom::Deviation({QPointF(4, 4)}), 0.0);
+    cTraceCapture trace;
+    EXPECT_TRUE(std::isnan(cQuickPinchZoom::Deviation({QPointF(0, 0), QPointF(std::nan(""), 1)})));
+    EXPECT_TRUE(trace.Contains("Deviation is nan"));
+}
 } // namespace QuickPinchZoomTests

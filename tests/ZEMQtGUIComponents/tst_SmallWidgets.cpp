@@ -1,6 +1,7 @@
 #include "FormTestSupport.h"
 
 #include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "TestSupport/cEventCounter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
@@ -151,6 +152,23 @@ TEST_F(SmallWidgets, Slider_JumpsToThePressedPosition)
     }
 }
 
+// The desk slider's own look: one style sheet, set on construction.
+TEST_F(SmallWidgets, Slider_StyleSheet)
+{
+    const QString designed = QStringLiteral(
+        "QSlider::groove:horizontal {background-color: rgb(110, 110, 110);height: 18px;border-radius: 9px; }"
+        "QSlider::groove:horizontal:disabled {background-color: rgba(50, 50, 50, 150);height: 18px;border-radius: "
+        "9px; }"
+        "QSlider::handle:horizontal {background-color: rgb(236, 236, 236);width: 18px;border-width: 5px;border-color: "
+        "rgb(30, 30, 30);border-radius: 9px; }"
+        "QSlider::handle:horizontal:disabled {background-color: rgba(236, 236, 236, 100);width: 18px;border-radius: "
+        "9px; }"
+        "QSlider::sub-page {background-color: rgb(57, 101, 150);border-radius: 9px; }"
+        "QSlider::sub-page:disabled {background-color: rgba(0, 0, 0, 0);border-radius: 9px; }");
+    cZEMSlider slider(nullptr);
+    EXPECT_EQ(slider.styleSheet(), designed);
+}
+
 // A title bar with a flat background, counting the pixmaps it is asked for.
 class cStandInToolbar : public cToolbarWidget
 {
@@ -216,6 +234,29 @@ TEST_F(SmallWidgets, Toolbar_DrawsTheSubtitleAfterTheTitleWidth)
     bar.resize(500, 40);
     RenderTransparent(&bar);
     EXPECT_EQ(bar.mCreated, 2);
+}
+
+// The subtitle reads "» " and the subtitle, in the 12-point font, drawn in
+// black unless told otherwise.
+TEST_F(SmallWidgets, Toolbar_SubtitleTextAndDefaultColour)
+{
+    cStandInToolbar bar(nullptr);
+    EXPECT_EQ(bar.GetForegroundColour(), QColor(0, 0, 0, 255));
+    bar.resize(400, 40);
+    bar.SetSubTitle(QStringLiteral("Inputs"));
+    const QImage drawn = RenderTransparent(&bar);
+
+    QImage expected(bar.size(), QImage::Format_ARGB32);
+    expected.fill(QColor(30, 30, 60));
+    {
+        QPainter painter(&expected);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.setFont(cFontManager::Instance()->mScaledFont12.mFont);
+        painter.setPen(QColor(0, 0, 0));
+        const QFontMetrics title(cFontManager::Instance()->mScaledFont20.mFont);
+        painter.drawText(cToolbarWidget::SubTitleOrigin(0, title.ascent(), 40), QString::fromUtf8("\u00BB Inputs"));
+    }
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(SmallWidgets, ActivateWindow_WithoutWidget_OnlyReports)

@@ -11,6 +11,8 @@
 #include "ZEMQtGUIComponents/Controls/cCustomValueWidget.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QSpacerItem>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -168,6 +170,91 @@ TEST_F(ValueDisplayWidgets, Clock_ShowsTheClientsTime_AndTouchesOnlyChangedField
     EXPECT_EQ(midnight.GetUi().mSecondsField->GetText(), "00");
 }
 
+// The clock's designed layout, entry by entry.
+TEST_F(ValueDisplayWidgets, Clock_DesignedLayout)
+{
+    cClockWidget clock(nullptr);
+    const Ui_cClockWidget& ui = clock.GetUi();
+    EXPECT_EQ(clock.size(), QSize(215, 63));
+    EXPECT_TRUE(clock.windowTitle().isEmpty());
+    // Both layouts: spacing 5, margins 0 on the widget and 5 on the frame.
+    struct sLayout
+    {
+        const char* mName;
+        QLayout* mLayout;
+        QWidget* mOn;
+        int mMargin;
+    };
+    const sLayout layouts[] = {{"horizontalLayout", ui.horizontalLayout, &clock, 0},
+                               {"horizontalLayout_4", ui.horizontalLayout_4, ui.mFrame, 5}};
+    for (const sLayout& l : layouts)
+    {
+        ASSERT_NE(l.mLayout, nullptr) << l.mName;
+        EXPECT_EQ(l.mLayout->objectName(), QLatin1String(l.mName));
+        EXPECT_EQ(l.mLayout->parentWidget(), l.mOn) << l.mName;
+        EXPECT_EQ(l.mLayout->spacing(), 5) << l.mName;
+        EXPECT_EQ(l.mLayout->contentsMargins(), QMargins(l.mMargin, l.mMargin, l.mMargin, l.mMargin)) << l.mName;
+    }
+    EXPECT_EQ(ui.horizontalLayout_4->sizeConstraint(), QLayout::SetDefaultConstraint);
+    // The frame's row: spacer, the two dark panels, spacer.
+    ASSERT_EQ(ui.horizontalLayout->count(), 1);
+    EXPECT_EQ(ui.horizontalLayout->itemAt(0)->widget(), ui.mFrame);
+    ASSERT_EQ(ui.horizontalLayout_4->count(), 4);
+    for (int i : {0, 3})
+    {
+        QSpacerItem* spacer = ui.horizontalLayout_4->itemAt(i)->spacerItem();
+        ASSERT_NE(spacer, nullptr) << i;
+        EXPECT_EQ(spacer->sizeHint(), QSize(0, 0)) << i;
+        EXPECT_EQ(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding) << i;
+        EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum) << i;
+    }
+    EXPECT_EQ(ui.horizontalLayout_4->itemAt(1)->widget(), ui.mHoursMinutesPanel);
+    EXPECT_EQ(ui.horizontalLayout_4->itemAt(2)->widget(), ui.mSecondsPanel);
+
+    struct sPanel
+    {
+        const char* mName;
+        cStyledPanel* mPanel;
+        QSize mMinimum;
+        const char* mStyle;
+    };
+    const sPanel panels[] = {{"mFrame", ui.mFrame, QSize(0, 0), "CLOCK_SILVER_BORDER"},
+                             {"mHoursMinutesPanel", ui.mHoursMinutesPanel, QSize(128, 53), "DEFAULT"},
+                             {"mSecondsPanel", ui.mSecondsPanel, QSize(62, 53), "DEFAULT"}};
+    for (const sPanel& p : panels)
+    {
+        // Squishable widgets drop the member prefix of their names.
+        EXPECT_EQ(p.mPanel->objectName(), QLatin1String(p.mName + 1));
+        EXPECT_EQ(p.mPanel->GetBaseStyle(), QLatin1String(p.mStyle)) << p.mName;
+        if (p.mMinimum.isEmpty())
+            continue;
+        EXPECT_EQ(p.mPanel->minimumSize(), p.mMinimum) << p.mName;
+        EXPECT_EQ(p.mPanel->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred) << p.mName;
+        EXPECT_EQ(p.mPanel->sizePolicy().verticalPolicy(), QSizePolicy::Fixed) << p.mName;
+    }
+
+    struct sField
+    {
+        const char* mName;
+        cTextDisplay* mField;
+        QWidget* mPanel;
+        QRect mGeometry;
+    };
+    const sField fields[] = {{"mHoursField", ui.mHoursField, ui.mHoursMinutesPanel, QRect(9, 2, 44, 49)},
+                             {"mSeparator", ui.mSeparator, ui.mHoursMinutesPanel, QRect(53, 2, 22, 49)},
+                             {"mMinutesField", ui.mMinutesField, ui.mHoursMinutesPanel, QRect(75, 2, 44, 49)},
+                             {"mSecondsField", ui.mSecondsField, ui.mSecondsPanel, QRect(9, 2, 44, 49)}};
+    for (const sField& f : fields)
+    {
+        EXPECT_EQ(f.mField->objectName(), QLatin1String(f.mName + 1));
+        EXPECT_EQ(f.mField->parentWidget(), f.mPanel) << f.mName;
+        EXPECT_EQ(f.mField->geometry(), f.mGeometry) << f.mName;
+        EXPECT_EQ(f.mField->minimumSize(), f.mGeometry.size()) << f.mName;
+        EXPECT_EQ(f.mField->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed) << f.mName;
+        EXPECT_EQ(f.mField->sizePolicy().verticalPolicy(), QSizePolicy::Fixed) << f.mName;
+    }
+}
+
 TEST_F(ValueDisplayWidgets, Clock_WithoutClient_ReadsTheDesktopClock)
 {
     const QTime before = QTime::currentTime();
@@ -203,6 +290,16 @@ TEST_F(ValueDisplayWidgets, Clock_Gallery)
     EXPECT_EQ(ui.mHoursMinutesPanel->height(), 53);
     const QPoint seconds = ui.mSecondsPanel->mapTo(&clock, QPoint(2, 30));
     EXPECT_IMAGE_PIXEL(image, seconds.x(), seconds.y(), QColor(0, 0, 0));
+    // The digits and the separator in the clock's digit colour, (0, 204, 255).
+    for (cTextDisplay* field : {ui.mHoursField, ui.mSeparator, ui.mMinutesField, ui.mSecondsField})
+    {
+        const QRect area(field->mapTo(&clock, QPoint(0, 0)), field->size());
+        int digitPixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                digitPixels += image.pixelColor(x, y) == QColor(0, 204, 255) ? 1 : 0;
+        EXPECT_GT(digitPixels, 0) << field->objectName().toStdString();
+    }
 }
 
 TEST_F(ValueDisplayWidgets, Compact_FitsItsTexts_OnOneBaseline)
@@ -286,7 +383,11 @@ TEST_F(ValueDisplayWidgets, Custom_NeedleAndSegment)
 
     const auto needle = Custom(QSize(80, 40), false, "GREEN_NO_LR", 0.5f);
     EXPECT_EQ(needle->GetSliderColour(), QColor(0, 255, 0));
-    EXPECT_EQ(mFlat.mStyles.back(), "CUSTOM_VALUE_DISABLEDGREEN_NO_LR");
+    // The three backgrounds, each named by its state and the custom style.
+    ASSERT_GE(mFlat.mStyles.size(), 3u);
+    const std::vector<QString> lastThree(mFlat.mStyles.end() - 3, mFlat.mStyles.end());
+    EXPECT_EQ(lastThree, (std::vector<QString>{"CUSTOM_VALUE_INACTIVEGREEN_NO_LR", "CUSTOM_VALUE_ACTIVEGREEN_NO_LR",
+                                               "CUSTOM_VALUE_DISABLEDGREEN_NO_LR"}));
     // Straight up: from the top of the circle of radius 68 to its centre.
     const QPainterPath* path = needle->GetSliderPath();
     ASSERT_NE(path, nullptr);

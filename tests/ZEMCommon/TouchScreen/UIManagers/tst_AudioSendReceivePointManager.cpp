@@ -27,6 +27,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -581,5 +582,105 @@ TEST_F(AudioSendReceivePointManagerTest, EachKindHasItsNumberOfPoints)
         EXPECT_EQ(Receive(type, UWORD(targets[kind])), invalid) << "target " << kind;
         if (type != eAudioTargetInvalid)
             EXPECT_NE(Receive(type, UWORD(targets[kind] - 1)), invalid) << "target " << kind;
+    }
+}
+
+// Where each kind of destination stands in a send point's list: kind by
+// kind, the rank the screen order gives it (38: last, as unknown kinds).
+TEST_F(AudioSendReceivePointManagerTest, ReceivePointsAreListedByTheRankOfTheirKind)
+{
+    // clang-format off
+    const int ranks[38] = {
+        // 0    1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
+           38, 25, 26, 26, 26, 26, 26, 26,  2, 38,  3,  3, 10,  5,  8,  9, 12, 15, 16,
+        // 19  20  21  22  23  24  25  26  27  28  29  30  31  32  33  34  35  36  37
+           18, 20, 23, 24,  4,  6,  7, 11, 13, 14, 17, 19, 21, 22,  1, 27, 28, 38,  0,
+    };
+    // clang-format on
+    for (int a = 0; a < 38; ++a)
+        for (int b = 0; b < 38; ++b)
+        {
+            if (ranks[a] == ranks[b])
+                continue;
+            const bool before = cAudioReceivePoint::AudioTargetCompare(Receive(eAudioTargetType(a), 0),
+                                                                       Receive(eAudioTargetType(b), 0));
+            EXPECT_EQ(before, ranks[a] < ranks[b]) << "target kinds " << a << " and " << b;
+        }
+    // Within a kind, by number.
+    EXPECT_TRUE(cAudioReceivePoint::AudioTargetCompare(Receive(eAudioTargetInputChannelSource, 2),
+                                                       Receive(eAudioTargetInputChannelSource, 5)));
+    EXPECT_FALSE(cAudioReceivePoint::AudioTargetCompare(Receive(eAudioTargetInputChannelSource, 5),
+                                                        Receive(eAudioTargetInputChannelSource, 2)));
+    // The parents' kinds by number.
+    const std::pair<eAudioPointParent, int> kinds[] = {
+        {AUDIO_POINT_PARENT_NONE, 0},   {AUDIO_POINT_PARENT_CHANNEL, 1},     {AUDIO_POINT_PARENT_FX_UNIT, 2},
+        {AUDIO_POINT_PARENT_SOCKET, 3}, {AUDIO_POINT_PARENT_PAFL_OBJECT, 4}, {AUDIO_POINT_PARENT_DYNAMICS_UNIT, 5}};
+    for (const auto& kind : kinds)
+        EXPECT_EQ(int(kind.first), kind.second);
+    EXPECT_EQ(Send(eAudioSourceMixOutput, 0)->GetParentType(), AUDIO_POINT_PARENT_NONE);
+}
+
+// The manager's name, its task kinds by number and the traces of its look-ups.
+TEST_F(AudioSendReceivePointManagerTest, TaskKindsAndLookUpTraces)
+{
+    EXPECT_STREQ(cAudioSendReceivePointManager::cObjectName, "Audio Send Receive Point Manager");
+    struct sKind
+    {
+        sASRPMTask mTask;
+        int mKind;
+    };
+    const sKind kinds[] = {
+        {mManager->CreateTaskSetTargetToHaveSource(eAudioTargetTalkback, 0, eAudioSourceMixOutput, 1), 0},
+        {mManager->CreateTaskUnassignReceivePoint(eAudioTargetTalkback, 0), 1},
+        {mManager->CreateTaskUnassignSendPoint(eAudioSourceMixOutput, 1), 2},
+    };
+    for (const sKind& k : kinds)
+        EXPECT_EQ(int(k.mTask.mKind), k.mKind);
+
+    struct sLookUp
+    {
+        std::function<bool()> mFellBack;
+        const char* mTrace;
+    };
+    const sLookUp lookUps[] = {
+        {[&] { return Send(eAudioSourceType(42), 0) == mManager->GetMutedSourcePoint(); },
+         "SourceType out of range: 42"},
+        {[&] { return Send(eAudioSourceMixOutput, 64) == mManager->GetMutedSourcePoint(); },
+         "SourceType out of range: Type 10, Num: 64"},
+        {[&] { return Receive(eAudioTargetType(38), 0) == mManager->GetInvalidTargetPoint(); },
+         "TargetType out of range: 38"},
+        {[&] { return Receive(eAudioTargetTalkback, 1) == mManager->GetInvalidTargetPoint(); },
+         "TargetNumber out of range: Type 34, Num: 1"},
+    };
+    for (const sLookUp& l : lookUps)
+    {
+        cTraceCapture trace;
+        EXPECT_TRUE(l.mFellBack()) << l.mTrace;
+        EXPECT_TRUE(trace.Contains(l.mTrace)) << l.mTrace;
+    }
+}
+
+// Which sources are the right half of a stereo pair: the stereo kinds by an
+// odd number alone, the input channels' points by their pair's stereo flag;
+// every other kind never.
+TEST_F(AudioSendReceivePointManagerTest, RightHalvesOfStereoSourcesByKind)
+{
+    const std::set<int> byOddNumber = {13, 15, 18, 22, 24, 27, 31, 33};
+    const std::set<int> byConfiguration = {7, 8, 9, 16, 25, 29};
+    for (int kind = 0; kind < cAudioSendReceivePointManager::cNumberOfSourceTypes; ++kind)
+    {
+        const auto type = eAudioSourceType(kind);
+        if (byConfiguration.count(kind) || cAudioSendReceivePointManager::GetNumberOfSendPoints(type) < 2)
+            continue;
+        EXPECT_FALSE(Send(type, 0)->IsStereoRightHandSide()) << "source " << kind;
+        EXPECT_EQ(Send(type, 1)->IsStereoRightHandSide(), byOddNumber.count(kind) == 1) << "source " << kind;
+    }
+    // Input channel points: odd numbers of a stereo pair only.
+    mConfiguration.mInput.mPairIsStereo[2] = 1;
+    for (eAudioSourceType type : {eAudioSourceDirectOutput, eAudioSourceInsertSend1, eAudioSourceInsertSend2})
+    {
+        EXPECT_TRUE(Send(type, 5)->IsStereoRightHandSide()) << int(type);
+        EXPECT_FALSE(Send(type, 4)->IsStereoRightHandSide()) << int(type);
+        EXPECT_FALSE(Send(type, 7)->IsStereoRightHandSide()) << int(type);
     }
 }

@@ -15,6 +15,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,25 @@ protected:
         mConfiguration.mInput = input;
         mPoints->NewInputConfiguration();
         mChannels->NewInputConfiguration();
+    }
+    // The model on a mixer configuration, with input pair 1 stereo.
+    void BuildWithTheFirstPairStereo(const sMixerConfigurationSettings& mixer)
+    {
+        mConfiguration.mMixer = mixer;
+        sInputConfigurationSettings pair1;
+        pair1.mPairIsStereo[0] = 1;
+        mConfiguration.mInput = pair1;
+        Build();
+    }
+    // The second strip of a type (its left half), so that its number is not
+    // 0; the first when there is only one.
+    cChannel* SecondOf(eChannelStripType type) const
+    {
+        QList<cChannel*> left;
+        for (cChannel* channel : mChannels->GetChannels(type))
+            if (channel->IsLeftHandSide())
+                left.append(channel);
+        return left.size() > 1 ? left[1] : left.value(0);
     }
     cChannel* Input(int n) const { return mChannels->GetAllInputChannels()[n]; }
     cChannel* Mix(int n) const { return mChannels->GetAllMixOutputChannels()[n]; }
@@ -362,11 +382,7 @@ TEST_F(ChannelManagerTest, ChannelsClaimTheirStripsPoints)
 
 TEST_F(ChannelManagerTest, LooksChannelsUpByKeyTypeAndVisibility)
 {
-    mConfiguration.mMixer = Mixer({2, 0, 2, 1, 8, 0, 1, 1, 0, 0, 0});
-    sInputConfigurationSettings pair1;
-    pair1.mPairIsStereo[0] = 1;
-    mConfiguration.mInput = pair1;
-    Build();
+    BuildWithTheFirstPairStereo(Mixer({2, 0, 2, 1, 8, 0, 1, 1, 0, 0, 0}));
     EXPECT_EQ(mChannels->GetChannel(eChannelStripDCA, 26), mChannels->GetMuteGroupChannels()[2]);
     EXPECT_EQ(mChannels->GetChannel(eChannelStripFXReturn, 5), mChannels->GetAllFXReturnChannels()[10]);
     EXPECT_EQ(mChannels->GetChannel(eChannelStripStereoIEM, 7), mChannels->GetMonitorChannels()[1]);
@@ -651,4 +667,418 @@ TEST_F(ChannelManagerTest, TypeTextsOfEveryStripType)
         EXPECT_EQ(channel->GetChannelTypeShortName(), QString(row.mShort));
         EXPECT_EQ(channel->GetReallyShortChannelTypeName(), QString(row.mReallyShort));
     }
+}
+
+// What each kind of channel has, and the strip key each kind takes.
+TEST_F(ChannelManagerTest, ProcessingByKindAndTheKindsStripKeys)
+{
+    BuildWithTheFirstPairStereo(Mixer({2, 0, 2, 0, 0, 0, 1, 1, 0, 0, 0}));
+    cChannel* fxSend = nullptr;
+    for (cChannel* channel : mChannels->GetAllFXSendChannels())
+        if (channel->IsValid() && fxSend == nullptr)
+            fxSend = channel;
+    ASSERT_NE(fxSend, nullptr);
+    struct sKind
+    {
+        const char* mKind;
+        cChannel* mChannel;
+        // gate/HPF/LPF/preamp model, stereo image, PEQ/comp, GEQ, FX unit PEQ,
+        // inserts/insert A/delays, insert B, isFX
+        bool mGate, mStereoImage, mPEQ, mGEQ, mFXUnitPEQ, mInserts, mInsertB, mFX;
+    };
+    const sKind kinds[] = {
+        {"mono input", Input(2), true, false, true, false, false, true, true, false},
+        {"stereo input", Input(0), true, true, true, false, false, true, true, false},
+        {"mix", Mix(0), false, false, true, true, false, true, false, false},
+        {"FX send", fxSend, false, false, false, false, false, false, false, true},
+        {"FX return", mChannels->GetAllFXReturnChannels()[0], false, false, false, false, true, false, false, true},
+        {"DCA", mChannels->GetDCAChannels()[0], false, false, false, false, false, false, false, false},
+        {"monitor", mChannels->GetMonitorChannels()[0], false, false, false, false, false, false, false, false},
+        {"MIDI", mChannels->GetMIDIStripChannels()[0], false, false, false, false, false, false, false, false},
+        {"mute group", mChannels->GetMuteGroupChannels()[0], false, false, false, false, false, false, false, false},
+    };
+    for (const sKind& k : kinds)
+    {
+        SCOPED_TRACE(k.mKind);
+        const cChannel* c = k.mChannel;
+        EXPECT_EQ(c->HasGate(), k.mGate);
+        EXPECT_EQ(c->HasHPF(), k.mGate);
+        EXPECT_EQ(c->HasLPF(), k.mGate);
+        EXPECT_EQ(c->HasPreampModel(), k.mGate);
+        EXPECT_EQ(c->HasStereoImage(), k.mStereoImage);
+        EXPECT_EQ(c->HasPEQ(), k.mPEQ);
+        EXPECT_EQ(c->HasComp(), k.mPEQ);
+        EXPECT_EQ(c->HasGEQ(), k.mGEQ);
+        EXPECT_EQ(c->HasFXUnitPEQ(), k.mFXUnitPEQ);
+        EXPECT_EQ(c->HasInserts(), k.mInserts);
+        EXPECT_EQ(c->HasInserts(cChannel::INSERT_POINT_A), k.mInserts);
+        EXPECT_EQ(c->HasDelays(), k.mInserts);
+        EXPECT_EQ(c->HasInserts(cChannel::INSERT_POINT_B), k.mInsertB);
+        EXPECT_EQ(c->HasChannelTypeGotPreamp(), k.mInserts);
+        EXPECT_EQ(c->isFX(), k.mFX);
+    }
+
+    // The strip key of each kind of channel.
+    struct sKey
+    {
+        cChannel* mChannel;
+        sChannelStripKey mKey;
+    };
+    const sKey keys[] = {
+        {Input(7), sChannelStripKey(eChannelStripInput, 7)},
+        {mChannels->GetAllFXReturnChannels()[5], sChannelStripKey(eChannelStripFXReturn, 2)},
+        {mChannels->GetDCAChannels()[23], sChannelStripKey(eChannelStripDCA, 23)},
+        {mChannels->GetMIDIStripChannels()[31], sChannelStripKey(eChannelStripMIDI, 31)},
+        {mChannels->GetMonitorChannels()[2], sChannelStripKey(eChannelStripStereoIEM, 0)},
+        {mChannels->GetMuteGroupChannels()[7], sChannelStripKey(eChannelStripDCA, 31)},
+    };
+    for (const sKey& k : keys)
+        EXPECT_EQ(k.mChannel->GetChannelStripKey(), k.mKey) << k.mChannel->GetChannelNumber();
+}
+
+// The properties the screens read, by name, with their notify signals.
+TEST_F(ChannelManagerTest, PropertiesReadByTheScreens)
+{
+    Build();
+    struct sProperty
+    {
+        const char* mName;
+        const char* mNotify; // null: constant
+    };
+    const sProperty properties[] = {
+        {"name", "NameChanged"},
+        {"ShortName", "ShortNameChanged"},
+        {"reallyShortName", "reallyShortNameChanged"},
+        {"Stereo", "StereoChanged"},
+        {"LeftHandSide", "LeftHandSideChanged"},
+        {"Colour", "ColourChanged"},
+        {"IsValid", "IsValidChanged"},
+        {"HasGate", nullptr},
+        {"HasComp", nullptr},
+        {"HasPEQ", nullptr},
+        {"HasFXUnitPEQ", nullptr},
+        {"HasLPF", nullptr},
+        {"HasHPF", nullptr},
+        {"HasPreamp", "HasPreampChanged"},
+        {"isInput", nullptr},
+        {"isMixOutput", nullptr},
+        {"isDCA", nullptr},
+        {"isFX", nullptr},
+        {"isFXReturn", nullptr},
+        {"isMonitor", nullptr},
+        {"HasInputAssigned", "HasInputAssignedChanged"},
+        {"HasVirtualInputAssigned", "HasVirtualInputAssignedChanged"},
+        {"ChannelNumber", nullptr},
+        {"isShortFXReturn", "IsShortFXReturnChanged"},
+        {"isShortFXSend", "IsShortFXSendChanged"},
+        {"isVisible", "IsVisibleChanged"},
+        {"isHiddenFX", "isHiddenFXChanged"},
+        {"part", "partChanged"},
+        {"virtualInputActive", "virtualInputActiveChanged"},
+    };
+    const QMetaObject* meta = Input(4)->metaObject();
+    for (const sProperty& p : properties)
+    {
+        const int index = meta->indexOfProperty(p.mName);
+        ASSERT_GE(index, 0) << p.mName;
+        const QMetaProperty property = meta->property(index);
+        EXPECT_EQ(property.isWritable(), std::string(p.mName) == "virtualInputActive") << p.mName;
+        if (p.mNotify)
+            EXPECT_EQ(QByteArray(property.notifySignal().name()), QByteArray(p.mNotify)) << p.mName;
+        else
+            EXPECT_TRUE(property.isConstant()) << p.mName;
+    }
+    EXPECT_EQ(Input(4)->property("ChannelNumber").toInt(), 4);
+    EXPECT_EQ(Input(4)->property("isInput").toBool(), true);
+    EXPECT_EQ(Mix(0)->property("isMixOutput").toBool(), true);
+    EXPECT_EQ(mChannels->GetDCAChannels()[0]->property("isDCA").toBool(), true);
+    EXPECT_EQ(mChannels->GetMonitorChannels()[0]->property("isMonitor").toBool(), true);
+    EXPECT_EQ(mChannels->GetAllFXReturnChannels()[0]->property("isFXReturn").toBool(), true);
+}
+
+// The points each strip type claims, for both halves of a pair, n being the
+// strip's number.
+TEST_F(ChannelManagerTest, EachStripTypeClaimsItsPoints)
+{
+    mConfiguration.mMixer = Mixer({2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1});
+    Build();
+    using tSends = std::vector<std::pair<eAudioSourceType, int>>;
+    using tReceives = std::vector<std::pair<eAudioTargetType, int>>;
+    const auto sendsOf = [](const cChannel* channel) {
+        tSends sends;
+        for (const cAudioSendPoint* point : channel->GetSendPoints())
+            sends.emplace_back(point->GetSource().mSourceType, point->GetSource().mSourceNumber);
+        return sends;
+    };
+    const auto receivesOf = [](const cChannel* channel) {
+        tReceives receives;
+        for (const cAudioReceivePoint* point : channel->GetReceivePoints())
+            receives.emplace_back(point->GetTarget().mTargetType, point->GetTarget().mTargetNumber);
+        return receives;
+    };
+    const auto second = [this](eChannelStripType type) { return SecondOf(type); };
+    struct sRow
+    {
+        const char* mStrip;
+        const cChannel* mChannel;
+        tSends mSends;
+        tReceives mReceives;
+    };
+    const cChannel* stereoGroup = second(eChannelStripStereoGroup);
+    const cChannel* stereoAux = second(eChannelStripStereoAux);
+    const cChannel* stereoMatrix = second(eChannelStripStereoMatrix);
+    const cChannel* main = second(eChannelStripMain);
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    const QList<cChannel*> returns = mChannels->GetAllFXReturnChannels();
+    ASSERT_TRUE(stereoGroup && stereoAux && stereoMatrix && main);
+    ASSERT_TRUE(stereoGroup->GetPairedChannel() && stereoAux->GetPairedChannel() && stereoMatrix->GetPairedChannel() &&
+                main->GetPairedChannel());
+    const int group = stereoGroup->GetChannelStripKey().mNumber;
+    const int aux = stereoAux->GetChannelStripKey().mNumber;
+    const int matrix = stereoMatrix->GetChannelStripKey().mNumber;
+    const int m = main->GetChannelStripKey().mNumber;
+    ASSERT_EQ(group, 1);
+    const sRow rows[] = {
+        {"input",
+         Input(9),
+         {{eAudioSourceDirectOutput, 9}, {eAudioSourceInsertSend1, 9}, {eAudioSourceInsertSend2, 9}},
+         {{eAudioTargetInputChannelSource, 9},
+          {eAudioTargetInputVirtualSource, 9},
+          {eAudioTargetInputInsertReturnA, 9},
+          {eAudioTargetInputInsertReturnB, 9}}},
+        {"mono group",
+         second(eChannelStripMonoGroup),
+         {{eAudioSourceMonoGroupOutput, 1}, {eAudioSourceMonoGroupInsertSend, 1}},
+         {{eAudioTargetMonoGroupExternalInput, 1}, {eAudioTargetMonoGroupInsertReturn, 1}}},
+        {"stereo group left",
+         stereoGroup,
+         {{eAudioSourceStereoGroupOutput, 2 * group}, {eAudioSourceStereoGroupInsertSend, 2 * group}},
+         {{eAudioTargetStereoGroupExternalInputL, group}, {eAudioTargetStereoGroupInsertReturnL, group}}},
+        {"stereo group right",
+         stereoGroup->GetPairedChannel(),
+         {{eAudioSourceStereoGroupOutput, 2 * group + 1}, {eAudioSourceStereoGroupInsertSend, 2 * group + 1}},
+         {{eAudioTargetStereoGroupExternalInputR, group}, {eAudioTargetStereoGroupInsertReturnR, group}}},
+        {"mono aux",
+         second(eChannelStripMonoAux),
+         {{eAudioSourceMonoAuxOutput, 1}, {eAudioSourceMonoAuxInsertSend, 1}},
+         {{eAudioTargetMonoAuxExternalInput, 1}, {eAudioTargetMonoAuxInsertReturn, 1}}},
+        {"stereo aux left",
+         stereoAux,
+         {{eAudioSourceStereoAuxOutput, 2 * aux}, {eAudioSourceStereoAuxInsertSend, 2 * aux}},
+         {{eAudioTargetStereoAuxExternalInputL, aux}, {eAudioTargetStereoAuxInsertReturnL, aux}}},
+        {"stereo aux right",
+         stereoAux->GetPairedChannel(),
+         {{eAudioSourceStereoAuxOutput, 2 * aux + 1}, {eAudioSourceStereoAuxInsertSend, 2 * aux + 1}},
+         {{eAudioTargetStereoAuxExternalInputR, aux}, {eAudioTargetStereoAuxInsertReturnR, aux}}},
+        {"mono FX send", second(eChannelStripMonoFXSend), {{eAudioSourceFXSend, 1}}, {}},
+        // Stereo FX sends follow the two mono ones in the unit numbering.
+        {"stereo FX send left", second(eChannelStripStereoFXSend), {{eAudioSourceFXSend, 2 + 1}}, {}},
+        {"stereo FX send right", second(eChannelStripStereoFXSend)->GetPairedChannel(), {}, {}},
+        {"main left",
+         main,
+         {{eAudioSourceMainOutput, m}, {eAudioSourceMainInsertSend, m}},
+         {{eAudioTargetMainExternalInput, m}, {eAudioTargetMainInsertReturn, m}}},
+        {"main right",
+         main->GetPairedChannel(),
+         {{eAudioSourceMainOutput, m + 1}, {eAudioSourceMainInsertSend, m + 1}},
+         {{eAudioTargetMainExternalInput, m + 1}, {eAudioTargetMainInsertReturn, m + 1}}},
+        {"mono matrix",
+         second(eChannelStripMonoMatrix),
+         {{eAudioSourceMonoMatrixOutput, 1}, {eAudioSourceMonoMatrixInsertSend, 1}},
+         {{eAudioTargetMonoMatrixExternalInput, 1}, {eAudioTargetMonoMatrixInsertReturn, 1}}},
+        {"stereo matrix left",
+         stereoMatrix,
+         {{eAudioSourceStereoMatrixOutput, 2 * matrix}, {eAudioSourceStereoMatrixInsertSend, 2 * matrix}},
+         {{eAudioTargetStereoMatrixExternalInputL, matrix}, {eAudioTargetStereoMatrixInsertReturnL, matrix}}},
+        {"stereo matrix right",
+         stereoMatrix->GetPairedChannel(),
+         {{eAudioSourceStereoMatrixOutput, 2 * matrix + 1}, {eAudioSourceStereoMatrixInsertSend, 2 * matrix + 1}},
+         {{eAudioTargetStereoMatrixExternalInputR, matrix}, {eAudioTargetStereoMatrixInsertReturnR, matrix}}},
+        {"FX return 6", returns[6], {}, {{eAudioTargetFXReturnSource, returns[6]->IsLeftHandSide() ? 6 : 7}}},
+        {"mono wedge", monitors[0], {{eAudioSourceMonoWedgeOutput, 0}}, {}},
+        {"stereo IEM left", monitors[1], {{eAudioSourceStereoIEMOutput, 0}}, {}},
+        {"stereo IEM right", monitors[2], {{eAudioSourceStereoIEMOutput, 1}}, {}},
+        {"DCA", mChannels->GetDCAChannels()[3], {}, {}},
+        {"mute group", mChannels->GetMuteGroupChannels()[3], {}, {}},
+        {"MIDI", mChannels->GetMIDIStripChannels()[3], {}, {}},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mStrip);
+        ASSERT_NE(row.mChannel, nullptr);
+        EXPECT_EQ(sendsOf(row.mChannel), row.mSends);
+        EXPECT_EQ(receivesOf(row.mChannel), row.mReceives);
+    }
+}
+
+// The channel of a key and the channels of a strip type, type by type.
+TEST_F(ChannelManagerTest, ChannelsOfEachStripType)
+{
+    BuildWithTheFirstPairStereo(Mixer({2, 0, 2, 1, 8, 0, 1, 1, 0, 0, 0}));
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    struct sKey
+    {
+        eChannelStripType mType;
+        int mNumber;
+        cChannel* mChannel;
+    };
+    const sKey keys[] = {
+        {eChannelStripInput, 6, Input(6)},
+        {eChannelStripFXReturn, 7, mChannels->GetAllFXReturnChannels()[14]},
+        {eChannelStripDCA, 5, mChannels->GetDCAChannels()[5]},
+        {eChannelStripDCA, 31, mChannels->GetMuteGroupChannels()[7]},
+        {eChannelStripMonoWedge, 0, monitors[0]},
+        {eChannelStripMonoWedge, 9, monitors[0]},
+        {eChannelStripStereoIEM, 0, monitors[1]},
+        {eChannelStripMIDI, 4, mChannels->GetMIDIStripChannels()[4]},
+    };
+    for (const sKey& k : keys)
+        EXPECT_EQ(mChannels->GetChannel(k.mType, UBYTE(k.mNumber)), k.mChannel) << k.mType << ":" << k.mNumber;
+
+    struct sList
+    {
+        eChannelStripType mType;
+        QList<cChannel*> mChannels;
+    };
+    const sList lists[] = {
+        {eChannelStripInput, mChannels->GetVisibleInputChannels()},
+        {eChannelStripFXReturn, mChannels->GetVisibleFXReturnChannels()},
+        {eChannelStripDCA, mChannels->GetDCAChannels()},
+        {eChannelStripMonoWedge, {monitors[0]}},
+        {eChannelStripStereoIEM, {monitors[1], monitors[2]}},
+        {eChannelStripMIDI, mChannels->GetMIDIStripChannels()},
+        {eChannelStripNone, {}},
+    };
+    for (const sList& l : lists)
+        EXPECT_EQ(mChannels->GetChannels(l.mType), l.mChannels) << l.mType;
+    EXPECT_EQ(mChannels->GetChannels(eChannelStripMIDI).size(), 32);
+    EXPECT_EQ(mChannels->GetVisibleMonitorChannels(), (QList<cChannel*>{monitors[0], monitors[1]}));
+
+    // Unknown types: null or empty, each traced with its number.
+    for (int type : {9, 17})
+    {
+        cTraceCapture trace;
+        EXPECT_EQ(mChannels->GetChannel(eChannelStripType(type), 0), nullptr) << type;
+        EXPECT_TRUE(mChannels->GetChannels(eChannelStripType(type)).isEmpty()) << type;
+        EXPECT_EQ(trace.CountPrinted("Asking for unknown channel type - " + std::to_string(type)), 2) << type;
+    }
+}
+
+// Which of its points a channel takes as its start and as the send and return
+// of each insert, strip type by strip type; a channel without them is traced
+// and answered with the fall-back points.
+TEST_F(ChannelManagerTest, ChannelStartsAndInsertPointsByStripType)
+{
+    mConfiguration.mMixer = Mixer({2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1});
+    Build();
+    using tPoint = std::pair<int, int>;
+    const auto target = [](const cAudioReceivePoint* point) {
+        return tPoint(point->GetTarget().mTargetType, point->GetTarget().mTargetNumber);
+    };
+    const auto source = [](const cAudioSendPoint* point) {
+        return tPoint(point->GetSource().mSourceType, point->GetSource().mSourceNumber);
+    };
+    struct sRow
+    {
+        const char* mStrip;
+        cChannel* mChannel;
+        tPoint mStart, mSendA, mReturnA;
+    };
+    cChannel* stereoGroup = SecondOf(eChannelStripStereoGroup);
+    cChannel* stereoAux = SecondOf(eChannelStripStereoAux);
+    cChannel* stereoMatrix = SecondOf(eChannelStripStereoMatrix);
+    cChannel* main = SecondOf(eChannelStripMain);
+    ASSERT_TRUE(stereoGroup && stereoAux && stereoMatrix && main);
+    const int g = stereoGroup->GetChannelStripKey().mNumber;
+    const int a = stereoAux->GetChannelStripKey().mNumber;
+    const int x = stereoMatrix->GetChannelStripKey().mNumber;
+    const int m = main->GetChannelStripKey().mNumber;
+    const sRow rows[] = {
+        {"input", Input(9), {8, 9}, {8, 9}, {10, 9}},
+        {"mono group", SecondOf(eChannelStripMonoGroup), {23, 1}, {21, 1}, {13, 1}},
+        {"stereo group left", stereoGroup, {24, g}, {22, 2 * g}, {14, g}},
+        {"stereo group right", stereoGroup->GetPairedChannel(), {25, g}, {22, 2 * g + 1}, {15, g}},
+        {"mono aux", SecondOf(eChannelStripMonoAux), {26, 1}, {23, 1}, {16, 1}},
+        {"stereo aux left", stereoAux, {27, a}, {24, 2 * a}, {17, a}},
+        {"stereo aux right", stereoAux->GetPairedChannel(), {28, a}, {24, 2 * a + 1}, {18, a}},
+        {"main left", main, {29, m}, {25, m}, {19, m}},
+        {"main right", main->GetPairedChannel(), {29, m + 1}, {25, m + 1}, {19, m + 1}},
+        {"mono matrix", SecondOf(eChannelStripMonoMatrix), {30, 1}, {26, 1}, {20, 1}},
+        {"stereo matrix left", stereoMatrix, {31, x}, {27, 2 * x}, {21, x}},
+        {"stereo matrix right", stereoMatrix->GetPairedChannel(), {32, x}, {27, 2 * x + 1}, {22, x}},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mStrip);
+        ASSERT_NE(row.mChannel, nullptr);
+        EXPECT_EQ(target(row.mChannel->GetChannelStart()), row.mStart);
+        EXPECT_EQ(source(row.mChannel->GetInsertSendPoint(cChannel::INSERT_POINT_A)), row.mSendA);
+        EXPECT_EQ(target(row.mChannel->GetInsertReturnPoint(cChannel::INSERT_POINT_A)), row.mReturnA);
+    }
+    // Inputs alone have an insert B, and a virtual start.
+    EXPECT_EQ(source(Input(9)->GetInsertSendPoint(cChannel::INSERT_POINT_B)), tPoint(9, 9));
+    EXPECT_EQ(target(Input(9)->GetInsertReturnPoint(cChannel::INSERT_POINT_B)), tPoint(11, 9));
+    EXPECT_EQ(target(Input(9)->GetChannelVirtualStart()), tPoint(9, 9));
+    cChannel* fxReturn = mChannels->GetAllFXReturnChannels()[6];
+    EXPECT_EQ(target(fxReturn->GetChannelStart()), tPoint(12, 6));
+    EXPECT_EQ(fxReturn->GetChannelVirtualStart(), mPoints->GetInvalidTargetPoint());
+
+    // Without the point: the fall-back points and the traces.
+    cChannel* dca = mChannels->GetDCAChannels()[0];
+    cTraceCapture trace;
+    EXPECT_EQ(dca->GetChannelStart(), mPoints->GetInvalidTargetPoint());
+    EXPECT_TRUE(trace.Contains("no channel start found"));
+    EXPECT_EQ(dca->GetInputSource(), mPoints->GetMutedSourcePoint());
+    cAudioReceivePoint* talkback = Receive(eAudioTargetTalkback, 0);
+    EXPECT_TRUE(dca->CreateSetInsertSendTargetTask(talkback, cChannel::INSERT_POINT_A, true).isEmpty());
+    EXPECT_TRUE(trace.Contains("Insert Send target not set. " + talkback->GetDescription().toStdString()));
+}
+
+// The number text and the two short names, kind by kind: a right half
+// takes its partner's number; mains and monitors go by their type alone.
+TEST_F(ChannelManagerTest, NumberTextsAndShortNamesByKind)
+{
+    BuildWithTheFirstPairStereo(Mixer({2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1}));
+    cChannel* stereoGroup = SecondOf(eChannelStripStereoGroup);
+    cChannel* main = SecondOf(eChannelStripMain);
+    ASSERT_TRUE(stereoGroup && main && stereoGroup->GetPairedChannel() && main->GetPairedChannel());
+    ASSERT_EQ(stereoGroup->GetChannelStripKey().mNumber, 1);
+    ASSERT_EQ(main->GetChannelStripKey().mNumber, 0);
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    struct sRow
+    {
+        const char* mKind;
+        cChannel* mChannel;
+        const char* mNumber;
+        const char* mShort;
+        const char* mReallyShort;
+    };
+    const sRow rows[] = {
+        {"stereo input left", Input(0), "1/2", "StIp1/2", "SIp1"},
+        {"stereo input right", Input(1), "1/2", "StIp1/2", "SIp1"},
+        {"mono input", Input(4), "5", "Ip5", "Ip5"},
+        {"mono group", SecondOf(eChannelStripMonoGroup), "2", "Grp2", "Grp2"},
+        {"stereo group left", stereoGroup, "2", "StGrp2", "StGp2"},
+        {"stereo group right", stereoGroup->GetPairedChannel(), "2", "StGrp2", "StGp2"},
+        {"mono FX send", SecondOf(eChannelStripMonoFXSend), "2", "FX2", "FX2"},
+        {"main left", main, "1/2", "Main", "Main"},
+        {"main right", main->GetPairedChannel(), "1/2", "Main", "Main"},
+        {"FX return", mChannels->GetAllFXReturnChannels()[6], "4", "FXRet4", "FXR4"},
+        {"DCA", mChannels->GetDCAChannels()[3], "4", "DCA4", "DCA4"},
+        {"wedge", monitors[0], "", "PAFL", "PAFL"},
+        {"IEM", monitors[1], "", "PAFL", "PAFL"},
+        {"MIDI", mChannels->GetMIDIStripChannels()[3], "4", "MIDI4", "MIDI4"},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mKind);
+        EXPECT_EQ(row.mChannel->GetChannelNumberString(), QString::fromUtf8(row.mNumber));
+        EXPECT_EQ(row.mChannel->ShortName(), QString::fromUtf8(row.mShort));
+        EXPECT_EQ(row.mChannel->reallyShortName(), QString::fromUtf8(row.mReallyShort));
+    }
+    // Only FX sends and returns have an FX unit; asking any other is traced.
+    cTraceCapture trace;
+    EXPECT_EQ(Input(4)->GetFXUnitNumber(), 0);
+    EXPECT_TRUE(trace.Contains("GetFXUnitNumber called on Invalid Channel Type, 1:4"));
+    EXPECT_EQ(mChannels->GetAllFXReturnChannels()[6]->GetFXUnitNumber(), 3);
 }

@@ -335,7 +335,7 @@ TEST_F(ChannelPatching, InsertsIntoFXUnits_MonoFeedsBothInputs_StereoLeftEqualsR
                           Send(eAudioSourceFXUnitOutput, 2), Send(eAudioSourceFXUnitOutput, 3)},
                          cChannel::INSERT_POINT_A);
     EXPECT_TRUE(trace.Contains("Attempt to setup insert for"));
-    EXPECT_TRUE(trace.Contains("with LHS == RHS"));
+    EXPECT_TRUE(trace.Contains(" :  1,  with LHS == RHS"));
     EXPECT_EQ(SourceOf(eAudioTargetFXUnitInput, 2), sAudioSource(eAudioSourceInsertSend1, 1));
     EXPECT_EQ(SourceOf(eAudioTargetInputInsertReturnA, 1), sAudioSource(eAudioSourceFXUnitOutput, 3));
 

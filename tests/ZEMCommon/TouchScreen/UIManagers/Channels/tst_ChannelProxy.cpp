@@ -171,3 +171,28 @@ TEST_F(ChannelProxyTest, AListHoldsNoMoreThanItsSize)
     groups.MixerConfigChanged(Groups(2, 4));
     EXPECT_EQ(groups.GetCount(), 2);
 }
+
+// The manager's lists, each with the most proxies it can hold; every strip
+// type without a list of its own is answered by the empty list of type 9.
+TEST_F(ChannelProxyTest, EachStripTypeHasAListOfItsSize)
+{
+    const std::pair<eChannelStripType, int> lists[] = {
+        {eChannelStripInput, 128},      {eChannelStripFXReturn, 32},     {eChannelStripMonoGroup, 64},
+        {eChannelStripStereoGroup, 64}, {eChannelStripMonoAux, 64},      {eChannelStripStereoAux, 64},
+        {eChannelStripMonoFXSend, 16},  {eChannelStripStereoFXSend, 32}, {eChannelStripMain, 6},
+        {eChannelStripMonoMatrix, 64},  {eChannelStripStereoMatrix, 64}, {eChannelStripDCA, 24},
+        {eChannelStripMIDI, 32},
+    };
+    for (const auto& list : lists)
+    {
+        const cChannelProxyList& proxies = mProxies->GetProxies(list.first);
+        EXPECT_EQ(proxies.GetType(), list.first) << list.first;
+        EXPECT_EQ(proxies.GetSize(), list.second) << list.first;
+    }
+    for (int type : {0, 9, 14, 15, 17})
+    {
+        const cChannelProxyList& proxies = mProxies->GetProxies(eChannelStripType(type));
+        EXPECT_EQ(int(proxies.GetType()), 9) << type;
+        EXPECT_EQ(proxies.GetSize(), 0) << type;
+    }
+}

@@ -11,6 +11,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
+#include <QMetaProperty>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,4 +130,39 @@ TEST_F(PAFLObjects, PatchesOfTheBusAndItsInputAreReportedWithTheirCurrentState)
     EXPECT_FALSE(mPAFL->GetPAFLObject(5)->HasExtInputAssigned());
     EXPECT_EQ(mPAFL->GetPAFLObject(5)->GetExtInputSendPoint(), mPoints->GetMutedSourcePoint());
     EXPECT_TRUE(trace.Contains("no input source found"));
+}
+
+// The properties the screens read, by name, each with its notify signal.
+TEST_F(PAFLObjects, PropertiesReadByTheScreens)
+{
+    cPAFLObject* five = mPAFL->GetPAFLObject(5);
+    struct sProperty
+    {
+        const char* mName;
+        QVariant mValue;
+        const char* mNotify; // null: constant
+    };
+    const sProperty properties[] = {
+        {"Name", QStringLiteral("PAFL 3"), nullptr},
+        {"ShortName", QStringLiteral("3"), nullptr},
+        {"Stereo", true, nullptr},
+        {"LeftHandSide", false, nullptr},
+        {"Colour", cProjectUIUtility::GetQColour(1), nullptr},
+        {"IsValid", false, "IsValidChanged"},
+        {"HasExtInputAssigned", false, "HasExtInputAssignedChanged"},
+        {"IsAssignedToOutput", false, "IsAssignedToOutputChanged"},
+    };
+    const QMetaObject* meta = five->metaObject();
+    for (const sProperty& p : properties)
+    {
+        const int index = meta->indexOfProperty(p.mName);
+        ASSERT_GE(index, 0) << p.mName;
+        const QMetaProperty property = meta->property(index);
+        EXPECT_FALSE(property.isWritable()) << p.mName;
+        EXPECT_EQ(property.read(five), p.mValue) << p.mName;
+        if (p.mNotify)
+            EXPECT_EQ(QByteArray(property.notifySignal().name()), QByteArray(p.mNotify)) << p.mName;
+        else
+            EXPECT_TRUE(property.isConstant()) << p.mName;
+    }
 }

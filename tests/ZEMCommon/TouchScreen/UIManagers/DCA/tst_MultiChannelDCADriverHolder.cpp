@@ -252,3 +252,12 @@ TEST_F(MultiChannelDCADriverHolderTest, OutOfRangeAndWithoutMemberships)
     EXPECT_FALSE(mHolder->IsRebuilding());
     EXPECT_EQ(mResyncs, resyncs);
 }
+
+// The holder's numbers: 24 DCAs, every DCA filled 2000 ms after construction
+// unless a view asked first, drivers reading at a divider of 50.
+TEST(MultiChannelDCADriverHolderNumbers, DCAsFillDelayAndDivider)
+{
+    EXPECT_EQ(cMultiChannelDCADriverHolder::cNumberOfDCAs, 24);
+    EXPECT_EQ(cMultiChannelDCADriverHolder::sServices().mFillDelayMs, 2000);
+    EXPECT_EQ(int(cMultiChannelDCADriverHolder::cReadDivider), 50);
+}

@@ -5,6 +5,7 @@
 // meters' place, and the metering sources' face for the forms.
 
 #include "TestSupport/MeterPages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -154,6 +156,34 @@ protected:
     std::unique_ptr<cTestRepeater> mRepeater;
     std::unique_ptr<cProbeObject> mProbe;
 };
+
+// The repeater's own numbers and the links by which it mirrors the engine's
+// repeater: the six pages, the ballistics (synchronised) and the peak reset.
+TEST_F(TouchScreenMeteringRepeater, MethodNumbersAndMirrorLinks)
+{
+    EXPECT_STREQ(MRP::cName, "Metering Repeater");
+    EXPECT_EQ(mRepeater->GetNumberOfParameters(), 3525);
+    EXPECT_EQ(cSideChain, 7619);
+    EXPECT_EQ(cPostCompressor, 7620);
+    EXPECT_EQ(cGateReduction, 7367);
+    EXPECT_EQ(cCompressorReduction, 7369);
+    EXPECT_EQ(MRP::P_CHANNEL_SELECT_SWITCH, 7381);
+
+    cLinkCommandRecorder links;
+    mRepeater->CreateMirrorAssignments(cEngineRepeaterName, 0, false);
+    std::vector<std::string> expected;
+    const std::pair<int, int> mirrored[] = {{0x1000, 0}, {0x1001, 0}, {0x1002, 0}, {0x1003, 0}, {0x1004, 0},
+                                            {0x1005, 0}, {0x1DBE, 1}, {0x1DBF, 1}, {0x1DC0, 1}, {0x1DC1, 0}};
+    for (const auto& link : mirrored)
+    {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s 0x%X -> %s 0x%X sync %d remove 0 bidirectional 0", cEngineRepeaterName,
+                      link.first, MRP::cName, link.first, link.second);
+        expected.push_back(line);
+    }
+    EXPECT_EQ(links.Lines(), expected);
+    Pump();
+}
 
 TEST_F(TouchScreenMeteringRepeater, SelectedStereoInput_FlagsTheFirstValues_ShowsTheLouderHalfOnPostCompressor)
 {

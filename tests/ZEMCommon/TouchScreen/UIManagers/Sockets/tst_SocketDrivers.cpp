@@ -193,6 +193,29 @@ TEST_F(SocketDrivers, PolarityOnTheEnginesOutputSocketPolarity_LinkedOnlyWhileTh
     EXPECT_FALSE(polarity->GetDravex2Polarity(4));
 }
 
+// The parameter of an output's polarity, location by location; inputs and
+// outputs outside the preamp range have none.
+TEST_F(SocketDrivers, PolarityParameterOfEachLocation)
+{
+    struct sCase
+    {
+        cSocket* mSocket;
+        int mParameter;
+    };
+    const sCase cases[] = {
+        {Make(eAudioTargetGVOQOutput, 5, S::LOC_SURFACE_LOCAL, 5), 0x1000 + 5},
+        {Make(eAudioTargetGVOQOutput, 16 + 3, S::LOC_SURFACE_DRAVEX, 3), 0x100E + 3},
+        {Make(eAudioTargetDedodUriOutput, 7, S::LOC_TARVEX_LOCAL, 7), 0x1000 + 7},
+        {Make(eAudioTargetDravex1Output, 4, S::LOC_TARVEX_DRAVEX_12, 4), 0x1020 + 4},
+        {Make(eAudioTargetDravex2Output, 6, S::LOC_TARVEX_DRAVEX_34, 6), 0x1040 + 6},
+        {Make(eAudioSourceDedodUriInput, 7, S::LOC_TARVEX_LOCAL, 7), 0},
+        {Make(eAudioTargetQOOutput, 2, S::LOC_TARVEX_QO, 2), 0},
+        {Make(eAudioTargetIOModule1Output, 2, S::LOC_TARVEX_IO_PORT_A, 2), 0},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(c.mSocket->GetPolarityParam(), c.mParameter) << c.mSocket->GetName().toStdString();
+}
+
 TEST_F(SocketDrivers, QOStereoLinkOnTheExpanderLinksObjectPerOutputPair)
 {
     cDravexNetObject* link = Find<cDravexNetObject>(DravexNetObjectProtocol::cTarvexName);
@@ -238,6 +261,9 @@ TEST_F(SocketDrivers, TheCardInTheExpanderSlotDecidesWhichSocketsExist)
         {1, true, true, false, false, true, S::SOCKET_XLR, S::DravexInputSlot},
         {4, true, false, true, true, false, S::SOCKET_AES, S::DravexOutputSlot},
         {9, true, true, true, false, false, S::SOCKET_XLR, S::DravexKolbixSlot},
+        {2, true, false, true, true, false, S::SOCKET_XLR, S::DravexOutputSlot},
+        {5, true, true, false, false, true, S::SOCKET_XLR, S::DravexInputSlot},
+        {6, true, false, true, true, false, S::SOCKET_XLR, S::DravexOutputSlot},
         {3, true, true, false, false, true, S::SOCKET_AES, S::DravexInputSlot},
         // The expander goes with its card still reported.
         {3, false, false, false, false, false, S::SOCKET_AES, S::DravexInputSlot},

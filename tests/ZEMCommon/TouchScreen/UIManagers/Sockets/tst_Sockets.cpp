@@ -435,3 +435,130 @@ TEST_F(Sockets, TheChannelModelsViewFindsTheRealChannelBehindASocket)
     mSockets.reset();
     channels.reset();
 }
+
+// The sockets in creation order, row by row: location, direction, count,
+// point type, first point number, first socket index and socket type.
+TEST_F(Sockets, TheSocketTableRowByRow)
+{
+    Build();
+    struct sRow
+    {
+        S::eSocketLocation mLocation;
+        bool mInput;
+        int mCount;
+        int mPointType;
+        int mFirstPoint;
+        int mFirstIndex;
+        S::eSocketType mType;
+    };
+    // clang-format off
+    const sRow rows[] = {
+        {S::LOC_SURFACE_LOCAL, true, 8, 1, 0, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_LOCAL, true, 4, 1, 8, 8, S::SOCKET_AES},
+        {S::LOC_SURFACE_DRAVEX, true, 32, 1, 12, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_IO_PORT_A, true, 128, 1, 44, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_IO_PORT_B, true, 128, 1, 172, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_USB, true, 2, 1, 300, 0, S::SOCKET_USB},
+        {S::LOC_TARVEX_LOCAL, true, 64, 0, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_DRAVEX_12, true, 32, 5, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_DRAVEX_34, true, 32, 6, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_IO_PORT_A, true, 128, 2, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_IO_PORT_B, true, 128, 3, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_IO_PORT_C, true, 128, 4, 0, 0, S::SOCKET_XLR},
+        {S::LOC_VIRTUAL_SOUND_CHECK, true, 128, 38, 0, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_LOCAL, false, 8, 2, 0, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_LOCAL, false, 6, 2, 8, 8, S::SOCKET_AES},
+        {S::LOC_SURFACE_DRAVEX, false, 32, 2, 16, 0, S::SOCKET_AES},
+        {S::LOC_SURFACE_IO_PORT_A, false, 128, 2, 48, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_IO_PORT_B, false, 128, 2, 176, 0, S::SOCKET_XLR},
+        {S::LOC_SURFACE_USB, false, 2, 2, 304, 0, S::SOCKET_USB},
+        {S::LOC_TARVEX_LOCAL, false, 32, 1, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_DRAVEX_12, false, 32, 6, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_DRAVEX_34, false, 32, 7, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_QO, false, 40, 36, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_IO_PORT_A, false, 128, 3, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_IO_PORT_B, false, 128, 4, 0, 0, S::SOCKET_XLR},
+        {S::LOC_TARVEX_IO_PORT_C, false, 128, 5, 0, 0, S::SOCKET_XLR},
+    };
+    // clang-format on
+    const QList<cSocket*>& all = mSockets->GetAllSockets();
+    int next = 0;
+    for (int r = 0; r < int(std::size(rows)); ++r)
+    {
+        const sRow& row = rows[r];
+        for (int k = 0; k < row.mCount; ++k, ++next)
+        {
+            ASSERT_LT(next, all.size()) << "row " << r + 1;
+            const cSocket* socket = all[next];
+            const std::string at = "row " + std::to_string(r + 1) + " socket " + std::to_string(k);
+            ASSERT_EQ(socket->GetLocation(), row.mLocation) << at;
+            ASSERT_EQ(socket->IsInput(), row.mInput) << at;
+            const int pointType = row.mInput ? int(socket->GetSendPoint()->GetSource().mSourceType)
+                                             : int(socket->GetReceivePoint()->GetTarget().mTargetType);
+            const int pointNumber = row.mInput ? int(socket->GetSendPoint()->GetSource().mSourceNumber)
+                                               : int(socket->GetReceivePoint()->GetTarget().mTargetNumber);
+            EXPECT_EQ(pointType, row.mPointType) << at;
+            EXPECT_EQ(pointNumber, row.mFirstPoint + k) << at;
+            EXPECT_EQ(socket->GetSocketIndex(), row.mFirstIndex + k) << at;
+            EXPECT_EQ(socket->GetSocketType(), row.mType) << at;
+        }
+    }
+    EXPECT_EQ(next, all.size());
+    EXPECT_EQ(next, 942 + 824);
+}
+
+// The I/O ports by number, and each location's list-picker sets: one text
+// per socket of the location (mono) and one per pair (stereo).
+TEST_F(Sockets, IOPortsAndEachLocationsPickerSets)
+{
+    Build();
+    const S::eSocketLocation ports[] = {S::LOC_TARVEX_IO_PORT_A, S::LOC_TARVEX_IO_PORT_B, S::LOC_TARVEX_IO_PORT_C,
+                                        S::LOC_SURFACE_IO_PORT_A, S::LOC_SURFACE_IO_PORT_B};
+    for (int port = 0; port < 5; ++port)
+    {
+        EXPECT_EQ(mSockets->GetIOPortInputSockets(UBYTE(port)), mSockets->GetInputSockets(ports[port])) << port;
+        EXPECT_EQ(mSockets->GetIOPortOutputSockets(UBYTE(port)), mSockets->GetOutputSockets(ports[port])) << port;
+    }
+    EXPECT_TRUE(mSockets->GetIOPortOutputSockets(5).isEmpty());
+    EXPECT_TRUE(mSockets->GetOutputSockets(S::LOC_VIRTUAL_SOUND_CHECK).isEmpty());
+
+    using tSet = const sRepresentedData* (cSocketManager::*)(bool) const;
+    struct sSet
+    {
+        const char* mName;
+        tSet mSet;
+        S::eSocketLocation mLocation;
+    };
+    const sSet sets[] = {
+        {"Tarvex", &cSocketManager::GetTarvexInputSocketsRepresentedData, S::LOC_TARVEX_LOCAL},
+        {"surface", &cSocketManager::GetSurfaceInputSocketsRepresentedData, S::LOC_SURFACE_LOCAL},
+        {"surface Exo", &cSocketManager::GetSurfaceDravexInputSocketsRepresentedData, S::LOC_SURFACE_DRAVEX},
+        {"surface port A", &cSocketManager::GetSurfaceIOPortAInputSocketsRepresentedData, S::LOC_SURFACE_IO_PORT_A},
+        {"surface port B", &cSocketManager::GetSurfaceIOPortBInputSocketsRepresentedData, S::LOC_SURFACE_IO_PORT_B},
+        {"Tarvex Exo 1/2", &cSocketManager::GetTarvexDravex12InputSocketsRepresentedData, S::LOC_TARVEX_DRAVEX_12},
+        {"Tarvex Exo 3/4", &cSocketManager::GetTarvexDravex34InputSocketsRepresentedData, S::LOC_TARVEX_DRAVEX_34},
+        {"Tarvex port A", &cSocketManager::GetTarvexIOPortAInputSocketsRepresentedData, S::LOC_TARVEX_IO_PORT_A},
+        {"Tarvex port B", &cSocketManager::GetTarvexIOPortBInputSocketsRepresentedData, S::LOC_TARVEX_IO_PORT_B},
+        {"Tarvex port C", &cSocketManager::GetTarvexIOPortCInputSocketsRepresentedData, S::LOC_TARVEX_IO_PORT_C},
+        {"surface USB", &cSocketManager::GetSurfaceUSBInputSocketsRepresentedData, S::LOC_SURFACE_USB},
+    };
+    for (const sSet& set : sets)
+    {
+        SCOPED_TRACE(set.mName);
+        const QList<cSocket*> sockets = mSockets->GetInputSockets(set.mLocation);
+        const sRepresentedData* mono = (mSockets.get()->*set.mSet)(false);
+        const sRepresentedData* stereo = (mSockets.get()->*set.mSet)(true);
+        EXPECT_EQ(mono, mSockets->GetInputSocketsRepresentedData(set.mLocation, false));
+        EXPECT_EQ(stereo, mSockets->GetInputSocketsRepresentedData(set.mLocation, true));
+        ASSERT_EQ(mono->mCount, sockets.size());
+        ASSERT_EQ(stereo->mCount, sockets.size() / 2);
+        const int last = sockets.size() - 1;
+        EXPECT_EQ(mono->mValues[last], last);
+        EXPECT_EQ(mono->mTexts[last], QString::number(sockets[last]->GetSocketIndex() + 1));
+        const int pair = stereo->mCount - 1;
+        EXPECT_EQ(stereo->mValues[pair], 2 * pair);
+        EXPECT_EQ(stereo->mTexts[pair], QStringLiteral("%1/%2")
+                                            .arg(sockets[2 * pair]->GetSocketIndex() + 1)
+                                            .arg(sockets[2 * pair + 1]->GetSocketIndex() + 1));
+    }
+}
