@@ -375,6 +375,127 @@ protected:
 };
 } // namespace IOScreenTest
 
+namespace IOScreenTest
+{
+// What the page of a main tab is built as: its matrix type, the width of
+// its row-header strip in cells, its socket-location bar (none on the
+// soundcheck page) and its row bar, its zoom buttons and zooms, and the
+// texts its reassignment popup asks with.
+struct sPageDesign
+{
+    int mType;
+    int mRowHeaderCells;
+    bool mSocketBar;
+    bool mInputs;
+    int mTabCount1, mTabCount2;
+    double mSocketBarLeftMargin;
+    const char* mRowBar;     // "multi", "vsub" or null
+    const char* mSingleText; // null: the page asks in its own way
+};
+
+void ExpectPageAsDesigned(QQuickItem* page, const sPageDesign& design, double s)
+{
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->property("patchMatrixType").toInt(), design.mType);
+    auto* matrix = page->findChild<cQuickMatrix*>(QStringLiteral("matrix"));
+    ASSERT_NE(matrix, nullptr);
+    QQuickItem* zoomArea = page->findChild<QQuickItem*>(QStringLiteral("zoomArea"));
+    ASSERT_NE(zoomArea, nullptr);
+    auto* content = qvariant_cast<QObject*>(zoomArea->property("contentObject"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(qvariant_cast<QObject*>(content->property("contentMatrix")), matrix);
+    EXPECT_EQ(content->property("columnHeaderHeight").toInt(), 2);
+    EXPECT_EQ(content->property("rowHeaderWidth").toInt(), design.mRowHeaderCells);
+
+    // At the middle zoom the header strips are drawn at half their cells.
+    QMetaObject::invokeMethod(page, "zoomMid");
+    EXPECT_TRUE(WaitUntil(
+        [page] {
+            QCoreApplication::processEvents();
+            return qAbs(page->property("zoomFactor").toDouble() - 0.5) < 1e-9;
+        },
+        cScreenBoundMs));
+    const double cell = cIOScreenCellSize::mIOScreenCellSize;
+    QQuickItem* rowHeaders = page->findChild<QQuickItem*>(QStringLiteral("rowHeaderClip"));
+    QQuickItem* columnHeaders = page->findChild<QQuickItem*>(QStringLiteral("columnHeaderClip"));
+    ASSERT_TRUE(rowHeaders && columnHeaders);
+    EXPECT_DOUBLE_EQ(rowHeaders->width(), design.mRowHeaderCells * cell * 0.5);
+    EXPECT_DOUBLE_EQ(columnHeaders->height(), 2 * cell * 0.5);
+
+    QQuickItem* socketBar = page->findChild<QQuickItem*>(QStringLiteral("socketLocationTabs"));
+    EXPECT_EQ(socketBar != nullptr, design.mSocketBar);
+    if (socketBar != nullptr)
+    {
+        EXPECT_EQ(socketBar->property("inputs").toBool(), design.mInputs);
+        EXPECT_EQ(socketBar->property("tabCount1").toInt(), design.mTabCount1);
+        EXPECT_EQ(socketBar->property("tabCount2").toInt(), design.mTabCount2);
+        EXPECT_EQ(socketBar->property("tabStyle").toString(), QStringLiteral("FREE"));
+        EXPECT_DOUBLE_EQ(socketBar->property("scaleFactor").toDouble(), s);
+        EXPECT_DOUBLE_EQ(socketBar->x() - zoomArea->x(), design.mSocketBarLeftMargin * s);
+        EXPECT_DOUBLE_EQ(socketBar->y(), 4 * s);
+    }
+    QQuickItem* rowBar = page->findChild<QQuickItem*>(QStringLiteral("channelLocationTabs"));
+    EXPECT_EQ(rowBar != nullptr, design.mRowBar != nullptr);
+    if (rowBar != nullptr && std::string(design.mRowBar) == "multi")
+    {
+        EXPECT_TRUE(rowBar->property("vertical").toBool());
+        EXPECT_TRUE(rowBar->property("reverseOrder").toBool());
+        EXPECT_DOUBLE_EQ(rowBar->x(), 4 * s);
+    }
+    if (rowBar != nullptr && std::string(design.mRowBar) == "vsub")
+    {
+        EXPECT_TRUE(rowBar->property("inputs").toBool());
+        EXPECT_EQ(rowBar->property("tabCount1").toInt(), 6);
+        EXPECT_EQ(rowBar->property("tabCount2").toInt(), 5);
+        EXPECT_DOUBLE_EQ(rowBar->property("tabWidth").toDouble(), 100 * s);
+        EXPECT_FALSE(rowBar->property("reverseOrder").isValid()) << "not a multi-tab bar";
+    }
+
+    const struct
+    {
+        const char* mName;
+        const char* mStyle;
+    } buttons[] = {{"zoomInButton", "ROUND_ICON_DEFAULT_PLUS"}, {"zoomOutButton", "ROUND_ICON_DEFAULT_MINUS"}};
+    for (const auto& button : buttons)
+    {
+        QQuickItem* item = page->findChild<QQuickItem*>(QLatin1String(button.mName));
+        ASSERT_NE(item, nullptr) << button.mName;
+        EXPECT_EQ(item->property("style").toString(), QLatin1String(button.mStyle));
+        EXPECT_EQ(item->property("text").toString(), QString());
+        EXPECT_DOUBLE_EQ(item->width(), 40 * s) << button.mName;
+        EXPECT_DOUBLE_EQ(item->height(), 40 * s) << button.mName;
+    }
+
+    // The reassignment popup, asked through the functions the matrix calls.
+    QQuickItem* confirm = page->findChild<QQuickItem*>(QStringLiteral("confirmPopup"));
+    ASSERT_NE(confirm, nullptr);
+    auto* frame = qvariant_cast<QObject*>(confirm->property("popup"));
+    ASSERT_NE(frame, nullptr);
+    const auto expectAsked = [&](const QString& message) {
+        EXPECT_TRUE(confirm->property("shown").toBool());
+        EXPECT_TRUE(confirm->property("blocking").toBool());
+        EXPECT_EQ(frame->property("title").toString(), QStringLiteral("Reassignment"));
+        EXPECT_EQ(frame->property("message").toString(), message);
+        EXPECT_EQ(frame->property("icon").toString(), QStringLiteral("QUESTION"));
+        EXPECT_EQ(frame->property("positiveText").toString(), QStringLiteral("Reassign"));
+        EXPECT_EQ(frame->property("negativeText").toString(), QStringLiteral("Cancel"));
+        EXPECT_EQ(frame->property("closeText").toString(), QString());
+        QMetaObject::invokeMethod(confirm, "hideMessage");
+    };
+    if (design.mSingleText != nullptr)
+    {
+        const QVariantMap channel{{"ShortName", "Ip 3"}, {"name", "Vox"}, {"AssignmentString", "Local 1"}};
+        const QVariantMap socket{{"Name", "Local 7"}, {"AssignmentsDescription", "Main L"}};
+        QMetaObject::invokeMethod(confirm, "showConfirmationMessage", Q_ARG(QVariant, channel),
+                                  Q_ARG(QVariant, socket));
+        expectAsked(QString::fromUtf8(design.mSingleText));
+    }
+    QMetaObject::invokeMethod(confirm, "showMultipleConfirmationMessage",
+                              Q_ARG(QVariant, QStringLiteral("Ip 3 is assigned to Local 1")));
+    expectAsked(QStringLiteral("Ip 3 is assigned to Local 1"));
+}
+} // namespace IOScreenTest
+
 using namespace IOScreenTest;
 using namespace ColourProbe;
 
@@ -407,6 +528,21 @@ TEST_F(IOScreen, LoadsWithoutWarningsAndShowsItsPages)
             EXPECT_TRUE(Gallery::HasContent(picture));
             EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"),
                                       QStringLiteral("IOScreen_%1_s%2").arg(names[tab]).arg(scale)));
+            // Each page as its table gives it (at one scale: the table does not depend on it).
+            const sPageDesign designs[] = {
+                {1, 5, true, false, 7, 5, 0, "multi",
+                 "Local 7 is already assigned to Main L!\nDo you want to reassign it to Ip 3 (\"Vox\")?"},
+                {0, 5, true, true, 6, 5, 0, "multi",
+                 "Ip 3 is already assigned to Local 1!\nDo you want to reassign it to Local 7?"},
+                {2, 2, true, false, 7, 5, -63, "vsub",
+                 "Local 7 is already assigned to Main L!\nDo you want to reassign it to Vox?"},
+                {3, 5, false, false, 0, 0, 0, nullptr, nullptr},
+            };
+            if (scale == 1.0)
+            {
+                SCOPED_TRACE(names[tab]);
+                ExpectPageAsDesigned(page, designs[tab], scale);
+            }
         }
         EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
         gWarnings.clear();
