@@ -1386,3 +1386,114 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         cScreenBoundMs));
     EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
 }
+
+// A socket's popup says why a socket is missing, by what the socket reports,
+// in the order its table gives; a socket in use for record sends says so.
+TEST_F(IOScreen, AMissingSocketsPopupSaysWhy)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlContext* context = qmlContext(widget->rootObject());
+    ASSERT_NE(context, nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/SocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const auto first = [this](bool input, std::function<bool(const cSocket*)> which) -> cSocket* {
+        for (int location = 0; location < cSocket::NUMBER_OF_SOCKET_LOCATIONS; ++location)
+        {
+            const auto location_ = cSocket::eSocketLocation(location);
+            for (cSocket* socket :
+                 input ? mModel.mSockets->GetInputSockets(location_) : mModel.mSockets->GetOutputSockets(location_))
+                if (which(socket))
+                    return socket;
+        }
+        return nullptr;
+    };
+    const auto at = [](cSocket::eSocketLocation location) {
+        return [location](const cSocket* socket) { return socket->GetLocation() == location; };
+    };
+    const QString because = QStringLiteral(" socket is not available because ");
+    struct sCase
+    {
+        const char* mWhat;
+        cSocket* mSocket;
+        bool mOtherTypeFitted;
+        int mSlotType;
+        bool mOutOfRange;
+        const char* mReason;
+    };
+    const sCase cases[] = {
+        {"an input card", first(true, at(cSocket::LOC_TARVEX_DRAVEX_12)), true, 0, false,
+         "an input card is fitted instead."},
+        {"an output card", first(true, at(cSocket::LOC_TARVEX_DRAVEX_34)), true, 1, false,
+         "an output card is fitted instead."},
+        {"an eight-output device", first(true, at(cSocket::LOC_SURFACE_DRAVEX)), true, 2, false,
+         "the device only has eight outputs."},
+        {"an empty slot", first(true, at(cSocket::LOC_TARVEX_DRAVEX_12)), true, 3, false, "there is no card fitted."},
+        {"an I/O port without a card", first(true, at(cSocket::LOC_TARVEX_IO_PORT_A)), false, 0, false,
+         "there is no card fitted in the I/O Port."},
+        {"an I/O port card too small", first(true, at(cSocket::LOC_SURFACE_IO_PORT_B)), false, 0, true,
+         "the card fitted in the I/O Port does not support this many channels."},
+        {"the Tarvex's own", first(true, [](const cSocket* s) { return s->IsTarvexLocalSocket(); }), false, 0, false,
+         "the Tarvex does not support this many channels."},
+        {"the surface's analogue", first(true, [](const cSocket* s) { return s->IsSurfaceLocalAnalogueSocket(); }),
+         false, 0, false, "the Surface does not support this many analogue channels."},
+        {"the surface's digital", first(true, [](const cSocket* s) { return s->IsSurfaceLocalDigitalSocket(); }), false,
+         0, false, "the Surface does not support this many digital channels."},
+        {"any other", first(true, at(cSocket::LOC_SURFACE_USB)), false, 0, false, "the device is not connected."},
+        {"an output of the Tarvex", first(false, [](const cSocket* s) { return s->IsTarvexLocalSocket(); }), false, 0,
+         false, "the Tarvex does not support this many channels."},
+    };
+    const auto popupFor = [&](cSocket* socket) {
+        QVariantMap properties{{QStringLiteral("backend"), QVariant::fromValue<QObject*>(socket)}};
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, context));
+        if (item != nullptr)
+            item->setParentItem(widget->rootObject());
+        return std::unique_ptr<QQuickItem>(item);
+    };
+    const auto warning = [](QQuickItem* popup, const char* loader) {
+        QQuickItem* found = popup->findChild<QQuickItem*>(QLatin1String(loader));
+        if (found == nullptr || !found->property("active").toBool())
+            return QString();
+        auto* text = qvariant_cast<QQuickItem*>(found->property("item"));
+        return text != nullptr ? text->property("text").toString() : QStringLiteral("(not loaded)");
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        ASSERT_NE(c.mSocket, nullptr);
+        const bool exists = c.mSocket->Exists();
+        const bool fitted = c.mSocket->OtherTypeFitted();
+        const cSocket::eDravexSlotType slot = c.mSocket->GetSlotType();
+        const bool outOfRange = c.mSocket->SocketOutOfRange();
+        c.mSocket->setExists(false);
+        c.mSocket->setOtherTypeFitted(c.mOtherTypeFitted);
+        c.mSocket->setSlotType(cSocket::eDravexSlotType(c.mSlotType));
+        c.mSocket->setSocketOutOfRange(c.mOutOfRange);
+        std::unique_ptr<QQuickItem> popup = popupFor(c.mSocket);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(warning(popup.get(), "missingWarning").toStdString(),
+                  (QStringLiteral("This ") + (c.mSocket->IsInput() ? "input" : "output") + because + c.mReason)
+                      .toStdString());
+        EXPECT_EQ(warning(popup.get(), "recordSendWarning"), QString());
+        popup.reset();
+        c.mSocket->setExists(exists);
+        c.mSocket->setOtherTypeFitted(fitted);
+        c.mSocket->setSlotType(slot);
+        c.mSocket->setSocketOutOfRange(outOfRange);
+    }
+
+    // A socket there, in use for record sends.
+    cSocket* used = first(true, at(cSocket::LOC_TARVEX_LOCAL));
+    ASSERT_NE(used, nullptr);
+    const bool exists = used->Exists();
+    used->setExists(true);
+    used->setVirtualRecordSendActive(true);
+    std::unique_ptr<QQuickItem> popup = popupFor(used);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(warning(popup.get(), "missingWarning"), QString());
+    EXPECT_EQ(warning(popup.get(), "recordSendWarning").toStdString(),
+              "This socket is currently is use for Rozodid AvoviRuved record sends.");
+    popup.reset();
+    used->setVirtualRecordSendActive(false);
+    used->setExists(exists);
+}
