@@ -46,6 +46,7 @@
 #include <QEasingCurve>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
@@ -1496,4 +1497,93 @@ TEST_F(IOScreen, AMissingSocketsPopupSaysWhy)
     popup.reset();
     used->setVirtualRecordSendActive(false);
     used->setExists(exists);
+}
+
+// An output socket's popup: the stereo link of a QO output names its partner
+// (the index itself for an odd index, the index + 2 for an even one); a
+// digital output's sample rate is shared with its I/O port, or with its
+// partner; a surface digital output has no sample rate to set.
+TEST_F(IOScreen, AnOutputsPopupNamesWhatItsSettingsAffect)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/OutputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const auto output = [this](cSocket::eSocketLocation location, int index) {
+        return mModel.mSockets->GetOutputSockets(location).value(index);
+    };
+    // The titles and notes of the popup's controls, in order (the texts of
+    // the controls themselves left out).
+    const auto texts = [](QQuickItem* popup) {
+        QStringList shown;
+        QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("outputControls"));
+        if (controls == nullptr)
+            return QStringList{QStringLiteral("(no controls)")};
+        for (QQuickItem* loader : controls->childItems())
+        {
+            auto* column = qvariant_cast<QQuickItem*>(loader->property("item"));
+            if (column == nullptr)
+                continue;
+            for (QQuickItem* item : column->childItems())
+                if (item->inherits("QQuickText"))
+                    shown << item->property("text").toString();
+        }
+        return shown;
+    };
+    struct sCase
+    {
+        const char* mWhat;
+        cSocket* mSocket;
+        bool mAES;
+        QStringList mTexts;
+    };
+    const sCase cases[] = {
+        {"the first QO output",
+         output(cSocket::LOC_TARVEX_QO, 0),
+         false,
+         {"Stereo Link", "Stereo Link also affects Output 2"}},
+        {"the fourth QO output",
+         output(cSocket::LOC_TARVEX_QO, 3),
+         false,
+         {"Stereo Link", "Stereo Link also affects Output 3"}},
+        {"a digital output of an I/O port",
+         output(cSocket::LOC_TARVEX_IO_PORT_A, 2),
+         true,
+         {"Sample Rate", "Sample rate shared with all Outputs for this IO Port"}},
+        {"a digital output of an expander",
+         output(cSocket::LOC_TARVEX_DRAVEX_12, 5),
+         true,
+         {"Sample Rate", "Sample rate shared with Output 5"}},
+        {"a surface digital output", output(cSocket::LOC_SURFACE_LOCAL, 8), true, {}},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        ASSERT_NE(c.mSocket, nullptr);
+        const bool exists = c.mSocket->Exists();
+        const cSocket::eSocketType type = c.mSocket->GetSocketType();
+        c.mSocket->setExists(true);
+        if (c.mAES)
+            c.mSocket->SetSocketType(cSocket::SOCKET_AES);
+        QStringList shown;
+        {
+            QQmlPropertyMap cell;
+            cell.insert(QStringLiteral("backend"), QVariant::fromValue<QObject*>(c.mSocket));
+            QQmlContext context(qmlContext(widget->rootObject()));
+            context.setContextProperty(QStringLiteral("cell"), &cell);
+            std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(component.create(&context)));
+            ASSERT_NE(popup, nullptr);
+            popup->setParentItem(widget->rootObject());
+            QCoreApplication::processEvents();
+            shown = texts(popup.get());
+            // No warnings on an output's popup: its controls stand in their place.
+            QQuickItem* warnings = popup->findChild<QQuickItem*>(QStringLiteral("socketWarnings"));
+            EXPECT_TRUE(warnings == nullptr || !warnings->isVisible());
+        }
+        // Only the popup's own texts: a polarity switch, where the socket has one, comes first.
+        shown.removeAll(QStringLiteral("Polarity"));
+        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), c.mTexts.join(QStringLiteral(" | ")).toStdString());
+        c.mSocket->SetSocketType(type);
+        c.mSocket->setExists(exists);
+    }
 }
