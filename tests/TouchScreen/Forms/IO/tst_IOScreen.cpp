@@ -1587,3 +1587,48 @@ TEST_F(IOScreen, AnOutputsPopupNamesWhatItsSettingsAffect)
         c.mSocket->setExists(exists);
     }
 }
+
+// An AES input's popup names its input pair: for an odd index the index and
+// the index + 1, for an even one the index + 1 and the index + 2.
+TEST_F(IOScreen, AnAESInputsPopupNamesItsPair)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const struct
+    {
+        int mIndex;
+        const char* mTitle;
+    } cases[] = {{1, "AES In 1/2 SRC"}, {2, "AES In 3/4 SRC"}, {4, "AES In 5/6 SRC"}, {5, "AES In 5/6 SRC"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mIndex);
+        cSocket* socket = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_IO_PORT_B).value(c.mIndex);
+        ASSERT_NE(socket, nullptr);
+        ASSERT_EQ(socket->GetSocketIndex(), c.mIndex);
+        const cSocket::eSocketType type = socket->GetSocketType();
+        const bool exists = socket->Exists();
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        socket->setExists(true);
+        ASSERT_TRUE(socket->HasSRCBypass());
+        {
+            const QVariantMap properties{{QStringLiteral("socket"), QVariant::fromValue<QObject*>(socket)}};
+            std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(
+                component.createWithInitialProperties(properties, qmlContext(widget->rootObject()))));
+            ASSERT_NE(popup, nullptr);
+            popup->setParentItem(widget->rootObject());
+            QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("bypassControls"));
+            ASSERT_NE(controls, nullptr);
+            auto* column = qvariant_cast<QQuickItem*>(controls->property("item"));
+            ASSERT_NE(column, nullptr);
+            QString title;
+            for (QQuickItem* item : column->childItems())
+                if (item->inherits("QQuickText") && title.isEmpty())
+                    title = item->property("text").toString();
+            EXPECT_EQ(title.toStdString(), c.mTitle);
+        }
+        socket->SetSocketType(type);
+        socket->setExists(exists);
+    }
+}
