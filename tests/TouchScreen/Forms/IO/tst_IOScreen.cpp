@@ -435,6 +435,32 @@ void ExpectPageAsDesigned(QQuickItem* page, const sPageDesign& design, double s)
         EXPECT_DOUBLE_EQ(socketBar->x() - zoomArea->x(), design.mSocketBarLeftMargin * s);
         EXPECT_DOUBLE_EQ(socketBar->y(), 4 * s);
     }
+    // Both two-group bars: the groups "Tarvex" and "Surface", subtitled by
+    // the sockets they list, over slide-outs of the I/O style.
+    for (QQuickItem* bar : {socketBar, page->findChild<QQuickItem*>(QStringLiteral("channelLocationTabs"))})
+    {
+        if (bar == nullptr || !bar->property("tabCount1").isValid())
+            continue;
+        SCOPED_TRACE(bar->objectName().toStdString());
+        const QString subtitle =
+            bar->property("inputs").toBool() ? QStringLiteral("Input Sockets") : QStringLiteral("Output Sockets");
+        const struct
+        {
+            const char* mTab;
+            const char* mName;
+            const char* mSlideOut;
+        } groups[] = {{"tarvexGroupTab", "Tarvex", "tarvexSlideOut"},
+                      {"surfaceGroupTab", "Surface", "surfaceSlideOut"}};
+        for (const auto& group : groups)
+        {
+            QQuickItem* tab = bar->findChild<QQuickItem*>(QLatin1String(group.mTab));
+            QQuickItem* slide = bar->findChild<QQuickItem*>(QLatin1String(group.mSlideOut));
+            ASSERT_TRUE(tab && slide) << group.mTab;
+            EXPECT_EQ(tab->property("tabName").toString().toStdString(), group.mName);
+            EXPECT_EQ(tab->property("subtitle").toString().toStdString(), subtitle.toStdString());
+            EXPECT_EQ(slide->property("style").toString(), QStringLiteral("IO_SLIDEOUT"));
+        }
+    }
     QQuickItem* rowBar = page->findChild<QQuickItem*>(QStringLiteral("channelLocationTabs"));
     EXPECT_EQ(rowBar != nullptr, design.mRowBar != nullptr);
     if (rowBar != nullptr && std::string(design.mRowBar) == "multi")
