@@ -11,6 +11,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDispatchLockHolder.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
@@ -343,4 +344,23 @@ TEST_F(UISceneSafeNetObject, LinksItsEightPartsToTheManagersParameters)
     EXPECT_EQ(links.Commands().size(), 8u);
     for (const sParameterLinkingCommand& command : links.Commands())
         EXPECT_EQ(command.mDatagram, 0) << cLinkCommandRecorder::Line(command);
+
+    // Apply sends the eight parts at their lengths, each to its parameter.
+    cProbeObject listener("Safes part listener", 8);
+    for (UWORD part = 0; part < 8; ++part)
+        Subscribe(*mNet, listener, UWORD(4096 + part), UWORD(4096 + part));
+    listener.ClearReceived();
+    mNet->InformBackend();
+    Settle();
+    std::vector<std::pair<int, int>> heard;
+    for (const cKVNetMessage& message : listener.Received())
+        heard.emplace_back(message.mMethod, message.mLength);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{4096, 38912},
+                                                       {4097, 27456},
+                                                       {4098, 32},
+                                                       {4099, 592},
+                                                       {4100, 9408},
+                                                       {4101, 96},
+                                                       {4102, 238},
+                                                       {4103, 176}}));
 }
