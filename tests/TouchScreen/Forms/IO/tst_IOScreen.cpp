@@ -1614,6 +1614,39 @@ TEST_F(IOScreen, AnOutputsPopupNamesWhatItsSettingsAffect)
     }
 }
 
+// A preamp input's popup titles its controls "48V (Hold)" and "Pad", the
+// gain rotary between them.
+TEST_F(IOScreen, APreampInputsPopupTitlesItsControls)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    cSocket* socket = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).value(0);
+    ASSERT_NE(socket, nullptr);
+    ASSERT_TRUE(socket->HasPreamp());
+    const QVariantMap properties{{QStringLiteral("socket"), QVariant::fromValue<QObject*>(socket)}};
+    std::unique_ptr<QQuickItem> popup(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, qmlContext(widget->rootObject()))));
+    ASSERT_NE(popup, nullptr);
+    popup->setParentItem(widget->rootObject());
+    QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("preampControls"));
+    ASSERT_NE(controls, nullptr);
+    auto* column = qvariant_cast<QQuickItem*>(controls->property("item"));
+    ASSERT_NE(column, nullptr);
+    QStringList shown;
+    for (QQuickItem* item : column->childItems())
+    {
+        if (item->inherits("QQuickText"))
+            shown << item->property("text").toString();
+        else if (item->objectName() == QLatin1String("gainRotary"))
+            shown << QStringLiteral("(gain)");
+    }
+    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), "48V (Hold) | (gain) | Pad");
+    EXPECT_EQ(popup->findChild<QQuickItem*>(QStringLiteral("bypassControls"))->property("active").toBool(),
+              socket->HasSRCBypass());
+}
+
 // An AES input's popup names its input pair: for an odd index the index and
 // the index + 1, for an even one the index + 1 and the index + 2.
 TEST_F(IOScreen, AnAESInputsPopupNamesItsPair)
