@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 
+#include <algorithm>
 #include <cstdio>
 
 cLinkCommandRecorder::cLinkCommandRecorder()
@@ -41,5 +42,24 @@ std::vector<std::string> cLinkCommandRecorder::Lines() const
     lines.reserve(mCommands.size());
     for (const sParameterLinkingCommand& command : mCommands)
         lines.push_back(Line(command));
+    return lines;
+}
+
+std::vector<std::string> cLinkCommandRecorder::LinksOf(const std::string& remote) const
+{
+    std::vector<std::string> lines;
+    for (const sParameterLinkingCommand& command : mCommands)
+    {
+        const bool fromRemote = remote == command.mSourcePath;
+        if (!fromRemote && remote != command.mDestinationPath)
+            continue;
+        const UWORD own = fromRemote ? command.mSourceMethod : command.mDestinationMethod;
+        const UWORD other = fromRemote ? command.mDestinationMethod : command.mSourceMethod;
+        const char* way = command.mBidirectional ? " <-> " : fromRemote ? " -> " : " <- ";
+        lines.push_back(std::to_string(own) + way + (fromRemote ? command.mDestinationPath : command.mSourcePath) +
+                        " " + std::to_string(other) + (command.mSync == 0 ? " nosync" : "") +
+                        (command.mRemove != 0 ? " remove" : ""));
+    }
+    std::sort(lines.begin(), lines.end());
     return lines;
 }

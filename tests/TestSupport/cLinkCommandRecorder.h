@@ -26,6 +26,12 @@ public:
     // "Zero dB Mic-Pre 0x1000 -> DedodUri Analogue Input, Number 01 0x1001 sync 255 remove 0 bidirectional 1".
     std::vector<std::string> Lines() const;
     static std::string Line(const sParameterLinkingCommand& command);
+    // The links that have remote at one end, as the remote's table reads:
+    // "4160 <-> Comp Attack Edit Box 4096" for a bidirectional link, "->" for
+    // one from the remote, "<-" for one to it; " nosync" ends a link made
+    // without sync and " remove" one that removes. Sorted, so that a test
+    // compares them with a table written in any order.
+    std::vector<std::string> LinksOf(const std::string& remote) const;
     void Clear() { mCommands.clear(); }
 
 private:

@@ -5,10 +5,13 @@
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
 
+#include "TestSupport/QmlProperties.h"
 #include "TestSupport/WaitUntil.h"
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -263,6 +266,32 @@ TEST_F(IORows, ContentSizeIsTheGridPlusTheHeaderBands)
     widths.clear();
     matrix.setImplicitWidth(1100);
     EXPECT_EQ(widths.count(), 1);
+}
+
+// The blocks' and the zoomable content's QML properties, and the animation
+// every move and fade runs: 300 ms, linear, owned by the item it moves.
+TEST_F(IORows, BlockAndContentPropertiesAndTheAnimationAsTheirTablesGive)
+{
+    ExpectQmlProperties(cSubSurface::staticMetaObject, {{"cellSize", "double", false, nullptr, true}});
+    ExpectQmlProperties(cIOPatchingContentObject::staticMetaObject,
+                        {{"contentMatrix", "cQuickMatrix*", true, "contentMatrixChanged(cQuickMatrix*)"},
+                         {"columnHeaderHeight", "int", true, "columnHeaderHeightChanged(int)"},
+                         {"rowHeaderWidth", "int", true, "rowHeaderWidthChanged(int)"}});
+    cSubSurface block(50, ePatchingMatrixOutputs);
+    EXPECT_DOUBLE_EQ(block.property("cellSize").toDouble(), 50);
+    EXPECT_EQ(block.MatrixType(), ePatchingMatrixOutputs);
+    QPropertyAnimation* move = cSubSurface::AnimatePropertyTo(&block, "y", 120.0);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->duration(), 300);
+    EXPECT_EQ(move->easingCurve().type(), QEasingCurve::Linear);
+    EXPECT_EQ(move->parent(), &block);
+    EXPECT_EQ(move->propertyName(), QByteArray("y"));
+    EXPECT_EQ(move->endValue().toDouble(), 120.0);
+    EXPECT_EQ(move->state(), QAbstractAnimation::Running);
+    QPointer<QPropertyAnimation> replaced(move);
+    cSubSurface::AnimatePropertyTo(&block, "y", 60.0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(replaced.isNull()) << "a new animation of the property ends the running one";
 }
 
 #include "tst_IORows.moc"

@@ -46,6 +46,7 @@
 #include <QEasingCurve>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
@@ -375,6 +376,153 @@ protected:
 };
 } // namespace IOScreenTest
 
+namespace IOScreenTest
+{
+// What the page of a main tab is built as: its matrix type, the width of
+// its row-header strip in cells, its socket-location bar (none on the
+// soundcheck page) and its row bar, its zoom buttons and zooms, and the
+// texts its reassignment popup asks with.
+struct sPageDesign
+{
+    int mType;
+    int mRowHeaderCells;
+    bool mSocketBar;
+    bool mInputs;
+    int mTabCount1, mTabCount2;
+    double mSocketBarLeftMargin;
+    const char* mRowBar;     // "multi", "vsub" or null
+    const char* mSingleText; // null: the page asks in its own way
+};
+
+void ExpectPageAsDesigned(QQuickItem* page, const sPageDesign& design, double s)
+{
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->property("patchMatrixType").toInt(), design.mType);
+    auto* matrix = page->findChild<cQuickMatrix*>(QStringLiteral("matrix"));
+    ASSERT_NE(matrix, nullptr);
+    QQuickItem* zoomArea = page->findChild<QQuickItem*>(QStringLiteral("zoomArea"));
+    ASSERT_NE(zoomArea, nullptr);
+    auto* content = qvariant_cast<QObject*>(zoomArea->property("contentObject"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(qvariant_cast<QObject*>(content->property("contentMatrix")), matrix);
+    EXPECT_EQ(content->property("columnHeaderHeight").toInt(), 2);
+    EXPECT_EQ(content->property("rowHeaderWidth").toInt(), design.mRowHeaderCells);
+
+    // At the middle zoom the header strips are drawn at half their cells.
+    QMetaObject::invokeMethod(page, "zoomMid");
+    EXPECT_TRUE(WaitUntil(
+        [page] {
+            QCoreApplication::processEvents();
+            return qAbs(page->property("zoomFactor").toDouble() - 0.5) < 1e-9;
+        },
+        cScreenBoundMs));
+    const double cell = cIOScreenCellSize::mIOScreenCellSize;
+    QQuickItem* rowHeaders = page->findChild<QQuickItem*>(QStringLiteral("rowHeaderClip"));
+    QQuickItem* columnHeaders = page->findChild<QQuickItem*>(QStringLiteral("columnHeaderClip"));
+    ASSERT_TRUE(rowHeaders && columnHeaders);
+    EXPECT_DOUBLE_EQ(rowHeaders->width(), design.mRowHeaderCells * cell * 0.5);
+    EXPECT_DOUBLE_EQ(columnHeaders->height(), 2 * cell * 0.5);
+
+    QQuickItem* socketBar = page->findChild<QQuickItem*>(QStringLiteral("socketLocationTabs"));
+    EXPECT_EQ(socketBar != nullptr, design.mSocketBar);
+    if (socketBar != nullptr)
+    {
+        EXPECT_EQ(socketBar->property("inputs").toBool(), design.mInputs);
+        EXPECT_EQ(socketBar->property("tabCount1").toInt(), design.mTabCount1);
+        EXPECT_EQ(socketBar->property("tabCount2").toInt(), design.mTabCount2);
+        EXPECT_EQ(socketBar->property("tabStyle").toString(), QStringLiteral("FREE"));
+        EXPECT_DOUBLE_EQ(socketBar->property("scaleFactor").toDouble(), s);
+        EXPECT_DOUBLE_EQ(socketBar->x() - zoomArea->x(), design.mSocketBarLeftMargin * s);
+        EXPECT_DOUBLE_EQ(socketBar->y(), 4 * s);
+    }
+    // Both two-group bars: the groups "Tarvex" and "Surface", subtitled by
+    // the sockets they list, over slide-outs of the I/O style.
+    for (QQuickItem* bar : {socketBar, page->findChild<QQuickItem*>(QStringLiteral("channelLocationTabs"))})
+    {
+        if (bar == nullptr || !bar->property("tabCount1").isValid())
+            continue;
+        SCOPED_TRACE(bar->objectName().toStdString());
+        const QString subtitle =
+            bar->property("inputs").toBool() ? QStringLiteral("Input Sockets") : QStringLiteral("Output Sockets");
+        const struct
+        {
+            const char* mTab;
+            const char* mName;
+            const char* mSlideOut;
+        } groups[] = {{"tarvexGroupTab", "Tarvex", "tarvexSlideOut"},
+                      {"surfaceGroupTab", "Surface", "surfaceSlideOut"}};
+        for (const auto& group : groups)
+        {
+            QQuickItem* tab = bar->findChild<QQuickItem*>(QLatin1String(group.mTab));
+            QQuickItem* slide = bar->findChild<QQuickItem*>(QLatin1String(group.mSlideOut));
+            ASSERT_TRUE(tab && slide) << group.mTab;
+            EXPECT_EQ(tab->property("tabName").toString().toStdString(), group.mName);
+            EXPECT_EQ(tab->property("subtitle").toString().toStdString(), subtitle.toStdString());
+            EXPECT_EQ(slide->property("style").toString(), QStringLiteral("IO_SLIDEOUT"));
+        }
+    }
+    QQuickItem* rowBar = page->findChild<QQuickItem*>(QStringLiteral("channelLocationTabs"));
+    EXPECT_EQ(rowBar != nullptr, design.mRowBar != nullptr);
+    if (rowBar != nullptr && std::string(design.mRowBar) == "multi")
+    {
+        EXPECT_TRUE(rowBar->property("vertical").toBool());
+        EXPECT_TRUE(rowBar->property("reverseOrder").toBool());
+        EXPECT_DOUBLE_EQ(rowBar->x(), 4 * s);
+    }
+    if (rowBar != nullptr && std::string(design.mRowBar) == "vsub")
+    {
+        EXPECT_TRUE(rowBar->property("inputs").toBool());
+        EXPECT_EQ(rowBar->property("tabCount1").toInt(), 6);
+        EXPECT_EQ(rowBar->property("tabCount2").toInt(), 5);
+        EXPECT_DOUBLE_EQ(rowBar->property("tabWidth").toDouble(), 100 * s);
+        EXPECT_FALSE(rowBar->property("reverseOrder").isValid()) << "not a multi-tab bar";
+    }
+
+    const struct
+    {
+        const char* mName;
+        const char* mStyle;
+    } buttons[] = {{"zoomInButton", "ROUND_ICON_DEFAULT_PLUS"}, {"zoomOutButton", "ROUND_ICON_DEFAULT_MINUS"}};
+    for (const auto& button : buttons)
+    {
+        QQuickItem* item = page->findChild<QQuickItem*>(QLatin1String(button.mName));
+        ASSERT_NE(item, nullptr) << button.mName;
+        EXPECT_EQ(item->property("style").toString(), QLatin1String(button.mStyle));
+        EXPECT_EQ(item->property("text").toString(), QString());
+        EXPECT_DOUBLE_EQ(item->width(), 40 * s) << button.mName;
+        EXPECT_DOUBLE_EQ(item->height(), 40 * s) << button.mName;
+    }
+
+    // The reassignment popup, asked through the functions the matrix calls.
+    QQuickItem* confirm = page->findChild<QQuickItem*>(QStringLiteral("confirmPopup"));
+    ASSERT_NE(confirm, nullptr);
+    auto* frame = qvariant_cast<QObject*>(confirm->property("popup"));
+    ASSERT_NE(frame, nullptr);
+    const auto expectAsked = [&](const QString& message) {
+        EXPECT_TRUE(confirm->property("shown").toBool());
+        EXPECT_TRUE(confirm->property("blocking").toBool());
+        EXPECT_EQ(frame->property("title").toString(), QStringLiteral("Reassignment"));
+        EXPECT_EQ(frame->property("message").toString(), message);
+        EXPECT_EQ(frame->property("icon").toString(), QStringLiteral("QUESTION"));
+        EXPECT_EQ(frame->property("positiveText").toString(), QStringLiteral("Reassign"));
+        EXPECT_EQ(frame->property("negativeText").toString(), QStringLiteral("Cancel"));
+        EXPECT_EQ(frame->property("closeText").toString(), QString());
+        QMetaObject::invokeMethod(confirm, "hideMessage");
+    };
+    if (design.mSingleText != nullptr)
+    {
+        const QVariantMap channel{{"ShortName", "Ip 3"}, {"name", "Vox"}, {"AssignmentString", "Local 1"}};
+        const QVariantMap socket{{"Name", "Local 7"}, {"AssignmentsDescription", "Main L"}};
+        QMetaObject::invokeMethod(confirm, "showConfirmationMessage", Q_ARG(QVariant, channel),
+                                  Q_ARG(QVariant, socket));
+        expectAsked(QString::fromUtf8(design.mSingleText));
+    }
+    QMetaObject::invokeMethod(confirm, "showMultipleConfirmationMessage",
+                              Q_ARG(QVariant, QStringLiteral("Ip 3 is assigned to Local 1")));
+    expectAsked(QStringLiteral("Ip 3 is assigned to Local 1"));
+}
+} // namespace IOScreenTest
+
 using namespace IOScreenTest;
 using namespace ColourProbe;
 
@@ -407,6 +555,21 @@ TEST_F(IOScreen, LoadsWithoutWarningsAndShowsItsPages)
             EXPECT_TRUE(Gallery::HasContent(picture));
             EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"),
                                       QStringLiteral("IOScreen_%1_s%2").arg(names[tab]).arg(scale)));
+            // Each page as its table gives it (at one scale: the table does not depend on it).
+            const sPageDesign designs[] = {
+                {1, 5, true, false, 7, 5, 0, "multi",
+                 "Local 7 is already assigned to Main L!\nDo you want to reassign it to Ip 3 (\"Vox\")?"},
+                {0, 5, true, true, 6, 5, 0, "multi",
+                 "Ip 3 is already assigned to Local 1!\nDo you want to reassign it to Local 7?"},
+                {2, 2, true, false, 7, 5, -63, "vsub",
+                 "Local 7 is already assigned to Main L!\nDo you want to reassign it to Vox?"},
+                {3, 5, false, false, 0, 0, 0, nullptr, nullptr},
+            };
+            if (scale == 1.0)
+            {
+                SCOPED_TRACE(names[tab]);
+                ExpectPageAsDesigned(page, designs[tab], scale);
+            }
         }
         EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
         gWarnings.clear();
@@ -1249,4 +1412,282 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         },
         cScreenBoundMs));
     EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// A socket's popup says why a socket is missing, by what the socket reports,
+// in the order its table gives; a socket in use for record sends says so.
+TEST_F(IOScreen, AMissingSocketsPopupSaysWhy)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlContext* context = qmlContext(widget->rootObject());
+    ASSERT_NE(context, nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/SocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const auto first = [this](bool input, std::function<bool(const cSocket*)> which) -> cSocket* {
+        for (int location = 0; location < cSocket::NUMBER_OF_SOCKET_LOCATIONS; ++location)
+        {
+            const auto location_ = cSocket::eSocketLocation(location);
+            for (cSocket* socket :
+                 input ? mModel.mSockets->GetInputSockets(location_) : mModel.mSockets->GetOutputSockets(location_))
+                if (which(socket))
+                    return socket;
+        }
+        return nullptr;
+    };
+    const auto at = [](cSocket::eSocketLocation location) {
+        return [location](const cSocket* socket) { return socket->GetLocation() == location; };
+    };
+    const QString because = QStringLiteral(" socket is not available because ");
+    struct sCase
+    {
+        const char* mWhat;
+        cSocket* mSocket;
+        bool mOtherTypeFitted;
+        int mSlotType;
+        bool mOutOfRange;
+        const char* mReason;
+    };
+    const sCase cases[] = {
+        {"an input card", first(true, at(cSocket::LOC_TARVEX_DRAVEX_12)), true, 0, false,
+         "an input card is fitted instead."},
+        {"an output card", first(true, at(cSocket::LOC_TARVEX_DRAVEX_34)), true, 1, false,
+         "an output card is fitted instead."},
+        {"an eight-output device", first(true, at(cSocket::LOC_SURFACE_DRAVEX)), true, 2, false,
+         "the device only has eight outputs."},
+        {"an empty slot", first(true, at(cSocket::LOC_TARVEX_DRAVEX_12)), true, 3, false, "there is no card fitted."},
+        {"an I/O port without a card", first(true, at(cSocket::LOC_TARVEX_IO_PORT_A)), false, 0, false,
+         "there is no card fitted in the I/O Port."},
+        {"an I/O port card too small", first(true, at(cSocket::LOC_SURFACE_IO_PORT_B)), false, 0, true,
+         "the card fitted in the I/O Port does not support this many channels."},
+        {"the Tarvex's own", first(true, [](const cSocket* s) { return s->IsTarvexLocalSocket(); }), false, 0, false,
+         "the Tarvex does not support this many channels."},
+        {"the surface's analogue", first(true, [](const cSocket* s) { return s->IsSurfaceLocalAnalogueSocket(); }),
+         false, 0, false, "the Surface does not support this many analogue channels."},
+        {"the surface's digital", first(true, [](const cSocket* s) { return s->IsSurfaceLocalDigitalSocket(); }), false,
+         0, false, "the Surface does not support this many digital channels."},
+        {"any other", first(true, at(cSocket::LOC_SURFACE_USB)), false, 0, false, "the device is not connected."},
+        {"an output of the Tarvex", first(false, [](const cSocket* s) { return s->IsTarvexLocalSocket(); }), false, 0,
+         false, "the Tarvex does not support this many channels."},
+    };
+    const auto popupFor = [&](cSocket* socket) {
+        QVariantMap properties{{QStringLiteral("backend"), QVariant::fromValue<QObject*>(socket)}};
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, context));
+        if (item != nullptr)
+            item->setParentItem(widget->rootObject());
+        return std::unique_ptr<QQuickItem>(item);
+    };
+    const auto warning = [](QQuickItem* popup, const char* loader) {
+        QQuickItem* found = popup->findChild<QQuickItem*>(QLatin1String(loader));
+        if (found == nullptr || !found->property("active").toBool())
+            return QString();
+        auto* text = qvariant_cast<QQuickItem*>(found->property("item"));
+        return text != nullptr ? text->property("text").toString() : QStringLiteral("(not loaded)");
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        ASSERT_NE(c.mSocket, nullptr);
+        const bool exists = c.mSocket->Exists();
+        const bool fitted = c.mSocket->OtherTypeFitted();
+        const cSocket::eDravexSlotType slot = c.mSocket->GetSlotType();
+        const bool outOfRange = c.mSocket->SocketOutOfRange();
+        c.mSocket->setExists(false);
+        c.mSocket->setOtherTypeFitted(c.mOtherTypeFitted);
+        c.mSocket->setSlotType(cSocket::eDravexSlotType(c.mSlotType));
+        c.mSocket->setSocketOutOfRange(c.mOutOfRange);
+        std::unique_ptr<QQuickItem> popup = popupFor(c.mSocket);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(warning(popup.get(), "missingWarning").toStdString(),
+                  (QStringLiteral("This ") + (c.mSocket->IsInput() ? "input" : "output") + because + c.mReason)
+                      .toStdString());
+        EXPECT_EQ(warning(popup.get(), "recordSendWarning"), QString());
+        popup.reset();
+        c.mSocket->setExists(exists);
+        c.mSocket->setOtherTypeFitted(fitted);
+        c.mSocket->setSlotType(slot);
+        c.mSocket->setSocketOutOfRange(outOfRange);
+    }
+
+    // A socket there, in use for record sends.
+    cSocket* used = first(true, at(cSocket::LOC_TARVEX_LOCAL));
+    ASSERT_NE(used, nullptr);
+    const bool exists = used->Exists();
+    used->setExists(true);
+    used->setVirtualRecordSendActive(true);
+    std::unique_ptr<QQuickItem> popup = popupFor(used);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(warning(popup.get(), "missingWarning"), QString());
+    EXPECT_EQ(warning(popup.get(), "recordSendWarning").toStdString(),
+              "This socket is currently is use for Rozodid AvoviRuved record sends.");
+    popup.reset();
+    used->setVirtualRecordSendActive(false);
+    used->setExists(exists);
+}
+
+// An output socket's popup: the stereo link of a QO output names its partner
+// (the index itself for an odd index, the index + 2 for an even one); a
+// digital output's sample rate is shared with its I/O port, or with its
+// partner; a surface digital output has no sample rate to set.
+TEST_F(IOScreen, AnOutputsPopupNamesWhatItsSettingsAffect)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/OutputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const auto output = [this](cSocket::eSocketLocation location, int index) {
+        return mModel.mSockets->GetOutputSockets(location).value(index);
+    };
+    // The titles and notes of the popup's controls, in order (the texts of
+    // the controls themselves left out).
+    const auto texts = [](QQuickItem* popup) {
+        QStringList shown;
+        QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("outputControls"));
+        if (controls == nullptr)
+            return QStringList{QStringLiteral("(no controls)")};
+        for (QQuickItem* loader : controls->childItems())
+        {
+            auto* column = qvariant_cast<QQuickItem*>(loader->property("item"));
+            if (column == nullptr)
+                continue;
+            for (QQuickItem* item : column->childItems())
+                if (item->inherits("QQuickText"))
+                    shown << item->property("text").toString();
+        }
+        return shown;
+    };
+    struct sCase
+    {
+        const char* mWhat;
+        cSocket* mSocket;
+        bool mAES;
+        QStringList mTexts;
+    };
+    const sCase cases[] = {
+        {"the first QO output",
+         output(cSocket::LOC_TARVEX_QO, 0),
+         false,
+         {"Stereo Link", "Stereo Link also affects Output 2"}},
+        {"the fourth QO output",
+         output(cSocket::LOC_TARVEX_QO, 3),
+         false,
+         {"Stereo Link", "Stereo Link also affects Output 3"}},
+        {"a digital output of an I/O port",
+         output(cSocket::LOC_TARVEX_IO_PORT_A, 2),
+         true,
+         {"Sample Rate", "Sample rate shared with all Outputs for this IO Port"}},
+        {"a digital output of an expander",
+         output(cSocket::LOC_TARVEX_DRAVEX_12, 5),
+         true,
+         {"Sample Rate", "Sample rate shared with Output 5"}},
+        {"a surface digital output", output(cSocket::LOC_SURFACE_LOCAL, 8), true, {}},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        ASSERT_NE(c.mSocket, nullptr);
+        const bool exists = c.mSocket->Exists();
+        const cSocket::eSocketType type = c.mSocket->GetSocketType();
+        c.mSocket->setExists(true);
+        if (c.mAES)
+            c.mSocket->SetSocketType(cSocket::SOCKET_AES);
+        QStringList shown;
+        {
+            QQmlPropertyMap cell;
+            cell.insert(QStringLiteral("backend"), QVariant::fromValue<QObject*>(c.mSocket));
+            QQmlContext context(qmlContext(widget->rootObject()));
+            context.setContextProperty(QStringLiteral("cell"), &cell);
+            std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(component.create(&context)));
+            ASSERT_NE(popup, nullptr);
+            popup->setParentItem(widget->rootObject());
+            QCoreApplication::processEvents();
+            shown = texts(popup.get());
+            // No warnings on an output's popup: its controls stand in their place.
+            QQuickItem* warnings = popup->findChild<QQuickItem*>(QStringLiteral("socketWarnings"));
+            EXPECT_TRUE(warnings == nullptr || !warnings->isVisible());
+        }
+        // Only the popup's own texts: a polarity switch, where the socket has one, comes first.
+        shown.removeAll(QStringLiteral("Polarity"));
+        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), c.mTexts.join(QStringLiteral(" | ")).toStdString());
+        c.mSocket->SetSocketType(type);
+        c.mSocket->setExists(exists);
+    }
+}
+
+// A preamp input's popup titles its controls "48V (Hold)" and "Pad", the
+// gain rotary between them.
+TEST_F(IOScreen, APreampInputsPopupTitlesItsControls)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    cSocket* socket = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).value(0);
+    ASSERT_NE(socket, nullptr);
+    ASSERT_TRUE(socket->HasPreamp());
+    const QVariantMap properties{{QStringLiteral("socket"), QVariant::fromValue<QObject*>(socket)}};
+    std::unique_ptr<QQuickItem> popup(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, qmlContext(widget->rootObject()))));
+    ASSERT_NE(popup, nullptr);
+    popup->setParentItem(widget->rootObject());
+    QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("preampControls"));
+    ASSERT_NE(controls, nullptr);
+    auto* column = qvariant_cast<QQuickItem*>(controls->property("item"));
+    ASSERT_NE(column, nullptr);
+    QStringList shown;
+    for (QQuickItem* item : column->childItems())
+    {
+        if (item->inherits("QQuickText"))
+            shown << item->property("text").toString();
+        else if (item->objectName() == QLatin1String("gainRotary"))
+            shown << QStringLiteral("(gain)");
+    }
+    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), "48V (Hold) | (gain) | Pad");
+    EXPECT_EQ(popup->findChild<QQuickItem*>(QStringLiteral("bypassControls"))->property("active").toBool(),
+              socket->HasSRCBypass());
+}
+
+// An AES input's popup names its input pair: for an odd index the index and
+// the index + 1, for an even one the index + 1 and the index + 2.
+TEST_F(IOScreen, AnAESInputsPopupNamesItsPair)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const struct
+    {
+        int mIndex;
+        const char* mTitle;
+    } cases[] = {{1, "AES In 1/2 SRC"}, {2, "AES In 3/4 SRC"}, {4, "AES In 5/6 SRC"}, {5, "AES In 5/6 SRC"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mIndex);
+        cSocket* socket = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_IO_PORT_B).value(c.mIndex);
+        ASSERT_NE(socket, nullptr);
+        ASSERT_EQ(socket->GetSocketIndex(), c.mIndex);
+        const cSocket::eSocketType type = socket->GetSocketType();
+        const bool exists = socket->Exists();
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        socket->setExists(true);
+        ASSERT_TRUE(socket->HasSRCBypass());
+        {
+            const QVariantMap properties{{QStringLiteral("socket"), QVariant::fromValue<QObject*>(socket)}};
+            std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(
+                component.createWithInitialProperties(properties, qmlContext(widget->rootObject()))));
+            ASSERT_NE(popup, nullptr);
+            popup->setParentItem(widget->rootObject());
+            QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("bypassControls"));
+            ASSERT_NE(controls, nullptr);
+            auto* column = qvariant_cast<QQuickItem*>(controls->property("item"));
+            ASSERT_NE(column, nullptr);
+            QString title;
+            for (QQuickItem* item : column->childItems())
+                if (item->inherits("QQuickText") && title.isEmpty())
+                    title = item->property("text").toString();
+            EXPECT_EQ(title.toStdString(), c.mTitle);
+        }
+        socket->SetSocketType(type);
+        socket->setExists(exists);
+    }
 }

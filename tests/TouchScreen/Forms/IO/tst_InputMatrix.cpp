@@ -248,6 +248,26 @@ TEST_F(InputMatrix, DragsProposeLinesAndAssignThemOnRelease)
     QQuickItem* highlighter = matrix->Highlighter(0);
     EXPECT_EQ(highlighter->property("color").value<QColor>(), QColor(QStringLiteral("#6000ff00")));
     EXPECT_DOUBLE_EQ(highlighter->property("radius").toDouble(), 4);
+    // Each over its crosspoint, one cell; a stereo one two cells wide, red to unassign.
+    const double cell = matrix->cellSize();
+    for (int i = 0; i < 3; ++i)
+    {
+        QQuickItem* shown = matrix->Highlighter(i);
+        EXPECT_EQ(shown->property("row").toInt(), 2 + i) << i;
+        EXPECT_EQ(shown->property("column").toInt(), 3) << i;
+        EXPECT_FALSE(shown->property("stereo").toBool()) << i;
+        EXPECT_TRUE(shown->property("assign").toBool()) << i;
+        EXPECT_DOUBLE_EQ(shown->property("cellSize").toDouble(), cell) << i;
+        EXPECT_EQ(QRectF(shown->x(), shown->y(), shown->width(), shown->height()),
+                  QRectF(3 * cell, (2 + i) * cell, cell, cell))
+            << i;
+    }
+    highlighter->setProperty("stereo", true);
+    highlighter->setProperty("assign", false);
+    EXPECT_DOUBLE_EQ(highlighter->width(), 2 * cell);
+    EXPECT_EQ(highlighter->property("color").value<QColor>(), QColor(QStringLiteral("#60ff0000")));
+    highlighter->setProperty("stereo", false);
+    highlighter->setProperty("assign", true);
     QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 5, 3));
     for (int input = 2; input < 5; ++input)
         EXPECT_EQ(SourceOf(input), Local(3)->GetSendPoint()) << input;

@@ -237,6 +237,95 @@ protected:
         return mWidget->grabFramebuffer();
     }
 
+    // What the screen shows for the routing type named: the one view loaded
+    // for it and the widget's models it shows, the selector of its title
+    // row, or the no-channel picture and text.
+    void ExpectTheTypesView(const std::string& type)
+    {
+        SCOPED_TRACE(type);
+        const struct
+        {
+            const char* mType;
+            const char* mLoader;
+            const char* mView;
+            const char* mModels[3]; // RoutesIn's inputs, FX returns, groups; DCAs' rows first
+            const char* mSelectorText;
+        } views[] = {
+            {"None", nullptr, nullptr, {}, nullptr},
+            {"Input", "inputView", "RoutesOut", {}, "Global Ip Direct Out Source:"},
+            {"Group", "groupView", "GroupMembers", {}, nullptr},
+            {"Main",
+             "mainView",
+             "RoutesIn",
+             {"routingDataInToMainInputs", "routingDataInToMainFXReturns", "routingDataInToMainGroups"},
+             nullptr},
+            {"Mix",
+             "mixView",
+             "RoutesIn",
+             {"routingDataInInputs", "routingDataInFXReturns", "routingDataInGroups"},
+             "Source:"},
+            {"Matrix", "matrixView", "RoutesInToMatrix", {"routingDataIn"}, nullptr},
+            {"DCA", "dcaView", "DCAs", {"routingDataForDCA"}, nullptr},
+            {"Monitor", "monitorView", "DCAs", {"routingDataForMonitor"}, nullptr},
+        };
+        const auto* view =
+            std::find_if(std::begin(views), std::end(views), [&type](const auto& row) { return type == row.mType; });
+        ASSERT_NE(view, std::end(views));
+        for (const char* loader :
+             {"mixView", "mainView", "matrixView", "inputView", "groupView", "dcaView", "monitorView"})
+        {
+            QQuickItem* item = Find(loader);
+            ASSERT_TRUE(item) << loader;
+            EXPECT_EQ(item->isVisible(), view->mLoader != nullptr && std::string(loader) == view->mLoader) << loader;
+        }
+        const bool none = view->mLoader == nullptr;
+        EXPECT_EQ(Shown(Find("noChannelImage")), none);
+        EXPECT_EQ(Shown(Find("noChannelText")), none);
+        EXPECT_EQ(Find("noChannelText")->property("text").toString(), QStringLiteral("No Channel Selected"));
+        EXPECT_EQ(Shown(Find("titleTab")), !none);
+        EXPECT_EQ(Shown(Find("titles")), !none);
+        if (none)
+            return;
+        auto* shown = qvariant_cast<QQuickItem*>(Find(view->mLoader)->property("item"));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(QString::fromLatin1(shown->metaObject()->className()).startsWith(QString(view->mView) + "_QML"))
+            << shown->metaObject()->className();
+        const auto model = [this](const char* name) { return qvariant_cast<QObject*>(mWidget->property(name)); };
+        if (std::string(view->mView) == "RoutesIn")
+        {
+            const char* properties[] = {"inputModel", "fxReturnModel", "groupModel"};
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_TRUE(model(view->mModels[i])) << view->mModels[i];
+                EXPECT_EQ(qvariant_cast<QObject*>(shown->property(properties[i])), model(view->mModels[i]))
+                    << properties[i];
+            }
+        }
+        else if (view->mModels[0] != nullptr)
+        {
+            EXPECT_TRUE(model(view->mModels[0])) << view->mModels[0];
+            EXPECT_EQ(qvariant_cast<QObject*>(shown->property("rows")), model(view->mModels[0]));
+        }
+        if (std::string(view->mView) == "DCAs")
+            EXPECT_EQ(shown->property("dcaOrMon").toBool(), type == "Monitor");
+        if (type == "Main" || type == "Input")
+            EXPECT_EQ(qvariant_cast<QObject*>(shown->property("helpLinkedParent")), mWidget.data());
+        QQuickItem* selector = Find("selector");
+        ASSERT_TRUE(selector);
+        EXPECT_EQ(selector->property("active").toBool(), view->mSelectorText != nullptr);
+        if (view->mSelectorText != nullptr)
+        {
+            const bool labelled = WaitUntil([&] {
+                QCoreApplication::processEvents();
+                for (QQuickItem* item : Items())
+                    if (item->property("text").toString() == QLatin1String(view->mSelectorText) && Shown(item))
+                        return true;
+                return false;
+            });
+            EXPECT_TRUE(labelled) << view->mSelectorText;
+        }
+    }
+
     // The main mix made 5.1, an input shown with its surround main row.
     void ShowInputOnA51Main()
     {
@@ -1103,6 +1192,7 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
         const QImage picture = Picture();
         EXPECT_TRUE(Gallery::Save(picture, folder, QStringLiteral("Routing%1%2").arg(shot.mName, Suffix())))
             << shot.mName;
+        ExpectTheTypesView(shot.mName);
     }
 
     // An input: its DCA tiles, its panels and its overview bars.

@@ -8,11 +8,13 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
+#include "cHolderControllers.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -376,4 +378,28 @@ TEST_F(CueListFilesOnTheSurface, LoadOpensAStoredList_DeleteRemovesItsFile_ALong
     EXPECT_TRUE(CueFileExists(twenty));
     EXPECT_TRUE(Rows(manage).contains(twenty));
     EXPECT_EQ(mClient->GetLoadedCueFileName(), QStringLiteral("Matinee"));
+}
+
+// With the holder's external-controller manager, each popup's list turns
+// with the hardware rotary by delta, its driver under the popup's own name.
+TEST_F(CueListFilesPopups, EachListTurnsWithTheRotaryByDeltaUnderItsName)
+{
+    cHolderControllers controllers(mServices);
+    cLoadPlaylistForm load(mServices, mEditor.get(), mClient.get());
+    cManagePlaylistForm manage(mServices, mEditor.get(), mClient.get());
+    const struct
+    {
+        const cCueListFilesPopup* mPopup;
+        const char* mDriver;
+    } lists[] = {{&load, "Scenes Play List Load List"}, {&manage, "Scenes Play List Delete List"}};
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.mDriver);
+        const QList<cListboxControlDriverWrapper*> drivers = list.mPopup->findChildren<cListboxControlDriverWrapper*>();
+        ASSERT_EQ(drivers.size(), 1);
+        EXPECT_EQ(drivers[0]->GetIndexDriver(), nullptr);
+        ASSERT_NE(drivers[0]->GetDeltaDriver(), nullptr);
+        ASSERT_NE(drivers[0]->GetDeltaDriver()->GetAudioObject(), nullptr);
+        EXPECT_STREQ(drivers[0]->GetDeltaDriver()->GetAudioObject()->GetName(), list.mDriver);
+    }
 }

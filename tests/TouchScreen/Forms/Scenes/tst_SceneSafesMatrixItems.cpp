@@ -3,6 +3,7 @@
 // the two instantiators' reuse of their items across reloads.
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/QmlProperties.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
@@ -486,6 +487,33 @@ TEST_F(SceneSafesMatrix, CellItemsFarOutOfViewAreGivenBackAndMadeAgainWhenTheVie
     EXPECT_EQ(item->StateTextureItem(), mPartial);
     EXPECT_EQ(item->parentItem(), cells.GetCellColumn(cell));
     EXPECT_DOUBLE_EQ(item->y(), size * cell->GetRowHeader()->offset());
+}
+
+// The tree instantiator's properties as its table gives them, each with its
+// notify signal, and their defaults.
+TEST_F(SceneSafesMatrix, TheTreeInstantiatorsPropertiesAndDefaults)
+{
+    ExpectQmlProperties(
+        cTreeInstantiator::staticMetaObject,
+        {{"rootNode", "cSceneSafeHeader*", true, "rootNodeChanged()"},
+         {"parentItem", "QQuickItem*", true, "parentItemChanged(QQuickItem*)"},
+         {"component", "QQmlComponent*", true, "componentChanged(QQmlComponent*)"},
+         {"nodeType", "cSceneSafeNode::eNodeType", true, "nodeTypeChanged(cSceneSafeNode::eNodeType)"},
+         {"zoomController", "cQuickPinchZoom*", true, "zoomControllerChanged(cQuickPinchZoom*)"},
+         {"orientation", "cSceneSafeNode::eOrientation", true, "orientationChanged(cSceneSafeNode::eOrientation)"},
+         {"onTextureItem", "QQuickItem*", true, "onTextureItemChanged(QQuickItem*)"},
+         {"partialTextureItem", "QQuickItem*", true, "partialTextureItemChanged(QQuickItem*)"},
+         {"offTextureItem", "QQuickItem*", true, "offTextureItemChanged(QQuickItem*)"}});
+    cTreeInstantiator tree;
+    EXPECT_EQ(tree.rootNode(), nullptr);
+    EXPECT_EQ(tree.parentItem(), nullptr);
+    EXPECT_EQ(tree.component(), nullptr);
+    EXPECT_EQ(tree.nodeType(), cSceneSafeNode::GlobalSafe);
+    EXPECT_EQ(tree.zoomController(), nullptr);
+    EXPECT_EQ(tree.orientation(), cSceneSafeNode::Column);
+    EXPECT_EQ(tree.onTextureItem(), nullptr);
+    EXPECT_EQ(tree.partialTextureItem(), nullptr);
+    EXPECT_EQ(tree.offTextureItem(), nullptr);
 }
 
 TEST_F(SceneSafesMatrix, TheTreeInstantiatorKeepsItemsOfHeadersThatStayAndDropsTheOthers)

@@ -2,6 +2,7 @@
 // drive coming and going, the locations, closing, the pick reported after
 // closing, and the import tab it chooses for.
 
+#include "cHolderControllers.h"
 #include "cScenesScreenWorld.h"
 
 #include "../Processing/TableChecks.h"
@@ -11,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
+#include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
@@ -192,4 +194,30 @@ TEST_F(ShowSelectForm, ItsControlsArePlacedAndLabelledAsDesigned)
     EXPECT_EQ(mForm->GetSelectButton()->geometry(), QRect(17, 426, 120, 30));
     EXPECT_EQ(mForm->GetCancelButton()->geometry(), QRect(154, 426, 120, 30));
     ExpectListEntries(mForm->GetLocationSelect(), {"USB Shows", "User Shows"});
+}
+
+// With the holder's external-controller manager, both lists turn with the
+// touch-screen rotary by index, each driver under its own name.
+TEST_F(ShowSelectForm, BothListsTurnWithTheRotaryByIndexUnderTheirNames)
+{
+    cHolderControllers controllers(mServices);
+    std::unique_ptr<cShowSelectForm> form = std::make_unique<cShowSelectForm>(
+        mServices, mOwner, QList<eShowLocation>{eShowLocationUSB, eShowLocationUser}, mShows.get(), mUSB.get());
+    const struct
+    {
+        const cListboxWidget* mList;
+        const char* mDriver;
+    } lists[] = {{form->GetShowsList(), "Show Select Form Show List"},
+                 {form->GetLocationSelect()->GetUserControl(), "Show Select Form Show Location List"}};
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.mDriver);
+        const QList<cListboxControlDriverWrapper*> drivers =
+            list.mList->findChildren<cListboxControlDriverWrapper*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(drivers.size(), 1);
+        EXPECT_EQ(drivers[0]->GetDeltaDriver(), nullptr);
+        ASSERT_NE(drivers[0]->GetIndexDriver(), nullptr);
+        ASSERT_NE(drivers[0]->GetIndexDriver()->GetAudioObject(), nullptr);
+        EXPECT_STREQ(drivers[0]->GetIndexDriver()->GetAudioObject()->GetName(), list.mDriver);
+    }
 }

@@ -25,6 +25,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "../TableChecks.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompMeterWidgets.h"
@@ -867,4 +868,102 @@ TEST_P(CompressorForm, The76PanelPlacesAndNamesItsControlsAsDesigned)
     EXPECT_EQ(MeterName(p.mGainReductionDriver), "Comp Amplifier 76 GR Meter");
     EXPECT_EQ(MeterName(p.mOutputNeedleDriver), "Comp Amplifier 76 Output Meter");
     EXPECT_EQ(MeterName(p.mOutputPlus8Driver), "Comp Amplifier 76 Output Plus 8 Meter");
+}
+
+// The form's own links as its tables give them (the model panels' links are
+// left to their own table): every control to its parameter of the selector
+// lite, the graphs' parameters, and the meters from the metering repeater.
+TEST_P(CompressorForm, LinksEveryControlGraphAndMeterAsTheTablesGive)
+{
+    if (Scale() != 1.0)
+        GTEST_SKIP() << "the links do not depend on the scale";
+    delete mComp.data();
+    Settle();
+    cLinkCommandRecorder recorder;
+    mComp = new cCompressorForm(mServices, nullptr);
+    Settle();
+    // Only the drivers this form's tables name.
+    const auto ofTheForm = [](std::vector<std::string> lines) {
+        const char* drivers[] = {
+            "Comp Side Chain HPF TFT Edit Box",
+            "Comp Side Chain LPF TFT Edit Box",
+            "Comp Attack Edit Box",
+            "Comp Release Edit Box",
+            "Comp Side Chain In Out Switch",
+            "Comp SCF In Panel",
+            "Comp Threshold Gain Edit Box",
+            "Comp Knee Latching Switch",
+            "Comp Ratio Edit Box",
+            "Comp Gain Edit Box",
+            "Comp In Out Switch",
+            "Processing Comp Type Watcher",
+            "Comp Depth Edit Box",
+            "Comp Hold Edit Box",
+            "Comp Parallel Switch",
+            "Comp Dry Control",
+            "Comp Wet Control",
+            "Processing Comp Graph Widget",
+            "Processing Comp SCF Graph",
+            "Processing Comp GR Meter",
+        };
+        std::vector<std::string> kept;
+        for (const std::string& line : lines)
+            for (const char* driver : drivers)
+                if (line.find(std::string(" ") + driver + " ") != std::string::npos)
+                {
+                    kept.push_back(line);
+                    break;
+                }
+        return kept;
+    };
+    EXPECT_EQ(ofTheForm(recorder.LinksOf("Control Surface Channel Selector Lite")),
+              (std::vector<std::string>{
+                  "4160 <-> Comp Side Chain HPF TFT Edit Box 4096",
+                  "4160 <-> Processing Comp SCF Graph 4104",
+                  "4161 <-> Comp Side Chain LPF TFT Edit Box 4096",
+                  "4161 <-> Processing Comp SCF Graph 4105",
+                  "4162 <-> Comp Attack Edit Box 4096",
+                  "4163 <-> Comp Release Edit Box 4096",
+                  "4164 -> Processing Comp SCF Graph 4099",
+                  "4164 <-> Comp SCF In Panel 4096",
+                  "4164 <-> Comp Side Chain In Out Switch 4096",
+                  "4165 <-> Comp Threshold Gain Edit Box 4096",
+                  "4165 <-> Processing Comp Graph Widget 4099",
+                  "4166 <-> Comp Knee Latching Switch 4096",
+                  "4166 <-> Processing Comp Graph Widget 4101",
+                  "4167 <-> Comp Ratio Edit Box 4096",
+                  "4167 <-> Processing Comp Graph Widget 4100",
+                  "4168 -> Comp Gain Edit Box 4098",
+                  "4169 <-> Comp Gain Edit Box 4096",
+                  "4169 <-> Processing Comp Graph Widget 4098",
+                  "4170 -> Processing Comp GR Meter 4102",
+                  "4170 <-> Comp In Out Switch 4096",
+                  "4170 <-> Processing Comp Graph Widget 4096",
+                  "4171 -> Processing Comp Type Watcher 4096",
+                  "4171 <-> Processing Comp Graph Widget 4097",
+                  "4176 <-> Comp Depth Edit Box 4096",
+                  "4176 <-> Processing Comp Graph Widget 4102",
+                  "4177 <-> Comp Hold Edit Box 4096",
+                  "4178 <-> Processing Comp Graph Widget 4103",
+                  "4181 <-> Processing Comp Graph Widget 4104",
+                  "4182 <-> Processing Comp Graph Widget 4105",
+                  "4183 <-> Processing Comp Graph Widget 4106",
+                  "4184 <-> Comp Parallel Switch 4096",
+                  "4185 <-> Comp Dry Control 4096",
+                  "4186 <-> Comp Wet Control 4096",
+              }));
+    // The meters, one way without sync, by the repeater's parameter (the
+    // output meter's two bars under its name); the model panels' meters are
+    // their own table's.
+    std::vector<std::string> meters;
+    for (const std::string& line : recorder.LinksOf("Metering Repeater"))
+        if (line.find(" Processing Comp ") != std::string::npos ||
+            line.find(" Comp Side Chain Output Meter ") != std::string::npos)
+            meters.push_back(line.substr(0, line.rfind(" 40")) + line.substr(line.rfind(' ')));
+    EXPECT_EQ(meters, (std::vector<std::string>{
+                          "7369 -> Processing Comp GR Meter nosync",
+                          "7370 -> Comp Side Chain Output Meter nosync",
+                          "7371 -> Processing Comp Out MeterL-M Ch nosync",
+                          "7372 -> Processing Comp Out MeterR Ch nosync",
+                      }));
 }

@@ -15,6 +15,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Overview/cGlobablPreAmpNetObject.h"
+#include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Forms/Processing/Overview/cGlobalPreAmpOptions.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -142,6 +143,19 @@ TEST_F(GlobalPreAmpOptions, ButtonsAndPopups_AsDrawnAtEachScale)
         EXPECT_EQ(PopupTexts::ButtonLabels(form->GetEnablePopup()), (QStringList{"Yes", "No"}));
         EXPECT_EQ(PopupTexts::ButtonLabels(form->GetDisablePopup()), (QStringList{"Yes", "No"}));
         EXPECT_STREQ(form->GetNetObject()->GetName(), "Global PreAmp Option");
+        EXPECT_TRUE(HasSwitchLook(form->GetEnableSwitch(), QStringLiteral("MOMENTARY_DEFAULT")));
+        EXPECT_TRUE(HasSwitchLook(form->GetDisableSwitch(), QStringLiteral("MOMENTARY_DEFAULT")));
+        for (cPopupMessage* popup : {form->GetEnablePopup(), form->GetDisablePopup()})
+        {
+            const QList<cSwitchWidget*> answers = PopupTexts::Buttons(popup);
+            ASSERT_EQ(answers.size(), 2);
+            EXPECT_TRUE(HasSwitchLook(answers[0], QStringLiteral("MOMENTARY_GREEN")));
+            EXPECT_TRUE(HasSwitchLook(answers[1], QStringLiteral("MOMENTARY_RED")));
+            // Asked for 80 wide: 110 at s = 1, and int(84 s) = 126 at s = 1.5, where 80 falls
+            // below the scaled threshold of 80 s.
+            for (const cSwitchWidget* answer : answers)
+                EXPECT_EQ(answer->width(), scale == 1.0 ? 110 : 126) << answer->GetLabelText().toStdString();
+        }
         const QImage picture = mHolder->grab().toImage();
         EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"),
                                   scale == 1.0 ? QStringLiteral("GlobalPreAmpOptions_s1")

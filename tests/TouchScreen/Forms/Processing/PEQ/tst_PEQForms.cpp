@@ -17,6 +17,7 @@
 #include "Surface/Protocol/PreferencesManagerProtocol.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -33,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace PEQFormsTests
@@ -446,5 +448,64 @@ TEST_P(PEQWorld, Pictures)
     const QImage fx = KeyboardWorld::Render(mTab);
     EXPECT_TRUE(Gallery::HasContent(fx));
     EXPECT_TRUE(Gallery::Save(fx, QStringLiteral("PEQ"), QStringLiteral("FXUnitPEQ") + Suffix()));
+}
+
+// The static links as the form's tables give them, in each variant: a band b's
+// boxes and bypass at 4137 + 5b to 4141 + 5b of the selector lite, the range
+// one way to the frequency driver's controller range, the graph's own
+// parameters, and in the channel variant the filter curves.
+TEST_P(PEQWorld, LinksEveryControlAndTheGraphToTheSelectorParameters)
+{
+    if (Scale() != 1.0)
+        GTEST_SKIP() << "the links do not depend on the scale";
+    const auto expected = [](const std::string& prefix, bool filters) {
+        const char* bands[4] = {"LF", "LM", "HM", "HF"};
+        std::vector<std::string> lines;
+        const auto add = [&lines](int parameter, const char* way, const std::string& driver, int method) {
+            lines.push_back(std::to_string(parameter) + way + driver + " " + std::to_string(method));
+        };
+        const std::string graph = prefix + " PEQ Graph Widget";
+        for (int b = 0; b < 4; ++b)
+        {
+            const std::string band = prefix + " PEQ " + bands[b];
+            add(4137 + 5 * b, " <-> ", band + " Width TFT Edit Box", 4096);
+            add(4138 + 5 * b, " <-> ", band + " Freq TFT Edit Box", 4096);
+            add(4139 + 5 * b, " <-> ", band + " Gain TFT Edit Box", 4096);
+            add(4140 + 5 * b, " -> ", band + " Freq TFT Edit Box", 4098);
+            add(4141 + 5 * b, " <-> ", band + " Band Bypass Switch", 4096);
+            add(4139 + 5 * b, " <-> ", graph, 4102 + b);
+            add(4138 + 5 * b, " <-> ", graph, 4106 + b);
+            add(4137 + 5 * b, " <-> ", graph, 4110 + b);
+            add(4141 + 5 * b, " <-> ", graph, 4122 + b);
+            add(4140 + 5 * b, " -> ", graph, 4126 + b);
+        }
+        add(4157, " <-> ", prefix + " PEQ In Out Switch", 4096);
+        add(4158, " <-> ", prefix + " PEQ Low Shelf Switch", 4096);
+        add(4158, " -> ", prefix + " PEQ Low Shelf Visibility Manager", 4096);
+        add(4159, " <-> ", prefix + " PEQ High Shelf Switch", 4096);
+        add(4159, " -> ", prefix + " PEQ High Shelf Visibility Manager", 4096);
+        add(4158, " -> ", graph, 4114);
+        add(4159, " -> ", graph, 4117);
+        add(4157, " <-> ", graph, 4099);
+        if (filters)
+        {
+            add(4099, " <-> ", prefix + " HPF Graph Widget", 4098);
+            add(4100, " -> ", prefix + " HPF Graph Widget", 4097);
+            add(4101, " -> ", prefix + " HPF Graph Widget", 4099);
+            add(4102, " <-> ", prefix + " LPF Graph Widget", 4097);
+            add(4103, " -> ", prefix + " LPF Graph Widget", 4096);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    for (const bool fxUnit : {false, true})
+    {
+        SCOPED_TRACE(fxUnit ? "FX unit" : "channel");
+        delete mTab.data();
+        Exchange();
+        cLinkCommandRecorder recorder;
+        Make(fxUnit);
+        EXPECT_EQ(recorder.LinksOf(cLiteName), expected(fxUnit ? "FX Unit" : "Channel", !fxUnit));
+    }
 }
 } // namespace PEQFormsTests

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
@@ -408,5 +409,43 @@ TEST_P(PreampWorld, TheListsShowTheirEntryOnce_AndOpenTheirDropDown)
     EXPECT_EQ(source->GetUserControl()->GetNumberOfItems(), 14);
     source->CloseListBox();
     EXPECT_FALSE(source->GetPopup()->IsDisplayed());
+}
+
+// The static links as the form's parameter table gives them: every control to
+// its parameter of the selector lite, both ways with sync, the model's mode
+// one way; and the virtual sound-check mode from the engine's mapper.
+TEST_P(PreampWorld, LinksEveryControlToItsSelectorParameter)
+{
+    if (Scale() != 1.0)
+        GTEST_SKIP() << "the links do not depend on the scale";
+    delete mTab.data();
+    Exchange();
+    cLinkCommandRecorder recorder;
+    mTab = new cPreampForm(mServices, mForm);
+    mForm->AddChildForm(mTab);
+    Exchange();
+    EXPECT_EQ(recorder.LinksOf(cLiteName), (std::vector<std::string>{
+                                               "4096 <-> Preamp Rozodid AvoviRuved Switch 4096",
+                                               "4097 <-> Preamp Stereo Image Width Textfield 4096",
+                                               "4098 <-> Preamp Stereo Image Mode Select 4096",
+                                               "4104 <-> Preamp Form Preamp Gain Textfield 4096",
+                                               "4105 <-> Preamp Form Preamp Trim Textfield 4096",
+                                               "4106 <-> Preamp Form Preamp 48V Switch 4096",
+                                               "4107 -> Preamp Form Preamp Pad Exponent Switcher 4096",
+                                               "4107 <-> Preamp Pad Switch 4096",
+                                               "4108 <-> Preamp Form Preamp Polarity Switch 4096",
+                                               "4110 <-> Preamp Form Preamp SRC Bypass Switch 4096",
+                                               "4111 -> Preamp Model Mode Control 4096",
+                                               "4112 <-> Preamp Model In Switch 4096",
+                                               "4113 <-> Preamp Model Stage 1 Valve Type 4096",
+                                               "4114 <-> Preamp Model Grid Resonance Control 4096",
+                                               "4115 <-> Preamp Model Stage 2 Valve Type 4096",
+                                               "4116 <-> Preamp Model Drive Rotary 4096",
+                                               "4117 <-> Preamp Model Stage 2 Bias Rotary 4096",
+                                               "4118 <-> Preamp Model Harmonic Control 4096",
+                                               "4119 <-> Preamp Model Out Trim Control 4096",
+                                           }));
+    EXPECT_EQ(recorder.LinksOf(cPreampForm::cChannelMapperName),
+              (std::vector<std::string>{"4230 <-> PreampForm Preamp Rozodid AvoviRuved Mode 4096"}));
 }
 } // namespace PreampFormTests

@@ -10,6 +10,8 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDispatchLockHolder.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
@@ -319,4 +321,46 @@ TEST_F(UISceneSafeNetObject, PartsOnARunningPumpChangeCellsOnlyOnTheGuiThread)
     EXPECT_EQ(MainOn().onGS(), cSceneSafeNode::On);
     EXPECT_EQ(DCAName().onGS(), cSceneSafeNode::On);
     EXPECT_FALSE(offGui);
+}
+
+// The eight links as the parameter table gives them: parts 4096 to 4102 from
+// the engine manager's 4097 to 4103, the surface filter 4103 from the surface
+// manager's 4168; each both ways, with sync, removing nothing.
+TEST_F(UISceneSafeNetObject, LinksItsEightPartsToTheManagersParameters)
+{
+    cLinkCommandRecorder links;
+    Build();
+    EXPECT_EQ(links.LinksOf("Scene safe manager"), (std::vector<std::string>{
+                                                       "4097 <-> UI Scene Safe Manager Name 4096",
+                                                       "4098 <-> UI Scene Safe Manager Name 4097",
+                                                       "4099 <-> UI Scene Safe Manager Name 4098",
+                                                       "4100 <-> UI Scene Safe Manager Name 4099",
+                                                       "4101 <-> UI Scene Safe Manager Name 4100",
+                                                       "4102 <-> UI Scene Safe Manager Name 4101",
+                                                       "4103 <-> UI Scene Safe Manager Name 4102",
+                                                   }));
+    EXPECT_EQ(links.LinksOf("Surface Scene Safe Manager"),
+              (std::vector<std::string>{"4168 <-> UI Scene Safe Manager Name 4103"}));
+    EXPECT_EQ(links.Commands().size(), 8u);
+    for (const sParameterLinkingCommand& command : links.Commands())
+        EXPECT_EQ(command.mDatagram, 0) << cLinkCommandRecorder::Line(command);
+
+    // Apply sends the eight parts at their lengths, each to its parameter.
+    cProbeObject listener("Safes part listener", 8);
+    for (UWORD part = 0; part < 8; ++part)
+        Subscribe(*mNet, listener, UWORD(4096 + part), UWORD(4096 + part));
+    listener.ClearReceived();
+    mNet->InformBackend();
+    Settle();
+    std::vector<std::pair<int, int>> heard;
+    for (const cKVNetMessage& message : listener.Received())
+        heard.emplace_back(message.mMethod, message.mLength);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{4096, 38912},
+                                                       {4097, 27456},
+                                                       {4098, 32},
+                                                       {4099, 592},
+                                                       {4100, 9408},
+                                                       {4101, 96},
+                                                       {4102, 238},
+                                                       {4103, 176}}));
 }
