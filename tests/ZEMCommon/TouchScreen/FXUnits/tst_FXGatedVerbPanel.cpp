@@ -8,6 +8,7 @@
 #include "FXControlUnitTestSupport.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PaintRecorder.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
@@ -18,9 +19,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cstdlib>
 #include <iterator>
@@ -51,121 +50,6 @@ bool Near(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) <= 2;
 }
 
-// Keeps what a widget paints as commands: its texts at their baseline points,
-// its paths with their pen and brush, its lines with their pen.
-class cGatedVerbRecordingEngine : public QPaintEngine
-{
-public:
-    struct sText
-    {
-        std::string mText;
-        QPoint mAt;
-        QColor mPen;
-    };
-    struct sPath
-    {
-        QPolygon mPoints;
-        QColor mPen, mBrush;
-        Qt::PenStyle mPenStyle;
-    };
-    struct sLine
-    {
-        QLine mLine;
-        QColor mPen;
-    };
-    cGatedVerbRecordingEngine()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-    void updateState(const QPaintEngineState& state) override
-    {
-        if (state.state() & DirtyPen)
-            mPen = state.pen();
-        if (state.state() & DirtyBrush)
-            mBrush = state.brush();
-        if (state.state() & DirtyTransform)
-            mTransform = state.transform();
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        mTexts.push_back({item.text().toStdString(), mTransform.map(p).toPoint(), mPen.color()});
-    }
-    void drawPath(const QPainterPath& path) override
-    {
-        const QPolygonF polygon = mTransform.map(path).toFillPolygon();
-        mPaths.push_back({polygon.toPolygon(), mPen.color(), mBrush.style() == Qt::NoBrush ? QColor() : mBrush.color(),
-                          mPen.style()});
-    }
-    void drawLines(const QLineF* lines, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            mLines.push_back({mTransform.map(lines[i]).toLine(), mPen.color()});
-    }
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
-    {
-        QPainterPath path;
-        path.addPolygon(QPolygonF(QVector<QPointF>(points, points + count)));
-        drawPath(path);
-    }
-
-    std::vector<sText> mTexts;
-    std::vector<sPath> mPaths;
-    std::vector<sLine> mLines;
-
-private:
-    QPen mPen;
-    QBrush mBrush;
-    QTransform mTransform;
-};
-
-class cGatedVerbRecordingDevice : public QPaintDevice
-{
-public:
-    explicit cGatedVerbRecordingDevice(QSize size)
-        : mSize(size)
-    {
-    }
-    QPaintEngine* paintEngine() const override { return &mEngine; }
-    cGatedVerbRecordingEngine& Engine() { return mEngine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric)
-        {
-        case PdmWidth:
-            return mSize.width();
-        case PdmHeight:
-            return mSize.height();
-        case PdmWidthMM:
-            return mSize.width() * 254 / 960;
-        case PdmHeightMM:
-            return mSize.height() * 254 / 960;
-        case PdmNumColors:
-            return 0x7FFFFFFF;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QSize mSize;
-    mutable cGatedVerbRecordingEngine mEngine;
-};
 } // namespace FXGatedVerbPanelTest
 
 using namespace FXGatedVerbPanelTest;
@@ -316,9 +200,9 @@ TEST_F(FXGatedVerbPanel, TheBoxesGraphLabelsTicksAndWarning_AreTheirTables)
     cGatedVerbGraphWidget* graph = mGated->GetGraph();
     graph->resize(355, 95);
     Settle();
-    cGatedVerbRecordingDevice device(QSize(355, 95));
+    PaintRecorder::cRecordingDevice device(QSize(355, 95));
     graph->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
-    const cGatedVerbRecordingEngine& drawn = device.Engine();
+    const PaintRecorder::sDrawn& drawn = device.Drawn();
     const QColor envelope(155, 215, 255, 210);
     const QColor exclamation(25, 56, 93, 255);
 
