@@ -605,3 +605,28 @@ TEST_F(ConnectionTab, TheOverlaysTable_StateBoxTextsAndKeys)
          {"Pull settings from unit", "Push settings to unit", "Surface and Tarvex", "Enter IP address", "Connect"})
         EXPECT_TRUE(tab.contains(QString::fromLatin1(text))) << text;
 }
+
+// The System page around the tab: its colour and font, the keys at the top,
+// the USB row, the touch-screen options box and the inner tabs, in the page's
+// words.
+TEST_F(ConnectionTab, TheSystemPagesColourAndTexts_AreItsTables)
+{
+    cQQuickWidgetWithOwnContext page(nullptr);
+    page.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    page.resize(1366, 980);
+    page.setSource(QUrl(QStringLiteral("qrc:/qml/SystemSetupPage.qml")));
+    QQuickItem* root = page.rootObject();
+    ASSERT_NE(root, nullptr);
+    root->setProperty("backEnd", QVariant::fromValue(static_cast<QObject*>(&mBackEnd)));
+    EXPECT_EQ(root->property("color").value<QColor>(), QColor(75, 89, 91));
+    EXPECT_EQ(root->implicitWidth(), 2732);
+    EXPECT_EQ(root->implicitHeight(), 1959);
+    EXPECT_EQ(root->property("fontFamily").toString(), QStringLiteral("Arial"));
+    const QStringList shown = VisibleTexts(root);
+    for (const char* text :
+         {"Manual", "About", "Current USB Drive Location:", "Select USB Drive", "Touchscreen options", "Windowed mode",
+          "Size", "Min", "Max", "Apply", "Online", "Offline"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text << " in " << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Enabled")) || shown.contains(QStringLiteral("Disabled")))
+        << shown.join('|').toStdString();
+}

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -156,4 +159,75 @@ TEST_F(GraphicsFactory, PicturesNobodyHoldsAreGivenBackWithinTheBudget_HeldOnesS
 
     cache->ClearCache();
     EXPECT_EQ(cache->CachedBytes(), 0);
+}
+
+// The interface's 32 operations in their declared order, each of which the
+// cache passes on to the same operation of the drawing factory.
+TEST_F(GraphicsFactory, TheThirtyTwoOperationsInOrder_EachAsksItsOwnDrawing)
+{
+    using tOperation = QPixmap (cGraphicsFactory::*)(QSize, QString);
+    const struct
+    {
+        const char* name;
+        tOperation operation;
+    } table[] = {
+        {"GetMeterBorderedBackground", &cGraphicsFactory::GetMeterBorderedBackground},
+        {"GetStereoMeterBorderedBackground", &cGraphicsFactory::GetStereoMeterBorderedBackground},
+        {"GetMeterGradient", &cGraphicsFactory::GetMeterGradient},
+        {"GetStereoMeterGradient", &cGraphicsFactory::GetStereoMeterGradient},
+        {"GetScaledMeter", &cGraphicsFactory::GetScaledMeter},
+        {"GetScaledStereoMeter", &cGraphicsFactory::GetScaledStereoMeter},
+        {"GetSeparateMeterScale", &cGraphicsFactory::GetSeparateMeterScale},
+        {"GetThreeColourMeter", &cGraphicsFactory::GetThreeColourMeter},
+        {"GetValueWidgetBase", &cGraphicsFactory::GetValueWidgetBase},
+        {"GetListSelectionWidgetBase", &cGraphicsFactory::GetListSelectionWidgetBase},
+        {"GetListSelectionWidgetHandle", &cGraphicsFactory::GetListSelectionWidgetHandle},
+        {"GetPanWidgetBase", &cGraphicsFactory::GetPanWidgetBase},
+        {"GetFaderKnob", &cGraphicsFactory::GetFaderKnob},
+        {"GetFaderSlot", &cGraphicsFactory::GetFaderSlot},
+        {"GetFaderBackground", &cGraphicsFactory::GetFaderBackground},
+        {"GetTabBackground", &cGraphicsFactory::GetTabBackground},
+        {"GetTabPane", &cGraphicsFactory::GetTabPane},
+        {"GetTabBar", &cGraphicsFactory::GetTabBar},
+        {"GetListboxBackground", &cGraphicsFactory::GetListboxBackground},
+        {"GetListboxSlider", &cGraphicsFactory::GetListboxSlider},
+        {"GetListboxSliderGroove", &cGraphicsFactory::GetListboxSliderGroove},
+        {"GetListboxItemBackground", &cGraphicsFactory::GetListboxItemBackground},
+        {"GetListboxItemOverlay", &cGraphicsFactory::GetListboxItemOverlay},
+        {"GetButtonPixmap", &cGraphicsFactory::GetButtonPixmap},
+        {"GetPageControlBackground", &cGraphicsFactory::GetPageControlBackground},
+        {"GetPageControlPip", &cGraphicsFactory::GetPageControlPip},
+        {"GetPanel", &cGraphicsFactory::GetPanel},
+        {"GetRotary", &cGraphicsFactory::GetRotary},
+        {"GetRotaryDial", &cGraphicsFactory::GetRotaryDial},
+        {"GetIcon", &cGraphicsFactory::GetIcon},
+        {"GetCell", &cGraphicsFactory::GetCell},
+        {"GetCustomWidget", &cGraphicsFactory::GetCustomWidget},
+    };
+    ASSERT_EQ(std::size(table), 32u);
+
+    // The declared order is the order the interface's list gives.
+    std::vector<std::string> declared;
+#define GRAPHICS_FACTORY_TABLE_NAME(name) declared.push_back(#name);
+    VANTOR_GRAPHICS_FACTORY_OPERATIONS(GRAPHICS_FACTORY_TABLE_NAME)
+#undef GRAPHICS_FACTORY_TABLE_NAME
+    ASSERT_EQ(declared.size(), std::size(table));
+    for (size_t i = 0; i < declared.size(); ++i)
+        EXPECT_EQ(declared[i], table[i].name) << "order " << i + 1;
+
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    for (size_t i = 0; i < std::size(table); ++i)
+    {
+        const QSize size(int(i) + 1, 3);
+        const QString style = QStringLiteral("STYLE %1").arg(i);
+        const QPixmap drawn = (cache->*table[i].operation)(size, style);
+        EXPECT_EQ(drawn.size(), size) << table[i].name;
+        const std::vector<WidgetTest::sGraphicsRequest> asked = mProject.Requests();
+        ASSERT_EQ(asked.size(), i + 1) << table[i].name;
+        EXPECT_EQ(asked.back().mOperation, table[i].name);
+        EXPECT_EQ(asked.back().mSize, size) << table[i].name;
+        EXPECT_EQ(asked.back().mStyle, style) << table[i].name;
+        EXPECT_EQ((cache->*table[i].operation)(size, style).cacheKey(), drawn.cacheKey()) << table[i].name;
+        EXPECT_EQ(mProject.Requests().size(), i + 1) << table[i].name;
+    }
 }

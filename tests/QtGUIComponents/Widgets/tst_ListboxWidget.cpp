@@ -8,11 +8,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -488,3 +490,93 @@ TEST_F(ListboxTest, RowsAreDrawnByState)
     EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ListboxScrolled")));
 }
 } // namespace
+
+// What a new list box and its painted area are made of, and the pictures
+// they ask for, from the list box's tables.
+TEST_F(ListboxTest, ANewListAndItsPaintedArea_AreTheirTables)
+{
+    cListboxWidget fresh(nullptr);
+    cFontManager* fonts = cFontManager::Instance();
+    const struct
+    {
+        const char* style;
+        const sFontStyle& font;
+        const sFont* expectedFont;
+        QColor colour;
+    } styles[] = {
+        {"selected", fresh.GetSelectedFontStyle(), fonts->mWhite12.mFont, QColor(255, 255, 255)},
+        {"normal", fresh.GetNormalFontStyle(), fonts->mGrey12.mFont, QColor(100, 100, 100)},
+        {"touched", fresh.GetTouchedFontStyle(), fonts->mBlack12.mFont, QColor(0, 0, 0)},
+        {"inactive", fresh.GetInactiveFontStyle(), nullptr, QColor(255, 0, 0)},
+    };
+    for (const auto& s : styles)
+    {
+        EXPECT_EQ(s.font.mFont, s.expectedFont) << s.style;
+        ASSERT_NE(s.font.mColour, nullptr) << s.style;
+        EXPECT_EQ(*s.font.mColour, s.colour) << s.style;
+    }
+    EXPECT_EQ(fresh.sizeHint(), QSize(20, 100));
+    EXPECT_EQ(fresh.minimumSizeHint(), QSize(20, 100));
+    EXPECT_EQ(fresh.GetSelectedIndex(), -1);
+    EXPECT_EQ(fresh.GetTouchedIndex(), -1);
+    EXPECT_EQ(fresh.GetMaxListHeight(), -4);
+    EXPECT_EQ(fresh.GetItemHeight(), fonts->mWhite12.mFont->mHeight + 20);
+    QPropertyAnimation* animation = fresh.GetOffsetAnimation();
+    EXPECT_EQ(animation->propertyName(), QByteArray("mPixelsOffset"));
+    EXPECT_EQ(animation->targetObject(), &fresh);
+    EXPECT_EQ(animation->duration(), 350);
+    EXPECT_EQ(animation->easingCurve().type(), QEasingCurve::Linear);
+    const QList<QTimer*> timers = fresh.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_EQ(timers[0]->interval(), 40);
+    EXPECT_FALSE(timers[0]->isActive());
+    EXPECT_EQ(cListboxWidget::GetListItemMargin(), 4);
+    EXPECT_EQ(cListboxBoxWidget::GetScrollerWidth(), 8);
+    EXPECT_EQ(cListboxBoxWidget::GetScrollerHeight(), 28);
+
+    cListboxBoxWidget* area = fresh.GetListboxBoxWidget();
+    EXPECT_EQ(area->parentWidget(), &fresh);
+    EXPECT_EQ(area->styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
+    EXPECT_TRUE(area->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(area->mBackgroundColour, QColor(0, 0, 0));
+    EXPECT_TRUE(area->mScrollBarOn);
+    fresh.setObjectName(QStringLiteral("Scene's"));
+    EXPECT_EQ(area->objectName(), QStringLiteral("Scene'sListboxBoxWidget"));
+
+    // The pictures of a 200 x 150 list: the frame in two styles, the five row
+    // backgrounds, the slider and its groove.
+    auto list = MakeList(3, QSize(200, 150));
+    const int h = list->GetItemHeight();
+    EXPECT_EQ(list->GetListboxBoxWidget()->geometry(), QRect(4, 4, 192, 142));
+    EXPECT_EQ(list->GetListItemInnerRect(), QRect(4, 4, 200 - 10 - 8 - 8, h - 12));
+    const struct
+    {
+        const char* operation;
+        QSize size;
+        const char* style;
+    } asked[] = {
+        {"GetListboxBackground", QSize(200, 150), "DEFAULT"},
+        {"GetListboxBackground", QSize(200, 150), "TFTACTIVE"},
+        {"GetListboxItemBackground", QSize(192 - 10, h - 4), "DEFAULT"},
+        {"GetListboxItemBackground", QSize(192 - 10, h - 4), "TFTACTIVE"},
+        {"GetListboxItemBackground", QSize(192 - 10, h - 4), "SELECTED"},
+        {"GetListboxItemBackground", QSize(192 - 10, h - 4), "TOUCHED"},
+        {"GetListboxItemBackground", QSize(192 - 10, h - 4), "INACTIVE"},
+        {"GetListboxSlider", QSize(8, 28), "DEFAULT"},
+        {"GetListboxSliderGroove", QSize(8, 142), "DEFAULT"},
+    };
+    std::vector<WidgetTest::sGraphicsRequest> requests;
+    for (const WidgetTest::sGraphicsRequest& r : mProject.Requests())
+        if (r.mOperation.rfind("GetListbox", 0) == 0)
+            requests.push_back(r);
+    ASSERT_EQ(requests.size(), std::size(asked));
+    for (size_t i = 0; i < std::size(asked); ++i)
+    {
+        EXPECT_EQ(requests[i].mOperation, asked[i].operation) << i;
+        EXPECT_EQ(requests[i].mSize, asked[i].size) << i;
+        EXPECT_EQ(requests[i].mStyle, QLatin1String(asked[i].style)) << i;
+    }
+
+    list->SetScrollBarOff(true);
+    EXPECT_EQ(list->GetListItemInnerRect(), QRect(4, 4, 200 - 18, h - 12));
+}

@@ -59,6 +59,34 @@ TEST_F(PanelTest, ComposesCustomStyles)
     }
 }
 
+// A new panel's defaults, from the panel's field table and constructor.
+TEST_F(PanelTest, ANewPanelHasItsTablesDefaults)
+{
+    cStyledPanel panel(nullptr);
+    EXPECT_EQ(panel.GetStyle(), QStringLiteral("DEFAULT"));
+    EXPECT_EQ(panel.GetBaseStyle(), QStringLiteral("DEFAULT"));
+    EXPECT_FALSE(panel.IsTitleShown());
+    EXPECT_FALSE(panel.IsSideTitle());
+    EXPECT_EQ(panel.GetTitleText(), QStringLiteral("Title"));
+    // The 12-point regular font in grey (100, 100, 100).
+    EXPECT_EQ(panel.GetTitleFont(), &cFontManager::Instance()->mGrey12.mFont->mFont);
+    EXPECT_EQ(*cFontManager::Instance()->mGrey12.mColour, QColor(100, 100, 100));
+    EXPECT_EQ(panel.sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    EXPECT_EQ(panel.sizePolicy().verticalPolicy(), QSizePolicy::MinimumExpanding);
+    EXPECT_EQ(panel.sizePolicy().controlType(), QSizePolicy::DefaultType);
+    for (const char* property : {"Squishable", "SquishNominalParent", "DynamicWidget"})
+        EXPECT_FALSE(panel.property(property).toBool()) << property;
+    // Title height 40, margin 10 and y offset 0: x 10 to 289 on a panel 300 wide.
+    panel.resize(300, 100);
+    EXPECT_EQ(panel.GetTitleRect(), QRect(QPoint(10, 0), QPoint(289, 39)));
+    panel.SetTitleMargin(20);
+    panel.SetTitleYOffset(5);
+    EXPECT_EQ(panel.GetTitleRect(), QRect(QPoint(20, 5), QPoint(279, 44)));
+    panel.SetOpaque();
+    EXPECT_EQ(panel.styleSheet(), QStringLiteral("background-color: rgb(50, 250, 50);"));
+    EXPECT_TRUE(panel.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 TEST_F(PanelTest, TitleNamesThePanelAndIsDrawnTopOrSide)
 {
     cStyledPanel panel(nullptr);

@@ -10,12 +10,14 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class OfflineSystemQmlTest : public cOfflineSystemFixture
 {
@@ -176,4 +178,66 @@ TEST_F(OfflineSystemQmlTest, SetupPage_OffersThePortsOfTheChosenModels)
         for (int port = 0; port < 5; ++port)
             EXPECT_EQ(shown(rows[port]), c.mPorts[port]) << c.mTarvex << "/" << c.mSurface << " port " << port + 1;
     }
+}
+
+// The page's words, each written out: its heading, the two group boxes with
+// their rows, the three expander items with their ports, switch and cards,
+// the check box and the Apply key.
+TEST_F(OfflineSystemQmlTest, SetupPage_ItsTextsAreTheirTables)
+{
+    std::unique_ptr<QObject> page = LoadSetupPage();
+    ASSERT_TRUE(page);
+    // Every object below the page, through its children and, for items a
+    // repeater made, its child items.
+    QSet<QObject*> seen;
+    std::vector<QObject*> open{page.get()};
+    while (!open.empty())
+    {
+        QObject* object = open.back();
+        open.pop_back();
+        if (seen.contains(object))
+            continue;
+        seen.insert(object);
+        for (QObject* child : object->children())
+            open.push_back(child);
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            for (QQuickItem* child : item->childItems())
+                open.push_back(child);
+    }
+    QStringList texts;
+    for (QObject* object : seen)
+        for (const char* property : {"text", "title"})
+        {
+            const QVariant value = object->property(property);
+            if (value.type() == QVariant::String && !value.toString().isEmpty())
+                texts.append(value.toString());
+        }
+    const char* const expected[] = {
+        "Select components for offline use",
+        "Tarvex",
+        "Surface",
+        "Model",
+        "I/O Port cards",
+        "I/O Port 1",
+        "I/O Port 2",
+        "I/O Port 3",
+        "I/O Port 4",
+        "I/O Port 5",
+        "Show basic setup dialog on application start",
+        "Apply",
+        "Ferrun - Exo Port 1/2",
+        "Ferrun - Exo Port 3/4",
+        "Ferrun - Exo Port 5/6",
+        "Connected",
+        "Not connected",
+        "Card 1",
+        "Card 2",
+        "Card 3",
+        "Card 4",
+    };
+    for (const char* text : expected)
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << " in " << texts.join('|').toStdString();
+    // Each of the three expanders has its own card rows and switch.
+    EXPECT_GE(texts.count(QStringLiteral("Card 4")), 3);
+    EXPECT_GE(texts.count(QStringLiteral("Not connected")), 3);
 }

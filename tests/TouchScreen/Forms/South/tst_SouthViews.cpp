@@ -5,10 +5,12 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
@@ -167,6 +169,71 @@ TEST_P(SouthViews, TheUnifiedGraphLinksTheEQBypassOnce_AndTakesNoInput)
     Picture(view, "SouthUnifiedGraph");
     SelectChannel(nullptr);
     EXPECT_FALSE(view->Graph()->isVisible());
+}
+
+// The graph views' own tables: each separate band panel's name, style,
+// width texts and sizes, which band types hide its width, and the drivers the
+// views name; the unified view's panels, graph size and band switches.
+TEST_P(SouthViews, TheGraphViewsNamesStylesTextsAndSizes_AreTheirTables)
+{
+    cSeparateGraphsConfigData separate;
+    auto* view = Show(new cSouthPEQView(mServices, 4, &separate, "", ""));
+    const char* const titles[] = {"LF", "LM", "HM", "HF"};
+    const char* const styles[] = {"PEQ_BAND_1", "PEQ_BAND_2", "PEQ_BAND_3", "PEQ_BAND_4"};
+    for (int b = 0; b < 4; ++b)
+    {
+        SCOPED_TRACE(titles[b]);
+        cSouthPEQPanel* panel = view->Panel(b);
+        // Named after its title, which it shows.
+        EXPECT_EQ(panel->objectName(), QLatin1String(titles[b]));
+        EXPECT_EQ(panel->GetBaseStyle(), QLatin1String(styles[b]));
+        EXPECT_EQ(panel->WidthLabel()->GetText(), QStringLiteral("Width:"));
+        EXPECT_EQ(panel->BandTypeSwitch()->minimumSize(), QSize(At(28), At(28)));
+        EXPECT_EQ(panel->BandTypeSwitch()->maximumSize(), QSize(At(28), At(28)));
+        EXPECT_EQ(panel->WidthLabel()->minimumWidth(), At(30));
+        EXPECT_GE(panel->WidthValue()->minimumWidth(), At(20));
+        EXPECT_TRUE(panel->WidthValue()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_NE(gRegistryRouter->LookupHandle(
+                      QStringLiteral("Small South View 4 %1 Width Driver").arg(QLatin1String(titles[b])).toLatin1()),
+                  KVNet::cNoHandle);
+    }
+    for (int type = 0; type <= 5; ++type)
+    {
+        view->Panel(1)->UpdateEQType(type);
+        const bool hidden = type >= 1 && type <= 4;
+        EXPECT_EQ(view->Panel(1)->WidthLabel()->isHidden(), hidden) << type;
+        EXPECT_EQ(view->Panel(1)->WidthValue()->isHidden(), hidden) << type;
+    }
+    for (const char* driver :
+         {"South View 4 Input Full Range Driver", "South View 4 Mix Full Range Driver",
+          "Small South View 4 LF Band Type Switch Driver", "Small South View 4 HF Band Type Switch Driver"})
+        EXPECT_NE(gRegistryRouter->LookupHandle(driver), KVNet::cNoHandle) << driver;
+
+    cUnifiedGraphsConfigData unified;
+    auto* combined = Show(new cSouthUnifiedPEQView(mServices, 1, &unified, ""));
+    // Fixed 1024 x 127 (at other scales its smallest and largest sizes are
+    // scaled each on its own and may differ by a pixel).
+    if (GetParam() == 1.0)
+    {
+        EXPECT_EQ(combined->Graph()->minimumSize(), QSize(1024, 127));
+        EXPECT_EQ(combined->Graph()->maximumSize(), QSize(1024, 127));
+    }
+    bool transparent = false;
+    for (const cStyledPanel* panel : combined->findChildren<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        transparent = transparent || panel->GetBaseStyle() == QLatin1String("TRANSPARENT");
+    EXPECT_TRUE(transparent);
+    for (int b = 0; b < 4; ++b)
+    {
+        SCOPED_TRACE(titles[b]);
+        EXPECT_EQ(combined->BandPanel(b)->GetBaseStyle(), QLatin1String(styles[b]));
+        EXPECT_EQ(combined->BandPanel(b)->minimumHeight(), At(32));
+        EXPECT_EQ(combined->BandTypeSwitch(b)->parentWidget(), combined->BandPanel(b));
+        EXPECT_EQ(combined->BandTypeSwitch(b)->geometry(), QRect(At(4), At(2), At(28), At(28)));
+    }
+    for (const char* driver :
+         {"Small South View 1 LF Band Type Switch Driver", "Small South View 1 HF Band Type Switch Driver"})
+        EXPECT_NE(gRegistryRouter->LookupHandle(driver), KVNet::cNoHandle) << driver;
+    EXPECT_EQ(gRegistryRouter->LookupHandle("Small South View 1 LM Band Type Switch Driver"), KVNet::cNoHandle);
 }
 
 // The graphs' parameters each selector value is linked to, band by band, in

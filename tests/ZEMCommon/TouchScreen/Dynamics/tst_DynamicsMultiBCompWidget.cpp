@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PaintRecorder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -41,6 +42,44 @@ using namespace DynamicsGraphTest;
 constexpr UWORD cColumn403Word = 6091 + (56621 - 6091) * 403 / 666;
 constexpr UWORD cMaxCrossover = 55921;
 constexpr UWORD cMinCrossover = 10699;
+
+// What the view paints, as commands.
+PaintRecorder::sDrawn RecordedPaint(QWidget* view)
+{
+    PaintRecorder::cRecordingDevice device(view->size());
+    view->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    return device.Drawn();
+}
+
+// A path or line stroked in exactly the colour (and, when given, width).
+bool StrokedIn(const PaintRecorder::sDrawn& drawn, const QColor& colour, qreal width = -1)
+{
+    for (const PaintRecorder::sPath& path : drawn.mPaths)
+        if (path.mPenStyle != Qt::NoPen && path.mPen == colour && (width < 0 || path.mPenWidth == width))
+            return true;
+    for (const PaintRecorder::sLine& line : drawn.mLines)
+        if (line.mPen == colour && width < 0)
+            return true;
+    return false;
+}
+
+// A path filled with exactly the colour, or with the gradient's two stops.
+bool FilledWith(const PaintRecorder::sDrawn& drawn, const QColor& colour)
+{
+    for (const PaintRecorder::sPath& path : drawn.mPaths)
+        if (path.mBrush.isValid() && path.mBrush == colour)
+            return true;
+    return false;
+}
+
+bool FilledWithGradient(const PaintRecorder::sDrawn& drawn, const QColor& top, const QColor& bottom)
+{
+    const QGradientStops stops{{0.0, top}, {1.0, bottom}};
+    for (const PaintRecorder::sPath& path : drawn.mPaths)
+        if (path.mGradient == stops)
+            return true;
+    return false;
+}
 
 const sGraphStyleData& Style()
 {
@@ -564,4 +603,74 @@ TEST_F(DynamicsMultiBCompWidgetTest, EachBandTakesItsColours)
         EXPECT_EQ(Band(b).mFillBottomColour, bands[b].mFillBottom) << "band " << b;
     }
 }
+// The fixed colours of the crossover graph and the overall gain curve graph,
+// each exactly as painted: normal, bypassed, and with no band in.
+TEST_F(DynamicsMultiBCompWidgetTest, TheGraphsFixedColours_AreTheirTables)
+{
+    SetCrossovers(21398, 36707, 47406);
+    mGraph->SetDrawDragPoints(true);
+    for (int b = 0; b < 4; ++b)
+    {
+        mGraph->SetMBCBandIn(eOctiveMBCBandSubType(b), b != 0);
+        mGraph->SetGain(eOctiveMBCBandSubType(b), UWORD(32768 + 30 * b));
+        mGraph->SetThreshold(eOctiveMBCBandSubType(b), -20.0 * 256);
+        mGraph->SetRatio(eOctiveMBCBandSubType(b), 22);
+    }
+    mGraph->SelectTFTBand(DYNEQ_BAND_4);
+    mGraph->SetFreqsTFTActive(false, true, false);
+    for (int i = 0; i < 4; ++i)
+        Meters({-1000, -2000, -3000, -4000});
+
+    const QColor highlight(247, 173, 52, 220);
+    {
+        SCOPED_TRACE("crossover graph");
+        const PaintRecorder::sDrawn drawn = RecordedPaint(mGraph->GetCrossOverWidget());
+        EXPECT_TRUE(StrokedIn(drawn, QColor(230, 230, 25, 255), 3.0)); // the TFT-active point's ring
+        EXPECT_TRUE(StrokedIn(drawn, QColor(230, 230, 25, 255), 2.0)); // the others
+        EXPECT_TRUE(FilledWith(drawn, highlight));
+        EXPECT_TRUE(FilledWith(drawn, QColor(0, 0, 0, 0)));
+        // Band 0 is out: its curve in grey.
+        EXPECT_TRUE(FilledWith(drawn, QColor(140, 140, 140, 120)));
+        EXPECT_TRUE(StrokedIn(drawn, QColor(140, 140, 140, 255)));
+    }
+    {
+        SCOPED_TRACE("gain curve graph");
+        const PaintRecorder::sDrawn drawn = RecordedPaint(mGraph->GetGainCurveWidget());
+        EXPECT_TRUE(StrokedIn(drawn, QColor(200, 200, 0, 255)));  // static curve
+        EXPECT_TRUE(StrokedIn(drawn, QColor(0, 89, 89, 255)));    // potential curve
+        EXPECT_TRUE(StrokedIn(drawn, QColor(255, 131, 52, 255))); // gain-reduction outline
+        EXPECT_TRUE(FilledWithGradient(drawn, QColor(255, 57, 0, 150), QColor(255, 131, 52, 150)));
+        EXPECT_TRUE(FilledWith(drawn, highlight));
+        EXPECT_FALSE(StrokedIn(drawn, QColor(173, 173, 173, 255)));
+    }
+
+    mGraph->SetBypass(true);
+    {
+        SCOPED_TRACE("crossover graph, bypassed");
+        const PaintRecorder::sDrawn drawn = RecordedPaint(mGraph->GetCrossOverWidget());
+        EXPECT_TRUE(FilledWith(drawn, QColor(140, 140, 140, 120)));
+        EXPECT_TRUE(StrokedIn(drawn, QColor(140, 140, 140, 255)));
+    }
+    {
+        SCOPED_TRACE("gain curve graph, bypassed");
+        const PaintRecorder::sDrawn drawn = RecordedPaint(mGraph->GetGainCurveWidget());
+        EXPECT_TRUE(StrokedIn(drawn, QColor(173, 173, 173, 255)));
+        EXPECT_TRUE(StrokedIn(drawn, QColor(77, 77, 77, 255)));
+        EXPECT_TRUE(FilledWith(drawn, QColor(173, 173, 173, 120)));
+        EXPECT_FALSE(StrokedIn(drawn, QColor(200, 200, 0, 255)));
+        EXPECT_FALSE(StrokedIn(drawn, QColor(0, 89, 89, 255)));
+    }
+
+    mGraph->SetBypass(false);
+    for (int b = 0; b < 4; ++b)
+        mGraph->SetMBCBandIn(eOctiveMBCBandSubType(b), false);
+    {
+        SCOPED_TRACE("gain curve graph, no band in");
+        const PaintRecorder::sDrawn drawn = RecordedPaint(mGraph->GetGainCurveWidget());
+        EXPECT_TRUE(StrokedIn(drawn, QColor(77, 77, 77, 255)));
+        EXPECT_TRUE(StrokedIn(drawn, QColor(173, 173, 173, 255)));
+        EXPECT_FALSE(StrokedIn(drawn, QColor(0, 89, 89, 255)));
+    }
+}
+
 } // namespace DynamicsMultiBCompWidgetTest

@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Scrolling/cScrollArea.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
@@ -22,6 +23,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 
@@ -229,6 +231,49 @@ TEST_F(FXBackPanel, ListsCaptionsAndLabelsReadTheirTexts)
 
 // The question "Unassign" asks: its title, two lines naming the unit, and
 // "Yes" (positive) before "No" (negative).
+// The entries of the three lists' list boxes: selected, normal, touched and
+// inactive styles in that order.
+TEST_F(FXBackPanel, TheListsEntriesUseTheFourListStyles)
+{
+    PatchInputs(Unit(2), nullptr, nullptr);
+    cFXUniversalBackPanel& panel = Make(2);
+    const sFont* arial12 = cProjectFontManager::ArialFont(cFontManager::Instance(), 12, false);
+    ASSERT_NE(arial12, nullptr);
+    EXPECT_EQ(arial12->mFont.family(), QStringLiteral("Arial"));
+    const struct
+    {
+        const char* name;
+        cListSelectionWidget* list;
+    } lists[] = {
+        {"patching type", panel.mPatchingTypeList},
+        {"system FX channel type", panel.mSystemFXChannelTypeList},
+        {"insert FX channel type", panel.mInsertFXChannelTypeList},
+    };
+    for (const auto& l : lists)
+    {
+        const cListboxWidget* box = l.list->GetUserControl();
+        ASSERT_NE(box, nullptr) << l.name;
+        const struct
+        {
+            const char* which;
+            const sFontStyle& style;
+            const sFont* font;
+            QColor colour;
+        } styles[] = {
+            {"selected", box->GetSelectedFontStyle(), arial12, QColor(29, 29, 29)},
+            {"normal", box->GetNormalFontStyle(), arial12, QColor(209, 211, 212)},
+            {"touched", box->GetTouchedFontStyle(), arial12, QColor(29, 29, 29)},
+            {"inactive", box->GetInactiveFontStyle(), nullptr, QColor(255, 0, 0)},
+        };
+        for (const auto& s : styles)
+        {
+            EXPECT_EQ(s.style.mFont, s.font) << l.name << " " << s.which;
+            ASSERT_NE(s.style.mColour, nullptr) << l.name << " " << s.which;
+            EXPECT_EQ(*s.style.mColour, s.colour) << l.name << " " << s.which;
+        }
+    }
+}
+
 TEST_F(FXBackPanel, TheUnassignQuestionNamesItsUnit)
 {
     cFXUniversalBackPanel& panel = Make(2);

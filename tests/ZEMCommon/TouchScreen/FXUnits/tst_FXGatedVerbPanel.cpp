@@ -1,20 +1,30 @@
 // The gated reverb's envelope graph: its geometry at the design size and at
 // twice it, the envelope's corners from the four live words, the fill's
 // colour over a flat background, the time ticks, and the "MAX" warning from
-// 500 ms of attack, hold and release (not at 499).
+// 500 ms of attack, hold and release (not at 499); and, recorded as drawing
+// commands, the panel's boxes and every label, tick and colour the graph
+// draws at its design size.
 
 #include "FXControlUnitTestSupport.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/PaintRecorder.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace FXGatedVerbPanelTest
 {
@@ -39,6 +49,7 @@ bool Near(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
            std::abs(qBlue(a) - qBlue(b)) <= 2;
 }
+
 } // namespace FXGatedVerbPanelTest
 
 using namespace FXGatedVerbPanelTest;
@@ -159,4 +170,85 @@ TEST_F(FXGatedVerbPanel, TheFillTicksAndWarningStandWhereTheGeometrySays)
         EXPECT_TRUE(Gallery::Save(warned, QStringLiteral("FXGraphs"),
                                   QStringLiteral("GatedVerbGraph_%1x%2").arg(size.width()).arg(size.height())));
     }
+}
+
+// The panel's own boxes and the graph's place; then what the graph draws at
+// its design size with no pre-delay and 500 ms of attack, hold and release:
+// the envelope, the five ticks and time labels, and the warning's letters,
+// triangle and exclamation mark, each in its colour.
+TEST_F(FXGatedVerbPanel, TheBoxesGraphLabelsTicksAndWarning_AreTheirTables)
+{
+    const struct
+    {
+        const char* what;
+        const QWidget* widget;
+        QRect place;
+    } places[] = {
+        {"name display", mGated->GetControls().mReceivePointDisplay, {37, 59, 195, 32}},
+        {"library scroller", mGated->GetControls().mLibraryScroller, {37, 102, 195, 32}},
+        {"graph", mGated->GetGraph(), {259, 47, 355, 95}},
+    };
+    for (const auto& p : places)
+    {
+        ASSERT_NE(p.widget, nullptr) << p.what;
+        EXPECT_EQ(p.widget->geometry(),
+                  cFXGUIIdentity::GetResizedRect(p.place.x(), p.place.y(), p.place.width(), p.place.height()))
+            << p.what;
+    }
+
+    SetTimes(0, 100, 200, 200);
+    cGatedVerbGraphWidget* graph = mGated->GetGraph();
+    graph->resize(355, 95);
+    Settle();
+    PaintRecorder::cRecordingDevice device(QSize(355, 95));
+    graph->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    const PaintRecorder::sDrawn& drawn = device.Drawn();
+    const QColor envelope(155, 215, 255, 210);
+    const QColor exclamation(25, 56, 93, 255);
+
+    // The texts, in the order drawn: the axis labels on the baseline y 93,
+    // then M, A and X and the "!", from the anchor Q = 6 + 251 = 257.
+    const struct
+    {
+        const char* text;
+        QPoint at;
+        QColor pen;
+    } texts[] = {
+        {"0", {3, 93}, envelope},     {"150", {71, 93}, envelope},  {"300", {146, 93}, envelope},
+        {"450", {221, 93}, envelope}, {"600", {296, 93}, envelope}, {"M", {258, 21}, envelope},
+        {"A", {259, 36}, envelope},   {"X", {259, 50}, envelope},   {"!", {262, 66}, exclamation},
+    };
+    ASSERT_EQ(drawn.mTexts.size(), std::size(texts));
+    for (size_t i = 0; i < std::size(texts); ++i)
+    {
+        EXPECT_EQ(drawn.mTexts[i].mText, texts[i].text) << i;
+        EXPECT_EQ(drawn.mTexts[i].mAt, texts[i].at) << texts[i].text;
+        EXPECT_EQ(drawn.mTexts[i].mPen, texts[i].pen) << texts[i].text;
+    }
+
+    // The ticks from B + 2 (80) to T (81) at 0, 150, 300, 450 and 600 ms.
+    const int ticks[] = {6, 81, 156, 231, 306};
+    ASSERT_EQ(drawn.mLines.size(), std::size(ticks));
+    for (size_t i = 0; i < std::size(ticks); ++i)
+    {
+        EXPECT_EQ(drawn.mLines[i].mLine, QLine(ticks[i], 80, ticks[i], 81)) << ticks[i];
+        EXPECT_EQ(drawn.mLines[i].mPen, envelope) << ticks[i];
+    }
+
+    // The envelope filled, then outlined, in its colour; then the triangle
+    // filled only.
+    ASSERT_EQ(drawn.mPaths.size(), 3u);
+    EXPECT_EQ(drawn.mPaths[0].mBrush, envelope);
+    EXPECT_EQ(drawn.mPaths[0].mPenStyle, Qt::NoPen);
+    EXPECT_EQ(drawn.mPaths[1].mPen, envelope);
+    EXPECT_EQ(drawn.mPaths[1].mPenStyle, Qt::SolidLine);
+    for (const auto* shape : {&drawn.mPaths[0], &drawn.mPaths[1]})
+        for (const QPoint& corner : {QPoint(5, 78), QPoint(6, 78), QPoint(56, 0), QPoint(156, 0), QPoint(256, 78),
+                                     QPoint(257, 78), QPoint(344, 78), QPoint(344, 79), QPoint(5, 79)})
+            EXPECT_TRUE(shape->mPoints.contains(corner)) << corner.x() << ", " << corner.y();
+    const auto& triangle = drawn.mPaths.back();
+    EXPECT_EQ(triangle.mBrush, envelope);
+    EXPECT_EQ(triangle.mPenStyle, Qt::NoPen);
+    for (const QPoint& corner : {QPoint(257, 67), QPoint(263, 53), QPoint(264, 53), QPoint(269, 67)})
+        EXPECT_TRUE(triangle.mPoints.contains(corner)) << corner.x() << ", " << corner.y();
 }

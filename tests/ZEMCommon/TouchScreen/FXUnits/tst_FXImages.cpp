@@ -956,6 +956,142 @@ TEST(FXImages, ComposedSetsGatedVerbLEDsTransientBandsAndEchoVU)
     EXPECT_TRUE(Shows(vu->Frame(62), ":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
 }
 
+// The switches that are not plain two-state ones, state by state; the
+// transient multi-LED's pictures and thresholds; the echo VU's 63 frames; and
+// the fifteen states of the four tap-note sets, each file written out.
+TEST(FXImages, OtherSwitchesMultiLEDVUAndTapNoteSets_AreTheirFiles)
+{
+    const struct
+    {
+        const char* getter;
+        int states;
+        std::vector<const char*> upDown; // up and down file of state 0, then of state 1, ...
+        const char* disabled;            // a disabled file of its own, or null
+    } switches[] = {
+        {"GetTQR1PageSwitch",
+         1,
+         {":/FXImages/TQR1/TQR1PageButton_light.png", ":/FXImages/TQR1/TQR1PageButtonActive_light.png"},
+         ":/FXImages/TQR1/TQR1PageButtonDisabled_light.png"},
+        {"GetSubHarmonicSwitch",
+         2,
+         {":/FXImages/SubHarmonic/Select_TOP_ON.png", ":/FXImages/SubHarmonic/Select_BOTTOM_ON.png",
+          ":/FXImages/SubHarmonic/Select_BOTTOM_ON.png", ":/FXImages/SubHarmonic/Select_TOP_ON.png"},
+         nullptr},
+        {"GetRotarySpeakerThreeStateSwitch",
+         3,
+         {":/FXImages/RotarySpeaker/TriSwitchOne.png", ":/FXImages/RotarySpeaker/TriSwitchOne.png",
+          ":/FXImages/RotarySpeaker/TriSwitchTwo.png", ":/FXImages/RotarySpeaker/TriSwitchTwo.png",
+          ":/FXImages/RotarySpeaker/TriSwitchThree.png", ":/FXImages/RotarySpeaker/TriSwitchThree.png"},
+         nullptr},
+        {"GetMBCGreyGreenMomentrySwitch",
+         1,
+         {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png"},
+         nullptr},
+        {"GetMBCGreyGreenLatchingSwitch",
+         2,
+         {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png",
+          ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png"},
+         nullptr},
+        {"GetDynamicEQReleaseSwitch",
+         2,
+         {":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonUp.png", ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonDown.png",
+          ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonUp.png", ":/FXIMBCompDynEQ/DynamicEQ/ReleaseButtonDown.png"},
+         nullptr},
+        {"GetBucketBrigadeVerticalThreeSwitch",
+         3,
+         {":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Up.png",
+          ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Up.png",
+          ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Mid.png",
+          ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Mid.png",
+          ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Down.png",
+          ":/FXIEchoAndDelay/BucketBrigade/VerticalSwitch3Down.png"},
+         nullptr},
+    };
+    cFXImages images;
+    for (const auto& row : switches)
+    {
+#define FX_IMAGE_OTHER_SWITCH_ROW(getter, ...) {#getter, &cFXImages::getter},
+        const auto get = GetterNamed<cSwitchImages*>(row.getter, {FX_IMAGE_SWITCHES(FX_IMAGE_OTHER_SWITCH_ROW)});
+#undef FX_IMAGE_OTHER_SWITCH_ROW
+        ASSERT_NE(get, nullptr) << row.getter;
+        cSwitchImages* set = (images.*get)();
+        ASSERT_EQ(set->mNumberOfStates, row.states) << row.getter;
+        ASSERT_EQ(int(row.upDown.size()), 2 * row.states) << row.getter;
+        for (int state = 0; state < row.states; ++state)
+        {
+            EXPECT_TRUE(Shows(set->GetUpPixmap(UBYTE(state)), row.upDown[2 * state])) << row.getter << " " << state;
+            EXPECT_TRUE(Shows(set->GetDownPixmap(UBYTE(state)), row.upDown[2 * state + 1]))
+                << row.getter << " " << state;
+            if (row.disabled)
+                EXPECT_TRUE(Shows(set->GetDisabledPixmap(UBYTE(state)), row.disabled)) << row.getter;
+            else
+                EXPECT_FALSE(set->GetDisabledPixmap(UBYTE(state)).isNull()) << row.getter << " " << state;
+        }
+    }
+
+    const struct
+    {
+        const char* file;
+        short threshold;
+    } bands[] = {
+        {":/FXIDistTrans/TransientDesigner/Led_Green_Off.png", -25600},
+        {":/FXIDistTrans/TransientDesigner/Led_Green_On.png", -7680},
+        {":/FXIDistTrans/TransientDesigner/Led_Yellow_On.png", -3840},
+        {":/FXIDistTrans/TransientDesigner/Led_Orange_On.png", -2560},
+    };
+    sMultiLEDImages* transient = images.GetTransientMultiLED();
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_TRUE(Shows(transient->mImages[i], bands[i].file)) << i;
+        EXPECT_EQ(transient->mThresholds[i], bands[i].threshold) << i;
+    }
+
+    sVUMeterImages* vu = images.GetEchoVUImages();
+    ASSERT_EQ(vu->mFrameCount, 63);
+    for (int i = 0; i < 63; ++i)
+    {
+        const std::string file = ":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_" + std::to_string(i + 1) + ".png";
+        EXPECT_EQ(vu->mFileNames[i], QString::fromStdString(file)) << i;
+        EXPECT_TRUE(Shows(vu->Frame(UWORD(i)), file.c_str())) << i;
+    }
+
+    const char* const normal[15] = {"A-1-16t.png", "B-1-16.png",   "C-1-8t.png",   "D-1-16dot.png", "E-1-8.png",
+                                    "F-1-4t.png",  "G-1-8dot.png", "H-1-4.png",    "I-1-2t.png",    "J-1-4dot.png",
+                                    "K-1-2.png",   "L-1t.png",     "M-1-2dot.png", "N-1.png",       "O-1dot.png"};
+    const char* const limit[15] = {nullptr,      nullptr,     nullptr,         nullptr,       nullptr,
+                                   nullptr,      nullptr,     "HM-1-4.png",    "IM-1-2t.png", "JM-1-4dot.png",
+                                   "KM-1-2.png", "LM-1t.png", "MM-1-2dot.png", "NM-1.png",    nullptr};
+    const struct
+    {
+        const char* getter;
+        cFXTapNoteWidgetImages* set;
+        const char* folder;
+    } sets[] = {
+        {"GetBeatDelayNoteImages", images.GetBeatDelayNoteImages(), ":/FXIEchoAndDelay/BeatDelay/NoteControl/"},
+        {"GetBeatDelayFractionImages", images.GetBeatDelayFractionImages(),
+         ":/FXIEchoAndDelay/BeatDelay/FractionControl/"},
+        {"GetBucketBrigadeNoteImages", images.GetBucketBrigadeNoteImages(),
+         ":/FXIEchoAndDelay/BucketBrigade/NoteControl/"},
+        {"GetBucketBrigadeFractionImages", images.GetBucketBrigadeFractionImages(),
+         ":/FXIEchoAndDelay/BucketBrigade/FractionControl/"},
+    };
+    for (const auto& row : sets)
+    {
+        ASSERT_EQ(row.set->GetStateCount(), 15) << row.getter;
+        EXPECT_TRUE(row.set->mInvertDrag) << row.getter;
+        for (int state = 0; state < 15; ++state)
+        {
+            const std::string plain = std::string(row.folder) + normal[state];
+            const std::string atLimit = limit[state] ? std::string(row.folder) + limit[state] : plain;
+            EXPECT_EQ(row.set->GetPath(UBYTE(state), false), QString::fromStdString(plain)) << row.getter;
+            EXPECT_EQ(row.set->GetPath(UBYTE(state), true), QString::fromStdString(atLimit)) << row.getter;
+        }
+    }
+}
+
 TEST(FXImages, PicturesByUnitTypeFollowTheTable_OfferedEffectsWithoutArtworkQuietly_UnknownTypesTraced)
 {
     cFXImages images;

@@ -5,6 +5,8 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/DriverNamed.h"
+
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
@@ -16,10 +18,13 @@
 #include "ZEMCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
 #include <QtTest/QTest>
 
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +33,34 @@ namespace FXPitchPanelsTest
 using namespace FXControlUnitTest;
 constexpr int cVocalShiftProgram = 25;
 constexpr int cPitchDoublerProgram = 26;
+
+QRect PitchDesigned(int x, int y, int w, int h)
+{
+    return cFXGUIIdentity::GetResizedRect(x, y, w, h);
+}
+
+// The name display: the panel's own text display at its place.
+bool PitchNameDisplayAt(const QWidget* panel, const QRect& place)
+{
+    for (const cTextDisplay* display : panel->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        if (display->geometry() == place)
+            return true;
+    return false;
+}
+
+// Each CC's driver by its name, of the controller kind the binding table
+// gives (0 delta, 1 absolute, 2 non-linear).
+void ExpectPitchKinds(const cFXControlUnitBase* panel, std::initializer_list<std::pair<int, int>> kinds)
+{
+    const std::string prefix = std::string(panel->GetControlUnitName()) + " " + std::to_string(cUnit + 1) + " ";
+    for (const auto& kind : kinds)
+    {
+        const cUserControlDriverWrapper* driver =
+            DriverNamed(panel, prefix + "ParamControl " + std::to_string(kind.first + 1));
+        ASSERT_NE(driver, nullptr) << kind.first;
+        EXPECT_EQ(int(driver->GetKind()), kind.second) << "CC " << kind.first;
+    }
+}
 
 UWORD Value(cUserControlDriverWrapper* wrapper)
 {
@@ -192,4 +225,50 @@ TEST_F(FXPitchPanels, TheLinkedViewActsOnTheLeftChannel_AndUnlinkingShowsTheRigh
     EXPECT_FALSE(right.mSemitones->isHidden());
     EXPECT_TRUE(linked.mSemitones->isHidden());
     EXPECT_EQ(0x8030, Value(shifter->GetWrapper(4)));
+}
+
+// The boxes both panels share, the "Active" labels, the controller kind of
+// every binding, and the vocal shifter's rows with its linked set on the
+// right-hand one.
+TEST_F(FXPitchPanels, BoxesLabelsBindingKindsAndTheShiftersRows_AreTheirTables)
+{
+    auto* doubler = Build<cPitchDoublerControlUnit>(cPitchDoublerProgram);
+    ASSERT_NE(nullptr, doubler);
+    const auto* library = doubler->findChild<cFXLibraryScroller*>();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->geometry(), PitchDesigned(338, 227, 115, 24));
+    EXPECT_TRUE(PitchNameDisplayAt(doubler, PitchDesigned(338, 206, 115, 24)));
+    for (auto side : {cPitchDoublerControlUnit::LEFT, cPitchDoublerControlUnit::RIGHT})
+        EXPECT_EQ(doubler->GetChannel(side).mActive->GetText(), QStringLiteral("Active")) << side;
+    ExpectPitchKinds(
+        doubler,
+        {{0, 0}, {12, 0}, {4, 1}, {6, 1}, {2, 2}, {10, 1}, {1, 0}, {13, 0}, {5, 1}, {7, 1}, {3, 2}, {11, 1}, {8, 1}});
+
+    auto* shifter = Build<cVocalShifterControlUnit>(cVocalShiftProgram);
+    ASSERT_NE(nullptr, shifter);
+    library = shifter->findChild<cFXLibraryScroller*>();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->geometry(), PitchDesigned(539, 41, 134, 28));
+    EXPECT_TRUE(PitchNameDisplayAt(shifter, PitchDesigned(539, 21, 134, 28)));
+    ExpectPitchKinds(shifter, {{1, 1}, {0, 0}, {2, 1}, {4, 1}, {3, 0}, {5, 1}, {7, 1}, {6, 1}});
+    using V = cVocalShifterControlUnit;
+    const struct
+    {
+        V::eSet set;
+        int semitonesX, centsX, octaveX, flattenX;
+    } rows[] = {
+        {V::LEFT, 69, 236, 75, 243},
+        {V::RIGHT, 488, 655, 496, 660},
+        {V::LINKED, 488, 655, 496, 660},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.set);
+        const V::sSet& set = shifter->GetSet(row.set);
+        EXPECT_EQ(set.mSemitones->geometry(), PitchDesigned(row.semitonesX, 96, 66, 66));
+        EXPECT_EQ(set.mCents->geometry(), PitchDesigned(row.centsX, 96, 66, 66));
+        EXPECT_EQ(set.mOctave->geometry(), PitchDesigned(row.octaveX, 203, 51, 37));
+        EXPECT_EQ(set.mFlatten->geometry(), PitchDesigned(row.flattenX, 203, 51, 37));
+    }
+    EXPECT_EQ(shifter->GetLink()->geometry(), PitchDesigned(369, 38, 51, 37));
 }

@@ -4,12 +4,15 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/cLinkCommandRecorder.h"
+
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
@@ -23,12 +26,16 @@
 #include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestV4FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace FXSmallPanelsTest
 {
@@ -264,6 +271,55 @@ TEST_F(FXSmallPanels, TheMemoryTestLampsFollowOutputMeters135_OfTheirUnit_InEver
             EXPECT_TRUE(LitAt(lamps[0], images, centre));
             Level(passed, -1537, lamps[0]);
             EXPECT_FALSE(LitAt(lamps[0], images, centre));
+        }
+    }
+}
+
+// The name display and library scroller of the de-esser, dimension, rotary
+// speaker and sub-harmonic panels, and the meter drivers each panel links to
+// the repeater, by name and meter type.
+TEST_F(FXSmallPanels, TheSmallPanelsBoxesAndMeterDrivers_AreTheirTables)
+{
+    const struct
+    {
+        int program;
+        QRect name, library;
+        std::vector<std::pair<const char*, int>> meters; // driver name after the unit, meter type
+    } panels[] = {
+        {21, {336, 198, 119, 20}, {336, 220, 119, 20}, {{"Output Meter 1", 36}, {"Output Meter 3", 38}}},
+        {39, {532, 192, 148, 20}, {532, 217, 148, 18}, {{"Left Tap Meter", 31}}},
+        {27, {518, 81, 106, 20}, {518, 97, 106, 20}, {{"Left Tap Meter", 31}}},
+        {13, {17, 159, 162, 26}, {17, 199, 162, 26}, {{"Left Tap Meter", 31}, {"Right Tap Meter", 32}}},
+    };
+    const auto designed = [](const QRect& r) {
+        return cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height());
+    };
+    for (const auto& p : panels)
+    {
+        SCOPED_TRACE(p.program);
+        cLinkCommandRecorder links;
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(p.program));
+        ASSERT_NE(panel, nullptr);
+        const std::vector<std::string> lines = links.Lines();
+        const auto* library = panel->findChild<cFXLibraryScroller*>();
+        ASSERT_NE(library, nullptr);
+        EXPECT_EQ(library->geometry(), designed(p.library));
+        bool named = false;
+        for (const cTextDisplay* display : panel->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+            named = named || display->geometry() == designed(p.name);
+        EXPECT_TRUE(named);
+
+        const std::string prefix = std::string(panel->GetControlUnitName()) + " " + std::to_string(cUnit + 1) + " ";
+        for (const auto& meter : p.meters)
+        {
+            char point[16];
+            std::snprintf(point, sizeof point, "0x%X",
+                          cMeteringUtility::GetParamPoint(eMeterType(meter.second), cUnit));
+            const std::string link = std::string("Metering Repeater ") + point + " -> " + prefix + meter.first;
+            bool found = false;
+            for (const std::string& line : lines)
+                found = found || line.find(link) != std::string::npos;
+            EXPECT_TRUE(found) << link << "\n" << ::testing::PrintToString(lines);
         }
     }
 }

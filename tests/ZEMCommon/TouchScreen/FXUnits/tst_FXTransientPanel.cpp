@@ -3,17 +3,25 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/cLinkCommandRecorder.h"
+
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace FXTransientPanelTest
 {
@@ -167,4 +175,42 @@ TEST_F(FXTransientPanel, TheLEDsLightFromMinus3dB_AndTheMultiLEDsStepAtTheirThre
     }
     // Row 2's left meters are on the next point.
     EXPECT_NE(-2560, mTransient->GetMultiLED(4)->GetMeterLevelProperty());
+}
+
+// The name display and library scroller at the left, and the eight output
+// meters' drivers by number, each linked to the repeater's point of its meter
+// type.
+TEST_F(FXTransientPanel, TheBoxesAndTheOutputMetersDrivers_AreTheirTables)
+{
+    const auto* library = mTransient->findChild<cFXLibraryScroller*>();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->geometry(), cFXGUIIdentity::GetResizedRect(37, 144, 132, 28));
+    bool named = false;
+    for (const cTextDisplay* display : mTransient->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        named = named || display->geometry() == cFXGUIIdentity::GetResizedRect(37, 123, 132, 28);
+    EXPECT_TRUE(named);
+
+    DeletePanel();
+    mTransient = nullptr;
+    cLinkCommandRecorder links;
+    cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(cTransientProgram));
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> lines = links.Lines();
+    const std::string prefix = std::string(panel->GetControlUnitName()) + " " + std::to_string(cUnit + 1) + " ";
+    const struct
+    {
+        int meter;
+        int type;
+    } meters[] = {{1, 36}, {3, 36}, {5, 38}, {7, 38}, {2, 37}, {4, 37}, {6, 39}, {8, 39}};
+    for (const auto& m : meters)
+    {
+        char point[16];
+        std::snprintf(point, sizeof point, "0x%X", cMeteringUtility::GetParamPoint(eMeterType(m.type), cUnit));
+        const std::string link =
+            std::string("Metering Repeater ") + point + " -> " + prefix + "Output Meter " + std::to_string(m.meter);
+        bool found = false;
+        for (const std::string& line : lines)
+            found = found || line.find(link) != std::string::npos;
+        EXPECT_TRUE(found) << link << "\n" << ::testing::PrintToString(lines);
+    }
 }

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/ColourProbes.h"
@@ -392,6 +393,35 @@ TEST_P(IPCtlrStripAssignFormTest, TheOptionsPanelHoldsTheQuickSetupOptions)
     Q_EMIT options->RequestClose();
     Settle();
     EXPECT_FALSE(menu->IsOpen());
+}
+
+// The form's own words, names and places: the Block Select and layer keys,
+// the layer count's list, the source tabs' place and
+// the names of the source tab widgets and frames.
+TEST_P(IPCtlrStripAssignFormTest, TheFormsTextsNamesAndPlaces_AreTheirTables)
+{
+    Select(eIPControllerLumbra, 1);
+    Make();
+    EXPECT_EQ(mStrips->GetBlockSelectSwitch()->GetLabelText(), QStringLiteral("Block Select"));
+    const char* const numbers[] = {"1", "2", "3", "4", "5", "6"};
+    cListboxWidget* layers = mStrips->GetNumberOfLayersSelect()->GetUserControl();
+    ASSERT_EQ(layers->GetNumberOfItems(), 6);
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(mStrips->GetLayerButton(i)->GetLabelText(), QLatin1String(numbers[i])) << i;
+        EXPECT_EQ(layers->GetItemDescriptionAtIndex(i), QLatin1String(numbers[i])) << i;
+    }
+    EXPECT_EQ(mStrips->GetNumberOfLayersSelect()->minimumSize(), QSize(At(130), At(35)));
+    EXPECT_EQ(mStrips->GetNumberOfLayersSelect()->maximumSize(), QSize(At(130), At(35)));
+    EXPECT_EQ(mStrips->GetSourceTabWidget()->geometry(), cZEMScreenScaling::GetScaledGeometry(7, 37, 744, 316));
+    // Named "Input" and "Mixes": a tab widget adds "TabWidget" to its name.
+    EXPECT_EQ(mStrips->GetInputsTabWidget()->objectName(), QStringLiteral("InputTabWidget"));
+    EXPECT_EQ(mStrips->GetMixesTabWidget()->objectName(), QStringLiteral("MixesTabWidget"));
+    ASSERT_FALSE(mStrips->GetMixFrames().isEmpty());
+    EXPECT_EQ(mStrips->GetMixFrames()[0]->objectName(), QStringLiteral("Mixes Frame: 0"));
+    EXPECT_EQ(mStrips->GetFxFrame()->objectName(), QStringLiteral("FX Frame"));
+    EXPECT_EQ(mStrips->GetMonitorFrame()->objectName(), QStringLiteral("Monitor Frame"));
+    EXPECT_EQ(mStrips->GetDCAFrame()->objectName(), QStringLiteral("DCA Frame"));
 }
 
 // A receiver given a channel shows that channel's strip alone from the

@@ -8,15 +8,18 @@
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrAdvancedSetupWidget.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrContinuousControllerAdvancedSetupForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrCustomiseForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrSoftKeyAdvancedSetupForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrStripBackend.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "TestSupport/WaitUntil.h"
 
 #include <QQuickItem>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +168,30 @@ TEST_P(IPCtlrCustomiseForm, PopupResultsGoToTheFormThatOwnsThePopup)
     EXPECT_TRUE(keys->IsShown());
     mPage->ActionPopupResult(keys->GetUnsavedPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
     EXPECT_FALSE(keys->IsShown());
+}
+
+// The page's names, instruction line and layer keys, from its layout table.
+TEST_P(IPCtlrCustomiseForm, TheNamesInstructionAndLayerKeys_AreTheirTables)
+{
+    EXPECT_EQ(mPage->objectName(), QStringLiteral("IPCtlrCustomiseForm"));
+    EXPECT_EQ(mPage->mHelpKey, QStringLiteral("IPCtrlrAdvanced"));
+    cTextDisplay* instructions = mPage->GetInstructionsLabel();
+    EXPECT_EQ(instructions->GetText(),
+              QStringLiteral("Touch strip header to expand, or touch any control to modify its current setting"));
+    EXPECT_EQ(instructions->Alignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_EQ(instructions->geometry(), cZEMScreenScaling::GetScaledGeometry(80, 35, 600, 20));
+    const char* const labels[] = {"1", "2", "3", "4", "5", "6"};
+    for (int i = 0; i < 6; ++i)
+    {
+        cSwitchWidget* key = mPage->GetLayerButton(i);
+        EXPECT_EQ(key->GetLabelText(), QLatin1String(labels[i])) << i;
+        EXPECT_EQ(key->minimumSize(), QSize(At(60), At(30))) << i;
+        EXPECT_EQ(key->parentWidget()->geometry(), cZEMScreenScaling::GetScaledGeometry(670, 160, 70, 231)) << i;
+        // Top to bottom in the vertical layout.
+        ASSERT_NE(key->parentWidget()->layout(), nullptr);
+        EXPECT_EQ(key->parentWidget()->layout()->indexOf(key), i);
+        EXPECT_NE(qobject_cast<QVBoxLayout*>(key->parentWidget()->layout()), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, IPCtlrCustomiseForm, ::testing::Values(1.0));
