@@ -33,7 +33,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -76,49 +78,44 @@ double BenchHomeShownStartup()
 }
 
 // Milliseconds until home is shown, the touch screen has built its screens
-// ahead and the program has rested there for cSettleMs more: what it holds
-// once the thumbnail has taken its pictures of the touch screen since.
-double BenchAtRestAtHomeStartup()
+// ahead (those the parts makeParts makes choose) and the program has rested
+// there for cSettleMs more: what it holds once the thumbnail has taken its
+// pictures of the touch screen since. With none ahead, cSettleMs is more
+// than the quiet time the screens ahead wait for.
+double BenchAtRestAtHome(const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts)
 {
     QElapsedTimer builtAhead;
-    return BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                        [&builtAhead](cApplication&) {
-                                            if (!BenchHomeScreenShown())
-                                                return false;
-                                            const QWidgetList widgets = QApplication::allWidgets();
-                                            const bool atRest =
-                                                std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-                                                    auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
-                                                    return dialog && dialog->AreScreensBuiltAhead();
-                                                });
-                                            if (!atRest)
-                                                return false;
-                                            if (!builtAhead.isValid())
-                                                builtAhead.start();
-                                            if (builtAhead.elapsed() < cSettleMs)
-                                                return false;
-                                            gBenchResidentKiB = BenchResidentMiB() * 1024.0;
-                                            return true;
-                                        });
+    return BenchStartToConnectedOffline(makeParts, [&builtAhead](cApplication&) {
+        if (!BenchHomeScreenShown())
+            return false;
+        const QWidgetList widgets = QApplication::allWidgets();
+        const bool atRest = std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+            auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
+            return dialog && dialog->AreScreensBuiltAhead();
+        });
+        if (!atRest)
+            return false;
+        if (!builtAhead.isValid())
+            builtAhead.start();
+        if (builtAhead.elapsed() < cSettleMs)
+            return false;
+        gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+        return true;
+    });
 }
 
-// The same building no screen ahead, come to rest: home shown for
-// cSettleMs, the time the screens ahead wait for and more.
-double BenchAtRestAtHomeNoneAheadStartup()
+// The program's own choice of screens ahead.
+double BenchAtRestAtHomeStartup()
 {
-    QElapsedTimer shown;
-    return BenchStartToConnectedOffline(
-        [] { return std::make_unique<cBenchScreensAheadParts>(std::vector<eTFTSwitchStates>()); },
-        [&shown](cApplication&) {
-            if (!BenchHomeScreenShown())
-                return false;
-            if (!shown.isValid())
-                shown.start();
-            if (shown.elapsed() < cSettleMs)
-                return false;
-            gBenchResidentKiB = BenchResidentMiB() * 1024.0;
-            return true;
-        });
+    return BenchAtRestAtHome([] { return std::make_unique<cApplicationPartFactory>(); });
+}
+
+// The screens the next start builds ahead, for the cases that choose them.
+std::vector<eTFTSwitchStates> gAhead;
+
+double BenchAtRestAtHomeChosenAheadStartup()
+{
+    return BenchAtRestAtHome([] { return std::make_unique<cBenchScreensAheadParts>(gAhead); });
 }
 
 // Milliseconds until a minimal Qt Quick window has drawn its first frame.
@@ -244,8 +241,30 @@ BENCHMARK(BM_StartupToAtRestAtHome)->UseManualTime()->Iterations(3)->Unit(benchm
 
 static void BM_StartupToAtRestAtHomeNoneAhead(benchmark::State& state)
 {
-    BenchStartup(state, &BenchAtRestAtHomeNoneAheadStartup);
+    gAhead.clear();
+    BenchStartup(state, &BenchAtRestAtHomeChosenAheadStartup);
 }
 BENCHMARK(BM_StartupToAtRestAtHomeNoneAhead)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Each screen that could be built ahead, alone: what it holds at rest, to
+// be read beside the none-ahead case (the argument is the screen-select
+// state: 0 processing, 1 meters, 2 FX, 3 I/O, 4 scenes, 5 ganging, 9 routing).
+static void BM_StartupToAtRestAtHomeOneAhead(benchmark::State& state)
+{
+    const auto screen = static_cast<eTFTSwitchStates>(state.range(0));
+    gAhead = {screen};
+    BenchStartup(state, &BenchAtRestAtHomeChosenAheadStartup);
+}
+BENCHMARK(BM_StartupToAtRestAtHomeOneAhead)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(TFT_STATE_METERS)
+    ->Arg(TFT_STATE_FX)
+    ->Arg(TFT_STATE_ROUTING)
+    ->Arg(TFT_STATE_GANGING)
+    ->Arg(TFT_STATE_SCENES)
+    ->Arg(TFT_STATE_IO)
+    ->Arg(TFT_STATE_PROCESSING);
 
 BENCHMARK_MAIN();

@@ -21,11 +21,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QResource>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <malloc.h>
 #include <vector>
 
 using namespace ProjectGraphicsTest;
@@ -393,4 +396,45 @@ TEST(ApplicationFonts, EveryProjectFamilyIsDrawnInItsShippedFace_AbsentAndBadFil
     cTraceCapture traces;
     EXPECT_FALSE(cApplicationUtility::LoadFont(path));
     EXPECT_TRUE(traces.Contains("Font could not be loaded. Path: \"" + path.toStdString() + "\""));
+}
+
+// The font files live in the program's resources; registering them and
+// drawing with every face keeps no copy of them on the heap (the database
+// reads them where they lie).
+TEST(ApplicationFonts, RegisteredAndDrawnFacesKeepNoCopyOfTheirFilesOnTheHeap)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the heap figures are the sanitiser's own";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the heap figures are the sanitiser's own";
+#endif
+#endif
+    cApplicationUtility::UnRegisterFonts();
+    qint64 fileBytes = 0;
+    for (const QString& file : cApplicationUtility::FontFiles())
+        fileBytes += QResource(file).size();
+    ASSERT_GT(fileBytes, 1000000);
+
+    const auto heapBytes = [] { return static_cast<qint64>(mallinfo2().uordblks); };
+    const qint64 before = heapBytes();
+    cApplicationUtility::RegisterFonts();
+    const qint64 registered = heapBytes() - before;
+    QImage canvas(200, 40, QImage::Format_ARGB32_Premultiplied);
+    for (const char* family : {"Arial", "Arial Narrow", "Swis721 BT", "Swis721 LtCn BT", "Handwriting", "Digital-7",
+                               "Digital-7 Mono", "Bradley Hand ITC TT"})
+        for (const bool bold : {false, true})
+            for (const bool italic : {false, true})
+            {
+                canvas.fill(Qt::white);
+                QPainter painter(&canvas);
+                painter.setFont(QFont(QLatin1String(family), 14, bold ? QFont::Bold : QFont::Normal, italic));
+                painter.drawText(canvas.rect(), QStringLiteral("Level 0123"));
+            }
+    const qint64 drawn = heapBytes() - before;
+    // Before: about one copy of the files after registering, two after drawing;
+    // now a few tens of KB, and what FreeType keeps for each face drawn.
+    EXPECT_LT(registered, fileBytes / 4);
+    EXPECT_LT(drawn, fileBytes);
+    cApplicationUtility::UnRegisterFonts();
 }

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
+
+#include <limits>
 
 namespace ApplicationFontTables
 {
@@ -103,6 +106,24 @@ QString cApplicationUtility::ShippedFace(const QString& family)
     return substitutes.isEmpty() ? family : substitutes.first();
 }
 
+namespace
+{
+// A font file of the program's own resources is handed to the font database
+// where it lies: the database keeps the bytes it is given, and each face
+// drawn from a file it was given by name reads the whole file again, so a
+// copy of every font would stay on the heap twice over. Any other file (or a
+// compressed resource) is read by the database itself.
+int AddFont(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0 &&
+        resource.size() <= std::numeric_limits<int>::max())
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<int>(resource.size())));
+    return QFontDatabase::addApplicationFont(path);
+}
+}
+
 bool cApplicationUtility::LoadFont(const QString& path)
 {
     if (!QFile::exists(path))
@@ -119,7 +140,7 @@ bool cApplicationUtility::LoadFont(const QString& path)
             KV_TRACE("Font file not provided: \"%s\"", qPrintable(path));
         return false;
     }
-    const int id = QFontDatabase::addApplicationFont(path);
+    const int id = AddFont(path);
     if (id == -1)
     {
         KV_ERR("Font could not be loaded. Path: \"%s\"", qPrintable(path));

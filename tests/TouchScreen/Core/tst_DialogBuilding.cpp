@@ -412,8 +412,9 @@ TEST_F(DialogBuilding, TheUtilitySetupShowsTheEventLogForm_MadeOnceAndKeptAcross
 // Once the window is left alone, the screens of the keys whose first opening
 // a user would wait for are built ahead, once, hidden in the main widget,
 // while home stays shown; a key then shows its screen without building it
-// again. The setup screens are built when they first open; the I/O
-// screen's form is there from the start, with its handler.
+// again. The ganging screen, quick to build, and the setup screens are built
+// when they first open; the I/O screen's form is there from the start, with
+// its handler.
 TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidget_HomeStaysShown)
 {
     mDialog->SetBuilderIdleSource([]() { return false; }, {});
@@ -427,11 +428,11 @@ TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidg
         return std::count(mLog.begin(), mLog.end(), std::string("made ") + form);
     };
     using namespace ShellForms;
-    for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cGangingForm, cRoutingForm})
+    for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cRoutingForm})
         EXPECT_EQ(made(form), 1) << form;
     EXPECT_EQ(made(cIOForm), 1);
-    for (eMenuHandlerKind kind :
-         {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING, MENU_HANDLER_ROUTING})
+    EXPECT_EQ(made(cGangingForm), 0);
+    for (eMenuHandlerKind kind : {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_SCENES, MENU_HANDLER_ROUTING})
     {
         cFormHolder* holder = mDialog->GetMenuHandler(kind)->GetCurrentForm();
         ASSERT_NE(holder, nullptr);
@@ -441,6 +442,9 @@ TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidg
     mDialog->TFTSwitchStateChanged(TFT_STATE_METERS);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), "MeteringFormHolder");
     EXPECT_EQ(made(cParentMeteringForm), 1);
+    mDialog->TFTSwitchStateChanged(TFT_STATE_GANGING);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "GangingFormHolder");
+    EXPECT_EQ(made(cGangingForm), 1);
     EXPECT_EQ(mDialog->GetMenuHandler(MENU_HANDLER_TARVEX_SETUP)->GetCurrentForm()->parentWidget(), nullptr);
 }
 

@@ -1136,12 +1136,15 @@ void cUserInterfaceDialog::DisplayUserInterface()
 
 std::vector<eTFTSwitchStates> cUserInterfaceDialog::DefaultScreensAhead()
 {
-    // Those whose first opening a user would wait for, the heaviest first.
-    // The I/O screen's form is made with its handler and opens as fast laid
-    // out ahead or not; the setup screens open in a few milliseconds once
-    // these are built. Processing follows the selected channel and home is
-    // shown.
-    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_GANGING, TFT_STATE_SCENES};
+    // Those whose first opening a user would wait for, the heaviest first:
+    // each opens in well over 100 ms when built at its first opening, and
+    // what it holds hidden meanwhile is the price. The ganging screen opens
+    // in about 50 ms built then, so it waits for its first opening and its
+    // 7 MB are not spent at home. The I/O screen's form is made with its
+    // handler and opens as fast laid out ahead or not; the setup screens open
+    // in a few milliseconds once these are built. Processing follows the
+    // selected channel and home is shown.
+    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_SCENES};
 }
 
 void cUserInterfaceDialog::StartBuildingScreensAhead()
