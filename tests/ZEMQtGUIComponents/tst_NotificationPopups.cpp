@@ -298,13 +298,15 @@ TEST_F(Notifications, Frame_Screenshots)
         // A 1.5-pixel frame on the top, left and right, open at the bottom.
         const QColor border(0, 174, 239);
         const QColor fill(82, 87, 92);
-        EXPECT_TRUE(Near(image.pixelColor(110, 0), border));
-        EXPECT_TRUE(Near(image.pixelColor(0, 33), border));
-        EXPECT_TRUE(Near(image.pixelColor(219, 33), border));
-        EXPECT_TRUE(Near(image.pixelColor(2, 33), fill));
-        EXPECT_TRUE(Near(image.pixelColor(217, 40), fill));
-        EXPECT_TRUE(Near(image.pixelColor(110, 65), fill)) << "no frame at the bottom";
-        EXPECT_TRUE(Near(image.pixelColor(0, 65), border)) << "square bottom corner";
+        // The frame's outer pixels are wholly under its pen and the fill is
+        // flat: both read exactly.
+        EXPECT_TRUE(Near(image.pixelColor(110, 0), border, 0)) << ColourProbe::Describe(image.pixelColor(110, 0));
+        EXPECT_TRUE(Near(image.pixelColor(0, 33), border, 0)) << ColourProbe::Describe(image.pixelColor(0, 33));
+        EXPECT_TRUE(Near(image.pixelColor(219, 33), border, 0)) << ColourProbe::Describe(image.pixelColor(219, 33));
+        EXPECT_TRUE(Near(image.pixelColor(2, 33), fill, 0)) << ColourProbe::Describe(image.pixelColor(2, 33));
+        EXPECT_TRUE(Near(image.pixelColor(217, 40), fill, 0)) << ColourProbe::Describe(image.pixelColor(217, 40));
+        EXPECT_TRUE(Near(image.pixelColor(110, 65), fill, 0)) << "no frame at the bottom";
+        EXPECT_TRUE(Near(image.pixelColor(0, 65), border, 0)) << "square bottom corner";
         EXPECT_LT(image.pixelColor(0, 0).alpha(), 100) << "round top corner";
         // The indicator icon, centred at the top.
         // The indicator icon, centred at the top, through its opacity effect

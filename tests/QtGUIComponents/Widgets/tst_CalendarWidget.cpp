@@ -78,9 +78,8 @@ TEST_F(CalendarTest, GridCellsAndBorders)
         const QRect r = mCalendar.GetCellAtIndex(index)->geometry();
         return QPoint(r.left() + 4, r.top() + 4);
     };
-    EXPECT_TRUE(Near(image.pixelColor(centreOf(16)), QColor(0, 174, 239)))
-        << WidgetTest::Describe(image.pixelColor(centreOf(16)));
-    EXPECT_TRUE(Near(image.pixelColor(centreOf(17)), QColor(82, 84, 83)));
+    EXPECT_EQ(WidgetTest::Describe(image.pixelColor(centreOf(16))), WidgetTest::Describe(QColor(0, 174, 239)));
+    EXPECT_EQ(WidgetTest::Describe(image.pixelColor(centreOf(17))), WidgetTest::Describe(QColor(82, 84, 83)));
     EXPECT_EQ(image.pixelColor(centreOf(0)).alpha(), 0);
 }
 

@@ -81,8 +81,9 @@ TEST_F(FlickablePagerTest, DotsAndDotPresses)
     image.fill(Qt::black);
     mPager.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("FlickablePagerDots")));
-    EXPECT_TRUE(Near(image.pixelColor(110, 190), QColor(209, 211, 212), 6));
-    EXPECT_TRUE(Near(image.pixelColor(150, 190), QColor(209, 211, 212).darker(200), 6));
+    EXPECT_EQ(WidgetTest::Describe(image.pixelColor(110, 190)), WidgetTest::Describe(QColor(209, 211, 212)));
+    EXPECT_EQ(WidgetTest::Describe(image.pixelColor(150, 190)),
+              WidgetTest::Describe(QColor(209, 211, 212).darker(200)));
     EXPECT_FALSE(Near(image.pixelColor(130, 190), QColor(209, 211, 212).darker(200), 6));
 
     PressDot(QPoint(150, 170)); // above the strip

@@ -260,7 +260,8 @@ TEST_F(CompressorGraph, Painting_AtBothScales)
             const int x = i + graph.CurveOffset() - 1;
             const int y = int(std::lround(graph.Curve()[i] - graph.CurveOffset()));
             EXPECT_TRUE(GraphTest::NearbyPixelNear(picture, x, y, blue, 40)) << style << " at " << s;
-            EXPECT_TRUE(PixelNear(picture, 0, side / 2, QColor(167, 169, 172), 4));
+            // The silver frame's edge is its first stop's colour.
+            EXPECT_TRUE(PixelNear(picture, 0, side / 2, QColor(167, 169, 172), 0));
         }
 
         cCompressorGraphWidget& ducker = Make(QSize(side, side));

@@ -172,7 +172,8 @@ TEST_F(GateGraph, Painting_AtOneAndAHalf_DisabledWithoutHandles)
     const QPoint threshold = graph.HandlePosition(tPoint::eThresholdPoint);
     EXPECT_EQ(threshold, QPoint(690 - int(30 * 7.5), int(30 * 3.75)));
     EXPECT_TRUE(PixelNear(picture, threshold.x() + 12, threshold.y(), QColor(255, 242, 0), 60)) << "the ring";
-    EXPECT_TRUE(PixelNear(GraphTest::Picture(*mFrame), 0, 100, QColor(167, 169, 172), 4)) << "the frame";
+    // The silver frame's edge is its first stop's colour.
+    EXPECT_TRUE(PixelNear(GraphTest::Picture(*mFrame), 0, 100, QColor(167, 169, 172), 0)) << "the frame";
     graph.setEnabled(false);
     picture = GraphPicture();
     EXPECT_TRUE(GraphTest::SaveToGallery(picture, QStringLiteral("GateDisabled_1_5")));

@@ -336,8 +336,10 @@ TEST_F(ParametricWidget, Painting_AtBothScales)
         QImage picture = GraphTest::Picture(graph);
         EXPECT_TRUE(GraphTest::SaveToGallery(picture, QStringLiteral("ParametricChannel_%1").arg(scale)));
         const int b = int(std::max(1.0, s));
-        EXPECT_TRUE(PixelNear(picture, 0, h / 2, QColor(167, 169, 172), 4));
-        EXPECT_TRUE(PixelNear(picture, w / 2, 0, QColor(230, 230, 230), 4));
+        // The silver frame's stops: its edge and its middle pixel lie within a
+        // tenth of a step of a stop, so they read as the stop's colour exactly.
+        EXPECT_TRUE(PixelNear(picture, 0, h / 2, QColor(167, 169, 172), 0));
+        EXPECT_TRUE(PixelNear(picture, w / 2, 0, QColor(230, 230, 230), 0));
         const cPEQGraph& axes = *graph.GetGraph();
         const int x600 = int(axes.GetGraphPosFromFreq(FreqToUWORD(600.0)));
         const int x700 = int(axes.GetGraphPosFromFreq(FreqToUWORD(700.0)));

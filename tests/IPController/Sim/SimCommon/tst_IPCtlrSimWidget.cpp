@@ -255,10 +255,10 @@ TEST_F(IPCtlrSimWidget, KeysShowTheirLEDColours_TheGrooveStaysDarkUnconnected)
     const QColor lower = picture.pixelColor(centreOf("lowerKey", 0));
     const QColor unlit = picture.pixelColor(centreOf("upperKey", 1));
     const QColor groove = picture.pixelColor(centreOf("groove", 0));
-    EXPECT_TRUE(ColourProbe::Near(upper, QColor(46, 204, 113))) << ColourProbe::Describe(upper);
-    EXPECT_TRUE(ColourProbe::Near(lower, QColor(30, 30, 30))) << ColourProbe::Describe(lower);
-    EXPECT_TRUE(ColourProbe::Near(unlit, QColor(169, 169, 169))) << ColourProbe::Describe(unlit);
-    EXPECT_TRUE(ColourProbe::Near(groove, QColor(20, 20, 20))) << ColourProbe::Describe(groove);
+    EXPECT_EQ(ColourProbe::Describe(upper), ColourProbe::Describe(QColor(46, 204, 113)));
+    EXPECT_EQ(ColourProbe::Describe(lower), ColourProbe::Describe(QColor(30, 30, 30)));
+    EXPECT_EQ(ColourProbe::Describe(unlit), ColourProbe::Describe(QColor(169, 169, 169)));
+    EXPECT_EQ(ColourProbe::Describe(groove), ColourProbe::Describe(QColor(20, 20, 20)));
 }
 
 TEST_F(IPCtlrSimWidget, TheLumbraIsDrawn)

@@ -63,7 +63,7 @@ TEST_P(ChannelIndicationToolbars, TheNorthWestToolbarShowsTheSelectedChannelOnIt
     toolbar.ChangeChannel(nullptr);
     EXPECT_FALSE(toolbar.isHidden());
     QImage picture = Picture(&toolbar);
-    EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(At(56), At(27)), QColor(45, 45, 45), 2));
+    EXPECT_EQ(ColourProbe::Describe(picture.pixelColor(At(56), At(27))), ColourProbe::Describe(QColor(45, 45, 45)));
     EXPECT_TRUE(
         Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("NorthWestNone") + Suffix()));
 

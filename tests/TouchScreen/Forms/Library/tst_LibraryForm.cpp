@@ -193,8 +193,8 @@ TEST_P(LibraryForm, SlidesUpOverItsTabAndListsTheLibrariesOfItsType)
     // Centred on the bottom edge of the 790 x 560 tab.
     EXPECT_EQ(popup->geometry().size(), QSize(At(340), At(300)));
     const QPoint place = popup->mapToGlobal(QPoint(0, 0)) - mForm->mapToGlobal(QPoint(0, 0));
-    EXPECT_NEAR(place.x(), At(225), 1);
-    EXPECT_NEAR(place.y(), At(260), 1);
+    EXPECT_NEAR(place.x(), At(225), DesignedPlaceSlack(Scale()));
+    EXPECT_NEAR(place.y(), At(260), DesignedPlaceSlack(Scale()));
     EXPECT_EQ(popup->GetList()->geometry().size(), QSize(At(200), At(260)));
     const QImage picture = mWindowLayer.mWindow.grab().toImage();
     EXPECT_TRUE(

@@ -55,6 +55,13 @@ inline bool HasSwitchLook(const cSwitchWidget* button, const QString& style)
     return images && images == cSwitchImageFactory::Instance()->GetSwitchImagesByKey(button->size(), style);
 }
 
+// How far a place may lie from its design: at scale 1 nowhere (a place is
+// the designed one exactly); scaled places may round either way by a pixel.
+inline int DesignedPlaceSlack(double scale)
+{
+    return scale == 1.0 ? 0 : 1;
+}
+
 // One widget against its designed entry (the entry's name only names it).
 inline ::testing::AssertionResult WidgetMatchesDesign(const QWidget* widget, const sDesignedWidget& designed,
                                                       double scale)
@@ -64,7 +71,8 @@ inline ::testing::AssertionResult WidgetMatchesDesign(const QWidget* widget, con
     const auto at = [scale](int design) { return int(design * scale); };
     const QRect expected(at(designed.mX), at(designed.mY), at(designed.mWidth), at(designed.mHeight));
     const QRect actual = widget->geometry();
-    const auto off = [](int a, int b) { return std::abs(a - b) > 1; };
+    const int slack = DesignedPlaceSlack(scale);
+    const auto off = [slack](int a, int b) { return std::abs(a - b) > slack; };
     if (off(actual.x(), expected.x()) || off(actual.y(), expected.y()) || off(actual.width(), expected.width()) ||
         off(actual.height(), expected.height()))
         return ::testing::AssertionFailure() << designed.mName << " at " << actual.x() << "," << actual.y() << " "

@@ -133,8 +133,8 @@ TEST_P(BrightnessSetupForm, EachControlsLabelRangeAndCellAreAsDesigned)
         EXPECT_EQ(QLatin1String(designed.mLabel), label->GetText());
         EXPECT_EQ(designed.mLower, mDimmer->GetWrapper(control)->GetControllerRangeLower()) << designed.mLabel;
         EXPECT_EQ(designed.mUpper, mDimmer->GetWrapper(control)->GetControllerRangeUpper()) << designed.mLabel;
-        EXPECT_NEAR(160 * Scale(), cell->width(), 1.0) << designed.mLabel;
-        EXPECT_NEAR(120 * Scale(), cell->height(), 1.0) << designed.mLabel;
+        EXPECT_NEAR(160 * Scale(), cell->width(), DesignedPlaceSlack(Scale())) << designed.mLabel;
+        EXPECT_NEAR(120 * Scale(), cell->height(), DesignedPlaceSlack(Scale())) << designed.mLabel;
         // Against its neighbours in the grid: same row, same line; a later
         // column, further right; the lower row, further down.
         for (int other = 0; other < cBrightnessSetupForm::cControls; ++other)

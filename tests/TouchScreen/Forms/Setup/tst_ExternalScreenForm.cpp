@@ -115,9 +115,9 @@ TEST_P(ExternalScreenForm, ASplitDeskMirrorsEitherScreenOrShowsAnApplication)
     EXPECT_TRUE(Shows("Other", "Tarvex"));
     EXPECT_TRUE(AppListShown());
     EXPECT_TRUE(Clean());
-    EXPECT_NEAR(At(270), mScreen->GetApplyButton()->x(), 1);
-    EXPECT_NEAR(At(350), mScreen->GetApplyButton()->y(), 1);
-    EXPECT_NEAR(At(261), mScreen->GetAppTypeComponent()->x(), 1);
+    EXPECT_NEAR(At(270), mScreen->GetApplyButton()->x(), DesignedPlaceSlack(Scale()));
+    EXPECT_NEAR(At(350), mScreen->GetApplyButton()->y(), DesignedPlaceSlack(Scale()));
+    EXPECT_NEAR(At(261), mScreen->GetAppTypeComponent()->x(), DesignedPlaceSlack(Scale()));
     EXPECT_TRUE(Gallery::Save(mScreen->grab().toImage(), QStringLiteral("SetupGallery"),
                               QStringLiteral("ExternalScreen%1").arg(Suffix())));
 

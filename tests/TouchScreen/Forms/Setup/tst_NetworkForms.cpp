@@ -172,7 +172,8 @@ TEST_P(NetworkForms, LayoutAndQuestionsAsDesigned)
             form->findChild<cStyledPanel*>(QLatin1String(designed.mName), Qt::FindDirectChildrenOnly), designed,
             Scale()));
     const sDesignedWidget designed[] = {
-        {"mResetButton", 165, 60, 101, 31, "MOMENTARY_RED", "Reset"},
+        // Designed 101 x 31; the fixed height every switch has makes it 30 high.
+        {"mResetButton", 165, 60, 101, 30, "MOMENTARY_RED", "Reset"},
         {"mDDHCPLabel", 80, 130, 120, 30, nullptr, "DHCP Enabled"},
         {"mDHCPButton", 220, 130, 45, 30, "LATCHING_GREY_GREEN", nullptr},
         {"mIPAddressLabel", 80, 190, 120, 30, nullptr, "IP Address"},

@@ -357,8 +357,8 @@ TEST_P(ControlFormsPictures, TheFormsPanelsLabelsAndLooksAreAsDesigned)
     {
         const auto& panel = panels[index];
         const cStyledPanel* at = found[int(index)];
-        EXPECT_NEAR(panel.mSize.width() * Scale(), at->width(), 1.0) << panel.mName;
-        EXPECT_NEAR(panel.mSize.height() * Scale(), at->height(), 1.0) << panel.mName;
+        EXPECT_NEAR(panel.mSize.width() * Scale(), at->width(), DesignedPlaceSlack(Scale())) << panel.mName;
+        EXPECT_NEAR(panel.mSize.height() * Scale(), at->height(), DesignedPlaceSlack(Scale())) << panel.mName;
         EXPECT_EQ(QLatin1String(panel.mStyle), at->GetBaseStyle()) << panel.mName;
         if (panel.mTitle)
             EXPECT_EQ(QLatin1String(panel.mTitle), at->GetTitleText()) << panel.mName;

@@ -231,7 +231,7 @@ TEST_P(CompressorForm, PanelsControlsAndRangesAsDesigned)
     EXPECT_EQ(standard.mKneeSwitch->size(), switchSize);
     EXPECT_EQ(inOut.mInOutSwitch->size(), switchSize);
     EXPECT_EQ(sideChain.mSourceButton->size(), QSize(At(200), At(30)));
-    EXPECT_NEAR(parallel.mSwitch->width(), 111 * Scale(), 1.0);
+    EXPECT_NEAR(parallel.mSwitch->width(), 111 * Scale(), DesignedPlaceSlack(Scale()));
     EXPECT_EQ(parallel.mSwitch->height(), At(30));
     EXPECT_EQ(parallel.mSwitch->GetLabelText(), QStringLiteral("Off"));
     EXPECT_TRUE(HasSwitchLook(parallel.mSwitch, QStringLiteral("LATCHING_GREY_GREEN")));
@@ -298,11 +298,11 @@ TEST_P(CompressorForm, TheSCFButtonOpensTheFilterPanelOverThe16TAndTheVU_The76Hi
     Settle();
     QImage picture = Grab(mComp);
     const QPoint indicator(247 + 12 + 57, 401 + 45 + 16);
-    EXPECT_TRUE(Near(PixelAt(picture, indicator), QColor(255, 255, 0))) << Describe(PixelAt(picture, indicator));
+    EXPECT_EQ(Describe(PixelAt(picture, indicator)), Describe(QColor(255, 255, 0)));
     mSelector->SetByte(CompSelector::cSideChainBypass, 1);
     Settle();
     picture = Grab(mComp);
-    EXPECT_TRUE(Near(PixelAt(picture, indicator), QColor(180, 180, 180))) << Describe(PixelAt(picture, indicator));
+    EXPECT_EQ(Describe(PixelAt(picture, indicator)), Describe(QColor(180, 180, 180)));
 }
 
 TEST_P(CompressorForm, ParallelPathOffShowsTheFixedEndsOfTheLaw)

@@ -339,9 +339,9 @@ TEST_P(PreampWorld, PanelsControlsRangesAndModesAsBuilt)
     };
     for (const auto& box : boxes)
     {
-        EXPECT_NEAR(box.mBox->x(), box.mX * Scale(), 1.0) << box.mName;
-        EXPECT_NEAR(box.mBox->width(), box.mWidth * Scale(), 1.0) << box.mName;
-        EXPECT_NEAR(box.mBox->geometry().bottom() + 1, box.mBottom * Scale(), 1.0) << box.mName;
+        EXPECT_NEAR(box.mBox->x(), box.mX * Scale(), DesignedPlaceSlack(Scale())) << box.mName;
+        EXPECT_NEAR(box.mBox->width(), box.mWidth * Scale(), DesignedPlaceSlack(Scale())) << box.mName;
+        EXPECT_NEAR(box.mBox->geometry().bottom() + 1, box.mBottom * Scale(), DesignedPlaceSlack(Scale())) << box.mName;
     }
     // The switches' looks.
     const struct

@@ -370,7 +370,8 @@ TEST_P(SetupPages, Pictures)
         // The title and the meta bar are painted, not the plain form under them.
         const QRect title = page->findChild<QWidget*>(QStringLiteral("mTitleToolbar"))->geometry();
         EXPECT_TRUE(Gallery::HasContent(picture.copy(title)));
-        EXPECT_NEAR(title.width(), 115 * Scale(), 1.0);
+        // Exact at scale 1; a scaled width may round either way.
+        EXPECT_NEAR(title.width(), 115 * Scale(), Scale() == 1.0 ? 0.0 : 1.0);
         EXPECT_TRUE(Gallery::HasContent(picture.copy(page->GetSubTabWidget()->geometry().adjusted(0, 0, 0, -At(500)))));
     }
 }

@@ -316,7 +316,7 @@ TEST_F(NotificationPopupManagerTest, TimedPopupsAndSingleInstanceIds)
     ASSERT_TRUE(WaitUntil([&] { return popups.first()->pos() == popups.first()->GetVisiblePos(); }));
     const QImage stack = Picture();
     EXPECT_TRUE(Gallery::Save(stack, "NotificationGallery", "TimedStack_s1"));
-    EXPECT_TRUE(ColourProbe::Near(stack.pixelColor(402 + 10, 702 + 55), cFill));
+    EXPECT_TRUE(ColourProbe::Near(stack.pixelColor(402 + 10, 702 + 55), cFill, 0));
     // Stacked above the momentary popup (later children lie on top).
     const QObjectList stacking = mScreen->children();
     for (auto* popup : popups)
@@ -383,7 +383,7 @@ TEST_F(NotificationPopupManagerTest, PressedPopupsOpenTheirScreens)
     QTest::mousePress(high, Qt::LeftButton, Qt::NoModifier, QPoint(110, 33));
     const QImage pressed = Picture();
     EXPECT_TRUE(Gallery::Save(pressed, "NotificationGallery", "Pressed_s1"));
-    EXPECT_TRUE(ColourProbe::Near(pressed.pixelColor(622 + 10, 702 + 55), cFill.darker(200)));
+    EXPECT_TRUE(ColourProbe::Near(pressed.pixelColor(622 + 10, 702 + 55), cFill.darker(200), 0));
     QTest::mouseRelease(high, Qt::LeftButton, Qt::NoModifier, QPoint(110, 33));
 }
 
@@ -405,8 +405,8 @@ TEST_F(NotificationPopupManagerTest, PrioritiesOnTheScreen)
             SCOPED_TRACE(left);
             const int x = qRound(left * s);
             const int top = qRound(702 * s);
-            EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(x + qRound(6 * s), top + qRound(60 * s)), cFill));
-            EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(x + qRound(214 * s), top + qRound(60 * s)), cFill));
+            EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(x + qRound(6 * s), top + qRound(60 * s)), cFill, 0));
+            EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(x + qRound(214 * s), top + qRound(60 * s)), cFill, 0));
             EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(x + qRound(110 * s), top - 2), cScreenColour))
                 << "nothing above the slot";
         }
@@ -418,7 +418,7 @@ TEST_F(NotificationPopupManagerTest, PrioritiesOnTheScreen)
         mManager->ShowMessage("Press + MIX", cMomentary, Look(QColor(0, 200, 0)));
         ASSERT_TRUE(InState(cMomentary, "Visible"));
         const QImage over = Picture();
-        EXPECT_TRUE(ColourProbe::Near(over.pixelColor(qRound(512 * s), qRound(702 * s)), QColor(0, 200, 0)));
+        EXPECT_TRUE(ColourProbe::Near(over.pixelColor(qRound(512 * s), qRound(702 * s)), QColor(0, 200, 0), 0));
         mManager.reset();
         mScreen.reset();
     }
