@@ -457,7 +457,10 @@ void DrawSafeExpand(QPainter& painter, QSize size, QColor colour, bool plus)
 void DrawSafeCorner(QPainter& painter, QSize size, QColor colour)
 {
     SketchFace(painter, QRectF(QPointF(0, 0), QSizeF(size)), colour, 6);
-    CentredText(painter, QStringLiteral("ALL"), QRectF(8, 8, size.width() - 16, size.height() - 16),
-                size.height() * 0.3, TextOn(colour));
+    // The matrix lays its All cell, one I/O cell (50 of these 70), over the
+    // lower right of the corner: the label takes the band above it.
+    const qreal band = size.height() * (70.0 - 50.0) / 70.0;
+    const QRectF label(4, 3, size.width() - 8, band - 5);
+    CentredText(painter, QStringLiteral("ALL"), label, label.height(), TextOn(colour));
 }
 } // namespace SkinDrawings

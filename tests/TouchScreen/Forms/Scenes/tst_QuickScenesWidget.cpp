@@ -19,10 +19,15 @@
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
+#include <QColor>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRect>
+#include <QRectF>
 #include <QTest>
 #include <QTouchDevice>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -286,6 +291,50 @@ TEST_P(QuickScenesWidget, ASingleColumnCategoryShowsNoGridAndOnlyItsAllCell)
     EXPECT_TRUE(Cells(1)->allCellOnly());
     EXPECT_EQ(Cells(1)->CellItemCount(), 1);
     EXPECT_TRUE(Gallery::Save(Picture(), QStringLiteral("Scenes"), Name("SingleColumn")));
+}
+
+// The corner's label is drawn in the part of its picture that the All cell
+// leaves free, and shows on the page.
+TEST_P(QuickScenesWidget, TheCornerLabelStandsClearOfTheAllCell)
+{
+    QQuickItem* corner = Find("allCorner", Matrix(0));
+    QQuickItem* container = Find("allContainer", Matrix(0));
+    ASSERT_TRUE(corner && container);
+    const QImage label(corner->property("source").toUrl().toString().mid(3));
+    ASSERT_FALSE(label.isNull());
+    // The label's ink: light strokes on the corner's dark face.
+    const auto ink = [](QColor colour) { return colour.lightness() > 180; };
+    const qreal toPixels = label.width() / corner->width();
+    const QRect covered = QRectF(container->x() * toPixels, container->y() * toPixels, container->width() * toPixels,
+                                 container->height() * toPixels)
+                              .toAlignedRect();
+    int hidden = 0;
+    int clear = 0;
+    for (int y = 0; y < label.height(); ++y)
+    {
+        for (int x = 0; x < label.width(); ++x)
+        {
+            if (ink(label.pixelColor(x, y)))
+                ++(covered.contains(x, y) ? hidden : clear);
+        }
+    }
+    EXPECT_EQ(hidden, 0) << "label ink under the All cell " << covered.x() << "," << covered.y();
+    EXPECT_GT(clear, 0);
+
+    const QRect shown = corner->mapRectToScene(QRectF(0, 0, corner->width(), corner->height())).toAlignedRect();
+    const QRect cell = container->mapRectToScene(QRectF(0, 0, container->width(), container->height())).toAlignedRect();
+    EXPECT_TRUE(WaitUntil([&] {
+        const QImage picture = Picture();
+        for (int y = shown.top(); y < cell.top(); ++y)
+        {
+            for (int x = shown.left(); x <= shown.right(); ++x)
+            {
+                if (ink(picture.pixelColor(x, y)))
+                    return true;
+            }
+        }
+        return false;
+    })) << "no label above the All cell";
 }
 
 TEST_P(QuickScenesWidget, TheAllButtonsSetEveryExistingCategoryAndTheZoomFollowsTheTabs)
