@@ -153,13 +153,19 @@ TEST_F(QMLFactoryImageProviderTest, APagesImage_HoldsNoCopyOfItsPicture_AndDraws
     ASSERT_TRUE(folder.isValid());
     QFile qml(folder.filePath(QStringLiteral("Page.qml")));
     ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
-    qml.write("import QtQuick 2.12\n"
-              "Rectangle {\n"
-              "    width: 40; height: 20; color: \"black\"\n"
-              "    property alias status: picture.status\n"
-              "    Image { id: picture; x: 4; y: 5; source: \"image://graphicsfactory/PANEL_BLUE\";\n"
-              "            sourceSize.width: 24; sourceSize.height: 10 }\n"
-              "}\n");
+    // Qt Quick keeps the pictures of every engine by address for a while: an
+    // id of this run's own is asked of the provider.
+    static int run = 0;
+    const QString style = QStringLiteral("PANEL_BLUE_PAGE_%1").arg(++run);
+    qml.write(QStringLiteral("import QtQuick 2.12\n"
+                             "Rectangle {\n"
+                             "    width: 40; height: 20; color: \"black\"\n"
+                             "    property alias status: picture.status\n"
+                             "    Image { id: picture; x: 4; y: 5; source: \"image://graphicsfactory/%1\";\n"
+                             "            sourceSize.width: 24; sourceSize.height: 10 }\n"
+                             "}\n")
+                  .arg(style)
+                  .toUtf8());
     qml.close();
     QQmlEngine engine;
     engine.addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider());
@@ -171,7 +177,7 @@ TEST_F(QMLFactoryImageProviderTest, APagesImage_HoldsNoCopyOfItsPicture_AndDraws
 
     cGraphicsFactory* cache = cGraphicsFactory::Instance();
     const auto pictureHeldElsewhere = [&] {
-        QImage picture = cache->GetPixmapByKey(QSize(24, 10), QStringLiteral("PANEL_BLUE")).toImage();
+        QImage picture = cache->GetPixmapByKey(QSize(24, 10), style).toImage();
         EXPECT_EQ(picture.size(), QSize(24, 10));
         cache->ClearCache();
         return !picture.isDetached();
