@@ -61,6 +61,7 @@ protected:
     void TearDown() override
     {
         cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs);
+        cHiddenGiveBack::SetHeapTrim(nullptr);
         mWindow.reset();
         cProjectPainterTest::TearDown();
         gProjectSwitchImageFactory = nullptr;
@@ -137,14 +138,17 @@ protected:
 };
 
 // Hidden by its page leaving the stack's top or by its window, each holder
-// lets its picture go after the delay (the cache then holds it alone), and
-// shown again it draws the same pixels: from the cache's own picture while
-// the cache has it, and drawn anew once the cache has given it back too.
+// lets its picture go after the delay (the cache then holds it alone, and
+// the heap is trimmed once, after the last), and shown again it draws the
+// same pixels: from the cache's own picture while the cache has it, and
+// drawn anew once the cache has given it back too.
 TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTheSameWhenShownAgain)
 {
     const std::vector<sHolder> holders = MakeHolders();
     ShowWindow();
     cHiddenGiveBack::SetGiveBackDelay(50);
+    int trims = 0;
+    cHiddenGiveBack::SetHeapTrim([&trims] { ++trims; });
 
     const struct
     {
@@ -171,8 +175,12 @@ TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTh
         const qint64 heldBefore = cGraphicsFactory::Instance()->HeldElsewhereBytes();
         ASSERT_GT(heldBefore, 0);
 
+        const int trimsBefore = trims;
         way.mHide();
         EXPECT_TRUE(QTest::qWaitFor([&] { return AllGivenBack(holders); }, cWaitMs));
+        // The heap is trimmed once, after the last of them.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return trims > trimsBefore; }, cWaitMs));
+        EXPECT_EQ(trims, trimsBefore + 1);
         // The panel, the pane and the list box's two backgrounds at least.
         const qint64 released = 4 * 150 * 160 * 4;
         EXPECT_LE(cGraphicsFactory::Instance()->HeldElsewhereBytes(), heldBefore - released);
@@ -243,5 +251,27 @@ TEST_F(HiddenGiveBack, ASwitchSetShownByAnotherSwitch_KeepsItsPictures)
 
     mWindow->hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return images->IsGivenBack(); }, cWaitMs));
+}
+
+// A switch on a page not shown draws no pictures: its set has them drawn
+// when first read or painted, the same as one made on screen.
+TEST_F(HiddenGiveBack, ASwitchNotShown_HasNoPictures_UntilItsSetIsRead)
+{
+    cSwitchWidget* onOther = MakeSwitch(mOther, QPoint(0, 0));
+    ShowWindow();
+    const cSwitchImages* images = onOther->GetSwitchImages();
+    ASSERT_NE(images, nullptr);
+    EXPECT_TRUE(images->IsGivenBack());
+
+    const std::unique_ptr<cSwitchImages> made(
+        mSwitches.GetSwitchImages(onOther->size(), QStringLiteral("LATCHING_GREY_BLUE")));
+    ASSERT_EQ(made->mNumberOfStates, images->mNumberOfStates);
+    for (UBYTE state = 0; state < images->mNumberOfStates; ++state)
+    {
+        EXPECT_EQ(images->GetUpPixmap(state).toImage(), made->GetUpPixmap(state).toImage()) << int(state);
+        EXPECT_EQ(images->GetDownPixmap(state).toImage(), made->GetDownPixmap(state).toImage()) << int(state);
+        EXPECT_EQ(images->GetDisabledPixmap(state).toImage(), made->GetDisabledPixmap(state).toImage()) << int(state);
+    }
+    EXPECT_FALSE(images->IsGivenBack());
 }
 } // namespace HiddenGiveBackTests

@@ -5,6 +5,9 @@
 #include <QQmlFile>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QQuickTextureFactory>
+
+#include <memory>
 
 namespace ControlPictures
 {
@@ -28,6 +31,11 @@ QPixmap FromSource(const QQuickItem* item, const QUrl& source, QSize size)
             return provider->requestPixmap(id, &given, size);
         case QQmlImageProviderBase::Image:
             return QPixmap::fromImage(provider->requestImage(id, &given, size));
+        case QQmlImageProviderBase::Texture:
+        {
+            const std::unique_ptr<QQuickTextureFactory> texture(provider->requestTexture(id, &given, size));
+            return texture != nullptr ? QPixmap::fromImage(texture->image()) : QPixmap();
+        }
         default:
             return QPixmap();
         }

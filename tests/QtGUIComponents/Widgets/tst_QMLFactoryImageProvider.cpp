@@ -3,8 +3,14 @@
 #include "WidgetTestSupport.h"
 #include "TestSupport/WaitUntil.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickTextureFactory>
+#include <QQuickWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +67,7 @@ TEST_F(QMLFactoryImageProviderTest, RuleTable)
         {"RADIO_BUTTON_ON", s, "GetCustomWidget", s, "RADIO_BUTTON_ON"},
     };
     cQMLFactoryImageProvider provider;
-    EXPECT_EQ(provider.imageType(), QQmlImageProviderBase::Pixmap);
+    EXPECT_EQ(provider.imageType(), QQmlImageProviderBase::Texture);
     EXPECT_TRUE(provider.flags() & QQmlImageProviderBase::ForceAsynchronousImageLoading);
     for (const sCase& c : cases)
     {
@@ -98,6 +104,25 @@ TEST_F(QMLFactoryImageProviderTest, NullAndUnhandledIds)
     EXPECT_TRUE(trace.Contains("Unhandled style in cQMLFactoryImageProvider: icon_tick"));
     EXPECT_EQ(size, QSize(12, 6));
     EXPECT_EQ(magenta.toImage().pixelColor(3, 3), QColor(255, 0, 255, 255));
+
+    // What an Image is handed: none where there is no picture, the stand-in
+    // for an unknown id (its error told once), the factory's picture.
+    EXPECT_EQ(provider.requestTexture(QStringLiteral("PANEL_X"), &size, QSize(0, 0)), nullptr);
+    EXPECT_EQ(provider.requestTexture(QStringLiteral("FADER_STYLE_X"), &size, QSize(10, 10)), nullptr);
+    cTraceCapture unknown;
+    std::unique_ptr<QQuickTextureFactory> stand(
+        provider.requestTexture(QStringLiteral("icon_tick"), &size, QSize(12, 6)));
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(stand->textureSize(), QSize(12, 6));
+    EXPECT_EQ(stand->image().pixelColor(3, 3), QColor(255, 0, 255, 255));
+    EXPECT_EQ(unknown.CountPrinted("Unhandled style in cQMLFactoryImageProvider: icon_tick"), 1);
+    std::unique_ptr<QQuickTextureFactory> panel(
+        provider.requestTexture(QStringLiteral("PANEL_GREEN"), &size, QSize(9, 4)));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(size, QSize(9, 4));
+    EXPECT_EQ(panel->textureSize(), QSize(9, 4));
+    EXPECT_EQ(panel->image().size(), QSize(9, 4));
+    EXPECT_EQ(panel->image().pixelColor(8, 3), QColor(0, 255, 0));
 }
 
 TEST_F(QMLFactoryImageProviderTest, QmlImageLoadsAsynchronously)
@@ -116,5 +141,62 @@ TEST_F(QMLFactoryImageProviderTest, QmlImageLoadsAsynchronously)
     EXPECT_EQ(image->property("implicitWidth").toInt(), 24);
     ASSERT_FALSE(mProject.Requests().empty());
     EXPECT_EQ(mProject.Requests().back().mOperation, "GetPanel");
+}
+
+// A page's Image holds no copy of its picture: built but not shown, the
+// graphics cache's is the one there is, and once the cache lets it go
+// nothing keeps it. Shown, the page draws the factory's picture, asked for
+// again.
+TEST_F(QMLFactoryImageProviderTest, APagesImage_HoldsNoCopyOfItsPicture_AndDrawsItWhenShown)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile qml(folder.filePath(QStringLiteral("Page.qml")));
+    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+    // Qt Quick keeps the pictures of every engine by address for a while: an
+    // id of this run's own is asked of the provider.
+    static int run = 0;
+    const QString style = QStringLiteral("PANEL_BLUE_PAGE_%1").arg(++run);
+    qml.write(QStringLiteral("import QtQuick 2.12\n"
+                             "Rectangle {\n"
+                             "    width: 40; height: 20; color: \"black\"\n"
+                             "    property alias status: picture.status\n"
+                             "    Image { id: picture; x: 4; y: 5; source: \"image://graphicsfactory/%1\";\n"
+                             "            sourceSize.width: 24; sourceSize.height: 10 }\n"
+                             "}\n")
+                  .arg(style)
+                  .toUtf8());
+    qml.close();
+    QQmlEngine engine;
+    engine.addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider());
+    QQuickWidget page(&engine, nullptr);
+    page.setSource(QUrl::fromLocalFile(qml.fileName()));
+    ASSERT_TRUE(page.rootObject());
+    // Built, not shown: the picture loads all the same.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.rootObject()->property("status").toInt() == 1; }, 10000));
+
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const auto pictureHeldElsewhere = [&] {
+        QImage picture = cache->GetPixmapByKey(QSize(24, 10), style).toImage();
+        EXPECT_EQ(picture.size(), QSize(24, 10));
+        cache->ClearCache();
+        return !picture.isDetached();
+    };
+    EXPECT_FALSE(pictureHeldElsewhere()) << "the unshown page keeps a copy";
+
+    page.show();
+    QImage frame;
+    const QColor blue(0, 0, 255);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            frame = page.grabFramebuffer();
+            return !frame.isNull() && frame.pixelColor(4, 5) == blue;
+        },
+        10000));
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            ASSERT_EQ(frame.pixelColor(x, y), QRect(4, 5, 24, 10).contains(x, y) ? blue : QColor(Qt::black))
+                << x << "," << y;
+    page.hide();
 }
 } // namespace

@@ -157,7 +157,21 @@ cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style)
 
 cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style, QWidget* user)
 {
-    cSwitchImages* images = GetSwitchImages(size, style);
+    cSwitchImages* images = GetSwitchImagesByKey(size, style);
+    if (images == nullptr && user != nullptr && !user->isVisible() && gProjectSwitchImageFactory != nullptr)
+    {
+        // For a switch not on screen (a form built ahead, a page not shown
+        // yet) the set's pictures are drawn when it is first read or
+        // painted: many such switches are never shown.
+        images = new cSwitchImages(gProjectSwitchImageFactory->GetDefaultNumberOfSwitchStates(style));
+        images->mRemakable = true;
+        images->mMadeSize = size;
+        images->mMadeStyle = style;
+        images->mGivenBack = true;
+        SetSwitchImagesByKey(size, style, images);
+    }
+    else if (images == nullptr)
+        images = GetSwitchImages(size, style);
     if (images != nullptr && images->mRemakable)
     {
         QList<QPointer<QWidget>>& users = mUsers[images];

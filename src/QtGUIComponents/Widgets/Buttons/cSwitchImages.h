@@ -95,7 +95,9 @@ public:
     // The factory keeps the set; callers must not delete it.
     cSwitchImages* GetSwitchImages(QSize size, QString style) override;
     // The same, for a widget that shows the set: a set's pictures are given
-    // back only while none of the widgets it was handed to is visible.
+    // back only while none of the widgets it was handed to is visible. A set
+    // first asked for by a widget not visible is made without its pictures,
+    // drawn when the set is first read or painted.
     cSwitchImages* GetSwitchImages(QSize size, QString style, QWidget* user);
     // What a widget hidden for a while calls: the set gives back its
     // pictures if it is still the cache's for its size and style and none of

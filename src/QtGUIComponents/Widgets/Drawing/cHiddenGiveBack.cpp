@@ -1,15 +1,51 @@
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace
 {
 int gGiveBackDelayMs = cHiddenGiveBack::cGiveBackDelayMs;
+
+void TrimHeap()
+{
+#ifdef __GLIBC__
+    // Freed pictures and scene graphs leave free pages throughout the heap,
+    // which glibc keeps; these go back to the system.
+    malloc_trim(0);
+#endif
 }
+
+std::function<void()>& HeapTrim()
+{
+    static std::function<void()> trim = TrimHeap;
+    return trim;
+}
+
+// One trim after a run of give-backs: each give-back starts the delay again.
+void TrimHeapSoon()
+{
+    static QPointer<QTimer> timer;
+    if (timer.isNull())
+    {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(cHiddenGiveBack::cHeapTrimDelayMs);
+        QObject::connect(timer, &QTimer::timeout, [] { HeapTrim()(); });
+    }
+    timer->start();
+}
+} // namespace
 
 cHiddenGiveBack::cHiddenGiveBack(QWidget* widget, std::function<void()> giveBack)
     : QObject(widget)
@@ -22,6 +58,11 @@ cHiddenGiveBack::cHiddenGiveBack(QWidget* widget, std::function<void()> giveBack
 void cHiddenGiveBack::SetGiveBackDelay(int milliseconds)
 {
     gGiveBackDelayMs = milliseconds;
+}
+
+void cHiddenGiveBack::SetHeapTrim(std::function<void()> trim)
+{
+    HeapTrim() = trim ? std::move(trim) : std::function<void()>(TrimHeap);
 }
 
 bool cHiddenGiveBack::eventFilter(QObject* watched, QEvent* event)
@@ -55,5 +96,8 @@ void cHiddenGiveBack::timerEvent(QTimerEvent* event)
     // A hide sent to a widget whose window only went off screen (minimised)
     // leaves it visible: it keeps what it shows.
     if (!mWidget->isVisible())
+    {
         mGiveBack();
+        TrimHeapSoon();
+    }
 }

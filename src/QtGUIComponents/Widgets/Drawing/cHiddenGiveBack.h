@@ -31,6 +31,13 @@ public:
     static constexpr int cGiveBackDelayMs = 3000;
     static void SetGiveBackDelay(int milliseconds);
 
+    // What the heap keeps of the memory given back goes back to the system
+    // once, a moment after the last of a run of give-backs (the pages of a
+    // form hidden together give back within a few milliseconds).
+    static constexpr int cHeapTrimDelayMs = 1000;
+    // What trims the heap; null restores glibc's malloc_trim.
+    static void SetHeapTrim(std::function<void()> trim);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
