@@ -163,6 +163,24 @@ protected:
         Pump();
     }
 
+    // Drag points drawn, bands 2 to 4 in with their gains, thresholds and
+    // ratio, band 4 highlighted, its frequency active, gain reduction metered.
+    void ShowBandsHighlightedAndMetered()
+    {
+        mGraph->SetDrawDragPoints(true);
+        for (int b = 0; b < 4; ++b)
+        {
+            mGraph->SetMBCBandIn(eOctiveMBCBandSubType(b), b != 0);
+            mGraph->SetGain(eOctiveMBCBandSubType(b), UWORD(32768 + 30 * b));
+            mGraph->SetThreshold(eOctiveMBCBandSubType(b), -20.0 * 256);
+            mGraph->SetRatio(eOctiveMBCBandSubType(b), 22);
+        }
+        mGraph->SelectTFTBand(DYNEQ_BAND_4);
+        mGraph->SetFreqsTFTActive(false, true, false);
+        for (int i = 0; i < 4; ++i)
+            Meters({-1000, -2000, -3000, -4000});
+    }
+
     cDynamicsMultiBCompBand& Band(int band) { return *mGraph->GetBand(band); }
     double CrossoverLevel(int band, int column) { return -Band(band).mCrossoverRows[size_t(column)] * 6.0 / 80.0; }
     double GainLevel(double row) const { return 18.0 - row * 44.0 / 240.0; }
@@ -468,18 +486,7 @@ TEST_F(DynamicsMultiBCompWidgetTest, PicturesShowEachModeAndSlope)
             else
                 SetCrossovers(21398, 36707, 47406);
             mGraph->SetMBCSlopeMode(row.mSlope);
-            mGraph->SetDrawDragPoints(true);
-            for (int b = 0; b < 4; ++b)
-            {
-                mGraph->SetMBCBandIn(eOctiveMBCBandSubType(b), b != 0);
-                mGraph->SetGain(eOctiveMBCBandSubType(b), UWORD(32768 + 30 * b));
-                mGraph->SetThreshold(eOctiveMBCBandSubType(b), -20.0 * 256);
-                mGraph->SetRatio(eOctiveMBCBandSubType(b), 22);
-            }
-            mGraph->SelectTFTBand(DYNEQ_BAND_4);
-            mGraph->SetFreqsTFTActive(false, true, false);
-            for (int i = 0; i < 4; ++i)
-                Meters({-1000, -2000, -3000, -4000});
+            ShowBandsHighlightedAndMetered();
             QImage image = mGraph->grab().toImage();
             const QString name = QStringLiteral("MultiBand_%1_%2").arg(row.mName).arg(scale);
             EXPECT_TRUE(Gallery::Save(image, QStringLiteral("DynamicsGraphs"), name));
@@ -608,18 +615,7 @@ TEST_F(DynamicsMultiBCompWidgetTest, EachBandTakesItsColours)
 TEST_F(DynamicsMultiBCompWidgetTest, TheGraphsFixedColours_AreTheirTables)
 {
     SetCrossovers(21398, 36707, 47406);
-    mGraph->SetDrawDragPoints(true);
-    for (int b = 0; b < 4; ++b)
-    {
-        mGraph->SetMBCBandIn(eOctiveMBCBandSubType(b), b != 0);
-        mGraph->SetGain(eOctiveMBCBandSubType(b), UWORD(32768 + 30 * b));
-        mGraph->SetThreshold(eOctiveMBCBandSubType(b), -20.0 * 256);
-        mGraph->SetRatio(eOctiveMBCBandSubType(b), 22);
-    }
-    mGraph->SelectTFTBand(DYNEQ_BAND_4);
-    mGraph->SetFreqsTFTActive(false, true, false);
-    for (int i = 0; i < 4; ++i)
-        Meters({-1000, -2000, -3000, -4000});
+    ShowBandsHighlightedAndMetered();
 
     const QColor highlight(247, 173, 52, 220);
     {
