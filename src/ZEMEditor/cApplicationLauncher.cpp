@@ -54,6 +54,7 @@ std::function<void()>& LauncherEndAtOnce()
 constexpr char cLauncherBootedMarker[] = ".booted_successfully";
 constexpr int cLauncherMinimumWidth = 800;
 constexpr int cLauncherMinimumHeight = 600;
+constexpr int cLauncherDeferredDeletePasses = 64;
 // What the multi-finder looks for, in the order it starts them.
 constexpr const char* cLauncherMultiFinderStrings[] = {
     UnitFind::cGorritDedodUri, UnitFind::cPEX,    UnitFind::cDedodUri, UnitFind::cPallox,
@@ -262,6 +263,35 @@ int cApplicationLauncher::exec(QApplication& application)
     return result;
 }
 
+void cApplicationLauncher::DeleteDeferred()
+{
+    // One call sends only what was posted before it: a deletion that hands
+    // more to deleteLater leaves that for the next. So again until a pass
+    // deletes nothing (bounded, against an object that always hands on one).
+    class cDeferredDeletes : public QObject
+    {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            mSeen += event->type() == QEvent::DeferredDelete ? 1 : 0;
+            return false;
+        }
+        int mSeen = 0;
+    } deletes;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr)
+        return;
+    application->installEventFilter(&deletes);
+    for (int pass = 0; pass < cLauncherDeferredDeletePasses; ++pass)
+    {
+        deletes.mSeen = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (deletes.mSeen == 0)
+            break;
+    }
+    application->removeEventFilter(&deletes);
+}
+
 int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
 {
     Q_ASSERT(QThread::currentThread() == thread());
@@ -348,7 +378,7 @@ int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
     // delegates of the screens taken down above, with the network objects of
     // their bindings) goes now, while the router they unregister from is
     // still there.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteDeferred();
     UninitialiseSyscall();
     return result;
 }

@@ -54,6 +54,11 @@ public:
     // Only for the program's own run; a run without it tears everything down.
     static void EndAtOnceAfterExitWrites(std::function<void()> lastly);
 
+    // Deletes what was handed to deleteLater, and what those deletions hand to
+    // it in turn (a view's delegates released as it goes), as after an event
+    // loop has ended.
+    static void DeleteDeferred();
+
     // Takes over the controller; a second one is refused and stays the caller's.
     void SetEventLoggerController(cEventLoggerController* controller);
     void SetMainWindowGeometry();

@@ -22,12 +22,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // Calls a step every 10 ms while the program's event loop runs, until the
 // step says it is done or the bound is reached; then it closes the main
@@ -265,4 +267,30 @@ TEST_F(ApplicationLauncher, SurfaceShutdownRequest_EndsTheProgramThroughTheSafeS
     EXPECT_EQ(cApplication::Instance(), nullptr);
     EXPECT_EQ(gRegistryRouter, nullptr);
     delete launcher;
+}
+
+// A deletion that hands another object to deleteLater (a delegate model's
+// items released as the view that held them goes, each with its bindings):
+// the end of a turn deletes that one too, while the router the bindings
+// unregister from is still there.
+TEST(ApplicationLauncherDeferredDeletes, WhatADeletionHandsToDeleteLaterIsDeletedToo)
+{
+    class cHandsOn : public QObject
+    {
+    public:
+        explicit cHandsOn(QObject* next)
+            : mNext(next)
+        {
+        }
+        ~cHandsOn() override { mNext->deleteLater(); }
+        QObject* mNext;
+    };
+    auto* last = new QObject;
+    auto* middle = new cHandsOn(last);
+    auto* first = new cHandsOn(middle);
+    const QPointer<QObject> lastAlive(last);
+    first->deleteLater();
+
+    cApplicationLauncher::DeleteDeferred();
+    EXPECT_TRUE(lastAlive.isNull()) << "an object handed to deleteLater by a deletion outlived the end of the turn";
 }
