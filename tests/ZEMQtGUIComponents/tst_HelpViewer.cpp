@@ -6,6 +6,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
 
@@ -257,6 +259,62 @@ TEST_F(HelpViewer, UnderAWindowsBlackStyleSheet_TheBoxCornersShowTheScreenNotBla
     EXPECT_GT(middle.red(), 240);
     EXPECT_GT(middle.green(), 240);
     EXPECT_LT(middle.blue(), 60);
+}
+
+// A key at the screen's right edge, its bubble laid out for scale 1 with the
+// box's right edge 4 design units in from the screen's. The text's font is
+// sized in whole points, so it shrinks in steps, not with the screen (the
+// program's keeps its size at 0.94, as this test's does): at 0.94 the box is
+// wider in design units than it was laid out, and it is moved left onto the
+// screen, its tip still on the key; at scale 1 it stays where it was put.
+TEST_F(HelpViewer, ABubbleAtTheScreensRightEdge_StaysWhollyOnTheScreenAtEachScale)
+{
+    const QString text = QStringLiteral("The layers, a key each: press one to set up that layer.<br />"
+                                        "Touch a strip's header to expand it, or a control to change its setting.");
+    for (const double scale : {1.0, 0.94})
+    {
+        SCOPED_TRACE(scale);
+        cScreenScaling::SetScalingFactor(scale);
+        cHelpBubble measured(QStringLiteral("Keys"), 0, 0, 0, 0, text, false, nullptr);
+        measured.SetShown(true);
+        const int left = 1020 - measured.mBubbleSize.width();
+        WriteHelp(QStringLiteral("Keys|%1|200|1005|330|%2\n").arg(left).arg(text).toUtf8());
+        cHelpViewer* viewer = MakeViewer();
+        mLayout->SetBaseWidget(new cWhiteScreen);
+        mWindow.show();
+        viewer->SetHelpPath({QStringLiteral("Keys")});
+        viewer->Show();
+        Settle();
+        ASSERT_EQ(viewer->mHelpBubbles.size(), 1);
+        cHelpBubble* bubble = viewer->mHelpBubbles.first();
+        const QRect screen = cZEMScreenScaling::GetScaledGeometry(0, 0, 1024, 768);
+        EXPECT_TRUE(screen.contains(bubble->geometry())) << bubble->geometry().right() << " past " << screen.right();
+        EXPECT_TRUE(screen.contains(bubble->mBodyWidget->geometry()));
+        EXPECT_EQ(bubble->mDirection, 4);
+        EXPECT_EQ(bubble->mTargetX, int(std::floor(1005 * scale + 0.5)));
+        if (scale == 1.0)
+            EXPECT_EQ(bubble->mBodyWidget->x(), left);
+
+        // Painted: nothing of it beyond the screen's right edge, its outline
+        // inside it.
+        const QImage picture = mWindow.grab().toImage();
+        EXPECT_TRUE(SaveToGallery(picture.copy(screen), scale == 1.0
+                                                            ? QStringLiteral("HelpBubbleAtTheRightEdge_1")
+                                                            : QStringLiteral("HelpBubbleAtTheRightEdge_0_94")));
+        const QRect body = bubble->mBodyWidget->geometry();
+        const int row = body.center().y();
+        int beyond = 0;
+        for (int x = screen.right() + 1; x < picture.width(); ++x)
+            beyond += QColor(picture.pixel(x, row)) == QColor(Qt::white) ? 0 : 1;
+        EXPECT_EQ(beyond, 0) << "pixels of the bubble past the screen's right edge";
+        int outline = -1;
+        for (int x = screen.right(); x > body.center().x() && outline < 0; --x)
+            if (QColor(picture.pixel(x, row)).lightness() < 100)
+                outline = x;
+        EXPECT_GE(outline, body.right()) << "no outline at the box's right edge";
+        mViewer.reset();
+        mWindow.hide();
+    }
 }
 
 TEST_F(HelpViewer, EditMode_NewSaveReloadDeleteRetag)

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
 
 #include <QComboBox>
@@ -30,6 +31,10 @@ namespace HelpBubbleDetail
 {
 const char* const cSource = "ZEMQtGUIComponents/HelpBubble";
 
+// The touch screen the bubbles are shown on, in design units.
+constexpr int cScreenWidth = 1024;
+constexpr int cScreenHeight = 768;
+
 // Images come from the program's resources or from inside the help folder;
 // a help file must not make the program read anything else.
 bool IsAllowedHelpImage(const QString& path)
@@ -41,6 +46,19 @@ bool IsAllowedHelpImage(const QString& path)
     if (helpFolder.isEmpty() || image.isEmpty())
         return false;
     return image.startsWith(helpFolder + QLatin1Char('/'));
+}
+
+// Where a box of that size placed at that corner shows: moved as little as
+// keeps it and its outline (one pixel beyond it on every side) wholly on the
+// touch screen; its left and top edges are kept when it is larger.
+QPoint KeptOnScreen(QPoint topLeft, QSize box)
+{
+    const QRect screen = cZEMScreenScaling::GetScaledGeometry(0, 0, cScreenWidth, cScreenHeight);
+    const auto kept = [](int start, int length, int first, int last) {
+        return std::max(std::min(start, last - length), first + 1);
+    };
+    return QPoint(kept(topLeft.x(), box.width(), screen.left(), screen.right()),
+                  kept(topLeft.y(), box.height(), screen.top(), screen.bottom()));
 }
 
 int RoundedScaled(double value, double factor)
@@ -317,25 +335,28 @@ void cHelpBubble::CalculateBubbleSizes()
     const int W = mBubbleSize.width();
     const int H = mBubbleSize.height();
 
-    const int minX = std::min(mBubbleX, mTargetX);
-    const int minY = std::min(mBubbleY, mTargetY);
-    setGeometry(
-        QRect(QPoint(minX - 1, minY - 1), QPoint(std::max(mBubbleX + W, mTargetX), std::max(mBubbleY + H, mTargetY))));
-    mBodyWidget->setGeometry(mBubbleX, mBubbleY, W, H);
+    mShownBox = mEditMode ? QPoint(mBubbleX, mBubbleY)
+                          : HelpBubbleDetail::KeptOnScreen(QPoint(mBubbleX, mBubbleY), mBubbleSize);
+    const int boxX = mShownBox.x();
+    const int boxY = mShownBox.y();
+    const int minX = std::min(boxX, mTargetX);
+    const int minY = std::min(boxY, mTargetY);
+    setGeometry(QRect(QPoint(minX - 1, minY - 1), QPoint(std::max(boxX + W, mTargetX), std::max(boxY + H, mTargetY))));
+    mBodyWidget->setGeometry(boxX, boxY, W, H);
     if (mEditMode)
-        mTextEdit->setGeometry(mBubbleX + mBorderWidth, mBubbleY + mBorderWidth, tw + 8, th + 8);
+        mTextEdit->setGeometry(boxX + mBorderWidth, boxY + mBorderWidth, tw + 8, th + 8);
     else
-        mTextEdit->setGeometry(mBubbleX - minX + 6, mBubbleY - minY + 6, tw + 8, th + 8);
+        mTextEdit->setGeometry(boxX - minX + 6, boxY - minY + 6, tw + 8, th + 8);
 
-    mDirection = TipSide(mBubbleX, mBubbleY, W, H, mTargetX, mTargetY);
+    mDirection = TipSide(boxX, boxY, W, H, mTargetX, mTargetY);
 
     if (mEditMode)
     {
         const int half = mEditWidgetSize / 2;
-        mBubbleHandle->setGeometry(mBubbleX - half, mBubbleY - half, mEditWidgetSize, mEditWidgetSize);
+        mBubbleHandle->setGeometry(boxX - half, boxY - half, mEditWidgetSize, mEditWidgetSize);
         mTargetHandle->setGeometry(mTargetX - half, mTargetY - half, mEditWidgetSize, mEditWidgetSize);
-        mTagCombo->setGeometry(mBubbleX, mBubbleY + H + 5, W, 20);
-        mDeleteButton->setGeometry(mBubbleX + W - half, mBubbleY - half, mEditWidgetSize, mEditWidgetSize);
+        mTagCombo->setGeometry(boxX, boxY + H + 5, W, 20);
+        mDeleteButton->setGeometry(boxX + W - half, boxY - half, mEditWidgetSize, mEditWidgetSize);
     }
     cDrawingUtility::Update(this);
 }
@@ -391,8 +412,8 @@ void cHelpBubble::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
-    const QPainterPath path =
-        Outline(mBubbleX - x(), mBubbleY - y(), mBubbleSize, QPointF(mTargetX - x(), mTargetY - y()), mDirection);
+    const QPainterPath path = Outline(mShownBox.x() - x(), mShownBox.y() - y(), mBubbleSize,
+                                      QPointF(mTargetX - x(), mTargetY - y()), mDirection);
     painter.fillPath(path, mFillColor);
     painter.setPen(QPen(QBrush(Qt::black), mOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -101,4 +102,10 @@ private:
     // The body and the edit widgets, which the layered layout may have taken
     // from the bubble: they go with it.
     QList<QPointer<QWidget>> mParts;
+    // The box's top-left corner as shown, in window coordinates: where it was
+    // placed, except that a viewing-mode box is kept on the screen (its text
+    // measures more design units at some scales than at the one its place
+    // was laid out for). Edit mode shows the box where it is placed, as it
+    // is saved.
+    QPoint mShownBox;
 };
