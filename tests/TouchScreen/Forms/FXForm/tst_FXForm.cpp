@@ -409,6 +409,58 @@ TEST_F(FXForm, BottomPanelsFollowTheSourceFeedingTheUnit)
                  Shown(view().mReturnPanel) || Shown(view().mCurrentMixPanel));
 }
 
+// A program with expanded I/O (the speaker matrix: its crossover is the
+// unit's FX return EQ) shows the output panel with its PEQ switch, at its
+// place beside the send panel's, and nothing else, whatever feeds the unit;
+// a standard program gives the panels of the patch back.
+TEST_F(FXForm, AnExpandedIOProgramShowsTheOutputPanelAlone)
+{
+    BuildPage();
+    mPage->show();
+    cFXUnit* unit = Unit(0);
+    const auto view = [&] { return mPage->BottomView(0); };
+    const auto settle = [&] {
+        for (int i = 0; i < 2; ++i)
+        {
+            Pump();
+            Settle();
+        }
+    };
+    PatchInputs(unit, Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    ASSERT_TRUE(Shown(view().mSendPanel) && Shown(view().mReturnPanel) && Shown(view().mCurrentMixPanel));
+
+    unit->UpdateProgramType(IFX_SPKR_MATRIX_PROG);
+    settle();
+    ASSERT_NE(0, unit->GetSFXUnitType().mExpandedIO.mExpandedIOType);
+    EXPECT_TRUE(Shown(view().mOutputPanel) && Shown(view().mPEQButton));
+    EXPECT_EQ(QRect(368, 428, 80, 162), view().mOutputPanel->geometry());
+    EXPECT_FALSE(Shown(view().mSendPanel) || Shown(view().mReturnPanel) || Shown(view().mCurrentMixPanel) ||
+                 Shown(InsertForm(0)->Form()));
+
+    // Unpatched, or fed by an insert send: still the output panel alone.
+    Unpatch(unit);
+    EXPECT_TRUE(Shown(view().mOutputPanel));
+    PatchInputs(unit, Send(eAudioSourceInsertSend1, 0), nullptr);
+    EXPECT_TRUE(Shown(view().mOutputPanel));
+    EXPECT_FALSE(Shown(InsertForm(0)->Form()) || Shown(view().mSendPanel));
+
+    // A unit selected while it runs the program shows its own output panel,
+    // the unit left its none.
+    Unit(3)->UpdateProgramType(IFX_SPKR_MATRIX_PROG);
+    unit->UpdateProgramType(IFX_STEREO_DELAY_PROG);
+    Unpatch(unit);
+    settle();
+    EXPECT_FALSE(Shown(view().mOutputPanel));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(3), true);
+    EXPECT_TRUE(Shown(mPage->BottomView(3).mOutputPanel));
+    EXPECT_FALSE(Shown(view().mOutputPanel));
+
+    // Back to a standard program: the panels of the patch.
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(0), true);
+    PatchInputs(unit, Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    EXPECT_TRUE(Shown(view().mSendPanel) && Shown(view().mOutputPanel) && Shown(view().mReturnPanel));
+}
+
 TEST_F(FXForm, AnUnlistedSourceLeavesNoStalePanels)
 {
     BuildPage();
