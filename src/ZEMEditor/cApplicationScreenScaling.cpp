@@ -69,7 +69,7 @@ void cApplicationScreenScaling::Apply()
     sApplied = Cut(StoredFactor());
     const cApplicationPartFactory& parts = cApplicationPartFactory::Get();
     parts.Provider<iUIUtilityParts>().SetScalingFactor(sApplied);
-    const float fontScale = static_cast<float>(sApplied / cScreenScaling::GetPlatformDpiFontScale());
+    const float fontScale = static_cast<float>(cScreenScaling::GetFontScale());
     parts.Provider<iTouchScreenParts>().InitFonts(fontScale);
     parts.Provider<iFXRackParts>().InitFonts(fontScale);
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();

@@ -381,11 +381,19 @@ void cChannelStripWidget::paintEvent(QPaintEvent*)
     {
         cDrawingUtility::SetHighQuality(painter);
         painter.setPen(*mPaintFont.mColour);
-        QFont font = mPaintFont.mFont->mFont;
-        font.setPointSize(9);
-        painter.setFont(font);
+        painter.setFont(UnassignedFont());
         painter.drawText(rect(), Qt::AlignCenter, tr("Unassigned"));
     }
+}
+
+QFont cChannelStripWidget::UnassignedFont() const
+{
+    // Nine points of the design screen, scaled as the strip is: a bare 9
+    // points is 12 pixels on a 96-dpi desktop, wider than a strip at scale
+    // 1 can hold the word, and the same 12 pixels at any other scale.
+    QFont font = mPaintFont.mFont->mFont;
+    font.setPointSizeF(9 * cScreenScaling::GetFontScale());
+    return font;
 }
 
 void cChannelStripWidget::changeEvent(QEvent* event)

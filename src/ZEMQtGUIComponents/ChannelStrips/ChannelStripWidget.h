@@ -79,6 +79,8 @@ public:
     cTextDisplay* GetNameText() const { return mNameText; }
     // The veil over a disabled strip; null until the strip is first disabled.
     cColouredWidget* GetDisabledOverlay() const { return mDisabledOverlay; }
+    // The font an empty strip writes "Unassigned" in.
+    QFont UnassignedFont() const;
 
 public slots:
     void SetName(QString Name, bool Truncate);

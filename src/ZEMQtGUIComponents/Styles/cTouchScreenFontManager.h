@@ -22,6 +22,11 @@ public:
         STYLE_LIST_NORMAL = 4,
         STYLE_LIST_TOUCHED = 5,
         STYLE_LIST_INACTIVE = 6,
+        // Rows of the event list: the same colours a size smaller, so that
+        // the longest weekday fits its column.
+        STYLE_EVENT_LIST_SELECTED = 7,
+        STYLE_EVENT_LIST_NORMAL = 8,
+        STYLE_EVENT_LIST_TOUCHED = 9,
         // Texts over highlighted controls.
         STYLE_HIGHLIGHT_TEXT = 22,
     };

@@ -42,6 +42,11 @@ double cScreenScaling::GetScalingFactor()
     return mScreenScalingFactor;
 }
 
+double cScreenScaling::GetFontScale()
+{
+    return GetScalingFactor() / GetPlatformDpiFontScale();
+}
+
 double cScreenScaling::GetQMLFontScalingFactor()
 {
     return mQMLFontScalingFactor;

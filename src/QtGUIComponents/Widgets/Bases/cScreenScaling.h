@@ -28,6 +28,9 @@ public:
     static double GetPlatformDpiFontScale();
     // The scale for a platform of the given logical dots per inch.
     static double DpiFontScale(double dotsPerInch);
+    // The scale the font managers are made with: the factor over the
+    // platform's font scale, so that n points at scale 1 are n pixels.
+    static double GetFontScale();
     static constexpr double cDesignDotsPerInch = 72.0;
 
 private:

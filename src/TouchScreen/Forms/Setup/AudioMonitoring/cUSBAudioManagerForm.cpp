@@ -230,6 +230,12 @@ cUSBAudioManagerForm::cUSBAudioManagerForm(const cTouchScreenServices& services,
     SetupPlaybackDestinationPanel();
     SetupRecordSourcePanel();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
+    // A strip sizes and places itself at the screen's scaling: made before
+    // the layout is scaled, it would be scaled a second time.
+    PlaybackLeftSocketAssignmentChanged();
+    PlaybackRightSocketAssignmentChanged();
+    RecordLeftSocketAssignmentChanged();
+    RecordRightSocketAssignmentChanged();
     mCurrentList = mPlayList;
     DiskFull(mUSBNetObject->IsDiskFull());
     // The audio settings' right, as on the other pages of the Audio tab.
@@ -917,8 +923,6 @@ void cUSBAudioManagerForm::SetupPlaybackDestinationPanel()
     if (mPlaybackSockets[1])
         connect(mPlaybackSockets[1], &cSocket::SocketAudioChanged, this,
                 &cUSBAudioManagerForm::PlaybackRightSocketAssignmentChanged);
-    PlaybackLeftSocketAssignmentChanged();
-    PlaybackRightSocketAssignmentChanged();
     cSwitchWidget* assign = MakeButton(mPlaybackDestinationPanel, "mPlaybackSocketAssignButton",
                                        QRect(17, 104, 105, 30), "MOMENTARY_DEFAULT", Common("Assign", "Button label"));
     connect(assign, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::PlaybackAssignPressed);
@@ -965,8 +969,6 @@ void cUSBAudioManagerForm::SetupRecordSourcePanel()
     if (mRecordSockets[1])
         connect(mRecordSockets[1], &cSocket::SocketAudioChanged, this,
                 &cUSBAudioManagerForm::RecordRightSocketAssignmentChanged);
-    RecordLeftSocketAssignmentChanged();
-    RecordRightSocketAssignmentChanged();
     cSwitchWidget* assign = MakeButton(mRecordSourcePanel, "mRecordSocketAssignButton", QRect(17, 104, 105, 30),
                                        "MOMENTARY_DEFAULT", Common("Assign", "Button label"));
     connect(assign, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::RecordAssignPressed);

@@ -175,9 +175,9 @@ cEventLogForm::cEventLogForm(cTouchScreenServices& services, QWidget* parent, co
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     // No font, in red: the list's inactive rows.
     const sFontStyle inactive;
-    mListbox->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                            fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                            fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED), inactive);
+    mListbox->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_EVENT_LIST_SELECTED),
+                            fonts->Style(cTouchScreenFontManager::STYLE_EVENT_LIST_NORMAL),
+                            fonts->Style(cTouchScreenFontManager::STYLE_EVENT_LIST_TOUCHED), inactive);
     mListbox->SetInverted(true);
 
     mFormType = EVENT_FORM_TYPE_HISTORY;

@@ -13,20 +13,22 @@
 
 namespace EventLogListItemDetail
 {
-// Margin, weekday and time widths, fixed at the first paint.
+// Margin, weekday and time widths, worked out at the first paint and again
+// only when the touch screen is rebuilt at another scaling.
 struct sWidths
 {
-    int mMargin;
-    int mWeekday;
-    int mTime;
+    double mScale = 0;
+    int mMargin = 0;
+    int mWeekday = 0;
+    int mTime = 0;
 };
 
 const sWidths& Widths()
 {
-    static const sWidths widths = [] {
-        const double s = cScreenScaling::GetScalingFactor();
-        return sWidths{int(2 * s), int(70 * s), int(80 * s)};
-    }();
+    static sWidths widths;
+    const double s = cScreenScaling::GetScalingFactor();
+    if (widths.mScale != s)
+        widths = sWidths{s, int(2 * s), int(70 * s), int(80 * s)};
     return widths;
 }
 

@@ -30,6 +30,8 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Popups/cProgressBar.h"
 
+#include <QFontMetrics>
+
 #include <string>
 #include <vector>
 
@@ -322,6 +324,35 @@ TEST_P(USBAudioPage, TheRecordStripsAndMetersFollowARepatch)
     points->PerformTaskSetTargetToHaveSource(record.at(0)->GetReceivePoint(), direct);
     EXPECT_TRUE(PumpUntil([&] { return mForm->GetRecordMeterPoint(false).mType == eMeterNone; }));
     EXPECT_FALSE(mForm->GetRecordMeter(false)->isVisibleTo(mForm));
+}
+
+// Nothing patched: each of the four strips is empty, sits where its panel
+// puts it (62 x 54 design pixels) and has room for all of "Unassigned" in
+// the font it paints the word with.
+TEST_P(USBAudioPage, AnEmptyStripShowsAllOfUnassignedInItsPlace)
+{
+    const struct
+    {
+        cChannelStripWidget* mStrip;
+        sDesignedWidget mDesign;
+    } strips[] = {
+        {mForm->GetRecordStrip(false), {"record left", 5, 46, 62, 54, nullptr, nullptr}},
+        {mForm->GetRecordStrip(true), {"record right", 72, 46, 62, 54, nullptr, nullptr}},
+        {mForm->GetPlaybackStrip(false), {"playback left", 5, 46, 62, 54, nullptr, nullptr}},
+        {mForm->GetPlaybackStrip(true), {"playback right", 72, 46, 62, 54, nullptr, nullptr}},
+    };
+    for (const auto& strip : strips)
+    {
+        ASSERT_NE(strip.mStrip, nullptr) << strip.mDesign.mName;
+        EXPECT_EQ(strip.mStrip->GetShownKey().mType, eChannelStripNone) << strip.mDesign.mName;
+        EXPECT_TRUE(WidgetMatchesDesign(strip.mStrip, strip.mDesign, GetParam()));
+        const QRect text =
+            QFontMetrics(strip.mStrip->UnassignedFont())
+                .boundingRect(strip.mStrip->rect(), Qt::AlignCenter, cChannelStripWidget::tr("Unassigned"));
+        EXPECT_TRUE(strip.mStrip->rect().contains(text))
+            << strip.mDesign.mName << ": " << text.width() << " x " << text.height() << " in " << strip.mStrip->width()
+            << " x " << strip.mStrip->height();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, USBAudioPage, ::testing::Values(1.0, 1.5));

@@ -19,6 +19,7 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -43,6 +44,8 @@ class EventLogForm : public cFormsWorldFixture
 {
 protected:
     QSize FormDesignSize() const override { return QSize(780, 527); }
+    // The program's fonts: the rows' texts are pinned against their columns.
+    float FontScale() const override { return float(cScreenScaling::GetFontScale()); }
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();
@@ -273,6 +276,29 @@ TEST_P(EventLogForm, ShowingTheLogClearsTheHomeScreensErrorNotices)
     mHolder->SetHomeScreen(nullptr);
     mLogs->AboutToShowForm();
     EXPECT_EQ(home.mCleared, 1) << "without a home screen nothing is asked";
+}
+
+// A row's font is the list box's pick by the row's state; in each of them
+// the longest weekday fits the weekday column, 70 design pixels wide.
+TEST_P(EventLogForm, EveryWeekdayFitsItsColumnInEveryRowFont)
+{
+    const int column = int(70 * GetParam());
+    const cSortedListboxWidget* list = mLogs->GetListbox();
+    const struct
+    {
+        const char* mState;
+        const sFontStyle& mStyle;
+    } rows[] = {{"selected", list->GetSelectedFontStyle()},
+                {"normal", list->GetNormalFontStyle()},
+                {"touched", list->GetTouchedFontStyle()}};
+    for (const auto& row : rows)
+    {
+        ASSERT_NE(row.mStyle.mFont, nullptr) << row.mState;
+        const QFontMetrics metrics(row.mStyle.mFont->mFont);
+        for (int day = 1; day <= 7; ++day)
+            EXPECT_LE(metrics.horizontalAdvance(QDate::longDayName(day)), column)
+                << row.mState << ": " << QDate::longDayName(day).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EventLogForm, ::testing::Values(1.0, 1.5));

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,8 @@ class EventLogList : public cFormsWorldFixture
 {
 protected:
     QSize FormDesignSize() const override { return QSize(780, 527); }
+    // The program's fonts, as the form's own test has them.
+    float FontScale() const override { return float(cScreenScaling::GetFontScale()); }
     void TearDown() override
     {
         mItems.clear();
@@ -64,6 +67,17 @@ TEST_P(EventLogList, ARowShowsThePrefixTheTextAndTheIconOfItsLevel)
         EXPECT_EQ(Make(level.mLevel, "Scene 4 recalled")->HasIcon(), level.mIcon) << level.mLevel;
     EXPECT_EQ(mItems.front()->GetDescription(), QStringLiteral("Vantor - Scene 4 recalled"));
     EXPECT_EQ(Make(EventLogger::eHistory, "")->GetDescription(), QStringLiteral("Vantor - "));
+}
+
+// The text starts after the margin, the weekday and time columns, the icon
+// and a second margin, less the three pixels the columns share, all at the
+// scaling the screen has now: also after the screen was built at another.
+TEST_P(EventLogList, TheTextStartsAfterTheColumnsAtTheScreensScaling)
+{
+    const double s = GetParam();
+    const int margin = int(2 * s);
+    const int expected = margin + int(70 * s) + int(80 * s) + int(std::lround(28 * s)) + margin - 3;
+    EXPECT_EQ(cEventLogListItem::DescriptionLeft(0), expected);
 }
 
 TEST_P(EventLogList, SortingIsNewestFirstStableAndPutsInvalidTimesLast)
@@ -110,9 +124,9 @@ TEST_P(EventLogList, DeSelectDropsTheSelectionSilently)
     auto* list = new cSortedListboxWidget(mForm);
     list->setGeometry(At(7), At(7), At(757), At(450));
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED), sFontStyle());
+    list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_EVENT_LIST_SELECTED),
+                        fonts->Style(cTouchScreenFontManager::STYLE_EVENT_LIST_NORMAL),
+                        fonts->Style(cTouchScreenFontManager::STYLE_EVENT_LIST_TOUCHED), sFontStyle());
     list->SetInverted(true);
     list->show();
     list->DeSelect();
