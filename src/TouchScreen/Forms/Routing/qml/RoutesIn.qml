@@ -141,7 +141,7 @@ Item {
                     readonly property bool inView: index + 1 >= shownFrom && index - 7 <= shownFrom
                     width: view.panelWidth
                     height: 210 * view.s
-                    Loader {
+                    Controls.BackgroundLoader {
                         objectName: "inputPanelLoader"
                         asynchronous: !parent.inView
                         sourceComponent: VRoutingPanel {

@@ -142,7 +142,7 @@ Item {
             font.pointSize: 20 * root.fs
         }
 
-        Loader {
+        Controls.BackgroundLoader {
             objectName: "mixView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Mix
@@ -154,7 +154,7 @@ Item {
                 popupParent: root
             }
         }
-        Loader {
+        Controls.BackgroundLoader {
             objectName: "mainView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Main
@@ -167,7 +167,7 @@ Item {
                 helpLinkedParent: _parent
             }
         }
-        Loader {
+        Controls.BackgroundLoader {
             objectName: "matrixView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Matrix
@@ -176,7 +176,7 @@ Item {
                 popupParent: root
             }
         }
-        Loader {
+        Controls.BackgroundLoader {
             objectName: "inputView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Input
@@ -186,7 +186,7 @@ Item {
                 helpLinkedParent: _parent
             }
         }
-        Loader {
+        Controls.BackgroundLoader {
             objectName: "groupView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Group
@@ -195,7 +195,7 @@ Item {
                 popupParent: root
             }
         }
-        Loader {
+        Controls.BackgroundLoader {
             objectName: "dcaView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.DCA
@@ -205,7 +205,7 @@ Item {
                 popupParent: root
             }
         }
-        Loader {
+        Controls.BackgroundLoader {
             objectName: "monitorView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Monitor

@@ -177,7 +177,7 @@ Item {
             Repeater {
                 id: matrices
                 model: form.widget ? form.widget.models : null
-                Loader {
+                Controls.BackgroundLoader {
                     id: loader
                     objectName: "matrixLoader" + index
                     anchors.fill: parent
