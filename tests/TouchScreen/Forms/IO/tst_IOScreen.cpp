@@ -1614,26 +1614,29 @@ TEST_F(IOScreen, AnOutputsPopupNamesWhatItsSettingsAffect)
     }
 }
 
-// A preamp input's popup titles its controls "48V (Hold)" and "Pad", the
-// gain rotary between them.
-TEST_F(IOScreen, APreampInputsPopupTitlesItsControls)
+namespace IOScreenTest
 {
-    cPatchingMatrixWidget* widget = Build(false);
-    ASSERT_NE(widget->rootObject(), nullptr);
+// An input socket's popup, made on the screen as the screen makes it.
+std::unique_ptr<QQuickItem> InputSocketPopup(cPatchingMatrixWidget* widget, cSocket* socket)
+{
     QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    cSocket* socket = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).value(0);
-    ASSERT_NE(socket, nullptr);
-    ASSERT_TRUE(socket->HasPreamp());
+    EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
     const QVariantMap properties{{QStringLiteral("socket"), QVariant::fromValue<QObject*>(socket)}};
     std::unique_ptr<QQuickItem> popup(
         qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, qmlContext(widget->rootObject()))));
-    ASSERT_NE(popup, nullptr);
-    popup->setParentItem(widget->rootObject());
-    QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("preampControls"));
-    ASSERT_NE(controls, nullptr);
-    auto* column = qvariant_cast<QQuickItem*>(controls->property("item"));
-    ASSERT_NE(column, nullptr);
+    if (popup)
+        popup->setParentItem(widget->rootObject());
+    return popup;
+}
+
+// What the column a popup's loader holds shows, in order: its texts, and
+// "(gain)" for the gain rotary; "(not loaded)" without the column.
+QStringList LoadedColumn(QQuickItem* popup, const char* loader)
+{
+    QQuickItem* controls = popup->findChild<QQuickItem*>(QLatin1String(loader));
+    auto* column = controls != nullptr ? qvariant_cast<QQuickItem*>(controls->property("item")) : nullptr;
+    if (column == nullptr)
+        return {QStringLiteral("(not loaded)")};
     QStringList shown;
     for (QQuickItem* item : column->childItems())
     {
@@ -1642,7 +1645,23 @@ TEST_F(IOScreen, APreampInputsPopupTitlesItsControls)
         else if (item->objectName() == QLatin1String("gainRotary"))
             shown << QStringLiteral("(gain)");
     }
-    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), "48V (Hold) | (gain) | Pad");
+    return shown;
+}
+} // namespace IOScreenTest
+
+// A preamp input's popup titles its controls "48V (Hold)" and "Pad", the
+// gain rotary between them.
+TEST_F(IOScreen, APreampInputsPopupTitlesItsControls)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    cSocket* socket = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).value(0);
+    ASSERT_NE(socket, nullptr);
+    ASSERT_TRUE(socket->HasPreamp());
+    const std::unique_ptr<QQuickItem> popup = InputSocketPopup(widget, socket);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(LoadedColumn(popup.get(), "preampControls").join(QStringLiteral(" | ")).toStdString(),
+              "48V (Hold) | (gain) | Pad");
     EXPECT_EQ(popup->findChild<QQuickItem*>(QStringLiteral("bypassControls"))->property("active").toBool(),
               socket->HasSRCBypass());
 }
@@ -1653,8 +1672,6 @@ TEST_F(IOScreen, AnAESInputsPopupNamesItsPair)
 {
     cPatchingMatrixWidget* widget = Build(false);
     ASSERT_NE(widget->rootObject(), nullptr);
-    QQmlComponent component(widget->engine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     const struct
     {
         int mIndex;
@@ -1672,20 +1689,9 @@ TEST_F(IOScreen, AnAESInputsPopupNamesItsPair)
         socket->setExists(true);
         ASSERT_TRUE(socket->HasSRCBypass());
         {
-            const QVariantMap properties{{QStringLiteral("socket"), QVariant::fromValue<QObject*>(socket)}};
-            std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(
-                component.createWithInitialProperties(properties, qmlContext(widget->rootObject()))));
+            const std::unique_ptr<QQuickItem> popup = InputSocketPopup(widget, socket);
             ASSERT_NE(popup, nullptr);
-            popup->setParentItem(widget->rootObject());
-            QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("bypassControls"));
-            ASSERT_NE(controls, nullptr);
-            auto* column = qvariant_cast<QQuickItem*>(controls->property("item"));
-            ASSERT_NE(column, nullptr);
-            QString title;
-            for (QQuickItem* item : column->childItems())
-                if (item->inherits("QQuickText") && title.isEmpty())
-                    title = item->property("text").toString();
-            EXPECT_EQ(title.toStdString(), c.mTitle);
+            EXPECT_EQ(LoadedColumn(popup.get(), "bypassControls").value(0).toStdString(), c.mTitle);
         }
         socket->SetSocketType(type);
         socket->setExists(exists);
