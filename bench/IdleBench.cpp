@@ -5,16 +5,22 @@
 // a real X server) and is measured after its start has settled:
 // - "cpu_percent": the process's processor time over a 30 s span as a share
 //   of one core, for a minimal Qt Quick window (a rectangle and a text), a
-//   plain QWidget window (a label), the program's Main tab with the touch
-//   screen as a thumbnail, and the program with the touch screen enlarged
-//   over it (its home screen);
+//   plain QWidget window (a label), a Qt Quick view in a widget window over
+//   the whole screen whose one text shows the time to the second (what the
+//   program's clock asks of a screen at rest, a frame a second), the
+//   program's Main tab with the touch screen as a thumbnail, and the program
+//   with the touch screen enlarged over it (its home screen);
 // - "rss_mib": the resident memory at that point, "peak_mib" the process's
 //   peak;
 // - "quit_ms": from the main window's close request to the end of the
-//   program's run, everything it writes at exit written.
+//   process as the program ends (at once, once everything it writes at exit
+//   is written), and "teardown_ms" to the end of its run when it takes
+//   everything down in order instead (as the sanitised build does).
 // The goals: at most 2 % of a core offscreen and at most three times the
-// minimal Qt Quick window on an X server; under 250 MiB at home; quitting in
-// under 500 ms. VANTOR_BENCH_IDLE_MS shortens the span (for a quick look).
+// clock's window on an X server ("clock_ratio"; "minimal_ratio" is beside
+// the minimal Qt Quick window, which draws nothing at all); under 250 MiB at
+// home; quitting in under 500 ms. VANTOR_BENCH_IDLE_MS shortens the span
+// (for a quick look).
 
 #include "BenchProgramStart.h"
 
@@ -25,6 +31,9 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWidget>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QSettings>
 #include <QTimer>
 
@@ -42,6 +51,11 @@ constexpr int cDefaultSpanMs = 30000;
 constexpr double cOffscreenGoalPercent = 2.0;
 constexpr double cHomeGoalMiB = 250.0;
 constexpr double cQuitGoalMs = 500.0;
+constexpr double cXServerGoalRatio = 3.0;
+
+// This run's baselines, for the program's cases that follow them.
+double gMinimalQuickPercent = -1.0;
+double gClockWindowPercent = -1.0;
 
 int SpanMs()
 {
@@ -84,8 +98,13 @@ struct sFigures
     double mCpuPercent = -1.0;
     double mResidentMiB = -1.0;
     double mQuitMs = -1.0;
+    double mTeardownMs = -1.0;
     double mPeakMiB = -1.0;
 };
+
+// The program's figures of this child, handed back from its end.
+sFigures gProgramFigures;
+QElapsedTimer gSinceClose;
 
 // Runs scenario in a child process on this run's platform.
 sFigures InChild(const std::function<sFigures()>& scenario)
@@ -129,12 +148,48 @@ sFigures WidgetWindow()
     return figures;
 }
 
-// The whole program to its home screen, the touch screen as a thumbnail or
-// enlarged; measured there, then closed as a user closes its window.
-sFigures Program(bool touchScreenEnlarged)
+sFigures ClockWindow()
 {
+    QApplication application(gBenchProgramArgc, gBenchProgramArgv);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new QQuickWidget(&window);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    QQmlComponent component(view->engine());
+    component.setData("import QtQuick 2.12\nRectangle { color: \"black\";"
+                      " Text { id: clock; anchors.centerIn: parent; color: \"white\" }"
+                      " Timer { running: true; repeat: true; triggeredOnStart: true; interval: 1000;"
+                      " onTriggered: clock.text = Qt.formatTime(new Date(), \"hh:mm:ss\") } }\n",
+                      QUrl());
+    view->setContent(QUrl(), &component, component.create());
+    layout->addWidget(view);
+    // As the program places its main window at its first start.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
+    window.showFullScreen();
     sFigures figures;
-    QElapsedTimer sinceClose;
+    figures.mCpuPercent = IdlePercent();
+    figures.mResidentMiB = BenchResidentMiB();
+    return figures;
+}
+
+// The whole program to its home screen, the touch screen as a thumbnail or
+// enlarged; measured there, then closed as a user closes its window. The
+// program ends at once after its exit writes, as it does for a user, unless
+// teardown asks for the orderly end.
+sFigures Program(bool touchScreenEnlarged, bool teardown)
+{
+    if (!teardown)
+    {
+        cApplicationLauncher::EndAtOnceAfterExitWrites([] {
+            if (gSinceClose.isValid())
+                gProgramFigures.mQuitMs = double(gSinceClose.nsecsElapsed()) / 1e6;
+            BenchHandBackResult(gProgramFigures);
+        });
+    }
+    sFigures& figures = gProgramFigures;
+    QElapsedTimer& sinceClose = gSinceClose;
     bool measured = false;
     const double reachedMs = BenchStartToConnectedOffline(
         [touchScreenEnlarged] {
@@ -155,11 +210,19 @@ sFigures Program(bool touchScreenEnlarged)
             return true;
         });
     if (reachedMs >= 0 && sinceClose.isValid())
-        figures.mQuitMs = double(sinceClose.nsecsElapsed()) / 1e6;
+        figures.mTeardownMs = double(sinceClose.nsecsElapsed()) / 1e6;
     return figures;
 }
 
-void Report(benchmark::State& state, const std::function<sFigures()>& scenario, bool program)
+enum class eCase
+{
+    eMinimalQuick,
+    eClockWindow,
+    eOther,
+    eProgram,
+};
+
+void Report(benchmark::State& state, const std::function<sFigures()>& scenario, eCase kind)
 {
     sFigures figures;
     for (auto _ : state)
@@ -175,38 +238,66 @@ void Report(benchmark::State& state, const std::function<sFigures()>& scenario, 
     state.counters["cpu_percent"] = figures.mCpuPercent;
     state.counters["rss_mib"] = figures.mResidentMiB;
     state.counters["peak_mib"] = figures.mPeakMiB;
-    if (!program)
+    if (kind == eCase::eMinimalQuick)
+        gMinimalQuickPercent = figures.mCpuPercent;
+    if (kind == eCase::eClockWindow)
+        gClockWindowPercent = figures.mCpuPercent;
+    if (kind != eCase::eProgram)
         return;
-    state.counters["quit_ms"] = figures.mQuitMs;
+    if (figures.mQuitMs >= 0)
+        state.counters["quit_ms"] = figures.mQuitMs;
+    if (figures.mTeardownMs >= 0)
+        state.counters["teardown_ms"] = figures.mTeardownMs;
     const bool offscreen = qgetenv("QT_QPA_PLATFORM") == "offscreen";
-    state.counters["goals_met"] = (!offscreen || figures.mCpuPercent <= cOffscreenGoalPercent) &&
-                                  figures.mResidentMiB < cHomeGoalMiB && figures.mQuitMs >= 0 &&
-                                  figures.mQuitMs < cQuitGoalMs;
+    bool idleMet = figures.mCpuPercent <= cOffscreenGoalPercent;
+    if (!offscreen)
+    {
+        if (gMinimalQuickPercent > 0)
+            state.counters["minimal_ratio"] = figures.mCpuPercent / gMinimalQuickPercent;
+        idleMet = gClockWindowPercent > 0 && figures.mCpuPercent <= cXServerGoalRatio * gClockWindowPercent;
+        if (gClockWindowPercent > 0)
+            state.counters["clock_ratio"] = figures.mCpuPercent / gClockWindowPercent;
+    }
+    const double quitMs = figures.mQuitMs >= 0 ? figures.mQuitMs : figures.mTeardownMs;
+    state.counters["goals_met"] = idleMet && figures.mResidentMiB < cHomeGoalMiB && quitMs >= 0 && quitMs < cQuitGoalMs;
 }
 } // namespace
 
 static void BM_IdleMinimalQuickWindow(benchmark::State& state)
 {
-    Report(state, &QuickWindow, false);
+    Report(state, &QuickWindow, eCase::eMinimalQuick);
 }
 static void BM_IdlePlainWidgetWindow(benchmark::State& state)
 {
-    Report(state, &WidgetWindow, false);
+    Report(state, &WidgetWindow, eCase::eOther);
+}
+static void BM_IdleClockWindow(benchmark::State& state)
+{
+    Report(state, &ClockWindow, eCase::eClockWindow);
 }
 static void BM_IdleMainTab(benchmark::State& state)
 {
     Report(
-        state, [] { return Program(false); }, true);
+        state, [] { return Program(false, false); }, eCase::eProgram);
 }
 static void BM_IdleTouchScreenEnlarged(benchmark::State& state)
 {
     Report(
-        state, [] { return Program(true); }, true);
+        state, [] { return Program(true, false); }, eCase::eProgram);
+}
+// The orderly end (every object taken down before the process ends), from
+// the Main tab.
+static void BM_IdleMainTabTeardown(benchmark::State& state)
+{
+    Report(
+        state, [] { return Program(false, true); }, eCase::eProgram);
 }
 BENCHMARK(BM_IdleMinimalQuickWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdlePlainWidgetWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleClockWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMainTab)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleTouchScreenEnlarged)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMainTabTeardown)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
