@@ -504,8 +504,6 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
 // fits its box, and a label made narrower than its text is found cut.
 TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
 {
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
     const auto describe = [](const QList<sTextMisfit>& misfits) {
         std::string text;
         for (const sTextMisfit& misfit : misfits)
@@ -537,8 +535,6 @@ TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
         delete view.data();
     mViews.clear();
     Settle();
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
@@ -668,8 +664,6 @@ namespace SouthTest
 // 6.8 dB, not "6." with the last digit wrapped out of its box.
 TEST_P(SouthViews, ABandsGainLabelShowsItsWholeValue)
 {
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
     cSeparateGraphsConfigData separate;
     auto* view = Show(new cSouthPEQView(mServices, 3, &separate, "", ""));
     SelectChannel(Channel(eChannelStripInput, 1));
@@ -702,7 +696,5 @@ TEST_P(SouthViews, ABandsGainLabelShowsItsWholeValue)
         delete shown.data();
     mViews.clear();
     Settle();
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(1.0f);
 }
 } // namespace SouthTest
