@@ -1,6 +1,7 @@
 #include "cSouthWorldFixture.h"
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -29,6 +30,8 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQmlIncubator>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QTemporaryFile>
 
@@ -327,6 +330,50 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
     EXPECT_GT(lit.green(), lit.red() + 40) << qPrintable(lit.name());
     EXPECT_LT(dark.green(), 80) << qPrintable(dark.name());
     Picture(display, "SouthMeterBank");
+}
+
+// A hidden bank makes its strips in the background. Rebuilt meanwhile (its
+// channels changed), the strips still being made go with their rows: none
+// is abandoned half made, which Qt Quick reports as an object or context
+// destroyed during its incubation.
+TEST_P(SouthViews, AHiddenBankRebuiltWhileItsStripsAreMade_GivesThemUpWhole)
+{
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    ASSERT_NE(engine->incubationController(), nullptr);
+    cQmlWarnings warnings(*engine);
+    const cSouthMeterConfigData config(eSouthMeterBankInputs);
+    QPointer<cSouthMeterDisplay> display = new cSouthMeterDisplay(mServices, 5, &config, "");
+    display->setParent(&mWindowLayer.mWindow);
+    mViews.push_back(display.data());
+    ASSERT_EQ(display->status(), QQuickWidget::Ready);
+    ASSERT_EQ(display->engine(), engine);
+    const auto loading = [display] {
+        int count = 0;
+        QList<QQuickItem*> open = {display->rootObject()};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2)
+                ++count;
+            open.append(item->childItems());
+        }
+        return count;
+    };
+    ASSERT_GT(loading(), 0) << "the hidden bank's strips are made in the background";
+
+    engine->incubationController()->incubateFor(1);
+    display->ClearChannelList();
+    const auto made = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return engine->incubationController()->incubatingObjectCount() == 0;
+    };
+    EXPECT_TRUE(WaitUntil(made));
+    EXPECT_EQ(loading(), 0);
+    delete display.data();
+    EXPECT_TRUE(WaitUntil(made));
+    const QStringList abandoned = warnings.mWarnings.filter(QStringLiteral("destroyed during incubation"));
+    EXPECT_TRUE(abandoned.isEmpty()) << abandoned.size() << " abandoned: " << abandoned.value(0).toStdString();
 }
 
 TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
