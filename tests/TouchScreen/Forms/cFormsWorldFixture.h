@@ -24,7 +24,10 @@ protected:
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
-        cTouchScreenFontManager::Init(FontScale());
+        // The fonts as the program starts them: at the scaling over the
+        // platform's font scale, so that a text fits its box here as it does
+        // on a desktop.
+        cTouchScreenFontManager::Init(float(cScreenScaling::GetFontScale()));
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -64,10 +67,6 @@ protected:
     // The surface's objects the holder's clients find, made before the holder.
     virtual void MakeServers() {}
     double Scale() const { return GetParam(); }
-    // The font managers' scale. The program's is cScreenScaling::GetFontScale
-    // (fonts at their design pixel sizes on any desktop); a world that pins
-    // how a text fits its box asks for that one.
-    virtual float FontScale() const { return 1.0f; }
     int At(double design) const { return int(design * Scale()); }
     QString Suffix() const { return Scale() == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
     static void Settle()

@@ -14,6 +14,9 @@
 
 namespace EmbeddedPatchRecallInt
 {
+// The recall's settings: target scene, delay, the unit name with its NUL.
+constexpr int cSettingsNameOffset = 4;
+constexpr std::size_t cLongestUnitName = 16;
 // The add request: scene, the object name with its NUL, two zero bytes.
 constexpr int cAddNameOffset = 2;
 constexpr int cAddNameField = 22;
@@ -183,7 +186,7 @@ bool cEmbeddedPatchRecallInt::StoreEmbeddedRecall()
     if (scene >= MAX_SCENES)
         return false;
     const std::string unit = mOwner.GetUnitName();
-    if (unit.empty() || unit.size() > 16)
+    if (unit.empty() || unit.size() > cLongestUnitName)
     {
         KV_ERR("Embedded recall: unit name \"%s\" refused", unit.c_str());
         return false;
@@ -193,9 +196,14 @@ bool cEmbeddedPatchRecallInt::StoreEmbeddedRecall()
     const UWORD delayWord = UWORD(delay < 0 ? 0 : delay > 0xFFFF ? 0xFFFF : delay);
 
     const UWORD target = mOwner.GetAddSceneNumber();
-    std::vector<UBYTE> settings = {UBYTE(target >> 8), UBYTE(target), UBYTE(delayWord >> 8), UBYTE(delayWord)};
-    settings.insert(settings.end(), unit.begin(), unit.end());
-    settings.push_back(0);
+    // Made at its full length, the name's NUL included, and the name copied
+    // into it: the settings never grow past what was checked above.
+    std::vector<UBYTE> settings(cSettingsNameOffset + unit.size() + 1, 0);
+    settings[0] = UBYTE(target >> 8);
+    settings[1] = UBYTE(target);
+    settings[2] = UBYTE(delayWord >> 8);
+    settings[3] = UBYTE(delayWord);
+    std::memcpy(settings.data() + cSettingsNameOffset, unit.data(), unit.size());
     SendBytes(mRecallConnection, mRecallHandle, NON_PARAMETER_BASE, settings);
 
     std::vector<UBYTE> add(cAddLength, 0);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -99,9 +100,15 @@ public:
     // An embedded recall record's status.
     static tBytes RecallStatus(UBYTE version, UWORD target, UWORD delay, const std::string& unit)
     {
-        tBytes status = {version, UBYTE(target >> 8), UBYTE(target), UBYTE(delay >> 8), UBYTE(delay)};
-        status.insert(status.end(), unit.begin(), unit.end());
-        status.push_back(0);
+        // At its full length first, the name's NUL included, then the name
+        // copied in: gcc then sees the bound the copy keeps.
+        tBytes status(5 + unit.size() + 1, 0);
+        status[0] = version;
+        status[1] = UBYTE(target >> 8);
+        status[2] = UBYTE(target);
+        status[3] = UBYTE(delay >> 8);
+        status[4] = UBYTE(delay);
+        std::copy(unit.begin(), unit.end(), status.begin() + 5);
         return status;
     }
 

@@ -378,6 +378,43 @@ TEST_F(EmbeddedSceneTransfer, NoAddWhileTheSceneIsStillComing)
     EXPECT_FALSE(mScene->IsWaitingForAdd());
 }
 
+// The recall object holds a unit name of at most 16 characters: one of 16
+// goes whole, its NUL after it, behind the target and the delay; a longer
+// one, or none, sends nothing.
+TEST_F(EmbeddedSceneTransfer, AUnitNameOfSixteenIsSentWholeWithItsNul_ALongerOrEmptyOneNothing)
+{
+    HeaderAndFilters("Names");
+    Reply(M_REPLY_OK, Long(0));
+    mOwner.mAddScene = 0x0102;
+    mOwner.mDelay = 1.0;
+    const struct
+    {
+        const char* mName;
+        bool mSent;
+    } cases[] = {{"ABCDEFGHIJKLMNOPQ", false}, {"", false}, {"ABCDEFGHIJKLMNOP", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mOwner.mUnitName = c.mName;
+        cTraceCapture trace;
+        EXPECT_EQ(mScene->StoreEmbeddedRecall(), c.mSent);
+        Pump();
+        const std::vector<cKVNetMessage> settings = mRecallObject->ReceivedWith(NON_PARAMETER_BASE);
+        if (!c.mSent)
+        {
+            EXPECT_TRUE(settings.empty());
+            EXPECT_TRUE(trace.Contains("refused"));
+            continue;
+        }
+        ASSERT_EQ(settings.size(), 1u);
+        ASSERT_EQ(settings[0].mLength, 4 + 16 + 1);
+        EXPECT_EQ(settings[0].GetDataBufferUWORD(0), 0x0102);
+        EXPECT_EQ(settings[0].GetDataBufferUWORD(2), 256) << "one second in 1/256 s";
+        EXPECT_STREQ(settings[0].GetDataBufferString(4), c.mName);
+        EXPECT_EQ(settings[0].GetDataBufferUBYTE(20), 0);
+    }
+}
+
 TEST_F(EmbeddedSceneTransfer, RefusedAddIsTracedAndTheSceneIsNotReadAgain)
 {
     HeaderAndFilters("Add");

@@ -1,6 +1,7 @@
 #include "cSouthWorldFixture.h"
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -29,6 +30,8 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQmlIncubator>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QTemporaryFile>
 
@@ -329,6 +332,50 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
     Picture(display, "SouthMeterBank");
 }
 
+// A hidden bank makes its strips in the background. Rebuilt meanwhile (its
+// channels changed), the strips still being made go with their rows: none
+// is abandoned half made, which Qt Quick reports as an object or context
+// destroyed during its incubation.
+TEST_P(SouthViews, AHiddenBankRebuiltWhileItsStripsAreMade_GivesThemUpWhole)
+{
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    ASSERT_NE(engine->incubationController(), nullptr);
+    cQmlWarnings warnings(*engine);
+    const cSouthMeterConfigData config(eSouthMeterBankInputs);
+    QPointer<cSouthMeterDisplay> display = new cSouthMeterDisplay(mServices, 5, &config, "");
+    display->setParent(&mWindowLayer.mWindow);
+    mViews.push_back(display.data());
+    ASSERT_EQ(display->status(), QQuickWidget::Ready);
+    ASSERT_EQ(display->engine(), engine);
+    const auto loading = [display] {
+        int count = 0;
+        QList<QQuickItem*> open = {display->rootObject()};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2)
+                ++count;
+            open.append(item->childItems());
+        }
+        return count;
+    };
+    ASSERT_GT(loading(), 0) << "the hidden bank's strips are made in the background";
+
+    engine->incubationController()->incubateFor(1);
+    display->ClearChannelList();
+    const auto made = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return engine->incubationController()->incubatingObjectCount() == 0;
+    };
+    EXPECT_TRUE(WaitUntil(made));
+    EXPECT_EQ(loading(), 0);
+    delete display.data();
+    EXPECT_TRUE(WaitUntil(made));
+    const QStringList abandoned = warnings.mWarnings.filter(QStringLiteral("destroyed during incubation"));
+    EXPECT_TRUE(abandoned.isEmpty()) << abandoned.size() << " abandoned: " << abandoned.value(0).toStdString();
+}
+
 TEST_P(SouthViews, ABankMeterLightsWhatTheSharedMeterLights)
 {
     // The bank's own meter beside the shared one on one driver, both half a
@@ -504,8 +551,6 @@ TEST_P(SouthViews, TheEQViewsDriversLiveUnderTheDispatchLockWhileThePumpRuns)
 // fits its box, and a label made narrower than its text is found cut.
 TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
 {
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
     const auto describe = [](const QList<sTextMisfit>& misfits) {
         std::string text;
         for (const sTextMisfit& misfit : misfits)
@@ -537,8 +582,6 @@ TEST_P(SouthViews, EveryTextOfTheEQViewsFitsItsBoxWithTheProgramsFontSizes)
         delete view.data();
     mViews.clear();
     Settle();
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
@@ -668,8 +711,6 @@ namespace SouthTest
 // 6.8 dB, not "6." with the last digit wrapped out of its box.
 TEST_P(SouthViews, ABandsGainLabelShowsItsWholeValue)
 {
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(static_cast<float>(Scale() / cScreenScaling::GetPlatformDpiFontScale()));
     cSeparateGraphsConfigData separate;
     auto* view = Show(new cSouthPEQView(mServices, 3, &separate, "", ""));
     SelectChannel(Channel(eChannelStripInput, 1));
@@ -702,7 +743,5 @@ TEST_P(SouthViews, ABandsGainLabelShowsItsWholeValue)
         delete shown.data();
     mViews.clear();
     Settle();
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(1.0f);
 }
 } // namespace SouthTest

@@ -19,7 +19,6 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <memory>
@@ -56,8 +55,9 @@ protected:
     {
         cDiscoveryFixture::SetUp();
         SetScale(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        // The fonts as the program starts them (the project's fonts with the
+        // touch screen's), at the scaling over the platform's font scale.
+        cTouchScreenFontManager::Init(float(cScreenScaling::GetFontScale()));
         InstallProjectGraphics();
         mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);

@@ -20,7 +20,6 @@
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
@@ -59,8 +58,8 @@ protected:
     void SetUp() override
     {
         cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        // The program's fonts: at the scaling over the platform's font scale.
+        cTouchScreenFontManager::Init(float(cScreenScaling::GetFontScale()));
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();

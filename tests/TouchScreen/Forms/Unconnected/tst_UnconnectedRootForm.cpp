@@ -11,6 +11,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkForm.h"
@@ -262,6 +263,11 @@ TEST_F(UnconnectedRootForm, EachRecoveryButtonOpensItsForm_BuiltOnce_BackHidesIt
         EXPECT_GE(frame.top(), opened->GetTitle()->geometry().bottom());
         EXPECT_FALSE(frame.intersects(opened->GetBackButton()->geometry()))
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        // In the fonts the program starts with, every text fits its box:
+        // "Copy Logs To USB Key" on one line in its button among them.
+        const QList<sTextMisfit> misfits = cTextFitCheck::Check({opened}, {});
+        EXPECT_TRUE(misfits.isEmpty()) << misfits.size() << " do not fit, the first: "
+                                       << (misfits.isEmpty() ? std::string() : misfits[0].Describe().toStdString());
         EXPECT_TRUE(Gallery::Save(opened->grab(), QStringLiteral("Unconnected"),
                                   QStringLiteral("Recovery_") + QLatin1String(button.mContent)));
         emit opened->GetBackButton()->Released();

@@ -112,7 +112,7 @@ Item {
             width: parent.width - 2 * x
             height: parent.height - bar.height - 2 * y
 
-            Loader {
+            Controls.BackgroundLoader {
                 id: outputsLoader
                 objectName: "outputsLoader"
                 width: pageArea.width
@@ -124,7 +124,7 @@ Item {
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = true
             }
-            Loader {
+            Controls.BackgroundLoader {
                 id: inputsLoader
                 objectName: "inputsLoader"
                 width: pageArea.width
@@ -136,7 +136,7 @@ Item {
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
             }
-            Loader {
+            Controls.BackgroundLoader {
                 id: tieLinesLoader
                 objectName: "tieLinesLoader"
                 width: pageArea.width
@@ -148,7 +148,7 @@ Item {
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
             }
-            Loader {
+            Controls.BackgroundLoader {
                 id: soundCheckLoader
                 objectName: "soundCheckLoader"
                 width: pageArea.width

@@ -86,7 +86,7 @@ Item {
 
             Repeater {
                 model: _parent !== null ? _parent.viewModes : null
-                delegate: Loader {
+                delegate: BackgroundLoader {
                     id: configLoader
                     objectName: "configLoader"
                     readonly property QtObject view: model.qtObject

@@ -44,8 +44,6 @@ class EventLogForm : public cFormsWorldFixture
 {
 protected:
     QSize FormDesignSize() const override { return QSize(780, 527); }
-    // The program's fonts: the rows' texts are pinned against their columns.
-    float FontScale() const override { return float(cScreenScaling::GetFontScale()); }
     void SetUp() override
     {
         cFormsWorldFixture::SetUp();

@@ -37,8 +37,6 @@ class EventLogList : public cFormsWorldFixture
 {
 protected:
     QSize FormDesignSize() const override { return QSize(780, 527); }
-    // The program's fonts, as the form's own test has them.
-    float FontScale() const override { return float(cScreenScaling::GetFontScale()); }
     void TearDown() override
     {
         mItems.clear();

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qml/controls" as Controls
 
 // The South meter bank: one strip per channel of the bank, scrolled
 // sideways between the two dB scales, over the bottom of the screen's
@@ -47,7 +48,7 @@ Item {
 
             Repeater {
                 model: root.strips
-                delegate: Loader {
+                delegate: Controls.BackgroundLoader {
                     id: slot
                     readonly property real realX: index * root.stripWidth + leftScale.width
                     readonly property bool inView: realX + root.stripWidth >= flick.contentX - row.x
