@@ -214,8 +214,9 @@ inline bool BenchOnWholeProgramHomeScreen(
 }
 
 // The main of a benchmark that starts the whole program: headless (or, with
-// keepNamedPlatform, on the platform the run names in QT_QPA_PLATFORM), its
-// MIDI server on a port of the system's choosing.
+// keepNamedPlatform, on the platform the run names in QT_QPA_PLATFORM; Qt
+// Quick draws in software there when headless), its MIDI server on a port of
+// the system's choosing.
 inline int BenchWholeProgramMain(int argc, char** argv, bool keepNamedPlatform = false)
 {
     if (!keepNamedPlatform || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -223,6 +224,9 @@ inline int BenchWholeProgramMain(int argc, char** argv, bool keepNamedPlatform =
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    // Headless there is no OpenGL to draw Qt Quick with.
+    else if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     qputenv(sTCPMidiServerSettings::cPortVariable, "0");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

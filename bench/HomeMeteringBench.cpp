@@ -1,15 +1,23 @@
 // The steady state a user leaves the program in: the whole program (its
-// default parts, the offline system) on its home screen while the engine's
-// meters move. Every 20 ms tick a thread of its own posts the engine's six
-// meter pages (128 input meters and every other meter point, every word a
-// new level) to the engine's metering repeater, as the audio core does; the
-// program's message pump and its GUI thread take them as they take the
-// engine's. Measured: the GUI thread's processor time per tick over a span
-// of ticks ("home_tick_ms"), beside the same span with no meters moving
-// ("idle_tick_ms") and beside a plain widget of 128 bars repainted each tick
-// in the same program ("plain_tick_ms"). "tick_share" is the GUI thread's
-// share of each 20 ms tick with the meters moving, "ratio" the home tick
-// over the plain one, "goal_met" 1 when the share is under a quarter.
+// default parts, the offline system) on its home screen while a unit's
+// meters move. Every 20 ms tick a thread of its own posts the six meter
+// pages (128 input meters and every other meter point, every word a new
+// level) to the program's metering repeater, where a connected unit's pages
+// arrive and which the meters on the screen link to; the program's message
+// pump and its GUI thread take them as they take a unit's. Measured over a
+// span of ticks each: the GUI thread's processor time per tick with the
+// meters moving ("home_tick_ms"), with no pages at all ("idle_tick_ms"),
+// with pages whose levels stay ("still_tick_ms"), and with a plain widget of
+// 128 bars repainted each tick in the same program ("plain_tick_ms");
+// "tick_share" is the GUI thread's share of each 20 ms tick with the meters
+// moving, "ratio" the home tick over the plain one, "goal_met" 1 when the
+// share is under a tenth. Beside them the frames every Qt Quick window of
+// the program renders a second: with the meters moving ("home_fps", to
+// equal the meters' rate, "meter_rate"), with the levels still
+// ("still_fps") and with no pages ("idle_fps"), where only the clock's
+// seconds may draw; "fps_goal_met" 1 when all three hold. "meter_changes"
+// is how many of the meters shown change a tick while they move: 0 would
+// mean the pages reach no meter on the screen.
 
 #include "BenchMeterPages.h"
 #include "BenchMeterSupport.h"
@@ -17,17 +25,25 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterBarQmlItem.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QRect>
+#include <QSet>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -39,12 +55,27 @@ namespace
 constexpr int cTickMs = 20;
 constexpr int cTicks = 150;
 constexpr int cInputMeters = 128;
-constexpr double cShareGoal = 0.25;
+constexpr double cShareGoal = 0.10;
+constexpr double cMeterRate = 1000.0 / cTickMs;
+// Frames a second beside the meters' that may come from the clock, and the
+// share of the meters' ticks a loaded machine may let go by without a frame.
+constexpr double cClockFrames = 1.0;
+constexpr double cMissedTicks = 0.1;
+// A tick whose levels stay.
+constexpr int cStillTick = 7;
+
+struct sSpan
+{
+    double mTickMs = -1.0;
+    double mFramesPerSecond = -1.0;
+    double mMeterChangesPerTick = -1.0;
+};
 
 struct sFigures
 {
-    double mHomeTickMs = -1.0;
-    double mIdleTickMs = -1.0;
+    sSpan mHome;
+    sSpan mIdle;
+    sSpan mStill;
     double mPlainTickMs = -1.0;
 };
 sFigures gFigures;
@@ -56,12 +87,73 @@ double ThreadCpuMilliseconds()
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
 }
 
-// The GUI thread's processor time per tick while a thread of its own runs
-// the tick's work every 20 ms for the span; the GUI thread meanwhile runs
-// its event loop as the program does.
-double GuiMillisecondsPerTick(const std::function<void(int)>& tickWork)
+// Every Qt Quick window of the program: the quick widgets' own and the
+// windows of their own.
+QSet<QQuickWindow*> QuickWindows()
+{
+    QSet<QQuickWindow*> windows;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = qobject_cast<QQuickWidget*>(widget))
+            windows.insert(view->quickWindow());
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            windows.insert(quick);
+    return windows;
+}
+
+void CollectMeters(QQuickItem* item, std::vector<cMeterBarQmlItem*>& meters)
+{
+    if (!item->isVisible())
+        return;
+    if (auto* meter = qobject_cast<cMeterBarQmlItem*>(item))
+        meters.push_back(meter);
+    for (QQuickItem* child : item->childItems())
+        CollectMeters(child, meters);
+}
+
+// The meters the shown Qt Quick views draw.
+std::vector<cMeterBarQmlItem*> ShownMeters()
+{
+    std::vector<cMeterBarQmlItem*> meters;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = qobject_cast<QQuickWidget*>(widget))
+            if (view->isVisible() && view->rootObject())
+                CollectMeters(view->rootObject(), meters);
+    return meters;
+}
+
+// Counts, while it lives, the frames every Qt Quick window renders (on
+// whichever thread renders it) and the level changes of the meters shown.
+class cFrameCount
+{
+public:
+    cFrameCount()
+    {
+        for (QQuickWindow* window : QuickWindows())
+            QObject::connect(
+                window, &QQuickWindow::afterRendering, &mListening, [this] { ++mFrames; }, Qt::DirectConnection);
+        for (cMeterBarQmlItem* meter : ShownMeters())
+            QObject::connect(meter, &cMeterBarQmlItem::levelsChanged, &mListening, [this] { ++mChanges; });
+    }
+    int Frames() const { return mFrames; }
+    int Changes() const { return mChanges; }
+
+private:
+    QObject mListening;
+    std::atomic<int> mFrames{0};
+    int mChanges = 0;
+};
+
+// The GUI thread's processor time per tick, the frames a second and the
+// meters' changes per tick while a thread of its own runs the tick's work
+// every 20 ms for the span; the GUI thread meanwhile runs its event loop as
+// the program does.
+sSpan MeasureSpan(const std::function<void(int)>& tickWork)
 {
     QEventLoop loop;
+    cFrameCount count;
+    QElapsedTimer clock;
+    clock.start();
     const double cpuStart = ThreadCpuMilliseconds();
     std::thread ticker([&]() {
         auto next = std::chrono::steady_clock::now();
@@ -77,28 +169,37 @@ double GuiMillisecondsPerTick(const std::function<void(int)>& tickWork)
     loop.exec();
     ticker.join();
     QCoreApplication::processEvents();
-    return (ThreadCpuMilliseconds() - cpuStart) / cTicks;
+    sSpan span;
+    span.mTickMs = (ThreadCpuMilliseconds() - cpuStart) / cTicks;
+    span.mFramesPerSecond = count.Frames() * 1000.0 / double(clock.elapsed());
+    span.mMeterChangesPerTick = double(count.Changes()) / cTicks;
+    return span;
 }
 
-// Once the home screen shows and has settled: idle, meters moving, then
-// the plain bars.
+// Once the home screen shows and has settled: no pages, the meters moving,
+// their levels still, then the plain bars.
 void Measure()
 {
     gFigures = sFigures();
-    UWORD engine = 0;
+    UWORD repeater = 0;
     {
         cSyscallPollLocker lock;
-        engine = gRegistryRouter->LookupHandle(MeteringRepeaterProtocol::cEngineRepeaterName);
+        repeater = gRegistryRouter->LookupHandle(MeteringRepeaterProtocol::cName);
     }
-    if (engine != 0)
+    if (repeater != 0)
     {
-        // What the start left to do done first (one span, not counted).
-        GuiMillisecondsPerTick({});
-        gFigures.mIdleTickMs = GuiMillisecondsPerTick({});
-        gFigures.mHomeTickMs = GuiMillisecondsPerTick([engine](int tick) {
+        const auto post = [repeater](int tick) {
             cSyscallPollLocker lock;
-            PostBenchMeterPages(engine, tick);
-        });
+            PostBenchMeterPages(repeater, tick);
+        };
+        // What the start left to do done first (one span, not counted).
+        MeasureSpan({});
+        gFigures.mIdle = MeasureSpan({});
+        gFigures.mHome = MeasureSpan(post);
+        // The meters fall to the still levels and their peaks are let go
+        // first (not counted).
+        MeasureSpan([&post](int) { post(cStillTick); });
+        gFigures.mStill = MeasureSpan([&post](int) { post(cStillTick); });
 
         std::vector<QRect> places;
         for (int meter = 0; meter < cInputMeters; ++meter)
@@ -108,12 +209,13 @@ void Measure()
         bars.resize(1040, 600);
         bars.show();
         QCoreApplication::processEvents();
-        gFigures.mPlainTickMs = GuiMillisecondsPerTick([&bars, &places](int tick) {
-            for (std::size_t i = 0; i < places.size(); ++i)
-                bars.SetHeight(i, (BenchMeterLevel(tick, int(i)) + 12000) * places[i].height() / 11000);
-            QMetaObject::invokeMethod(
-                &bars, [&bars]() { bars.repaint(); }, Qt::QueuedConnection);
-        });
+        gFigures.mPlainTickMs =
+            MeasureSpan([&bars, &places](int tick) {
+                for (std::size_t i = 0; i < places.size(); ++i)
+                    bars.SetHeight(i, (BenchMeterLevel(tick, int(i)) + 12000) * places[i].height() / 11000);
+                QMetaObject::invokeMethod(
+                    &bars, [&bars]() { bars.repaint(); }, Qt::QueuedConnection);
+            }).mTickMs;
         QCoreApplication::processEvents();
     }
 }
@@ -128,25 +230,39 @@ static void BM_HomeScreenWithMetersMoving(benchmark::State& state)
             state.SkipWithError("the program did not show its home screen");
             return;
         }
-        if (gFigures.mHomeTickMs < 0)
+        if (gFigures.mHome.mTickMs < 0)
         {
-            state.SkipWithError("the program has no engine metering repeater");
+            state.SkipWithError("the program has no metering repeater");
             return;
         }
-        state.SetIterationTime(gFigures.mHomeTickMs / 1000.0);
+        state.SetIterationTime(gFigures.mHome.mTickMs / 1000.0);
     }
-    state.counters["home_tick_ms"] = gFigures.mHomeTickMs;
-    state.counters["idle_tick_ms"] = gFigures.mIdleTickMs;
-    state.counters["plain_tick_ms"] = gFigures.mPlainTickMs;
-    const double share = gFigures.mHomeTickMs / cTickMs;
+    const sFigures& figures = gFigures;
+    state.counters["home_tick_ms"] = figures.mHome.mTickMs;
+    state.counters["idle_tick_ms"] = figures.mIdle.mTickMs;
+    state.counters["still_tick_ms"] = figures.mStill.mTickMs;
+    state.counters["plain_tick_ms"] = figures.mPlainTickMs;
+    const double share = figures.mHome.mTickMs / cTickMs;
     state.counters["tick_share"] = share;
-    if (gFigures.mPlainTickMs > 0)
-        state.counters["ratio"] = gFigures.mHomeTickMs / gFigures.mPlainTickMs;
+    if (figures.mPlainTickMs > 0)
+        state.counters["ratio"] = figures.mHome.mTickMs / figures.mPlainTickMs;
     state.counters["goal_met"] = share < cShareGoal ? 1 : 0;
+    state.counters["meter_rate"] = cMeterRate;
+    state.counters["home_fps"] = figures.mHome.mFramesPerSecond;
+    state.counters["still_fps"] = figures.mStill.mFramesPerSecond;
+    state.counters["idle_fps"] = figures.mIdle.mFramesPerSecond;
+    state.counters["meter_changes"] = figures.mHome.mMeterChangesPerTick;
+    const bool moving = figures.mHome.mFramesPerSecond <= cMeterRate + cClockFrames &&
+                        figures.mHome.mFramesPerSecond >= cMeterRate * (1.0 - cMissedTicks);
+    const bool still = figures.mStill.mFramesPerSecond <= cClockFrames;
+    const bool idle = figures.mIdle.mFramesPerSecond <= cClockFrames;
+    state.counters["fps_goal_met"] = moving && still && idle ? 1 : 0;
 }
 BENCHMARK(BM_HomeScreenWithMetersMoving)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Headless unless the run names a platform (QT_QPA_PLATFORM=xcb on an X
+// server draws with Qt Quick's default backend).
 int main(int argc, char** argv)
 {
-    return BenchWholeProgramMain(argc, argv);
+    return BenchWholeProgramMain(argc, argv, true);
 }

@@ -5,14 +5,128 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDisplayDriver.h"
 
+#include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace HistogramDriverDetail
+{
+// The values the drivers received and have not taken yet, a batch for each
+// thread drivers live on. While a batch holds values, one call is queued to
+// its thread on one of its drivers (the carrier), or the thread is taking
+// them: it goes on taking what comes meanwhile, so a tick's values cost a
+// call or two, not one for every value. A driver that goes (on its own
+// thread) leaves no value behind and, as the carrier, hands the call on.
+class cValueBatches
+{
+public:
+    static cValueBatches& Instance()
+    {
+        static cValueBatches batches;
+        return batches;
+    }
+
+    // Message-pump thread.
+    void Add(cHistogramDriverQObject* driver, GAIN value)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        QThread* thread = driver->thread();
+        sBatch& batch = mBatches[thread];
+        batch.mValues.push_back({driver, value});
+        // Queued under the lock: the carrier cannot go meanwhile.
+        if (batch.mCarrier == nullptr && !batch.mTaking)
+            QueueOn(batch, driver, thread);
+    }
+
+    // The driver's own thread, once no value comes for it any more.
+    void Forget(cHistogramDriverQObject* driver)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        QThread* thread = driver->thread();
+        const auto found = mBatches.find(thread);
+        if (found == mBatches.end())
+            return;
+        sBatch& batch = found->second;
+        const auto itsOwn = [driver](const sValue& value) { return value.mDriver == driver; };
+        std::vector<sValue>& values = batch.mValues;
+        values.erase(std::remove_if(values.begin(), values.end(), itsOwn), values.end());
+        if (batch.mTaken != nullptr)
+            for (sValue& value : *batch.mTaken)
+                if (itsOwn(value))
+                    value.mDriver = nullptr;
+        // Its queued call goes with it.
+        if (batch.mCarrier == driver)
+        {
+            batch.mCarrier = nullptr;
+            if (!values.empty() && !batch.mTaking)
+                QueueOn(batch, values.front().mDriver, thread);
+        }
+    }
+
+private:
+    struct sValue
+    {
+        cHistogramDriverQObject* mDriver;
+        GAIN mValue;
+    };
+    struct sBatch
+    {
+        std::vector<sValue> mValues;
+        cHistogramDriverQObject* mCarrier = nullptr;
+        // The thread is taking values: those in hand now, null between.
+        bool mTaking = false;
+        std::vector<sValue>* mTaken = nullptr;
+    };
+
+    void QueueOn(sBatch& batch, cHistogramDriverQObject* carrier, QThread* thread)
+    {
+        batch.mCarrier = carrier;
+        QMetaObject::invokeMethod(
+            carrier, [this, thread] { Take(thread); }, Qt::QueuedConnection);
+    }
+
+    // On the thread: every value its drivers received, in order, until none
+    // is left.
+    void Take(QThread* thread)
+    {
+        std::vector<sValue> values;
+        std::unique_lock<std::mutex> lock(mMutex);
+        sBatch& batch = mBatches[thread];
+        batch.mCarrier = nullptr;
+        batch.mTaking = true;
+        batch.mTaken = &values;
+        for (;;)
+        {
+            values.clear();
+            values.swap(batch.mValues);
+            if (values.empty())
+                break;
+            lock.unlock();
+            // A driver a listener deletes meanwhile is passed over.
+            for (const sValue& value : values)
+                if (value.mDriver != nullptr)
+                    value.mDriver->NetworkValueRecieved(value.mValue);
+            lock.lock();
+        }
+        batch.mTaking = false;
+        batch.mTaken = nullptr;
+    }
+
+    std::mutex mMutex;
+    std::unordered_map<QThread*, sBatch> mBatches;
+};
+} // namespace HistogramDriverDetail
+
 cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* name, UWORD historyLength)
     : QObject(parent)
     , mHistory(new circular_buffer<GAIN>(historyLength))
     , mHistoryLength(historyLength)
 {
     qRegisterMetaType<GAIN>("GAIN");
-    connect(this, &cHistogramDriverQObject::NewNetworkValue, this, &cHistogramDriverQObject::NetworkValueRecieved,
-            Qt::QueuedConnection);
     cSyscallPollLocker lock;
     mDisplayDriver = new cMeterWidgetDisplayDriver(this, name, cMeterNoAttack, cMeterNoDecay, false, 0);
 }
@@ -24,6 +138,7 @@ cHistogramDriverQObject::~cHistogramDriverQObject()
         delete mDisplayDriver;
         mDisplayDriver = nullptr;
     }
+    HistogramDriverDetail::cValueBatches::Instance().Forget(this);
     mHistory.reset();
 }
 
@@ -47,6 +162,7 @@ void cHistogramDriverQObject::LinkBypassParameter(const char* name, UWORD method
 
 void cHistogramDriverQObject::NewMeterValueLog(GAIN value, GAIN)
 {
+    HistogramDriverDetail::cValueBatches::Instance().Add(this, value);
     emit NewNetworkValue(value);
 }
 

@@ -3,8 +3,12 @@
 // Keeps the last N values of a gain-reduction meter for histogram widgets,
 // with no ballistics, and turns the histogram on and off from a remote
 // on/off state. Values arrive on the message-pump thread and are moved to
-// this object's own thread with a queued signal, so the history changes
-// only there, where the widgets read it.
+// this object's own thread, so the history changes only there, where the
+// widgets read it: one queued call takes the values every driver of that
+// thread has received, in order, each as NetworkValueRecieved, and those
+// that come while it takes them; a call for each value kept the GUI thread
+// busy for a millisecond of every meter tick with the program's hundreds of
+// histories filling.
 
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
@@ -16,6 +20,10 @@
 #include <memory>
 
 class cMeterWidgetDisplayDriver;
+namespace HistogramDriverDetail
+{
+class cValueBatches;
+}
 
 class cHistogramDriverQObject : public QObject, public cMeterDriverBase
 {
@@ -44,12 +52,15 @@ public:
 signals:
     void CacheUpdated(GAIN MeterValue);
     void EnabledChanged(bool Enabled);
+    // Each value as it arrives, on the message-pump thread.
     void NewNetworkValue(GAIN MeterValue);
 
 private slots:
     void NetworkValueRecieved(GAIN MeterValue);
 
 private:
+    friend class HistogramDriverDetail::cValueBatches;
+
     cMeterWidgetDisplayDriver* mDisplayDriver = nullptr;
     std::unique_ptr<circular_buffer<GAIN>> mHistory;
     UWORD mHistoryLength;

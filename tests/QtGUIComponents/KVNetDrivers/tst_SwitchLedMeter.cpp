@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
 
@@ -21,7 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -367,4 +373,73 @@ TEST_F(Meters, AHistogramKeepsTheLast500Values_AndFollowsItsBypass)
     histogram.Reset();
     for (size_t k = 0; k < history.size(); ++k)
         ASSERT_EQ(history[k], GAIN_OFF) << k;
+}
+
+namespace
+{
+// Counts the queued calls the histogram drivers are given.
+class cQueuedCalls : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall && qobject_cast<cHistogramDriverQObject*>(watched))
+            ++mCount;
+        return false;
+    }
+    int mCount = 0;
+};
+} // namespace
+
+// The program's hundreds of histories fill on every meter tick: the values
+// the message-pump thread hands them meanwhile reach the GUI thread in one
+// queued call, each history in order; a driver that goes with values not
+// taken (the one whose call carries them, or one a listener deletes while
+// they are taken) leaves the others theirs.
+TEST_F(Meters, HistogramsTakeWhatTheyReceivedInOneCall_InOrder_WhicheverOfThemGoes)
+{
+    constexpr int cDrivers = 300;
+    std::vector<std::unique_ptr<cHistogramDriverQObject>> drivers;
+    std::vector<int> cached(cDrivers, 0);
+    for (int i = 0; i < cDrivers; ++i)
+    {
+        const std::string name = "Comp " + std::to_string(i + 1) + " history";
+        drivers.emplace_back(new cHistogramDriverQObject(nullptr, name.c_str(), 500));
+        QObject::connect(drivers.back().get(), &cHistogramDriverQObject::CacheUpdated, [&cached, i] { ++cached[i]; });
+    }
+    // Values arrive from the pump thread: two a driver, as two ticks.
+    const auto tick = [&drivers](int step) {
+        std::thread pump([&drivers, step] {
+            for (int i = 0; i < cDrivers; ++i)
+                drivers[std::size_t(i)]->NewMeterValueLog(GAIN(-100 * step - i), 0);
+        });
+        pump.join();
+    };
+    cQueuedCalls calls;
+    QCoreApplication::instance()->installEventFilter(&calls);
+    tick(1);
+    tick(2);
+    // The carrier of the call goes first; the tenth deletes the twentieth
+    // when it takes its first value.
+    drivers[0].reset();
+    QObject::connect(drivers[9].get(), &cHistogramDriverQObject::CacheUpdated, [&drivers] { drivers[19].reset(); });
+    EXPECT_TRUE(WaitUntil([&cached] { return cached[cDrivers - 1] == 2; }));
+    DriversTest::Settle();
+    QCoreApplication::instance()->removeEventFilter(&calls);
+
+    EXPECT_EQ(calls.mCount, 1);
+    for (int i = 0; i < cDrivers; ++i)
+    {
+        if (!drivers[std::size_t(i)])
+        {
+            EXPECT_TRUE(i == 0 || i == 19) << i;
+            EXPECT_EQ(cached[std::size_t(i)], 0) << i;
+            continue;
+        }
+        const circular_buffer<GAIN>& history = *drivers[std::size_t(i)]->GetHistory();
+        ASSERT_EQ(history.size(), 2u) << i;
+        EXPECT_EQ(history[0], GAIN(-100 - i)) << i;
+        EXPECT_EQ(history[1], GAIN(-200 - i)) << i;
+        EXPECT_EQ(cached[std::size_t(i)], 2) << i;
+    }
 }
