@@ -6,7 +6,10 @@
 // folder, every socket on loopback), and a scenario run in a child process
 // of its own, so that its time is a cold start and its peak memory (maximum
 // resident set) is its own. With VANTOR_BENCH_END_AT_STATE set, the child
-// ends as soon as its state is reached, for profiling the start alone.
+// ends as soon as its state is reached, for profiling the start alone; with
+// VANTOR_BENCH_IN_PROCESS set as well, the scenario runs in the benchmark's
+// own process, for a profiler that does not follow a child (what it holds
+// when it ends is what the program held in that state).
 
 #include "Common/Qt/SettingsKeys.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
@@ -265,6 +268,9 @@ template<typename tResult>
 inline tResult BenchInChild(const std::function<tResult()>& scenario, const tResult& fallback, long* peakKiB)
 {
     tResult result = fallback;
+    // For a profiler that follows no child: the scenario in this process.
+    if (qEnvironmentVariableIsSet("VANTOR_BENCH_IN_PROCESS"))
+        return scenario();
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return result;
@@ -297,7 +303,8 @@ inline tResult BenchInChild(const std::function<tResult()>& scenario, const tRes
 }
 
 // Runs scenario (milliseconds, negative on failure) in a child process, on
-// the offscreen platform and with MIDI over TCP on any free port.
+// the offscreen platform (with VANTOR_BENCH_KEEP_PLATFORM set, the one the
+// run names) and with MIDI over TCP on any free port.
 inline sBenchRun BenchRunInChild(const std::function<double()>& scenario)
 {
     struct sResult
@@ -308,8 +315,12 @@ inline sBenchRun BenchRunInChild(const std::function<double()>& scenario)
     sBenchRun run;
     const sResult result = BenchInChild<sResult>(
         [&scenario] {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            qputenv("QT_QUICK_BACKEND", "software");
+            // For a measure on a real X server: the platform the run names.
+            if (!qEnvironmentVariableIsSet("VANTOR_BENCH_KEEP_PLATFORM"))
+            {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                qputenv("QT_QUICK_BACKEND", "software");
+            }
             qputenv(sTCPMidiServerSettings::cPortVariable, "0");
             const double milliseconds = scenario();
             return sResult{milliseconds, gBenchResidentKiB};

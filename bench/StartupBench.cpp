@@ -13,7 +13,9 @@
 // keys built ahead: "rss_KiB" is what it holds there once settled, the
 // screens built and a few seconds gone by (goal
 // under 250 MB, "memory_goal_met" 1), "peak_KiB" the most it held on the way;
-// beside it the program at home building no screen ahead.
+// beside it the program at home building no screen ahead. Then the first
+// opening of each screen that may be built ahead, built ahead and not: what
+// building it ahead saves a user and what it costs at home.
 //
 // The program runs with its own parts, as a user starts it (the offline
 // system, its engine and audio core in the process); every file goes to a
@@ -77,6 +79,15 @@ double BenchHomeShownStartup()
                                         });
 }
 
+// The touch-screen window; null before it exists.
+cUserInterfaceDialog* BenchTouchScreenWindow()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = qobject_cast<cUserInterfaceDialog*>(widget))
+            return window;
+    return nullptr;
+}
+
 // Milliseconds until home is shown, the touch screen has built its screens
 // ahead (those the parts makeParts makes choose) and the program has rested
 // there for cSettleMs more: what it holds once the thumbnail has taken its
@@ -88,12 +99,8 @@ double BenchAtRestAtHome(const std::function<std::unique_ptr<cApplicationPartFac
     return BenchStartToConnectedOffline(makeParts, [&builtAhead](cApplication&) {
         if (!BenchHomeScreenShown())
             return false;
-        const QWidgetList widgets = QApplication::allWidgets();
-        const bool atRest = std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-            auto* dialog = qobject_cast<cUserInterfaceDialog*>(widget);
-            return dialog && dialog->AreScreensBuiltAhead();
-        });
-        if (!atRest)
+        const cUserInterfaceDialog* window = BenchTouchScreenWindow();
+        if (!window || !window->AreScreensBuiltAhead())
             return false;
         if (!builtAhead.isValid())
             builtAhead.start();
@@ -116,6 +123,39 @@ std::vector<eTFTSwitchStates> gAhead;
 double BenchAtRestAtHomeChosenAheadStartup()
 {
     return BenchAtRestAtHome([] { return std::make_unique<cBenchScreensAheadParts>(gAhead); });
+}
+
+// The first opening of one screen at rest at home, built ahead or not: from
+// the screen-select state handed to the window until the screen is laid out
+// and the window drawn. gBenchResidentKiB is what the program held at home
+// just before. gOpened is the screen opened.
+eTFTSwitchStates gOpened = TFT_STATE_NONE;
+
+double BenchFirstOpeningAtRest()
+{
+    double openedMs = -1.0;
+    QElapsedTimer builtAhead;
+    const auto open = [&](cApplication&) {
+        if (openedMs >= 0)
+            return true;
+        cUserInterfaceDialog* window = BenchHomeScreenShown() ? BenchTouchScreenWindow() : nullptr;
+        if (!window || !window->AreScreensBuiltAhead())
+            return false;
+        if (!builtAhead.isValid())
+            builtAhead.start();
+        if (builtAhead.elapsed() < cSettleMs / 2)
+            return false;
+        gBenchResidentKiB = BenchResidentMiB() * 1024.0;
+        QElapsedTimer clock;
+        clock.start();
+        window->TFTSwitchStateChanged(gOpened);
+        window->repaint();
+        QCoreApplication::processEvents();
+        openedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        return true;
+    };
+    const auto parts = [] { return std::make_unique<cBenchScreensAheadParts>(gAhead); };
+    return BenchStartToConnectedOffline(parts, open) < 0 ? -1.0 : openedMs;
 }
 
 // Milliseconds until a minimal Qt Quick window has drawn its first frame.
@@ -266,5 +306,22 @@ BENCHMARK(BM_StartupToAtRestAtHomeOneAhead)
     ->Arg(TFT_STATE_SCENES)
     ->Arg(TFT_STATE_IO)
     ->Arg(TFT_STATE_PROCESSING);
+
+// The first opening of each screen the program may build ahead, at rest at
+// home: built ahead (the second argument 1) or built at its opening (0).
+// "rss_KiB" is what the program held at home before the opening.
+static void BM_FirstOpeningAtRest(benchmark::State& state)
+{
+    gOpened = static_cast<eTFTSwitchStates>(state.range(0));
+    gAhead.clear();
+    if (state.range(1) != 0)
+        gAhead = {gOpened};
+    BenchStartup(state, &BenchFirstOpeningAtRest);
+}
+BENCHMARK(BM_FirstOpeningAtRest)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgsProduct({{TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_SCENES, TFT_STATE_ROUTING, TFT_STATE_GANGING}, {1, 0}});
 
 BENCHMARK_MAIN();
