@@ -11,7 +11,8 @@
 // - The processing screen's Bank tab (BankViewGallery/BankView_s1_OpenGL.png
 //   and _s1.5), whose strips' curves only OpenGL draws; its own probes run.
 // - A hidden Qt Quick page, which on OpenGL gives back its scene graph and
-//   context and draws the same again when shown; its own checks run.
+//   context and draws the same again when shown, and one laid out, hidden,
+//   for a picture of its holder; their own checks run.
 
 #include "cProgramProcess.h"
 
@@ -177,5 +178,5 @@ TEST(GalleryOnOpenGL, AHiddenQuickPageOnAnXServer_GivesBackItsSceneGraphAndDraws
     // are its own, the scene graph's among them).
     const sRun openGL = RunComponentTest(cQmlTests, cHiddenPageTest, QStringLiteral("xcb"), display);
     ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
-    EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("[  PASSED  ] 1 test"))) << openGL.mOutput.toStdString();
+    EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("[  PASSED  ] 2 tests"))) << openGL.mOutput.toStdString();
 }

@@ -58,6 +58,19 @@ protected:
         return QUrl::fromLocalFile(file.fileName());
     }
 
+    // The page's frame once it shows the orange rectangle at (30, 25).
+    static QImage DrawnFrame(QQuickWidget* page)
+    {
+        QImage frame;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                frame = page->grabFramebuffer();
+                return !frame.isNull() && frame.pixelColor(30, 25) == QColor("orange");
+            },
+            10000));
+        return frame;
+    }
+
     static QStringList& sMessages()
     {
         static QStringList messages;
@@ -216,14 +229,7 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheS
 
     const auto shown = [&] {
         host.show();
-        QImage frame;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                frame = page->grabFramebuffer();
-                return !frame.isNull() && frame.pixelColor(30, 25) == QColor("orange");
-            },
-            10000));
-        return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return DrawnFrame(page).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
     const QImage first = shown();
     const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
@@ -251,4 +257,55 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheS
 
     EXPECT_EQ(shown(), first);
     EXPECT_TRUE(window->isSceneGraphInitialized());
+}
+
+// A page on a tab that was never shown is laid out, not drawn, when a picture
+// is taken of the tab's holder (a drop shadow around the holder draws it so):
+// on OpenGL its resize makes a context and a frame buffer and draws. It gives
+// those back after the delay as a page hidden after showing does, and draws
+// the same when its tab is shown.
+TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_LaidOutForAPictureOfItsHolder_GivesBackWhatThatMade)
+{
+    const QUrl url = WriteQml("Laid.qml", "import QtQuick 2.12\n"
+                                          "Rectangle {\n"
+                                          "    color: \"#203040\"\n"
+                                          "    Rectangle { x: 10; y: 12; width: 50; height: 30; color: \"orange\" }\n"
+                                          "}\n");
+    cHiddenGiveBack::SetGiveBackDelay(20);
+    QWidget host;
+    host.resize(160, 80);
+    auto* holder = new QWidget(&host);
+    holder->resize(host.size());
+    auto* tab = new QWidget(holder);
+    tab->hide();
+    auto* page = new cQQuickWidgetWithOwnContext(tab);
+    page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    page->setSource(url);
+    ASSERT_TRUE(page->rootObject());
+    QQuickWindow* window = page->quickWindow();
+    const auto* giveBack = page->findChild<cHiddenGiveBack*>();
+    ASSERT_NE(giveBack, nullptr);
+    host.show();
+    tab->resize(host.size());
+    page->resize(host.size());
+    EXPECT_FALSE(giveBack->IsPending());
+
+    const QPixmap picture = holder->grab();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(page->rootObject()->width(), 160.0) << "the page is laid out at its size";
+    EXPECT_TRUE(giveBack->IsPending()) << "what the resize made is given back later";
+    const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+    EXPECT_EQ(openGL, !qEnvironmentVariableIsEmpty(Gallery::cOpenGLVariable));
+    if (openGL)
+    {
+        QPointer<QOpenGLContext> context = window->openglContext();
+        EXPECT_FALSE(context.isNull()) << "the resize made a context";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return context.isNull(); }, 10000)) << "the context goes";
+        EXPECT_FALSE(window->isSceneGraphInitialized());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !giveBack->IsPending(); }, 10000));
+
+    tab->show();
+    EXPECT_FALSE(DrawnFrame(page).isNull());
+    EXPECT_FALSE(giveBack->IsPending()) << "shown, it keeps what it draws with";
 }

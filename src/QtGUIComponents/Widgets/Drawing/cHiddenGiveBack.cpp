@@ -78,7 +78,10 @@ bool cHiddenGiveBack::eventFilter(QObject* watched, QEvent* event)
         mDelay.start(gGiveBackDelayMs, this);
         break;
     case QEvent::Paint:
-        // Drawn while hidden (a grab): what it asked for goes again later.
+    case QEvent::Resize:
+        // Drawn or laid out while hidden (a grab, an ancestor's picture):
+        // what it made for that goes again later. A widget being shown is
+        // resized just before its show, which stops the delay again.
         if (!mWidget->isVisible())
             mDelay.start(gGiveBackDelayMs, this);
         break;
