@@ -294,9 +294,12 @@ TEST_P(SouthViews, TheGraphsLinkTable_EveryRowForEveryBand)
 
 TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel)
 {
+    cQmlWarnings warnings(*cQMLEngineManager::Instance()->GetEngine());
     const cSouthMeterConfigData config(eSouthMeterBankInputs);
     auto* display = Show(new cSouthMeterDisplay(mServices, 5, &config, ""));
     ASSERT_EQ(display->status(), QQuickWidget::Ready) << "the bank's QML loads";
+    const QStringList loops = warnings.mWarnings.filter(QStringLiteral("Binding loop"));
+    EXPECT_TRUE(loops.isEmpty()) << loops.value(0).toStdString();
     const QList<cChannel*> inputs = mHolder->GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(display->Strips()->count(), inputs.size());
     // The stereo pair (inputs 5 and 6) is one strip metered from both.

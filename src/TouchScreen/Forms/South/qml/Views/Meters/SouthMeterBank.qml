@@ -17,14 +17,15 @@ Item {
     height: 163 * s
 
     // The bottom of the screen's 1024 x 768 background: only the rows the
-    // bank covers are read and drawn.
+    // bank covers are read and drawn. The rows are given in the picture's
+    // own size: an image's source size is that of its clipped part, so a
+    // clip worked out from it would change with itself.
     Image {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1024 * root.s
         height: 163 * root.s
-        sourceClipRect: Qt.rect(0, sourceSize.height - sourceSize.height * 163 / 768, sourceSize.width,
-                                sourceSize.height * 163 / 768)
+        sourceClipRect: Qt.rect(0, 768 - 163, 1024, 163)
         source: "qrc:/Backgrounds/Background01.png"
     }
 
