@@ -1000,6 +1000,112 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     }
 }
 
+// A view holds a panel for every row, shown or not: a panel makes its pan
+// only while its send has one (a main's sends have one, a mono mix's none).
+// An inputs half makes a bar for its own rows only, a bar its number only
+// where it shows it.
+TEST_P(RoutingScreenTest, PanelsMakeAPanOnlyForASendWithOne_HalvesABarOnlyForTheirRows)
+{
+    MakeWidget();
+    const auto under = [](QQuickItem* root, const char* name) {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> open{root};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (item != root && item->objectName() == QLatin1String(name))
+                found << item;
+            open << item->childItems();
+        }
+        return found;
+    };
+    const auto shownPanels = [&] {
+        QList<QQuickItem*> panels;
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QStringLiteral("vRoutingPanel") && Shown(item) && item->width() > 0)
+                panels << item;
+        return panels;
+    };
+    const auto sendOf = [](QQuickItem* panel) {
+        return qobject_cast<cRoutingSendData*>(panel->property("sendData").value<QObject*>());
+    };
+    struct sCase
+    {
+        eChannelStripType mType;
+        bool mPan;
+    };
+    for (const sCase& c : {sCase{eChannelStripMonoAux, false}, sCase{eChannelStripMain, true}})
+    {
+        SCOPED_TRACE(c.mPan ? "main" : "mono aux");
+        Show(First(c.mType));
+        // Panels out of view load in the background: wait for each one's pan.
+        const auto pansRight = [&] {
+            QCoreApplication::processEvents();
+            const QList<QQuickItem*> panels = shownPanels();
+            for (QQuickItem* panel : panels)
+            {
+                cRoutingSendData* send = sendOf(panel);
+                const QList<QQuickItem*> pans = under(panel, "panControl");
+                if (!send || pans.size() != (c.mPan ? 1 : 0))
+                    return false;
+                if (c.mPan && pans[0]->property("driver").value<QObject*>() != send->panBackend())
+                    return false;
+            }
+            return !panels.isEmpty();
+        };
+        ASSERT_TRUE(WaitUntil(pansRight));
+        for (QQuickItem* panel : shownPanels())
+        {
+            ASSERT_TRUE(sendOf(panel));
+            EXPECT_EQ(sendOf(panel)->hasPan(), c.mPan);
+            if (!c.mPan)
+                continue;
+            QQuickItem* pan = under(panel, "panControl").value(0);
+            ASSERT_TRUE(pan);
+            EXPECT_TRUE(Shown(pan));
+            EXPECT_DOUBLE_EQ(pan->width(), 48 * Scale());
+            EXPECT_DOUBLE_EQ(pan->height(), 24 * Scale());
+            EXPECT_DOUBLE_EQ(pan->mapToItem(panel, QPointF()).x(), 31 * Scale());
+            EXPECT_DOUBLE_EQ(pan->mapToItem(panel, QPointF()).y(), 50 * Scale());
+        }
+    }
+
+    // Each half makes a bar for its own rows only, numbers where it shows them.
+    Show(First(eChannelStripMonoAux));
+    const auto halves = [&] {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QStringLiteral("inputsRow"))
+                found << item;
+        return found;
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        for (QQuickItem* half : halves())
+            if (under(half, "inputsBar").size() != half->property("shown").toInt())
+                return false;
+        return !halves().isEmpty();
+    }));
+    for (QQuickItem* half : halves())
+        for (QQuickItem* bar : under(half, "inputsBar"))
+            EXPECT_EQ(Shown(bar), Shown(half));
+    int numbers = 0;
+    for (QQuickItem* item : Items())
+        if (item->objectName() == QStringLiteral("inputsBar"))
+        {
+            const bool shows = item->property("showNumber").toBool();
+            const QList<QQuickItem*> texts = under(item, "barNumber");
+            ASSERT_EQ(texts.size(), shows ? 1 : 0) << item->property("number").toInt();
+            if (!shows)
+                continue;
+            ++numbers;
+            const QString number = item->property("numberText").toString();
+            EXPECT_EQ(texts[0]->property("text").toString(),
+                      number.isEmpty() ? QString::number(item->property("number").toInt()) : number);
+        }
+    EXPECT_GT(numbers, 0);
+}
+
 // A mix's inputs overview is two strips of 64 rows each; a press on the
 // second brings its rows into the detail, a press at the start goes back.
 TEST_P(RoutingScreenTest, TheInputsOverviewInTwoHalves)

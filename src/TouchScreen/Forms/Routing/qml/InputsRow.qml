@@ -18,34 +18,35 @@ Item {
         spacing: 1
         Repeater {
             model: strip.model
-            VSendLevelBar {
-                objectName: "inputsBar"
+            // Each row is in one half: the other half's slot makes no bar.
+            Loader {
                 readonly property bool inHalf: index >= strip.first && index < strip.first + strip.count
+                active: inHalf
                 visible: inHalf
                 width: Math.max(2, (strip.width - strip.count) / strip.count)
                 height: strip.height
-                // A row going away leaves its delegate without an object.
-                hasLevel: qtObject ? qtObject.hasLevel : false
-                sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                sendOn: qtObject ? onBinding.value !== 0 : false
-                prePost: qtObject ? prePostBinding.value !== 0 : false
-                number: qtObject ? qtObject.number : 0
-                numberText: qtObject && qtObject.stereo ? number + "/" + (number + 1) : ""
-                showNumber: inHalf && ((index - strip.first + 1) % 16 === 0 || index === strip.first + strip.shown - 1)
-                // Each row is in one half: the other half's bar binds nothing.
-                SendSwitchBinding {
-                    id: onBinding
-                    objectName: "sendOnBinding"
-                    name: "sendOn"
-                    row: qtObject
-                    bound: inHalf
-                }
-                SendSwitchBinding {
-                    id: prePostBinding
-                    objectName: "prePostBinding"
-                    name: "prePost"
-                    row: qtObject
-                    bound: inHalf
+                sourceComponent: VSendLevelBar {
+                    objectName: "inputsBar"
+                    // A row going away leaves its delegate without an object.
+                    hasLevel: qtObject ? qtObject.hasLevel : false
+                    sendLevel: qtObject ? qtObject.sendLevelBackend : null
+                    sendOn: qtObject ? onBinding.value !== 0 : false
+                    prePost: qtObject ? prePostBinding.value !== 0 : false
+                    number: qtObject ? qtObject.number : 0
+                    numberText: qtObject && qtObject.stereo ? number + "/" + (number + 1) : ""
+                    showNumber: (index - strip.first + 1) % 16 === 0 || index === strip.first + strip.shown - 1
+                    SendSwitchBinding {
+                        id: onBinding
+                        objectName: "sendOnBinding"
+                        name: "sendOn"
+                        row: qtObject
+                    }
+                    SendSwitchBinding {
+                        id: prePostBinding
+                        objectName: "prePostBinding"
+                        name: "prePost"
+                        row: qtObject
+                    }
                 }
             }
         }

@@ -20,6 +20,8 @@ Item {
     readonly property int currentTab: tabs.currentTabId
     readonly property var currentModel: currentTab === 0 ? inputModel : currentTab === 1 ? fxReturnModel : groupModel
     readonly property int inputCount: inputModel ? inputModel.count : 0
+    // The first input panel in the detail view, in panels: one for all the slots.
+    readonly property real shownFrom: detailView.contentX / panelWidth
 
     Item {
         id: overview
@@ -137,8 +139,7 @@ Item {
                     objectName: "inputPanelSlot"
                     // A row going away leaves its delegate without an object.
                     readonly property QtObject row: qtObject ? qtObject : null
-                    readonly property real shownFrom: detailView.contentX / view.panelWidth
-                    readonly property bool inView: index + 1 >= shownFrom && index - 7 <= shownFrom
+                    readonly property bool inView: index + 1 >= view.shownFrom && index - 7 <= view.shownFrom
                     width: view.panelWidth
                     height: 210 * view.s
                     Controls.BackgroundLoader {

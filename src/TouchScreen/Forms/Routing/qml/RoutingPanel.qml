@@ -50,17 +50,12 @@ Controls.Panel {
         font.family: "Arial"
         font.pointSize: 12 * panel.fs
     }
-    Controls.Pan {
-        objectName: "panControl"
+    SendPan {
         x: 6 * panel.s
         y: 60 * panel.s
-        width: 48 * panel.s
-        height: 24 * panel.s
-        scaleFactor: panel.s
-        visible: panel.sendData ? panel.sendData.hasPan : false
-        driver: panel.sendData ? panel.sendData.panBackend : null
-        tftConnectable: !panel.editor
-        enableMouseControl: panel.editor
+        sendData: panel.sendData
+        s: panel.s
+        editor: panel.editor
     }
     Controls.Rotary {
         objectName: "levelKnob"

@@ -24,13 +24,17 @@ Item {
         border.color: bar.colour
         border.width: bar.sendOn ? 0 : 1
     }
-    Text {
-        visible: bar.showNumber
+    // Only every sixteenth bar or so shows its number: the others make no text.
+    Loader {
+        active: bar.showNumber
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.numberText !== "" ? bar.numberText : bar.number
-        color: "white"
-        font.family: "Arial"
-        font.pointSize: 10 * bar.fs
+        sourceComponent: Text {
+            objectName: "barNumber"
+            text: bar.numberText !== "" ? bar.numberText : bar.number
+            color: "white"
+            font.family: "Arial"
+            font.pointSize: 10 * bar.fs
+        }
     }
 }
