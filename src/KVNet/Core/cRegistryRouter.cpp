@@ -1,5 +1,6 @@
 #include "cRegistryRouter.h"
 
+#include "SyscallAfterBatch.h"
 #include "cKVNetMessage.h"
 #include "cKVNetMessagePool.h"
 #include "cNetObject.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <pthread.h>
 #include <string>
@@ -37,6 +39,21 @@ const void* RouterThreadTag()
 {
     static thread_local char tag;
     return &tag;
+}
+
+// The work left for the end of the batch the calling thread delivers; null
+// while it does not poll.
+thread_local std::vector<std::function<void()>>* tAfterBatch = nullptr;
+
+// Runs what the batch's deliveries left, work left meanwhile included.
+void RunAfterBatch(std::vector<std::function<void()>>& work)
+{
+    for (std::size_t i = 0; i < work.size(); ++i)
+    {
+        const std::function<void()> next = std::move(work[i]);
+        next();
+    }
+    work.clear();
 }
 
 // Records are given back to the pool this many at a time while a batch is
@@ -607,6 +624,9 @@ void cRegistryRouter::SyscallPoll()
     const std::vector<sPooledMessage>* previousBatch = state.mPollBatch;
     const std::size_t previousPosition = state.mPollPosition;
     state.mPollBatch = &batch;
+    std::vector<std::function<void()>> afterBatch;
+    std::vector<std::function<void()>>* const previousAfterBatch = tAfterBatch;
+    tAfterBatch = &afterBatch;
     NetworkHoldSends();
     while (!state.mQueue.empty())
     {
@@ -638,6 +658,7 @@ void cRegistryRouter::SyscallPoll()
             }
         }
 
+        RunAfterBatch(afterBatch);
         queueLock.lock();
         state.ReturnRecords(batch.data() + returned, batch.data() + delivered);
         if (stopped)
@@ -647,6 +668,7 @@ void cRegistryRouter::SyscallPoll()
             break;
         }
     }
+    tAfterBatch = previousAfterBatch;
     state.mPollThread.store(previousPollThread, std::memory_order_relaxed);
     state.mPollBatch = previousBatch;
     state.mPollPosition = previousPosition;
@@ -656,6 +678,14 @@ void cRegistryRouter::SyscallPoll()
         state.mSpareQueue.swap(batch);
     queueLock.unlock();
     NetworkReleaseSends();
+}
+
+bool SyscallAfterPolledBatch(std::function<void()> work)
+{
+    if (tAfterBatch == nullptr)
+        return false;
+    tAfterBatch->push_back(std::move(work));
+    return true;
 }
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/cHistogramDriverQObject.h"
 
 #include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Core/SyscallAfterBatch.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDisplayDriver.h"
@@ -18,9 +19,11 @@ namespace HistogramDriverDetail
 // The values the drivers received and have not taken yet, a batch for each
 // thread drivers live on. While a batch holds values, one call is queued to
 // its thread on one of its drivers (the carrier), or the thread is taking
-// them: it goes on taking what comes meanwhile, so a tick's values cost a
-// call or two, not one for every value. A driver that goes (on its own
-// thread) leaves no value behind and, as the carrier, hands the call on.
+// them: it goes on taking what comes meanwhile. Values the message pump
+// delivers wait for the end of the pump's batch of messages before the call
+// is queued, so a tick's pages cost their thread one call, however their
+// values are spread over the pump's deliveries. A driver that goes (on its
+// own thread) leaves no value behind and, as the carrier, hands the call on.
 class cValueBatches
 {
 public:
@@ -37,9 +40,15 @@ public:
         QThread* thread = driver->thread();
         sBatch& batch = mBatches[thread];
         batch.mValues.push_back({driver, value});
+        if (batch.mCarrier != nullptr || batch.mTaking || batch.mAwaitingPolledBatch)
+            return;
+        if (SyscallAfterPolledBatch([this, thread] { QueueAfterPolledBatch(thread); }))
+        {
+            batch.mAwaitingPolledBatch = true;
+            return;
+        }
         // Queued under the lock: the carrier cannot go meanwhile.
-        if (batch.mCarrier == nullptr && !batch.mTaking)
-            QueueOn(batch, driver, thread);
+        QueueOn(batch, driver, thread);
     }
 
     // The driver's own thread, once no value comes for it any more.
@@ -62,7 +71,7 @@ public:
         if (batch.mCarrier == driver)
         {
             batch.mCarrier = nullptr;
-            if (!values.empty() && !batch.mTaking)
+            if (!values.empty() && !batch.mTaking && !batch.mAwaitingPolledBatch)
                 QueueOn(batch, values.front().mDriver, thread);
         }
     }
@@ -80,6 +89,8 @@ private:
         // The thread is taking values: those in hand now, null between.
         bool mTaking = false;
         std::vector<sValue>* mTaken = nullptr;
+        // The call waits for the end of the pump's batch.
+        bool mAwaitingPolledBatch = false;
     };
 
     void QueueOn(sBatch& batch, cHistogramDriverQObject* carrier, QThread* thread)
@@ -87,6 +98,16 @@ private:
         batch.mCarrier = carrier;
         QMetaObject::invokeMethod(
             carrier, [this, thread] { Take(thread); }, Qt::QueuedConnection);
+    }
+
+    // The polling thread, its batch of messages delivered.
+    void QueueAfterPolledBatch(QThread* thread)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        sBatch& batch = mBatches[thread];
+        batch.mAwaitingPolledBatch = false;
+        if (!batch.mValues.empty() && batch.mCarrier == nullptr && !batch.mTaking)
+            QueueOn(batch, batch.mValues.front().mDriver, thread);
     }
 
     // On the thread: every value its drivers received, in order, until none

@@ -1,5 +1,6 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Core/SyscallAfterBatch.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -623,6 +624,57 @@ TEST_F(RegistryRouter, StoppingDuringDeliveryKeepsTheRestQueuedInOrder)
         values.push_back(message.GetDataBufferUWORD(0));
     EXPECT_EQ(values, (std::vector<UWORD>{1, 2, 3, 4, 5}));
     EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+}
+
+namespace
+{
+// Leaves work for the end of its poll's batch with each message it takes,
+// the first message's work leaving more; the first value sends one more
+// message, which comes in the next batch.
+class cLeavingObject : public cProbeObject
+{
+public:
+    explicit cLeavingObject(std::vector<std::string>& log)
+        : cProbeObject("leaver")
+        , mLog(log)
+    {
+    }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        cProbeObject::EntrypointMessage(message);
+        const std::string value = std::to_string(message.GetDataBufferUWORD(0));
+        mLog.push_back("took " + value);
+        std::vector<std::string>& log = mLog;
+        const std::thread::id poller = std::this_thread::get_id();
+        const bool first = value == "1";
+        EXPECT_TRUE(SyscallAfterPolledBatch([&log, value, poller, first] {
+            EXPECT_EQ(std::this_thread::get_id(), poller);
+            log.push_back("after " + value);
+            if (first)
+                EXPECT_TRUE(SyscallAfterPolledBatch([&log] { log.push_back("after the first's"); }));
+        }));
+        if (first)
+            SendValue(0, GetHandle(), 4096, 9);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+} // namespace
+
+TEST_F(RegistryRouter, WorkLeftForTheEndOfAPolledBatchRunsOnceInOrderAfterItsLastDelivery)
+{
+    std::vector<std::string> log;
+    cLeavingObject leaver(log);
+    EXPECT_FALSE(SyscallAfterPolledBatch([&log] { log.push_back("not polling"); }));
+    leaver.SendValue(0, leaver.GetHandle(), 4096, 1);
+    leaver.SendValue(0, leaver.GetHandle(), 4096, 2);
+    std::thread pump([] { Pump(); });
+    pump.join();
+    EXPECT_EQ(log, (std::vector<std::string>{"took 1", "took 2", "after 1", "after 2", "after the first's", "took 9",
+                                             "after 9"}));
+    Pump();
+    EXPECT_EQ(log.size(), 7u);
 }
 
 TEST_F(RegistryRouter, MesspoolsPrintoutAskedForByAMessageListsItAndEverythingBehindIt)

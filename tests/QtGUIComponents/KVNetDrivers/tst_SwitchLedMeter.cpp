@@ -389,6 +389,24 @@ public:
     }
     int mCount = 0;
 };
+
+// Histories named "Comp 1 history" on, each counting the values it took.
+struct sHistories
+{
+    explicit sHistories(int count)
+        : mTaken(std::size_t(count), 0)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string name = "Comp " + std::to_string(i + 1) + " history";
+            mDrivers.emplace_back(new cHistogramDriverQObject(nullptr, name.c_str(), 500));
+            int& taken = mTaken[std::size_t(i)];
+            QObject::connect(mDrivers.back().get(), &cHistogramDriverQObject::CacheUpdated, [&taken] { ++taken; });
+        }
+    }
+    std::vector<std::unique_ptr<cHistogramDriverQObject>> mDrivers;
+    std::vector<int> mTaken;
+};
 } // namespace
 
 // The program's hundreds of histories fill on every meter tick: the values
@@ -399,14 +417,9 @@ public:
 TEST_F(Meters, HistogramsTakeWhatTheyReceivedInOneCall_InOrder_WhicheverOfThemGoes)
 {
     constexpr int cDrivers = 300;
-    std::vector<std::unique_ptr<cHistogramDriverQObject>> drivers;
-    std::vector<int> cached(cDrivers, 0);
-    for (int i = 0; i < cDrivers; ++i)
-    {
-        const std::string name = "Comp " + std::to_string(i + 1) + " history";
-        drivers.emplace_back(new cHistogramDriverQObject(nullptr, name.c_str(), 500));
-        QObject::connect(drivers.back().get(), &cHistogramDriverQObject::CacheUpdated, [&cached, i] { ++cached[i]; });
-    }
+    sHistories histories(cDrivers);
+    std::vector<std::unique_ptr<cHistogramDriverQObject>>& drivers = histories.mDrivers;
+    const std::vector<int>& cached = histories.mTaken;
     // Values arrive from the pump thread: two a driver, as two ticks.
     const auto tick = [&drivers](int step) {
         std::thread pump([&drivers, step] {
@@ -436,6 +449,64 @@ TEST_F(Meters, HistogramsTakeWhatTheyReceivedInOneCall_InOrder_WhicheverOfThemGo
             EXPECT_EQ(cached[std::size_t(i)], 0) << i;
             continue;
         }
+        const circular_buffer<GAIN>& history = *drivers[std::size_t(i)]->GetHistory();
+        ASSERT_EQ(history.size(), 2u) << i;
+        EXPECT_EQ(history[0], GAIN(-100 - i)) << i;
+        EXPECT_EQ(history[1], GAIN(-200 - i)) << i;
+        EXPECT_EQ(cached[std::size_t(i)], 2) << i;
+    }
+}
+
+namespace
+{
+// Lets the GUI thread take its queued calls when the pump delivers to it,
+// as it does while the pump goes on with a tick's pages.
+class cCallTaker : public cNetObject
+{
+public:
+    cCallTaker()
+        : cNetObject("Call taker", 1, false, false)
+    {
+    }
+    ~cCallTaker() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage&) override { QCoreApplication::sendPostedEvents(); }
+};
+} // namespace
+
+// The values of a tick's pages reach the histories as the pump delivers
+// them, a few at a time between its other messages, while the GUI thread
+// takes its calls meanwhile: still one queued call a batch of messages the
+// pump delivers, each history in order.
+TEST_F(Meters, HistogramsTakeAPolledBatchOfValuesInOneCall_InOrder)
+{
+    constexpr int cDrivers = 4;
+    sHistories histories(cDrivers);
+    const std::vector<std::unique_ptr<cHistogramDriverQObject>>& drivers = histories.mDrivers;
+    const std::vector<int>& cached = histories.mTaken;
+    for (int i = 0; i < cDrivers; ++i)
+        drivers[std::size_t(i)]->LinkMeteringParameter("Metering Repeater", UWORD(4096 + i), 0);
+    Pump();
+    DriversTest::Settle();
+
+    cCallTaker taker;
+    cQueuedCalls calls;
+    QCoreApplication::instance()->installEventFilter(&calls);
+    for (int tick = 1; tick <= 2; ++tick)
+    {
+        for (int i = 0; i < cDrivers; ++i)
+        {
+            mRepeater->SetOwnValue(UWORD(i), UWORD(GAIN(-100 * tick - i)));
+            Post(taker.GetHandle(), 4096);
+        }
+        Pump();
+        EXPECT_EQ(calls.mCount, tick - 1) << "queued by the end of tick " << tick << "'s batch: none taken meanwhile";
+        DriversTest::Settle();
+        EXPECT_EQ(calls.mCount, tick) << "tick " << tick;
+    }
+    QCoreApplication::instance()->removeEventFilter(&calls);
+
+    for (int i = 0; i < cDrivers; ++i)
+    {
         const circular_buffer<GAIN>& history = *drivers[std::size_t(i)]->GetHistory();
         ASSERT_EQ(history.size(), 2u) << i;
         EXPECT_EQ(history[0], GAIN(-100 - i)) << i;
