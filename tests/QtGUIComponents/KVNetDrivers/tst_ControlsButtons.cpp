@@ -245,16 +245,23 @@ TEST_F(ControlsButtons, FactoryButtonClicksOnAReleaseOnItOrAfterAHold)
     mUI->Release(middle);
     EXPECT_EQ(clicks(), 2);
 
-    // With hold: a short touch does nothing and leaves no timer behind.
+    // A key that has not held has no timer: a page shows hundreds of keys.
+    const auto timers = [key] {
+        QList<QObject*> found;
+        for (QObject* child : key->children())
+            if (child->inherits("QQmlTimer"))
+                found << child;
+        return found;
+    };
+    EXPECT_TRUE(timers().isEmpty());
+
+    // With hold: a short touch does nothing and leaves no timer running.
     key->setProperty("hold", true);
     key->setProperty("holdTimeOut", 60000);
     mUI->Tap(middle);
     EXPECT_EQ(clicks(), 2);
-    QObject* timer = nullptr;
-    for (QObject* child : key->children())
-        if (child->inherits("QQmlTimer"))
-            timer = child;
-    ASSERT_TRUE(timer);
+    ASSERT_EQ(timers().size(), 1);
+    QObject* timer = timers()[0];
     EXPECT_FALSE(timer->property("running").toBool());
 
     // Held long enough: one click while still held, none at the release.
@@ -270,6 +277,7 @@ TEST_F(ControlsButtons, FactoryButtonClicksOnAReleaseOnItOrAfterAHold)
     EXPECT_FALSE(timer->property("running").toBool());
     mUI->Release(QPointF(250, 150));
     EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(timers(), QList<QObject*>{timer});
 
     // Without permission: no press, no click, the refusal once per touch.
     key->setProperty("hold", false);

@@ -6,6 +6,8 @@
 
 #include "QmlControlsHarness.h"
 
+#include <QFont>
+
 namespace
 {
 using ControlsTest::cControlsHarness;
@@ -169,6 +171,55 @@ TEST_P(ControlsButtonsGallery, StatesProbedAndKept)
     QQuickItem* frame = message->property("popup").value<QQuickItem*>();
     EXPECT_NE(ControlsTest::PixelAt(withMessage, At(frame, frame->width() / 2, 4 * s)),
               ControlsTest::PixelAt(picture, At(frame, frame->width() / 2, 4 * s)));
+}
+
+// A panel makes its title only once it has one (a page may show a panel for
+// every row, few with a title): given at the making or later, the title is
+// centred in the 32-unit band across the top; taken away, it goes.
+TEST_P(ControlsButtonsGallery, APanelMakesItsTitleOnlyOnceItHasOne)
+{
+    const double s = GetParam();
+    QQuickItem* root = mUI->Create(QStringLiteral(R"(
+import QtQuick 2.12
+import "qrc:/qml/controls"
+Item {
+    width: 420; height: 340
+    Panel { objectName: "untitled"; width: 200; height: 100; scaleFactor: %1 }
+    Panel { objectName: "titled"; y: 110; width: 200; height: 100; scaleFactor: %1; title: "Panel" }
+    Panel { objectName: "later"; y: 220; width: 200; height: 100; scaleFactor: %1 }
+}
+)")
+                                       .arg(s));
+    ASSERT_TRUE(root);
+    const auto texts = [root](const char* name) {
+        return cControlsHarness::FindItems(cControlsHarness::Find(root, name),
+                                           [](QQuickItem* item) { return item->inherits("QQuickText"); });
+    };
+    EXPECT_TRUE(texts("untitled").empty());
+    EXPECT_TRUE(texts("later").empty());
+    const auto expectTitle = [&](const char* name, const char* title) {
+        SCOPED_TRACE(name);
+        QQuickItem* panel = cControlsHarness::Find(root, name);
+        const std::vector<QQuickItem*> found = texts(name);
+        ASSERT_EQ(found.size(), 1u);
+        QQuickItem* text = found[0];
+        EXPECT_EQ(text->property("text").toString(), QString::fromLatin1(title));
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(text->mapToItem(panel, QPointF()), QPointF());
+        EXPECT_DOUBLE_EQ(text->width(), 200);
+        EXPECT_DOUBLE_EQ(text->height(), 32 * s);
+        EXPECT_DOUBLE_EQ(text->property("font").value<QFont>().pointSizeF(), 14 * s);
+        EXPECT_EQ(text->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+        EXPECT_EQ(text->property("verticalAlignment").toInt(), int(Qt::AlignVCenter));
+        EXPECT_EQ(text->property("color").value<QColor>(), QColor(0xd1, 0xd3, 0xd4));
+    };
+    expectTitle("titled", "Panel");
+    QQuickItem* later = cControlsHarness::Find(root, "later");
+    later->setProperty("title", QStringLiteral("Later"));
+    expectTitle("later", "Later");
+    later->setProperty("title", QString());
+    ASSERT_EQ(texts("later").size(), 1u);
+    EXPECT_FALSE(texts("later")[0]->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ControlsButtonsGallery, ::testing::Values(1.0, 1.5));

@@ -42,6 +42,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -1001,10 +1002,11 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
 }
 
 // A view holds a panel for every row, shown or not: a panel makes its pan
-// only while its send has one (a main's sends have one, a mono mix's none).
-// An inputs half makes a bar for its own rows only, a bar its number only
-// where it shows it.
-TEST_P(RoutingScreenTest, PanelsMakeAPanOnlyForASendWithOne_HalvesABarOnlyForTheirRows)
+// only while its send has one (a main's sends have one, a mono mix's none),
+// its pre/post key only while its send has pre/post (a mix's sends have it,
+// a main's not). An inputs half makes a bar for its own rows only, a bar its
+// number only where it shows it.
+TEST_P(RoutingScreenTest, PanelsMakeAPanAndAPrePostKeyOnlyForASendWithThem_HalvesABarOnlyForTheirRows)
 {
     MakeWidget();
     const auto under = [](QQuickItem* root, const char* name) {
@@ -1033,8 +1035,9 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanOnlyForASendWithOne_HalvesABarOnlyForThe
     {
         eChannelStripType mType;
         bool mPan;
+        bool mPrePost;
     };
-    for (const sCase& c : {sCase{eChannelStripMonoAux, false}, sCase{eChannelStripMain, true}})
+    for (const sCase& c : {sCase{eChannelStripMonoAux, false, true}, sCase{eChannelStripMain, true, false}})
     {
         SCOPED_TRACE(c.mPan ? "main" : "mono aux");
         Show(First(c.mType));
@@ -1050,24 +1053,51 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanOnlyForASendWithOne_HalvesABarOnlyForThe
                     return false;
                 if (c.mPan && pans[0]->property("driver").value<QObject*>() != send->panBackend())
                     return false;
+                if (under(panel, "prePostButton").size() != (c.mPrePost ? 1 : 0))
+                    return false;
             }
             return !panels.isEmpty();
         };
         ASSERT_TRUE(WaitUntil(pansRight));
+        // The one item of that name in the panel, shown where it belongs (units).
+        const auto shownAt = [&](QQuickItem* panel, const char* name, QRectF units) -> QQuickItem* {
+            QQuickItem* item = under(panel, name).value(0);
+            EXPECT_TRUE(item) << name;
+            if (!item)
+                return nullptr;
+            EXPECT_TRUE(Shown(item)) << name;
+            const QRectF at(item->mapToItem(panel, QPointF()), item->size());
+            EXPECT_EQ(at, QRectF(units.topLeft() * Scale(), units.size() * Scale()))
+                << name << " at " << at.x() << ", " << at.y() << ", " << at.width() << " x " << at.height();
+            return item;
+        };
         for (QQuickItem* panel : shownPanels())
         {
             ASSERT_TRUE(sendOf(panel));
             EXPECT_EQ(sendOf(panel)->hasPan(), c.mPan);
-            if (!c.mPan)
-                continue;
-            QQuickItem* pan = under(panel, "panControl").value(0);
-            ASSERT_TRUE(pan);
-            EXPECT_TRUE(Shown(pan));
-            EXPECT_DOUBLE_EQ(pan->width(), 48 * Scale());
-            EXPECT_DOUBLE_EQ(pan->height(), 24 * Scale());
-            EXPECT_DOUBLE_EQ(pan->mapToItem(panel, QPointF()).x(), 31 * Scale());
-            EXPECT_DOUBLE_EQ(pan->mapToItem(panel, QPointF()).y(), 50 * Scale());
+            EXPECT_EQ(sendOf(panel)->hasPrePost(), c.mPrePost);
+            if (c.mPrePost)
+                if (QQuickItem* key = shownAt(panel, "prePostButton", QRectF(25, 138, 60, 30)))
+                {
+                    const bool pre = IsOn(PrePostOf(sendOf(panel)));
+                    EXPECT_EQ(key->property("on").toBool(), pre);
+                    EXPECT_EQ(key->property("text").toString(), pre ? QStringLiteral("Pre") : QStringLiteral("Post"));
+                }
+            if (c.mPan)
+                shownAt(panel, "panControl", QRectF(31, 50, 48, 24));
         }
+        if (!c.mPrePost)
+            continue;
+        // A touch on the first panel's key turns its send over.
+        QQuickItem* first = shownPanels().value(0);
+        ASSERT_TRUE(first);
+        QQuickItem* key = under(first, "prePostButton").value(0);
+        ASSERT_TRUE(key);
+        const bool pre = IsOn(PrePostOf(sendOf(first)));
+        QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier,
+                          key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint());
+        EXPECT_TRUE(PumpUntil([&] { return IsOn(PrePostOf(sendOf(first))) != pre; }));
+        EXPECT_EQ(key->property("text").toString(), pre ? QStringLiteral("Post") : QStringLiteral("Pre"));
     }
 
     // Each half makes a bar for its own rows only, numbers where it shows them.

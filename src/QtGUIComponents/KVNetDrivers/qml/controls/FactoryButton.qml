@@ -55,39 +55,40 @@ Item {
         elide: Text.ElideRight
     }
 
-    Timer {
-        id: holdTimer
-        interval: Math.max(0, button.holdTimeOut)
-        onTriggered: {
-            if (button.down)
-                button.clicked()
-        }
-    }
-
     MouseArea {
         id: touchArea
         anchors.fill: parent
         anchors.margins: -button.extendedMargins * button.scaleFactor
         // Whether the touch under way began with permission.
         property bool allowed: false
+        // Made at the first touch that holds: most keys never hold, and a
+        // page may show hundreds of them.
+        property QtObject holdTimer: null
+        function stopHold() {
+            if (holdTimer)
+                holdTimer.stop()
+        }
         onPressed: {
             allowed = button.havePermission
             if (!allowed) {
                 button.permissionBlocked()
                 return
             }
-            if (button.hold)
-                holdTimer.restart()
+            if (!button.hold)
+                return
+            if (!holdTimer)
+                holdTimer = Qt.createComponent("FactoryButtonHoldTimer.qml").createObject(button, {key: button})
+            holdTimer.restart()
         }
         onContainsMouseChanged: {
             if (!containsMouse)
-                holdTimer.stop()
+                stopHold()
         }
         onReleased: {
-            holdTimer.stop()
+            stopHold()
             if (allowed && !button.hold && containsMouse)
                 button.clicked()
         }
-        onCanceled: holdTimer.stop()
+        onCanceled: stopHold()
     }
 }

@@ -9,26 +9,23 @@ Item {
     property string title: ""
     property real scaleFactor: 1.0
 
+    // A title given at the panel's making comes here too.
+    onTitleChanged: picture.makeTitle()
+
     Image {
+        id: picture
+        // The title, made once the panel has one: most panels have none, and
+        // a page may show a panel for every row. Over the picture and under
+        // whatever the panel holds.
+        property Item titleText: null
+        function makeTitle() {
+            if (!titleText && panel.title.length > 0)
+                titleText = Qt.createComponent("PanelTitle.qml").createObject(picture, {panel: panel})
+        }
         anchors.fill: parent
         source: panel.style.length > 0 && width > 0 && height > 0
                 ? "image://graphicsfactory/PANEL_" + panel.style : ""
         sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
-    }
-
-    Text {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: 32 * panel.scaleFactor
-        visible: panel.title.length > 0
-        text: panel.title
-        color: "#d1d3d4"
-        font.family: "Arial"
-        font.pointSize: 14 * panel.scaleFactor
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
     }
 }

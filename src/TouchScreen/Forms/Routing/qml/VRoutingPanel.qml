@@ -80,20 +80,14 @@ Controls.Panel {
             helpLinkedParent: panel.helpLinkedParent
         }
     }
-    Controls.FactoryButton {
-        objectName: "prePostButton"
+    SendPrePost {
         x: 25 * panel.s
         y: 138 * panel.s
-        width: 60 * panel.s
-        height: 30 * panel.s
-        scaleFactor: panel.s
-        visible: panel.sendData ? panel.sendData.hasPrePost : false
-        style: "LATCHING_PRE_POST"
-        on: panel.sendData ? prePostBinding.value !== 0 : false
-        text: on ? qsTr("Pre") : qsTr("Post")
-        havePermission: panel.permitted
+        sendData: panel.sendData
+        binding: prePostBinding
+        s: panel.s
+        permitted: panel.permitted
         popupParent: panel.popupParent
-        onClicked: prePostBinding.value = on ? 0 : 1
     }
     Controls.FactoryButton {
         objectName: "onButton"
