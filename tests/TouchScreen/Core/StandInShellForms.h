@@ -32,8 +32,9 @@ class cStandInShellForm : public cFormBase,
                           public iFXUnitForm
 {
 public:
-    cStandInShellForm(const QString& name, const QVariantHash& arguments, std::vector<std::string>& log)
-        : cFormBase(nullptr)
+    cStandInShellForm(const QString& name, const QVariantHash& arguments, std::vector<std::string>& log,
+                      QWidget* parent = nullptr)
+        : cFormBase(parent)
         , mArguments(arguments)
         , mLog(log)
     {
@@ -87,7 +88,7 @@ inline void RegisterStandInShellForms(cTouchScreenForms& forms, std::vector<std:
         const QString formName = QString::fromLatin1(name);
         forms.Add(formName, [formName, &log](const cTouchScreenForms::sRequest& request) -> cFormBase* {
             log.push_back("made " + formName.toStdString());
-            return new cStandInShellForm(formName, request.mArguments, log);
+            return new cStandInShellForm(formName, request.mArguments, log, request.mParent);
         });
     };
     for (const char* name :

@@ -306,9 +306,28 @@ TEST_F(MenuHandlers, TheFXFormComesWithItsHolder_WhichResizesOnlyOnceBuilt)
     EXPECT_EQ(fx.GetCurrentForm()->size(), QSize(1185, 897));
 }
 
-// A screen built ahead: its form at one step, its holder at the next; the
-// holder is the one the first demand then gets, around the same form. A
-// handler that goes between the two steps takes its form with it.
+// Counts the style changes a widget is sent.
+struct cStyleChangeCounter : QObject
+{
+    explicit cStyleChangeCounter(QWidget* widget)
+        : mWidget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++mCount;
+        return false;
+    }
+    QWidget* mWidget;
+    int mCount = 0;
+};
+
+// A screen built ahead: its form at one step (made in its holder), the
+// rest at the next; the holder is the one the first demand then gets,
+// around the same form. A handler that goes between the two steps takes
+// its form with it.
 TEST_F(MenuHandlers, BuildingAhead_TheFormThenItsHolder_NothingBuiltTwice_AFormWithoutHolderGoesWithItsHandler)
 {
     for (const sScreen& screen : Screens())
@@ -329,7 +348,20 @@ TEST_F(MenuHandlers, BuildingAhead_TheFormThenItsHolder_NothingBuiltTwice_AFormW
             continue;
         ASSERT_TRUE(ahead->BuildAheadStep());
         EXPECT_EQ(Made(screen.mForm), 1);
+        // Styled between the steps, as the program's event loop does; the
+        // next step restyles nothing of it (a form moved into its holder
+        // would have every widget restyled, some 3 KB each).
+        cFormBase* built = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String(screen.mForm))
+                built = dynamic_cast<cFormBase*>(widget);
+        ASSERT_NE(built, nullptr);
+        cStyleChangeCounter restyled(new QWidget(built));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        ASSERT_TRUE(restyled.mWidget->testAttribute(Qt::WA_StyleSheet));
+        restyled.mCount = 0;
         ASSERT_TRUE(ahead->BuildAheadStep());
+        EXPECT_EQ(restyled.mCount, 0);
         EXPECT_FALSE(ahead->BuildAheadStep());
         cFormHolder* holder = handler->GetCurrentForm();
         ASSERT_NE(holder, nullptr);
@@ -342,7 +374,7 @@ TEST_F(MenuHandlers, BuildingAhead_TheFormThenItsHolder_NothingBuiltTwice_AFormW
         std::unique_ptr<cMenuHandlerBase> halfBuilt(screen.mMake(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms));
         ASSERT_TRUE(dynamic_cast<iDialogMenuHandler*>(halfBuilt.get())->BuildAheadStep());
         QPointer<QWidget> form;
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        for (QWidget* widget : QApplication::allWidgets())
             if (widget->objectName() == QLatin1String(screen.mForm) && widget != holder->GetForm())
                 form = widget;
         ASSERT_FALSE(form.isNull());

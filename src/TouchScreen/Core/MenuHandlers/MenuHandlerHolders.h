@@ -1,10 +1,11 @@
 #pragma once
 
-// How every menu handler builds its screen: the form made by its name with
-// a null parent, then a holder of the design size scaled (each side rounded
-// half away from zero) and named after the screen. A name no area has
-// registered makes no form: the holder stays empty, of its size, so the
-// window lays out as it will with the form. GUI thread.
+// How every menu handler builds its screen: the form made by its name (in
+// its holder where nothing is to be done to it first), and a holder of the
+// design size scaled (each side rounded half away from zero) and named
+// after the screen. A name no area has registered makes no form: the
+// holder stays empty, of its size, so the window lays out as it will with
+// the form. GUI thread.
 
 #include "TouchScreen/Core/TouchScreenStates.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -52,21 +53,22 @@ tInterface* As(cFormBase* form)
 // Passes a sub-screen state on to a form that takes them.
 void PassScreenState(cFormBase* form, eScreenState state);
 
-// One step of building a screen ahead: the form (makeForm), then at the
-// next step the rest (build, which takes the form made ahead and clears
-// formBuiltAhead); false once there is a holder.
-template<typename tMakeForm, typename tBuild>
-bool BuildAheadStep(const cFormHolder* holder, bool& formBuiltAhead, tMakeForm makeForm, tBuild build)
+// One step of building a screen ahead: the holder with the form made in it
+// (makeAhead, which sets holderAhead), then at the next step the rest
+// (build, which takes holderAhead and clears it); false once there is a
+// holder. The form is made in its holder rather than moved there: under
+// the form's style sheet, a move restyles every widget in the form again.
+template<typename tMakeAhead, typename tBuild>
+bool BuildAheadStep(const cFormHolder* holder, const cFormHolder* holderAhead, tMakeAhead makeAhead, tBuild build)
 {
     if (holder)
         return false;
-    if (formBuiltAhead)
+    if (holderAhead)
     {
         build();
         return true;
     }
-    makeForm();
-    formBuiltAhead = true;
+    makeAhead();
     return true;
 }
 }

@@ -4,6 +4,8 @@
 #include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 
+#include <utility>
+
 cFXMenuHandler::cFXMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms)
     : cMenuHandlerBase(parent, type)
     , mForms(forms)
@@ -12,8 +14,7 @@ cFXMenuHandler::cFXMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type
 
 cFXMenuHandler::~cFXMenuHandler()
 {
-    if (mFormBuiltAhead)
-        delete mForm;
+    delete mHolderAhead;
 }
 
 QSize cFXMenuHandler::CalculateFormSize()
@@ -25,17 +26,25 @@ QSize cFXMenuHandler::CalculateFormSize()
 
 void cFXMenuHandler::Build()
 {
-    if (!mFormBuiltAhead)
-        mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm);
-    mFormBuiltAhead = false;
-    mCurrentFormHolder = MenuHandlerHolders::MakeHolder(mTouchScreenType, mForm, CalculateFormSize(), "FXFormHolder");
+    if (mHolderAhead)
+    {
+        mCurrentFormHolder = std::exchange(mHolderAhead, nullptr);
+        mCurrentFormHolder->Resize(CalculateFormSize());
+        return;
+    }
+    mCurrentFormHolder = MakeHolderWithForm();
+}
+
+cFormHolder* cFXMenuHandler::MakeHolderWithForm()
+{
+    return MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, ShellForms::cFXForm, {},
+                                                  CalculateFormSize(), "FXFormHolder", &mForm);
 }
 
 bool cFXMenuHandler::BuildAheadStep()
 {
     return MenuHandlerHolders::BuildAheadStep(
-        mCurrentFormHolder, mFormBuiltAhead,
-        [this]() { mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm); }, [this]() { Build(); });
+        mCurrentFormHolder, mHolderAhead, [this]() { mHolderAhead = MakeHolderWithForm(); }, [this]() { Build(); });
 }
 
 cFormHolder* cFXMenuHandler::GetCurrentForm()

@@ -41,10 +41,13 @@ public slots:
 
 private:
     void Build();
+    // A holder of the present size with the FX form made in it.
+    cFormHolder* MakeHolderWithForm();
 
     const cTouchScreenForms* mForms;
-    // Owned by the holder; by the handler while it was built ahead and the
-    // holder is still to come.
+    // Owned by the holder.
     cFormBase* mForm = nullptr;
-    bool mFormBuiltAhead = false;
+    // Built ahead, owned by the handler until the next step makes it the
+    // current holder.
+    cFormHolder* mHolderAhead = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
 
+#include <utility>
+
 cScreenMenuHandler::cScreenMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                        const cTouchScreenForms* forms, sScreen screen, eBuild build)
     : cMenuHandlerBase(parent, type)
@@ -14,28 +16,35 @@ cScreenMenuHandler::cScreenMenuHandler(cMenuHandlerParent* parent, eTouchScreenT
 
 cScreenMenuHandler::~cScreenMenuHandler()
 {
-    if (mFormBuiltAhead)
-        delete mForm;
+    delete mHolderAhead;
 }
 
 void cScreenMenuHandler::Build()
 {
     const QSize size = MenuHandlerHolders::Scaled(mScreen.mDesignSize.width(), mScreen.mDesignSize.height());
-    if (mFormBuiltAhead)
+    if (mHolderAhead)
     {
-        mFormBuiltAhead = false;
-        mCurrentFormHolder = MenuHandlerHolders::MakeHolder(mTouchScreenType, mForm, size, mScreen.mHolder);
+        mCurrentFormHolder = std::exchange(mHolderAhead, nullptr);
+        mCurrentFormHolder->Resize(size);
         return;
     }
-    mCurrentFormHolder = MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, mScreen.mForm,
-                                                                mScreen.mArguments, size, mScreen.mHolder, &mForm);
+    mCurrentFormHolder = MakeHolderWithForm(size);
+}
+
+cFormHolder* cScreenMenuHandler::MakeHolderWithForm(QSize size)
+{
+    return MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, mScreen.mForm, mScreen.mArguments, size,
+                                                  mScreen.mHolder, &mForm);
 }
 
 bool cScreenMenuHandler::BuildAheadStep()
 {
     return MenuHandlerHolders::BuildAheadStep(
-        mCurrentFormHolder, mFormBuiltAhead,
-        [this]() { mForm = MenuHandlerHolders::MakeForm(mForms, mScreen.mForm, mScreen.mArguments); },
+        mCurrentFormHolder, mHolderAhead,
+        [this]() {
+            mHolderAhead = MakeHolderWithForm(
+                MenuHandlerHolders::Scaled(mScreen.mDesignSize.width(), mScreen.mDesignSize.height()));
+        },
         [this]() { Build(); });
 }
 

@@ -57,8 +57,12 @@ protected:
 private:
     const cTouchScreenForms* mForms;
     sScreen mScreen;
-    // Owned by the holder; by the handler while it was built ahead and the
-    // holder is still to come.
+    // The holder of size (already scaled) with the form made in it.
+    cFormHolder* MakeHolderWithForm(QSize size);
+
+    // Owned by the holder.
     cFormBase* mForm = nullptr;
-    bool mFormBuiltAhead = false;
+    // Built ahead, owned by the handler until the next step makes it the
+    // current holder.
+    cFormHolder* mHolderAhead = nullptr;
 };

@@ -13,7 +13,7 @@ void RegisterFXFormForms(cTouchScreenForms& forms)
     static cFXRackFormsMaker touchScreenForms;
     forms.Add(QString::fromLatin1(ShellForms::cFXForm), [](const cTouchScreenForms::sRequest& request) {
         // The page's network objects and links find the services through it.
-        auto* form = new cFXForm(request.mServices, nullptr, &touchScreenForms);
+        auto* form = new cFXForm(request.mServices, request.mParent, &touchScreenForms);
         cUIServices::Attach(form, &request.mServices);
         return form;
     });
