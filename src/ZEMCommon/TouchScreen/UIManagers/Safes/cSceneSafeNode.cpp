@@ -72,10 +72,18 @@ public:
             ++mHead;
         if (mHead == mEntries.size())
         {
-            mEntries.clear();
+            // A build posts tens of thousands at once: their room goes with
+            // them, and what stays is enough for a touch's changes.
+            if (mEntries.capacity() > cKeptRoom)
+                std::vector<sEntry>().swap(mEntries);
+            else
+                mEntries.clear();
             mHead = 0;
         }
     }
+
+    std::size_t Room() const { return mEntries.capacity(); }
+    static constexpr std::size_t cKeptRoom = 1024;
 
 protected:
     void customEvent(QEvent* event) override
@@ -437,6 +445,11 @@ bool cSceneSafeNode::Retire(const QList<cSceneSafeNode*>& nodes)
         any = true;
     }
     return any;
+}
+
+std::size_t cSceneSafeNode::GetRecalculationRoom()
+{
+    return cRecalculationQueue::Instance().Room();
 }
 
 void cSceneSafeNode::DeliverPostedRecalculations()

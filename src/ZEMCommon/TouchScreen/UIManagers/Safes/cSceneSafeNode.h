@@ -19,6 +19,7 @@
 #include <QVector>
 
 #include <array>
+#include <cstddef>
 
 class cSceneSafeNode : public QObject
 {
@@ -166,6 +167,9 @@ public:
     // deleting them does not search the queue once for each of them. Every
     // other node recalculates as the event loop would have had it do.
     static void DeliverPostedRecalculations();
+    // How many recalculations the queue has room for without growing: after
+    // a build's are delivered, no more than a few changes need.
+    static std::size_t GetRecalculationRoom();
     // Both, for nodes that are deleted now: delivers only when one of them
     // was not retired yet.
     static void RetireAndDeliver(const QList<cSceneSafeNode*>& nodes);

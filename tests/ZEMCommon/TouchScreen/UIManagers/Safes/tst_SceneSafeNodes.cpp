@@ -267,6 +267,21 @@ TEST(SceneSafeNode, TenChangesPostOneEventPerParent)
     EXPECT_EQ(family.mParent->onRF(), On);
 }
 
+// The room a build's many recalculations took goes once they are delivered.
+TEST(SceneSafeNode, TheQueuesRoomForABuildGoesWithItsRecalculations)
+{
+    std::vector<std::unique_ptr<cSceneSafeNode>> nodes;
+    for (int i = 0; i < 20000; ++i)
+    {
+        nodes.push_back(std::make_unique<cSceneSafeNode>(QStringLiteral("leaf"), true));
+        cSceneSafeNode::queuedInvoke(nodes.back().get(), cSceneSafeNode::RecalcRF);
+    }
+    EXPECT_GE(cSceneSafeNode::GetRecalculationRoom(), std::size_t(20000));
+    Settle();
+    EXPECT_EQ(nodes.back()->GetPendingEvents(), 0u);
+    EXPECT_LE(cSceneSafeNode::GetRecalculationRoom(), std::size_t(1024));
+}
+
 // A node deleted with recalculations still posted for it receives none of
 // them, and the others' still arrive once each, in one pass, also when a
 // recalculation on the way deletes it and delivers the rest itself (a
