@@ -8,10 +8,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 
-#include <QThread>
-
 #include <algorithm>
-#include <utility>
 
 cUISceneSafeManager::cUISceneSafeManager(QObject* parent)
     : QObject(parent)
@@ -20,33 +17,6 @@ cUISceneSafeManager::cUISceneSafeManager(QObject* parent)
 }
 
 cUISceneSafeManager::~cUISceneSafeManager() = default;
-
-const sMixerConfigurationSettings& cUISceneSafeManager::GetMixerConfiguration() const
-{
-    MakeCellsIfDue();
-    return mMixer;
-}
-
-void cUISceneSafeManager::MakeCellsOnFirstUse(std::function<void()> make)
-{
-    mMakeCells = std::move(make);
-}
-
-void cUISceneSafeManager::MakeCellsIfDue() const
-{
-    if (!mMakeCells || QThread::currentThread() != thread())
-        return;
-    // Taken out first: the making itself looks cells up.
-    const std::function<void()> make = std::move(mMakeCells);
-    mMakeCells = nullptr;
-    make();
-}
-
-int cUISceneSafeManager::GetNumberOfLeafCells() const
-{
-    MakeCellsIfDue();
-    return int(mKeys.size());
-}
 
 void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings& mixer)
 {
@@ -449,7 +419,6 @@ cSceneSafeCell* cUISceneSafeManager::GetCell(std::type_index category, unsigned 
 
 const cUISceneSafeManager::tCellTable* cUISceneSafeManager::GetCells(std::type_index category) const
 {
-    MakeCellsIfDue();
     return FindTable(category, false);
 }
 
