@@ -10,7 +10,11 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -75,6 +79,72 @@ TEST(ProjectGraphicsStart, InstalledBeforeWindowsAndRemovedCacheFirst)
     UninstallProjectGraphics();
     const std::vector<std::string> expected = {"switch cache", "switch factory", "painter after cache"};
     EXPECT_EQ(gShutdown, expected);
+}
+
+// A painter that holds its picture until it is let go, as a slow one does
+// on the QML image-loading thread.
+class cHeldPainter : public cProjectGraphicsFactory
+{
+public:
+    ~cHeldPainter() override
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mSteps.push_back("painter gone");
+    }
+    QPixmap GetPanel(QSize size, QString) override
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mSteps.push_back("drawing");
+        mChanged.notify_all();
+        mChanged.wait(lock, [this] { return mLetGo; });
+        mSteps.push_back("drawn");
+        QPixmap picture(size);
+        picture.fill(Qt::red);
+        return picture;
+    }
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    bool mLetGo = false;
+    std::vector<std::string>& mSteps;
+    explicit cHeldPainter(std::vector<std::string>& steps)
+        : mSteps(steps)
+    {
+    }
+};
+
+TEST(ProjectGraphicsStart, TheFactoriesGoOnlyOnceAPictureBeingDrawnForQmlIsDone)
+{
+    cSwitchImageFactory::DeleteInstance();
+    cGraphicsFactory::DeleteInstance();
+    std::vector<std::string> steps;
+    auto* painter = new cHeldPainter(steps);
+    gProjectGraphicsFactory = painter;
+    gProjectSwitchImageFactory = new cProjectSwitchImageFactory;
+
+    auto request = std::async(std::launch::async, [] {
+        cQMLFactoryImageProvider provider;
+        QSize size;
+        return provider.requestPixmap(QStringLiteral("PANEL_GREY_BLUE_BACKGROUND_SILVER_BORDER"), &size, QSize(8, 6));
+    });
+    {
+        std::unique_lock<std::mutex> lock(painter->mMutex);
+        ASSERT_TRUE(painter->mChanged.wait_for(lock, std::chrono::seconds(30), [&] { return !steps.empty(); }));
+    }
+    // The program ends while the picture is being drawn.
+    auto uninstall = std::async(std::launch::async, [] { UninstallProjectGraphics(); });
+    EXPECT_EQ(uninstall.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "the factories went while a picture was being drawn";
+    {
+        std::lock_guard<std::mutex> lock(painter->mMutex);
+        painter->mLetGo = true;
+        painter->mChanged.notify_all();
+    }
+    const QPixmap drawn = request.get();
+    uninstall.get();
+    EXPECT_EQ(drawn.size(), QSize(8, 6));
+    const std::vector<std::string> expected = {"drawing", "drawn", "painter gone"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(gProjectGraphicsFactory, nullptr);
 }
 
 class ProjectGraphicsQml : public ::testing::Test

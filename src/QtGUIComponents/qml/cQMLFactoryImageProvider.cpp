@@ -1,12 +1,14 @@
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Drawing/GraphicsFactoryLifetime.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QQuickTextureFactory>
 #include <QQuickWindow>
+#include <QReadWriteLock>
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +171,8 @@ QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, 
         return magenta;
     }
 
+    // The factories stay until the picture is drawn.
+    const QReadLocker factoriesStay(&GraphicsFactoryLifetimeLock());
     cGraphicsFactory* factory = cGraphicsFactory::Instance();
     tElement element = rule->mElement;
     QSize elementSize = requestedSize;

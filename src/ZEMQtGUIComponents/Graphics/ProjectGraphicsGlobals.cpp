@@ -1,10 +1,12 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/GraphicsFactoryLifetime.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 
+#include <QReadWriteLock>
 #include <QtGlobal>
 
 // Outside any namespace, as the resource registration needs.
@@ -29,6 +31,8 @@ void InstallProjectGraphics()
 
 void UninstallProjectGraphics()
 {
+    // Once a picture the QML image-loading thread is drawing is done.
+    QWriteLocker drawingDone(&GraphicsFactoryLifetimeLock());
     cSwitchImageFactory::DeleteInstance();
     delete gProjectSwitchImageFactory;
     gProjectSwitchImageFactory = nullptr;

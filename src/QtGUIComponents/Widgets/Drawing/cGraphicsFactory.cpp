@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 
 #include "QtGUIComponents/Widgets/Bases/cLazyInstance.h"
+#include "QtGUIComponents/Widgets/Drawing/GraphicsFactoryLifetime.h"
 
 #include <QMutexLocker>
 
@@ -23,6 +24,12 @@ std::atomic<cGraphicsFactory*> cGraphicsFactory::sInstance{nullptr};
 cGraphicsFactory* cGraphicsFactory::Instance()
 {
     return LazyInstance::Get(sInstance, [] { return new cGraphicsFactory; });
+}
+
+QReadWriteLock& GraphicsFactoryLifetimeLock()
+{
+    static QReadWriteLock lock;
+    return lock;
 }
 
 void cGraphicsFactory::DeleteInstance()
