@@ -71,8 +71,7 @@ public:
         if (batch.mCarrier == driver)
         {
             batch.mCarrier = nullptr;
-            if (!values.empty() && !batch.mTaking && !batch.mAwaitingPolledBatch)
-                QueueOn(batch, values.front().mDriver, thread);
+            QueueIfDue(batch, thread);
         }
     }
 
@@ -100,14 +99,20 @@ private:
             carrier, [this, thread] { Take(thread); }, Qt::QueuedConnection);
     }
 
+    // The call, when values wait and nothing is to take them yet.
+    void QueueIfDue(sBatch& batch, QThread* thread)
+    {
+        if (!batch.mValues.empty() && batch.mCarrier == nullptr && !batch.mTaking && !batch.mAwaitingPolledBatch)
+            QueueOn(batch, batch.mValues.front().mDriver, thread);
+    }
+
     // The polling thread, its batch of messages delivered.
     void QueueAfterPolledBatch(QThread* thread)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         sBatch& batch = mBatches[thread];
         batch.mAwaitingPolledBatch = false;
-        if (!batch.mValues.empty() && batch.mCarrier == nullptr && !batch.mTaking)
-            QueueOn(batch, batch.mValues.front().mDriver, thread);
+        QueueIfDue(batch, thread);
     }
 
     // On the thread: every value its drivers received, in order, until none
