@@ -19,33 +19,32 @@ cScreenMenuHandler::~cScreenMenuHandler()
     delete mHolderAhead;
 }
 
+QSize cScreenMenuHandler::HolderSize() const
+{
+    return MenuHandlerHolders::Scaled(mScreen.mDesignSize.width(), mScreen.mDesignSize.height());
+}
+
 void cScreenMenuHandler::Build()
 {
-    const QSize size = MenuHandlerHolders::Scaled(mScreen.mDesignSize.width(), mScreen.mDesignSize.height());
     if (mHolderAhead)
     {
         mCurrentFormHolder = std::exchange(mHolderAhead, nullptr);
-        mCurrentFormHolder->Resize(size);
+        mCurrentFormHolder->Resize(HolderSize());
         return;
     }
-    mCurrentFormHolder = MakeHolderWithForm(size);
+    mCurrentFormHolder = MakeHolderWithForm();
 }
 
-cFormHolder* cScreenMenuHandler::MakeHolderWithForm(QSize size)
+cFormHolder* cScreenMenuHandler::MakeHolderWithForm()
 {
-    return MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, mScreen.mForm, mScreen.mArguments, size,
-                                                  mScreen.mHolder, &mForm);
+    return MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, mScreen.mForm, mScreen.mArguments,
+                                                  HolderSize(), mScreen.mHolder, &mForm);
 }
 
 bool cScreenMenuHandler::BuildAheadStep()
 {
     return MenuHandlerHolders::BuildAheadStep(
-        mCurrentFormHolder, mHolderAhead,
-        [this]() {
-            mHolderAhead = MakeHolderWithForm(
-                MenuHandlerHolders::Scaled(mScreen.mDesignSize.width(), mScreen.mDesignSize.height()));
-        },
-        [this]() { Build(); });
+        mCurrentFormHolder, mHolderAhead, [this]() { mHolderAhead = MakeHolderWithForm(); }, [this]() { Build(); });
 }
 
 cFormHolder* cScreenMenuHandler::GetCurrentForm()

@@ -57,8 +57,10 @@ protected:
 private:
     const cTouchScreenForms* mForms;
     sScreen mScreen;
-    // The holder of size (already scaled) with the form made in it.
-    cFormHolder* MakeHolderWithForm(QSize size);
+    // The screen's design size, scaled.
+    QSize HolderSize() const;
+    // A holder of that size with the form made in it.
+    cFormHolder* MakeHolderWithForm();
 
     // Owned by the holder.
     cFormBase* mForm = nullptr;
