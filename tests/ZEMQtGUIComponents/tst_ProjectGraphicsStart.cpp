@@ -86,6 +86,10 @@ TEST(ProjectGraphicsStart, InstalledBeforeWindowsAndRemovedCacheFirst)
 class cHeldPainter : public cProjectGraphicsFactory
 {
 public:
+    explicit cHeldPainter(std::vector<std::string>& steps)
+        : mSteps(steps)
+    {
+    }
     ~cHeldPainter() override
     {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -106,10 +110,6 @@ public:
     std::condition_variable mChanged;
     bool mLetGo = false;
     std::vector<std::string>& mSteps;
-    explicit cHeldPainter(std::vector<std::string>& steps)
-        : mSteps(steps)
-    {
-    }
 };
 
 TEST(ProjectGraphicsStart, TheFactoriesGoOnlyOnceAPictureBeingDrawnForQmlIsDone)

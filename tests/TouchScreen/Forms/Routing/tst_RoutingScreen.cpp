@@ -202,12 +202,12 @@ protected:
         probe.mDriver->setValue(before);
         EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == before; })) << object << " " << method;
     }
-    // Every item under the root, through the visual tree (loaders and
-    // repeaters parent their items visually).
-    QList<QQuickItem*> Items() const
+    // Every item under root, root first, through the visual tree (loaders
+    // and repeaters parent their items visually).
+    static QList<QQuickItem*> ItemsUnder(QQuickItem* root)
     {
         QList<QQuickItem*> items;
-        QList<QQuickItem*> open{mWidget->rootObject()};
+        QList<QQuickItem*> open{root};
         while (!open.isEmpty())
         {
             QQuickItem* item = open.takeFirst();
@@ -218,6 +218,7 @@ protected:
         }
         return items;
     }
+    QList<QQuickItem*> Items() const { return ItemsUnder(mWidget->rootObject()); }
     QQuickItem* Find(const char* name) const
     {
         for (QQuickItem* item : Items())
@@ -1011,14 +1012,9 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanAndAPrePostKeyOnlyForASendWithThem_Halve
     MakeWidget();
     const auto under = [](QQuickItem* root, const char* name) {
         QList<QQuickItem*> found;
-        QList<QQuickItem*> open{root};
-        while (!open.isEmpty())
-        {
-            QQuickItem* item = open.takeFirst();
+        for (QQuickItem* item : ItemsUnder(root))
             if (item != root && item->objectName() == QLatin1String(name))
                 found << item;
-            open << item->childItems();
-        }
         return found;
     };
     const auto shownPanels = [&] {
@@ -1041,7 +1037,8 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanAndAPrePostKeyOnlyForASendWithThem_Halve
     {
         SCOPED_TRACE(c.mPan ? "main" : "mono aux");
         Show(First(c.mType));
-        // Panels out of view load in the background: wait for each one's pan.
+        // Panels out of view load in the background: wait for each one's pan
+        // and key, made whole.
         const auto pansRight = [&] {
             QCoreApplication::processEvents();
             const QList<QQuickItem*> panels = shownPanels();
@@ -1053,7 +1050,11 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanAndAPrePostKeyOnlyForASendWithThem_Halve
                     return false;
                 if (c.mPan && pans[0]->property("driver").value<QObject*>() != send->panBackend())
                     return false;
-                if (under(panel, "prePostButton").size() != (c.mPrePost ? 1 : 0))
+                const QList<QQuickItem*> keys = under(panel, "prePostButton");
+                if (keys.size() != (c.mPrePost ? 1 : 0))
+                    return false;
+                // A key still being made in the background has no text yet.
+                if (c.mPrePost && keys[0]->property("text").toString().isEmpty())
                     return false;
             }
             return !panels.isEmpty();
