@@ -10,3 +10,5 @@
 #include <functional>
 
 bool SyscallAfterPolledBatch(std::function<void()> work);
+// True on a thread delivering a batch it polled, between its deliveries.
+bool SyscallPollingBatch();

@@ -688,6 +688,11 @@ bool SyscallAfterPolledBatch(std::function<void()> work)
     return true;
 }
 
+bool SyscallPollingBatch()
+{
+    return tAfterBatch != nullptr;
+}
+
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
 {
     cRouterDispatchLocker lock(*this);

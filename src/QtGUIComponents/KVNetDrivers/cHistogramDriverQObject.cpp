@@ -1,150 +1,20 @@
 #include "QtGUIComponents/KVNetDrivers/cHistogramDriverQObject.h"
 
 #include "KVNet/Controls/ControlMethods.h"
-#include "KVNet/Core/SyscallAfterBatch.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/KVNetDrivers/cDriverValueBatches.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDisplayDriver.h"
-
-#include <QMetaObject>
-#include <QThread>
-
-#include <algorithm>
-#include <mutex>
-#include <unordered_map>
-#include <vector>
 
 namespace HistogramDriverDetail
 {
-// The values the drivers received and have not taken yet, a batch for each
-// thread drivers live on. While a batch holds values, one call is queued to
-// its thread on one of its drivers (the carrier), or the thread is taking
-// them: it goes on taking what comes meanwhile. Values the message pump
-// delivers wait for the end of the pump's batch of messages before the call
-// is queued, so a tick's pages cost their thread one call, however their
-// values are spread over the pump's deliveries. A driver that goes (on its
-// own thread) leaves no value behind and, as the carrier, hands the call on.
-class cValueBatches
+void TakeValue(cHistogramDriverQObject& driver, const GAIN& value)
 {
-public:
-    static cValueBatches& Instance()
-    {
-        static cValueBatches batches;
-        return batches;
-    }
+    driver.NetworkValueRecieved(value);
+}
 
-    // Message-pump thread.
-    void Add(cHistogramDriverQObject* driver, GAIN value)
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        QThread* thread = driver->thread();
-        sBatch& batch = mBatches[thread];
-        batch.mValues.push_back({driver, value});
-        if (batch.mCarrier != nullptr || batch.mTaking || batch.mAwaitingPolledBatch)
-            return;
-        if (SyscallAfterPolledBatch([this, thread] { QueueAfterPolledBatch(thread); }))
-        {
-            batch.mAwaitingPolledBatch = true;
-            return;
-        }
-        // Queued under the lock: the carrier cannot go meanwhile.
-        QueueOn(batch, driver, thread);
-    }
-
-    // The driver's own thread, once no value comes for it any more.
-    void Forget(cHistogramDriverQObject* driver)
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        QThread* thread = driver->thread();
-        const auto found = mBatches.find(thread);
-        if (found == mBatches.end())
-            return;
-        sBatch& batch = found->second;
-        const auto itsOwn = [driver](const sValue& value) { return value.mDriver == driver; };
-        std::vector<sValue>& values = batch.mValues;
-        values.erase(std::remove_if(values.begin(), values.end(), itsOwn), values.end());
-        if (batch.mTaken != nullptr)
-            for (sValue& value : *batch.mTaken)
-                if (itsOwn(value))
-                    value.mDriver = nullptr;
-        // Its queued call goes with it.
-        if (batch.mCarrier == driver)
-        {
-            batch.mCarrier = nullptr;
-            QueueIfDue(batch, thread);
-        }
-    }
-
-private:
-    struct sValue
-    {
-        cHistogramDriverQObject* mDriver;
-        GAIN mValue;
-    };
-    struct sBatch
-    {
-        std::vector<sValue> mValues;
-        cHistogramDriverQObject* mCarrier = nullptr;
-        // The thread is taking values: those in hand now, null between.
-        bool mTaking = false;
-        std::vector<sValue>* mTaken = nullptr;
-        // The call waits for the end of the pump's batch.
-        bool mAwaitingPolledBatch = false;
-    };
-
-    void QueueOn(sBatch& batch, cHistogramDriverQObject* carrier, QThread* thread)
-    {
-        batch.mCarrier = carrier;
-        QMetaObject::invokeMethod(
-            carrier, [this, thread] { Take(thread); }, Qt::QueuedConnection);
-    }
-
-    // The call, when values wait and nothing is to take them yet.
-    void QueueIfDue(sBatch& batch, QThread* thread)
-    {
-        if (!batch.mValues.empty() && batch.mCarrier == nullptr && !batch.mTaking && !batch.mAwaitingPolledBatch)
-            QueueOn(batch, batch.mValues.front().mDriver, thread);
-    }
-
-    // The polling thread, its batch of messages delivered.
-    void QueueAfterPolledBatch(QThread* thread)
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        sBatch& batch = mBatches[thread];
-        batch.mAwaitingPolledBatch = false;
-        QueueIfDue(batch, thread);
-    }
-
-    // On the thread: every value its drivers received, in order, until none
-    // is left.
-    void Take(QThread* thread)
-    {
-        std::vector<sValue> values;
-        std::unique_lock<std::mutex> lock(mMutex);
-        sBatch& batch = mBatches[thread];
-        batch.mCarrier = nullptr;
-        batch.mTaking = true;
-        batch.mTaken = &values;
-        for (;;)
-        {
-            values.clear();
-            values.swap(batch.mValues);
-            if (values.empty())
-                break;
-            lock.unlock();
-            // A driver a listener deletes meanwhile is passed over.
-            for (const sValue& value : values)
-                if (value.mDriver != nullptr)
-                    value.mDriver->NetworkValueRecieved(value.mValue);
-            lock.lock();
-        }
-        batch.mTaking = false;
-        batch.mTaken = nullptr;
-    }
-
-    std::mutex mMutex;
-    std::unordered_map<QThread*, sBatch> mBatches;
-};
+// A tick's values reach the histories of a thread in one call.
+using cValueBatches = cDriverValueBatches<cHistogramDriverQObject, GAIN, &TakeValue>;
 } // namespace HistogramDriverDetail
 
 cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* name, UWORD historyLength)

@@ -19,10 +19,11 @@
 #include <atomic>
 #include <memory>
 
+class cHistogramDriverQObject;
 class cMeterWidgetDisplayDriver;
 namespace HistogramDriverDetail
 {
-class cValueBatches;
+void TakeValue(cHistogramDriverQObject& driver, const GAIN& value);
 }
 
 class cHistogramDriverQObject : public QObject, public cMeterDriverBase
@@ -59,7 +60,7 @@ private slots:
     void NetworkValueRecieved(GAIN MeterValue);
 
 private:
-    friend class HistogramDriverDetail::cValueBatches;
+    friend void HistogramDriverDetail::TakeValue(cHistogramDriverQObject& driver, const GAIN& value);
 
     cMeterWidgetDisplayDriver* mDisplayDriver = nullptr;
     std::unique_ptr<circular_buffer<GAIN>> mHistory;

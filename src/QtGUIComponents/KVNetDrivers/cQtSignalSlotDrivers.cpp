@@ -4,9 +4,11 @@
 #include "KVNet/Controls/cContinuousController.h"
 #include "KVNet/Controls/cMeterNet.h"
 #include "KVNet/Controls/cSwitchObject.h"
+#include "KVNet/Core/SyscallAfterBatch.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cDriverValueBatches.h"
 
 #include <QMutexLocker>
 
@@ -373,6 +375,17 @@ void cQtSignalSlotListBoxDriver::WriteSwitchDelta(SWORD delta)
 
 // ---------------------------------------------------------------- meter
 
+namespace MeterDriverDetail
+{
+void Announce(cQtSignalSlotMeterDriver& driver, const std::nullptr_t&)
+{
+    driver.AnnounceChanges();
+}
+
+// The drivers of a thread with levels not yet announced, told in one call.
+using cAnnouncements = cDriverValueBatches<cQtSignalSlotMeterDriver, std::nullptr_t, &Announce>;
+} // namespace MeterDriverDetail
+
 cQtSignalSlotMeterDriver::cQtSignalSlotMeterDriver(const char* name, GAIN bottom, GAIN top, GAIN attackStep,
                                                    GAIN decayStep, bool startAtZero, QObject* parent)
     : QObject(parent)
@@ -381,6 +394,8 @@ cQtSignalSlotMeterDriver::cQtSignalSlotMeterDriver(const char* name, GAIN bottom
     , mPeak(startAtZero ? 0 : cMeterOff)
     , mBottom(bottom)
     , mTop(top)
+    , mAnnouncedValue(mValue.load())
+    , mAnnouncedPeak(mPeak.load())
 {
     if (name)
         setNetObjectName(QString::fromLocal8Bit(name));
@@ -389,6 +404,7 @@ cQtSignalSlotMeterDriver::cQtSignalSlotMeterDriver(const char* name, GAIN bottom
 cQtSignalSlotMeterDriver::~cQtSignalSlotMeterDriver()
 {
     DestroyDriver();
+    MeterDriverDetail::cAnnouncements::Instance().Forget(this);
 }
 
 void cQtSignalSlotMeterDriver::setNetObjectName(const QString& name)
@@ -428,20 +444,42 @@ void cQtSignalSlotMeterDriver::restAtTop()
     // message pump's thread, stays.
     const GAIN top = mTop.load();
     GAIN off = cMeterOff;
-    if (mValue.compare_exchange_strong(off, top))
-        AnnounceValue(top);
+    mValue.compare_exchange_strong(off, top);
     off = cMeterOff;
-    if (mPeak.compare_exchange_strong(off, top))
-        emit PeakChanged();
+    mPeak.compare_exchange_strong(off, top);
+    AnnounceChanges();
 }
 
 void cQtSignalSlotMeterDriver::NewMeterValueLog(GAIN value, GAIN peak)
 {
-    if (mValue.exchange(value) != value)
+    mValue.store(value);
+    mPeak.store(std::max(value, peak));
+    // Given on its own thread, outside a batch of the pump's: told at once.
+    if (QThread::currentThread() == thread() && !SyscallPollingBatch())
+    {
+        AnnounceChanges();
+        return;
+    }
+    if (!mAnnouncePending.exchange(true))
+        MeterDriverDetail::cAnnouncements::Instance().Add(this, nullptr);
+}
+
+void cQtSignalSlotMeterDriver::AnnounceChanges()
+{
+    // Cleared first: a value stored after the loads below queues again.
+    mAnnouncePending.store(false);
+    const GAIN value = mValue.load();
+    if (value != mAnnouncedValue)
+    {
+        mAnnouncedValue = value;
         AnnounceValue(value);
-    const GAIN shownPeak = std::max(value, peak);
-    if (mPeak.exchange(shownPeak) != shownPeak)
+    }
+    const GAIN peak = mPeak.load();
+    if (peak != mAnnouncedPeak)
+    {
+        mAnnouncedPeak = peak;
         emit PeakChanged();
+    }
 }
 
 void cQtSignalSlotMeterDriver::AnnounceValue(GAIN value)

@@ -10,9 +10,10 @@
 //
 // Threads: properties, slots, naming and DestroyDriver run on the GUI
 // thread and take the message-pump lock around every use of the network
-// object. Read*/Write*/NewMeterValueLog run on the message-pump thread and
-// emit there; QML receives them queued. Fields written on one thread and
-// read on the other are atomics.
+// object. Read*/Write* run on the message-pump thread and emit there; QML
+// receives them queued. NewMeterValueLog runs there too, but the meter's
+// signals go out on the GUI thread (see cQtSignalSlotMeterDriver). Fields
+// written on one thread and read on the other are atomics.
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Controls/cContinuousControllerDriver.h"
@@ -28,6 +29,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 
 class cMeterNet;
@@ -229,6 +231,18 @@ private:
     UBYTE mReadCounter = 0;
 };
 
+class cQtSignalSlotMeterDriver;
+namespace MeterDriverDetail
+{
+void Announce(cQtSignalSlotMeterDriver& driver, const std::nullptr_t&);
+} // namespace MeterDriverDetail
+
+// Levels come in on the message pump's thread; the level and peak signals
+// go out on the driver's own thread, once for whatever a batch of the
+// pump's messages brought: the drivers of a thread are told in one queued
+// call (one wake-up a meter tick for the hundreds of meters a screen
+// shows), each of what changed since it was last told. Levels given on the
+// driver's own thread outside such a batch are told at once.
 class cQtSignalSlotMeterDriver : public QObject, public cMeterDisplayDriverBase
 {
     Q_OBJECT
@@ -293,11 +307,19 @@ public slots:
     void setTopOfMeter(GAIN TopOfMeter);
 
 private:
+    friend void MeterDriverDetail::Announce(cQtSignalSlotMeterDriver& driver, const std::nullptr_t&);
     void AnnounceValue(GAIN value);
+    // On the driver's own thread: the signals of what changed since last told.
+    void AnnounceChanges();
 
     std::atomic<GAIN> mValue;
     std::atomic<GAIN> mPeak;
     std::atomic<GAIN> mBottom;
     std::atomic<GAIN> mTop;
+    // A call to announce is on its way.
+    std::atomic<bool> mAnnouncePending{false};
+    // What the signals last told; the driver's own thread.
+    GAIN mAnnouncedValue;
+    GAIN mAnnouncedPeak;
     cMeterNet* mMeter = nullptr;
 };

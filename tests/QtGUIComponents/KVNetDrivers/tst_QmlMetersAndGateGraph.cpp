@@ -8,12 +8,16 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Drawing/GateGraphGeometry.h"
+#include "TestSupport/cEventCounter.h"
 #include "TestSupport/cProbeObject.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -135,6 +139,52 @@ TEST_F(QmlMeters, TheNetworkMeterFollowsAMeterPointLinkedToIt)
     ASSERT_TRUE(WaitUntil([&] { return std::abs(meter->property("level").toDouble() - 0.5) < 1e-6; }));
     ASSERT_TRUE(cControlsHarness::Ready(meter));
     EXPECT_EQ(CountLit(LitRows(mUI->Picture(), 4, 0, 100)), 50);
+}
+
+// A meter tick brings levels for every meter a screen shows from the
+// message pump's thread: the meters' drivers are told them in one queued
+// call to the GUI thread, not a call for each level and peak of each meter,
+// and each meter shows what it was given.
+TEST_F(QmlMeters, ATicksLevelsReachTheMetersInOneQueuedCall)
+{
+    constexpr int cMeters = 24;
+    mUI->Resize(2 * cMeters, 100);
+    QQuickItem* row = mUI->Make("Row { Repeater { model: 24; KVNetFactoryMeter { width: 2; height: 100 } } }");
+    ASSERT_TRUE(row);
+    std::vector<QQuickItem*> meters;
+    std::vector<cQtSignalSlotMeterDriver*> drivers;
+    for (QQuickItem* child : row->childItems())
+        if (auto* driver = child->property("driverAlias").value<cQtSignalSlotMeterDriver*>())
+        {
+            ASSERT_TRUE(cControlsHarness::Ready(child));
+            meters.push_back(child);
+            drivers.push_back(driver);
+        }
+    ASSERT_EQ(drivers.size(), std::size_t(cMeters));
+    cControlsHarness::Settle();
+
+    // Meter i at i 24ths of -60 dB to 0 dB, its peak a 24th above.
+    const auto level = [](int i) { return GAIN(-15360 + 640 * i); };
+    cEventCounter calls(QCoreApplication::instance(), QEvent::MetaCall);
+    std::thread pump([&drivers, &level] {
+        for (int i = 0; i < cMeters; ++i)
+            drivers[std::size_t(i)]->NewMeterValueLog(level(i), level(i + 1));
+    });
+    pump.join();
+    const auto shown = [&meters] {
+        for (int i = 0; i < cMeters; ++i)
+        {
+            QQuickItem* meter = meters[std::size_t(i)];
+            if (std::abs(meter->property("level").toDouble() - i / 24.0) > 1e-6 ||
+                std::abs(meter->property("peakLevel").toDouble() - (i + 1) / 24.0) > 1e-6)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil(shown));
+    cControlsHarness::Settle();
+    QCoreApplication::instance()->removeEventFilter(&calls);
+    EXPECT_EQ(calls.mCount, 1);
 }
 
 TEST_F(QmlMeters, TheGateCurveDropsByTheDepthBelowTheThreshold)
