@@ -116,9 +116,9 @@ TEST_F(HelpBubbleFile, HoldsEveryRowOfTheTable_EachBoxInsideTheScreenClearOfItsN
 
         // The text as the text box lays it out fits inside the box's border.
         QTextDocument document;
-        document.setDefaultFont(bubble->mTextEdit->font());
+        document.setDefaultFont(bubble->mTextFont);
         document.setHtml(bubble->mText);
-        const QSize room = bubble->mTextEdit->size();
+        const QSize room = bubble->mTextRect.size();
         EXPECT_LE(document.size().width(), room.width() + 0.5) << row.mText;
         EXPECT_LE(document.size().height(), room.height() + 0.5) << row.mText;
 

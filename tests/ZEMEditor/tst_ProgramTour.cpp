@@ -1723,10 +1723,16 @@ void ProgramTour::VisitAll(const std::vector<sStop>& stops)
     // Each stop is reached from the one before: the tour ends at the first
     // that does not appear. A warning or an ERROR line is laid at the door
     // of the stop it came with.
+    // Asked for (VANTOR_TOUR_RESIDENT set), what the program holds after
+    // each stop goes to the log: what each screen adds and keeps.
+    const bool noteResident = qEnvironmentVariableIsSet("VANTOR_TOUR_RESIDENT");
     for (const sStop& stop : stops)
     {
         const ::testing::AssertionResult visited = Visit(stop);
         EXPECT_TRUE(visited);
+        if (noteResident)
+            std::cout << "resident memory after " << stop.mName << ": " << mProgram.ResidentKiB() << " KiB"
+                      << std::endl;
         ExpectNoNewFaults(stop.mName);
         if (!visited)
             break;

@@ -177,6 +177,51 @@ void MoveOn(QWidget* widget, QPoint windowPoint)
     QCoreApplication::sendEvent(widget, &move);
 }
 
+// A viewing bubble holds no text box until it first shows (most of a help
+// file's never do); made then, beneath the body that takes the presses, the
+// box shows the text in the bubble already on screen, and stays.
+TEST_F(HelpBubble, ViewingMode_TheTextBoxIsMadeWhenTheBubbleFirstShows)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* bubble =
+        new cHelpBubble(QStringLiteral("T"), 100, 100, 40, 60, QStringLiteral("<b>Gain</b>"), false, &window);
+    window.show();
+    // As the viewer shows one: the widget, then the bubble.
+    bubble->show();
+    Settle();
+    EXPECT_EQ(bubble->mTextEdit, nullptr);
+    EXPECT_EQ(bubble->findChild<QTextEdit*>(), nullptr);
+
+    bubble->SetShown(true);
+    Settle();
+    ASSERT_NE(bubble->mTextEdit, nullptr);
+    QTextEdit* box = bubble->mTextEdit;
+    EXPECT_EQ(box->parent(), bubble);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->pos(), QPoint(66, 46));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Gain"));
+    EXPECT_EQ(box->font().toString(), bubble->mTextFont.toString());
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+    EXPECT_LT(bubble->children().indexOf(box), bubble->children().indexOf(bubble->mBodyWidget));
+    // Its text drawn in the box: dark strokes on the fill.
+    QImage image(window.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect text = box->geometry().translated(bubble->pos());
+    int dark = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 96 && qAlpha(image.pixel(x, y)) == 255;
+    EXPECT_GT(dark, 10);
+
+    bubble->SetShown(false);
+    bubble->SetShown(true);
+    EXPECT_EQ(bubble->mTextEdit, box);
+    EXPECT_EQ(bubble->findChildren<QTextEdit*>().size(), 1);
+}
+
 TEST_F(HelpBubble, EditMode_DraggingTheTipSwitchesSidesAndMarksDirty)
 {
     cHelpBubble bubble(QStringLiteral("T"), 100, 100, 40, 60, QStringLiteral("Gain"), true, nullptr);

@@ -40,7 +40,6 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStackedWidget>
-#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -148,7 +147,7 @@ QSize BoxSize(const QString& tag, const QString& text)
     cHelpBubble bubble(tag, 0, 0, 0, 0, text, false, nullptr);
     sFont font;
     ScaleFont(font, cFontManager::Instance()->mFont9, float(1.0 / cScreenScaling::GetPlatformDpiFontScale()));
-    bubble.mTextEdit->setFont(font.mFont);
+    bubble.mTextFont = font.mFont;
     bubble.CalculateBubbleSizes();
     return bubble.mBubbleSize;
 }

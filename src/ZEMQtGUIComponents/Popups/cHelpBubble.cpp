@@ -81,23 +81,15 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
     , mTargetY(TargetY)
     , mText(std::move(Text))
     , mEditMode(EditMode)
+    , mTextFont(cFontManager::Instance()->mScaledFont9.mFont)
     , mBubbleSize(-1, -1)
 {
-    mTextEdit = new QTextEdit(this);
-    mTextEdit->setLineWrapMode(QTextEdit::NoWrap);
-    mTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mTextEdit->setAcceptRichText(false);
-    mTextEdit->setContentsMargins(0, 0, 0, 0);
-    mTextEdit->setFont(cFontManager::Instance()->mScaledFont9.mFont);
-    mTextEdit->setStyleSheet(QStringLiteral("background-color: #00000000; border: #00000000"));
+    // A viewing bubble gets its text box when it first shows: most of a help
+    // file's bubbles never do, and a text box with its document is the
+    // heaviest part of one. One being edited has it at once, among its edit
+    // widgets.
     if (mEditMode)
-        mTextEdit->viewport()->installEventFilter(this);
-    else
-    {
-        mTextEdit->setReadOnly(true);
-        mTextEdit->setFocusPolicy(Qt::NoFocus);
-    }
+        MakeTextEdit();
 
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -110,7 +102,7 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
         mBodyWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
     else
         mBodyWidget->installEventFilter(this);
-    mParts = {mBodyWidget, mTextEdit};
+    mParts.append(mBodyWidget);
 
     hide();
 
@@ -131,6 +123,32 @@ cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int
     mEditWidgets = {mBubbleHandle, mTargetHandle, mTagCombo, mDeleteButton, mTextEdit};
     mParts.append({mBubbleHandle, mTargetHandle, mTagCombo, mDeleteButton});
     connect(mTextEdit, &QTextEdit::textChanged, this, &cHelpBubble::UpdateTextFromEditBox);
+}
+
+void cHelpBubble::MakeTextEdit()
+{
+    mTextEdit = new QTextEdit(this);
+    mTextEdit->setLineWrapMode(QTextEdit::NoWrap);
+    mTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTextEdit->setAcceptRichText(false);
+    mTextEdit->setContentsMargins(0, 0, 0, 0);
+    mTextEdit->setFont(mTextFont);
+    mTextEdit->setStyleSheet(QStringLiteral("background-color: #00000000; border: #00000000"));
+    if (mEditMode)
+        mTextEdit->viewport()->installEventFilter(this);
+    else
+    {
+        mTextEdit->setReadOnly(true);
+        mTextEdit->setFocusPolicy(Qt::NoFocus);
+    }
+    if (mTextRect.isValid())
+        mTextEdit->setGeometry(mTextRect);
+    // Beneath the body, which takes the presses, as when made first; made
+    // for a bubble already shown, it shows with it.
+    mTextEdit->lower();
+    mTextEdit->show();
+    mParts.append(mTextEdit);
 }
 
 cHelpBubble::~cHelpBubble()
@@ -204,8 +222,9 @@ void cHelpBubble::LoadTextOnce()
     if (mTextLoaded)
         return;
     mTextLoaded = true;
-    // The pictures too are read only for a bubble that shows: most of a
-    // help file's bubbles never do.
+    // The pictures too are read only for a bubble that shows.
+    if (!mTextEdit)
+        MakeTextEdit();
     AddImageResources();
     mTextEdit->setHtml(mText);
 }
@@ -325,7 +344,7 @@ void cHelpBubble::CalculateBubbleSizes()
 {
     bool heading = false;
     const QString text = MeasuredText(mText, heading);
-    const QFontMetrics metrics(mTextEdit->font());
+    const QFontMetrics metrics(mTextFont);
     const QSize measured = metrics.size(0, text);
     const int tw = measured.width();
     int th = measured.height();
@@ -343,10 +362,10 @@ void cHelpBubble::CalculateBubbleSizes()
     const int minY = std::min(boxY, mTargetY);
     setGeometry(QRect(QPoint(minX - 1, minY - 1), QPoint(std::max(boxX + W, mTargetX), std::max(boxY + H, mTargetY))));
     mBodyWidget->setGeometry(boxX, boxY, W, H);
-    if (mEditMode)
-        mTextEdit->setGeometry(boxX + mBorderWidth, boxY + mBorderWidth, tw + 8, th + 8);
-    else
-        mTextEdit->setGeometry(boxX - minX + 6, boxY - minY + 6, tw + 8, th + 8);
+    mTextRect = mEditMode ? QRect(boxX + mBorderWidth, boxY + mBorderWidth, tw + 8, th + 8)
+                          : QRect(boxX - minX + 6, boxY - minY + 6, tw + 8, th + 8);
+    if (mTextEdit)
+        mTextEdit->setGeometry(mTextRect);
 
     mDirection = TipSide(boxX, boxY, W, H, mTargetX, mTargetY);
 

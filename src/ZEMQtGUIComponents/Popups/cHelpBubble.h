@@ -8,9 +8,11 @@
 // its body and its edit widgets on one layer of the layered layout.
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -66,7 +68,13 @@ public:
     int mTargetY;
     QString mText;
     bool mEditMode;
+    // Made when the bubble first shows (at once in edit mode).
     QTextEdit* mTextEdit = nullptr;
+    // The font the text is measured and shown in, and where the text box
+    // goes, in the bubble's coordinates (in edit mode the window's, as the
+    // layered layout takes it).
+    QFont mTextFont;
+    QRect mTextRect;
     int mDirection = -1;
     QSize mBubbleSize;
     QWidget* mBodyWidget = nullptr;
@@ -95,6 +103,7 @@ private slots:
     void SetNewTag(QString Tag);
 
 private:
+    void MakeTextEdit();
     void LoadTextOnce();
     void DismissByPress();
     void DragTo(QObject* watched, QPoint windowPoint);
