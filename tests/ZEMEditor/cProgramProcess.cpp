@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
@@ -18,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -41,6 +43,13 @@ constexpr char cMessagePattern[] = "@@%{type}|%{category}|%{message}";
 // runs in a network of its own (only loopback), so that nothing outside
 // reaches it and no other program's ports meet its own. The X server is
 // still reached through its socket file.
+// A small file of the system's (/proc), trimmed; empty when it cannot be read.
+QString ReadSystemFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+}
+
 bool CanIsolateNetwork()
 {
     static const bool can =
@@ -381,14 +390,17 @@ bool cProgram::StartAndWaitFor(const char* line)
 {
     mProcess.setProcessEnvironment(mEnvironment);
     const QString path = BuildPath(VANTOR_PROGRAM_PATH);
+    mEnding.clear();
+    // The shell lets the program leave a core, as large as the hard limit
+    // allows, for Ending(); it and unshare hand their process over (exec):
+    // the program gets the signals sent to the process started.
+    const QString allowCore = QStringLiteral("ulimit -c \"$(ulimit -H -c)\" 2>/dev/null; ");
     if (!CanIsolateNetwork())
-        mProcess.start(path, QStringList());
+        mProcess.start(QStringLiteral("sh"), {QStringLiteral("-c"), allowCore + QStringLiteral("exec \"$0\""), path});
     else
-        // unshare and the shell hand their process over (exec): the program
-        // gets the signals sent to the process started.
         mProcess.start(QStringLiteral("unshare"),
                        {QStringLiteral("--net"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("ip link set lo up && exec \"$0\""), path});
+                        allowCore + QStringLiteral("ip link set lo up && exec \"$0\""), path});
     if (!mProcess.waitForStarted(cQuitTimeoutMs))
     {
         mErrorOutput = mProcess.errorString();
@@ -414,24 +426,20 @@ bool cProgram::StartAndWaitFor(const char* line)
 QString cProgram::Standing() const
 {
     const QString process = QStringLiteral("/proc/%1").arg(mProcess.processId());
-    const auto read = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
-    };
     // The fields of a stat line past the program's name, which may hold
     // spaces: the state, then from the twelfth on the user and system ticks.
     const auto fields = [](const QString& stat) {
         return stat.mid(stat.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
     };
-    const QStringList own = fields(read(process + QStringLiteral("/stat")));
+    const QStringList own = fields(ReadSystemFile(process + QStringLiteral("/stat")));
     const double ticks = double(::sysconf(_SC_CLK_TCK));
     const double cpuSeconds = own.size() > 12 ? (own[11].toDouble() + own[12].toDouble()) / ticks : -1;
     QMap<QString, int> threads;
     for (const QString& thread : QDir(process + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
     {
         const QString task = process + QStringLiteral("/task/") + thread;
-        const QStringList stat = fields(read(task + QStringLiteral("/stat")));
-        const QString wchan = read(task + QStringLiteral("/wchan"));
+        const QStringList stat = fields(ReadSystemFile(task + QStringLiteral("/stat")));
+        const QString wchan = ReadSystemFile(task + QStringLiteral("/wchan"));
         ++threads[stat.value(0) + QLatin1Char(' ') +
                   (wchan.isEmpty() || wchan == QLatin1String("0") ? QStringLiteral("-") : wchan)];
     }
@@ -496,8 +504,12 @@ int cProgram::ConnectToItsLoopback(quint16 port, QString* problem) const
 
 bool cProgram::Quit()
 {
-    mProcess.terminate();
-    const bool ended = mProcess.waitForFinished(cQuitTimeoutMs);
+    // One that ended by itself is not asked, nor said to be killed: its
+    // ending stands in its exit code (and in Ending()).
+    const bool running = Running();
+    if (running)
+        mProcess.terminate();
+    const bool ended = !running || mProcess.waitForFinished(cQuitTimeoutMs);
     if (!ended)
     {
         std::cout << "The program did not end within " << cQuitTimeoutMs << " ms of its quit; its threads:\n"
@@ -530,6 +542,82 @@ QString cProgram::ThreadStacks() const
                QString::fromLocal8Bit(gdb.readAll());
     }
     return QString::fromLocal8Bit(gdb.readAll());
+}
+
+bool cProgram::Running()
+{
+    return mProcess.state() != QProcess::NotRunning && !mProcess.waitForFinished(0);
+}
+
+QString cProgram::Ending(int traceLines)
+{
+    if (Running())
+        return QString();
+    if (!mEnding.isEmpty())
+        return mEnding;
+    Read();
+    if (mProcess.exitStatus() == QProcess::NormalExit)
+        mEnding = QStringLiteral("it ended with exit code %1").arg(mProcess.exitCode());
+    else
+    {
+        // A crashed process's exit code is the signal that ended it.
+        const int signal = mProcess.exitCode();
+        mEnding = QStringLiteral("it was ended by signal %1 (%2)")
+                      .arg(signal)
+                      .arg(QString::fromLocal8Bit(::strsignal(signal)));
+        mEnding += QLatin1Char('\n') + CoreStacks();
+    }
+    const auto last = [traceLines](const QStringList& lines) {
+        return lines.mid(std::max(0, int(lines.size()) - traceLines)).join(QLatin1Char('\n'));
+    };
+    mEnding += QStringLiteral("\nthe last lines of its trace:\n") + last(Trace()) +
+               QStringLiteral("\nthe last lines of its error output:\n") + last(mErrorOutput.split(QLatin1Char('\n')));
+    return mEnding;
+}
+
+QString cProgram::CoreStacks()
+{
+    // The core the system's pattern ("core", "core.<pid>") left in the
+    // program's working folder, its home; the newest, should it have left
+    // more.
+    const QFileInfoList cores =
+        QDir(mHome.path()).entryInfoList({QStringLiteral("core"), QStringLiteral("core.*")}, QDir::Files, QDir::Time);
+    if (cores.isEmpty())
+        return QStringLiteral("it left no core in %1 (the system's core pattern: %2)")
+            .arg(mHome.path(), ReadSystemFile(QStringLiteral("/proc/sys/kernel/core_pattern")));
+    const QString core = cores.first().filePath();
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"),
+              {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-ex"),
+               QStringLiteral("set pagination off"), QStringLiteral("-ex"), QStringLiteral("bt 60"),
+               QStringLiteral("-ex"), QStringLiteral("thread apply all bt 12"), BuildPath(VANTOR_PROGRAM_PATH), core});
+    QString stacks;
+    if (!gdb.waitForStarted(cToolTimeoutMs))
+        stacks = QStringLiteral("gdb: ") + gdb.errorString();
+    else if (!gdb.waitForFinished(cStacksTimeoutMs))
+    {
+        gdb.kill();
+        gdb.waitForFinished(cToolTimeoutMs);
+        stacks = QStringLiteral("gdb did not end within %1 ms:\n").arg(cStacksTimeoutMs) +
+                 QString::fromLocal8Bit(gdb.readAll());
+    }
+    else
+    {
+        // Without gdb's notes on each thread and mapping read.
+        QStringList lines;
+        for (const QString& line : QString::fromLocal8Bit(gdb.readAll()).split(QLatin1Char('\n')))
+        {
+            if (!line.isEmpty() && !line.startsWith(QLatin1String("warning: ")) &&
+                !line.startsWith(QLatin1String("[New LWP")))
+                lines.append(line);
+        }
+        stacks = QStringLiteral("its core (%1), the thread that took the signal first:\n").arg(core) +
+                 lines.join(QLatin1Char('\n'));
+    }
+    // A core is as large as the program was: it goes once read.
+    QFile::remove(core);
+    return stacks;
 }
 
 long cProgram::ResidentKiB() const

@@ -123,6 +123,14 @@ public:
     // outside; what went wrong instead when it cannot be read.
     QString ThreadStacks() const;
     int ExitCode() const { return mExitCode; }
+    // Whether it still runs; a program just gone is collected here.
+    bool Running();
+    // How a program that is no longer running ended: its exit code, or the
+    // signal that ended it with the stack of each thread as its core shows
+    // them (the program is let leave one in its home, where the system's
+    // core pattern puts it there), then the last lines of its trace and of
+    // its error output. Empty while it runs.
+    QString Ending(int traceLines = 40);
     // The resident memory of the running program in KiB (VmRSS); -1 when
     // it does not run or cannot be read.
     long ResidentKiB() const;
@@ -145,6 +153,9 @@ public:
 
 private:
     void Read();
+    // The stacks of the program's threads as its core shows them, or why
+    // there are none.
+    QString CoreStacks();
 
     QTemporaryDir mHome;
     QProcessEnvironment mEnvironment;
@@ -152,5 +163,6 @@ private:
     QByteArray mTrace;
     QString mErrorOutput;
     int mExitCode = -1;
+    QString mEnding;
 };
 } // namespace ProgramProcess

@@ -1040,10 +1040,11 @@ protected:
         const int before = mProgram.Trace().size();
         QElapsedTimer idle;
         idle.start();
+        // A program that ends meanwhile ends the watch.
         WaitUntil(
             [&]() {
                 mProgram.ReadOutput();
-                return false;
+                return !mProgram.Running();
             },
             cIdleMs);
         const int written = mProgram.Trace().size() - before;
@@ -1055,7 +1056,8 @@ protected:
                    .mid(std::max(before, mProgram.Trace().size() - 6))
                    .join(QLatin1Char('\n'))
                    .toStdString();
-        EXPECT_GT(mProgram.ResidentKiB(), 0) << "the program ended after " << after;
+        EXPECT_TRUE(mProgram.Running()) << "the program ended by itself after " << after << ": "
+                                        << mProgram.Ending().toStdString();
         ExpectNoNewFaults("idle after " + after);
     }
 
@@ -1068,16 +1070,23 @@ protected:
         const std::string name = journey + "_" + step;
         if (act && !act())
             return ::testing::AssertionFailure() << name << ": " << mXvfb.Problem().toStdString();
+        // A program that ends meanwhile ends the wait.
+        bool ended = false;
         const bool appeared = WaitUntil(
-            [&]() {
-                mProgram.ReadOutput();
-                mScreen = mXvfb.Screenshot();
-                return !mScreen.isNull() && shown();
-            },
-            timeoutMs);
+                                  [&]() {
+                                      mProgram.ReadOutput();
+                                      ended = !mProgram.Running();
+                                      mScreen = mXvfb.Screenshot();
+                                      return ended || (!mScreen.isNull() && shown());
+                                  },
+                                  timeoutMs) &&
+                              !ended;
         ExpectNoNewFaults(name);
         if (appeared)
             return ::testing::AssertionSuccess();
+        if (ended)
+            return ::testing::AssertionFailure()
+                   << name << ": the program ended by itself: " << mProgram.Ending().toStdString();
         if (!mScreen.isNull())
             Gallery::Save(mScreen, mGallery, QStringLiteral("Failed_%1").arg(QString::fromStdString(name)));
         return ::testing::AssertionFailure() << name << " did not show within " << timeoutMs << " ms";
@@ -1743,7 +1752,7 @@ void ProgramTour::EndTour()
 {
     // What the program holds after the tour, for the record.
     const long residentKiB = mProgram.ResidentKiB();
-    EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to";
+    EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to: " << mProgram.Ending().toStdString();
     RecordProperty("resident_KiB_after_tour", static_cast<int>(residentKiB));
     std::cout << "resident memory after the tour: " << residentKiB << " KiB" << std::endl;
     RecordProperty("screen_select_presses_lost", mLostPresses);

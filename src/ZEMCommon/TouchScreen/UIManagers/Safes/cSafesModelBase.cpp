@@ -36,10 +36,10 @@ cSafesModelBase::~cSafesModelBase()
         cSceneSafeNode::RetireAndDeliver(findChildren<cSceneSafeNode*>());
     // The cells and headers go with the model as its children; the index
     // must not outlive them.
-    if (mSceneSafeManager)
+    if (mSceneSafeManager && mIndexedAs)
     {
-        for (cSceneSafeCell* cell : qAsConst(mCellTable))
-            mSceneSafeManager->RemoveLeafCell(cell);
+        for (auto held = mCellTable.cbegin(); held != mCellTable.cend(); ++held)
+            mSceneSafeManager->RemoveLeafCell(*mIndexedAs, held.key().mKey, held.value());
     }
     // The trees go from their roots down, each group before the headers
     // below it.
@@ -283,8 +283,8 @@ void cSafesModelBase::DeleteOrphanCells()
             ++held;
             continue;
         }
-        if (mSceneSafeManager)
-            mSceneSafeManager->RemoveLeafCell(cell);
+        if (mSceneSafeManager && mIndexedAs)
+            mSceneSafeManager->RemoveLeafCell(*mIndexedAs, held.key().mKey, cell);
         orphans.append(cell);
         held = mCellTable.erase(held);
     }
@@ -315,6 +315,7 @@ void cSafesModelBase::FindAllCell()
 void cSafesModelBase::IndexCells()
 {
     const std::type_index category = GetCategoryKey();
+    mIndexedAs = category;
     if (mSceneSafeManager)
         mSceneSafeManager->ReserveLeafCells(category, mCells.size());
     for (cSceneSafeCell* cell : qAsConst(mCells))

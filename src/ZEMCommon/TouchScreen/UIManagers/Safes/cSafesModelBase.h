@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include <optional>
 #include <typeindex>
 
 class cSceneSafeColumnHeader;
@@ -95,4 +96,9 @@ private:
     // The trees the cells were last made for.
     QVector<const QObject*> mShape;
     bool mNodesRetired = false;
+    // The category its leaf cells entered the scene-safe manager under, for
+    // taking them out again (also while the model is destroyed, when the
+    // category can no longer be asked for); a leaf cell's key there is its
+    // key in mCellTable, both made of its two leaf headers' types and numbers.
+    std::optional<std::type_index> mIndexedAs;
 };

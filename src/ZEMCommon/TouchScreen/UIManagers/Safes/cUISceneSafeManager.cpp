@@ -353,56 +353,45 @@ void cUISceneSafeManager::AddLeafCell(std::type_index category, unsigned char co
 {
     if (!cell)
         return;
-    RemoveLeafCell(cell);
+    // A cell's key comes of its two headers' types and numbers, which never
+    // change: entered again, it takes the same place.
     const qulonglong key = SceneSafeKeys::HashHeaderPair(SceneSafeKeys::HashHeaderData(columnType, columnNumber),
                                                          SceneSafeKeys::HashHeaderData(rowType, rowNumber));
-    QPointer<cSceneSafeCell>& held = (*FindTable(category, true))[key];
-    if (held && held != cell)
-        mKeys.erase(held.data());
-    held = cell;
-    mKeys.emplace(cell, sEntry{category, key});
+    (*FindTable(category, true))[key] = cell;
 }
 
-void cUISceneSafeManager::RemoveLeafCell(cSceneSafeCell* cell)
+void cUISceneSafeManager::RemoveLeafCell(std::type_index category, qulonglong key, const cSceneSafeCell* cell)
 {
-    auto entered = mKeys.find(cell);
-    if (entered == mKeys.end())
+    tCellTable* table = FindTable(category, false);
+    if (!table)
         return;
-    if (tCellTable* table = FindTable(entered->second.mCategory, false))
-    {
-        auto held = table->find(entered->second.mCell);
-        if (held != table->end() && held->second == cell)
-            table->erase(held);
-    }
-    mKeys.erase(entered);
+    auto held = table->find(key);
+    if (held != table->end() && held->second == cell)
+        table->erase(held);
 }
 
 void cUISceneSafeManager::RemoveAllLeafCells()
 {
-    mKeys.clear();
     // The tables stay, empty: a category's table is handed out.
     for (auto& table : mTables)
         table.second.clear();
 }
 
-namespace
+int cUISceneSafeManager::GetNumberOfLeafCells() const
 {
-template<class tMap>
-void GrowTo(tMap& map, std::size_t count)
-{
-    if (count > std::size_t(double(map.bucket_count()) * double(map.max_load_factor())))
-        map.reserve(count);
+    std::size_t cells = 0;
+    for (const auto& table : mTables)
+        cells += table.second.size();
+    return int(cells);
 }
-} // namespace
 
 void cUISceneSafeManager::ReserveLeafCells(std::type_index category, int count)
 {
     if (count <= 0)
         return;
     tCellTable& table = *FindTable(category, true);
-    const std::size_t held = table.size();
-    GrowTo(table, std::size_t(count));
-    GrowTo(mKeys, mKeys.size() - std::min(held, mKeys.size()) + std::size_t(count));
+    if (std::size_t(count) > std::size_t(double(table.bucket_count()) * double(table.max_load_factor())))
+        table.reserve(std::size_t(count));
 }
 
 cSceneSafeCell* cUISceneSafeManager::GetCell(std::type_index category, unsigned char columnType,

@@ -62,7 +62,9 @@ public:
     // category's pair of type enumerations, SafesCategoryKey).
     void AddLeafCell(std::type_index category, unsigned char columnType, unsigned char columnNumber,
                      unsigned char rowType, unsigned char rowNumber, cSceneSafeCell* cell);
-    void RemoveLeafCell(cSceneSafeCell* cell);
+    // The cell leaves the category's table under its cell key
+    // (SceneSafeKeys::HashHeaderPair); nothing when another cell is there.
+    void RemoveLeafCell(std::type_index category, qulonglong key, const cSceneSafeCell* cell);
     // Every cell leaves the index at once, before all of them go.
     void RemoveAllLeafCells();
     // Room for count leaf cells of the category, entered again or anew.
@@ -95,7 +97,7 @@ public:
     {
         return GetCells(std::type_index(typeid(SafesCategoryKey<tColumn, tRow>)));
     }
-    int GetNumberOfLeafCells() const { return int(mKeys.size()); }
+    int GetNumberOfLeafCells() const;
 
     // The row of a mix number: NoRow (8) for the right-hand member of a stereo
     // bus, an FX send or a strip type without a row (traced); otherwise
@@ -116,12 +118,6 @@ private:
     // The category's table, null when it has none unless create is set.
     tCellTable* FindTable(std::type_index category, bool create) const;
 
-    struct sEntry
-    {
-        std::type_index mCategory;
-        qulonglong mCell;
-    };
-
     sMixerConfigurationSettings mMixer;
     // Never erased from: a table stays where it is.
     mutable std::unordered_map<std::type_index, tCellTable> mTables;
@@ -135,6 +131,4 @@ private:
     };
     mutable std::array<sRecentTable, 4> mRecentTables;
     mutable std::size_t mNextRecent = 0;
-    // Where each cell is entered, to take it out by its pointer.
-    std::unordered_map<const cSceneSafeCell*, sEntry> mKeys;
 };
