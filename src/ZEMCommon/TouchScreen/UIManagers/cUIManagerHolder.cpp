@@ -642,7 +642,9 @@ cSafesModelManager* cUIManagerHolder::GetSafesModelManager()
         const cSurfaceHardwareDiscoveryBase* hardware = CurrentSurfaceHardware();
         return hardware ? hardware->GetUnitType() : eUnitTypeNone;
     };
-    mSafesModelManager = new cSafesModelManager(std::move(safes));
+    // The trees and cells wait for their first use: a safes matrix shown or
+    // a filter walked. The scenes screen, built ahead, holds none till then.
+    mSafesModelManager = new cSafesModelManager(std::move(safes), nullptr, cSafesModelManager::eBuild::OnFirstUse);
     return mSafesModelManager;
 }
 

@@ -634,5 +634,37 @@ TEST_P(SceneSafesOnCategoryModels, AHiddenPageMakesNoCellsOrHeadersAndShownOnlyT
     EXPECT_TRUE(WaitUntil([&] { return bool(keptOnly()); })) << keptOnly().message();
 }
 
+// Over models built on first use, a page built ahead and hidden loads its
+// matrix over no header or cell; its first showing builds them, and the
+// matrix draws the cells in view.
+TEST_P(SceneSafesOnCategoryModels, ModelsBuiltOnFirstUseAreBuiltByTheFirstShowingOfAPage)
+{
+    if (Scale() != 1.0)
+        GTEST_SKIP() << "one scale is enough";
+    cSafesModelManager::sSources sources;
+    sources.mMixer = [this] { return mConfiguration.mMixer; };
+    sources.mProxies = [this]() -> const cChannelProxyManager* { return mProxies.get(); };
+    sources.mSurfaceType = [] { return eUnitTypeZEM168Surface; };
+    cSafesModelManager lazy(sources, nullptr, cSafesModelManager::eBuild::OnFirstUse);
+    QWidget window;
+    window.resize(mWindow->size());
+    auto* page = new cQuickScenesWidget(lazy.GetSceneSafeManager(), lazy.GetModels(), cSceneSafeNode::GlobalSafe, false,
+                                        &window);
+    page->setGeometry(0, 0, window.width(), window.height());
+    QQuickItem* root = page->rootObject();
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(WaitUntil([&] { return Matrix(0, root) != nullptr; })) << "the current tab's matrix loads while hidden";
+    EXPECT_TRUE(lazy.findChildren<cSceneSafeNode*>().isEmpty());
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, cWaitBoundMs));
+    EXPECT_TRUE(lazy.IsBuilt());
+    EXPECT_EQ(lazy.findChildren<cSceneSafeNode*>().size(), mModels->findChildren<cSceneSafeNode*>().size());
+    EXPECT_TRUE(WaitUntil([&] { return CellItemsIn(root).size() > 10; })) << "the cells in view are drawn";
+    window.hide();
+    delete page;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));
 } // namespace

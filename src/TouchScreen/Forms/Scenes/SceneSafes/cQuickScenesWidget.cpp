@@ -7,6 +7,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 
 #include <QMetaObject>
@@ -114,6 +115,9 @@ void cQuickScenesWidget::SetShown(bool shown)
 
 void cQuickScenesWidget::showEvent(QShowEvent* event)
 {
+    // The matrix shows the trees: they are built by their first showing.
+    if (mManager)
+        mManager->MakeCellsIfDue();
     SetShown(true);
     cQQuickWidgetWithOwnContext::showEvent(event);
 }

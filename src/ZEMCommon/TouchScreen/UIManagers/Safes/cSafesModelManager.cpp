@@ -10,7 +10,7 @@
 
 #include <utility>
 
-cSafesModelManager::cSafesModelManager(sSources sources, QObject* parent)
+cSafesModelManager::cSafesModelManager(sSources sources, QObject* parent, eBuild build)
     : QObject(parent)
     , mSources(std::move(sources))
     , mModels(new QQmlObjectListModel<cSafesModel>(this))
@@ -18,11 +18,16 @@ cSafesModelManager::cSafesModelManager(sSources sources, QObject* parent)
 {
     setObjectName(QStringLiteral("Safes Model Manager"));
     CreateModels();
-    ReconfigureWithCurrentData();
+    if (build == eBuild::Now)
+        ReconfigureWithCurrentData();
+    else
+        mSceneSafeManager->MakeCellsOnFirstUse([this] { ReconfigureWithCurrentData(); });
 }
 
 cSafesModelManager::~cSafesModelManager()
 {
+    // Nothing is built on the way out.
+    mSceneSafeManager->MakeCellsOnFirstUse(nullptr);
     // All their nodes go: the recalculations still posted are taken out of
     // the queue together, not searched for node by node as each is deleted.
     cSceneSafeNode::RetireAndDeliver(mModels->findChildren<cSceneSafeNode*>());
@@ -62,6 +67,9 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& mixer, c
     // The channels' names are read by the thousand here, with nothing else
     // between them: the input pairs are read once for all of them.
     const cUINameColourManager::cInputPairsHold pairs;
+    mBuilt = true;
+    // Built now: no first use makes the trees again.
+    mSceneSafeManager->MakeCellsOnFirstUse(nullptr);
     mSceneSafeManager->MixerConfigChanged(mixer);
     for (cSafesModel* model : mModels->toList())
         model->Rebuild(proxies, hardware);
@@ -88,11 +96,12 @@ void cSafesModelManager::ReconfigureWithCurrentData()
 
 void cSafesModelManager::MixerConfigChanged(bool ShowRestore)
 {
-    if (!ShowRestore)
+    if (!ShowRestore && mBuilt)
         ReconfigureWithCurrentData();
 }
 
 void cSafesModelManager::InputConfigChanged()
 {
-    ReconfigureWithCurrentData();
+    if (mBuilt)
+        ReconfigureWithCurrentData();
 }

@@ -4,7 +4,8 @@
 // the scenes screen's QML as one list model and rebuilt in place whenever the
 // mixer or input configuration changes; and the scene-safe manager that
 // indexes their leaf cells, for the recall-filter and safes forms. Its owner
-// hands in where the current configuration comes from. GUI thread only.
+// hands in where the current configuration comes from, and chooses whether
+// the trees are built at once or only when first used. GUI thread only.
 
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -38,7 +39,17 @@ public:
         std::function<const cSocketManager*()> mSockets;
     };
 
-    explicit cSafesModelManager(sSources sources, QObject* parent = nullptr);
+    // When the models' trees and cells are built: with the manager, or when
+    // they are first used (a cell looked up through the scene-safe manager,
+    // its tables or configuration read, or a matrix shown), on the
+    // configuration of that time. The models themselves are made at once.
+    enum class eBuild
+    {
+        Now,
+        OnFirstUse
+    };
+
+    explicit cSafesModelManager(sSources sources, QObject* parent = nullptr, eBuild build = eBuild::Now);
     ~cSafesModelManager() override;
 
     // The models in the order of the category tabs; the scenes screen's
@@ -50,6 +61,9 @@ public:
     // cells; sockets may be null (see sSources).
     void Reconfigure(const sMixerConfigurationSettings& mixer, const cChannelProxyManager& proxies,
                      const cSurfaceHardwareDiscoveryBase& hardware, const cSocketManager* sockets);
+    // Whether the trees have been built (a configuration change before then
+    // is no work: the build reads the configuration of its time).
+    bool IsBuilt() const { return mBuilt; }
 
 public slots:
     // Nothing while a show is being restored: its own change follows.
@@ -66,4 +80,5 @@ private:
     // The stand-in for a proxy manager not there yet.
     std::unique_ptr<cChannelProxyManager> mNoProxies;
     cSurfaceHardwareDiscoveryBase mHardware;
+    bool mBuilt = false;
 };

@@ -8,7 +8,10 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <utility>
 
 cUISceneSafeManager::cUISceneSafeManager(QObject* parent)
     : QObject(parent)
@@ -17,6 +20,27 @@ cUISceneSafeManager::cUISceneSafeManager(QObject* parent)
 }
 
 cUISceneSafeManager::~cUISceneSafeManager() = default;
+
+const sMixerConfigurationSettings& cUISceneSafeManager::GetMixerConfiguration() const
+{
+    MakeCellsIfDue();
+    return mMixer;
+}
+
+void cUISceneSafeManager::MakeCellsOnFirstUse(std::function<void()> make)
+{
+    mMakeCells = std::move(make);
+}
+
+void cUISceneSafeManager::MakeCellsIfDue() const
+{
+    if (!mMakeCells || QThread::currentThread() != thread())
+        return;
+    // Taken out first: the making itself looks cells up.
+    const std::function<void()> make = std::move(mMakeCells);
+    mMakeCells = nullptr;
+    make();
+}
 
 void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings& mixer)
 {
@@ -379,6 +403,7 @@ void cUISceneSafeManager::RemoveAllLeafCells()
 
 int cUISceneSafeManager::GetNumberOfLeafCells() const
 {
+    MakeCellsIfDue();
     std::size_t cells = 0;
     for (const auto& table : mTables)
         cells += table.second.size();
@@ -408,6 +433,7 @@ cSceneSafeCell* cUISceneSafeManager::GetCell(std::type_index category, unsigned 
 
 const cUISceneSafeManager::tCellTable* cUISceneSafeManager::GetCells(std::type_index category) const
 {
+    MakeCellsIfDue();
     return FindTable(category, false);
 }
 

@@ -6,7 +6,8 @@
 // their leaf cells after every rebuild and take them out before they go; a
 // cell deleted without that reads as null. It also keeps the mixer
 // configuration the cells were made for, and after every rebuild it pairs the
-// cells that show one setting in two categories (twins). GUI thread only.
+// cells that show one setting in two categories (twins). Its owner may make
+// the cells only when they are first looked up. GUI thread only.
 
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategoryTypes.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -37,7 +39,16 @@ public:
     ~cUISceneSafeManager() override;
 
     void MixerConfigChanged(const sMixerConfigurationSettings& mixer);
-    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixer; }
+    // The configuration the cells were made for (made first if due).
+    const sMixerConfigurationSettings& GetMixerConfiguration() const;
+
+    // make builds the cells, once, when they are first asked for: a lookup,
+    // a table, the configuration or MakeCellsIfDue. Until then the index is
+    // empty and the models have no trees.
+    void MakeCellsOnFirstUse(std::function<void()> make);
+    // Runs what MakeCellsOnFirstUse was given, on the manager's own thread
+    // only; nothing once it has run.
+    void MakeCellsIfDue() const;
 
     // Run after every rebuild of the models, in this order: the twins fixed
     // by the configuration (an input's send in its bus's row, a member in its
@@ -119,6 +130,7 @@ private:
     tCellTable* FindTable(std::type_index category, bool create) const;
 
     sMixerConfigurationSettings mMixer;
+    mutable std::function<void()> mMakeCells;
     // Never erased from: a table stays where it is.
     mutable std::unordered_map<std::type_index, tCellTable> mTables;
     // The tables last found: a model enters one category's cells many in a

@@ -127,8 +127,9 @@ TEST_F(HolderWiringTest, ALibraryChangeNotStored_IsShownAsAPopupWithItsText)
         GTEST_SKIP() << notRun;
 }
 
-// The scene-safes models come with the channel model and are rebuilt on the
-// holder's configuration changes.
+// The scene-safes models come with the channel model, hold no header or
+// cell until first used (a scenes screen built ahead holds none of them) and
+// are rebuilt on the holder's configuration changes from then on.
 TEST_F(HolderWiringTest, TheSafesModelsAreBuiltAndRebuiltWithTheChannelModel)
 {
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
@@ -137,7 +138,9 @@ TEST_F(HolderWiringTest, TheSafesModelsAreBuiltAndRebuiltWithTheChannelModel)
     cSafesModelManager* safes = holder->GetSafesModelManager();
     ASSERT_NE(safes, nullptr);
     ASSERT_EQ(safes->GetModels()->count(), 13);
+    EXPECT_TRUE(safes->findChildren<cSceneSafeNode*>().isEmpty());
     // The index holds every model's leaf cells.
+    const int indexed = safes->GetSceneSafeManager()->GetNumberOfLeafCells();
     int leaves = 0;
     for (cSafesModel* model : safes->GetModels()->toList())
     {
@@ -145,7 +148,7 @@ TEST_F(HolderWiringTest, TheSafesModelsAreBuiltAndRebuiltWithTheChannelModel)
             leaves += static_cast<cSceneSafeCell*>(cell)->GetChildren().isEmpty() ? 1 : 0;
     }
     EXPECT_GT(leaves, 10000);
-    EXPECT_EQ(safes->GetSceneSafeManager()->GetNumberOfLeafCells(), leaves);
+    EXPECT_EQ(indexed, leaves);
     QSignalSpy rebuilt(safes->GetModels()->at(0), &cSafesModel::cellsChanged);
     holder->NewMixerConfiguration();
     holder->NewInputConfiguration();

@@ -1011,6 +1011,51 @@ TEST_F(SafesModelManagerTest, ATeardownBeforeTheEventLoopRanKeepsTheOthersRecalc
         EXPECT_EQ(Disagreements(*model), "") << model->name().toStdString();
 }
 
+// Built on first use, the models hold no header or cell and a configuration
+// change is no work, until a cell is first looked up: then every model is
+// built on the configuration of that time, as a manager that builds at once
+// has them, and follows the changes from then on.
+TEST_F(SafesModelManagerTest, BuiltOnFirstUseTheModelsHoldNoNodeTillACellIsLookedUp)
+{
+    cSafesModelManager::sSources sources;
+    sources.mMixer = [this] { return mConfiguration.mMixer; };
+    sources.mProxies = [this]() -> const cChannelProxyManager* { return mProxies.get(); };
+    sources.mSurfaceType = [] { return eUnitTypeZEM168Surface; };
+    auto lazy = std::make_unique<cSafesModelManager>(sources, nullptr, cSafesModelManager::eBuild::OnFirstUse);
+    ASSERT_EQ(lazy->GetModels()->count(), 13);
+    const auto nodes = [&lazy] { return lazy->findChildren<cSceneSafeNode*>().size(); };
+    EXPECT_EQ(nodes(), 0);
+    EXPECT_EQ(lazy->GetModels()->at(0)->allNode(), nullptr);
+    QSignalSpy rebuilt(lazy->GetModels()->at(1), &cSafesModel::cellsChanged);
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoAuxes = 12;
+    Mixer(mixer);
+    lazy->MixerConfigChanged(false);
+    lazy->InputConfigChanged();
+    EXPECT_EQ(rebuilt.count(), 0);
+    EXPECT_EQ(nodes(), 0);
+    EXPECT_FALSE(lazy->IsBuilt());
+
+    cUISceneSafeManager& cells = *lazy->GetSceneSafeManager();
+    EXPECT_NE(cells.GetCell(eMixSafeColumnType::Mute, 0, eMixSafeRowType::Aux, 11), nullptr);
+    EXPECT_TRUE(lazy->IsBuilt());
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(cells.GetMixerConfiguration().mNumberOfMonoAuxes, 12);
+    Settle();
+    MakeManager();
+    EXPECT_EQ(nodes(), mSafes->findChildren<cSceneSafeNode*>().size());
+    EXPECT_EQ(cells.GetNumberOfLeafCells(), Cells().GetNumberOfLeafCells());
+    for (int i = 0; i < 13; ++i)
+    {
+        EXPECT_EQ(lazy->GetModels()->at(i)->cells().size(), mSafes->GetModels()->at(i)->cells().size())
+            << mSafes->GetModels()->at(i)->name().toStdString();
+    }
+    lazy->MixerConfigChanged(false);
+    EXPECT_EQ(rebuilt.count(), 2);
+    lazy.reset();
+    Settle();
+}
+
 // Every model hands its cells out in the order of their keys, after a build
 // and after a rebuild that made and let go of cells.
 TEST_F(SafesModelManagerTest, EveryModelsCellsRunByKey)
