@@ -5,6 +5,7 @@
 #include "TouchScreen/Core/NamePopups/cNameEditWidget.h"
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 cNamePopup::cNamePopup(const sNameEditorServices& services, QWidget* parent)
     : QWidget(parent)
@@ -22,7 +23,23 @@ void cNamePopup::SetFormBase(cFormBase* form)
     mUICreated = true;
 }
 
+// The popup takes its size and place with its owner; the name editor, the
+// keyboard and the quick names (most of what a form that asks for names
+// holds) are made when a name is first asked for.
 void cNamePopup::CreateUI()
+{
+    setFixedSize(cWidth, cHeight);
+    UpdateRect();
+}
+
+cNameEditWidget* cNamePopup::GetNameEditWidget()
+{
+    if (mUICreated && !mNameEditWidget)
+        CreateEditor();
+    return mNameEditWidget;
+}
+
+void cNamePopup::CreateEditor()
 {
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("NamePopupPanel"));
@@ -33,10 +50,14 @@ void cNamePopup::CreateUI()
     const QSize size(cWidth, cHeight);
     mNameEditWidget->setFixedSize(size);
     mPanel->setFixedSize(size);
-    setFixedSize(size);
     connect(mNameEditWidget, &cNameEditWidget::NameApplied, this, &cNamePopup::ApplyButtonPressed);
     connect(mNameEditWidget, &cNameEditWidget::Close, this, &cNamePopup::Close);
-    UpdateRect();
+    // Scaled as its owner scaled the popup with its other children.
+    if (this->size() != size)
+    {
+        cZEMScreenScaling::ScaleWidgetUIChildren(mPanel);
+        cZEMScreenScaling::ScaleWidget(mPanel);
+    }
 }
 
 void cNamePopup::UpdateRect()
@@ -57,14 +78,15 @@ void cNamePopup::resizeEvent(QResizeEvent* event)
 
 void cNamePopup::SetText(QString text)
 {
-    if (mNameEditWidget)
-        mNameEditWidget->SetText(text);
+    if (cNameEditWidget* editor = GetNameEditWidget())
+        editor->SetText(text);
 }
 
 void cNamePopup::Display()
 {
     if (!mUICreated || !mFormBase)
         return;
+    GetNameEditWidget();
     mFormBase->AddToLocalLayer(this, mRect, UI_LAYER_0, true);
     cXcbHelper::ActivateWindow(this);
 }

@@ -32,7 +32,8 @@ public:
     void Display();
 
     QRect GetLayerRect() const { return mRect; }
-    cNameEditWidget* GetNameEditWidget() const { return mNameEditWidget; }
+    // The name editor, made at its first use.
+    cNameEditWidget* GetNameEditWidget();
 
 signals:
     void NameApplied(QString Name);
@@ -47,6 +48,7 @@ protected:
 
 private:
     void CreateUI();
+    void CreateEditor();
     void UpdateRect();
 
     const sNameEditorServices mServices;

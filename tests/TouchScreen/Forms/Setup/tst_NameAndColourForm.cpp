@@ -14,7 +14,10 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Core/NamePopups/cChannelColourSelectWidget.h"
+#include "TouchScreen/Core/NamePopups/cNameEditWidget.h"
 #include "TouchScreen/Core/NamePopups/cNamePopup.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "TouchScreen/Forms/Setup/Config/cNameAndColourForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
@@ -111,6 +114,42 @@ TEST_P(NameAndColourForm, StartsOnTheFirstInputWithItsNameAndColour_InItsPlaces)
     EXPECT_EQ(cZEMScreenScaling::GetScaledGeometry(313, 253, 450, 242), mNamesForm->GetColourPanel()->geometry());
     EXPECT_TRUE(Gallery::Save(mNamesForm->grab().toImage(), QStringLiteral("SetupGallery"),
                               QStringLiteral("NameAndColour%1").arg(Suffix())));
+}
+
+// The name popup, with the program's on-screen keyboard: the form holds no
+// name editor (most of the widgets it would hold) until a name is asked for,
+// and then the editor fills the popup at the form's scale.
+TEST_P(NameAndColourForm, MakesItsNameEditorWhenANameIsFirstAskedFor)
+{
+    mServices.SetNameKeyboardMaker(cOnScreenNameKeyboard::Maker());
+    Names()->SetName(sChannelStripKey(eChannelStripInput, 0), QStringLiteral("Kick"));
+    Make();
+    cNamePopup* popup = mNamesForm->GetNamePopup();
+    EXPECT_TRUE(popup->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(mNamesForm->findChildren<cKeyboardForm*>().isEmpty());
+    const QSize size = popup->size();
+    const QRect place = popup->GetLayerRect();
+
+    mNamesForm->NameEditButtonPressed();
+    Settle();
+    auto* keyboard = mNamesForm->findChild<cOnScreenNameKeyboard*>();
+    ASSERT_NE(nullptr, keyboard);
+    EXPECT_EQ(QStringLiteral("Kick"), keyboard->GetText());
+    EXPECT_EQ(size, popup->size());
+    EXPECT_EQ(place, popup->GetLayerRect());
+    EXPECT_EQ(size, popup->GetNameEditWidget()->size());
+    EXPECT_EQ(size, popup->GetNameEditWidget()->parentWidget()->size());
+    EXPECT_TRUE(Gallery::Save(popup->grab().toImage(), QStringLiteral("SetupGallery"),
+                              QStringLiteral("NameAndColourNamePopup%1").arg(Suffix())));
+    // Made once: asked again, the same editor takes the name.
+    cNameEditWidget* editor = popup->GetNameEditWidget();
+    mNamesForm->ApplyName(QStringLiteral("Snare"));
+    ASSERT_TRUE(Delivered([&] { return NameOf(0) == QStringLiteral("Snare"); }));
+    mNamesForm->NameEditButtonPressed();
+    Settle();
+    EXPECT_EQ(editor, popup->GetNameEditWidget());
+    EXPECT_EQ(QStringLiteral("Snare"), keyboard->GetText());
+    EXPECT_EQ(1, mNamesForm->findChildren<cNameEditWidget*>().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourForm, ::testing::Values(1.0, 1.5));
