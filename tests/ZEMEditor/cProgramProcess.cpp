@@ -522,26 +522,44 @@ bool cProgram::Quit()
     return ended;
 }
 
-QString cProgram::ThreadStacks() const
+namespace
 {
-    if (mProcess.state() != QProcess::Running)
-        return QStringLiteral("the program does not run");
+// gdb in batch mode with the arguments; its output, true, when it ended, or
+// what went wrong with it, false.
+bool RunGdb(const QStringList& arguments, QString* output)
+{
     QProcess gdb;
     gdb.setProcessChannelMode(QProcess::MergedChannels);
-    gdb.start(QStringLiteral("gdb"),
-              {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-p"),
-               QString::number(mProcess.processId()), QStringLiteral("-ex"), QStringLiteral("set pagination off"),
-               QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    gdb.start(QStringLiteral("gdb"), QStringList{QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-ex"),
+                                                 QStringLiteral("set pagination off")} +
+                                         arguments);
     if (!gdb.waitForStarted(cToolTimeoutMs))
-        return QStringLiteral("gdb: ") + gdb.errorString();
+    {
+        *output = QStringLiteral("gdb: ") + gdb.errorString();
+        return false;
+    }
     if (!gdb.waitForFinished(cStacksTimeoutMs))
     {
         gdb.kill();
         gdb.waitForFinished(cToolTimeoutMs);
-        return QStringLiteral("gdb did not end within %1 ms:\n").arg(cStacksTimeoutMs) +
-               QString::fromLocal8Bit(gdb.readAll());
+        *output = QStringLiteral("gdb did not end within %1 ms:\n").arg(cStacksTimeoutMs) +
+                  QString::fromLocal8Bit(gdb.readAll());
+        return false;
     }
-    return QString::fromLocal8Bit(gdb.readAll());
+    *output = QString::fromLocal8Bit(gdb.readAll());
+    return true;
+}
+} // namespace
+
+QString cProgram::ThreadStacks() const
+{
+    if (mProcess.state() != QProcess::Running)
+        return QStringLiteral("the program does not run");
+    QString stacks;
+    RunGdb({QStringLiteral("-p"), QString::number(mProcess.processId()), QStringLiteral("-ex"),
+            QStringLiteral("thread apply all bt")},
+           &stacks);
+    return stacks;
 }
 
 bool cProgram::Running()
@@ -586,27 +604,14 @@ QString cProgram::CoreStacks()
         return QStringLiteral("it left no core in %1 (the system's core pattern: %2)")
             .arg(mHome.path(), ReadSystemFile(QStringLiteral("/proc/sys/kernel/core_pattern")));
     const QString core = cores.first().filePath();
-    QProcess gdb;
-    gdb.setProcessChannelMode(QProcess::MergedChannels);
-    gdb.start(QStringLiteral("gdb"),
-              {QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-ex"),
-               QStringLiteral("set pagination off"), QStringLiteral("-ex"), QStringLiteral("bt 60"),
-               QStringLiteral("-ex"), QStringLiteral("thread apply all bt 12"), BuildPath(VANTOR_PROGRAM_PATH), core});
     QString stacks;
-    if (!gdb.waitForStarted(cToolTimeoutMs))
-        stacks = QStringLiteral("gdb: ") + gdb.errorString();
-    else if (!gdb.waitForFinished(cStacksTimeoutMs))
-    {
-        gdb.kill();
-        gdb.waitForFinished(cToolTimeoutMs);
-        stacks = QStringLiteral("gdb did not end within %1 ms:\n").arg(cStacksTimeoutMs) +
-                 QString::fromLocal8Bit(gdb.readAll());
-    }
-    else
+    if (RunGdb({QStringLiteral("-ex"), QStringLiteral("bt 60"), QStringLiteral("-ex"),
+                QStringLiteral("thread apply all bt 12"), BuildPath(VANTOR_PROGRAM_PATH), core},
+               &stacks))
     {
         // Without gdb's notes on each thread and mapping read.
         QStringList lines;
-        for (const QString& line : QString::fromLocal8Bit(gdb.readAll()).split(QLatin1Char('\n')))
+        for (const QString& line : stacks.split(QLatin1Char('\n')))
         {
             if (!line.isEmpty() && !line.startsWith(QLatin1String("warning: ")) &&
                 !line.startsWith(QLatin1String("[New LWP")))
