@@ -199,6 +199,9 @@ const sTab cScenesTabs[] = {{"SceneManager", 317, cMetaTabY},
                             {"CueListEditor", 556, cMetaTabY},
                             {"Import", 673, cMetaTabY},
                             {"GlobalSafes", 786, cMetaTabY}};
+// The global safes' matrix of channels and safes, the category list and the
+// title row left out: empty until the matrix is drawn.
+const QRect cGlobalSafesMatrixArea(300, 100, 540, 480);
 // The FX rack's Library key, and the first FX type its library lists,
 // marked as chosen.
 const QPoint cFXLibraryKey(189, 473);
@@ -1651,6 +1654,16 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
     stops.push_back({"FXFrontPanel", press(cFXFrontPanelKey), fxLibraryClosed});
     screenTabs("IO", eIOKey, cIOTabs, int(std::size(cIOTabs)));
     screenTabs("Scenes", eScenesKey, cScenesTabs, int(std::size(cScenesTabs)));
+    // The global safes' matrix is made when its tab first shows; a GUI thread
+    // busy making it draws nothing new, so the page looks at rest, empty,
+    // until it is made: the stop waits for the matrix.
+    {
+        const auto globalSafesTabShown = stops.back().mShown;
+        stops.back().mShown = [globalSafesTabShown, designRect](const QImage& touchScreen) {
+            return globalSafesTabShown(touchScreen) &&
+                   ColoursIn(touchScreen.copy(designRect(cGlobalSafesMatrixArea)), 8) >= 8;
+        };
+    }
     stops.push_back({"Ganging", pressModeKey(eGangingKey), keyScreenShown(eGangingKey)});
     stops.push_back({"Routing", pressModeKey(eRoutingKey), keyScreenShown(eRoutingKey)});
     screenTabs("SetupTarvex", eSetupTarvexKey, cTarvexTabs, int(std::size(cTarvexTabs)));
