@@ -161,9 +161,11 @@ TEST_F(ButtonFacePainters, EditorColoursByStateAndNumber)
     EXPECT_LT(Pixel(round, 10, 19).alpha(), 200);
 }
 
-TEST_F(ButtonFacePainters, KeyboardKeyInsetsByWholePixelsAtOneAndAHalf)
+// The inset and the ring step in whole pixels, one at the least: at 1.5 as
+// at 1, and below 1 (0.94 is the touch screen's first size on a 1080-line
+// screen) a key keeps them.
+TEST_F(ButtonFacePainters, KeyboardKeyInsetsByWholePixels_OneAtTheLeast)
 {
-    SetScale(1.5);
     const QSize size(60, 40);
     const double t = 20.5 / 40;
     const QColor rim = Lerp(QColor(0, 0, 0), QColor(149, 188, 227), t);
@@ -180,21 +182,28 @@ TEST_F(ButtonFacePainters, KeyboardKeyInsetsByWholePixelsAtOneAndAHalf)
         {" *State:1*", outline, face},          {" *OFF*", outline, keyboard},   {" *State:1*DOWN*", dark, face},
         {" *OFF*DOWN*", dark, {128, 128, 128}}, {" *OFF*DISABLED*", dark, dark},
     };
-    for (const auto& c : cases)
+    for (const double scale : {0.5, 0.94, 1.5})
     {
-        SCOPED_TRACE(c.mState);
-        const QPixmap key = Face(size, QStringLiteral("TEXT_ENTRY_BUTTON") + c.mState);
-        ASSERT_EQ(key.size(), size);
-        // Rim in column 0, ring in column 1, face from column 2.
-        EXPECT_PIXEL(key, 0, 20, rim);
-        EXPECT_PIXEL(key, 1, 20, c.mRing);
-        EXPECT_PIXEL(key, 2, 20, c.mFace);
-        EXPECT_PIXEL(key, 30, 20, c.mFace);
-        // Corner radius 4.5: the corner pixel and the one below it stay
-        // (nearly) clear; below the curve the rim is solid.
-        EXPECT_EQ(Pixel(key, 0, 0).alpha(), 0);
-        EXPECT_LT(Pixel(key, 0, 1).alpha(), 100);
-        EXPECT_EQ(Pixel(key, 0, 6).alpha(), 255);
+        SCOPED_TRACE(scale);
+        SetScale(scale);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.mState);
+            const QPixmap key = Face(size, QStringLiteral("TEXT_ENTRY_BUTTON") + c.mState);
+            ASSERT_EQ(key.size(), size);
+            // Rim in column 0, ring in column 1, face from column 2.
+            EXPECT_PIXEL(key, 0, 20, rim);
+            EXPECT_PIXEL(key, 1, 20, c.mRing);
+            EXPECT_PIXEL(key, 2, 20, c.mFace);
+            EXPECT_PIXEL(key, 30, 20, c.mFace);
+            if (scale != 1.5)
+                continue;
+            // Corner radius 4.5: the corner pixel and the one below it stay
+            // (nearly) clear; below the curve the rim is solid.
+            EXPECT_EQ(Pixel(key, 0, 0).alpha(), 0);
+            EXPECT_LT(Pixel(key, 0, 1).alpha(), 100);
+            EXPECT_EQ(Pixel(key, 0, 6).alpha(), 255);
+        }
     }
 }
 

@@ -273,7 +273,9 @@ QPixmap cProjectGraphicsFactory::CreateKeyboardKeyPixmap(QSize size, QString sty
     const double s = Scale();
     const int w = size.width();
     const int h = size.height();
-    const int a = static_cast<int>(s);
+    // The inset and the ring step in whole pixels, one at the least: below
+    // scale 1 a key keeps its ring.
+    const int a = std::max(1, static_cast<int>(s));
     const double radius = 3 * s;
     const QSizeF whole(w, h);
 

@@ -44,20 +44,17 @@ void cNamePopup::CreateEditor()
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("NamePopupPanel"));
     mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
+    // The editor makes its keyboard and quick names at the screen's scale
+    // already: scaled again they would outgrow the popup. It fills the popup
+    // at the size the owner gave it with its other children.
     mNameEditWidget = new cNameEditWidget(eChannelQuickName, true, mServices, mPanel);
     mNameEditWidget->setObjectName(QStringLiteral("NameEditWidget"));
-    mNameEditWidget->setContentsMargins(10, 10, 10, 10);
-    const QSize size(cWidth, cHeight);
-    mNameEditWidget->setFixedSize(size);
-    mPanel->setFixedSize(size);
+    const int margin = cZEMScreenScaling::ScalePlain(cEditorMargin);
+    mNameEditWidget->setContentsMargins(margin, margin, margin, margin);
+    mNameEditWidget->setFixedSize(size());
+    mPanel->setFixedSize(size());
     connect(mNameEditWidget, &cNameEditWidget::NameApplied, this, &cNamePopup::ApplyButtonPressed);
     connect(mNameEditWidget, &cNameEditWidget::Close, this, &cNamePopup::Close);
-    // Scaled as its owner scaled the popup with its other children.
-    if (this->size() != size)
-    {
-        cZEMScreenScaling::ScaleWidgetUIChildren(mPanel);
-        cZEMScreenScaling::ScaleWidget(mPanel);
-    }
 }
 
 void cNamePopup::UpdateRect()

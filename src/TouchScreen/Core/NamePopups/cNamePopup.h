@@ -21,6 +21,8 @@ class cNamePopup : public QWidget, public cHelpLinkedObject
 public:
     static constexpr int cWidth = 744;
     static constexpr int cHeight = 450;
+    // The room around the name editor, before scaling.
+    static constexpr int cEditorMargin = 10;
     // The local area the popup is centred in, before scaling.
     static constexpr int cAreaWidth = 790;
     static constexpr int cAreaHeight = 637;

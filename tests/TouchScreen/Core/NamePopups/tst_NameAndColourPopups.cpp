@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -281,18 +282,25 @@ TEST_P(NamePopup, AsksForANameOnItsFormsLayerAndHandsItOn)
 {
     cNamePopup popup(mServices.GetNameEditorServices(), mForm);
     popup.SetFormBase(mForm);
-    const QSize size(cNamePopup::cWidth, cNamePopup::cHeight);
+    EXPECT_EQ(popup.size(), QSize(744, 450));
+    EXPECT_EQ(popup.GetLayerRect(),
+              QRect(int((790 * Scale() - 744) * 0.5), int((637 * Scale() - 450) * 0.5), 744, 450));
+    // Its owner scales it with its other children; shown, it takes its
+    // place again for its size.
+    cZEMScreenScaling::ScaleWidget(&popup);
+    const QSize size(At(744), At(450));
     EXPECT_EQ(popup.size(), size);
-    const QRect rect(int((790 * Scale() - 744) * 0.5), int((637 * Scale() - 450) * 0.5), 744, 450);
-    EXPECT_EQ(popup.GetLayerRect(), rect);
-    if (Scale() == 1.0)
-        EXPECT_EQ(popup.GetLayerRect().topLeft(), QPoint(23, 93));
 
     QSignalSpy applied(&popup, &cNamePopup::NameApplied);
     popup.SetText(QStringLiteral("Twelve chars"));
     popup.Display();
     ASSERT_EQ(mForm->GetLocalLayerWidgets().size(), 1);
     Settle();
+    const QRect rect(QPoint(int((790 * Scale() - size.width()) * 0.5), int((637 * Scale() - size.height()) * 0.5)),
+                     size);
+    EXPECT_EQ(popup.GetLayerRect(), rect);
+    if (Scale() == 1.0)
+        EXPECT_EQ(popup.GetLayerRect().topLeft(), QPoint(23, 93));
     EXPECT_TRUE(Gallery::Save(ShellPopups::Render(&mWindowLayer.mWindow), QStringLiteral("TouchScreenGallery"),
                               QStringLiteral("NamePopup") + Suffix()));
     popup.ExternalCloseRequest(rect.center());

@@ -13,10 +13,13 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TouchScreen/Core/NamePopups/cChannelColourSelectWidget.h"
 #include "TouchScreen/Core/NamePopups/cNameEditWidget.h"
 #include "TouchScreen/Core/NamePopups/cNamePopup.h"
+#include "TouchScreen/Core/NamePopups/cQuickNameWidget.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardKey.h"
 #include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "TouchScreen/Forms/Setup/Config/cNameAndColourForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -153,6 +156,139 @@ TEST_P(NameAndColourForm, MakesItsNameEditorWhenANameIsFirstAskedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourForm, ::testing::Values(1.0, 1.5));
+
+// The name popup at the scales the program gives the touch screen: its first
+// size on a 1080-line screen, 1, an enlargement, and the largest on a
+// 1080-line and on a 2160-line screen.
+class NameAndColourNamePopup : public NameAndColourForm
+{
+protected:
+    // A rectangle of a widget below the popup, in the popup's coordinates.
+    QRect InPopup(const QWidget* widget) const
+    {
+        return QRect(widget->mapTo(mNamesForm->GetNamePopup(), QPoint(0, 0)), widget->size());
+    }
+    // Each lies inside the box and none over another; the first misplaced
+    // and the first overlapping pair are named.
+    void ExpectInsideApart(const QList<QWidget*>& widgets, QRect box) const
+    {
+        QStringList outside;
+        QStringList overlaps;
+        for (int i = 0; i < widgets.size(); ++i)
+        {
+            const QRect place = InPopup(widgets[i]);
+            if (!box.contains(place))
+                outside << QStringLiteral("%1 at %2,%3 %4x%5")
+                               .arg(widgets[i]->objectName())
+                               .arg(place.x())
+                               .arg(place.y())
+                               .arg(place.width())
+                               .arg(place.height());
+            for (int j = 0; j < i; ++j)
+                if (place.intersects(InPopup(widgets[j])))
+                    overlaps << widgets[i]->objectName() + QStringLiteral(" over ") + widgets[j]->objectName();
+        }
+        EXPECT_TRUE(outside.isEmpty()) << outside.size()
+                                       << " outside their box, the first: " << outside.value(0).toStdString();
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.size()
+                                        << " overlaps, the first: " << overlaps.value(0).toStdString();
+    }
+};
+
+// The popup as the form scales it holds the editor at the scale the editor
+// made itself in: the keyboard's keys and the quick names keep their design
+// sizes scaled once, inside their panels, and every text fits its key.
+TEST_P(NameAndColourNamePopup, HoldsItsKeysAndQuickNamesInsideTheirBoxes)
+{
+    using Scaling = cZEMScreenScaling;
+    mServices.SetNameKeyboardMaker(cOnScreenNameKeyboard::Maker());
+    Names()->SetName(sChannelStripKey(eChannelStripInput, 0), QStringLiteral("Kick"));
+    Make();
+    // Shown, as its page shows it, so that the popup shows on its layer and
+    // its texts are measured as they show.
+    mNamesForm->AboutToShowForm();
+    mNamesForm->NameEditButtonPressed();
+    cNamePopup* popup = mNamesForm->GetNamePopup();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return popup->isVisible();
+    }));
+
+    // 744 x 450 as the form scaled its fixed size, the editor filling it
+    // with a room of 10 on each side.
+    const QSize size(Scaling::ScaleRounded(744), Scaling::ScaleRounded(450));
+    EXPECT_EQ(size, popup->size());
+    // Centred in the form's local area of 790 x 637, where the layer shows it.
+    const QPoint centred(int((790 * Scale() - size.width()) * 0.5), int((637 * Scale() - size.height()) * 0.5));
+    EXPECT_EQ(QRect(centred, size), popup->GetLayerRect());
+    EXPECT_EQ(QRect(centred, size), popup->geometry());
+    cNameEditWidget* editor = popup->GetNameEditWidget();
+    EXPECT_EQ(QRect(QPoint(0, 0), size), InPopup(editor));
+    const int room = Scaling::ScalePlain(10);
+    EXPECT_EQ(QMargins(room, room, room, room), editor->contentsMargins());
+    const QRect inside = editor->contentsRect();
+
+    auto* keyboard = static_cast<cOnScreenNameKeyboard*>(editor->GetKeyboard())->GetKeyboard();
+    cQuickNameWidget* quickNames = editor->GetQuickNameWidget();
+    ExpectInsideApart({keyboard, quickNames}, inside);
+
+    // Every key and action button inside the keyboard's panel, none over
+    // another; a key no smaller than its design size: the character keys
+    // 48 x 44, Backspace 76 x 44, Caps 98 x 44, Ctrl 80 x 44, Alt 70 x 44.
+    auto* keyPanel = keyboard->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nullptr, keyPanel);
+    QList<QWidget*> keys;
+    for (cSwitchWidget* key : keyPanel->findChildren<cSwitchWidget*>())
+        if (key->isVisible())
+            keys.append(key);
+    EXPECT_GE(keys.size(), 47 + 2);
+    ExpectInsideApart(keys, InPopup(keyPanel));
+    const auto expectAtLeast = [&](const QWidget* key, int width, int height) {
+        EXPECT_GE(key->width(), Scaling::ScaleRounded(width)) << key->objectName().toStdString();
+        EXPECT_GE(key->height(), Scaling::ScaleRounded(height)) << key->objectName().toStdString();
+    };
+    ASSERT_EQ(47, keyboard->GetKeys().size());
+    for (const cKeyboardKey* key : keyboard->GetKeys())
+        expectAtLeast(key, 48, 44);
+    const struct
+    {
+        const char* mName;
+        int mWidth;
+    } wideKeys[] = {{"btnBackSpace", 76}, {"btnCaps", 98},     {"btnCtrlLeft", 80},
+                    {"btnAltLeft", 70},   {"btnAltRight", 70}, {"btnCtrlRight", 80}};
+    for (const auto& wide : wideKeys)
+    {
+        SCOPED_TRACE(wide.mName);
+        const auto* key = keyPanel->findChild<cSwitchWidget*>(QString::fromLatin1(wide.mName));
+        ASSERT_NE(nullptr, key);
+        expectAtLeast(key, wide.mWidth, 44);
+    }
+
+    // The fifteen quick names and Store, 80 x 35 each, in two rows of eight
+    // inside the grid's panel.
+    QList<QWidget*> cells;
+    for (cSwitchWidget* cell : quickNames->GetCells())
+        cells.append(cell);
+    cells.append(quickNames->GetStoreButton());
+    ASSERT_EQ(16, cells.size());
+    ExpectInsideApart(cells, InPopup(quickNames->GetGridLayout()->parentWidget()));
+    for (int i = 0; i < cells.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(QSize(Scaling::ScalePlain(80), Scaling::ScalePlain(35)), cells[i]->size());
+        EXPECT_EQ(cells[i / 8 * 8]->y(), cells[i]->y());
+        if (i % 8 > 0)
+            EXPECT_GT(cells[i]->x(), cells[i - 1]->x());
+    }
+    EXPECT_GT(cells[8]->y(), cells[0]->y());
+
+    // Every text, the keys' legends and the Store label among them, fits.
+    const QList<sTextMisfit> misfits = cTextFitCheck::Check({popup}, {});
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.size() << " do not fit, the first: "
+                                   << (misfits.isEmpty() ? std::string() : misfits[0].Describe().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourNamePopup, ::testing::Values(0.94, 1.0, 1.26, 1.5, 2.54));
 
 class NameAndColourFormEdits : public NameAndColourForm
 {
