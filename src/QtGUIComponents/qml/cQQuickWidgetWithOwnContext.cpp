@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResizeEvent>
 #include <QSGRendererInterface>
 #include <QtGlobal>
 
@@ -45,11 +46,44 @@ void cQQuickWidgetWithOwnContext::GiveBack()
     // to give back. A window change makes the view give back its scene
     // graph, its render target and its context, for which the driver holds
     // much; shown again, it makes them anew, as on its first show.
-    if (isVisible() || !quickWindow()->isSceneGraphInitialized() ||
-        quickWindow()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+    if (isVisible() || !quickWindow()->isSceneGraphInitialized() || !DrawsWithOpenGL())
         return;
     QEvent windowChange(QEvent::WindowChangeInternal);
     QQuickWidget::event(&windowChange);
+}
+
+bool cQQuickWidgetWithOwnContext::DrawsWithOpenGL() const
+{
+    const QSGRendererInterface* renderer = quickWindow()->rendererInterface();
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::OpenGL;
+}
+
+void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
+{
+    // The software backend's resize only sizes its picture.
+    if (isVisible() || !DrawsWithOpenGL())
+    {
+        mResizeOwed = false;
+        QQuickWidget::resizeEvent(event);
+        return;
+    }
+    if (resizeMode() == SizeRootObjectToView)
+        if (QQuickItem* root = rootObject())
+            root->setSize(QSizeF(event->size()));
+    mResizeOwed = true;
+}
+
+void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
+{
+    // A widget being shown is sent its pending resize just before: this is
+    // where it now comes.
+    if (mResizeOwed)
+    {
+        mResizeOwed = false;
+        QResizeEvent resize(size(), size());
+        QQuickWidget::resizeEvent(&resize);
+    }
+    QQuickWidget::showEvent(event);
 }
 
 void cQQuickWidgetWithOwnContext::SetQmlEngineSource(iQmlEngineSource* source)

@@ -48,16 +48,30 @@ public:
     // context), made anew when it is shown again: a page left for a while
     // costs no graphics memory, and one shown again soon (a tab switched to
     // and fro) shows at once.
+    //
+    // Hidden on OpenGL, a page that is sent a resize follows it with its
+    // root item at once and draws at the new size when it is shown: the
+    // first drawing of a graphics effect in a window sends the pending
+    // resizes of every widget in it, and on each hidden page the resize
+    // would make a context and a render target and draw a frame no one
+    // sees.
 
 public slots:
     // Builds the page's root object in the page context; a page with errors
     // is reported at critical level and the widget stays empty.
     void setSource(const QUrl& url);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitGiveBack();
     void GiveBack();
+    bool DrawsWithOpenGL() const;
 
     QQmlContext* mPageContext;
     bool mBuildAtViewSize = false;
+    // A resize that came while hidden, drawn at the show.
+    bool mResizeOwed = false;
 };

@@ -260,11 +260,11 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_HoldsNoSceneGraph_AndDrawsTheS
 }
 
 // A page on a tab that was never shown is laid out, not drawn, when a picture
-// is taken of the tab's holder (a drop shadow around the holder draws it so):
-// on OpenGL its resize makes a context and a frame buffer and draws. It gives
-// those back after the delay as a page hidden after showing does, and draws
-// the same when its tab is shown.
-TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_LaidOutForAPictureOfItsHolder_GivesBackWhatThatMade)
+// is taken of the tab's holder (a drop shadow around the holder draws it so,
+// and sends the pending resizes of every widget in the window): on OpenGL it
+// makes no context, frame buffer or frame for it. It draws at its size when
+// its tab is shown, and at a size given while it was hidden again.
+TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_LaidOutForAPictureOfItsHolder_MakesNoContextUntilShown)
 {
     const QUrl url = WriteQml("Laid.qml", "import QtQuick 2.12\n"
                                           "Rectangle {\n"
@@ -293,19 +293,26 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_LaidOutForAPictureOfItsHolder_
     const QPixmap picture = holder->grab();
     EXPECT_FALSE(picture.isNull());
     EXPECT_EQ(page->rootObject()->width(), 160.0) << "the page is laid out at its size";
-    EXPECT_TRUE(giveBack->IsPending()) << "what the resize made is given back later";
+    EXPECT_TRUE(giveBack->IsPending()) << "what the picture made is given back later";
     const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
     EXPECT_EQ(openGL, !qEnvironmentVariableIsEmpty(Gallery::cOpenGLVariable));
     if (openGL)
     {
-        QPointer<QOpenGLContext> context = window->openglContext();
-        EXPECT_FALSE(context.isNull()) << "the resize made a context";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return context.isNull(); }, 10000)) << "the context goes";
+        EXPECT_EQ(window->openglContext(), nullptr) << "a hidden page makes no context for its layout";
         EXPECT_FALSE(window->isSceneGraphInitialized());
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return !giveBack->IsPending(); }, 10000));
 
     tab->show();
-    EXPECT_FALSE(DrawnFrame(page).isNull());
+    EXPECT_EQ(DrawnFrame(page).size(), QSize(160, 80));
     EXPECT_FALSE(giveBack->IsPending()) << "shown, it keeps what it draws with";
+
+    tab->hide();
+    page->resize(120, 60);
+    EXPECT_FALSE(holder->grab().isNull());
+    EXPECT_EQ(page->rootObject()->width(), 120.0) << "laid out at its new size while hidden";
+    tab->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->grabFramebuffer().size() == QSize(120, 60); }, 10000))
+        << "drawn at its new size when shown";
+    EXPECT_EQ(DrawnFrame(page).size(), QSize(120, 60));
 }

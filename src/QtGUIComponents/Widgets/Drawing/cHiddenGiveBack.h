@@ -8,9 +8,8 @@
 // widget shown again within the delay (a tab switched to and fro) keeps
 // them. A hidden widget painted all the same (a grab) holds them for one
 // more delay, and so does one resized while hidden: a picture taken of an
-// ancestor (a drop shadow's, a grab's) lays out its hidden descendants too,
-// and a Qt Quick page makes its context and frame buffer and draws at a
-// resize. GUI thread only.
+// ancestor (a drop shadow's, a grab's) lays out its hidden descendants too.
+// GUI thread only.
 
 #include <QBasicTimer>
 #include <QObject>
