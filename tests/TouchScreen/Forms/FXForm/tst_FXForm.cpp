@@ -697,14 +697,34 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
     EXPECT_EQ(cFXForm::cUnits, inserts.size());
     for (int unit = 0; unit < cFXForm::cUnits && unit < inserts.size(); ++unit)
         EXPECT_EQ(mPage->GetInsertForm(unit)->Form()->parentWidget(), mPage);
-    // One FX return PEQ popup per unit, shown by the page's layers.
-    const QList<cFXPEQObject*> popups = mPage->findChildren<cFXPEQObject*>();
-    ASSERT_EQ(cFXForm::cUnits, popups.size());
-    for (int unit = 0; unit < cFXForm::cUnits; ++unit)
-        EXPECT_EQ(popups[unit]->parentWidget(), mPage);
     const QImage picture = mPage->grab().toImage();
     EXPECT_TRUE(Gallery::HasContent(picture));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXForm"), QStringLiteral("FXForm_TouchScreenForms")));
+    // Each unit's FX return PEQ popup is made when it is first opened (a
+    // popup is some 80 widgets, most never opened), then kept and shown again
+    // by the page's layers.
+    EXPECT_TRUE(mPage->findChildren<cFXPEQObject*>().isEmpty());
+    mPage->PEQButtonPressedRequested(0);
+    EXPECT_TRUE(mPage->findChildren<cFXPEQObject*>().isEmpty()) << "the button is off";
+    for (int round = 0; round < 2; ++round)
+    {
+        mPage->BottomView(0).mPEQButton->SetState(1);
+        mPage->PEQButtonPressedRequested(0);
+        const QList<cFXPEQObject*> popups = mPage->findChildren<cFXPEQObject*>();
+        ASSERT_EQ(1, popups.size());
+        EXPECT_EQ(popups[0]->parentWidget(), mPage);
+        EXPECT_EQ(0, popups[0]->GetFXUnit());
+        EXPECT_TRUE(Shown(popups[0]->GetInOutSwitch()));
+        if (round == 0)
+            EXPECT_TRUE(Gallery::Save(popups[0]->grab(), QStringLiteral("FXForm"), QStringLiteral("FXForm_PEQPopup")));
+        mPage->BottomView(0).mPEQButton->SetState(0);
+        mPage->PEQButtonPressedRequested(0);
+        EXPECT_FALSE(Shown(popups[0]->GetInOutSwitch()));
+    }
+    // Closing a unit's popup that was never opened makes none.
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(3), true);
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(4), true);
+    EXPECT_EQ(1, mPage->findChildren<cFXPEQObject*>().size());
     DeletePage();
 }
 
