@@ -20,6 +20,9 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "KVNet/Protocol/NameFormat.h"
@@ -726,6 +729,27 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
     static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(4), true);
     EXPECT_EQ(1, mPage->findChildren<cFXPEQObject*>().size());
     DeletePage();
+}
+
+// The send and return faders and the send-level knob are made before their
+// panels take them; made at a parentless widget's first size (640 x 480)
+// they would draw pictures there that no control on the page is shown at,
+// and the shared caches would keep them.
+TEST_F(FXForm, ItsFadersAndKnobsDrawNoPictureAtAParentlessWidgetsFirstSize)
+{
+    BuildPage();
+    mPage->show();
+    Settle();
+    cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+    for (const char* state : {" ACTIVE", " INACTIVE"})
+        EXPECT_TRUE(graphics->GetPixmapByKey(QSize(640, 480), QStringLiteral("FADER_STYLE_DEFAULT") + state).isNull())
+            << state;
+    // A plain knob is 0.8 of the shorter side across.
+    EXPECT_EQ(0, cRotaryWidget::SharedColourKnobs(384));
+    const QSize fader = mPage->BottomView(0).mSendFader->findChild<cFaderWidget*>()->size();
+    EXPECT_FALSE(graphics->GetPixmapByKey(fader, QStringLiteral("FADER_STYLE_DEFAULT INACTIVE")).isNull() &&
+                 graphics->GetPixmapByKey(fader, QStringLiteral("FADER_STYLE_DEFAULT ACTIVE")).isNull())
+        << "the faders' slot is drawn at their size";
 }
 
 // ---------------------------------------------------------------------------
