@@ -752,6 +752,23 @@ TEST_F(FXForm, ItsFadersAndKnobsDrawNoPictureAtAParentlessWidgetsFirstSize)
         << "the faders' slot is drawn at their size";
 }
 
+// The 16 unit buttons draw their plates from one pixmap per picture, not a
+// copy each.
+TEST_F(FXForm, UnitButtonsOfOneEffectShareTheirPlatePictures)
+{
+    BuildPage();
+    const cFXUnitButton* first = mPage->GetButton(0);
+    ASSERT_FALSE(first->GetLogoPicture(false).isNull());
+    for (bool on : {false, true})
+        for (int unit = 1; unit < cFXForm::cUnits; ++unit)
+        {
+            const cFXUnitButton* button = mPage->GetButton(unit);
+            ASSERT_EQ(first->GetFXUnitType(), button->GetFXUnitType());
+            EXPECT_EQ(first->GetLogoPicture(on).cacheKey(), button->GetLogoPicture(on).cacheKey()) << unit;
+            EXPECT_EQ(first->GetNumberPicture(on).cacheKey(), button->GetNumberPicture(on).cacheKey()) << unit;
+        }
+}
+
 // ---------------------------------------------------------------------------
 // Pictures.
 
