@@ -130,6 +130,9 @@ int PixmapCost(const QPixmap& pixmap)
     return std::max(1, pixmap.width() * pixmap.height() * 4 / 1024);
 }
 
+// The first word of a plain knob's key; its diameter follows.
+constexpr char cColourKnobKey[] = "colour";
+
 // The knob picture made under key, made by make when not shared yet.
 QPixmap SharedKnob(const QString& key, const std::function<QPixmap()>& make)
 {
@@ -366,7 +369,8 @@ void cRotaryWidget::CreateRotaryFromColour()
         mIndicatorLineWidth = static_cast<float>(std::min(w, h) / 10);
     const QColor disc = mArc.mShown ? QColor(70, 70, 70, 190) : mIndicatorColour;
     using RotaryWidgetDetail::FloatKey;
-    const QString key = QStringLiteral("colour %1 %2 %3 %4 %5 %6 %7")
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                            .arg(RotaryWidgetDetail::cColourKnobKey)
                             .arg(diameter)
                             .arg(FloatKey(mDiameter), FloatKey(mRadius), FloatKey(mIndicatorLineWidth))
                             .arg(mArc.mShown ? 1 : 0)
@@ -470,6 +474,17 @@ QPixmap cRotaryWidget::SharedTurnedPointer(const QPixmap& pointer, float radius,
     if (RotatePointer(target, pointer, radius, diameter, angle))
         turned.insert(key, new QPixmap(target), RotaryWidgetDetail::PixmapCost(target));
     return target;
+}
+
+int cRotaryWidget::SharedColourKnobs(int diameter)
+{
+    const QString prefix =
+        QStringLiteral("%1 %2 ").arg(QLatin1String(RotaryWidgetDetail::cColourKnobKey)).arg(diameter);
+    int count = 0;
+    for (const QString& key : RotaryWidgetDetail::SharedKnobs().keys())
+        if (key.startsWith(prefix))
+            ++count;
+    return count;
 }
 
 std::unique_ptr<sAffinePotPixmaps> cRotaryWidget::DrawBasePixmaps(

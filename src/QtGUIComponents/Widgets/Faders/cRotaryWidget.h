@@ -134,6 +134,8 @@ public:
         const sAffinePotImages& images, int width, int height, const QString& placement,
         const std::function<void(QPainter&, const QImage&)>& draw);
     static QPixmap SharedTurnedPointer(const QPixmap& pointer, float radius, float diameter, int angle);
+    // How many plain (not imaged) knob pictures of this diameter are shared now.
+    static int SharedColourKnobs(int diameter);
 
 signals:
     void RequestPixmapUpdate();

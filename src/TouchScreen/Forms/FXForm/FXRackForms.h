@@ -43,6 +43,7 @@ class iFXRackPEQPopup
 {
 public:
     virtual ~iFXRackPEQPopup() = default;
+    // The popup, a child of the page; it may be made at its first Show and be null before.
     virtual QWidget* Widget() = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;

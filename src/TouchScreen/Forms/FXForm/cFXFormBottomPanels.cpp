@@ -145,9 +145,13 @@ cWidgetWithValue* Fader(QWidget* panel, const std::string& name, cUserControlDri
                         cExternalControllerManagerBase* controllers)
 {
     auto* fader = new cFaderWidget(nullptr);
+    // At its least size until it is laid out: made without a parent it
+    // stands at 640 x 480, where its style would draw (and the graphics
+    // cache keep) a slot picture no fader here is ever shown at.
+    fader->setMinimumSize(int(30 * Factor()), int(63 * Factor()));
+    fader->resize(fader->minimumSize());
     cFaderStyles::SetFaderStyle(fader, QStringLiteral("FADER_STYLE_DEFAULT"));
     fader->SetFaderKnobHeight(int(25 * Factor()));
-    fader->setMinimumSize(int(30 * Factor()), int(63 * Factor()));
     fader->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     {
         cSyscallPollLocker lock;
@@ -278,7 +282,10 @@ void cFXForm::CreateUnitPanels(int u)
     mCurrentMixTitles[i] = Text(Tr("Current Mix"), cLabelStyle, left, mix, Scaled(5, 3, 93, 18));
     mCurrentMixTypeTexts[i] = Text(QString(), cSmallLabelStyle, left, mix, Scaled(5, 23, 93, 16));
     mCurrentMixNames[i] = Text(QString(), cSmallLabelStyle, left, mix, Scaled(5, 39, 93, 16));
-    auto* rotary = new cRotaryWidget(nullptr);
+    // Made in its panel (its labelled component takes it over): a rotary
+    // draws its plain knob at the size it is made at, and without a parent
+    // that is 640 x 480.
+    auto* rotary = new cRotaryWidget(mix);
     rotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     rotary->setFixedSize(Rounded(50), Rounded(40));
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();

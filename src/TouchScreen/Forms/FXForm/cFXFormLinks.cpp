@@ -471,12 +471,13 @@ void cFXForm::PEQButtonPressedRequested(int FXNumber)
     const bool on =
         form && form->Form()->isVisible() ? form->GetPEQSwitchState() != 0 : mPEQButtons[i]->GetStateProperty() != 0;
     iFXRackPEQPopup* popup = mPEQPopups[i].get();
+    if (on && popup)
+        popup->Show();
     if (!on || !popup || !popup->Widget())
     {
         ClosePEQPopup(UBYTE(FXNumber));
         return;
     }
-    popup->Show();
     const double s = cScreenScaling::GetScalingFactor();
     const QRect rect(int(std::lround(45 * s)), int(std::lround(160 * s)), int(std::lround(700 * s)),
                      int(std::lround(256 * s)));

@@ -49,17 +49,23 @@ private:
     QPointer<cFXInsertControlForm> mForm;
 };
 
+// Made when first shown: one popup of the 16 is ever open at a time, and
+// most units' never are. Made, it links and takes the EQ's values at once.
 class cPEQPopup : public iFXRackPEQPopup
 {
 public:
     cPEQPopup(const cTouchScreenServices& services, cFormBase* page, UBYTE unit)
-        : mPopup(new cFXPEQObject(services, page, unit))
+        : mServices(services)
+        , mPage(page)
+        , mUnit(unit)
     {
     }
 
     QWidget* Widget() override { return mPopup; }
     void Show() override
     {
+        if (!mPopup && mPage)
+            mPopup = new cFXPEQObject(mServices, mPage, mUnit);
         if (mPopup)
             mPopup->Show();
     }
@@ -70,6 +76,10 @@ public:
     }
 
 private:
+    const cTouchScreenServices& mServices;
+    QPointer<cFormBase> mPage;
+    UBYTE mUnit;
+    // A child of the page, which deletes it.
     QPointer<cFXPEQObject> mPopup;
 };
 

@@ -355,6 +355,17 @@ QImage cFXImages::GetFXUnitLogo(eFXUnitType type)
     return GetNullUnitLabelOn();
 }
 
+QPixmap cFXImages::SharedPixmap(const QImage& picture)
+{
+    FXImagesCatalogue::AssertGuiThread();
+    if (picture.isNull())
+        return QPixmap();
+    QPixmap& shared = mSharedPixmaps[picture.cacheKey()];
+    if (shared.isNull())
+        shared = QPixmap::fromImage(picture);
+    return shared;
+}
+
 QImage cFXImages::GetFXUnitButtonLogoOff(eFXUnitType type)
 {
     const FXImagesCatalogue::sTypeImages& images = FXImagesCatalogue::TypeImages(type);

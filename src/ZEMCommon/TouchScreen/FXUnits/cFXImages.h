@@ -20,7 +20,9 @@
 
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPixmap>
 
 class cFXTapNoteWidgetImages;
 class cSwitchImages;
@@ -448,6 +450,11 @@ public:
     QImage GetFXUnitButtonLogoOff(eFXUnitType type);
     QImage GetFXUnitButtonLogoOn(eFXUnitType type);
 
+    // One pixmap of a picture of these (as a getter gives it) for every
+    // widget that draws it, made at its first asking; null for a null
+    // picture. GUI thread.
+    QPixmap SharedPixmap(const QImage& picture);
+
 private:
     static QImage Load(const char* path);
     static QImage LoadPicture(QImage& slot, const char* path);
@@ -468,6 +475,8 @@ private:
     FX_IMAGE_LEDS(FX_IMAGE_SLOT_LED)
     FX_IMAGE_PULSING_LEDS(FX_IMAGE_SLOT_PULSING_LED)
     FX_IMAGE_TAP_NOTES(FX_IMAGE_SLOT_TAP_NOTES)
+    // By the picture's cache key.
+    QHash<qint64, QPixmap> mSharedPixmaps;
     QImage mGetNullBackpanelSystemFXBackground;
     QImage mGetNullBackpanelInsertFXBackground;
     QImage mGetNullBackpanelExpandedIOBackground;

@@ -73,8 +73,8 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     setFixedSize(FXUnitButton::Scaled(FXUnitButton::cWidth), FXUnitButton::Scaled(FXUnitButton::cHeight));
     if (cFXImages* images = mContext.mImages)
     {
-        mLabelNumberOffPixmap = QPixmap::fromImage(images->GetFXUnitLabelNumberOff());
-        mLabelNumberOnPixmap = QPixmap::fromImage(images->GetFXUnitLabelNumberOn());
+        mLabelNumberOffPixmap = images->SharedPixmap(images->GetFXUnitLabelNumberOff());
+        mLabelNumberOnPixmap = images->SharedPixmap(images->GetFXUnitLabelNumberOn());
     }
     mFXUnitType = mFXUnit->GetSFXUnitType().mUnitType;
     cFontManager* fonts = cFontManager::Instance();
@@ -155,8 +155,8 @@ void cFXUnitButton::SetButtonPixmaps()
 {
     if (cFXImages* images = mContext.mImages)
     {
-        mLogoOffPixmap = QPixmap::fromImage(images->GetFXUnitButtonLogoOff(mFXUnitType));
-        mLogoOnPixmap = QPixmap::fromImage(images->GetFXUnitButtonLogoOn(mFXUnitType));
+        mLogoOffPixmap = images->SharedPixmap(images->GetFXUnitButtonLogoOff(mFXUnitType));
+        mLogoOnPixmap = images->SharedPixmap(images->GetFXUnitButtonLogoOn(mFXUnitType));
     }
 }
 

@@ -56,6 +56,9 @@ public:
     cTextDisplay* GetReceivePointNameDisplay() const { return mReceivePointNameDisplay; }
     cTextDisplay* GetProgramNameDisplay() const { return mProgramNameDisplay; }
     cTextDisplay* GetEffectNameDisplay() const { return mEffectNameDisplay; }
+    // The plate's pictures, shared with every button of the same effect.
+    const QPixmap& GetLogoPicture(bool on) const { return on ? mLogoOnPixmap : mLogoOffPixmap; }
+    const QPixmap& GetNumberPicture(bool on) const { return on ? mLabelNumberOnPixmap : mLabelNumberOffPixmap; }
 
 public slots:
     void ShowHideMeters();

@@ -20,6 +20,9 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "KVNet/Protocol/NameFormat.h"
@@ -697,15 +700,73 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
     EXPECT_EQ(cFXForm::cUnits, inserts.size());
     for (int unit = 0; unit < cFXForm::cUnits && unit < inserts.size(); ++unit)
         EXPECT_EQ(mPage->GetInsertForm(unit)->Form()->parentWidget(), mPage);
-    // One FX return PEQ popup per unit, shown by the page's layers.
-    const QList<cFXPEQObject*> popups = mPage->findChildren<cFXPEQObject*>();
-    ASSERT_EQ(cFXForm::cUnits, popups.size());
-    for (int unit = 0; unit < cFXForm::cUnits; ++unit)
-        EXPECT_EQ(popups[unit]->parentWidget(), mPage);
     const QImage picture = mPage->grab().toImage();
     EXPECT_TRUE(Gallery::HasContent(picture));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXForm"), QStringLiteral("FXForm_TouchScreenForms")));
+    // Each unit's FX return PEQ popup is made when it is first opened (a
+    // popup is some 80 widgets, most never opened), then kept and shown again
+    // by the page's layers.
+    EXPECT_TRUE(mPage->findChildren<cFXPEQObject*>().isEmpty());
+    mPage->PEQButtonPressedRequested(0);
+    EXPECT_TRUE(mPage->findChildren<cFXPEQObject*>().isEmpty()) << "the button is off";
+    for (int round = 0; round < 2; ++round)
+    {
+        mPage->BottomView(0).mPEQButton->SetState(1);
+        mPage->PEQButtonPressedRequested(0);
+        const QList<cFXPEQObject*> popups = mPage->findChildren<cFXPEQObject*>();
+        ASSERT_EQ(1, popups.size());
+        EXPECT_EQ(popups[0]->parentWidget(), mPage);
+        EXPECT_EQ(0, popups[0]->GetFXUnit());
+        EXPECT_TRUE(Shown(popups[0]->GetInOutSwitch()));
+        if (round == 0)
+            EXPECT_TRUE(Gallery::Save(popups[0]->grab(), QStringLiteral("FXForm"), QStringLiteral("FXForm_PEQPopup")));
+        mPage->BottomView(0).mPEQButton->SetState(0);
+        mPage->PEQButtonPressedRequested(0);
+        EXPECT_FALSE(Shown(popups[0]->GetInOutSwitch()));
+    }
+    // Closing a unit's popup that was never opened makes none.
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(3), true);
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(4), true);
+    EXPECT_EQ(1, mPage->findChildren<cFXPEQObject*>().size());
     DeletePage();
+}
+
+// The send and return faders and the send-level knob are made before their
+// panels take them; made at a parentless widget's first size (640 x 480)
+// they would draw pictures there that no control on the page is shown at,
+// and the shared caches would keep them.
+TEST_F(FXForm, ItsFadersAndKnobsDrawNoPictureAtAParentlessWidgetsFirstSize)
+{
+    BuildPage();
+    mPage->show();
+    Settle();
+    cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+    for (const char* state : {" ACTIVE", " INACTIVE"})
+        EXPECT_TRUE(graphics->GetPixmapByKey(QSize(640, 480), QStringLiteral("FADER_STYLE_DEFAULT") + state).isNull())
+            << state;
+    // A plain knob is 0.8 of the shorter side across.
+    EXPECT_EQ(0, cRotaryWidget::SharedColourKnobs(384));
+    const QSize fader = mPage->BottomView(0).mSendFader->findChild<cFaderWidget*>()->size();
+    EXPECT_FALSE(graphics->GetPixmapByKey(fader, QStringLiteral("FADER_STYLE_DEFAULT INACTIVE")).isNull() &&
+                 graphics->GetPixmapByKey(fader, QStringLiteral("FADER_STYLE_DEFAULT ACTIVE")).isNull())
+        << "the faders' slot is drawn at their size";
+}
+
+// The 16 unit buttons draw their plates from one pixmap per picture, not a
+// copy each.
+TEST_F(FXForm, UnitButtonsOfOneEffectShareTheirPlatePictures)
+{
+    BuildPage();
+    const cFXUnitButton* first = mPage->GetButton(0);
+    ASSERT_FALSE(first->GetLogoPicture(false).isNull());
+    for (bool on : {false, true})
+        for (int unit = 1; unit < cFXForm::cUnits; ++unit)
+        {
+            const cFXUnitButton* button = mPage->GetButton(unit);
+            ASSERT_EQ(first->GetFXUnitType(), button->GetFXUnitType());
+            EXPECT_EQ(first->GetLogoPicture(on).cacheKey(), button->GetLogoPicture(on).cacheKey()) << unit;
+            EXPECT_EQ(first->GetNumberPicture(on).cacheKey(), button->GetNumberPicture(on).cacheKey()) << unit;
+        }
 }
 
 // ---------------------------------------------------------------------------
