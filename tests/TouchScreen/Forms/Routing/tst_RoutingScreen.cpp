@@ -1196,6 +1196,53 @@ TEST_P(RoutingScreenTest, ATileDrawsItsOwnBaseAndItsKeyNoText)
     }
 }
 
+// The mix and main views' detail holds an input's panel right in the loader
+// that keeps its place in the row, 110 wide and 210 high, in the inputs'
+// order: no further item for each input.
+TEST_P(RoutingScreenTest, AnInputsPanelLoadsRightInItsPlaceInTheDetail)
+{
+    MakeWidget();
+    Show(First(eChannelStripMonoAux));
+    for (const char* view : {"mixView", "mainView"})
+    {
+        SCOPED_TRACE(view);
+        const QString model = QLatin1String(view) == QLatin1String("mixView")
+                                  ? QStringLiteral("routingDataInInputs")
+                                  : QStringLiteral("routingDataInToMainInputs");
+        auto* inputs = dynamic_cast<RoutingModel*>(qvariant_cast<QObject*>(mWidget->property(model.toLatin1())));
+        ASSERT_TRUE(inputs);
+        ASSERT_GT(inputs->rowCount(), 0);
+        QQuickItem* row = nullptr;
+        const auto panels = [&] {
+            QList<QQuickItem*> found;
+            row = nullptr;
+            for (QQuickItem* item : ItemsUnder(Find(view)))
+                if (item->objectName() == QStringLiteral("inputPanels"))
+                    row = item;
+            for (QQuickItem* item : ItemsUnder(row))
+                if (item->objectName() == QStringLiteral("vRoutingPanel"))
+                    found << item;
+            return found;
+        };
+        // Panels out of view load in the background.
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return panels().size() == inputs->rowCount();
+        }));
+        const QList<cRoutingSendData*> rows = inputs->toList();
+        for (QQuickItem* panel : panels())
+        {
+            QQuickItem* slot = panel->parentItem();
+            ASSERT_TRUE(slot->inherits("QQuickLoader"));
+            EXPECT_EQ(slot->parentItem(), row);
+            const int at = rows.indexOf(qobject_cast<cRoutingSendData*>(panel->property("sendData").value<QObject*>()));
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(QRectF(panel->mapToItem(row, QPointF()), panel->size()),
+                      QRectF(at * 110 * Scale(), 0, 110 * Scale(), 210 * Scale()));
+        }
+    }
+}
+
 // A mix's inputs overview is two strips of 64 rows each; a press on the
 // second brings its rows into the detail, a press at the start goes back.
 TEST_P(RoutingScreenTest, TheInputsOverviewInTwoHalves)
