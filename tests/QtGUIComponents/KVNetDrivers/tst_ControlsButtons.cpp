@@ -296,4 +296,45 @@ TEST_F(ControlsButtons, FactoryButtonClicksOnAReleaseOnItOrAfterAHold)
     EXPECT_EQ(clicks(), 3);
     EXPECT_EQ(root->property("refusals").toInt(), 1);
 }
+// A key makes its text once it is given one: an LED key has none, and a page
+// shows hundreds of them. The text fills the key but for 2 units each side,
+// white, grey while the key is disabled.
+TEST_F(ControlsButtons, FactoryButtonMakesItsTextOnceGivenOne)
+{
+    QQuickItem* root = mUI->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/controls\"\n"
+                                                  "FactoryButton { width: 80; height: 40; scaleFactor: 1.5; "
+                                                  "style: \"LATCHING_ASSIGN_LED\" }"));
+    ASSERT_TRUE(root);
+    const auto texts = [root] {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> open = root->childItems();
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (item->inherits("QQuickText"))
+                found << item;
+            open << item->childItems();
+        }
+        return found;
+    };
+    EXPECT_TRUE(texts().isEmpty());
+
+    root->setProperty("text", QStringLiteral("Pre"));
+    ASSERT_EQ(texts().size(), 1);
+    QQuickItem* text = texts()[0];
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Pre"));
+    EXPECT_EQ(QRectF(text->mapToItem(root, QPointF()), text->size()), QRectF(3, 3, 74, 34));
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(Qt::white));
+    root->setEnabled(false);
+    EXPECT_EQ(text->property("color").value<QColor>(), QColor(128, 128, 128));
+
+    // Taken away and given again: the one text shows each.
+    root->setProperty("text", QString());
+    EXPECT_TRUE(text->property("text").toString().isEmpty());
+    root->setProperty("text", QStringLiteral("Post"));
+    EXPECT_EQ(texts(), QList<QQuickItem*>{text});
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Post"));
+    mUI->Destroy(root);
+}
+
 } // namespace

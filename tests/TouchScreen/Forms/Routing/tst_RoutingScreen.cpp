@@ -935,9 +935,9 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     const bool dcaBefore = dcaProbe.Value();
     QQuickItem* tile = nullptr;
     for (QQuickItem* item : Items())
-        if (item->objectName() == QStringLiteral("tileBase") && Shown(item) &&
-            item->parentItem()->property("backend").value<QObject*>() == dcaRow)
-            tile = item->parentItem();
+        if (item->objectName() == QStringLiteral("routingSwitch") && Shown(item) &&
+            item->property("backend").value<QObject*>() == dcaRow)
+            tile = item;
     click(tile);
     EXPECT_TRUE(PumpUntil([&] { return dcaProbe.Value() == !dcaBefore; })) << "the tile's touch";
 
@@ -1135,6 +1135,112 @@ TEST_P(RoutingScreenTest, PanelsMakeAPanAndAPrePostKeyOnlyForASendWithThem_Halve
                       number.isEmpty() ? QString::number(item->property("number").toInt()) : number);
         }
     EXPECT_GT(numbers, 0);
+}
+
+// Every view's assignment tile is itself its "#464646" base under its fill,
+// and its LED key makes no text: the tile's only texts are the row's names.
+// The group, DCA and monitor views hold a tile for every row, shown or not.
+TEST_P(RoutingScreenTest, ATileDrawsItsOwnBaseAndItsKeyNoText)
+{
+    MakeWidget();
+    Show(First(eChannelStripMonoAux));
+    const auto rows = [this](const char* model) {
+        auto* rows = qvariant_cast<QAbstractItemModel*>(mWidget->property(model));
+        return rows ? rows->rowCount() : 0;
+    };
+    const struct
+    {
+        const char* mView;
+        int mTiles;
+    } views[] = {
+        {"groupView", rows("routingDataInToGroupInputs") + rows("routingDataInToGroupFXReturns")},
+        {"dcaView", rows("routingDataForDCA")},
+        {"monitorView", rows("routingDataForMonitor")},
+        {"inputView", rows("dcas")},
+    };
+    const auto tilesOf = [this](const char* view) {
+        QList<QQuickItem*> tiles;
+        for (QQuickItem* item : ItemsUnder(Find(view)))
+            if (item->objectName() == QStringLiteral("routingSwitch"))
+                tiles << item;
+        return tiles;
+    };
+    for (const auto& view : views)
+    {
+        SCOPED_TRACE(view.mView);
+        ASSERT_GT(view.mTiles, 0);
+        // Views out of sight load in the background.
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return tilesOf(view.mView).size() == view.mTiles;
+        }));
+        for (QQuickItem* tile : tilesOf(view.mView))
+        {
+            auto* row = qobject_cast<cRoutingSendData*>(tile->property("backend").value<QObject*>());
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(tile->inherits("QQuickRectangle"));
+            EXPECT_EQ(tile->property("color").value<QColor>(), QColor("#464646"));
+            EXPECT_DOUBLE_EQ(tile->property("radius").toReal(), 3 * Scale());
+            QStringList texts;
+            for (QQuickItem* item : ItemsUnder(tile))
+            {
+                if (item == tile)
+                    continue;
+                if (item->inherits("QQuickText"))
+                    texts << item->property("text").toString();
+                if (item->inherits("QQuickRectangle"))
+                    EXPECT_NE(item->property("color").value<QColor>(), QColor("#464646")) << "a base under the tile";
+            }
+            EXPECT_EQ(texts, (QStringList{row->reallyShortName(), row->name()}));
+        }
+    }
+}
+
+// The mix and main views' detail holds an input's panel right in the loader
+// that keeps its place in the row, 110 wide and 210 high, in the inputs'
+// order: no further item for each input.
+TEST_P(RoutingScreenTest, AnInputsPanelLoadsRightInItsPlaceInTheDetail)
+{
+    MakeWidget();
+    Show(First(eChannelStripMonoAux));
+    for (const char* view : {"mixView", "mainView"})
+    {
+        SCOPED_TRACE(view);
+        const QString model = QLatin1String(view) == QLatin1String("mixView")
+                                  ? QStringLiteral("routingDataInInputs")
+                                  : QStringLiteral("routingDataInToMainInputs");
+        auto* inputs = dynamic_cast<RoutingModel*>(qvariant_cast<QObject*>(mWidget->property(model.toLatin1())));
+        ASSERT_TRUE(inputs);
+        ASSERT_GT(inputs->rowCount(), 0);
+        QQuickItem* row = nullptr;
+        const auto panels = [&] {
+            QList<QQuickItem*> found;
+            row = nullptr;
+            for (QQuickItem* item : ItemsUnder(Find(view)))
+                if (item->objectName() == QStringLiteral("inputPanels"))
+                    row = item;
+            for (QQuickItem* item : ItemsUnder(row))
+                if (item->objectName() == QStringLiteral("vRoutingPanel"))
+                    found << item;
+            return found;
+        };
+        // Panels out of view load in the background.
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return panels().size() == inputs->rowCount();
+        }));
+        const QList<cRoutingSendData*> rows = inputs->toList();
+        for (QQuickItem* panel : panels())
+        {
+            QQuickItem* slot = panel->parentItem();
+            ASSERT_TRUE(slot->inherits("QQuickLoader"));
+            EXPECT_EQ(slot->parentItem(), row);
+            const int at = rows.indexOf(qobject_cast<cRoutingSendData*>(panel->property("sendData").value<QObject*>()));
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(QRectF(panel->mapToItem(row, QPointF()), panel->size()),
+                      QRectF(at * 110 * Scale(), 0, 110 * Scale(), 210 * Scale()));
+        }
+    }
 }
 
 // A mix's inputs overview is two strips of 64 rows each; a press on the
@@ -1351,8 +1457,8 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     {
         if (!Shown(item))
             continue;
-        if (item->objectName() == QStringLiteral("tileBase"))
-            tiles << item->parentItem();
+        if (item->objectName() == QStringLiteral("routingSwitch"))
+            tiles << item;
         if (item->objectName() == QStringLiteral("routingPanel"))
             panels << item;
         if (item->objectName() == QStringLiteral("levelBar") && item->width() > 4)
@@ -1388,8 +1494,8 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     Settle();
     QQuickItem* dcaTile = nullptr;
     for (QQuickItem* item : Items())
-        if (item->objectName() == QStringLiteral("tileBase") && Shown(item))
-            dcaTile = item->parentItem();
+        if (item->objectName() == QStringLiteral("routingSwitch") && Shown(item))
+            dcaTile = item;
     ASSERT_TRUE(dcaTile);
     EXPECT_DOUBLE_EQ(dcaTile->width(), 46 * Scale());
     EXPECT_DOUBLE_EQ(dcaTile->height(), 46 * Scale());

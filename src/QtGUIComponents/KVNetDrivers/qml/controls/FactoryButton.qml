@@ -33,7 +33,19 @@ Item {
     implicitWidth: 55 * scaleFactor
     implicitHeight: 30 * scaleFactor
 
+    // A text given at the key's making comes here too.
+    onTextChanged: picture.makeLabel()
+
     Image {
+        id: picture
+        // The text, made once the key has one: an LED key has none, and a
+        // page may show hundreds of them. Over the picture and under
+        // whatever the key holds.
+        property Item label: null
+        function makeLabel() {
+            if (!label && button.text.length > 0)
+                label = Qt.createComponent("FactoryButtonLabel.qml").createObject(picture, {key: button})
+        }
         anchors.fill: parent
         source: button.style.length > 0 && width > 0 && height > 0
                 ? "image://graphicsfactory/BUTTON_" + button.style + (button.on ? " *ON*" : " *OFF*")
@@ -41,18 +53,6 @@ Item {
                 : ""
         sourceSize: Qt.size(Math.max(1, Math.round(width)), Math.max(1, Math.round(height)))
         asynchronous: true
-    }
-
-    Text {
-        anchors.fill: parent
-        anchors.margins: 2 * button.scaleFactor
-        text: button.text
-        color: button.enabled ? "white" : "grey"
-        font.family: button.fontFamily
-        font.pixelSize: Math.max(1, button.fontPixelSize)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
     }
 
     MouseArea {

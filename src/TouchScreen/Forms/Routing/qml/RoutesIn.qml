@@ -128,13 +128,14 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         onContentWidthChanged: contentX = 0
         // Inputs: a panel made at once while in view, in the background
-        // otherwise.
+        // otherwise; its loader keeps its place in the row meanwhile.
         Row {
             id: inputPanels
+            objectName: "inputPanels"
             visible: view.currentTab === 0
             Repeater {
                 model: view.inputModel
-                Item {
+                Controls.BackgroundLoader {
                     id: panelSlot
                     objectName: "inputPanelSlot"
                     // A row going away leaves its delegate without an object.
@@ -142,14 +143,11 @@ Item {
                     readonly property bool inView: index + 1 >= view.shownFrom && index - 7 <= view.shownFrom
                     width: view.panelWidth
                     height: 210 * view.s
-                    Controls.BackgroundLoader {
-                        objectName: "inputPanelLoader"
-                        asynchronous: !parent.inView
-                        sourceComponent: VRoutingPanel {
-                            sendData: panelSlot.row
-                            popupParent: view.popupParent
-                            helpLinkedParent: view.helpLinkedParent
-                        }
+                    asynchronous: !inView
+                    sourceComponent: VRoutingPanel {
+                        sendData: panelSlot.row
+                        popupParent: view.popupParent
+                        helpLinkedParent: view.helpLinkedParent
                     }
                 }
             }

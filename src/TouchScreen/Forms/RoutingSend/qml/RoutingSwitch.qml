@@ -4,8 +4,10 @@ import "qrc:/qml/controls" as Controls
 // An on/off assignment tile: 46 x 46, "#464646", the row's colour as its
 // border and, while on, as its fill at alpha 0.4; the assign LED key and the
 // row's names below it. A touch anywhere in the tile's grid cell works the key.
-Item {
+// The tile itself is the "#464646" base under the rest.
+Rectangle {
     id: tile
+    objectName: "routingSwitch"
     property QtObject backend: null
     property Item grid: null
     property bool havePermission: true
@@ -14,6 +16,8 @@ Item {
     readonly property bool on: backend ? onBinding.value !== 0 : false
     width: 46 * scaleFactor
     height: 46 * scaleFactor
+    radius: 3 * scaleFactor
+    color: "#464646"
 
     function toggle() {
         if (tile.backend)
@@ -27,12 +31,6 @@ Item {
         row: tile.backend
     }
 
-    Rectangle {
-        objectName: "tileBase"
-        anchors.fill: parent
-        radius: 3 * tile.scaleFactor
-        color: "#464646"
-    }
     Rectangle {
         objectName: "tileFill"
         anchors.fill: parent

@@ -114,8 +114,8 @@ protected:
             QQuickItem* item = open.takeFirst();
             if (!item)
                 continue;
-            if (item->objectName() == QStringLiteral("tileBase") && item->parentItem()->isVisible())
-                tiles << item->parentItem();
+            if (item->objectName() == QStringLiteral("routingSwitch") && item->isVisible())
+                tiles << item;
             open += item->childItems();
         }
         return tiles;
