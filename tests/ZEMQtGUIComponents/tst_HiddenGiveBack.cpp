@@ -9,6 +9,7 @@
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
+#include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
@@ -198,6 +199,32 @@ TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTh
         if (!way.mCacheCleared)
             EXPECT_EQ(cGraphicsFactory::Instance()->HeldElsewhereBytes(), heldBefore);
     }
+}
+
+// Screens left one after another, each give-back coming well within the trim
+// delay of the one before: the heap is trimmed while they keep coming, a
+// moment after the first, not only once they stop.
+TEST_F(HiddenGiveBack, GiveBacksThatKeepComing_TrimTheHeapWhileTheyCome)
+{
+    auto* holder = new QWidget(mPage);
+    int giveBacks = 0;
+    new cHiddenGiveBack(holder, [&giveBacks] { ++giveBacks; });
+    ShowWindow();
+    cHiddenGiveBack::SetGiveBackDelay(20);
+    int trims = 0;
+    cHiddenGiveBack::SetHeapTrim([&trims] { ++trims; });
+
+    // Bounded far past the trim delay; each round lasts a give-back delay.
+    QElapsedTimer clock;
+    clock.start();
+    while (trims == 0 && clock.elapsed() < 8 * cHiddenGiveBack::cHeapTrimDelayMs)
+    {
+        const int before = giveBacks;
+        mStack->setCurrentWidget(mOther);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return giveBacks > before; }, cWaitMs));
+        mStack->setCurrentWidget(mPage);
+    }
+    EXPECT_GT(trims, 0) << giveBacks << " give-backs in " << clock.elapsed() << " ms and no trim";
 }
 
 // A tab switched away and back at once keeps every picture: nothing waits to

@@ -32,7 +32,10 @@ std::function<void()>& HeapTrim()
     return trim;
 }
 
-// One trim after a run of give-backs: each give-back starts the delay again.
+// One trim a moment after the first of a run of give-backs, for it and for
+// those that follow within the delay; a give-back after the trim starts the
+// delay anew. Give-backs that keep coming (screens changed one after another
+// for a while) are trimmed once a delay, not only once they stop.
 void TrimHeapSoon()
 {
     static QPointer<QTimer> timer;
@@ -43,7 +46,8 @@ void TrimHeapSoon()
         timer->setInterval(cHiddenGiveBack::cHeapTrimDelayMs);
         QObject::connect(timer, &QTimer::timeout, [] { HeapTrim()(); });
     }
-    timer->start();
+    if (!timer->isActive())
+        timer->start();
 }
 } // namespace
 

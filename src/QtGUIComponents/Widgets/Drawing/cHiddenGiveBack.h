@@ -34,8 +34,9 @@ public:
     static void SetGiveBackDelay(int milliseconds);
 
     // What the heap keeps of the memory given back goes back to the system
-    // once, a moment after the last of a run of give-backs (the pages of a
-    // form hidden together give back within a few milliseconds).
+    // a moment after a give-back: once for a run of them (the pages of a
+    // form hidden together give back within a few milliseconds), and once
+    // a moment while they keep coming (screen after screen left in turn).
     static constexpr int cHeapTrimDelayMs = 1000;
     // What trims the heap; null restores glibc's malloc_trim.
     static void SetHeapTrim(std::function<void()> trim);
