@@ -1504,8 +1504,11 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
         return ShowsAt(touchScreen, scaling, design, colour);
     };
     const auto press = [this](QPoint design) { return [this, design](ProgramProcess::cXvfb&) { return Tap(design); }; };
+    // Each screen's first opening: waited for as long as a journey waits, so
+    // that a press a busy program takes late is not doubled into a press that
+    // takes its screen away again.
     const auto pressModeKey = [this](eModeKey key) {
-        return [this, key](ProgramProcess::cXvfb&) { return PressModeKey(key); };
+        return [this, key](ProgramProcess::cXvfb&) { return PressModeKey(key, cStopTimeoutMs); };
     };
     const auto keyPageShown = [this](eModeKey key, const QImage& touchScreen) {
         return KeyPageShown(key, touchScreen);
