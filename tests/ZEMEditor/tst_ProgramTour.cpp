@@ -1000,14 +1000,14 @@ protected:
                 return false;
             });
     }
-    // A press of the key until its LED lights. A journey waits for it as
-    // long as for its screen: a screen built on its first showing keeps the
-    // program busy for a while in a sanitised build, and a press again meanwhile
-    // would take it away again.
-    bool PressModeKey(eModeKey key, int litTimeoutMs = cKeyLitTimeoutMs)
+    // A press of the key until its LED lights, waited for as long as its
+    // screen: a screen built on its first showing keeps the program busy for
+    // a while in a sanitised build, and a press again meanwhile would take it
+    // away again.
+    bool PressModeKey(eModeKey key)
     {
         return PressUntilLit(
-            ModeKeyAt(key, cModeKeyX), [&](const QImage& screen) { return KeyLit(screen, key); }, litTimeoutMs);
+            ModeKeyAt(key, cModeKeyX), [&](const QImage& screen) { return KeyLit(screen, key); }, cStopTimeoutMs);
     }
     // The screen a key chose: that key alone lit (green), and a page in the
     // touch screen's middle, between the east and west zones (not the bare
@@ -1215,7 +1215,7 @@ protected:
             [&]() {
                 // A lit key pressed again takes its screen away.
                 mScreen = mXvfb.Screenshot();
-                return KeyLit(mScreen, key) || PressModeKey(key, cStopTimeoutMs);
+                return KeyLit(mScreen, key) || PressModeKey(key);
             },
             [&]() { return KeyPageShown(key, TouchScreenShown()); });
         if (!chosen)
@@ -1504,11 +1504,8 @@ void ProgramTour::VisitScreens(eScreenWalk walk)
         return ShowsAt(touchScreen, scaling, design, colour);
     };
     const auto press = [this](QPoint design) { return [this, design](ProgramProcess::cXvfb&) { return Tap(design); }; };
-    // Each screen's first opening: waited for as long as a journey waits, so
-    // that a press a busy program takes late is not doubled into a press that
-    // takes its screen away again.
     const auto pressModeKey = [this](eModeKey key) {
-        return [this, key](ProgramProcess::cXvfb&) { return PressModeKey(key, cStopTimeoutMs); };
+        return [this, key](ProgramProcess::cXvfb&) { return PressModeKey(key); };
     };
     const auto keyPageShown = [this](eModeKey key, const QImage& touchScreen) {
         return KeyPageShown(key, touchScreen);
@@ -2432,7 +2429,7 @@ void ProgramTour::RecallFactoryFXPresets(const std::string& journey, std::size_t
     };
     ASSERT_TRUE(StartOnScreen());
     ASSERT_TRUE(Step(
-        journey, "FX", [&]() { return PressModeKey(eFXKey, cStopTimeoutMs); },
+        journey, "FX", [&]() { return PressModeKey(eFXKey); },
         [&]() { return KeyPageShown(eFXKey, TouchScreenShown()); }));
     const auto panelShown = [&]() { return ScreenPart(DesignRect(cFXFrontPanel).translated(mTouchScreen.topLeft())); };
     const auto slotNameShown = [&]() {
@@ -2616,7 +2613,7 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
         journey, "Routing",
         [&]() {
             mScreen = mXvfb.Screenshot();
-            return KeyLit(mScreen, eRoutingKey) || PressModeKey(eRoutingKey, cStopTimeoutMs);
+            return KeyLit(mScreen, eRoutingKey) || PressModeKey(eRoutingKey);
         },
         [&]() { return KeyPageShown(eRoutingKey, TouchScreenShown()); }));
     const QPoint onKey = cFirstAuxOnKey.center();
@@ -2857,7 +2854,7 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                 journey, visit.mName,
                 [&]() {
                     mScreen = mXvfb.Screenshot();
-                    return KeyLit(mScreen, visit.mKey) || PressModeKey(visit.mKey, cStopTimeoutMs);
+                    return KeyLit(mScreen, visit.mKey) || PressModeKey(visit.mKey);
                 },
                 [&]() { return KeyPageShown(visit.mKey, TouchScreenShown()); }));
         // The screen come to rest, as help finds it.
