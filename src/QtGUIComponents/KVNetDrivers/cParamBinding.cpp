@@ -133,9 +133,6 @@ private:
 cParamBinding::cParamBinding(QObject* parent)
     : QObject(parent)
 {
-    const std::string name = NextLocalName();
-    cSyscallPollLocker lock;
-    mLocal.reset(new cParamBindingObject(name.c_str(), this));
 }
 
 cParamBinding::cParamBinding(const QString& object, int family, int bus, int index, QObject* parent)
@@ -277,14 +274,17 @@ void cParamBinding::Relink()
         wanted.mRemoteMethod == mLinked.mRemoteMethod)
         return;
     cSyscallPollLocker lock;
-    if (mLinked.mKind != nullptr)
-        QueueLink(mLinked, true);
     // Nothing that arrived for the old parameter is shown from now on.
     mCurrentMethod.store(0);
     mArrived.store(-1);
     mHeld = -1;
+    if (mLinked.mKind != nullptr)
+        QueueLink(mLinked, true);
     if (wanted.mKind != nullptr)
     {
+        // A binding that never names a parameter never has an object.
+        if (!mLocal)
+            mLocal.reset(new cParamBindingObject(NextLocalName().c_str(), this));
         wanted.mLocalMethod = UWORD(PARAMETER_BASE + mGeneration++ % cLocalMethods);
         mPayloadSize.store(wanted.mKind->mPayloadSize(mFamily));
         mCurrentMethod.store(wanted.mLocalMethod);

@@ -4,13 +4,14 @@
 //
 //     ParamBinding { object: "Mix Mixer"; family: MixMixer.Fader; bus: 3 }
 //
-// The binding makes a local network object of its own, links it both ways
-// to the parameter through the system builder (with sync, so the current
-// value arrives at once) and holds the value as the parameter's raw network
-// word or byte, its width from the object's protocol header (a family of
-// longer records, a meter or a source, is refused). A changed
-// object, family, bus or index removes the link and makes the new one. When
-// the binding goes, its object goes with it, and with that every link to it.
+// When it first names a parameter the binding makes a local network object
+// of its own (a binding that never does has none), links it both ways to
+// the parameter through the system builder (with sync, so the current value
+// arrives at once) and holds the value as the parameter's raw network word
+// or byte, its width from the object's protocol header (a family of longer
+// records, a meter or a source, is refused). A changed object, family, bus
+// or index removes the link and makes the new one. When the binding goes,
+// its object goes with it, and with that every link to it.
 //
 // Values the user sets go out at once. Between beginGesture() and
 // endGesture() values arriving from the engine are held, not shown, so they

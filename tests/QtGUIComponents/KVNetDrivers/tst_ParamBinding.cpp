@@ -331,6 +331,29 @@ TEST_F(ParamBindingRefusals, AnAddressBindsItsParameterAndOneWithoutAFamilyUnbin
     EXPECT_EQ(recorder.Commands()[1].mRemove, 255);
 }
 
+// A binding has no network object of its own until it first names a
+// parameter; unbound again it keeps the one it has, linked to nothing.
+TEST_F(ParamBindingRefusals, AnObjectOnlyFromTheFirstLink)
+{
+    cLinkCommandRecorder recorder;
+    cParamBinding binding;
+    binding.setFamily(MixMixerProtocol::eMute);
+    EXPECT_STREQ(binding.GetLocalName(), "");
+    binding.setValue(1); // shown, sent nowhere
+    EXPECT_EQ(binding.value(), 1);
+    EXPECT_TRUE(recorder.Lines().empty());
+
+    binding.setObject(QStringLiteral("Mix Mixer"));
+    const std::string local = binding.GetLocalName();
+    ASSERT_FALSE(local.empty());
+    EXPECT_NE(Handle(local.c_str()), KVNet::cNoHandle);
+    binding.setObject(QString());
+    EXPECT_FALSE(binding.IsLinked());
+    EXPECT_EQ(binding.GetLocalName(), local);
+    ASSERT_EQ(recorder.Lines().size(), 2u);
+    EXPECT_EQ(recorder.Commands()[1].mRemove, 255);
+}
+
 TEST_F(ParamBindingRefusals, AQmlItemBindsByFamilyNameAndLinksOnce)
 {
     static const char cForm[] = R"(

@@ -157,9 +157,31 @@ bool cRoutingSendData::isMain() const
     return mChannel && mChannel->IsMain();
 }
 
-void cRoutingSendData::SetSwitchAddress(ParameterLink::sAddress& bound, ParameterLink::sAddress address,
-                                        void (cRoutingSendData::*objectChanged)(),
-                                        void (cRoutingSendData::*parameterChanged)())
+cParamBinding* cRoutingSendData::sendOnBinding()
+{
+    return SwitchBinding(mSendOnBinding, mSendOn, "sendOnBinding");
+}
+
+cParamBinding* cRoutingSendData::prePostBinding()
+{
+    return SwitchBinding(mPrePostBinding, mPrePost, "prePostBinding");
+}
+
+cParamBinding* cRoutingSendData::SwitchBinding(cParamBinding*& binding, const ParameterLink::sAddress& address,
+                                               const char* name)
+{
+    if (!binding)
+    {
+        binding = new cParamBinding(this);
+        binding->setObjectName(QLatin1String(name));
+        if (!address.mObject.empty())
+            binding->Bind(address);
+    }
+    return binding;
+}
+
+void cRoutingSendData::SetSwitchAddress(ParameterLink::sAddress& bound, cParamBinding* binding,
+                                        ParameterLink::sAddress address)
 {
     if (!address.mObject.empty() && !address.HasFamily())
     {
@@ -170,23 +192,13 @@ void cRoutingSendData::SetSwitchAddress(ParameterLink::sAddress& bound, Paramete
     if (address.mObject == bound.mObject && address.mFamily == bound.mFamily && address.mBus == bound.mBus &&
         address.mIndex == bound.mIndex)
         return;
-    if (!bound.mObject.empty())
-    {
-        bound.mObject.clear();
-        emit(this->*objectChanged)();
-    }
-    std::string object = std::move(address.mObject);
-    address.mObject.clear();
-    const bool parameterChanges =
-        address.mFamily != bound.mFamily || address.mBus != bound.mBus || address.mIndex != bound.mIndex;
     bound = std::move(address);
-    if (parameterChanges)
-        emit(this->*parameterChanged)();
-    if (!object.empty())
-    {
-        bound.mObject = std::move(object);
-        emit(this->*objectChanged)();
-    }
+    if (!binding)
+        return;
+    if (bound.mObject.empty())
+        binding->Bind(QString(), -1, 0, 0);
+    else
+        binding->Bind(bound);
 }
 
 void cRoutingSendData::SetHasLevel(bool has)
@@ -229,10 +241,8 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     {
         KV_ERR("Routing destination name too long (%d bytes); the send is not linked", int(object.size()));
         mDestinationName[0] = 0;
-        SetSwitchAddress(mSendOn, {}, &cRoutingSendData::sendOnObjectChanged,
-                         &cRoutingSendData::sendOnParameterChanged);
-        SetSwitchAddress(mPrePost, {}, &cRoutingSendData::prePostObjectChanged,
-                         &cRoutingSendData::prePostParameterChanged);
+        SetSwitchAddress(mSendOn, mSendOnBinding, {});
+        SetSwitchAddress(mPrePost, mPrePostBinding, {});
         return;
     }
     std::memcpy(mDestinationName, object.c_str(), object.size() + 1);
@@ -251,11 +261,11 @@ void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
     else
         SetHasLevel(false);
     const bool linking = remove == cMakeLinks && linkable;
-    SetSwitchAddress(mSendOn, linking && params.mAssignBase != 0 ? at(params.mAssign) : ParameterLink::sAddress{},
-                     &cRoutingSendData::sendOnObjectChanged, &cRoutingSendData::sendOnParameterChanged);
+    SetSwitchAddress(mSendOn, mSendOnBinding,
+                     linking && params.mAssignBase != 0 ? at(params.mAssign) : ParameterLink::sAddress{});
     SetHasPrePost(params.mPrePostBase != 0);
-    SetSwitchAddress(mPrePost, linking && params.mPrePostBase != 0 ? at(params.mPrePost) : ParameterLink::sAddress{},
-                     &cRoutingSendData::prePostObjectChanged, &cRoutingSendData::prePostParameterChanged);
+    SetSwitchAddress(mPrePost, mPrePostBinding,
+                     linking && params.mPrePostBase != 0 ? at(params.mPrePost) : ParameterLink::sAddress{});
     if (params.mPanBase != 0)
     {
         if (linkable)

@@ -6,16 +6,18 @@
 // joins those objects by name to the engine mixer that holds the send for a
 // given selected channel (the routing manager says which object and
 // parameters); Link with remove 0xFF takes the same links down. The on and
-// pre/post switches are bound by the QML that shows them: Link names their
-// parameters (object, family, bus, index), and no object while the row is
-// not linked. cRoutingSendData5P1 adds the 5.1 panning of a send to the main
-// mix.
+// pre/post switches are parameter bindings of the row's own, made when a
+// view first asks for them and shared by every view that shows the row (an
+// overview bar and a detail panel show one switch): Link binds them to their
+// parameters, and to none while the row is not linked. cRoutingSendData5P1
+// adds the 5.1 panning of a send to the main mix.
 //
 // Threads: GUI thread. The back ends' network objects are served on the
 // message-pump thread; DestroyDrivers runs under the message-pump lock.
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Protocol/ParameterLink.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 
 #include <QColor>
 #include <QObject>
@@ -52,18 +54,9 @@ class cRoutingSendData : public QObject
     Q_PROPERTY(QString reallyShortName READ reallyShortName NOTIFY reallyShortNameChanged)
     Q_PROPERTY(QObject* sendLevelBackend READ sendLevelBackend CONSTANT)
     Q_PROPERTY(QObject* panBackend READ panBackend CONSTANT)
-    // The on and pre/post switches' parameters, for a ParamBinding. A new
-    // address comes in three steps, so that a binding never links a mix of
-    // the old and the new: the object's name goes, then the family, bus and
-    // index change, then the new name comes.
-    Q_PROPERTY(QString sendOnObject READ sendOnObject NOTIFY sendOnObjectChanged)
-    Q_PROPERTY(int sendOnFamily READ sendOnFamily NOTIFY sendOnParameterChanged)
-    Q_PROPERTY(int sendOnBus READ sendOnBus NOTIFY sendOnParameterChanged)
-    Q_PROPERTY(int sendOnIndex READ sendOnIndex NOTIFY sendOnParameterChanged)
-    Q_PROPERTY(QString prePostObject READ prePostObject NOTIFY prePostObjectChanged)
-    Q_PROPERTY(int prePostFamily READ prePostFamily NOTIFY prePostParameterChanged)
-    Q_PROPERTY(int prePostBus READ prePostBus NOTIFY prePostParameterChanged)
-    Q_PROPERTY(int prePostIndex READ prePostIndex NOTIFY prePostParameterChanged)
+    // The on and pre/post switches: value 0 off (post), 1 on (pre).
+    Q_PROPERTY(cParamBinding* sendOnBinding READ sendOnBinding CONSTANT)
+    Q_PROPERTY(cParamBinding* prePostBinding READ prePostBinding CONSTANT)
     Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY hasLevelChanged)
     Q_PROPERTY(bool hasPrePost READ hasPrePost NOTIFY hasPrePostChanged)
     Q_PROPERTY(bool hasPan READ hasPan NOTIFY hasPanChanged)
@@ -105,14 +98,9 @@ public:
     QString reallyShortName() const;
     QObject* sendLevelBackend() const;
     QObject* panBackend() const;
-    QString sendOnObject() const { return QString::fromStdString(mSendOn.mObject); }
-    int sendOnFamily() const { return mSendOn.mFamily; }
-    int sendOnBus() const { return mSendOn.mBus; }
-    int sendOnIndex() const { return mSendOn.mIndex; }
-    QString prePostObject() const { return QString::fromStdString(mPrePost.mObject); }
-    int prePostFamily() const { return mPrePost.mFamily; }
-    int prePostBus() const { return mPrePost.mBus; }
-    int prePostIndex() const { return mPrePost.mIndex; }
+    // Made at the first call, bound to the switch's parameter.
+    cParamBinding* sendOnBinding();
+    cParamBinding* prePostBinding();
     bool stereo() const;
     QColor colour() const;
     bool hidden() const;
@@ -144,10 +132,6 @@ public:
     void SetHasPan(bool has);
 
 signals:
-    void prePostObjectChanged();
-    void prePostParameterChanged();
-    void sendOnObjectChanged();
-    void sendOnParameterChanged();
     void hasLevelChanged(bool);
     void hasPrePostChanged(bool);
     void hasPanChanged(bool);
@@ -163,10 +147,11 @@ protected:
     const sRoutingSendServices& Services() const { return mServices; }
 
 private:
-    // Gives a switch its new parameter in the three steps, each signalled;
-    // an address with no family (traced) names none.
-    void SetSwitchAddress(ParameterLink::sAddress& bound, ParameterLink::sAddress address,
-                          void (cRoutingSendData::*objectChanged)(), void (cRoutingSendData::*parameterChanged)());
+    // Gives a switch its new parameter and binds its binding, if made, to
+    // it; an address with no family (traced) names none.
+    void SetSwitchAddress(ParameterLink::sAddress& bound, cParamBinding* binding, ParameterLink::sAddress address);
+    // The switch's binding, made (and bound) now if it is not yet.
+    cParamBinding* SwitchBinding(cParamBinding*& binding, const ParameterLink::sAddress& address, const char* name);
 
     cChannel* mChannel;
     eRoutingType mRoutingType;
@@ -176,6 +161,9 @@ private:
     cQMLContinuousControllerBackend* mPanBackend;
     ParameterLink::sAddress mSendOn;
     ParameterLink::sAddress mPrePost;
+    // Children of the row, made by SwitchBinding.
+    cParamBinding* mSendOnBinding = nullptr;
+    cParamBinding* mPrePostBinding = nullptr;
     int mNumber;
     bool mHasLevel = false;
     bool mHasPrePost = false;

@@ -222,28 +222,10 @@ protected:
     // A send row's switch as the screen under root shows and works it: the
     // binding of that name the QML declares for the row, a linked one
     // before one that binds nothing; null while no item shows the row.
-    static cParamBinding* RowSwitch(QQuickItem* root, const QObject* row, const char* name)
+    // The row's switch as the screen made it: nothing until a view shows it.
+    static cParamBinding* RowSwitch(QQuickItem*, const QObject* row, const char* name)
     {
-        cParamBinding* unlinked = nullptr;
-        QList<QQuickItem*> open{root};
-        while (!open.isEmpty())
-        {
-            QQuickItem* item = open.takeFirst();
-            if (!item)
-                continue;
-            for (cParamBinding* binding :
-                 item->findChildren<cParamBinding*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
-            {
-                if (qvariant_cast<QObject*>(binding->property("row")) != row)
-                    continue;
-                if (binding->IsLinked())
-                    return binding;
-                if (!unlinked)
-                    unlinked = binding;
-            }
-            open << item->childItems();
-        }
-        return unlinked;
+        return row ? row->findChild<cParamBinding*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
     }
     static cParamBinding* SendOn(QQuickItem* root, const QObject* row) { return RowSwitch(root, row, "sendOnBinding"); }
     // The switch's state, false while nothing shows the row; set, it goes

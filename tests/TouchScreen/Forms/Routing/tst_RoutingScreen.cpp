@@ -876,11 +876,10 @@ TEST_P(RoutingScreenTest, ASendsSwitchesMoveToTheNewMixerInOneLinkEach)
     cRoutingSendData* row = DestinationRow(aux);
     ASSERT_TRUE(row);
     std::map<std::string, std::string> switches; // local object -> which switch
-    for (QQuickItem* item : Items())
-        for (cParamBinding* binding : item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly))
-            if (qvariant_cast<QObject*>(binding->property("row")) == row && binding->IsLinked())
-                switches[binding->GetLocalName()] = binding->objectName().toStdString();
-    ASSERT_GE(switches.size(), 2u) << "the panel's on and pre/post switches at least";
+    for (cParamBinding* binding : {OnOf(row), PrePostOf(row)})
+        if (binding && binding->IsLinked())
+            switches[binding->GetLocalName()] = binding->objectName().toStdString();
+    ASSERT_EQ(switches.size(), 2u) << "the panel's on and pre/post switches";
 
     cTraceCapture trace;
     mLinks->Clear();
@@ -1240,6 +1239,43 @@ TEST_P(RoutingScreenTest, AnInputsPanelLoadsRightInItsPlaceInTheDetail)
             EXPECT_EQ(QRectF(panel->mapToItem(row, QPointF()), panel->size()),
                       QRectF(at * 110 * Scale(), 0, 110 * Scale(), 210 * Scale()));
         }
+    }
+}
+
+// A row's switches are bound once, by the row, whatever shows them: the mix
+// view's overview bar and detail panel of an input, and no binding in any view.
+TEST_P(RoutingScreenTest, ARowsSwitchesAreBoundOnceForEveryViewThatShowsThem)
+{
+    MakeWidget();
+    Show(First(eChannelStripMonoAux));
+    auto* inputs = dynamic_cast<RoutingModel*>(qvariant_cast<QObject*>(mWidget->property("routingDataInInputs")));
+    ASSERT_TRUE(inputs);
+    ASSERT_GT(inputs->rowCount(), 0);
+    const auto count = [this](const char* name) {
+        int found = 0;
+        for (QQuickItem* item : ItemsUnder(Find("mixView")))
+            found += item->objectName() == QLatin1String(name);
+        return found;
+    };
+    // Panels and bars out of view load in the background.
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return count("vRoutingPanel") >= inputs->rowCount() && count("inputsBar") == inputs->rowCount();
+    }));
+    int inViews = 0;
+    for (QQuickItem* item : Items())
+        inViews += item->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly).size();
+    EXPECT_EQ(inViews, 0);
+    for (cRoutingSendData* row : inputs->toList())
+    {
+        SCOPED_TRACE(row->name().toStdString());
+        QStringList switches;
+        for (const cParamBinding* binding : row->findChildren<cParamBinding*>(QString(), Qt::FindDirectChildrenOnly))
+            switches << binding->objectName();
+        switches.sort();
+        EXPECT_EQ(switches.join(QLatin1Char(' ')).toStdString(), "prePostBinding sendOnBinding");
+        ASSERT_TRUE(OnOf(row));
+        EXPECT_TRUE(OnOf(row)->IsLinked());
     }
 }
 

@@ -32,46 +32,30 @@ class RoutingSendDataTest : public cRoutingEngineFixture
 {
 protected:
     sRoutingSendServices Services() { return {&mRouting, nullptr}; }
-    // A row, and bindings on its on and pre/post switches that follow the
-    // parameters the row names, as the screen's declarations do.
+    // A row whose on and pre/post switches a view has asked for already.
     std::unique_ptr<cRoutingSendData> Row(const char* tag, cChannel* channel, eRoutingType type, bool surround = false)
     {
-        std::unique_ptr<cRoutingSendData> row =
-            surround ? std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services())
-                     : std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
-        mOn[row.get()] =
-            Follow(row.get(), {&cRoutingSendData::sendOnObject, &cRoutingSendData::sendOnFamily,
-                               &cRoutingSendData::sendOnBus, &cRoutingSendData::sendOnIndex,
-                               &cRoutingSendData::sendOnObjectChanged, &cRoutingSendData::sendOnParameterChanged});
-        mPrePost[row.get()] =
-            Follow(row.get(), {&cRoutingSendData::prePostObject, &cRoutingSendData::prePostFamily,
-                               &cRoutingSendData::prePostBus, &cRoutingSendData::prePostIndex,
-                               &cRoutingSendData::prePostObjectChanged, &cRoutingSendData::prePostParameterChanged});
+        std::unique_ptr<cRoutingSendData> row = Unseen(tag, channel, type, surround);
+        row->sendOnBinding();
+        row->prePostBinding();
         return row;
     }
-    // A switch's parameter as the row names it, and its signals.
-    struct sSwitch
+    // A row no view has shown yet.
+    std::unique_ptr<cRoutingSendData> Unseen(const char* tag, cChannel* channel, eRoutingType type,
+                                             bool surround = false)
     {
-        QString (cRoutingSendData::*mObject)() const;
-        int (cRoutingSendData::*mFamily)() const;
-        int (cRoutingSendData::*mBus)() const;
-        int (cRoutingSendData::*mIndex)() const;
-        void (cRoutingSendData::*mObjectChanged)();
-        void (cRoutingSendData::*mParameterChanged)();
-    };
-    static std::unique_ptr<cParamBinding> Follow(cRoutingSendData* row, const sSwitch& which)
-    {
-        auto binding = std::make_unique<cParamBinding>();
-        const auto follow = [row, which, b = binding.get()] {
-            b->Bind((row->*which.mObject)(), (row->*which.mFamily)(), (row->*which.mBus)(), (row->*which.mIndex)());
-        };
-        follow();
-        QObject::connect(row, which.mObjectChanged, binding.get(), follow);
-        QObject::connect(row, which.mParameterChanged, binding.get(), follow);
-        return binding;
+        if (surround)
+            return std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services());
+        return std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
     }
-    cParamBinding* OnOf(const cRoutingSendData& row) const { return mOn.at(&row).get(); }
-    cParamBinding* PrePostOf(const cRoutingSendData& row) const { return mPrePost.at(&row).get(); }
+    static cParamBinding* OnOf(const cRoutingSendData& row)
+    {
+        return const_cast<cRoutingSendData&>(row).sendOnBinding();
+    }
+    static cParamBinding* PrePostOf(const cRoutingSendData& row)
+    {
+        return const_cast<cRoutingSendData&>(row).prePostBinding();
+    }
     cChannel* Input(int i) const { return mChannels->GetAllInputChannels().value(i); }
     cChannel* First(eChannelStripType type, int skip = 0) const { return mChannels->GetChannels(type).value(skip); }
     // The method the engine object is linked on for a back end's object.
@@ -115,9 +99,6 @@ protected:
     {
         return OwnName(static_cast<QObject*>(backend));
     }
-
-    std::map<const cRoutingSendData*, std::unique_ptr<cParamBinding>> mOn;
-    std::map<const cRoutingSendData*, std::unique_ptr<cParamBinding>> mPrePost;
 };
 } // namespace
 
@@ -372,8 +353,16 @@ TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
 {
     cChannel* aux = First(eChannelStripMonoAux, 1);
     ASSERT_TRUE(aux);
-    auto row = Row("Out", aux, cRoutingSendData::Input);
+    // Linked before any view asks for its switches: the first to ask gets
+    // them bound, and every view the same ones.
+    auto row = Unseen("Out", aux, cRoutingSendData::Input);
     row->Link(Input(5), cRoutingSendData::cMakeLinks);
+    EXPECT_EQ(row->findChild<cParamBinding*>(), nullptr);
+    cParamBinding* on = row->sendOnBinding();
+    EXPECT_TRUE(on->IsLinked());
+    EXPECT_EQ(row->sendOnBinding(), on);
+    EXPECT_NE(row->prePostBinding(), on);
+    EXPECT_TRUE(row->prePostBinding()->IsLinked());
     ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
     const UWORD method = UWORD(0x5A00 + 320 + aux->GetBusNumber());
     cQtSignalSlotSwitchDriver probe("Routing Test Probe", 1, true);
@@ -383,7 +372,6 @@ TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
     }
     ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
 
-    cParamBinding* on = OnOf(*row);
     const bool before = on->value() != 0;
     QSignalSpy emitted(on, &cParamBinding::valueChanged);
     on->setValue(before ? 0 : 1);

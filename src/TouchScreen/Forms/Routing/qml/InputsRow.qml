@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import "qrc:/RoutingSend"
 
 // One half of the inputs overview: the vertical level bars of the model's
 // rows first to first + count - 1, each in a slot of a count-wide strip, so
@@ -30,23 +29,11 @@ Item {
                     // A row going away leaves its delegate without an object.
                     hasLevel: qtObject ? qtObject.hasLevel : false
                     sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                    sendOn: qtObject ? onBinding.value !== 0 : false
-                    prePost: qtObject ? prePostBinding.value !== 0 : false
+                    sendOn: qtObject ? qtObject.sendOnBinding.value !== 0 : false
+                    prePost: qtObject ? qtObject.prePostBinding.value !== 0 : false
                     number: qtObject ? qtObject.number : 0
                     numberText: qtObject && qtObject.stereo ? number + "/" + (number + 1) : ""
                     showNumber: (index - strip.first + 1) % 16 === 0 || index === strip.first + strip.shown - 1
-                    SendSwitchBinding {
-                        id: onBinding
-                        objectName: "sendOnBinding"
-                        name: "sendOn"
-                        row: qtObject
-                    }
-                    SendSwitchBinding {
-                        id: prePostBinding
-                        objectName: "prePostBinding"
-                        name: "prePost"
-                        row: qtObject
-                    }
                 }
             }
         }

@@ -59,21 +59,9 @@ Item {
                                 height: view.barHeight - 2 * view.s
                                 hasLevel: qtObject ? qtObject.hasLevel : false
                                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                                sendOn: qtObject ? outOnBinding.value !== 0 : false
-                                prePost: qtObject ? outPrePostBinding.value !== 0 : false
+                                sendOn: qtObject ? qtObject.sendOnBinding.value !== 0 : false
+                                prePost: qtObject ? qtObject.prePostBinding.value !== 0 : false
                                 number: qtObject ? qtObject.number : 0
-                                SendSwitchBinding {
-                                    id: outOnBinding
-                                    objectName: "sendOnBinding"
-                                    name: "sendOn"
-                                    row: qtObject
-                                }
-                                SendSwitchBinding {
-                                    id: outPrePostBinding
-                                    objectName: "prePostBinding"
-                                    name: "prePost"
-                                    row: qtObject
-                                }
                             }
                         }
                     }

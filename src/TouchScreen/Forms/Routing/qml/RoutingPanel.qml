@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "qrc:/qml/controls" as Controls
-import "qrc:/RoutingSend"
 
 // One send row laid out horizontally, 230 x 100.
 Controls.Panel {
@@ -17,19 +16,6 @@ Controls.Panel {
     scaleFactor: s
     width: 230 * s
     height: 100 * s
-
-    SendSwitchBinding {
-        id: sendOnBinding
-        objectName: "sendOnBinding"
-        name: "sendOn"
-        row: panel.sendData
-    }
-    SendSwitchBinding {
-        id: prePostBinding
-        objectName: "prePostBinding"
-        name: "prePost"
-        row: panel.sendData
-    }
 
     Text {
         x: 8 * panel.s
@@ -86,7 +72,6 @@ Controls.Panel {
         x: 162 * panel.s
         y: 28 * panel.s
         sendData: panel.sendData
-        binding: prePostBinding
         s: panel.s
         permitted: panel.permitted
         popupParent: panel.popupParent
@@ -99,10 +84,10 @@ Controls.Panel {
         height: 30 * panel.s
         scaleFactor: panel.s
         style: "LATCHING_GREY_GREEN"
-        on: panel.sendData ? sendOnBinding.value !== 0 : false
+        on: panel.sendData ? panel.sendData.sendOnBinding.value !== 0 : false
         text: on ? qsTr("On") : qsTr("Off")
         havePermission: panel.permitted
         popupParent: panel.popupParent
-        onClicked: sendOnBinding.value = on ? 0 : 1
+        onClicked: if (panel.sendData) panel.sendData.sendOnBinding.value = on ? 0 : 1
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import "qrc:/RoutingSend"
 
 // An overview strip of vertical level bars over a model, one per row; the
 // number of the first and last row and of every sixteenth. With a detail,
@@ -24,22 +23,10 @@ Item {
                 // A row going away leaves its delegate without an object.
                 hasLevel: qtObject ? qtObject.hasLevel : false
                 sendLevel: qtObject ? qtObject.sendLevelBackend : null
-                sendOn: qtObject ? onBinding.value !== 0 : false
-                prePost: qtObject ? prePostBinding.value !== 0 : false
+                sendOn: qtObject ? qtObject.sendOnBinding.value !== 0 : false
+                prePost: qtObject ? qtObject.prePostBinding.value !== 0 : false
                 number: qtObject ? qtObject.number : 0
                 showNumber: strip.numbers && (index === 0 || index === bars.count - 1 || number % 16 === 0)
-                SendSwitchBinding {
-                    id: onBinding
-                    objectName: "sendOnBinding"
-                    name: "sendOn"
-                    row: qtObject
-                }
-                SendSwitchBinding {
-                    id: prePostBinding
-                    objectName: "prePostBinding"
-                    name: "prePost"
-                    row: qtObject
-                }
             }
         }
     }

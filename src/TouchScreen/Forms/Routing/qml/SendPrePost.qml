@@ -6,8 +6,6 @@ import "qrc:/qml/controls" as Controls
 Loader {
     id: slot
     property QtObject sendData: null
-    // The panel's binding of the send's pre/post switch.
-    property QtObject binding: null
     property real s: 1
     property bool permitted: true
     property Item popupParent: null
@@ -18,10 +16,10 @@ Loader {
         objectName: "prePostButton"
         scaleFactor: slot.s
         style: "LATCHING_PRE_POST"
-        on: slot.sendData ? slot.binding.value !== 0 : false
+        on: slot.sendData ? slot.sendData.prePostBinding.value !== 0 : false
         text: on ? qsTr("Pre") : qsTr("Post")
         havePermission: slot.permitted
         popupParent: slot.popupParent
-        onClicked: slot.binding.value = on ? 0 : 1
+        onClicked: if (slot.sendData) slot.sendData.prePostBinding.value = on ? 0 : 1
     }
 }

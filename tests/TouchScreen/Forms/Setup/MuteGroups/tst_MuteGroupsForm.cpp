@@ -225,7 +225,7 @@ TEST_P(MuteGroupsFormTest, CellsFollowTheGroupAndTheEnginesMembership)
     // The seventh group: every cell unlinked from the fourth first.
     std::set<std::string> tileSwitches;
     for (QQuickItem* tile : Tiles())
-        if (const auto* binding = tile->findChild<cParamBinding*>(QStringLiteral("sendOnBinding")))
+        if (const auto* binding = OnOf(qobject_cast<cRoutingSendData*>(tile->property("backend").value<QObject*>())))
             tileSwitches.insert(binding->GetLocalName());
     ASSERT_FALSE(tileSwitches.empty());
     mLinks->Clear();
