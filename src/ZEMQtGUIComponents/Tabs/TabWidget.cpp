@@ -13,7 +13,15 @@
 namespace
 {
 const char* const cTabWidgetSource = "ZEMQtGUIComponents/TabWidget";
+
+// A pane with no background, or one whose picture would have neither body
+// nor border (every pixel clear): either paints nothing, so no picture is
+// drawn for it, the size of the whole pane, nor kept by the graphics cache.
+bool PaintsNothing(const QString& paneStyle)
+{
+    return paneStyle == QLatin1String("TRANSPARENT_PANE") || paneStyle == QLatin1String("TRANSPARENT");
 }
+} // namespace
 
 #define TAB_WIDGET_TRACE(...) DebugErrTrace(cTabWidgetSource, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
 
@@ -61,7 +69,7 @@ void cTabPane::resizeEvent(QResizeEvent*)
 
 void cTabPane::paintEvent(QPaintEvent*)
 {
-    if (mStyle->mPaneStyle == QLatin1String("TRANSPARENT_PANE"))
+    if (PaintsNothing(mStyle->mPaneStyle))
         return;
     // Asked for at the size painted: given back while the pane is hidden.
     if (mBackground.isNull())

@@ -1,12 +1,13 @@
 // The "Meters" screen: its tab row, each view built once when its tab is
 // first chosen, the help path through the active view; the RTA tab's peak
 // band switch on the surface's own "Bank Switcher Manager"; every tab
-// pictured at both scales.
+// pictured at both scales; the clear tab pane drawing no picture.
 
 #include "cMeteringWorldFixture.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
@@ -218,6 +219,34 @@ TEST_P(MeteringScreenTest, EveryTabPictured)
         ASSERT_TRUE(view);
         EXPECT_TRUE(view->isVisible()) << tab.second.toStdString();
         EXPECT_GE(view->mapTo(screen, QPoint(0, 0)).y(), At(36)) << tab.second.toStdString();
+    }
+}
+
+// The screen's tab pane is clear (its tab style's pane has neither body nor
+// border): shown and drawn, it asks for no picture, the size of the whole
+// pane, that the graphics cache would keep; the picture it would have had
+// is clear to the last pixel, so the screen looks the same.
+TEST_P(MeteringScreenTest, ItsClearTabPaneDrawsNoPicture)
+{
+    cGraphicsFactory* graphics = cGraphicsFactory::Instance();
+    graphics->ClearCache();
+    cParentMeteringForm* screen = ShowScreen();
+    cTabPane* pane = screen->GetTabWidget()->GetPane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_TRUE(Gallery::HasContent(screen->grab().toImage()));
+    EXPECT_TRUE(pane->GetBackgroundPicture().isNull());
+    for (const char* orientation : {" Horizontal", " Vertical"})
+    {
+        const QString style = QStringLiteral("TRANSPARENT") + QLatin1String(orientation);
+        EXPECT_TRUE(graphics->GetPixmapByKey(pane->size(), style).isNull()) << orientation;
+        const QImage clear = graphics->GetTabPane(pane->size(), style).toImage();
+        ASSERT_EQ(clear.size(), pane->size());
+        bool anyShown = false;
+        for (int y = 0; y < clear.height() && !anyShown; ++y)
+            for (int x = 0; x < clear.width() && !anyShown; ++x)
+                anyShown = qAlpha(clear.pixel(x, y)) != 0;
+        EXPECT_FALSE(anyShown) << orientation;
     }
 }
 
