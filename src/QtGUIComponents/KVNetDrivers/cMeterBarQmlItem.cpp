@@ -1,6 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/cMeterBarQmlItem.h"
 
 #include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 
 #include <QPainter>
 #include <QPen>
@@ -14,6 +15,30 @@ namespace MeterBarQmlItemDetail
 double RoundedHeight(double position, double height)
 {
     return std::floor(position * height + 0.5);
+}
+
+QMetaProperty PropertyOf(const QObject& object, const char* name)
+{
+    const QMetaObject* meta = object.metaObject();
+    const int index = meta->indexOfProperty(name);
+    return index < 0 ? QMetaProperty() : meta->property(index);
+}
+
+// The property's value as a number, NaN for what is none.
+double NumberOf(const QObject& object, const QMetaProperty& property)
+{
+    if (!property.isValid())
+        return std::nan("");
+    bool ok = false;
+    const double number = property.read(&object).toDouble(&ok);
+    return ok ? number : std::nan("");
+}
+
+// A driver's value or peak as the meter shows it: within 0..1, and 0 for
+// what is not a number.
+double KeptInRange(double position)
+{
+    return std::isnan(position) ? 0 : std::max(0.0, std::min(1.0, position));
 }
 } // namespace MeterBarQmlItemDetail
 
@@ -31,19 +56,82 @@ void cMeterBarQmlItem::setSource(const QUrl& source)
     UpdatePicture();
 }
 
-void cMeterBarQmlItem::setLevel(double level)
+void cMeterBarQmlItem::setDriver(QObject* driver)
 {
-    if (level == mLevel)
+    if (driver == mDriver)
         return;
-    mLevel = level;
-    UpdateHeights();
+    if (mDriver)
+        disconnect(mDriver, nullptr, this, nullptr);
+    ForgetDriver();
+    mDriver = driver;
+    if (auto* meterDriver = qobject_cast<cQtSignalSlotMeterDriver*>(driver))
+    {
+        mMeterDriver = meterDriver;
+        connect(meterDriver, qOverload<>(&cQtSignalSlotMeterDriver::ValueChanged), this, &cMeterBarQmlItem::ReadDriver);
+        connect(meterDriver, &cQtSignalSlotMeterDriver::PeakChanged, this, &cMeterBarQmlItem::ReadDriver);
+        connect(meterDriver, &cQtSignalSlotMeterDriver::BottomOfMeterChanged, this, &cMeterBarQmlItem::ReadDriver);
+        connect(meterDriver, &cQtSignalSlotMeterDriver::TopOfMeterChanged, this, &cMeterBarQmlItem::ReadDriver);
+    }
+    else if (driver)
+    {
+        using MeterBarQmlItemDetail::PropertyOf;
+        mValueProperty = PropertyOf(*driver, "value");
+        mPeakProperty = PropertyOf(*driver, "peak");
+        mBottomProperty = PropertyOf(*driver, "bottomOfMeter");
+        mTopProperty = PropertyOf(*driver, "topOfMeter");
+        const int readDriver = metaObject()->indexOfSlot("ReadDriver()");
+        for (const QMetaProperty& property : {mValueProperty, mPeakProperty, mBottomProperty, mTopProperty})
+            if (property.hasNotifySignal())
+                QMetaObject::connect(driver, property.notifySignalIndex(), this, readDriver, Qt::UniqueConnection);
+    }
+    if (driver)
+        connect(driver, &QObject::destroyed, this, [this] {
+            ForgetDriver();
+            ReadDriver();
+            emit driverChanged();
+        });
+    ReadDriver();
+    emit driverChanged();
 }
 
-void cMeterBarQmlItem::setPeakLevel(double peakLevel)
+void cMeterBarQmlItem::ForgetDriver()
 {
-    if (peakLevel == mPeakLevel)
+    mDriver = nullptr;
+    mMeterDriver = nullptr;
+    mValueProperty = mPeakProperty = mBottomProperty = mTopProperty = QMetaProperty();
+}
+
+void cMeterBarQmlItem::ReadDriver()
+{
+    bool ranged = false;
+    double value = 0;
+    double peak = 0;
+    if (mMeterDriver)
+    {
+        ranged = mMeterDriver->GetTopOfMeter() > mMeterDriver->GetBottomOfMeter();
+        value = mMeterDriver->GetValuePosition();
+        peak = mMeterDriver->GetPeakPosition();
+    }
+    else if (mDriver)
+    {
+        using MeterBarQmlItemDetail::NumberOf;
+        ranged = NumberOf(*mDriver, mTopProperty) > NumberOf(*mDriver, mBottomProperty);
+        value = NumberOf(*mDriver, mValueProperty);
+        peak = NumberOf(*mDriver, mPeakProperty);
+    }
+    using MeterBarQmlItemDetail::KeptInRange;
+    const double level = ranged ? KeptInRange(value) : 0;
+    const double peakLevel = ranged ? std::max(level, KeptInRange(peak)) : 0;
+    if (ranged != mRanged)
+    {
+        mRanged = ranged;
+        emit rangedChanged();
+    }
+    if (level == mLevel && peakLevel == mPeakLevel)
         return;
+    mLevel = level;
     mPeakLevel = peakLevel;
+    emit positionsChanged();
     UpdateHeights();
 }
 

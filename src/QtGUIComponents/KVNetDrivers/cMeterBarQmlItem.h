@@ -4,25 +4,35 @@
 // the peak holds above the value, the lit part of the bar's picture up to
 // the level (down from the top when inverted) and a line of the bar at the
 // peak. One item is one node of the scene and one picture to repaint, so a
-// screen of meters changing every tick stays cheap. Level and peak come in
-// as positions 0..1 already kept in range; the heights lit are the
+// screen of meters changing every tick stays cheap. It follows its meter
+// driver itself (value and peak as positions, bottomOfMeter and
+// topOfMeter), so that a tick runs no script for a meter: the level is the
+// value kept within 0..1 (a value that is not a number is 0), the peak the
+// peak kept so and never below the level; a range whose top is not above
+// its bottom, or no driver, leaves both at 0. The heights lit are the
 // positions times the height, rounded.
 //
 // Threads: GUI thread.
 
 #include <QColor>
+#include <QMetaProperty>
 #include <QPixmap>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QSizeF>
 #include <QUrl>
 
+class cQtSignalSlotMeterDriver;
+
 class cMeterBarQmlItem : public QQuickPaintedItem
 {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(double level READ level WRITE setLevel NOTIFY levelsChanged)
-    Q_PROPERTY(double peakLevel READ peakLevel WRITE setPeakLevel NOTIFY levelsChanged)
+    Q_PROPERTY(QObject* driver READ driver WRITE setDriver NOTIFY driverChanged)
+    Q_PROPERTY(bool ranged READ ranged NOTIFY rangedChanged)
+    Q_PROPERTY(double level READ level NOTIFY positionsChanged)
+    Q_PROPERTY(double peakLevel READ peakLevel NOTIFY positionsChanged)
     Q_PROPERTY(double litHeight READ litHeight NOTIFY levelsChanged)
     Q_PROPERTY(double peakHeight READ peakHeight NOTIFY levelsChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY sourceChanged)
@@ -39,10 +49,12 @@ public:
 
     QUrl source() const { return mSource; }
     void setSource(const QUrl& source);
+    QObject* driver() const { return mDriver; }
+    void setDriver(QObject* driver);
+    // The driver's top is above its bottom.
+    bool ranged() const { return mRanged; }
     double level() const { return mLevel; }
-    void setLevel(double level);
     double peakLevel() const { return mPeakLevel; }
-    void setPeakLevel(double peakLevel);
     double litHeight() const { return mLitHeight; }
     double peakHeight() const { return mPeakHeight; }
     // No picture asked for, or the picture is there.
@@ -71,6 +83,13 @@ public:
 
 signals:
     void sourceChanged();
+    void driverChanged();
+    // ranged changed; apart from the levels, so that what hangs on the
+    // range (the picture's name) is not worked out again each tick.
+    void rangedChanged();
+    // level or peakLevel changed.
+    void positionsChanged();
+    // litHeight or peakHeight changed.
     void levelsChanged();
     void appearanceChanged();
 
@@ -78,13 +97,26 @@ protected:
     void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void componentComplete() override;
 
+private slots:
+    void ReadDriver();
+
 private:
+    void ForgetDriver();
     void UpdateHeights();
     void UpdatePicture();
 
     QUrl mSource;
     QPixmap mPicture;
     QSize mPictureSize;
+    QPointer<QObject> mDriver;
+    // The driver read directly when it is the network's meter driver; any
+    // other object through its properties.
+    cQtSignalSlotMeterDriver* mMeterDriver = nullptr;
+    QMetaProperty mValueProperty;
+    QMetaProperty mPeakProperty;
+    QMetaProperty mBottomProperty;
+    QMetaProperty mTopProperty;
+    bool mRanged = false;
     double mLevel = 0;
     double mPeakLevel = 0;
     double mLitHeight = 0;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,15 @@ int CountLit(const std::vector<bool>& rows)
 // Mid grey behind, so that an unlit meter's own black shows.
 class QmlMeters : public ControlsTest::cControlsFixture<cRouterFixture, 0x606060>
 {
+protected:
+    // A meter 8 by 100 made from its QML and shown with its picture; null
+    // (and a failure) when it does not come.
+    QQuickItem* ShownMeter(const QByteArray& qml)
+    {
+        QQuickItem* meter = mUI->Make(qml);
+        mUI->Resize(8, 100);
+        return cControlsHarness::Ready(meter) ? meter : nullptr;
+    }
 };
 } // namespace
 
@@ -83,6 +93,122 @@ TEST_F(QmlMeters, AMeterIsLitToItsValueTimesItsHeight_ValuesAreKeptInRange)
     }
 }
 
+// What a meter shows of what any driver gives: value and peak within 0..1,
+// what is not a number as 0, the peak never below the level, and nothing
+// at all for a range whose top is not above its bottom, or none.
+TEST_F(QmlMeters, AMeterKeepsWhatItsDriverGivesWithinItsRange)
+{
+    struct sCase
+    {
+        const char* mDriver;
+        bool mRanged;
+        double mLevel;
+        double mPeakLevel;
+        double mLitHeight;
+        double mPeakHeight;
+    };
+    const sCase cases[] = {
+        {"value: 0.5; peak: 0.75; bottomOfMeter: -15360; topOfMeter: 0", true, 0.5, 0.75, 50, 75},
+        {"value: 1.7; peak: 2.0; bottomOfMeter: -15360; topOfMeter: 0", true, 1, 1, 100, 100},
+        {"value: -0.3; peak: -1; bottomOfMeter: -15360; topOfMeter: 0", true, 0, 0, 0, 0},
+        {"value: NaN; peak: NaN; bottomOfMeter: -15360; topOfMeter: 0", true, 0, 0, 0, 0},
+        {"value: Infinity; peak: -Infinity; bottomOfMeter: -15360; topOfMeter: 0", true, 1, 1, 100, 100},
+        {"value: -Infinity; peak: NaN; bottomOfMeter: -15360; topOfMeter: 0", true, 0, 0, 0, 0},
+        // A peak below the value is shown at the value.
+        {"value: 0.6; peak: 0.2; bottomOfMeter: -15360; topOfMeter: 0", true, 0.6, 0.6, 60, 60},
+        // Numbers as text count; what is none is 0.
+        {"value: \"0.25\"; peak: undefined; bottomOfMeter: -15360; topOfMeter: 0", true, 0.25, 0.25, 25, 25},
+        {"value: \"high\"; peak: 0.4; bottomOfMeter: \"-15360\"; topOfMeter: \"0\"", true, 0, 0.4, 0, 40},
+        {"bottomOfMeter: -15360; topOfMeter: 0", true, 0, 0, 0, 0},
+        // No range: an empty meter, whatever the levels.
+        {"value: 0.5; peak: 0.8; bottomOfMeter: -7680; topOfMeter: -7680", false, 0, 0, 0, 0},
+        {"value: 0.5; peak: 0.8; bottomOfMeter: 0; topOfMeter: -15360", false, 0, 0, 0, 0},
+        {"value: 0.5; peak: 0.8; bottomOfMeter: NaN; topOfMeter: 0", false, 0, 0, 0, 0},
+        {"value: 0.5; peak: 0.8; bottomOfMeter: -15360", false, 0, 0, 0, 0},
+        {"value: 0.5; peak: 0.8", false, 0, 0, 0, 0},
+    };
+    mUI->Resize(8, 100);
+    // The shared meter, and the bar item that draws it, which keeps the
+    // levels itself.
+    const char* const meters[] = {"FactoryMeter", "MeterBarItem"};
+    for (const sCase& c : cases)
+        for (const char* type : meters)
+        {
+            const QByteArray driver =
+                "driver: QtObject { property var " + QByteArray(c.mDriver).replace("; ", "; property var ") + " }";
+            QQuickItem* meter = mUI->Create(QStringLiteral("import QtQuick 2.12\nimport KVQml 1.0\n"
+                                                           "import \"qrc:/qml/controls\"\n%1 { width: 8; height: "
+                                                           "100; %2 }")
+                                                .arg(QLatin1String(type), QString::fromUtf8(driver)));
+            ASSERT_TRUE(meter) << type << " " << c.mDriver;
+            ASSERT_TRUE(cControlsHarness::Ready(meter)) << type << " " << c.mDriver;
+            EXPECT_EQ(meter->property("ranged").toBool(), c.mRanged) << type << " " << c.mDriver;
+            EXPECT_DOUBLE_EQ(meter->property("level").toDouble(), c.mLevel) << type << " " << c.mDriver;
+            EXPECT_DOUBLE_EQ(meter->property("peakLevel").toDouble(), c.mPeakLevel) << type << " " << c.mDriver;
+            EXPECT_DOUBLE_EQ(meter->property("litHeight").toDouble(), c.mLitHeight) << type << " " << c.mDriver;
+            EXPECT_DOUBLE_EQ(meter->property("peakHeight").toDouble(), c.mPeakHeight) << type << " " << c.mDriver;
+            mUI->DestroyAll();
+        }
+}
+
+// The meter follows its driver as it changes, as it is replaced, and when
+// it goes.
+TEST_F(QmlMeters, AMeterFollowsItsDriverUntilItGoes)
+{
+    QQuickItem* meter = ShownMeter("FactoryMeter { width: 8; height: 100; driver: QtObject { property real value: 0.3; "
+                                   "property real peak: 0.4; property int bottomOfMeter: -15360; "
+                                   "property int topOfMeter: 0 } }");
+    ASSERT_TRUE(meter);
+    auto* given = meter->property("driver").value<QObject*>();
+    ASSERT_TRUE(given);
+    const auto shows = [meter](double level, double peak, double lit) {
+        return std::abs(meter->property("level").toDouble() - level) < 1e-6 &&
+               std::abs(meter->property("peakLevel").toDouble() - peak) < 1e-6 &&
+               meter->property("litHeight").toDouble() == lit;
+    };
+    EXPECT_TRUE(shows(0.3, 0.4, 30));
+    given->setProperty("value", 0.7);
+    EXPECT_TRUE(shows(0.7, 0.7, 70));
+    given->setProperty("peak", 0.9);
+    EXPECT_TRUE(shows(0.7, 0.9, 70));
+    given->setProperty("value", 1.5);
+    EXPECT_TRUE(shows(1, 1, 100));
+    given->setProperty("topOfMeter", -15360);
+    EXPECT_FALSE(meter->property("ranged").toBool());
+    EXPECT_TRUE(shows(0, 0, 0));
+    given->setProperty("topOfMeter", 0);
+    EXPECT_TRUE(meter->property("ranged").toBool());
+    EXPECT_TRUE(shows(1, 1, 100));
+
+    // A meter driver of the network's, its range set after it is given.
+    cQtSignalSlotMeterDriver network;
+    meter->setProperty("driver", QVariant::fromValue<QObject*>(&network));
+    network.setMeterRange(-7680, 0);
+    network.NewMeterValueLog(GAIN(-1920), GAIN(-960)); // -7.5 dB and -3.75 dB of -30 dB to 0
+    cControlsHarness::Settle();
+    EXPECT_TRUE(shows(0.75, 0.875, 75));
+    // The one given first no longer moves it.
+    given->setProperty("value", 0.1);
+    EXPECT_TRUE(shows(0.75, 0.875, 75));
+    network.setMeterRange(0, 0);
+    EXPECT_TRUE(shows(0, 0, 0));
+    network.setMeterRange(-7680, 0);
+    EXPECT_TRUE(shows(0.75, 0.875, 75));
+
+    auto gone = std::make_unique<cQtSignalSlotMeterDriver>();
+    gone->setMeterRange(-7680, 0);
+    gone->NewMeterValueLog(GAIN(-3840), GAIN(-3840));
+    meter->setProperty("driver", QVariant::fromValue<QObject*>(gone.get()));
+    cControlsHarness::Settle();
+    EXPECT_TRUE(shows(0.5, 0.5, 50));
+    gone.reset();
+    EXPECT_EQ(meter->property("driver").value<QObject*>(), nullptr);
+    EXPECT_FALSE(meter->property("ranged").toBool());
+    EXPECT_TRUE(shows(0, 0, 0));
+    ASSERT_TRUE(cControlsHarness::Ready(meter));
+    EXPECT_EQ(CountLit(LitRows(mUI->Picture(), 4, 0, 100)), 0);
+}
+
 // A gain-reduction meter of its own driver shows no reduction before its
 // first value, then what it is given.
 TEST_F(QmlMeters, AnInvertedNetworkMeterRestsAtNoReduction)
@@ -106,12 +232,10 @@ TEST_F(QmlMeters, AnInvertedNetworkMeterRestsAtNoReduction)
 
 TEST_F(QmlMeters, APeakHoldsALineOfTheBarAboveTheValue)
 {
-    QQuickItem* meter = mUI->Make("FactoryMeter { width: 8; height: 100; peakThickness: 2; "
-                                  "driver: QtObject { property real value: 0.3; property real peak: 0.8; "
-                                  "property int bottomOfMeter: -15360; property int topOfMeter: 0 } }");
+    QQuickItem* meter = ShownMeter("FactoryMeter { width: 8; height: 100; peakThickness: 2; "
+                                   "driver: QtObject { property real value: 0.3; property real peak: 0.8; "
+                                   "property int bottomOfMeter: -15360; property int topOfMeter: 0 } }");
     ASSERT_TRUE(meter);
-    mUI->Resize(8, 100);
-    ASSERT_TRUE(cControlsHarness::Ready(meter));
     const std::vector<bool> rows = LitRows(mUI->Picture(), 4, 0, 100);
     EXPECT_TRUE(rows[20] && rows[21]);
     EXPECT_FALSE(rows[19] || rows[22] || rows[69]);

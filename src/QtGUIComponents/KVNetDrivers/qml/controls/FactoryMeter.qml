@@ -6,13 +6,14 @@ import KVQml 1.0
 // factory's bar of "style" for the driver's range raised by 18 dB, shown
 // up to the value (inverted, as a gain-reduction meter, down from the top
 // to the value: nothing at the top of the range), with a line of the same
-// bar at the peak. Value and peak are kept
-// within 0..1; a range whose top is not above its bottom, or no driver at
-// all, shows an empty meter.
+// bar at the peak. Value and peak are kept within 0..1; a range whose top
+// is not above its bottom, or no driver at all, shows an empty meter. The
+// bar follows the driver and keeps them so itself: a tick runs no script
+// here.
 Item {
     id: meter
 
-    property QtObject driver: null
+    property alias driver: bar.driver
     property string style: "METER_STYLE_DEFAULT"
     property bool inverted: false
     property real border: 0
@@ -22,20 +23,15 @@ Item {
     property color backgroundPeakColour: "transparent"
     property real peakThickness: 2
 
-    readonly property bool ranged: driver !== null && Number(driver.topOfMeter) > Number(driver.bottomOfMeter)
-    readonly property real level: ranged ? clamped(driver.value) : 0
-    readonly property real peakLevel: ranged ? Math.max(level, clamped(driver.peak)) : 0
+    property alias ranged: bar.ranged
+    property alias level: bar.level
+    property alias peakLevel: bar.peakLevel
     readonly property int rangeBottom: driver !== null ? Number(driver.bottomOfMeter) : -15360
     readonly property int rangeTop: driver !== null ? Number(driver.topOfMeter) : 0
     readonly property string pictureName: style + " Min:**" + (rangeBottom + 4608) + "** Max:**" + (rangeTop + 4608) + "** "
     property alias litHeight: bar.litHeight
     property alias peakHeight: bar.peakHeight
     readonly property bool ready: bar.ready
-
-    function clamped(v) {
-        var n = Number(v)
-        return isNaN(n) ? 0 : Math.max(0, Math.min(1, n))
-    }
 
     implicitWidth: 8
     implicitHeight: 100
@@ -45,8 +41,6 @@ Item {
         id: bar
         anchors.fill: parent
         source: meter.ranged ? "image://graphicsfactory/" + meter.pictureName : ""
-        level: meter.level
-        peakLevel: meter.peakLevel
         inverted: meter.inverted
         border: meter.border
         borderColour: meter.borderColour
