@@ -361,10 +361,6 @@ void cScenesForm::CreateUI()
     mNameEdit->installEventFilter(this);
     mDescriptionEdit->installEventFilter(this);
 
-    mKeyboard = new cKeyboardForm(QString(), ApplyCancelButtons(), eCharSetFullKeyboard, 0, this);
-    mKeyboard->setObjectName(QStringLiteral("ScenesFormKeyboard"));
-    mKeyboard->hide();
-
     mListDriver = MakeListDriver(mServices, mSceneList, cListDriverName);
 
     mRecallFilterForm = SceneSafesForms::Make<iRecallFilterForm>(mParts.mForms, SceneSafesForms::cRecallFilterForm,
@@ -455,7 +451,6 @@ void cScenesForm::ConnectSignals()
     connect(mLockButton, &cSwitchWidget::Released, this, &cScenesForm::LockButtonPressed);
     connect(mRecallSafesButton, &cSwitchWidget::Released, this, &cScenesForm::RecallSafesPressed, Qt::QueuedConnection);
     connect(mEditCueListButton, &cSwitchWidget::Released, this, &cScenesForm::SwitchToCueListEditor);
-    connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cScenesForm::KeyboardResult);
     connect(mListRadioContainer, qOverload<cSwitchWidget*>(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cScenesForm::SelectedListChanged);
     connect(mSceneList, &cListboxWidget::SelectedItemChanged, this, &cScenesForm::SelectedSceneChanged);
@@ -997,6 +992,7 @@ void cScenesForm::OpenKeyboard(eKeyboardField field)
     mSceneList->PublicRequestDisconnection();
     mKeyboardField = field;
     const bool name = field == FIELD_NAME;
+    MakeKeyboard();
     mKeyboard->SetMultiLine(!name);
     if (!name)
         mKeyboard->SetMaxLines(cDescriptionLines);
@@ -1004,6 +1000,18 @@ void cScenesForm::OpenKeyboard(eKeyboardField field)
     mKeyboard->SetText(name ? mClient->DedodUriData().GetSceneName(scene)
                             : mClient->DedodUriData().GetSceneDescription(scene));
     mKeyboard->Open(cZEMScreenScaling::GetScaledGeometry(QRect(QPoint(28, 155), QPoint(761, 481))), this, false);
+}
+
+void cScenesForm::MakeKeyboard()
+{
+    if (mKeyboard)
+        return;
+    mKeyboard = new cKeyboardForm(QString(), ScenesScreen::ApplyCancelButtons(), eCharSetFullKeyboard, 0, this);
+    mKeyboard->setObjectName(QStringLiteral("ScenesFormKeyboard"));
+    mKeyboard->hide();
+    cZEMScreenScaling::ScaleWidgetUIChildren(mKeyboard);
+    cZEMScreenScaling::ScaleWidget(mKeyboard);
+    connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cScenesForm::KeyboardResult);
 }
 
 void cScenesForm::NameButtonPressed()
@@ -1018,7 +1026,7 @@ void cScenesForm::DescriptionButtonPressed()
 
 void cScenesForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
 {
-    if (Source != mKeyboard)
+    if (!Source || Source != mKeyboard)
         return;
     const UWORD scene = SelectedSceneNumber();
     if (Result == MESSAGE_RESULT_POSITIVE_ACTION && mClient && scene != ScenesScreen::cNoScene)

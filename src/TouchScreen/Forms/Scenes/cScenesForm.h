@@ -128,6 +128,7 @@ public:
     cSwitchWidget* GetOption(eOption option) const { return mOptions[size_t(option)]; }
     cFormContextMenu* GetOptionsPanel() const { return mOptionsPanel; }
     cPopupMessage* GetPopup(ePopup popup) const;
+    // Made at the first opening of the name or the description: null before.
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
     eKeyboardField GetKeyboardField() const { return mKeyboardField; }
     cLabeledComponent* GetEmptyCueListInfo() const { return mEmptySceneListInfo; }
@@ -209,6 +210,7 @@ private:
     void RunUndo();
     void RunDelete();
     void OpenKeyboard(eKeyboardField field);
+    void MakeKeyboard();
     // The scene data objects are idle and their manager found: a request is sent.
     bool EngineDataReady() const;
 
@@ -245,6 +247,8 @@ private:
 
     // The name the field shows, before it is shortened to fit.
     QString mSceneName;
+    // The full keyboard is some 140 widgets, most scenes never renamed:
+    // made at its first opening and kept.
     cKeyboardForm* mKeyboard = nullptr;
     eKeyboardField mKeyboardField = FIELD_NONE;
     cRadioButtonContainer* mListRadioContainer = nullptr;
