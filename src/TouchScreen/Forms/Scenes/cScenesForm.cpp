@@ -177,8 +177,7 @@ cScenesForm::cScenesForm(const cTouchScreenServices& services, eTouchScreenType 
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    if (mRecallFilterFormBase)
-        mRecallFilterFormBase->setGeometry(QRect(geometry().topLeft(), geometry().size() + QSize(2, 10)));
+    mRecallFilterRect = QRect(geometry().topLeft(), geometry().size() + QSize(2, 10));
     CreateSetupMenuPopup();
     mEmbeddedRecallForm = new cEmbeddedPatchRecallForm(mServices, this);
     UpdateCueListWidgetsToPlaylist();
@@ -362,15 +361,24 @@ void cScenesForm::CreateUI()
     mDescriptionEdit->installEventFilter(this);
 
     mListDriver = MakeListDriver(mServices, mSceneList, cListDriverName);
+}
 
+bool cScenesForm::MakeRecallFilterForm()
+{
+    if (mRecallFilterFormBase || mRecallFilterFormAsked)
+        return mRecallFilterForm != nullptr;
+    mRecallFilterFormAsked = true;
     mRecallFilterForm = SceneSafesForms::Make<iRecallFilterForm>(mParts.mForms, SceneSafesForms::cRecallFilterForm,
                                                                  this, mRecallFilterFormBase);
-    if (mRecallFilterFormBase)
-    {
-        AddChildForm(mRecallFilterFormBase);
-        mRecallFilterFormBase->hide();
-        mRecallFilterForm->mRequestToClose = [this](bool apply) { RecallSafesClosing(apply); };
-    }
+    if (!mRecallFilterFormBase)
+        return false;
+    AddChildForm(mRecallFilterFormBase);
+    mRecallFilterFormBase->hide();
+    mRecallFilterForm->mRequestToClose = [this](bool apply) { RecallSafesClosing(apply); };
+    cZEMScreenScaling::ScaleWidgetUIChildren(mRecallFilterFormBase);
+    cZEMScreenScaling::ScaleWidget(mRecallFilterFormBase);
+    mRecallFilterFormBase->setGeometry(mRecallFilterRect);
+    return true;
 }
 
 void cScenesForm::CreateCrossFade(QWidget* parent)
@@ -1072,7 +1080,7 @@ void cScenesForm::RecallSafesPressed()
 {
     cFormServices::ReleaseExternalController(this);
     const UWORD scene = SelectedSceneNumber();
-    if (!mRecallFilterForm || scene == ScenesScreen::cNoScene)
+    if (scene == ScenesScreen::cNoScene || !MakeRecallFilterForm())
         return;
     mRecallFilterScene = scene;
     mRecallFilterForm->SetScene(UWORD(scene + 1));

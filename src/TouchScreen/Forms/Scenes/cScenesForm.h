@@ -134,6 +134,7 @@ public:
     cLabeledComponent* GetEmptyCueListInfo() const { return mEmptySceneListInfo; }
     cTextDisplay* GetRecallActiveLabel() const { return mRecallActiveLabel; }
     cEmbeddedPatchRecallForm* GetEmbeddedRecallForm() const { return mEmbeddedRecallForm; }
+    // Made at the first press of Recall Filter: null before.
     cFormBase* GetRecallFilterForm() const { return mRecallFilterFormBase; }
     bool IsRecallFilterShown() const { return mRecallFilterShown; }
     bool AreButtonsEnabled() const { return mButtonsEnabled; }
@@ -211,6 +212,8 @@ private:
     void RunDelete();
     void OpenKeyboard(eKeyboardField field);
     void MakeKeyboard();
+    // False when the touch screen's forms have no recall filter form.
+    bool MakeRecallFilterForm();
     // The scene data objects are idle and their manager found: a request is sent.
     bool EngineDataReady() const;
 
@@ -256,8 +259,13 @@ private:
     cKVCCFormat* mCrossFadeFormat = nullptr;
     cUserControlDriverWrapper* mCrossFadeDriver = nullptr;
     cListboxControlDriverWrapper* mListDriver = nullptr;
+    // The recall filter form loads its safes matrix page when made: made at
+    // the first press of Recall Filter and kept, placed where the form stood
+    // when it was made.
     iRecallFilterForm* mRecallFilterForm = nullptr;
     cFormBase* mRecallFilterFormBase = nullptr;
+    bool mRecallFilterFormAsked = false;
+    QRect mRecallFilterRect;
     // The scene (0-based) the recall filter form was opened for.
     UWORD mRecallFilterScene = ScenesScreen::cNoScene;
     cEmbeddedPatchRecallForm* mEmbeddedRecallForm = nullptr;

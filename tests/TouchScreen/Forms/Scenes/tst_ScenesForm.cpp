@@ -471,9 +471,18 @@ TEST_F(ScenesForm, TheRecallFilterViewClosesWithItsChangesOnAnIndexReportAndWith
 {
     PutScene(3, "Chorus");
     Make(true);
-    ASSERT_NE(mFilter, nullptr);
+    // The filter form (its safes matrix page loaded when it is made) is made
+    // at the first press of Recall Filter, placed where the form stood when
+    // it was made, 2 wider and 10 taller, and kept.
+    EXPECT_EQ(mFilter, nullptr);
+    EXPECT_EQ(mForm->GetRecallFilterForm(), nullptr);
     Select(3);
     mForm->RecallSafesPressed();
+    ASSERT_NE(mFilter, nullptr);
+    cRecallFilterStandIn* const made = mFilter;
+    EXPECT_EQ(mForm->GetRecallFilterForm(), made);
+    EXPECT_EQ(made->parentWidget(), mForm);
+    EXPECT_EQ(made->geometry(), QRect(0, 0, 788 + 2, 550 + 10));
     ASSERT_EQ(mFilter->mScenes, std::vector<UWORD>{4});
     mForm->DedodUriSceneRecallFilterReceived();
     EXPECT_TRUE(mForm->IsRecallFilterShown());
@@ -497,6 +506,8 @@ TEST_F(ScenesForm, TheRecallFilterViewClosesWithItsChangesOnAnIndexReportAndWith
     mPermissions.Withhold(eUserPermissionSceneEdit);
     EXPECT_FALSE(mForm->IsRecallFilterShown());
     EXPECT_EQ(mFilter->mReads, 2);
+    EXPECT_EQ(mFilter, made);
+    EXPECT_EQ(mForm->findChildren<cRecallFilterStandIn*>().size(), 1);
 }
 
 TEST_F(ScenesForm, PaintsTheEditBorderAndFillAndTheRedFourthListStyle)
