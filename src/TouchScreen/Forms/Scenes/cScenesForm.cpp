@@ -177,8 +177,7 @@ cScenesForm::cScenesForm(const cTouchScreenServices& services, eTouchScreenType 
     CreateUI();
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
-    if (mRecallFilterFormBase)
-        mRecallFilterFormBase->setGeometry(QRect(geometry().topLeft(), geometry().size() + QSize(2, 10)));
+    mRecallFilterRect = QRect(geometry().topLeft(), geometry().size() + QSize(2, 10));
     CreateSetupMenuPopup();
     mEmbeddedRecallForm = new cEmbeddedPatchRecallForm(mServices, this);
     UpdateCueListWidgetsToPlaylist();
@@ -361,20 +360,25 @@ void cScenesForm::CreateUI()
     mNameEdit->installEventFilter(this);
     mDescriptionEdit->installEventFilter(this);
 
-    mKeyboard = new cKeyboardForm(QString(), ApplyCancelButtons(), eCharSetFullKeyboard, 0, this);
-    mKeyboard->setObjectName(QStringLiteral("ScenesFormKeyboard"));
-    mKeyboard->hide();
-
     mListDriver = MakeListDriver(mServices, mSceneList, cListDriverName);
+}
 
+bool cScenesForm::MakeRecallFilterForm()
+{
+    if (mRecallFilterFormBase || mRecallFilterFormAsked)
+        return mRecallFilterForm != nullptr;
+    mRecallFilterFormAsked = true;
     mRecallFilterForm = SceneSafesForms::Make<iRecallFilterForm>(mParts.mForms, SceneSafesForms::cRecallFilterForm,
                                                                  this, mRecallFilterFormBase);
-    if (mRecallFilterFormBase)
-    {
-        AddChildForm(mRecallFilterFormBase);
-        mRecallFilterFormBase->hide();
-        mRecallFilterForm->mRequestToClose = [this](bool apply) { RecallSafesClosing(apply); };
-    }
+    if (!mRecallFilterFormBase)
+        return false;
+    AddChildForm(mRecallFilterFormBase);
+    mRecallFilterFormBase->hide();
+    mRecallFilterForm->mRequestToClose = [this](bool apply) { RecallSafesClosing(apply); };
+    cZEMScreenScaling::ScaleWidgetUIChildren(mRecallFilterFormBase);
+    cZEMScreenScaling::ScaleWidget(mRecallFilterFormBase);
+    mRecallFilterFormBase->setGeometry(mRecallFilterRect);
+    return true;
 }
 
 void cScenesForm::CreateCrossFade(QWidget* parent)
@@ -455,7 +459,6 @@ void cScenesForm::ConnectSignals()
     connect(mLockButton, &cSwitchWidget::Released, this, &cScenesForm::LockButtonPressed);
     connect(mRecallSafesButton, &cSwitchWidget::Released, this, &cScenesForm::RecallSafesPressed, Qt::QueuedConnection);
     connect(mEditCueListButton, &cSwitchWidget::Released, this, &cScenesForm::SwitchToCueListEditor);
-    connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cScenesForm::KeyboardResult);
     connect(mListRadioContainer, qOverload<cSwitchWidget*>(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cScenesForm::SelectedListChanged);
     connect(mSceneList, &cListboxWidget::SelectedItemChanged, this, &cScenesForm::SelectedSceneChanged);
@@ -997,6 +1000,7 @@ void cScenesForm::OpenKeyboard(eKeyboardField field)
     mSceneList->PublicRequestDisconnection();
     mKeyboardField = field;
     const bool name = field == FIELD_NAME;
+    MakeKeyboard();
     mKeyboard->SetMultiLine(!name);
     if (!name)
         mKeyboard->SetMaxLines(cDescriptionLines);
@@ -1004,6 +1008,18 @@ void cScenesForm::OpenKeyboard(eKeyboardField field)
     mKeyboard->SetText(name ? mClient->DedodUriData().GetSceneName(scene)
                             : mClient->DedodUriData().GetSceneDescription(scene));
     mKeyboard->Open(cZEMScreenScaling::GetScaledGeometry(QRect(QPoint(28, 155), QPoint(761, 481))), this, false);
+}
+
+void cScenesForm::MakeKeyboard()
+{
+    if (mKeyboard)
+        return;
+    mKeyboard = new cKeyboardForm(QString(), ScenesScreen::ApplyCancelButtons(), eCharSetFullKeyboard, 0, this);
+    mKeyboard->setObjectName(QStringLiteral("ScenesFormKeyboard"));
+    mKeyboard->hide();
+    cZEMScreenScaling::ScaleWidgetUIChildren(mKeyboard);
+    cZEMScreenScaling::ScaleWidget(mKeyboard);
+    connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cScenesForm::KeyboardResult);
 }
 
 void cScenesForm::NameButtonPressed()
@@ -1018,7 +1034,7 @@ void cScenesForm::DescriptionButtonPressed()
 
 void cScenesForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
 {
-    if (Source != mKeyboard)
+    if (!Source || Source != mKeyboard)
         return;
     const UWORD scene = SelectedSceneNumber();
     if (Result == MESSAGE_RESULT_POSITIVE_ACTION && mClient && scene != ScenesScreen::cNoScene)
@@ -1064,7 +1080,7 @@ void cScenesForm::RecallSafesPressed()
 {
     cFormServices::ReleaseExternalController(this);
     const UWORD scene = SelectedSceneNumber();
-    if (!mRecallFilterForm || scene == ScenesScreen::cNoScene)
+    if (scene == ScenesScreen::cNoScene || !MakeRecallFilterForm())
         return;
     mRecallFilterScene = scene;
     mRecallFilterForm->SetScene(UWORD(scene + 1));

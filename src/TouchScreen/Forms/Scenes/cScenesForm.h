@@ -128,11 +128,13 @@ public:
     cSwitchWidget* GetOption(eOption option) const { return mOptions[size_t(option)]; }
     cFormContextMenu* GetOptionsPanel() const { return mOptionsPanel; }
     cPopupMessage* GetPopup(ePopup popup) const;
+    // Made at the first opening of the name or the description: null before.
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
     eKeyboardField GetKeyboardField() const { return mKeyboardField; }
     cLabeledComponent* GetEmptyCueListInfo() const { return mEmptySceneListInfo; }
     cTextDisplay* GetRecallActiveLabel() const { return mRecallActiveLabel; }
     cEmbeddedPatchRecallForm* GetEmbeddedRecallForm() const { return mEmbeddedRecallForm; }
+    // Made at the first press of Recall Filter: null before.
     cFormBase* GetRecallFilterForm() const { return mRecallFilterFormBase; }
     bool IsRecallFilterShown() const { return mRecallFilterShown; }
     bool AreButtonsEnabled() const { return mButtonsEnabled; }
@@ -209,6 +211,9 @@ private:
     void RunUndo();
     void RunDelete();
     void OpenKeyboard(eKeyboardField field);
+    void MakeKeyboard();
+    // False when the touch screen's forms have no recall filter form.
+    bool MakeRecallFilterForm();
     // The scene data objects are idle and their manager found: a request is sent.
     bool EngineDataReady() const;
 
@@ -245,6 +250,8 @@ private:
 
     // The name the field shows, before it is shortened to fit.
     QString mSceneName;
+    // The full keyboard is some 140 widgets, most scenes never renamed:
+    // made at its first opening and kept.
     cKeyboardForm* mKeyboard = nullptr;
     eKeyboardField mKeyboardField = FIELD_NONE;
     cRadioButtonContainer* mListRadioContainer = nullptr;
@@ -252,8 +259,13 @@ private:
     cKVCCFormat* mCrossFadeFormat = nullptr;
     cUserControlDriverWrapper* mCrossFadeDriver = nullptr;
     cListboxControlDriverWrapper* mListDriver = nullptr;
+    // The recall filter form loads its safes matrix page when made: made at
+    // the first press of Recall Filter and kept, placed where the form stood
+    // when it was made.
     iRecallFilterForm* mRecallFilterForm = nullptr;
     cFormBase* mRecallFilterFormBase = nullptr;
+    bool mRecallFilterFormAsked = false;
+    QRect mRecallFilterRect;
     // The scene (0-based) the recall filter form was opened for.
     UWORD mRecallFilterScene = ScenesScreen::cNoScene;
     cEmbeddedPatchRecallForm* mEmbeddedRecallForm = nullptr;

@@ -349,6 +349,49 @@ TEST_F(ScenesForm, ADescriptionIsEditedOnSeveralLines)
     EXPECT_STREQ(Stored(6).mHeader.mDescription, "Line one\nLine two");
 }
 
+// The scenes screen is built ahead of its first opening: the full keyboard
+// (some 140 widgets, near half the screen's) is made when the name or the
+// description is first touched, and kept for the next.
+TEST_F(ScenesForm, TheKeyboardIsMadeAtItsFirstOpeningAndKept)
+{
+    PutScene(2, "Two");
+    Make();
+    EXPECT_TRUE(mHolder->findChildren<cKeyboardForm*>().isEmpty());
+    EXPECT_EQ(mForm->GetKeyboard(), nullptr);
+    // A result with no keyboard made is ignored.
+    mForm->KeyboardResult(nullptr, MESSAGE_RESULT_POSITIVE_ACTION);
+    Select(2);
+    cKeyboardForm* made = nullptr;
+    for (QWidget* field : {static_cast<QWidget*>(mForm->GetNameEdit()), mForm->GetDescriptionEdit()->viewport()})
+    {
+        QTest::mouseRelease(field, Qt::LeftButton);
+        if (field != mForm->GetNameEdit())
+            mForm->DescriptionButtonPressed();
+        Settle();
+        // Open, it stands in the holder's layer.
+        const QList<cKeyboardForm*> keyboards = mHolder->findChildren<cKeyboardForm*>();
+        ASSERT_EQ(keyboards.size(), 1);
+        cKeyboardForm* keyboard = keyboards[0];
+        if (!made)
+        {
+            made = keyboard;
+            EXPECT_EQ(keyboard->GetText(), QStringLiteral("Two"));
+        }
+        EXPECT_EQ(keyboard, made);
+        EXPECT_EQ(mForm->GetKeyboard(), keyboard);
+        EXPECT_EQ(keyboard->objectName(), QStringLiteral("ScenesFormKeyboard"));
+        EXPECT_TRUE(keyboard->isVisible());
+        // The description's keyboard grows down for its lines.
+        EXPECT_EQ(keyboard->pos(), QPoint(28, 155));
+        if (field == mForm->GetNameEdit())
+            EXPECT_EQ(keyboard->geometry(), QRect(QPoint(28, 155), QPoint(761, 481)));
+        mForm->KeyboardResult(keyboard, MESSAGE_RESULT_NO_ACTION);
+        Settle();
+        EXPECT_FALSE(keyboard->isVisible());
+        EXPECT_EQ(mForm->GetKeyboardField(), cScenesForm::FIELD_NONE);
+    }
+}
+
 TEST_F(ScenesForm, ALongNameShortensOneCharacterPerStepDownToFour)
 {
     Make();
@@ -428,9 +471,18 @@ TEST_F(ScenesForm, TheRecallFilterViewClosesWithItsChangesOnAnIndexReportAndWith
 {
     PutScene(3, "Chorus");
     Make(true);
-    ASSERT_NE(mFilter, nullptr);
+    // The filter form (its safes matrix page loaded when it is made) is made
+    // at the first press of Recall Filter, placed where the form stood when
+    // it was made, 2 wider and 10 taller, and kept.
+    EXPECT_EQ(mFilter, nullptr);
+    EXPECT_EQ(mForm->GetRecallFilterForm(), nullptr);
     Select(3);
     mForm->RecallSafesPressed();
+    ASSERT_NE(mFilter, nullptr);
+    cRecallFilterStandIn* const made = mFilter;
+    EXPECT_EQ(mForm->GetRecallFilterForm(), made);
+    EXPECT_EQ(made->parentWidget(), mForm);
+    EXPECT_EQ(made->geometry(), QRect(0, 0, 788 + 2, 550 + 10));
     ASSERT_EQ(mFilter->mScenes, std::vector<UWORD>{4});
     mForm->DedodUriSceneRecallFilterReceived();
     EXPECT_TRUE(mForm->IsRecallFilterShown());
@@ -454,6 +506,8 @@ TEST_F(ScenesForm, TheRecallFilterViewClosesWithItsChangesOnAnIndexReportAndWith
     mPermissions.Withhold(eUserPermissionSceneEdit);
     EXPECT_FALSE(mForm->IsRecallFilterShown());
     EXPECT_EQ(mFilter->mReads, 2);
+    EXPECT_EQ(mFilter, made);
+    EXPECT_EQ(mForm->findChildren<cRecallFilterStandIn*>().size(), 1);
 }
 
 TEST_F(ScenesForm, PaintsTheEditBorderAndFillAndTheRedFourthListStyle)

@@ -1,4 +1,5 @@
-// The scenes screen's container: pages built on first use, the screen
+// The scenes screen's container: pages built on first use (and the scene
+// manager's keyboard and recall filter form at their first use), the screen
 // states, the external screen's three tabs, and a page that refuses to be
 // left until its question is answered.
 
@@ -7,7 +8,10 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cRecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
@@ -140,4 +144,35 @@ TEST_F(ScenesTabForm, TheExternalScreenHasThreeTabsAndIgnoresTheUpdateState)
     mForm->SetScreenState(SCREEN_STATE_SCENES_UPDATE);
     EXPECT_EQ(Active(), mForm->GetTab(cScenesTabForm::PAGE_SCENE_MANAGER));
     EXPECT_FALSE(traces.Contains("Screen State"));
+}
+
+// Built with the touch screen's own forms, as the screen is built ahead of
+// its first opening, the scene manager holds neither its keyboard nor its
+// recall filter form (which loads its safes matrix page): the first press
+// of Recall Filter makes the real form, as the form was placed when made.
+TEST_F(ScenesTabForm, TheSceneManagerBuiltAheadHoldsNoKeyboardNorRecallFilterForm)
+{
+    mForms = std::make_unique<cTouchScreenForms>(mServices);
+    RegisterScenesForms(*mForms);
+    mForm = new cScenesTabForm(mServices, TOUCH_SCREEN_TYPE_SETTINGS, mParent.get(),
+                               sScenesScreenParts{nullptr, mForms.get()});
+    auto* scenes = dynamic_cast<cScenesForm*>(mForm->GetPage(cScenesTabForm::PAGE_SCENE_MANAGER));
+    ASSERT_NE(scenes, nullptr);
+    const QRect placed(scenes->geometry().topLeft(), scenes->geometry().size() + QSize(2, 10));
+    EXPECT_TRUE(mForm->findChildren<cKeyboardForm*>().isEmpty());
+    EXPECT_TRUE(mForm->findChildren<cRecallSceneSafesForm*>().isEmpty());
+    EXPECT_EQ(scenes->GetRecallFilterForm(), nullptr);
+    Show(mForm);
+    scenes->GetSceneList()->SetSelectedIndex(2);
+    Settle();
+    for (int press = 0; press < 2; ++press)
+    {
+        scenes->RecallSafesPressed();
+        const QList<cRecallSceneSafesForm*> made = mForm->findChildren<cRecallSceneSafesForm*>();
+        ASSERT_EQ(made.size(), 1);
+        EXPECT_EQ(scenes->GetRecallFilterForm(), made[0]);
+        EXPECT_EQ(made[0]->parentWidget(), scenes);
+        EXPECT_EQ(made[0]->geometry(), placed);
+        EXPECT_FALSE(made[0]->isVisible()) << "shown when the scene's filter comes";
+    }
 }
