@@ -1763,14 +1763,21 @@ void ProgramTour::VisitAll(const std::vector<sStop>& stops)
 
 void ProgramTour::EndTour()
 {
-    // What the program holds after the tour, for the record.
-    const long residentKiB = mProgram.ResidentKiB();
-    EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to: " << mProgram.Ending().toStdString();
-    RecordProperty("resident_KiB_after_tour", static_cast<int>(residentKiB));
-    std::cout << "resident memory after the tour: " << residentKiB << " KiB" << std::endl;
+    // What the program holds after the tour, for the record: right after
+    // the last stop, while the screens left last still hold what they give
+    // back a while after they go off screen, and once the program has been
+    // left alone for the idle watch, as a user's program would stand by
+    // then.
+    const long lastStopKiB = mProgram.ResidentKiB();
+    EXPECT_GT(lastStopKiB, 0) << "the program ended before it was asked to: " << mProgram.Ending().toStdString();
+    RecordProperty("resident_KiB_at_last_stop", static_cast<int>(lastStopKiB));
+    std::cout << "resident memory right after the last stop: " << lastStopKiB << " KiB" << std::endl;
     RecordProperty("screen_select_presses_lost", mLostPresses);
     std::cout << "screen-select presses lost and pressed again: " << mLostPresses << std::endl;
     ExpectQuietWhileIdle("Tour");
+    const long residentKiB = mProgram.ResidentKiB();
+    RecordProperty("resident_KiB_after_tour", static_cast<int>(residentKiB));
+    std::cout << "resident memory after the tour: " << residentKiB << " KiB" << std::endl;
 
     const bool quit = mProgram.Quit();
     EXPECT_TRUE(quit) << "it had to be killed";
