@@ -11,6 +11,9 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
 
 // The next frame the window renders after the call (polished, synchronised
 // and drawn with everything changed before it); false when none comes
@@ -38,4 +41,44 @@ inline QImage GrabItem(QQuickItem* item)
     if (!WaitUntil([&ready] { return ready; }))
         return QImage();
     return result->image();
+}
+
+// The pictures under an item (its Qt Quick images, however deep) that are
+// still loading, and those that failed to: a picture taken before the
+// loading ones arrive lacks them.
+struct sQuickImages
+{
+    QStringList mLoading;
+    QStringList mFailed;
+};
+
+inline void CollectQuickImages(QQuickItem* item, sQuickImages& images)
+{
+    if (item->inherits("QQuickImageBase"))
+    {
+        // Image.Loading is 2 and Image.Error 3.
+        const int status = item->property("status").toInt();
+        const QString what = item->property("source").toUrl().toString();
+        if (status == 2)
+            images.mLoading << what;
+        else if (status == 3)
+            images.mFailed << what;
+    }
+    for (QQuickItem* child : item->childItems())
+        CollectQuickImages(child, images);
+}
+
+inline sQuickImages QuickImages(QQuickItem* root)
+{
+    sQuickImages images;
+    if (root)
+        CollectQuickImages(root, images);
+    return images;
+}
+
+// Waits until no picture under the item is loading; false when some still
+// are at the bound.
+inline bool WaitForQuickImages(QQuickItem* root)
+{
+    return WaitUntil([root] { return QuickImages(root).mLoading.isEmpty(); });
 }

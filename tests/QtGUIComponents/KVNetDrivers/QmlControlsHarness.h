@@ -17,6 +17,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
+#include "TestSupport/QuickFrames.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -238,8 +239,7 @@ public:
     // The view's picture once every image in it has loaded (or failed).
     QImage Picture()
     {
-        EXPECT_TRUE(WaitUntil([this] { return ImagesSettled(mView->quickWindow()->contentItem()); }))
-            << "images still loading";
+        EXPECT_TRUE(WaitForQuickImages(mView->quickWindow()->contentItem())) << "images still loading";
         Settle();
         return mView->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
     }
@@ -279,16 +279,6 @@ private:
     {
         QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button, buttons, keys);
         QCoreApplication::sendEvent(mView.get(), &event);
-    }
-    // Image status: 1 ready, 2 loading, 3 error.
-    static bool ImagesSettled(QQuickItem* item)
-    {
-        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
-            return false;
-        for (QQuickItem* child : item->childItems())
-            if (!ImagesSettled(child))
-                return false;
-        return true;
     }
 
     double mScale = 1.0;

@@ -1067,7 +1067,9 @@ TEST_F(IOForm, OptionsAreThePreferences)
     ManagerSets(PMP::ePreference::IOFullscreen, 0);
     EXPECT_EQ(form->size(), QSize(790, 600));
 
+    // On black: the options draw no ground of their own (the screen shows beneath).
     QPixmap picture(options->size());
+    picture.fill(Qt::black);
     options->render(&picture);
     EXPECT_TRUE(Gallery::HasContent(picture.toImage()));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOOptions_s1")));

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/QuickFrames.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
@@ -81,6 +82,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get(), cWaitBoundMs));
         ASSERT_TRUE(mWidget->rootObject());
         ASSERT_TRUE(WaitUntil([this] { return Cells(0) && Cells(0)->IsLoaded() && Cells(1) && Cells(1)->IsLoaded(); }));
+        // The panel's picture comes from the graphics factory on a loading
+        // thread: the page is drawn whole once it (and every other) is in.
+        ASSERT_TRUE(WaitForQuickImages(mWidget->rootObject()))
+            << QuickImages(mWidget->rootObject()).mLoading.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(QuickImages(mWidget->rootObject()).mFailed.isEmpty())
+            << QuickImages(mWidget->rootObject()).mFailed.join(QLatin1Char(' ')).toStdString();
     }
 
     void TearDown() override
@@ -130,6 +137,14 @@ protected:
         return tabs;
     }
     QImage Picture() const { return mWidget->grabFramebuffer(); }
+    // The page once every picture on it has come (a tab's or the panel's
+    // comes from a loading thread).
+    QImage PictureWhole() const
+    {
+        EXPECT_TRUE(WaitForQuickImages(mWidget->rootObject()))
+            << QuickImages(mWidget->rootObject()).mLoading.join(QLatin1Char(' ')).toStdString();
+        return Picture();
+    }
     QPoint Centre(QQuickItem* item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -177,8 +192,7 @@ protected:
 TEST_P(QuickScenesWidget, DrawsTheMatrixOfItsAspectWithTabsCornerAndButtons)
 {
     const double s = Scale();
-    const QImage picture = Picture();
-    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("Scenes"), Name("Matrix")));
+    EXPECT_TRUE(Gallery::Save(PictureWhole(), QStringLiteral("Scenes"), Name("Matrix")));
 
     // A cell shows its state texture's centre colour.
     cSceneSafeCell* cell = LeafCell();
@@ -193,11 +207,19 @@ TEST_P(QuickScenesWidget, DrawsTheMatrixOfItsAspectWithTabsCornerAndButtons)
     EXPECT_TRUE(WaitUntil([&] {
         return ColourProbe::Near(Picture().pixelColor(Centre(item)), ProjectStandIns::StandInColour(onTexture), 8);
     })) << ColourProbe::Describe(Picture().pixelColor(Centre(item)));
+    // Off again, and so the headers and the All cell above it once the tree
+    // has settled.
     cell->SetOn(Type(), cSceneSafeNode::Off);
-    EXPECT_TRUE(WaitUntil([&] {
-        return ColourProbe::Near(Picture().pixelColor(Centre(item)), ProjectStandIns::StandInColour("Textures/Off.png"),
-                                 8);
-    })) << ColourProbe::Describe(Picture().pixelColor(Centre(item)));
+    SettleSafes();
+    cSceneCell* allItem = Cells(0)->CellItem(mMixes->allNode());
+    ASSERT_TRUE(allItem);
+    for (cSceneCell* shown : {item, allItem})
+    {
+        EXPECT_TRUE(WaitUntil([&] {
+            return ColourProbe::Near(Picture().pixelColor(Centre(shown)),
+                                     ProjectStandIns::StandInColour("Textures/Off.png"), 8);
+        })) << ColourProbe::Describe(Picture().pixelColor(Centre(shown)));
+    }
 
     // The corner and the tabs.
     QQuickItem* corner = Find("allCorner", Matrix(0));
@@ -275,7 +297,7 @@ TEST_P(QuickScenesWidget, DrawsTheMatrixOfItsAspectWithTabsCornerAndButtons)
     EXPECT_FALSE(Find("allOnButton")->isEnabled());
     EXPECT_FALSE(apply->isEnabled());
     EXPECT_TRUE(cancel->isEnabled());
-    EXPECT_TRUE(Gallery::Save(Picture(), QStringLiteral("Scenes"), Name("Locked")));
+    EXPECT_TRUE(Gallery::Save(PictureWhole(), QStringLiteral("Scenes"), Name("Locked")));
 }
 
 TEST_P(QuickScenesWidget, ASingleColumnCategoryShowsNoGridAndOnlyItsAllCell)
@@ -290,7 +312,7 @@ TEST_P(QuickScenesWidget, ASingleColumnCategoryShowsNoGridAndOnlyItsAllCell)
     EXPECT_DOUBLE_EQ(Find("rowBand", matrix)->y(), 2.0 * cIOScreenCellSize::mIOScreenCellSize);
     EXPECT_TRUE(Cells(1)->allCellOnly());
     EXPECT_EQ(Cells(1)->CellItemCount(), 1);
-    EXPECT_TRUE(Gallery::Save(Picture(), QStringLiteral("Scenes"), Name("SingleColumn")));
+    EXPECT_TRUE(Gallery::Save(PictureWhole(), QStringLiteral("Scenes"), Name("SingleColumn")));
 }
 
 // The corner's label is drawn in the part of its picture that the All cell

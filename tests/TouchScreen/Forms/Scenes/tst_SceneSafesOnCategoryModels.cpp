@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/QuickFrames.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
@@ -203,6 +204,11 @@ TEST_P(SceneSafesOnCategoryModels, EveryVisibleTabDrawsItsFoldedRootAndPreampsHa
         const QString name = QStringLiteral("SceneSafes_Category_%1_%2")
                                  .arg(Scale() * 10)
                                  .arg(model->name().remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))));
+        // The panel's and the tabs' pictures come from a loading thread.
+        EXPECT_TRUE(WaitForQuickImages(mWidget->rootObject()))
+            << QuickImages(mWidget->rootObject()).mLoading.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(QuickImages(mWidget->rootObject()).mFailed.isEmpty())
+            << QuickImages(mWidget->rootObject()).mFailed.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(Gallery::Save(mWidget->grabFramebuffer(), QStringLiteral("Scenes"), name)) << name.toStdString();
 
         // Folded, the root's children are the lines of the column band.
