@@ -6,7 +6,9 @@
 #include "QmlControlsHarness.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QJSValue>
+#include <QPointer>
 
 #include <vector>
 
@@ -189,6 +191,103 @@ TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
         EXPECT_EQ(root->property("textColour").value<QColor>(), QColor(128, 128, 128)) << c.mStyle;
         mUI->Destroy(root);
     }
+}
+
+// A key draws its own legend: no loader, and no item at all while the text
+// is empty (the home screen shows 171 keys). A key given its own text
+// component shows an item made from it, filling the key, replaced when the
+// component changes and gone when it is taken away.
+TEST_F(ControlsButtons, FactoryButton2DrawsItsLegendItselfAndMakesAGivenTextOnlyWhileSet)
+{
+    QQuickItem* root = mUI->Create(QStringLiteral(
+        "import QtQuick 2.12\nimport \"qrc:/qml/controls\"\n"
+        "FactoryButton2 { width: 100; height: 50; styleText: \"BUTTON_LATCHING_GREY_GREEN\"; fontPixelSize: 14\n"
+        "  property Component big: Text { objectName: \"big\"; text: \"Big\" }\n"
+        "  property Component small: Rectangle { objectName: \"small\"; color: \"red\" } }"));
+    ASSERT_TRUE(root);
+    const auto shown = [root] {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> open = root->childItems();
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            EXPECT_FALSE(item->inherits("QQuickLoader"));
+            if (item->isVisible())
+                found << item;
+            open << item->childItems();
+        }
+        return found;
+    };
+    const auto texts = [&shown] {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : shown())
+            if (item->inherits("QQuickText"))
+                found << item;
+        return found;
+    };
+    // The picture and the touch area, and nothing for an empty legend.
+    EXPECT_EQ(shown().size(), 2);
+    EXPECT_TRUE(texts().isEmpty());
+
+    root->setProperty("text", QStringLiteral("A legend too long for the key"));
+    ASSERT_EQ(texts().size(), 1);
+    QQuickItem* legend = texts()[0];
+    EXPECT_EQ(shown().size(), 3);
+    EXPECT_EQ(QRectF(legend->mapToItem(root, QPointF()), legend->size()), QRectF(0, 0, 100, 50));
+    EXPECT_EQ(legend->property("color").value<QColor>(), QColor(Qt::white));
+    const QFont font = legend->property("font").value<QFont>();
+    EXPECT_EQ(font.family(), QStringLiteral("Arial"));
+    EXPECT_EQ(font.pixelSize(), 14);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(legend->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+    EXPECT_EQ(legend->property("verticalAlignment").toInt(), int(Qt::AlignVCenter));
+    EXPECT_EQ(legend->property("elide").toInt(), int(Qt::ElideRight));
+    EXPECT_TRUE(legend->property("truncated").toBool());
+
+    // Its own component: made, filling the key, in place of the legend.
+    root->setProperty("textComponent", root->property("big"));
+    ASSERT_EQ(texts().size(), 1);
+    QPointer<QQuickItem> big = texts()[0];
+    EXPECT_EQ(big->objectName(), QStringLiteral("big"));
+    EXPECT_EQ(QRectF(big->mapToItem(root, QPointF()), big->size()), QRectF(0, 0, 100, 50));
+    // Replaced: the new item only, the old one destroyed.
+    root->setProperty("textComponent", root->property("small"));
+    EXPECT_TRUE(texts().isEmpty());
+    QList<QQuickItem*> now = shown();
+    ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(now.last()->objectName(), QStringLiteral("small"));
+    EXPECT_EQ(now.last()->size(), QSizeF(100, 50));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(big.isNull());
+    // Taken away: the legend again.
+    QPointer<QQuickItem> small = now.last();
+    root->setProperty("textComponent", QVariant::fromValue<QObject*>(nullptr));
+    EXPECT_EQ(texts(), QList<QQuickItem*>{legend});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(small.isNull());
+    mUI->Destroy(root);
+}
+
+// A key created with its own text component shows it from the start.
+TEST_F(ControlsButtons, FactoryButton2ShowsAGivenTextComponentFromTheStart)
+{
+    QQuickItem* root = mUI->Create(QStringLiteral(
+        "import QtQuick 2.12\nimport \"qrc:/qml/controls\"\n"
+        "FactoryButton2 { id: key; width: 70; height: 25; text: \"Ignore\"\n"
+        "  textComponent: Text { objectName: \"own\"; text: key.text; color: key.on ? \"white\" : \"black\" } }"));
+    ASSERT_TRUE(root);
+    QList<QQuickItem*> own;
+    for (QQuickItem* item : root->childItems())
+        if (item->isVisible() && item->inherits("QQuickText"))
+            own << item;
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own[0]->objectName(), QStringLiteral("own"));
+    EXPECT_EQ(own[0]->property("text").toString(), QStringLiteral("Ignore"));
+    EXPECT_EQ(own[0]->property("color").value<QColor>(), QColor(Qt::black));
+    root->setProperty("on", true);
+    EXPECT_EQ(own[0]->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(own[0]->size(), QSizeF(70, 25));
+    mUI->Destroy(root);
 }
 
 const char* const cClickKey = R"(

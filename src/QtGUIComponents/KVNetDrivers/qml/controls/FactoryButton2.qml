@@ -29,8 +29,9 @@ Item {
     property string fontFamily: "Arial"
     property real fontPixelSize: 32
     property bool fontBold: true
-    // What is drawn over the key; the default shows "text".
-    property Component textComponent: defaultTextComponent
+    // What is drawn over the key instead of its own legend ("text"); the
+    // item is made while a component is set and fills the key.
+    property Component textComponent: null
     property alias touchArea: touchArea
     readonly property bool down: touchArea.pressed && touchArea.containsMouse
 
@@ -77,23 +78,39 @@ Item {
         asynchronous: true
     }
 
-    Loader {
+    // The legend: a key has hundreds of siblings on a page, so the default
+    // text is drawn here directly and takes no item while it is empty.
+    Text {
         anchors.fill: parent
-        sourceComponent: button.textComponent
+        visible: button.textComponent === null && text.length > 0
+        text: button.text
+        color: button.textColour
+        font.family: button.fontFamily
+        font.pixelSize: Math.max(1, button.fontPixelSize)
+        font.bold: button.fontBold
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
     }
 
-    Component {
-        id: defaultTextComponent
-        Text {
-            text: button.text
-            color: button.textColour
-            font.family: button.fontFamily
-            font.pixelSize: Math.max(1, button.fontPixelSize)
-            font.bold: button.fontBold
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+    // The item made from "textComponent", while one is set.
+    property Item customText: null
+
+    function makeCustomText() {
+        if (customText !== null) {
+            customText.visible = false
+            customText.parent = null
+            customText.destroy()
         }
+        customText = textComponent === null ? null : textComponent.createObject(button)
+        if (customText !== null)
+            customText.anchors.fill = button
+    }
+
+    onTextComponentChanged: makeCustomText()
+    Component.onCompleted: {
+        if (textComponent !== null && customText === null)
+            makeCustomText()
     }
 
     MouseArea {
