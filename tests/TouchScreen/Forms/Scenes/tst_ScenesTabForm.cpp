@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
