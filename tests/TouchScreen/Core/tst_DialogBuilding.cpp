@@ -428,11 +428,12 @@ TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidg
         return std::count(mLog.begin(), mLog.end(), std::string("made ") + form);
     };
     using namespace ShellForms;
-    for (const char* form : {cParentMeteringForm, cFXForm, cScenesTabForm, cRoutingForm})
+    for (const char* form : {cParentMeteringForm, cFXForm, cRoutingForm})
         EXPECT_EQ(made(form), 1) << form;
     EXPECT_EQ(made(cIOForm), 1);
     EXPECT_EQ(made(cGangingForm), 0);
-    for (eMenuHandlerKind kind : {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_SCENES, MENU_HANDLER_ROUTING})
+    EXPECT_EQ(made(cScenesTabForm), 0);
+    for (eMenuHandlerKind kind : {MENU_HANDLER_METERING, MENU_HANDLER_FX, MENU_HANDLER_ROUTING})
     {
         cFormHolder* holder = mDialog->GetMenuHandler(kind)->GetCurrentForm();
         ASSERT_NE(holder, nullptr);
@@ -445,6 +446,9 @@ TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidg
     mDialog->TFTSwitchStateChanged(TFT_STATE_GANGING);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), "GangingFormHolder");
     EXPECT_EQ(made(cGangingForm), 1);
+    mDialog->TFTSwitchStateChanged(TFT_STATE_SCENES);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "ScenesFormHolder");
+    EXPECT_EQ(made(cScenesTabForm), 1);
     EXPECT_EQ(mDialog->GetMenuHandler(MENU_HANDLER_TARVEX_SETUP)->GetCurrentForm()->parentWidget(), nullptr);
 }
 

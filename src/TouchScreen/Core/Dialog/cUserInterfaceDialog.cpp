@@ -1139,12 +1139,14 @@ std::vector<eTFTSwitchStates> cUserInterfaceDialog::DefaultScreensAhead()
     // Those whose first opening a user would wait for, the heaviest first:
     // each opens in well over 100 ms when built at its first opening, and
     // what it holds hidden meanwhile is the price. The ganging screen opens
-    // in about 50 ms built then, so it waits for its first opening and its
-    // 7 MB are not spent at home. The I/O screen's form is made with its
-    // handler and opens as fast laid out ahead or not; the setup screens open
-    // in a few milliseconds once these are built. Processing follows the
-    // selected channel and home is shown.
-    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_SCENES};
+    // in about 50 ms built then and the scenes screen in about 20, so they
+    // wait for their first opening and what they hold is not spent at home.
+    // The routing screen's views are made with its form either way, so
+    // building it ahead costs nothing and saves its laying out. The I/O
+    // screen's form is made with its handler and opens as fast laid out
+    // ahead or not; the setup screens open in a few milliseconds once these
+    // are built. Processing follows the selected channel and home is shown.
+    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING};
 }
 
 void cUserInterfaceDialog::StartBuildingScreensAhead()
