@@ -503,7 +503,12 @@ void cFXForm::Resize()
         mOutputPanels[size_t(u)]->setGeometry(Scaled(368, 428, 80, 162));
         mReturnPanels[size_t(u)]->setGeometry(Scaled(453, 428, 218, 162));
         mCurrentMixPanels[size_t(u)]->setGeometry(Scaled(676, 428, 103, 162));
-        if (mInsertForms[size_t(u)])
-            mInsertForms[size_t(u)]->Form()->setGeometry(Scaled(145, 428, 640, 162));
+        PlaceInsertForm(u);
     }
+}
+
+void cFXForm::PlaceInsertForm(int unit)
+{
+    if (mInsertForms[size_t(unit)])
+        mInsertForms[size_t(unit)]->Form()->setGeometry(FXFormDetail::Scaled(145, 428, 640, 162));
 }

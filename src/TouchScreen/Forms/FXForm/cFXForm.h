@@ -6,13 +6,15 @@
 // below them the preset library panel beside the selected unit's signal
 // panels (send, output, return, current mix) or its inserted-FX form.
 //
-// Every unit's panels and their links to the engine's mixers, direct
-// outputs, inserts and FX return PEQs are made at construction and kept per
-// unit and kind, so that a change of patch, configuration, PAFL number or
-// current mix removes and remakes just those links. Front panels are made on
-// first need; a program change drops a hidden one and resets or rebuilds the
-// shown one once the system builder has made the links queued before (or,
-// past a bound, with a trace).
+// Every unit's signal panels and their links to the engine's mixers, direct
+// outputs and FX return PEQs are made at construction and kept per unit and
+// kind, so that a change of patch, configuration, PAFL number or current mix
+// removes and remakes just those links. A unit's inserted-FX form (some 65
+// widgets, shown only while the unit sits in an insert) is made at its first
+// showing, with its links, meters and insert links as the unit's patch has
+// them then, and kept. Front panels are made on first need; a program change
+// drops a hidden one and resets or rebuilds the shown one once the system
+// builder has made the links queued before (or, past a bound, with a trace).
 //
 // The library panel, the inserted-FX forms and the PEQ popups come through
 // iFXRackForms. GUI thread; the four switch drivers' values arrive queued.
@@ -91,6 +93,7 @@ public:
     cFXUniversalBackPanel* GetBackPanel(int unit) const { return mBackPanels[size_t(unit)]; }
     cFXUnitButton* GetButton(int unit) const { return mFXButton[size_t(unit)]; }
     cFormBase* GetLibraryForm() const { return mLibraryForm; }
+    // Null until the unit first shows its inserted-FX form.
     iFXRackInsertForm* GetInsertForm(int unit) const { return mInsertForms[size_t(unit)].get(); }
     cValueWidget* GetTapBox() const { return mGlobalTapValue; }
     cUserControlDriverWrapper* GetTapDriver() const { return mGlobalTapDriver; }
@@ -173,9 +176,15 @@ private:
     void ConnectPEQHighlights();
     void HideUnitBottom(int unit);
     void ShowInsertForm(int unit, cFXUnit* fxUnit);
+    // The unit's inserted-FX form, made (linked, its meters and insert links
+    // as the unit's patch has them) at its first showing and then kept;
+    // null without a maker.
+    iFXRackInsertForm* MadeInsertForm(int unit);
+    void PlaceInsertForm(int unit);
 
     // Links and meters.
     void CreateStaticAssignments();
+    void CreateInsertFormStaticAssignments(int unit);
     void CreateDynamicSendAssignments(cFXUnit* unit);
     void CreateDynamicReturnAssignments(cFXUnit* unit);
     void CreateCurrentMixSendAssignments(cFXUnit* unit);

@@ -1,6 +1,6 @@
 // The FX rack page's bottom area: each unit's send, output, return and
-// current-mix panels and its inserted-FX form, made once, and which of them
-// the selected unit shows.
+// current-mix panels, made once, its inserted-FX form, made at its first
+// showing, and which of them the selected unit shows.
 
 #include "TouchScreen/Forms/FXForm/cFXForm.h"
 
@@ -307,23 +307,6 @@ void cFXForm::CreateUnitPanels(int u)
             0x5800, 0x8A00, true, controllers, cUserControl::ABSOLUTE);
     }
 
-    // The inserted-FX form in the rack's view.
-    if (mForms)
-    {
-        mInsertForms[i] = mForms->CreateInsertForm(mServices, this, [this, u] {
-            if (QWidget* form = mInsertForms[size_t(u)] ? mInsertForms[size_t(u)]->Form() : nullptr)
-                mPEQSignalMapper->map(form);
-        });
-        if (iFXRackInsertForm* form = mInsertForms[i].get())
-        {
-            AddChildForm(form->Form());
-            form->Form()->hide();
-            form->CreateComponents(KVNetName::Format("FXInsert %d Control", n).c_str());
-            form->SetFXUnit(unit);
-            mPEQSignalMapper->setMapping(form->Form(), u);
-        }
-    }
-
     if (unit)
     {
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, mSendNames[i], &cTextDisplay::TextChanged);
@@ -331,6 +314,35 @@ void cFXForm::CreateUnitPanels(int u)
         mSendNames[i]->SetText(unit->GetFirstReceivePointName());
         mReturnNames[i]->SetText(unit->GetFirstSendPointName());
     }
+}
+
+iFXRackInsertForm* cFXForm::MadeInsertForm(int u)
+{
+    const size_t i = size_t(u);
+    cFXUnit* unit = Unit(u);
+    if (mInsertForms[i] || !mForms || !unit)
+        return mInsertForms[i].get();
+    mInsertForms[i] = mForms->CreateInsertForm(mServices, this, [this, u] {
+        if (QWidget* form = mInsertForms[size_t(u)] ? mInsertForms[size_t(u)]->Form() : nullptr)
+            mPEQSignalMapper->map(form);
+    });
+    iFXRackInsertForm* form = mInsertForms[i].get();
+    if (!form)
+        return nullptr;
+    AddChildForm(form->Form());
+    form->Form()->hide();
+    form->CreateComponents(KVNetName::Format("FXInsert %d Control", u + 1).c_str());
+    form->SetFXUnit(unit);
+    mPEQSignalMapper->setMapping(form->Form(), u);
+    PlaceInsertForm(u);
+    // What the page links at its start for every unit's form, and the meters
+    // and insert links that the unit's patch now asks for.
+    CreateInsertFormStaticAssignments(u);
+    ResetSendPointMeters(unit);
+    ResetReceivePointMeters(unit);
+    RemoveLinks(mInsertLinks[i].get());
+    CreateInsertInAssignments(unit);
+    return form;
 }
 
 void cFXForm::ConnectPEQHighlights()
@@ -358,7 +370,7 @@ void cFXForm::HideUnitBottom(int unit)
 
 void cFXForm::ShowInsertForm(int unit, cFXUnit* fxUnit)
 {
-    iFXRackInsertForm* form = mInsertForms[size_t(unit)].get();
+    iFXRackInsertForm* form = MadeInsertForm(unit);
     if (!form)
         return;
     form->Form()->AboutToShowForm();

@@ -60,6 +60,12 @@ FXRackLinks::sSettings Settings(UBYTE pafl)
     return settings;
 }
 
+// The unit's FX return PEQ intermediate behind the engine's prefix.
+std::string PEQIntermediateName(const std::string& engine, int unit)
+{
+    return UnitObjectName::Make(engine.c_str(), EqualiserProtocol::cFXReturnPEQIntermediatePattern, unit + 1);
+}
+
 std::string ObjectName(const QObject* driverOwner, cNetObject* object)
 {
     (void)driverOwner;
@@ -136,15 +142,8 @@ void cFXForm::CreateStaticAssignments()
     const std::string engine = FXHostPrefixes::EnginePrefix();
     for (int u = 0; u < cUnits; ++u)
     {
-        const std::string peq =
-            UnitObjectName::Make(engine.c_str(), EqualiserProtocol::cFXReturnPEQIntermediatePattern, u + 1);
-        mPEQPanelDrivers[size_t(u)]->Link(peq.c_str(), cPEQBypassMethod, 0, 1);
-        if (mInsertForms[size_t(u)])
-        {
-            const std::string manager =
-                UnitObjectName::Make(engine.c_str(), FXUnitProtocol::cManagerNamePattern, u + 1);
-            mInsertForms[size_t(u)]->CreateStaticAssignments(manager.c_str(), peq.c_str(), 0);
-        }
+        mPEQPanelDrivers[size_t(u)]->Link(PEQIntermediateName(engine, u).c_str(), cPEQBypassMethod, 0, 1);
+        CreateInsertFormStaticAssignments(u);
     }
     namespace D = DirectOutputProtocol::Global;
     const std::string direct = UnitObjectName::Join(engine, DirectOutputProtocol::cGlobalName);
@@ -154,6 +153,17 @@ void cFXForm::CreateStaticAssignments()
     const std::string banks = UnitObjectName::Join(FXHostPrefixes::SurfacePrefix(), BankSwitcherManagerProtocol::cName);
     mSurfacePAFLDriver->Link(banks.c_str(),
                              BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS), 0, 1);
+}
+
+void cFXForm::CreateInsertFormStaticAssignments(int u)
+{
+    using namespace FXFormLinksDetail;
+    iFXRackInsertForm* form = mInsertForms[size_t(u)].get();
+    if (!form)
+        return;
+    const std::string engine = FXHostPrefixes::EnginePrefix();
+    const std::string manager = UnitObjectName::Make(engine.c_str(), FXUnitProtocol::cManagerNamePattern, u + 1);
+    form->CreateStaticAssignments(manager.c_str(), PEQIntermediateName(engine, u).c_str(), 0);
 }
 
 void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)

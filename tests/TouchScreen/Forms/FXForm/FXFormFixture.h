@@ -134,10 +134,11 @@ protected:
         DeletePage();
         cFXPanelWorldFixture::TearDown();
     }
-    cFXForm* BuildPage()
+    // forms: the maker the page takes its FX forms from; null: the stand-ins.
+    cFXForm* BuildPage(iFXRackForms* forms = nullptr)
     {
         DeletePage();
-        mPage = new cFXForm(PageServices(), nullptr, &mForms);
+        mPage = new cFXForm(PageServices(), nullptr, forms ? forms : &mForms);
         cUIServices::Attach(mPage, &mServices);
         Settle();
         return mPage;

@@ -37,6 +37,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -326,6 +327,40 @@ TEST_F(FXFormWithEngine, TapsSetTheGlobalTapTempo_WithinItsRange)
     }
 }
 
+// The insert's state set in the engine while the unit's inserted-FX form is
+// not yet made shows on the form when the unit first shows it.
+TEST_F(FXFormWithEngine, AnInsertFormFirstShownAfterTheInsertChangedShowsItsState)
+{
+    cFXRackFormsMaker touchScreenForms;
+    BuildPage(&touchScreenForms);
+    mPage->show();
+    Settle();
+    const int u = 3;
+    PatchInputs(Unit(u), Send(eAudioSourceInsertSend1, 0), nullptr);
+    ASSERT_EQ(nullptr, mPage->GetInsertForm(u));
+    const UWORD insert = gRegistryRouter->LookupHandle("Insert 1, Input Channel 01 - Intermediate");
+    const UBYTE bypassed = 1;
+    Post(insert, 4097, &bypassed, 1);
+    Pump();
+    Settle();
+
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(u), true);
+    ASSERT_NE(nullptr, mPage->GetInsertForm(u));
+    auto* form = static_cast<cFXInsertControlForm*>(mPage->GetInsertForm(u)->Form());
+    EXPECT_TRUE(Shown(form));
+    EXPECT_TRUE(WaitUntil([&] {
+        Pump();
+        Tick();
+        Pump();
+        Settle();
+        return form->GetInSwitch()->GetStateProperty() == 1;
+    }));
+    EXPECT_EQ(QStringLiteral("Insert Bypassed"), form->GetInsertStatus()->GetText());
+    EXPECT_EQ(Unit(u)->GetFirstReceivePointName(), form->GetFirstSourceName()->GetText());
+    EXPECT_FALSE(form->GetFirstSourceName()->GetText().isEmpty());
+    DeletePage();
+}
+
 TEST_F(FXFormWithEngine, AReturnFaderFollowsTheEnginesFXReturnMixer)
 {
     const int u = 3;
@@ -387,20 +422,21 @@ TEST_F(FXForm, BottomPanelsFollowTheSourceFeedingTheUnit)
                 Shown(view().mSendFader));
     EXPECT_EQ(QStringLiteral(" "), view().mSendFaderLabel->GetText());
 
-    // An insert send on the first input: the form instead of all four panels.
+    // An insert send on the first input: the form instead of all four panels,
+    // made at its first showing.
+    EXPECT_EQ(nullptr, InsertForm(0));
+    PatchInputs(unit, Send(eAudioSourceInsertSend1, 0), nullptr);
     cInsertFormStandIn* form = InsertForm(0);
     ASSERT_NE(nullptr, form);
-    int shown = form->mShown;
-    PatchInputs(unit, Send(eAudioSourceInsertSend1, 0), nullptr);
     EXPECT_TRUE(Shown(form->Form()));
-    EXPECT_GT(form->mShown, shown);
+    EXPECT_GT(form->mShown, 0);
     EXPECT_FALSE(Shown(view().mSendPanel) || Shown(view().mOutputPanel) || Shown(view().mReturnPanel) ||
                  Shown(view().mCurrentMixPanel));
 
     // An insert on the second input alone: the same, told it shows, output panel hidden too.
     Unpatch(unit);
     EXPECT_FALSE(Shown(form->Form()));
-    shown = form->mShown;
+    const int shown = form->mShown;
     PatchInputs(unit, nullptr, Send(eAudioSourceInsertSend2, 4));
     EXPECT_TRUE(Shown(form->Form()));
     EXPECT_GT(form->mShown, shown);
@@ -438,14 +474,14 @@ TEST_F(FXForm, AnExpandedIOProgramShowsTheOutputPanelAlone)
     EXPECT_TRUE(Shown(view().mOutputPanel) && Shown(view().mPEQButton));
     EXPECT_EQ(QRect(368, 428, 80, 162), view().mOutputPanel->geometry());
     EXPECT_FALSE(Shown(view().mSendPanel) || Shown(view().mReturnPanel) || Shown(view().mCurrentMixPanel) ||
-                 Shown(InsertForm(0)->Form()));
+                 InsertForm(0));
 
     // Unpatched, or fed by an insert send: still the output panel alone.
     Unpatch(unit);
     EXPECT_TRUE(Shown(view().mOutputPanel));
     PatchInputs(unit, Send(eAudioSourceInsertSend1, 0), nullptr);
     EXPECT_TRUE(Shown(view().mOutputPanel));
-    EXPECT_FALSE(Shown(InsertForm(0)->Form()) || Shown(view().mSendPanel));
+    EXPECT_FALSE(InsertForm(0) || Shown(view().mSendPanel));
 
     // A unit selected while it runs the program shows its own output panel,
     // the unit left its none.
@@ -644,6 +680,42 @@ TEST_F(FXForm, ConfigurationChangesUnlinkTheOldInsertLinksFirst)
     }
 }
 
+// A unit's inserted-FX form is made when the unit first shows it, linked
+// then as every unit's form was at the page's start, and kept.
+TEST_F(FXForm, AUnitsInsertFormIsMadeAtItsFirstShowing_LinkedAsAtTheStart_AndKept)
+{
+    BuildPage();
+    EXPECT_TRUE(mForms.mInsertForms.empty());
+    const int u = 4;
+    PatchInputs(Unit(u), Send(eAudioSourceInsertSend1, 0), nullptr);
+    EXPECT_EQ(nullptr, InsertForm(u)) << "not shown yet";
+    EXPECT_TRUE(Lines(mPage, cFXForm::INSERT_LINKS, u).empty());
+
+    cLinkCommandRecorder recorder;
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(u), true);
+    cInsertFormStandIn* form = InsertForm(u);
+    ASSERT_NE(nullptr, form);
+    EXPECT_TRUE(Shown(form->Form()));
+    EXPECT_EQ(mPage, form->Form()->parentWidget());
+    EXPECT_EQ(QRect(145, 428, 640, 162), form->Form()->geometry());
+    EXPECT_EQ("FXInsert 5 Control", form->mName);
+    EXPECT_EQ(Unit(u), form->mUnit);
+    EXPECT_EQ("FX Manager 05", form->mManager);
+    EXPECT_EQ("Parametric EQ, FX Return 05 - Intermediate", form->mPEQ);
+    const std::string link = Line("Insert 1, Input Channel 01 - Intermediate", 4097, form->mSwitch, 4096);
+    EXPECT_EQ(std::vector<std::string>{link}, Lines(mPage, cFXForm::INSERT_LINKS, u));
+    const std::vector<std::string> queued = recorder.Lines();
+    EXPECT_EQ(1, std::count(queued.begin(), queued.end(), link));
+
+    // Shown again, the same form; no other unit has one.
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(0), true);
+    EXPECT_FALSE(Shown(form->Form()));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(u), true);
+    EXPECT_EQ(form, InsertForm(u));
+    EXPECT_TRUE(Shown(form->Form()));
+    EXPECT_EQ(1u, mForms.mInsertForms.size());
+}
+
 TEST_F(FXForm, StaticLinksAndTexts)
 {
     cLinkCommandRecorder recorder;
@@ -659,8 +731,6 @@ TEST_F(FXForm, StaticLinksAndTexts)
     EXPECT_TRUE(queued(Line("Global Direct Outputs", 4096, "FX Direct Out Source", 4096)));
     EXPECT_TRUE(queued(Line("Bank Switcher Manager", 4117, "FX Surface PAFL Driver", 4096)));
     EXPECT_TRUE(queued(Line("FX Global Tap Tempo", 4096, "Touchscreen FX Global Tap Tempo", 4096)));
-    EXPECT_EQ("FX Manager 05", InsertForm(4)->mManager);
-    EXPECT_EQ("FXInsert 5 Control", InsertForm(4)->mName);
 
     mPage->DirectOutSource(4);
     EXPECT_EQ(QStringLiteral("Source: Post PEQ"), mPage->BottomView(7).mDirectOutSource->GetText());
@@ -677,6 +747,11 @@ TEST_F(FXForm, PEQPopupOpensForTheSelectedUnitOnly_AndClosesOnSelection)
     BuildPage();
     mPage->show();
     ASSERT_EQ(size_t(cFXForm::cUnits), mForms.mPopups.size());
+    // Unit 6 used as an insert and shown once, so that its form is made.
+    PatchInputs(Unit(5), Send(eAudioSourceInsertSend1, 5), nullptr);
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(5), true);
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(0), true);
+    ASSERT_NE(nullptr, InsertForm(5));
     InsertForm(5)->PressPEQ(1);
     EXPECT_FALSE(Shown(mForms.mPopups[5]->mWidget));
     mPage->BottomView(0).mPEQButton->SetState(1);
@@ -690,16 +765,11 @@ TEST_F(FXForm, PEQPopupOpensForTheSelectedUnitOnly_AndClosesOnSelection)
 TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAndThePEQPopups)
 {
     cFXRackFormsMaker touchScreenForms;
-    DeletePage();
-    mPage = new cFXForm(PageServices(), nullptr, &touchScreenForms);
-    cUIServices::Attach(mPage, &mServices);
+    BuildPage(&touchScreenForms);
     mPage->show();
     Settle();
     EXPECT_EQ(1, mPage->findChildren<cFXLibraryForm*>().size());
     const QList<cFXInsertControlForm*> inserts = mPage->findChildren<cFXInsertControlForm*>();
-    EXPECT_EQ(cFXForm::cUnits, inserts.size());
-    for (int unit = 0; unit < cFXForm::cUnits && unit < inserts.size(); ++unit)
-        EXPECT_EQ(mPage->GetInsertForm(unit)->Form()->parentWidget(), mPage);
     const QImage picture = mPage->grab().toImage();
     EXPECT_TRUE(Gallery::HasContent(picture));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXForm"), QStringLiteral("FXForm_TouchScreenForms")));
@@ -728,6 +798,24 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
     static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(3), true);
     static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(4), true);
     EXPECT_EQ(1, mPage->findChildren<cFXPEQObject*>().size());
+
+    // A unit's inserted-FX form (some 65 widgets, shown only while the unit
+    // sits in an insert) is made when the unit first shows it, then kept.
+    EXPECT_TRUE(inserts.isEmpty());
+    PatchInputs(Unit(2), Send(eAudioSourceInsertSend1, 2), nullptr);
+    EXPECT_TRUE(mPage->findChildren<cFXInsertControlForm*>().isEmpty()) << "unit 3 is not shown";
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(2), true);
+    Settle();
+    EXPECT_TRUE(Gallery::Save(mPage->grab().toImage(), QStringLiteral("FXForm"), QStringLiteral("FXForm_InsertForm")));
+    const QList<cFXInsertControlForm*> made = mPage->findChildren<cFXInsertControlForm*>();
+    ASSERT_EQ(1, made.size());
+    EXPECT_EQ(mPage->GetInsertForm(2)->Form(), made[0]);
+    EXPECT_EQ(Unit(2), made[0]->GetFXUnit());
+    EXPECT_TRUE(Shown(made[0]));
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(0), true);
+    static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(2), true);
+    EXPECT_EQ(made, mPage->findChildren<cFXInsertControlForm*>());
+    EXPECT_TRUE(Shown(made[0]));
     DeletePage();
 }
 

@@ -94,7 +94,6 @@ TEST_F(FXFormTables, TheBottomPanelsAndTheirWidgetsStandAsDesigned)
         {v.mOutputPanel, QRect(368, 428, 80, 162), "output panel"},
         {v.mReturnPanel, QRect(453, 428, 218, 162), "return panel"},
         {v.mCurrentMixPanel, QRect(676, 428, 103, 162), "current-mix panel"},
-        {page->GetInsertForm(0)->Form(), QRect(145, 428, 640, 162), "inserted-FX form"},
         // Send panel.
         {v.mSendPAFL, QRect(13, 110, 40, 47), "send PAFL"},
         {v.mSendMeter, QRect(67, 22, 16, 132), "send meter"},
@@ -127,6 +126,11 @@ TEST_F(FXFormTables, TheBottomPanelsAndTheirWidgetsStandAsDesigned)
          v.mReturnPanel->findChildren<cLabeledComponent*>(QString(), Qt::FindDirectChildrenOnly))
         labelled.append(c->geometry());
     EXPECT_TRUE(labelled.contains(QRect(98, 110, 40, 47)));
+
+    // The inserted-FX form, made when the unit first shows it.
+    PatchInputs(Unit(0), Send(eAudioSourceInsertSend1, 0), nullptr);
+    ASSERT_NE(page->GetInsertForm(0), nullptr);
+    ExpectWidgetPlaces({{page->GetInsertForm(0)->Form(), QRect(145, 428, 640, 162), "inserted-FX form"}});
 }
 
 // Every source point of the direct outputs, by the value the engine reports,
