@@ -319,6 +319,15 @@ TEST_F(PinchZoom, ContentChange_ReclampsAtRest_AtOnceOrAnimated)
     Settle(item);
     EXPECT_FALSE(item.moving());
 
+    // Gone for a while (a matrix whose trees were given back): the view
+    // stays where it is, and the content comes back to it.
+    mContent->Resize(0, 0);
+    EXPECT_FALSE(item.moving());
+    EXPECT_EQ(item.offset(), QPointF(-200, -500));
+    mContent->Resize(1500, 2000);
+    EXPECT_FALSE(item.moving());
+    EXPECT_EQ(item.offset(), QPointF(-200, -500));
+
     // A replaced content object is no longer heard.
     cTestContent other(2000, 2000);
     item.setContentObject(&other);

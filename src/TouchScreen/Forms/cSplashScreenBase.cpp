@@ -2,12 +2,17 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 
@@ -21,21 +26,94 @@ constexpr int cLine1Top = 500;
 constexpr int cLine2Top = 540;
 
 // The splash picture at the screen's scale. Every splash screen shows the
-// same one, so it is decoded and scaled once and then shared.
-QPixmap ScaledPicture(double scale)
+// same one, so it is decoded and scaled once and shared by the splashes
+// that hold it; the last to let it go takes it out of the pixmap cache.
+QString PictureKey(double scale)
 {
-    const QString key = QStringLiteral("SplashScreenBase@%1").arg(scale);
+    return QStringLiteral("SplashScreenBase@%1").arg(scale);
+}
+
+QHash<QString, int>& PictureHolders()
+{
+    static QHash<QString, int> holders;
+    return holders;
+}
+
+QPixmap TakeScaledPicture(double scale)
+{
+    const QString key = PictureKey(scale);
     QPixmap scaled;
-    if (QPixmapCache::find(key, &scaled))
-        return scaled;
-    const QPixmap picture(SPLASH_SCREEN_IMAGE);
-    if (picture.isNull())
-        return picture;
-    scaled = picture.scaled(qRound(picture.width() * scale), qRound(picture.height() * scale), Qt::IgnoreAspectRatio,
-                            Qt::SmoothTransformation);
-    QPixmapCache::insert(key, scaled);
+    if (!QPixmapCache::find(key, &scaled))
+    {
+        const QPixmap picture(SPLASH_SCREEN_IMAGE);
+        if (picture.isNull())
+            return picture;
+        scaled = picture.scaled(qRound(picture.width() * scale), qRound(picture.height() * scale),
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
+    ++PictureHolders()[key];
     return scaled;
 }
+
+void LetScaledPictureGo(double scale)
+{
+    const QString key = PictureKey(scale);
+    auto held = PictureHolders().find(key);
+    if (held == PictureHolders().end() || --held.value() > 0)
+        return;
+    PictureHolders().erase(held);
+    QPixmapCache::remove(key);
+}
+
+// The picture's size at the scale, read from its header alone.
+QSize ScaledPictureSize(double scale)
+{
+    const QSize size = QImageReader(SPLASH_SCREEN_IMAGE).size();
+    return size.isValid() ? QSize(qRound(size.width() * scale), qRound(size.height() * scale)) : QSize();
+}
+
+// The picture is taken when the splash is first drawn and given back once
+// it has been hidden for a while (cHiddenGiveBack): a splash made ahead and
+// kept hidden, as the show recall's is, holds none. The widget is laid out
+// at the picture's size all along.
+class cSplashPicture : public cImageWidget
+{
+public:
+    cSplashPicture(double scale, QWidget* parent)
+        : cImageWidget(parent)
+        , mScale(scale)
+    {
+        new cHiddenGiveBack(this, [this] { Release(); });
+    }
+    ~cSplashPicture() override { Release(); }
+
+    bool HoldsPicture() const { return !mPicture.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (mPicture.isNull())
+            mPicture = TakeScaledPicture(mScale);
+        if (mPicture.isNull())
+            return;
+        QPainter painter(this);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.drawPixmap(0, 0, mPicture);
+    }
+
+private:
+    void Release()
+    {
+        if (mPicture.isNull())
+            return;
+        mPicture = QPixmap();
+        LetScaledPictureGo(mScale);
+    }
+
+    const double mScale;
+    QPixmap mPicture;
+};
 } // namespace SplashScreenBase
 
 cSplashScreenBase::cSplashScreenBase(QWidget* parent)
@@ -43,14 +121,21 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
 {
     using namespace SplashScreenBase;
     const double s = cScreenScaling::GetScalingFactor();
-    mImageWidget = new cImageWidget(this);
+    mPicture = new cSplashPicture(s, this);
+    mImageWidget = mPicture;
     mImageWidget->setObjectName(QStringLiteral("mImageWidget"));
     mImageWidget->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 1024, 768));
-    const QPixmap picture = ScaledPicture(s);
-    if (picture.isNull())
+    // Laid out at the picture's size as if it were there; it is drawn later.
+    const QSize picture = ScaledPictureSize(s);
+    if (picture.isEmpty())
+    {
         KV_ERR("No splash picture at %s", qPrintable(SPLASH_SCREEN_IMAGE));
+    }
     else
-        mImageWidget->SetPixmap(picture, cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+    {
+        mImageWidget->setMinimumSize(picture);
+        mImageWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
     resize(mImageWidget->size());
 
     const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cSplashStyle);
@@ -66,6 +151,11 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     mLine2Display = line(cLine2Top);
     mLine1Display->setObjectName(QStringLiteral("mLine1Display"));
     mLine2Display->setObjectName(QStringLiteral("mLine2Display"));
+}
+
+bool cSplashScreenBase::HoldsPicture() const
+{
+    return mPicture->HoldsPicture();
 }
 
 int cSplashScreenBase::CentredLeft(int width) const

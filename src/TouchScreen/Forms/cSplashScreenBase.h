@@ -2,7 +2,9 @@
 
 // A waiting screen over the whole touch screen: the splash picture with two
 // centred lines of text beneath its middle. The connection screens and the
-// show recall's splash derive from it and set their own lines.
+// show recall's splash derive from it and set their own lines. The picture
+// is held only from the splash's first drawing until it has been hidden for
+// the give-back delay (cHiddenGiveBack), and drawn again when shown.
 //
 // GUI thread only.
 
@@ -11,6 +13,10 @@
 #include <QString>
 
 class cImageWidget;
+namespace SplashScreenBase
+{
+class cSplashPicture;
+}
 class cTextDisplay;
 
 class cSplashScreenBase : public cFormBase
@@ -28,6 +34,8 @@ public:
     cImageWidget* GetImageWidget() const { return mImageWidget; }
     cTextDisplay* GetLine1() const { return mLine1Display; }
     cTextDisplay* GetLine2() const { return mLine2Display; }
+    // Whether the splash holds its picture now.
+    bool HoldsPicture() const;
 
 protected:
     // The left edge that centres a widget of width on the splash picture.
@@ -36,4 +44,7 @@ protected:
     cImageWidget* mImageWidget = nullptr;
     cTextDisplay* mLine1Display = nullptr;
     cTextDisplay* mLine2Display = nullptr;
+
+private:
+    SplashScreenBase::cSplashPicture* mPicture = nullptr;
 };

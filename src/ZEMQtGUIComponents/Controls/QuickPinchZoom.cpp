@@ -349,7 +349,9 @@ void cQuickPinchZoom::CancelAnimations()
 
 void cQuickPinchZoom::ContentChangedSlot()
 {
-    if (mGesturing || mAnimating)
+    // Content gone for a while (a matrix whose trees were given back) is no
+    // reason to move the view: it comes back where it was.
+    if (mGesturing || mAnimating || ContentWidth(mZoom) <= 0 || ContentHeight(mZoom) <= 0)
         return;
     StartAnimation(ClampOffsetAndZoom(mOffset, mZoom).Object());
 }

@@ -1,7 +1,8 @@
 // The scene-safes page on the thirteen real category models of the default
 // mixer, over the channel model's proxies: a picture per visible tab at two
 // scales, the folded root's header lines, folding a group against panning,
-// and an unfolded group kept over an unchanged rebuild.
+// an unfolded group kept over an unchanged rebuild, and the trees given back
+// while the page is hidden and made again as they were at its next showing.
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -10,6 +11,12 @@
 #include "TestSupport/QuickFrames.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cSceneMatrixItems.h"
@@ -670,6 +677,115 @@ TEST_P(SceneSafesOnCategoryModels, ModelsBuiltOnFirstUseAreBuiltByTheFirstShowin
     window.hide();
     delete page;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Hidden past the give-back delay, the page's trees and cells go, keeping
+// what they held; its next showing builds them again as they were, with the
+// global safes the engine sent meanwhile, and draws the same picture.
+TEST_P(SceneSafesOnCategoryModels, TreesHiddenPastTheDelayGoAndComeBackAsTheyWereAtTheNextShowing)
+{
+    using namespace SafesTypes;
+    if (Scale() != 1.0)
+        GTEST_SKIP() << "one scale is enough";
+    cHiddenGiveBack::SetGiveBackDelay(50);
+    struct sRestoreDelay
+    {
+        ~sRestoreDelay() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
+    } restoreDelay;
+    cUISceneSafeManager* manager = mModels->GetSceneSafeManager();
+    cUISceneSafeNetObject net(cUISceneSafeNetObject::cObjectName, manager);
+    const auto mainOn = [&](int n) {
+        return manager->GetCell(eInputSafeColumnType::MainOn, 0,
+                                eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n))), n);
+    };
+    // The engine's global safes, as its manager sends them.
+    cDedodUriSceneSafesOrRecallFilter engine;
+    engine.FitFilterToMixerConfig(sMixerConfigurationSettings());
+    const auto send = [&] {
+        for (UWORD part = 0; part <= cUISceneSafeNetObject::P_OTHER_PART - cUISceneSafeNetObject::P_INPUT_PART; ++part)
+        {
+            cKVNetMessage message;
+            engine.AddAreaToKVNetMessage(part, message);
+            Post(net.GetHandle(), UWORD(cUISceneSafeNetObject::P_INPUT_PART + part), message.Data(), message.mLength);
+        }
+        Pump();
+        QCoreApplication::processEvents();
+        Settle();
+    };
+    engine.mInputs[5].mMainOn = true;
+    send();
+    ASSERT_TRUE(mainOn(5));
+    ASSERT_EQ(mainOn(5)->onGS(), cSceneSafeNode::On);
+    // What the user set: a recall filter's and an update scope's cell, the
+    // Routing group unfolded, the matrix panned.
+    mainOn(2)->SetOn(cSceneSafeNode::RecallFilter, cSceneSafeNode::On);
+    mainOn(3)->SetOn(cSceneSafeNode::UpdateFilter, cSceneSafeNode::On);
+    cQuickPinchZoom* matrix = Matrix(0);
+    ASSERT_TRUE(matrix);
+    matrix->setOffset(QPointF(-150, -200));
+    // Unfolded, the band grows and the matrix comes to rest on a cell.
+    QQuickItem* routing = ColumnHeader(0, QStringLiteral("Routing"));
+    ASSERT_TRUE(routing);
+    routing->property("backend").value<cSceneSafeHeader*>()->setFolded(false);
+    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    const QPointF offset = matrix->offset();
+    EXPECT_NE(offset, QPointF()) << "panned";
+    const int nodes = mModels->findChildren<cSceneSafeNode*>().size();
+    ASSERT_TRUE(WaitForQuickImages(mWidget->rootObject()));
+    QImage shown;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QImage again = mWidget->grabFramebuffer();
+        const bool still = again == shown;
+        shown = again;
+        return still;
+    })) << "the page settles";
+
+    const auto hideUntilGivenBack = [&]() -> ::testing::AssertionResult {
+        mWindow->hide();
+        if (!WaitUntil([&] { return !mModels->IsBuilt(); }))
+            return ::testing::AssertionFailure() << "the trees are kept while the page is hidden";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!mModels->findChildren<cSceneSafeNode*>().isEmpty() || Model(0)->columns() || Model(0)->allNode())
+            return ::testing::AssertionFailure() << "nodes are left";
+        return ::testing::AssertionSuccess();
+    };
+    const auto showAgain = [&] {
+        mWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get(), cWaitBoundMs));
+        EXPECT_TRUE(mModels->IsBuilt()) << "built again by the showing";
+        Settle();
+    };
+
+    ASSERT_TRUE(hideUntilGivenBack());
+    EXPECT_TRUE(manager->AreCellsDue());
+    showAgain();
+    EXPECT_EQ(mModels->findChildren<cSceneSafeNode*>().size(), nodes);
+    ASSERT_TRUE(mainOn(5));
+    EXPECT_EQ(mainOn(5)->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(mainOn(2)->onRF(), cSceneSafeNode::On);
+    EXPECT_EQ(mainOn(3)->onUF(), cSceneSafeNode::On);
+    EXPECT_EQ(mainOn(2)->onGS(), cSceneSafeNode::Off);
+    ASSERT_TRUE(WaitUntil([&] { return (routing = ColumnHeader(0, QStringLiteral("Routing"))) != nullptr; }));
+    EXPECT_FALSE(routing->property("backend").value<cSceneSafeHeader*>()->folded());
+    ASSERT_EQ(Matrix(0), matrix) << "the same matrix";
+    ASSERT_TRUE(WaitUntil([&] { return !matrix->moving(); }));
+    EXPECT_EQ(matrix->offset(), offset) << "where it was left";
+    ASSERT_TRUE(WaitForQuickImages(mWidget->rootObject()));
+    EXPECT_TRUE(WaitUntil([&] { return mWidget->grabFramebuffer() == shown; })) << "the same picture";
+
+    // The engine's safes change while the trees are given back: the cells
+    // show the change when they are made again.
+    ASSERT_TRUE(hideUntilGivenBack());
+    engine.mInputs[5].mMainOn = false;
+    engine.mInputs[7].mMainOn = true;
+    send();
+    EXPECT_TRUE(manager->AreCellsDue()) << "what arrives waits for the cells";
+    showAgain();
+    EXPECT_EQ(mainOn(5)->onGS(), cSceneSafeNode::Off);
+    EXPECT_EQ(mainOn(7)->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(mainOn(2)->onRF(), cSceneSafeNode::On);
+    EXPECT_FALSE(net.IsDirty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));

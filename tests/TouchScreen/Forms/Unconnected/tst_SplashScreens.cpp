@@ -1,7 +1,7 @@
 // The waiting screens as the touch screen's driver shows them: their lines
 // and button placed on the splash picture at two scales, one screen at a
 // time under the driver, and the cancel button asking the surface once per
-// screen.
+// screen; a splash kept hidden holds no picture.
 
 #include "cUnconnectedFixture.h"
 
@@ -10,6 +10,8 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TestSupport/GalleryImages.h"
@@ -19,6 +21,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 #include "TouchScreen/Forms/Unconnected/cSplashScreens.h"
+#include "TouchScreen/Forms/cShowRecallSplashScreen.h"
 #include "ZEMCommon/Discovery/DiscoveryTestSupport.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -26,7 +29,9 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -147,4 +152,40 @@ TEST_F(SplashScreens, CancelAsksTheSurfaceOncePerScreen)
     ASSERT_NE(form, nullptr);
     emit form->GetCancelButton()->Pressed();
     EXPECT_EQ(cancels(), 2u);
+}
+
+// The show recall's splash is made at the start and hidden until a recall:
+// it takes the picture when it is first drawn and gives it back once hidden
+// for the give-back delay, laid out the same all along.
+TEST_F(SplashScreens, AHiddenSplashHoldsNoPicture_DrawnAgainWhenShown)
+{
+    cHiddenGiveBack::SetGiveBackDelay(20);
+    struct sRestore
+    {
+        ~sRestore() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
+    } restore;
+    QPixmapCache::clear();
+    cShowRecallSplashScreen splash(nullptr);
+    const cImageWidget* picture = splash.GetImageWidget();
+    EXPECT_FALSE(splash.HoldsPicture());
+    EXPECT_EQ(picture->size(), QSize(1024, 768));
+    EXPECT_EQ(splash.size(), QSize(1024, 768));
+    EXPECT_EQ(splash.GetLine1()->geometry(), QRect(312, 500, 400, 40));
+
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.HoldsPicture(); }, 10000));
+    const QImage first = splash.grab().toImage();
+
+    splash.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.HoldsPicture(); }, 10000));
+    // No other splash holds it: it has left the pixmap cache too.
+    QPixmap cached;
+    EXPECT_FALSE(QPixmapCache::find(QStringLiteral("SplashScreenBase@1"), &cached));
+    EXPECT_EQ(picture->size(), QSize(1024, 768));
+
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.HoldsPicture(); }, 10000));
+    EXPECT_EQ(splash.grab().toImage(), first);
 }

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
@@ -11,6 +12,7 @@
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 
@@ -32,6 +34,12 @@ cQuickScenesWidget::cQuickScenesWidget(cUISceneSafeManager* manager, QQmlObjectL
     context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QString::fromLatin1(cSource)));
+    new cHiddenGiveBack(this, [this, held = QPointer<cUISceneSafeManager>(manager)] {
+        if (!held)
+            return;
+        held->KeepCells(this, false);
+        held->GiveBackCellsUnlessKept();
+    });
 }
 
 namespace
@@ -115,9 +123,12 @@ void cQuickScenesWidget::SetShown(bool shown)
 
 void cQuickScenesWidget::showEvent(QShowEvent* event)
 {
-    // The matrix shows the trees: they are built by their first showing.
+    // The matrix shows the trees: they are built by its showing.
     if (mManager)
+    {
+        mManager->KeepCells(this, true);
         mManager->MakeCellsIfDue();
+    }
     SetShown(true);
     cQQuickWidgetWithOwnContext::showEvent(event);
 }

@@ -5,7 +5,10 @@
 // Cancel, one tab per category model and a zoomable matrix per tab, showing
 // and editing one aspect of the scene-safe tree. The widget owns no scene
 // data: its form copies a filter into the tree before showing it and reads
-// the tree back on `apply`. GUI thread only.
+// the tree back on `apply`. It keeps the trees from its showing until it has
+// been hidden for the give-back delay (cHiddenGiveBack); then, unless
+// another view keeps them, they are given back, to be built again, as they
+// were, at its next showing. GUI thread only.
 
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"

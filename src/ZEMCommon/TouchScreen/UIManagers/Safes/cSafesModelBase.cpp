@@ -119,9 +119,110 @@ void cSafesModelBase::Rebuild(const cChannelProxyManager& proxies, const cSurfac
     {
         emit allNodeChanged();
     }
+    RestoreKept();
     emit columnsChanged();
     emit rowsChanged();
     emit cellsChanged();
+}
+
+namespace
+{
+constexpr cSceneSafeNode::eNodeType cAspects[] = {cSceneSafeNode::GlobalSafe, cSceneSafeNode::RecallFilter,
+                                                  cSceneSafeNode::UpdateFilter};
+
+quint8 PackAspects(const cSceneSafeNode& cell)
+{
+    quint8 packed = 0;
+    for (cSceneSafeNode::eNodeType aspect : cAspects)
+        packed |= quint8(cell.GetOn(aspect) << (2 * aspect));
+    return packed;
+}
+
+cSceneSafeNode::eSceneSafeOn UnpackAspect(quint8 packed, cSceneSafeNode::eNodeType aspect)
+{
+    return cSceneSafeNode::eSceneSafeOn((packed >> (2 * aspect)) & 3);
+}
+
+// Every header of the tree, parents first.
+QVector<cSceneSafeHeader*> TreeHeaders(cSceneSafeHeader* root)
+{
+    QVector<cSceneSafeHeader*> headers;
+    if (root)
+        headers.append(root);
+    for (int next = 0; next < headers.size(); ++next)
+    {
+        for (cSceneSafeHeader* child : headers[next]->GetChildHeaders())
+            headers.append(child);
+    }
+    return headers;
+}
+} // namespace
+
+void cSafesModelBase::GiveBackTrees()
+{
+    // A new cell's aspects are all Off.
+    constexpr quint8 allOff = quint8(cSceneSafeNode::Off | cSceneSafeNode::Off << 2 | cSceneSafeNode::Off << 4);
+    for (auto held = mCellTable.cbegin(); held != mCellTable.cend(); ++held)
+    {
+        const cSceneSafeCell* cell = held.value();
+        const quint8 packed = PackAspects(*cell);
+        if (cell->GetChildren().isEmpty() && packed != allOff)
+            mKept.mCells.insert(held.key().mKey, packed);
+    }
+    for (auto [root, unfolded] :
+         {std::make_pair(static_cast<cSceneSafeHeader*>(mColumnRoot.data()), &mKept.mUnfoldedColumns),
+          std::make_pair(static_cast<cSceneSafeHeader*>(mRowRoot.data()), &mKept.mUnfoldedRows)})
+    {
+        for (const cSceneSafeHeader* header : TreeHeaders(root))
+        {
+            if (!header->folded())
+                unfolded->insert(header->GetHeaderKey());
+        }
+    }
+
+    // As a rebuild to empty trees: every header and cell is orphan and goes.
+    mTables.MarkAllOrphan();
+    mColumnRoot = nullptr;
+    mRowRoot = nullptr;
+    mTables.DeleteOrphans();
+    for (cSceneSafeCell* cell : qAsConst(mCellTable))
+        cell->MarkOrphan();
+    DeleteOrphanCells();
+    mCells.clear();
+    mCells.squeeze();
+    mCellTable.squeeze();
+    mAllCell = nullptr;
+    mShape.clear();
+    emit columnsChanged();
+    emit rowsChanged();
+    emit cellsChanged();
+    emit allNodeChanged();
+}
+
+void cSafesModelBase::RestoreKept()
+{
+    if (mKept.mCells.isEmpty() && mKept.mUnfoldedColumns.isEmpty() && mKept.mUnfoldedRows.isEmpty())
+        return;
+    // Before the twins are paired again: each cell takes its own states.
+    for (auto held = mKept.mCells.cbegin(); held != mKept.mCells.cend(); ++held)
+    {
+        cSceneSafeCell* cell = mCellTable.value({held.key()});
+        if (!cell || !cell->GetChildren().isEmpty())
+            continue;
+        for (cSceneSafeNode::eNodeType aspect : cAspects)
+            cell->SetOn(aspect, UnpackAspect(held.value(), aspect));
+    }
+    for (auto [root, unfolded] :
+         {std::make_pair(static_cast<cSceneSafeHeader*>(mColumnRoot.data()), &mKept.mUnfoldedColumns),
+          std::make_pair(static_cast<cSceneSafeHeader*>(mRowRoot.data()), &mKept.mUnfoldedRows)})
+    {
+        for (cSceneSafeHeader* header : TreeHeaders(root))
+        {
+            if (unfolded->contains(header->GetHeaderKey()))
+                header->setFolded(false);
+        }
+    }
+    mKept = sKept();
 }
 
 QVector<const QObject*> cSafesModelBase::TreeShape() const

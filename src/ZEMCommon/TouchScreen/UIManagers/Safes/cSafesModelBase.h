@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 
 #include <optional>
@@ -43,6 +44,11 @@ public:
     // Its nodes were retired with those of the models beside it, before all
     // of them go: it does not look for them again as it goes.
     void NodesRetired() { mNodesRetired = true; }
+    // Lets its trees and cells go (through the event loop, out of the
+    // scene-safe manager's index at once) and keeps what they held of their
+    // own: the leaf cells' three aspects and the headers unfolded. The model
+    // is empty until its next rebuild, which makes them again as they were.
+    void GiveBackTrees();
 
 protected:
     cSafesModelBase(const QString& name, cUISceneSafeManager* manager, QObject* parent);
@@ -75,6 +81,8 @@ private:
     void SortCellsByKey();
     void FindAllCell();
     void IndexCells();
+    // What GiveBackTrees kept, on the cells and headers of the same keys.
+    void RestoreKept();
 
     const QString mName;
     cSafesNodeTables mTables;
@@ -96,6 +104,16 @@ private:
     // The trees the cells were last made for.
     QVector<const QObject*> mShape;
     bool mNodesRetired = false;
+    // What the trees given back held: the leaf cells' aspects (two bits
+    // each) by cell key, where any of them was not Off, and the header keys
+    // of the unfolded headers.
+    struct sKept
+    {
+        QHash<qulonglong, quint8> mCells;
+        QSet<quint32> mUnfoldedColumns;
+        QSet<quint32> mUnfoldedRows;
+    };
+    sKept mKept;
     // The category its leaf cells entered the scene-safe manager under, for
     // taking them out again (also while the model is destroyed, when the
     // category can no longer be asked for); a leaf cell's key there is its

@@ -22,12 +22,14 @@ cSafesModelManager::cSafesModelManager(sSources sources, QObject* parent, eBuild
         ReconfigureWithCurrentData();
     else
         mSceneSafeManager->MakeCellsOnFirstUse([this] { ReconfigureWithCurrentData(); });
+    mSceneSafeManager->GiveCellsBackWith([this] { GiveBackTrees(); });
 }
 
 cSafesModelManager::~cSafesModelManager()
 {
-    // Nothing is built on the way out.
+    // Nothing is built or given back on the way out.
     mSceneSafeManager->MakeCellsOnFirstUse(nullptr);
+    mSceneSafeManager->GiveCellsBackWith(nullptr);
     // All their nodes go: the recalculations still posted are taken out of
     // the queue together, not searched for node by node as each is deleted.
     cSceneSafeNode::RetireAndDeliver(mModels->findChildren<cSceneSafeNode*>());
@@ -92,6 +94,20 @@ void cSafesModelManager::ReconfigureWithCurrentData()
     if (mSources.mSurfaceType)
         mHardware.SetUnitType(mSources.mSurfaceType());
     Reconfigure(mixer, *proxies, mHardware, mSources.mSockets ? mSources.mSockets() : nullptr);
+}
+
+void cSafesModelManager::GiveBackTrees()
+{
+    if (!mBuilt)
+        return;
+    mBuilt = false;
+    for (cSafesModel* model : mModels->toList())
+    {
+        if (auto* base = qobject_cast<cSafesModelBase*>(model))
+            base->GiveBackTrees();
+    }
+    // The next build reads the configuration of its time.
+    mSceneSafeManager->MakeCellsOnFirstUse([this] { ReconfigureWithCurrentData(); });
 }
 
 void cSafesModelManager::MixerConfigChanged(bool ShowRestore)

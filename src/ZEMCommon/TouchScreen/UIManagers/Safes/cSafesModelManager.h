@@ -5,7 +5,10 @@
 // mixer or input configuration changes; and the scene-safe manager that
 // indexes their leaf cells, for the recall-filter and safes forms. Its owner
 // hands in where the current configuration comes from, and chooses whether
-// the trees are built at once or only when first used. GUI thread only.
+// the trees are built at once or only when first used. Once no view keeps
+// them (cUISceneSafeManager::KeepCells) the trees are given back, keeping
+// what the user set on them, and built again at their next use. GUI thread
+// only.
 
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
@@ -64,6 +67,9 @@ public:
     // Whether the trees have been built (a configuration change before then
     // is no work: the build reads the configuration of its time).
     bool IsBuilt() const { return mBuilt; }
+    // Lets every model's trees and cells go, keeping their states and folds
+    // for the next build, which their next use brings; nothing unless built.
+    void GiveBackTrees();
 
 public slots:
     // Nothing while a show is being restored: its own change follows.

@@ -40,6 +40,32 @@ void cUISceneSafeManager::MakeCellsIfDue() const
     const std::function<void()> make = std::move(mMakeCells);
     mMakeCells = nullptr;
     make();
+    emit const_cast<cUISceneSafeManager*>(this)->CellsMade();
+}
+
+void cUISceneSafeManager::GiveCellsBackWith(std::function<void()> giveBack)
+{
+    mGiveBackCells = std::move(giveBack);
+}
+
+void cUISceneSafeManager::KeepCells(const QObject* user, bool keep)
+{
+    if (!user || keep == mKeepers.contains(user))
+        return;
+    if (!keep)
+    {
+        mKeepers.remove(user);
+        disconnect(user, &QObject::destroyed, this, nullptr);
+        return;
+    }
+    mKeepers.insert(user);
+    connect(user, &QObject::destroyed, this, [this, user] { mKeepers.remove(user); });
+}
+
+void cUISceneSafeManager::GiveBackCellsUnlessKept()
+{
+    if (mGiveBackCells && mKeepers.isEmpty() && !mMakeCells)
+        mGiveBackCells();
 }
 
 void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings& mixer)
@@ -254,18 +280,26 @@ void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager& proxies, co
     }
 }
 
+// While the cells are given back, a patch change waits for their next
+// making, which pairs every twin afresh.
 void cUISceneSafeManager::UpdateInputChannelPreampTwinSlot()
 {
+    if (mMakeCells)
+        return;
     UpdateInputChannelPreampTwin(qobject_cast<cChannelProxy*>(sender()));
 }
 
 void cUISceneSafeManager::UpdateMixChannelPreampTwinSlot()
 {
+    if (mMakeCells)
+        return;
     UpdateMixChannelPreampTwin(qobject_cast<cChannelProxy*>(sender()));
 }
 
 void cUISceneSafeManager::UpdateSocketPreampSlot()
 {
+    if (mMakeCells)
+        return;
     UpdateSocketPreamp(qobject_cast<cSocket*>(sender()));
 }
 

@@ -7,13 +7,15 @@
 // cell deleted without that reads as null. It also keeps the mixer
 // configuration the cells were made for, and after every rebuild it pairs the
 // cells that show one setting in two categories (twins). Its owner may make
-// the cells only when they are first looked up. GUI thread only.
+// the cells only when they are first looked up, and may let them go again
+// while no view keeps them (made again at the next use). GUI thread only.
 
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategoryTypes.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <array>
 #include <functional>
@@ -47,8 +49,19 @@ public:
     // empty and the models have no trees.
     void MakeCellsOnFirstUse(std::function<void()> make);
     // Runs what MakeCellsOnFirstUse was given, on the manager's own thread
-    // only; nothing once it has run.
+    // only, then tells CellsMade; nothing once it has run.
     void MakeCellsIfDue() const;
+    // Whether the cells are still to be made (at their first use, or again
+    // after they were given back).
+    bool AreCellsDue() const { return bool(mMakeCells); }
+
+    // A view keeps the cells while it shows them or may show them soon;
+    // giveBack lets them go (and makes them due again) once no view keeps
+    // them. A user that goes stops keeping them.
+    void GiveCellsBackWith(std::function<void()> giveBack);
+    void KeepCells(const QObject* user, bool keep);
+    // Nothing while a view keeps them or they are not made.
+    void GiveBackCellsUnlessKept();
 
     // Run after every rebuild of the models, in this order: the twins fixed
     // by the configuration (an input's send in its bus's row, a member in its
@@ -119,6 +132,11 @@ public:
     // preamp rows; otherwise offset becomes the socket's place in its row.
     static SafesTypes::eSocketSafeRowType GetRowTypeAndOffset(int location, int number, UBYTE& offset);
 
+signals:
+    // The cells were made at their use; what lives only in a filter while
+    // they are not there (the global safes received meanwhile) goes in now.
+    void CellsMade();
+
 private slots:
     void UpdateInputChannelPreampTwinSlot();
     void UpdateMixChannelPreampTwinSlot();
@@ -131,6 +149,8 @@ private:
 
     sMixerConfigurationSettings mMixer;
     mutable std::function<void()> mMakeCells;
+    std::function<void()> mGiveBackCells;
+    QSet<const QObject*> mKeepers;
     // Never erased from: a table stays where it is.
     mutable std::unordered_map<std::type_index, tCellTable> mTables;
     // The tables last found: a model enters one category's cells many in a

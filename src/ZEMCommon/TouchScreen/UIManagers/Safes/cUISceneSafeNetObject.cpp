@@ -11,6 +11,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFilterWalks.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QMetaObject>
@@ -43,6 +44,7 @@ cUISceneSafeNetObject::cUISceneSafeNetObject(const char* name, cUISceneSafeManag
     : cNetObject(name, cNumberOfParameters, false, false)
     , mManager(manager)
 {
+    QObject::connect(manager, &cUISceneSafeManager::CellsMade, &mGuiContext, [this] { WriteOwed(); });
     FitEngineFilters();
     UpdateUIFromFilter();
 }
@@ -136,7 +138,7 @@ void cUISceneSafeNetObject::UpdateUIIfRequired()
     if (received == mCurrentEngineFilter)
         return;
     mCurrentEngineFilter = received;
-    SafesFilterWalks::WriteEngine(*mManager, mCurrentEngineFilter, cSceneSafeNode::GlobalSafe);
+    WriteEngineToCells();
 }
 
 void cUISceneSafeNetObject::UpdateSurfaceUIIfRequired()
@@ -149,7 +151,29 @@ void cUISceneSafeNetObject::UpdateSurfaceUIIfRequired()
     if (received == mCurrentSurfaceFilter)
         return;
     mCurrentSurfaceFilter = received;
-    SafesFilterWalks::WriteSurface(*mManager, mCurrentSurfaceFilter, cSceneSafeNode::GlobalSafe);
+    WriteSurfaceToCells();
+}
+
+void cUISceneSafeNetObject::WriteEngineToCells()
+{
+    mEngineWriteOwed = mManager->AreCellsDue();
+    if (!mEngineWriteOwed)
+        SafesFilterWalks::WriteEngine(*mManager, mCurrentEngineFilter, cSceneSafeNode::GlobalSafe);
+}
+
+void cUISceneSafeNetObject::WriteSurfaceToCells()
+{
+    mSurfaceWriteOwed = mManager->AreCellsDue();
+    if (!mSurfaceWriteOwed)
+        SafesFilterWalks::WriteSurface(*mManager, mCurrentSurfaceFilter, cSceneSafeNode::GlobalSafe);
+}
+
+void cUISceneSafeNetObject::WriteOwed()
+{
+    if (mEngineWriteOwed)
+        WriteEngineToCells();
+    if (mSurfaceWriteOwed)
+        WriteSurfaceToCells();
 }
 
 void cUISceneSafeNetObject::InformBackend()
@@ -185,8 +209,8 @@ void cUISceneSafeNetObject::FitEngineFilters()
 void cUISceneSafeNetObject::UpdateUIFromFilter()
 {
     mCurrentEngineFilter.FitFilterToMixerConfig(DiscoveredMixer());
-    SafesFilterWalks::WriteEngine(*mManager, mCurrentEngineFilter, cSceneSafeNode::GlobalSafe);
-    SafesFilterWalks::WriteSurface(*mManager, mCurrentSurfaceFilter, cSceneSafeNode::GlobalSafe);
+    WriteEngineToCells();
+    WriteSurfaceToCells();
 }
 
 void cUISceneSafeNetObject::UpdateFilterFromUI()

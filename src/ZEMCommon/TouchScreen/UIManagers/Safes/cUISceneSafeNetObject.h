@@ -7,6 +7,10 @@
 // Apply reads the cells back and sends all eight parts to both managers,
 // which store them and relay them to their other subscribers.
 //
+// While the cells are given back (cUISceneSafeManager), what would be
+// written into them waits in the current filters and goes in when they are
+// made again.
+//
 // Threads: parts arrive on the message-pump thread under the dispatch lock
 // and only fill the received filters; applying them to the cells is queued to
 // the GUI thread, which owns the cells and the current filters. The GUI-thread
@@ -79,6 +83,11 @@ private:
     void ReceiveSurfaceFilter(const cKVNetMessage& message);
     void QueueOnGuiThread(void (cUISceneSafeNetObject::*step)());
     void FitEngineFilters();
+    // The current filters into the cells' global-safe aspect, or owed until
+    // the cells are made again.
+    void WriteEngineToCells();
+    void WriteSurfaceToCells();
+    void WriteOwed();
 
     cDedodUriSceneSafesOrRecallFilter mCurrentEngineFilter;
     cDedodUriSceneSafesOrRecallFilter mReceivedEngineFilter;
@@ -86,6 +95,8 @@ private:
     cSurfaceSceneSafesOrRecallFilter mReceivedSurfaceFilter;
     cUISceneSafeManager* const mManager;
     bool mEngineFilterComplete = false;
+    bool mEngineWriteOwed = false;
+    bool mSurfaceWriteOwed = false;
     // Lives on the GUI thread: the queued steps run in its context and go
     // with the object.
     QObject mGuiContext;
