@@ -11,24 +11,16 @@
 cStereoReadyMeterDriverWrapper::cStereoReadyMeterDriverWrapper(cStereoReadyMeterContainer* container, const char* name)
     : QObject(container)
     , mContainer(container)
+    , mBaseName(name != nullptr ? name : "")
     , mStereo(container->mStereo)
 {
-    const std::string base = name != nullptr ? name : "";
-    const std::string leftName = base + "L-M Ch";
-    const std::string rightName = base + "R Ch";
-    mLeft.mMeter = container->mFirstMeter;
-    mRight.mMeter = container->mSecondMeter;
-    {
-        cSyscallPollLocker lock;
-        mLeft.mDriver = new cMeterWidgetDisplayDriver(container->mFirstMeter, leftName.c_str(),
-                                                      cMeterWidgetDriverWrapper::cDefaultAttack,
-                                                      cMeterWidgetDriverWrapper::cDefaultDecay, false, 0);
-        mRight.mDriver = new cMeterWidgetDisplayDriver(container->mSecondMeter, rightName.c_str(),
-                                                       cMeterWidgetDriverWrapper::cDefaultAttack,
-                                                       cMeterWidgetDriverWrapper::cDefaultDecay, false, 0);
-    }
+    MakeDriver(mLeft, container->mFirstMeter, "L-M Ch");
+    MakeRightDriver();
     connect(container, &cStereoReadyMeterContainer::AboutToBeDeleted, this,
             &cStereoReadyMeterDriverWrapper::MeterWidgetAboutToBeDeleted, Qt::DirectConnection);
+    // Also when the container is made stereo directly, not through SetStereo here.
+    connect(container, &cStereoReadyMeterContainer::SecondMeterMade, this,
+            &cStereoReadyMeterDriverWrapper::MakeRightDriver, Qt::DirectConnection);
 }
 
 cStereoReadyMeterDriverWrapper::~cStereoReadyMeterDriverWrapper()
@@ -36,8 +28,32 @@ cStereoReadyMeterDriverWrapper::~cStereoReadyMeterDriverWrapper()
     MeterWidgetAboutToBeDeleted();
 }
 
+void cStereoReadyMeterDriverWrapper::MakeDriver(sMeterLink& link, cMeterWidget* meter, const char* suffix)
+{
+    const std::string name = mBaseName + suffix;
+    link.mMeter = meter;
+    cSyscallPollLocker lock;
+    link.mDriver = new cMeterWidgetDisplayDriver(meter, name.c_str(), cMeterWidgetDriverWrapper::cDefaultAttack,
+                                                 cMeterWidgetDriverWrapper::cDefaultDecay, false, 0);
+}
+
+void cStereoReadyMeterDriverWrapper::MakeRightDriver()
+{
+    if (mRight.mDriver != nullptr || mContainer == nullptr || mContainer->mSecondMeter == nullptr)
+        return;
+    MakeDriver(mRight, mContainer->mSecondMeter, "R Ch");
+    // A link asked for before the right meter was there.
+    if (mPendingRight)
+    {
+        const sPendingLink pending = *mPendingRight;
+        mPendingRight.reset();
+        LinkOne(mRight, pending.mName.c_str(), pending.mMethod, 0);
+    }
+}
+
 void cStereoReadyMeterDriverWrapper::MeterWidgetAboutToBeDeleted()
 {
+    mPendingRight.reset();
     mLeft.DeleteDriver();
     mRight.DeleteDriver();
     mContainer = nullptr;
@@ -56,6 +72,15 @@ void cStereoReadyMeterDriverWrapper::LinkLeft(const char* name, UWORD method, UB
 
 void cStereoReadyMeterDriverWrapper::LinkRight(const char* name, UWORD method, UBYTE remove)
 {
+    if (mRight.mDriver == nullptr && mContainer != nullptr && name != nullptr)
+    {
+        // Mono so far: linked once the right meter is made.
+        if (remove == 0)
+            mPendingRight = sPendingLink{name, method};
+        else
+            mPendingRight.reset();
+        return;
+    }
     LinkOne(mRight, name, method, remove);
 }
 
@@ -72,6 +97,7 @@ void cStereoReadyMeterDriverWrapper::Link(const char* name, UWORD leftMethod, UW
 
 void cStereoReadyMeterDriverWrapper::UnlinkMeters()
 {
+    mPendingRight.reset();
     mLeft.Unlink();
     mRight.Unlink();
 }

@@ -2,7 +2,9 @@
 
 // The driver wrapper of a meter that may be mono or stereo: one display
 // driver per meter of the container, named after the given name with
-// "L-M Ch" and "R Ch". A change between mono and stereo removes both links
+// "L-M Ch" and "R Ch", the right one made with the container's right meter,
+// the first time the container goes stereo; a right link asked for before
+// is made then. A change between mono and stereo removes both links
 // unless the last Link asked to keep them; the owner links again. GUI
 // thread.
 
@@ -12,6 +14,10 @@
 
 #include <QObject>
 
+#include <optional>
+#include <string>
+
+class cMeterWidget;
 class cStereoReadyMeterContainer;
 
 class cStereoReadyMeterDriverWrapper : public QObject, public iStereoReadyMeterDriverWrapper
@@ -33,19 +39,28 @@ public:
     const char* GetLeftAudioObjectName() const;
 
     bool IsLeftLinked() const { return mLeft.mLinked; }
-    bool IsRightLinked() const { return mRight.mLinked; }
+    bool IsRightLinked() const { return mRight.mLinked || mPendingRight.has_value(); }
     cMeterWidgetDisplayDriver* GetLeftDriver() const { return mLeft.mDriver; }
     cMeterWidgetDisplayDriver* GetRightDriver() const { return mRight.mDriver; }
 
 private slots:
     void MeterWidgetAboutToBeDeleted();
+    void MakeRightDriver();
 
 private:
+    void MakeDriver(sMeterLink& link, cMeterWidget* meter, const char* suffix);
     void LinkOne(sMeterLink& link, const char* name, UWORD method, UBYTE remove);
 
     cStereoReadyMeterContainer* mContainer;
+    std::string mBaseName;
     sMeterLink mLeft;
     sMeterLink mRight;
+    struct sPendingLink
+    {
+        std::string mName;
+        UWORD mMethod = 0;
+    };
+    std::optional<sPendingLink> mPendingRight;
     bool mStereo;
     bool mKeepLinks = false;
 };

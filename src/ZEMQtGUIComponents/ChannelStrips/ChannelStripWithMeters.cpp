@@ -203,12 +203,7 @@ void cChannelStripWithMeters::ChangeMeteringSourceType(eMeterType NewSourcePoint
 void cChannelStripWithMeters::SetDynamicName(QString name, UBYTE index)
 {
     if (mMeters)
-    {
-        if (mMeters->mFirstMeter)
-            mMeters->mFirstMeter->SetDynamicName(name + QStringLiteral("LeftMeter"), index);
-        if (mMeters->mSecondMeter)
-            mMeters->mSecondMeter->SetDynamicName(name + QStringLiteral("RightMeter"), index);
-    }
+        mMeters->SetDynamicNames(name + QStringLiteral("LeftMeter"), name + QStringLiteral("RightMeter"), index);
     if (mCompGRMeter)
         mCompGRMeter->SetDynamicName(name + QStringLiteral("CompGRMeter"), index);
     if (mGateGRMeter)

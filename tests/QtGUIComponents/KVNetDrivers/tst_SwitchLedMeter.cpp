@@ -306,7 +306,9 @@ TEST_F(Meters, StereoKeepsOrDropsItsLinks)
     auto* wrapper = new cStereoReadyMeterDriverWrapper(&container, "Channel 1 ");
     EXPECT_FALSE(wrapper->IsStereo());
     EXPECT_STREQ(wrapper->GetLeftAudioObjectName(), "Channel 1 L-M Ch");
-    EXPECT_TRUE(NameRegistered("Channel 1 R Ch"));
+    // The right meter's driver comes with the right meter, at the first stereo.
+    EXPECT_FALSE(NameRegistered("Channel 1 R Ch"));
+    EXPECT_EQ(wrapper->GetRightDriver(), nullptr);
 
     wrapper->Link("Metering Repeater", 4096, 0, 0, false); // right method 0: the left meter only
     Pump();
@@ -315,8 +317,10 @@ TEST_F(Meters, StereoKeepsOrDropsItsLinks)
 
     wrapper->Link("Metering Repeater", 4096, 4097, 0, true);
     Pump();
-    wrapper->SetStereo(true); // keep links
+    wrapper->SetStereo(true); // keep links: the right one is made now, with the right meter
+    Pump();
     EXPECT_TRUE(container.mStereo);
+    EXPECT_TRUE(NameRegistered("Channel 1 R Ch"));
     EXPECT_TRUE(wrapper->IsLeftLinked());
     EXPECT_TRUE(wrapper->IsRightLinked());
     // The container's meters take values without ballistics (4097).

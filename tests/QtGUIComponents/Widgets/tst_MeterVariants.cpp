@@ -70,33 +70,92 @@ TEST_F(MeterVariantsTest, StereoContainer_SplitsOddAndEvenWidths)
     container.show(); // resize events reach shown widgets only
     container.Init(-12288, 0);
     EXPECT_FALSE(container.mStereo);
-    EXPECT_TRUE(container.mSecondMeter->isHidden());
+    // Mono: the right meter is not made.
+    EXPECT_EQ(container.mSecondMeter, nullptr);
+    EXPECT_EQ(container.findChildren<cMeterWidget*>().size(), 1);
     EXPECT_EQ(container.mFirstMeter->geometry(), QRect(0, 0, 11, 100));
 
     container.SetStereo(true);
-    EXPECT_FALSE(container.mSecondMeter->isHidden());
+    ASSERT_NE(container.mSecondMeter, nullptr);
+    cMeterWidget* right = container.mSecondMeter;
+    EXPECT_FALSE(right->isHidden());
     EXPECT_EQ(container.mFirstMeter->geometry(), QRect(0, 0, 6, 100));
-    EXPECT_EQ(container.mSecondMeter->geometry(), QRect(5, 0, 6, 100));
+    EXPECT_EQ(right->geometry(), QRect(5, 0, 6, 100));
     EXPECT_GT(CountAsked("GetStereoMeterBorderedBackground",
                          QStringLiteral("METER_STEREO_STYLE_DEFAULT LEFT Min:**-7680** Max:**4608** ")),
               0);
 
     container.resize(10, 100);
     EXPECT_EQ(container.mFirstMeter->geometry(), QRect(0, 0, 5, 100));
-    EXPECT_EQ(container.mSecondMeter->geometry(), QRect(5, 0, 5, 100));
+    EXPECT_EQ(right->geometry(), QRect(5, 0, 5, 100));
 
     container.SetStereo(false);
     const size_t asked = mProject.Requests().size();
     container.SetStereo(false);
     EXPECT_EQ(mProject.Requests().size(), asked);
-    EXPECT_TRUE(container.mSecondMeter->isHidden());
+    // Kept, hidden, once made.
+    EXPECT_EQ(container.mSecondMeter, right);
+    EXPECT_TRUE(right->isHidden());
     EXPECT_EQ(container.mFirstMeter->geometry(), QRect(0, 0, 10, 100));
+    container.SetStereo(true);
+    EXPECT_EQ(container.mSecondMeter, right);
+    EXPECT_FALSE(right->isHidden());
 
     int deletions = 0;
     auto* owned = new cStereoReadyMeterContainer(nullptr);
     QObject::connect(owned, &cStereoReadyMeterContainer::AboutToBeDeleted, [&deletions] { ++deletions; });
     delete owned;
     EXPECT_EQ(deletions, 1);
+}
+
+// A container that goes stereo after its setup makes its right meter as the
+// left one was made: range, scale numbers, display state and name; and that
+// meter asks for pictures at its own half only, never at the size a new
+// widget has before it is placed.
+TEST_F(MeterVariantsTest, StereoContainer_RightMeterMadeLaterAsTheLeftWasSetUp)
+{
+    cStereoReadyMeterContainer container(nullptr);
+    container.resize(16, 120);
+    container.show();
+    container.ShowScaleNumbers(true);
+    container.Init(-12288, 0);
+    container.SetEnabled(false);
+    container.SetDynamicNames(QStringLiteral("StripLeftMeter"), QStringLiteral("StripRightMeter"), 4);
+    EXPECT_EQ(container.mFirstMeter->objectName(), QStringLiteral("StripLeftMeter4"));
+    ASSERT_EQ(container.mSecondMeter, nullptr);
+
+    const size_t before = mProject.Requests().size();
+    container.SetStereo(true);
+    cMeterWidget* right = container.mSecondMeter;
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->IsSetupDone());
+    EXPECT_EQ(right->objectName(), QStringLiteral("StripRightMeter4"));
+    EXPECT_EQ(right->geometry(), QRect(8, 0, 8, 120));
+    bool rightAsked = false;
+    const std::vector<WidgetTest::sGraphicsRequest> requests = mProject.Requests();
+    for (size_t i = before; i < requests.size(); ++i)
+    {
+        const WidgetTest::sGraphicsRequest& r = requests[i];
+        if (!r.mStyle.contains(QLatin1String("RIGHT")))
+            continue;
+        rightAsked = true;
+        EXPECT_LE(r.mSize.width(), 8) << r.mOperation << " " << r.mStyle.toStdString();
+        EXPECT_LE(r.mSize.height(), 120) << r.mOperation << " " << r.mStyle.toStdString();
+    }
+    EXPECT_TRUE(rightAsked);
+    EXPECT_GT(
+        CountAsked("GetScaledStereoMeter", QStringLiteral("METER_STEREO_STYLE_DEFAULT RIGHT Min:**-7680** Max:**4608** "
+                                                          "ACTIVE_NUMERICAL_SCALE")),
+        0);
+    // The same pictures as a right meter set up from the start asks for.
+    cMeterWidget reference(nullptr);
+    reference.setGeometry(0, 0, 8, 120);
+    reference.ShowScaleNumbers(true);
+    reference.Init(-12288, 0, cMeterWidget::METER_STYLE_DEFAULT_NO_BALLISTICS, nullptr, 4608);
+    reference.SetStereoChannel(cMeterWidget::RIGHT_CHANNEL);
+    reference.SetDisplayStateToggle(false);
+    EXPECT_EQ(right->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+              reference.grab().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(MeterVariantsTest, PeakBand_SwapsItsPairsWithoutAskingAgain)

@@ -100,10 +100,17 @@ TEST_P(ChannelStripWithMeters, EachKindGetsItsMeters_DriversNamedAfterTheStrip)
 
     input->SetDynamicName(QStringLiteral("Meters"), 3);
     EXPECT_EQ(input->GetMainMeter()->mFirstMeter->objectName(), QStringLiteral("MetersLeftMeter3"));
-    EXPECT_EQ(input->GetMainMeter()->mSecondMeter->objectName(), QStringLiteral("MetersRightMeter3"));
+    // A mono strip holds its one meter only.
+    EXPECT_EQ(input->GetMainMeter()->mSecondMeter, nullptr);
     EXPECT_EQ(input->GetCompGRMeter()->objectName(), QStringLiteral("MetersCompGRMeter3"));
     EXPECT_EQ(input->GetGateGRMeter()->objectName(), QStringLiteral("MetersGateGRMeter3"));
     EXPECT_EQ(input->objectName(), QStringLiteral("Meters3"));
+    cChannelStripWithMeters* pair = Make(sChannelStripKey(eChannelStripInput, 4), nullptr, "Pair");
+    pair->SetDynamicName(QStringLiteral("Meters"), 5);
+    ASSERT_NE(pair->GetMainMeter()->mSecondMeter, nullptr);
+    EXPECT_FALSE(pair->GetMainMeter()->mSecondMeter->isHidden());
+    EXPECT_EQ(pair->GetMainMeter()->mFirstMeter->objectName(), QStringLiteral("MetersLeftMeter5"));
+    EXPECT_EQ(pair->GetMainMeter()->mSecondMeter->objectName(), QStringLiteral("MetersRightMeter5"));
 
     cChannelStripWithMeters* empty = Make(sChannelStripKey(), nullptr);
     EXPECT_EQ(empty->GetMainMeter(), nullptr);

@@ -25,6 +25,14 @@
 #include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
 #include "TouchScreen/Forms/Metering/cParentMeteringForm.h"
 #include "TouchScreen/Forms/Metering/cRTAForm.h"
+#include "TouchScreen/Forms/Metering/MeteringForms.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
@@ -219,6 +227,63 @@ TEST_P(MeteringScreenTest, EveryTabPictured)
         ASSERT_TRUE(view);
         EXPECT_TRUE(view->isVisible()) << tab.second.toStdString();
         EXPECT_GE(view->mapTo(screen, QPoint(0, 0)).y(), At(36)) << tab.second.toStdString();
+    }
+}
+
+// The screen as the program's forms maker builds it: a mono input's strip
+// holds its one meter, a pair's both, the right one shown and named.
+TEST_P(MeteringScreenTest, MadeByTheFormsMaker_AMonoStripHoldsOneMeter_APairTwo)
+{
+    cTouchScreenForms forms(mServices);
+    RegisterMeteringForms(forms);
+    auto* screen =
+        qobject_cast<cParentMeteringForm*>(forms.Make(QString::fromLatin1(ShellForms::cParentMeteringForm), nullptr));
+    ASSERT_NE(screen, nullptr);
+    Show(screen);
+    const QList<cChannelStripWithMeters*> strips =
+        screen->GetInputMeteringForm()->findChildren<cChannelStripWithMeters*>();
+    int mono = 0;
+    int pairs = 0;
+    for (int i = 0; i < strips.size(); ++i)
+    {
+        cStereoReadyMeterContainer* meter = strips[i]->GetMainMeter();
+        ASSERT_NE(meter, nullptr);
+        const QList<cMeterWidget*> meters = meter->findChildren<cMeterWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const bool stereo = strips[i]->GetShownChannel()->IsStereo();
+        EXPECT_EQ(meter->mStereo, stereo) << i;
+        if (!stereo)
+        {
+            ++mono;
+            EXPECT_EQ(meters.size(), 1) << i;
+            EXPECT_EQ(meter->mSecondMeter, nullptr) << i;
+            continue;
+        }
+        ++pairs;
+        ASSERT_EQ(meters.size(), 2) << i;
+        ASSERT_NE(meter->mSecondMeter, nullptr) << i;
+        EXPECT_TRUE(meter->mSecondMeter->isVisible()) << i;
+        EXPECT_TRUE(meter->mSecondMeter->objectName().startsWith(QLatin1String("ChannelStripRightMeter"))) << i;
+        EXPECT_EQ(meter->mSecondMeter->geometry().right(), meter->width() - 1) << i;
+    }
+    EXPECT_GT(mono, 0);
+    EXPECT_GT(pairs, 0);
+
+    // A mono strip whose channel becomes a pair makes its right meter then,
+    // named as the strip names its meters, with its driver.
+    for (cChannelStripWithMeters* strip : strips)
+    {
+        if (strip->GetMainMeter()->mStereo)
+            continue;
+        strip->GetMainMeterDriver()->SetStereo(true);
+        cMeterWidget* right = strip->GetMainMeter()->mSecondMeter;
+        ASSERT_NE(right, nullptr);
+        EXPECT_TRUE(right->isVisible());
+        EXPECT_TRUE(right->objectName().startsWith(QLatin1String("ChannelStripRightMeter")))
+            << right->objectName().toStdString();
+        ASSERT_NE(strip->GetMainMeterDriver()->GetRightDriver(), nullptr);
+        EXPECT_EQ(QString::fromLatin1(strip->GetMainMeterDriver()->GetRightDriver()->GetObjectName()).right(4),
+                  QStringLiteral("R Ch"));
+        break;
     }
 }
 

@@ -953,8 +953,9 @@ TEST_P(CompressorForm, LinksEveryControlGraphAndMeterAsTheTablesGive)
                   "4186 <-> Comp Wet Control 4096",
               }));
     // The meters, one way without sync, by the repeater's parameter (the
-    // output meter's two bars under its name); the model panels' meters are
-    // their own table's.
+    // output meter's bars under its name: the left alone, as the channel here
+    // is mono; the right one is linked when the channel is a pair); the
+    // model panels' meters are their own table's.
     std::vector<std::string> meters;
     for (const std::string& line : recorder.LinksOf("Metering Repeater"))
         if (line.find(" Processing Comp ") != std::string::npos ||
@@ -964,6 +965,5 @@ TEST_P(CompressorForm, LinksEveryControlGraphAndMeterAsTheTablesGive)
                           "7369 -> Processing Comp GR Meter nosync",
                           "7370 -> Comp Side Chain Output Meter nosync",
                           "7371 -> Processing Comp Out MeterL-M Ch nosync",
-                          "7372 -> Processing Comp Out MeterR Ch nosync",
                       }));
 }

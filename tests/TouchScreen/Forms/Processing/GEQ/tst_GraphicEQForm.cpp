@@ -133,7 +133,9 @@ TEST_P(GraphicEQForm, LinksTheSelectorTheSurfaceAndTheRepeater)
     const auto meterLinks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("Metering Repeater 0x1CCF ->", 0) == 0 || line.rfind("Metering Repeater 0x1CD0 ->", 0) == 0;
     });
-    EXPECT_EQ(meterLinks, 2) << all;
+    // The output meter's left bar: the channel here is mono, and the right
+    // bar is linked when the channel shown is a pair.
+    EXPECT_EQ(meterLinks, 1) << all;
     const auto faderLinks = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("-> Processing GEQ Widget Fader") != std::string::npos;
     });

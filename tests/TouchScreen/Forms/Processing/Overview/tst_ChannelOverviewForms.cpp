@@ -692,10 +692,11 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     links.Clear();
     auto* peq = new cPEQOverviewForm(mServices, nullptr);
     peq->Init(QStringLiteral("Mix"));
+    // The channel here is mono: the output meter's right bar, and its link
+    // (0x1CCE), come when the channel shown is a pair.
     const std::vector<std::string> lines = links.Lines();
-    ASSERT_EQ(lines.size(), 30u);
+    ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[28].rfind("Metering Repeater 0x1CCD", 0), 0u) << lines[28];
-    EXPECT_EQ(lines[29].rfind("Metering Repeater 0x1CCE", 0), 0u) << lines[29];
     // Band 4's bypass goes one way; the band types one way; the EQ's bypass both.
     EXPECT_EQ(lines[25], "Control Surface Channel Selector Lite 0x103C -> Mix PEQ Graph Widget 0x101D sync 1 remove 0 "
                          "bidirectional 0");
@@ -733,18 +734,20 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     ASSERT_EQ(made.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(made.begin(), made.begin() + 9), gateLinks);
     EXPECT_NE(made[9].find("Metering Repeater 0x1CC7"), std::string::npos) << made[9];
-    // The compressor: 16 selector links and three meters; the PEQ's two meters.
+    // The compressor: 16 selector links and its meters, the gain reduction
+    // and the output's left bar (its right bar is linked once the channel is
+    // a pair); the PEQ's two meters.
     links.Clear();
     auto* comp = new cCompressorOverviewForm(mServices, nullptr);
     comp->Init(QStringLiteral("Input"));
     made = links.Lines();
-    ASSERT_EQ(made.size(), 19u);
+    ASSERT_EQ(made.size(), 18u);
     EXPECT_EQ(made[3], "Control Surface Channel Selector Lite 0x104B -> Input Comp Graph Widget 0x1001 sync 1 remove 0 "
                        "bidirectional 1");
     EXPECT_EQ(made[14],
               "Control Surface Channel Selector Lite 0x104B -> Input Comp Type Watcher 0x1000 sync 1 remove 0 "
               "bidirectional 0");
-    for (int i = 16; i < 19; ++i)
+    for (int i = 16; i < 18; ++i)
         EXPECT_EQ(made[size_t(i)].rfind("Metering Repeater", 0), 0u) << made[size_t(i)];
     // The peak limiter hides the side-chain filter graph.
     comp->show();
@@ -759,11 +762,12 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     QCoreApplication::processEvents();
     EXPECT_TRUE(comp->GetSideChainGraph()->isVisibleTo(comp));
     // The GEQ: 28 faders both ways, the bypass one way, the type both ways,
-    // and two meters.
+    // and its output meter's left bar (mono here: the right one is linked
+    // once the channel is a pair).
     links.Clear();
     auto* geq = new cGEQOverviewForm(mServices, nullptr);
     made = links.Lines();
-    ASSERT_EQ(made.size(), 32u);
+    ASSERT_EQ(made.size(), 31u);
     EXPECT_EQ(made[0], "Control Surface Channel Selector Lite 0x105C -> Mix Overview GEQ Widget Fader 01 0x1000 sync 1 "
                        "remove 0 bidirectional 1");
     EXPECT_EQ(made[28],

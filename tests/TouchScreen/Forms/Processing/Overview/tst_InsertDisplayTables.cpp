@@ -403,7 +403,9 @@ TEST_F(InsertDisplayTables, ThePreampPanelsBindingsRangesAndMixVariant)
 }
 
 // The PEQ, compressor and GEQ panels' bindings, every one in its order; the
-// filters' value ranges; each panel's widgets by name and place.
+// filters' value ranges; each panel's widgets by name and place. The
+// channels here are mono: an output meter's right bar, and its link, come
+// when the channel shown is a pair.
 TEST_F(InsertDisplayTables, TheBlockPanelsBindingsAndWidgets)
 {
     cLinkCommandRecorder links;
@@ -427,7 +429,7 @@ TEST_F(InsertDisplayTables, TheBlockPanelsBindingsAndWidgets)
                              {4154, graph, 4105, true},  {4156, graph, 4125, false}, {4159, graph, 4117, false},
                              {4157, graph, 4099, true},
                          },
-                         {7373, 7374});
+                         {7373});
     }
     links.Clear();
     cCompressorOverviewForm comp(mServices, nullptr);
@@ -455,14 +457,14 @@ TEST_F(InsertDisplayTables, TheBlockPanelsBindingsAndWidgets)
                              {4171, "Input Comp Type Watcher", 4096, false},
                              {4170, "Input Comp GR Meter", 4102, false},
                          },
-                         {7369, 7371, 7372});
+                         {7369, 7371});
     }
     links.Clear();
     cGEQOverviewForm geq(mServices, nullptr);
     {
         SCOPED_TRACE("GEQ");
         const std::vector<std::string> made = links.Lines();
-        ASSERT_EQ(made.size(), 32u);
+        ASSERT_EQ(made.size(), 31u);
         for (int band = 1; band <= 28; ++band)
         {
             char fader[48];
@@ -471,7 +473,7 @@ TEST_F(InsertDisplayTables, TheBlockPanelsBindingsAndWidgets)
         }
         EXPECT_EQ(made[28], FromSelector(4216, "Mix Overview GEQ Widget", 4096, false));
         EXPECT_EQ(made[29], FromSelector(4217, "GEQ Overview Type Driver", 4096, true));
-        ExpectPanelLinks(std::vector<std::string>(made.begin() + 30, made.end()), {}, {7375, 7376});
+        ExpectPanelLinks(std::vector<std::string>(made.begin() + 30, made.end()), {}, {7375});
     }
     cFiltersOverviewForm filters(mServices, nullptr);
     filters.Init(QStringLiteral("Input"), QStringLiteral("Filter"));
