@@ -4,6 +4,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QPen>
 
 #include <algorithm>
@@ -45,7 +46,27 @@ double KeptInRange(double position)
 cMeterBarQmlItem::cMeterBarQmlItem(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
-    connect(this, &cMeterBarQmlItem::appearanceChanged, this, [this] { update(); });
+    connect(this, &cMeterBarQmlItem::appearanceChanged, this, [this] {
+        UpdateOpaque();
+        update();
+    });
+    UpdateOpaque();
+}
+
+void cMeterBarQmlItem::UpdateOpaque()
+{
+    // The background filled whole, of a colour that hides what lies under
+    // it, covers each pixel of the picture where the picture's pixels are
+    // the item's own.
+    const bool wholePixels = window() == nullptr || window()->effectiveDevicePixelRatio() == 1;
+    setOpaquePainting(mRadius <= 0 && mBorder <= 0 && mBackgroundColour.alpha() == 255 && wholePixels);
+}
+
+void cMeterBarQmlItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        UpdateOpaque();
 }
 
 void cMeterBarQmlItem::setSource(const QUrl& source)

@@ -4,13 +4,16 @@
 // the peak holds above the value, the lit part of the bar's picture up to
 // the level (down from the top when inverted) and a line of the bar at the
 // peak. One item is one node of the scene and one picture to repaint, so a
-// screen of meters changing every tick stays cheap. It follows its meter
-// driver itself (value and peak as positions, bottomOfMeter and
-// topOfMeter), so that a tick runs no script for a meter: the level is the
-// value kept within 0..1 (a value that is not a number is 0), the peak the
-// peak kept so and never below the level; a range whose top is not above
-// its bottom, or no driver, leaves both at 0. The heights lit are the
-// positions times the height, rounded.
+// screen of meters changing every tick stays cheap. A background of one
+// opaque colour, neither rounded nor bordered, fills the whole picture,
+// which is then drawn as opaque (on a window of one pixel a point): what
+// lies under a moving meter is not drawn again with it, and its picture is
+// copied rather than blended. It follows its meter driver itself (value
+// and peak as positions, bottomOfMeter and topOfMeter), so that a tick runs
+// no script for a meter: the level is the value kept within 0..1 (a value
+// that is not a number is 0), the peak the peak kept so and never below the
+// level; a range whose top is not above its bottom, or no driver, leaves
+// both at 0. The heights lit are the positions times the height, rounded.
 //
 // Threads: GUI thread.
 
@@ -96,12 +99,14 @@ signals:
 protected:
     void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private slots:
     void ReadDriver();
 
 private:
     void ForgetDriver();
+    void UpdateOpaque();
     void UpdateHeights();
     void UpdatePicture();
 

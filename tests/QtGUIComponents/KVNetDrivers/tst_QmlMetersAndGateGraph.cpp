@@ -6,12 +6,15 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Controls/ControlMethods.h"
+#include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterBarQmlItem.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Drawing/GateGraphGeometry.h"
 #include "TestSupport/cEventCounter.h"
 #include "TestSupport/cProbeObject.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QVariant>
 
 #include <algorithm>
@@ -309,6 +312,119 @@ TEST_F(QmlMeters, ATicksLevelsReachTheMetersInOneQueuedCall)
     cControlsHarness::Settle();
     QCoreApplication::instance()->removeEventFilter(&calls);
     EXPECT_EQ(calls.mCount, 1);
+}
+
+// Each look the screens give their meters, at the fractional sizes of the
+// scaled screens: every pixel as the meter's own picture painted (its
+// background, what the peak holds, the lit part of the bar and the line at
+// the peak) and laid on the view; a plain background of an opaque colour
+// hides what lies under the meter, so the meter is drawn as opaque.
+TEST_F(QmlMeters, AMeterShowsItsOwnPicture_OpaqueWhereItsBackgroundHidesWhatIsUnder)
+{
+    struct sLook
+    {
+        const char* mName;
+        double mWidth;
+        double mHeight;
+        const char* mProperties;
+        bool mOpaque;
+    };
+    const sLook looks[] = {
+        {"plain", 8, 100, "", true},
+        {"at 0.94", 7.52, 94, "backgroundColour: Qt.rgba(0.05, 0.2, 0.05, 1)", true},
+        {"at 1.26 with a held peak", 10.08, 126, "backgroundPeakColour: Qt.rgba(1, 1, 1, 0.25)", true},
+        {"at 1.5 with a thick peak", 13.5, 150.75, "peakThickness: 3", true},
+        {"inverted", 10.4, 61.3, "inverted: true; backgroundColour: Qt.rgba(0.18, 0.11, 0.05, 1)", true},
+        {"inverted, rounded, bordered", 7.05, 33.5,
+         "inverted: true; radius: 3.76; border: 1; borderColour: \"black\"; backgroundPeakColour: \"#80404040\"",
+         false},
+        {"a round lamp", 8.82, 8.82, "inverted: true; radius: width / 2; border: 1; peakThickness: 0.5", false},
+        {"bordered", 9.45, 63.2, "border: 1.26; backgroundPeakColour: \"#602080ff\"; peakThickness: 2.52", false},
+        {"see-through", 9, 80, "backgroundColour: Qt.rgba(0, 0, 0, 0.5)", false},
+    };
+    struct sLevel
+    {
+        double mValue;
+        double mPeak;
+    };
+    const sLevel levels[] = {{0.3, 0.8}, {0.55, 0.56}, {1, 1}, {0, 0}, {0, 0.02}, {0.97, 1}};
+    const QColor ground(0x60, 0x60, 0x60);
+    const QPoint at(3, 2);
+    mUI->Resize(40, 160);
+    for (const sLook& look : looks)
+    {
+        QQuickItem* meter = mUI->Make(QStringLiteral("FactoryMeter { width: %1; height: %2; %3\n"
+                                                     "driver: QtObject { property real value: 0; property real "
+                                                     "peak: 0; property int bottomOfMeter: -15360; "
+                                                     "property int topOfMeter: 0 } }")
+                                          .arg(look.mWidth)
+                                          .arg(look.mHeight)
+                                          .arg(QString::fromLatin1(look.mProperties))
+                                          .toUtf8(),
+                                      at);
+        ASSERT_TRUE(cControlsHarness::Ready(meter)) << look.mName;
+        auto* bar = qobject_cast<cMeterBarQmlItem*>(meter->childItems().value(0));
+        ASSERT_TRUE(bar) << look.mName;
+        EXPECT_EQ(bar->opaquePainting(), look.mOpaque) << look.mName;
+        QObject* driver = meter->property("driver").value<QObject*>();
+        const double w = look.mWidth;
+        const double h = look.mHeight;
+        const QSize size(qRound(w), qRound(h));
+        const QPixmap barPicture = ControlPictures::FromSource(bar, bar->source(), size);
+        ASSERT_FALSE(barPicture.isNull()) << look.mName;
+        const bool inverted = bar->property("inverted").toBool();
+        const double border = bar->property("border").toDouble();
+        const QColor held = bar->property("backgroundPeakColour").value<QColor>();
+        for (const sLevel& level : levels)
+        {
+            driver->setProperty("value", level.mValue);
+            driver->setProperty("peak", level.mPeak);
+            const double lit = bar->litHeight();
+            const double peak = bar->peakHeight();
+            ASSERT_EQ(lit, std::floor(level.mValue * h + 0.5)) << look.mName;
+
+            // The meter's own picture, the meter's size in whole pixels, on
+            // nothing, laid on the view's ground.
+            QImage own(size, QImage::Format_ARGB32_Premultiplied);
+            own.fill(Qt::transparent);
+            QPainter painter(&own);
+            cMeterBarQmlItem::PaintBackground(
+                painter, QRectF(0, 0, w, h), bar->property("backgroundColour").value<QColor>(), border,
+                bar->property("borderColour").value<QColor>(), bar->property("radius").toDouble());
+            if (peak > lit && held.alpha() > 0)
+                painter.fillRect(QRectF(border, inverted ? lit : h - peak, w - 2 * border, peak - lit), held);
+            const cMeterBarQmlItem::sBarParts parts = cMeterBarQmlItem::BarParts(
+                QSizeF(w, h), barPicture.size(), lit, peak, inverted, bar->property("peakThickness").toDouble());
+            if (!parts.mLitTarget.isEmpty())
+                painter.drawPixmap(parts.mLitTarget, barPicture, parts.mLitSource);
+            if (!parts.mPeakTarget.isEmpty())
+                painter.drawPixmap(parts.mPeakTarget, barPicture, parts.mPeakSource);
+            painter.end();
+            QImage expected(size + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+            expected.fill(ground);
+            QPainter onGround(&expected);
+            onGround.drawImage(QPoint(1, 1), own);
+            onGround.end();
+
+            const QImage shown = mUI->Picture();
+            int differing = 0;
+            QString first;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x)
+                {
+                    const QColor want = expected.pixelColor(x, y);
+                    const QColor got = shown.pixelColor(at.x() - 1 + x, at.y() - 1 + y);
+                    if (want.rgba() != got.rgba() && differing++ == 0)
+                        first = QStringLiteral("(%1, %2) %3, not %4")
+                                    .arg(x - 1)
+                                    .arg(y - 1)
+                                    .arg(got.name(QColor::HexArgb), want.name(QColor::HexArgb));
+                }
+            EXPECT_EQ(differing, 0) << look.mName << " at " << level.mValue << "/" << level.mPeak << ": "
+                                    << first.toStdString();
+        }
+        mUI->DestroyAll();
+    }
 }
 
 TEST_F(QmlMeters, TheGateCurveDropsByTheDepthBelowTheThreshold)
