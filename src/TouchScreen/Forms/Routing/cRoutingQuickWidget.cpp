@@ -9,6 +9,7 @@
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
@@ -107,6 +108,12 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::NoFocus);
     mWait = new cBuilderIdleWait(this);
+    // The views of the types not selected go a while after the screen is
+    // left, with the pictures and scene graphs of the pages hidden.
+    new cHiddenGiveBack(this, [this] {
+        if (!isVisible())
+            SetEveryViewWanted(false);
+    });
 
     RegisterQmlTypes();
     mFirstChange = true;
@@ -704,7 +711,9 @@ void cRoutingQuickWidget::ChangeChannel(cChannel* Channel)
 void cRoutingQuickWidget::ChangeChannelSlot()
 {
     cUIManagerHolder* holder = RoutingQuickWidget::Holder(mServices);
-    cChannel* channel = isVisible() && holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    cChannel* selected = holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    SetSelectedType(RoutingQuickWidget::HasRouting(selected) ? RoutingTypeFromChannel(selected) : None);
+    cChannel* channel = isVisible() ? selected : nullptr;
     mPendingChannel = channel;
     // A rebuild under way relinks when it ends.
     if (mRebuilding)
@@ -987,6 +996,22 @@ void cRoutingQuickWidget::setType(eRoutingType Type)
     emit typeChanged(mType);
 }
 
+void cRoutingQuickWidget::SetSelectedType(eRoutingType type)
+{
+    if (type == mSelectedType)
+        return;
+    mSelectedType = type;
+    emit selectedTypeChanged();
+}
+
+void cRoutingQuickWidget::SetEveryViewWanted(bool wanted)
+{
+    if (wanted == mEveryViewWanted)
+        return;
+    mEveryViewWanted = wanted;
+    emit everyViewWantedChanged();
+}
+
 void cRoutingQuickWidget::setDcaTabId(int Id)
 {
     if (Id == mDcaTabId)
@@ -1110,6 +1135,8 @@ void cRoutingQuickWidget::showEvent(QShowEvent* event)
     mChangePending = true;
     ChangeChannelSlot();
     emit quickWidgetVisibleChanged();
+    // After the selected view, made at once for the screen shown.
+    SetEveryViewWanted(true);
     cQQuickWidgetWithOwnContext::showEvent(event);
 }
 

@@ -48,6 +48,15 @@ class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLink
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged)
     Q_PROPERTY(eRoutingType type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(bool quickWidgetVisible READ quickWidgetVisible NOTIFY quickWidgetVisibleChanged)
+    // The routing type of the channel selected in the holder, followed
+    // hidden too (the screen itself shows None while hidden): its view is
+    // kept loaded, so that the screen shows it at once.
+    Q_PROPERTY(eRoutingType selectedType READ selectedType NOTIFY selectedTypeChanged)
+    // From the screen's showing until it has been hidden for the give-back
+    // delay (cHiddenGiveBack): every type's view is kept loaded, made in the
+    // background, so that a channel of another type shows at once. Otherwise
+    // only the selected type's view is.
+    Q_PROPERTY(bool everyViewWanted READ everyViewWanted NOTIFY everyViewWantedChanged)
     Q_PROPERTY(QObject* routingDataIn READ routingDataIn CONSTANT)
     Q_PROPERTY(QObject* routingDataInToGroupInputs READ routingDataInToGroupInputs CONSTANT)
     Q_PROPERTY(QObject* routingDataInToGroupFXReturns READ routingDataInToGroupFXReturns CONSTANT)
@@ -128,6 +137,8 @@ public:
     QString subtitle() const { return mSubtitle; }
     eRoutingType type() const { return mType; }
     bool quickWidgetVisible() const { return isVisible(); }
+    eRoutingType selectedType() const { return mSelectedType; }
+    bool everyViewWanted() const { return mEveryViewWanted; }
     QObject* routingDataIn() const;
     QObject* routingDataInToGroupInputs() const;
     QObject* routingDataInToGroupFXReturns() const;
@@ -186,6 +197,8 @@ signals:
     void haveChannelAssignmentsPermissionChanged(bool);
     void haveDCAAssignmentsPermissionChanged(bool);
     void quickWidgetVisibleChanged();
+    void selectedTypeChanged();
+    void everyViewWantedChanged();
     void currentChannelChanged(QObject*);
     void outCountChanged();
 
@@ -253,6 +266,8 @@ private:
     void LinkDirectOutput(cChannel* channel, UBYTE remove);
     void LinkSendSource(cChannel* channel, UBYTE remove);
     void SetPermissions();
+    void SetSelectedType(eRoutingType type);
+    void SetEveryViewWanted(bool wanted);
     void SetChannelHelpTag();
     void SetTitleFor(cChannel* channel, eRoutingType type);
     bool IsMainMixSurround() const;
@@ -270,6 +285,8 @@ private:
     QString mTitle;
     QString mSubtitle;
     eRoutingType mType = None;
+    eRoutingType mSelectedType = None;
+    bool mEveryViewWanted = false;
     int mDcaTabId = -1;
     int mMonTabId = -1;
     bool mHidden = false;

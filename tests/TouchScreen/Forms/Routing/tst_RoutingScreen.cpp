@@ -16,6 +16,7 @@
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/ColourProbes.h"
@@ -219,6 +220,22 @@ protected:
         return items;
     }
     QList<QQuickItem*> Items() const { return ItemsUnder(mWidget->rootObject()); }
+    static constexpr const char* cViews[] = {"mixView",   "mainView", "matrixView", "inputView",
+                                             "groupView", "dcaView",  "monitorView"};
+    bool Loaded(const char* view) const
+    {
+        QQuickItem* loader = Find(view);
+        return loader && qvariant_cast<QQuickItem*>(loader->property("item")) != nullptr;
+    }
+    // The shown screen makes the views of the types it does not show in the
+    // background.
+    bool EveryViewLoads() const
+    {
+        return WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return std::all_of(std::begin(cViews), std::end(cViews), [&](const char* view) { return Loaded(view); });
+        });
+    }
     QQuickItem* Find(const char* name) const
     {
         for (QQuickItem* item : Items())
@@ -273,8 +290,7 @@ protected:
         const auto* view =
             std::find_if(std::begin(views), std::end(views), [&type](const auto& row) { return type == row.mType; });
         ASSERT_NE(view, std::end(views));
-        for (const char* loader :
-             {"mixView", "mainView", "matrixView", "inputView", "groupView", "dcaView", "monitorView"})
+        for (const char* loader : cViews)
         {
             QQuickItem* item = Find(loader);
             ASSERT_TRUE(item) << loader;
@@ -472,6 +488,91 @@ TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
     ASSERT_TRUE(BuilderIdle());
     EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
     EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == probe.Value(); })) << "relinked with the engine's value";
+}
+
+// Only the selected channel's view is loaded while the screen has not been
+// shown; shown, every type's view loads in the background; left past the
+// give-back delay, the others go again. A channel of another type selected
+// while the screen is hidden loads its view, and the screen shows the
+// engine's values in it.
+TEST_P(RoutingScreenTest, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse)
+{
+    struct sDelay
+    {
+        sDelay() { cHiddenGiveBack::SetGiveBackDelay(50); }
+        ~sDelay() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
+    } delay;
+    // The views holding items, none more than their loader.
+    const auto holding = [&] {
+        QStringList names;
+        for (const char* view : cViews)
+            if (ItemsUnder(Find(view)).size() > 1)
+                names << QLatin1String(view);
+        return names;
+    };
+    const auto waitForOnly = [&](const QStringList& wanted) {
+        return WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return holding() == wanted && std::all_of(std::begin(cViews), std::end(cViews), [&](const char* view) {
+                       return Loaded(view) == wanted.contains(QLatin1String(view));
+                   });
+        });
+    };
+    cChannel* input = Channel(eChannelStripInput, 7);
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    ASSERT_TRUE(input && aux);
+    Select(input);
+
+    // Built and never shown: the input's view only, made in the background.
+    mLinks = std::make_unique<cLinkCommandRecorder>();
+    mWidget = new cRoutingQuickWidget(cRoutingWorldFixture::mServices, &mWindowLayer.mWindow);
+    mWidget->setGeometry(0, 0, At(790), At(600));
+    mWidget->hide();
+    ASSERT_TRUE(BuilderIdle());
+    EXPECT_EQ(mWidget->selectedType(), cRoutingQuickWidget::Input);
+    EXPECT_TRUE(waitForOnly({"inputView"})) << holding().join(' ').toStdString();
+    EXPECT_FALSE(mWidget->everyViewWanted());
+
+    // Shown: the input's view at once, every other in the background.
+    mWidget->show();
+    EXPECT_TRUE(Loaded("inputView"));
+    EXPECT_TRUE(Shown(Find("inputView")));
+    EXPECT_TRUE(mWidget->everyViewWanted());
+    QStringList every;
+    for (const char* view : cViews)
+        every << QLatin1String(view);
+    EXPECT_TRUE(waitForOnly(every)) << holding().join(' ').toStdString();
+    ASSERT_TRUE(BuilderIdle());
+
+    // Left: every view stays for the give-back delay, then the input's only.
+    mWidget->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(holding(), every);
+    EXPECT_TRUE(waitForOnly({"inputView"})) << holding().join(' ').toStdString();
+    EXPECT_FALSE(mWidget->everyViewWanted());
+
+    // An aux selected while hidden: its view, made in the background, for
+    // the input's.
+    Select(aux);
+    EXPECT_EQ(mWidget->selectedType(), cRoutingQuickWidget::Mix);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::None);
+    EXPECT_TRUE(waitForOnly({"mixView"})) << holding().join(' ').toStdString();
+    ASSERT_TRUE(BuilderIdle());
+    cRoutingSendData* row =
+        RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput), Channel(eChannelStripInput, 2));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(OnOf(row)) << "the hidden view shows the row";
+    // The engine's send changed while the screen is hidden shows on it.
+    const bool wanted = !IsOn(OnOf(row));
+    auto probe = Probe(InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 2 + aux->GetBusNumber()));
+    ASSERT_TRUE(BuilderIdle());
+    probe.mDriver->setValue(wanted);
+    ASSERT_TRUE(PumpUntil([&] { return probe.Value() == wanted; }));
+    mWidget->show();
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Mix);
+    EXPECT_TRUE(Shown(Find("mixView")));
+    EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == wanted; })) << "the engine's value, shown";
+    ExpectTheTypesView("Mix");
 }
 
 // A mixer configuration change rebuilds every row and relinks the same
@@ -724,6 +825,8 @@ TEST_P(RoutingScreenTest, ARebuildMakesAndDeletesABoundedNumberOfRowsATurn_AndEn
     newRows();
     const std::vector<QPointer<cRoutingSendData>> oldRows = rows;
     ASSERT_GT(oldRows.size(), 200U);
+    ASSERT_TRUE(EveryViewLoads());
+    ASSERT_TRUE(BuilderIdle());
     std::vector<QPointer<QQuickItem>> items;
     for (QQuickItem* item : Items())
         items.emplace_back(item);
@@ -1143,6 +1246,8 @@ TEST_P(RoutingScreenTest, ATileDrawsItsOwnBaseAndItsKeyNoText)
 {
     MakeWidget();
     Show(First(eChannelStripMonoAux));
+    // The DCA and monitor views choose the rows they show once made.
+    ASSERT_TRUE(EveryViewLoads());
     const auto rows = [this](const char* model) {
         auto* rows = qvariant_cast<QAbstractItemModel*>(mWidget->property(model));
         return rows ? rows->rowCount() : 0;
@@ -1228,6 +1333,8 @@ TEST_P(RoutingScreenTest, AnInputsPanelLoadsRightInItsPlaceInTheDetail)
             QCoreApplication::processEvents();
             return panels().size() == inputs->rowCount();
         }));
+        // Placed as a frame lays them out.
+        Picture();
         const QList<cRoutingSendData*> rows = inputs->toList();
         for (QQuickItem* panel : panels())
         {

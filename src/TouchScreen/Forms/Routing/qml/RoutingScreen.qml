@@ -13,6 +13,17 @@ Item {
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     property int routingType: _parent ? _parent.type : RoutingQuickWidget.None
     property bool parentVisible: _parent ? _parent.quickWidgetVisible : false
+    // A type's view is loaded while its type is shown or selected, or while
+    // every view is wanted; it is made in the background unless it is the
+    // one shown.
+    property int selectedType: _parent ? _parent.selectedType : RoutingQuickWidget.None
+    property bool everyViewWanted: _parent ? _parent.everyViewWanted : false
+    function viewWanted(type) {
+        return everyViewWanted || routingType === type || selectedType === type
+    }
+    function viewInBackground(type) {
+        return !parentVisible || routingType !== type
+    }
     width: 790 * s
     height: 600 * s
 
@@ -146,7 +157,8 @@ Item {
             objectName: "mixView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Mix
-            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Mix
+            active: root.viewWanted(RoutingQuickWidget.Mix)
+            asynchronous: root.viewInBackground(RoutingQuickWidget.Mix)
             sourceComponent: RoutesIn {
                 inputModel: _parent ? _parent.routingDataInInputs : null
                 fxReturnModel: _parent ? _parent.routingDataInFXReturns : null
@@ -158,7 +170,8 @@ Item {
             objectName: "mainView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Main
-            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Main
+            active: root.viewWanted(RoutingQuickWidget.Main)
+            asynchronous: root.viewInBackground(RoutingQuickWidget.Main)
             sourceComponent: RoutesIn {
                 inputModel: _parent ? _parent.routingDataInToMainInputs : null
                 fxReturnModel: _parent ? _parent.routingDataInToMainFXReturns : null
@@ -171,7 +184,8 @@ Item {
             objectName: "matrixView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Matrix
-            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Matrix
+            active: root.viewWanted(RoutingQuickWidget.Matrix)
+            asynchronous: root.viewInBackground(RoutingQuickWidget.Matrix)
             sourceComponent: RoutesInToMatrix {
                 popupParent: root
             }
@@ -180,7 +194,8 @@ Item {
             objectName: "inputView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Input
-            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Input
+            active: root.viewWanted(RoutingQuickWidget.Input)
+            asynchronous: root.viewInBackground(RoutingQuickWidget.Input)
             sourceComponent: RoutesOut {
                 popupParent: root
                 helpLinkedParent: _parent
@@ -190,7 +205,8 @@ Item {
             objectName: "groupView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Group
-            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Group
+            active: root.viewWanted(RoutingQuickWidget.Group)
+            asynchronous: root.viewInBackground(RoutingQuickWidget.Group)
             sourceComponent: GroupMembers {
                 popupParent: root
             }
@@ -199,7 +215,8 @@ Item {
             objectName: "dcaView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.DCA
-            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.DCA
+            active: root.viewWanted(RoutingQuickWidget.DCA)
+            asynchronous: root.viewInBackground(RoutingQuickWidget.DCA)
             sourceComponent: DCAs {
                 dcaOrMon: false
                 popupParent: root
@@ -209,7 +226,8 @@ Item {
             objectName: "monitorView"
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Monitor
-            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Monitor
+            active: root.viewWanted(RoutingQuickWidget.Monitor)
+            asynchronous: root.viewInBackground(RoutingQuickWidget.Monitor)
             sourceComponent: DCAs {
                 dcaOrMon: true
                 popupParent: root
