@@ -11,7 +11,11 @@
 // the GUI thread was held meanwhile by anything, the start's own remaining
 // work too ("ahead_longest_block_ms": what a touch in that time could wait)
 // are reported. Each area's first change is reported ("<Area>_first_ms")
-// and the slowest of its later changes ("<Area>_ms"); the slowest three
+// and the slowest of its later changes ("<Area>_ms"), and, once the rounds
+// are over, its change after the screens left have given back what they
+// hold only to draw with and the caches theirs ("<Area>_given_back_ms",
+// each area shown once the program has been on another for longer than the
+// give-back and the trim after it); the slowest three
 // areas are named in the label, "ratio" is the slowest change over the
 // plain swap, "goal_met" 1 when every change of every area, the first too,
 // takes under 100 ms.
@@ -28,6 +32,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
@@ -86,6 +91,7 @@ struct sMeasured
 {
     std::array<double, cAreas.size()> mFirstMs{};
     std::array<double, cAreas.size()> mAreaMs{};
+    std::array<double, cAreas.size()> mGivenBackMs{};
     double mPlainSwapMs = -1.0;
     double mAheadMs = -1.0;
     double mAheadLongestStepMs = -1.0;
@@ -176,12 +182,24 @@ bool WaitForScreensBuiltAhead(const cUserInterfaceDialog& dialog)
     return true;
 }
 
-// Every area a few rounds, then the plain swap.
+// Runs the event loop while the screens left give back and the heap is
+// trimmed after them.
+void WaitForTheGiveBack()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < cHiddenGiveBack::cGiveBackDelayMs + cHiddenGiveBack::cHeapTrimDelayMs + 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Every area a few rounds, then once more each after the give-back, then
+// the plain swap.
 void Measure()
 {
     cUserInterfaceDialog* dialog = TouchScreen();
     gMeasured.mFirstMs.fill(-1.0);
     gMeasured.mAreaMs.fill(-1.0);
+    gMeasured.mGivenBackMs.fill(-1.0);
     if (!dialog || !dialog->GetKeyManager() || !WaitForScreensBuiltAhead(*dialog))
         return;
     const UWORD manager = dialog->GetKeyManager()->GetHandle();
@@ -196,6 +214,11 @@ void Measure()
             else if (round == 1 || gMeasured.mAreaMs[area] >= 0)
                 gMeasured.mAreaMs[area] = std::max(gMeasured.mAreaMs[area], ms);
         }
+    for (std::size_t area = 0; area < cAreas.size(); ++area)
+    {
+        WaitForTheGiveBack();
+        gMeasured.mGivenBackMs[area] = ChangeTo(*dialog, manager, cAreas[area].mState);
+    }
     gMeasured.mPlainSwapMs = PlainSwap(dialog->size());
     // The close request follows at once.
     gSinceClose.start();
@@ -243,6 +266,7 @@ void KeyToPaintedScreen(benchmark::State& state, const std::vector<eTFTSwitchSta
     {
         state.counters[std::string(cAreas[area].mName) + "_first_ms"] = measured.mFirstMs[area];
         state.counters[std::string(cAreas[area].mName) + "_ms"] = measured.mAreaMs[area];
+        state.counters[std::string(cAreas[area].mName) + "_given_back_ms"] = measured.mGivenBackMs[area];
         allReached = allReached && measured.mFirstMs[area] >= 0 && measured.mAreaMs[area] >= 0;
         byTime.emplace_back(std::max(measured.mFirstMs[area], measured.mAreaMs[area]), cAreas[area].mName);
     }

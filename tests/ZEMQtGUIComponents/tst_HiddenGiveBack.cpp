@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
@@ -80,7 +81,16 @@ protected:
         const char* mName;
         QWidget* mWidget;
         std::function<QPixmap()> mPicture;
+        // Whether a give-back waits for its delay.
+        std::function<bool()> mPending;
     };
+    static std::function<bool()> PendingOf(QWidget* widget)
+    {
+        return [widget] {
+            const auto* giveBack = widget->findChild<cHiddenGiveBack*>(QString(), Qt::FindDirectChildrenOnly);
+            return giveBack != nullptr && giveBack->IsPending();
+        };
+    }
 
     static cSwitchWidget* MakeSwitch(QWidget* page, QPoint at)
     {
@@ -96,8 +106,8 @@ protected:
         return images == nullptr || images->IsGivenBack() ? QPixmap() : images->GetUpPixmap(0);
     }
 
-    // A panel, a tab pane, a list box and a switch, each as the program
-    // builds it.
+    // A panel, a tab pane, a list box, a switch and a label, each as the
+    // program builds it.
     std::vector<sHolder> MakeHolders()
     {
         auto* panel = new cStyledPanel(mPage);
@@ -116,10 +126,16 @@ protected:
 
         cSwitchWidget* button = MakeSwitch(mPage, QPoint(250, 250));
 
-        return {{"panel", panel, [panel] { return panel->GetBackgroundPicture(); }},
-                {"tab pane", pane, [pane] { return pane->GetBackgroundPicture(); }},
-                {"list box", list, [list] { return list->GetBackgroundPicture(); }},
-                {"switch", button, [button] { return SwitchPicture(button); }}};
+        auto* label = new cTextDisplay(QStringLiteral("Input 12"), cFontManager::Instance()->mWhite12, mPage);
+        label->SetBackground(QColor(40, 60, 90));
+        label->setGeometry(250, 200, 120, 40);
+
+        return {
+            {"panel", panel, [panel] { return panel->GetBackgroundPicture(); }, PendingOf(panel)},
+            {"tab pane", pane, [pane] { return pane->GetBackgroundPicture(); }, PendingOf(pane)},
+            {"list box", list, [list] { return list->GetBackgroundPicture(); }, PendingOf(list)},
+            {"switch", button, [button] { return SwitchPicture(button); }, PendingOf(button)},
+            {"label", label, [label] { return label->GetPicture(); }, [label] { return label->IsGiveBackPending(); }}};
     }
 
     static bool AllGivenBack(const std::vector<sHolder>& holders)
@@ -139,10 +155,10 @@ protected:
 };
 
 // Hidden by its page leaving the stack's top or by its window, each holder
-// lets its picture go after the delay (the cache then holds it alone, and
-// the heap is trimmed once, after the last), and shown again it draws the
-// same pixels: from the cache's own picture while the cache has it, and
-// drawn anew once the cache has given it back too.
+// lets its picture go after the delay; a moment after the last, the caches
+// let go of the pictures no widget holds any more and the heap is trimmed,
+// once. Shown again, each holder draws the same pixels in a picture drawn
+// anew.
 TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTheSameWhenShownAgain)
 {
     const std::vector<sHolder> holders = MakeHolders();
@@ -156,11 +172,9 @@ TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTh
         const char* mHow;
         std::function<void()> mHide;
         std::function<void()> mShow;
-        bool mCacheCleared;
     } ways[] = {
-        {"page not current", [this] { mStack->setCurrentWidget(mOther); }, [this] { mStack->setCurrentWidget(mPage); },
-         false},
-        {"window hidden, cache cleared", [this] { mWindow->hide(); }, [this] { ShowWindow(); }, true},
+        {"page not current", [this] { mStack->setCurrentWidget(mOther); }, [this] { mStack->setCurrentWidget(mPage); }},
+        {"window hidden", [this] { mWindow->hide(); }, [this] { ShowWindow(); }},
     };
     for (const auto& way : ways)
     {
@@ -185,8 +199,8 @@ TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTh
         // The panel, the pane and the list box's two backgrounds at least.
         const qint64 released = 4 * 150 * 160 * 4;
         EXPECT_LE(cGraphicsFactory::Instance()->HeldElsewhereBytes(), heldBefore - released);
-        if (way.mCacheCleared)
-            cGraphicsFactory::Instance()->ClearCache();
+        // Nothing is kept that no widget holds.
+        EXPECT_EQ(cGraphicsFactory::Instance()->CachedBytes(), cGraphicsFactory::Instance()->HeldElsewhereBytes());
 
         way.mShow();
         for (std::size_t i = 0; i < holders.size(); ++i)
@@ -194,10 +208,9 @@ TEST_F(HiddenGiveBack, AHolderHiddenLongerThanTheDelay_HoldsNoPicture_AndDrawsTh
             SCOPED_TRACE(holders[i].mName);
             EXPECT_EQ(ColourProbe::FirstDifference(holders[i].mWidget->grab().toImage(), shown[i]), "");
             ASSERT_FALSE(holders[i].mPicture().isNull());
-            EXPECT_EQ(holders[i].mPicture().cacheKey() == keys[i], !way.mCacheCleared);
+            EXPECT_NE(holders[i].mPicture().cacheKey(), keys[i]);
         }
-        if (!way.mCacheCleared)
-            EXPECT_EQ(cGraphicsFactory::Instance()->HeldElsewhereBytes(), heldBefore);
+        EXPECT_EQ(cGraphicsFactory::Instance()->HeldElsewhereBytes(), heldBefore);
     }
 }
 
@@ -243,17 +256,12 @@ TEST_F(HiddenGiveBack, AHolderShownAgainWithinTheDelay_KeepsItsPicture)
 
     mStack->setCurrentWidget(mOther);
     for (const sHolder& holder : holders)
-    {
-        const auto* giveBack = holder.mWidget->findChild<cHiddenGiveBack*>(QString(), Qt::FindDirectChildrenOnly);
-        ASSERT_NE(giveBack, nullptr) << holder.mName;
-        EXPECT_TRUE(giveBack->IsPending()) << holder.mName;
-    }
+        EXPECT_TRUE(holder.mPending()) << holder.mName;
     mStack->setCurrentWidget(mPage);
     for (std::size_t i = 0; i < holders.size(); ++i)
     {
         SCOPED_TRACE(holders[i].mName);
-        const auto* giveBack = holders[i].mWidget->findChild<cHiddenGiveBack*>(QString(), Qt::FindDirectChildrenOnly);
-        EXPECT_FALSE(giveBack->IsPending());
+        EXPECT_FALSE(holders[i].mPending());
         EXPECT_EQ(holders[i].mPicture().cacheKey(), keys[i]);
     }
 }

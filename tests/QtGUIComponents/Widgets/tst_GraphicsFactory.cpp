@@ -157,6 +157,21 @@ TEST_F(GraphicsFactory, PicturesNobodyHoldsAreGivenBackWithinTheBudget_HeldOnesS
     EXPECT_EQ(Requests(), size_t(drawn + 1));
     EXPECT_EQ(again.toImage().pixelColor(3, 3), QColor(0, 0, 255));
 
+    // Given back with the screens left, whatever the budget: only what is
+    // held elsewhere stays, still shared.
+    cGraphicsFactory::GiveBackUnheld();
+    qint64 heldBytes = qint64(256) * sizeOf(4).height() * again.depth() / 8;
+    for (int i = 0; i < 4; ++i)
+        heldBytes += qint64(256) * sizeOf(i).height() * held[i].depth() / 8;
+    EXPECT_EQ(cache->CachedBytes(), heldBytes);
+    EXPECT_EQ(cache->HeldElsewhereBytes(), heldBytes);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(cache->GetPanel(sizeOf(i), QStringLiteral("BLUE")).cacheKey(), held[i].cacheKey());
+    EXPECT_EQ(cache->GetPanel(sizeOf(4), QStringLiteral("BLUE")).cacheKey(), again.cacheKey());
+    EXPECT_EQ(Requests(), size_t(drawn + 1));
+    cache->GetPanel(sizeOf(drawn - 1), QStringLiteral("BLUE"));
+    EXPECT_EQ(Requests(), size_t(drawn + 2));
+
     cache->ClearCache();
     EXPECT_EQ(cache->CachedBytes(), 0);
 }

@@ -100,13 +100,22 @@ qint64 cGraphicsFactory::HeldElsewhereBytes()
     return held;
 }
 
-void cGraphicsFactory::GiveBackOverBudget()
+void cGraphicsFactory::GiveBackUnheld()
+{
+    cGraphicsFactory* factory = sInstance.load(std::memory_order_acquire);
+    if (!factory)
+        return;
+    QMutexLocker lock(&factory->mCacheMutex);
+    factory->GiveBackOverBudget(0);
+}
+
+void cGraphicsFactory::GiveBackOverBudget(qint64 keepBytes)
 {
     // Each key is looked at once, from the least recently used: a picture
     // only the cache holds goes, one held elsewhere counts as used now. A
     // copy of the cache's own pixmap is made only under the lock, so one
     // found held by the cache alone stays so.
-    for (std::size_t left = mUseOrder.size(); left > 0 && mCachedBytes > cBudgetBytes; --left)
+    for (std::size_t left = mUseOrder.size(); left > 0 && mCachedBytes > keepBytes; --left)
     {
         const auto last = std::prev(mUseOrder.end());
         const auto entry = mPixmapCache.find(*last);

@@ -6,8 +6,9 @@
 // the operation is not part of the key, so two elements asked for at the
 // same size and style share one entry. Pictures nobody else holds any more
 // (sizes a widget passed through while it was laid out, screens closed) are
-// kept up to a budget of bytes and given back least recently used first:
-// asked for again, they are drawn again.
+// kept up to a budget of bytes and given back least recently used first,
+// and all of them go once the screens left have given back theirs (see
+// cHiddenGiveBack): asked for again, they are drawn again.
 
 #include <QHash>
 #include <QMutex>
@@ -105,6 +106,9 @@ public:
     qint64 HeldElsewhereBytes();
     qint64 BudgetBytes() const { return cBudgetBytes; }
     static constexpr qint64 cBudgetBytes = 16 * 1024 * 1024;
+    // Gives back every picture only the cache holds, whatever the budget
+    // (nothing while there is no instance).
+    static void GiveBackUnheld();
 
 #define VANTOR_GRAPHICS_FACTORY_CACHED(name) QPixmap name(QSize size, QString style) override;
     VANTOR_GRAPHICS_FACTORY_OPERATIONS(VANTOR_GRAPHICS_FACTORY_CACHED)
@@ -126,9 +130,9 @@ private:
         std::list<cStyleKey>::iterator mUse;
     };
     // Under the lock: gives back pictures only the cache holds, least
-    // recently used first, until the budget is kept; those still held
-    // elsewhere cost nothing more and stay.
-    void GiveBackOverBudget();
+    // recently used first, until no more than keepBytes are left; those
+    // still held elsewhere cost nothing more and stay.
+    void GiveBackOverBudget(qint64 keepBytes = cBudgetBytes);
 
     QHash<cStyleKey, sEntry> mPixmapCache;
     // The keys, most recently used first.

@@ -1,5 +1,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -32,6 +35,22 @@ std::function<void()>& HeapTrim()
     return trim;
 }
 
+std::vector<std::function<void()>>& SharedCaches()
+{
+    static std::vector<std::function<void()>> caches;
+    return caches;
+}
+
+// The pictures the hidden widgets let go of are still in the caches they
+// came from; those no widget holds go too, before the heap is trimmed.
+void GiveBackAndTrim()
+{
+    cGraphicsFactory::Instance()->GiveBackUnheld();
+    for (const std::function<void()>& giveBackUnheld : SharedCaches())
+        giveBackUnheld();
+    HeapTrim()();
+}
+
 // One trim a moment after the first of a run of give-backs, for it and for
 // those that follow within the delay; a give-back after the trim starts the
 // delay anew. Give-backs that keep coming (screens changed one after another
@@ -44,12 +63,50 @@ void TrimHeapSoon()
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(cHiddenGiveBack::cHeapTrimDelayMs);
-        QObject::connect(timer, &QTimer::timeout, [] { HeapTrim()(); });
+        QObject::connect(timer, &QTimer::timeout, GiveBackAndTrim);
     }
     if (!timer->isActive())
         timer->start();
 }
 } // namespace
+
+void cHiddenGiveBackWatch::Event(QWidget* widget, QEvent* event, QObject* receiver)
+{
+    switch (event->type())
+    {
+    case QEvent::Show:
+        mDelay.stop();
+        break;
+    case QEvent::Hide:
+        mDelay.start(gGiveBackDelayMs, receiver);
+        break;
+    case QEvent::Paint:
+    case QEvent::Resize:
+        // Drawn or laid out while hidden (a grab, an ancestor's picture):
+        // what it made for that goes again later. A widget being shown is
+        // resized just before its show, which stops the delay again.
+        if (!widget->isVisible())
+            mDelay.start(gGiveBackDelayMs, receiver);
+        break;
+    default:
+        break;
+    }
+}
+
+bool cHiddenGiveBackWatch::TimerEvent(QWidget* widget, QTimerEvent* event, const std::function<void()>& giveBack)
+{
+    if (event->timerId() != mDelay.timerId())
+        return false;
+    mDelay.stop();
+    // A hide sent to a widget whose window only went off screen (minimised)
+    // leaves it visible: it keeps what it shows.
+    if (!widget->isVisible())
+    {
+        giveBack();
+        TrimHeapSoon();
+    }
+    return true;
+}
 
 cHiddenGiveBack::cHiddenGiveBack(QWidget* widget, std::function<void()> giveBack)
     : QObject(widget)
@@ -69,42 +126,20 @@ void cHiddenGiveBack::SetHeapTrim(std::function<void()> trim)
     HeapTrim() = trim ? std::move(trim) : std::function<void()>(TrimHeap);
 }
 
+void cHiddenGiveBack::AddSharedCache(std::function<void()> giveBackUnheld)
+{
+    SharedCaches().push_back(std::move(giveBackUnheld));
+}
+
 bool cHiddenGiveBack::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != mWidget)
-        return false;
-    switch (event->type())
-    {
-    case QEvent::Show:
-        mDelay.stop();
-        break;
-    case QEvent::Hide:
-        mDelay.start(gGiveBackDelayMs, this);
-        break;
-    case QEvent::Paint:
-    case QEvent::Resize:
-        // Drawn or laid out while hidden (a grab, an ancestor's picture):
-        // what it made for that goes again later. A widget being shown is
-        // resized just before its show, which stops the delay again.
-        if (!mWidget->isVisible())
-            mDelay.start(gGiveBackDelayMs, this);
-        break;
-    default:
-        break;
-    }
+    if (watched == mWidget)
+        mWatch.Event(mWidget, event, this);
     return false;
 }
 
 void cHiddenGiveBack::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != mDelay.timerId())
-        return QObject::timerEvent(event);
-    mDelay.stop();
-    // A hide sent to a widget whose window only went off screen (minimised)
-    // leaves it visible: it keeps what it shows.
-    if (!mWidget->isVisible())
-    {
-        mGiveBack();
-        TrimHeapSoon();
-    }
+    if (!mWatch.TimerEvent(mWidget, event, mGiveBack))
+        QObject::timerEvent(event);
 }

@@ -95,6 +95,28 @@ void ForgetSharedAtExit()
     qAddPostRoutine(&ForgetShared<tMeasure, tPicture>);
 }
 
+// Pictures no display holds any more (screens left, texts changed) go
+// once the screens left have given back theirs.
+template<typename tPicture>
+void GiveBackUnheldPictures()
+{
+    auto& pictures = SharedPictures<tPicture>();
+    const auto keys = pictures.keys();
+    for (const auto& key : keys)
+        if (pictures.object(key)->isDetached())
+            pictures.remove(key);
+}
+
+template<typename tPicture>
+void GiveBackPicturesWithTheScreens()
+{
+    static const bool added = [] {
+        cHiddenGiveBack::AddSharedCache(&GiveBackUnheldPictures<tPicture>);
+        return true;
+    }();
+    Q_UNUSED(added)
+}
+
 int PictureCost(const QPixmap& picture)
 {
     return std::max(1, picture.width() * picture.height() * 4 / 1024);
@@ -560,6 +582,22 @@ int cTextDisplay::heightForWidth(int w) const
     return SizeForWidth(w).height();
 }
 
+bool cTextDisplay::event(QEvent* event)
+{
+    mGiveBackWatch.Event(this, event, this);
+    return cSquishableWidget::event(event);
+}
+
+void cTextDisplay::timerEvent(QTimerEvent* event)
+{
+    const bool givenBack = mGiveBackWatch.TimerEvent(this, event, [this] {
+        mPixmap = QPixmap();
+        mPixmapDirty = true;
+    });
+    if (!givenBack)
+        cSquishableWidget::timerEvent(event);
+}
+
 void cTextDisplay::resizeEvent(QResizeEvent*)
 {
     mPixmapDirty = true;
@@ -596,7 +634,10 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 mPixmap = CreatePixmap();
                 mRecycledPicture = QPixmap();
                 if (shareable && !mPixmap.isNull())
+                {
+                    GiveBackPicturesWithTheScreens<sPictureInputs>();
                     pictureCache.insert(key, new QPixmap(mPixmap), PictureCost(mPixmap));
+                }
             }
             if (mPictureFrom)
                 *mPictureFrom = std::move(key.mInputs);

@@ -3,14 +3,17 @@
 // The widget library's label: a text in a font style with an optional
 // rounded background and border, drawn once per change into a cached
 // picture. Displays that show the same text in the same look share one
-// measurement and (of this class) one picture. Setters may be called on the
-// GUI thread; other threads reach a display only through
-// ThreadSafeSetVisible and cDrawingUtility::Update.
+// measurement and (of this class) one picture. A display hidden for the
+// give-back delay lets its picture go and draws it again before it next
+// paints (see cHiddenGiveBack). Setters may be called on the GUI thread;
+// other threads reach a display only through ThreadSafeSetVisible and
+// cDrawingUtility::Update.
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
 #include <QColor>
@@ -60,6 +63,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int w) const override;
+    // The picture it shows, null while it holds none; whether it waits to
+    // let it go (see cHiddenGiveBack).
+    QPixmap GetPicture() const { return mPixmap; }
+    bool IsGiveBackPending() const { return mGiveBackWatch.IsPending(); }
 
 signals:
     void UpdateVisuals();
@@ -73,6 +80,8 @@ public slots:
     void ThreadSafeSetVisible(bool Visible);
 
 protected:
+    bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     virtual QPixmap CreatePixmap();
@@ -131,6 +140,7 @@ private:
     // The picture being replaced, while the new one is drawn.
     mutable QPixmap mRecycledPicture;
     std::unique_ptr<sPictureInputs> mPictureFrom;
+    cHiddenGiveBackWatch mGiveBackWatch;
 };
 
 // A value display and a units display placed side by side in an area (see
