@@ -45,7 +45,7 @@ std::vector<std::function<void()>>& SharedCaches()
 // came from; those no widget holds go too, before the heap is trimmed.
 void GiveBackAndTrim()
 {
-    cGraphicsFactory::Instance()->GiveBackUnheld();
+    cGraphicsFactory::GiveBackUnheld();
     for (const std::function<void()>& giveBackUnheld : SharedCaches())
         giveBackUnheld();
     HeapTrim()();

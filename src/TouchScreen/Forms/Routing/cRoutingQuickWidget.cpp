@@ -110,10 +110,7 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cTouchScreenServices& services, Q
     mWait = new cBuilderIdleWait(this);
     // The views of the types not selected go a while after the screen is
     // left, with the pictures and scene graphs of the pages hidden.
-    new cHiddenGiveBack(this, [this] {
-        if (!isVisible())
-            SetEveryViewWanted(false);
-    });
+    new cHiddenGiveBack(this, [this] { SetEveryViewWanted(false); });
 
     RegisterQmlTypes();
     mFirstChange = true;
