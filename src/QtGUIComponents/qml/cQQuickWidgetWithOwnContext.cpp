@@ -4,7 +4,9 @@
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
+#include <QQmlIncubationController>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +19,37 @@ namespace
 {
 iQmlEngineSource* gQmlEngineSource = nullptr;
 cQQuickWidgetWithOwnContext::tQmlEngineInitialiser gQmlEngineInitialiser = nullptr;
+
+// A page has given back since the engine last collected its garbage.
+bool gCollectionOwed = false;
+// Since a page was last shown.
+QElapsedTimer& SinceAShow()
+{
+    static QElapsedTimer since;
+    return since;
+}
+
+// Once a run of give-backs is over, just before the heap is trimmed: what
+// the pages let go of (a routing view's bindings, a page's items) is only
+// garbage of the engine's script heap until its next collection, which an
+// idle program would not make. The collection holds the GUI thread for a
+// few milliseconds up to some tens, so not within a moment of a page's
+// showing nor while the engine is making objects: the garbage then waits
+// for the next run.
+void CollectPagesGarbage()
+{
+    if (!gCollectionOwed || !gQmlEngineSource)
+        return;
+    if (SinceAShow().isValid() && SinceAShow().elapsed() < cHiddenGiveBack::cHeapTrimDelayMs)
+        return;
+    QQmlEngine* engine = gQmlEngineSource->GetEngine();
+    if (!engine)
+        return;
+    if (engine->incubationController() && engine->incubationController()->incubatingObjectCount() > 0)
+        return;
+    gCollectionOwed = false;
+    engine->collectGarbage();
+}
 } // namespace
 
 cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
@@ -37,7 +70,15 @@ cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, Q
 
 void cQQuickWidgetWithOwnContext::InitGiveBack()
 {
-    new cHiddenGiveBack(this, [this] { GiveBack(); });
+    static const bool collecting = [] {
+        cHiddenGiveBack::AddSharedCache(CollectPagesGarbage);
+        return true;
+    }();
+    Q_UNUSED(collecting);
+    new cHiddenGiveBack(this, [this] {
+        gCollectionOwed = true;
+        GiveBack();
+    });
 }
 
 void cQQuickWidgetWithOwnContext::GiveBack()
@@ -83,6 +124,7 @@ void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
         QResizeEvent resize(size(), size());
         QQuickWidget::resizeEvent(&resize);
     }
+    SinceAShow().start();
     QQuickWidget::showEvent(event);
 }
 

@@ -47,7 +47,9 @@ public:
     // what it draws with on OpenGL (its scene graph, render target and
     // context), made anew when it is shown again: a page left for a while
     // costs no graphics memory, and one shown again soon (a tab switched to
-    // and fro) shows at once.
+    // and fro) shows at once. A moment after a run of give-backs the shared
+    // engine collects its script heap's garbage (once for the run, and not
+    // within a moment of a page's showing).
     //
     // Hidden on OpenGL, a page that is sent a resize follows it with its
     // root item at once and draws at the new size when it is shown: the

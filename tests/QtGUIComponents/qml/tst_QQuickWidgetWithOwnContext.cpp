@@ -316,3 +316,55 @@ TEST_F(QQuickWidgetWithOwnContextTest, HiddenPage_LaidOutForAPictureOfItsHolder_
         << "drawn at its new size when shown";
     EXPECT_EQ(DrawnFrame(page).size(), QSize(120, 60));
 }
+
+// What hidden pages let go of is garbage of the engine's script heap: a
+// moment after a run of give-backs the engine collects it, unless a page was
+// shown within that moment (a screen being shown is not held up); the
+// garbage then waits for the next run.
+TEST_F(QQuickWidgetWithOwnContextTest, AfterARunOfGiveBacks_TheEngineCollectsItsGarbage_NotRightAfterAPageIsShown)
+{
+    const QUrl url = WriteQml("Collected.qml", "import QtQuick 2.12\n"
+                                               "Rectangle { color: \"orange\" }\n");
+    cHiddenGiveBack::SetGiveBackDelay(20);
+    int trims = 0;
+    cHiddenGiveBack::SetHeapTrim([&trims] { ++trims; });
+    QWidget host;
+    host.resize(160, 80);
+    const auto makePage = [&] {
+        auto* page = new cQQuickWidgetWithOwnContext(&host);
+        page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        page->resize(host.size());
+        page->setSource(url);
+        return page;
+    };
+    cQQuickWidgetWithOwnContext* first = makePage();
+    cQQuickWidgetWithOwnContext* second = makePage();
+    second->hide();
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    // An object only the script heap holds.
+    const auto garbage = [this] {
+        QPointer<QObject> object = new QObject;
+        mSource.mEngine->newQObject(object);
+        return object;
+    };
+    const auto trimmed = [&](int count) { return QTest::qWaitFor([&] { return trims >= count; }, 10000); };
+
+    // The first page hidden, the second shown right after it gave back:
+    // the run's trim comes within a moment of that showing.
+    QPointer<QObject> kept = garbage();
+    first->hide();
+    const auto* firstGiveBack = first->findChild<cHiddenGiveBack*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firstGiveBack->IsPending(); }, 10000));
+    second->show();
+    ASSERT_TRUE(trimmed(1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kept) << "not collected right after a page was shown";
+
+    // The second hidden too, nothing shown since: collected once its run
+    // is over.
+    second->hide();
+    ASSERT_TRUE(trimmed(2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept.isNull(); }, 10000)) << "collected after the next run";
+    cHiddenGiveBack::SetHeapTrim(nullptr);
+}

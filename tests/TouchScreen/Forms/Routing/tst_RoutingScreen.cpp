@@ -370,6 +370,13 @@ protected:
         return looks;
     }
 
+    // The give-back after a short while hidden, for the test's length.
+    struct sShortGiveBack
+    {
+        sShortGiveBack() { cHiddenGiveBack::SetGiveBackDelay(50); }
+        ~sShortGiveBack() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
+    };
+
     // The screen's own view, or the form's (which the form deletes).
     QPointer<cRoutingQuickWidget> mWidget;
     cRoutingForm* mForm = nullptr;
@@ -497,11 +504,7 @@ TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
 // engine's values in it.
 TEST_P(RoutingScreenTest, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse)
 {
-    struct sDelay
-    {
-        sDelay() { cHiddenGiveBack::SetGiveBackDelay(50); }
-        ~sDelay() { cHiddenGiveBack::SetGiveBackDelay(cHiddenGiveBack::cGiveBackDelayMs); }
-    } delay;
+    sShortGiveBack delay;
     // The views holding items, none more than their loader.
     const auto holding = [&] {
         QStringList names;
@@ -573,6 +576,117 @@ TEST_P(RoutingScreenTest, OnlyTheSelectedViewIsLoadedUnlessTheScreenIsInUse)
     EXPECT_TRUE(Shown(Find("mixView")));
     EXPECT_TRUE(PumpUntil([&] { return IsOn(OnOf(row)) == wanted; })) << "the engine's value, shown";
     ExpectTheTypesView("Mix");
+}
+
+// What a user set in a view outlives it: a view scrolled, on a tab of its
+// own, then let go (the screen left past the give-back with a channel of
+// another type selected) is made again on the same tab at the same place
+// once its type is selected again, hidden, and so shown.
+TEST_P(RoutingScreenTest, AViewMadeAgainKeepsItsTabAndItsScroll)
+{
+    sShortGiveBack delay;
+    MakeWidget();
+    cChannel* input = Channel(eChannelStripInput, 7);
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    cChannel* main = First(eChannelStripMain, 0);
+    cChannel* matrix = First(eChannelStripMonoMatrix);
+    cChannel* dca = Channel(eChannelStripDCA, 1);
+    cChannel* wedge = First(eChannelStripMonoWedge);
+    ASSERT_TRUE(input && aux && main && matrix && dca && wedge);
+    // The group's and the tiles' grids hold every channel without a scroll.
+    const struct
+    {
+        const char* mLoader;
+        cChannel* mChannel;
+        const char* mTabs; // none: the view has no tabs
+        int mTab;
+        const char* mDetail; // none: nothing to scroll
+        const char* mScroll;
+    } views[] = {
+        {"mixView", aux, "sourceTabs", 2, "detail", "contentX"},
+        {"mainView", main, "sourceTabs", 0, "detail", "contentX"},
+        {"matrixView", matrix, nullptr, 0, "matrixDetail", "contentX"},
+        {"inputView", input, nullptr, 0, "outDetail", "contentY"},
+        {"dcaView", dca, "channelTypeTabs", 3, nullptr, nullptr},
+        {"monitorView", wedge, "channelTypeTabs", 5, nullptr, nullptr},
+    };
+    const auto viewOf = [this](const char* loader) {
+        QQuickItem* holder = Find(loader);
+        return holder ? qvariant_cast<QQuickItem*>(holder->property("item")) : nullptr;
+    };
+    const auto within = [](QQuickItem* view, const char* name) -> QQuickItem* {
+        for (QQuickItem* item : ItemsUnder(view))
+            if (item->objectName() == QLatin1String(name))
+                return item;
+        return nullptr;
+    };
+    for (const auto& view : views)
+    {
+        SCOPED_TRACE(view.mLoader);
+        Show(view.mChannel);
+        QPointer<QQuickItem> made = viewOf(view.mLoader);
+        ASSERT_TRUE(made);
+        if (view.mTabs)
+        {
+            QQuickItem* tabs = within(made, view.mTabs);
+            ASSERT_TRUE(tabs);
+            tabs->setProperty("currentTabId", view.mTab);
+            Settle();
+        }
+        double scrolled = 0;
+        if (view.mDetail)
+        {
+            QQuickItem* detail = within(made, view.mDetail);
+            ASSERT_TRUE(detail);
+            const bool across = std::string(view.mScroll) == "contentX";
+            const auto extent = [&] {
+                return across ? detail->property("contentWidth").toDouble() - detail->width()
+                              : detail->property("contentHeight").toDouble() - detail->height();
+            };
+            ASSERT_TRUE(WaitUntil([&] {
+                QCoreApplication::processEvents();
+                return extent() > 100;
+            })) << "content to scroll: "
+                << extent();
+            scrolled = std::round(extent() / 2);
+            detail->setProperty(view.mScroll, scrolled);
+            Settle();
+        }
+
+        // Another type selected, the screen left past the give-back: the
+        // view goes; its type selected again while hidden, it is made anew.
+        Show(view.mChannel == input ? aux : input);
+        mWidget->hide();
+        EXPECT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return !made && !Loaded(view.mLoader);
+        })) << "the view let go";
+        Select(view.mChannel);
+        mWidget->show();
+        ASSERT_TRUE(BuilderIdle());
+        const auto kept = [&] {
+            QQuickItem* again = viewOf(view.mLoader);
+            QQuickItem* tabs = again && view.mTabs ? within(again, view.mTabs) : nullptr;
+            QQuickItem* shown = again && view.mDetail ? within(again, view.mDetail) : nullptr;
+            return again && (!view.mTabs || (tabs && tabs->property("currentTabId").toInt() == view.mTab)) &&
+                   (!view.mDetail || (shown && shown->property(view.mScroll).toDouble() == scrolled));
+        };
+        EXPECT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return kept();
+        })) << "the same tab and place";
+        // It stays there once drawn.
+        Picture();
+        EXPECT_TRUE(kept());
+        // Another tab chosen in it starts from its beginning again.
+        if (view.mTabs && view.mDetail)
+        {
+            QQuickItem* again = viewOf(view.mLoader);
+            within(again, view.mTabs)->setProperty("currentTabId", view.mTab == 0 ? 2 : 0);
+            Settle();
+            EXPECT_EQ(within(again, view.mDetail)->property(view.mScroll).toDouble(), 0);
+        }
+    }
 }
 
 // A mixer configuration change rebuilds every row and relinks the same

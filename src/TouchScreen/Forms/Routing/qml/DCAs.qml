@@ -20,6 +20,11 @@ Item {
         tabNameList: [qsTr("Input"), qsTr("FX Return"), qsTr("Group"), qsTr("Aux"), qsTr("FX Send"), qsTr("Main"),
                       qsTr("Matrix")]
         tabDataList: [0, 1, 2, 3, 4, 5, 6]
+        // The tab chosen before, the view made again.
+        currentTabId: {
+            const kept = !_parent ? -1 : view.dcaOrMon ? _parent.monTabId : _parent.dcaTabId
+            return kept >= 0 ? kept : 0
+        }
         onCurrentTabIdChanged: view.publish()
         Component.onCompleted: view.publish()
     }

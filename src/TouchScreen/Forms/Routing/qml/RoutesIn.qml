@@ -11,6 +11,12 @@ Item {
     property var groupModel: null
     property Item popupParent: null
     property var helpLinkedParent: null
+    // The tab and the detail's place, kept by the screen for the view made
+    // again.
+    property QtObject kept: null
+    // Set once the view is complete: the tab it starts on is not a change.
+    property bool complete: false
+    Component.onCompleted: complete = true
     readonly property int maxMixes: 128
     readonly property int nRows: 2
     readonly property int mixesPerRow: 64
@@ -35,8 +41,16 @@ Item {
             tabStyle: "TOP_EDGE"
             tabNameList: [qsTr("Inputs"), qsTr("FX Returns"), qsTr("Groups")]
             tabDataList: [0, 1, 2]
-            currentTabId: 0
-            onCurrentTabIdChanged: if (_parent) _parent.disconnectExternalController()
+            currentTabId: view.kept ? view.kept.tab : 0
+            onCurrentTabIdChanged: {
+                if (view.kept)
+                    view.kept.tab = currentTabId
+                if (!view.complete)
+                    return
+                detailView.keptPosition.release()
+                if (_parent)
+                    _parent.disconnectExternalController()
+            }
         }
         Controls.Panel {
             id: overviewPanel
@@ -126,7 +140,12 @@ Item {
         clip: true
         contentWidth: view.currentTab === 0 ? inputPanels.width : view.currentTab === 1 ? fxPanels.width : groupPanels.width
         flickableDirection: Flickable.HorizontalFlick
-        onContentWidthChanged: contentX = 0
+        // A content-width change (another tab) scrolls back to the start.
+        readonly property KeptPosition keptPosition: KeptPosition {
+            flickable: detailView
+            kept: view.kept
+            backToStart: true
+        }
         // Inputs: a panel made at once while in view, in the background
         // otherwise; its loader keeps its place in the row meanwhile.
         Row {

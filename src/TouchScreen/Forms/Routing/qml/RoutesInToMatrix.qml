@@ -6,6 +6,8 @@ import "qrc:/qml/controls" as Controls
 Item {
     id: view
     property Item popupParent: null
+    // The detail's place, kept by the screen for the view made again.
+    property QtObject kept: null
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     readonly property var rows: _parent ? _parent.routingDataIn : null
@@ -57,6 +59,10 @@ Item {
         height: 210 * view.s
         clip: true
         contentWidth: panels.width
+        readonly property KeptPosition keptPosition: KeptPosition {
+            flickable: matrixDetail
+            kept: view.kept
+        }
         Row {
             id: panels
             Repeater {

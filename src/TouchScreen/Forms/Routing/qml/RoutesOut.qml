@@ -12,6 +12,8 @@ Item {
     id: view
     property Item popupParent: null
     property var helpLinkedParent: null
+    // The detail's place, kept by the screen for the view made again.
+    property QtObject kept: null
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     readonly property int outCount: _parent ? _parent.outCount : 0
@@ -113,6 +115,11 @@ Item {
         height: parent.height - 8 * view.s
         clip: true
         contentHeight: view.outCount * 100 * view.s
+        readonly property KeptPosition keptPosition: KeptPosition {
+            flickable: detail
+            kept: view.kept
+            vertical: true
+        }
         Column {
             Repeater {
                 model: _parent ? _parent.routingDataOut : null

@@ -153,13 +153,17 @@ Item {
             font.pointSize: 20 * root.fs
         }
 
+        // Each view's state (ViewState) outlives the view.
         Controls.BackgroundLoader {
+            id: mixView
             objectName: "mixView"
+            readonly property ViewState kept: ViewState {}
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Mix
             active: root.viewWanted(RoutingQuickWidget.Mix)
             asynchronous: root.viewInBackground(RoutingQuickWidget.Mix)
             sourceComponent: RoutesIn {
+                kept: mixView.kept
                 inputModel: _parent ? _parent.routingDataInInputs : null
                 fxReturnModel: _parent ? _parent.routingDataInFXReturns : null
                 groupModel: _parent ? _parent.routingDataInGroups : null
@@ -167,12 +171,15 @@ Item {
             }
         }
         Controls.BackgroundLoader {
+            id: mainView
             objectName: "mainView"
+            readonly property ViewState kept: ViewState {}
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Main
             active: root.viewWanted(RoutingQuickWidget.Main)
             asynchronous: root.viewInBackground(RoutingQuickWidget.Main)
             sourceComponent: RoutesIn {
+                kept: mainView.kept
                 inputModel: _parent ? _parent.routingDataInToMainInputs : null
                 fxReturnModel: _parent ? _parent.routingDataInToMainFXReturns : null
                 groupModel: _parent ? _parent.routingDataInToMainGroups : null
@@ -181,22 +188,28 @@ Item {
             }
         }
         Controls.BackgroundLoader {
+            id: matrixView
             objectName: "matrixView"
+            readonly property ViewState kept: ViewState {}
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Matrix
             active: root.viewWanted(RoutingQuickWidget.Matrix)
             asynchronous: root.viewInBackground(RoutingQuickWidget.Matrix)
             sourceComponent: RoutesInToMatrix {
+                kept: matrixView.kept
                 popupParent: root
             }
         }
         Controls.BackgroundLoader {
+            id: inputView
             objectName: "inputView"
+            readonly property ViewState kept: ViewState {}
             anchors.fill: parent
             visible: root.routingType === RoutingQuickWidget.Input
             active: root.viewWanted(RoutingQuickWidget.Input)
             asynchronous: root.viewInBackground(RoutingQuickWidget.Input)
             sourceComponent: RoutesOut {
+                kept: inputView.kept
                 popupParent: root
                 helpLinkedParent: _parent
             }
