@@ -29,10 +29,12 @@
 #include <QQuickWidget>
 #include <QWheelEvent>
 #include <QQmlProperty>
+#include <QSGRendererInterface>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -558,6 +560,55 @@ TEST_F(MainTab, AnIdleTabDrawsNoFrame_WithTheThumbnailOrTheDialogShown)
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
     Find(tab, "thumbnail")->setState(QStringLiteral("small"));
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
+}
+
+// The square lights of the strips, the layer panels and the PAFL panel show
+// exactly as plain rectangles of their colour would; on the software scene
+// graph they are drawn as blended, with a radius under a pixel that it draws
+// as square corners, so that it leaves them out of what it works out each
+// frame as covered.
+TEST_F(MainTab, TheSquareLightsShowAsPlainRectangles_DrawnBlendedOnTheSoftwareSceneGraph)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    mHarness->Layout();
+    std::vector<QQuickItem*> lights;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        const QString name = item->objectName();
+        if (item->isVisible() && (name == QLatin1String("dcaMuteLed") || name == QLatin1String("peakLed") ||
+                                  name == QLatin1String("gateLed") || name == QLatin1String("paflLed") ||
+                                  name.startsWith(QLatin1String("layerPeakLed"))))
+            lights.push_back(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(tab);
+    // Three on each of the 20 strips, the two layer panels' and the PAFL one.
+    ASSERT_GT(lights.size(), 3u * 20 + 2 + 1);
+
+    const QSGRendererInterface* renderer = mHarness->Window()->rendererInterface();
+    ASSERT_NE(renderer, nullptr);
+    const bool software = renderer->graphicsApi() == QSGRendererInterface::Software;
+    for (QQuickItem* light : lights)
+    {
+        const double radius = light->property("radius").toDouble();
+        if (software)
+            EXPECT_TRUE(radius > 0 && radius < 1) << light->objectName().toStdString() << " radius " << radius;
+        else
+            EXPECT_EQ(radius, 0) << light->objectName().toStdString();
+        EXPECT_FALSE(light->antialiasing()) << light->objectName().toStdString();
+    }
+
+    const QImage shown = mHarness->Picture();
+    for (QQuickItem* light : lights)
+        light->setProperty("radius", 0);
+    const QImage plain = mHarness->Picture();
+    ASSERT_EQ(shown.size(), plain.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "pixels differ from the lights drawn as plain rectangles";
 }
 
 TEST_F(MainTab, APopupKeepsItsPlaceInDesignUnitsWhenTheTabIsResized)

@@ -76,7 +76,7 @@ Rectangle {
         font.family: "Arial"
         font.pixelSize: Math.max(1, 16 * paflPanel.heightScalingFactor)
     }
-    Rectangle {
+    SquareLight {
         objectName: "paflLed"
         x: 75 * paflPanel.widthScalingFactor
         y: 439 * paflPanel.heightScalingFactor

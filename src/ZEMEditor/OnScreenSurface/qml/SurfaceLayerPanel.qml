@@ -35,7 +35,7 @@ Item {
         topPadding: ((layerPanel.smallView ? 16 : 52) - (layerPanel.smallView ? 12 : 21)) / 2 * layerPanel.factor
         Repeater {
             model: layerPanel.bank ? layerPanel.bank.peakLEDDrivers : null
-            Rectangle {
+            SquareLight {
                 objectName: "layerPeakLed" + index
                 width: (layerPanel.smallView ? 12 : 21) * layerPanel.factor
                 height: width

@@ -128,7 +128,7 @@ Item {
         anchors.horizontalCenter: muteKey.horizontalCenter
         y: muteKey.y + muteKey.height + surfaceStrip.sized(1, 2)
         spacing: surfaceStrip.sized(2, 4)
-        Rectangle {
+        SquareLight {
             objectName: "dcaMuteLed"
             width: surfaceStrip.sized(8, 15)
             height: width
@@ -212,7 +212,7 @@ Item {
             meter.style: "METER_STYLE_EDITOR_FADER_STRIP"
             meter.backgroundColour: Qt.rgba(0.05, 0.2, 0.05, 1)
         }
-        Rectangle {
+        SquareLight {
             objectName: "peakLed"
             x: faderArea.width - surfaceStrip.meterWidth
             y: -surfaceStrip.meterWidth - 1
@@ -233,7 +233,7 @@ Item {
             style: "EDITOR_FADER_GR_METER Mono"
             backgroundColour: Qt.rgba(0.18, 0.11, 0.05, 1)
         }
-        Rectangle {
+        SquareLight {
             objectName: "gateLed"
             x: surfaceStrip.sized(47, 100) - faderArea.x
             y: surfaceStrip.sized(180, 569)
