@@ -5,6 +5,7 @@
 // and icon style a colour of its own and record what was asked, and the
 // touch-screen fonts at scale 1.
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "FormTestSupport.h"
@@ -13,7 +14,6 @@
 #include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Forms/iUIPreferencesClient.h"
 
 #include <QCoreApplication>
@@ -153,7 +153,7 @@ protected:
     void SetUp() override
     {
         cScreenScaling::SetScalingFactor(1.0);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = &mGraphics;
         mUI.SetSceneClient(&mScenes);
@@ -167,7 +167,7 @@ protected:
         gProjectGraphicsFactory = nullptr;
         // The touch-screen set goes (other tests clean the fonts beneath
         // it up); the project and widget fonts stay, as other tests leave them.
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cProjectFontManager::Init(1.0f);
     }
 

@@ -3,9 +3,9 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "TestSupport/WaitUntil.h"
 
 #include <QSignalSpy>
@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         cFormTest::SetUp();
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         mServices.reset(new sStandInServices);
         mInput.reset(new cStandInChannel(iUIChannel::INPUT_PROCESSING_CHANNEL, cInput3));
         mMix.reset(new cStandInChannel(iUIChannel::MIX_CHANNEL, cAux2));
@@ -78,6 +78,7 @@ protected:
     {
         mParent.reset();
         mServices.reset();
+        ProgramFonts::Stop();
         cFormTest::TearDown();
     }
     cStandInChannel* Kind(int kind)

@@ -101,9 +101,11 @@ TEST_F(ScenesListbox, TouchScreenListFonts)
 TEST_F(ScenesListbox, TheTouchScreenFontsAreMadeOnce)
 {
     cTouchScreenFontManager* first = cTouchScreenFontManager::Instance();
+    const float started = cTouchScreenFontManager::GetRunTimePointSizeAdjust();
+    ASSERT_NE(started, 2.0f);
     cTouchScreenFontManager::Init(2.0f);
     EXPECT_EQ(cTouchScreenFontManager::Instance(), first);
-    EXPECT_FLOAT_EQ(cTouchScreenFontManager::GetRunTimePointSizeAdjust(), 1.0f);
+    EXPECT_FLOAT_EQ(cTouchScreenFontManager::GetRunTimePointSizeAdjust(), started);
     EXPECT_EQ(first->Style(22).mFont, &cFontManager::Instance()->mScaledFont16);
     EXPECT_EQ(*first->Style(56).mColour, QColor(120, 120, 120));
     for (const sFontStyle& style : first->mStyles)

@@ -8,6 +8,7 @@
 
 #include "cKeyboardFixture.h"
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
@@ -24,10 +25,7 @@ protected:
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
-        // The fonts as the program starts them: at the scaling over the
-        // platform's font scale, so that a text fits its box here as it does
-        // on a desktop.
-        cTouchScreenFontManager::Init(float(cScreenScaling::GetFontScale()));
+        ProgramFonts::Start();
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -58,7 +56,7 @@ protected:
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

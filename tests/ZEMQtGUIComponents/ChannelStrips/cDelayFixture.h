@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -21,7 +22,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -60,7 +60,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -78,12 +78,14 @@ protected:
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UninstallProjectGraphics();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }
     static void SetScale(double scale)
     {
         cScreenScaling::SetScalingFactor(scale);
+        ProgramFonts::Rescale();
         cGraphicsFactory::Instance()->ClearCache();
         cSwitchImageFactory::Instance()->ClearCache();
     }

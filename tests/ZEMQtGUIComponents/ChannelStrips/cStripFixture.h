@@ -5,6 +5,7 @@
 // router. Inputs 5 and 6 (keys 4 and 5) and 101 and 102 (keys 100 and 101)
 // run as stereo pairs; the default mixer configuration.
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cRouterFixture.h"
@@ -20,7 +21,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -102,7 +102,7 @@ protected:
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(scale);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -120,7 +120,7 @@ protected:
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

@@ -6,11 +6,11 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         mManager =
             std::make_unique<cUINameColourManager>(cUINameColourManager::cObjectName, sUnitAddress{}, sUnitAddress{});
         Pump();
@@ -36,6 +36,7 @@ protected:
         mWidget.reset();
         mManager.reset();
         Pump();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }
@@ -75,6 +76,7 @@ TEST_F(RotaryAssignWidget, ANewWidgetShowsMonoAuxOneInItsBoxesAndFrame)
     EXPECT_EQ(mWidget->GetFrame()->GetBorderColour(), frame);
 
     cScreenScaling::SetScalingFactor(1.5);
+    ProgramFonts::Rescale();
     Make();
     EXPECT_EQ(mWidget->GetFrame()->GetBorderLineWidth(), 5) << "ceil(4.5)";
     EXPECT_EQ(mWidget->GetTypeText()->geometry(), QRect(0, 7, 100, 45)) << "a box never wider than the widget";

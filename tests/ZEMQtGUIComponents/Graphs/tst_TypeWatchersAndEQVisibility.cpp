@@ -6,13 +6,13 @@
 
 #include "KVNet/Core/cSyscallThread.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMQtGUIComponents/Graphs/EQUserControlVisibilityManager.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -98,7 +98,7 @@ protected:
     void SetUp() override
     {
         GraphTest::cGraphFixture::SetUp();
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         mFrequency = new cValueWidget(&mForm);
         mWidth = new cValueWidget(&mForm);
         mGain = new cValueWidget(&mForm);
@@ -108,7 +108,7 @@ protected:
     void TearDown() override
     {
         delete mHighlight;
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         GraphTest::cGraphFixture::TearDown();
     }
     // As the visibility driver does: from the message pump.

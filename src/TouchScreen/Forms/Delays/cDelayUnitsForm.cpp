@@ -24,9 +24,10 @@
 namespace DelayUnitsFormDetail
 {
 constexpr char cContext[] = "cDelayUnitsForm";
-// Touch-screen styles: captions, the value box.
-constexpr int cCaptionStyle = 1;
-constexpr int cValueStyle = 32;
+// Touch-screen styles: the caption style (12 points, light grey) for the
+// captions and the closed lists, the value-box style (12 points, white).
+constexpr int cCaptionStyle = 14;
+constexpr int cValueStyle = 25;
 
 const cKVCCFormat& TemperatureFormat()
 {

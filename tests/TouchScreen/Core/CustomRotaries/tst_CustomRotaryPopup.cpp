@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -30,7 +31,6 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +128,8 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
         cScreenScaling::SetScalingFactor(1.0);
+        ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = &mGraphics;
         cSwitchImageFactory::DeleteInstance();
@@ -155,6 +154,7 @@ protected:
         gProjectSwitchImageFactory = nullptr;
         cProjectUIUtility::CleanUp();
         cProjectUIUtility::SetConfigurationSource(nullptr);
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = nullptr;
@@ -165,9 +165,10 @@ protected:
     cCustomRotaryPopup* Make(eCustomRotaryId id = eCustomRotary0, double scale = 1.0,
                              const QString& name = QStringLiteral("CustomRotaryForm Custom 0"))
     {
-        cScreenScaling::SetScalingFactor(scale);
         mHolder.reset();
         Pump();
+        cScreenScaling::SetScalingFactor(scale);
+        ProgramFonts::Rescale();
         mForm = new cFormBase(nullptr);
         mForm->setObjectName(QStringLiteral("SurfacePreferencesForm"));
         cUIServices::Attach(mForm, &mServices);

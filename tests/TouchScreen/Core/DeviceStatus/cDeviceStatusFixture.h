@@ -4,6 +4,7 @@
 // project's pictures and the touch screen's fonts. Messages reach a widget's
 // network object through the router as a unit's status object sends them.
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
@@ -11,7 +12,6 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +27,7 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(Scale());
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
     }
@@ -35,7 +35,7 @@ protected:
     {
         Settle();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

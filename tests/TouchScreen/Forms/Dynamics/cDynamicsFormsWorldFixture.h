@@ -6,6 +6,7 @@
 // live on the holder's point manager. A touch hands a control to the
 // surface's rotary, as on the touch screen.
 
+#include "TestSupport/ProgramFXFonts.h"
 #include "../cFormsWorldFixture.h"
 #include "FXIdentityLists.h"
 
@@ -73,7 +74,7 @@ protected:
         gExternalControlSuspendMouseControl = true;
         cFormsWorldFixture::SetUp();
         mServices.SetUserPermissions(&mPermissions);
-        cFXGUIFontManager::Init(1.0f);
+        ProgramFonts::StartWithFX();
         FXIdentityLists::Make();
         mHolder->Init();
         mFormHolder->AboutToShowForm();

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Routing/cRoutingWorldFixture.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
@@ -399,9 +400,8 @@ TEST_P(GangingFormTest, RecreatedAtAnotherScaleAfterTheTabLooksAreReset)
     delete mFormHolder;
     mForm = nullptr;
     mFormHolder = nullptr;
-    cTouchScreenFontManager::Cleanup(); // resets the shared tab looks
     cScreenScaling::SetScalingFactor(1.5);
-    cTouchScreenFontManager::Init(1.0f);
+    ProgramFonts::Rescale(); // resets the shared tab looks
     mForm = new cGangingForm(nullptr, mServices);
     mFormHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(int(811 * 1.5), int(598 * 1.5)));
     mFormHolder->setParent(&mWindowLayer.mWindow);

@@ -3,6 +3,7 @@
 // lock, the wait a closed login form ends, hide and show while a login
 // waits; and the panel's lock action on the same object.
 
+#include "TestSupport/ProgramFonts.h"
 #include "cHomeWorld.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -87,8 +88,7 @@ TEST_P(SurfaceLockForm, TheUnlockKeyDrawsInTheFontsOfTheScreenItIsMadeFor)
         cSurfaceLockForm first(mServices, TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
         expectCurrentFont(first);
     }
-    cTouchScreenFontManager::Cleanup();
-    cTouchScreenFontManager::Init(1.0f);
+    ProgramFonts::Rescale();
     cSurfaceLockForm second(mServices, TOUCH_SCREEN_TYPE_SETTINGS, nullptr);
     expectCurrentFont(second);
     second.grab();

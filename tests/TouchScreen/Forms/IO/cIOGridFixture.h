@@ -13,6 +13,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
@@ -32,7 +33,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "TestSupport/QuickFrames.h"
 
@@ -134,7 +134,7 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(mScale);
         cIOScreenCellSize::mIOScreenCellSize = int(50 * mScale);
-        cProjectFontManager::Init(float(mScale));
+        ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
         RegisterIOQmlTypes();
@@ -170,6 +170,7 @@ protected:
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UninstallProjectGraphics();
+        ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

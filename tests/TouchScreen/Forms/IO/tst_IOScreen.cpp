@@ -32,7 +32,6 @@
 #include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
@@ -959,7 +958,6 @@ protected:
     void SetUp() override
     {
         IOScreen::SetUp();
-        cTouchScreenFontManager::Init(1.0f);
         {
             cSyscallPollLocker lock;
             mManager = std::make_unique<cPreferencesManager>();

@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -35,9 +36,7 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -158,8 +157,7 @@ protected:
         ASSERT_TRUE(mSurfaceScenes.isValid());
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(Scale());
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         InstallProjectGraphics();
         // The shared lists the value boxes pick from (the scene numbers).
         cProjectUIUtility::Init();
@@ -188,7 +186,7 @@ protected:
         mEngineStorage.reset();
         cProjectUIUtility::CleanUp();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -21,7 +22,6 @@
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
@@ -116,7 +116,7 @@ protected:
         mController.reset();
         Pump();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }
@@ -124,8 +124,7 @@ protected:
     {
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(scale);
-        cProjectFontManager::Init(float(scale));
-        cTouchScreenFontManager::Init(float(scale));
+        ProgramFonts::Start();
     }
     void Settle()
     {

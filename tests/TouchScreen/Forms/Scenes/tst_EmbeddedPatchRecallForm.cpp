@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
@@ -34,9 +35,7 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -116,14 +115,13 @@ protected:
         mRecall.reset();
         cProjectUIUtility::CleanUp();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cEngineScenesFixture::TearDown();
     }
     void UseScale(double scale)
     {
         cScreenScaling::SetScalingFactor(scale);
-        cProjectFontManager::Init(float(scale));
-        cTouchScreenFontManager::Init(float(scale));
+        ProgramFonts::Rescale();
     }
     // The scenes list with the popup, shown for a store scene.
     void Open(int storeScene, double scale = 1.0)

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
@@ -20,9 +21,7 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
@@ -47,8 +46,7 @@ protected:
     {
         ASSERT_TRUE(mRoot.isValid());
         cRouterFixture::SetUp();
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
         cProjectUIUtility::Init();
@@ -86,7 +84,7 @@ protected:
         cQMLEngineManager::DeleteInstance();
         cProjectUIUtility::CleanUp();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     static void Settle()

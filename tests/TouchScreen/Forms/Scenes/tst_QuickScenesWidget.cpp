@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QuickFrames.h"
@@ -18,7 +19,6 @@
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QColor>
 #include <QImage>
@@ -52,7 +52,7 @@ protected:
     {
         cScreenScaling::SetScalingFactor(Scale());
         cIOScreenCellSize::SetForScalingFactor(Scale());
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
         cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
@@ -100,6 +100,7 @@ protected:
         SettleSafes();
         cQMLEngineManager::DeleteInstance();
         UninstallProjectGraphics();
+        ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);
     }

@@ -10,6 +10,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -23,8 +24,6 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -109,8 +108,7 @@ protected:
     {
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         InstallProjectGraphics();
         mWindow = std::make_unique<QWidget>();
         mWindow->resize(1024, 768);
@@ -134,7 +132,7 @@ protected:
         mController.reset();
         Pump();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     void Settle()
@@ -301,8 +299,7 @@ TEST_F(SceneConfirmationPopups, PicturedAtBothScales)
     for (double scale : {1.0, 1.5})
     {
         cScreenScaling::SetScalingFactor(scale);
-        cProjectFontManager::Init(float(scale));
-        cTouchScreenFontManager::Init(float(scale));
+        ProgramFonts::Rescale();
         mWindow->resize(int(1024 * scale), int(768 * scale));
         Ask(SMI::sNumbers::STORE_CONFIRMATION_REQUEST_PARAMETER, Word(11));
         cPopupMessage* popup = mForm->GetSceneStoreConfirmationPopup();

@@ -8,6 +8,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/cSceneImportManager.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
@@ -33,8 +34,6 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,8 +144,7 @@ protected:
     {
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         InstallProjectGraphics();
         mManager = std::make_unique<cProbeObject>(SIP::cName, SIP::cNumberOfParameters);
         mClient = std::make_unique<cSceneImportManagerClient>("");
@@ -173,7 +171,7 @@ protected:
         mManager.reset();
         Pump();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     void Settle()
@@ -494,8 +492,7 @@ TEST_F(SceneImportForm, PicturedAtBothScales)
     for (double scale : {1.0, 1.5})
     {
         cScreenScaling::SetScalingFactor(scale);
-        cProjectFontManager::Init(float(scale));
-        cTouchScreenFontManager::Init(float(scale));
+        ProgramFonts::Rescale();
         int shown = 0;
         cSceneImportForm form(mServices, mClient.get(), nullptr, std::make_unique<cChooser>(shown));
         cUIServices::Attach(&form, &mServices);
@@ -509,8 +506,7 @@ TEST_F(SceneImportForm, PicturedAtBothScales)
                                   QStringLiteral("SceneImport_%1").arg(scale == 1.0 ? "1" : "1_5")));
     }
     cScreenScaling::SetScalingFactor(1.0);
-    cProjectFontManager::Init(1.0f);
-    cTouchScreenFontManager::Init(1.0f);
+    ProgramFonts::Rescale();
 }
 
 // The surface's own scene import manager on shows stored in a temporary

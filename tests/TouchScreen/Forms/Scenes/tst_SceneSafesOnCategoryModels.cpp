@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QuickFrames.h"
 #include "TestSupport/WaitUntil.h"
@@ -32,7 +33,6 @@
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "TestSupport/cSteppedAnimationDriver.h"
 
 #include <QAbstractAnimation>
@@ -65,7 +65,7 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(Scale());
         cIOScreenCellSize::SetForScalingFactor(Scale());
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
         cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
@@ -108,6 +108,7 @@ protected:
         cChannelModelFixture::TearDown();
         cQMLEngineManager::DeleteInstance();
         UninstallProjectGraphics();
+        ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);
     }

@@ -2,6 +2,7 @@
 // patching model: the type texts and the cross follow the socket's type,
 // presence and record-send state, and a socket left behind is forgotten.
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cRouterFixture.h"
@@ -15,7 +16,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -48,7 +48,7 @@ protected:
         mPoints.reset();
         Pump();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     cSocket* Make(cSocket::eSocketType type, int index)

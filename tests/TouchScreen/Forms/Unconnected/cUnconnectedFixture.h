@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -19,7 +20,6 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <memory>
 #include <vector>
@@ -55,9 +55,6 @@ protected:
     {
         cDiscoveryFixture::SetUp();
         SetScale(1.0);
-        // The fonts as the program starts them (the project's fonts with the
-        // touch screen's), at the scaling over the platform's font scale.
-        cTouchScreenFontManager::Init(float(cScreenScaling::GetFontScale()));
         InstallProjectGraphics();
         mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);
@@ -71,7 +68,7 @@ protected:
         mTarvexIdentification.reset();
         mBankSwitcherManager.reset();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cDiscoveryFixture::TearDown();
     }
@@ -79,6 +76,7 @@ protected:
     static void SetScale(double s)
     {
         cScreenScaling::SetScalingFactor(s);
+        ProgramFonts::Rescale();
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
     }

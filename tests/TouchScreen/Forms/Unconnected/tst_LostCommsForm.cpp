@@ -3,6 +3,7 @@
 
 #include "UnconnectedPowerQuestions.h"
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
@@ -20,7 +21,6 @@
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -58,8 +58,7 @@ protected:
     void SetUp() override
     {
         cScreenScaling::SetScalingFactor(1.0);
-        // The program's fonts: at the scaling over the platform's font scale.
-        cTouchScreenFontManager::Init(float(cScreenScaling::GetFontScale()));
+        ProgramFonts::Start();
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -71,7 +70,7 @@ protected:
     {
         Hide();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
     }
 
     // The form goes before its holder, as when the shell replaces it: a

@@ -8,6 +8,7 @@
 // user permissions the test grants and takes away, reached through a form's
 // services.
 
+#include "TestSupport/ProgramFXFonts.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -22,7 +23,6 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
@@ -36,9 +36,7 @@
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <gtest/gtest.h>
 
@@ -126,20 +124,7 @@ protected:
             cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
-        if (ProgramFonts())
-        {
-            // As the program has them: its own faces, both font managers at
-            // the scale over this platform's font scale.
-            cApplicationUtility::RegisterFonts();
-            const float fontScale = float(Scale() / cScreenScaling::GetPlatformDpiFontScale());
-            cTouchScreenFontManager::Init(fontScale);
-            cFXGUIFontManager::Init(fontScale);
-        }
-        else
-        {
-            cTouchScreenFontManager::Init(1.0f);
-            cFXGUIFontManager::Init(float(Scale()));
-        }
+        ProgramFonts::StartWithFX();
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
@@ -167,17 +152,11 @@ protected:
         cUIManagerHolder::SetUIFXModel(nullptr);
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UninstallProjectGraphics();
-        cFXGUIFontManager::Cleanup();
-        cTouchScreenFontManager::Cleanup();
-        if (ProgramFonts())
-            cApplicationUtility::UnRegisterFonts();
+        ProgramFonts::StopWithFX();
         cScreenScaling::SetScalingFactor(1.0);
         cDefaultAudioCoreFixture::TearDown();
     }
     virtual double Scale() const { return 1.0; }
-    // The program's faces and font sizes, for tests of how panels look;
-    // otherwise the platform's faces at fixed sizes.
-    virtual bool ProgramFonts() const { return false; }
     // The surface's objects the holder's clients find, made before the holder.
     virtual void MakeServers() {}
     static void Settle()

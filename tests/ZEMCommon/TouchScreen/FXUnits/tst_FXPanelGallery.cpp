@@ -43,7 +43,6 @@ class FXPanelGallery : public cFXControlUnitFixture, public ::testing::WithParam
 {
 protected:
     double Scale() const override { return GetParam(); }
-    bool ProgramFonts() const override { return true; }
     QString Name(const QString& what) const
     {
         return QStringLiteral("%1_%2").arg(what, Scale() == 1.0 ? QStringLiteral("1") : QStringLiteral("1.5"));

@@ -313,7 +313,6 @@ class FXPanelLabels : public cFXControlUnitFixture, public ::testing::WithParamI
 {
 protected:
     double Scale() const override { return GetParam(); }
-    bool ProgramFonts() const override { return true; }
     // Into the panel gallery, named by the effect, what it shows and the scale.
     void SavePicture(cFXControlUnitBase* panel, const char* what)
     {

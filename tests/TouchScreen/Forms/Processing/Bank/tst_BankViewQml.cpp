@@ -9,6 +9,7 @@
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
@@ -18,8 +19,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "TestSupport/QuickFrames.h"
 
 #include <QJSValue>
@@ -87,8 +86,7 @@ protected:
         Scale = GetParam();
         cScreenScaling::SetScalingFactor(Scale);
         cQMLEngineManager::SetScalingFactorGetters(&ScaleOf, &ScaleOf);
-        cProjectFontManager::Init(float(Scale));
-        cTouchScreenFontManager::Init(float(Scale));
+        ProgramFonts::Start();
         InstallProjectGraphics();
         cBankFixture::SetUp();
         BankPage::RegisterQmlTypes();
@@ -117,7 +115,7 @@ protected:
         cBankFixture::TearDown();
         cQMLEngineManager::DeleteInstance();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
         cScreenScaling::SetScalingFactor(1.0);
     }

@@ -178,6 +178,20 @@ TEST_P(DelayUnitsForm, KindsBuildTheirListsCaptionsAndPlaces)
                               QStringLiteral("DelayUnitsForm_Input") + Suffix()));
     pafl->show();
     Settle();
+    // In the program's fonts every caption fits across its component:
+    // "Temperature" whole above its field among them.
+    for (cLabeledComponent* component : {input->GetInputUnitsCombo(), input->GetMixUnitsCombo(),
+                                         input->GetTemperatureTextField(), pafl->GetMixUnitsCombo()})
+    {
+        QLayoutItem* item = component->layout() ? component->layout()->itemAt(0) : nullptr;
+        auto* label = item ? qobject_cast<cTextDisplay*>(item->widget()) : nullptr;
+        ASSERT_NE(label, nullptr);
+        QString text;
+        QRect area;
+        QRect needed;
+        label->ShownText(&text, &area, &needed);
+        EXPECT_LE(needed.width(), component->width()) << text.toStdString();
+    }
     EXPECT_TRUE(Gallery::Save(Render(pafl), QStringLiteral("TouchScreenGallery"),
                               QStringLiteral("DelayUnitsForm_PAFL") + Suffix()));
 }

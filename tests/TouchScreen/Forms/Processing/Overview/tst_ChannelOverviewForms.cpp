@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "KVNet/Core/cNetObject.h"
@@ -45,7 +46,6 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -112,7 +112,7 @@ protected:
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
@@ -122,8 +122,7 @@ protected:
         cTouchScreenFontManager::Cleanup();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(scale);
-        cProjectFontManager::Init(float(scale));
-        cTouchScreenFontManager::Init(float(scale));
+        ProgramFonts::Start();
     }
     cProcessingForm* MakeForm()
     {

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCExponentSwitcher.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -37,7 +38,6 @@
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 
@@ -64,14 +64,13 @@ protected:
         InstallProjectGraphics();
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
     }
     void TearDown() override
     {
         Pump();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cRouterFixture::TearDown();
     }
@@ -84,6 +83,21 @@ protected:
                 if (image.pixelColor(x, y) == colour)
                     return true;
         return false;
+    }
+    // The darkest pixel the text adds to the display: a small text is drawn
+    // smoothed, so its strokes may reach full ink in no pixel.
+    static QColor DarkestInk(cTextDisplay* display, const QString& text)
+    {
+        display->SetText(QString());
+        const QImage blank = display->grab().toImage();
+        display->SetText(text);
+        const QImage drawn = display->grab().toImage();
+        QColor darkest(Qt::white);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != blank.pixel(x, y) && qGray(drawn.pixel(x, y)) < qGray(darkest.rgb()))
+                    darkest = drawn.pixelColor(x, y);
+        return darkest;
     }
     cTouchScreenServices mServices;
 };
@@ -153,9 +167,9 @@ TEST_F(InsertDisplayTables, TheSummarysControlsAndSelectorBindings)
         summary.GetDescription()->show();
         EXPECT_TRUE(DrawsIn(summary.GetDescription(), QColor(209, 211, 212)));
         summary.GetLogo()->show();
-        summary.GetIOPortNumberDisplay()->SetText(QStringLiteral("4"));
         summary.GetIOPortNumberDisplay()->show();
-        EXPECT_TRUE(DrawsIn(summary.GetIOPortNumberDisplay(), QColor(0, 0, 0)));
+        const QColor ink = DarkestInk(summary.GetIOPortNumberDisplay(), QStringLiteral("4"));
+        EXPECT_LE(std::max({ink.red(), ink.green(), ink.blue()}), 64) << qPrintable(ink.name());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -12,8 +13,6 @@
 #include "TouchScreen/Forms/Setup/Utility/cHistoryFormOptions.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cFontTestWidget.h"
-#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QSignalSpy>
@@ -30,15 +29,14 @@ protected:
     {
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         InstallProjectGraphics();
     }
     void TearDown() override
     {
         Pump();
         UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
+        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
 };

@@ -5,6 +5,7 @@
 // completed tasks become texts and popups, and the highlights take each
 // task's colour, icon and text.
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -20,7 +21,6 @@
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
         cUIServices::RegisterMetaTypes();
         qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
         qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         mInterpreter = std::make_unique<cCopyPasteResetSwitchInterpreter>(std::vector<std::string>{});
         mSurfaceManager = std::make_unique<cProbeObject>(CPRP::cManagerName, CPRP::Manager::cNumberOfParameters);
         mManager = std::make_unique<cManager>("", &mPopups);
@@ -67,6 +67,7 @@ protected:
         mManager.reset();
         mSurfaceManager.reset();
         mInterpreter.reset();
+        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     // The surface's key for task (1 copy, 2 paste, 3 reset) pressed or let go.

@@ -4,6 +4,7 @@
 // reports light the highlights and name what is heard, and the surface's
 // listen switch, cancel and PAFL number are followed.
 
+#include "TestSupport/ProgramFonts.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -14,7 +15,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ protected:
         cUIServices::RegisterMetaTypes();
         qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
         qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
-        cTouchScreenFontManager::Init(1.0f);
+        ProgramFonts::Start();
         mMonitor = std::make_unique<cMonitorManager>(nullptr, nullptr, nullptr, nullptr, nullptr);
         mSwitches = std::make_unique<cSurfaceSwitchManager>();
         cListenManager::sServices services;
@@ -89,6 +89,7 @@ protected:
         mManager.reset();
         mSwitches.reset();
         mMonitor.reset();
+        ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }
     // The surface's listen key pressed (on) or its switch released.
