@@ -173,6 +173,7 @@ struct cTextDisplay::sPictureInputs
     bool mOccupyMinimumHeight;
     int mMargin;
     int mTextWrapMode;
+    Qt::TextElideMode mElideMode;
     QSize mSize;
     QRect mContentsRect;
     Qt::LayoutDirection mDirection;
@@ -181,7 +182,7 @@ struct cTextDisplay::sPictureInputs
     {
         return std::tie(mText, mFont, mTextColour, mActive, mActiveColour, mBackgroundColour, mBorderColour,
                         mCornerRadius, mBorderWidth, mAlign, mIndent, mTextOrientation, mOccupyMinimumHeight, mMargin,
-                        mTextWrapMode, mSize, mContentsRect, mDirection);
+                        mTextWrapMode, mElideMode, mSize, mContentsRect, mDirection);
     }
     bool operator==(const sPictureInputs& other) const { return Tied() == other.Tied(); }
     uint Hash(uint seed) const
@@ -199,7 +200,7 @@ struct cTextDisplay::sPictureInputs
         h = Mixed(h, static_cast<uint>(mIndent));
         h = Mixed(h, static_cast<uint>(mTextOrientation) + (mOccupyMinimumHeight ? 8u : 0u));
         h = Mixed(h, static_cast<uint>(mMargin));
-        h = Mixed(h, static_cast<uint>(mTextWrapMode));
+        h = Mixed(h, static_cast<uint>(mTextWrapMode) + (static_cast<uint>(mElideMode) << 16));
         h = Mixed(h, HashOf(mSize));
         h = Mixed(h, HashOf(QSize(mContentsRect.x(), mContentsRect.y())) ^ HashOf(mContentsRect.size()));
         return Mixed(h, static_cast<uint>(mDirection));
@@ -388,6 +389,18 @@ void cTextDisplay::SetTextWrapMode(Qt::TextFlag mode)
     mTextWrapMode = mode;
 }
 
+void cTextDisplay::SetElideMode(Qt::TextElideMode mode)
+{
+    mElideMode = mode;
+}
+
+QString cTextDisplay::LineShown(const QFont& font, int width) const
+{
+    if (mElideMode == Qt::ElideNone || mTextWrapMode != Qt::TextSingleLine)
+        return mText;
+    return QFontMetrics(font, const_cast<cTextDisplay*>(this)).elidedText(mText, mElideMode, width);
+}
+
 void cTextDisplay::OccupyMinimumHeight(bool occupy)
 {
     mOccupyMinimumHeight = occupy;
@@ -572,6 +585,7 @@ cTextDisplay::sPictureInputs cTextDisplay::CurrentPictureInputs() const
                           mOccupyMinimumHeight,
                           mMargin,
                           mTextWrapMode,
+                          mElideMode,
                           size(),
                           contentsRect(),
                           layoutDirection()};
@@ -704,8 +718,10 @@ bool cTextDisplay::ShownText(QString* text, QRect* area, QRect* needed) const
         }
         flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign))) |
                 (mAlign & ~0x1FF) | mTextWrapMode;
+        if (own)
+            *text = LineShown(font, area->width());
     }
-    *needed = QFontMetrics(font, const_cast<cTextDisplay*>(this)).boundingRect(*area, flags, mText);
+    *needed = QFontMetrics(font, const_cast<cTextDisplay*>(this)).boundingRect(*area, flags, *text);
     return own;
 }
 
@@ -748,7 +764,7 @@ QPixmap cTextDisplay::CreatePixmap()
     painter.setFont(font);
     const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign))) |
                       (mAlign & ~0x1FF) | mTextWrapMode;
-    painter.drawText(r, flags, mText);
+    painter.drawText(r, flags, mTextOrientation == Qt::Horizontal ? LineShown(font, r.width()) : mText);
     return pixmap;
 }
 

@@ -51,6 +51,11 @@ public:
     int Margin() const { return mMargin; }
     // Shows at the next rebuild of the picture.
     void SetTextWrapMode(Qt::TextFlag mode);
+    // A text on one line (Qt::TextSingleLine) wider than its box is shown
+    // cut short with an ellipsis at this end; the text itself is kept.
+    void SetElideMode(Qt::TextElideMode mode);
+    // The style it draws in.
+    sFontStyle FontStyle() const { return sFontStyle(mFont, mTextColour); }
     void OccupyMinimumHeight(bool occupy);
     int GetAscent();
 
@@ -91,6 +96,8 @@ protected:
     // Font copy, rectangle and painter set up for the text's orientation.
     QRect OrientedTextRect(QPainter& painter, QFont& font) const;
     void InvalidateHints();
+    // The text as one line shows it in the width, cut short by the elide mode.
+    QString LineShown(const QFont& font, int width) const;
 
     QString mText;
     sFont* mFont = nullptr;
@@ -113,6 +120,7 @@ protected:
     mutable bool mValidHints = false;
     mutable QSizePolicy mHintSizePolicy;
     int mTextWrapMode = Qt::TextWordWrap;
+    Qt::TextElideMode mElideMode = Qt::ElideNone;
 
 private slots:
     void UpdatePixmap();

@@ -42,8 +42,10 @@
 namespace FXFormDetail
 {
 constexpr char cFrontPanelTag[] = "FXFrontPanel";
-constexpr int cSmallLabelStyle = 31;
-constexpr int cCaptionStyle = 1;
+// Touch-screen font styles: small label (10 point, light grey) and caption
+// (9 point, white).
+constexpr int cSmallLabelStyle = 8;
+constexpr int cCaptionStyle = 19;
 
 double Factor()
 {

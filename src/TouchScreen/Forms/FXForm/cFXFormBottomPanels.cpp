@@ -47,12 +47,14 @@
 
 namespace FXFormBottomDetail
 {
-// Touch-screen font styles: label, small label, info, value, warning.
-constexpr int cLabelStyle = 1;
-constexpr int cSmallLabelStyle = 31;
-constexpr int cInfoStyle = 31;
-constexpr int cValueStyle = 32;
-constexpr int cWarningStyle = cTouchScreenFontManager::STYLE_HIGHLIGHT_TEXT;
+// Touch-screen font styles: label (12 point, light grey), small label (10
+// point, light grey), info (10 point, grey), value (12 point, white) and
+// warning (12 point, red).
+constexpr int cLabelStyle = 4;
+constexpr int cSmallLabelStyle = 8;
+constexpr int cInfoStyle = 23;
+constexpr int cValueStyle = 25;
+constexpr int cWarningStyle = 44;
 constexpr GAIN cMeterMinimum = -12288;
 
 const sFontStyle& Style(int entry)
@@ -221,6 +223,15 @@ void cFXForm::CreateUnitPanels(int u)
     mDirectOutSourceTexts[i] = Text(QString(), cInfoStyle, left, send, Scaled(10, 25, 118, 16));
     mDirectOutFollowFaderTexts[i] = Text(QString(), cInfoStyle, left, send, Scaled(10, 45, 118, 16));
     mDirectOutFollowMuteTexts[i] = Text(QString(), cInfoStyle, left, send, Scaled(10, 65, 118, 16));
+    // One line each, a second has no room in a box one line high. A source
+    // too long for the box loses letters in its middle, where an ellipsis
+    // shows, and keeps its end, where the source names differ ("Post Ins A
+    // Ret", "Post Ins B Ret").
+    for (cTextDisplay* text : {mDirectOutSourceTexts[i], mDirectOutFollowFaderTexts[i], mDirectOutFollowMuteTexts[i]})
+    {
+        text->SetTextWrapMode(Qt::TextSingleLine);
+        text->SetElideMode(Qt::ElideMiddle);
+    }
 
     // Output panel: the FX return PEQ switch in a frame showing its bypass.
     QWidget* output = mOutputPanels[i];

@@ -20,6 +20,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
@@ -740,6 +741,73 @@ TEST_F(FXForm, StaticLinksAndTexts)
     EXPECT_EQ(QStringLiteral("Follow Fader: ON"), mPage->BottomView(0).mDirectOutFollowFader->GetText());
     mPage->DirectOutFollowMute(0);
     EXPECT_EQ(QStringLiteral("Follow Mute: OFF"), mPage->BottomView(0).mDirectOutFollowMute->GetText());
+}
+
+// Every direct-output source shows whole on its one line, at the program's
+// fonts, in the box the send panel gives it.
+TEST_F(FXForm, EveryDirectOutputSourceFitsItsBox)
+{
+    BuildPage();
+    const char* const names[] = {"Post Preamp", "Post LPF",  "Post Gate",      "Post Ins A Ret",
+                                 "Post PEQ",    "Post Comp", "Post Ins B Ret", "Post Delay"};
+    QStringList lines;
+    for (UBYTE value = 0; value < 8; ++value)
+    {
+        mPage->DirectOutSource(value);
+        cTextDisplay* text = mPage->BottomView(0).mDirectOutSource;
+        EXPECT_EQ(QStringLiteral("Source: ") + QString::fromLatin1(names[value]), text->GetText());
+        EXPECT_EQ(QSize(118, 16), text->size());
+        QString shown;
+        QRect area;
+        QRect needed;
+        text->ShownText(&shown, &area, &needed);
+        EXPECT_TRUE(QRect(QPoint(0, 0), text->size()).contains(needed))
+            << shown.toStdString() << " needs " << needed.width() << " x " << needed.height() << " at " << needed.x()
+            << ", " << needed.y();
+        // Told apart from every other source, even when cut short.
+        EXPECT_FALSE(lines.contains(shown)) << shown.toStdString();
+        lines << shown;
+    }
+}
+
+// The bottom panels' and the tap tempo's texts in the styles the page names:
+// a regular font of the widget font manager and a colour.
+TEST_F(FXForm, BottomPanelTextsTakeTheirNamedStyles)
+{
+    BuildPage();
+    cFontManager* fonts = cFontManager::Instance();
+    const auto find = [&](QWidget* parent, const QString& text) -> cTextDisplay* {
+        for (cTextDisplay* display : parent->findChildren<cTextDisplay*>())
+            if (display->GetText() == text)
+                return display;
+        return nullptr;
+    };
+    const cFXForm::sBottomView view = mPage->BottomView(0);
+    struct sCase
+    {
+        const char* mWhat;
+        cTextDisplay* mText;
+        const sFont* mFont;
+        QColor mColour;
+    };
+    const sCase cases[] = {
+        {"label", find(view.mOutputPanel, QStringLiteral("FX Unit")), &fonts->mScaledFont12, QColor(209, 211, 212)},
+        {"small label", find(view.mOutputPanel, QStringLiteral("Output")), &fonts->mScaledFont10,
+         QColor(209, 211, 212)},
+        {"small label", view.mCurrentMixType, &fonts->mScaledFont10, QColor(209, 211, 212)},
+        {"info", view.mDirectOutSource, &fonts->mScaledFont10, QColor(180, 180, 180)},
+        {"value", view.mSendFaderLabel, &fonts->mScaledFont12, QColor(255, 255, 255)},
+        {"warning", view.mReturnMultiple, &fonts->mScaledFont12, QColor(255, 0, 0)},
+        {"caption", find(mPage, QStringLiteral("Global Tap Tempo")), &fonts->mScaledFont9, QColor(255, 255, 255)},
+    };
+    for (const sCase& c : cases)
+    {
+        ASSERT_NE(c.mText, nullptr) << c.mWhat;
+        const sFontStyle style = c.mText->FontStyle();
+        ASSERT_TRUE(style.mFont != nullptr && style.mColour != nullptr) << c.mWhat;
+        EXPECT_EQ(c.mFont->mFont, style.mFont->mFont) << c.mWhat << ": " << style.mFont->mFont.toString().toStdString();
+        EXPECT_EQ(c.mColour, *style.mColour) << c.mWhat << ": " << style.mColour->name().toStdString();
+    }
 }
 
 TEST_F(FXForm, PEQPopupOpensForTheSelectedUnitOnly_AndClosesOnSelection)

@@ -438,6 +438,8 @@ void cPAFLForm::MixerConfigurationChanged()
         const int w = mode == 5 ? 60 : 80;
         const sFontStyle& font = Font(mode == 5 ? cSixColumnValueFont : cValueFont);
         const int mains = qMin(int(settings.GetNumberOfActiveMainMixChannels()), int(channelNames.size()));
+        if (mode == 5)
+            KeepColumnsClearOfTheSideLabels(column, {names, left, right}, mains, qRound(w * s));
         cSyscallPollLocker lock;
         for (int i = 0; i < mains && i < cMaximumMains; ++i)
         {
@@ -466,6 +468,27 @@ void cPAFLForm::MixerConfigurationChanged()
     }
     UpdatePAFLNumberCross();
     CreateDynamicPAFLAssignments(0);
+}
+
+// Six columns at the rows' spacing are wider than the holder, whose left
+// part lies under the side labels: laid out from the holder's left edge they
+// would cover the labels' ends. They start where the labels end instead, and
+// the spacing between them is what the holder leaves, up to the rows' own.
+void cPAFLForm::KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initializer_list<QHBoxLayout*> rows,
+                                                int columns, int columnWidth)
+{
+    QWidget* holder = mMainsToPAFLHolder->parentWidget();
+    const int labelsEnd =
+        qMax(mMainsToPAFLLeftLabel->geometry().right(), mMainsToPAFLRightLabel->geometry().right()) + 1;
+    const int indent = qMax(0, labelsEnd - holder->x());
+    QMargins margins = column->contentsMargins();
+    margins.setLeft(indent);
+    column->setContentsMargins(margins);
+    if (columns < 2)
+        return;
+    const int room = holder->width() - margins.left() - margins.right() - columns * columnWidth;
+    for (QHBoxLayout* row : rows)
+        row->setSpacing(qBound(0, room / (columns - 1), row->spacing()));
 }
 
 UBYTE cPAFLForm::FieldNumber() const

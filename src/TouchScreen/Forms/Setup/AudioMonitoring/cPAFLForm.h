@@ -14,6 +14,8 @@
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <initializer_list>
+
 class cDelayUnitsForm;
 class cFormContextMenu;
 class cImageWidget;
@@ -31,6 +33,7 @@ class cTouchScreenServices;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class QHBoxLayout;
+class QVBoxLayout;
 class QTimer;
 
 class cPAFLForm : public cFormBase
@@ -98,6 +101,9 @@ private:
     // Moves the page to another bus: links removed first, made after.
     void MoveToPAFLNumber(UBYTE number);
     UBYTE FieldNumber() const;
+    // Starts the main-channel columns where the side labels end.
+    void KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initializer_list<QHBoxLayout*> rows, int columns,
+                                         int columnWidth);
 
     QTimer* mPAFLNumberApplyTimer = nullptr;
     UBYTE mPAFLNumber = 0;

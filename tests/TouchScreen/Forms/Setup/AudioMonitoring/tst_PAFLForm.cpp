@@ -243,6 +243,49 @@ TEST_P(PAFLFormTest, MainModesGiveTheirColumns_AndEveryChangeRelinks)
     }
 }
 
+// In 5.1 the six columns stand between the side labels' right edge and the
+// holder's right edge, side by side, at their own width.
+TEST_P(PAFLFormTest, SixColumnsStandClearOfTheSideLabels)
+{
+    cPAFLForm* form = ShowForm();
+    mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
+    emit mHolder->MixerConfigurationChanged(false);
+    Settle();
+    const double s = GetParam();
+    QWidget* holder = form->GetMainsContainer()->parentWidget();
+    if (s == 1.0)
+    {
+        // The side labels at (5, 75) and (5, 122), 75 x 17; the holder at (70, 20), 401 x 141.
+        EXPECT_EQ(form->GetMainsLeftLabel()->geometry(), QRect(5, 75, 75, 17));
+        EXPECT_EQ(form->GetMainsRightLabel()->geometry(), QRect(5, 122, 75, 17));
+        EXPECT_EQ(holder->geometry(), QRect(70, 20, 401, 141));
+    }
+    const int labelsEnd = form->GetMainsLeftLabel()->geometry().right() + 1;
+    EXPECT_EQ(labelsEnd, form->GetMainsRightLabel()->geometry().right() + 1);
+    const int holderEnd = holder->geometry().right() + 1;
+    QWidget* panel = form->GetMainsToPAFLPanel();
+    for (int row = 0; row < 2; ++row)
+    {
+        QList<QRect> boxes;
+        for (cValueWidget* box : form->GetMainsContainer()->findChildren<cValueWidget*>())
+        {
+            const QRect place(box->mapTo(panel, QPoint(0, 0)), box->size());
+            if ((place.center().y() < qRound(100 * s)) == (row == 0))
+                boxes << place;
+        }
+        std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        ASSERT_EQ(boxes.size(), 6) << "row " << row;
+        EXPECT_GE(boxes.first().left(), labelsEnd) << "row " << row;
+        EXPECT_LE(boxes.last().right() + 1, holderEnd) << "row " << row;
+        for (int i = 0; i < boxes.size(); ++i)
+        {
+            EXPECT_EQ(boxes.at(i).width(), qRound(60 * s));
+            if (i > 0)
+                EXPECT_GT(boxes.at(i).left(), boxes.at(i - 1).right()) << "row " << row << " column " << i;
+        }
+    }
+}
+
 TEST_P(PAFLFormTest, TheDelayFollowsItsUnitsAndTheTemperature)
 {
     cPAFLForm* form = ShowForm();
