@@ -19,9 +19,7 @@ inline void StartWithFX()
 // As the program lets them go: the touch screen's, the FX panels', the faces.
 inline void StopWithFX()
 {
-    cTouchScreenFontManager::Cleanup();
     cFXGUIFontManager::Cleanup();
-    cApplicationUtility::UnRegisterFonts();
-    FacesRegistered() = false;
+    Stop();
 }
 } // namespace ProgramFonts
