@@ -1,7 +1,10 @@
 #pragma once
 
 // The program's one shared QML engine for a test world of forms: the QML
-// widgets the forms build take it, with the screen's scaling factors.
+// widgets the forms build take it, with the factors the program gives it,
+// the screen scaling and the QML font factor (the screen scaling over the
+// platform's font scale), so that a QML text draws at the size it has in the
+// program. Set the screen scaling before the engine is made.
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"

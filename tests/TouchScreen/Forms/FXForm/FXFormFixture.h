@@ -14,7 +14,11 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -154,6 +158,17 @@ protected:
         delete mPage;
         mPage = nullptr;
         Settle();
+    }
+    // The page as the touch screen shows it: over the screen's background
+    // picture, which the page's own transparent ground lets through.
+    QImage OnScreen() const
+    {
+        QImage picture(mPage->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.drawPixmap(picture.rect(), QPixmap(BACKGROUND_IMAGE));
+        mPage->render(&painter);
+        return picture;
     }
     FXFormTest::cInsertFormStandIn* InsertForm(int unit) const
     {

@@ -4,6 +4,7 @@
 
 #include "FXFormFixture.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 
@@ -838,7 +839,7 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
     Settle();
     EXPECT_EQ(1, mPage->findChildren<cFXLibraryForm*>().size());
     const QList<cFXInsertControlForm*> inserts = mPage->findChildren<cFXInsertControlForm*>();
-    const QImage picture = mPage->grab().toImage();
+    const QImage picture = OnScreen();
     EXPECT_TRUE(Gallery::HasContent(picture));
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXForm"), QStringLiteral("FXForm_TouchScreenForms")));
     // Each unit's FX return PEQ popup is made when it is first opened (a
@@ -874,7 +875,7 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
     EXPECT_TRUE(mPage->findChildren<cFXInsertControlForm*>().isEmpty()) << "unit 3 is not shown";
     static_cast<cFXUnitParent*>(mPage)->FXUnitSelected(UBYTE(2), true);
     Settle();
-    EXPECT_TRUE(Gallery::Save(mPage->grab().toImage(), QStringLiteral("FXForm"), QStringLiteral("FXForm_InsertForm")));
+    EXPECT_TRUE(Gallery::Save(OnScreen(), QStringLiteral("FXForm"), QStringLiteral("FXForm_InsertForm")));
     const QList<cFXInsertControlForm*> made = mPage->findChildren<cFXInsertControlForm*>();
     ASSERT_EQ(1, made.size());
     EXPECT_EQ(mPage->GetInsertForm(2)->Form(), made[0]);
@@ -941,7 +942,7 @@ TEST_P(FXFormPictures, FrontBackAndBottomPanels)
     mPage->show();
     Settle();
     const QString scale = GetParam() > 1 ? QStringLiteral("1_5") : QStringLiteral("1");
-    const QImage front = mPage->grab().toImage();
+    const QImage front = OnScreen();
     EXPECT_EQ(cFXForm::cUnits, mPage->findChildren<cFXUnitButton*>().size());
     EXPECT_TRUE(Gallery::HasContent(front));
     EXPECT_TRUE(Gallery::Save(front, QStringLiteral("FXForm"), QStringLiteral("FXForm_Front_") + scale));
@@ -951,13 +952,44 @@ TEST_P(FXFormPictures, FrontBackAndBottomPanels)
     EXPECT_EQ(int(std::lround(428 * GetParam())), send.y());
     ASSERT_TRUE(QMetaObject::invokeMethod(mPage, "BackPanelButton"));
     Settle();
-    const QImage back = mPage->grab().toImage();
+    const QImage back = OnScreen();
     EXPECT_TRUE(Gallery::HasContent(back));
     EXPECT_NE(front, back);
     EXPECT_TRUE(Gallery::Save(back, QStringLiteral("FXForm"), QStringLiteral("FXForm_Back_") + scale));
     PatchInputs(Unit(0), Send(eAudioSourceDirectOutput, 2), nullptr);
-    EXPECT_TRUE(
-        Gallery::Save(mPage->grab().toImage(), QStringLiteral("FXForm"), QStringLiteral("FXForm_DirectOut_") + scale));
+    EXPECT_TRUE(Gallery::Save(OnScreen(), QStringLiteral("FXForm"), QStringLiteral("FXForm_DirectOut_") + scale));
+}
+
+// The tap tempo's caption, white, reads in the page's picture on the ground
+// the touch screen gives the page.
+TEST_P(FXFormPictures, TheTapTempoCaptionReadsOnTheScreensGround)
+{
+    BuildPage();
+    mPage->show();
+    Settle();
+    cTextDisplay* caption = nullptr;
+    for (cTextDisplay* display : mPage->findChildren<cTextDisplay*>())
+        if (display->GetText() == QStringLiteral("Global Tap Tempo"))
+            caption = display;
+    ASSERT_NE(caption, nullptr);
+    const QImage picture = OnScreen();
+    const QRect box = QRect(caption->mapTo(mPage, QPoint(0, 0)), caption->size()) & picture.rect();
+    ASSERT_FALSE(box.isEmpty());
+    QColor ground = picture.pixelColor(box.topLeft());
+    QColor brightest = ground;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+        {
+            const QColor pixel = picture.pixelColor(x, y);
+            EXPECT_EQ(pixel.alpha(), 255) << "at " << x << ", " << y;
+            if (pixel.alpha() != 255)
+                return;
+            if (pixel.lightness() > brightest.lightness())
+                brightest = pixel;
+        }
+    EXPECT_TRUE(ColourProbe::Near(brightest, QColor(255, 255, 255), 40)) << ColourProbe::Describe(brightest);
+    EXPECT_GE(ColourProbe::Contrast(brightest, ground), 7.0)
+        << ColourProbe::Describe(brightest) << " on " << ColourProbe::Describe(ground);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXFormPictures, ::testing::Values(1.0, 1.5));

@@ -36,6 +36,7 @@
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
+#include "../ProgramQmlEngine.h"
 #include "cIOGridFixture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/QuickFrames.h"
@@ -43,11 +44,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEasingCurve>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,11 +113,6 @@ QQuickItem* InTree(QQuickItem* root, const char* name)
     return nullptr;
 }
 
-double Scale()
-{
-    return gScale;
-}
-
 class IOScreen : public cIOGridFixture
 {
 protected:
@@ -123,7 +122,7 @@ protected:
         cIOGridFixture::SetUp();
         RegisterKVNetDriversQmlTypes();
         cQuickPinchZoom::RegisterQmlTypes();
-        cQMLEngineManager::SetScalingFactorGetters(&Scale, &Scale);
+        ProgramQmlEngine::Install();
         cQMLEngineManager::Instance();
         gWarnings.clear();
         gPrevious = qInstallMessageHandler(&Collect);
@@ -137,8 +136,7 @@ protected:
             cSyscallPollLocker lock;
             mCards.reset();
         }
-        cQMLEngineManager::DeleteInstance();
-        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        ProgramQmlEngine::Remove();
         cIOGridFixture::TearDown();
     }
     // The screen in its host, shown unless show is false.
@@ -526,7 +524,7 @@ using namespace IOScreenTest;
 using namespace ColourProbe;
 
 // At s = 1 and 1.5: no QML warning on loading and on showing every page;
-// the title, the bar, the four pages as pictures.
+// the title and its text's size, the bar, the four pages as pictures.
 TEST_F(IOScreen, LoadsWithoutWarningsAndShowsItsPages)
 {
     for (const double scale : {1.0, 1.5})
@@ -544,6 +542,14 @@ TEST_F(IOScreen, LoadsWithoutWarningsAndShowsItsPages)
         ASSERT_NE(title, nullptr);
         EXPECT_DOUBLE_EQ(title->width(), 115 * scale);
         EXPECT_DOUBLE_EQ(title->height(), 36 * scale);
+        // "I/O" at 20 points of the font factor: 20 pixels at scale 1, as
+        // the program draws it on a desktop of any resolution.
+        const QList<QQuickItem*> titleTexts = title->childItems();
+        ASSERT_EQ(titleTexts.size(), 1);
+        EXPECT_EQ(titleTexts.first()->property("text").toString(), QStringLiteral("I/O"));
+        const QFont titleFont = qvariant_cast<QFont>(titleTexts.first()->property("font"));
+        EXPECT_NEAR(titleFont.pointSizeF() * QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72, 20 * scale,
+                    0.01);
         const char* names[] = {"Outputs", "Inputs", "TieLines", "VirtualSoundcheck"};
         for (int tab = 0; tab < 4; ++tab)
         {

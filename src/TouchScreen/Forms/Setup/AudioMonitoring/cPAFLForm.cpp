@@ -391,16 +391,21 @@ void cPAFLForm::MixerConfigurationChanged()
     mMainsToPAFLHolder->addWidget(mMainsToPAFLContainer, 0);
     auto* column = new QVBoxLayout(mMainsToPAFLContainer);
     column->setSpacing(0);
-    column->setContentsMargins(0, 0, -int(s), 0);
+    // The holder reaches up under the panel's title bar: the rows stand at
+    // their own heights in the middle of what lies below it, where the side
+    // labels meet the two rows of boxes.
+    column->setContentsMargins(0, MainsRowsTop(), -int(s), 0);
     auto* names = new QHBoxLayout();
     auto* left = new QHBoxLayout();
     auto* right = new QHBoxLayout();
     for (QHBoxLayout* row : {names, left, right})
         row->setSpacing(int(9 * s));
+    column->addStretch();
     column->addLayout(names);
     column->addLayout(left);
     column->addItem(new QSpacerItem(0, int(8 * s), QSizePolicy::Minimum, QSizePolicy::Fixed));
     column->addLayout(right);
+    column->addStretch();
 
     const sMixerConfigurationSettings settings = Configuration();
     const int mode = int(settings.mMainMixMode);
@@ -472,23 +477,32 @@ void cPAFLForm::MixerConfigurationChanged()
 
 // Six columns at the rows' spacing are wider than the holder, whose left
 // part lies under the side labels: laid out from the holder's left edge they
-// would cover the labels' ends. They start where the labels end instead, and
-// the spacing between them is what the holder leaves, up to the rows' own.
+// would cover the labels' ends. They start a gap after the labels' ends
+// instead, and that gap and the spacing between them are what the holder
+// leaves shared evenly, up to the rows' own spacing.
 void cPAFLForm::KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initializer_list<QHBoxLayout*> rows,
                                                 int columns, int columnWidth)
 {
     QWidget* holder = mMainsToPAFLHolder->parentWidget();
     const int labelsEnd =
         qMax(mMainsToPAFLLeftLabel->geometry().right(), mMainsToPAFLRightLabel->geometry().right()) + 1;
-    const int indent = qMax(0, labelsEnd - holder->x());
+    const int underLabels = qMax(0, labelsEnd - holder->x());
     QMargins margins = column->contentsMargins();
-    margins.setLeft(indent);
-    column->setContentsMargins(margins);
-    if (columns < 2)
-        return;
-    const int room = holder->width() - margins.left() - margins.right() - columns * columnWidth;
+    const int room = holder->width() - underLabels - margins.right() - columns * columnWidth;
+    int spacing = 0;
     for (QHBoxLayout* row : rows)
-        row->setSpacing(qBound(0, room / (columns - 1), row->spacing()));
+    {
+        spacing = qBound(0, room / qMax(1, columns), row->spacing());
+        row->setSpacing(spacing);
+    }
+    margins.setLeft(underLabels + spacing);
+    column->setContentsMargins(margins);
+}
+
+int cPAFLForm::MainsRowsTop() const
+{
+    const int titleEnd = mMainsToPAFLPanel->GetTitleRect().bottom() + 1;
+    return qMax(0, titleEnd - mMainsToPAFLHolder->parentWidget()->y());
 }
 
 UBYTE cPAFLForm::FieldNumber() const

@@ -101,9 +101,12 @@ private:
     // Moves the page to another bus: links removed first, made after.
     void MoveToPAFLNumber(UBYTE number);
     UBYTE FieldNumber() const;
-    // Starts the main-channel columns where the side labels end.
+    // Starts the main-channel columns a gap after the side labels' ends.
     void KeepColumnsClearOfTheSideLabels(QVBoxLayout* column, std::initializer_list<QHBoxLayout*> rows, int columns,
                                          int columnWidth);
+    // Where the main-channel rows may start in their holder: below the
+    // panel's title bar.
+    int MainsRowsTop() const;
 
     QTimer* mPAFLNumberApplyTimer = nullptr;
     UBYTE mPAFLNumber = 0;

@@ -6,6 +6,8 @@
 
 #include "cBankFixture.h"
 
+#include "../../ProgramQmlEngine.h"
+
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -52,10 +54,6 @@ QQuickItem* FindItem(QQuickItem* item, const QString& name)
 }
 
 double Scale = 1.0;
-double ScaleOf()
-{
-    return Scale;
-}
 
 // The relative luminance and contrast ratio of two colours (WCAG).
 double Luminance(QColor c)
@@ -85,7 +83,7 @@ protected:
     {
         Scale = GetParam();
         cScreenScaling::SetScalingFactor(Scale);
-        cQMLEngineManager::SetScalingFactorGetters(&ScaleOf, &ScaleOf);
+        ProgramQmlEngine::Install();
         ProgramFonts::Start();
         InstallProjectGraphics();
         cBankFixture::SetUp();
@@ -113,10 +111,9 @@ protected:
         QCoreApplication::processEvents();
         mWarnings.reset();
         cBankFixture::TearDown();
-        cQMLEngineManager::DeleteInstance();
+        ProgramQmlEngine::Remove();
         UninstallProjectGraphics();
         ProgramFonts::Stop();
-        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
         cScreenScaling::SetScalingFactor(1.0);
     }
     cMultiChannelWidget* Show(int bank)

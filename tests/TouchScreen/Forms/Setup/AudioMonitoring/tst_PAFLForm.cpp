@@ -243,15 +243,18 @@ TEST_P(PAFLFormTest, MainModesGiveTheirColumns_AndEveryChangeRelinks)
     }
 }
 
-// In 5.1 the six columns stand between the side labels' right edge and the
-// holder's right edge, side by side, at their own width.
-TEST_P(PAFLFormTest, SixColumnsStandClearOfTheSideLabels)
+// In 5.1 the six columns stand side by side between the side labels and the
+// holder's right edge, a gap clear of the labels' ends, and the names above
+// them below the panel's title bar, every name whole in its cell; the side
+// labels face their rows of boxes.
+TEST_P(PAFLFormTest, SixColumnsStandClearOfTheSideLabelsAndTheTitleBar)
 {
     cPAFLForm* form = ShowForm();
     mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
     emit mHolder->MixerConfigurationChanged(false);
     Settle();
     const double s = GetParam();
+    cStyledPanel* panel = form->GetMainsToPAFLPanel();
     QWidget* holder = form->GetMainsContainer()->parentWidget();
     if (s == 1.0)
     {
@@ -260,29 +263,61 @@ TEST_P(PAFLFormTest, SixColumnsStandClearOfTheSideLabels)
         EXPECT_EQ(form->GetMainsRightLabel()->geometry(), QRect(5, 122, 75, 17));
         EXPECT_EQ(holder->geometry(), QRect(70, 20, 401, 141));
     }
+    const int titleEnd = int(32 * s);
+    EXPECT_EQ(panel->GetTitleRect().bottom() + 1, titleEnd);
+
+    const auto inPanel = [panel](QWidget* widget) { return QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size()); };
+    const auto byX = [](const QRect& a, const QRect& b) { return a.x() < b.x(); };
     const int labelsEnd = form->GetMainsLeftLabel()->geometry().right() + 1;
     EXPECT_EQ(labelsEnd, form->GetMainsRightLabel()->geometry().right() + 1);
     const int holderEnd = holder->geometry().right() + 1;
-    QWidget* panel = form->GetMainsToPAFLPanel();
+    const QRect labels[] = {form->GetMainsLeftLabel()->geometry(), form->GetMainsRightLabel()->geometry()};
     for (int row = 0; row < 2; ++row)
     {
+        SCOPED_TRACE(row == 0 ? "PAFL Left" : "PAFL Right");
         QList<QRect> boxes;
         for (cValueWidget* box : form->GetMainsContainer()->findChildren<cValueWidget*>())
         {
-            const QRect place(box->mapTo(panel, QPoint(0, 0)), box->size());
+            const QRect place = inPanel(box);
             if ((place.center().y() < qRound(100 * s)) == (row == 0))
                 boxes << place;
         }
-        std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
-        ASSERT_EQ(boxes.size(), 6) << "row " << row;
-        EXPECT_GE(boxes.first().left(), labelsEnd) << "row " << row;
-        EXPECT_LE(boxes.last().right() + 1, holderEnd) << "row " << row;
+        std::sort(boxes.begin(), boxes.end(), byX);
+        ASSERT_EQ(boxes.size(), 6);
+        EXPECT_LE(boxes.last().right() + 1, holderEnd);
+        EXPECT_LE(boxes.first().bottom() + 1, holder->geometry().bottom() + 1);
+        // The label's middle lies in its row's value boxes.
+        EXPECT_GE(labels[row].center().y(), boxes.first().top());
+        EXPECT_LE(labels[row].center().y(), boxes.first().bottom());
+        // The gap after the labels is as wide as those between the columns:
+        // a few pixels, clearly apart, the same for all within the pixel a
+        // layout rounds.
+        const int gap = boxes.first().left() - labelsEnd;
+        EXPECT_GE(gap, int(2 * s) + 1);
         for (int i = 0; i < boxes.size(); ++i)
         {
-            EXPECT_EQ(boxes.at(i).width(), qRound(60 * s));
+            EXPECT_EQ(boxes.at(i).size(), QSize(qRound(60 * s), qRound(40 * s)));
             if (i > 0)
-                EXPECT_GT(boxes.at(i).left(), boxes.at(i - 1).right()) << "row " << row << " column " << i;
+                EXPECT_NEAR(boxes.at(i).left() - boxes.at(i - 1).right() - 1, gap, 1) << "column " << i;
         }
+    }
+    QList<cTextDisplay*> names;
+    for (cTextDisplay* name : panel->findChildren<cTextDisplay*>())
+        if (name->height() == qRound(35 * s))
+            names << name;
+    ASSERT_EQ(names.size(), 6);
+    for (cTextDisplay* name : names)
+    {
+        SCOPED_TRACE(name->GetText().toStdString());
+        EXPECT_EQ(name->size(), QSize(qRound(60 * s), qRound(35 * s)));
+        EXPECT_GE(inPanel(name).top(), titleEnd);
+        QString shown;
+        QRect area;
+        QRect needed;
+        ASSERT_TRUE(name->ShownText(&shown, &area, &needed));
+        EXPECT_EQ(shown.simplified(), name->GetText());
+        EXPECT_TRUE(name->rect().contains(needed))
+            << needed.x() << ", " << needed.y() << ", " << needed.width() << " x " << needed.height();
     }
 }
 

@@ -4,6 +4,7 @@
 // the UI manager holder, so that the side's IP-controller UI manager links to
 // Lumbra slot 1 and mirrors its settings.
 
+#include "../../ProgramQmlEngine.h"
 #include "../../cFormsWorldFixture.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
@@ -125,23 +126,21 @@ protected:
     cChannelModel mChannelModel{mConfiguration};
 };
 
-// The same world with the shared QML engine at the fixture's scale, for the
-// drawing and the page.
+// The same world with the program's shared QML engine at the fixture's scale,
+// for the drawing and the page.
 class cIPCtlrQmlWorld : public cIPCtlrAdvancedWorld
 {
 protected:
     void SetUp() override
     {
-        sScale = Scale();
-        cQMLEngineManager::SetScalingFactorGetters(&ScaleOf, &ScaleOf);
+        ProgramQmlEngine::Install();
         cIPCtlrAdvancedWorld::SetUp();
         cQMLEngineManager::Instance();
     }
     void TearDown() override
     {
         QCoreApplication::processEvents();
-        cQMLEngineManager::DeleteInstance();
-        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        ProgramQmlEngine::Remove();
         cIPCtlrAdvancedWorld::TearDown();
     }
     // Through the visual tree: a repeater's items are no QObject children.
@@ -154,8 +153,4 @@ protected:
                 return found;
         return nullptr;
     }
-
-private:
-    static double ScaleOf() { return sScale; }
-    static inline double sScale = 1.0;
 };
