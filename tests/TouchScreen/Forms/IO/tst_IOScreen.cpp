@@ -40,6 +40,7 @@
 #include "cIOGridFixture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/QuickFrames.h"
+#include "TestSupport/QuickLoaders.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -1702,4 +1703,38 @@ TEST_F(IOScreen, AnAESInputsPopupNamesItsPair)
         socket->SetSocketType(type);
         socket->setExists(exists);
     }
+}
+
+// The pages made in the background are compiled with the screen, while it
+// is built; only their objects are made in the background (a page compiled
+// on the engine's loader thread while the screen went on being built could
+// end the program: see BackgroundLoader.qml).
+TEST_F(IOScreen, ThePagesMadeInTheBackgroundAreCompiledWithTheScreen)
+{
+    cPatchingMatrixWidget* widget = Build(false);
+    ASSERT_NE(widget->rootObject(), nullptr);
+    constexpr int cLoaderLoading = 2;
+    int inTheBackground = 0;
+    for (const char* name : {"outputsLoader", "inputsLoader", "tieLinesLoader", "soundCheckLoader"})
+    {
+        QQuickItem* loader = Find(name);
+        ASSERT_NE(loader, nullptr) << name;
+        if (loader->property("status").toInt() == cLoaderLoading)
+            ++inTheBackground;
+    }
+    EXPECT_EQ(inTheBackground, 3) << "the three pages not shown are made in the background";
+    const QStringList compiling = QuickLoaders::StillCompiling(widget->rootObject());
+    EXPECT_TRUE(compiling.isEmpty()) << compiling.join(QLatin1Char('\n')).toStdString();
+    mHost->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mHost.get(), cWaitBoundMs));
+    EXPECT_TRUE(WaitUntil(
+        [this] {
+            QCoreApplication::processEvents();
+            for (int tab = 0; tab < 4; ++tab)
+                if (!Page(tab))
+                    return false;
+            return true;
+        },
+        cScreenBoundMs))
+        << "every page made";
 }

@@ -1,6 +1,7 @@
 #include "cSouthWorldFixture.h"
 
 #include "TestSupport/PopupTexts.h"
+#include "TestSupport/QuickLoaders.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
@@ -321,6 +322,40 @@ TEST_P(SouthSetup, EveryRowShowsItsTitleOnItsDarkFace)
     EXPECT_EQ(titles.mid(0, 4), available);
     EXPECT_EQ(images.mid(0, 4), pictures);
     EXPECT_EQ(titles.size(), 7) << "four views on offer, three chosen";
+}
+
+// A view chosen gets its panel compiled as it is chosen; only the panel's
+// objects are made in the background. The meters view is not among the
+// views chosen at the start: its panel's file is new to the engine.
+TEST_P(SouthSetup, AChosenViewsPanelIsCompiledAsTheViewIsChosen)
+{
+    Chosen()->insertView(3, int(cSouthConfigBase::SouthMeters));
+    ASSERT_EQ(Types(), (QList<int>{0, 1, 2, 3}));
+    const QStringList compiling = QuickLoaders::StillCompiling(mSetup->rootObject());
+    EXPECT_TRUE(compiling.isEmpty()) << compiling.join(QLatin1Char('\n')).toStdString();
+    const auto panels = [this] {
+        QList<QQuickItem*> loaders;
+        QList<QQuickItem*> items{mSetup->rootObject()};
+        while (!items.isEmpty())
+        {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String("configLoader"))
+                loaders.append(item);
+            items += item->childItems();
+        }
+        return loaders;
+    };
+    EXPECT_EQ(panels().size(), 4);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            for (QQuickItem* loader : panels())
+                if (!qvariant_cast<QObject*>(loader->property("item")))
+                    return false;
+            return true;
+        },
+        cWaitBoundMs))
+        << "every chosen view's panel made";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthSetup, ::testing::Values(1.0, 1.5));

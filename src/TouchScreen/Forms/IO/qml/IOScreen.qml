@@ -120,7 +120,7 @@ Item {
                 active: _config !== null
                 visible: mainTabs.currentTabId === 0
                 asynchronous: !visible
-                source: "qrc:/IO/OutputPatchingMatrix.qml"
+                sourceComponent: OutputPatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = true
             }
@@ -132,7 +132,7 @@ Item {
                 active: _config !== null
                 visible: mainTabs.currentTabId === 1
                 asynchronous: !visible
-                source: "qrc:/IO/InputPatchingMatrix.qml"
+                sourceComponent: InputPatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
             }
@@ -144,7 +144,7 @@ Item {
                 active: _config !== null
                 visible: mainTabs.currentTabId === 2
                 asynchronous: !visible
-                source: "qrc:/IO/TieLinePatchingMatrix.qml"
+                sourceComponent: TieLinePatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
             }
@@ -156,7 +156,7 @@ Item {
                 active: _config !== null
                 visible: mainTabs.currentTabId === 3
                 asynchronous: !visible
-                source: "qrc:/IO/VirtualSoundcheckPatchingMatrix.qml"
+                sourceComponent: VirtualSoundcheckPatchingMatrix {}
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
             }

@@ -105,15 +105,15 @@ Item {
                     Component.onCompleted: {
                         var type = view !== null ? view.Type : -1
                         if (type === BaseConfig.SouthSeparateGraphs) {
-                            setSource("qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml")
+                            setFile("qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml")
                         } else if (type === BaseConfig.SouthUnifiedGraph) {
-                            setSource("qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml")
+                            setFile("qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml")
                         } else if (type === BaseConfig.SouthValuesOnly) {
-                            setSource("qrc:/South/Views/PEQValues/ValuesOnlyConfig.qml")
+                            setFile("qrc:/South/Views/PEQValues/ValuesOnlyConfig.qml")
                         } else if (type === BaseConfig.SouthMeters) {
-                            setSource("qrc:/South/Views/Meters/SouthMetersConfig.qml")
+                            setFile("qrc:/South/Views/Meters/SouthMetersConfig.qml")
                         } else {
-                            setSource("qrc:/South/NoSelectionMessage.qml")
+                            setFile("qrc:/South/NoSelectionMessage.qml")
                         }
                     }
                 }
