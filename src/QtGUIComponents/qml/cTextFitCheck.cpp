@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
 #include <QHash>
@@ -70,6 +71,48 @@ bool Outside(const QRectF& text, const QRectF& box)
     return !text.intersects(box);
 }
 
+// A text's letters wider or taller than a box: they cannot fit it wherever
+// the box places them.
+bool Larger(const QRectF& text, const QRectF& box)
+{
+    const QRectF letters = Letters(text);
+    return letters.width() > box.width() + 2 * cSlack || letters.height() > box.height() + 2 * cSlack;
+}
+
+enum class eInBox
+{
+    // Within the box: the next box out may still cut it.
+    Fits,
+    // Cut by the box.
+    Cut,
+    // Hidden by the box, or placed past its edge (scrolled, slid aside):
+    // the box does not cut it.
+    Aside
+};
+
+// A shown text in a box that clips it, with the text's own box placed there:
+// a text placed past the box's edge is aside of it, unless the text cannot
+// fit the box at all (a caption wider than the control it labels).
+eInBox InBox(const QRectF& text, const QRectF& own, const QRectF& box)
+{
+    if (Outside(text, box))
+        return eInBox::Aside;
+    if (Larger(text, box))
+        return eInBox::Cut;
+    if (!box.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(own))
+        return eInBox::Aside;
+    return Within(text, box) ? eInBox::Fits : eInBox::Cut;
+}
+
+QString CutBy(const QString& box, const QRectF& text, const QSizeF& size)
+{
+    return QStringLiteral("cut by %1: needs %2 at %3, %4 in %5")
+        .arg(box, Size(text.size()))
+        .arg(qRound(text.x()))
+        .arg(qRound(text.y()))
+        .arg(Size(size));
+}
+
 // One shown text of a parent, in the parent's coordinates, for the overlap
 // test among its neighbours.
 struct sPlacedText
@@ -119,22 +162,14 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
         {
             const QPoint offset = display->mapTo(box, QPoint(0, 0));
             const QRect inBox = shown.translated(offset);
-            // A box placed past its parent's edge is scrolled or slid there:
-            // its text is not cut by the box it fits.
-            if (Outside(inBox, box->rect()) || !box->rect().contains(display->rect().translated(offset)))
-            {
-                cut = true;
-            }
-            else if (!Within(inBox, box->rect()))
-            {
-                misfits.append({Where(display), text,
-                                QStringLiteral("cut by %1: needs %2 at %3, %4 in %5")
-                                    .arg(Where(box), Size(inBox.size()))
-                                    .arg(inBox.x())
-                                    .arg(inBox.y())
-                                    .arg(Size(box->size()))});
-                cut = true;
-            }
+            // A scroll area's view shows its content as it is scrolled.
+            const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(box->parentWidget());
+            const eInBox fit = scrolled != nullptr && scrolled->viewport() == box
+                                   ? eInBox::Aside
+                                   : InBox(inBox, display->rect().translated(offset), box->rect());
+            if (fit == eInBox::Cut)
+                misfits.append({Where(display), text, CutBy(Where(box), inBox, box->size())});
+            cut = fit != eInBox::Fits;
             if (box->isWindow())
                 break;
         }
@@ -197,6 +232,15 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
                                          Size(QSizeF(item->width(), item->height())))});
                 cut = true;
             }
+            else if (Larger(painted, QRectF(0, 0, item->width(), item->height())))
+            {
+                // Not clipped, its lines run over its box's edges into what
+                // lies beside it.
+                misfits.append({name, text,
+                                QStringLiteral("passes its box: needs %1 in %2")
+                                    .arg(Size(painted.size()), Size(QSizeF(item->width(), item->height())))});
+                cut = true;
+            }
             for (QQuickItem* box = item; box != nullptr && !cut; box = box->parentItem())
             {
                 if (!box->clip() && box != root)
@@ -206,22 +250,16 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
                 // A list or flickable area shows its rows as it is scrolled;
                 // an item placed past a clipping box's edge is scrolled or
                 // slid there.
-                const QRectF own = item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
-                if (Outside(inBox, boxRect) || (box != item && box != root && IsA(box, "QQuickFlickable")) ||
-                    (box != item && !boxRect.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(own)))
-                {
-                    cut = true;
-                }
-                else if (!Within(inBox, boxRect))
-                {
-                    misfits.append({name, text,
-                                    QStringLiteral("cut by %1: needs %2 at %3, %4 in %5")
-                                        .arg(box == item ? QStringLiteral("its box") : Where(box), Size(inBox.size()))
-                                        .arg(qRound(inBox.x()))
-                                        .arg(qRound(inBox.y()))
-                                        .arg(Size(boxRect.size()))});
-                    cut = true;
-                }
+                const QRectF own =
+                    box == item ? boxRect : item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
+                const eInBox fit = box != item && box != root && IsA(box, "QQuickFlickable")
+                                       ? eInBox::Aside
+                                       : InBox(inBox, own, boxRect);
+                if (fit == eInBox::Cut)
+                    misfits.append(
+                        {name, text,
+                         CutBy(box == item ? QStringLiteral("its box") : Where(box), inBox, boxRect.size())});
+                cut = fit != eInBox::Fits;
                 if (box == root)
                     break;
             }

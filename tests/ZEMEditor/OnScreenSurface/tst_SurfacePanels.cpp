@@ -6,6 +6,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotStringDriver.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -964,6 +965,16 @@ TEST_F(SurfacePanels, TheSceneKeysTable)
     EXPECT_DOUBLE_EQ(key("prevKey")->y(), 55);
     EXPECT_DOUBLE_EQ(centreX(key("nextKey")), 0.66 * 683);
     EXPECT_DOUBLE_EQ(key("nextKey")->y(), 238);
+    // "Reset for Undo", at 0.8 of the keys' font wider than Go, stands whole
+    // and centred below it, within a box of its own width.
+    QQuickItem* reset = key("resetForUndo");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_GT(reset->property("contentWidth").toReal(), key("goKey")->width());
+    EXPECT_NEAR(centreX(reset), centreX(key("goKey")), 1);
+    EXPECT_DOUBLE_EQ(reset->y(), key("goKey")->y() + key("goKey")->height());
+    for (const sTextMisfit& misfit :
+         cTextFitCheck::CheckItem(panel, QRectF(0, 0, 683, 389), QStringLiteral("ScenePanel")))
+        ADD_FAILURE() << misfit.Describe().toStdString();
 }
 
 TEST_F(SurfacePanels, TheModeKeysTable)

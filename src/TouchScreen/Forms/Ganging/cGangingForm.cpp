@@ -39,6 +39,8 @@ namespace GangingForm
 constexpr char cContext[] = "cGangingForm";
 constexpr char cCommon[] = "cUICommonTr";
 constexpr int cLabelFont = 1;
+// The notices' words: the 10-point style in grey (180, 180, 180).
+constexpr int cNoticeFont = 23;
 
 QString Tr(const char* text, const char* comment = nullptr)
 {
@@ -692,7 +694,7 @@ void cGangingForm::CreateUI(cUIManagerHolder* holder)
         box->setGeometry(frame);
         auto* icon = new cTextDisplay(QStringLiteral("i"), Font(cLabelFont), box);
         icon->setGeometry(0, 10, 22, 22);
-        auto* words = new cTextDisplay(text, Font(cLabelFont), box);
+        auto* words = new cTextDisplay(text, Font(cNoticeFont), box);
         words->setGeometry(label);
         words->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         box->hide();

@@ -15,6 +15,7 @@ BasePanel {
     readonly property real keyHeight: keyWidth * 50 / 90
     readonly property real fontSize: Math.max(1, keyWidth * 20 / 90)
     readonly property real ledY: 162 * heightScalingFactor
+    readonly property real goCentreX: width - 35 * widthScalingFactor - keyWidth / 2
 
     QtSignalSlotSwitchDriver { id: storeDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceStoreSwitchName() }
     QtSignalSlotSwitchDriver { id: newDriver; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceNewSwitchName() }
@@ -36,7 +37,7 @@ BasePanel {
               style: "BUTTON_EDITOR_GREEN_OVAL_BUTTON", latching: false, driver: previousDriver },
             { name: "nextKey", label: qsTr("Next"), cx: 0.66 * scenePanel.width, y: 238 * scenePanel.heightScalingFactor,
               style: "BUTTON_EDITOR_GREEN_OVAL_BUTTON", latching: false, driver: nextDriver },
-            { name: "goKey", label: qsTr("Go"), cx: scenePanel.width - 35 * scenePanel.widthScalingFactor - scenePanel.keyWidth / 2,
+            { name: "goKey", label: qsTr("Go"), cx: scenePanel.goCentreX,
               y: scenePanel.ledY - scenePanel.keyHeight / 2, style: "BUTTON_EDITOR_GREEN_OVAL_BUTTON", latching: false, driver: goDriver }
         ]
         Controls.FactoryButton2 {
@@ -93,21 +94,20 @@ BasePanel {
         font.family: "Arial"
         font.pixelSize: scenePanel.fontSize
     }
+    // The captions above and below Go are centred on it, each as wide as
+    // its text: "Reset for Undo" is wider than the key.
     Text {
-        x: scenePanel.width - 35 * scenePanel.widthScalingFactor - scenePanel.keyWidth
-        width: scenePanel.keyWidth
+        x: scenePanel.goCentreX - width / 2
         y: scenePanel.ledY - scenePanel.keyHeight / 2 - height
-        horizontalAlignment: Text.AlignHCenter
         text: qsTr("Scene")
         color: "white"
         font.family: "Arial"
         font.pixelSize: scenePanel.fontSize
     }
     Text {
-        x: scenePanel.width - 35 * scenePanel.widthScalingFactor - scenePanel.keyWidth
-        width: scenePanel.keyWidth
+        objectName: "resetForUndo"
+        x: scenePanel.goCentreX - width / 2
         y: scenePanel.ledY + scenePanel.keyHeight / 2
-        horizontalAlignment: Text.AlignHCenter
         text: qsTr("Reset for Undo")
         color: "white"
         font.family: "Arial"

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Routing/cRoutingWorldFixture.h"
@@ -275,6 +276,13 @@ TEST_P(GangingFormTest, HiddenMembersEnableApplyAlone)
     Receive(0, eChannelStripMonoAux, {0, monoAuxes + 3});
     EXPECT_TRUE(Members()->HasHiddenMembers());
     EXPECT_FALSE(mForm->GetHiddenMembersFrame()->isHidden());
+    // Its two lines, in the notices' 10-point style, stand whole in the
+    // notice's box.
+    Settle();
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({mForm->window()}, {}))
+        ADD_FAILURE() << misfit.Describe().toStdString();
+    EXPECT_TRUE(Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"),
+                              QStringLiteral("GangingHiddenMembers%1").arg(Suffix())));
     EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
     EXPECT_FALSE(mForm->GetResetButton()->isEnabled());
     mForm->ApplyButtonPressed();

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Delays/DelayUnitsTable.h"
 #include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
@@ -192,6 +193,10 @@ TEST_P(DelayUnitsForm, KindsBuildTheirListsCaptionsAndPlaces)
         label->ShownText(&text, &area, &needed);
         EXPECT_LE(needed.width(), component->width()) << text.toStdString();
     }
+    // And the check of every text shown finds none cut by the component it
+    // labels, nor any other.
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({input, pafl}, {}))
+        ADD_FAILURE() << misfit.Describe().toStdString();
     EXPECT_TRUE(Gallery::Save(Render(pafl), QStringLiteral("TouchScreenGallery"),
                               QStringLiteral("DelayUnitsForm_PAFL") + Suffix()));
 }
