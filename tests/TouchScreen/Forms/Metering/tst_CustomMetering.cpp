@@ -41,6 +41,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -479,6 +481,33 @@ TEST_P(CustomMeteringTest, Editor_ClickAndDragOut_ApplyRoundTripToTheView)
     editor->Reset();
     EXPECT_FALSE(On(editor->GetApplyButton()));
     EXPECT_EQ(editor->GetStripLayoutWidget()->GetAllRepresentedChannels().value(0).size(), 2);
+}
+
+// The setup panel opened over an empty layout: whole, and the "Drag here"
+// hint in the middle of the layout's panel below the sources, not over them.
+TEST_P(CustomMeteringTest, Editor_OpenedOverAnEmptyLayout_WholeWithTheHintOnTheLayoutPanel)
+{
+    auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 0, false, false, nullptr));
+    form->GetSetupPanel()->RequestOpen();
+    ASSERT_TRUE(form->GetSetupPanel()->IsOpen());
+    Settle();
+    cCustomMeteringEditMenu* editor = form->GetEditMenu();
+    QWidget* destination = editor->GetDestinationPanel();
+    cLabeledComponent* hint = editor->GetDragHereHint();
+    ASSERT_TRUE(hint->isVisible());
+    const QRect layoutPanel(destination->mapTo(editor, QPoint(0, 0)), destination->size());
+    const QRect hintRect(hint->mapTo(editor, QPoint(0, 0)), hint->size());
+    EXPECT_TRUE(layoutPanel.contains(hintRect)) << "hint at y " << hintRect.y() << ", the layout's panel from y "
+                                                << layoutPanel.y() << " to " << layoutPanel.bottom();
+    EXPECT_LE(std::abs(hintRect.center().y() - layoutPanel.center().y()), 1);
+    EXPECT_LE(std::abs(hintRect.center().x() - editor->width() / 2), 1);
+    // The panel is larger than the main area: none of its buttons is cut.
+    for (cSwitchWidget* button : {editor->GetCloseButton(), editor->GetApplyButton(), editor->GetResetButton(),
+                                  editor->GetAddRowButton(), editor->GetRemoveRowButton()})
+        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << button->objectName().toStdString();
+    EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab().toImage(), QStringLiteral("MeteringGallery"),
+                              QStringLiteral("CustomMeterSetupEmpty%1").arg(Suffix())));
+    form->GetSetupPanel()->ForceClose();
 }
 
 TEST_P(CustomMeteringTest, Editor_UnsavedChangesPrompt_CancelApplyDiscard_AndTheVeto)
