@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "TestSupport/GalleryImages.h"
@@ -24,8 +25,11 @@
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "TouchScreen/Forms/Metering/cStripLayoutWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "ZEMQtGUIComponents/ChannelStrips/MeterStripDropReceiver.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
@@ -304,6 +308,17 @@ TEST_P(StripLayoutWidgetTest, DragsThroughTheFramework_FillMoveSwapRefuseRemove)
     // Strip onto strip: a swap, the row keeps its shape.
     Drag(Place(0, 1), Place(0, 5));
     EXPECT_EQ(Shape(0), "| 1 _ 2 _ 3 | ");
+    // Every place filled, from a source or from another place, shows its
+    // channel's strip, not the striped "INVALID" of a channel unknown.
+    for (int index : {1, 3, 5})
+    {
+        cMeterStripDropReceiver* place = Place(0, index);
+        const cChannel* channel = mHolder->GetChannelManager()->GetChannel(place->GetKey());
+        ASSERT_TRUE(channel);
+        ASSERT_TRUE(place->GetStripWidget()->GetNameText());
+        EXPECT_EQ(place->GetStripWidget()->GetNameText()->GetText().toStdString(), channel->GetName().toStdString())
+            << "place " << index;
+    }
 
     // Out of every place: removed, with the gap after it.
     Settle();
