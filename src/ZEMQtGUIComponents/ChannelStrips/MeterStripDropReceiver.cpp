@@ -23,8 +23,8 @@ cMeterStripDropReceiver::cMeterStripDropReceiver(sChannelStripKey key, cChannelM
     Init(false);
 }
 
-cMeterStripDropReceiver::cMeterStripDropReceiver(QWidget* parent)
-    : cChannelStripDragSource(sChannelStripKey(), nullptr, int(27 * cScreenScaling::GetScalingFactor()), parent)
+cMeterStripDropReceiver::cMeterStripDropReceiver(cChannelManager* channels, QWidget* parent)
+    : cChannelStripDragSource(sChannelStripKey(), channels, int(27 * cScreenScaling::GetScalingFactor()), parent)
 {
     Init(true);
 }

@@ -35,8 +35,8 @@ public:
 
     // A filled place, its channel looked up in channels (null: none).
     cMeterStripDropReceiver(sChannelStripKey key, cChannelManager* channels, QWidget* parent);
-    // An empty gap.
-    explicit cMeterStripDropReceiver(QWidget* parent);
+    // An empty gap; the strip dropped into it is looked up in channels.
+    cMeterStripDropReceiver(cChannelManager* channels, QWidget* parent);
 
     void SetupLayout();
     void SetFixedSize();

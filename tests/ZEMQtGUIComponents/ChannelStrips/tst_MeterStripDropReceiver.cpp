@@ -33,7 +33,7 @@ protected:
             cMeterStripDropReceiver* place =
                 i % 2 ? new cMeterStripDropReceiver(sChannelStripKey(eChannelStripInput, UBYTE(i)), Channels(),
                                                     mBase.get())
-                      : new cMeterStripDropReceiver(mBase.get());
+                      : new cMeterStripDropReceiver(Channels(), mBase.get());
             place->SetIndexInRow(i);
             place->SetRowIndex(0);
             place->move(i * 60, 50);

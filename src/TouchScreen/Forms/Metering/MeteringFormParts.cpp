@@ -115,10 +115,11 @@ cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent)
 }
 
 cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
-                                   bool followsSetupSwitch)
+                                   bool followsSetupSwitch, ePanelPlace place)
 {
     const QSize size(Scaled(designSize.width()), Scaled(designSize.height()));
-    auto* panel = new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    auto* panel = new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200),
+                                       place == ePanelPlace::OverTheWholeScreen);
     panel->ConnectSetupSwitch(followsSetupSwitch);
     return panel;
 }

@@ -73,8 +73,15 @@ cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent);
 
 // An options panel of the form's kind: blue, darkened, vertical; size in
 // design units; opened by the surface's setup switch too when it says so.
+// A panel larger than the main area, which would cut it, is centred on the
+// whole touch screen instead.
+enum class ePanelPlace
+{
+    OverTheForm,
+    OverTheWholeScreen
+};
 cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
-                                   bool followsSetupSwitch);
+                                   bool followsSetupSwitch, ePanelPlace place = ePanelPlace::OverTheForm);
 
 // A form's strips rebuilt on a configuration change. The strips replaced may
 // still be named by queued links, so they go, and the new ones are built,

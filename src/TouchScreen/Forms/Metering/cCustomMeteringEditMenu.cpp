@@ -25,6 +25,7 @@
 #include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -182,6 +183,7 @@ void cCustomMeteringEditMenu::CreateUI()
     mDestinationPanel->setObjectName(QStringLiteral("mDestinationPanel"));
     mDestinationPanel->setMinimumSize(906, 230);
     mDestinationPanel->SetStyle(QStringLiteral("INSET"), true);
+    mDestinationPanel->installEventFilter(this);
     auto* destinationPanelLayout = new QVBoxLayout(mDestinationPanel);
     destinationPanelLayout->setObjectName(QStringLiteral("mDestinationPanelLayout"));
     destinationPanelLayout->setSpacing(5);
@@ -414,11 +416,14 @@ void cCustomMeteringEditMenu::PlaceDragHereHint()
                         destination.center().y() - mDragHereHint->height() / 2);
 }
 
-void cCustomMeteringEditMenu::resizeEvent(QResizeEvent* event)
+bool cCustomMeteringEditMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    cFormBase::resizeEvent(event);
-    if (mDragHereHint != nullptr)
+    // The base panel's layout gives the layout's panel its place after the
+    // menu itself has been resized: the hint follows that panel, not the menu.
+    if (watched == mDestinationPanel && mDragHereHint != nullptr &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         PlaceDragHereHint();
+    return cFormBase::eventFilter(watched, event);
 }
 
 void cCustomMeteringEditMenu::CustomMeteringChanged(QList<QList<sChannelStripKey>> Strips, UBYTE CustomViewIndex)

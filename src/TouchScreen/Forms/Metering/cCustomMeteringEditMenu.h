@@ -67,6 +67,7 @@ public:
     cSwitchWidget* GetRemoveRowButton() const { return mRemoveRowButton; }
     cSwitchWidget* GetCloseButton() const { return mCloseButton; }
     cLabeledComponent* GetDragHereHint() const { return mDragHereHint; }
+    cStyledPanel* GetDestinationPanel() const { return mDestinationPanel; }
     cPopupMessage* GetUnsavedChangesPopup() const { return mUnsavedChangesPopup; }
     cDragAndDropFramework* GetDragAndDropFramework() const { return mDragAndDropFramework; }
     cLayeredWidgetLayout* GetLayeredLayout() const { return mLayeredLayout; }
@@ -88,7 +89,7 @@ public slots:
     void SourceStripClicked();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateUI();

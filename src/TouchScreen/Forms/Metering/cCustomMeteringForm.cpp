@@ -247,7 +247,10 @@ void cCustomMeteringForm::InputConfigurationChanged()
 
 void cCustomMeteringForm::CreateSetupMenuPopup()
 {
-    mSetupPanel = MakeOptionsPanel(this, QSize(920, 595), FormText("Custom Meter Setup"), true);
+    // Wider and taller than the main area: over the whole screen, so that
+    // none of the editor is cut.
+    mSetupPanel =
+        MakeOptionsPanel(this, QSize(920, 595), FormText("Custom Meter Setup"), true, ePanelPlace::OverTheWholeScreen);
     SetContextMenu(mSetupPanel);
     mSetupPanel->SetPermission(eUserPermissionControlSetup);
     mSetupPanel->SetMenuPanelTitle(FormText("Setup"));

@@ -84,7 +84,7 @@ void cStripLayoutWidget::AddStrip(sChannelStripKey key)
 
 void cStripLayoutWidget::AddStrip()
 {
-    auto* receiver = new cMeterStripDropReceiver(this);
+    auto* receiver = new cMeterStripDropReceiver(mChannels, this);
     AddStrip(receiver);
     ConnectGap(receiver);
 }
@@ -248,8 +248,8 @@ void cStripLayoutWidget::EmptySlotFilled()
     auto* filled = qobject_cast<cMeterStripDropReceiver*>(sender());
     if (filled == nullptr)
         return;
-    auto* before = new cMeterStripDropReceiver(this);
-    auto* after = new cMeterStripDropReceiver(this);
+    auto* before = new cMeterStripDropReceiver(mChannels, this);
+    auto* after = new cMeterStripDropReceiver(mChannels, this);
     bool placed = false;
     for (int row = 0; row < mRows.size() && !placed; ++row)
     {

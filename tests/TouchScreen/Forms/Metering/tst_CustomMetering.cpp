@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "TestSupport/GalleryImages.h"
@@ -24,8 +25,11 @@
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "TouchScreen/Forms/Metering/cStripLayoutWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "ZEMQtGUIComponents/ChannelStrips/MeterStripDropReceiver.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
@@ -40,6 +44,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +308,17 @@ TEST_P(StripLayoutWidgetTest, DragsThroughTheFramework_FillMoveSwapRefuseRemove)
     // Strip onto strip: a swap, the row keeps its shape.
     Drag(Place(0, 1), Place(0, 5));
     EXPECT_EQ(Shape(0), "| 1 _ 2 _ 3 | ");
+    // Every place filled, from a source or from another place, shows its
+    // channel's strip, not the striped "INVALID" of a channel unknown.
+    for (int index : {1, 3, 5})
+    {
+        cMeterStripDropReceiver* place = Place(0, index);
+        const cChannel* channel = mHolder->GetChannelManager()->GetChannel(place->GetKey());
+        ASSERT_TRUE(channel);
+        ASSERT_TRUE(place->GetStripWidget()->GetNameText());
+        EXPECT_EQ(place->GetStripWidget()->GetNameText()->GetText().toStdString(), channel->GetName().toStdString())
+            << "place " << index;
+    }
 
     // Out of every place: removed, with the gap after it.
     Settle();
@@ -479,6 +496,33 @@ TEST_P(CustomMeteringTest, Editor_ClickAndDragOut_ApplyRoundTripToTheView)
     editor->Reset();
     EXPECT_FALSE(On(editor->GetApplyButton()));
     EXPECT_EQ(editor->GetStripLayoutWidget()->GetAllRepresentedChannels().value(0).size(), 2);
+}
+
+// The setup panel opened over an empty layout: whole, and the "Drag here"
+// hint in the middle of the layout's panel below the sources, not over them.
+TEST_P(CustomMeteringTest, Editor_OpenedOverAnEmptyLayout_WholeWithTheHintOnTheLayoutPanel)
+{
+    auto* form = Show(new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 0, false, false, nullptr));
+    form->GetSetupPanel()->RequestOpen();
+    ASSERT_TRUE(form->GetSetupPanel()->IsOpen());
+    Settle();
+    cCustomMeteringEditMenu* editor = form->GetEditMenu();
+    QWidget* destination = editor->GetDestinationPanel();
+    cLabeledComponent* hint = editor->GetDragHereHint();
+    ASSERT_TRUE(hint->isVisible());
+    const QRect layoutPanel(destination->mapTo(editor, QPoint(0, 0)), destination->size());
+    const QRect hintRect(hint->mapTo(editor, QPoint(0, 0)), hint->size());
+    EXPECT_TRUE(layoutPanel.contains(hintRect)) << "hint at y " << hintRect.y() << ", the layout's panel from y "
+                                                << layoutPanel.y() << " to " << layoutPanel.bottom();
+    EXPECT_LE(std::abs(hintRect.center().y() - layoutPanel.center().y()), 1);
+    EXPECT_LE(std::abs(hintRect.center().x() - editor->width() / 2), 1);
+    // The panel is larger than the main area: none of its buttons is cut.
+    for (cSwitchWidget* button : {editor->GetCloseButton(), editor->GetApplyButton(), editor->GetResetButton(),
+                                  editor->GetAddRowButton(), editor->GetRemoveRowButton()})
+        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << button->objectName().toStdString();
+    EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab().toImage(), QStringLiteral("MeteringGallery"),
+                              QStringLiteral("CustomMeterSetupEmpty%1").arg(Suffix())));
+    form->GetSetupPanel()->ForceClose();
 }
 
 TEST_P(CustomMeteringTest, Editor_UnsavedChangesPrompt_CancelApplyDiscard_AndTheVeto)
