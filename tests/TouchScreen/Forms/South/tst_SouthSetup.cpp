@@ -77,18 +77,25 @@ protected:
             types << int(view->type());
         return types;
     }
-    // An item of the screen by name, loaded panels included.
-    QQuickItem* Item(const char* name) const
+    // The items of the screen by name, loaded panels included, nearest the
+    // root first.
+    QList<QQuickItem*> Items(const char* name) const
     {
+        QList<QQuickItem*> named;
         QList<QQuickItem*> items{mSetup->rootObject()};
         while (!items.isEmpty())
         {
             QQuickItem* item = items.takeFirst();
             if (item->objectName() == QLatin1String(name))
-                return item;
+                named.append(item);
             items += item->childItems();
         }
-        return nullptr;
+        return named;
+    }
+    QQuickItem* Item(const char* name) const
+    {
+        const QList<QQuickItem*> named = Items(name);
+        return named.isEmpty() ? nullptr : named.first();
     }
     QString PanelTitle() const
     {
@@ -333,23 +340,11 @@ TEST_P(SouthSetup, AChosenViewsPanelIsCompiledAsTheViewIsChosen)
     ASSERT_EQ(Types(), (QList<int>{0, 1, 2, 3}));
     const QStringList compiling = QuickLoaders::StillCompiling(mSetup->rootObject());
     EXPECT_TRUE(compiling.isEmpty()) << compiling.join(QLatin1Char('\n')).toStdString();
-    const auto panels = [this] {
-        QList<QQuickItem*> loaders;
-        QList<QQuickItem*> items{mSetup->rootObject()};
-        while (!items.isEmpty())
-        {
-            QQuickItem* item = items.takeFirst();
-            if (item->objectName() == QLatin1String("configLoader"))
-                loaders.append(item);
-            items += item->childItems();
-        }
-        return loaders;
-    };
-    EXPECT_EQ(panels().size(), 4);
+    EXPECT_EQ(Items("configLoader").size(), 4);
     EXPECT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
-            for (QQuickItem* loader : panels())
+            for (QQuickItem* loader : Items("configLoader"))
                 if (!qvariant_cast<QObject*>(loader->property("item")))
                     return false;
             return true;
