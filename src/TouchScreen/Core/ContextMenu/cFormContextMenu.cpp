@@ -40,6 +40,12 @@ int Rounded(double value)
 }
 }
 
+cFormContextMenuTab::cFormContextMenuTab(QWidget* parent, QColor colour)
+    : cColouredWidget(parent, colour)
+{
+    cZEMScreenScaling::AddExcludedClass(&staticMetaObject);
+}
+
 cFormContextMenu::sServices cFormContextMenu::ServicesOf(const cFormBase* owner)
 {
     sServices services;
@@ -103,7 +109,7 @@ void cFormContextMenu::CreateSetupColouredWidgetUI(QColor colour)
 {
     using namespace FormContextMenuLayout;
     delete mTab.data();
-    mTab = new cColouredWidget(mOwner.data(), colour);
+    mTab = new cFormContextMenuTab(mOwner.data(), colour);
     mTab->setObjectName(objectName() + QStringLiteral("Tab"));
     mTab->SetRoundedCornerFlags(15);
     mTab->SetCornerRadius(0, 0);

@@ -41,6 +41,16 @@ public:
     virtual bool CheckClose() = 0;
 };
 
+// The menu's tab. Everything on it is sized in screen pixels when it is made
+// (its text measured in the scaled font), so a form that turns its own
+// design units into pixels afterwards leaves the tab and its children be.
+class cFormContextMenuTab : public cColouredWidget
+{
+    Q_OBJECT
+public:
+    cFormContextMenuTab(QWidget* parent, QColor colour);
+};
+
 class cFormContextMenu : public cSquishableWidget, public cHelpLinkedObject, public iFormContextMenu
 {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 
@@ -189,7 +190,8 @@ void cCustomMeteringForm::Build(const tCustomMeterLayout& rows)
     const bool empty =
         std::all_of(rows.begin(), rows.end(), [](const QList<sChannelStripKey>& row) { return row.isEmpty(); });
     mStripLayoutManager->setVisible(!empty);
-    mEmptyHint->setVisible(empty);
+    mLayoutEmpty = empty;
+    ShowEmptyHint();
 
     sMixerConfigurationSettings mixer;
     cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
@@ -263,4 +265,27 @@ void cCustomMeteringForm::CreateSetupMenuPopup()
     connect(mEditMenu, &cCustomMeteringEditMenu::RequestClose, mSetupPanel,
             qOverload<>(&cFormContextMenu::ExternalCloseRequest));
     connect(mSetupPanel, &cFormContextMenu::Closed, mEditMenu, &cCustomMeteringEditMenu::HasBeenClosed);
+    connect(mSetupPanel, &cFormContextMenu::Opened, this, &cCustomMeteringForm::ShowEmptyHint);
+    connect(mSetupPanel, &cFormContextMenu::Closed, this, &cCustomMeteringForm::ShowEmptyHint);
+    // The tab is shown and hidden by the setup switch.
+    if (QWidget* tab = mSetupPanel->GetSetupColouredWidget())
+        tab->installEventFilter(this);
+    ShowEmptyHint();
+}
+
+void cCustomMeteringForm::ShowEmptyHint()
+{
+    // Once setup is entered the hint has done its job; it would only show
+    // through the translucent tab beside the tab's own text and icon.
+    const QWidget* tab = mSetupPanel != nullptr ? mSetupPanel->GetSetupColouredWidget() : nullptr;
+    const bool inSetup = mSetupPanel != nullptr && (mSetupPanel->IsOpen() || (tab != nullptr && !tab->isHidden()));
+    mEmptyHint->setVisible(mLayoutEmpty && !inSetup);
+}
+
+bool cCustomMeteringForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool tab = mSetupPanel != nullptr && watched == mSetupPanel->GetSetupColouredWidget();
+    if (tab && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        ShowEmptyHint();
+    return cFormBase::eventFilter(watched, event);
 }

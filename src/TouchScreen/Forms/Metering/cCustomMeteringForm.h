@@ -2,7 +2,9 @@
 
 // One of the four user meter views ("User 1" to "User 4"): the stored
 // layout of its index, every key a metered strip or a spacer in its row and
-// column, or the hint "Enter Setup to add meters" while the layout is empty.
+// column, or the hint "Enter Setup to add meters" while the layout is empty
+// and setup is not entered (the setup panel's translucent tab, over the
+// form while the setup switch is on, and the open panel take its place).
 // Its setup panel, "Custom Meter Setup", holds the layout's editor. FX send
 // and return strips show while their unit uses them in the short way.
 // Rebuilt whenever the client reports this index's layout and on every
@@ -58,8 +60,12 @@ public slots:
     void MixerConfigurationChanged();
     void InputConfigurationChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateSetupMenuPopup();
+    void ShowEmptyHint();
     void Build(const tCustomMeterLayout& rows);
     tCustomMeterLayout StoredLayout() const;
 
@@ -76,4 +82,5 @@ private:
     cBuilderIdleWait* mIdleWait = nullptr;
     tCustomMeterLayout mPendingLayout;
     bool mRebuildPending = false;
+    bool mLayoutEmpty = false;
 };

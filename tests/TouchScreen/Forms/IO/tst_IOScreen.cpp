@@ -46,6 +46,7 @@
 #include <QElapsedTimer>
 #include <QEasingCurve>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -466,6 +467,25 @@ void ExpectPageAsDesigned(QQuickItem* page, const sPageDesign& design, double s)
         EXPECT_TRUE(rowBar->property("vertical").toBool());
         EXPECT_TRUE(rowBar->property("reverseOrder").toBool());
         EXPECT_DOUBLE_EQ(rowBar->x(), 4 * s);
+        // Every row tab's name, bold as when its tab is on, whole and clear
+        // of the tab's edges ("Input Channels" is the widest).
+        std::function<void(QQuickItem*)> expectRoom = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems())
+            {
+                expectRoom(child);
+                if (!child->property("tabName").isValid() || !child->property("tabId").isValid())
+                    continue;
+                auto* name = qvariant_cast<QQuickItem*>(child->property("textObject"));
+                ASSERT_NE(name, nullptr);
+                QFont on = qvariant_cast<QFont>(name->property("font"));
+                on.setBold(true);
+                const QString text = child->property("tabName").toString();
+                const double room = (child->width() - QFontMetricsF(on).horizontalAdvance(text)) / 2;
+                EXPECT_GE(room, 6 * s) << text.toStdString() << " in a tab " << child->width() << " wide";
+                EXPECT_FALSE(name->property("truncated").toBool()) << text.toStdString();
+            }
+        };
+        expectRoom(rowBar);
     }
     if (rowBar != nullptr && std::string(design.mRowBar) == "vsub")
     {

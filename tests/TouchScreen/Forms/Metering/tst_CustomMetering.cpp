@@ -28,6 +28,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
@@ -523,6 +524,45 @@ TEST_P(CustomMeteringTest, Editor_OpenedOverAnEmptyLayout_WholeWithTheHintOnTheL
     EXPECT_TRUE(Gallery::Save(mWindowLayer.mWindow.grab().toImage(), QStringLiteral("MeteringGallery"),
                               QStringLiteral("CustomMeterSetupEmpty%1").arg(Suffix())));
     form->GetSetupPanel()->ForceClose();
+}
+
+// Over an empty layout, "Enter Setup to add meters" gives way once setup is
+// entered: the translucent tab (with its own text and icon) and the open
+// panel would show it through; leaving setup brings it back.
+TEST_P(CustomMeteringTest, View_EmptyHintGivesWayToTheSetupTabAndPanel_AndComesBackAfter)
+{
+    // Made inside the window, as the metering screen makes it inside itself:
+    // its setup panel finds the surface's setup switch there.
+    auto* form = Show(
+        new cCustomMeteringForm(mServices, QStringLiteral("Metering Screen"), 0, false, false, &mWindowLayer.mWindow));
+    cFormContextMenu* setup = form->GetSetupPanel();
+    QWidget* tab = setup->GetSetupColouredWidget();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(PumpUntil([&] { return !form->RebuildPending(); }));
+    EXPECT_TRUE(form->GetEmptyHint()->isVisible());
+    EXPECT_FALSE(tab->isVisible());
+
+    cUISetupSwitchManager* surfaceSetup = mHolder->GetUISetupSwitchManager();
+    ASSERT_TRUE(surfaceSetup);
+    surfaceSetup->SwitchState(true);
+    Settle();
+    ASSERT_TRUE(tab->isVisible());
+    EXPECT_FALSE(form->GetEmptyHint()->isVisible()) << "seen through the setup tab";
+
+    setup->RequestOpen();
+    ASSERT_TRUE(setup->IsOpen());
+    Settle();
+    EXPECT_FALSE(form->GetEmptyHint()->isVisible()) << "seen under the open panel";
+    // A rebuild while in setup keeps it away.
+    Store(Layout{Row{}}, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !form->RebuildPending(); }));
+    EXPECT_FALSE(form->GetEmptyHint()->isVisible());
+
+    setup->ForceClose();
+    surfaceSetup->SwitchState(false);
+    Settle();
+    EXPECT_FALSE(tab->isVisible());
+    EXPECT_TRUE(form->GetEmptyHint()->isVisible());
 }
 
 TEST_P(CustomMeteringTest, Editor_UnsavedChangesPrompt_CancelApplyDiscard_AndTheVeto)

@@ -23,7 +23,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Network/cUINetworkSettingsManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
+#include <QColor>
 #include <QHostAddress>
 #include <QPointer>
 
@@ -126,6 +128,15 @@ TEST_P(NetworkForms, ThePlaceholderStandsInUntilBothObjectsAreThere_AndARebuildL
     ASSERT_TRUE(unavailable);
     EXPECT_EQ(nullptr, Form());
     EXPECT_EQ(QStringLiteral("Network settings unavailable when offline"), unavailable->GetLabel()->GetText());
+    // In the touch screen's large message style (entry 33, Arial 24 in
+    // white), as the user profiles page says the same.
+    const sFontStyle shown = unavailable->GetLabel()->FontStyle();
+    const sFontStyle& largeMessage = cTouchScreenFontManager::Instance()->Style(33);
+    EXPECT_EQ(shown.mFont, largeMessage.mFont);
+    ASSERT_NE(shown.mFont, nullptr);
+    EXPECT_EQ(shown.mFont->mFont.family(), QStringLiteral("Arial"));
+    ASSERT_NE(shown.mColour, nullptr);
+    EXPECT_EQ(*shown.mColour, QColor(Qt::white));
     mPage->SetNetworkObjects(nullptr, nullptr, true);
     EXPECT_EQ(unavailable.data(), mPage->GetUnavailableForm());
 

@@ -31,7 +31,10 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
+#include <QFontMetrics>
 #include <QMetaType>
 #include <QMouseEvent>
 #include <QPointer>
@@ -536,6 +539,37 @@ TEST_P(StripAssignmentsPictures, TheFormPaintsItsSourcesAndBanksWhereTheDesignPu
     Q_EMIT mHolder->InputConfigurationChanged();
     Settle();
     EXPECT_EQ(layout(), built);
+}
+
+// The options tab is laid out in screen pixels when the menu is made: the
+// form's pass from design units to pixels leaves it be, so that its text
+// keeps the box measured for it and stays on one line, whole.
+TEST_P(StripAssignmentsPictures, TheOptionsTabKeepsItsPixelSizes_ItsTextWholeOnOneLine)
+{
+    Make();
+    QWidget* tab = mStrips->GetSetupMenu()->GetSetupColouredWidget();
+    ASSERT_TRUE(tab);
+    // Still over the whole of the form, at its size on the screen.
+    EXPECT_EQ(tab->size(), mStrips->size());
+    cTextDisplay* text = nullptr;
+    for (cTextDisplay* display : tab->findChildren<cTextDisplay*>())
+        if (display->GetText() == QStringLiteral("Strip Assignment Options"))
+            text = display;
+    ASSERT_TRUE(text);
+    const sFontStyle style = text->FontStyle();
+    ASSERT_NE(style.mFont, nullptr);
+    const int measured = QFontMetrics(style.mFont->mFont).horizontalAdvance(text->GetText());
+    EXPECT_EQ(text->size(), QSize(measured + 10, 30));
+    QString shown;
+    QRect area, needed;
+    text->ShownText(&shown, &area, &needed);
+    EXPECT_LE(needed.height(), area.height()) << "wrapped onto a second line";
+    EXPECT_LE(needed.width(), area.width());
+    const QList<cImageWidget*> icons = tab->findChildren<cImageWidget*>();
+    ASSERT_EQ(icons.size(), 1);
+    EXPECT_EQ(icons[0]->size(), QSize(qRound(60 * Scale()), qRound(40 * Scale())));
+    ASSERT_TRUE(mStrips->GetSetupMenu()->GetNoPermissionText());
+    EXPECT_EQ(mStrips->GetSetupMenu()->GetNoPermissionText()->size(), QSize(250, 40));
 }
 
 // The behaviour at one scale; the pictures and geometry at both.

@@ -51,10 +51,24 @@ Item {
     onReverseOrderChanged: reset()
     Component.onCompleted: reset()
 
-    // A vertical bar's tabs take the bar's width, which is the tab width
-    // unless the user sets one (the tabs cannot size the bar they fill).
+    // A vertical bar's tabs take the bar's width (the tabs cannot size the
+    // bar they fill): the tab width, or more where the widest name, bold as
+    // on a tab that is on, needs it to keep the stacked margin on both sides.
     property real tabWidth: 120 * scaleFactor
-    implicitWidth: vertical ? tabWidth : grid.implicitWidth
+    readonly property real stackedMargin: 8
+    FontMetrics {
+        id: onNameMetrics
+        font.family: "Arial"
+        font.pixelSize: Math.max(1, 16 * bar.scaleFactor)
+        font.bold: true
+    }
+    readonly property real widestName: {
+        let widest = 0
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, onNameMetrics.advanceWidth(String(tabNameList[i])))
+        return Math.ceil(widest)
+    }
+    implicitWidth: vertical ? Math.max(tabWidth, widestName + 2 * stackedMargin * scaleFactor) : grid.implicitWidth
     implicitHeight: grid.implicitHeight
 
     Grid {
@@ -72,9 +86,9 @@ Item {
                 active: bar.isActive(tabId)
                 style: bar.tabStyle
                 resizeToFit: !bar.vertical
-                // A stacked tab is as wide as the bar: its name has the room
-                // of the narrow margin a sized tab keeps.
-                margin: bar.vertical ? 2 : 10
+                // A stacked tab is as wide as the bar, which leaves its widest
+                // name the stacked margin.
+                margin: bar.vertical ? bar.stackedMargin : 10
                 scaleFactor: bar.scaleFactor
                 onPressed: bar.tabPressed(tabId, !active)
             }

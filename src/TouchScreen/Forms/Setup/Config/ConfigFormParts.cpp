@@ -18,10 +18,11 @@ namespace ConfigFormParts
 {
 namespace
 {
-// The touch-screen set's label style (12 point, light grey) and value style
-// (the same in white).
+// The touch-screen set's label style (12 point, light grey), value style
+// (the same in white) and large message style (24 point, white).
 constexpr int cLabelFont = 14;
 constexpr int cValueFont = 25;
+constexpr int cLargeMessageFont = 33;
 constexpr int cButtonWidth = 100;
 constexpr int cButtonHeight = 30;
 
@@ -87,6 +88,11 @@ const sFontStyle& Style(int entry)
 const sFontStyle& ValueFont()
 {
     return cTouchScreenFontManager::Instance()->Style(cValueFont);
+}
+
+const sFontStyle& LargeMessageFont()
+{
+    return cTouchScreenFontManager::Instance()->Style(cLargeMessageFont);
 }
 
 cSwitchWidget* MakeApplyButton(QWidget* parent)

@@ -38,6 +38,8 @@ const sFontStyle& LabelFont();
 // An entry of the touch screen's font styles.
 const sFontStyle& Style(int entry);
 const sFontStyle& ValueFont();
+// What a page shows instead of its controls, such as while offline.
+const sFontStyle& LargeMessageFont();
 // The height of a titled panel's title at the screen scaling.
 unsigned char PanelTitleHeight();
 // "Apply" ("MOMENTARY_GREEN") and "Cancel" ("MOMENTARY_RED"), at least

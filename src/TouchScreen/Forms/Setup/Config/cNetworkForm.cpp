@@ -399,7 +399,7 @@ void cUnavailableNetworkForm::CreateUI()
     mNetworkPanel->setGeometry(7, 7, 756, 488);
     mNetworkPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
     mUnavailableLabel =
-        new cTextDisplay(tr("Network settings unavailable when offline"), ConfigFormParts::ValueFont(), this);
+        new cTextDisplay(tr("Network settings unavailable when offline"), ConfigFormParts::LargeMessageFont(), this);
     mUnavailableLabel->setObjectName(QStringLiteral("mUnavailableLabel"));
     mUnavailableLabel->setGeometry(128, 180, 500, 128);
     mUnavailableLabel->SetAlignment(Qt::AlignCenter);

@@ -153,7 +153,7 @@ void cUserProfilesForm::CreateUI()
     mOfflinePanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
     mOfflinePanel->hide();
     mUnavailableLabel = new cTextDisplay(tr("User profiles unavailable when offline"),
-                                         cTouchScreenFontManager::Instance()->Style(33), mOfflinePanel);
+                                         ConfigFormParts::LargeMessageFont(), mOfflinePanel);
     mUnavailableLabel->setObjectName(QStringLiteral("mUnavailableLabel"));
     mUnavailableLabel->setGeometry(128, 180, 500, 128);
     mUnavailableLabel->SetAlignment(Qt::AlignCenter);
