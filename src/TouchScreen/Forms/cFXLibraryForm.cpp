@@ -98,7 +98,9 @@ cZEMListboxWidget* MakeList(QWidget* parent, const char* objectName)
     static const QColor cRed(255, 0, 0);
     sFontStyle inactive;
     inactive.mColour = &cRed;
-    list->SetFontStyles(fonts->Style(6), fonts->Style(7), fonts->Style(8), inactive);
+    list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), inactive);
     return list;
 }
 } // namespace FXLibraryFormDetail

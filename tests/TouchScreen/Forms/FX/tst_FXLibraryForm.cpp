@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/PopupMessageTable.h"
 #include "TestSupport/WaitUntil.h"
@@ -168,6 +169,32 @@ TEST_P(FXLibraryForm, ThePopupTakesEachViewsOutlineWithTheButtonPanelsNotch)
     mLibrary->SetPopupState(true);
     mLibrary->UserChanged();
     EXPECT_FALSE(mLibrary->IsPopupOpen());
+}
+
+// A row that is not chosen writes its name in the lists' ordinary style,
+// light on the black ground: "Stereo Tap Delay" under the chosen "Reverbs",
+// "Vox" under the chosen "hall".
+TEST_P(FXLibraryForm, TheRowsNotChosenShowTheirNamesLegibly)
+{
+    mLibrary->SetFXUnit(0);
+    mLibrary->SetPopupState(true);
+    const auto legibleInRow = [](cZEMListboxWidget* list, int row) {
+        const QImage picture = list->grab().toImage();
+        const int h = list->GetItemHeight();
+        int legible = 0;
+        for (int y = row * h + h / 3; y < row * h + 2 * h / 3; ++y)
+            for (int x = picture.width() / 4; x < 3 * picture.width() / 4; ++x)
+                legible += ColourProbe::Contrast(picture.pixelColor(x, y), Qt::black) >= 7.0 ? 1 : 0;
+        return legible;
+    };
+    mLibrary->FactoryButtonClicked();
+    Settle();
+    ASSERT_EQ(mLibrary->GetClassList()->GetSelectedIndex(), 0);
+    EXPECT_GE(legibleInRow(mLibrary->GetClassList(), 1), 20) << "Stereo Tap Delay";
+    mLibrary->UserUSBButtonClicked();
+    Settle();
+    ASSERT_EQ(mLibrary->GetSelectedKey(), cHall);
+    EXPECT_GE(legibleInRow(mLibrary->GetUserUSBList(), 1), 10) << "Vox";
 }
 
 TEST_P(FXLibraryForm, StoreNewRefusesAnEmptyNameAsksBeforeAnExistingOneAndMakesANewOne)
