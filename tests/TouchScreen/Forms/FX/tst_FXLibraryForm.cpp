@@ -261,6 +261,29 @@ TEST_P(FXLibraryForm, TheSurfacesKeyDoesNothingWhileTheFormIsHidden)
     EXPECT_EQ(mLibrary->GetPopupBlocker()->parentWidget(), mLibrary->GetPopupPanel());
 }
 
+// The FX screen builds its library form before the screen is placed in the
+// window that carries the services: the surface's Libraries key still opens
+// and closes the popup once the form shows, and the key is told when it may act.
+TEST_P(FXLibraryForm, TheSurfacesKeyReachesAFormBuiltBeforeItsScreenIsPlaced)
+{
+    auto* early = new cFXLibraryForm(mServices, "FX Early", 130, 162, nullptr);
+    early->setParent(mForm);
+    early->setGeometry(At(200), At(428), At(130), At(162));
+    mForm->AddChildForm(early);
+    early->SetFXUnit(0);
+    mLibrary->AboutToHideForm();
+    ASSERT_TRUE(mIntermediate->IsDisabled());
+    early->AboutToShowForm();
+    EXPECT_FALSE(mIntermediate->IsDisabled());
+    emit mIntermediate->LibrarySwitchStatusChanged(true);
+    EXPECT_TRUE(early->IsPopupOpen());
+    emit mIntermediate->LibrarySwitchStatusChanged(false);
+    EXPECT_FALSE(early->IsPopupOpen());
+    early->AboutToHideForm();
+    EXPECT_TRUE(mIntermediate->IsDisabled());
+    delete early;
+}
+
 TEST_P(FXLibraryForm, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBackToTheFirstRow)
 {
     mLibrary->SetFXUnit(0);
