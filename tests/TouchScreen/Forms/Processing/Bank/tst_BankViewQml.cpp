@@ -16,11 +16,14 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/Bank/BankPage.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelMonitorStripBackEnd.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "TestSupport/QuickFrames.h"
 
 #include <QJSValue>
@@ -652,6 +655,43 @@ TEST_P(BankViewQml, EightStripsAreCentred)
     const int x2 = int(std::ceil(2 * Pitch()));
     EXPECT_TRUE(Near(image.pixelColor(x2 + 2, y), QColor(42, 57, 61), 16)) << Describe(image.pixelColor(x2 + 2, y));
     EXPECT_FALSE(Near(image.pixelColor(int(StripWidth() / 2), y), QColor(42, 57, 61), 16));
+}
+
+// In the program the touch-screen dialog stands inside the program's window,
+// away from its corner: the screen's background lies under the bank as it
+// lies under the dialog, and the places no strip takes show it to the
+// bank's far edges.
+TEST_P(BankViewQml, ThePlacesNoStripTakesShowTheDialogsBackgroundWhereverTheDialogStands)
+{
+    QWidget programWindow;
+    programWindow.resize(int(1024 * Scale) + 400, int(768 * Scale) + 300);
+    auto* dialog = new cUserInterfaceDialog(TOUCH_SCREEN_TYPE_UNIFIED, &programWindow);
+    dialog->move(400, 300);
+    auto* mainArea = new QWidget(dialog);
+    mainArea->setGeometry(cZEMScreenScaling::GetScaledGeometry(117, 37, 790, 557));
+    sMultiChannelViewServices services = ViewServices();
+    services.mLoadQml = true;
+    auto* view = new cMultiChannelWidget(std::move(services), mainArea);
+    view->setGeometry(cZEMScreenScaling::GetScaledGeometry(10, 10, 770, 540));
+    view->SyncBankAndLayer(1, 0, false);
+    programWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&programWindow, cWaitBoundMs));
+    ASSERT_TRUE(view->rootObject() != nullptr);
+    ASSERT_TRUE(NextFrame(view->quickWindow()));
+
+    const QPoint inDialog = view->mapTo(dialog, QPoint(0, 0));
+    EXPECT_EQ(view->backgroundOffsetX(), inDialog.x());
+    EXPECT_EQ(view->backgroundOffsetY(), inDialog.y());
+    // Eight strips take the middle places: the last two and the first two
+    // show the background, at the bank's top and at its bottom.
+    const QImage image = view->grabFramebuffer();
+    const QColor background = ProjectStandIns::StandInColour("Backgrounds/Background01.png");
+    const int right = image.width() - 2;
+    for (const QPoint probe :
+         {QPoint(2, 2), QPoint(2, image.height() - 2), QPoint(right, 2), QPoint(right, image.height() - 2),
+          QPoint(int(11 * Pitch() + StripWidth() / 2), image.height() / 2)})
+        EXPECT_TRUE(Near(image.pixelColor(probe), background, 4))
+            << probe.x() << ", " << probe.y() << ": " << Describe(image.pixelColor(probe));
 }
 
 TEST_P(BankViewQml, TouchesSelectNavigateAndShowTheSourceArea)
