@@ -30,6 +30,7 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -523,6 +524,23 @@ TEST_P(BankViewQml, TheInputStripsCurvesAsDesigned)
         colour(graph, "activeLine", QColor(5, 151, 192), 1);
     }
     EXPECT_NE(InStrip(0, "Multichannel IP Gate Graph 0"), nullptr);
+}
+
+// Another screen shown and this one again: the hardware renderer makes the
+// view's scene graph anew, without the pictures its canvases had painted
+// (the software renderer here keeps them, so the test tells the window's
+// new scene graph as that renderer does); each strip's compressor curve
+// paints itself again.
+TEST_P(BankViewQml, TheCompressorCurvesPaintAgainInASceneGraphMadeAnew)
+{
+    Show(0);
+    QQuickItem* graph = InStrip(0, "Multichannel Ip Comp Graph 0");
+    ASSERT_NE(graph, nullptr);
+    QObject* canvas = graph->findChild<QObject*>(QStringLiteral("curveCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    QSignalSpy painted(canvas, SIGNAL(paint(QRect)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(mWidget->quickWindow(), "sceneGraphInitialized", Qt::DirectConnection));
+    EXPECT_TRUE(WaitUntil([&]() { return painted.count() > 0; }));
 }
 
 // The pans' labels and base images by the surface's current mix: the FX
