@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
@@ -806,6 +807,24 @@ TEST_P(BankViewQml, TheGainUnderAnInputsRotaryReadsInWholeDecibels)
     QQuickItem* phantom = InStrip(0, "PhantomFrame");
     ASSERT_TRUE(label && phantom);
     EXPECT_LE(label->mapToScene(QPointF(0, label->height())).y(), phantom->mapToScene(QPointF(0, 0)).y() + 0.01);
+}
+
+// Shown for the first time, before any gain has come from the network, no
+// text of the view is cut: the input strips' gain values among them.
+TEST_P(BankViewQml, EveryTextFitsFromTheFirstShow)
+{
+    Show(0);
+    QStringList misfits;
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({mWidget}, {}))
+        misfits << misfit.Describe();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
+    // The gain rotary holds no value yet, and shows none.
+    QQuickItem* rotary = InStrip(0, "GainRotary");
+    ASSERT_NE(rotary, nullptr);
+    EXPECT_EQ(rotary->property("text").toString(), QString());
+    // The first gain shows at once.
+    rotary->property("rotaryDriver").value<cQtSignalSlotContinuousControllerDriver*>()->SetNetworkValue(39680);
+    EXPECT_EQ(rotary->property("text").toString(), QStringLiteral("27 dB"));
 }
 
 // The view binds the channel mapper's virtual sound-check mode, synced.
