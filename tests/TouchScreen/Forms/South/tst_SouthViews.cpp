@@ -2,6 +2,7 @@
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/QmlWarnings.h"
+#include "TestSupport/QuickFrames.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -16,6 +17,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
+#include "TouchScreen/Forms/South/Views/Meters/cSouthMeterItem.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/cSouthValueView.h"
 #include "TouchScreen/Forms/South/Views/SeparatePEQ/cSouthPEQView.h"
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
@@ -321,11 +323,24 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
         Settle();
         return mRepeater->Received().size() > 0 || !mRepeater->ReceivedWith(M_OBJECT_ADD_TO_INFORM_LIST).empty();
     }));
+    cSouthMeterItem* bar = nullptr;
+    QList<QQuickItem*> items = {display->rootObject()};
+    while (!items.isEmpty())
+    {
+        QQuickItem* item = items.takeFirst();
+        if (auto* meter = qobject_cast<cSouthMeterItem*>(item); meter && meter->driver() == first->leftMeterBackend())
+            bar = meter;
+        items.append(item->childItems());
+    }
+    ASSERT_NE(bar, nullptr);
     mRepeater->Inform(point, {0xF0, 0x00, 0xF0, 0x00});
+    // The level reaches the bar's item on the GUI thread after the driver
+    // holds it; the widget draws it on its next frame, a moment later.
     ASSERT_TRUE(WaitUntil([&] {
         Settle();
-        return first->leftMeterBackend()->GetValuePosition() > 0.5f;
+        return bar->litHeight() > 0.5 * bar->height();
     }));
+    ASSERT_TRUE(NextFrame(display->quickWindow()));
     // The first strip's bar lights, its neighbour's does not.
     const QImage picture = Grab(display);
     const QColor lit = picture.pixelColor(At(29), At(90));
