@@ -114,14 +114,11 @@ cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent)
     return list;
 }
 
-cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
-                                   bool followsSetupSwitch, ePanelPlace place)
+cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text, ePanelPlace place)
 {
     const QSize size(Scaled(designSize.width()), Scaled(designSize.height()));
-    auto* panel = new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200),
-                                       place == ePanelPlace::OverTheWholeScreen);
-    panel->ConnectSetupSwitch(followsSetupSwitch);
-    return panel;
+    return new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200),
+                                place == ePanelPlace::OverTheWholeScreen);
 }
 
 cStripRebuild::cStripRebuild(QObject* owner, const char* what)

@@ -72,7 +72,8 @@ cStyledPanel* MakeFramedPanel(QWidget* form, const QMargins& panelMargins);
 cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent);
 
 // An options panel of the form's kind: blue, darkened, vertical; size in
-// design units; opened by the surface's setup switch too when it says so.
+// design units; its tab shows while the surface's setup switch is on, as
+// every form's options tab does, and a touch on it opens the panel.
 // A panel larger than the main area, which would cut it, is centred on the
 // whole touch screen instead.
 enum class ePanelPlace
@@ -81,7 +82,7 @@ enum class ePanelPlace
     OverTheWholeScreen
 };
 cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
-                                   bool followsSetupSwitch, ePanelPlace place = ePanelPlace::OverTheForm);
+                                   ePanelPlace place = ePanelPlace::OverTheForm);
 
 // A form's strips rebuilt on a configuration change. The strips replaced may
 // still be named by queued links, so they go, and the new ones are built,

@@ -159,7 +159,7 @@ void cChannelMeteringFormBase::CreateSetupMenuPopup()
 {
     const char* context = metaObject()->className();
     mSetupPanel =
-        MakeOptionsPanel(this, QSize(260, 200), QCoreApplication::translate(context, "Metering Source Options"), false);
+        MakeOptionsPanel(this, QSize(260, 200), QCoreApplication::translate(context, "Metering Source Options"));
     SetContextMenu(mSetupPanel);
     mSetupPanel->SetMenuPanelTitle(QCoreApplication::translate(context, "Source Select"));
     mSetupPanel->mHelpKey = QStringLiteral("MeteringSourceSetup");

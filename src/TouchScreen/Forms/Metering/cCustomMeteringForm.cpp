@@ -252,7 +252,7 @@ void cCustomMeteringForm::CreateSetupMenuPopup()
     // Wider and taller than the main area: over the whole screen, so that
     // none of the editor is cut.
     mSetupPanel =
-        MakeOptionsPanel(this, QSize(920, 595), FormText("Custom Meter Setup"), true, ePanelPlace::OverTheWholeScreen);
+        MakeOptionsPanel(this, QSize(920, 595), FormText("Custom Meter Setup"), ePanelPlace::OverTheWholeScreen);
     SetContextMenu(mSetupPanel);
     mSetupPanel->SetPermission(eUserPermissionControlSetup);
     mSetupPanel->SetMenuPanelTitle(FormText("Setup"));

@@ -6,6 +6,7 @@
 #include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
 #include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
 #include "TouchScreen/Forms/Metering/cRTAForm.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Forms/cTitleToolbar.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
@@ -28,10 +29,11 @@ QString TabLabel(const char* text)
 }
 } // namespace ParentMeteringDetail
 
-cParentMeteringForm::cParentMeteringForm(const cTouchScreenServices& services, QWidget* parent)
+cParentMeteringForm::cParentMeteringForm(cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
     , mServices(services)
 {
+    cUIServices::Attach(this, &services);
     using namespace ParentMeteringDetail;
     mHelpKey = QStringLiteral("Meters");
     setObjectName(QStringLiteral("ParentMeteringForm"));

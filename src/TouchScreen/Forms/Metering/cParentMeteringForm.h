@@ -30,8 +30,11 @@ class cParentMeteringForm : public cFormBase
 public:
     static constexpr int cCustomViews = 4;
 
-    // services outlive the screen; its views take them too.
-    cParentMeteringForm(const cTouchScreenServices& services, QWidget* parent);
+    // services outlive the screen; its views take them too. The screen
+    // carries them from the start, so that the first view, built here,
+    // finds them while it is built (its options tab the surface's setup
+    // switch, the surface's prefix, the user's permissions).
+    cParentMeteringForm(cTouchScreenServices& services, QWidget* parent);
     ~cParentMeteringForm() override;
 
     cInputMeteringForm* GetInputMeteringForm() const { return mInputMeteringForm; }

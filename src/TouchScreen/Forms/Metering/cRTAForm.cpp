@@ -72,7 +72,7 @@ cRTAForm::~cRTAForm() = default;
 void cRTAForm::CreateSetupMenuPopup()
 {
     using namespace RTAFormDetail;
-    mOptionsPanel = MakeOptionsPanel(this, QSize(150, 150), RTAText("RTA Options"), false);
+    mOptionsPanel = MakeOptionsPanel(this, QSize(150, 150), RTAText("RTA Options"));
     SetContextMenu(mOptionsPanel);
     mOptionsPanel->SetMenuPanelTitle(RTAText("Options"));
     mOptionsPanel->mHelpKey = QStringLiteral("RTAOptions");

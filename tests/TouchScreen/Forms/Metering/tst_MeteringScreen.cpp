@@ -1,7 +1,8 @@
 // The "Meters" screen: its tab row, each view built once when its tab is
 // first chosen, the help path through the active view; the RTA tab's peak
-// band switch on the surface's own "Bank Switcher Manager"; every tab
-// pictured at both scales; the clear tab pane drawing no picture.
+// band switch on the surface's own "Bank Switcher Manager"; the views'
+// options tabs following the surface's setup key; every tab pictured at
+// both scales; the clear tab pane drawing no picture.
 
 #include "cMeteringWorldFixture.h"
 
@@ -10,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Scrolling/cFlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -32,12 +34,14 @@
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,44 @@ protected:
     QTemporaryDir mDir;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
+
+    // A view's options tab covers the view: it stands there only while the
+    // surface's setup key is on. Key off, the view's control takes the
+    // touch; key on, a touch on the tab opens the panel with its content,
+    // taking the touch screen's setup access, and a touch outside closes
+    // it and gives the access back; key off again, the tab goes.
+    void ExpectTheOptionsTabFollowsTheSetupKey(cFormBase* view, cFormContextMenu* menu, QWidget* control,
+                                               QWidget* content)
+    {
+        cUISetupSwitchManager* setup = mHolder->GetUISetupSwitchManager();
+        ASSERT_NE(setup, nullptr);
+        QWidget* tab = menu->GetSetupColouredWidget();
+        ASSERT_NE(tab, nullptr);
+        const QPoint at = control->mapTo(view, control->rect().center());
+        const auto tabTakes = [&] {
+            QWidget* hit = view->childAt(at);
+            return hit == tab || tab->isAncestorOf(hit);
+        };
+        EXPECT_FALSE(tab->isVisible()) << "setup key off";
+        EXPECT_FALSE(tabTakes()) << "the view's own control takes the touch";
+
+        setup->SwitchState(true);
+        ASSERT_TRUE(PumpUntil([&] { return tab->isVisible(); })) << "setup key on";
+        EXPECT_TRUE(tabTakes());
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        ASSERT_TRUE(menu->IsOpen());
+        EXPECT_EQ(setup->GetSetupMode(), cUISetupSwitchManager::FORM_CONTEXT_MENU_SETUP_MODE);
+        EXPECT_TRUE(content->isVisible());
+        menu->ExternalCloseRequest(QPoint(1, 1));
+        EXPECT_FALSE(menu->IsOpen());
+        EXPECT_EQ(setup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_MODE);
+
+        setup->SwitchState(true);
+        ASSERT_TRUE(PumpUntil([&] { return tab->isVisible(); }));
+        setup->SwitchState(false);
+        EXPECT_TRUE(PumpUntil([&] { return !tab->isVisible(); })) << "setup key off again";
+        EXPECT_FALSE(tabTakes());
+    }
 
     static QStringList Labels(cParentMeteringForm* screen)
     {
@@ -195,6 +237,33 @@ TEST_P(MeteringScreenTest, RTAForm_PeakBandSwitchOnTheSurfacesFlag_SigGenGroupPl
     EXPECT_EQ(Heard(probe, method).back(), 0);
     PostByte(BankSwitcherManagerProtocol::cName, method, 1);
     ASSERT_TRUE(PumpUntil([&] { return rta->GetPeakBandSwitch()->GetStateProperty() == 1; }));
+}
+
+// The input and mix views' "Metering Source Options" hold the source lists.
+TEST_P(MeteringScreenTest, TheMeteringSourceOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensTheSourceLists)
+{
+    cParentMeteringForm* screen = ShowScreen();
+    for (cTab* tab : {screen->GetInputsTab(), screen->GetMixTab()})
+    {
+        SCOPED_TRACE(tab->GetLabel().toStdString());
+        Choose(screen, tab);
+        auto* view = dynamic_cast<cChannelMeteringFormBase*>(screen->GetActiveChildForm());
+        ASSERT_NE(view, nullptr);
+        ExpectTheOptionsTabFollowsTheSetupKey(view, view->GetSetupPanel(), view->GetScrollArea(),
+                                              view->GetSourceSelectMenu());
+    }
+}
+
+// The RTA view's "RTA Options" hold the peak band switch; the signal
+// generator's settings take the touches while the key is off.
+TEST_P(MeteringScreenTest, TheRTAOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensThePeakBandSwitch)
+{
+    cParentMeteringForm* screen = ShowScreen();
+    Choose(screen, screen->GetRTATab());
+    cRTAForm* rta = screen->GetRTAForm();
+    ASSERT_NE(rta, nullptr);
+    ExpectTheOptionsTabFollowsTheSetupKey(rta, rta->GetOptionsPanel(), rta->GetSigGenSettings(),
+                                          rta->GetPeakBandSwitch());
 }
 
 TEST_P(MeteringScreenTest, EveryTabPictured)
