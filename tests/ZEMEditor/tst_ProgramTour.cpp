@@ -431,8 +431,8 @@ const QColor cRedStripColour(186, 49, 59);
 // The I/O screen's input patch: the first input's row, at the first and the
 // third local socket, right of the page's row tabs; a patched cell is light,
 // the others show a dot of the screen's ground.
-const QPoint cFirstInputFirstSocket(369, 151);
-const QPoint cFirstInputThirdSocket(408, 151);
+const QPoint cFirstInputFirstSocket(381, 151);
+const QPoint cFirstInputThirdSocket(420, 151);
 const QColor cPatchedCellColour(163, 185, 195);
 const QColor cUnpatchedCellColour(32, 36, 42);
 // The PEQ tab: the first band's gain box; the south zone's first band,

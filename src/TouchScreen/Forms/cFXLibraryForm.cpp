@@ -98,7 +98,9 @@ cZEMListboxWidget* MakeList(QWidget* parent, const char* objectName)
     static const QColor cRed(255, 0, 0);
     sFontStyle inactive;
     inactive.mColour = &cRed;
-    list->SetFontStyles(fonts->Style(6), fonts->Style(7), fonts->Style(8), inactive);
+    list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), inactive);
     return list;
 }
 } // namespace FXLibraryFormDetail
@@ -117,7 +119,7 @@ cFXLibraryForm::cFXLibraryForm(const cTouchScreenServices& services, const char*
         KV_ERR("No library manager client: the FX libraries cannot be listed");
     Init(ownName, width, height);
     CreateMessagePopups();
-    ConnectSignals();
+    ConnectSignals(services);
     new cPermissionBlockingWidget(mBackgroundPanel, this, eUserPermissionLibraries);
     // The surface's key opens the popup without touching the button panel.
     mPopupBlocker = new cPermissionBlockingWidget(mPopupPanel, this, eUserPermissionLibraries);
@@ -275,7 +277,7 @@ void cFXLibraryForm::CreateMessagePopups()
         error(Common("Memory Error", "Library popups"), Common("Out of library memory", "Library popups"));
 }
 
-void cFXLibraryForm::ConnectSignals()
+void cFXLibraryForm::ConnectSignals(const cTouchScreenServices& services)
 {
     connect(mLibrarySwitch, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);
     connect(mStoreNewButton, &cSwitchWidget::Released, this, &cFXLibraryForm::StoreNewButtonClicked);
@@ -289,8 +291,9 @@ void cFXLibraryForm::ConnectSignals()
     connect(mClassTypeListbox, &cListboxWidget::SelectedItemChanged, this, &cFXLibraryForm::SelectedLibraryTypeChanged);
     for (cZEMListboxWidget* list : mFactoryListboxes)
         connect(list, &cListboxWidget::SelectedItemChanged, this, &cFXLibraryForm::SelectedLibraryChanged);
-    auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(this));
-    if (cLibraryFormIntermediate* intermediate = services ? services->GetLibraryFormIntermediate() : nullptr)
+    // From the services the form is built with: while it is being built, the
+    // screen that holds it is not yet in a window that offers them.
+    if (cLibraryFormIntermediate* intermediate = services.GetLibraryFormIntermediate())
     {
         connect(intermediate, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this,
                 &cFXLibraryForm::LibrarySwitchStatusChanged);

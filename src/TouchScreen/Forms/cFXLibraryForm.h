@@ -112,7 +112,7 @@ public slots:
 private:
     void Init(const char* name, int width, int height);
     void CreateMessagePopups();
-    void ConnectSignals();
+    void ConnectSignals(const cTouchScreenServices& services);
     void RefreshLibraryLists();
     void CreateConfirmOverwriteMessage(const sLibraryKey& key);
     void AskToOverwrite(const sLibraryKey& key);

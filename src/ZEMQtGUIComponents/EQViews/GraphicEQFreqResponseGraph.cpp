@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -164,6 +165,37 @@ SWORD cGraphicEQFreqResponseGraph::AnalyserLevel(int band) const
 QRectF cGraphicEQFreqResponseGraph::AnalyserBandRect(int band) const
 {
     return band >= 0 && band < int(mAnalyserBandRects.size()) ? mAnalyserBandRects[band] : QRectF();
+}
+
+QRectF cGraphicEQFreqResponseGraph::BandLabelRect(int band) const
+{
+    if (band < 0 || band >= mBands)
+        return QRectF();
+    // 24 x 9 at scale 1 below the band's line, growing with the scaled
+    // font; never past halfway to a neighbour's line, so that neighbours
+    // as close as the third-octave bands on a narrow graph do not share
+    // their room.
+    const double s = cScreenScaling::GetScalingFactor();
+    const int x = FrequencyColumn(GEQBands::Frequency(band));
+    const int h = qMax<int>(mHeight, 1);
+    double left = x - 12 * s;
+    double right = x + 12 * s;
+    if (band > 0)
+        left = std::max(left, (FrequencyColumn(GEQBands::Frequency(band - 1)) + x) / 2.0);
+    if (band + 1 < mBands)
+        right = std::min(right, (x + FrequencyColumn(GEQBands::Frequency(band + 1))) / 2.0);
+    return QRectF(QPointF(left, h - 13 * s), QPointF(right, h - 4 * s));
+}
+
+QFont cGraphicEQFreqResponseGraph::BandLabelFont(int band) const
+{
+    const QRectF box = BandLabelRect(band);
+    if (box.isEmpty())
+        return mFontStyle.mFont->mFont;
+    // A label wider than its box (the longest, "12k5", on a graph narrower
+    // than at scale 1) is drawn smaller; up to a pixel over is rounding,
+    // which the letters' own side bearings take.
+    return GEQBands::FittingLabelFont(mFontStyle.mFont->mFont, box.width() + 1, band, band);
 }
 
 void cGraphicEQFreqResponseGraph::SetGraphMinFreq(float hz)
@@ -335,9 +367,10 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
         painter.setPen(QPen(cBandLine, 1));
         painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, h - cLabelStrip));
         painter.setPen(text);
-        painter.drawText(QRectF(QPointF(x - 12, h - 13), QPointF(x + 12, h - 4)), Qt::AlignCenter,
-                         QString::fromLatin1(GEQBands::Label(b)));
+        painter.setFont(BandLabelFont(b));
+        painter.drawText(BandLabelRect(b), Qt::AlignCenter, QString::fromLatin1(GEQBands::Label(b)));
     }
+    painter.setFont(mFontStyle.mFont->mFont);
     for (int dB : {18, 12, 6, 0, -6, -12, -18})
     {
         const int y = int(GetGraphPosFromGain(dB));

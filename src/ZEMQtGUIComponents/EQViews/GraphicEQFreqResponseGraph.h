@@ -65,6 +65,12 @@ public:
     bool FillsSeparateCurves() const { return mFillSeparateCurves; }
     SWORD AnalyserLevel(int band) const;
     QRectF AnalyserBandRect(int band) const;
+    // The box a band's frequency label is drawn centred in.
+    QRectF BandLabelRect(int band) const;
+    // The font it is drawn in: the graph's, or smaller where the label is
+    // wider than its box.
+    QFont BandLabelFont(int band) const;
+    const sFontStyle& FontStyle() const { return mFontStyle; }
     const std::vector<double>& BandResponse(int band) const { return mBandResponses[band]; }
     const std::vector<double>& SummedResponse() const { return mSummedResponse; }
     const std::vector<float>& SummedCurve() const { return mSummedCurve; }

@@ -215,7 +215,8 @@ void cGraphicEQWidget::Init(const char* name, UBYTE bands, QString style, bool s
         {
             auto* label = new cTextDisplay(this);
             label->SetAlignment(Qt::AlignCenter);
-            label->setFixedHeight(9);
+            // 9 high at scale 1, growing with its scaled font.
+            label->setFixedHeight(int(9 * cScreenScaling::GetScalingFactor()));
             column->addWidget(label, 0);
             mLabels[i] = label;
         }
@@ -314,10 +315,53 @@ void cGraphicEQWidget::UpdateLabelStyle()
     if (!mShowLabels)
         return;
     for (int i = 0; i < mBands; ++i)
-    {
         mLabels[i]->SetText(QString::fromLatin1(GEQBands::Label(i)));
-        mLabels[i]->SetFontStyle(mFaders[i]->IsControlConnected() ? mConnectedLabelStyle : mLabelStyle);
-    }
+    FitLabels();
+}
+
+namespace
+{
+// The font, in whole points smaller, that the widest band label takes in
+// room; null when the font itself fits.
+std::unique_ptr<sFont> FittedFont(const sFont* font, int bands, int room)
+{
+    if (font == nullptr)
+        return nullptr;
+    const QFont fitted = GEQBands::FittingLabelFont(font->mFont, room, 0, bands - 1);
+    if (fitted == font->mFont)
+        return nullptr;
+    auto shown = std::make_unique<sFont>();
+    shown->mFont = fitted;
+    return shown;
+}
+} // namespace
+
+void cGraphicEQWidget::FitLabels()
+{
+    if (!mShowLabels || mBands == 0)
+        return;
+    // Every label is as wide as its fader; where the style's font, rounded
+    // to whole points for the scale, makes the widest label ("12k5") wider
+    // than that (at 0.94 it ran into its neighbours), the whole row takes
+    // the same smaller font.
+    const int room = mLabels[0]->maximumWidth();
+    std::unique_ptr<sFont> label = FittedFont(mLabelStyle.mFont, mBands, room);
+    std::unique_ptr<sFont> connected = FittedFont(mConnectedLabelStyle.mFont, mBands, room);
+    mFittedLabelFont.swap(label);
+    mFittedConnectedFont.swap(connected);
+    // The labels let go of the fonts they had before those fonts go.
+    for (int i = 0; i < mBands; ++i)
+        mLabels[i]->SetFontStyle(ShownLabelStyle(i));
+}
+
+sFontStyle cGraphicEQWidget::ShownLabelStyle(int band) const
+{
+    const bool connected = mFaders[band]->IsControlConnected();
+    sFontStyle style = connected ? mConnectedLabelStyle : mLabelStyle;
+    const std::unique_ptr<sFont>& fitted = connected ? mFittedConnectedFont : mFittedLabelFont;
+    if (fitted)
+        style.mFont = fitted.get();
+    return style;
 }
 
 const char* cGraphicEQWidget::GetBandFaderNetObjectName(UBYTE band) const
@@ -372,7 +416,7 @@ void cGraphicEQWidget::FaderConnectedToExternalControlChanged(int band)
 {
     if (!mShowLabels || band < 0 || band >= mBands)
         return;
-    mLabels[band]->SetFontStyle(mFaders[band]->IsControlConnected() ? mConnectedLabelStyle : mLabelStyle);
+    mLabels[band]->SetFontStyle(ShownLabelStyle(band));
 }
 
 void cGraphicEQWidget::FontSizeAdjusterChanged()
@@ -395,6 +439,7 @@ void cGraphicEQWidget::resizeEvent(QResizeEvent* event)
     if (!mSetUp)
         return;
     UpdateSize();
+    FitLabels();
     mScaleDirty = true;
     mBackgroundDirty = true;
 }

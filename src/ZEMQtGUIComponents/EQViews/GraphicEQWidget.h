@@ -83,6 +83,8 @@ private:
     const sStyle& CurrentStyle() const;
     void UpdateSize();
     void UpdateLabelStyle();
+    void FitLabels();
+    sFontStyle ShownLabelStyle(int band) const;
     void UpdateScalePixmap();
     void UpdateBackgroundPixmap();
     bool IsOverviewStyle() const;
@@ -107,6 +109,10 @@ private:
     QString mStyle = QStringLiteral("INVALID_FADER");
     sFontStyle mLabelStyle;
     sFontStyle mConnectedLabelStyle;
+    // The two styles' fonts made smaller for a row too narrow for them
+    // (null: the style's own font fits).
+    std::unique_ptr<sFont> mFittedLabelFont;
+    std::unique_ptr<sFont> mFittedConnectedFont;
     int mPixmapRedraws = 0;
     // The first fader's place when the scale was drawn: the layout places
     // the faders after the bank's own resize.

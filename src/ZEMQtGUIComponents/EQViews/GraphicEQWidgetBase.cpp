@@ -7,6 +7,10 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Selection/cUISelectionListeners.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace GEQBands
 {
 namespace
@@ -27,6 +31,20 @@ double Frequency(int band)
 const char* Label(int band)
 {
     return band >= 0 && band < cCount ? cLabels[band] : "";
+}
+
+QFont FittingLabelFont(QFont font, double room, int first, int last)
+{
+    const auto widest = [first, last](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        double width = 0;
+        for (int band = std::max(first, 0); band <= std::min(last, cCount - 1); ++band)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(Label(band))));
+        return width;
+    };
+    while (font.pointSize() > 4 && widest(font) > room)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
 }
 } // namespace GEQBands
 

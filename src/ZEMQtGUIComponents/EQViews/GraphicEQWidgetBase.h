@@ -7,6 +7,8 @@
 
 #include "KVNet/Core/cNetObject.h"
 
+#include <QFont>
+
 class cGraphicEQWidgetDriver;
 class cUIManagerHolder;
 
@@ -17,6 +19,9 @@ constexpr int cCount = 28;
 double Frequency(int band);
 // The label under band n ("31" to "16k").
 const char* Label(int band);
+// The font, or whole points smaller (not below 4) until the labels of the
+// bands first to last are each at most room pixels wide in it. GUI thread.
+QFont FittingLabelFont(QFont font, double room, int first = 0, int last = cCount - 1);
 } // namespace GEQBands
 
 class cGraphicEQWidgetBase

@@ -977,6 +977,36 @@ TEST_F(SurfacePanels, TheSceneKeysTable)
         ADD_FAILURE() << misfit.Describe().toStdString();
 }
 
+// A scene name of the longest kind, twenty wide letters, shrinks into its
+// box under "Selected:" and under "Next:", at the design size and at the size
+// the main window gives the panel on a 1920 x 1080 screen: the selected name
+// no longer runs over the next one, nor the next one past the panel's edge.
+TEST_F(SurfacePanels, TheSelectedAndNextSceneNamesShrinkToFitTheirBoxes)
+{
+    const QByteArray names = "backEnd: QtObject { property string currentSceneName: 'WWWWWWWWWWWWWWWWWWWW'; "
+                             "property string goSceneName: 'MMMMMMMMMMMMMMMMMMMM' }";
+    const QSizeF sizes[] = {{683, 389}, {333, 256}};
+    for (const QSizeF& size : sizes)
+    {
+        SCOPED_TRACE(size.width());
+        QQuickItem* panel =
+            Panel("ScenePanel",
+                  QStringLiteral("width: %1; height: %2; ").arg(size.width()).arg(size.height()).toUtf8() + names);
+        ASSERT_NE(panel, nullptr);
+        for (const char* name : {"currentSceneName", "goSceneName"})
+        {
+            QQuickItem* text = ControlsTest::cControlsHarness::Find(panel, name);
+            ASSERT_NE(text, nullptr) << name;
+            EXPECT_EQ(text->property("text").toString().size(), 20) << name;
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width()) << name;
+        }
+        for (const sTextMisfit& misfit :
+             cTextFitCheck::CheckItem(panel, QRectF(QPointF(0, 0), size), QStringLiteral("ScenePanel")))
+            ADD_FAILURE() << misfit.Describe().toStdString();
+        mHarness->Destroy(panel);
+    }
+}
+
 TEST_F(SurfacePanels, TheModeKeysTable)
 {
     QQuickItem* column = Panel("TouchscreenModeSwitches", "netObjectNamePostFix: ' Right'");

@@ -200,7 +200,6 @@ void cSceneImportForm::CreateSetupMenuPopup()
                                     QColor(0, 0, 0, 0), false);
     mOptions->SetMenuPanelTitle(Tr("Scene Import Options"));
     mOptions->SetPermission(eUserPermissionSceneEdit);
-    mOptions->ConnectSetupSwitch(false);
     mOptions->mHelpKey = QStringLiteral("SceneImportSetup");
     QWidget* panel = mOptions->GetMenuPanel();
     mConfirmationSwitch = new cSwitchWidget(panel);

@@ -411,7 +411,6 @@ void cScenesForm::CreateSetupMenuPopup()
     mOptionsPanel->setObjectName(QStringLiteral("SceneOptionsMenu"));
     mOptionsPanel->SetMenuPanelTitle(Tr("Scene Options"));
     mOptionsPanel->SetPermission(eUserPermissionSceneEdit);
-    mOptionsPanel->ConnectSetupSwitch(false);
     mOptionsPanel->mHelpKey = QStringLiteral("ScenesSetup");
     SetContextMenu(mOptionsPanel);
     QWidget* panel = mOptionsPanel->GetMenuPanel();

@@ -132,6 +132,9 @@ BasePanel {
         font.family: "Arial"
         font.pixelSize: scenePanel.fontSize
         fontSizeMode: Text.Fit
+        // A long name shrinks all the way into its box: the default floor of
+        // 12 pixels left it running over its neighbour on a small window.
+        minimumPixelSize: 1
         horizontalAlignment: Text.AlignHCenter
     }
     Text {
@@ -153,6 +156,9 @@ BasePanel {
         font.family: "Arial"
         font.pixelSize: scenePanel.fontSize
         fontSizeMode: Text.Fit
+        // A long name shrinks all the way into its box: the default floor of
+        // 12 pixels left it running over its neighbour on a small window.
+        minimumPixelSize: 1
         horizontalAlignment: Text.AlignHCenter
     }
 

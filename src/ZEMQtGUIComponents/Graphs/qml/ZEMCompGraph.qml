@@ -2,6 +2,7 @@
 // curve (filled unless the fill is transparent), the make-up gain line,
 // an optional scale and an optional threshold drag handle.
 import QtQuick 2.3
+import QtQuick.Window 2.2
 import KVQml 1.0
 
 Rectangle {
@@ -92,6 +93,12 @@ Rectangle {
 
         // A request before the canvas has a window or a size is lost.
         onAvailableChanged: requestPaint()
+        // The scene graph made again for a view shown again (after another
+        // screen) starts without the curve painted before.
+        Connections {
+            target: curveCanvas.Window.window
+            function onSceneGraphInitialized() { curveCanvas.requestPaint() }
+        }
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onPaint: {

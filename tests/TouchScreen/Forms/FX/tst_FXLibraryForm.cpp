@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/PopupMessageTable.h"
 #include "TestSupport/WaitUntil.h"
@@ -170,6 +171,32 @@ TEST_P(FXLibraryForm, ThePopupTakesEachViewsOutlineWithTheButtonPanelsNotch)
     EXPECT_FALSE(mLibrary->IsPopupOpen());
 }
 
+// A row that is not chosen writes its name in the lists' ordinary style,
+// light on the black ground: "Stereo Tap Delay" under the chosen "Reverbs",
+// "Vox" under the chosen "hall".
+TEST_P(FXLibraryForm, TheRowsNotChosenShowTheirNamesLegibly)
+{
+    mLibrary->SetFXUnit(0);
+    mLibrary->SetPopupState(true);
+    const auto legibleInRow = [](cZEMListboxWidget* list, int row) {
+        const QImage picture = list->grab().toImage();
+        const int h = list->GetItemHeight();
+        int legible = 0;
+        for (int y = row * h + h / 3; y < row * h + 2 * h / 3; ++y)
+            for (int x = picture.width() / 4; x < 3 * picture.width() / 4; ++x)
+                legible += ColourProbe::Contrast(picture.pixelColor(x, y), Qt::black) >= 7.0 ? 1 : 0;
+        return legible;
+    };
+    mLibrary->FactoryButtonClicked();
+    Settle();
+    ASSERT_EQ(mLibrary->GetClassList()->GetSelectedIndex(), 0);
+    EXPECT_GE(legibleInRow(mLibrary->GetClassList(), 1), 20) << "Stereo Tap Delay";
+    mLibrary->UserUSBButtonClicked();
+    Settle();
+    ASSERT_EQ(mLibrary->GetSelectedKey(), cHall);
+    EXPECT_GE(legibleInRow(mLibrary->GetUserUSBList(), 1), 10) << "Vox";
+}
+
 TEST_P(FXLibraryForm, StoreNewRefusesAnEmptyNameAsksBeforeAnExistingOneAndMakesANewOne)
 {
     mLibrary->SetFXUnit(3);
@@ -232,6 +259,29 @@ TEST_P(FXLibraryForm, TheSurfacesKeyDoesNothingWhileTheFormIsHidden)
     // The popup has its own "Libraries" overlay.
     EXPECT_NE(mLibrary->GetPopupBlocker(), nullptr);
     EXPECT_EQ(mLibrary->GetPopupBlocker()->parentWidget(), mLibrary->GetPopupPanel());
+}
+
+// The FX screen builds its library form before the screen is placed in the
+// window that carries the services: the surface's Libraries key still opens
+// and closes the popup once the form shows, and the key is told when it may act.
+TEST_P(FXLibraryForm, TheSurfacesKeyReachesAFormBuiltBeforeItsScreenIsPlaced)
+{
+    auto* early = new cFXLibraryForm(mServices, "FX Early", 130, 162, nullptr);
+    early->setParent(mForm);
+    early->setGeometry(At(200), At(428), At(130), At(162));
+    mForm->AddChildForm(early);
+    early->SetFXUnit(0);
+    mLibrary->AboutToHideForm();
+    ASSERT_TRUE(mIntermediate->IsDisabled());
+    early->AboutToShowForm();
+    EXPECT_FALSE(mIntermediate->IsDisabled());
+    emit mIntermediate->LibrarySwitchStatusChanged(true);
+    EXPECT_TRUE(early->IsPopupOpen());
+    emit mIntermediate->LibrarySwitchStatusChanged(false);
+    EXPECT_FALSE(early->IsPopupOpen());
+    early->AboutToHideForm();
+    EXPECT_TRUE(mIntermediate->IsDisabled());
+    delete early;
 }
 
 TEST_P(FXLibraryForm, ARebuildKeepsTheSelectedLibraryByNameAndLocationOrFallsBackToTheFirstRow)

@@ -2,7 +2,11 @@
 
 // The UI manager holder with its real external-controller manager behind a
 // form's services while this lives: the lists' rotary drivers are made only
-// with one. Nothing else of the holder is started.
+// with one. Nothing else of the holder is started, unless asked for its
+// managers (the setup switch manager among them), which then address units
+// under prefixes that no test world's own objects use; those of its clients
+// that share a name with a world's own client are refused by the router
+// (traced), and the world's serve.
 
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -10,12 +14,14 @@
 class cHolderControllers
 {
 public:
-    explicit cHolderControllers(cTouchScreenServices& services)
+    explicit cHolderControllers(cTouchScreenServices& services, bool withManagers = false)
         : mServices(services)
         , mPrevious(services.GetUIManagerHolder())
     {
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->Init();
+        if (withManagers)
+            holder->InitialEnquiryComplete("rack/", "desk/");
         mServices.SetUIManagerHolder(holder);
     }
     ~cHolderControllers()

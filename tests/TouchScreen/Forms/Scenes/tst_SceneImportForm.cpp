@@ -3,6 +3,8 @@
 // show with their checks (locked, overwrite, permission, one at a time), the
 // show side through the open results, and an answer that never comes.
 
+#include "cHolderControllers.h"
+
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -30,6 +32,7 @@
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -153,10 +156,12 @@ protected:
         mServices.SetUserPermissions(&mPermissions);
         MakeForm();
     }
-    // The tab on the client, shown in its holder, overwrites confirmed.
-    void MakeForm()
+    // The tab on the client, shown in its holder, overwrites confirmed;
+    // built on a parent that carries the services, as the scenes screen
+    // builds it, when told.
+    void MakeForm(QWidget* parent = nullptr)
     {
-        mForm = new cSceneImportForm(mServices, mClient.get(), nullptr, std::make_unique<cChooser>(mChooserShown));
+        mForm = new cSceneImportForm(mServices, mClient.get(), parent, std::make_unique<cChooser>(mChooserShown));
         mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_SETTINGS, mForm, QSize(790, 600));
         cUIServices::Attach(mHolder.get(), &mServices);
         mHolder->show();
@@ -456,6 +461,36 @@ TEST_F(SceneImportForm, LaidOutAsDesigned)
     EXPECT_TRUE(WidgetMatchesDesign(
         confirmation->parentWidget(),
         {"Scene Overwrite Confirmation", 40, 48, 140, 80, nullptr, "Scene Overwrite\nConfirmation"}, 1.0));
+}
+
+// The options tab covers the form: it stands there only while the surface's
+// setup key is on, and then a touch on it opens the import options.
+TEST_F(SceneImportForm, TheOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensTheOptions)
+{
+    cHolderControllers holder(mServices, true);
+    cUISetupSwitchManager* setup = mServices.GetUIManagerHolder()->GetUISetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    QWidget screen;
+    cUIServices::Attach(&screen, &mServices);
+    MakeForm(&screen);
+    cFormContextMenu* menu = mForm->GetOptionsMenu();
+    QWidget* tab = menu->GetSetupColouredWidget();
+    cSwitchWidget* load = mForm->GetLoadShowButton();
+    const QPoint centre = load->mapTo(mForm, load->rect().center());
+    EXPECT_FALSE(tab->isVisible()) << "setup key off";
+    EXPECT_NE(mForm->childAt(centre), tab) << "Select Show takes the touch";
+
+    setup->SwitchState(true);
+    Settle();
+    ASSERT_TRUE(tab->isVisible()) << "setup key on";
+    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(mForm->GetConfirmationSwitch()->isVisible());
+    menu->ForceClose();
+    setup->SwitchState(false);
+    Settle();
+    EXPECT_FALSE(tab->isVisible()) << "setup key off again";
+    mHolder.reset();
 }
 
 TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)

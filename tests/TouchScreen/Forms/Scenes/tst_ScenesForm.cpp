@@ -4,6 +4,7 @@
 // shortening, the lock and the rotary, refusals of a busy data object, the
 // options panel, the recall filter view and the pictures.
 
+#include "cHolderControllers.h"
 #include "cScenesScreenWorld.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -22,6 +23,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
@@ -465,6 +467,50 @@ TEST_F(ScenesForm, TheOptionsFollowThePreferencesBothWays)
     emit mForm->GetOption(cScenesForm::OPTION_RECALL_CONFIRMATION)->StateChangedSignal(1);
     Settle();
     EXPECT_TRUE(mPreferences->GetPreference(sPreference::SceneRecallConifmration));
+}
+
+// The options tab covers the form: it stands there only while the surface's
+// setup key is on, as every setup area does, and then a touch on it opens
+// the options, gated by "Scene Edit".
+TEST_F(ScenesForm, TheOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensTheOptions)
+{
+    cHolderControllers holder(mServices, true);
+    cUISetupSwitchManager* setup = mServices.GetUIManagerHolder()->GetUISetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    Make();
+    cFormContextMenu* menu = mForm->GetOptionsPanel();
+    QWidget* tab = menu->GetSetupColouredWidget();
+    ASSERT_NE(tab, nullptr);
+    const QPoint name = mForm->GetNameEdit()->mapTo(mForm, mForm->GetNameEdit()->rect().center());
+    EXPECT_FALSE(tab->isVisible()) << "setup key off";
+    EXPECT_NE(mForm->childAt(name), tab) << "the form's own controls take the touches";
+
+    setup->SwitchState(true);
+    Settle();
+    ASSERT_TRUE(tab->isVisible()) << "setup key on";
+    EXPECT_EQ(mForm->childAt(name), tab);
+    Click(tab);
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_EQ(setup->GetSetupMode(), cUISetupSwitchManager::FORM_CONTEXT_MENU_SETUP_MODE);
+    EXPECT_TRUE(mForm->GetOption(cScenesForm::OPTION_GO_ON_TOUCH)->isVisible());
+    // Opening turns the key off, and the tab goes with it.
+    EXPECT_FALSE(tab->isVisible());
+    menu->ExternalCloseRequest(QPoint(1, 1));
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(setup->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_MODE);
+
+    // Without "Scene Edit" the tab says so and a touch opens nothing.
+    mPermissions.Withhold(eUserPermissionSceneEdit);
+    setup->SwitchState(true);
+    Settle();
+    ASSERT_TRUE(tab->isVisible());
+    EXPECT_FALSE(menu->GetNoPermissionText()->isHidden());
+    Click(tab);
+    EXPECT_FALSE(menu->IsOpen());
+    setup->SwitchState(false);
+    Settle();
+    EXPECT_FALSE(tab->isVisible()) << "setup key off again";
+    mHolder.reset();
 }
 
 TEST_F(ScenesForm, TheRecallFilterViewClosesWithItsChangesOnAnIndexReportAndWithoutOnAConfigurationChange)

@@ -7,6 +7,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -566,12 +567,25 @@ void cMultiChannelWidget::CreateRemoveAuxSendPrePostAssignments(cChannel* Channe
                                      M_SWITCH_VALUE);
 }
 
+namespace
+{
+// The touch-screen dialog the widget shows in; its own window outside one.
+QWidget* BackgroundOwner(QWidget* widget)
+{
+    for (QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget())
+        if (qobject_cast<cUserInterfaceDialog*>(above) != nullptr)
+            return above;
+    return widget->window();
+}
+} // namespace
+
 bool cMultiChannelWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::Move)
     {
-        QWidget* top = window();
-        const QPoint origin = top ? mapTo(top, QPoint(0, 0)) : QPoint(0, 0);
+        // The screen's background lies under the whole touch-screen dialog,
+        // wherever the dialog stands in the program's window.
+        const QPoint origin = mapTo(BackgroundOwner(this), QPoint(0, 0));
         mBackgroundOffsetX = origin.x();
         mBackgroundOffsetY = origin.y();
         emit backgroundOffsetXChanged();

@@ -362,6 +362,12 @@ void cPEQOverviewForm::Init(QString prefix)
                      OverviewPanels::DriverName(prefix, "HPF Graph Widget").c_str(),
                      OverviewPanels::DriverName(prefix, "LPF Graph Widget").c_str());
     }
+    // The preamp's filters have a panel of their own (and a mix has none):
+    // this graph shows the bands alone.
+    for (cPFBand* filter :
+         {static_cast<cPFBand*>(mGraph->GetPreampHPFBand()), static_cast<cPFBand*>(mGraph->GetPreampLPFBand())})
+        if (filter != nullptr)
+            filter->SetVisible(false);
     mOutputMeter = OutputMeter(GetPanel(), cPEQMeterMinimum, 0);
     TargetHighlight(GetPanel(), CPR_TARGET_PEQ, mGraph->geometry());
     ListenHighlight(GetPanel(), eMonitorSourcePEQ, mGraph->geometry());

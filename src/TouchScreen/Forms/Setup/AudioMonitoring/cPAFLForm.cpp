@@ -274,7 +274,6 @@ void cPAFLForm::CreateSetupMenuPopup()
     const QSize size(Scaled(300), Scaled(350));
     mSetupMenu =
         new cFormContextMenu(size, this, tr("PAFL Options"), Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
-    mSetupMenu->ConnectSetupSwitch(false);
     mSetupMenu->SetMenuPanelTitle(tr("PAFL Options"));
     mDelayUnitsForm = new cDelayUnitsForm(mServices, cDelayUnitsForm::PAFL_DELAYS, mSetupMenu->GetMenuPanel());
     mDelayUnitsForm->setFixedSize(size);

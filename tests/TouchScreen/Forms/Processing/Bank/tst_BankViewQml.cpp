@@ -11,22 +11,27 @@
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/Bank/BankPage.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelMonitorStripBackEnd.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "TestSupport/QuickFrames.h"
 
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -522,6 +527,23 @@ TEST_P(BankViewQml, TheInputStripsCurvesAsDesigned)
     EXPECT_NE(InStrip(0, "Multichannel IP Gate Graph 0"), nullptr);
 }
 
+// Another screen shown and this one again: the hardware renderer makes the
+// view's scene graph anew, without the pictures its canvases had painted
+// (the software renderer here keeps them, so the test tells the window's
+// new scene graph as that renderer does); each strip's compressor curve
+// paints itself again.
+TEST_P(BankViewQml, TheCompressorCurvesPaintAgainInASceneGraphMadeAnew)
+{
+    Show(0);
+    QQuickItem* graph = InStrip(0, "Multichannel Ip Comp Graph 0");
+    ASSERT_NE(graph, nullptr);
+    QObject* canvas = graph->findChild<QObject*>(QStringLiteral("curveCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    QSignalSpy painted(canvas, SIGNAL(paint(QRect)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(mWidget->quickWindow(), "sceneGraphInitialized", Qt::DirectConnection));
+    EXPECT_TRUE(WaitUntil([&]() { return painted.count() > 0; }));
+}
+
 // The pans' labels and base images by the surface's current mix: the FX
 // return (strip 7), the stereo FX send (8), the stereo group (4) and input
 // 1 (0); a strip without a pan for that mix hides both.
@@ -654,6 +676,43 @@ TEST_P(BankViewQml, EightStripsAreCentred)
     EXPECT_FALSE(Near(image.pixelColor(int(StripWidth() / 2), y), QColor(42, 57, 61), 16));
 }
 
+// In the program the touch-screen dialog stands inside the program's window,
+// away from its corner: the screen's background lies under the bank as it
+// lies under the dialog, and the places no strip takes show it to the
+// bank's far edges.
+TEST_P(BankViewQml, ThePlacesNoStripTakesShowTheDialogsBackgroundWhereverTheDialogStands)
+{
+    QWidget programWindow;
+    programWindow.resize(int(1024 * Scale) + 400, int(768 * Scale) + 300);
+    auto* dialog = new cUserInterfaceDialog(TOUCH_SCREEN_TYPE_UNIFIED, &programWindow);
+    dialog->move(400, 300);
+    auto* mainArea = new QWidget(dialog);
+    mainArea->setGeometry(cZEMScreenScaling::GetScaledGeometry(117, 37, 790, 557));
+    sMultiChannelViewServices services = ViewServices();
+    services.mLoadQml = true;
+    auto* view = new cMultiChannelWidget(std::move(services), mainArea);
+    view->setGeometry(cZEMScreenScaling::GetScaledGeometry(10, 10, 770, 540));
+    view->SyncBankAndLayer(1, 0, false);
+    programWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&programWindow, cWaitBoundMs));
+    ASSERT_TRUE(view->rootObject() != nullptr);
+    ASSERT_TRUE(NextFrame(view->quickWindow()));
+
+    const QPoint inDialog = view->mapTo(dialog, QPoint(0, 0));
+    EXPECT_EQ(view->backgroundOffsetX(), inDialog.x());
+    EXPECT_EQ(view->backgroundOffsetY(), inDialog.y());
+    // Eight strips take the middle places: the last two and the first two
+    // show the background, at the bank's top and at its bottom.
+    const QImage image = view->grabFramebuffer();
+    const QColor background = ProjectStandIns::StandInColour("Backgrounds/Background01.png");
+    const int right = image.width() - 2;
+    for (const QPoint probe :
+         {QPoint(2, 2), QPoint(2, image.height() - 2), QPoint(right, 2), QPoint(right, image.height() - 2),
+          QPoint(int(11 * Pitch() + StripWidth() / 2), image.height() / 2)})
+        EXPECT_TRUE(Near(image.pixelColor(probe), background, 4))
+            << probe.x() << ", " << probe.y() << ": " << Describe(image.pixelColor(probe));
+}
+
 TEST_P(BankViewQml, TouchesSelectNavigateAndShowTheSourceArea)
 {
     Show(0);
@@ -748,6 +807,24 @@ TEST_P(BankViewQml, TheGainUnderAnInputsRotaryReadsInWholeDecibels)
     QQuickItem* phantom = InStrip(0, "PhantomFrame");
     ASSERT_TRUE(label && phantom);
     EXPECT_LE(label->mapToScene(QPointF(0, label->height())).y(), phantom->mapToScene(QPointF(0, 0)).y() + 0.01);
+}
+
+// Shown for the first time, before any gain has come from the network, no
+// text of the view is cut: the input strips' gain values among them.
+TEST_P(BankViewQml, EveryTextFitsFromTheFirstShow)
+{
+    Show(0);
+    QStringList misfits;
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({mWidget}, {}))
+        misfits << misfit.Describe();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
+    // The gain rotary holds no value yet, and shows none.
+    QQuickItem* rotary = InStrip(0, "GainRotary");
+    ASSERT_NE(rotary, nullptr);
+    EXPECT_EQ(rotary->property("text").toString(), QString());
+    // The first gain shows at once.
+    rotary->property("rotaryDriver").value<cQtSignalSlotContinuousControllerDriver*>()->SetNetworkValue(39680);
+    EXPECT_EQ(rotary->property("text").toString(), QStringLiteral("27 dB"));
 }
 
 // The view binds the channel mapper's virtual sound-check mode, synced.

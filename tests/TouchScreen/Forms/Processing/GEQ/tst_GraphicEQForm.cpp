@@ -13,6 +13,8 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -25,6 +27,8 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <functional>
@@ -319,4 +323,69 @@ TEST_P(GraphicEQForm, GeometryAndRender)
     mPermissions.Set(eUserPermissionMixGEQ, false);
     EXPECT_TRUE(form.GetPermissionOverlay()->GetBlockingEnabled());
     EXPECT_EQ(form.childAt(form.GetBank()->mapTo(&form, form.GetBank()->rect().center())), form.GetPermissionOverlay());
+}
+
+// Both rows of band labels, the graph's and the bank's: each label's letters
+// inside its own box, and no box reaching into its neighbour's ("12k5" and
+// "16k" ran together in both), also at 0.94, the scale the program takes on
+// a 1920 x 1080 screen.
+class GraphicEQFormLabels : public GraphicEQForm
+{
+};
+INSTANTIATE_TEST_SUITE_P(Scales, GraphicEQFormLabels, ::testing::Values(0.94, 1.0, 1.5));
+
+TEST_P(GraphicEQFormLabels, EveryBandLabelFitsItsOwnBox)
+{
+    cGraphicEQForm& form = Make();
+    Select(Kind(eChannelStripMonoAux));
+    const cGraphicEQFreqResponseGraph* plot = form.GetPlot();
+    ASSERT_EQ(plot->Bands(), 28);
+    const QFont graphFont = plot->FontStyle().mFont->mFont;
+    QRectF previous;
+    for (int band = 0; band < 28; ++band)
+    {
+        const QRectF box = plot->BandLabelRect(band);
+        // The graph's own font where the room allows, as at scales 1 and
+        // 1.5; smaller only on the narrower graph.
+        const QFont font = plot->BandLabelFont(band);
+        if (Scale() >= 1.0)
+            EXPECT_EQ(font, graphFont) << band;
+        const QFontMetricsF metrics(font);
+        const QString text = form.GetBank()->Label(band)->GetText();
+        // A line's letters leave 15 % of its height above and below
+        // them; a pixel either way is rounding.
+        const QRectF line = metrics.boundingRect(box, Qt::AlignCenter, text);
+        const double room = 0.15 * line.height();
+        EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(line.adjusted(0, room, 0, -room)))
+            << text.toStdString() << " needs " << line.width() << " x " << line.height() - 2 * room << " in "
+            << box.width() << " x " << box.height();
+        EXPECT_TRUE(box.bottom() <= plot->height() && box.top() >= 0) << text.toStdString();
+        if (band > 0)
+            EXPECT_LE(previous.right(), box.left()) << text.toStdString() << " overlaps the label before it";
+        previous = box;
+    }
+
+    // The bank's labels, each as wide as its fader, in the type's 9-point
+    // white where they fit: the whole advance of the text within the box,
+    // since the label cuts what passes it.
+    cGraphicEQWidget* bank = form.GetBank();
+    const QFont styleFont = cFontManager::Instance()->mWhite9.mFont->mFont;
+    QRect before;
+    for (int band = 0; band < 28; ++band)
+    {
+        const cTextDisplay* label = bank->Label(band);
+        const QRect box = label->geometry().translated(label->parentWidget()->mapTo(bank, QPoint(0, 0)));
+        const QFont font = label->FontStyle().mFont->mFont;
+        if (Scale() >= 1.0)
+            EXPECT_EQ(font, styleFont) << band;
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(label->GetText()), box.width())
+            << label->GetText().toStdString();
+        if (band > 0)
+            EXPECT_FALSE(before.intersects(box)) << label->GetText().toStdString();
+        before = box;
+    }
+    QStringList misfits;
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({bank}, {}))
+        misfits << misfit.Describe();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(QLatin1Char('\n')).toStdString();
 }

@@ -252,6 +252,35 @@ TEST_F(ChannelOverviewForms, PanelsByNameAndPlace_AtEachScale)
     }
 }
 
+// The preamp's filters have a panel of their own, and a mix has none: the
+// PEQ panels' graphs show the bands alone. With the bands flat, the graph
+// below its 0 dB line is the bare plotting area, not a filter's fill.
+TEST_F(ChannelOverviewForms, ThePEQPanelsShowTheBandsWithoutTheFilters)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    for (const bool input : {true, false})
+    {
+        SCOPED_TRACE(input ? "input" : "mix");
+        mOverview = input ? static_cast<cFormBase*>(new cInputOverviewForm(mServices, mForm, nullptr))
+                          : new cMixOverviewForm(mServices, mForm, nullptr);
+        auto* peq = mOverview->findChild<cPEQOverviewForm*>();
+        ASSERT_NE(peq, nullptr);
+        cParametricWidget* graph = peq->GetGraph();
+        EXPECT_FALSE(graph->GetPreampHPFBand()->IsVisible());
+        EXPECT_FALSE(graph->GetPreampLPFBand()->IsVisible());
+        Pump();
+        const QImage picture = graph->grab().toImage();
+        // Columns between the grid's lines, halfway down the lower half.
+        const int y = picture.height() * 3 / 4;
+        int bare = 0;
+        for (int x = picture.width() / 8; x < picture.width() * 7 / 8; ++x)
+            bare += picture.pixelColor(x, y) == QColor(11, 11, 11) ? 1 : 0;
+        EXPECT_GE(bare, picture.width() / 4) << "of " << picture.width() * 3 / 4 << " columns";
+        delete mOverview.data();
+        Pump();
+    }
+}
+
 TEST_F(ChannelOverviewForms, PressOrDoubleClickOpensTheBlocksTab_ReleaseAndKeysDoNot)
 {
     ASSERT_NE(MakeForm(), nullptr);

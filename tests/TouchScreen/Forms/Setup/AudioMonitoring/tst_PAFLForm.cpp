@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
@@ -337,6 +338,26 @@ TEST_P(PAFLFormTest, TheDelayFollowsItsUnitsAndTheTemperature)
     form->SetTemperature(40);
     EXPECT_TRUE(PumpUntil([&] { return form->GetDelayField()->GetText() != metres; })) << "sound is faster in warm air";
     EXPECT_EQ(form->GetDelayDriver()->GetValueInterpreter()->GetValue(), 960) << "the parameter stays";
+}
+
+// The options tab covers the page: it stands there only while the surface's
+// setup key is on, and then a touch on it opens the delay units.
+TEST_P(PAFLFormTest, TheOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensTheDelayUnits)
+{
+    cPAFLForm* form = ShowForm();
+    cFormContextMenu* menu = form->GetSetupMenu();
+    QWidget* tab = menu->GetSetupColouredWidget();
+    cUISetupSwitchManager* setup = mHolder->GetUISetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_FALSE(tab->isVisible()) << "setup key off";
+    setup->SwitchState(true);
+    ASSERT_TRUE(PumpUntil([&] { return tab->isVisible(); })) << "setup key on";
+    QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_EQ(menu->GetMenuPanel()->GetTitleText(), QStringLiteral("Delay Units"));
+    menu->ForceClose();
+    setup->SwitchState(false);
+    EXPECT_TRUE(PumpUntil([&] { return !tab->isVisible(); })) << "setup key off again";
 }
 
 TEST_P(PAFLFormTest, TheExternalInputsSceneSafeKeyIsMadeWithItsFonts_Untraced)

@@ -102,7 +102,12 @@ Item {
                     compressUnits: false
                 }
                 readonly property int exponent: padDriver.value ? Gains.MINUS_20_DB : Gains.ZERO_DB
+                // The word 0 (-128 dB, far below the rotary's lowest +5 dB) is
+                // what the driver holds until the channel's gain arrives: no
+                // value to show yet, rather than "-127 dB" overrunning the label.
                 formatValue: function(word) {
+                    if (word === 0)
+                        return ""
                     return gainFormat.interpretValue(word, exponent) + gainFormat.interpretUnits(word, exponent)
                 }
                 QtSignalSlotSwitchDriver { id: padDriver }
