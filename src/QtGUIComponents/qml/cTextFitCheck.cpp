@@ -53,10 +53,13 @@ struct sLines
 
 // The letters of a text's lines, without the room its first line leaves
 // above them and its last line below them: a share of one line's height,
-// however many lines the text wraps into.
+// however many lines the text wraps into. A text less than two lines high
+// is one line, measured whole (its measured rect may stand a pixel taller
+// than the font's line height).
 QRectF Letters(const sLines& text)
 {
-    const double line = text.mLineHeight > 0 ? std::min(text.mLineHeight, text.mRect.height()) : text.mRect.height();
+    const double h = text.mRect.height();
+    const double line = text.mLineHeight > 0 && h >= 2 * text.mLineHeight ? text.mLineHeight : h;
     const double room = cLineRoomShare * line;
     return text.mRect.adjusted(0, room, 0, -room);
 }
