@@ -43,22 +43,35 @@ QString Where(const QObject* object)
     return names.join(QLatin1Char('/'));
 }
 
-// The letters of a line, without the room its line leaves above and below
-// them.
-QRectF Letters(const QRectF& line)
+// Where a text's lines are and how high one of them is (0: the whole
+// rectangle is one line).
+struct sLines
 {
-    const double room = cLineRoomShare * line.height();
-    return line.adjusted(0, room, 0, -room);
+    QRectF mRect;
+    double mLineHeight = 0;
+};
+
+// The letters of a text's lines, without the room its first line leaves
+// above them and its last line below them: a share of one line's height,
+// however many lines the text wraps into. A text less than two lines high
+// is one line, measured whole (its measured rect may stand a pixel taller
+// than the font's line height).
+QRectF Letters(const sLines& text)
+{
+    const double h = text.mRect.height();
+    const double line = text.mLineHeight > 0 && h >= 2 * text.mLineHeight ? text.mLineHeight : h;
+    const double room = cLineRoomShare * line;
+    return text.mRect.adjusted(0, room, 0, -room);
 }
 
-// A text's letters within a box: the line's own room above and below its
+// A text's letters within a box: the lines' own room above and below their
 // letters may pass the box.
-bool Within(const QRectF& text, const QRectF& box)
+bool Within(const sLines& text, const QRectF& box)
 {
     return box.adjusted(-cSlack, -cSlack, cSlack, cSlack).contains(Letters(text));
 }
 
-bool Overlap(const QRectF& a, const QRectF& b)
+bool Overlap(const sLines& a, const sLines& b)
 {
     const QRectF shared = Letters(a).intersected(Letters(b));
     return shared.width() > cOverlapSlack && shared.height() > cOverlapSlack;
@@ -73,7 +86,7 @@ bool Outside(const QRectF& text, const QRectF& box)
 
 // A text's letters wider or taller than a box: they cannot fit it wherever
 // the box places them.
-bool Larger(const QRectF& text, const QRectF& box)
+bool Larger(const sLines& text, const QRectF& box)
 {
     const QRectF letters = Letters(text);
     return letters.width() > box.width() + 2 * cSlack || letters.height() > box.height() + 2 * cSlack;
@@ -93,9 +106,9 @@ enum class eInBox
 // A shown text in a box that clips it, with the text's own box placed there:
 // a text placed past the box's edge is aside of it, unless the text cannot
 // fit the box at all (a caption wider than the control it labels).
-eInBox InBox(const QRectF& text, const QRectF& own, const QRectF& box)
+eInBox InBox(const sLines& text, const QRectF& own, const QRectF& box)
 {
-    if (Outside(text, box))
+    if (Outside(text.mRect, box))
         return eInBox::Aside;
     if (Larger(text, box))
         return eInBox::Cut;
@@ -119,7 +132,7 @@ struct sPlacedText
 {
     const QObject* mBox;
     QString mText;
-    QRectF mPainted;
+    sLines mPainted;
 };
 
 void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QList<sTextMisfit>& misfits)
@@ -148,7 +161,8 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
         const bool inDisplay = drawn->ShownText(&text, &area, &needed);
         if (area.isEmpty() || text.trimmed().isEmpty())
             continue;
-        if (!Within(needed, area))
+        const double line = drawn->ShownLineHeight();
+        if (!Within({QRectF(needed), line}, area))
         {
             misfits.append({Where(display), text,
                             QStringLiteral("cut: needs %1 in %2").arg(Size(needed.size()), Size(area.size()))});
@@ -166,7 +180,7 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
             const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(box->parentWidget());
             const eInBox fit = scrolled != nullptr && scrolled->viewport() == box
                                    ? eInBox::Aside
-                                   : InBox(inBox, display->rect().translated(offset), box->rect());
+                                   : InBox({QRectF(inBox), line}, display->rect().translated(offset), box->rect());
             if (fit == eInBox::Cut)
                 misfits.append({Where(display), text, CutBy(Where(box), inBox, box->size())});
             cut = fit != eInBox::Fits;
@@ -175,7 +189,9 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
         }
         if (!cut && display->parentWidget() != nullptr)
             byParent[display->parentWidget()].append(
-                {display, text, QRectF(shown.translated(display->mapTo(display->parentWidget(), QPoint(0, 0))))});
+                {display,
+                 text,
+                 {QRectF(shown.translated(display->mapTo(display->parentWidget(), QPoint(0, 0)))), line}});
     }
     AddOverlaps(byParent, misfits);
 }
@@ -222,6 +238,8 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
         if (!text.trimmed().isEmpty() && colour.alpha() > 0)
         {
             const QRectF painted = PaintedRect(item);
+            const int lines = item->property("lineCount").toInt();
+            const double line = lines > 0 ? painted.height() / lines : 0;
             const QString name = where + QLatin1Char('/') + Where(item);
             bool cut = false;
             if (item->property("truncated").toBool())
@@ -232,7 +250,7 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
                                          Size(QSizeF(item->width(), item->height())))});
                 cut = true;
             }
-            else if (Larger(painted, QRectF(0, 0, item->width(), item->height())))
+            else if (Larger({painted, line}, QRectF(0, 0, item->width(), item->height())))
             {
                 // Not clipped, its lines run over its box's edges into what
                 // lies beside it.
@@ -254,7 +272,7 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
                     box == item ? boxRect : item->mapRectToItem(box, QRectF(0, 0, item->width(), item->height()));
                 const eInBox fit = box != item && box != root && IsA(box, "QQuickFlickable")
                                        ? eInBox::Aside
-                                       : InBox(inBox, own, boxRect);
+                                       : InBox({inBox, line}, own, boxRect);
                 if (fit == eInBox::Cut)
                     misfits.append(
                         {name, text,
@@ -264,7 +282,8 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
                     break;
             }
             if (!cut && item->parentItem() != nullptr)
-                byParent[item->parentItem()].append({item, text, item->mapRectToItem(item->parentItem(), painted)});
+                byParent[item->parentItem()].append(
+                    {item, text, {item->mapRectToItem(item->parentItem(), painted), line}});
         }
     }
     const QList<QQuickItem*> children = item->childItems();

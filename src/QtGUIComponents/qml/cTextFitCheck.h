@@ -5,9 +5,10 @@
 // and the Qt Quick windows and views inside them or beside them) is measured
 // in its own font and compared with the box it has. A text is reported when
 // it is cut (it needs more than its box, or leaves a box that clips it: a
-// caption wider than the control it labels among them), runs over its own
-// box (a Qt Quick text that nothing clips), elided, or overlaps a
-// neighbouring text of the same parent. A text whose own box is placed
+// caption wider than the control it labels, and a text wrapped into more
+// lines than its box holds, among them), runs over its own box (a Qt Quick
+// text that nothing clips), elided, or overlaps a neighbouring text of the
+// same parent. A text whose own box is placed
 // past the edge of a box that clips it (slid aside, scrolled) is not cut
 // there, unless it is wider or taller than that box. GUI thread.
 

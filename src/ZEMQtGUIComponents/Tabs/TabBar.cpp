@@ -196,6 +196,11 @@ bool cStyledTab::ShownText(QString* text, QRect* area, QRect* needed) const
     return mStyle->mOrientation != 2;
 }
 
+int cStyledTab::ShownLineHeight() const
+{
+    return QFontMetrics(LabelFont(), const_cast<cStyledTab*>(this)).height();
+}
+
 cTabBar::cTabBar(QWidget* parent)
     : cSquishableWidget(parent, true, false)
 {

@@ -67,6 +67,7 @@ public:
     QSize minimumSizeHint() const override;
     // The label, unless the tab shows an icon.
     bool ShownText(QString* text, QRect* area, QRect* needed) const override;
+    int ShownLineHeight() const override;
 
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint) override {}

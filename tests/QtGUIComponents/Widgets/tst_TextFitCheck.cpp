@@ -83,6 +83,54 @@ TEST_F(TextFitCheck, ACaptionWiderThanTheControlItLabelsIsCut)
     }
 }
 
+// A word-wrapped label whose text takes more lines than its box holds has
+// its last line cut, though the box is taller than one line: the room above
+// and below the letters is a share of one line, not of all of them. The
+// box is a line and a half high, as an options tab's 30 pixels are for its
+// caption on a scaled screen.
+struct sWrappedCase
+{
+    const char* mWhy;
+    double mWidthShare; // of the text's one-line width
+    double mLines;      // the box's height, in lines of the font
+    bool mCut;
+};
+
+TEST_F(TextFitCheck, AWrappedTextTallerThanItsBoxIsCut)
+{
+    const sWrappedCase cases[] = {
+        {"wrapped in two, a line and a half high", 0.75, 1.5, true},
+        {"wrapped in two, two lines high", 0.75, 2.1, false},
+        {"on one line, a line and a half high", 1.1, 1.5, false},
+    };
+    const QString caption = QStringLiteral("Strip Assignment Options");
+    const sFontStyle& style = Fonts().mWhite14;
+    const QFontMetrics metrics(style.mFont->mFont);
+    for (const sWrappedCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhy);
+        auto* label = new cTextDisplay(caption, style, &mPage);
+        label->setObjectName(QStringLiteral("Caption"));
+        label->setGeometry(10, 10, int(c.mWidthShare * metrics.horizontalAdvance(caption)),
+                           int(c.mLines * metrics.height()));
+        mPage.show();
+        Settle();
+        QString shown;
+        QRect area, needed;
+        label->ShownText(&shown, &area, &needed);
+        ASSERT_EQ(qRound(double(needed.height()) / metrics.height()), c.mWidthShare < 1 ? 2 : 1)
+            << "two lines when narrower";
+
+        const QString found = Found();
+        if (c.mCut)
+            EXPECT_TRUE(found.contains(QStringLiteral("Caption \"%1\": cut: needs").arg(caption)))
+                << found.toStdString();
+        else
+            EXPECT_TRUE(found.isEmpty()) << found.toStdString();
+        delete label;
+    }
+}
+
 // What a page places past a box's edge on purpose is not cut there: a panel
 // slid half out, a label scrolled out of sight, a tall text in a scroll
 // area's view.
@@ -109,7 +157,8 @@ TEST_F(TextFitCheck, TextsPlacedAsideOfTheirBoxAreNotCut)
 
 // Qt Quick texts: a line wider than a box that clips it is cut wherever the
 // box places it, one that fits is not cut by being slid half out; a line
-// wider than its own box runs over it where nothing clips it.
+// wider than its own box, or lines wrapped taller than it, run over it where
+// nothing clips them.
 TEST_F(TextFitCheck, AQuickTextWiderThanItsClippingBoxIsCut_OrThanItsOwnRunsOverIt)
 {
     QQmlEngine engine;
@@ -127,6 +176,10 @@ TEST_F(TextFitCheck, AQuickTextWiderThanItsClippingBoxIsCut_OrThanItsOwnRunsOver
                 Text { objectName: "slid"; x: 150; text: "Units"; font.pixelSize: 20 }
             }
             Text { objectName: "running"; x: 10; y: 150; width: 60; text: "Reset for Undo"; font.pixelSize: 20 }
+            Text {
+                objectName: "wrapped"; x: 220; y: 150; width: 70; height: 34
+                wrapMode: Text.WordWrap; text: "Reset Undo"; font.pixelSize: 20
+            }
         })",
                       QUrl());
     std::unique_ptr<QObject> made(component.create());
@@ -137,10 +190,13 @@ TEST_F(TextFitCheck, AQuickTextWiderThanItsClippingBoxIsCut_OrThanItsOwnRunsOver
     ASSERT_GT(wide->width(), 60 + 2);
 
     const QList<sTextMisfit> misfits = cTextFitCheck::CheckItem(root, QRectF(0, 0, 300, 200), QStringLiteral("page"));
-    ASSERT_EQ(misfits.size(), 2);
+    ASSERT_EQ(misfits.size(), 3);
     EXPECT_EQ(misfits[0].mText, QStringLiteral("Temperature"));
     EXPECT_TRUE(misfits[0].mHow.startsWith(QLatin1String("cut by narrow"))) << misfits[0].mHow.toStdString();
     EXPECT_EQ(misfits[1].mText, QStringLiteral("Reset for Undo"));
     EXPECT_TRUE(misfits[1].mHow.startsWith(QLatin1String("passes its box: needs"))) << misfits[1].mHow.toStdString();
+    // Wrapped into two lines in a box about a line and a half high.
+    EXPECT_EQ(misfits[2].mText, QStringLiteral("Reset Undo"));
+    EXPECT_TRUE(misfits[2].mHow.startsWith(QLatin1String("passes its box: needs"))) << misfits[2].mHow.toStdString();
 }
 } // namespace

@@ -179,6 +179,9 @@ cListSelectionWidget::cListSelectionWidget(QWidget* parent)
     , mTextDisplay(new cTextDisplay(this))
 {
     setSizePolicy(QSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding));
+    // A long item is shown smaller, never wrapped onto a line the bar cuts.
+    mTextDisplay->SetTextWrapMode(Qt::TextSingleLine);
+    mTextStyle = mTextDisplay->FontStyle();
     connect(mListbox, &cListboxWidget::SelectedItemChanged, this, &cListSelectionWidget::SelectedItemChanged);
     connect(mListbox, &cListboxWidget::SelectedItemDescriptionChanged, this,
             &cListSelectionWidget::SelectedItemDescriptionChanged);
@@ -192,7 +195,8 @@ void cListSelectionWidget::Init(cListSelectionWidgetParent* parent, QWidget* pop
 {
     mPopup = new cListSelectionPopup(parent, popupParent, mListbox);
     connect(mPopup, &cListSelectionPopup::DisplayStateChanged, this, &cListSelectionWidget::DisplayStateChanged);
-    mTextDisplay->SetFontStyle(text);
+    mTextStyle = text;
+    FitText();
     mListbox->SetFontStyles(selected, normal, touched, inactive);
     if (parent != nullptr)
         parent->AddListSelectionWidget(this);
@@ -250,6 +254,16 @@ void cListSelectionWidget::UpdateList()
 void cListSelectionWidget::Update()
 {
     mTextDisplay->SetText(mListbox->GetSelectedItemDescription());
+    FitText();
+}
+
+void cListSelectionWidget::FitText()
+{
+    // Before the bar has its size there is no rect to fit in.
+    if (mTextRect.isEmpty())
+        mTextDisplay->SetFontStyle(mTextStyle);
+    else
+        mTextFit.Apply(mTextStyle, {mTextDisplay});
 }
 
 int cListSelectionWidget::Count() const
@@ -275,7 +289,8 @@ QString cListSelectionWidget::GetSelectedItemText() const
 
 void cListSelectionWidget::SetSelectedItemFontStyle(const sFontStyle& style)
 {
-    mTextDisplay->SetFontStyle(style);
+    mTextStyle = style;
+    FitText();
 }
 
 void cListSelectionWidget::SetListItemWidth(int width)
@@ -385,6 +400,7 @@ void cListSelectionWidget::resizeEvent(QResizeEvent*)
     mTextRect = QRect(static_cast<int>(0.25 * h), 0, static_cast<int>(w - 1.25 * h), h);
     mTextDisplay->setGeometry(mTextRect);
     mTextDisplay->SetMargin(4);
+    FitText();
     mHandleRect = QRect(w - h, 0, h, h);
     mPixmapsDirty = true;
 }

@@ -8,6 +8,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 #include <QList>
 #include <QPixmap>
@@ -15,7 +16,6 @@
 #include <QRect>
 #include <QString>
 
-struct sFontStyle;
 class cAbstractListItem;
 class cListboxWidget;
 class cListSelectionWidget;
@@ -173,11 +173,18 @@ protected:
 private:
     void CreatePixmaps();
     void SetPopupShown(bool shown);
+    // The selected item's text on one line in its rect: in the style given,
+    // or where it is wider than the rect at that size, as large as fits.
+    void FitText();
 
     cListboxWidget* mListbox;
     cListSelectionPopup* mPopup = nullptr;
     bool mPopupShown = false;
     cTextDisplay* mTextDisplay;
+    sFontStyle mTextStyle;
+    // Holds the smaller font while the display shows it; the display does
+    // not read it as it is destroyed.
+    cFittedTextStyle mTextFit;
     bool mMousePressRedirect = false;
     bool mMouseReleaseRedirect = false;
     bool mPixmapsDirty = true;

@@ -725,6 +725,11 @@ bool cTextDisplay::ShownText(QString* text, QRect* area, QRect* needed) const
     return own;
 }
 
+int cTextDisplay::ShownLineHeight() const
+{
+    return mFont == nullptr ? 0 : QFontMetrics(mFont->mFont, const_cast<cTextDisplay*>(this)).height();
+}
+
 QPixmap cTextDisplay::CreatePixmap()
 {
     QPixmap pixmap = TransparentPicture();

@@ -65,6 +65,7 @@ public:
     // A text pulled up into the room above its lower-case letters is
     // measured only by its width.
     bool ShownText(QString* text, QRect* area, QRect* needed) const override;
+    int ShownLineHeight() const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int w) const override;

@@ -15,4 +15,7 @@ public:
     // False when the rectangles are not in the widget's own coordinates (a
     // turned text is measured along its own lines).
     virtual bool ShownText(QString* text, QRect* area, QRect* needed) const = 0;
+    // The height of one line of the text: a text wrapped into more lines
+    // needs a rectangle as high as all of them.
+    virtual int ShownLineHeight() const = 0;
 };

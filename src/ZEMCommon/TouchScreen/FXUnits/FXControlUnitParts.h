@@ -11,7 +11,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
 #include <vector>

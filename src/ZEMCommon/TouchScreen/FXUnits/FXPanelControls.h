@@ -9,7 +9,7 @@
 // GUI thread.
 
 #include "KVNet/Core/KVTypes.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 #include <QList>
 #include <QPair>

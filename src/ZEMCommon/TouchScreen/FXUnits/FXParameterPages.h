@@ -15,7 +15,7 @@
 // GUI thread. Reset runs under the dispatch lock its caller holds.
 
 #include "KVNet/Core/KVTypes.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 #include <utility>
 #include <vector>

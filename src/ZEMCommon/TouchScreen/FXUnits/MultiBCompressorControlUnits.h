@@ -22,7 +22,7 @@
 // does; the listen drivers are deleted under it.
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 class cColouredWidget;
 class cFXLibraryScroller;

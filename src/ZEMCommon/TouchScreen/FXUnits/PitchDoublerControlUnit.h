@@ -7,7 +7,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 // reset. Every new panel starts with expert mode off on the first page.
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 class cFXLibraryScroller;
 class cImageWidget;

@@ -38,6 +38,11 @@ bool cFXPageLabel::ShownText(QString* text, QRect* area, QRect* needed) const
     return true;
 }
 
+int cFXPageLabel::ShownLineHeight() const
+{
+    return QFontMetrics(mFont).height();
+}
+
 void cFXPageLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -28,6 +28,7 @@ public:
     QString Text() const { return mText; }
     int Page() const { return mControl.mPage; }
     bool ShownText(QString* text, QRect* area, QRect* needed) const override;
+    int ShownLineHeight() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

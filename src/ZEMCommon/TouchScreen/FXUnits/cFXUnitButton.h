@@ -14,7 +14,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitContext.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 #include <QPixmap>
 #include <QString>

@@ -5,7 +5,7 @@
 // the unit changes to another effect type. GUI thread.
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBackPanelBase.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 struct sFontStyle;
 

@@ -11,7 +11,7 @@
 // through automatic (queued) connections.
 
 #include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelConstants.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include <QColor>

@@ -10,7 +10,9 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
@@ -20,6 +22,7 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/Processing/ProcessingPageParts.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -31,6 +34,8 @@
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -287,6 +292,50 @@ TEST_P(FiltersForm, GeometryAndRender)
     EXPECT_TRUE(form.GetPermissionOverlay()->GetBlockingEnabled());
     EXPECT_EQ(form.GetPermissionOverlay()->geometry(), form.rect());
     EXPECT_EQ(form.childAt(form.GetHPFPanel()->geometry().center()), form.GetPermissionOverlay());
+}
+
+// "12dB Butterworth" in the slope's font wraps in the 180 wide list at scale
+// 1 and its second line was cut: it stands on one line, a little smaller
+// there, and at its own size where it fits.
+TEST_P(FiltersForm, TheSlopeReadsWholeOnOneLine)
+{
+    cFiltersForm& form = Make();
+    cListSelectionWidget* list = form.GetHPFTypeList();
+    for (int index = 0; index < list->Count(); ++index)
+    {
+        list->SetCurrentIndex(index);
+        Settle();
+        const cTextDisplay* text = list->GetTextDisplay();
+        const QString slope = list->GetSelectedItemText();
+        EXPECT_EQ(text->GetText(), slope);
+        EXPECT_EQ(text->geometry(), list->GetTextRect());
+        const QFont& font = text->FontStyle().mFont->mFont;
+        // One line, whole in the rect less the bar's margin of 4.
+        const QRect room = text->rect().adjusted(4, 4, -4, -4);
+        QString shown;
+        QRect area, needed;
+        text->ShownText(&shown, &area, &needed);
+        EXPECT_EQ(shown, slope);
+        EXPECT_EQ(area, room);
+        EXPECT_LE(needed.width(), room.width()) << slope.toStdString();
+        EXPECT_LT(needed.height(), 2 * text->ShownLineHeight()) << slope.toStdString();
+        // The slope's own font where the text fits in it (every slope at
+        // 1.5), else the largest smaller one that does.
+        const QFont& own = ProcessingPageParts::Font(1).mFont->mFont;
+        if (QFontMetrics(own).horizontalAdvance(slope) <= room.width() || Scale() == 1.5)
+        {
+            EXPECT_EQ(text->FontStyle().mFont, ProcessingPageParts::Font(1).mFont) << slope.toStdString();
+        }
+        else
+        {
+            EXPECT_LT(QFontInfo(font).pixelSize(), QFontInfo(own).pixelSize());
+            QFont larger = font;
+            larger.setPixelSize(QFontInfo(font).pixelSize() + 1);
+            EXPECT_GT(QFontMetrics(larger).horizontalAdvance(slope), room.width()) << slope.toStdString();
+        }
+        for (const sTextMisfit& misfit : cTextFitCheck::Check({&form}, {}))
+            ADD_FAILURE() << misfit.Describe().toStdString();
+    }
 }
 
 TEST_P(FiltersForm, TheProcessingScreenBuildsThePageOnFirstShow_AndHandsItTheFilterKeys)

@@ -1,4 +1,4 @@
-#include "ZEMCommon/TouchScreen/FXUnits/cFittedTextStyle.h"
+#include "QtGUIComponents/Widgets/Texts/cFittedTextStyle.h"
 
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
