@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Metering/cCustomMeteringEditMenu.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
 #include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
+#include "TouchScreen/Forms/Metering/cMeteringSourceSelectMenu.h"
 #include "TouchScreen/Forms/Metering/cParentMeteringForm.h"
 #include "TouchScreen/Forms/Metering/cRTAForm.h"
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
