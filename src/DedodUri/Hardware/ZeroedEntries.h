@@ -17,10 +17,10 @@ struct sFree
     void operator()(void* entries) const { std::free(entries); }
 };
 
-template <typename tEntry>
+template<typename tEntry>
 using tEntries = std::unique_ptr<tEntry[], sFree>;
 
-template <typename tEntry>
+template<typename tEntry>
 tEntries<tEntry> Make(std::size_t count)
 {
     static_assert(std::is_trivially_copyable<tEntry>::value && std::is_trivially_destructible<tEntry>::value,

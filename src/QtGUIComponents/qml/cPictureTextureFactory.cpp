@@ -1,9 +1,10 @@
 #include "QtGUIComponents/qml/cPictureTextureFactory.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 cPictureTextureFactory::cPictureTextureFactory(std::function<QImage()> fetch, const QSize& size)
@@ -23,10 +24,24 @@ QImage cPictureTextureFactory::image() const
     return mFetch ? mFetch() : QImage();
 }
 
-QImage cPictureTextureFactory::TextureImage(const QPixmap& pixmap)
+QImage cPictureTextureFactory::TextureImage(const QImage& picture)
 {
-    QImage image = pixmap.toImage();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return image;
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_RGB32)
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+QSize cPictureTextureFactory::AskedSize(const QSize& natural, const QSize& requested)
+{
+    if (natural.isEmpty())
+        return QSize();
+    if (requested.width() > 0 && requested.height() > 0)
+        return requested;
+    if (requested.width() > 0)
+        return QSize(requested.width(),
+                     std::max(1, int(std::lround(double(natural.height()) * requested.width() / natural.width()))));
+    if (requested.height() > 0)
+        return QSize(std::max(1, int(std::lround(double(natural.width()) * requested.height() / natural.height()))),
+                     requested.height());
+    return natural;
 }

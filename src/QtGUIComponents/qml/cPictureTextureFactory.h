@@ -12,7 +12,6 @@
 #include <functional>
 
 class QImage;
-class QPixmap;
 
 class cPictureTextureFactory : public QQuickTextureFactory
 {
@@ -24,9 +23,14 @@ public:
     int textureByteCount() const override { return mSize.width() * mSize.height() * 4; }
     QImage image() const override;
 
-    // The pixmap's pixels in a form a texture is made from (as Qt Quick's
-    // own image factory has it), shared with the pixmap where they are.
-    static QImage TextureImage(const QPixmap& pixmap);
+    // The picture in a form a texture is made from (as Qt Quick's own image
+    // factory has it): the picture itself (a pixmap's pixels shared) where
+    // it is in one.
+    static QImage TextureImage(const QImage& picture);
+    // The size an Image asks for, given the picture's own: both sides as
+    // given, one side with the other in the picture's proportion, none the
+    // picture's own; empty for a picture without a size.
+    static QSize AskedSize(const QSize& natural, const QSize& requested);
 
 private:
     const std::function<QImage()> mFetch;

@@ -9,9 +9,6 @@
 #include <QPixmap>
 #include <QReadWriteLock>
 
-#include <algorithm>
-#include <cmath>
-
 namespace QMLFactoryImageProviderDetail
 {
 using tElement = QPixmap (cGraphicsFactory::*)(QSize, QString);
@@ -74,20 +71,6 @@ const sRule* RuleFor(const QString& name)
     }
     return nullptr;
 }
-// The natural size, or scaled to the one side that is asked for; empty
-// without a natural size.
-QSize NaturalSizeFor(const QSize& natural, const QSize& requested)
-{
-    if (natural.isEmpty())
-        return QSize();
-    if (requested.width() > 0)
-        return QSize(requested.width(),
-                     std::max(1, int(std::lround(double(natural.height()) * requested.width() / natural.width()))));
-    if (requested.height() > 0)
-        return QSize(std::max(1, int(std::lround(double(natural.width()) * requested.height() / natural.height()))),
-                     requested.height());
-    return natural;
-}
 
 } // namespace QMLFactoryImageProviderDetail
 
@@ -106,12 +89,12 @@ QQuickTextureFactory* cQMLFactoryImageProvider::requestTexture(const QString& id
     // The stand-in for an unknown id is not the factory's: it is kept, and
     // its error told once.
     if (RuleFor(id.startsWith(QLatin1String("BI_")) ? id.mid(3) : id) == nullptr)
-        return QQuickTextureFactory::textureFactoryForImage(cPictureTextureFactory::TextureImage(pixmap));
+        return QQuickTextureFactory::textureFactoryForImage(cPictureTextureFactory::TextureImage(pixmap.toImage()));
     return new cPictureTextureFactory(
         [id, requestedSize] {
             cQMLFactoryImageProvider provider;
             QSize size;
-            return cPictureTextureFactory::TextureImage(provider.requestPixmap(id, &size, requestedSize));
+            return cPictureTextureFactory::TextureImage(provider.requestPixmap(id, &size, requestedSize).toImage());
         },
         pixmap.size());
 }
@@ -147,7 +130,7 @@ QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, 
         // icon at its natural size, or at that size scaled to the side it
         // gives; any other element has no size of its own.
         const QSize natural = element == &cGraphicsFactory::GetIcon ? factory->GetIconNaturalSize(name) : QSize();
-        elementSize = NaturalSizeFor(natural, requestedSize);
+        elementSize = cPictureTextureFactory::AskedSize(natural, requestedSize);
         if (elementSize.isEmpty())
         {
             KV_ERR("Picture %s asked for without a size: it has no size of its own", name.toUtf8().constData());

@@ -9,29 +9,11 @@
 #include <QPixmap>
 #include <QThread>
 
-#include <algorithm>
-#include <cmath>
-
 namespace QMLPictureFileImageProviderDetail
 {
 QString ResourcePath(const QString& id)
 {
     return QLatin1String(":/") + id;
-}
-
-// The size an Image asks for: both sides as given, one side with the other
-// in the picture's proportion, none the picture's own.
-QSize DrawnSize(const QSize& natural, const QSize& requested)
-{
-    if (requested.width() > 0 && requested.height() > 0)
-        return requested;
-    if (requested.width() > 0)
-        return QSize(requested.width(),
-                     std::max(1, int(std::lround(double(natural.height()) * requested.width() / natural.width()))));
-    if (requested.height() > 0)
-        return QSize(std::max(1, int(std::lround(double(natural.width()) * requested.height() / natural.height()))),
-                     requested.height());
-    return natural;
 }
 
 // On the GUI thread the pixmap cache's picture, shared with the widgets that
@@ -42,7 +24,7 @@ QImage Fetch(const QString& path, const QSize& size)
 {
     const QCoreApplication* application = QCoreApplication::instance();
     const bool guiThread = application != nullptr && QThread::currentThread() == application->thread();
-    QPixmap picture = guiThread ? QPixmap(path) : QPixmap::fromImage(QImage(path));
+    QImage picture = guiThread ? QPixmap(path).toImage() : QImage(path);
     if (!picture.isNull() && picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return cPictureTextureFactory::TextureImage(picture);
@@ -66,7 +48,7 @@ QQuickTextureFactory* cQMLPictureFileImageProvider::requestTexture(const QString
         KV_ERR("No picture at %s", qPrintable(path));
         return nullptr;
     }
-    const QSize drawn = DrawnSize(natural, requestedSize);
+    const QSize drawn = cPictureTextureFactory::AskedSize(natural, requestedSize);
     if (size != nullptr)
         *size = drawn;
     return new cPictureTextureFactory([path, drawn] { return Fetch(path, drawn); }, drawn);
