@@ -5,7 +5,7 @@
 cFDSPCommandBuffer::cFDSPCommandBuffer(eFPGAProcessors processor, UWORD capacity)
     : mProcessor(processor)
     , mCapacity(capacity < 2 ? UWORD(2) : capacity)
-    , mEntries(new sFDSPCommand[mCapacity])
+    , mEntries(ZeroedEntries::Make<sFDSPCommand>(mCapacity))
 {
 }
 

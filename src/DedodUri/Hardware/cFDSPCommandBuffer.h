@@ -4,6 +4,7 @@
 // to six data words for consecutive addresses. Preallocated, so appending
 // never allocates.
 
+#include "DedodUri/Hardware/ZeroedEntries.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <memory>
@@ -75,7 +76,7 @@ private:
 
     eFPGAProcessors mProcessor;
     UWORD mCapacity;
-    std::unique_ptr<sFDSPCommand[]> mEntries;
+    ZeroedEntries::tEntries<sFDSPCommand> mEntries;
     UWORD mWriteIndex = 0;
     UWORD mReadIndex = 0;
     ULONG mOverruns = 0;

@@ -34,7 +34,7 @@ cUSBDriverDSP::cUSBDriverDSP(cUSBManager* manager, UBYTE dspAddress)
     , mDSPAddress(dspAddress)
 {
     for (sCoreRing& ring : mCores)
-        ring.mEntries.reset(new sDSPCommand[cRingEntries]);
+        ring.mEntries = ZeroedEntries::Make<sDSPCommand>(cRingEntries);
     AddDriver(cBusPort, 0);
 }
 

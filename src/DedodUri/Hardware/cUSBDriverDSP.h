@@ -6,6 +6,7 @@
 // Without a device nothing is sent and the rings keep the latest commands,
 // dropping the oldest without a report.
 
+#include "DedodUri/Hardware/ZeroedEntries.h"
 #include "DedodUri/Hardware/cUSBDriverCommandBase.h"
 
 #include <memory>
@@ -64,7 +65,7 @@ public:
 private:
     struct sCoreRing
     {
-        std::unique_ptr<sDSPCommand[]> mEntries;
+        ZeroedEntries::tEntries<sDSPCommand> mEntries;
         UWORD mWriteIndex = 0;
         UWORD mReadIndex = 0;
         bool mSending = false;

@@ -3,15 +3,11 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/GraphicsFactoryLifetime.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/qml/cPictureTextureFactory.h"
 
 #include <QImage>
 #include <QPixmap>
-#include <QQuickTextureFactory>
-#include <QQuickWindow>
 #include <QReadWriteLock>
-
-#include <algorithm>
-#include <cmath>
 
 namespace QMLFactoryImageProviderDetail
 {
@@ -75,61 +71,7 @@ const sRule* RuleFor(const QString& name)
     }
     return nullptr;
 }
-// The natural size, or scaled to the one side that is asked for; empty
-// without a natural size.
-QSize NaturalSizeFor(const QSize& natural, const QSize& requested)
-{
-    if (natural.isEmpty())
-        return QSize();
-    if (requested.width() > 0)
-        return QSize(requested.width(),
-                     std::max(1, int(std::lround(double(natural.height()) * requested.width() / natural.width()))));
-    if (requested.height() > 0)
-        return QSize(std::max(1, int(std::lround(double(natural.width()) * requested.height() / natural.height()))),
-                     requested.height());
-    return natural;
-}
 
-// The form a texture is made from (as Qt Quick's own image factory has it).
-QImage TextureImage(const QPixmap& pixmap)
-{
-    QImage image = pixmap.toImage();
-    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return image;
-}
-
-// Remembers what was asked for and the size it came at; the pixels are
-// asked for again each time a texture or an image is made from it.
-class cFactoryPictureTexture : public QQuickTextureFactory
-{
-public:
-    cFactoryPictureTexture(const QString& id, const QSize& requestedSize, const QSize& size)
-        : mId(id)
-        , mRequestedSize(requestedSize)
-        , mSize(size)
-    {
-    }
-
-    QSGTexture* createTexture(QQuickWindow* window) const override
-    {
-        const QImage picture = image();
-        return picture.isNull() ? nullptr : window->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas);
-    }
-    QSize textureSize() const override { return mSize; }
-    int textureByteCount() const override { return mSize.width() * mSize.height() * 4; }
-    QImage image() const override
-    {
-        cQMLFactoryImageProvider provider;
-        QSize size;
-        return TextureImage(provider.requestPixmap(mId, &size, mRequestedSize));
-    }
-
-private:
-    const QString mId;
-    const QSize mRequestedSize;
-    const QSize mSize;
-};
 } // namespace QMLFactoryImageProviderDetail
 
 cQMLFactoryImageProvider::cQMLFactoryImageProvider()
@@ -147,8 +89,14 @@ QQuickTextureFactory* cQMLFactoryImageProvider::requestTexture(const QString& id
     // The stand-in for an unknown id is not the factory's: it is kept, and
     // its error told once.
     if (RuleFor(id.startsWith(QLatin1String("BI_")) ? id.mid(3) : id) == nullptr)
-        return QQuickTextureFactory::textureFactoryForImage(TextureImage(pixmap));
-    return new cFactoryPictureTexture(id, requestedSize, pixmap.size());
+        return QQuickTextureFactory::textureFactoryForImage(cPictureTextureFactory::TextureImage(pixmap.toImage()));
+    return new cPictureTextureFactory(
+        [id, requestedSize] {
+            cQMLFactoryImageProvider provider;
+            QSize size;
+            return cPictureTextureFactory::TextureImage(provider.requestPixmap(id, &size, requestedSize).toImage());
+        },
+        pixmap.size());
 }
 
 QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
@@ -182,7 +130,7 @@ QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, 
         // icon at its natural size, or at that size scaled to the side it
         // gives; any other element has no size of its own.
         const QSize natural = element == &cGraphicsFactory::GetIcon ? factory->GetIconNaturalSize(name) : QSize();
-        elementSize = NaturalSizeFor(natural, requestedSize);
+        elementSize = cPictureTextureFactory::AskedSize(natural, requestedSize);
         if (elementSize.isEmpty())
         {
             KV_ERR("Picture %s asked for without a size: it has no size of its own", name.toUtf8().constData());

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+#include "QtGUIComponents/qml/cQMLPictureFileImageProvider.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMCommon/UIManagers/cQMLIncubationController.h"
 
@@ -125,6 +126,8 @@ void cQMLEngineManager::Init()
     mEngine->setIncubationController(mIncubationController);
 
     mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider());
+    mEngine->addImageProvider(QLatin1String(cQMLPictureFileImageProvider::cProviderId),
+                              new cQMLPictureFileImageProvider());
     AddImageProvider(mEngine, cFXImagesProviderId, gQmlEngineFXImages.load());
     AddImageProvider(mEngine, cProcessingImagesProviderId, gQmlEngineProcessingImages.load());
 

@@ -56,6 +56,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMetaObject>
@@ -258,6 +259,17 @@ void ConnectByName(QObject* sender, const char* signal, QObject* receiver, const
 }
 } // namespace UserInterfaceDialogTables
 
+namespace UserInterfaceDialogDetail
+{
+// The splash picture for a splash that shows it, decoded for it alone and
+// kept out of the pixmap cache: a splash is seldom up, and its picture goes
+// when it lets it go.
+QPixmap SplashPicture()
+{
+    return QPixmap::fromImage(QImage(SPLASH_SCREEN_IMAGE));
+}
+} // namespace UserInterfaceDialogDetail
+
 const char* MenuHandlerScreenName(eMenuHandlerKind kind)
 {
     static constexpr const char* cNames[MENU_HANDLER_KIND_COUNT] = {
@@ -311,7 +323,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
 
     auto* splash = new cImageWidget(this);
     splash->setObjectName(QStringLiteral("ShowRecallSplashScreen"));
-    splash->SetPixmap(QPixmap(SPLASH_SCREEN_IMAGE), cImageWidget::SCALE_MODE_STRETCH);
+    splash->SetPixmap(UserInterfaceDialogDetail::SplashPicture(), cImageWidget::SCALE_MODE_STRETCH);
     splash->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, cDesignWidth, cDesignHeight));
     splash->hide();
     mShowRecallSplash = splash;
@@ -323,7 +335,6 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
     // platform's desktop.
     mHotPlugSplash = new QLabel(nullptr);
     mHotPlugSplash->setObjectName(QStringLiteral("HotPlugSplash"));
-    mHotPlugSplash->setPixmap(QPixmap(SPLASH_SCREEN_IMAGE));
     mHotPlugSplash->hide();
     const int x = mType == TOUCH_SCREEN_TYPE_SETTINGS   ? cDesignWidth
                   : mType == TOUCH_SCREEN_TYPE_EXTERNAL ? 2 * cDesignWidth
@@ -658,6 +669,8 @@ QWidget* cUserInterfaceDialog::GetHotPlugSplash() const
 void cUserInterfaceDialog::VgaHotPlugStart()
 {
     mHotPlugTimer->start();
+    if (mHotPlugSplash->pixmap(Qt::ReturnByValue).isNull())
+        mHotPlugSplash->setPixmap(UserInterfaceDialogDetail::SplashPicture());
     mHotPlugSplash->raise();
     mHotPlugSplash->show();
 }
@@ -666,6 +679,8 @@ void cUserInterfaceDialog::VgaHotPlugComplete()
 {
     mHotPlugTimer->stop();
     mHotPlugSplash->hide();
+    // The picture is only held while a hot plug is under way.
+    mHotPlugSplash->setPixmap(QPixmap());
 }
 
 // ---------------------------------------------------------------------------

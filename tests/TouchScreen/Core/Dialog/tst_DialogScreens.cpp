@@ -13,11 +13,14 @@
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -478,13 +481,25 @@ TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrT
     {
         SCOPED_TRACE(c.mType);
         cUserInterfaceDialog& dialog = Built(c.mType);
-        QWidget* splash = dialog.GetHotPlugSplash();
+        auto* splash = qobject_cast<QLabel*>(dialog.GetHotPlugSplash());
+        ASSERT_NE(splash, nullptr);
         EXPECT_EQ(splash->geometry(), QRect(c.mX, 0, 1024, 768));
         EXPECT_FALSE(splash->isVisible());
+        // The splash picture is held only while it shows.
+        EXPECT_TRUE(splash->pixmap(Qt::ReturnByValue).isNull());
         dialog.VgaHotPlugStart();
         EXPECT_TRUE(splash->isVisible());
+        const QImage shown = splash->pixmap(Qt::ReturnByValue).toImage();
+        ASSERT_EQ(shown.size(), QSize(1024, 768));
+        EXPECT_EQ(shown.pixelColor(512, 384).rgb(),
+                  ProjectStandIns::StandInColour("Backgrounds/Splash screen.png").rgb());
         dialog.VgaHotPlugComplete();
         EXPECT_FALSE(splash->isVisible());
+        EXPECT_TRUE(splash->pixmap(Qt::ReturnByValue).isNull());
+        // A second hot plug shows it again.
+        dialog.VgaHotPlugStart();
+        EXPECT_FALSE(splash->pixmap(Qt::ReturnByValue).isNull());
+        dialog.VgaHotPlugComplete();
         mDialog.reset();
     }
     cUserInterfaceDialog& dialog = Built();

@@ -56,9 +56,10 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         sourceSize.width: width
         sourceSize.height: height
-        // Decoded off the GUI thread: the screen is built long before it shows.
+        // Loaded off the GUI thread: the screen is built long before it
+        // shows. The usual background is the widgets' picture, held once.
         asynchronous: true
-        source: fullScreenOn ? "qrc:/Backgrounds/Background_Full.png" : "qrc:/Backgrounds/Background01.png"
+        source: fullScreenOn ? "qrc:/Backgrounds/Background_Full.png" : "image://pictures/Backgrounds/Background01.png"
     }
 
     Image {

@@ -27,10 +27,11 @@ Item {
     width: 790 * s
     height: 600 * s
 
-    // Asked for at its drawn size, as the I/O screen asks: both share one
-    // decoded picture.
+    // The widgets' background picture (the "pictures" provider), asked for
+    // at its drawn size as the I/O screen asks: at the design scale it is
+    // the widgets' own, held once.
     Image {
-        source: "qrc:/Backgrounds/Background01.png"
+        source: "image://pictures/Backgrounds/Background01.png"
         width: 1024 * root.s
         height: 768 * root.s
         sourceSize.width: width

@@ -45,7 +45,7 @@ Item {
     Image {
         x: -owner.backgroundOffsetX
         y: -owner.backgroundOffsetY
-        source: "qrc:/Backgrounds/Background01.png"
+        source: "image://pictures/Backgrounds/Background01.png"
         scale: rootRectangle.s
         transformOrigin: Item.TopLeft
     }

@@ -22,7 +22,7 @@ Item {
 
     Image {
         objectName: "background"
-        source: "qrc:/Backgrounds/Background01.png"
+        source: "image://pictures/Backgrounds/Background01.png"
         width: 1024 * s
         height: 768 * s
         anchors.horizontalCenter: parent.horizontalCenter
