@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 namespace ZeroedEntries
@@ -25,6 +26,9 @@ tEntries<tEntry> Make(std::size_t count)
 {
     static_assert(std::is_trivially_copyable<tEntry>::value && std::is_trivially_destructible<tEntry>::value,
                   "an entry of zero bytes must be an empty entry");
-    return tEntries<tEntry>(static_cast<tEntry*>(std::calloc(count, sizeof(tEntry))));
+    auto* entries = static_cast<tEntry*>(std::calloc(count, sizeof(tEntry)));
+    if (!entries && count > 0)
+        throw std::bad_alloc();
+    return tEntries<tEntry>(entries);
 }
 } // namespace ZeroedEntries
