@@ -1,6 +1,7 @@
 #include "ZEMEditor/cApplication.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cExitWrites.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/Engine/cYKBox.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
@@ -182,6 +183,8 @@ cApplication::cApplication()
     connect(this, &cApplication::SetTouchscreenApplicationState, this, &cApplication::TouchscreenApplicationStateSlot,
             Qt::QueuedConnection);
     connect(this, &cApplication::UserInterfaceDialogChanged, this, &cApplication::ServeTouchScreenDialog);
+    mWindowedGeometryWrite = std::make_unique<ExitWrites::cExitWrite>(ExitWrites::eOrder::eWindowGeometry,
+                                                                      [this] { StoreWindowedContainerGeometry(); });
 
     const QSettings settings;
     mWindowedTouchScreen = settings.value(QLatin1String(gSettingsKeyWindowedTouchscreen), false).toBool();
@@ -204,6 +207,7 @@ cApplication::cApplication()
 
 cApplication::~cApplication()
 {
+    mWindowedGeometryWrite.reset();
     // No connection thread may reach this object while it goes.
     if (cNetworkConnection* network = cNetworkConnection::Published())
         disconnect(network, nullptr, this, nullptr);
@@ -476,11 +480,17 @@ void cApplication::ServeTouchScreenDialog()
     }
 }
 
+void cApplication::StoreWindowedContainerGeometry()
+{
+    if (mWindowedContainer)
+        QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry),
+                             mWindowedContainer->saveGeometry());
+}
+
 void cApplication::DeleteWindowedContainer(bool storeGeometry)
 {
     if (storeGeometry)
-        QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry),
-                             mWindowedContainer->saveGeometry());
+        StoreWindowedContainerGeometry();
     if (auto* left = qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel))
         cUIServices::Attach(left->GetPageContext(), nullptr);
     if (auto* right = qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel))
@@ -579,9 +589,7 @@ void cApplication::CreateTouchScreen()
 
 void cApplication::RecreateTouchScreen(bool windowModeChanged, bool scalingChanged)
 {
-    if (mWindowedContainer)
-        QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry),
-                             mWindowedContainer->saveGeometry());
+    StoreWindowedContainerGeometry();
     iTouchScreenDialog* dialog = mUserInterfaceDialog;
     mUserInterfaceDialog = nullptr;
     Q_EMIT UserInterfaceDialogChanged();

@@ -60,6 +60,10 @@ class iRemoteSynchronisingProgram;
 class iTouchScreenDialog;
 class iUIManagerHolder;
 class iRemoteUnits;
+namespace ExitWrites
+{
+class cExitWrite;
+}
 
 class cApplication : public cApplicationBase,
                      public cApplicationDedoduriInterface,
@@ -295,6 +299,8 @@ private:
     void CreateServer();
     QWidget* CreatePanel(QWidget* existing, QWidget* container, int width, int height);
     void DeleteWindowedContainer(bool storeGeometry);
+    // Stores where the touch screen's own window stands, when it has one.
+    void StoreWindowedContainerGeometry();
 
     // One connection's lost-comms and disconnect reports.
     struct sConnectionRecord
@@ -335,6 +341,9 @@ private:
     cQQuickWidgetWithOwnContext* mMainQmlView = nullptr;
     iTouchScreenDialog* mUserInterfaceDialog = nullptr;
     QWidget* mWindowedContainer = nullptr;
+    // The touch screen's window keeps its place when the program is ended at
+    // once (a signal), as the main window does.
+    std::unique_ptr<ExitWrites::cExitWrite> mWindowedGeometryWrite;
     QWidget* mLeftPanel = nullptr;
     QWidget* mRightPanel = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;

@@ -167,7 +167,19 @@ void cApplicationLauncher::SetMainWindowGeometry()
 
     const QByteArray geometry = QSettings().value(QLatin1String(gSettingsKeyMainWindowGeometry)).toByteArray();
     if (!geometry.isEmpty())
+    {
         mMainWindow->restoreGeometry(geometry);
+        // A window stored full screen comes back over the whole screen, as it
+        // first opened: the restore keeps room above it for a title bar that
+        // a full-screen window has not, and with no window manager to take
+        // the state the window would stand that much lower, its bottom off
+        // the screen.
+        if (mMainWindow->windowState() & Qt::WindowFullScreen)
+        {
+            mMainWindow->setGeometry(defaultRect);
+            mMainWindow->setWindowState(mMainWindow->windowState() | Qt::WindowFullScreen);
+        }
+    }
     else
     {
         mMainWindow->setGeometry(defaultRect);

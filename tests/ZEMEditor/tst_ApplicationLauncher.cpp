@@ -22,7 +22,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -239,6 +241,24 @@ TEST_F(ApplicationLauncher, EngineHardwareFailure_ShowsTheRestoredMainWindowWith
     const std::vector<std::string>& calls = failing.mTouchScreenCalls;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowConnectionFailedScreen 6"), calls.end());
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "InitialEnquiryComplete"), calls.end());
+}
+
+// A main window that was full screen when the program ended opens over the
+// whole screen again at the next start, where it first opened: not lower by
+// a title bar's height with its bottom off the screen.
+TEST_F(ApplicationLauncher, MainWindowStoredFullScreen_OpensOverTheWholeScreenAgain)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    {
+        QWidget stored;
+        stored.setGeometry(screen);
+        stored.setWindowState(Qt::WindowFullScreen);
+        QSettings().setValue(QLatin1String(gSettingsKeyMainWindowGeometry), stored.saveGeometry());
+    }
+    const auto launcher = std::make_unique<cApplicationLauncher>(nullptr);
+    const QWidget* window = launcher->GetMainWindow();
+    EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(window->geometry().topLeft(), screen.topLeft());
 }
 
 TEST_F(ApplicationLauncher, SurfaceShutdownRequest_EndsTheProgramThroughTheSafeShutdown)

@@ -1,4 +1,5 @@
 #include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cExitWrites.h"
 #include "Common/Qt/cFileLocations.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
@@ -126,6 +127,21 @@ TEST_F(ApplicationScreen, WindowedTouchScreen_BuiltToScaleAndItsGeometryKept)
     mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
     ASSERT_NE(mApplication->GetWindowedContainer(), nullptr);
     EXPECT_EQ(mApplication->GetWindowedContainer()->pos(), moved);
+}
+
+// Ended at once (a signal), the program writes its exit files and nothing
+// more: the touch screen's window is where the user put it at the next start.
+TEST_F(ApplicationScreen, WindowedTouchScreen_ItsPlaceKeptByTheExitWrites)
+{
+    mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
+    QWidget* window = mApplication->GetWindowedContainer();
+    ASSERT_NE(window, nullptr);
+    window->move(123, 45);
+    QSettings().remove(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry));
+
+    ExitWrites::WriteAll();
+    EXPECT_EQ(QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry)).toByteArray(),
+              window->saveGeometry());
 }
 
 TEST_F(ApplicationScreen, QmlProperties_ReadTheirOwnValues)

@@ -240,7 +240,15 @@ bool cArchiveExtractor::ListEntries(const QString& archivePath, const cArchiveMa
         announced += size;
         const char* name = archive_entry_pathname(entry);
         names.append(QFile::decodeName(name ? name : ""));
-        archive_read_data_skip(reader);
+        // A file cut short ends inside an entry: its reason is known here,
+        // and gone by the next header.
+        if (archive_read_data_skip(reader) != ARCHIVE_OK)
+        {
+            KV_ERR("Error reading %s of %s: %s", qPrintable(names.last()), qPrintable(archivePath),
+                   ExtractorErrorText(reader));
+            within = false;
+            break;
+        }
     }
     if (within && header != ARCHIVE_EOF)
     {

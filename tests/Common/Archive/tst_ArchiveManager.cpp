@@ -392,17 +392,31 @@ TEST_F(ArchiveManagerTest, Extract_CorruptOrForeignFiles_FailCleanly)
                                                   nullptr));
     const QByteArray whole = ReadFile(Path("s.tar.gz"));
     WriteFile(Path("truncated.tar.gz"), whole.left(whole.size() / 2));
+    // Cut inside an entry's data, which stays compressed: the reading stops
+    // within the entry, not at a header.
+    QByteArray noise;
+    quint32 seed = 1;
+    for (int i = 0; i < 200000; ++i)
+        noise.append(char((seed = seed * 1664525u + 1013904223u) >> 24));
+    WriteFile(Path("noise/Show/Noise.dat"), noise);
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("noise/Show"), Path("n.tar.gz"),
+                                                  cArchiveManager::eCompressionGzip, nullptr));
+    const QByteArray wholeNoise = ReadFile(Path("n.tar.gz"));
+    WriteFile(Path("cut.tar.gz"), wholeNoise.left(wholeNoise.size() / 2));
     WriteFile(Path("text.tar"), "this is not an archive at all\n");
     WriteFile(Path("empty.tar"), QByteArray());
     WriteFile(Path("kept/existing.txt"), "kept");
     // A compression outside none, gzip and bzip2 is foreign here.
     WriteRawArchive(Path("other.tar.xz"), {{"existing.txt", AE_IFREG, "overwritten"}}, archive_write_add_filter_xz);
-    for (const char* name : {"truncated.tar.gz", "text.tar", "empty.tar", "missing.tar", "other.tar.xz"})
+    for (const char* name : {"truncated.tar.gz", "cut.tar.gz", "text.tar", "empty.tar", "missing.tar", "other.tar.xz"})
     {
         SCOPED_TRACE(name);
         cTraceCapture capture;
         EXPECT_FALSE(cArchiveManager::Extract(Path(name), Path("kept")));
+        cArchiveManager::GetFileList(Path(name));
         EXPECT_TRUE(capture.Contains("ERROR: "));
+        // Each error says what is wrong with the file.
+        EXPECT_FALSE(capture.Contains("unknown error")) << capture.Printed();
         EXPECT_EQ(ReadFile(Path("kept/existing.txt")), "kept");
     }
     cTraceCapture capture;
