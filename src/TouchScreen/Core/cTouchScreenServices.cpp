@@ -5,6 +5,7 @@
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Core/cSceneClientView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
@@ -108,6 +109,13 @@ const cTouchScreenServices* cTouchScreenServices::Of(const QObject* object)
 bool cTouchScreenServices::IsConnectingToUnit() const
 {
     return mConnectionState && mConnectionState->GetConnectionState() == iConnectionState::cConnecting;
+}
+
+iUICopyPasteResetManager* cTouchScreenServices::GetCopyPasteResetManager() const
+{
+    if (iUICopyPasteResetManager* manager = cUIServices::GetCopyPasteResetManager())
+        return manager;
+    return mHolder ? mHolder->GetCopyPasteResetManager() : nullptr;
 }
 
 iFormControllerRelease* cTouchScreenServices::GetControllerRelease() const

@@ -170,6 +170,9 @@ public:
     // The release set with SetControllerRelease; while none is set, the
     // holder's external-controller manager once it exists; else null.
     iFormControllerRelease* GetControllerRelease() const override;
+    // The manager set with SetCopyPasteResetManager; while none is set, the
+    // holder's copy/paste/reset manager once it exists; else null.
+    iUICopyPasteResetManager* GetCopyPasteResetManager() const override;
 
 private:
     // The holder's user-profile manager behind the narrow view.

@@ -198,6 +198,11 @@ QFont cGraphicEQFreqResponseGraph::BandLabelFont(int band) const
     return GEQBands::FittingLabelFont(mFontStyle.mFont->mFont, box.width() + 1, band, band);
 }
 
+int cGraphicEQFreqResponseGraph::FirstCurveColumn()
+{
+    return int(std::lround(cFirstCurveColumn * cScreenScaling::GetScalingFactor()));
+}
+
 void cGraphicEQFreqResponseGraph::SetGraphMinFreq(float hz)
 {
     mLowestFrequency = hz;
@@ -371,22 +376,25 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
         painter.drawText(BandLabelRect(b), Qt::AlignCenter, QString::fromLatin1(GEQBands::Label(b)));
     }
     painter.setFont(mFontStyle.mFont->mFont);
+    // The numbers' boxes and the room left of the lines grow with the
+    // scaled font, as the band labels' do.
+    const double s = cScreenScaling::GetScalingFactor();
     for (int dB : {18, 12, 6, 0, -6, -12, -18})
     {
         const int y = int(GetGraphPosFromGain(dB));
         const QColor line = dB == 0 ? cZeroLine : (std::abs(dB) == 12 ? cTwelveLine : cBandLine);
         painter.setPen(QPen(line, 1));
-        painter.drawLine(QPointF(18, y + 0.5), QPointF(w, y + 0.5));
+        painter.drawLine(QPointF(FirstCurveColumn(), y + 0.5), QPointF(w, y + 0.5));
         if (dB == 0 || std::abs(dB) == 12)
         {
             painter.setPen(text);
-            painter.drawText(QRectF(QPointF(3, y - 5), QPointF(14, y + 4)), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(std::abs(dB)));
+            painter.drawText(QRectF(QPointF(3 * s, y - 5 * s), QPointF(14 * s, y + 4 * s)),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(std::abs(dB)));
         }
     }
     painter.setPen(text);
-    painter.drawText(QRectF(QPointF(w - 70, 10), QPointF(w - 11, 19)), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("PAFL RTA"));
+    painter.drawText(QRectF(QPointF(w - 70 * s, 10 * s), QPointF(w - 11 * s, 19 * s)),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("PAFL RTA"));
 }
 
 void cGraphicEQFreqResponseGraph::UpdateRTAPixmap()
@@ -419,13 +427,14 @@ void cGraphicEQFreqResponseGraph::UpdateGraphPixmap()
     mCurvesDirty = false;
     mCurvePixmap = QPixmap(qMax<int>(mWidth, 1), qMax<int>(mHeight, 1));
     mCurvePixmap.fill(Qt::transparent);
-    if (mWidth <= cFirstCurveColumn)
+    const int first = FirstCurveColumn();
+    if (mWidth <= first)
         return;
     QPainter painter(&mCurvePixmap);
     cDrawingUtility::SetHighQuality(painter);
-    const auto path = [this](const std::vector<float>& row) {
-        QPainterPath p(QPointF(cFirstCurveColumn, row[cFirstCurveColumn]));
-        for (int i = cFirstCurveColumn + 1; i < mWidth; ++i)
+    const auto path = [this, first](const std::vector<float>& row) {
+        QPainterPath p(QPointF(first, row[first]));
+        for (int i = first + 1; i < mWidth; ++i)
             p.lineTo(i, row[i]);
         return p;
     };

@@ -32,8 +32,10 @@ public:
     // The analyser's range shown, in 1/256 dB.
     static constexpr SWORD cLevelFloor = -12288;
     static constexpr SWORD cNoLevel = -32767;
-    // The first columns carry the dB numbers, not the curves.
+    // The first columns carry the dB numbers, not the curves: 18 at scale
+    // 1, growing with the scaled font.
     static constexpr int cFirstCurveColumn = 18;
+    static int FirstCurveColumn();
 
     // holder: whose selected channel the graph shows (null: none).
     cGraphicEQFreqResponseGraph(cUIManagerHolder* holder, QWidget* parent);

@@ -219,7 +219,9 @@ public:
     void SetSceneClient(iUISceneClient* client) { mSceneClient = client; }
     virtual iUISceneClient* GetSceneClient() const { return mSceneClient; }
     void SetCopyPasteResetManager(iUICopyPasteResetManager* manager) { mCopyPasteResetManager = manager; }
-    iUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
+    // The manager set here; a services object may answer otherwise while
+    // none is set.
+    virtual iUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     void SetListenManager(iUIListenManager* manager) { mListenManager = manager; }
     iUIListenManager* GetListenManager() const { return mListenManager; }
     // The shell's dialog that owns the global layer, and the external

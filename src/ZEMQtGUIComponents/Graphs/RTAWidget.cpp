@@ -16,6 +16,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QBoxLayout>
 #include <QSpacerItem>
@@ -56,6 +57,10 @@ int Scaled(double design)
 cRTAWidget::cRTAWidget(QWidget* parent)
     : QWidget(parent)
 {
+    // The panel builds itself at the scaled size: a form scaling its
+    // children afterwards leaves it as it is, or it would grow past its
+    // form's panel and lose its top bands.
+    cZEMScreenScaling::AddExcludedClass(&staticMetaObject);
 }
 
 cRTAWidget::~cRTAWidget()

@@ -12,6 +12,7 @@
 
 #include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 #include "DedodUri/Core/Scenes/cUserProfileManager.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/BuildPaths.h"
@@ -21,6 +22,8 @@
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
+#include "ZEMCommon/Scenes/cScene.h"
+#include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplicationLauncher.h"
@@ -34,6 +37,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -86,6 +90,73 @@ std::string Joined(const std::set<std::string>& names)
         text += (text.empty() ? "" : ", ") + name;
     return text;
 }
+
+// The scenes of the unit the program has taken before the unit stalls.
+constexpr int cScenesBeforeStall = 3;
+
+// Stalls the unit at a point the test sets, however fast the scenes come:
+// as the program's message pump takes a delivery once a few of the unit's
+// scenes are in, it throttles the unit's TCP there and then, so the program
+// asks for no more scenes than it already has on their way until the
+// throttle holds.
+class cStallAfterScenes : public iDeliveryObserver
+{
+public:
+    explicit cStallAfterScenes(cNetnsPair& netns)
+        : mNetns(netns)
+    {
+    }
+    ~cStallAfterScenes() override
+    {
+        // The program's router is gone by then unless the program still runs.
+        if (mWatching && gRegistryRouter)
+            gRegistryRouter->SetDeliveryObserver(nullptr);
+    }
+    cStallAfterScenes(const cStallAfterScenes&) = delete;
+    cStallAfterScenes& operator=(const cStallAfterScenes&) = delete;
+
+    // Starts watching the program's scene manager, once the program runs
+    // (on the GUI thread, the dispatch lock not held).
+    void Watch()
+    {
+        if (mWatching)
+            return;
+        cSyscallPollLocker lock;
+        mScenes = dynamic_cast<const cSceneManager*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(SceneManagerProtocol::cName)));
+        if (!mScenes)
+            return;
+        mWatching = true;
+        gRegistryRouter->SetDeliveryObserver(this);
+    }
+    bool Throttled() const { return mState.load(std::memory_order_acquire) == eThrottled; }
+    bool Refused() const { return mState.load(std::memory_order_acquire) == eRefused; }
+    qint64 SinceThrottledMs() const { return mSinceThrottled.elapsed(); }
+
+    // On the message pump, under the dispatch lock.
+    void MessageDelivering(const cKVNetMessage&) override
+    {
+        if (mState.load(std::memory_order_relaxed) != eWaiting || mScenes->RemoteAnswers() == 0 ||
+            mScenes->SyncQueueSize() > std::size_t(MAX_SCENES - cScenesBeforeStall))
+            return;
+        const bool throttled = mNetns.ThrottleTcpFromB(true);
+        mSinceThrottled.start();
+        mState.store(throttled ? eThrottled : eRefused, std::memory_order_release);
+    }
+
+private:
+    enum eState
+    {
+        eWaiting,
+        eThrottled,
+        eRefused,
+    };
+    cNetnsPair& mNetns;
+    const cSceneManager* mScenes = nullptr;
+    bool mWatching = false;
+    QElapsedTimer mSinceThrottled;
+    std::atomic<int> mState{eWaiting};
+};
 } // namespace RemoteConnectionWholeEngineTest
 
 // How the program goes online: pushing its settings or pulling the unit's,
@@ -421,24 +492,13 @@ TEST_F(RemoteConnectionWholeEngine, UnitThatStopsAnsweringDuringTheScenesEndsThe
 {
     using namespace RemoteConnectionWholeEngineTest;
     StartUnit(false);
+    cStallAfterScenes stall(*mNetns);
     cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
-    bool throttled = false;
-    bool throttleRefused = false;
-    QElapsedTimer sinceThrottled;
     qint64 lastConnectingMs = -1;
-    driver.SetWhileConnecting([&](const cWholeEngineConnection::sResult& result, float progress) {
-        if (throttled)
-        {
-            lastConnectingMs = sinceThrottled.elapsed();
-            return;
-        }
-        // A few scenes have come over (the bar starts the scenes at 15 %).
-        if (throttleRefused || result.mStates.empty() ||
-            result.mStates.back().first != QLatin1String("SyncingScenes") || progress < 0.16F)
-            return;
-        throttled = mNetns->ThrottleTcpFromB(true);
-        throttleRefused = !throttled;
-        sinceThrottled.start();
+    driver.SetWhileConnecting([&](const cWholeEngineConnection::sResult&, float) {
+        stall.Watch();
+        if (stall.Throttled())
+            lastConnectingMs = stall.SinceThrottledMs();
     });
     int exitCode = -1;
     std::string printed;
@@ -447,24 +507,27 @@ TEST_F(RemoteConnectionWholeEngine, UnitThatStopsAnsweringDuringTheScenesEndsThe
         exitCode = RunProgram(*qApp);
         printed = capture.Printed();
     }
-    if (throttleRefused)
+    if (stall.Refused())
         GTEST_SKIP() << "traffic control refused: " << mNetns->Reason().toStdString();
     const cWholeEngineConnection::sResult& result = driver.Result();
     const std::string states = States(result.mStates);
     std::printf("Unit throttled; the attempt ended %lld ms later: %s\n%s", static_cast<long long>(lastConnectingMs),
                 result.mFailure.toStdString().c_str(), states.c_str());
     EXPECT_EQ(exitCode, 0);
-    ASSERT_TRUE(throttled) << states;
+    ASSERT_TRUE(stall.Throttled()) << states;
     EXPECT_FALSE(result.mConnected);
     EXPECT_FALSE(result.mTimedOut);
-    // The scenes that did not come over are named, the first ten as the user numbers them.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Synchronising the scenes: the unit did not answer within 30 s; "
-                                                  "\\d+ scenes were not taken over from the unit \\(\\d+, "))
-                    .match(result.mFailure)
-                    .hasMatch())
-        << result.mFailure.toStdString();
+    // The scenes that did not come over are named, the first ten as the user
+    // numbers them: the ones that came before the stall are not among them.
+    const QRegularExpressionMatch failure =
+        QRegularExpression(QStringLiteral("^Synchronising the scenes: the unit did not answer within 30 s; "
+                                          "(\\d+) scenes were not taken over from the unit \\((\\d+), "))
+            .match(result.mFailure);
+    ASSERT_TRUE(failure.hasMatch()) << result.mFailure.toStdString();
+    EXPECT_LE(failure.captured(1).toInt(), int(MAX_SCENES) - cScenesBeforeStall);
+    EXPECT_GT(failure.captured(2).toInt(), cScenesBeforeStall);
     EXPECT_LT(EnteredMs(result.mStates, "SyncingMixerConfig"), 0) << states;
-    // 30 s from the unit's last answer, which came at most shortly before
+    // 30 s from the unit's last answer, which came at most shortly after
     // the throttle; the bound leaves room for a loaded machine.
     EXPECT_GE(lastConnectingMs, 25000);
     EXPECT_LE(lastConnectingMs, 45000);

@@ -7,6 +7,7 @@
 #include "EQViewsTestSupport.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -15,6 +16,7 @@
 #include "ZEMQtGUIComponents/EQViews/GraphicEQFreqResponseGraph.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -77,6 +79,8 @@ protected:
     void Make(QSize size = QSize(700, 200), double scale = 1.0)
     {
         cScreenScaling::SetScalingFactor(scale);
+        // The fonts as the program makes them at this scale.
+        ProgramFonts::Rescale();
         mGraph = std::make_unique<cGraphicEQFreqResponseGraph>(mHolder, nullptr);
         mGraph->resize(size);
         mGraph->Init(QStringLiteral("Processing"), 28);
@@ -377,6 +381,64 @@ TEST_F(GraphicEQFreqResponseGraph, TheScaleAndTheSummedCurveDrawInTheirOwnColour
     Settle();
     picture = EQViewsTest::Picture(*mGraph);
     EXPECT_TRUE(EQViewsTest::PixelNear(picture, between, 78, QColor(82, 87, 92), 2));
+}
+
+// The dB numbers and "PAFL RTA" stand whole at a larger scale too, in the
+// fonts scaled with it: their ink spans as wide as the same text drawn
+// alone in the graph's font, none of it cut by its box, and the curves
+// keep out of the numbers' columns.
+TEST_F(GraphicEQFreqResponseGraph, TheScaleNumbersAndTitleStandWholeAtEveryScale)
+{
+    // The columns of white ink in a part of a picture, from first to last.
+    const auto inkSpan = [](const QImage& picture, const QRect& part) {
+        int first = -1, last = -1;
+        const QRect within = part & picture.rect();
+        for (int x = within.left(); x <= within.right(); ++x)
+            for (int y = within.top(); y <= within.bottom(); ++y)
+                if (ColourProbe::Near(picture.pixelColor(x, y), QColor(255, 255, 255), 60))
+                {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    for (double scale : {1.0, 1.5})
+    {
+        SCOPED_TRACE(scale);
+        const QSize size(int(700 * scale), int(200 * scale));
+        Make(size, scale);
+        const QImage picture = EQViewsTest::Picture(*mGraph);
+        EXPECT_TRUE(EQViewsTest::SaveToGallery(picture, QStringLiteral("GEQResponseScale_%1").arg(scale)));
+        const QFont font = mGraph->FontStyle().mFont->mFont;
+        const QFontMetrics metrics(font);
+        const auto alone = [&](const QString& text) {
+            QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
+            image.fill(QColor(11, 11, 11));
+            QPainter painter(&image);
+            cDrawingUtility::SetHighQuality(painter);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(image.rect(), Qt::AlignCenter, text);
+            painter.end();
+            return inkSpan(image, image.rect());
+        };
+        const int first = mGraph->FirstCurveColumn();
+        EXPECT_GE(first, int(18 * scale));
+        for (int dB : {12, 0, -12})
+        {
+            SCOPED_TRACE(dB);
+            const int y = int(mGraph->GetGraphPosFromGain(dB));
+            const int half = metrics.height();
+            const QString number = QString::number(std::abs(dB));
+            EXPECT_GE(inkSpan(picture, QRect(QPoint(0, y - half), QPoint(first - 1, y + half))), alone(number) - 1);
+        }
+        const QString title = QStringLiteral("PAFL RTA");
+        EXPECT_GE(inkSpan(picture, QRect(QPoint(size.width() / 2, 0), QPoint(size.width() - 1, int(30 * scale)))),
+                  alone(title) - 1);
+        mGraph.reset();
+    }
 }
 
 TEST_F(GraphicEQFreqResponseGraph, TheFirstRedrawRequestReselectsTheChannelOnceAndNothingWithoutOne)

@@ -257,6 +257,9 @@ void cFXForm::CreateUnitPanels(int u)
     highlight->SetIndicatorIconSize(QSize(Rounded(240), Rounded(40)));
     highlight->setObjectName(QStringLiteral("mCPRFXUnitPEQHighlightWidget[%1]").arg(u));
     highlight->SetChannelLocked(sChannelStripKey(eChannelStripFXReturn, UBYTE(u)));
+    // Shown by the manager while a copy, paste or reset waits for its
+    // target; till then the PEQ switch beneath it takes the touch.
+    highlight->hide();
     mPEQHighlights[i] = highlight;
     connect(mPEQButtons[i], &cSwitchWidget::Pressed, mPEQSignalMapper, qOverload<>(&QSignalMapper::map));
     mPEQSignalMapper->setMapping(mPEQButtons[i], u);

@@ -39,12 +39,10 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     // The Filter and GEQ tabs' pages, built on the processing form (whose
     // services they find while they are built) until the tab widget takes them.
     ProcessingPages::SetMaker(forms, ProcessingPages::ePageFilters, [](const ProcessingPages::sRequest& request) {
-        return new cFiltersForm(request.mForm.Services(),
-                                request.mParent != nullptr ? request.mParent : &request.mForm);
+        return new cFiltersForm(request.mForm.Services(), ProcessingPages::ParentOnTheForm(request));
     });
     ProcessingPages::SetMaker(forms, ProcessingPages::ePageGEQ, [](const ProcessingPages::sRequest& request) {
-        return new cGraphicEQForm(request.mForm.Services(),
-                                  request.mParent != nullptr ? request.mParent : &request.mForm);
+        return new cGraphicEQForm(request.mForm.Services(), ProcessingPages::ParentOnTheForm(request));
     });
     // The gate and compressor tabs, with the services of the processing form.
     ProcessingPages::SetMaker(forms, ProcessingPages::ePageGate,

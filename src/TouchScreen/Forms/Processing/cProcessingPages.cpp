@@ -73,6 +73,11 @@ void SetMaker(cTouchScreenForms& forms, ePage page, tMaker maker)
               });
 }
 
+QWidget* ParentOnTheForm(const sRequest& request)
+{
+    return request.mParent != nullptr ? request.mParent : &request.mForm;
+}
+
 cFormBase* Make(const sRequest& request)
 {
     if (!IsPage(request.mPage))

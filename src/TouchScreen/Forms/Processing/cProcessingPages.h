@@ -53,6 +53,11 @@ struct sRequest
     QWidget* mParent;
 };
 using tMaker = std::function<cFormBase*(const sRequest& request)>;
+// The parent a page is built with when it needs the processing form's
+// services while it is built (an options tab hearing the surface's Setup
+// key): the request's, or else the form itself, until the tab widget takes
+// the page.
+QWidget* ParentOnTheForm(const sRequest& request);
 
 // Sets the kind's maker on the list, replacing one set before; an empty
 // maker brings the stand-in back.

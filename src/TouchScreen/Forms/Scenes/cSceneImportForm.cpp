@@ -196,8 +196,10 @@ void cSceneImportForm::CreatePopups()
 void cSceneImportForm::CreateSetupMenuPopup()
 {
     using namespace SceneImportFormDetail;
+    // The tab in the options' own blue, as on every other form: it covers
+    // the form while the surface's Setup key is on.
     mOptions = new cFormContextMenu(QSize(Scaled(220), Scaled(140)), this, Tr("Scene Import Options"), Qt::Vertical,
-                                    QColor(0, 0, 0, 0), false);
+                                    QColor(0, 0, 255, 190).darker(200), false);
     mOptions->SetMenuPanelTitle(Tr("Scene Import Options"));
     mOptions->SetPermission(eUserPermissionSceneEdit);
     mOptions->mHelpKey = QStringLiteral("SceneImportSetup");

@@ -33,9 +33,12 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/cFXProgramDefine.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
 #include <QPointer>
+#include <QTest>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -886,6 +889,46 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
     EXPECT_EQ(made, mPage->findChildren<cFXInsertControlForm*>());
     EXPECT_TRUE(Shown(made[0]));
     DeletePage();
+}
+
+// Made as the program makes it (its own FX forms, the touch screen's
+// services), a unit fed from a mix: a touch on the output panel's PEQ switch
+// reaches the switch and opens the FX return PEQ popup, a second closes it;
+// the copy, paste and reset highlight over the panel, hidden till a task
+// waits for its target, is in the hands of the holder's manager.
+TEST_F(FXForm, AsTheProgramMakesIt_ATouchOnThePEQSwitchOpensThePopup_AndItsHighlightFollowsTheManager)
+{
+    cFXRackFormsMaker touchScreenForms;
+    BuildPage(&touchScreenForms);
+    cUIServices::Attach(mPage, &mPageServices);
+    cUICopyPasteResetManager* manager = mHolder->GetCopyPasteResetManager();
+    ASSERT_NE(nullptr, manager);
+    mPage->show();
+    mPage->AboutToShowForm();
+    PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+    Settle();
+    cSwitchWidget* peq = mPage->BottomView(0).mPEQButton;
+    ASSERT_TRUE(peq->isVisible());
+    auto* highlight = mPage->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRFXUnitPEQHighlightWidget[0]"));
+    ASSERT_NE(nullptr, highlight);
+    EXPECT_FALSE(highlight->isVisible());
+
+    const auto touchPEQ = [&] {
+        QTest::mouseClick(mPage->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          peq->mapTo(mPage, peq->rect().center()));
+        Settle();
+    };
+    touchPEQ();
+    EXPECT_EQ(1u, peq->GetStateProperty());
+    const QList<cFXPEQObject*> popups = mPage->findChildren<cFXPEQObject*>();
+    ASSERT_EQ(1, popups.size());
+    EXPECT_TRUE(Shown(popups[0]->GetInOutSwitch()));
+    touchPEQ();
+    EXPECT_FALSE(Shown(popups[0]->GetInOutSwitch()));
+
+    // The highlight follows the manager: it takes the pending task's text.
+    Q_EMIT manager->UpdateWidgetText(QStringLiteral("Paste"));
+    EXPECT_EQ(QStringLiteral("Paste"), highlight->GetTextDisplay()->GetText()) << "not connected to the manager";
 }
 
 // The send and return faders and the send-level knob are made before their

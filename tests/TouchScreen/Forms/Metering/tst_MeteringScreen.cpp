@@ -33,6 +33,7 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cPeakBandMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
@@ -265,6 +266,28 @@ TEST_P(MeteringScreenTest, TheRTAOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchO
     ASSERT_NE(rta, nullptr);
     ExpectTheOptionsTabFollowsTheSetupKey(rta, rta->GetOptionsPanel(), rta->GetSigGenSettings(),
                                           rta->GetPeakBandSwitch());
+}
+
+// The analyser keeps its own scaled size on the RTA view, so its panel
+// shows every band up to "20k", left and right.
+TEST_P(MeteringScreenTest, TheRTAViewShowsTheAnalyserAtItsSizeWithEveryBandInsideItsPanel)
+{
+    cParentMeteringForm* screen = ShowScreen();
+    Choose(screen, screen->GetRTATab());
+    cRTAForm* rta = screen->GetRTAForm();
+    ASSERT_NE(rta, nullptr);
+    cRTAWidget* analyser = rta->GetRTAWidget();
+    const double scale = GetParam();
+    EXPECT_EQ(analyser->Panel()->size(), QSize(int(701 * scale), int(235 * scale)));
+    QWidget* panel = analyser->parentWidget();
+    const QRect inside = panel->rect();
+    for (int band = 0; band < analyser->Bands(); ++band)
+        for (QWidget* meter :
+             {static_cast<QWidget*>(analyser->LeftMeter(band)), static_cast<QWidget*>(analyser->RightMeter(band))})
+        {
+            const QRect at(meter->mapTo(panel, QPoint(0, 0)), meter->size());
+            EXPECT_TRUE(inside.contains(at)) << "band " << band << " at " << at.x() << ", " << at.y();
+        }
 }
 
 TEST_P(MeteringScreenTest, EveryTabPictured)

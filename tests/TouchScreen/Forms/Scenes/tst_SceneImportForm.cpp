@@ -25,6 +25,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
@@ -483,6 +484,12 @@ TEST_F(SceneImportForm, TheOptionsTabStandsWhileTheSetupKeyIsOn_AndATouchOpensTh
     setup->SwitchState(true);
     Settle();
     ASSERT_TRUE(tab->isVisible()) << "setup key on";
+    // In the options' blue over the form, not a text afloat over Select Show.
+    EXPECT_EQ(menu->GetSetupColouredWidget()->GetColour(), QColor(0, 0, 255, 190).darker(200));
+    const QImage picture = mForm->grab().toImage();
+    const QColor over = picture.pixelColor(centre + QPoint(0, load->height()));
+    EXPECT_LT(over.red(), 40) << over.name().toStdString();
+    EXPECT_GT(over.blue(), over.red() + 40) << over.name().toStdString();
     QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
     EXPECT_TRUE(menu->IsOpen());
     EXPECT_TRUE(mForm->GetConfirmationSwitch()->isVisible());

@@ -12,8 +12,11 @@
 void RegisterInsertsPages(cTouchScreenForms& forms)
 {
     using namespace ProcessingPages;
+    // The delay tabs' pages, built on the processing form (whose services
+    // they find while they are built: their options tab the surface's Setup
+    // key) until the tab widget takes them.
     SetMaker(forms, ePageInputDelay, [](const sRequest& request) -> cFormBase* {
-        return new cInputDelayForm(request.mForm.Services(), request.mParent);
+        return new cInputDelayForm(request.mForm.Services(), ParentOnTheForm(request));
     });
     SetMaker(forms, ePageInsertA, [](const sRequest& request) -> cFormBase* {
         return new cInsertForm(request.mForm.Services(), request.mParent, cChannel::INSERT_POINT_A,
@@ -31,6 +34,6 @@ void RegisterInsertsPages(cTouchScreenForms& forms)
         return new cMIDIStripForm(request.mForm.Services(), request.mParent);
     });
     SetMaker(forms, ePageMixDelay, [](const sRequest& request) -> cFormBase* {
-        return new cMixDelayForm(request.mForm.Services(), request.mParent);
+        return new cMixDelayForm(request.mForm.Services(), ParentOnTheForm(request));
     });
 }

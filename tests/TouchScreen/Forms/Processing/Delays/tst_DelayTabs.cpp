@@ -19,7 +19,13 @@
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/Processing/cProcessingForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "TouchScreen/Forms/Processing/Delays/cChannelDelayForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "TouchScreen/Forms/Delays/cDelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cMixDelayForm.h"
@@ -33,6 +39,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace
@@ -368,6 +375,65 @@ TEST_P(DelayTabs, OptionsAskForThePermissionOfTheShownDelays)
     Settle();
     EXPECT_TRUE(blocked(mix->GetOptionsPopup()));
     host.reset();
+}
+
+// On the processing screen, as the shell makes it, each delay tab's options
+// tab follows the surface's Setup key: the pages are built where they find
+// the screen's services.
+TEST_P(DelayTabs, OnTheProcessingScreenTheOptionsTabFollowsTheSetupKey)
+{
+    using namespace ProcessingPages;
+    cTouchScreenForms forms(mServices);
+    RegisterProcessingForms(forms);
+    // The delay pages are the real ones; the others stand in.
+    for (int page = 0; page < ePageCount; ++page)
+        if (page != ePageInputDelay && page != ePageMixDelay)
+            SetMaker(forms, ePage(page), nullptr);
+    std::unique_ptr<cProcessingForm> screen(qobject_cast<cProcessingForm*>(
+        forms.Make(QString::fromLatin1(ShellForms::cProcessingForm), nullptr,
+                   {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}})));
+    ASSERT_NE(screen, nullptr);
+    screen->resize(At(790), At(600));
+    screen->show();
+    cUISetupSwitchManager* setup = mHolder->GetUISetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    const auto until = [](const std::function<bool()>& shown) {
+        return WaitUntil(
+            [&] {
+                Pump();
+                QCoreApplication::processEvents();
+                return shown();
+            },
+            cWaitBoundMs);
+    };
+    struct sCase
+    {
+        eChannelStripType mType;
+        cProcessingForm::eTab mTab;
+        ePage mPage;
+    };
+    for (const sCase& c : {sCase{eChannelStripInput, cProcessingForm::eTabInputDelay, ePageInputDelay},
+                           sCase{eChannelStripMonoAux, cProcessingForm::eTabMixDelay, ePageMixDelay}})
+    {
+        SCOPED_TRACE(Name(c.mPage).toStdString());
+        screen->ChangeChannel(Channel(c.mType, 0));
+        screen->GetTabWidget()->RequestTabChange(screen->GetTab(c.mTab));
+        BuildLinks();
+        Settle();
+        cFormBase* page = screen->GetPage(c.mPage);
+        ASSERT_NE(page, nullptr);
+        auto* input = qobject_cast<cInputDelayForm*>(page);
+        auto* mix = qobject_cast<cMixDelayForm*>(page);
+        ASSERT_TRUE(input || mix);
+        QWidget* tab = (input ? input->GetOptionsPopup() : mix->GetOptionsPopup())->GetSetupColouredWidget();
+        EXPECT_FALSE(tab->isVisible()) << "setup key off";
+        setup->SwitchState(true);
+        EXPECT_TRUE(until([&] { return tab->isVisible(); })) << "setup key on";
+        setup->SwitchState(false);
+        EXPECT_TRUE(until([&] { return !tab->isVisible(); })) << "setup key off again";
+    }
+    screen.reset();
+    Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DelayTabs, ::testing::Values(1.0, 1.5));
