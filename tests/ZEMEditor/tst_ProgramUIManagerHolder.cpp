@@ -7,6 +7,8 @@
 #include "TestSupport/WaitUntil.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
@@ -180,6 +182,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     bool sawDynamicsRack = false;
     bool sawRelease = false;
     bool sawFinderAndConnection = false;
+    bool sawSelectedChannel = false;
     const cTimeBound bound(cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
@@ -235,6 +238,20 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
             cSyscallPollLocker lock;
             knob.reset();
         }
+        // The highlights inside the touch screen find the holder's selected
+        // channel and its other channels.
+        if (holder && holder->GetChannelManager() && screen)
+        {
+            cChannel* input = holder->GetChannelManager()->GetChannel(eChannelStripInput, 4);
+            cChannel* before = holder->GetCurrentlySelectedChannel();
+            const_cast<cUIManagerHolder*>(holder)->SetCurrentlySelectedChannel(input);
+            const iUIChannel* selected = cUIServices::SelectedChannelFor(screen);
+            const iUIChannel* aux = cUIServices::ChannelFor(screen, sChannelStripKey(eChannelStripMonoAux, 0));
+            sawSelectedChannel = input && selected &&
+                                 selected->GetStripKey() == sChannelStripKey(eChannelStripInput, 4) &&
+                                 selected->HasGate() && aux && aux->GetChannelType() == iUIChannel::MIX_CHANNEL;
+            const_cast<cUIManagerHolder*>(holder)->SetCurrentlySelectedChannel(before);
+        }
         // The target forms list the program's finder's units; the home
         // screen follows the program's connection.
         const cProgramServices* services = application->GetServices();
@@ -255,6 +272,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     EXPECT_TRUE(sawDynamicsRack);
     EXPECT_TRUE(sawRelease);
     EXPECT_TRUE(sawFinderAndConnection);
+    EXPECT_TRUE(sawSelectedChannel);
     EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
 }

@@ -221,7 +221,11 @@ void cDynamicsInsertForm::SetDynamicsLibraryPanelCanShow()
     mDynamicsLibraryPanelCanShow = true;
     BindOptions(true);
     if (mSetupMenu)
+    {
         mSetupMenu->ConnectSetupSwitch(true);
+        // The Setup key may have changed while the menu did not follow it.
+        mSetupMenu->ColouredWidgetVisibility(mSetupMenu->SetupSwitchActive());
+    }
 }
 
 void cDynamicsInsertForm::SetDynamicsLibraryPanelMustHide()
@@ -238,6 +242,9 @@ void cDynamicsInsertForm::SetDynamicsLibraryPanelMustHide()
         if (mSetupMenu->IsOpen())
             mSetupMenu->ForceClose();
         mSetupMenu->ConnectSetupSwitch(false);
+        // The options tab goes with the options: left shown, it would
+        // cover the controls when the form shows again with the key off.
+        mSetupMenu->ColouredWidgetVisibility(false);
     }
 }
 

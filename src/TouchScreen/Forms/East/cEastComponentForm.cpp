@@ -38,11 +38,14 @@ int ZoneRound(double value)
 
 using namespace EastComponentFormDetail;
 
-cEastComponentForm::cEastComponentForm(const cTouchScreenServices& services, eTouchScreenType type, QWidget* parent)
+cEastComponentForm::cEastComponentForm(cTouchScreenServices& services, eTouchScreenType type, QWidget* parent)
     : cFormBaseTouchScreenTypeAware(type, parent)
     , mServices(services)
     , mFormRect(0, 0, ZoneCut(112), ZoneCut(541))
 {
+    // The window's soft-rotary manager is found through the services: the
+    // form is built in a holder that the window takes in only afterwards.
+    cUIServices::Attach(this, &services);
     setObjectName(QStringLiteral("EastComponentForm"));
     mPanel = new cStyledPanel(this);
     mPanel->setObjectName(QStringLiteral("EastPanel"));

@@ -36,7 +36,7 @@ public:
     static constexpr int cPages = 3;
     static constexpr int cSlideMs = 400;
 
-    cEastComponentForm(const cTouchScreenServices& services, eTouchScreenType type, QWidget* parent);
+    cEastComponentForm(cTouchScreenServices& services, eTouchScreenType type, QWidget* parent);
     ~cEastComponentForm() override;
 
     void AboutToHideForm() override;

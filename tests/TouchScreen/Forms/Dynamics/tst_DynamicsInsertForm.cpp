@@ -7,12 +7,15 @@
 
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsInsertForm.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
 #include "TouchScreen/Forms/Dynamics/cDynamicsSetupOptionsForm.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
 #include <QCoreApplication>
@@ -113,6 +116,41 @@ TEST_P(DynamicsInsertForm, TheLibraryAndOptionsAreBoundOnlyWhileThePanelMayShow)
     EXPECT_EQ(LibraryUnit(), 4);
     EXPECT_EQ(OptionsCaption(), QString("Skarn: 5"));
     EXPECT_TRUE(insert->GetCurrentOctiveControlForm()->IsDynamicsLibraryPanelCanShow());
+}
+
+// The "Skarn Options" tab follows the Setup key only while the form may
+// show; it goes with the form, and when the form comes back it stands as the
+// key stands now, whatever the key did meanwhile.
+TEST_P(DynamicsInsertForm, TheOptionsTabGoesWithTheFormAndComesBackAsTheSetupKeyStands)
+{
+    cDynamicsInsertForm* insert = Make(3);
+    cUISetupSwitchManager* setup = mServices.GetUIManagerHolder()->GetUISetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    const auto key = [&](bool on) {
+        setup->SwitchState(on);
+        Settle();
+    };
+    QWidget* tab = insert->GetSetupMenu()->GetSetupColouredWidget();
+    ASSERT_NE(tab, nullptr);
+    key(true);
+    ASSERT_TRUE(tab->isVisible());
+
+    insert->SetDynamicsLibraryPanelMustHide();
+    EXPECT_TRUE(tab->isHidden()) << "gone with the form";
+    key(false);
+    insert->SetDynamicsLibraryPanelCanShow();
+    EXPECT_TRUE(tab->isHidden()) << "the key went off meanwhile: no tab over the controls";
+    key(true);
+    EXPECT_TRUE(tab->isVisible()) << "follows the key again";
+
+    insert->SetDynamicsLibraryPanelMustHide();
+    key(false);
+    key(true);
+    EXPECT_TRUE(tab->isHidden()) << "a form that may not show keeps no tab";
+    insert->SetDynamicsLibraryPanelCanShow();
+    EXPECT_TRUE(tab->isVisible()) << "the key is on";
+    key(false);
+    EXPECT_TRUE(tab->isHidden());
 }
 
 TEST_P(DynamicsInsertForm, ALongNameIsTracedNotCutSilently)

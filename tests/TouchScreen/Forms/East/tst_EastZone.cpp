@@ -7,6 +7,8 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
 #include "TouchScreen/Forms/East/cEastComponentForm.h"
 #include "TouchScreen/Forms/East/cEastComponentPage.h"
@@ -217,6 +219,46 @@ TEST_P(EastZone, AChangeMidSlideSettlesTheSlideFirstAndSwipesAskTheManager)
     zone->SetCurrentPage(3);
     EXPECT_EQ(zone->GetCurrentPage(), 0);
     EXPECT_TRUE(traces.Contains("East page 3 ignored"));
+}
+
+// In the program no shell stands in: the zone works the window's own
+// soft-rotary manager, and is built in a holder that the window takes in
+// only afterwards.
+TEST_P(EastZone, BuiltInAHolderOutsideTheWindow_ItsPagesFollowAndTurnTheWindowsSoftRotaryPage)
+{
+    cUserInterfaceDialog window(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
+    window.SetUnitPrefixes([]() { return std::string(); }, []() { return std::string(); });
+    window.CreateCommonNetObjects();
+    cTFTSoftRotaryManager* rotaries = window.GetSoftRotaryManager();
+    ASSERT_NE(rotaries, nullptr);
+    rotaries->SetCurrentPage(1);
+    Pump();
+    ASSERT_EQ(rotaries->GetCurrentPage(), 1);
+    EastZoneShell::Install(nullptr);
+    mServices.SetGlobalLayer(&window);
+
+    QPointer<QWidget> holder = new QWidget;
+    mZone = new cEastComponentForm(mServices, TOUCH_SCREEN_TYPE_PROCESSING, holder);
+    holder->setParent(mForm);
+    holder->show();
+    Settle();
+    EXPECT_EQ(mZone->GetCurrentPage(), 1) << "starts on the surface's page";
+
+    // A swipe asks the window's manager, and the page it reports shows.
+    mZone->PageRight();
+    Pump();
+    Settle();
+    EXPECT_EQ(rotaries->GetCurrentPage(), 2);
+    EXPECT_EQ(mZone->GetCurrentPage(), 2);
+    mZone->PageLeft();
+    Pump();
+    Settle();
+    EXPECT_EQ(rotaries->GetCurrentPage(), 1);
+    EXPECT_EQ(mZone->GetCurrentPage(), 1);
+
+    delete holder.data();
+    mServices.SetGlobalLayer(&mWindowLayer);
+    EastZoneShell::Install(&mShell);
 }
 
 TEST_P(EastZone, RendersBlocksAndDivider)

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "../TableChecks.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/cHolderChannelSelection.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
@@ -23,7 +24,9 @@
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QSignalSpy>
@@ -226,6 +229,41 @@ TEST_P(GateForm, OnlyInputChannelsAreFollowed_AndTheirDynamicsPermissionBlocks)
         mGate->ChangeChannel(other);
         EXPECT_EQ(mGate->GetChannel(), input);
     }
+}
+
+// With the holder's channels in the services, as the program gives them, a
+// copy the surface has pending marks the gate of the selected input, and not
+// on an aux, which has none.
+TEST_P(GateForm, ACopyPendingMarksTheSelectedInputsGate_ThroughTheHoldersChannels)
+{
+    cHolderChannelSelection channels(mHolder);
+    mServices.SetChannelSelection(&channels);
+    auto* highlight = mGate->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRGateHighlightWidget"));
+    ASSERT_NE(highlight, nullptr);
+    cUICopyPasteResetManager* cpr = mHolder->GetCopyPasteResetManager();
+    ASSERT_NE(cpr, nullptr);
+    const auto pending = [&](eCopyPasteResetTask task) {
+        const UBYTE byte = UBYTE(task);
+        Post(cpr->GetHandle(), cUICopyPasteResetManager::cPendingTaskMethod, &byte, 1);
+        Settle();
+    };
+
+    mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 2));
+    Settle();
+    ASSERT_NE(channels.GetSelectedChannel(), nullptr);
+    EXPECT_EQ(channels.GetSelectedChannel()->GetStripKey(), sChannelStripKey(eChannelStripInput, 2));
+    pending(COPY_TASK);
+    EXPECT_TRUE(highlight->isVisible()) << "copy pending on an input";
+    pending(NO_TASK);
+    EXPECT_FALSE(highlight->isVisible());
+
+    mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripMonoAux, 0));
+    Settle();
+    EXPECT_EQ(channels.GetSelectedChannel()->GetChannelType(), iUIChannel::MIX_CHANNEL);
+    pending(COPY_TASK);
+    EXPECT_FALSE(highlight->isVisible()) << "an aux has no gate";
+    pending(NO_TASK);
+    mServices.SetChannelSelection(nullptr);
 }
 
 TEST_P(GateForm, GraphPointsAndBoxesHandTheRotaryOver)
