@@ -87,6 +87,24 @@ using namespace FXFormTest;
 
 class FXForm : public cFXFormFixture
 {
+protected:
+    // The page made as the program makes it (its own FX forms, the touch
+    // screen's services) and shown, with the first unit fed from a mix.
+    void ShowProgramsPageWithAUnitInUse()
+    {
+        BuildPage(&mProgramsForms);
+        cUIServices::Attach(mPage, &mPageServices);
+        mPage->show();
+        mPage->AboutToShowForm();
+        PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+        Settle();
+    }
+    cCPRHighlightWidget* PEQHighlight(int unit) const
+    {
+        return mPage->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRFXUnitPEQHighlightWidget[%1]").arg(unit));
+    }
+
+    cFXRackFormsMaker mProgramsForms;
 };
 
 // ---------------------------------------------------------------------------
@@ -899,18 +917,12 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
 // waits for its target, is in the hands of the holder's manager.
 TEST_F(FXForm, AsTheProgramMakesIt_ATouchOnThePEQSwitchOpensThePopup_AndItsHighlightFollowsTheManager)
 {
-    cFXRackFormsMaker touchScreenForms;
-    BuildPage(&touchScreenForms);
-    cUIServices::Attach(mPage, &mPageServices);
     cUICopyPasteResetManager* manager = mHolder->GetCopyPasteResetManager();
     ASSERT_NE(nullptr, manager);
-    mPage->show();
-    mPage->AboutToShowForm();
-    PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
-    Settle();
+    ShowProgramsPageWithAUnitInUse();
     cSwitchWidget* peq = mPage->BottomView(0).mPEQButton;
     ASSERT_TRUE(peq->isVisible());
-    auto* highlight = mPage->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRFXUnitPEQHighlightWidget[0]"));
+    cCPRHighlightWidget* highlight = PEQHighlight(0);
     ASSERT_NE(nullptr, highlight);
     EXPECT_FALSE(highlight->isVisible());
 
@@ -938,16 +950,10 @@ TEST_F(FXForm, AsTheProgramMakesIt_ATouchOnThePEQSwitchOpensThePopup_AndItsHighl
 // taken; when the task ends the highlight goes.
 TEST_F(FXForm, AsTheProgramMakesIt_ACopyLightsThePEQHighlight_ATouchTakesIt_TheEndHidesIt)
 {
-    cFXRackFormsMaker touchScreenForms;
-    BuildPage(&touchScreenForms);
-    cUIServices::Attach(mPage, &mPageServices);
     cUICopyPasteResetManager* manager = mHolder->GetCopyPasteResetManager();
     ASSERT_NE(nullptr, manager);
-    mPage->show();
-    mPage->AboutToShowForm();
-    PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
-    Settle();
-    auto* highlight = mPage->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRFXUnitPEQHighlightWidget[0]"));
+    ShowProgramsPageWithAUnitInUse();
+    cCPRHighlightWidget* highlight = PEQHighlight(0);
     ASSERT_NE(nullptr, highlight);
     EXPECT_FALSE(highlight->isVisible());
     const auto pending = [&](eCopyPasteResetTask task) {
