@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
+#include "TouchScreen/Core/cChannelSelectionView.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Core/cSceneClientView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
@@ -50,6 +51,7 @@ cTouchScreenServices::~cTouchScreenServices()
     delete mHolderPermissions;
     delete mHolderScenes;
     delete mHolderRelease;
+    delete mHolderChannels;
 }
 
 void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& surface)
@@ -124,4 +126,11 @@ iFormControllerRelease* cTouchScreenServices::GetControllerRelease() const
         return release;
     cExternalControllerManagerBase* manager = GetControllers();
     return ViewOf(mHolderRelease, manager, [](const cHolderControllerRelease& view) { return view.Manager(); });
+}
+
+iUIChannelSelection* cTouchScreenServices::GetChannelSelection() const
+{
+    if (iUIChannelSelection* selection = cUIServices::GetChannelSelection())
+        return selection;
+    return ViewOf(mHolderChannels, mHolder, [](const cChannelSelectionView& view) { return view.Holder(); });
 }

@@ -21,6 +21,7 @@
 
 #include <functional>
 
+class cChannelSelectionView;
 class cExternalControllerManager;
 class cFormBase;
 class cGraphicsFactory;
@@ -173,6 +174,9 @@ public:
     // The manager set with SetCopyPasteResetManager; while none is set, the
     // holder's copy/paste/reset manager once it exists; else null.
     iUICopyPasteResetManager* GetCopyPasteResetManager() const override;
+    // The selection set with SetChannelSelection; while none is set, the
+    // holder's selected channel and channel manager; else null.
+    iUIChannelSelection* GetChannelSelection() const override;
 
 private:
     // The holder's user-profile manager behind the narrow view.
@@ -214,4 +218,5 @@ private:
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
     mutable cSceneClientView* mHolderScenes = nullptr;
     mutable cHolderControllerRelease* mHolderRelease = nullptr;
+    mutable cChannelSelectionView* mHolderChannels = nullptr;
 };

@@ -74,15 +74,13 @@ cUIServices* cUIServices::Of(const QObject* object)
 
 iUIChannel* cUIServices::SelectedChannelFor(const QObject* object)
 {
-    const cUIServices* services = Of(object);
-    iUIChannelSelection* selection = services ? services->mChannelSelection : nullptr;
+    iUIChannelSelection* selection = EntryOf(object, &cUIServices::GetChannelSelection);
     return selection ? selection->GetSelectedChannel() : nullptr;
 }
 
 iUIChannel* cUIServices::ChannelFor(const QObject* object, sChannelStripKey key)
 {
-    const cUIServices* services = Of(object);
-    iUIChannelSelection* selection = services ? services->mChannelSelection : nullptr;
+    iUIChannelSelection* selection = EntryOf(object, &cUIServices::GetChannelSelection);
     return selection ? selection->GetChannel(key) : nullptr;
 }
 

@@ -211,7 +211,9 @@ public:
     static cUIServices* Of(const QObject* object);
 
     void SetChannelSelection(iUIChannelSelection* selection) { mChannelSelection = selection; }
-    iUIChannelSelection* GetChannelSelection() const { return mChannelSelection; }
+    // The selection set here; a services object may answer otherwise while
+    // none is set.
+    virtual iUIChannelSelection* GetChannelSelection() const { return mChannelSelection; }
     void SetUserPermissions(iUIUserPermissions* permissions) { mUserPermissions = permissions; }
     // The permissions set here; a services object may answer otherwise while
     // none is set.

@@ -38,6 +38,7 @@
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QStringList>
 #include <QtGlobal>
@@ -86,6 +87,24 @@ using namespace FXFormTest;
 
 class FXForm : public cFXFormFixture
 {
+protected:
+    // The page made as the program makes it (its own FX forms, the touch
+    // screen's services) and shown, with the first unit fed from a mix.
+    void ShowProgramsPageWithAUnitInUse()
+    {
+        BuildPage(&mProgramsForms);
+        cUIServices::Attach(mPage, &mPageServices);
+        mPage->show();
+        mPage->AboutToShowForm();
+        PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
+        Settle();
+    }
+    cCPRHighlightWidget* PEQHighlight(int unit) const
+    {
+        return mPage->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRFXUnitPEQHighlightWidget[%1]").arg(unit));
+    }
+
+    cFXRackFormsMaker mProgramsForms;
 };
 
 // ---------------------------------------------------------------------------
@@ -898,18 +917,12 @@ TEST_F(FXForm, WithTheTouchScreensOwnFormsThePageShowsTheLibraryTheInsertFormsAn
 // waits for its target, is in the hands of the holder's manager.
 TEST_F(FXForm, AsTheProgramMakesIt_ATouchOnThePEQSwitchOpensThePopup_AndItsHighlightFollowsTheManager)
 {
-    cFXRackFormsMaker touchScreenForms;
-    BuildPage(&touchScreenForms);
-    cUIServices::Attach(mPage, &mPageServices);
     cUICopyPasteResetManager* manager = mHolder->GetCopyPasteResetManager();
     ASSERT_NE(nullptr, manager);
-    mPage->show();
-    mPage->AboutToShowForm();
-    PatchInputs(Unit(0), Send(eAudioSourceMonoAuxOutput, 1), nullptr);
-    Settle();
+    ShowProgramsPageWithAUnitInUse();
     cSwitchWidget* peq = mPage->BottomView(0).mPEQButton;
     ASSERT_TRUE(peq->isVisible());
-    auto* highlight = mPage->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRFXUnitPEQHighlightWidget[0]"));
+    cCPRHighlightWidget* highlight = PEQHighlight(0);
     ASSERT_NE(nullptr, highlight);
     EXPECT_FALSE(highlight->isVisible());
 
@@ -929,6 +942,47 @@ TEST_F(FXForm, AsTheProgramMakesIt_ATouchOnThePEQSwitchOpensThePopup_AndItsHighl
     // The highlight follows the manager: it takes the pending task's text.
     Q_EMIT manager->UpdateWidgetText(QStringLiteral("Paste"));
     EXPECT_EQ(QStringLiteral("Paste"), highlight->GetTextDisplay()->GetText()) << "not connected to the manager";
+}
+
+// The surface's copy key leaves a copy pending: the PEQ highlight over the
+// panel of a unit in use (fed from a mix) lights up; a touch on it asks the
+// holder's manager to copy that return's PEQ and marks it as the target
+// taken; when the task ends the highlight goes.
+TEST_F(FXForm, AsTheProgramMakesIt_ACopyLightsThePEQHighlight_ATouchTakesIt_TheEndHidesIt)
+{
+    cUICopyPasteResetManager* manager = mHolder->GetCopyPasteResetManager();
+    ASSERT_NE(nullptr, manager);
+    ShowProgramsPageWithAUnitInUse();
+    cCPRHighlightWidget* highlight = PEQHighlight(0);
+    ASSERT_NE(nullptr, highlight);
+    EXPECT_FALSE(highlight->isVisible());
+    const auto pending = [&](eCopyPasteResetTask task) {
+        const UBYTE value = UBYTE(task);
+        Post(manager->GetHandle(), cUICopyPasteResetManager::cPendingTaskMethod, &value, 1);
+        Pump();
+        Settle();
+    };
+
+    pending(COPY_TASK);
+    ASSERT_TRUE(highlight->isVisible()) << "no highlight while a copy waits for its target";
+    EXPECT_EQ(QStringLiteral("Copy"), highlight->GetTextDisplay()->GetText());
+    EXPECT_FALSE(highlight->IsHighlighted());
+
+    QSignalSpy pressed(highlight, &cCPRHighlightWidget::MousePressed);
+    QTest::mouseClick(mPage->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      highlight->mapTo(mPage, highlight->rect().center()));
+    Settle();
+    ASSERT_EQ(1, pressed.count());
+    EXPECT_EQ(FX_UNIT_PEQ_TARGET, pressed.at(0).at(0).value<eCopyPasteResetTarget>());
+    const auto key = pressed.at(0).at(1).value<sChannelStripKey>();
+    EXPECT_EQ(eChannelStripFXReturn, key.mType);
+    EXPECT_EQ(0, int(key.mNumber));
+    manager->ActionTick();
+    Settle();
+    EXPECT_TRUE(highlight->IsHighlighted()) << "the target taken is not marked";
+
+    pending(NO_TASK);
+    EXPECT_FALSE(highlight->isVisible());
 }
 
 // The send and return faders and the send-level knob are made before their

@@ -1853,13 +1853,20 @@ TEST_P(RoutingScreenTest, EveryViewLoadsWithoutAWarningInLooksTheFactoryKnows)
 }
 
 // The direct output's copy/paste/reset highlight: only where the screen's
-// services know the channel, for that channel; shown when the direct output
-// is the target copied and not for another target.
+// services know the channel (the touch screen's own know the holder's
+// channels), for that channel; shown when the direct output is the target
+// copied and not for another target.
 TEST_P(RoutingScreenTest, TheDirectOutputHighlightFollowsTheServicesChannel)
 {
     MakeWidget();
     Show(Channel(eChannelStripInput, 7));
-    EXPECT_FALSE(Find("directOutHighlight")) << "no services, no highlight";
+    {
+        QQuickItem* own = Find("directOutHighlight");
+        ASSERT_TRUE(own) << "the touch screen's services know the holder's channels";
+        auto* ownBackEnd = qvariant_cast<cTargetHighlightBackEnd*>(own->property("backEnd"));
+        ASSERT_TRUE(ownBackEnd && ownBackEnd->GetChannel());
+        EXPECT_TRUE(ownBackEnd->GetChannel()->GetStripKey() == Channel(eChannelStripInput, 7)->GetChannelStripKey());
+    }
 
     mServices = std::make_unique<sHighlightServices>(Channel(eChannelStripInput, 7)->GetChannelStripKey());
     cUIServices::Attach(&mWindowLayer.mWindow, &mServices->mUI);

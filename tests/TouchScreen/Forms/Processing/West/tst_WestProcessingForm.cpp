@@ -21,6 +21,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Forms/Processing/West/cWestProcessingForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
@@ -325,6 +326,36 @@ TEST_P(WestProcessingForm, LosingTheGainQuarterLetsGoOfTheTouchScreenRotary)
     Patch(Channel(eChannelStripInput, 1), Points()->GetMutedSourcePoint());
     mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 1));
     EXPECT_NE(controllers->GetAttachedWidget(), mWest->GetGainRotary());
+}
+
+// The surface's reset key leaves a reset pending: over the selected input,
+// fed from a socket with a preamp, the gain, trim, HPF and LPF quarters each
+// offer their target from the holder's manager; when the task ends they go.
+TEST_P(WestProcessingForm, AResetPendingOffersEachQuarterOfTheSelectedInput_TheEndHidesThem)
+{
+    cChannel* input = Channel(eChannelStripInput, 0);
+    Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
+    Make();
+    mHolder->SetCurrentlySelectedChannel(input);
+    cUICopyPasteResetManager* manager = mHolder->GetCopyPasteResetManager();
+    ASSERT_NE(manager, nullptr);
+    const auto pending = [&](eCopyPasteResetTask task) {
+        const UBYTE value = UBYTE(task);
+        Post(manager->GetHandle(), cUICopyPasteResetManager::cPendingTaskMethod, &value, 1);
+        Pump();
+        Settle();
+    };
+    const auto shown = [&] {
+        std::string quarters;
+        for (int k = 0; k < 4; ++k)
+            quarters += mWest->GetCPRHighlight(cWestProcessingForm::eQuarter(k))->isVisible() ? "x" : "-";
+        return quarters;
+    };
+
+    pending(RESET_TASK);
+    EXPECT_EQ(shown(), "xxxx") << "gain, trim, HPF, LPF";
+    pending(NO_TASK);
+    EXPECT_EQ(shown(), "----");
 }
 
 // Each control's driver by its network name and range in words, and each
