@@ -16,7 +16,6 @@
 #include "Surface/Core/Root/cSurfaceIdentification.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
-#include "TouchScreen/Core/cHolderChannelSelection.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -446,9 +445,6 @@ void cApplication::CreateServices()
     mProgramActions = new cProgramActions(*this);
     mServices = new cProgramServices;
     mServices->SetUIManagerHolder(cUIManagerHolder::Instance());
-    // The highlights find the selected channel and the channels they mark
-    // through it; it goes with the services.
-    mServices->SetChannelSelection(new cHolderChannelSelection(cUIManagerHolder::Instance(), mServices));
     mServices->SetShell(mProgramActions);
     mServices->SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
     mServices->SetUnitFinder(gMultiUnitFinder);

@@ -16,7 +16,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "../TableChecks.h"
 #include "TestSupport/cTraceCapture.h"
-#include "TouchScreen/Core/cHolderChannelSelection.h"
+#include "TouchScreen/Core/cChannelSelectionView.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
@@ -236,7 +236,7 @@ TEST_P(GateForm, OnlyInputChannelsAreFollowed_AndTheirDynamicsPermissionBlocks)
 // on an aux, which has none.
 TEST_P(GateForm, ACopyPendingMarksTheSelectedInputsGate_ThroughTheHoldersChannels)
 {
-    cHolderChannelSelection channels(mHolder);
+    cChannelSelectionView channels(mHolder);
     mServices.SetChannelSelection(&channels);
     auto* highlight = mGate->findChild<cCPRHighlightWidget*>(QStringLiteral("CPRGateHighlightWidget"));
     ASSERT_NE(highlight, nullptr);
