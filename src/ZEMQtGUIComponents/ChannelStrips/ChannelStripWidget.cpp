@@ -12,6 +12,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -91,6 +92,9 @@ void cChannelStripWidget::Init(sChannelStripKey key, cChannel* found, bool drawF
                                bool showTypePrefix, bool twoLineLabel, Qt::Orientation orientation, int minimumWidth,
                                bool showUnassigned)
 {
+    // A strip is built at the screen's scale: the form holding it must not
+    // scale it again when it scales its own widgets.
+    cZEMScreenScaling::AddExcludedClass(&staticMetaObject);
     const double s = cScreenScaling::GetScalingFactor();
     if (key.mType > cHighestStripType)
         KV_ERR("Creating channel strip with invalid type %d", int(key.mType));

@@ -115,6 +115,14 @@ TEST_P(GangingFormTest, LayoutPagesAndStrips)
     EXPECT_GE(first->width(), int(34 * Scale()));
     EXPECT_EQ(seventeenth->x(), first->x()) << "16 columns";
     EXPECT_GT(seventeenth->y(), first->y());
+    // The strips are made at the screen's scale: the form's own scaling
+    // leaves them as they are, so both rows of 16 fit on their page.
+    EXPECT_LT(first->width(), int(2 * 34 * Scale()));
+    QWidget* firstPage = Members()->GetInputPages().first();
+    for (cChannelStripWidget* strip : firstPage->findChildren<cChannelStripWidget*>())
+        EXPECT_TRUE(firstPage->rect().contains(strip->geometry()))
+            << strip->geometry().x() << "," << strip->geometry().y() << " " << strip->width() << "x" << strip->height()
+            << " on a page of " << firstPage->width() << "x" << firstPage->height();
     EXPECT_EQ(mForm->GetTabBar()->GetShownTabs().size(), 16);
     // Page tabs name the channel numbers of their first and last strip; the
     // last page holds what is left over.
