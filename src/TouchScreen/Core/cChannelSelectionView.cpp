@@ -13,6 +13,11 @@ cChannelView::cChannelView(cChannel* channel, QObject* parent)
 {
 }
 
+cChannel* cChannelView::Channel() const
+{
+    return mChannel.data();
+}
+
 iUIChannel::eChannelType cChannelView::GetChannelType() const
 {
     if (!mChannel)

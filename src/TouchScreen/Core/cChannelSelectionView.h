@@ -23,7 +23,8 @@ class cChannelView : public iUIChannel
 public:
     explicit cChannelView(cChannel* channel, QObject* parent = nullptr);
 
-    cChannel* Channel() const { return mChannel; }
+    // Null once the channel has gone.
+    cChannel* Channel() const;
 
     eChannelType GetChannelType() const override;
     sChannelStripKey GetStripKey() const override;
