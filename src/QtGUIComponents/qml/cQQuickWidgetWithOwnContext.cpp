@@ -40,7 +40,8 @@ void CollectPagesGarbage()
 {
     if (!gCollectionOwed || !gQmlEngineSource)
         return;
-    if (SinceAShow().isValid() && SinceAShow().elapsed() < cHiddenGiveBack::cHeapTrimDelayMs)
+    // Shown since the run began (however late its trim's timer came).
+    if (SinceAShow().isValid() && SinceAShow().elapsed() <= cHiddenGiveBack::SinceTrimScheduledMs())
         return;
     QQmlEngine* engine = gQmlEngineSource->GetEngine();
     if (!engine)

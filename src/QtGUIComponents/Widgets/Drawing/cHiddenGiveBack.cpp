@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -55,6 +56,12 @@ void GiveBackAndTrim()
 // those that follow within the delay; a give-back after the trim starts the
 // delay anew. Give-backs that keep coming (screens changed one after another
 // for a while) are trimmed once a delay, not only once they stop.
+QElapsedTimer& SinceTrimScheduled()
+{
+    static QElapsedTimer since;
+    return since;
+}
+
 void TrimHeapSoon()
 {
     static QPointer<QTimer> timer;
@@ -66,7 +73,10 @@ void TrimHeapSoon()
         QObject::connect(timer, &QTimer::timeout, GiveBackAndTrim);
     }
     if (!timer->isActive())
+    {
+        SinceTrimScheduled().start();
         timer->start();
+    }
 }
 } // namespace
 
@@ -124,6 +134,11 @@ void cHiddenGiveBack::SetGiveBackDelay(int milliseconds)
 void cHiddenGiveBack::SetHeapTrim(std::function<void()> trim)
 {
     HeapTrim() = trim ? std::move(trim) : std::function<void()>(TrimHeap);
+}
+
+qint64 cHiddenGiveBack::SinceTrimScheduledMs()
+{
+    return SinceTrimScheduled().isValid() ? SinceTrimScheduled().elapsed() : -1;
 }
 
 void cHiddenGiveBack::AddSharedCache(std::function<void()> giveBackUnheld)

@@ -65,6 +65,10 @@ public:
     static constexpr int cHeapTrimDelayMs = 1000;
     // What trims the heap; null restores glibc's malloc_trim.
     static void SetHeapTrim(std::function<void()> trim);
+    // Milliseconds since the trim that is running or last ran was
+    // scheduled: the moment the run of give-backs it is for began; -1
+    // before any.
+    static qint64 SinceTrimScheduledMs();
 
     // A cache shared by widgets, told to let go of what no widget holds just
     // before the heap is trimmed. The graphics cache is told without being
