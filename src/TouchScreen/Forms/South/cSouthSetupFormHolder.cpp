@@ -88,8 +88,8 @@ void cSouthSetupFormHolder::CreateUI(const cTouchScreenServices& services, const
     mUnsavedChangesPopup->SetScreenDimensions(int(790 * cScreenScaling::GetScalingFactor()),
                                               int(600 * cScreenScaling::GetScalingFactor()));
     mUnsavedChangesPopup->SetExternalCloseAllowed(false);
+    // The popup hands its answer to its receiver, this window, itself.
     mUnsavedChangesPopup->hide();
-    connect(mUnsavedChangesPopup, &cPopupMessage::PopupResult, this, &cSouthSetupFormHolder::PopupResult);
 
     connect(this, &cSouthSetupFormHolder::AddToLayer, this, &cSouthSetupFormHolder::AddingToLayer);
     connect(this, &cSouthSetupFormHolder::RemoveFromLayer, this, &cSouthSetupFormHolder::RemovingFromLayer);

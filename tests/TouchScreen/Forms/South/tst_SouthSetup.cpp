@@ -240,6 +240,45 @@ TEST_P(SouthSetup, ApplyAnnouncesTheEdits_AndTheSouthFormTakesThem)
     EXPECT_EQ(mProcessingManager->GetViews().size(), 2u);
 }
 
+// The popup's own Apply and Discard keys, as the user presses them: the
+// window acts once, gives its setup access back once and writes no error.
+TEST_P(SouthSetup, ApplyOrDiscardPressedOnThePopupActsOnceAndLeavesNoError)
+{
+    cUISetupSwitchManager* access = cUIManagerHolder::Instance()->GetUISetupSwitchManager();
+    cPopupMessage* popup = mHolder->GetUnsavedChangesPopup();
+    const struct
+    {
+        int mButton;
+        int mRemoved;
+        int mAnnounced;
+        QList<int> mTypes;
+    } cases[] = {{0, 2, 1, {0, 1}}, {1, 0, 0, {0, 1}}};
+    for (const auto& pressed : cases)
+    {
+        cSwitchWidget* button = PopupTexts::Buttons(popup)[pressed.mButton];
+        SCOPED_TRACE(button->GetLabelText().toStdString());
+        if (!mHolder->IsOpen())
+        {
+            mHolder->Display();
+            Settle();
+        }
+        QSignalSpy announced(mHolder, &cSouthSetupFormHolder::ConfigChanged);
+        QSignalSpy closed(mSetup, &cSouthSetupForm::formClosed);
+        cTraceCapture trace;
+        Chosen()->removeView(pressed.mRemoved);
+        mHolder->Close();
+        ASSERT_TRUE(popup->IsDisplaying());
+        PopupTexts::Press(popup, button);
+        Settle();
+        EXPECT_FALSE(mHolder->IsOpen());
+        EXPECT_EQ(announced.count(), pressed.mAnnounced);
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(Types(), pressed.mTypes);
+        EXPECT_EQ(access->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_MODE);
+        EXPECT_FALSE(trace.Contains("ERROR")) << trace.Printed();
+    }
+}
+
 TEST_P(SouthSetup, ASecondDisplayChangesNothing_AShowRecallClosesWithoutAsking)
 {
     cUISetupSwitchManager* access = cUIManagerHolder::Instance()->GetUISetupSwitchManager();
