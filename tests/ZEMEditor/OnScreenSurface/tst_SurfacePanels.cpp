@@ -717,11 +717,11 @@ TEST_F(SurfacePanels, TheSidePanelKeysShowTheirLegendsWholeAtEveryWindowedSize)
         const int height = width * 768 / 100;
         for (const char* type : {"WindowedTouchScreenLeftPanel", "WindowedTouchScreenRightPanel"})
         {
-            QQuickItem* panel =
-                mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml\"\n%1 { width: %2; height: %3 }\n")
-                                     .arg(QLatin1String(type))
-                                     .arg(width)
-                                     .arg(height));
+            QQuickItem* panel = mHarness->Create(
+                QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml\"\n%1 { width: %2; height: %3 }\n")
+                    .arg(QLatin1String(type))
+                    .arg(width)
+                    .arg(height));
             ASSERT_NE(panel, nullptr) << type;
             for (const sTextMisfit& misfit :
                  cTextFitCheck::CheckItem(panel, QRectF(0, 0, width, height), QLatin1String(type)))

@@ -437,8 +437,8 @@ TEST_P(SmallClock, TheDigitPanelsKeepTheirHeightCentredInTheFrame)
 {
     cSystemInfoPanel* panel = Make();
     const Ui_cClockWidget& clock = panel->GetUi()->mClock->GetUi();
-    for (const QWidget* digits : {static_cast<QWidget*>(clock.mHoursMinutesPanel),
-                                  static_cast<QWidget*>(clock.mSecondsPanel)})
+    for (const QWidget* digits :
+         {static_cast<QWidget*>(clock.mHoursMinutesPanel), static_cast<QWidget*>(clock.mSecondsPanel)})
     {
         SCOPED_TRACE(digits->objectName().toStdString());
         EXPECT_NEAR(digits->height(), 53 * Scale(), 1);
