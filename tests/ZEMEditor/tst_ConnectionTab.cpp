@@ -630,3 +630,38 @@ TEST_F(ConnectionTab, TheSystemPagesColourAndTexts_AreItsTables)
     EXPECT_TRUE(shown.contains(QStringLiteral("Enabled")) || shown.contains(QStringLiteral("Disabled")))
         << shown.join('|').toStdString();
 }
+
+// The touch-screen options box holds its controls: the windowed-mode key,
+// the size slider with its ends' labels and Apply all lie inside its frame,
+// below its title, at the page's design size and at the size the main window
+// gives it on a 1920 x 1080 screen.
+TEST_F(ConnectionTab, TheTouchScreenOptionsLieInsideTheirBox)
+{
+    for (const QSize& size : {QSize(2732, 1959), QSize(1920, 1010)})
+    {
+        SCOPED_TRACE(size.width());
+        cQQuickWidgetWithOwnContext page(nullptr);
+        page.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        page.resize(size);
+        page.setSource(QUrl(QStringLiteral("qrc:/qml/SystemSetupPage.qml")));
+        QQuickItem* root = page.rootObject();
+        ASSERT_NE(root, nullptr);
+        root->setProperty("backEnd", QVariant::fromValue(static_cast<QObject*>(&mBackEnd)));
+        QQuickItem* box = root->findChild<QQuickItem*>(QStringLiteral("touchscreenOptions"));
+        ASSERT_NE(box, nullptr);
+        // Drawn once, so that the rows have placed their items at this size.
+        (void)page.grabFramebuffer();
+        const QRectF frame(QPointF(), box->size());
+        const qreal titleBottom = 89 * size.height() / 1959.0;
+        for (const char* name : {"windowedKey", "sizeSlider", "touchscreenApply", "sizeMin", "sizeMax"})
+        {
+            QQuickItem* item = box->findChild<QQuickItem*>(QLatin1String(name));
+            ASSERT_NE(item, nullptr) << name;
+            const QRectF placed(item->mapToItem(box, QPointF()), item->size());
+            EXPECT_TRUE(frame.contains(placed))
+                << name << " at " << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height()
+                << " in " << frame.width() << "x" << frame.height();
+            EXPECT_GE(placed.top(), titleBottom) << name;
+        }
+    }
+}

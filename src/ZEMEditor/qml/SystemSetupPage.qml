@@ -189,69 +189,77 @@ Rectangle {
                 font.pixelSize: systemSetupPage.buttonFontSize
             }
         }
-        Row {
+        // Two rows, so that the box's width holds them: the mode, then the
+        // size with the key that applies both.
+        Column {
             x: systemSetupPage.margin
             anchors.top: optionsTitle.bottom
             anchors.topMargin: systemSetupPage.rowSpacing
-            spacing: systemSetupPage.margin
-            Text {
-                text: qsTr("Windowed mode")
-                color: "white"
-                height: systemSetupPage.buttonHeight
-                verticalAlignment: Text.AlignVCenter
-                font.family: systemSetupPage.fontFamily
-                font.pixelSize: systemSetupPage.buttonFontSize
-            }
-            Controls.FactoryButton2 {
-                id: windowedKey
-                objectName: "windowedKey"
-                latching: true
-                on: touchscreenOptions.windowed
-                width: systemSetupPage.buttonWidth
-                height: systemSetupPage.buttonHeight
-                styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
-                text: on ? qsTr("Enabled") : qsTr("Disabled")
-                fontFamily: systemSetupPage.fontFamily
-                fontPixelSize: systemSetupPage.buttonFontSize
-            }
-            Text {
-                text: qsTr("Size")
-                color: "white"
-                height: systemSetupPage.buttonHeight
-                verticalAlignment: Text.AlignVCenter
-                font.family: systemSetupPage.fontFamily
-                font.pixelSize: systemSetupPage.buttonFontSize
-            }
-            Column {
-                Slider {
-                    id: sizeSlider
-                    objectName: "sizeSlider"
-                    width: 2 * systemSetupPage.buttonWidth
-                    height: systemSetupPage.buttonHeight / 2
-                    from: 0
-                    to: 1
-                    value: touchscreenOptions.size
+            spacing: systemSetupPage.rowSpacing
+            Row {
+                spacing: systemSetupPage.margin
+                Text {
+                    text: qsTr("Windowed mode")
+                    color: "white"
+                    height: systemSetupPage.buttonHeight
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: systemSetupPage.fontFamily
+                    font.pixelSize: systemSetupPage.buttonFontSize
                 }
-                Item {
-                    width: sizeSlider.width
-                    height: minLabel.height
-                    Text { id: minLabel; text: qsTr("Min"); color: "white"; font.family: systemSetupPage.fontFamily }
-                    Text { anchors.right: parent.right; text: qsTr("Max"); color: "white"; font.family: systemSetupPage.fontFamily }
+                Controls.FactoryButton2 {
+                    id: windowedKey
+                    objectName: "windowedKey"
+                    latching: true
+                    on: touchscreenOptions.windowed
+                    width: systemSetupPage.buttonWidth
+                    height: systemSetupPage.buttonHeight
+                    styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
+                    text: on ? qsTr("Enabled") : qsTr("Disabled")
+                    fontFamily: systemSetupPage.fontFamily
+                    fontPixelSize: systemSetupPage.buttonFontSize
                 }
             }
-            Controls.FactoryButton2 {
-                objectName: "touchscreenApply"
-                latching: false
-                enabled: touchscreenOptions.changed
-                width: 0.66 * systemSetupPage.buttonWidth
-                height: systemSetupPage.buttonHeight
-                styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
-                text: qsTr("Apply")
-                fontFamily: systemSetupPage.fontFamily
-                fontPixelSize: systemSetupPage.buttonFontSize
-                onOnChanged: {
-                    if (!on && !cancelled)
-                        programWindow.setTouchscreenSettings(windowedKey.on, sizeSlider.value)
+            Row {
+                spacing: systemSetupPage.margin
+                Text {
+                    text: qsTr("Size")
+                    color: "white"
+                    height: systemSetupPage.buttonHeight
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: systemSetupPage.fontFamily
+                    font.pixelSize: systemSetupPage.buttonFontSize
+                }
+                Column {
+                    Slider {
+                        id: sizeSlider
+                        objectName: "sizeSlider"
+                        width: 2 * systemSetupPage.buttonWidth
+                        height: systemSetupPage.buttonHeight / 2
+                        from: 0
+                        to: 1
+                        value: touchscreenOptions.size
+                    }
+                    Item {
+                        width: sizeSlider.width
+                        height: minLabel.height
+                        Text { id: minLabel; objectName: "sizeMin"; text: qsTr("Min"); color: "white"; font.family: systemSetupPage.fontFamily }
+                        Text { objectName: "sizeMax"; anchors.right: parent.right; text: qsTr("Max"); color: "white"; font.family: systemSetupPage.fontFamily }
+                    }
+                }
+                Controls.FactoryButton2 {
+                    objectName: "touchscreenApply"
+                    latching: false
+                    enabled: touchscreenOptions.changed
+                    width: 0.66 * systemSetupPage.buttonWidth
+                    height: systemSetupPage.buttonHeight
+                    styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
+                    text: qsTr("Apply")
+                    fontFamily: systemSetupPage.fontFamily
+                    fontPixelSize: systemSetupPage.buttonFontSize
+                    onOnChanged: {
+                        if (!on && !cancelled)
+                            programWindow.setTouchscreenSettings(windowedKey.on, sizeSlider.value)
+                    }
                 }
             }
         }

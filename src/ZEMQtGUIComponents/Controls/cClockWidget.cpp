@@ -87,6 +87,10 @@ void Ui_cClockWidget::setupUi(QWidget* clock)
     mHoursMinutesPanel->setObjectName(QStringLiteral("mHoursMinutesPanel"));
     mHoursMinutesPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     mHoursMinutesPanel->setMinimumSize(128, 53);
+    // The fixed height is held by a maximum too: below the design size the
+    // form's scaling makes the unlimited maximum a finite one, and a layout
+    // then stretches a fixed-height widget that has no size hint.
+    mHoursMinutesPanel->setMaximumHeight(53);
     mHoursField = Field(mHoursMinutesPanel, "mHoursField", QRect(9, 2, 44, 49));
     mSeparator = Field(mHoursMinutesPanel, "mSeparator", QRect(53, 2, 22, 49));
     mMinutesField = Field(mHoursMinutesPanel, "mMinutesField", QRect(75, 2, 44, 49));
@@ -96,6 +100,7 @@ void Ui_cClockWidget::setupUi(QWidget* clock)
     mSecondsPanel->setObjectName(QStringLiteral("mSecondsPanel"));
     mSecondsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     mSecondsPanel->setMinimumSize(62, 53);
+    mSecondsPanel->setMaximumHeight(53);
     mSecondsField = Field(mSecondsPanel, "mSecondsField", QRect(9, 2, 44, 49));
     horizontalLayout_4->addWidget(mSecondsPanel);
 

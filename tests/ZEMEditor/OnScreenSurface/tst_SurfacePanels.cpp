@@ -706,6 +706,31 @@ TEST_F(SurfacePanels, TheSidePanelsNameTheirKeysWithTheirPostfix)
                               QStringLiteral("WindowedSidePanels")));
 }
 
+// Every key of both side panels shows its legend whole at each width the
+// windowed touch screen gives them, from its smallest size to its largest on
+// a 1080-line screen: "Processing" among them, whose legend fills 79 of its
+// key's 80 units, at widths where its font size is a fraction of a pixel.
+TEST_F(SurfacePanels, TheSidePanelKeysShowTheirLegendsWholeAtEveryWindowedSize)
+{
+    for (int width = 50; width <= 130; ++width)
+    {
+        const int height = width * 768 / 100;
+        for (const char* type : {"WindowedTouchScreenLeftPanel", "WindowedTouchScreenRightPanel"})
+        {
+            QQuickItem* panel = mHarness->Create(
+                QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml\"\n%1 { width: %2; height: %3 }\n")
+                    .arg(QLatin1String(type))
+                    .arg(width)
+                    .arg(height));
+            ASSERT_NE(panel, nullptr) << type;
+            for (const sTextMisfit& misfit :
+                 cTextFitCheck::CheckItem(panel, QRectF(0, 0, width, height), QLatin1String(type)))
+                ADD_FAILURE() << "width " << width << ": " << misfit.Describe().toStdString();
+            mHarness->Destroy(panel);
+        }
+    }
+}
+
 // The enlarged strip's rotary: held, it shows its function and value; a right
 // click opens the chooser, which refuses without the permission and
 // otherwise sets the function of the row tapped.

@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Home/cLoginForm.h"
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "ZEMQtGUIComponents/Controls/cClockWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
@@ -423,7 +424,33 @@ TEST_P(LastScene, NamesTheSceneLastRecalledThroughTheCurrentSettingsRecallUntilA
     EXPECT_EQ(LastShown(), QString());
 }
 
+// The home screen's clock below the design size, as the main window's
+// enlarged touch screen and the smaller windowed ones show it: its two dark
+// panels keep their fixed height, the digits inside them and the panels
+// centred in the silver frame, rather than stretching down the frame with
+// the digits left at their top.
+class SmallClock : public SystemInfoPanel
+{
+};
+
+TEST_P(SmallClock, TheDigitPanelsKeepTheirHeightCentredInTheFrame)
+{
+    cSystemInfoPanel* panel = Make();
+    const Ui_cClockWidget& clock = panel->GetUi()->mClock->GetUi();
+    for (const QWidget* digits :
+         {static_cast<QWidget*>(clock.mHoursMinutesPanel), static_cast<QWidget*>(clock.mSecondsPanel)})
+    {
+        SCOPED_TRACE(digits->objectName().toStdString());
+        EXPECT_NEAR(digits->height(), 53 * Scale(), 1);
+        const int above = digits->y();
+        const int below = clock.mFrame->height() - digits->geometry().bottom() - 1;
+        EXPECT_NEAR(above, below, 1);
+        EXPECT_LE(clock.mHoursField->geometry().bottom(), digits->height());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SystemInfoPanel, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(BelowDesignSize, SmallClock, ::testing::Values(0.5, 0.94));
 INSTANTIATE_TEST_SUITE_P(Scale1, LastScene, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scale1, LastShow, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scales, FrameForms, ::testing::Values(1.0, 1.5));

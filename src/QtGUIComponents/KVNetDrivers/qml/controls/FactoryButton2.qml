@@ -86,7 +86,10 @@ Item {
         text: button.text
         color: button.textColour
         font.family: button.fontFamily
-        font.pixelSize: Math.max(1, button.fontPixelSize)
+        // Fonts come in whole pixels: rounding a size such as 19.7 up
+        // would widen a legend sized to just fit its key past the key, so
+        // the size is the whole pixels at or below the one asked for.
+        font.pixelSize: Math.max(1, Math.floor(button.fontPixelSize + 1e-6))
         font.bold: button.fontBold
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
