@@ -382,6 +382,48 @@ TEST_P(SoftkeySetupFormPictures, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("SoftkeySetup%1").arg(Suffix())));
 }
 
+// A control shown whole: no widget between it and the form cuts any of it
+// off.
+::testing::AssertionResult ShownWhole(const QWidget* widget, const QWidget* form)
+{
+    QRect place = widget->rect();
+    for (const QWidget* inner = widget; inner != form && inner->parentWidget() != nullptr;
+         inner = inner->parentWidget())
+    {
+        place.translate(inner->pos());
+        const QWidget* outer = inner->parentWidget();
+        if (!outer->rect().contains(place))
+            return ::testing::AssertionFailure() << widget->objectName().toStdString() << " at "
+                                                 << place.top() << ".." << place.bottom() << " cut by "
+                                                 << outer->objectName().toStdString() << " of height "
+                                                 << outer->height();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every channel picker's type list and number box show whole, their lower
+// edges too, in each function that shows them.
+TEST_P(SoftkeySetupFormPictures, ThePickersTypeListsAndNumberBoxesShowWhole)
+{
+    Build();
+    for (int function : {1, 15})
+    {
+        SCOPED_TRACE(testing::Message() << "function entry " << function);
+        mKeys->GetFunctionList()->SetCurrentIndex(function);
+        Settle();
+        int pickers = 0;
+        for (const cChannelSelectForm* picker : mKeys->findChildren<cChannelSelectForm*>())
+        {
+            if (!picker->isVisibleTo(mKeys))
+                continue;
+            ++pickers;
+            EXPECT_TRUE(ShownWhole(picker->GetTypeSelect(), mKeys));
+            EXPECT_TRUE(ShownWhole(picker->GetNumberEdit(), mKeys));
+        }
+        EXPECT_GT(pickers, 0);
+    }
+}
+
 // The behaviour at one scale; the pictures and geometry at both.
 INSTANTIATE_TEST_SUITE_P(Scale1, SoftkeySetupForm, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scales, SoftkeySetupFormPictures, ::testing::Values(1.0, 1.5));
