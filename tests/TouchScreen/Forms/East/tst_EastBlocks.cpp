@@ -721,7 +721,6 @@ TEST_P(EastBlocks, ChannelNameAndTypeStayOnOneLine)
     }
 }
 
-
 // The special block of each dynamics part: where its meters, graph,
 // histogram and side-chain panel stand, which meter point of the metering
 // repeater each of a following block's meters shows under its driver's

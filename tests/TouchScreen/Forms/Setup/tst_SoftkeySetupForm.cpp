@@ -393,10 +393,9 @@ TEST_P(SoftkeySetupFormPictures, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
         place.translate(inner->pos());
         const QWidget* outer = inner->parentWidget();
         if (!outer->rect().contains(place))
-            return ::testing::AssertionFailure() << widget->objectName().toStdString() << " at "
-                                                 << place.top() << ".." << place.bottom() << " cut by "
-                                                 << outer->objectName().toStdString() << " of height "
-                                                 << outer->height();
+            return ::testing::AssertionFailure()
+                   << widget->objectName().toStdString() << " at " << place.top() << ".." << place.bottom()
+                   << " cut by " << outer->objectName().toStdString() << " of height " << outer->height();
     }
     return ::testing::AssertionSuccess();
 }
