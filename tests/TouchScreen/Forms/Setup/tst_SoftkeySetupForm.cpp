@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
+#include "TouchScreen/Forms/Keyboards/cHexKeyboardForm.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cInvertLEDForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSoftkeySetupForm.h"
@@ -420,6 +422,30 @@ TEST_P(SoftkeySetupFormPictures, ThePickersTypeListsAndNumberBoxesShowWhole)
             EXPECT_TRUE(ShownWhole(picker->GetNumberEdit(), mKeys));
         }
         EXPECT_GT(pickers, 0);
+    }
+}
+
+// The custom MIDI strings' keypads keep their Apply and Cancel at 80 x 40
+// design units once the form is scaled, inside the keypad's width: scaled a
+// second time with the form they ran past its right edge.
+TEST_P(SoftkeySetupFormPictures, TheCustomMIDIKeypadsActionButtonsAreScaledOnce)
+{
+    Build();
+    const QList<cCustomMIDIForm*> editors = mKeys->findChildren<cCustomMIDIForm*>();
+    ASSERT_FALSE(editors.isEmpty());
+    for (const cCustomMIDIForm* editor : editors)
+    {
+        const cHexKeyboardForm* keypad = editor->GetKeypad();
+        SCOPED_TRACE(editor->objectName().toStdString());
+        ASSERT_EQ(keypad->GetActionButtons().size(), 2);
+        int width = 0;
+        for (const cSwitchWidget* button : keypad->GetActionButtons())
+        {
+            EXPECT_EQ(button->minimumSize(), QSize(int(80 * GetParam()), int(40 * GetParam())))
+                << button->objectName().toStdString();
+            width += button->minimumWidth();
+        }
+        EXPECT_LT(width, keypad->width());
     }
 }
 
