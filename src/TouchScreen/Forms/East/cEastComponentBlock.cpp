@@ -208,6 +208,9 @@ cEastComponentBlock::cEastComponentBlock(const cTouchScreenServices& services, U
     for (cTextDisplay* display : {mTitleDisplay, mChannelNameDisplay, mFXProgramNameDisplay})
         display->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mChannelTypeDisplay->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A two-word name would otherwise break onto a second line over the graph below.
+    mChannelNameDisplay->SetTextWrapMode(Qt::TextSingleLine);
+    mChannelTypeDisplay->SetTextWrapMode(Qt::TextSingleLine);
     for (cTextDisplay* display : {mTitleDisplay, mChannelNameDisplay, mChannelTypeDisplay, mFXProgramNameDisplay})
         display->SetBackground(background);
 

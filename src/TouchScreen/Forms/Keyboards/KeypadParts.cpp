@@ -8,6 +8,7 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardKey.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -104,10 +105,11 @@ QList<cSwitchWidget*> MakeActionButtons(QWidget* keypad, QHBoxLayout* layout, co
     QList<cSwitchWidget*> made;
     const sButtonDetail endMarker{QString(), MESSAGE_RESULT_NO_ACTION, 0, QStringLiteral("MOMENTARY_DEFAULT")};
     const double scale = cScreenScaling::GetScalingFactor();
+    cZEMScreenScaling::AddExcludedClass(&cActionButton::staticMetaObject);
     for (int i = 0; buttons != nullptr && i < cMaxActionButtons && buttons[i] != endMarker; ++i)
     {
         const sButtonDetail& detail = buttons[i];
-        auto* button = new cSwitchWidget(keypad);
+        auto* button = new cActionButton(keypad);
         SetSwitchWidgetStyleAndFonts(button, detail.mStyle);
         button->SetLabelText(QCoreApplication::translate("Button Labels", detail.mText.toUtf8().constData()));
         button->setObjectName(QStringLiteral("%1 Button %2").arg(detail.mText).arg(i));

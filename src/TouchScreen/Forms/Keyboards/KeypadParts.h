@@ -4,7 +4,7 @@
 // row of action buttons and its text fields, the grid of character keys from
 // one key set, the backspace key with its icon, and the action buttons made
 // from an sButtonDetail list (at most three, up to the end marker, sized by
-// the screen scaling). GUI thread only.
+// the screen scaling, once). GUI thread only.
 
 #include "ZEMCommon/TouchScreen/KeyCharSets.h"
 #include "ZEMQtGUIComponents/Popups/sButtonDetail.h"
@@ -27,6 +27,17 @@ class cStyledPanel;
 
 namespace KeypadParts
 {
+// An action button the keypad sizes by the screen scaling itself: the
+// scaling of the owner's widget tree, which takes in the keypad, leaves it
+// as it is instead of scaling it a second time.
+class cActionButton : public cSwitchWidget
+{
+    Q_OBJECT
+
+public:
+    using cSwitchWidget::cSwitchWidget;
+};
+
 struct sFrame
 {
     cStyledPanel* mMainPanel = nullptr;

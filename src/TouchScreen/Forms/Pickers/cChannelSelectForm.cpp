@@ -18,7 +18,10 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
+
+#include <algorithm>
 
 namespace ChannelSelectFormDetail
 {
@@ -63,7 +66,11 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
     mTypeLabel = new cTextDisplay(QString(), Font(cLabelFont), mTypeComponent);
     mTypeLabel->setObjectName(QStringLiteral("mChannelTypeLabel"));
     mTypeLabel->setFixedSize(190, 22);
-    mTypeComponent->Init(mTypeLabel, mTypeSelect, 2, LABEL_ABOVE);
+    // The list sits right under its caption, which takes what the list
+    // leaves of the component's height: 22 of 57 here, and at any scale no
+    // more, so that the list's lower edge is never cut off.
+    mTypeComponent->Init(mTypeLabel, mTypeSelect, 0, LABEL_ABOVE);
+    mTypeComponent->installEventFilter(this);
 
     mColourPanel = new cStyledPanel(this);
     mColourPanel->setObjectName(QStringLiteral("mLCDColourPanel"));
@@ -118,6 +125,13 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
 cChannelSelectForm::~cChannelSelectForm()
 {
     StopListeningToNameAndColourChanges();
+}
+
+bool cChannelSelectForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mTypeComponent && event->type() == QEvent::Resize)
+        mTypeLabel->setFixedHeight(std::max(0, mTypeComponent->height() - mTypeSelect->height()));
+    return QWidget::eventFilter(watched, event);
 }
 
 void cChannelSelectForm::ApplyOnGuiThread(std::function<void()> apply)

@@ -47,6 +47,8 @@ public:
     cChannelSelectForm(const cTouchScreenServices& services, cFormBase* owner, const QString& name, QWidget* parent);
     ~cChannelSelectForm() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     void NameChanged(sChannelStripKey key, QString name) override;
     void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override;
     virtual void SetSelectedChannelStripKey(sChannelStripKey key);

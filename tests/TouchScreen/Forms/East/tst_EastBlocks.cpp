@@ -697,6 +697,29 @@ TEST_P(EastBlocks, BlocksLayOutTheirTextsAndControlsByKind)
         Settle();
     }
 }
+// A two-word channel name stays on the one line of its box, as does the
+// channel type beside it: broken onto a second line it ran over the graph
+// below.
+TEST_P(EastBlocks, ChannelNameAndTypeStayOnOneLine)
+{
+    Select(eChannelStripInput, 0);
+    cChannel* channel = Channel(eChannelStripInput, 0);
+    ASSERT_NE(channel, nullptr);
+    tBlock* block = MakeFollowing(eSoftRotaryBlockGate1, -1);
+    channel->SetName(QStringLiteral("Voc Lead"));
+    Settle();
+    ASSERT_EQ(block->GetChannelNameDisplay()->GetText(), QStringLiteral("Voc Lead"));
+    for (cTextDisplay* display : {block->GetChannelNameDisplay(), block->GetChannelTypeDisplay()})
+    {
+        SCOPED_TRACE(display->objectName().toStdString());
+        QString text;
+        QRect area;
+        QRect needed;
+        display->ShownText(&text, &area, &needed);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_LT(needed.height(), 2 * display->ShownLineHeight()) << text.toStdString();
+    }
+}
 
 // The special block of each dynamics part: where its meters, graph,
 // histogram and side-chain panel stand, which meter point of the metering

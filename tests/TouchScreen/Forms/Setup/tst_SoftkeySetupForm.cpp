@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
+#include "TouchScreen/Forms/Keyboards/cHexKeyboardForm.h"
 #include "TouchScreen/Forms/Pickers/cChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cInvertLEDForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSoftkeySetupForm.h"
@@ -380,6 +382,71 @@ TEST_P(SoftkeySetupFormPictures, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
         EXPECT_TRUE(ring) << button->objectName().toStdString();
     }
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("SoftkeySetup%1").arg(Suffix())));
+}
+
+// A control shown whole: no widget between it and the form cuts any of it
+// off.
+::testing::AssertionResult ShownWhole(const QWidget* widget, const QWidget* form)
+{
+    QRect place = widget->rect();
+    for (const QWidget* inner = widget; inner != form && inner->parentWidget() != nullptr;
+         inner = inner->parentWidget())
+    {
+        place.translate(inner->pos());
+        const QWidget* outer = inner->parentWidget();
+        if (!outer->rect().contains(place))
+            return ::testing::AssertionFailure()
+                   << widget->objectName().toStdString() << " at " << place.top() << ".." << place.bottom()
+                   << " cut by " << outer->objectName().toStdString() << " of height " << outer->height();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every channel picker's type list and number box show whole, their lower
+// edges too, in each function that shows them.
+TEST_P(SoftkeySetupFormPictures, ThePickersTypeListsAndNumberBoxesShowWhole)
+{
+    Build();
+    for (int function : {1, 15})
+    {
+        SCOPED_TRACE(testing::Message() << "function entry " << function);
+        mKeys->GetFunctionList()->SetCurrentIndex(function);
+        Settle();
+        int pickers = 0;
+        for (const cChannelSelectForm* picker : mKeys->findChildren<cChannelSelectForm*>())
+        {
+            if (!picker->isVisibleTo(mKeys))
+                continue;
+            ++pickers;
+            EXPECT_TRUE(ShownWhole(picker->GetTypeSelect(), mKeys));
+            EXPECT_TRUE(ShownWhole(picker->GetNumberEdit(), mKeys));
+        }
+        EXPECT_GT(pickers, 0);
+    }
+}
+
+// The custom MIDI strings' keypads keep their Apply and Cancel at 80 x 40
+// design units once the form is scaled, inside the keypad's width: scaled a
+// second time with the form they ran past its right edge.
+TEST_P(SoftkeySetupFormPictures, TheCustomMIDIKeypadsActionButtonsAreScaledOnce)
+{
+    Build();
+    const QList<cCustomMIDIForm*> editors = mKeys->findChildren<cCustomMIDIForm*>();
+    ASSERT_FALSE(editors.isEmpty());
+    for (const cCustomMIDIForm* editor : editors)
+    {
+        const cHexKeyboardForm* keypad = editor->GetKeypad();
+        SCOPED_TRACE(editor->objectName().toStdString());
+        ASSERT_EQ(keypad->GetActionButtons().size(), 2);
+        int width = 0;
+        for (const cSwitchWidget* button : keypad->GetActionButtons())
+        {
+            EXPECT_EQ(button->minimumSize(), QSize(int(80 * GetParam()), int(40 * GetParam())))
+                << button->objectName().toStdString();
+            width += button->minimumWidth();
+        }
+        EXPECT_LT(width, keypad->width());
+    }
 }
 
 // The behaviour at one scale; the pictures and geometry at both.
