@@ -292,6 +292,14 @@ void cDynamicsInsertForm::DeleteAllOctiveForms()
     }
 }
 
+void cDynamicsInsertForm::resizeEvent(QResizeEvent* event)
+{
+    cFormBase::resizeEvent(event);
+    // The form is usually sized after its parts are made.
+    if (mCPRHighlightWidget)
+        mCPRHighlightWidget->setFixedSize(size());
+}
+
 // One finger at a time.
 
 bool cDynamicsInsertForm::event(QEvent* event)

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+class QResizeEvent;
 class QTouchEvent;
 class cCPRHighlightWidget;
 class cDynamicsLibraryForm;
@@ -71,6 +72,8 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // The copy/paste/reset highlight covers the whole form at any size.
+    void resizeEvent(QResizeEvent* event) override;
     bool touchEvent(QTouchEvent* event);
 
 private:

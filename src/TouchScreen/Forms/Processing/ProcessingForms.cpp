@@ -68,11 +68,15 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     BankPage::Register(forms);
     // inserts: the insert, delay, FX unit and MIDI strip pages.
     RegisterInsertsPages(forms);
-    // Overview: the inputs' and the mixes' overview tabs.
+    // Overview: the inputs' and the mixes' overview tabs, built on the
+    // processing form: their panels' highlights find the copy/paste/reset
+    // and listen managers there while they are built.
     ProcessingPages::SetMaker(forms, ProcessingPages::ePageInputOverview, [](const ProcessingPages::sRequest& request) {
-        return new cInputOverviewForm(request.mForm.Services(), &request.mForm, request.mParent);
+        return new cInputOverviewForm(request.mForm.Services(), &request.mForm,
+                                      ProcessingPages::ParentOnTheForm(request));
     });
     ProcessingPages::SetMaker(forms, ProcessingPages::ePageMixOverview, [](const ProcessingPages::sRequest& request) {
-        return new cMixOverviewForm(request.mForm.Services(), &request.mForm, request.mParent);
+        return new cMixOverviewForm(request.mForm.Services(), &request.mForm,
+                                    ProcessingPages::ParentOnTheForm(request));
     });
 }

@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/Dynamics/cDynamicsSetupOptionsForm.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
@@ -101,6 +102,26 @@ TEST_P(DynamicsInsertForm, ItKeepsOneControlFormPerUnitShown)
     EXPECT_EQ(insert->GetNumberOfOctiveControlForms(), 1);
     EXPECT_EQ(insert->GetCurrentOctiveControlForm()->GetUnitIndex(), 9);
     EXPECT_EQ(insert->GetCurrentOctiveControlForm()->GetInsertBypassedLabel()->GetText(), QString("Insert Bypassed"));
+}
+
+// The copy/paste/reset highlight covers the whole form, built as the insert
+// tab builds it (made first, then placed and sized), and follows a later
+// resize; it lies hidden while no copy, paste or reset waits.
+TEST_P(DynamicsInsertForm, ItsCopyPasteResetHighlightCoversTheWholeFormHiddenWhileNoTaskWaits)
+{
+    mInsert.reset(qobject_cast<cDynamicsInsertForm*>(DynamicsInsertForms::Create(mServices, QStringLiteral("Insert A"),
+                                                                                 mForm.data(), cChannel::INSERT_POINT_A,
+                                                                                 5, Channel(eChannelStripInput, 0))));
+    ASSERT_NE(mInsert, nullptr);
+    mInsert->setGeometry(0, 0, At(790), At(560));
+    mInsert->show();
+    Settle();
+    cCPRHighlightWidget* highlight = mInsert->GetCPRHighlightWidget();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->geometry(), mInsert->rect());
+    EXPECT_FALSE(highlight->isVisibleTo(mInsert.get()));
+    mInsert->resize(At(700), At(500));
+    EXPECT_EQ(highlight->geometry(), mInsert->rect());
 }
 
 TEST_P(DynamicsInsertForm, TheLibraryAndOptionsAreBoundOnlyWhileThePanelMayShow)

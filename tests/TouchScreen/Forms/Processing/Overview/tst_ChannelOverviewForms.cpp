@@ -59,6 +59,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <thread>
 
 namespace
@@ -367,6 +368,56 @@ TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews_TheFormItsInser
     input.reset();
     mix.reset();
     Pump();
+}
+
+// The copy/paste/reset and listen managers, recording the highlights
+// handed to them.
+class cHighlightManagers : public iUICopyPasteResetManager, public iUIListenManager
+{
+public:
+    void ConnectCPRHighlightWidget(cCPRHighlightWidget* widget) override { mTargets.insert(widget); }
+    void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd*) override {}
+    void ConnectListenHighlightWidget(cListenHighlightWidget* widget) override { mPoints.insert(widget); }
+    void ConnectListenHighlightBackEnd(cListenHighlightBackEnd*) override {}
+    std::set<const cCPRHighlightWidget*> mTargets;
+    std::set<const cListenHighlightWidget*> mPoints;
+};
+
+// A copy, paste or reset waiting on the surface shows the overview's
+// targets only through the managers: each highlight of the overviews the
+// processing form opens is handed to its manager.
+TEST_F(ChannelOverviewForms, TheOverviewTabsOfTheProcessingForm_HandEveryHighlightToItsManager)
+{
+    cHighlightManagers managers;
+    mServices.SetCopyPasteResetManager(&managers);
+    mServices.SetListenManager(&managers);
+    ASSERT_NE(MakeForm(), nullptr);
+    const std::pair<cChannel*, eTab> cases[] = {{Input(), cProcessingForm::eTabInputOverview},
+                                                {Mix(), cProcessingForm::eTabMixOverview}};
+    for (const auto& [channel, tab] : cases)
+    {
+        ASSERT_NE(channel, nullptr);
+        mForm->ChangeChannel(channel);
+        mForm->GetTabWidget()->RequestTabChange(mForm->GetTab(tab));
+        mForm->ShowActiveTab();
+        cFormBase* overview = tab == cProcessingForm::eTabInputOverview
+                                  ? static_cast<cFormBase*>(mForm->findChild<cInputOverviewForm*>())
+                                  : mForm->findChild<cMixOverviewForm*>();
+        ASSERT_NE(overview, nullptr) << tab;
+        const QList<cCPRHighlightWidget*> targets = overview->findChildren<cCPRHighlightWidget*>();
+        const QList<cListenHighlightWidget*> points = overview->findChildren<cListenHighlightWidget*>();
+        EXPECT_FALSE(targets.isEmpty());
+        EXPECT_FALSE(points.isEmpty());
+        for (const cCPRHighlightWidget* highlight : targets)
+            EXPECT_EQ(managers.mTargets.count(highlight), 1u) << tab << " target " << int(highlight->GetTarget());
+        for (const cListenHighlightWidget* highlight : points)
+            EXPECT_EQ(managers.mPoints.count(highlight), 1u)
+                << tab << " point " << int(highlight->GetMonitorSourcePoint());
+    }
+    delete mForm.data();
+    Pump();
+    mServices.SetCopyPasteResetManager(nullptr);
+    mServices.SetListenManager(nullptr);
 }
 
 TEST_F(ChannelOverviewForms, GateAndCompressorTitlesFollowTheirType)
