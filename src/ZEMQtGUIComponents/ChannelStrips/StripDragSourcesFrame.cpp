@@ -76,6 +76,66 @@ void cStripDragSourcesFrame::Clear()
     mBlockDragSource->ClearBlockMembers();
     while (!mStrips.isEmpty())
         mStrips.takeFirst()->deleteLater();
+    mFill = nullptr;
+}
+
+void cStripDragSourcesFrame::FillWhenShown(std::function<void()> fill)
+{
+    mFill = std::move(fill);
+    if (isVisible())
+    {
+        RunFill();
+        ShowFilled();
+    }
+}
+
+const QList<cChannelStripDragSource*>& cStripDragSourcesFrame::GetStrips() const
+{
+    if (mFill)
+        const_cast<cStripDragSourcesFrame*>(this)->RunFill();
+    return mStrips;
+}
+
+void cStripDragSourcesFrame::RunFill()
+{
+    const std::function<void()> fill = std::move(mFill);
+    mFill = nullptr;
+    if (fill)
+        fill();
+}
+
+void cStripDragSourcesFrame::ShowFilled()
+{
+    // Made into a frame that already shows: shown and placed at once, so
+    // that the frame is never drawn half made.
+    for (cChannelStripDragSource* source : mStrips)
+        if (!source->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            source->show();
+    mGrid->activate();
+}
+
+void cStripDragSourcesFrame::setVisible(bool visible)
+{
+    // Shown into a parent that shows: made before it shows, and the parent
+    // lays it out at its filled size before any of it is drawn. Shown while
+    // an ancestor is still hidden, it is made when it really shows.
+    const bool showsNow = isWindow() || (parentWidget() && parentWidget()->isVisible());
+    if (visible && mFill && showsNow)
+    {
+        RunFill();
+        mGrid->invalidate();
+    }
+    cTabLinkedWidget::setVisible(visible);
+}
+
+void cStripDragSourcesFrame::showEvent(QShowEvent* event)
+{
+    if (mFill)
+    {
+        RunFill();
+        ShowFilled();
+    }
+    cTabLinkedWidget::showEvent(event);
 }
 
 void cStripDragSourcesFrame::InstallBlockSelectSwitch(cSwitchWidget* blockSwitch)

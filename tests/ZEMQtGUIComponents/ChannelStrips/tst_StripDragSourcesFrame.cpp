@@ -1,5 +1,6 @@
 // The grid of strip drag sources: block selection by two presses, what
-// block-select mode lets through, the spacers and the clearing of the grid.
+// block-select mode lets through, the spacers and the clearing of the grid,
+// and sources made only when the frame first shows.
 
 #include "cStripFixture.h"
 
@@ -235,6 +236,81 @@ TEST_F(StripDragSourcesFrame, Spacing_AtBothScales)
         EXPECT_TRUE(
             StripTest::SaveToGallery(picture, QStringLiteral("StripDragSourcesFrame_%1").arg(s == 1.0 ? "1" : "1_5")));
         TearDown();
+    }
+}
+// A fill waits for the frame's first showing: shown with its parent, into a
+// parent already shown, or at once when the frame already shows; asking for
+// the strips makes them too; a Clear drops a fill still waiting. The strips
+// made late show and sit on the grid as strips made at once.
+TEST_F(StripDragSourcesFrame, AFillWaitsForTheFirstShowing_ItsStripsShowPlacedAsIfMadeAtOnce)
+{
+    Make(1.0);
+    std::vector<QRect> madeAtOnce;
+    for (int i = 0; i < cStrips; ++i)
+        madeAtOnce.push_back(Strip(i)->geometry());
+
+    enum eWay
+    {
+        eWithItsParent,
+        eIntoAShownParent,
+        eAlreadyShown,
+        eAskedFor,
+        eClearedFirst
+    };
+    for (eWay way : {eWithItsParent, eIntoAShownParent, eAlreadyShown, eAskedFor, eClearedFirst})
+    {
+        SCOPED_TRACE(int(way));
+        QWidget base;
+        base.resize(mBase->size());
+        auto* frame = new cStripDragSourcesFrame(mFramework.get(), At(5), At(4), &base);
+        frame->setGeometry(base.rect());
+        if (way == eIntoAShownParent)
+            frame->hide();
+        if (way == eIntoAShownParent || way == eAlreadyShown)
+        {
+            base.show();
+            StripTest::Settle();
+        }
+        int fills = 0;
+        const auto fill = [&] {
+            ++fills;
+            for (int i = 0; i < cStrips; ++i)
+                frame->AddStrip(i,
+                                new cChannelStripDragSource(sChannelStripKey(eChannelStripInput, UBYTE(10 + i)),
+                                                            Channels(), At(34), frame),
+                                i / 4, i % 4);
+            frame->FillRemainingSpace(2, 4);
+        };
+        frame->FillWhenShown(fill);
+        const bool atOnce = way == eAlreadyShown;
+        EXPECT_EQ(fills, atOnce ? 1 : 0);
+        EXPECT_EQ(frame->IsFillPending(), !atOnce);
+        if (way == eAskedFor)
+        {
+            EXPECT_EQ(frame->GetStrips().size(), cStrips);
+            EXPECT_EQ(fills, 1);
+        }
+        if (way == eClearedFirst)
+            frame->Clear();
+        if (way == eIntoAShownParent)
+            frame->show();
+        else
+            base.show();
+        StripTest::Settle();
+        if (way == eClearedFirst)
+        {
+            EXPECT_EQ(fills, 0);
+            EXPECT_TRUE(frame->GetStrips().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(fills, 1);
+        EXPECT_FALSE(frame->IsFillPending());
+        ASSERT_EQ(frame->GetMadeStrips().size(), cStrips);
+        for (int i = 0; i < cStrips; ++i)
+        {
+            EXPECT_TRUE(frame->GetMadeStrips().at(i)->isVisible()) << i;
+            EXPECT_EQ(frame->GetMadeStrips().at(i)->geometry(), madeAtOnce[std::size_t(i)]) << i;
+        }
     }
 }
 } // namespace StripDragSourcesFrameTests

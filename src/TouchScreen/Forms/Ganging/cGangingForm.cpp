@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace GangingForm
@@ -298,6 +299,10 @@ void cGangMemberAssignmentForm::BuildPages(bool input)
             delete styled->GetTab();
         bar->deleteLater();
     }
+    for (QWidget* page : pages)
+        mPendingPages.erase(std::remove_if(mPendingPages.begin(), mPendingPages.end(),
+                                           [page](const sPendingPage& pending) { return pending.mPage == page; }),
+                            mPendingPages.end());
     delete stack;
     pages.clear();
     bar = new cTabBar(host);
@@ -338,7 +343,8 @@ void cGangMemberAssignmentForm::BuildPages(bool input)
         bar->AddTab(tab);
         stack->addWidget(page);
         pages << page;
-        InitiatePotentialGangMembers(page, run);
+        page->installEventFilter(this);
+        mPendingPages.push_back({page, run});
     }
     if (!pages.isEmpty())
         bar->SetActiveTabIndex(0);
@@ -359,8 +365,9 @@ void cGangMemberAssignmentForm::InitiatePotentialGangMembers(QWidget* page, cons
         const int stepY = frame.bottom() - frame.top() + spacing;
         strip->move((i % cColumns) * stepX, (i / cColumns) * stepY);
         strip->installEventFilter(this);
-        strip->show();
         const eChannelStripType type = channel->GetChannelStripType();
+        // Made late, a strip follows the kind of gang chosen since.
+        strip->setVisible(mGangType == eChannelStripNone || type == mGangType);
         std::vector<cChannelStripWidget*>& table = mStrips[type];
         const int number = channel->GetChannelStripTypeNumber();
         if (number < int(table.size()))
@@ -384,11 +391,36 @@ void cGangMemberAssignmentForm::Init(cGangingForm* form)
     mPendingOverlays.clear();
 }
 
+void cGangMemberAssignmentForm::MakePendingPage(QWidget* page)
+{
+    for (auto pending = mPendingPages.begin(); pending != mPendingPages.end(); ++pending)
+        if (pending->mPage == page)
+        {
+            const QList<cChannel*> channels = pending->mChannels;
+            mPendingPages.erase(pending);
+            InitiatePotentialGangMembers(page, channels);
+            return;
+        }
+}
+
+void cGangMemberAssignmentForm::MakePendingPageWith(sChannelStripKey key)
+{
+    for (const sPendingPage& pending : mPendingPages)
+        for (const cChannel* channel : pending.mChannels)
+            if (channel->GetChannelStripType() == key.mType && channel->GetChannelStripTypeNumber() == key.mNumber)
+            {
+                MakePendingPage(pending.mPage);
+                return;
+            }
+}
+
 cChannelStripWidget* cGangMemberAssignmentForm::GetStrip(sChannelStripKey key) const
 {
     const auto found = mStrips.find(key.mType);
     if (found == mStrips.end() || key.mNumber >= found->second.size())
         return nullptr;
+    if (!found->second[key.mNumber])
+        const_cast<cGangMemberAssignmentForm*>(this)->MakePendingPageWith(key);
     return found->second[key.mNumber];
 }
 
@@ -404,6 +436,11 @@ bool cGangMemberAssignmentForm::IsMixTabShown() const
 
 bool cGangMemberAssignmentForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // A page's Show comes once its children show: its strips are made and
+    // shown before anything of it is drawn.
+    if (event->type() == QEvent::Show && !mPendingPages.empty())
+        if (auto* page = qobject_cast<QWidget*>(watched))
+            MakePendingPage(page);
     if (event->type() == QEvent::MouseButtonRelease)
         if (auto* strip = qobject_cast<cChannelStripWidget*>(watched))
         {

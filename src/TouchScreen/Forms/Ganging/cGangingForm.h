@@ -133,6 +133,10 @@ private:
     void CreateMixMonitorFrames();
     void BuildPages(bool input);
     void InitiatePotentialGangMembers(QWidget* page, const QList<cChannel*>& channels);
+    // A page's strips are made when it first shows, or when one of them is
+    // asked for: pages never chosen hold none.
+    void MakePendingPage(QWidget* page);
+    void MakePendingPageWith(sChannelStripKey key);
     void InitInputStrips();
     void InitMixStrips();
     void InitStripArray(eChannelStripType type);
@@ -149,6 +153,12 @@ private:
     bool mHiddenMembers = false;
     bool mIgnorePresses = false;
     std::map<int, std::vector<cChannelStripWidget*>> mStrips;
+    struct sPendingPage
+    {
+        QWidget* mPage;
+        QList<cChannel*> mChannels;
+    };
+    std::vector<sPendingPage> mPendingPages;
     QList<cChannelStripWidget*> mSelected;
     QList<cChannelStripWidget*> mLastApplied;
     QList<QWidget*> mInputPages;

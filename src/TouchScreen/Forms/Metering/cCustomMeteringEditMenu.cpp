@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <algorithm>
 
@@ -291,16 +292,23 @@ void cCustomMeteringEditMenu::PopulateFrame(const QList<cChannel*>& channels, un
                                             cStripDragSourcesFrame* frame)
 {
     frame->Clear();
-    const int count = std::min<int>(channels.size(), 255);
-    for (int i = 0; i < count; ++i)
-    {
-        auto* source = new cChannelStripDragSource(channels[i]->GetChannelStripKey(),
-                                                   Channels(mServices.GetUIManagerHolder()), Truncated(27), frame);
-        frame->AddStrip(i, source, i / columns, i % columns);
-        mDragAndDropFramework->RegisterSource(source);
-        connect(source, &cChannelStripDragSource::MouseClicked, this, &cCustomMeteringEditMenu::SourceStripClicked);
-    }
-    frame->FillRemainingSpace(cColumns, 2);
+    // The strips are made when the frame first shows: a range or a page
+    // never chosen makes none. Only the keys are kept till then.
+    QVector<sChannelStripKey> keys;
+    keys.reserve(std::min<int>(channels.size(), 255));
+    for (int i = 0; i < channels.size() && i < 255; ++i)
+        keys.append(channels[i]->GetChannelStripKey());
+    frame->FillWhenShown([this, keys, columns, frame] {
+        for (int i = 0; i < keys.size(); ++i)
+        {
+            auto* source =
+                new cChannelStripDragSource(keys[i], Channels(mServices.GetUIManagerHolder()), Truncated(27), frame);
+            frame->AddStrip(i, source, i / columns, i % columns);
+            mDragAndDropFramework->RegisterSource(source);
+            connect(source, &cChannelStripDragSource::MouseClicked, this, &cCustomMeteringEditMenu::SourceStripClicked);
+        }
+        frame->FillRemainingSpace(cColumns, 2);
+    });
 }
 
 void cCustomMeteringEditMenu::CreateFrameTabs(cTabWidget*& tabs, QList<cStripDragSourcesFrame*>& frames,
@@ -314,7 +322,7 @@ void cCustomMeteringEditMenu::CreateFrameTabs(cTabWidget*& tabs, QList<cStripDra
     }
     for (cStripDragSourcesFrame* frame : frames)
     {
-        for (cChannelStripDragSource* source : frame->GetStrips())
+        for (cChannelStripDragSource* source : frame->GetMadeStrips())
             mDragAndDropFramework->UnRegisterSource(source);
         frame->hide();
         frame->deleteLater();
@@ -368,7 +376,7 @@ void cCustomMeteringEditMenu::CreateMixMonitorFrames()
 
 void cCustomMeteringEditMenu::UpdateFxFrame()
 {
-    for (cChannelStripDragSource* source : mFXFrame->GetStrips())
+    for (cChannelStripDragSource* source : mFXFrame->GetMadeStrips())
         mDragAndDropFramework->UnRegisterSource(source);
     cChannelManager* channels = Channels(mServices.GetUIManagerHolder());
     QList<cChannel*> list;

@@ -100,7 +100,8 @@ protected:
 } // namespace
 
 // 811 x 598 design pixels; strips 34 wide in 16 columns; one input page per
-// 32 visible inputs, labelled by channel numbers.
+// 32 visible inputs, labelled by channel numbers, its strips made when it is
+// first chosen.
 TEST_P(GangingFormTest, LayoutPagesAndStrips)
 {
     EXPECT_EQ(mForm->objectName(), QStringLiteral("GangingForm"));
@@ -135,7 +136,18 @@ TEST_P(GangingFormTest, LayoutPagesAndStrips)
                   QStringLiteral("%1-%2")
                       .arg(visible[32 * p]->GetChannelNumber() + 1)
                       .arg(visible[last]->GetChannelNumber() + 1));
-        EXPECT_EQ(pages[p]->findChildren<cChannelStripWidget*>().size(), last - 32 * p + 1) << "page " << p;
+        // A page's strips are made when it is first chosen, and shown then.
+        if (p > 0)
+        {
+            EXPECT_TRUE(pages[p]->findChildren<cChannelStripWidget*>().isEmpty()) << "page " << p;
+            cStyledTab* tab = Members()->GetInputTabBar()->GetShownTabs()[p];
+            emit tab->TabSelected(tab);
+            ASSERT_TRUE(pages[p]->isVisible()) << "page " << p;
+        }
+        const QList<cChannelStripWidget*> strips = pages[p]->findChildren<cChannelStripWidget*>();
+        EXPECT_EQ(strips.size(), last - 32 * p + 1) << "page " << p;
+        for (const cChannelStripWidget* strip : strips)
+            EXPECT_TRUE(strip->isVisible()) << "page " << p;
     }
     EXPECT_TRUE(
         Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"), QStringLiteral("Ganging%1").arg(Suffix())));

@@ -541,6 +541,50 @@ TEST_P(StripAssignmentsPictures, TheFormPaintsItsSourcesAndBanksWhereTheDesignPu
     EXPECT_EQ(layout(), built);
 }
 
+// The sources are made as their range or page first shows: the form shown
+// on its first input range holds that range's strips only. A range chosen
+// later shows its own at once, laid out and painted as the first range's;
+// so does a page of the source tabs.
+TEST_P(StripAssignmentsPictures, OnlyTheShownRangeHoldsItsStrips_OthersShowTheirsWhenChosen)
+{
+    Make();
+    const auto made = [](const QWidget* within) {
+        int count = 0;
+        for (const cChannelStripDragSource* source : within->findChildren<cChannelStripDragSource*>())
+            if (source->objectName().startsWith(QLatin1String("Channel Strip Drag Source")))
+                ++count;
+        return count;
+    };
+    const QVector<cStripDragSourcesFrame*> inputs = mStrips->GetInputFrames();
+    ASSERT_EQ(inputs.size(), 4);
+    EXPECT_EQ(made(mStrips), 32);
+    EXPECT_EQ(made(inputs[0]), 32);
+    EXPECT_EQ(made(inputs[2]), 0);
+    EXPECT_EQ(made(mStrips->GetFxFrame()), 0);
+
+    mStrips->GetInputRangeTabs()->RequestTabChange(UBYTE(2));
+    Settle();
+    ASSERT_TRUE(inputs[2]->isVisible());
+    ASSERT_EQ(made(inputs[2]), 32);
+    for (const cChannelStripDragSource* source : inputs[2]->findChildren<cChannelStripDragSource*>())
+        EXPECT_TRUE(source->isVisible()) << source->objectName().toStdString();
+    EXPECT_EQ(Source(inputs[2], 0)->GetKey(), sChannelStripKey(eChannelStripInput, 66));
+    EXPECT_EQ(StripSourceChecks::Places(inputs[2]), StripSourceChecks::Places(inputs[0]));
+    EXPECT_TRUE(StripSourceChecks::FirstRowPaintsWhole(mStrips->grab().toImage(), mStrips, inputs[2],
+                                                       mStrips->GetSourceTabWidget(), cStripSourceFrames::cColumns));
+
+    cStripDragSourcesFrame* fx = mStrips->GetFxFrame();
+    mStrips->GetSourceTabWidget()->RequestTabChange(UBYTE(1));
+    Settle();
+    ASSERT_TRUE(fx->isVisible());
+    ASSERT_GT(made(fx), 1);
+    // Laid out on the page's grid, below its top margin, side by side.
+    EXPECT_TRUE(Source(fx, 0)->isVisible());
+    EXPECT_EQ(Source(fx, 0)->x(), 0);
+    EXPECT_GE(Source(fx, 0)->y(), At(15));
+    EXPECT_EQ(Source(fx, 1)->geometry().topLeft(), Source(fx, 0)->geometry().topRight() + QPoint(1, 0));
+}
+
 // The options tab is laid out in screen pixels when the menu is made: the
 // form's pass from design units to pixels leaves it be, so that its text
 // keeps the box measured for it and stays on one line, whole.

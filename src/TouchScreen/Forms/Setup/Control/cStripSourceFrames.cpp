@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -59,19 +60,27 @@ QList<cChannel*> cStripSourceFrames::FilteredMixes(const cChannelManager* channe
 
 void cStripSourceFrames::Populate(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame) const
 {
-    for (cChannelStripDragSource* source : frame->GetStrips())
+    for (cChannelStripDragSource* source : frame->GetMadeStrips())
         mFramework->UnRegisterSource(source);
     frame->Clear();
-    const int count = std::min<int>(channels.size(), 256);
-    for (int n = 0; n < count; ++n)
-    {
-        // Made in the frame, so that adding it to the grid moves nothing.
-        auto* source = new cChannelStripDragSource(channels[n]->GetChannelStripKey(), mChannels, StripWidth(), frame);
-        source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(UBYTE(n)));
-        mFramework->RegisterSource(source);
-        frame->AddStrip(n, source, n / cColumns, n % cColumns);
-    }
-    frame->FillRemainingSpace(2, cColumns);
+    // The strips are made when the frame first shows: a range or a page
+    // never chosen makes none. Only the keys are kept till then.
+    QVector<sChannelStripKey> keys;
+    keys.reserve(std::min<int>(channels.size(), 256));
+    for (int n = 0; n < channels.size() && n < 256; ++n)
+        keys.append(channels[n]->GetChannelStripKey());
+    const cStripSourceFrames sources = *this;
+    frame->FillWhenShown([sources, keys, frame] {
+        for (int n = 0; n < keys.size(); ++n)
+        {
+            // Made in the frame, so that adding it to the grid moves nothing.
+            auto* source = new cChannelStripDragSource(keys[n], sources.mChannels, StripWidth(), frame);
+            source->setObjectName(QStringLiteral("Channel Strip Drag Source %1").arg(UBYTE(n)));
+            sources.mFramework->RegisterSource(source);
+            frame->AddStrip(n, source, n / cColumns, n % cColumns);
+        }
+        frame->FillRemainingSpace(2, cColumns);
+    });
 }
 
 cStripDragSourcesFrame* cStripSourceFrames::MakeFixedFrame(const char* name, const char* page,
@@ -104,7 +113,7 @@ void cStripSourceFrames::RebuildRanges(bool inputs, const QList<cChannel*>& list
     {
         if (!frame)
             continue;
-        for (cChannelStripDragSource* source : frame->GetStrips())
+        for (cChannelStripDragSource* source : frame->GetMadeStrips())
             mFramework->UnRegisterSource(source);
         frame->hide();
         frame->deleteLater();
