@@ -11,6 +11,11 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/Processing/cProcessingForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "MIDIEditorEdits.h"
@@ -19,6 +24,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +234,54 @@ TEST_P(MIDIStripForm, EveryRowStandsWhereTabledWithItsNamesAndLocalSwitch)
     EXPECT_EQ(int(form->GetPermissionBlock()->GetPermission()), 36);
     Select(eChannelStripMIDI, 0);
     EXPECT_TRUE(form->GetPermissionBlock()->IsEnabled());
+}
+
+// On the processing screen, as the shell makes it, the MIDI Strip tab's page
+// covers its rows while the user lacks the "MIDI" permission, and follows
+// the permission as it is given and taken away.
+TEST_P(MIDIStripForm, OnTheProcessingScreenThePanelFollowsTheMIDIPermission)
+{
+    using namespace ProcessingPages;
+    DelaysWorld::cPermissions permissions;
+    permissions.Set(eUserPermissions(36), false);
+    mServices.SetUserPermissions(&permissions);
+    cTouchScreenForms forms(mServices);
+    RegisterProcessingForms(forms);
+    for (int page = 0; page < ePageCount; ++page)
+        if (page != ePageMIDIStrip)
+            SetMaker(forms, ePage(page), nullptr);
+    std::unique_ptr<cProcessingForm> screen(qobject_cast<cProcessingForm*>(
+        forms.Make(QString::fromLatin1(ShellForms::cProcessingForm), nullptr,
+                   {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}})));
+    ASSERT_NE(screen, nullptr);
+    screen->resize(At(790), At(600));
+    screen->show();
+    Select(eChannelStripMIDI, 2);
+    screen->ChangeChannel(Channel(eChannelStripMIDI, 2));
+    screen->GetTabWidget()->RequestTabChange(screen->GetTab(cProcessingForm::eTabMIDIStrip));
+    BuildLinks();
+    Settle();
+    auto* page = qobject_cast<cMIDIStripForm*>(screen->GetPage(ePageMIDIStrip));
+    ASSERT_NE(page, nullptr);
+    cPermissionBlockingWidget* block = page->GetPermissionBlock();
+    ASSERT_NE(block, nullptr);
+    const auto until = [](const std::function<bool()>& holds) {
+        return WaitUntil(
+            [&] {
+                Pump();
+                QCoreApplication::processEvents();
+                return holds();
+            },
+            cWaitBoundMs);
+    };
+    EXPECT_TRUE(until([&] { return block->GetBlockingEnabled(); })) << "without the permission";
+    permissions.Set(eUserPermissions(36), true);
+    EXPECT_TRUE(until([&] { return !block->GetBlockingEnabled(); })) << "given";
+    permissions.Set(eUserPermissions(36), false);
+    EXPECT_TRUE(until([&] { return block->GetBlockingEnabled(); })) << "taken away";
+    screen.reset();
+    Settle();
+    mServices.SetUserPermissions(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MIDIStripForm, ::testing::Values(1.0, 1.5));
