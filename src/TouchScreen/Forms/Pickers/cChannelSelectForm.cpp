@@ -63,7 +63,9 @@ cChannelSelectForm::cChannelSelectForm(const cTouchScreenServices& services, cFo
     mTypeLabel = new cTextDisplay(QString(), Font(cLabelFont), mTypeComponent);
     mTypeLabel->setObjectName(QStringLiteral("mChannelTypeLabel"));
     mTypeLabel->setFixedSize(190, 22);
-    mTypeComponent->Init(mTypeLabel, mTypeSelect, 2, LABEL_ABOVE);
+    // The caption's 22 rows hold the gap above the list: the list stands at
+    // 22 and ends with the component at 57, its lower edge whole.
+    mTypeComponent->Init(mTypeLabel, mTypeSelect, 0, LABEL_ABOVE);
 
     mColourPanel = new cStyledPanel(this);
     mColourPanel->setObjectName(QStringLiteral("mLCDColourPanel"));

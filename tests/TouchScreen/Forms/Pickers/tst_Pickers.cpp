@@ -254,9 +254,7 @@ TEST_P(Pickers, BothPickersAreLaidOutAsTheirTablesSay)
     ExpectPlacedAsDesigned(
         {
             {typeComponent, {"mChannelTypeComponent", 0, 0, 190, 57, nullptr, "Channel"}},
-            // The labelled component puts its list below the 22 pixels of its
-            // label and its spacing of 2.
-            {mPicker->GetTypeSelect(), {"mChannelTypeSelect", 0, 24, 190, 35, nullptr, nullptr}},
+            {mPicker->GetTypeSelect(), {"mChannelTypeSelect", 0, 22, 190, 35, nullptr, nullptr}},
             {mPicker->GetTypeLabel(), {"mChannelTypeLabel", 0, 0, 190, 22, nullptr, "Channel"}},
             {mPicker->GetColourPanel(), {"mLCDColourPanel", 330, 25, 120, 30, "GREY_INNER_SUB_PANEL", nullptr}},
             {mPicker->GetNameLabel(), {"mChannelNameLabel", 0, 0, 120, 30, nullptr, nullptr}},

@@ -382,6 +382,36 @@ TEST_P(SoftkeySetupFormPictures, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("SoftkeySetup%1").arg(Suffix())));
 }
 
+// Each channel picker's type list stands below its caption at 22, its lower
+// edge inside the component that holds it.
+TEST_P(SoftkeySetupFormPictures, ThePickersTypeListsStandWholeBelowTheirCaptions)
+{
+    Build();
+    struct sCase
+    {
+        int mFunction; // the function list's position that shows the picker
+        cChannelSelectForm* mPicker;
+    };
+    for (const sCase& c : {sCase{1, mKeys->GetChannelPicker()}, sCase{4, mKeys->GetChannelWithMutesPicker()},
+                           sCase{15, mKeys->GetSendPicker()}, sCase{15, mKeys->GetReceivePicker()}})
+    {
+        SCOPED_TRACE(c.mPicker->objectName().toStdString());
+        mKeys->GetFunctionList()->SetCurrentIndex(c.mFunction);
+        Settle();
+        ASSERT_TRUE(c.mPicker->isVisibleTo(mKeys));
+        const QWidget* list = c.mPicker->GetTypeSelect();
+        const QWidget* component = list->parentWidget();
+        ASSERT_NE(component, nullptr);
+        EXPECT_NEAR(component->height(), At(57), 1);
+        EXPECT_NEAR(list->height(), At(35), 1);
+        EXPECT_NEAR(list->y(), At(22), 1);
+        // Within the half pixel the scaling rounds the list's fixed height up
+        // and the component's edges down.
+        EXPECT_LE(list->geometry().bottom() - component->rect().bottom(), Scale() == 1.0 ? 0 : 1)
+            << "the list's lower edge is cut";
+    }
+}
+
 // The behaviour at one scale; the pictures and geometry at both.
 INSTANTIATE_TEST_SUITE_P(Scale1, SoftkeySetupForm, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scales, SoftkeySetupFormPictures, ::testing::Values(1.0, 1.5));
