@@ -11,11 +11,6 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
-#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
-#include "TouchScreen/Core/cTouchScreenForms.h"
-#include "TouchScreen/Forms/Processing/ProcessingForms.h"
-#include "TouchScreen/Forms/Processing/cProcessingForm.h"
-#include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "MIDIEditorEdits.h"
@@ -24,7 +19,6 @@
 
 #include <QSignalSpy>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -246,16 +240,8 @@ TEST_P(MIDIStripForm, OnTheProcessingScreenThePanelFollowsTheMIDIPermission)
     permissions.Set(eUserPermissions(36), false);
     mServices.SetUserPermissions(&permissions);
     cTouchScreenForms forms(mServices);
-    RegisterProcessingForms(forms);
-    for (int page = 0; page < ePageCount; ++page)
-        if (page != ePageMIDIStrip)
-            SetMaker(forms, ePage(page), nullptr);
-    std::unique_ptr<cProcessingForm> screen(qobject_cast<cProcessingForm*>(
-        forms.Make(QString::fromLatin1(ShellForms::cProcessingForm), nullptr,
-                   {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}})));
+    std::unique_ptr<cProcessingForm> screen = ProcessingScreen(forms, {ePageMIDIStrip});
     ASSERT_NE(screen, nullptr);
-    screen->resize(At(790), At(600));
-    screen->show();
     Select(eChannelStripMIDI, 2);
     screen->ChangeChannel(Channel(eChannelStripMIDI, 2));
     screen->GetTabWidget()->RequestTabChange(screen->GetTab(cProcessingForm::eTabMIDIStrip));
@@ -265,20 +251,11 @@ TEST_P(MIDIStripForm, OnTheProcessingScreenThePanelFollowsTheMIDIPermission)
     ASSERT_NE(page, nullptr);
     cPermissionBlockingWidget* block = page->GetPermissionBlock();
     ASSERT_NE(block, nullptr);
-    const auto until = [](const std::function<bool()>& holds) {
-        return WaitUntil(
-            [&] {
-                Pump();
-                QCoreApplication::processEvents();
-                return holds();
-            },
-            cWaitBoundMs);
-    };
-    EXPECT_TRUE(until([&] { return block->GetBlockingEnabled(); })) << "without the permission";
+    EXPECT_TRUE(Until([&] { return block->GetBlockingEnabled(); })) << "without the permission";
     permissions.Set(eUserPermissions(36), true);
-    EXPECT_TRUE(until([&] { return !block->GetBlockingEnabled(); })) << "given";
+    EXPECT_TRUE(Until([&] { return !block->GetBlockingEnabled(); })) << "given";
     permissions.Set(eUserPermissions(36), false);
-    EXPECT_TRUE(until([&] { return block->GetBlockingEnabled(); })) << "taken away";
+    EXPECT_TRUE(Until([&] { return block->GetBlockingEnabled(); })) << "taken away";
     screen.reset();
     Settle();
     mServices.SetUserPermissions(nullptr);
