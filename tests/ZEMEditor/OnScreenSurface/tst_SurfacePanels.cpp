@@ -340,6 +340,68 @@ TEST_F(SurfacePanelsWithBackEnd, SoftKeysLayerKeysAndTheDisplayShowTheModelsDriv
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("SoftkeysLayers_s1")));
 }
 
+// The soft keys keep the key at their top, whole, as the panel is resized:
+// the main window laid out at its first size and then at the size it was
+// left at still starts at key 1, and a list scrolled down keeps its keys.
+TEST_F(SurfacePanelsWithBackEnd, TheSoftKeysKeepTheirTopKeyAsThePanelIsResized)
+{
+    mHarness->Resize(700, 1100);
+    QQuickItem* page = mHarness->Create(
+        QStringLiteral("import QtQuick 2.12\nimport \"qrc:/qml/surface\"\n"
+                       "Item { width: 700; height: 1100\n"
+                       "  SoftkeysPanel { objectName: 'softkeys'; width: 41; height: 330; backEnd: surfaceBackEnd;\n"
+                       "                  maxButtonSizeMM: 15; pixelsPerMM: 3.94 }\n"
+                       "}\n"));
+    ASSERT_NE(page, nullptr);
+    mHarness->Layout();
+    QQuickItem* panel = ControlsTest::cControlsHarness::Find(page, "softkeys");
+    QQuickItem* list = ControlsTest::cControlsHarness::Find(page, "softkeyList");
+    QQuickItem* down = ControlsTest::cControlsHarness::Find(page, "softkeyDown");
+    ASSERT_TRUE(panel && list && down);
+    // The key whose top edge stands at the list's top; -1 when a key is cut there.
+    const auto topKey = [&]() {
+        for (int key = 0; key < 26; ++key)
+        {
+            QQuickItem* item = ControlsTest::cControlsHarness::Find(page, ("softkey" + std::to_string(key)).c_str());
+            if (item && std::abs(item->mapToItem(list, QPointF(0, 0)).y()) < 0.5)
+                return key;
+        }
+        return -1;
+    };
+    // Laid out, with the calls the layout queued run, until the key at the
+    // top is the one expected.
+    const auto settlesAt = [&](int key) {
+        return WaitUntil([&] {
+            mHarness->Layout();
+            QCoreApplication::processEvents();
+            mHarness->Layout();
+            return topKey() == key;
+        });
+    };
+    const auto resize = [&](qreal width, qreal height) {
+        panel->setWidth(width);
+        panel->setHeight(height);
+        mHarness->Layout();
+    };
+    // The sizes the main window gives the panel while it takes back its
+    // stored size.
+    resize(123, 742);
+    resize(123, 330);
+    resize(123, 742);
+    EXPECT_TRUE(settlesAt(0)) << "key " << topKey() << " at the top";
+    EXPECT_TRUE(list->property("atYBeginning").toBool());
+
+    // One list height down, to the key there.
+    mHarness->Tap(down->mapToScene(QPointF(down->width() / 2, down->height() / 2)));
+    EXPECT_TRUE(settlesAt(10)) << "key " << topKey() << " at the top";
+    for (const QSizeF size : {QSizeF(196, 1090), QSizeF(98, 545), QSizeF(123, 742)})
+    {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        resize(size.width(), size.height());
+        EXPECT_TRUE(settlesAt(10)) << "key " << topKey() << " at the top";
+    }
+}
+
 // The overview row on the 3 x 12 model: a swipe over a strip steps the layer
 // and nothing else, a tap toggles Sel and reports the bank, a right click
 // toggles Mix.

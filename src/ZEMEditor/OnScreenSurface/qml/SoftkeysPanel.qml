@@ -15,6 +15,8 @@ BasePanel {
     property real maxButtonSizeMM: 1000
     readonly property real keyWidth: Math.min(120 * widthScalingFactor, 1.2 * maxButtonSizeMM * pixelsPerMM)
     readonly property real keyHeight: keyWidth * 50 / 90
+    // New key sizes put the key that was at the top back there, whole.
+    onKeyHeightChanged: Qt.callLater(list.showTopKey)
 
     Instantiator {
         id: leds
@@ -34,6 +36,20 @@ BasePanel {
         snapMode: ListView.SnapToItem
         cacheBuffer: 100000
         model: softkeysPanel.backEnd ? softkeysPanel.backEnd.softkeySwitchDriverList : null
+        // The key at the top of the view: the first until the user scrolls.
+        property int topKey: 0
+        function keyAt(position) {
+            var pitch = softkeysPanel.keyHeight + spacing
+            var key = pitch > 0 ? Math.round((position - originY) / pitch) : 0
+            return Math.max(0, Math.min(count - 1, key))
+        }
+        function showTopKey() {
+            if (count > 0)
+                positionViewAtIndex(topKey, ListView.Beginning)
+        }
+        onMovementEnded: topKey = keyAt(contentY)
+        onHeightChanged: Qt.callLater(showTopKey)
+        onCountChanged: Qt.callLater(showTopKey)
         delegate: Controls.FactoryButton2 {
             readonly property QtObject ledDriver: leds.count > index && leds.objectAt(index) ? leds.objectAt(index).driver : null
             readonly property int ledValue: ledDriver ? ledDriver.integerValue : 0
@@ -52,8 +68,8 @@ BasePanel {
             }
         }
     }
-    // Arrows scroll one list height, never past either end; lit while there
-    // is more to see that way.
+    // Arrows scroll one list height to the key there, never past either end;
+    // lit while there is more to see that way.
     Repeater {
         model: [ { name: "softkeyUp", up: true }, { name: "softkeyDown", up: false } ]
         Canvas {
@@ -84,9 +100,12 @@ BasePanel {
             }
             MouseArea {
                 anchors.fill: parent
-                onPressed: list.contentY = modelData.up
-                           ? Math.max(list.originY, list.contentY - list.height)
-                           : Math.min(list.originY + list.contentHeight - list.height, list.contentY + list.height)
+                onPressed: {
+                    list.topKey = list.keyAt(modelData.up
+                        ? Math.max(list.originY, list.contentY - list.height)
+                        : Math.min(list.originY + list.contentHeight - list.height, list.contentY + list.height))
+                    list.showTopKey()
+                }
             }
         }
     }

@@ -30,8 +30,10 @@ void RegisterInsertsPages(cTouchScreenForms& forms)
         return new cFXUnitForm(request.mForm.Services(), &request.mTabWidget,
                                request.mForm.Services().GetFXUnitPages());
     });
+    // Built on the processing form too: its "MIDI" permission block finds
+    // the user's permissions there while it is built.
     SetMaker(forms, ePageMIDIStrip, [](const sRequest& request) -> cFormBase* {
-        return new cMIDIStripForm(request.mForm.Services(), request.mParent);
+        return new cMIDIStripForm(request.mForm.Services(), ParentOnTheForm(request));
     });
     SetMaker(forms, ePageMixDelay, [](const sRequest& request) -> cFormBase* {
         return new cMixDelayForm(request.mForm.Services(), ParentOnTheForm(request));

@@ -20,7 +20,12 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/Processing/cProcessingForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -38,7 +43,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -181,6 +188,39 @@ protected:
             change(*mSettings);
         }
         BuildLinks();
+    }
+    // The processing screen as the shell makes it, at the page's size and
+    // shown: the pages of the kinds given are the real ones, the others
+    // stand in. The list of makers outlives the screen.
+    std::unique_ptr<cProcessingForm> ProcessingScreen(cTouchScreenForms& forms,
+                                                      std::initializer_list<ProcessingPages::ePage> real) const
+    {
+        using namespace ProcessingPages;
+        RegisterProcessingForms(forms);
+        for (int page = 0; page < ePageCount; ++page)
+            if (std::find(real.begin(), real.end(), ePage(page)) == real.end())
+                SetMaker(forms, ePage(page), nullptr);
+        std::unique_ptr<cProcessingForm> screen(qobject_cast<cProcessingForm*>(
+            forms.Make(QString::fromLatin1(ShellForms::cProcessingForm), nullptr,
+                       {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}})));
+        if (screen)
+        {
+            screen->resize(At(790), At(600));
+            screen->show();
+        }
+        return screen;
+    }
+    // Runs the network and the queued Qt calls until the condition holds,
+    // within the bound.
+    static bool Until(const std::function<bool()>& holds)
+    {
+        return WaitUntil(
+            [&] {
+                Pump();
+                QCoreApplication::processEvents();
+                return holds();
+            },
+            cWaitBoundMs);
     }
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {

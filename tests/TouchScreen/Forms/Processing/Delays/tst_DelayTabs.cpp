@@ -384,28 +384,10 @@ TEST_P(DelayTabs, OnTheProcessingScreenTheOptionsTabFollowsTheSetupKey)
 {
     using namespace ProcessingPages;
     cTouchScreenForms forms(mServices);
-    RegisterProcessingForms(forms);
-    // The delay pages are the real ones; the others stand in.
-    for (int page = 0; page < ePageCount; ++page)
-        if (page != ePageInputDelay && page != ePageMixDelay)
-            SetMaker(forms, ePage(page), nullptr);
-    std::unique_ptr<cProcessingForm> screen(qobject_cast<cProcessingForm*>(
-        forms.Make(QString::fromLatin1(ShellForms::cProcessingForm), nullptr,
-                   {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}})));
+    std::unique_ptr<cProcessingForm> screen = ProcessingScreen(forms, {ePageInputDelay, ePageMixDelay});
     ASSERT_NE(screen, nullptr);
-    screen->resize(At(790), At(600));
-    screen->show();
     cUISetupSwitchManager* setup = mHolder->GetUISetupSwitchManager();
     ASSERT_NE(setup, nullptr);
-    const auto until = [](const std::function<bool()>& shown) {
-        return WaitUntil(
-            [&] {
-                Pump();
-                QCoreApplication::processEvents();
-                return shown();
-            },
-            cWaitBoundMs);
-    };
     struct sCase
     {
         eChannelStripType mType;
@@ -428,9 +410,9 @@ TEST_P(DelayTabs, OnTheProcessingScreenTheOptionsTabFollowsTheSetupKey)
         QWidget* tab = (input ? input->GetOptionsPopup() : mix->GetOptionsPopup())->GetSetupColouredWidget();
         EXPECT_FALSE(tab->isVisible()) << "setup key off";
         setup->SwitchState(true);
-        EXPECT_TRUE(until([&] { return tab->isVisible(); })) << "setup key on";
+        EXPECT_TRUE(Until([&] { return tab->isVisible(); })) << "setup key on";
         setup->SwitchState(false);
-        EXPECT_TRUE(until([&] { return !tab->isVisible(); })) << "setup key off again";
+        EXPECT_TRUE(Until([&] { return !tab->isVisible(); })) << "setup key off again";
     }
     screen.reset();
     Settle();

@@ -230,5 +230,36 @@ TEST_P(MIDIStripForm, EveryRowStandsWhereTabledWithItsNamesAndLocalSwitch)
     EXPECT_TRUE(form->GetPermissionBlock()->IsEnabled());
 }
 
+// On the processing screen, as the shell makes it, the MIDI Strip tab's page
+// covers its rows while the user lacks the "MIDI" permission, and follows
+// the permission as it is given and taken away.
+TEST_P(MIDIStripForm, OnTheProcessingScreenThePanelFollowsTheMIDIPermission)
+{
+    using namespace ProcessingPages;
+    DelaysWorld::cPermissions permissions;
+    permissions.Set(eUserPermissions(36), false);
+    mServices.SetUserPermissions(&permissions);
+    cTouchScreenForms forms(mServices);
+    std::unique_ptr<cProcessingForm> screen = ProcessingScreen(forms, {ePageMIDIStrip});
+    ASSERT_NE(screen, nullptr);
+    Select(eChannelStripMIDI, 2);
+    screen->ChangeChannel(Channel(eChannelStripMIDI, 2));
+    screen->GetTabWidget()->RequestTabChange(screen->GetTab(cProcessingForm::eTabMIDIStrip));
+    BuildLinks();
+    Settle();
+    auto* page = qobject_cast<cMIDIStripForm*>(screen->GetPage(ePageMIDIStrip));
+    ASSERT_NE(page, nullptr);
+    cPermissionBlockingWidget* block = page->GetPermissionBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(Until([&] { return block->GetBlockingEnabled(); })) << "without the permission";
+    permissions.Set(eUserPermissions(36), true);
+    EXPECT_TRUE(Until([&] { return !block->GetBlockingEnabled(); })) << "given";
+    permissions.Set(eUserPermissions(36), false);
+    EXPECT_TRUE(Until([&] { return block->GetBlockingEnabled(); })) << "taken away";
+    screen.reset();
+    Settle();
+    mServices.SetUserPermissions(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, MIDIStripForm, ::testing::Values(1.0, 1.5));
 } // namespace
