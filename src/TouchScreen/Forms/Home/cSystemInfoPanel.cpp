@@ -250,6 +250,11 @@ void cSystemInfoPanel::CreateUI()
     {
         text->SetFontStyle(HomeForms::Fonts().mLightGrey10);
         text->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A name as long as a show or user may have stays inside the panel,
+        // cut short with an ellipsis, and does not widen its column.
+        text->SetTextWrapMode(Qt::TextSingleLine);
+        text->SetElideMode(Qt::ElideRight);
+        text->setSizePolicy(QSizePolicy::Ignored, text->sizePolicy().verticalPolicy());
     }
     // The release's version text: the program sets no application version.
     mUI->mFirmwareVersionText->SetText(QString::fromLatin1(VantorVersion::cText).remove(QStringLiteral("Build. ")));

@@ -4,7 +4,8 @@
 // state, the lock action with and without password, the home screen's
 // reference in the holder and its pictures; the splash and picture forms.
 // The last recalled show's name, on the engine's keeper of it and the
-// surface's real show file manager.
+// surface's real show file manager; a show or scene name too long for the
+// panel.
 
 #include "cHomeWorld.h"
 
@@ -87,6 +88,20 @@ protected:
         return mHome->GetPanel();
     }
     cSystemInfoPanel* Panel() const { return mHome->GetPanel(); }
+    // What the display draws of its text, after checking it fits its box
+    // and the box its panel.
+    QString Drawn(const cTextDisplay* text) const
+    {
+        const QWidget* panel = Panel()->GetUi()->mSystemInfoPanel;
+        const QRect box(text->mapTo(panel, QPoint(0, 0)), text->size());
+        EXPECT_TRUE(panel->rect().contains(box))
+            << "box " << box.x() << "+" << box.width() << " in a panel " << panel->width() << " wide";
+        QString shown;
+        QRect area, needed;
+        EXPECT_TRUE(text->ShownText(&shown, &area, &needed));
+        EXPECT_LE(needed.width(), area.width()) << shown.toStdString();
+        return shown;
+    }
     void Press(cSwitchWidget* button)
     {
         emit button->Pressed();
@@ -374,6 +389,31 @@ TEST_P(LastShow, TheHomeScreenNamesTheShowTheEngineRemembersThenEachShowRecalled
     EXPECT_EQ(LastShown(), QStringLiteral("Matinee"));
 }
 
+// The longest name the show manager takes, of the widest letter, at the
+// scales of the enlarged and the larger windowed touch screen: it stays
+// inside the info panel, cut short with an ellipsis, and does not push the
+// panel beside it aside; a short name stands whole.
+class LongLastShow : public LastShow
+{
+};
+
+TEST_P(LongLastShow, StaysInsideThePanelCutShortWithAnEllipsis)
+{
+    Make();
+    const cTextDisplay* text = Panel()->GetUi()->mLastShowText;
+    ASSERT_TRUE(Shows(QStringLiteral("Evening"))) << LastShown().toStdString();
+    EXPECT_EQ(Drawn(text), QStringLiteral("Evening"));
+    const int statusWidth = Panel()->GetUi()->mSystemStatusPanel->width();
+
+    const QString longest(16, QLatin1Char('W'));
+    mShows->SendShowCompleteMessage(true, KVNet::cNoConnection, KVNet::cNoHandle, longest);
+    ASSERT_TRUE(Shows(longest)) << LastShown().toStdString();
+    const QString drawn = Drawn(text);
+    EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+    EXPECT_TRUE(longest.startsWith(drawn.chopped(1))) << drawn.toStdString();
+    EXPECT_EQ(Panel()->GetUi()->mSystemStatusPanel->width(), statusWidth);
+}
+
 // The last recalled scene's name, as the real scene client reports the
 // surface's scene controller: each recall of a scene of the list names it;
 // the current settings, which a mixer configuration's apply and a show
@@ -424,6 +464,19 @@ TEST_P(LastScene, NamesTheSceneLastRecalledThroughTheCurrentSettingsRecallUntilA
     EXPECT_EQ(LastShown(), QString());
 }
 
+// A scene name of the longest the scene manager takes, of the widest letter,
+// ends in an ellipsis inside the panel.
+TEST_P(LastScene, ALongNameStaysInsideThePanelCutShortWithAnEllipsis)
+{
+    Make();
+    const char* const longest = "WWWWWWWWWWWWWWWWWWWW";
+    LastRecalled(1);
+    Recalled(1, longest);
+    ASSERT_EQ(LastShown(), QString::fromLatin1(longest));
+    const QString drawn = Drawn(Panel()->GetUi()->mLastSceneText);
+    EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+}
+
 // The home screen's clock below the design size, as the main window's
 // enlarged touch screen and the smaller windowed ones show it: its two dark
 // panels keep their fixed height, the digits inside them and the panels
@@ -453,6 +506,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, SystemInfoPanel, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(BelowDesignSize, SmallClock, ::testing::Values(0.5, 0.94));
 INSTANTIATE_TEST_SUITE_P(Scale1, LastScene, ::testing::Values(1.0));
 INSTANTIATE_TEST_SUITE_P(Scale1, LastShow, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, LongLastShow, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(Scales, FrameForms, ::testing::Values(1.0, 1.5));
 }
 
