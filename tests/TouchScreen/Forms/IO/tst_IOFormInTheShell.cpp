@@ -8,11 +8,14 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/IO/cIOForm.h"
+#include "TouchScreen/Forms/IO/cIOOptionsForm.h"
 
 #include "../ProgramQmlEngine.h"
 #include "../cFormsWorldFixture.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
@@ -76,7 +79,7 @@ using namespace IOFormInTheShellTest;
 
 // With the surface's setup switch on, the options' "Setup" area covers the
 // screen below its tabs, over the matrix; off, it goes; a touch on it opens
-// "IO Patching Options".
+// "IO Patching Options", its switches inside the panel.
 TEST_P(IOFormInTheShell, TheSetupSwitchShowsTheOptionsAreaAndATouchOpensThem)
 {
     cIOForm* form = MakeForm();
@@ -105,6 +108,11 @@ TEST_P(IOFormInTheShell, TheSetupSwitchShowsTheOptionsAreaAndATouchOpensThem)
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, area->rect().center());
     Settle();
     EXPECT_TRUE(form->ContextMenu()->IsOpen());
+    // The last option's switch inside the panel, clear of its frame.
+    const cStyledPanel* panel = form->ContextMenu()->GetMenuPanel();
+    const QWidget* last = form->Options()->Switch(3);
+    const QRect lastInPanel(last->mapTo(panel, QPoint(0, 0)), last->size());
+    EXPECT_LE(lastInPanel.bottom(), panel->height() - 1 - At(4)) << "panel height " << panel->height();
     form->ContextMenu()->ForceClose();
 }
 
