@@ -147,6 +147,7 @@ constexpr double cModeKeyTop = 10;
 enum ePanelKey
 {
     eLibKey = 0,
+    eSetupKey = 1,
     eHelpKey = 4
 };
 constexpr double cPanelKeyX = -50;
@@ -2662,6 +2663,44 @@ TEST_F(ProgramTour, Journey_RoutingSendSwitchedWithSetupOff_EveryIORowTabOpens)
     if (HasFatalFailure())
         return;
     rowTabs(cIOTabs[1], cInputRowTabs, 2);
+    EndJourney(journey);
+}
+
+namespace ProgramTourTest
+{
+// The I/O screen's Outputs page in design units: a point of the page's
+// ground below its matrix, which the options' "Setup" area covers in its
+// blue while the surface's setup switch is on, and the panel of the options,
+// centred on the screen's form.
+const QPoint cIOPageGroundProbe(640, 585);
+const QRect cIOOptionsPanel(330, 150, 360, 300);
+} // namespace ProgramTourTest
+
+// With the surface's Setup switch on, the I/O screen's page lies under the
+// options' blue "Setup" area; a touch on it opens the options' panel over
+// the page.
+TEST_F(ProgramTour, Journey_IOSetupOn_TheOptionsAreaOpensTheOptions)
+{
+    const std::string journey = "IOSetup";
+    ASSERT_TRUE(StartOnScreen());
+    ASSERT_TRUE(ChooseScreen(journey, "IO", eIOKey, cIOTabs[0]));
+    const QImage panelPlace = TouchScreenShown().copy(DesignRect(cIOOptionsPanel));
+    const auto blueArea = [&]() {
+        const QImage shown = TouchScreenShown();
+        const QPoint at = InPicture(cIOPageGroundProbe);
+        if (!shown.rect().contains(at))
+            return false;
+        const QColor colour = shown.pixelColor(at);
+        return colour.blue() > colour.red() + 60 && colour.blue() > colour.green() + 60;
+    };
+    ASSERT_FALSE(blueArea());
+    ASSERT_TRUE(PressPanelKey(journey, "SetupOn", eSetupKey, true, blueArea));
+    // Open, the panel takes the setup access and the area goes.
+    ASSERT_TRUE(Step(
+        journey, "OptionsOpen", [&]() { return Tap(cIOPageGroundProbe); },
+        [&]() {
+            return !blueArea() && ShareChanged(TouchScreenShown().copy(DesignRect(cIOOptionsPanel)), panelPlace) > 0.5;
+        }));
     EndJourney(journey);
 }
 

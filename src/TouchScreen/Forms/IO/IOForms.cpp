@@ -4,7 +4,6 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/IO/cIOForm.h"
-#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIORow.h"
@@ -62,8 +61,6 @@ void RegisterIOForms(cTouchScreenForms& forms)
 {
     RegisterIOQmlTypes();
     forms.Add(QString::fromLatin1(ShellForms::cIOForm), [](const cTouchScreenForms::sRequest& request) {
-        auto* form = new cIOForm(cIOForm::ServicesOf(request.mServices), request.mParent);
-        cUIServices::Attach(form, &request.mServices);
-        return form;
+        return new cIOForm(cIOForm::ServicesOf(request.mServices), request.mParent);
     });
 }

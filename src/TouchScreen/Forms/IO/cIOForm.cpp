@@ -78,6 +78,9 @@ cIOForm::cIOForm(const sIOFormServices& services, QWidget* parent)
     mHelpKey = QStringLiteral("IO");
     mHelpSubKey = QStringLiteral("IO-Outputs");
     setObjectName(QStringLiteral("IOForm"));
+    // Before the options: their panel finds the setup switch through them.
+    if (services.mUI)
+        cUIServices::Attach(this, services.mUI);
     CreateUI();
     CreateSetupMenuPopup();
 }
@@ -88,9 +91,10 @@ cIOForm::~cIOForm()
         mNameAndColour->Close();
 }
 
-sIOFormServices cIOForm::ServicesOf(const cTouchScreenServices& touchScreen)
+sIOFormServices cIOForm::ServicesOf(cTouchScreenServices& touchScreen)
 {
     sIOFormServices services;
+    services.mUI = &touchScreen;
     services.mScreen.mEnginePrefix = touchScreen.GetEnginePrefix().toStdString();
     cUIManagerHolder* holder = touchScreen.GetUIManagerHolder();
     services.mNameEditor = touchScreen.GetNameEditorServices();

@@ -28,6 +28,7 @@ class cIOOptionsForm;
 class cNameAndColourPopup;
 class cPreferencesManagerClient;
 class cTouchScreenServices;
+class cUIServices;
 class iIOFXUnits;
 
 // What the form asks of the touch-screen window.
@@ -53,6 +54,10 @@ struct sIOFormServices
     sNameEditorServices mNameEditor;
     // Owned: the FX rack as the grids' units (may be null).
     std::shared_ptr<const iIOFXUnits> mFXUnits;
+    // The touch screen's services, attached to the form before its options
+    // panel is made: the panel's "Setup" area follows their setup switch and
+    // its help goes to their window. Null: none attached.
+    cUIServices* mUI = nullptr;
 };
 
 class cIOForm : public cFormBase, public iScreenStateForm, public iFullScreenForm
@@ -65,8 +70,8 @@ public:
 
     // What the form links with, from the touch screen's services: their
     // holder's model, cards, controllers, preferences and FX rack (as
-    // units), and their engine prefix.
-    static sIOFormServices ServicesOf(const cTouchScreenServices& services);
+    // units), and their engine prefix; the services themselves, to attach.
+    static sIOFormServices ServicesOf(cTouchScreenServices& services);
 
     void AboutToHideForm() override;
     void AboutToShowForm() override;

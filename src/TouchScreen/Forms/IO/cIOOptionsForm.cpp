@@ -44,7 +44,8 @@ void cIOOptionsForm::CreateUI(cPreferencesManagerClient* preferences)
     const char* switchNames[] = {"mWarnReassigningSwitch", "mAssignModeButtonSwitch", "mFullScreenSwitch",
                                  "mRadioModeSwitch"};
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, Scaled(41), 0, 0);
+    // Below the panel's title; the last switch clear of the panel's frame.
+    layout->setContentsMargins(0, Scaled(41), 0, Scaled(9));
     for (int i = 0; i < 4; ++i)
     {
         mLabels[i] = new cTextDisplay(QCoreApplication::translate("cIOOptionsForm", texts[i]),

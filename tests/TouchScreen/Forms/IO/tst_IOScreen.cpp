@@ -679,6 +679,13 @@ TEST_F(IOScreen, ThePatchBarFollowsTheAssignModeAndThePermission)
         cScreenBoundMs));
     Drawn(bar);
     EXPECT_EQ(Find("modeText")->property("text").toString(), "Navigate mode: Hold Shift for Patch Mode");
+    // A "Patch" key at each end of the bar.
+    for (const char* name : {"leftPatchButton", "rightPatchButton"})
+    {
+        QQuickItem* key = Find(name);
+        ASSERT_NE(key, nullptr) << name;
+        EXPECT_TRUE(key->isVisible()) << name;
+    }
     const QImage picture = Grab();
     EXPECT_TRUE(Near(picture.pixelColor(probe), Over(QColor(0, 0, 0, 0xA0), behind), 6))
         << Describe(picture.pixelColor(probe)) << " over " << Describe(behind);

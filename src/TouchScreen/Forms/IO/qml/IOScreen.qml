@@ -18,6 +18,8 @@ Item {
     readonly property bool fullScreenOn: _config !== null && _config.fullScreen
     readonly property var loaders: [outputsLoader, inputsLoader, tieLinesLoader, soundCheckLoader]
 
+    // Called as ioRoot.havePermission(): inside a key, its own havePermission
+    // (a bool) would be found first.
     function havePermission() {
         const loader = loaders[mainTabs.currentTabId]
         return loader !== undefined && loader.item !== null && loader.item.havePermission
@@ -171,7 +173,7 @@ Item {
             anchors.bottom: parent.bottom
             color: "#A0000000"
             clip: true
-            readonly property bool open: assignModeOn || !havePermission()
+            readonly property bool open: assignModeOn || !ioRoot.havePermission()
             height: open ? leftPatch.height + 8 * s : 0
             Behavior on height { SmoothedAnimation { duration: 300 } }
 
@@ -187,7 +189,7 @@ Item {
                 extendedMargins: 13 * s
                 style: "MOMENTARY_DEFAULT"
                 text: qsTr("Patch")
-                visible: assignModeOn && havePermission()
+                visible: assignModeOn && ioRoot.havePermission()
             }
             Controls.FactoryButton {
                 id: rightPatch
@@ -201,12 +203,12 @@ Item {
                 extendedMargins: 13 * s
                 style: "MOMENTARY_DEFAULT"
                 text: qsTr("Patch")
-                visible: assignModeOn && havePermission()
+                visible: assignModeOn && ioRoot.havePermission()
             }
             Text {
                 objectName: "modeText"
                 anchors.centerIn: parent
-                visible: assignModeOn && havePermission()
+                visible: assignModeOn && ioRoot.havePermission()
                 text: assignMode ? qsTr("Patch mode")
                                  : (_editor ? qsTr("Navigate mode: Hold Shift for Patch Mode") : qsTr("Navigate mode"))
                 color: "#e1e1e1"
@@ -218,7 +220,7 @@ Item {
             Text {
                 objectName: "permissionText"
                 anchors.centerIn: parent
-                visible: !havePermission()
+                visible: !ioRoot.havePermission()
                 text: qsTr("You do not have permission to edit these controls. View only")
                 color: "#e1e1e1"
                 style: Text.Outline
