@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
@@ -370,7 +371,6 @@ TEST_P(SoftkeySetupFormPictures, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
     EXPECT_EQ(mKeys->GetApplyButton()->geometry(), QRect(At(212), At(433), At(100), At(30)));
     EXPECT_EQ(mKeys->GetResetButton()->geometry(), QRect(At(328), At(433), At(100), At(30)));
     const QImage picture = mKeys->grab().toImage();
-    const QRect apply = mKeys->GetApplyButton()->geometry().translated(panel->pos());
     // Both start disabled: the dark face inside its grey ring.
     for (const cSwitchWidget* button : {mKeys->GetApplyButton(), mKeys->GetResetButton()})
     {
