@@ -20,45 +20,89 @@ bool cFittedTextStyle::Fits(const cTextDisplay* display)
            (needed.width() <= area.width() && needed.height() <= area.height() * 3 / 2);
 }
 
+namespace
+{
+bool AllFit(const std::vector<cTextDisplay*>& displays)
+{
+    for (const cTextDisplay* display : displays)
+        if (!cFittedTextStyle::Fits(display))
+            return false;
+    return true;
+}
+} // namespace
+
+int cFittedTextStyle::ReadablePixels()
+{
+    return QFontInfo(cFontManager::Instance()->mScaledFont6.mFont).pixelSize();
+}
+
+bool cFittedTextStyle::TryFont(const sFontStyle& style, const std::vector<cTextDisplay*>& displays, int pixels,
+                               int stretch)
+{
+    // A display takes a style again only when it is another font.
+    for (cTextDisplay* display : displays)
+        display->SetFontStyle(style);
+    mFont.mFont.setPixelSize(pixels);
+    mFont.mFont.setStretch(stretch);
+    mFont.mMetricsValid = false;
+    for (cTextDisplay* display : displays)
+        display->SetFontStyle(mStyle);
+    return AllFit(displays);
+}
+
 void cFittedTextStyle::Apply(const sFontStyle& style, const std::vector<cTextDisplay*>& displays)
 {
-    const auto fitting = [&displays]() {
-        for (const cTextDisplay* display : displays)
-            if (!Fits(display))
-                return false;
-        return true;
-    };
+    if (mTooWide == eTooWide::Elided)
+    {
+        ApplyElided(style, displays);
+        return;
+    }
     for (cTextDisplay* display : displays)
         display->SetFontStyle(style);
     mStyle = style;
-    if (style.mFont == nullptr || fitting())
+    if (style.mFont == nullptr || AllFit(displays))
         return;
     mFont.mFont = style.mFont->mFont;
     mStyle = sFontStyle(&mFont, style.mColour);
-    const auto tryFont = [&](int pixels, int stretch) {
-        // A display takes a style again only when it is another font.
-        for (cTextDisplay* display : displays)
-            display->SetFontStyle(style);
-        mFont.mFont.setPixelSize(pixels);
-        mFont.mFont.setStretch(stretch);
-        mFont.mMetricsValid = false;
-        for (cTextDisplay* display : displays)
-            display->SetFontStyle(mStyle);
-        return fitting();
-    };
     const int largest = QFontInfo(mFont.mFont).pixelSize() - 1;
     for (int pixels = largest; pixels >= mSmallestPixels; --pixels)
-        if (tryFont(pixels, QFont::Unstretched))
+        if (TryFont(style, displays, pixels, QFont::Unstretched))
             return;
     // At the floor, narrower letters of the same height; then, that no text
     // is cut, smaller ones still.
     const int floor = std::min(largest, mSmallestPixels);
     for (int stretch = QFont::Unstretched - 10; stretch >= cNarrowestStretch; stretch -= 10)
-        if (tryFont(floor, stretch))
+        if (TryFont(style, displays, floor, stretch))
             return;
     for (int pixels = floor - 1; pixels >= cSmallestPixels; --pixels)
-        if (tryFont(pixels, cNarrowestStretch))
+        if (TryFont(style, displays, pixels, cNarrowestStretch))
             return;
+}
+
+void cFittedTextStyle::ApplyElided(const sFontStyle& style, const std::vector<cTextDisplay*>& displays)
+{
+    // Measured whole; cut short only once no readable size holds it.
+    for (cTextDisplay* display : displays)
+    {
+        display->SetTextWrapMode(Qt::TextSingleLine);
+        display->SetElideMode(Qt::ElideNone);
+        display->SetFontStyle(style);
+    }
+    mStyle = style;
+    if (style.mFont == nullptr || AllFit(displays))
+        return;
+    mFont.mFont = style.mFont->mFont;
+    const int own = QFontInfo(mFont.mFont).pixelSize();
+    const int floor = std::max(mSmallestPixels, ReadablePixels());
+    if (own > floor)
+    {
+        mStyle = sFontStyle(&mFont, style.mColour);
+        for (int pixels = own - 1; pixels >= floor; --pixels)
+            if (TryFont(style, displays, pixels, QFont::Unstretched))
+                return;
+    }
+    for (cTextDisplay* display : displays)
+        display->SetElideMode(Qt::ElideRight);
 }
 
 void cFittedTextStyle::Apply(const sFontStyle& style, const std::vector<cTextDisplay*>& displays,

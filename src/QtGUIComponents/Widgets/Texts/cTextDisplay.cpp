@@ -391,14 +391,26 @@ void cTextDisplay::SetTextWrapMode(Qt::TextFlag mode)
 
 void cTextDisplay::SetElideMode(Qt::TextElideMode mode)
 {
+    if (mode == mElideMode)
+        return;
     mElideMode = mode;
+    emit UpdateVisuals();
 }
 
 QString cTextDisplay::LineShown(const QFont& font, int width) const
 {
     if (mElideMode == Qt::ElideNone || mTextWrapMode != Qt::TextSingleLine)
         return mText;
-    return QFontMetrics(font, const_cast<cTextDisplay*>(this)).elidedText(mText, mElideMode, width);
+    const QFontMetrics metrics(font, const_cast<cTextDisplay*>(this));
+    const auto measure = [&metrics, width](const QString& line) {
+        return metrics.boundingRect(QRect(0, 0, width, 2000), Qt::TextSingleLine, line).width();
+    };
+    // A line's measure may pass its advance by the bearings of its end
+    // letters: cut it shorter till it stands within the width.
+    QString line = metrics.elidedText(mText, mElideMode, width);
+    for (int room = width - 1; room > 0 && measure(line) > width; --room)
+        line = metrics.elidedText(mText, mElideMode, room);
+    return line;
 }
 
 void cTextDisplay::OccupyMinimumHeight(bool occupy)

@@ -52,7 +52,8 @@ public:
     // Shows at the next rebuild of the picture.
     void SetTextWrapMode(Qt::TextFlag mode);
     // A text on one line (Qt::TextSingleLine) wider than its box is shown
-    // cut short with an ellipsis at this end; the text itself is kept.
+    // cut short with an ellipsis at this end; the text itself is kept. A
+    // change shows at once.
     void SetElideMode(Qt::TextElideMode mode);
     // The style it draws in.
     sFontStyle FontStyle() const { return sFontStyle(mFont, mTextColour); }

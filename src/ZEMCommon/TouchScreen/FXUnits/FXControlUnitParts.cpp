@@ -297,7 +297,7 @@ public:
         , mLibraryFont(libraryFont)
         , mNeighbours(std::move(neighbours))
         , mNameFit(smallestPixels)
-        , mProgramFit(smallestPixels)
+        , mProgramFit(cFittedTextStyle::eTooWide::Elided, smallestPixels)
     {
         for (cTextDisplay* display : {mNameDisplay, mScroller->GetTextDisplay()})
         {

@@ -102,7 +102,9 @@ cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontSt
 // with; the keeper is a Qt child of the panel. The program name keeps clear
 // of the neighbours' boxes as well (widgets on the panel or on a plain
 // container of it) where they reach into the scroller's box from above or
-// below. Neither name is written smaller than smallestPixels.
+// below. Neither name is written smaller than smallestPixels, and the
+// program name no smaller than the touch screen's smallest text: wider
+// still, it is cut short at its end with an ellipsis.
 void KeepNamesWhole(cTextDisplay* nameDisplay, const sFontStyle& nameFont, cFXLibraryScroller* scroller,
                     const sFontStyle& libraryFont, std::vector<QWidget*> neighbours = {},
                     int smallestPixels = cFittedTextStyle::cSmallestPixels);

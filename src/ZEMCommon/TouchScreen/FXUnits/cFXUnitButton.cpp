@@ -145,7 +145,8 @@ void cFXUnitButton::SetFXProgramName(QString name)
 
 void cFXUnitButton::FitNames()
 {
-    // A name wider than its line is written smaller, not cut at a word.
+    // A name wider than its line is written smaller, not cut at a word; a
+    // program's name no smaller than it reads, cut short at its end past that.
     const sFontStyle& style = cFontManager::Instance()->mWhite8DemiBold;
     mReceivePointNameStyle.Apply(style, {mReceivePointNameDisplay});
     mProgramNameStyle.Apply(style, {mProgramNameDisplay});

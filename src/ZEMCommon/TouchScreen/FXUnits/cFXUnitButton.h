@@ -92,7 +92,7 @@ private:
     sFont mEffectNameFont;
     // The two names' lines: smaller where a name is wider than its line.
     cFittedTextStyle mReceivePointNameStyle;
-    cFittedTextStyle mProgramNameStyle;
+    cFittedTextStyle mProgramNameStyle{cFittedTextStyle::eTooWide::Elided};
     cMeterWidget* mLeftMeter = nullptr;
     cMeterWidget* mRightMeter = nullptr;
 };

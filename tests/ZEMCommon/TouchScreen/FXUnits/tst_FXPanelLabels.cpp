@@ -11,6 +11,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -23,6 +24,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 
@@ -458,6 +460,60 @@ TEST_P(FXPanelLabels, LongNamesArrivingOnAShownPanelStandWholeAndApart)
         ExpectWholeAndApart(TextsOn(panel, FaceOf(panel)));
         if (Scale() < 1.0)
             SavePicture(panel, "LongNames");
+    }
+}
+
+// A program's name too wide for the scroller even at the smallest size the
+// touch screen writes a text in (its 6-point style, scaled) is written at
+// that size, in its letters' own width, and cut short at its end; the
+// program's own short name keeps the scroller's size.
+TEST_P(FXPanelLabels, AProgramNameTooWideForTheScrollerStaysReadableAndIsCutShort)
+{
+    const int readable = QFontInfo(cFontManager::Instance()->mScaledFont6.mFont).pixelSize();
+    cFXUnit* unit = Unit(FXControlUnitTest::cUnit);
+    for (eIFXDSPProgType program : OneProgramOfEachType())
+    {
+        cFXControlUnitBase* panel = BuildPanel(FXControlUnitTest::cUnit, program);
+        auto* scroller = panel->findChild<cFXLibraryScroller*>();
+        if (scroller == nullptr)
+            continue;
+        mForm->show();
+        panel->show();
+        cTextDisplay* display = scroller->GetTextDisplay();
+        SCOPED_TRACE(std::string(panel->GetControlUnitName()) + " at scale " + std::to_string(Scale()));
+        // The short name first: the size the scroller writes it in is its own.
+        int own = 0;
+        for (const char* name : {"Echo", "WWWWWWWWWWWWWWWWWW", "Echo"})
+        {
+            SCOPED_TRACE(name);
+            unit->UpdateProgramName(name);
+            Pump();
+            Settle();
+            QString shown;
+            QRect area, needed;
+            ASSERT_TRUE(display->ShownText(&shown, &area, &needed));
+            EXPECT_FALSE(Cut(area, needed)) << Describe(needed) << " in " << Describe(area);
+            const QFont drawn = display->FontStyle().mFont->mFont;
+            if (shown == QLatin1String("Echo"))
+            {
+                if (own == 0)
+                    own = QFontInfo(drawn).pixelSize();
+                EXPECT_EQ(own, QFontInfo(drawn).pixelSize());
+                continue;
+            }
+            EXPECT_GE(QFontInfo(drawn).pixelSize(), std::min(readable, own));
+            EXPECT_TRUE(drawn.stretch() == QFont::AnyStretch || drawn.stretch() == QFont::Unstretched)
+                << drawn.stretch();
+            // Whole where a wide box holds it, else cut short at its end.
+            if (shown != QLatin1String(name))
+            {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026)) || shown.endsWith(QLatin1String("...")))
+                    << shown.toStdString();
+                EXPECT_TRUE(shown.startsWith(QLatin1String("WW"))) << shown.toStdString();
+            }
+            if (Scale() == 1.5)
+                SavePicture(panel, "WideName");
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QtTest/QTest>
 
@@ -284,6 +285,62 @@ TEST_P(FXUnitButtonPictures, EveryProgramNameStandsWholeOnItsLine)
     mRack->render(&rack);
     EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"),
                               QStringLiteral("FXUnitButtonsLongNames_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
+}
+
+// A program's name too wide for the slot key's line even at the smallest
+// size the touch screen writes a text in (its 6-point style, scaled) is
+// written at that size and cut short at its end, never smaller; a name
+// that fits keeps the key's own size.
+TEST_P(FXUnitButtonPictures, AProgramNameTooWideStaysReadableAndIsCutShort)
+{
+    mRack->show();
+    const QFont& own = cFontManager::Instance()->mWhite8DemiBold.mFont->mFont;
+    const int readable = QFontInfo(cFontManager::Instance()->mScaledFont6.mFont).pixelSize();
+    const struct
+    {
+        const char* mName;
+        bool mWhole;
+    } cases[] = {{"WWWWWWWWWWWWWWWWWW", false}, {"MMMMMMMM MMMMMMMMM", false}, {"Echo", true}};
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        RecallEngine(i, IFX_ECHO_PROG, cases[i].mName);
+    for (int i = 0; i < int(std::size(cases)); ++i)
+    {
+        const QString name = QString::fromLatin1(cases[i].mName);
+        SCOPED_TRACE(cases[i].mName);
+        const cTextDisplay* line = mButtons[size_t(i)]->GetProgramNameDisplay();
+        EXPECT_EQ(name, line->GetText());
+        QString shown;
+        QRect area, needed;
+        ASSERT_TRUE(line->ShownText(&shown, &area, &needed));
+        // Within the line's width (a line may stand a little taller than
+        // its box, whose ink it fits).
+        EXPECT_GE(needed.left(), area.left());
+        EXPECT_LE(needed.right(), area.right());
+        EXPECT_LE(needed.height(), area.height() * 3 / 2);
+        const QFont drawn = line->FontStyle().mFont->mFont;
+        if (cases[i].mWhole)
+        {
+            EXPECT_EQ(name, shown);
+            EXPECT_EQ(QFontInfo(own).pixelSize(), QFontInfo(drawn).pixelSize());
+            continue;
+        }
+        EXPECT_GE(QFontInfo(drawn).pixelSize(), readable);
+        EXPECT_EQ(QFont::Unstretched, drawn.stretch());
+        // The name's beginning, then the ellipsis (three dots in a font without one).
+        QString kept = shown;
+        if (kept.endsWith(QChar(0x2026)))
+            kept.chop(1);
+        else if (kept.endsWith(QLatin1String("...")))
+            kept.chop(3);
+        EXPECT_LT(kept.size(), shown.size()) << shown.toStdString();
+        EXPECT_FALSE(kept.isEmpty());
+        EXPECT_TRUE(name.startsWith(kept)) << shown.toStdString();
+    }
+    QImage rack(mRack->size(), QImage::Format_ARGB32);
+    rack.fill(Qt::black);
+    mRack->render(&rack);
+    EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"),
+                              QStringLiteral("FXUnitButtonsCutNames_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
 }
 
 // Each slot's plate names the effect its unit runs, by the unit type's name,
