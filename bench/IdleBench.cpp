@@ -8,8 +8,10 @@
 //   plain QWidget window (a label), a Qt Quick view in a widget window over
 //   the whole screen whose one text shows the time to the second (what the
 //   program's clock asks of a screen at rest, a frame a second), the
-//   program's Main tab with the touch screen as a thumbnail, and the program
-//   with the touch screen enlarged over it (its home screen);
+//   program's Main tab with the touch screen as a thumbnail, the program
+//   with the touch screen enlarged over it (its home screen), and the
+//   program with the touch screen in a window of its own (the Main tab's
+//   thumbnail copying it);
 // - "rss_mib": the resident memory at that point, "peak_mib" the process's
 //   peak;
 // - "quit_ms": from the main window's close request to the end of the
@@ -23,6 +25,7 @@
 // (for a quick look).
 
 #include "BenchProgramStart.h"
+#include "Common/Qt/SettingsKeys.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -174,11 +177,18 @@ sFigures ClockWindow()
     return figures;
 }
 
-// The whole program to its home screen, the touch screen as a thumbnail or
-// enlarged; measured there, then closed as a user closes its window. The
+// The whole program to its home screen, the touch screen as a thumbnail,
+// enlarged or in its own window; measured there, then closed as a user closes its window. The
 // program ends at once after its exit writes, as it does for a user, unless
 // teardown asks for the orderly end.
-sFigures Program(bool touchScreenEnlarged, bool teardown)
+enum class eTouchScreen
+{
+    eThumbnail,
+    eEnlarged,
+    eWindowed,
+};
+
+sFigures Program(eTouchScreen touchScreen, bool teardown)
 {
     if (!teardown)
     {
@@ -192,9 +202,12 @@ sFigures Program(bool touchScreenEnlarged, bool teardown)
     QElapsedTimer& sinceClose = gSinceClose;
     bool measured = false;
     const double reachedMs = BenchStartToConnectedOffline(
-        [touchScreenEnlarged] {
-            QSettings().setValue(QStringLiteral("TouchScreenState"),
-                                 touchScreenEnlarged ? QStringLiteral("large") : QStringLiteral("small"));
+        [touchScreen] {
+            QSettings settings;
+            settings.setValue(QStringLiteral("TouchScreenState"), touchScreen == eTouchScreen::eEnlarged
+                                                                      ? QStringLiteral("large")
+                                                                      : QStringLiteral("small"));
+            settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreen), touchScreen == eTouchScreen::eWindowed);
             return std::make_unique<cApplicationPartFactory>();
         },
         [&](cApplication&) {
@@ -278,25 +291,31 @@ static void BM_IdleClockWindow(benchmark::State& state)
 static void BM_IdleMainTab(benchmark::State& state)
 {
     Report(
-        state, [] { return Program(false, false); }, eCase::eProgram);
+        state, [] { return Program(eTouchScreen::eThumbnail, false); }, eCase::eProgram);
 }
 static void BM_IdleTouchScreenEnlarged(benchmark::State& state)
 {
     Report(
-        state, [] { return Program(true, false); }, eCase::eProgram);
+        state, [] { return Program(eTouchScreen::eEnlarged, false); }, eCase::eProgram);
+}
+static void BM_IdleWindowedTouchScreen(benchmark::State& state)
+{
+    Report(
+        state, [] { return Program(eTouchScreen::eWindowed, false); }, eCase::eProgram);
 }
 // The orderly end (every object taken down before the process ends), from
 // the Main tab.
 static void BM_IdleMainTabTeardown(benchmark::State& state)
 {
     Report(
-        state, [] { return Program(false, true); }, eCase::eProgram);
+        state, [] { return Program(eTouchScreen::eThumbnail, true); }, eCase::eProgram);
 }
 BENCHMARK(BM_IdleMinimalQuickWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdlePlainWidgetWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleClockWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMainTab)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleTouchScreenEnlarged)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWindowedTouchScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMainTabTeardown)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
