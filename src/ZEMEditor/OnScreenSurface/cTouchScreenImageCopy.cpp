@@ -59,6 +59,29 @@ QWidget* TouchScreenDialog()
     const iTouchScreenHost* host = iTouchScreenHost::Installed();
     return host ? host->TouchScreenDialogWidget() : nullptr;
 }
+
+// Whether a widget stacked above the dialog, one that paints all of its
+// area (as the main window's view does while the thumbnail stands in for
+// the dialog), lies over any of it. Qt does not paint what such a widget
+// covers, so the dialog's paints then tell nothing of its changes.
+bool CoveredByAnOpaqueWidget(const QWidget* dialog)
+{
+    for (const QWidget* widget = dialog; widget->parentWidget() && !widget->isWindow();
+         widget = widget->parentWidget())
+    {
+        const QObjectList& siblings = widget->parentWidget()->children();
+        for (int i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
+        {
+            if (!siblings.at(i)->isWidgetType())
+                continue;
+            const auto* above = static_cast<const QWidget*>(siblings.at(i));
+            const bool opaque = above->testAttribute(Qt::WA_OpaquePaintEvent) || above->autoFillBackground();
+            if (opaque && !above->isWindow() && above->isVisible() && above->geometry().intersects(widget->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 bool cTouchScreenImageCopy::eventFilter(QObject* watched, QEvent* event)
@@ -90,8 +113,9 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
         return false;
     const QSize size{int(width()), int(height())};
     // A dialog that has not painted since the last picture shows what that
-    // picture holds: it is not grabbed again.
-    if (!mDialogPainted && !mPicture.isNull() && size == mPicture.size())
+    // picture holds: it is not grabbed again, unless it lies covered, where
+    // it is not painted and each refresh grabs it.
+    if (!mDialogPainted && !mPicture.isNull() && size == mPicture.size() && !CoveredByAnOpaqueWidget(dialog))
         return false;
     mDialogPainted = false;
     // The grab paints the dialog itself: those paints are no change.

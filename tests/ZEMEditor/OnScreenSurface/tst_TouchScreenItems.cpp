@@ -173,6 +173,27 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinT
         WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
 }
 
+// In the main window the dialog lies under the view, which paints all of
+// its area: Qt paints nothing of the dialog there, and the thumbnail still
+// follows what the dialog shows, refreshed within its second.
+TEST_F(TouchScreenItems, ACoveredDialogsChangeIsInTheThumbnailWithinTheSecond)
+{
+    auto* view = new QWidget(mMainWindow.get());
+    view->setAttribute(Qt::WA_OpaquePaintEvent);
+    view->setGeometry(mMainWindow->rect());
+    view->show();
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
+    ASSERT_EQ(thumbnail->Picture().toImage().pixelColor(64, 48), QColor(Qt::darkCyan));
+
+    mDialog->SetColour(Qt::darkMagenta);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
+    // Unchanged, it costs the scene no frame.
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
+}
+
 namespace
 {
 // A QML view filled with one colour, as a screen's page is; it counts the
