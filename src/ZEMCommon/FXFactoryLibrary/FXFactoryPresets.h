@@ -27,7 +27,7 @@ struct sPreset
 };
 
 // The text of the factory libraries' version file.
-constexpr char cVersion[] = "1.0";
+constexpr char cVersion[] = "1.1";
 // The wet/dry position every preset stores: the FX manager's own default.
 constexpr UWORD cWetDryPosition = 22;
 

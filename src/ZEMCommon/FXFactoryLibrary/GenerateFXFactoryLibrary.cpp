@@ -1,6 +1,8 @@
-// Writes the factory FX library into the folder given: "Library.dat", one FX
+// Writes the factory libraries into the folder given: "Library.dat", one FX
 // library per preset of the table, each holding the FX manager's status
-// record of its program with every slot's word, and "Version.txt" beside it.
+// record of its program with every slot's word, then one compressor library
+// per compressor model, named after the model and holding the compressor's
+// status record of that model's defaults; and "Version.txt" beside it.
 // A preset that names a slot its program lacks, sets a fixed slot, or leaves
 // a word outside its range fails the build.
 
@@ -8,6 +10,9 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "Common/Qt/StoredFileNames.h"
+#include "DedodUri/Core/Dynamics/cCompressor.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/eCompressType.h"
 #include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "ZEMCommon/Surface/cLibraryData.h"
@@ -106,6 +111,27 @@ tLibraryBytes StatusRecord(const sPreset& preset, const tWords& words)
     return tLibraryBytes(record.begin(), record.end());
 }
 
+// A compressor library per model: the model's name (its title without the
+// block's word) and the status record of the model's defaults, so that a
+// recall sets the channel's compressor to that model as a reset of the
+// model would leave it.
+void WriteCompressorLibraries(QTextStream& stream)
+{
+    const QString block = QStringLiteral("Compressor ");
+    for (SLONG model = 0; model < cNumberOfCompressTypes; ++model)
+    {
+        QString name = QString::fromLatin1(CompressTypeTitle(model));
+        if (name.startsWith(block))
+            name.remove(0, block.size());
+        std::array<UBYTE, CompressorProtocol::sStatusRecord::cLength> record{};
+        cKVNetWriter writer(record.data(), int(record.size()));
+        cCompressor::ModelDefaults(model).Write(writer);
+        cLibraryData library(name, eLibraryLocationFactory, eLibraryTypeCompressor);
+        library.AddLibraryData(tLibraryBytes(record.begin(), record.end()), eLibraryObjectCompressor);
+        stream << "[Library]" << '\n' << library << '\n';
+    }
+}
+
 bool WriteFile(const QString& path, const QByteArray& text)
 {
     if (!StoredFileNames::SaveWhole(path, text))
@@ -155,6 +181,7 @@ int main(int argc, char* argv[])
         library.AddLibraryData(StatusRecord(preset, words), eLibraryObjectFXUnit);
         stream << "[Library]" << '\n' << library << '\n';
     }
+    WriteCompressorLibraries(stream);
     stream.flush();
     const bool written = WriteFile(out.filePath(QStringLiteral("Library.dat")), text) &&
                          WriteFile(out.filePath(QStringLiteral("Version.txt")), QByteArray(cVersion) + '\n');

@@ -72,6 +72,26 @@ bool CompTypeFixesTimes(SLONG type)
 {
     return type == eCompress16T || type == eCompress16VU;
 }
+
+// A side-chain band at its default: a flat 0 dB bell at its end of the range.
+CompressorProtocol::sBandRecord SideChainDefaultBand(int band)
+{
+    double c[CompressorProtocol::cCoefficientsPerBand] = {};
+    const double gain = 0.0;
+    const double samplePeriod = 1.0 / cCompSampleRate;
+    cBiquadFunctions::Bell(gain, cCompDefaultBellHz[band], cCompDefaultBellWidth, cCompBiquadScale, samplePeriod, c[0],
+                           c[1], c[2], c[3], c[4]);
+    CompressorProtocol::sBandRecord values{};
+    for (int i = 0; i < CompressorProtocol::cCoefficientsPerBand; ++i)
+        values.mCoefficients[i] = cCompressorCoefficients::ToFixed4d28(c[i]);
+    values.mGain = 0;
+    values.mFrequency = cCompDefaultBandFrequency[band];
+    values.mQuality = cCompDefaultBandQuality[band];
+    values.mType = cCompDefaultBandType[band];
+    values.mConstantQ = 0;
+    values.mBypass = 0;
+    return values;
+}
 }
 
 cCompressor::cCompressor(const char* name, cCompressorDriver* driver, cNonVolatileStorageManager& storage,
@@ -155,22 +175,8 @@ void cCompressor::LoadSideChainDefaults()
 {
     for (int band = 0; band < cNumberOfBands; ++band)
     {
-        double c[cCoefficientsPerBand] = {};
-        const double gain = 0.0;
-        const double samplePeriod = 1.0 / cCompSampleRate;
-        cBiquadFunctions::Bell(gain, cCompDefaultBellHz[band], cCompDefaultBellWidth, cCompBiquadScale, samplePeriod,
-                               c[0], c[1], c[2], c[3], c[4]);
-        sBandValues values{};
-        for (int i = 0; i < cCoefficientsPerBand; ++i)
-            values.mCoefficients[i] = cCompressorCoefficients::ToFixed4d28(c[i]);
-        values.mGain = 0;
-        values.mFrequency = cCompDefaultBandFrequency[band];
-        values.mQuality = cCompDefaultBandQuality[band];
-        values.mType = cCompDefaultBandType[band];
-        values.mConstantQ = 0;
-        values.mBypass = 0;
         bool coefficientsChanged = false;
-        mSideChainBands.Store(band, values, coefficientsChanged);
+        mSideChainBands.Store(band, SideChainDefaultBand(band), coefficientsChanged);
     }
     *mSideChainBypass = 1;
 }
@@ -210,64 +216,98 @@ void cCompressor::Reset()
     UpdateFrontEnd();
 }
 
-void cCompressor::LoadDefaultsOfCurrentType()
+CompressorProtocol::sStatusRecord cCompressor::ModelDefaults(SLONG type)
 {
-    SLONG type = *mCompressType;
-    *mEnabled = 0;
-    *mMakeupGain = 0;
-    *mInputGain = 0;
-    *mOutputGain = 0;
-    *mWetGain = 0;
-    *mDryGain = GAIN_OFF;
-    *mParallel = 0;
-    *mOptoBurn = 0;
-    *mAttackState = 0;
-    *mRecoveryState = 0;
-    *mOptoTransient = 0;
-    LoadSideChainDefaults();
-    *mDuckDepth = 0;
-    *mDuckHold = cCompDefaultDuckHold;
-    *mA76RatioState = 0;
-    *mA76Attack = cCompDefaultA76Attack;
-    *mA76Release = cCompDefaultA76Release;
-    *mA76ABState = 0;
-
+    CompressorProtocol::sStatusRecord d;
+    d.mEnabled = 0;
+    d.mMakeupGain = 0;
+    d.mInputGain = 0;
+    d.mOutputGain = 0;
+    d.mWetGain = 0;
+    d.mDryGain = GAIN_OFF;
+    d.mParallel = 0;
+    d.mOptoBurn = 0;
+    d.mOptoAttackState = 0;
+    d.mOptoRecoveryState = 0;
+    d.mOptoTransient = 0;
+    for (int band = 0; band < cNumberOfBands; ++band)
+        d.mBands[band] = SideChainDefaultBand(band);
+    d.mSideChainBypass = 1;
+    d.mDuckDepth = 0;
+    d.mDuckHold = cCompDefaultDuckHold;
+    d.mA76RatioState = 0;
+    d.mA76Attack = cCompDefaultA76Attack;
+    d.mA76Release = cCompDefaultA76Release;
+    d.mA76ABState = 0;
     if (type < 0 || type >= cNumberOfCompressTypes)
     {
-        KV_ERR("Unhandled Comp Type: %d", static_cast<int>(type));
-        *mThreshold = 0;
-        *mAttack = cCompDefaultAttack;
-        *mRelease = cCompDefaultRelease;
-        *mRatio = cCompDefaultRatio;
-        *mCompressType = eCompressManualRMS;
-        type = eCompressManualRMS;
+        d.mModel = eCompressManualRMS;
+        d.mThreshold = 0;
+        d.mAttack = cCompDefaultAttack;
+        d.mRelease = cCompDefaultRelease;
+        d.mRatio = cCompDefaultRatio;
+        d.mKnee = 0;
+        return d;
     }
-    else
-    {
-        const sCompModelDefaults& d = cCompModelDefaults[type];
-        *mThreshold = d.mThreshold;
-        *mAttack = d.mAttackSeconds > 0.0 ? TimeToUWORD(d.mAttackSeconds) : d.mAttack;
-        *mRelease = d.mReleaseSeconds > 0.0 ? TimeToUWORD(d.mReleaseSeconds) : d.mRelease;
-        *mRatio = d.mRatio;
-        *mKnee = d.mKnee ? 1 : 0;
-    }
+    const sCompModelDefaults& m = cCompModelDefaults[type];
+    d.mModel = static_cast<UBYTE>(type);
+    d.mThreshold = m.mThreshold;
+    d.mAttack = m.mAttackSeconds > 0.0 ? TimeToUWORD(m.mAttackSeconds) : m.mAttack;
+    d.mRelease = m.mReleaseSeconds > 0.0 ? TimeToUWORD(m.mReleaseSeconds) : m.mRelease;
+    d.mRatio = m.mRatio;
+    d.mKnee = m.mKnee ? 1 : 0;
     if (type == eCompressOpto)
     {
-        *mRecoveryState = 1;
-        *mOptoTransient = 1;
+        d.mOptoRecoveryState = 1;
+        d.mOptoTransient = 1;
     }
     else if (type == eCompressDucker)
     {
-        *mDuckDepth = 5120;
-        *mDuckHold = 31367;
+        d.mDuckDepth = 5120;
+        d.mDuckHold = 31367;
     }
     else if (type == eCompressPeakLimiter76)
     {
-        *mA76RatioState = 1;
-        *mA76Attack = 48238;
-        *mA76Release = 33375;
-        *mA76ABState = 1;
+        d.mA76RatioState = 1;
+        d.mA76Attack = 48238;
+        d.mA76Release = 33375;
+        d.mA76ABState = 1;
     }
+    return d;
+}
+
+void cCompressor::LoadDefaultsOfCurrentType()
+{
+    const SLONG type = *mCompressType;
+    if (type < 0 || type >= cNumberOfCompressTypes)
+        KV_ERR("Unhandled Comp Type: %d", static_cast<int>(type));
+    const CompressorProtocol::sStatusRecord d = ModelDefaults(type);
+    *mCompressType = d.mModel;
+    *mEnabled = d.mEnabled;
+    *mMakeupGain = d.mMakeupGain;
+    *mInputGain = d.mInputGain;
+    *mOutputGain = d.mOutputGain;
+    *mWetGain = d.mWetGain;
+    *mDryGain = d.mDryGain;
+    *mParallel = d.mParallel;
+    *mOptoBurn = d.mOptoBurn;
+    *mAttackState = d.mOptoAttackState;
+    *mRecoveryState = d.mOptoRecoveryState;
+    *mOptoTransient = d.mOptoTransient;
+    LoadSideChainDefaults();
+    *mDuckDepth = d.mDuckDepth;
+    *mDuckHold = d.mDuckHold;
+    *mA76RatioState = d.mA76RatioState;
+    *mA76Attack = d.mA76Attack;
+    *mA76Release = d.mA76Release;
+    *mA76ABState = d.mA76ABState;
+    *mThreshold = d.mThreshold;
+    *mAttack = d.mAttack;
+    *mRelease = d.mRelease;
+    *mRatio = d.mRatio;
+    // An unknown model keeps the knee as it stands.
+    if (type >= 0 && type < cNumberOfCompressTypes)
+        *mKnee = d.mKnee;
     UpdateComp();
     UpdateFrontEnd();
 }

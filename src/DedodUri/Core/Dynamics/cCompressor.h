@@ -85,6 +85,9 @@ public:
 
     // Make-up gain limits of a model, 1/256 dB.
     static void MakeupLimits(SLONG type, SWORD& minimum, SWORD& maximum);
+    // The status record of a model's defaults, as method 12 loads them (an
+    // unknown model gives Manual RMS with the global time constants).
+    static CompressorProtocol::sStatusRecord ModelDefaults(SLONG type);
 
 protected:
     bool HandleParameter(const cKVNetMessage& message) override;

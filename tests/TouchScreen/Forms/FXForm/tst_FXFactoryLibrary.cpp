@@ -179,6 +179,15 @@ protected:
         }
         return false;
     }
+    // The factory set's FX libraries, beside which it holds those of other blocks.
+    std::vector<const cLibraryData*> FXLibraries() const
+    {
+        std::vector<const cLibraryData*> fx;
+        for (const cLibraryData* library : mFileManager->GetLibrariesList(eLibraryLocationFactory))
+            if (library->GetKey().mType == eLibraryTypeFX)
+                fx.push_back(library);
+        return fx;
+    }
     static cFXManagerNetObject* Engine()
     {
         return dynamic_cast<cFXManagerNetObject*>(
@@ -198,7 +207,7 @@ TEST_F(FXFactoryLibrary, TheBuiltFileHoldsOnePresetPerChoosableEffect_WithItsVer
     ASSERT_TRUE(version.open(QIODevice::ReadOnly)) << qPrintable(version.fileName());
     EXPECT_FALSE(version.readLine().trimmed().isEmpty());
 
-    const std::vector<const cLibraryData*> factory = mFileManager->GetLibrariesList(eLibraryLocationFactory);
+    const std::vector<const cLibraryData*> factory = FXLibraries();
     ASSERT_EQ(factory.size(), std::size(cEffects));
     QList<int> programs;
     for (const cLibraryData* library : factory)
@@ -232,7 +241,7 @@ TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTh
     ASSERT_NE(engine, nullptr);
     cFXUnit* unit = Unit(0);
     ASSERT_NE(unit, nullptr);
-    const std::vector<const cLibraryData*> factory = mFileManager->GetLibrariesList(eLibraryLocationFactory);
+    const std::vector<const cLibraryData*> factory = FXLibraries();
     for (const sEffect& effect : cEffects)
     {
         SCOPED_TRACE(effect.mProgram);

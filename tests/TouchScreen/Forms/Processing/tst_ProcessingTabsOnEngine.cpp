@@ -7,6 +7,8 @@
 #include "cEngineProcessingWorld.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/Dynamics/cCompressor.h"
 #include "DedodUri/Core/Dynamics/cCompressorIntermediate.h"
 #include "DedodUri/Core/Dynamics/cGateIntermediate.h"
 #include "DedodUri/Core/EQ/cHighPassFilterIntermediate.h"
@@ -19,6 +21,14 @@
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "Surface/Core/UserFiles/cLibraryFileManager.h"
+#include "TestSupport/BuildPaths.h"
+#include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
 #include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
@@ -30,6 +40,8 @@
 #include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
 #include "ZEMQtGUIComponents/Graphs/PEQCurveModel.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -71,9 +83,43 @@ protected:
 
     QPointer<QWidget> mPage;
 };
+
+// The same world with the surface's library file manager on the factory
+// data the build writes beside the program.
+class CompressorFactoryLibraries : public ProcessingTabsOnEngine
+{
+protected:
+    void MakeServers() override
+    {
+        cFileLocations::SetFactoryDataFolder(BuildPath(VANTOR_FACTORY_DATA_FOLDER));
+        mFileManager = std::make_unique<cLibraryFileManager>([](QString&) { return false; });
+    }
+    void TearDown() override
+    {
+        mFileManager.reset();
+        ProcessingTabsOnEngine::TearDown();
+        cFileLocations::SetFactoryDataFolder(QString());
+    }
+    // Selects the row of that name in the popup's list, as a touch does.
+    static bool SelectRow(cLibraryForm* library, const QString& name)
+    {
+        cZEMListboxWidget* list = library->GetList();
+        for (int row = 0; row < list->GetNumberOfItems(); ++row)
+        {
+            list->SetSelectedIndex(row);
+            Settle();
+            if (library->GetSelectedKey().mName == name)
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<cLibraryFileManager> mFileManager;
+};
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Scales, ProcessingTabsOnEngine, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scales, CompressorFactoryLibraries, ::testing::Values(1.0, 1.5));
 
 TEST_P(ProcessingTabsOnEngine, Filter_DraggingTheHighPassPointSetsTheSelectedInputsFilter_AndTheBoxFollowsTheBlock)
 {
@@ -345,4 +391,100 @@ TEST_P(ProcessingTabsOnEngine, PEQ_TheEnginesBandTypesShowAndHideTheBoxes_AndFul
     SetInEngine(*attributes, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, {0});
     EXPECT_FALSE(peq->IsFullRange());
     expectRanges(false);
+}
+
+// A new user chooses a compressor model from the compressor tab's library:
+// the factory set offers one library per model, and a recall puts the
+// selected channel's compressor into that model with its defaults, while the
+// tab lays out that model's panel.
+TEST_P(CompressorFactoryLibraries, EachModelIsOfferedAndARecallRunsItInTheEngine_AndTheTabShowsItsPanel)
+{
+    constexpr int cInput = 2;
+    cCompressor* engine =
+        Find<cCompressor>(KVNetName::Format(CompressorProtocol::cInputChannelNamePattern, cInput + 1));
+    ASSERT_NE(engine, nullptr);
+    ASSERT_EQ(engine->GetCompressType(), 1) << "a new compressor runs Manual RMS";
+
+    // On the page in the holder, whose local layer takes the popup.
+    auto* form = new cCompressorForm(mServices, mForm);
+    mForm->AddChildForm(form);
+    form->show();
+    form->AboutToShowForm();
+    BuildLinks();
+    Select(Channel(eChannelStripInput, cInput));
+    cLibraryForm* library = form->GetLibraryForm();
+    ASSERT_NE(library, nullptr);
+    cLibraryManagerClient* client = mHolder->GetLibraryManagerClient();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            BuildLinks();
+            QList<sLibraryKey> keys;
+            client->GetLibraries(keys, eLibraryLocationFactory, eLibraryTypeCompressor);
+            return keys.size() == 7;
+        },
+        30000))
+        << "the library client did not get the factory compressor libraries";
+    Settle();
+    EXPECT_EQ(library->GetList()->GetNumberOfItems(), 7);
+
+    // Each model's name, its number, the threshold (1/256 dB) and ratio index
+    // of its defaults, and which of the tab's panels shows it.
+    enum ePanel
+    {
+        eStandard,
+        eOpto,
+        e16T,
+        e16VU,
+        e76,
+    };
+    const struct
+    {
+        const char* mName;
+        int mModel;
+        SWORD mThreshold;
+        UWORD mRatio;
+        ePanel mPanel;
+        const char* mLabel;
+    } cases[] = {
+        {"Manual Peak", 0, -1536, 20, eStandard, "Comp"},
+        {"Opto", 2, -3584, 30, eOpto, "Comp"},
+        {"16T", 3, -3456, 20, e16T, "Comp"},
+        {"16 VU", 4, -4416, 24, e16VU, "Comp"},
+        {"Ducker", 5, -1792, 0, eStandard, "Ducker"},
+        {"Peak Limiter 76", 6, -1536, 20, e76, "Comp"},
+        {"Manual RMS", 1, -2304, 20, eStandard, "Comp"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        library->Open();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                Settle();
+                return library->IsOpen();
+            },
+            30000));
+        ASSERT_TRUE(SelectRow(library, QString::fromLatin1(c.mName)));
+        EXPECT_EQ(library->GetSelectedKey().mLocation, eLibraryLocationFactory);
+        ASSERT_TRUE(library->GetRecallButton()->isEnabled());
+        library->RecallButtonClicked();
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                BuildLinks();
+                return engine->GetCompressType() == c.mModel && form->GetCompressorType() == c.mModel;
+            },
+            30000))
+            << "engine " << engine->GetCompressType() << ", tab " << form->GetCompressorType();
+        EXPECT_EQ(engine->GetThreshold(), c.mThreshold);
+        EXPECT_EQ(engine->GetRatio(), c.mRatio);
+        EXPECT_EQ(form->Standard().mPanel->isVisible(), c.mPanel == eStandard);
+        EXPECT_EQ(form->PanelOpto().mPanel->isVisible(), c.mPanel == eOpto);
+        EXPECT_EQ(form->Panel16T().mPanel->isVisible(), c.mPanel == e16T);
+        EXPECT_EQ(form->Panel16VU().mPanel->isVisible(), c.mPanel == e16VU);
+        EXPECT_EQ(form->Panel76().mPanel->isVisible(), c.mPanel == e76);
+        EXPECT_EQ(form->Standard().mManualPeak->isVisible(), c.mModel == 0);
+        EXPECT_EQ(form->Standard().mManualRMS->isVisible(), c.mModel == 1);
+        EXPECT_EQ(form->Standard().mDuckerLogo->isVisible(), c.mModel == 5);
+        EXPECT_EQ(form->InOut().mInOutLabel->GetText(), QString(c.mLabel));
+    }
 }

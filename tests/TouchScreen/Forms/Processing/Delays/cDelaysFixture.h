@@ -137,6 +137,7 @@ protected:
         mSettings =
             handle == KVNet::cNoHandle ? nullptr : dynamic_cast<cDelaySettings*>(gRegistryRouter->GetObject(handle));
         ASSERT_NE(mSettings, nullptr);
+        MakeServers();
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->InitialEnquiryComplete("", "");
         mServices.SetUIManagerHolder(mHolder);
@@ -156,6 +157,8 @@ protected:
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();
     }
+    // The surface's objects the holder's clients find, made before the holder.
+    virtual void MakeServers() {}
     double Scale() const { return GetParam(); }
     int At(double design) const { return int(design * Scale()); }
     QString Suffix() const { return Scale() == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
