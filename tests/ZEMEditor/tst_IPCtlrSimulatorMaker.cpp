@@ -5,18 +5,13 @@
 #include "ZEMEditor/TouchScreenFormAreas.h"
 
 #include "IPController/Sim/SimCommon/cIPCtlrSimWidget.h"
-#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
-#include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
-#include "QtGUIComponents/qml/iQmlEngineSource.h"
 #include "TestSupport/WaitUntil.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cSimulatorQmlFixture.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
-#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 
@@ -26,14 +21,6 @@
 
 namespace
 {
-class cTestEngineSource : public iQmlEngineSource
-{
-public:
-    QQmlEngine* GetEngine() const override { return mEngine.get(); }
-    void ReloadScreenScaling() override {}
-    std::unique_ptr<QQmlEngine> mEngine;
-};
-
 // The first item of that name, in drawing order.
 QQuickItem* First(QQuickItem* item, const QString& name)
 {
@@ -51,30 +38,15 @@ void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons butto
     QCoreApplication::sendEvent(widget, &event);
 }
 
-class IPCtlrSimulatorMaker : public cRouterFixture
+class IPCtlrSimulatorMaker : public cSimulatorQmlFixture
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        static const bool registered = (RegisterKVNetDriversQmlTypes(), true);
-        (void)registered;
-        InstallProjectGraphics();
-        mSource.mEngine = std::make_unique<QQmlEngine>();
-        mSource.mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId),
-                                          new cQMLFactoryImageProvider);
-        cQQuickWidgetWithOwnContext::SetQmlEngineSource(&mSource);
-    }
     void TearDown() override
     {
         mSimulator.reset();
-        cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
-        mSource.mEngine.reset();
-        UninstallProjectGraphics();
-        cRouterFixture::TearDown();
+        cSimulatorQmlFixture::TearDown();
     }
 
-    cTestEngineSource mSource;
     std::unique_ptr<QWidget> mSimulator;
 };
 } // namespace
@@ -121,6 +93,7 @@ TEST_F(IPCtlrSimulatorMaker, AKnobOrFaderDraggedUpRaisesItsControllersValue)
         EXPECT_TRUE(WaitUntil([&] {
             QCoreApplication::processEvents();
             return driver->property("value").toDouble() > before;
-        })) << "value stayed at " << before;
+        })) << "value stayed at "
+            << before;
     }
 }
