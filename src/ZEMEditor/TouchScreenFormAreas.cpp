@@ -24,7 +24,6 @@
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrMainBackgroundForm.h"
 #include "TouchScreen/Forms/Setup/IPController/cIPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/Setup/IPControllerAdvanced/cIPCtlrCustomiseForm.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 
@@ -70,15 +69,18 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
         [](cIPCtlrUIManager* manager, cIPCtlrStatusManager* status, QWidget* parent) -> QWidget* {
             return new cIPCtlrMainBackgroundForm(manager, status, parent);
         });
-    const cTouchScreenServices& services = forms.Services();
-    forms.Services().SetIPCtlrSimulatorMaker(
-        [&services](int model, QSize design, const QString& prefix, QWidget* parent) -> QWidget* {
-            auto* simulator = new cIPCtlrSimWidget(
-                model == cIPCtlrSimulatorForm::cFennixModel ? eIPCtlrSimFennix : eIPCtlrSimLumbra, design,
-                float(cScreenScaling::GetScalingFactor()), prefix, services.GetControllers(), parent);
-            simulator->setObjectName(prefix + QStringLiteral("Simulator"));
-            return simulator;
-        });
+    forms.Services().SetIPCtlrSimulatorMaker(MakeIPCtlrSimulator);
+}
+
+QWidget* MakeIPCtlrSimulator(int model, QSize design, const QString& prefix, QWidget* parent)
+{
+    // No external controller: the simulated knobs and faders answer the
+    // mouse, and a touch never hands one to the surface's rotary.
+    auto* simulator =
+        new cIPCtlrSimWidget(model == cIPCtlrSimulatorForm::cFennixModel ? eIPCtlrSimFennix : eIPCtlrSimLumbra, design,
+                             float(cScreenScaling::GetScalingFactor()), prefix, nullptr, parent);
+    simulator->setObjectName(prefix + QStringLiteral("Simulator"));
+    return simulator;
 }
 
 namespace

@@ -9,17 +9,12 @@
 #include "IPController/Sim/SimCommon/cQtSignalSlotLCDScreenDriver.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
-#include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
-#include "QtGUIComponents/qml/iQmlEngineSource.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
-#include "TestSupport/QmlWarnings.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cSimulatorQmlFixture.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -36,14 +31,6 @@
 
 namespace
 {
-class cTestEngineSource : public iQmlEngineSource
-{
-public:
-    QQmlEngine* GetEngine() const override { return mEngine.get(); }
-    void ReloadScreenScaling() override {}
-    std::unique_ptr<QQmlEngine> mEngine;
-};
-
 // How many registered objects carry each name after the prefix, by the
 // name less its two-digit number.
 std::map<std::string, int> Registered(const std::string& prefix)
@@ -82,31 +69,13 @@ QString NameOf(QObject* driver)
 }
 } // namespace
 
-class IPCtlrSimWidget : public cRouterFixture
+class IPCtlrSimWidget : public cSimulatorQmlFixture
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        static const bool registered = (RegisterKVNetDriversQmlTypes(), true);
-        (void)registered;
-        InstallProjectGraphics();
-        mSource.mEngine = std::make_unique<QQmlEngine>();
-        mSource.mEngine->setOutputWarningsToStandardError(false);
-        mSource.mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId),
-                                          new cQMLFactoryImageProvider);
-        mWarnings = std::make_unique<cQmlWarnings>(*mSource.mEngine);
-        cQQuickWidgetWithOwnContext::SetQmlEngineSource(&mSource);
-    }
     void TearDown() override
     {
         mWidget.reset();
-        cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
-        mSource.mEngine.reset();
-        EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
-        mWarnings.reset();
-        UninstallProjectGraphics();
-        cRouterFixture::TearDown();
+        cSimulatorQmlFixture::TearDown();
     }
     cIPCtlrSimWidget& Make(eIPControllerType type, const QString& prefix, QSize size = QSize(510, 400),
                            float factor = 1.0f)
@@ -124,8 +93,6 @@ protected:
         return mWidget->grabFramebuffer();
     }
 
-    cTestEngineSource mSource;
-    std::unique_ptr<cQmlWarnings> mWarnings;
     std::unique_ptr<cIPCtlrSimWidget> mWidget;
 };
 
