@@ -66,8 +66,7 @@ QWidget* TouchScreenDialog()
 // covers, so the dialog's paints then tell nothing of its changes.
 bool CoveredByAnOpaqueWidget(const QWidget* dialog)
 {
-    for (const QWidget* widget = dialog; widget->parentWidget() && !widget->isWindow();
-         widget = widget->parentWidget())
+    for (const QWidget* widget = dialog; widget->parentWidget() && !widget->isWindow(); widget = widget->parentWidget())
     {
         const QObjectList& siblings = widget->parentWidget()->children();
         for (int i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)

@@ -188,8 +188,8 @@ TEST_F(TouchScreenItems, ACoveredDialogsChangeIsInTheThumbnailWithinTheSecond)
     ASSERT_EQ(thumbnail->Picture().toImage().pixelColor(64, 48), QColor(Qt::darkCyan));
 
     mDialog->SetColour(Qt::darkMagenta);
-    EXPECT_TRUE(WaitUntil(
-        [&] { return thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
+    EXPECT_TRUE(
+        WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
     // Unchanged, it costs the scene no frame.
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 }
