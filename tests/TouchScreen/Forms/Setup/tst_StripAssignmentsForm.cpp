@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -539,6 +540,24 @@ TEST_P(StripAssignmentsPictures, TheFormPaintsItsSourcesAndBanksWhereTheDesignPu
     Q_EMIT mHolder->InputConfigurationChanged();
     Settle();
     EXPECT_EQ(layout(), built);
+}
+
+// The bank tabs are short tabs, 100 design units each with 6 between them:
+// the bar is as long as two such tabs and its ends (13 design units), from
+// the strip panel's left, and the tabs share it, side by side; not each as
+// wide as its label with the bar's spare width spread between them.
+TEST_P(StripAssignmentsPictures, TheBankTabsAreShortTabsSideBySideFromTheLeft)
+{
+    Make();
+    cTabBar* bar = mStrips->GetDestinationTabWidget()->GetTabBar();
+    ASSERT_NE(bar, nullptr);
+    const QList<cStyledTab*>& tabs = bar->GetShownTabs();
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_EQ(bar->width(), int(13 * Scale() + 2 * At(100) + At(6)));
+    EXPECT_LE(std::abs(tabs[0]->width() - tabs[1]->width()), 1);
+    EXPECT_GE(tabs[0]->width(), At(90));
+    EXPECT_LE(tabs[1]->x() - (tabs[0]->x() + tabs[0]->width()), At(10));
+    EXPECT_LE(tabs[0]->x(), At(15));
 }
 
 // The sources are made as their range or page first shows: the form shown

@@ -360,7 +360,7 @@ void cStripAssignmentsForm::CreateUI()
     for (int tab = 0; tab < int(mBankList.size()); ++tab)
         banks->AddTab(
             new cTab(SAF::Common("Bank %1", "%1:Bank number").arg(tab + 1), mBankWidgets.value(BankOfTab(tab))));
-    mDestinationTabWidget->Init(UWORD(32), UWORD(0), cTabWidgetStyles::GetTopEdgeTabWidgetStyle());
+    mDestinationTabWidget->Init(UWORD(32), UWORD(0), cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     mDestinationTabWidget->AddTabGroup(banks);
     mDestinationTabWidget->ShowTabGroup(banks);
     mDestinationTabWidget->SetMousePressRedirect(false);
