@@ -36,6 +36,7 @@
 #include "TestSupport/cSteppedAnimationDriver.h"
 
 #include <QAbstractAnimation>
+#include <QJSEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -678,6 +679,67 @@ TEST_P(SceneSafesOnCategoryModels, ModelsBuiltOnFirstUseAreBuiltByTheFirstShowin
     window.hide();
     delete page;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A page shown loads the matrices of every tab; they take their cells from
+// the category models without the script engine: a cell no matrix draws is
+// never wrapped for it (each wrapper and the arrays holding them cost, over
+// the tens of thousands of cells, some ten megabytes), and the cells drawn
+// follow a rebuild of their category.
+TEST_P(SceneSafesOnCategoryModels, EveryTabsMatrixTakesItsCellsWithoutWrappingThemForTheScriptEngine)
+{
+    if (Scale() != 1.0)
+        GTEST_SKIP() << "one scale is enough";
+    QList<cCellInstantiator*> instantiators;
+    ASSERT_TRUE(WaitUntil([&] {
+        instantiators.clear();
+        for (int tab = 0; tab < mModels->GetModels()->count(); ++tab)
+        {
+            if (!Model(tab)->shouldShow())
+                continue;
+            cQuickPinchZoom* matrix = Matrix(tab);
+            auto* cells = matrix ? matrix->findChild<cCellInstantiator*>() : nullptr;
+            if (!cells || !cells->IsLoaded())
+                return false;
+            instantiators << cells;
+        }
+        return true;
+    })) << "every tab's matrix loads while the page is shown";
+    ASSERT_TRUE(WaitUntil([&] { return !CellItemsIn(mWidget->rootObject()).isEmpty(); }));
+
+    int cells = 0;
+    int wrapped = 0;
+    QString firstWrapped;
+    for (int tab = 0; tab < mModels->GetModels()->count(); ++tab)
+    {
+        for (QObject* object : Model(tab)->cells())
+        {
+            auto* cell = qobject_cast<cSceneSafeCell*>(object);
+            if (!cell || cell->IsAll())
+                continue;
+            ++cells;
+            if (qjsEngine(cell))
+            {
+                if (wrapped++ == 0)
+                    firstWrapped = Model(tab)->name() + ": " + cell->name();
+            }
+        }
+    }
+    ASSERT_GT(cells, 1000);
+    EXPECT_EQ(wrapped, 0) << "of " << cells << " cells, the first wrapped " << firstWrapped.toStdString();
+
+    // Two more auxes bring new send cells: the inputs' matrix takes them.
+    cSafesModel* inputs = Model(0);
+    cCellInstantiator* first = instantiators.first();
+    const auto sameCells = [&] { return first->model() == inputs->cells(); };
+    EXPECT_TRUE(sameCells());
+    const int before = inputs->cells().size();
+    sMixerConfigurationSettings more = mConfiguration.mMixer;
+    more.mNumberOfMonoAuxes += 2;
+    NewMixer(more);
+    Settle();
+    EXPECT_GT(inputs->cells().size(), before);
+    EXPECT_TRUE(WaitUntil([&] { return sameCells(); })) << "the matrix follows its category's new cells";
 }
 
 // Hidden past the give-back delay, the page's trees and cells go, keeping

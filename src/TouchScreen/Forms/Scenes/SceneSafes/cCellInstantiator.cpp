@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/cSceneMatrixItems.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
@@ -60,6 +61,27 @@ void cCellInstantiator::setModel(const QList<QObject*>& model)
 {
     if (SetIfChanged(mModel, model))
         emit modelChanged();
+}
+
+QObject* cCellInstantiator::category() const
+{
+    return mCategory;
+}
+
+void cCellInstantiator::setCategory(QObject* category)
+{
+    auto* model = qobject_cast<cSafesModel*>(category);
+    if (mCategory == model)
+        return;
+    disconnect(mCategoryCells);
+    mCategory = model;
+    if (model)
+        mCategoryCells = connect(model, &cSafesModel::cellsChanged, this, [this] {
+            if (mCategory)
+                setModel(mCategory->cells());
+        });
+    setModel(model ? model->cells() : QList<QObject*>());
+    emit categoryChanged();
 }
 
 void cCellInstantiator::setParentItem(QQuickItem* item)

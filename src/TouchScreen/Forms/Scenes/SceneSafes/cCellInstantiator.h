@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <QVector>
 
+class cSafesModel;
 class cSceneCell;
 class cSceneCellColumn;
 class cSceneSafeCell;
@@ -32,6 +33,7 @@ class cCellInstantiator : public cInViewInstantiator
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QObject* category READ category WRITE setCategory NOTIFY categoryChanged)
     Q_PROPERTY(QQuickItem* parentItem READ parentItem WRITE setParentItem NOTIFY parentItemChanged)
     Q_PROPERTY(QQuickItem* allParentItem READ allParentItem WRITE setAllParentItem NOTIFY allParentItemChanged)
     Q_PROPERTY(
@@ -48,6 +50,11 @@ public:
     explicit cCellInstantiator(QQuickItem* parent = nullptr);
 
     QList<QObject*> model() const { return mModel; }
+    // The category model whose cells are the model, followed as its cells
+    // change. A category's thousands of cells go to the model here rather
+    // than through a binding, which would wrap every cell for the script
+    // engine and keep an array of them.
+    QObject* category() const;
     QQuickItem* parentItem() const { return mParentItem; }
     QQuickItem* allParentItem() const { return mAllParentItem; }
     cSceneSafeHeader* rootColumnNode() const;
@@ -71,6 +78,7 @@ public:
 
 public slots:
     void setModel(const QList<QObject*>& model);
+    void setCategory(QObject* category);
     void setParentItem(QQuickItem* item);
     void setAllParentItem(QQuickItem* item);
     void setRootColumnNode(cSceneSafeHeader* header);
@@ -85,6 +93,7 @@ public slots:
 
 signals:
     void modelChanged();
+    void categoryChanged();
     void parentItemChanged(QQuickItem* item);
     void allParentItemChanged(QQuickItem* item);
     void rootColumnNodeChanged();
@@ -115,6 +124,8 @@ private:
     cSceneCell* PlaceCell(cSceneSafeCell* cell, QQuickItem* parent, bool allCell, QList<qulonglong>& stale);
 
     QList<QObject*> mModel;
+    QPointer<cSafesModel> mCategory;
+    QMetaObject::Connection mCategoryCells;
     QPointer<QQuickItem> mParentItem;
     QPointer<QQuickItem> mAllParentItem;
     QPointer<cSceneSafeHeader> mRootColumn;

@@ -233,10 +233,7 @@ void cSceneCell::UpdateVisible()
 cSceneCellColumn::cSceneCellColumn(cSceneSafeColumnHeader* header, QQuickItem* parent)
     : QQuickItem(parent)
     , mHeader(header)
-    , mXAnimation(MakeAnimation(this, "x"))
-    , mOpacityAnimation(MakeAnimation(this, "opacity"))
 {
-    connect(mOpacityAnimation, &QAbstractAnimation::finished, this, &cSceneCellColumn::UpdateVisible);
     setWidth(cIOScreenCellSize::mIOScreenCellSize);
     setHeight(0);
     if (header)
@@ -269,11 +266,20 @@ bool cSceneCellColumn::LineDrawn(const cSceneSafeHeader* header)
 
 void cSceneCellColumn::AnimateX(double x)
 {
+    // Every column header of every category has a column item, and few of
+    // them ever move: each makes its animations when it first moves or fades.
+    if (!mXAnimation)
+        mXAnimation = MakeAnimation(this, "x");
     RunAnimation(mXAnimation, this->x(), x);
 }
 
 void cSceneCellColumn::AnimateOpacity(double opacity)
 {
+    if (!mOpacityAnimation)
+    {
+        mOpacityAnimation = MakeAnimation(this, "opacity");
+        connect(mOpacityAnimation, &QAbstractAnimation::finished, this, &cSceneCellColumn::UpdateVisible);
+    }
     RunAnimation(mOpacityAnimation, this->opacity(), opacity);
 }
 

@@ -111,8 +111,8 @@ public slots:
 
 private:
     QPointer<cSceneSafeHeader> mHeader;
-    QPropertyAnimation* mXAnimation;
-    QPropertyAnimation* mOpacityAnimation;
+    QPropertyAnimation* mXAnimation = nullptr;
+    QPropertyAnimation* mOpacityAnimation = nullptr;
 };
 
 // The state square of one header, in the last cell of the header band next

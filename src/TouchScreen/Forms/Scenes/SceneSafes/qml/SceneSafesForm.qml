@@ -190,7 +190,7 @@ Item {
                         nodeType: form.nodeType
                         rootColumn: qtObject.columns
                         rootRow: qtObject.rows
-                        cells: qtObject.cells
+                        category: qtObject
                         allCell: qtObject.allNode
                         onTexture: onTextureImage
                         partialTexture: partialTextureImage

@@ -10,7 +10,8 @@ PinchZoom {
     property int nodeType: 0
     property var rootColumn: null
     property var rootRow: null
-    property var cells: []
+    // The category model: the cell instantiator takes its cells from it.
+    property QtObject category: null
     property var allCell: null
     property Item onTexture: null
     property Item partialTexture: null
@@ -174,7 +175,7 @@ PinchZoom {
         allCellOnly: !matrix.severalColumns
         nodeType: matrix.nodeType
         allCell: matrix.allCell
-        model: matrix.cells
+        category: matrix.category
         parentItem: grid
         allParentItem: allContainer
         rootColumnNode: matrix.rootColumn
