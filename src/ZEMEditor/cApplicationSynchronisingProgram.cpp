@@ -129,6 +129,11 @@ void cApplicationSynchronisingProgram::ApplyOfflineSetup(const sOfflineSetup& se
     offline->deleteLater();
 }
 
+bool cApplicationSynchronisingProgram::HasIOPortSlot(int dedodUriUnitType, int surfaceUnitType, int slot)
+{
+    return cOfflineSystemManager::HasIOPort(dedodUriUnitType, surfaceUnitType, slot);
+}
+
 cShowManagerClient* cApplicationSynchronisingProgram::ShowManagerClient(const char* what) const
 {
     const cUIManagerHolder* holder = cUIManagerHolder::Instance();

@@ -25,6 +25,7 @@ public:
 
     sOfflineSetup GetOfflineSetup() override;
     void ApplyOfflineSetup(const sOfflineSetup& setup) override;
+    bool HasIOPortSlot(int dedodUriUnitType, int surfaceUnitType, int slot) override;
 
     // Asked once the system builder is idle (checked every 200 ms, failed
     // after 30 s): the store's end reaches the client through its links.

@@ -331,6 +331,19 @@ void cOfflineSystemManager::setOfflineSetup(int TarvexUnitType, int SurfaceUnitT
                     SurfaceUnitType != 0 ? SurfaceUnitType : OfflineSystem::cSurfaceTypeDefault, idents);
 }
 
+bool cOfflineSystemManager::HasIOPort(int TarvexUnitType, int SurfaceUnitType, int Slot)
+{
+    using namespace OfflineSystem;
+    const bool singlePortTarvex = TarvexUnitType >= cFirstSinglePortTarvexType && TarvexUnitType < cTarvexTypeUnknown;
+    const bool singlePortSurface =
+        SurfaceUnitType >= cFirstSinglePortSurfaceType && SurfaceUnitType < cSurfaceTypeUnknown;
+    if (Slot < 0 || Slot >= cIOPorts)
+        return false;
+    if (Slot < cTarvexIOPorts)
+        return Slot == 0 || !singlePortTarvex;
+    return Slot == cTarvexIOPorts || !singlePortSurface;
+}
+
 void cOfflineSystemManager::setOfflineSetup(int TarvexUnitType, int SurfaceUnitType,
                                             const QList<UBYTE>& IOPortCardIdents)
 {
@@ -344,13 +357,9 @@ void cOfflineSystemManager::setOfflineSetup(int TarvexUnitType, int SurfaceUnitT
         while (idents.size() < cIOPorts)
             idents.append(cUnsetCardIdent);
     }
-    if (TarvexUnitType >= cFirstSinglePortTarvexType && TarvexUnitType < cTarvexTypeUnknown)
-    {
-        idents[1] = cNoCardIdent;
-        idents[2] = cNoCardIdent;
-    }
-    if (SurfaceUnitType >= cFirstSinglePortSurfaceType && SurfaceUnitType < cSurfaceTypeUnknown)
-        idents[4] = cNoCardIdent;
+    for (int slot = 0; slot < cIOPorts; ++slot)
+        if (!HasIOPort(TarvexUnitType, SurfaceUnitType, slot))
+            idents[slot] = cNoCardIdent;
 
     {
         QSettings settings;

@@ -61,6 +61,9 @@ public:
     // Five identifiers, port 1 first; 0 for a port with no known card.
     QList<UBYTE> GetIOPortCardIdents() const;
 
+    // Whether the models have option-card port Slot + 1 (slots 0..2 the
+    // Tarvex's, 3 and 4 the surface's): the one-port models lack the others.
+    static bool HasIOPort(int TarvexUnitType, int SurfaceUnitType, int Slot);
     // Stores the models and the five card identifiers of ports 1..5 (missing
     // ones read as unset), forcing "None" into the ports a model lacks, and
     // restarts the program with them.

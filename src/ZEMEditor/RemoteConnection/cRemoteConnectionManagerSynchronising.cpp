@@ -400,6 +400,11 @@ void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
     const int slotCount = withSurface ? cNumberOfSlotsWithSurface : cNumberOfDedodUriSlots;
     for (int slot = 0; slot < slotCount; ++slot)
     {
+        // A one-port model reports its missing slots empty, and the offline
+        // setup holds "None" there: comparing them would ask to reconfigure
+        // again after every reconfiguration.
+        if (!program->HasIOPortSlot(mOfflineSetup.mDedodUriUnitType, mOfflineSetup.mSurfaceUnitType, slot))
+            continue;
         const UBYTE reported =
             mRemoteOptionCardManager ? mRemoteOptionCardManager->OptionCardId(static_cast<UBYTE>(slot)) : 0;
         if (mOfflineSetup.mIOPortCardIdents[slot] != reported)

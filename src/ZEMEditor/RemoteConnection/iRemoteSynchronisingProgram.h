@@ -38,6 +38,9 @@ public:
     virtual sOfflineSetup GetOfflineSetup() = 0;
     // Stores the setup as the offline choice and requests an application restart.
     virtual void ApplyOfflineSetup(const sOfflineSetup& setup) = 0;
+    // Whether units of these types have that I/O-port slot. A slot a model
+    // lacks is stored as holding no card, while the unit reports it empty.
+    virtual bool HasIOPortSlot(int dedodUriUnitType, int surfaceUnitType, int slot) = 0;
 
     // The show of that name in the internal location, through the user
     // interface's show manager client. False when the request could not be

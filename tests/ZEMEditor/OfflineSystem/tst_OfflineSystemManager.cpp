@@ -97,6 +97,32 @@ TEST_F(OfflineSystemManagerTest, SetOfflineSetup_StoresHexIdents_ForcingNoneInto
     }
 }
 
+// Tarvex types 4 to 6 have one option-card port and the others three;
+// surface types 11 to 13 one and the others two.
+TEST_F(OfflineSystemManagerTest, HasIOPort_OneOrAllPortsByModel)
+{
+    struct sCase
+    {
+        int mTarvex;
+        int mSurface;
+        bool mPorts[5];
+    };
+    const sCase cases[] = {
+        {1, 8, {true, true, true, true, true}},   {3, 10, {true, true, true, true, true}},
+        {4, 8, {true, false, false, true, true}}, {6, 9, {true, false, false, true, true}},
+        {2, 11, {true, true, true, true, false}}, {5, 13, {true, false, false, true, false}},
+        {7, 14, {true, true, true, true, true}},
+    };
+    for (const sCase& c : cases)
+        for (int slot = 0; slot < 5; ++slot)
+        {
+            SCOPED_TRACE(testing::Message() << c.mTarvex << "/" << c.mSurface << " slot " << slot);
+            EXPECT_EQ(cOfflineSystemManager::HasIOPort(c.mTarvex, c.mSurface, slot), c.mPorts[slot]);
+        }
+    EXPECT_FALSE(cOfflineSystemManager::HasIOPort(3, 8, 5));
+    EXPECT_FALSE(cOfflineSystemManager::HasIOPort(3, 8, -1));
+}
+
 TEST_F(OfflineSystemManagerTest, SetOfflineSetup_WithTooFewIdents_StoresTheRestUnset)
 {
     cOfflineSystemManager manager;

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +21,10 @@ class cRecordingSynchronisingProgram : public iRemoteSynchronisingProgram
 public:
     sOfflineSetup GetOfflineSetup() override { return mSetup; }
     void ApplyOfflineSetup(const sOfflineSetup& setup) override { mApplied.push_back(setup); }
+    bool HasIOPortSlot(int, int, int slot) override
+    {
+        return std::find(mSlotsLacking.begin(), mSlotsLacking.end(), slot) == mSlotsLacking.end();
+    }
     bool StoreShow(const QString& name, tShowResult done) override { return Request("store " + name, done); }
     bool RecallShow(const QString& name, tShowResult done) override { return Request("recall " + name, done); }
     bool DeleteShow(const QString& name, tShowResult done) override { return Request("delete " + name, done); }
@@ -70,6 +76,8 @@ public:
 
     sOfflineSetup mSetup;
     std::vector<sOfflineSetup> mApplied;
+    // The slots the units' models lack; none unless the test says.
+    std::vector<int> mSlotsLacking;
     bool mShowClient = true;
     QStringList mShowRequests;
     tShowResult mPending;

@@ -203,13 +203,24 @@ TEST_F(RemoteConnectionEndToEnd, TheUIManagerHolderFollowsTheRealTarvex)
 }
 
 // A unit that freezes is lost through its keep-alives: the low time to live
-// is shown, then the loss, and the program is unconnected again.
+// is shown, then the loss, and the program is unconnected again. The UI
+// manager holder lets the unit's counter and network settings manager go
+// with it: they read the discovery object that the cleanup deletes.
 TEST_F(RemoteConnectionEndToEnd, FrozenUnitIsLostThroughItsTimeToLive)
 {
     ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
     ConnectTo(mNetns->AddressB());
     ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
         << mConnection->GetConnectionFailureReason().toStdString();
+    // The holder's other objects look for this program's own units, which
+    // this test does not run.
+    cTraceCapture quiet(false);
+    cRemoteUnitsOf<cRemoteConnectionManager> units(*mConnection);
+    cUIManagerHolder::SetRemoteUnits(&units);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    ASSERT_NE(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+    ASSERT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
 
     QSignalSpy low(mConnection.get(), &M::DedodUriLowTTLWarning);
     QSignalSpy lost(mConnection.get(), &M::DedodUriLostCommsSignal);
@@ -221,6 +232,10 @@ TEST_F(RemoteConnectionEndToEnd, FrozenUnitIsLostThroughItsTimeToLive)
     EXPECT_GE(low.count(), 1);
     EXPECT_EQ(1, lost.count());
     EXPECT_EQ(M::eUnconnected, mConnection->GetConnectionState());
+    EXPECT_EQ(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(holder->GetTarvexNetworkSettingsManager(), nullptr);
+    cUIManagerHolder::DeleteInstance();
+    cUIManagerHolder::SetRemoteUnits(nullptr);
 }
 
 // A Tarvex without option cards: the builder gives the link up, and the

@@ -320,6 +320,21 @@ TEST_F(RemoteConnectionSynchronising, ReconfigurationStoresRestartsRecallsThenDe
     EXPECT_EQ(1u, mSync.mApplied.size());
 }
 
+// A one-port Tarvex reports its two missing slots empty, where the program
+// that took its setup holds "None": they are not compared, so the rebuilt
+// program is found equal instead of asked to reconfigure again.
+TEST_F(RemoteConnectionSynchronising, SlotsTheModelLacksAreNotCompared)
+{
+    constexpr UBYTE cNone = 63;
+    mSync.mSlotsLacking = {1, 2};
+    mSync.mSetup.mIOPortCardIdents = {0x11, cNone, cNone, 0x30, 0x31};
+    QSignalSpy permission(mConnection.get(), &M::RequestingPermissionToReconfigureSignal);
+    Reach(false);
+    ReportCards(0x11, 0, 0);
+    EXPECT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+    EXPECT_EQ(0, permission.count());
+}
+
 // A store or recall that fails, or cannot be asked for, ends the attempt with
 // its text; the show is never deleted then.
 TEST_F(RemoteConnectionSynchronising, FailedStoreOrRecallEndsTheAttemptAndKeepsTheShow)

@@ -18,7 +18,8 @@ public:
     virtual const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const = 0;
     virtual const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const = 0;
     // Emits DedodUriConnectionCompleteSignal(), DedodUriDisconnected(),
-    // SurfaceConnectionCompleteSignal() and SurfaceDisconnected().
+    // DedodUriLostCommsSignal(), SurfaceConnectionCompleteSignal(),
+    // SurfaceDisconnected() and SurfaceLostCommsSignal().
     virtual QObject* GetConnectionNotifier() = 0;
 };
 

@@ -507,6 +507,11 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
             connect(notifier, SIGNAL(DedodUriDisconnected()), this, SLOT(EditorRemoteTarvexDisconnected()));
             connect(notifier, SIGNAL(SurfaceConnectionCompleteSignal()), this, SLOT(EditorRemoteSurfaceConnected()));
             connect(notifier, SIGNAL(SurfaceDisconnected()), this, SLOT(EditorRemoteSurfaceDisconnected()));
+            // A unit whose keep-alives stop is gone without a disconnection
+            // report, and its discovery object, which the counter and the
+            // settings manager read, goes with the cleanup that follows.
+            connect(notifier, SIGNAL(DedodUriLostCommsSignal()), this, SLOT(EditorRemoteTarvexDisconnected()));
+            connect(notifier, SIGNAL(SurfaceLostCommsSignal()), this, SLOT(EditorRemoteSurfaceDisconnected()));
         }
     }
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,

@@ -48,8 +48,10 @@ public:
 Q_SIGNALS:
     void DedodUriConnectionCompleteSignal();
     void DedodUriDisconnected();
+    void DedodUriLostCommsSignal();
     void SurfaceConnectionCompleteSignal();
     void SurfaceDisconnected();
+    void SurfaceLostCommsSignal();
 };
 
 class UserProfilesForm : public cFormsWorldFixture

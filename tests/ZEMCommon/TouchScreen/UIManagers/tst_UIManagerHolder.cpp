@@ -472,8 +472,10 @@ public:
 signals:
     void DedodUriConnectionCompleteSignal();
     void DedodUriDisconnected();
+    void DedodUriLostCommsSignal();
     void SurfaceConnectionCompleteSignal();
     void SurfaceDisconnected();
+    void SurfaceLostCommsSignal();
 };
 
 // A unit's discovery object identified on a connection of the test's choice.
@@ -573,6 +575,48 @@ TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
     EXPECT_EQ(settings.count(), 3);
     cUIManagerHolder::DeleteInstance();
     cUIManagerHolder::SetRemoteUnits(nullptr);
+}
+
+// A unit whose keep-alives stop is lost without a disconnection report, and
+// its discovery object goes with the cleanup: its counter and network
+// settings manager, which read that object, go at once, and the network
+// pages are told. The other unit's stay.
+TEST_F(UIManagerHolderTest, AUnitLostThroughItsKeepAlives_ItsCounterAndSettingsGoAtOnce)
+{
+    using Units = UIManagerHolderStandIns::cUnits;
+    struct sCase
+    {
+        const char* mUnit;
+        void (Units::*mLost)();
+    };
+    const sCase cases[] = {{"Tarvex", &Units::DedodUriLostCommsSignal}, {"surface", &Units::SurfaceLostCommsSignal}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mUnit);
+        const bool tarvexLost = c.mLost == &Units::DedodUriLostCommsSignal;
+        cSurfaceDiscoveryObject tarvex("Holder Test Tarvex Discovery", "rack", nullptr, 1, false);
+        cSurfaceDiscoveryObject surface("Holder Test Surface Discovery", "desk", nullptr, 1, false);
+        Units units;
+        units.mDedodUri = &tarvex;
+        units.mSurface = &surface;
+        cUIManagerHolder::SetRemoteUnits(&units);
+        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+        holder->SetNetworkSettingsMaker([](const cDiscoveryObjectBase*, bool) { return new QObject; });
+        holder->InitialEnquiryComplete("", "");
+        ASSERT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
+        ASSERT_NE(holder->GetSurfaceNetworkSettingsManager(), nullptr);
+        QSignalSpy settings(holder, tarvexLost ? &cUIManagerHolder::TarvexNetworkSettingsManagerChanged
+                                               : &cUIManagerHolder::SurfaceNetworkSettingsManagerChanged);
+
+        Q_EMIT(units.*c.mLost)();
+        EXPECT_EQ(settings.count(), 1);
+        EXPECT_EQ(holder->GetTarvexNetworkConnectionCounter() == nullptr, tarvexLost);
+        EXPECT_EQ(holder->GetTarvexNetworkSettingsManager() == nullptr, tarvexLost);
+        EXPECT_EQ(holder->GetSurfaceNetworkConnectionCounter() == nullptr, !tarvexLost);
+        EXPECT_EQ(holder->GetSurfaceNetworkSettingsManager() == nullptr, !tarvexLost);
+        cUIManagerHolder::DeleteInstance();
+        cUIManagerHolder::SetRemoteUnits(nullptr);
+    }
 }
 
 // A unit that reconnects reaches the holder on a new connection: the point
