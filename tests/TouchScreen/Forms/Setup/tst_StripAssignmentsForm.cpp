@@ -11,6 +11,7 @@
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
@@ -45,7 +46,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -554,10 +554,7 @@ TEST_P(StripAssignmentsPictures, TheBankTabsAreShortTabsSideBySideFromTheLeft)
     const QList<cStyledTab*>& tabs = bar->GetShownTabs();
     ASSERT_EQ(tabs.size(), 2);
     EXPECT_EQ(bar->width(), int(13 * Scale() + 2 * At(100) + At(6)));
-    EXPECT_LE(std::abs(tabs[0]->width() - tabs[1]->width()), 1);
-    EXPECT_GE(tabs[0]->width(), At(90));
-    EXPECT_LE(tabs[1]->x() - (tabs[0]->x() + tabs[0]->width()), At(10));
-    EXPECT_LE(tabs[0]->x(), At(15));
+    ExpectFixedTabsSideBySide({tabs[0], tabs[1]}, At(100), At(10), At(15));
 }
 
 // The sources are made as their range or page first shows: the form shown

@@ -169,7 +169,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE port, cFormBase* form, const cTou
         mStatusTabs->AddTab(new cTab(tr("Link %1").arg(link + 1), page));
     }
     mStatusTabs->SetActiveTab(mStatusTabs->GetTabs().value(0));
-    mStatusTabbedWidget->Init(UWORD(Place(0, 0, 0, 32).height()), 0, cTabWidgetStyles::GetTopEdgeTabWidgetStyle());
+    mStatusTabbedWidget->Init(UWORD(Place(0, 0, 0, 32).height()), 0, cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     mStatusTabbedWidget->AddTabGroup(mStatusTabs);
     mStatusTabbedWidget->ShowTabGroup(mStatusTabs);
 }

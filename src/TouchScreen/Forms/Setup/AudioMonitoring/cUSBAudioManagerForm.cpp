@@ -230,6 +230,10 @@ cUSBAudioManagerForm::cUSBAudioManagerForm(const cTouchScreenServices& services,
     SetupPlaybackDestinationPanel();
     SetupRecordSourcePanel();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
+    // The folder tabs' bar is as long as its fixed-width tabs need at the
+    // screen's scaling already: scaled again with the layout, it would run
+    // past its panel with the tabs spread along it.
+    mFolderTabWidget->GetTabBar()->UpdateFixedDimension();
     // A strip sizes and places itself at the screen's scaling: made before
     // the layout is scaled, it would be scaled a second time.
     PlaybackLeftSocketAssignmentChanged();
@@ -271,7 +275,7 @@ void cUSBAudioManagerForm::CreateUI()
     mFolderTabGroup = new cTabGroup();
     mFolderTabGroup->AddTab(tr("Play Folder"), mPlayList);
     mFolderTabGroup->AddTab(tr("Rec Folder"), mRecList);
-    mFolderTabWidget->Init(UWORD(32), 0, cTabWidgetStyles::GetTopEdgeTabWidgetStyle());
+    mFolderTabWidget->Init(UWORD(32), 0, cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     mFolderTabWidget->AddTabGroup(mFolderTabGroup);
     mFolderTabWidget->ShowTabGroup(mFolderTabGroup);
 

@@ -6,8 +6,11 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/Audio/cMADIOptionCardForm.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 #include <QTest>
 
@@ -120,6 +123,19 @@ TEST_P(MADIOptionCardFormDrawn, TheFormShowsNoneOfItsLayoutsPlaceholderColours)
             placeholder += ColourProbe::Near(c, QColor(201, 99, 99), 4) || ColourProbe::Near(c, QColor(99, 99, 201), 4);
         }
     EXPECT_EQ(placeholder, 0);
+}
+
+// The status's "Link 1" and "Link 2" tabs are short tabs: 100 design pixels
+// each, 6 apart, from the left of their bar; not each as wide as its label
+// with the bar's spare width spread between them.
+TEST_P(MADIOptionCardFormDrawn, TheLinkTabsAreShortTabsSideBySideFromTheLeft)
+{
+    ASSERT_NE(mView->GetStatusTabs(), nullptr);
+    ASSERT_NE(mView->GetStatusTabs()->GetTabBar(), nullptr);
+    const QList<cStyledTab*>& tabs = mView->GetStatusTabs()->GetTabBar()->GetShownTabs();
+    ASSERT_EQ(tabs.size(), 2);
+    const double scale = GetParam();
+    ExpectFixedTabsSideBySide({tabs[0], tabs[1]}, int(100 * scale), int(10 * scale), int(15 * scale));
 }
 
 TEST_P(MADIOptionCardForm, ASurfacePortNamesTheSurfacesSetupObject)

@@ -16,6 +16,7 @@
 #include "TouchScreen/Core/UsbAudio/cUSBAudioTouchScreenNetObject.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioFileListWidgetPainter.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioManagerForm.h"
+#include "TestSupport/WidgetPlaces.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
@@ -29,6 +30,8 @@
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Popups/cProgressBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 #include <QFontMetrics>
 
@@ -353,6 +356,23 @@ TEST_P(USBAudioPage, AnEmptyStripShowsAllOfUnassignedInItsPlace)
             << strip.mDesign.mName << ": " << text.width() << " x " << text.height() << " in " << strip.mStrip->width()
             << " x " << strip.mStrip->height();
     }
+}
+
+// The disk panel's "Play Folder" and "Rec Folder" tabs are short tabs: 100
+// design pixels each, 6 apart, from the left of their bar, which stays inside
+// the panel; not each as wide as its label with the bar's spare width spread
+// between them, nor a bar scaled a second time with the form's layout.
+TEST_P(USBAudioPage, TheFolderTabsAreShortTabsSideBySideFromTheLeft)
+{
+    const auto* folders = mForm->findChild<cTabWidget*>(QStringLiteral("mFolderTabWidget"));
+    ASSERT_NE(folders, nullptr);
+    const cTabBar* bar = folders->GetTabBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LE(bar->geometry().right(), folders->width() - 1);
+    const QList<cStyledTab*>& tabs = bar->GetShownTabs();
+    ASSERT_EQ(tabs.size(), 2);
+    const double scale = GetParam();
+    ExpectFixedTabsSideBySide({tabs[0], tabs[1]}, int(100 * scale), int(10 * scale), int(15 * scale));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, USBAudioPage, ::testing::Values(1.0, 1.5));
