@@ -101,8 +101,8 @@ TEST_P(MADIOptionCardStatus, TheReportIsSplitIntoEachLinksPage)
     EXPECT_TRUE(PumpUntil([&] {
         return mPages[0]->GetChannelCount()->GetText().trimmed() == QStringLiteral("56") &&
                mPages[1]->GetChannelCount()->GetText().trimmed() == QStringLiteral("12");
-    })) << mPages[0]->GetChannelCount()->GetText().toStdString() << ", "
-        << mPages[1]->GetChannelCount()->GetText().toStdString();
+    })) << mPages[0]->GetChannelCount()->GetText().toStdString()
+        << ", " << mPages[1]->GetChannelCount()->GetText().toStdString();
     EXPECT_TRUE(mSetup->ReceivedWith(MADIProtocol::P_RX_CONFIGS).empty());
 
     // A short report changes nothing.
