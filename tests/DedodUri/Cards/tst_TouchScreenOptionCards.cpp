@@ -96,15 +96,39 @@ protected:
     std::unique_ptr<cVOQOptionCard> mCard;
 };
 
+// A card object with no status object to hear from (port 4 has none here).
 TEST_F(TouchScreenVOQ, StartsInMode2_ModeInfoTexts)
 {
+    cVOQOptionCard lone(3, cVOQOptionCard::NameOf(3).c_str());
+    Settle();
+    EXPECT_STREQ(lone.GetName(), "VOQ Option Card, Port 4");
     EXPECT_STREQ(mCard->GetName(), "VOQ Option Card, Port 2");
-    EXPECT_EQ(mCard->GetType(), OptionCardProtocol::eVOQ);
-    EXPECT_EQ(mCard->GetMode(), eVOQRedundancyOffSplit);
-    EXPECT_STREQ(mCard->GetCurrentModeInfo().mName, "3- Redundancy Off: In1-32 Link1, 33-64 Link2");
+    EXPECT_EQ(lone.GetType(), OptionCardProtocol::eVOQ);
+    EXPECT_EQ(lone.GetMode(), eVOQRedundancyOffSplit);
+    EXPECT_STREQ(lone.GetCurrentModeInfo().mName, "3- Redundancy Off: In1-32 Link1, 33-64 Link2");
     EXPECT_STREQ(cVOQOptionCard::GetModeInfo(eVOQRedundancyOn).mName, "1- Redundancy On");
-    EXPECT_FALSE(mCard->GetEnableRedundant());
-    EXPECT_EQ(mCard->GetInputRoutingMode(), 1);
+    EXPECT_FALSE(lone.GetEnableRedundant());
+    EXPECT_EQ(lone.GetInputRoutingMode(), 1);
+}
+
+// The card keeps its settings while the touch screen restarts: a card
+// object made again takes them from the status object and shows their mode,
+// not the default; and sends nothing back.
+TEST_F(TouchScreenVOQ, MadeAgain_TheCardObjectTakesTheModeTheStatusObjectKeeps)
+{
+    // Fresh storage: redundancy on, routing 0, mode 0.
+    EXPECT_EQ(mCard->GetMode(), eVOQRedundancyOn);
+    Send(Status(), VOQ::P_ENABLE_REDUNDANT, {0});
+    Send(Status(), VOQ::P_INPUT_ROUTING_MODE, {0});
+    ASSERT_EQ(mCard->GetMode(), eVOQRedundancyOffLink1);
+    mCard.reset();
+    Settle();
+    mCard.reset(new cVOQOptionCard(1, cVOQOptionCard::NameOf(1).c_str()));
+    Settle();
+    EXPECT_EQ(mCard->GetMode(), eVOQRedundancyOffLink1);
+    EXPECT_STREQ(mCard->GetCurrentModeInfo().mName, "2- Redundancy Off: In1-64 from Link1");
+    EXPECT_FALSE(Status().GetEnableRedundant());
+    EXPECT_EQ(Status().GetInputRoutingMode(), 0);
 }
 
 TEST_F(TouchScreenVOQ, ChoosingMode0_TheStatusObjectFollowsThroughTheLinks)
@@ -145,7 +169,8 @@ TEST_F(TouchScreenVOQ, NewSubscribers_GetTheModeButNotTheSettings)
     cTraceCapture trace;
     Subscribe(*mCard, *mProbe, 4099, cVOQOptionCard::M_VOQ_OPTION_CARD_MODE, true);
     ASSERT_EQ(mProbe->ReceivedWith(4099).size(), 1u);
-    EXPECT_EQ(mProbe->ReceivedWith(4099)[0].GetDataBufferUBYTE(0), 2);
+    // The mode of the status object's fresh settings.
+    EXPECT_EQ(mProbe->ReceivedWith(4099)[0].GetDataBufferUBYTE(0), eVOQRedundancyOn);
     Subscribe(*mCard, *mProbe, 4100, cVOQOptionCard::M_VOQ_OPTION_CARD_ENABLE_REDUNDANT, true);
     EXPECT_TRUE(trace.Contains("Cannot sync to source on M_VOQ_OPTION_CARD_ENABLE_REDUNDANT"));
     EXPECT_TRUE(mProbe->ReceivedWith(4100).empty());

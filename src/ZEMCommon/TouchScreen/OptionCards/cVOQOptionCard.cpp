@@ -34,10 +34,13 @@ cVOQOptionCard::cVOQOptionCard(UBYTE portNumber, const char* name, QObject* pare
     char status[96];
     std::snprintf(status, sizeof status, VOQ::cNameFormat, portNumber + 1);
     const std::string statusPath = std::string(unitPrefix ? unitPrefix : "") + status;
-    CreateAssignmentsUtility(GetName(), M_VOQ_OPTION_CARD_ENABLE_REDUNDANT, statusPath.c_str(), VOQ::P_ENABLE_REDUNDANT,
-                             true, 0, 0);
-    CreateAssignmentsUtility(GetName(), M_VOQ_OPTION_CARD_INPUT_ROUTING_MODE, statusPath.c_str(),
-                             VOQ::P_INPUT_ROUTING_MODE, true, 0, 0);
+    // Both ways, and the card's status object, which keeps the settings the
+    // card runs with, sends them at once: the mode shown is the card's own
+    // from the start, after a restart too, not the default.
+    CreateAssignmentsUtility(statusPath.c_str(), VOQ::P_ENABLE_REDUNDANT, GetName(), M_VOQ_OPTION_CARD_ENABLE_REDUNDANT,
+                             true, 0, 1);
+    CreateAssignmentsUtility(statusPath.c_str(), VOQ::P_INPUT_ROUTING_MODE, GetName(),
+                             M_VOQ_OPTION_CARD_INPUT_ROUTING_MODE, true, 0, 1);
 }
 
 cVOQOptionCard::~cVOQOptionCard() = default;

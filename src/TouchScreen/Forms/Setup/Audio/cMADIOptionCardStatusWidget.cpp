@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Setup/Audio/cMADIOptionCardStatusNetObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
@@ -181,6 +182,8 @@ void cMADIOptionCardStatusWidget::CreateDrivers()
         UnitObjectName::Make("", MADIOptionCardStatusWidget::cRowTable[0].mDriverName, port, link);
     mChannelCountDriver = new cUserControlDriverWrapper(&gFormatNoUnits, mChannelCount, countName.c_str(), 0, 64, false,
                                                         nullptr, cUserControl::ABSOLUTE);
+    // The box shows the count its interpreter holds.
+    mChannelCount->ConnectToValueInterpreter(mChannelCountDriver->GetValueInterpreter());
     for (int which = 0; which < cSwitches; ++which)
     {
         const std::string name =

@@ -222,7 +222,8 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
     layout.mPhantom = QRect(15, 50, 80, 60);
     layout.mGain = QRect(15, 140, 80, 70);
     layout.mPad = QRect(15, 240, 80, 60);
-    layout.mSceneSafe = QRect(105, 240, 80, 60);
+    // Wide enough for its caption, "Scene Recall", centred where the key stands.
+    layout.mSceneSafe = QRect(95, 240, 100, 60);
     layout.mListName = QStringLiteral("PAFL Ext Ip Source Combo");
     layout.mSocketName = QStringLiteral("PAFL Ext Ip Source Socket Textfield");
     layout.mPhantomName = QStringLiteral("PAFL Ext Ip Source Phantom Power Switch");

@@ -88,7 +88,8 @@ void cTalkbackSourceSelectForm::CreateUI()
     layout.mApply = QRect(70, 190, 100, 35);
     layout.mCancel = QRect(205, 190, 100, 35);
     layout.mPreampPanel = mPreampPanel;
-    layout.mSceneSafe = QRect(40, 50, 80, 60);
+    // Wide enough for its caption, "Scene Recall", centred where the key stands.
+    layout.mSceneSafe = QRect(30, 50, 100, 60);
     layout.mPhantom = QRect(150, 50, 80, 60);
     layout.mPad = QRect(260, 50, 80, 60);
     layout.mGain = QRect(80, 140, 80, 70);

@@ -206,6 +206,20 @@ TEST_P(MADIMk2OptionCardFormDrawn, StatusAndConfigurationFromTheCardReachTheView
                               QStringLiteral("MADIMk2Routing%1").arg(Suffix())));
 }
 
+// The routing grid, links, rates, redundancy and both four-block halves,
+// stands inside the tab's pane with its margins: the last output row
+// (97-128) whole above the pane's lower edge.
+TEST_P(MADIMk2OptionCardFormDrawn, TheRoutingGridFitsInsideItsPane)
+{
+    QQuickItem* grid = Item(QStringLiteral("routingGrid"));
+    QQuickItem* routing = Item(QStringLiteral("routingItem"));
+    ASSERT_TRUE(grid && routing);
+    const QRectF area = routing->mapRectToScene(QRectF(0, 0, routing->width(), routing->height()));
+    const QRectF drawn = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+    EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+        << "grid " << drawn.top() << " to " << drawn.bottom() << " in " << area.top() << " to " << area.bottom();
+}
+
 TEST_P(MADIMk2OptionCardForm, TheSyncSourceIsTheCardsOwnParameter)
 {
     EXPECT_EQ(mView->syncSourceListSlection()->descriptions().first(), QStringLiteral("1"));

@@ -97,6 +97,12 @@ TEST_P(MADIOptionCardStatus, TheReportIsSplitIntoEachLinksPage)
     EXPECT_EQ(mPages[1]->GetCaption(9)->GetText(), QStringLiteral("Parity stuck low"));
     EXPECT_EQ(mPages[1]->GetCaption(8)->GetText(), QStringLiteral("Parity stuck high"));
     EXPECT_TRUE(PumpUntil([&] { return mStatus->GetChannelCount(0) == 56 && mStatus->GetChannelCount(1) == 12; }));
+    // Each page's count box beside "Channel Count" shows its link's count.
+    EXPECT_TRUE(PumpUntil([&] {
+        return mPages[0]->GetChannelCount()->GetText().trimmed() == QStringLiteral("56") &&
+               mPages[1]->GetChannelCount()->GetText().trimmed() == QStringLiteral("12");
+    })) << mPages[0]->GetChannelCount()->GetText().toStdString()
+        << ", " << mPages[1]->GetChannelCount()->GetText().toStdString();
     EXPECT_TRUE(mSetup->ReceivedWith(MADIProtocol::P_RX_CONFIGS).empty());
 
     // A short report changes nothing.

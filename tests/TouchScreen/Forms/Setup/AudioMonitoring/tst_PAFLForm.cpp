@@ -2,7 +2,8 @@
 // switcher: the links of PAFL buses 1, 2 and 3 with two buses, never two
 // buses at once; the number applied 2000 ms after its last change; a number
 // changed on the surface followed; the main modes' columns; delay units and
-// temperature; and the external input on the patching model.
+// temperature; and the external input on the patching model, its preamp's
+// captions shown whole.
 
 #include "cAudioMonitoringWorld.h"
 
@@ -17,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "Surface/Core/Banks/cBankSwitcherManager.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -461,6 +463,11 @@ TEST_P(PAFLFormTest, ASocketWithAPreampBringsItsControlsAndLinks_MovedOnARepatch
     EXPECT_TRUE(removed.count({"Scene safe manager", withPreamp[0]->GetSceneSafeParam()}));
     EXPECT_TRUE(made.count({"Scene safe manager", withPreamp[1]->GetSceneSafeParam()}));
     EXPECT_EQ(chooser->GetStatus()->isVisible(), true);
+    // The preamp panel's captions, "Scene Recall" the widest, each whole.
+    ASSERT_TRUE(PumpUntil([&] { return chooser->PreampControls().first()->isVisible(); }));
+    Settle();
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({form->GetExtIpPreampPanel()}, {}))
+        ADD_FAILURE() << misfit.Describe().toStdString();
 }
 
 // With four buses: every bus links its additive mode, AFL modes and main

@@ -1,12 +1,14 @@
 // The talkback source form on the engine's own objects and the patching
 // model: its fixed links, the source choice applied and cancelled, the USB
-// entry's numbers, an unlisted source, and an Apply with no socket offered.
+// entry's numbers, an unlisted source, an Apply with no socket offered, and
+// the preamp's captions, each whole above its control.
 
 #include "cAudioMonitoringWorld.h"
 
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
@@ -126,5 +128,32 @@ TEST_P(TalkbackSource, AnApplyWithNoSocketOffered_PatchesNothing)
     EXPECT_EQ(talkback->GetSendPoint(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, TalkbackSource, ::testing::Values(1.0, 1.5));
+// A socket with a preamp shows its scene safe key, phantom power, pad and
+// gain, each captioned above: every caption is shown whole, "Scene Recall"
+// the widest, at the main window's touch-screen scale as at the others.
+TEST_P(TalkbackSource, ASocketWithAPreamp_EveryCaptionShownWhole)
+{
+    cTalkbackSourceSelectForm* form = ShowForm();
+    cSocketSourceChooser* chooser = form->GetChooser();
+    cSocket* withPreamp = nullptr;
+    for (cSocket* socket : Sockets()->GetInputSockets(cSocket::LOC_TARVEX_LOCAL))
+        if (!withPreamp && socket->HasPreamp())
+            withPreamp = socket;
+    ASSERT_NE(withPreamp, nullptr);
+    Points()->PerformTaskSetTargetToHaveSource(Points()->GetReceivePoint(eAudioTargetTalkback, 0),
+                                               withPreamp->GetSendPoint());
+    ASSERT_TRUE(PumpUntil([&] {
+        for (QWidget* preamp : chooser->PreampControls())
+            if (!preamp->isVisibleTo(form))
+                return false;
+        return chooser->GetCurrentSocket() == withPreamp;
+    }));
+    Settle();
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({form}, {}))
+        ADD_FAILURE() << misfit.Describe().toStdString();
+    EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackSourcePreamp")));
+}
+
+// 0.94: the touch screen enlarged in the main window.
+INSTANTIATE_TEST_SUITE_P(Scales, TalkbackSource, ::testing::Values(0.94, 1.0, 1.5));
 } // namespace

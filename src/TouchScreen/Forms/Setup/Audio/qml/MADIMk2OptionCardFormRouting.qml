@@ -15,6 +15,10 @@ Item {
     readonly property real labelWidth: 70 * s
     readonly property real radioWidth: 65 * s
     readonly property real rowHeight: 31 * s
+    // The link numbers' row and the rate and redundancy lists' rows: low
+    // enough that the grid with both four-block halves fits the tab's pane.
+    readonly property real linkRowHeight: 16 * s
+    readonly property real listRowHeight: 28 * s
     readonly property real pairWidth: 2 * radioWidth
 
     function inputGrid(pair) { return inputRadioRepeater.itemAt(pair) }
@@ -55,7 +59,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignRight
                 width: madiMk2OptionCardFormRouting.labelWidth
-                height: madiMk2OptionCardFormRouting.rowHeight
+                height: madiMk2OptionCardFormRouting.linkRowHeight
                 text: qsTr("Link")
             }
             Repeater {
@@ -70,7 +74,7 @@ Item {
                             font.pointSize: Math.max(1, 12 * _fontScalingFactor)
                             verticalAlignment: Text.AlignVCenter
                             width: madiMk2OptionCardFormRouting.radioWidth
-                            height: madiMk2OptionCardFormRouting.rowHeight
+                            height: madiMk2OptionCardFormRouting.linkRowHeight
                             horizontalAlignment: Text.AlignHCenter
                             text: String(2 * parent.pair + index + 1)
                         }
@@ -91,19 +95,19 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignRight
                 width: madiMk2OptionCardFormRouting.labelWidth
-                height: madiMk2OptionCardFormRouting.rowHeight
+                height: madiMk2OptionCardFormRouting.listRowHeight
                 text: qsTr("Sample Rate")
             }
             Repeater {
                 model: 4
                 Item {
                     width: madiMk2OptionCardFormRouting.pairWidth
-                    height: madiMk2OptionCardFormRouting.rowHeight
+                    height: madiMk2OptionCardFormRouting.listRowHeight
                     ListSelectionWidget {
                         objectName: "sampleRate" + index
                         anchors.centerIn: parent
                         width: madiMk2OptionCardFormRouting.pairWidth - madiMk2OptionCardFormRouting.spacing
-                        height: madiMk2OptionCardFormRouting.rowHeight
+                        height: madiMk2OptionCardFormRouting.listRowHeight
                         fixedWidth: true
                         scaleFactor: madiMk2OptionCardFormRouting.s
                         fontPixelSize: 14 * madiMk2OptionCardFormRouting.s
@@ -125,19 +129,19 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignRight
                 width: madiMk2OptionCardFormRouting.labelWidth
-                height: madiMk2OptionCardFormRouting.rowHeight
+                height: madiMk2OptionCardFormRouting.listRowHeight
                 text: qsTr("Redundancy")
             }
             Repeater {
                 model: 4
                 Item {
                     width: madiMk2OptionCardFormRouting.pairWidth
-                    height: madiMk2OptionCardFormRouting.rowHeight
+                    height: madiMk2OptionCardFormRouting.listRowHeight
                     ListSelectionWidget {
                         objectName: "redundancy" + index
                         anchors.centerIn: parent
                         width: madiMk2OptionCardFormRouting.pairWidth - madiMk2OptionCardFormRouting.spacing
-                        height: madiMk2OptionCardFormRouting.rowHeight
+                        height: madiMk2OptionCardFormRouting.listRowHeight
                         fixedWidth: true
                         scaleFactor: madiMk2OptionCardFormRouting.s
                         fontPixelSize: 14 * madiMk2OptionCardFormRouting.s
