@@ -14,15 +14,19 @@
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 namespace FXLinkedDelayPanelsTest
 {
@@ -234,6 +238,51 @@ TEST_P(FXLinkedDelayPanels, ExternalStepsOnThePumpWhileThePanelGoesWithoutTheLoc
     stop = true;
     pump.join();
     EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name.c_str()));
+}
+
+// The tap keys write their times in the dark figures of their styles: each
+// figure and its units read on their key at 4.5 : 1 or more.
+TEST_P(FXLinkedDelayPanels, TheTapKeysTimesReadOnTheKeys)
+{
+    L& controls = DelayControls(mPanel);
+    mForm->show();
+    mPanel->show();
+    Deliver();
+    QImage picture(mPanel->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    mPanel->render(&picture);
+    // The strongest ink of a box against the box's middle colour, its ground.
+    const auto reads = [&](const QRect& area) {
+        const QRect box = area.intersected(picture.rect());
+        std::vector<QColor> colours;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                colours.push_back(picture.pixelColor(x, y));
+        if (colours.empty())
+            return 0.0;
+        std::vector<QColor> sorted = colours;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QColor& a, const QColor& b) { return qGray(a.rgb()) < qGray(b.rgb()); });
+        double best = 0;
+        for (const QColor& colour : colours)
+            best = std::max(best, ColourProbe::Contrast(colour, sorted[sorted.size() / 2]));
+        return best;
+    };
+    const auto onPanel = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(mPanel, QPoint(0, 0)), widget->size());
+    };
+    for (cValueWidget* key : controls.mTapButtons)
+    {
+        int texts = 0;
+        for (const cTextDisplay* text : key->findChildren<cTextDisplay*>())
+        {
+            if (!text->isVisibleTo(mPanel) || text->GetText().trimmed().isEmpty())
+                continue;
+            ++texts;
+            EXPECT_GE(reads(onPanel(text)), 4.5) << "\"" << text->GetText().toStdString() << "\"";
+        }
+        EXPECT_GE(texts, 2) << "a time and its units";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, FXLinkedDelayPanels, ::testing::Values(10, 20),
