@@ -22,11 +22,9 @@
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
-#include <vector>
 
 namespace FXLinkedDelayPanelsTest
 {
@@ -251,23 +249,6 @@ TEST_P(FXLinkedDelayPanels, TheTapKeysTimesReadOnTheKeys)
     QImage picture(mPanel->size(), QImage::Format_ARGB32);
     picture.fill(Qt::black);
     mPanel->render(&picture);
-    // The strongest ink of a box against the box's middle colour, its ground.
-    const auto reads = [&](const QRect& area) {
-        const QRect box = area.intersected(picture.rect());
-        std::vector<QColor> colours;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x)
-                colours.push_back(picture.pixelColor(x, y));
-        if (colours.empty())
-            return 0.0;
-        std::vector<QColor> sorted = colours;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const QColor& a, const QColor& b) { return qGray(a.rgb()) < qGray(b.rgb()); });
-        double best = 0;
-        for (const QColor& colour : colours)
-            best = std::max(best, ColourProbe::Contrast(colour, sorted[sorted.size() / 2]));
-        return best;
-    };
     const auto onPanel = [&](const QWidget* widget) {
         return QRect(widget->mapTo(mPanel, QPoint(0, 0)), widget->size());
     };
@@ -279,7 +260,8 @@ TEST_P(FXLinkedDelayPanels, TheTapKeysTimesReadOnTheKeys)
             if (!text->isVisibleTo(mPanel) || text->GetText().trimmed().isEmpty())
                 continue;
             ++texts;
-            EXPECT_GE(reads(onPanel(text)), 4.5) << "\"" << text->GetText().toStdString() << "\"";
+            EXPECT_GE(ColourProbe::ReadsAt(picture, onPanel(text)), 4.5)
+                << "\"" << text->GetText().toStdString() << "\"";
         }
         EXPECT_GE(texts, 2) << "a time and its units";
     }
