@@ -7,6 +7,7 @@
 #include "FXControlUnitTestSupport.h"
 #include "FXGraphTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
@@ -482,6 +483,46 @@ TEST_F(FXDynamicEQPanel, ItGoesWhileThePumpDeliversMeterAndListenMessages)
     };
     EXPECT_TRUE(FXGraphTest::WhileMetering(cycle, [this] { DeletePanel(); }));
     EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(listen));
+}
+
+// The band panels write their values in black: every value shown on the
+// dynamic EQ's pages and on both multiband compressors reads on its box at
+// 4.5 : 1 or more.
+TEST_F(FXBandPanelLinks, EveryValueOfTheBandPanelsReadsOnItsBox)
+{
+    const auto expectValuesRead = [&](cFXControlUnitBase* panel) {
+        ASSERT_NE(nullptr, panel);
+        mForm->show();
+        panel->show();
+        Deliver();
+        QImage picture(panel->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        panel->render(&picture);
+        int values = 0;
+        for (const cValueWidget* box : panel->findChildren<cValueWidget*>())
+            for (const cTextDisplay* text : box->findChildren<cTextDisplay*>())
+            {
+                if (!box->isVisibleTo(panel) || !box->isEnabled() || !text->isVisibleTo(panel) ||
+                    text->GetText().trimmed().isEmpty())
+                    continue;
+                ++values;
+                const QRect place(text->mapTo(panel, QPoint(0, 0)), text->size());
+                EXPECT_GE(ColourProbe::ReadsAt(picture, place), 4.5)
+                    << panel->GetControlUnitName() << ": \"" << text->GetText().toStdString() << "\"";
+            }
+        EXPECT_GE(values, 4) << panel->GetControlUnitName();
+    };
+    // Its bands in: an out band lies under its veil.
+    cDynamicEQ4ControlUnit* eq = BuildDynEQ();
+    ASSERT_NE(nullptr, eq);
+    Deliver();
+    for (cUserControlSwitch* in : eq->mBandInSwitch)
+        in->SetState(1);
+    expectValuesRead(eq);
+    eq->mPageSelector->SetSelectedButtonIndex(1);
+    expectValuesRead(eq);
+    expectValuesRead(BuildMBC(cThreeBandProgram));
+    expectValuesRead(BuildMBC(cFourBandProgram));
 }
 
 class FXMultiBandPanel : public cBandPanelFixture
