@@ -495,22 +495,10 @@ TEST_F(FXBandPanelLinks, EveryValueOfTheBandPanelsReadsOnItsBox)
         mForm->show();
         panel->show();
         Deliver();
-        QImage picture(panel->size(), QImage::Format_ARGB32);
-        picture.fill(Qt::black);
-        panel->render(&picture);
-        int values = 0;
-        for (const cValueWidget* box : panel->findChildren<cValueWidget*>())
-            for (const cTextDisplay* text : box->findChildren<cTextDisplay*>())
-            {
-                if (!box->isVisibleTo(panel) || !box->isEnabled() || !text->isVisibleTo(panel) ||
-                    text->GetText().trimmed().isEmpty())
-                    continue;
-                ++values;
-                const QRect place(text->mapTo(panel, QPoint(0, 0)), text->size());
-                EXPECT_GE(ColourProbe::ReadsAt(picture, place), 4.5)
-                    << panel->GetControlUnitName() << ": \"" << text->GetText().toStdString() << "\"";
-            }
-        EXPECT_GE(values, 4) << panel->GetControlUnitName();
+        const auto values = FXControlUnitTest::ValueTextsReading(FXControlUnitTest::Rendered(panel), panel, panel);
+        for (const auto& value : values)
+            EXPECT_GE(value.second, 4.5) << panel->GetControlUnitName() << ": \"" << value.first.toStdString() << "\"";
+        EXPECT_GE(values.size(), 4u) << panel->GetControlUnitName();
     };
     // Its bands in: an out band lies under its veil.
     cDynamicEQ4ControlUnit* eq = BuildDynEQ();

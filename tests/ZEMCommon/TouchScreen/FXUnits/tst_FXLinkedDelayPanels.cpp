@@ -246,24 +246,13 @@ TEST_P(FXLinkedDelayPanels, TheTapKeysTimesReadOnTheKeys)
     mForm->show();
     mPanel->show();
     Deliver();
-    QImage picture(mPanel->size(), QImage::Format_ARGB32);
-    picture.fill(Qt::black);
-    mPanel->render(&picture);
-    const auto onPanel = [&](const QWidget* widget) {
-        return QRect(widget->mapTo(mPanel, QPoint(0, 0)), widget->size());
-    };
+    const QImage picture = Rendered(mPanel);
     for (cValueWidget* key : controls.mTapButtons)
     {
-        int texts = 0;
-        for (const cTextDisplay* text : key->findChildren<cTextDisplay*>())
-        {
-            if (!text->isVisibleTo(mPanel) || text->GetText().trimmed().isEmpty())
-                continue;
-            ++texts;
-            EXPECT_GE(ColourProbe::ReadsAt(picture, onPanel(text)), 4.5)
-                << "\"" << text->GetText().toStdString() << "\"";
-        }
-        EXPECT_GE(texts, 2) << "a time and its units";
+        const auto texts = ValueTextsReading(picture, mPanel, key);
+        for (const auto& text : texts)
+            EXPECT_GE(text.second, 4.5) << "\"" << text.first.toStdString() << "\"";
+        EXPECT_GE(texts.size(), 2u) << "a time and its units";
     }
 }
 
