@@ -8,12 +8,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace ColourProbe
 {
@@ -67,6 +69,28 @@ inline double Contrast(QColor a, QColor b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a text reads in a picture: its strongest ink against the middle of its
+// box's colours (the ground, which most of a line's box shows); 0 for a box
+// outside the picture.
+inline double ReadsAt(const QImage& picture, const QRect& box)
+{
+    std::vector<QColor> colours;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (picture.rect().contains(x, y))
+                colours.push_back(picture.pixelColor(x, y));
+    if (colours.empty())
+        return 0;
+    std::vector<QColor> sorted = colours;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QColor& a, const QColor& b) { return qGray(a.rgb()) < qGray(b.rgb()); });
+    const QColor ground = sorted[sorted.size() / 2];
+    double best = 0;
+    for (const QColor& colour : colours)
+        best = std::max(best, Contrast(colour, ground));
+    return best;
 }
 
 // Whether every pixel inside a one-pixel edge is of one colour: a stand-in's

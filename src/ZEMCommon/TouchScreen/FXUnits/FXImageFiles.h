@@ -642,6 +642,8 @@ enum class eKind
     WINDOW_ACTIVE,   // the same, lit around while it holds the surface's rotary
     WINDOW_DISABLED, // the same, dimmed
     FRAME,           // a window's bezel alone, see-through inside
+    TAP_KEY,         // a pale display under a dark strip along its top
+    TAP_KEY_ACTIVE,  // the same, lit around while it holds the surface's rotary
     GRAPH,           // a graph's or meter's dark screen with its grid
     LEGEND,          // a word on a dark window
     NOTE,            // a tap note's fraction on a dark window, lit at its limit
@@ -675,6 +677,11 @@ struct sKind
     const char* mText; // a legend's, badge's or button's words ('|' breaks a line), or none
     unsigned mColour;  // 0xRRGGBB; 0 for the kind's own, tinted by a colour the path names
 };
+
+// A pale display, for the dark figures a panel writes on it, and the same
+// dimmed while out of use.
+inline constexpr unsigned cPaleWindow = 0xd9d2bc;
+inline constexpr unsigned cDimmedPaleWindow = 0x8e8a7e;
 
 // First match wins; every picture matches one.
 // clang-format off
@@ -734,14 +741,36 @@ inline constexpr sKind cKinds[] = {
     {"DarkBackgroundActive", eKind::WINDOW_ACTIVE, "", 0},
     {"DarkBackgroundDisabled", eKind::WINDOW_DISABLED, "", 0},
     {"DarkBackground", eKind::WINDOW, "", 0},
+    // The dynamic EQ and the multiband compressors write their values in
+    // black: their value boxes are pale displays.
+    {"FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControlDisabled", eKind::WINDOW, "", cDimmedPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/AttackRelTFTControl", eKind::WINDOW, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/FrequencyTFTControl", eKind::WINDOW, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/SmallTFTControl", eKind::WINDOW, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/ThresholdTFTControl", eKind::WINDOW, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/MultiBandCompressor/TrimTFTControl", eKind::WINDOW, "", cPaleWindow},
+    {"FXIMBCompDynEQ/DynamicEQ/TFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/DynamicEQ/TFTControl", eKind::WINDOW, "", cPaleWindow},
+    {"FXIMBCompDynEQ/DynamicEQ/Small/TFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/DynamicEQ/Small/TFTControl", eKind::WINDOW, "", cPaleWindow},
+    {"FXIMBCompDynEQ/DynamicEQ/Square/TFTControlActive", eKind::WINDOW_ACTIVE, "", cPaleWindow},
+    {"FXIMBCompDynEQ/DynamicEQ/Square/TFTControl", eKind::WINDOW, "", cPaleWindow},
     {"TFTControlActive", eKind::WINDOW_ACTIVE, "", 0},
     {"TFTControlDisabled", eKind::WINDOW_DISABLED, "", 0},
     {"TFTControl", eKind::WINDOW, "", 0},
     {"ScreenOn", eKind::WINDOW_ACTIVE, "", 0},
     {"ScreenOff", eKind::WINDOW, "", 0},
     {"/Screen.png", eKind::WINDOW, "", 0},
-    {"TapButtonActive", eKind::WINDOW_ACTIVE, "", 0},
-    {"TapButton", eKind::WINDOW, "", 0},
+    // The linked delays write their tap times in dark figures on their tap
+    // keys, and their input's light name across the keys' tops.
+    {"TapButtonInActive", eKind::TAP_KEY, "", cDimmedPaleWindow},
+    {"TapButtonActive", eKind::TAP_KEY_ACTIVE, "", cPaleWindow},
+    {"TapButton", eKind::TAP_KEY, "", cPaleWindow},
     {"PageNameSpacer", eKind::WINDOW, "", 0},
     {"SpereationActive", eKind::WINDOW_ACTIVE, "", 0},
     {"Pot/Marks", eKind::TRAVEL_MARKS, "", 0},

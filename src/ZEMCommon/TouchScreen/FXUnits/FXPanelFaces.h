@@ -141,7 +141,11 @@ inline constexpr sControl cSubHarmonic[] = {
 };
 
 // The rotary speaker, in the order of its control table: CC 9, 0, 5, 3, 6,
-// 4, 7, 8, 2, 1, 10, 11.
+// 4, 7, 8, 2, 1, 10, 11; then the lit window the microphone separation pot
+// stands in. Pot and window show only with three microphones, and the
+// window's label, above it, comes and goes with them.
+inline constexpr int cRotarySeparationPage = 1;
+inline constexpr int cRotarySeparationWindowRow = 12;
 inline constexpr sControl cRotarySpeaker[] = {
     {"Motor STOP", 46, 63, 36, 44, eButton, 44},
     {"Speed", 86, 50, 65, 65, eKnob},
@@ -150,11 +154,12 @@ inline constexpr sControl cRotarySpeaker[] = {
     {"Deflectors", 238, 179, 36, 44, eButton, 64},
     {"Back Panel", 330, 179, 36, 44, eButton},
     {"Microphones", 412, 170, 35, 62, eButton, 80},
-    {"Mic. Sep", 530, 166, 65, 65, eKnob},
+    {"", 530, 166, 65, 65, eKnob, 0, {}, false, cRotarySeparationPage},
     {"Mains Depth", 631, 170, 35, 62, eButton},
     {"Mains Freq", 703, 179, 36, 44, eButton},
     {"Drive", 640, 50, 65, 65, eKnob},
     {"Drive By", 710, 63, 36, 44, eButton, 44},
+    {"Mic. Sep", 506, 152, 94, 84, eDisplay, 0, {}, false, cRotarySeparationPage},
 };
 
 // The dimension chorus: CC 0 (hidden; its mode buttons stand on their own)

@@ -83,6 +83,14 @@ void DrawFaceMarkings(QImage& pixels, const FXPanelFaces::sFace& face, const QCo
     }
 }
 
+// The line that lights a window around while it holds the surface's rotary.
+void DrawLitFrame(QPainter& painter, const QRect& box)
+{
+    painter.setPen(QPen(cLitBlue, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(2, 2, -3, -3));
+}
+
 // A dark window sunk in the face: lit around while active, dimmed while
 // disabled; a frame alone leaves its inside see-through.
 void DrawWindow(QPainter& painter, QSize size, QColor colour, eKind kind)
@@ -98,11 +106,17 @@ void DrawWindow(QPainter& painter, QSize size, QColor colour, eKind kind)
     }
     DrawBevel(painter, box, QColor(70, 76, 86), true, 40);
     if (kind == eKind::WINDOW_ACTIVE || kind == eKind::FRAME)
-    {
-        painter.setPen(QPen(cLitBlue, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(2, 2, -3, -3));
-    }
+        DrawLitFrame(painter, box);
+}
+
+// A tap key: a pale display whose top quarter, where the panel's input name
+// lies over the key, is a dark strip for that light name.
+void DrawTapKey(QPainter& painter, QSize size, QColor colour, eKind kind)
+{
+    DrawWindow(painter, size, colour, eKind::WINDOW);
+    painter.fillRect(QRect(2, 2, size.width() - 4, size.height() / 4), QColor(FXImageFiles::Colours::cWindow));
+    if (kind == eKind::TAP_KEY_ACTIVE)
+        DrawLitFrame(painter, QRect(QPoint(0, 0), size));
 }
 
 // A graph's screen: the window with a faint grid.
@@ -295,6 +309,10 @@ QImage DrawFile(int index)
     case eKind::WINDOW_DISABLED:
     case eKind::FRAME:
         DrawWindow(painter, size, colour, kind->mKind);
+        break;
+    case eKind::TAP_KEY:
+    case eKind::TAP_KEY_ACTIVE:
+        DrawTapKey(painter, size, colour, kind->mKind);
         break;
     case eKind::GRAPH:
         DrawGraph(painter, size, colour);

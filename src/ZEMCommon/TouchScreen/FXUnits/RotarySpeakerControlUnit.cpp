@@ -4,6 +4,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXPageLabel.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
@@ -45,7 +46,8 @@ const P::sDesign cDesign = {
     &F::mRotatorNameStyle,     {518, 81, 106, 20}, &F::mRotatorLibraryStyle,  {518, 97, 106, 20}, cControls,
     int(std::size(cControls)), cBindOrder,         int(std::size(cBindOrder))};
 
-constexpr QRect cSeparationRect(506, 152, 94, 84);
+const FXPanelFaces::sControl& cSeparationWindow =
+    FXPanelFaces::cRotarySpeaker[FXPanelFaces::cRotarySeparationWindowRow];
 constexpr QRect cLEDRect(188, 39, 36, 36);
 constexpr short cLEDBottom = -12000;
 constexpr short cLEDTop = 0;
@@ -70,16 +72,25 @@ cRotarySpeakerControlUnit::~cRotarySpeakerControlUnit() = default;
 
 void cRotarySpeakerControlUnit::CreateComponents()
 {
-    mControls->CreateComponents();
     using namespace RotarySpeakerControlUnit;
     cFXImages* images = mContext.mImages;
+    // The separation's lit window lies under its pot: made before the
+    // controls, which stack above it.
     mSeparation = new cImageWidget(this);
     if (images != nullptr)
         mSeparation->SetImage(images->GetRotarySpeakerSeperationActiveImage(), cImageWidget::SCALE_MODE_STRETCH);
     mSeparation->setAttribute(Qt::WA_TransparentForMouseEvents);
     mSeparation->hide();
-    mControls->Add(mSeparation, cSeparationRect);
+    mControls->CreateComponents();
+    mControls->Add(mSeparation, cSeparationWindow.Rect());
     mControls->Rotary(cSeparationCC)->hide();
+    {
+        const QImage face = mBackgroundPixmap.toImage();
+        const QColor ground = face.isNull() ? QColor(Qt::black) : face.pixelColor(face.width() / 2, face.height() / 2);
+        mSeparationLabel =
+            new cFXPageLabel(cSeparationWindow, FXPanelFaces::cLabelPixels, FXPanelFaces::TextColour(ground), this);
+        mSeparationLabel->hide();
+    }
     mLevelLED = new cPulsingLEDWidget(this);
     mLevelLED->Init(cLEDBottom, cLEDTop, images != nullptr ? images->GetRotarySpeakerLED() : nullptr, false);
     char name[FXControlUnitParts::cNameSize];
@@ -92,6 +103,7 @@ void cRotarySpeakerControlUnit::CreateComponents()
 void cRotarySpeakerControlUnit::LayoutComponents()
 {
     mControls->LayoutComponents();
+    mSeparationLabel->Place(0);
 }
 
 void cRotarySpeakerControlUnit::CreateControls()
@@ -106,9 +118,11 @@ void cRotarySpeakerControlUnit::SeperationActive()
     {
         mSeparation->show();
         separation->show();
+        mSeparationLabel->show();
         return;
     }
     separation->PublicRequestDisconnection();
     mSeparation->hide();
     separation->hide();
+    mSeparationLabel->hide();
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class cFXPageLabel;
 class cFXPanelControls;
 class cImageWidget;
 class cPulsingLEDWidget;
@@ -27,6 +28,7 @@ public:
     static constexpr UWORD cMicrophonesCC = 7;
     static constexpr UWORD cSeparationCC = 8;
     cImageWidget* GetSeparationImage() const { return mSeparation; }
+    cFXPageLabel* GetSeparationLabel() const { return mSeparationLabel; }
     cPulsingLEDWidget* GetLevelLED() const { return mLevelLED; }
 
 private slots:
@@ -39,5 +41,6 @@ private:
 
     std::unique_ptr<cFXPanelControls> mControls;
     cImageWidget* mSeparation = nullptr;
+    cFXPageLabel* mSeparationLabel = nullptr;
     cPulsingLEDWidget* mLevelLED = nullptr;
 };

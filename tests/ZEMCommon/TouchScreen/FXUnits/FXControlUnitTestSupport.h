@@ -12,12 +12,18 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ColourProbes.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace FXControlUnitTest
 {
@@ -45,6 +51,33 @@ inline QString NetName(const cUserControlDriverWrapper* wrapper)
     return wrapper != nullptr && wrapper->GetAudioObject() != nullptr
                ? QString::fromLatin1(wrapper->GetAudioObject()->GetName())
                : QString();
+}
+
+// The panel as it shows, drawn on black.
+inline QImage Rendered(QWidget* panel)
+{
+    QImage picture(panel->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    panel->render(&picture);
+    return picture;
+}
+
+// Each text a shown value box under within writes, with how it reads in the
+// panel's picture (ColourProbe::ReadsAt).
+inline std::vector<std::pair<QString, double>> ValueTextsReading(const QImage& picture, const QWidget* panel,
+                                                                 const QWidget* within)
+{
+    std::vector<std::pair<QString, double>> texts;
+    for (const cTextDisplay* text : within->findChildren<cTextDisplay*>())
+    {
+        const auto* box = qobject_cast<const cValueWidget*>(text->parentWidget());
+        if (box == nullptr || !box->isVisibleTo(panel) || !box->isEnabled() || !text->isVisibleTo(panel) ||
+            text->GetText().trimmed().isEmpty())
+            continue;
+        const QRect place(text->mapTo(panel, QPoint(0, 0)), text->size());
+        texts.emplace_back(text->GetText(), ColourProbe::ReadsAt(picture, place));
+    }
+    return texts;
 }
 } // namespace FXControlUnitTest
 

@@ -7,6 +7,7 @@
 #include "FXControlUnitTestSupport.h"
 #include "FXGraphTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
@@ -482,6 +483,34 @@ TEST_F(FXDynamicEQPanel, ItGoesWhileThePumpDeliversMeterAndListenMessages)
     };
     EXPECT_TRUE(FXGraphTest::WhileMetering(cycle, [this] { DeletePanel(); }));
     EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(listen));
+}
+
+// The band panels write their values in black: every value shown on the
+// dynamic EQ's pages and on both multiband compressors reads on its box at
+// 4.5 : 1 or more.
+TEST_F(FXBandPanelLinks, EveryValueOfTheBandPanelsReadsOnItsBox)
+{
+    const auto expectValuesRead = [&](cFXControlUnitBase* panel) {
+        ASSERT_NE(nullptr, panel);
+        mForm->show();
+        panel->show();
+        Deliver();
+        const auto values = FXControlUnitTest::ValueTextsReading(FXControlUnitTest::Rendered(panel), panel, panel);
+        for (const auto& value : values)
+            EXPECT_GE(value.second, 4.5) << panel->GetControlUnitName() << ": \"" << value.first.toStdString() << "\"";
+        EXPECT_GE(values.size(), 4u) << panel->GetControlUnitName();
+    };
+    // Its bands in: an out band lies under its veil.
+    cDynamicEQ4ControlUnit* eq = BuildDynEQ();
+    ASSERT_NE(nullptr, eq);
+    Deliver();
+    for (cUserControlSwitch* in : eq->mBandInSwitch)
+        in->SetState(1);
+    expectValuesRead(eq);
+    eq->mPageSelector->SetSelectedButtonIndex(1);
+    expectValuesRead(eq);
+    expectValuesRead(BuildMBC(cThreeBandProgram));
+    expectValuesRead(BuildMBC(cFourBandProgram));
 }
 
 class FXMultiBandPanel : public cBandPanelFixture

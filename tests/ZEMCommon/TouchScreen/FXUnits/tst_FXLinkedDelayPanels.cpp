@@ -14,6 +14,8 @@
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
@@ -234,6 +236,24 @@ TEST_P(FXLinkedDelayPanels, ExternalStepsOnThePumpWhileThePanelGoesWithoutTheLoc
     stop = true;
     pump.join();
     EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name.c_str()));
+}
+
+// The tap keys write their times in the dark figures of their styles: each
+// figure and its units read on their key at 4.5 : 1 or more.
+TEST_P(FXLinkedDelayPanels, TheTapKeysTimesReadOnTheKeys)
+{
+    L& controls = DelayControls(mPanel);
+    mForm->show();
+    mPanel->show();
+    Deliver();
+    const QImage picture = Rendered(mPanel);
+    for (cValueWidget* key : controls.mTapButtons)
+    {
+        const auto texts = ValueTextsReading(picture, mPanel, key);
+        for (const auto& text : texts)
+            EXPECT_GE(text.second, 4.5) << "\"" << text.first.toStdString() << "\"";
+        EXPECT_GE(texts.size(), 2u) << "a time and its units";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, FXLinkedDelayPanels, ::testing::Values(10, 20),

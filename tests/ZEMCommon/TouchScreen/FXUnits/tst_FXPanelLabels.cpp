@@ -276,27 +276,6 @@ std::vector<sCover> CoversOn(const cFXControlUnitBase* panel, bool veils = false
     return covers;
 }
 
-// How a text reads in the panel's picture: its strongest ink against the
-// middle of its box's colours (the ground, which most of a line's box shows).
-double ReadsAt(const QImage& picture, const QRect& box)
-{
-    std::vector<QColor> colours;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (picture.rect().contains(x, y))
-                colours.push_back(picture.pixelColor(x, y));
-    if (colours.empty())
-        return 0;
-    std::vector<QColor> sorted = colours;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QColor& a, const QColor& b) { return qGray(a.rgb()) < qGray(b.rgb()); });
-    const QColor ground = sorted[sorted.size() / 2];
-    double best = 0;
-    for (const QColor& colour : colours)
-        best = std::max(best, ColourProbe::Contrast(colour, ground));
-    return best;
-}
-
 // The first program of each effect type: one panel of each type.
 std::vector<eIFXDSPProgType> OneProgramOfEachType()
 {
@@ -540,7 +519,7 @@ TEST_P(FXPanelLabels, EveryTitleStandsClearOfEveryWidgetAndReads)
         QImage picture(panel->size(), QImage::Format_ARGB32);
         picture.fill(Qt::black);
         panel->render(&picture);
-        EXPECT_GE(ReadsAt(picture, lines), 4.5) << Describe(lines);
+        EXPECT_GE(ColourProbe::ReadsAt(picture, lines), 4.5) << Describe(lines);
     }
 }
 
@@ -567,7 +546,7 @@ TEST_P(FXPanelLabels, ThePhasersSegmentNamesReadOnTheirWindow)
             if (text.mOfAWidget && !text.mBox.isEmpty())
             {
                 ++names;
-                EXPECT_GE(ReadsAt(picture, text.mBox), 4.5) << text.mWhat;
+                EXPECT_GE(ColourProbe::ReadsAt(picture, text.mBox), 4.5) << text.mWhat;
             }
         EXPECT_GE(names, 2);
     }

@@ -27,6 +27,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXPageLabel.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 
 #include <QSignalSpy>
@@ -197,6 +198,40 @@ TEST_F(FXSmallPanels, TheRotarySeparationPotStandsForThreeMicrophonesOnly_AndLet
     QTest::mouseClick(depth, Qt::LeftButton);
     Settle();
     EXPECT_EQ(0, depth->GetCurrentState());
+}
+
+// With three microphones the separation pot is seen in its lit window, its
+// label above the window; with fewer the label goes with the pot.
+TEST_F(FXSmallPanels, TheRotarySeparationPotShowsOverItsWindow_ItsLabelAboveTheWindow)
+{
+    auto* rotary = Build<cRotarySpeakerControlUnit>(cRotatorProgram);
+    ASSERT_NE(nullptr, rotary);
+    cFXPanelControls& controls = rotary->GetControls();
+    cRotaryWidget* separation = controls.Rotary(cRotarySpeakerControlUnit::cSeparationCC);
+    cUserControlDriverWrapper* microphones = controls.Wrapper(cRotarySpeakerControlUnit::cMicrophonesCC);
+    const UWORD one = FXControlUnitParts::ParameterType(rotary, cRotarySpeakerControlUnit::cMicrophonesCC).mMin;
+    cFXPageLabel* label = rotary->GetSeparationLabel();
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(label->isHidden());
+
+    FromUnit(microphones, UWORD(one + 16 * 2));
+    ASSERT_FALSE(separation->isHidden());
+    const QRect pot = separation->geometry();
+    const QImage withPot = rotary->grab(pot).toImage();
+    separation->hide();
+    const QImage withoutPot = rotary->grab(pot).toImage();
+    separation->show();
+    EXPECT_NE(withPot, withoutPot) << "the window covers the pot";
+
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(QStringLiteral("Mic. Sep"), label->Text());
+    const QRect window = rotary->GetSeparationImage()->geometry();
+    EXPECT_LE(label->geometry().bottom(), window.top());
+    EXPECT_GE(label->geometry().left(), window.left());
+    EXPECT_LE(label->geometry().right(), window.right());
+
+    FromUnit(microphones, UWORD(one + 16));
+    EXPECT_TRUE(label->isHidden());
 }
 
 TEST_F(FXSmallPanels, TheSubHarmonicMetersLightALEDEvery6dBFromMinus54)
