@@ -77,3 +77,12 @@ bool cTraceCapture::Logged(const std::string& text, int level) const
             return true;
     return false;
 }
+
+std::vector<std::string> cTraceCapture::LoggedAt(int level) const
+{
+    std::vector<std::string> texts;
+    for (const auto& report : mLogger.Reports())
+        if (report.first == level)
+            texts.push_back(report.second);
+    return texts;
+}

@@ -50,6 +50,8 @@ public:
     // level when one is named.
     bool Logged(const std::string& text, int level = cAnyLevel) const;
     static constexpr int cAnyLevel = -1;
+    // The texts reported to the event logger at the level, in order.
+    std::vector<std::string> LoggedAt(int level) const;
     const cRecordingLogger& Logger() const { return mLogger; }
 
 private:

@@ -176,7 +176,7 @@ void cDedodUriDiscoveryObjectBase::ActionTick()
 {
     if (GetState() != eDone && mCancelled)
     {
-        KV_NOTIF("%s - enquiry cancelled", GetName());
+        KV_TRACE("%s - enquiry cancelled", GetName());
         GiveUp();
         return;
     }

@@ -318,7 +318,7 @@ void cSceneManager::UpdateStatusReceived(const cKVNetMessage& message)
     if (connectionId >= 1 && connectionId <= cMaxUpdateConnection)
         mUpdateStatus[connectionId - 1] = status;
     else
-        KV_NOTIF("Scene update status from connection %d relayed but not kept", int(connectionId));
+        KV_TRACE("Scene update status from connection %d relayed but not kept", int(connectionId));
     // Relayed from its sender, on both parameters, so that the sender is not
     // told its own status: the program's manager and the unit's are linked on
     // this parameter both ways.

@@ -1041,7 +1041,7 @@ void cFXManagerNetObject::Recall(const cKVNetMessage& message)
     // Scene recalls come from this unit's own scene manager; one from a
     // connection is let through, as the transport allows, and kept on record.
     if (message.mConnectionId != KVNet::cLocalConnection)
-        KV_NOTIF("%s: scene recall (method %d) from connection %d", GetName(), int(message.mMethod),
+        KV_TRACE("%s: scene recall (method %d) from connection %d", GetName(), int(message.mMethod),
                  int(message.mConnectionId));
     SetStatus(message, KVNet::cNoConnection, KVNet::cNoHandle);
 }

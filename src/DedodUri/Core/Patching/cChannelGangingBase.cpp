@@ -126,7 +126,7 @@ void cChannelGangingBase::EntrypointMessage(cKVNetMessage& message)
     const bool recall =
         message.mMethod == M_ALL_SET_CURRENT_STORE || message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED;
     if (recall && message.mConnectionId != KVNet::cLocalConnection)
-        KV_NOTIF("Channel Ganging: gang recall (method %d) over network connection %d", message.mMethod,
+        KV_TRACE("Channel Ganging: gang recall (method %d) over network connection %d", message.mMethod,
                  message.mConnectionId);
     cPlainBlockObject::EntrypointMessage(message);
 }

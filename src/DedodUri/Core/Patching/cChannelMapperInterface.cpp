@@ -96,7 +96,7 @@ void cChannelMapper::EntrypointMessage(cKVNetMessage& message)
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         // Recalls normally come from the local scene manager; one from a peer is allowed but noted.
         if (message.mConnectionId != 0 && message.mConnectionId != KVNet::cNoConnection)
-            KV_NOTIF("Channel Mapper recall (method %d) over connection %d", method, message.mConnectionId);
+            KV_TRACE("Channel Mapper recall (method %d) over connection %d", method, message.mConnectionId);
         if (method == M_ALL_SET_CURRENT_STORE)
             SetStatus(message, true);
         else if (!mRecallFilter.AreAllFiltersSet())

@@ -148,7 +148,7 @@ void cChannelSelectorManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
     mSlotConnections[slot] = connectionId;
     mSlotHandles[slot] = handle;
     if (connectionId != cManagerLocalConnection)
-        KV_NOTIF("Channel selector %d taken over network connection %d (handle %d)", slot + 1, connectionId, handle);
+        KV_TRACE("Channel selector %d taken over network connection %d (handle %d)", slot + 1, connectionId, handle);
     SendUBYTE(connectionId, handle, destinationMethod, UBYTE(slot));
 }
 

@@ -111,7 +111,7 @@ void cSceneSafeManager::EntrypointMessage(cKVNetMessage& message)
         if (!taken)
             return;
         if (message.mConnectionId != 0)
-            KV_NOTIF("%s: area %d set from connection %d", GetName(), method - P_NONE, message.mConnectionId);
+            KV_TRACE("%s: area %d set from connection %d", GetName(), method - P_NONE, message.mConnectionId);
         InformOtherObjects(message);
         if (method == P_OTHER_AREA)
             UpdateAllChannelSafes();
@@ -344,7 +344,7 @@ void cSceneSafeManager::SetStatus(const cKVNetMessage& message)
         mStatusConnection = message.mConnectionId;
         mStatusHandle = message.mSource;
         if (message.mConnectionId != 0)
-            KV_NOTIF("%s: status arriving from connection %d", GetName(), message.mConnectionId);
+            KV_TRACE("%s: status arriving from connection %d", GetName(), message.mConnectionId);
         return;
     }
     if (message.mConnectionId != mStatusConnection || message.mSource != mStatusHandle)
@@ -378,7 +378,7 @@ void cSceneSafeManager::SetStatus(const cKVNetMessage& message)
     mIncoming.reset();
     mStatusReceiveState = 0;
     if (message.mConnectionId != 0)
-        KV_NOTIF("%s: safes replaced by the status from connection %d", GetName(), message.mConnectionId);
+        KV_TRACE("%s: safes replaced by the status from connection %d", GetName(), message.mConnectionId);
     UpdateAllChannelSafes();
     InformAllAreas();
 }

@@ -523,7 +523,7 @@ void cSceneManagerIntermediate::SceneStored(eSceneDataTarget target, UWORD scene
     const int slot = Slot(target);
     if (!mStoreAwaited[slot] || scene != mStoreScene)
     {
-        KV_HISTORY("Store of scene %d was not awaited", int(scene));
+        KV_TRACE("Store of scene %d was not awaited", int(scene));
         return;
     }
     mStoreAwaited[slot] = false;

@@ -95,7 +95,7 @@ bool cSceneManagerIntermediate::CloseConfirmation(eConfirmation confirmation)
     mConfirmationOpen = false;
     mOpenConfirmation = NO_CONFIRMATION;
     if (!asked)
-        KV_HISTORY("Confirmation answer %d without its request", int(confirmation));
+        KV_TRACE("Confirmation answer %d without its request", int(confirmation));
     return asked;
 }
 
@@ -168,7 +168,7 @@ void cSceneManagerIntermediate::StartGo(bool override, bool advance)
 {
     if (mGoAwaitingStore)
     {
-        KV_HISTORY("Go ignored: a Go is waiting for its automatic store");
+        KV_TRACE("Go ignored: a Go is waiting for its automatic store");
         return;
     }
     mGoPending = true;
@@ -367,7 +367,7 @@ void cSceneManagerIntermediate::UndoRecall()
     if (!IsProxyReady(DEDODURI_SLOT) && !IsProxyReady(SURFACE_SLOT))
     {
         // Nothing would be undone, and a later recall must not be silenced.
-        KV_HISTORY("Undo recall ignored: no scene manager can take it");
+        KV_TRACE("Undo recall ignored: no scene manager can take it");
         return;
     }
     mUndoInProgress = true;

@@ -178,7 +178,7 @@ void cSurfaceSceneSafeManager::SetStatus(const cKVNetMessage& message)
     if (!mSafes->GetSceneSafesOrRecallFilterFromKVNetMessage(message, position))
         return;
     if (message.mConnectionId != 0)
-        KV_NOTIF("%s: safes replaced by the status from connection %d", GetName(), message.mConnectionId);
+        KV_TRACE("%s: safes replaced by the status from connection %d", GetName(), message.mConnectionId);
     UpdateAllChannelSafes();
     InformOtherObjectsOfAllSettingsChanged();
 }

@@ -290,7 +290,7 @@ bool cUIUserProfileManager::MaySendProfile(UWORD userID, const cUserProfile& pro
     if (userID != 0 ||
         (profile.mPassword != cSettingsDefaults::BlankPasswordValue() && profile.mPassword != mFactoryAdminPassword))
         return true;
-    KV_NOTIF("%s: user 0 without a password is kept here and not sent", GetName());
+    KV_TRACE("%s: user 0 without a password is kept here and not sent", GetName());
     return false;
 }
 
@@ -447,5 +447,5 @@ void cUIUserProfileManager::SurfacePermissionBlocked()
     if (mNotificationPopup)
         mNotificationPopup->NewTimedPopup(text, cPermissionBlockedMilliseconds, cPermissionBlockedPopupId);
     else
-        KV_NOTIF("%s", text.toLocal8Bit().constData());
+        KV_TRACE("%s", text.toLocal8Bit().constData());
 }

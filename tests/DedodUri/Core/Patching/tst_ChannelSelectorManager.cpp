@@ -108,6 +108,8 @@ TEST_F(cChannelSelectorManagerTest, FifthRequest_Answers4WithATrace_AndAFreedSlo
         Send(M_OBJECT_ADD_TO_INFORM_LIST, 9, 700);
         EXPECT_EQ(mManager->GetSlotConnection(2), 9);
         EXPECT_TRUE(trace.Contains("network connection 9")) << trace.Printed();
+        // A surface joining is normal use: printed, never shown in the unit's status list.
+        EXPECT_EQ(trace.LoggedAt(EventLogger::eNotification), std::vector<std::string>{});
     }
     Request(2);
     cChannelSelector* third = mManager->GetSelector(2);

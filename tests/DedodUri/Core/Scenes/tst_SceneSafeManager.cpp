@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -468,6 +469,27 @@ TEST_F(SceneSafeManager, Status_AnotherSendersMessageMidTransferIsIgnored_Networ
     Send(M_ALL_SET_CURRENT_STORE, status[0], 7);
     mManager->ConnectionTerminated(7);
     EXPECT_EQ(mManager->GetStatusReceiveState(), 0);
+}
+
+// A peer setting an area or sending the whole status is normal use: printed
+// for a developer, never a notification in the unit's status list. A status
+// its connection cut off is lost, and that is notified.
+TEST_F(SceneSafeManager, PeerAreaAndStatus_PrintedNotNotified_AStatusCutOffIsNotified)
+{
+    const std::vector<tBytes> status = FetchStatus();
+    cTraceCapture trace;
+
+    Send(cSceneSafeManager::P_INPUT_AREA, tBytes(38912, 1), 7);
+    for (const tBytes& message : status)
+        Send(M_ALL_SET_CURRENT_STORE, message, 7);
+    for (const char* text : {"set from connection 7", "status arriving from connection 7",
+                             "safes replaced by the status from connection 7"})
+        EXPECT_TRUE(trace.Contains(text)) << text << "\n" << trace.Printed();
+    EXPECT_EQ(trace.LoggedAt(EventLogger::eNotification), std::vector<std::string>{});
+
+    Send(M_ALL_SET_CURRENT_STORE, status[0], 7);
+    mManager->ConnectionTerminated(7);
+    EXPECT_TRUE(trace.Logged("status dropped", EventLogger::eNotification)) << trace.Printed();
 }
 
 TEST_F(SceneSafeManager, Status_StoredConfigurationIsAlwaysTheCurrentOne_FlagsMovedToIt)
