@@ -2,15 +2,20 @@
 
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QQuickRenderControl>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <QtQml>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,6 +23,69 @@ namespace
 {
 const char* const cTouchScreenStateKey = "TouchScreenState";
 const int cRefreshIntervalMs = 1000;
+
+// The picture over the view, in the item's place: its paints reach the
+// screen without a frame of the view's scene. Touches and clicks go through
+// to the view.
+class cThumbnailPane : public QWidget
+{
+public:
+    cThumbnailPane(QWidget* view, const QPixmap& picture)
+        : QWidget(view)
+        , mPicture(picture)
+    {
+        setObjectName(QStringLiteral("thumbnailPane"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), mPicture, mPicture.rect());
+    }
+
+private:
+    const QPixmap& mPicture;
+};
+
+// The widget whose scene the window is, or null when it is not a widget's.
+QQuickWidget* ViewShowing(QQuickWindow* window)
+{
+    // Widgets live only in a widget application.
+    if (!window || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    QWindow* shownIn = QQuickRenderControl::renderWindowFor(window);
+    if (!shownIn)
+        return nullptr;
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+    {
+        if (topLevel->windowHandle() != shownIn)
+            continue;
+        auto* view = qobject_cast<QQuickWidget*>(topLevel);
+        if (view && view->quickWindow() == window)
+            return view;
+        for (QQuickWidget* child : topLevel->findChildren<QQuickWidget*>())
+            if (child->quickWindow() == window)
+                return child;
+    }
+    return nullptr;
+}
+
+// Whether item or an item in it draws something visible within rect (scene
+// coordinates).
+bool ContentWithin(const QQuickItem* item, const QRectF& rect)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return false;
+    if ((item->flags() & QQuickItem::ItemHasContents) && item->mapRectToScene(item->boundingRect()).intersects(rect))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&rect](const QQuickItem* child) { return ContentWithin(child, rect); });
+}
 } // namespace
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
@@ -37,6 +105,9 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     else
         setState(QSettings().value(QLatin1String(cTouchScreenStateKey), QStringLiteral("small")).toString());
 
+    connect(this, &QQuickItem::windowChanged, this, &cTouchScreenImageCopy::FollowWindow);
+    FollowWindow(window());
+
     setRenderTarget(QQuickPaintedItem::FramebufferObject);
     setPerformanceHint(QQuickPaintedItem::FastFBOResizing);
     setOpaquePainting(true);
@@ -44,7 +115,81 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
 
 cTouchScreenImageCopy::~cTouchScreenImageCopy()
 {
+    // The item's own end leaves its window: nothing follows it any more.
+    disconnect(this, &QQuickItem::windowChanged, this, &cTouchScreenImageCopy::FollowWindow);
+    disconnect(mFrameConnection);
+    delete mPane.data();
     SaveState();
+}
+
+const QWidget* cTouchScreenImageCopy::Pane() const
+{
+    return mPane && mPane->isVisible() ? mPane.data() : nullptr;
+}
+
+void cTouchScreenImageCopy::FollowWindow(QQuickWindow* window)
+{
+    disconnect(mFrameConnection);
+    delete mPane.data();
+    mView = ViewShowing(window);
+    // Each frame of the scene may have moved the item or put something
+    // over it: the pane follows before the frame reaches the screen.
+    if (window && mView)
+        mFrameConnection = connect(window, &QQuickWindow::afterAnimating, this, &cTouchScreenImageCopy::PlacePane);
+}
+
+bool cTouchScreenImageCopy::SceneLiesOver() const
+{
+    const QRectF place = mapRectToScene(QRectF(0, 0, width(), height()));
+    // Drawn over the item: what its ancestors' later children, or those
+    // stacked higher, draw.
+    for (const QQuickItem* item = this; item->parentItem(); item = item->parentItem())
+    {
+        const QList<QQuickItem*> siblings = item->parentItem()->childItems();
+        bool later = false;
+        for (const QQuickItem* sibling : siblings)
+        {
+            if (sibling == item)
+            {
+                later = true;
+                continue;
+            }
+            const bool above = sibling->z() > item->z() || (later && sibling->z() == item->z());
+            if (above && ContentWithin(sibling, place))
+                return true;
+        }
+    }
+    return false;
+}
+
+void cTouchScreenImageCopy::PlacePane()
+{
+    const iTouchScreenHost* host = iTouchScreenHost::Installed();
+    const bool paneShows = host && host->IsTouchScreenWindowed() && mView && isVisible() && !mPicture.isNull() &&
+                           width() >= 1 && height() >= 1 && !SceneLiesOver();
+    if (!paneShows)
+    {
+        if (mPane)
+            mPane->hide();
+        // The scene shows the picture again: its copy is brought up to date.
+        if (mSceneStale)
+        {
+            mSceneStale = false;
+            update();
+        }
+        return;
+    }
+    if (!mPane)
+        mPane = new cThumbnailPane(mView, mPicture);
+    const QPointF topLeft = mapToScene(QPointF(0, 0));
+    const QRect place(int(topLeft.x()), int(topLeft.y()), int(width()), int(height()));
+    if (mPane->geometry() != place)
+        mPane->setGeometry(place);
+    if (mPane->isHidden())
+    {
+        mPane->show();
+        mPane->raise();
+    }
 }
 
 void cTouchScreenImageCopy::SaveState() const
@@ -138,8 +283,17 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
 
 void cTouchScreenImageCopy::UpdateImage()
 {
-    if (GrabTouchScreen())
-        update();
+    const bool changed = GrabTouchScreen();
+    PlacePane();
+    if (!changed)
+        return;
+    if (mPane && mPane->isVisible())
+    {
+        mSceneStale = true;
+        mPane->update();
+        return;
+    }
+    update();
 }
 
 void cTouchScreenImageCopy::VisibleChanged()
@@ -147,12 +301,15 @@ void cTouchScreenImageCopy::VisibleChanged()
     if (!isVisible())
     {
         mRefreshTimer->stop();
+        PlacePane();
         return;
     }
     // What the dialog showed while this was hidden is not known.
     mDialogPainted = true;
     GrabTouchScreen();
+    mSceneStale = false;
     update();
+    PlacePane();
     mRefreshTimer->start(cRefreshIntervalMs);
 }
 

@@ -383,3 +383,53 @@ TEST_F(TouchScreenItems, TheWindowedTouchScreenComesForward)
     EXPECT_TRUE(mWindow->isVisible());
     EXPECT_FALSE(mWindow->windowState() & Qt::WindowFullScreen);
 }
+
+// A touch screen in its own window changes (its clock's seconds): the
+// thumbnail's new pictures reach the screen over the view without a frame
+// of the view's scene, and clicks on it still go to the view. Once
+// something of the scene lies over the thumbnail, or the touch screen is
+// back in the main window, the scene draws the latest picture itself.
+TEST_F(TouchScreenItems, AWindowedTouchScreensChangesCostTheSceneNoFrame_UntilTheSceneCoversTheThumbnail)
+{
+    mHost.mWindowed = true;
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    thumbnail->setPosition(QPointF(10, 10));
+    int second = 0;
+    QTimer seconds;
+    QObject::connect(&seconds, &QTimer::timeout, mDialog,
+                     [&] { mDialog->SetColour(++second % 2 ? Qt::darkMagenta : Qt::darkYellow); });
+    seconds.start(1000);
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96) && second > 0; }, 20000));
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window(), 3000), 0);
+    EXPECT_GE(second, 3) << "the dialog did not change";
+    seconds.stop();
+    ASSERT_TRUE(thumbnail->Pane());
+    EXPECT_EQ(thumbnail->Pane()->geometry(), QRect(10, 10, 128, 96));
+    EXPECT_EQ(mHarness->View()->childAt(74, 58), nullptr) << "the pane takes the view's clicks";
+
+    // What the dialog shows next is on screen within the second.
+    const auto onScreenAt = [&](int x, int y) { return mHarness->View()->grab().toImage().pixelColor(x, y); };
+    mDialog->SetColour(Qt::darkRed);
+    EXPECT_TRUE(WaitUntil([&] { return onScreenAt(74, 58) == QColor(Qt::darkRed); }, 20000));
+
+    // Covered in part by the scene: the scene draws the latest picture.
+    QQuickItem* cover = Make<QQuickItem>("Rectangle", "width: 60; height: 60; color: \"black\"");
+    ASSERT_TRUE(cover);
+    cover->setPosition(QPointF(100, 80));
+    EXPECT_TRUE(WaitUntil([&] { return !thumbnail->Pane(); }, 20000));
+    QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(40, 40), QColor(Qt::darkRed));
+    EXPECT_COLOUR_AT(picture, QPointF(120, 100), QColor(Qt::black));
+    mDialog->SetColour(Qt::darkGreen);
+    EXPECT_TRUE(WaitUntil([&] { return mHarness->Picture().pixelColor(40, 40) == QColor(Qt::darkGreen); }, 20000));
+
+    // Uncovered, the pane shows again; back in the main window, not.
+    cover->setVisible(false);
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr; }, 20000));
+    mDialog->SetColour(Qt::darkBlue);
+    EXPECT_TRUE(WaitUntil([&] { return onScreenAt(74, 58) == QColor(Qt::darkBlue); }, 20000));
+    mHost.mWindowed = false;
+    EXPECT_TRUE(WaitUntil([&] { return !thumbnail->Pane(); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return mHarness->Picture().pixelColor(40, 40) == QColor(Qt::darkBlue); }, 20000));
+}
