@@ -23,6 +23,8 @@ namespace
 {
 const char* const cTouchScreenStateKey = "TouchScreenState";
 const int cRefreshIntervalMs = 1000;
+// Nearer than this to a whole pixel, a place is drawn at that pixel.
+const qreal cWholePixel = 1.0 / 256.0;
 
 // The picture over the view, in the item's place: its paints reach the
 // screen without a frame of the view's scene. Touches and clicks go through
@@ -141,8 +143,12 @@ void cTouchScreenImageCopy::FollowWindow(QQuickWindow* window)
 bool cTouchScreenImageCopy::SceneLiesOver() const
 {
     const QRectF place = mapRectToScene(QRectF(0, 0, width(), height()));
-    // Drawn over the item: what its ancestors' later children, or those
-    // stacked higher, draw.
+    // Drawn over the item: its own children, and what its ancestors' later
+    // children, or those stacked higher, draw.
+    const QList<QQuickItem*> children = childItems();
+    if (std::any_of(children.begin(), children.end(),
+                    [&place](const QQuickItem* child) { return ContentWithin(child, place); }))
+        return true;
     for (const QQuickItem* item = this; item->parentItem(); item = item->parentItem())
     {
         const QList<QQuickItem*> siblings = item->parentItem()->childItems();
@@ -162,11 +168,72 @@ bool cTouchScreenImageCopy::SceneLiesOver() const
     return false;
 }
 
+QRect cTouchScreenImageCopy::PaneGeometry() const
+{
+    // The scene draws the picture one to one at whole pixels only where the
+    // item stands unscaled and unturned at a whole pixel, and its picture
+    // fills the pixels the scene gives it.
+    const QPointF topLeft = mapToScene(QPointF(0, 0));
+    const QPointF topRight = mapToScene(QPointF(width(), 0));
+    const QPointF bottomLeft = mapToScene(QPointF(0, height()));
+    const auto whole = [](qreal value) { return qAbs(value - qRound(value)) < cWholePixel; };
+    const auto same = [](qreal a, qreal b) { return qAbs(a - b) < cWholePixel; };
+    if (!whole(topLeft.x()) || !whole(topLeft.y()) || !same(topRight.x() - topLeft.x(), width()) ||
+        !same(topRight.y(), topLeft.y()) || !same(bottomLeft.x(), topLeft.x()) ||
+        !same(bottomLeft.y() - topLeft.y(), height()) || qRound(width()) != int(width()) ||
+        qRound(height()) != int(height()))
+        return QRect();
+    const QRect place(qRound(topLeft.x()), qRound(topLeft.y()), int(width()), int(height()));
+    // Clipped by an ancestor: only part of it is drawn.
+    for (const QQuickItem* item = parentItem(); item; item = item->parentItem())
+        if (item->clip() && !item->mapRectToScene(item->clipRect()).contains(QRectF(place)))
+            return QRect();
+    // Faded by itself or an ancestor: the scene blends it with what lies
+    // under it.
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        if (item->opacity() < 1.0)
+            return QRect();
+    return place;
+}
+
+bool cTouchScreenImageCopy::WidgetLiesOver(const QRect& place) const
+{
+    // The view's own children, and the widgets stacked above the view or
+    // above one of its ancestors in the same window.
+    for (const QObject* child : mView->children())
+    {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget != mPane && !widget->isWindow() && widget->isVisible() &&
+            widget->geometry().intersects(place))
+            return true;
+    }
+    const QRect inWindow(mView->mapTo(mView->window(), place.topLeft()), place.size());
+    for (const QWidget* widget = mView; widget->parentWidget() && !widget->isWindow(); widget = widget->parentWidget())
+    {
+        const QWidget* parent = widget->parentWidget();
+        const QObjectList& siblings = parent->children();
+        for (int i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
+        {
+            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (!above || above->isWindow() || !above->isVisible())
+                continue;
+            const QRect aboveInWindow(above->mapTo(above->window(), QPoint(0, 0)), above->size());
+            if (aboveInWindow.intersects(inWindow))
+                return true;
+        }
+    }
+    return false;
+}
+
 void cTouchScreenImageCopy::PlacePane()
 {
-    const iTouchScreenHost* host = iTouchScreenHost::Installed();
-    const bool paneShows = host && host->IsTouchScreenWindowed() && mView && isVisible() && !mPicture.isNull() &&
-                           width() >= 1 && height() >= 1 && !SceneLiesOver();
+    // On a screen of more device pixels than logical ones the scene draws
+    // the picture scaled: the scene shows it there.
+    const QRect place = mView && mView->isVisible() && mView->devicePixelRatioF() == 1.0 && isVisible() &&
+                                !mPicture.isNull() && width() >= 1 && height() >= 1
+                            ? PaneGeometry()
+                            : QRect();
+    const bool paneShows = !place.isEmpty() && !SceneLiesOver() && !WidgetLiesOver(place);
     if (!paneShows)
     {
         if (mPane)
@@ -181,8 +248,6 @@ void cTouchScreenImageCopy::PlacePane()
     }
     if (!mPane)
         mPane = new cThumbnailPane(mView, mPicture);
-    const QPointF topLeft = mapToScene(QPointF(0, 0));
-    const QRect place(int(topLeft.x()), int(topLeft.y()), int(width()), int(height()));
     if (mPane->geometry() != place)
         mPane->setGeometry(place);
     if (mPane->isHidden())
@@ -230,6 +295,25 @@ bool CoveredByAnOpaqueWidget(const QWidget* dialog)
 
 bool cTouchScreenImageCopy::eventFilter(QObject* watched, QEvent* event)
 {
+    // A widget shown, hidden, moved or restacked beside the view, or on it,
+    // may cover the pane's place: the pane follows at once.
+    switch (event->type())
+    {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+        if (mView && watched != mPane && watched->isWidgetType() && !mGrabbing)
+        {
+            const QWidget* parent = static_cast<QWidget*>(watched)->parentWidget();
+            if (parent && (parent == mView || parent->isAncestorOf(mView)))
+                PlacePane();
+        }
+        break;
+    default:
+        break;
+    }
     // A grab first delivers the moves and resizes still pending anywhere in
     // its window, hidden widgets' too: a screen built ahead would be sized,
     // and its QML views would make their frame buffers and draw. A hidden

@@ -5,10 +5,11 @@
 // since the last one, and drawn again only when it changed: the thumbnail
 // of the main window's "Main" tab. A picture costs only what the dialog
 // shows: hidden screens (those built ahead) are not sized or drawn for it.
-// While the touch screen has a window of its own, a new picture reaches the
-// screen through a pane over the QML view in the item's place, so that the
-// view's scene is not drawn again for it; whenever something of the scene
-// lies over the item, the scene draws the picture instead.
+// A new picture reaches the screen through a pane over the QML view in the
+// item's place, so that the view's scene is not drawn again for it; whenever
+// something of the scene or another widget lies over the item, or the scene
+// does not draw it one to one at whole pixels, the scene draws the picture
+// instead.
 // Its state ("small" or "large") is kept across runs.
 
 #include "Common/Qt/cExitWrites.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QQuickPaintedItem>
 #include <QWidget>
 
@@ -56,6 +58,12 @@ private:
     void PlacePane();
     // Whether some visible content of the scene is drawn over the item.
     bool SceneLiesOver() const;
+    // The pixels of the view the scene draws the picture on, one to one and
+    // whole; empty where it draws it otherwise (scaled, turned, clipped,
+    // faded or between pixels).
+    QRect PaneGeometry() const;
+    // Whether a widget on the view, or one stacked over it, lies over place.
+    bool WidgetLiesOver(const QRect& place) const;
     void FollowWindow(QQuickWindow* window);
 
     // The last grab at the size it is drawn, and as drawn.
