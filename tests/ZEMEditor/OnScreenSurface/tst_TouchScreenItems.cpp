@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -500,4 +501,46 @@ TEST_F(TouchScreenItems, ThePaneStepsAsideWhereTheSceneDrawsTheThumbnailOtherwis
             mHarness->DestroyAll();
         }
     }
+}
+
+// In the main window the touch-screen dialog lies beside the view: lowered
+// under it, the thumbnail's pane shows; raised over it (as while the touch
+// screen is enlarged), or with any other widget stacked over the view in the
+// thumbnail's place, the pane steps aside.
+TEST_F(TouchScreenItems, ThePaneStepsAsideForAWidgetStackedOverTheView)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* view = new QQuickWidget(&window);
+    view->setGeometry(0, 0, 400, 300);
+    auto* dialog = new cPaintedDialog(&window);
+    dialog->setGeometry(0, 0, 256, 192);
+    struct sDialogBack
+    {
+        cTouchScreenHostStandIn& mHost;
+        QWidget* mDialog;
+        ~sDialogBack() { mHost.mDialog = mDialog; }
+    } dialogBack{mHost, mDialog};
+    mHost.mDialog = dialog;
+    QQmlComponent component(view->engine());
+    component.setData("import KVQml 1.0\nTouchScreenImageCopy { x: 10; y: 10; width: 128; height: 96 }\n", QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    auto* thumbnail = qobject_cast<cTouchScreenImageCopy*>(created.get());
+    ASSERT_TRUE(thumbnail) << component.errorString().toStdString();
+    thumbnail->setParentItem(view->quickWindow()->contentItem());
+    dialog->lower();
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr; }, 20000));
+
+    dialog->raise();
+    EXPECT_FALSE(thumbnail->Pane());
+    dialog->lower();
+    EXPECT_TRUE(thumbnail->Pane());
+
+    QWidget above(&window);
+    above.setGeometry(130, 100, 40, 40);
+    above.show();
+    EXPECT_FALSE(thumbnail->Pane());
+    above.move(200, 200); // beside it
+    EXPECT_TRUE(thumbnail->Pane());
 }
