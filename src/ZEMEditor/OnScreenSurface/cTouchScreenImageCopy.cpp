@@ -367,6 +367,10 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
 
 void cTouchScreenImageCopy::UpdateImage()
 {
+    // A view not yet shown when the item came to its scene has no window
+    // of its own yet: it is looked for again.
+    if (!mView && window())
+        FollowWindow(window());
     const bool changed = GrabTouchScreen();
     PlacePane();
     if (!changed)

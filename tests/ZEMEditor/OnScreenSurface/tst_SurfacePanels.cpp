@@ -749,8 +749,8 @@ TEST_F(MainTab, TheIdleThumbnailFollowsTheClockWithoutAFrame_TheSceneDrawsItWhil
     mHarness->Tap(mHarness->Centre(Find(tab, "touchScreenArea")));
     ASSERT_TRUE(WaitUntil([&] { return Find(tab, "dialogWrapper")->isVisible(); }, 20000));
     EXPECT_FALSE(thumbnail->Pane());
-    EXPECT_TRUE(Gallery::Save(mHarness->View()->grab().toImage(), QStringLiteral("OnScreenSurfaceGallery"),
-                              QStringLiteral("MainTab_TouchScreenLargeOverThePane")));
+    EXPECT_TRUE(Gallery::Save(mHarness->Picture(), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("MainTab_TouchScreenLargeWithoutThePane")));
     touchScreen->update();
     mHarness->Tap(QPointF(30, 600));
     EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr && showsLatest(); }, 20000));
