@@ -2,15 +2,20 @@
 
 #include "ZEMEditor/OnScreenSurface/iTouchScreenHost.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QQuickRenderControl>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <QtQml>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,6 +23,71 @@ namespace
 {
 const char* const cTouchScreenStateKey = "TouchScreenState";
 const int cRefreshIntervalMs = 1000;
+// Nearer than this to a whole pixel, a place is drawn at that pixel.
+const qreal cWholePixel = 1.0 / 256.0;
+
+// The picture over the view, in the item's place: its paints reach the
+// screen without a frame of the view's scene. Touches and clicks go through
+// to the view.
+class cThumbnailPane : public QWidget
+{
+public:
+    cThumbnailPane(QWidget* view, const QPixmap& picture)
+        : QWidget(view)
+        , mPicture(picture)
+    {
+        setObjectName(QStringLiteral("thumbnailPane"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), mPicture, mPicture.rect());
+    }
+
+private:
+    const QPixmap& mPicture;
+};
+
+// The widget whose scene the window is, or null when it is not a widget's.
+QQuickWidget* ViewShowing(QQuickWindow* window)
+{
+    // Widgets live only in a widget application.
+    if (!window || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    QWindow* shownIn = QQuickRenderControl::renderWindowFor(window);
+    if (!shownIn)
+        return nullptr;
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+    {
+        if (topLevel->windowHandle() != shownIn)
+            continue;
+        auto* view = qobject_cast<QQuickWidget*>(topLevel);
+        if (view && view->quickWindow() == window)
+            return view;
+        for (QQuickWidget* child : topLevel->findChildren<QQuickWidget*>())
+            if (child->quickWindow() == window)
+                return child;
+    }
+    return nullptr;
+}
+
+// Whether item or an item in it draws something visible within rect (scene
+// coordinates).
+bool ContentWithin(const QQuickItem* item, const QRectF& rect)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return false;
+    if ((item->flags() & QQuickItem::ItemHasContents) && item->mapRectToScene(item->boundingRect()).intersects(rect))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&rect](const QQuickItem* child) { return ContentWithin(child, rect); });
+}
 } // namespace
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
@@ -37,6 +107,9 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     else
         setState(QSettings().value(QLatin1String(cTouchScreenStateKey), QStringLiteral("small")).toString());
 
+    connect(this, &QQuickItem::windowChanged, this, &cTouchScreenImageCopy::FollowWindow);
+    FollowWindow(window());
+
     setRenderTarget(QQuickPaintedItem::FramebufferObject);
     setPerformanceHint(QQuickPaintedItem::FastFBOResizing);
     setOpaquePainting(true);
@@ -44,7 +117,144 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
 
 cTouchScreenImageCopy::~cTouchScreenImageCopy()
 {
+    // The item's own end leaves its window: nothing follows it any more.
+    disconnect(this, &QQuickItem::windowChanged, this, &cTouchScreenImageCopy::FollowWindow);
+    disconnect(mFrameConnection);
+    delete mPane.data();
     SaveState();
+}
+
+const QWidget* cTouchScreenImageCopy::Pane() const
+{
+    return mPane && mPane->isVisible() ? mPane.data() : nullptr;
+}
+
+void cTouchScreenImageCopy::FollowWindow(QQuickWindow* window)
+{
+    disconnect(mFrameConnection);
+    delete mPane.data();
+    mView = ViewShowing(window);
+    // Each frame of the scene may have moved the item or put something
+    // over it: the pane follows before the frame reaches the screen.
+    if (window && mView)
+        mFrameConnection = connect(window, &QQuickWindow::afterAnimating, this, &cTouchScreenImageCopy::PlacePane);
+}
+
+bool cTouchScreenImageCopy::SceneLiesOver() const
+{
+    const QRectF place = mapRectToScene(QRectF(0, 0, width(), height()));
+    // Drawn over the item: its own children, and what its ancestors' later
+    // children, or those stacked higher, draw.
+    const QList<QQuickItem*> children = childItems();
+    if (std::any_of(children.begin(), children.end(),
+                    [&place](const QQuickItem* child) { return ContentWithin(child, place); }))
+        return true;
+    for (const QQuickItem* item = this; item->parentItem(); item = item->parentItem())
+    {
+        const QList<QQuickItem*> siblings = item->parentItem()->childItems();
+        bool later = false;
+        for (const QQuickItem* sibling : siblings)
+        {
+            if (sibling == item)
+            {
+                later = true;
+                continue;
+            }
+            const bool above = sibling->z() > item->z() || (later && sibling->z() == item->z());
+            if (above && ContentWithin(sibling, place))
+                return true;
+        }
+    }
+    return false;
+}
+
+QRect cTouchScreenImageCopy::PaneGeometry() const
+{
+    // The scene draws the picture one to one at whole pixels only where the
+    // item stands unscaled and unturned at a whole pixel, and its picture
+    // fills the pixels the scene gives it.
+    const QPointF topLeft = mapToScene(QPointF(0, 0));
+    const QPointF topRight = mapToScene(QPointF(width(), 0));
+    const QPointF bottomLeft = mapToScene(QPointF(0, height()));
+    const auto whole = [](qreal value) { return qAbs(value - qRound(value)) < cWholePixel; };
+    const auto same = [](qreal a, qreal b) { return qAbs(a - b) < cWholePixel; };
+    if (!whole(topLeft.x()) || !whole(topLeft.y()) || !same(topRight.x() - topLeft.x(), width()) ||
+        !same(topRight.y(), topLeft.y()) || !same(bottomLeft.x(), topLeft.x()) ||
+        !same(bottomLeft.y() - topLeft.y(), height()) || qRound(width()) != int(width()) ||
+        qRound(height()) != int(height()))
+        return QRect();
+    const QRect place(qRound(topLeft.x()), qRound(topLeft.y()), int(width()), int(height()));
+    // Clipped by an ancestor: only part of it is drawn.
+    for (const QQuickItem* item = parentItem(); item; item = item->parentItem())
+        if (item->clip() && !item->mapRectToScene(item->clipRect()).contains(QRectF(place)))
+            return QRect();
+    // Faded by itself or an ancestor: the scene blends it with what lies
+    // under it.
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        if (item->opacity() < 1.0)
+            return QRect();
+    return place;
+}
+
+bool cTouchScreenImageCopy::WidgetLiesOver(const QRect& place) const
+{
+    // The view's own children, and the widgets stacked above the view or
+    // above one of its ancestors in the same window.
+    for (const QObject* child : mView->children())
+    {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget != mPane && !widget->isWindow() && widget->isVisible() &&
+            widget->geometry().intersects(place))
+            return true;
+    }
+    const QRect inWindow(mView->mapTo(mView->window(), place.topLeft()), place.size());
+    for (const QWidget* widget = mView; widget->parentWidget() && !widget->isWindow(); widget = widget->parentWidget())
+    {
+        const QWidget* parent = widget->parentWidget();
+        const QObjectList& siblings = parent->children();
+        for (int i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
+        {
+            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (!above || above->isWindow() || !above->isVisible())
+                continue;
+            const QRect aboveInWindow(above->mapTo(above->window(), QPoint(0, 0)), above->size());
+            if (aboveInWindow.intersects(inWindow))
+                return true;
+        }
+    }
+    return false;
+}
+
+void cTouchScreenImageCopy::PlacePane()
+{
+    // On a screen of more device pixels than logical ones the scene draws
+    // the picture scaled: the scene shows it there.
+    const QRect place = mView && mView->isVisible() && mView->devicePixelRatioF() == 1.0 && isVisible() &&
+                                !mPicture.isNull() && width() >= 1 && height() >= 1
+                            ? PaneGeometry()
+                            : QRect();
+    const bool paneShows = !place.isEmpty() && !SceneLiesOver() && !WidgetLiesOver(place);
+    if (!paneShows)
+    {
+        if (mPane)
+            mPane->hide();
+        // The scene shows the picture again: its copy is brought up to date.
+        if (mSceneStale)
+        {
+            mSceneStale = false;
+            update();
+        }
+        return;
+    }
+    if (!mPane)
+        mPane = new cThumbnailPane(mView, mPicture);
+    if (mPane->geometry() != place)
+        mPane->setGeometry(place);
+    if (mPane->isHidden())
+    {
+        mPane->show();
+        mPane->raise();
+    }
 }
 
 void cTouchScreenImageCopy::SaveState() const
@@ -85,6 +295,25 @@ bool CoveredByAnOpaqueWidget(const QWidget* dialog)
 
 bool cTouchScreenImageCopy::eventFilter(QObject* watched, QEvent* event)
 {
+    // A widget shown, hidden, moved or restacked beside the view, or on it,
+    // may cover the pane's place: the pane follows at once.
+    switch (event->type())
+    {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+        if (mView && watched != mPane && watched->isWidgetType() && !mGrabbing)
+        {
+            const QWidget* parent = static_cast<QWidget*>(watched)->parentWidget();
+            if (parent && (parent == mView || parent->isAncestorOf(mView)))
+                PlacePane();
+        }
+        break;
+    default:
+        break;
+    }
     // A grab first delivers the moves and resizes still pending anywhere in
     // its window, hidden widgets' too: a screen built ahead would be sized,
     // and its QML views would make their frame buffers and draw. A hidden
@@ -138,8 +367,21 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
 
 void cTouchScreenImageCopy::UpdateImage()
 {
-    if (GrabTouchScreen())
-        update();
+    // A view not yet shown when the item came to its scene has no window
+    // of its own yet: it is looked for again.
+    if (!mView && window())
+        FollowWindow(window());
+    const bool changed = GrabTouchScreen();
+    PlacePane();
+    if (!changed)
+        return;
+    if (mPane && mPane->isVisible())
+    {
+        mSceneStale = true;
+        mPane->update();
+        return;
+    }
+    update();
 }
 
 void cTouchScreenImageCopy::VisibleChanged()
@@ -147,12 +389,15 @@ void cTouchScreenImageCopy::VisibleChanged()
     if (!isVisible())
     {
         mRefreshTimer->stop();
+        PlacePane();
         return;
     }
     // What the dialog showed while this was hidden is not known.
     mDialogPainted = true;
     GrabTouchScreen();
+    mSceneStale = false;
     update();
+    PlacePane();
     mRefreshTimer->start(cRefreshIntervalMs);
 }
 

@@ -127,7 +127,9 @@ Item {
     StackLayout {
         id: mainTabContent
         x: 0
-        y: mainTabBar.height
+        // On a whole pixel: what a tab draws one to one (the touch-screen
+        // thumbnail) stays on whole pixels of the window.
+        y: Math.round(mainTabBar.height)
         width: parent.width
         height: parent.height - y
         currentIndex: mainTabBar.currentIndex

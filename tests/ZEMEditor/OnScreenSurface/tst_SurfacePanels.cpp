@@ -26,6 +26,8 @@
 #include "TouchScreenHostStandIn.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QTimer>
 #include <QQmlContext>
 #include <QQuickWidget>
 #include <QWheelEvent>
@@ -623,6 +625,146 @@ TEST_F(MainTab, AnIdleTabDrawsNoFrame_WithTheThumbnailOrTheDialogShown)
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
     Find(tab, "thumbnail")->setState(QStringLiteral("small"));
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
+}
+
+namespace
+{
+// A touch screen whose clock goes on: each second it paints its seconds
+// anew, over fine stripes that would show any shift or blur of its picture.
+class cTickingTouchScreen : public QWidget
+{
+public:
+    explicit cTickingTouchScreen(QWidget* parent)
+        : QWidget(parent)
+    {
+        resize(1024, 768);
+        QObject::connect(&mClock, &QTimer::timeout, this, [this] {
+            ++mSeconds;
+            update();
+        });
+        mClock.start(1000);
+    }
+    int Seconds() const { return mSeconds; }
+    void Stop() { mClock.stop(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int x = 0; x < width(); x += 6)
+            painter.fillRect(x, 0, 3, height(), QColor(40 + x % 200, 90, 160));
+        painter.fillRect(700, 600, 200, 100, mSeconds % 2 ? Qt::darkMagenta : Qt::darkYellow);
+    }
+
+private:
+    QTimer mClock;
+    int mSeconds = 0;
+};
+
+// The places where two pictures of the same size differ, outside of left out.
+int PixelsDiffering(const QImage& a, const QImage& b, const QRect& leftOut = QRect())
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!leftOut.contains(x, y) && first.pixel(x, y) != second.pixel(x, y))
+                ++differing;
+    return differing;
+}
+} // namespace
+
+// At rest the Main tab's thumbnail follows the touch screen's clock without
+// a frame of the view: each new picture shows over the view in its place,
+// exactly as the scene draws it, and clicks still reach the view. While a
+// popup lies over it, the tab is hidden or the touch screen is enlarged,
+// the scene draws the latest picture itself; each frame finds the pane in
+// the thumbnail's place or gone, never behind.
+TEST_F(MainTab, TheIdleThumbnailFollowsTheClockWithoutAFrame_TheSceneDrawsItWhileSomethingLiesOver)
+{
+    auto* touchScreen = new cTickingTouchScreen(mMainWindow.get());
+    mHost.mDialog = touchScreen;
+    mMainWindow->show();
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    auto* thumbnail = qobject_cast<cTouchScreenImageCopy*>(Find(tab, "thumbnail"));
+    ASSERT_NE(thumbnail, nullptr);
+    // Where the scene draws its picture: at whole pixels, as wide and high
+    // as its whole pixels.
+    const auto place = [&] {
+        const QRectF rect = Rect(thumbnail);
+        return QRect(qRound(rect.x()), qRound(rect.y()), int(rect.width()), int(rect.height()));
+    };
+    const auto onScreen = [&] { return mHarness->View()->grab().toImage().copy(place()); };
+    const auto showsLatest = [&] { return PixelsDiffering(onScreen(), thumbnail->Picture().toImage()) == 0; };
+    int behind = 0;
+    QObject::connect(
+        mHarness->Window(), &QQuickWindow::afterRendering, thumbnail,
+        [&] {
+            if (thumbnail->Pane() && thumbnail->Pane()->geometry() != place())
+                ++behind;
+        },
+        Qt::DirectConnection);
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Pane() && !thumbnail->Picture().isNull(); }, 20000));
+
+    const int seconds = touchScreen->Seconds();
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window(), 3000), 0);
+    EXPECT_GE(touchScreen->Seconds() - seconds, 3) << "the clock did not go on";
+    ASSERT_TRUE(thumbnail->Pane());
+    EXPECT_EQ(thumbnail->Pane()->geometry(), place());
+    EXPECT_EQ(mHarness->View()->childAt(place().center()), nullptr) << "the pane takes the view's clicks";
+
+    // What the pane shows is what the scene draws, to the pixel.
+    touchScreen->Stop();
+    ASSERT_TRUE(WaitUntil(showsLatest, 20000));
+    const QImage overTheView = onScreen();
+    QQuickItem* popupPlaceholder = Find(tab, "popupPlaceholder");
+    QQuickItem* popup = mHarness->Create(QStringLiteral("import QtQuick 2.12\nRectangle { width: 80; height: 60;"
+                                                        " color: \"white\" }\n"));
+    ASSERT_TRUE(popupPlaceholder && popup);
+    popup->setParentItem(popupPlaceholder);
+    QMetaObject::invokeMethod(popupPlaceholder, "setPos", Q_ARG(QVariant, place().right() - 40),
+                              Q_ARG(QVariant, place().bottom() - 30));
+    popupPlaceholder->setVisible(true);
+    EXPECT_TRUE(WaitUntil([&] { return !thumbnail->Pane(); }, 20000));
+    const QRect underPopup(place().width() - 41, place().height() - 31, 80, 60);
+    EXPECT_EQ(PixelsDiffering(mHarness->Picture().copy(place()), overTheView, underPopup), 0);
+    EXPECT_TRUE(Gallery::Save(mHarness->Picture().copy(place().adjusted(-20, -20, 60, 50)),
+                              QStringLiteral("OnScreenSurfaceGallery"), QStringLiteral("Thumbnail_UnderAPopup")));
+    popupPlaceholder->setVisible(false);
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr; }, 20000));
+
+    // The tab hidden and shown again.
+    touchScreen->update();
+    tab->setVisible(false);
+    EXPECT_FALSE(thumbnail->Pane());
+    tab->setVisible(true);
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr && showsLatest(); }, 20000));
+
+    // Enlarged: the dialog stands in its place; shrunk, the thumbnail shows
+    // what the dialog showed meanwhile.
+    mHarness->Tap(mHarness->Centre(Find(tab, "touchScreenArea")));
+    ASSERT_TRUE(WaitUntil([&] { return Find(tab, "dialogWrapper")->isVisible(); }, 20000));
+    EXPECT_FALSE(thumbnail->Pane());
+    EXPECT_TRUE(Gallery::Save(mHarness->Picture(), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("MainTab_TouchScreenLargeWithoutThePane")));
+    touchScreen->update();
+    mHarness->Tap(QPointF(30, 600));
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr && showsLatest(); }, 20000));
+
+    // The tab resized: the thumbnail moves and shrinks, and what is on
+    // screen in its new place is its picture.
+    tab->setSize(QSizeF(2000, 1500));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return thumbnail->Picture().size() == place().size() && showsLatest() &&
+                   (!thumbnail->Pane() || thumbnail->Pane()->geometry() == place());
+        },
+        20000));
+    EXPECT_EQ(behind, 0) << "a frame found the pane away from the thumbnail";
 }
 
 // The square lights of the strips, the layer panels and the PAFL panel show

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -88,6 +89,8 @@ protected:
                                                      .arg(QLatin1String(type), QLatin1String(body))));
     }
     QString StoredState() const { return QSettings().value(QStringLiteral("TouchScreenState")).toString(); }
+    // The view as it is on screen: its scene with the widgets over it.
+    QImage OnScreen() const { return mHarness->View()->grab().toImage(); }
 
     cTemporaryDataRoot mData;
     std::unique_ptr<ControlsTest::cControlsHarness> mHarness;
@@ -122,7 +125,7 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
     ASSERT_TRUE(thumbnail);
     thumbnail->setPosition(QPointF(10, 10));
     ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }));
-    QImage picture = mHarness->Picture();
+    QImage picture = OnScreen();
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkCyan));
     EXPECT_TRUE(Gallery::Save(picture.copy(0, 0, 148, 116), QStringLiteral("OnScreenSurfaceGallery"),
                               QStringLiteral("Thumbnail_small")));
@@ -131,37 +134,37 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
     mDialog->SetColour(Qt::darkMagenta);
     mDialog->hide();
     thumbnail->UpdateImage();
-    picture = mHarness->Picture();
+    picture = OnScreen();
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkCyan));
 
     // Shown again: the next visibility change grabs at once.
     mDialog->show();
     thumbnail->setVisible(false);
     thumbnail->setVisible(true);
-    picture = mHarness->Picture();
+    picture = OnScreen();
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
 
     // Without a program nothing is grabbed either.
     iTouchScreenHost::Install(nullptr);
     mDialog->SetColour(Qt::darkYellow);
     thumbnail->UpdateImage();
-    picture = mHarness->Picture();
+    picture = OnScreen();
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
 }
 
-TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinTheSecond)
+TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsOnScreenWithinTheSecond)
 {
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
     ASSERT_TRUE(thumbnail);
     ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 
-    int frames = 0;
-    QObject::connect(
-        mHarness->Window(), &QQuickWindow::afterRendering, thumbnail, [&] { ++frames; }, Qt::DirectConnection);
     mDialog->SetColour(Qt::darkMagenta);
     EXPECT_TRUE(WaitUntil(
-        [&] { return frames > 0 && thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); },
+        [&] {
+            return thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta) &&
+                   OnScreen().pixelColor(64, 48) == QColor(Qt::darkMagenta);
+        },
         20000));
 
     // A widget on the dialog that paints anew is in the next picture too.
@@ -382,4 +385,162 @@ TEST_F(TouchScreenItems, TheWindowedTouchScreenComesForward)
     wrapper->showWindowedTouchScreen();
     EXPECT_TRUE(mWindow->isVisible());
     EXPECT_FALSE(mWindow->windowState() & Qt::WindowFullScreen);
+}
+
+// A touch screen in its own window changes (its clock's seconds): the
+// thumbnail's new pictures reach the screen over the view without a frame
+// of the view's scene, and clicks on it still go to the view. Once
+// something of the scene lies over the thumbnail, or the touch screen is
+// back in the main window, the scene draws the latest picture itself.
+TEST_F(TouchScreenItems, AWindowedTouchScreensChangesCostTheSceneNoFrame_UntilTheSceneCoversTheThumbnail)
+{
+    mHost.mWindowed = true;
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    thumbnail->setPosition(QPointF(10, 10));
+    int second = 0;
+    QTimer seconds;
+    QObject::connect(&seconds, &QTimer::timeout, mDialog,
+                     [&] { mDialog->SetColour(++second % 2 ? Qt::darkMagenta : Qt::darkYellow); });
+    seconds.start(1000);
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96) && second > 0; }, 20000));
+    EXPECT_EQ(FramesWhileIdle(mHarness->Window(), 3000), 0);
+    EXPECT_GE(second, 3) << "the dialog did not change";
+    seconds.stop();
+    ASSERT_TRUE(thumbnail->Pane());
+    EXPECT_EQ(thumbnail->Pane()->geometry(), QRect(10, 10, 128, 96));
+    EXPECT_EQ(mHarness->View()->childAt(74, 58), nullptr) << "the pane takes the view's clicks";
+
+    // What the dialog shows next is on screen within the second.
+    const auto onScreenAt = [&](int x, int y) { return mHarness->View()->grab().toImage().pixelColor(x, y); };
+    mDialog->SetColour(Qt::darkRed);
+    EXPECT_TRUE(WaitUntil([&] { return onScreenAt(74, 58) == QColor(Qt::darkRed); }, 20000));
+
+    // Covered in part by the scene: the scene draws the latest picture.
+    QQuickItem* cover = Make<QQuickItem>("Rectangle", "width: 60; height: 60; color: \"black\"");
+    ASSERT_TRUE(cover);
+    cover->setPosition(QPointF(100, 80));
+    EXPECT_TRUE(WaitUntil([&] { return !thumbnail->Pane(); }, 20000));
+    QImage picture = mHarness->Picture();
+    EXPECT_COLOUR_AT(picture, QPointF(40, 40), QColor(Qt::darkRed));
+    EXPECT_COLOUR_AT(picture, QPointF(120, 100), QColor(Qt::black));
+    mDialog->SetColour(Qt::darkGreen);
+    EXPECT_TRUE(WaitUntil([&] { return mHarness->Picture().pixelColor(40, 40) == QColor(Qt::darkGreen); }, 20000));
+
+    // Uncovered, the pane shows again, and so it does with the touch screen
+    // back in the main window.
+    cover->setVisible(false);
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr; }, 20000));
+    mDialog->SetColour(Qt::darkBlue);
+    EXPECT_TRUE(WaitUntil([&] { return onScreenAt(74, 58) == QColor(Qt::darkBlue); }, 20000));
+    mHost.mWindowed = false;
+    mDialog->SetColour(Qt::darkGray);
+    EXPECT_TRUE(WaitUntil([&] { return onScreenAt(74, 58) == QColor(Qt::darkGray); }, 20000));
+    EXPECT_TRUE(thumbnail->Pane());
+}
+
+// Where the scene does not draw the thumbnail whole, opaque and one to one
+// at whole pixels, or a widget lies over it, the pane steps aside at once
+// and the scene draws the latest picture; where nothing stands in the way
+// the pane shows. The same in the main window and windowed.
+TEST_F(TouchScreenItems, ThePaneStepsAsideWhereTheSceneDrawsTheThumbnailOtherwise_OrAWidgetCoversIt)
+{
+    struct sCase
+    {
+        const char* mName;
+        // The item holding the thumbnail (named "thumbnail"), at (10, 10).
+        const char* mHolder;
+        bool mPaneShows;
+    };
+    const sCase cases[] = {
+        {"plain", "Item { width: 200; height: 200; %1 }", true},
+        {"in a clip it fits", "Item { clip: true; width: 200; height: 200; %1 }", true},
+        {"clipped", "Item { clip: true; width: 100; height: 200; %1 }", false},
+        {"in a Flickable", "Flickable { clip: true; width: 128; height: 60; contentHeight: 96; %1 }", false},
+        {"scaled", "Item { width: 200; height: 200; scale: 1.5; %1 }", false},
+        {"turned", "Item { width: 200; height: 200; rotation: 90; %1 }", false},
+        {"faded", "Item { width: 200; height: 200; opacity: 0.99; %1 }", false},
+        {"between pixels", "Item { width: 200; height: 200; Item { x: 0.5; %1 } }", false},
+        {"under a child", "Item { width: 200; height: 200; %1 Rectangle { x: 120; width: 20; height: 20 } }", false},
+    };
+    const QString thumbnailQml =
+        QStringLiteral("TouchScreenImageCopy { objectName: \"thumbnail\"; width: 128; height: 96 }");
+    for (const bool windowed : {false, true})
+    {
+        mHost.mWindowed = windowed;
+        for (const sCase& test : cases)
+        {
+            SCOPED_TRACE(std::string(test.mName) + (windowed ? ", windowed" : ""));
+            mDialog->SetColour(Qt::darkCyan);
+            QQuickItem* holder = mHarness->Create(QStringLiteral("import QtQuick 2.12\nimport KVQml 1.0\n") +
+                                                      QString::fromLatin1(test.mHolder).arg(thumbnailQml),
+                                                  QPointF(10, 10));
+            ASSERT_TRUE(holder);
+            auto* thumbnail = holder->findChild<cTouchScreenImageCopy*>(QStringLiteral("thumbnail"));
+            ASSERT_TRUE(thumbnail);
+            ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
+            mDialog->SetColour(Qt::darkRed);
+            const QPoint inside = thumbnail->mapToScene(QPointF(64, 48)).toPoint();
+            EXPECT_TRUE(WaitUntil(
+                [&] { return bool(ControlsTest::ColourAt(mHarness->View()->grab().toImage(), inside, Qt::darkRed)); },
+                20000));
+            EXPECT_EQ(thumbnail->Pane() != nullptr, test.mPaneShows);
+            if (test.mPaneShows)
+            {
+                // A widget on the view over it: the scene draws it again.
+                QWidget cover(mHarness->View());
+                cover.setGeometry(100, 80, 30, 30);
+                cover.show();
+                EXPECT_FALSE(thumbnail->Pane());
+                mDialog->SetColour(Qt::darkGreen);
+                EXPECT_TRUE(
+                    WaitUntil([&] { return mHarness->Picture().pixelColor(inside) == QColor(Qt::darkGreen); }, 20000));
+                cover.hide();
+                EXPECT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr; }, 20000));
+            }
+            mHarness->DestroyAll();
+        }
+    }
+}
+
+// In the main window the touch-screen dialog lies beside the view: lowered
+// under it, the thumbnail's pane shows; raised over it (as while the touch
+// screen is enlarged), or with any other widget stacked over the view in the
+// thumbnail's place, the pane steps aside.
+TEST_F(TouchScreenItems, ThePaneStepsAsideForAWidgetStackedOverTheView)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* view = new QQuickWidget(&window);
+    view->setGeometry(0, 0, 400, 300);
+    auto* dialog = new cPaintedDialog(&window);
+    dialog->setGeometry(0, 0, 256, 192);
+    struct sDialogBack
+    {
+        cTouchScreenHostStandIn& mHost;
+        QWidget* mDialog;
+        ~sDialogBack() { mHost.mDialog = mDialog; }
+    } dialogBack{mHost, mDialog};
+    mHost.mDialog = dialog;
+    QQmlComponent component(view->engine());
+    component.setData("import KVQml 1.0\nTouchScreenImageCopy { x: 10; y: 10; width: 128; height: 96 }\n", QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    auto* thumbnail = qobject_cast<cTouchScreenImageCopy*>(created.get());
+    ASSERT_TRUE(thumbnail) << component.errorString().toStdString();
+    thumbnail->setParentItem(view->quickWindow()->contentItem());
+    dialog->lower();
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return thumbnail->Pane() != nullptr; }, 20000));
+
+    dialog->raise();
+    EXPECT_FALSE(thumbnail->Pane());
+    dialog->lower();
+    EXPECT_TRUE(thumbnail->Pane());
+
+    QWidget above(&window);
+    above.setGeometry(130, 100, 40, 40);
+    above.show();
+    EXPECT_FALSE(thumbnail->Pane());
+    above.move(200, 200); // beside it
+    EXPECT_TRUE(thumbnail->Pane());
 }

@@ -255,8 +255,9 @@ Item {
                     target: thumbnail
                     width: thumbnail.smallWidth
                     height: thumbnail.smallWidth * 768 / 1024
-                    x: touchScreenArea.x + (touchScreenArea.width - thumbnail.smallWidth) / 2
-                    y: touchScreenArea.y + (touchScreenArea.height - thumbnail.smallWidth * 768 / 1024) / 2
+                    // On whole pixels, where its picture is drawn one to one.
+                    x: Math.round(touchScreenArea.x + (touchScreenArea.width - thumbnail.smallWidth) / 2)
+                    y: Math.round(touchScreenArea.y + (touchScreenArea.height - thumbnail.smallWidth * 768 / 1024) / 2)
                 }
             },
             State {
