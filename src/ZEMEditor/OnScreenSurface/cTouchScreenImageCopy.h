@@ -10,7 +10,6 @@
 #include "Common/Qt/cExitWrites.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QWidget>
@@ -30,7 +29,7 @@ public:
     void paint(QPainter* painter) override;
     // Takes a new picture of the dialog; true when it differs from the last.
     bool GrabTouchScreen();
-    const QPixmap& Picture() const { return mPicture; }
+    const QImage& Picture() const { return mPicture; }
 
     static void RegisterQmlType();
     // Stores the state for the next run.
@@ -44,9 +43,8 @@ public slots:
     void VisibleChanged();
 
 private:
-    // The last grab at the size it is drawn, and as drawn.
-    QImage mScaled;
-    QPixmap mPicture;
+    // The last grab at the size it is drawn.
+    QImage mPicture;
     QTimer* mRefreshTimer = nullptr;
     bool mDialogPainted = true;
     bool mGrabbing = false;

@@ -149,6 +149,17 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
 }
 
+// On OpenGL a frame-buffer target would paint the thumbnail with the
+// driver's painting engine, which compiles and keeps its own set of shaders
+// for the view's context: megabytes for a picture redrawn at most once a
+// second. The thumbnail paints into a picture, and keeps one copy of it.
+TEST_F(TouchScreenItems, TheThumbnailPaintsIntoAPicture_NotWithTheGraphicsDriversPaintingEngine)
+{
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->renderTarget(), QQuickPaintedItem::Image);
+}
+
 TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinTheSecond)
 {
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
@@ -161,7 +172,7 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinT
         mHarness->Window(), &QQuickWindow::afterRendering, thumbnail, [&] { ++frames; }, Qt::DirectConnection);
     mDialog->SetColour(Qt::darkMagenta);
     EXPECT_TRUE(WaitUntil(
-        [&] { return frames > 0 && thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); },
+        [&] { return frames > 0 && thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta); },
         20000));
 
     // A widget on the dialog that paints anew is in the next picture too.
@@ -170,7 +181,7 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinT
     patch->show();
     patch->SetColour(Qt::darkRed);
     EXPECT_TRUE(
-        WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
+        WaitUntil([&] { return thumbnail->Picture().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
 }
 
 // In the main window the dialog lies under the view, which paints all of
@@ -185,11 +196,11 @@ TEST_F(TouchScreenItems, ACoveredDialogsChangeIsInTheThumbnailWithinTheSecond)
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
     ASSERT_TRUE(thumbnail);
     ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
-    ASSERT_EQ(thumbnail->Picture().toImage().pixelColor(64, 48), QColor(Qt::darkCyan));
+    ASSERT_EQ(thumbnail->Picture().pixelColor(64, 48), QColor(Qt::darkCyan));
 
     mDialog->SetColour(Qt::darkMagenta);
     EXPECT_TRUE(
-        WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
+        WaitUntil([&] { return thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
     // Unchanged, it costs the scene no frame.
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 }
@@ -254,7 +265,7 @@ TEST_F(TouchScreenItems, TheCopyLeavesHiddenScreensUndrawn_AndShowsWhatTheDialog
 
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
     ASSERT_TRUE(thumbnail);
-    const auto copyAt = [&](int x, int y) { return thumbnail->Picture().toImage().pixelColor(x, y); };
+    const auto copyAt = [&](int x, int y) { return thumbnail->Picture().pixelColor(x, y); };
     ASSERT_TRUE(WaitUntil([&] { return !thumbnail->Picture().isNull() && copyAt(20, 20) == pageRed; }, 20000));
     EXPECT_EQ(copyAt(100, 70), QColor(Qt::darkCyan));
     // A change makes a copy again.
