@@ -172,16 +172,14 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsDrawnWithinT
         mHarness->Window(), &QQuickWindow::afterRendering, thumbnail, [&] { ++frames; }, Qt::DirectConnection);
     mDialog->SetColour(Qt::darkMagenta);
     EXPECT_TRUE(WaitUntil(
-        [&] { return frames > 0 && thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta); },
-        20000));
+        [&] { return frames > 0 && thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
 
     // A widget on the dialog that paints anew is in the next picture too.
     auto* patch = new cPaintedDialog(mDialog);
     patch->setGeometry(0, 0, mDialog->width() / 2, mDialog->height() / 2);
     patch->show();
     patch->SetColour(Qt::darkRed);
-    EXPECT_TRUE(
-        WaitUntil([&] { return thumbnail->Picture().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Picture().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
 }
 
 // In the main window the dialog lies under the view, which paints all of
@@ -199,8 +197,7 @@ TEST_F(TouchScreenItems, ACoveredDialogsChangeIsInTheThumbnailWithinTheSecond)
     ASSERT_EQ(thumbnail->Picture().pixelColor(64, 48), QColor(Qt::darkCyan));
 
     mDialog->SetColour(Qt::darkMagenta);
-    EXPECT_TRUE(
-        WaitUntil([&] { return thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
     // Unchanged, it costs the scene no frame.
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 }
