@@ -23,6 +23,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
 #include "ZEMEditor/OfflineSystem/cUSBDriveSelector.h"
+#include "ZEMEditor/OnScreenSurface/cQuickViewMirror.h"
 #include "ZEMCommon/Services/cUserIdentification.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
@@ -65,8 +66,7 @@ QMutex cApplication::sSingletonMutex;
 namespace
 {
 constexpr char cApplicationMainQml[] = "qrc:///qml/main.qml";
-constexpr char cApplicationLeftPanelQml[] = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
-constexpr char cApplicationRightPanelQml[] = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
+constexpr char cApplicationPanelsQml[] = "qrc:///qml/WindowedTouchScreenPanels.qml";
 constexpr int cApplicationTouchScreenWidth = cApplicationScreenScaling::cTouchScreenWidth;
 constexpr int cApplicationTouchScreenHeight = cApplicationScreenScaling::cTouchScreenHeight;
 constexpr int cApplicationSidePanelWidth = 100;
@@ -491,12 +491,11 @@ void cApplication::DeleteWindowedContainer(bool storeGeometry)
 {
     if (storeGeometry)
         StoreWindowedContainerGeometry();
-    if (auto* left = qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel))
-        cUIServices::Attach(left->GetPageContext(), nullptr);
-    if (auto* right = qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel))
-        cUIServices::Attach(right->GetPageContext(), nullptr);
+    if (mPanelsView)
+        cUIServices::Attach(mPanelsView->GetPageContext(), nullptr);
     delete mWindowedContainer;
     mWindowedContainer = nullptr;
+    mPanelsView = nullptr;
     mLeftPanel = nullptr;
     mRightPanel = nullptr;
 }
@@ -526,17 +525,27 @@ void cApplication::CheckFirmwareVersionCompatibility()
 // ---------------------------------------------------------------------------
 // Touch screen and screen scaling
 
-QWidget* cApplication::CreatePanel(QWidget* existing, QWidget* container, int width, int height)
+void cApplication::CreatePanels(QWidget* container, int width, int height, int rightX)
 {
-    auto* panel = qobject_cast<cQQuickWidgetWithOwnContext*>(existing);
-    if (panel)
-        panel->setParent(container);
+    // One view draws both panels: one scene graph and one graphics context
+    // where two views would hold two. The left panel shows the view's left
+    // half, clipped to it; the right panel copies the right half.
+    auto* left = new QWidget(container);
+    left->setFixedSize(width, height);
+    if (mPanelsView)
+    {
+        mPanelsView->setParent(left);
+        mPanelsView->show();
+    }
     else
-        panel = new cQQuickWidgetWithOwnContext(container);
-    panel->setFixedSize(width, height);
-    panel->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    cUIServices::Attach(panel->GetPageContext(), mServices);
-    return panel;
+        mPanelsView = new cQQuickWidgetWithOwnContext(left);
+    mPanelsView->setFixedSize(2 * width, height);
+    mPanelsView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    cUIServices::Attach(mPanelsView->GetPageContext(), mServices);
+    auto* right = new cQuickViewMirror(mPanelsView, QRect(width, 0, width, height), container);
+    right->move(rightX, 0);
+    mLeftPanel = left;
+    mRightPanel = right;
 }
 
 void cApplication::CreateTouchScreen()
@@ -573,9 +582,7 @@ void cApplication::CreateTouchScreen()
         Q_EMIT UserInterfaceDialogChanged();
         if (mUserInterfaceDialog)
             mUserInterfaceDialog->Widget()->move(side, 0);
-        mLeftPanel = CreatePanel(mLeftPanel, mWindowedContainer, side, height);
-        mRightPanel = CreatePanel(mRightPanel, mWindowedContainer, side, height);
-        mRightPanel->move(side + width, 0);
+        CreatePanels(mWindowedContainer, side, height, side + width);
         delete old;
     }
     if (mUserInterfaceDialog)
@@ -626,8 +633,7 @@ void cApplication::RecreateTouchScreen(bool windowModeChanged, bool scalingChang
     if (windowModeChanged && mWindowedTouchScreen)
     {
         cSyscallPollLocker lock;
-        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel), cApplicationLeftPanelQml);
-        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel), cApplicationRightPanelQml);
+        ApplicationLoadPage(mPanelsView, cApplicationPanelsQml);
     }
     if (mWindowedTouchScreen && mWindowedContainer)
         mWindowedContainer->show();
@@ -1154,8 +1160,7 @@ void cApplication::InitialEnquiryComplete()
         if (mUserInterfaceDialog)
             mParts.Provider<iTouchScreenParts>().ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
         ApplicationLoadPage(mMainQmlView, cApplicationMainQml);
-        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel), cApplicationLeftPanelQml);
-        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel), cApplicationRightPanelQml);
+        ApplicationLoadPage(mPanelsView, cApplicationPanelsQml);
     }
     QTimer::singleShot(0, this, &cApplication::SetTopLevelFocus);
     if (mUserInterfaceDialog)

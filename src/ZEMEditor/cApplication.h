@@ -297,7 +297,9 @@ private:
     // system, removes the views and deletes the application.
     static void SafeShutDown(bool quit);
     void CreateServer();
-    QWidget* CreatePanel(QWidget* existing, QWidget* container, int width, int height);
+    // The side panels of the windowed touch screen, each width wide, the
+    // right one at rightX.
+    void CreatePanels(QWidget* container, int width, int height, int rightX);
     void DeleteWindowedContainer(bool storeGeometry);
     // Stores where the touch screen's own window stands, when it has one.
     void StoreWindowedContainerGeometry();
@@ -344,6 +346,9 @@ private:
     // The touch screen's window keeps its place when the program is ended at
     // once (a signal), as the main window does.
     std::unique_ptr<ExitWrites::cExitWrite> mWindowedGeometryWrite;
+    // Both side panels in one view, shown through the left panel (its left
+    // half) and the right panel's copy of its right half.
+    cQQuickWidgetWithOwnContext* mPanelsView = nullptr;
     QWidget* mLeftPanel = nullptr;
     QWidget* mRightPanel = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;

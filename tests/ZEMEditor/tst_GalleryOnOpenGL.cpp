@@ -13,6 +13,8 @@
 // - A hidden Qt Quick page, which on OpenGL gives back its scene graph and
 //   context and draws the same again when shown, and one laid out, hidden,
 //   for a picture of its holder; their own checks run.
+// - A copy of a part of a Qt Quick view (the windowed touch screen's right
+//   panel), read from the view's OpenGL frame; its own checks run.
 
 #include "cProgramProcess.h"
 
@@ -37,6 +39,7 @@ constexpr char cProviderTest[] = "ProjectGraphicsQml.ImagesThroughTheProviderSho
 constexpr char cPEQGraphTest[] = "PEQGraphGallery.*";
 constexpr char cBankViewTest[] = "Scales/BankViewQml.TwelveStrips*";
 constexpr char cHiddenPageTest[] = "QQuickWidgetWithOwnContextTest.HiddenPage*";
+constexpr char cMirrorTest[] = "QuickViewMirror.*";
 constexpr int cRunTimeoutMs = ProgramProcess::cStartTimeoutMs;
 
 // The key's face, the black beside it, the meter's low segment and the
@@ -99,6 +102,7 @@ const QString cComponentTests = BuildPath(VANTOR_COMPONENT_TESTS_PATH);
 const QString cDriversTests = BuildPath(VANTOR_DRIVERS_TESTS_PATH);
 const QString cProcessingTests = BuildPath(VANTOR_PROCESSING_TESTS_PATH);
 const QString cQmlTests = BuildPath(VANTOR_QML_TESTS_PATH);
+const QString cSurfaceTests = BuildPath(VANTOR_SURFACE_TESTS_PATH);
 } // namespace GalleryOnOpenGLTest
 
 using namespace GalleryOnOpenGLTest;
@@ -179,4 +183,17 @@ TEST(GalleryOnOpenGL, AHiddenQuickPageOnAnXServer_GivesBackItsSceneGraphAndDraws
     const sRun openGL = RunComponentTest(cQmlTests, cHiddenPageTest, QStringLiteral("xcb"), display);
     ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
     EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("[  PASSED  ] 2 tests"))) << openGL.mOutput.toStdString();
+}
+
+TEST(GalleryOnOpenGL, APartOfAQuickViewCopiedOnAnXServer_FollowsItsFramesTheRightWayUp)
+{
+    ProgramProcess::cXvfb xvfb;
+    const QString display = xvfb.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
+
+    // The test checks there that the frame it copies is OpenGL's.
+    const sRun openGL = RunComponentTest(cSurfaceTests, cMirrorTest, QStringLiteral("xcb"), display);
+    ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
+    EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("[  PASSED  ] 1 test"))) << openGL.mOutput.toStdString();
 }

@@ -32,7 +32,7 @@ const qreal cWholePixel = 1.0 / 256.0;
 class cThumbnailPane : public QWidget
 {
 public:
-    cThumbnailPane(QWidget* view, const QPixmap& picture)
+    cThumbnailPane(QWidget* view, const QImage& picture)
         : QWidget(view)
         , mPicture(picture)
     {
@@ -46,11 +46,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.drawPixmap(rect(), mPicture, mPicture.rect());
+        painter.drawImage(rect(), mPicture, mPicture.rect());
     }
 
 private:
-    const QPixmap& mPicture;
+    const QImage& mPicture;
 };
 
 // The widget whose scene the window is, or null when it is not a widget's.
@@ -110,8 +110,10 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
     connect(this, &QQuickItem::windowChanged, this, &cTouchScreenImageCopy::FollowWindow);
     FollowWindow(window());
 
-    setRenderTarget(QQuickPaintedItem::FramebufferObject);
-    setPerformanceHint(QQuickPaintedItem::FastFBOResizing);
+    // Painted into a picture, as a painted item is by default: on OpenGL a
+    // frame-buffer target would paint with the driver's painting engine,
+    // which compiles and keeps a set of shaders for the view's context,
+    // several megabytes for a picture redrawn at most once a second.
     setOpaquePainting(true);
 }
 
@@ -354,14 +356,13 @@ bool cTouchScreenImageCopy::GrabTouchScreen()
         if (held.mWidget)
             held.mWidget->setAttribute(held.mResize ? Qt::WA_PendingResizeEvent : Qt::WA_PendingMoveEvent);
     mHeldBack.clear();
-    // Only the picture at the size it is drawn is kept, the full-size grab
-    // not: an unchanged dialog at an unchanged size gives the picture
+    // Only the picture at the size it is drawn is kept, once, the full-size
+    // grab not: an unchanged dialog at an unchanged size gives the picture
     // already shown, and the scene is not drawn again.
     QImage scaled = grabbed.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (size == mPicture.size() && scaled == mScaled)
+    if (size == mPicture.size() && scaled == mPicture)
         return false;
-    mScaled = std::move(scaled);
-    mPicture = QPixmap::fromImage(mScaled);
+    mPicture = std::move(scaled);
     return true;
 }
 
@@ -410,7 +411,7 @@ void cTouchScreenImageCopy::paint(QPainter* painter)
         painter->fillRect(QRect(0, 0, int(width()), int(height())), Qt::black);
         return;
     }
-    painter->drawPixmap(QRect(0, 0, int(width()), int(height())), mPicture, mPicture.rect());
+    painter->drawImage(QRect(0, 0, int(width()), int(height())), mPicture, mPicture.rect());
 }
 
 void cTouchScreenImageCopy::RegisterQmlType()

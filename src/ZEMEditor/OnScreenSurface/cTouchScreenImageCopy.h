@@ -15,7 +15,6 @@
 #include "Common/Qt/cExitWrites.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QQuickPaintedItem>
@@ -38,7 +37,7 @@ public:
     void paint(QPainter* painter) override;
     // Takes a new picture of the dialog; true when it differs from the last.
     bool GrabTouchScreen();
-    const QPixmap& Picture() const { return mPicture; }
+    const QImage& Picture() const { return mPicture; }
     // The widget that shows the picture over the view, while it does.
     const QWidget* Pane() const;
 
@@ -66,9 +65,8 @@ private:
     bool WidgetLiesOver(const QRect& place) const;
     void FollowWindow(QQuickWindow* window);
 
-    // The last grab at the size it is drawn, and as drawn.
-    QImage mScaled;
-    QPixmap mPicture;
+    // The last grab at the size it is drawn.
+    QImage mPicture;
     QTimer* mRefreshTimer = nullptr;
     bool mDialogPainted = true;
     bool mGrabbing = false;

@@ -503,6 +503,57 @@ protected:
 };
 } // namespace
 
+// The enlarged bank's frame, a rounded outline with the touch screen's
+// cut-out at its top right, is a line: drawn by no picture of its whole
+// area (a canvas or a painted item holds one, and its texture another).
+TEST_F(MainTab, TheBanksCutOutFrameIsDrawnAsALine_WithoutAPictureOfItsArea)
+{
+    QQuickItem* tab = Tab(1.0);
+    ASSERT_NE(tab, nullptr);
+    mHarness->Layout();
+    QQuickItem* container = Find(tab, "bankContainer");
+    ASSERT_NE(container, nullptr);
+    std::vector<QQuickItem*> items{container};
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        const QList<QQuickItem*> children = items[i]->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+        EXPECT_FALSE(items[i]->inherits("QQuickCanvasItem") || items[i]->inherits("QQuickPaintedItem"))
+            << items[i]->metaObject()->className() << " " << items[i]->objectName().toStdString();
+    }
+
+    // At the design size the frame is (10, 543, 2018, 1406), its line one
+    // pixel wide, the cut-out 180 wide and 800 high.
+    const QImage picture = mHarness->Picture();
+    const struct
+    {
+        const char* mWhere;
+        QPointF mAt;
+        bool mLine;
+    } probes[] = {
+        {"top", {410, 543}, true},
+        {"left side", {10, 1200}, true},
+        {"bottom", {1000, 1948}, true},
+        {"right side below the cut-out", {2027, 1700}, true},
+        {"cut-out's left side", {1847, 800}, true},
+        {"cut-out's bottom", {1938, 1343}, true},
+        {"inside, left of the cut-out", {1840, 800}, false},
+        {"in the cut-out, right of its side", {1852, 800}, false},
+        {"in the cut-out, above its bottom", {1938, 1338}, false},
+        {"inside, below the cut-out's bottom", {1938, 1348}, false},
+    };
+    for (const auto& probe : probes)
+    {
+        SCOPED_TRACE(probe.mWhere);
+        if (probe.mLine)
+            EXPECT_COLOUR_AT(picture, probe.mAt, QColor(Qt::white), 40);
+        else
+            EXPECT_LT(picture.pixelColor(probe.mAt.toPoint()).lightness(), 128);
+    }
+    EXPECT_TRUE(Gallery::Save(picture.copy(1700, 500, 360, 900), QStringLiteral("OnScreenSurfaceGallery"),
+                              QStringLiteral("MainTab_CutOutFrame")));
+}
+
 TEST_F(MainTab, TheSurfaceIsLaidOutAtTheDesignSize_AndAPressedBankIsEnlarged)
 {
     for (const double s : {1.0, 1.5})
@@ -699,7 +750,7 @@ TEST_F(MainTab, TheIdleThumbnailFollowsTheClockWithoutAFrame_TheSceneDrawsItWhil
         return QRect(qRound(rect.x()), qRound(rect.y()), int(rect.width()), int(rect.height()));
     };
     const auto onScreen = [&] { return mHarness->View()->grab().toImage().copy(place()); };
-    const auto showsLatest = [&] { return PixelsDiffering(onScreen(), thumbnail->Picture().toImage()) == 0; };
+    const auto showsLatest = [&] { return PixelsDiffering(onScreen(), thumbnail->Picture()) == 0; };
     int behind = 0;
     QObject::connect(
         mHarness->Window(), &QQuickWindow::afterRendering, thumbnail,

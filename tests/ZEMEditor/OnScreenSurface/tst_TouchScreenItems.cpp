@@ -152,6 +152,17 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
 }
 
+// On OpenGL a frame-buffer target would paint the thumbnail with the
+// driver's painting engine, which compiles and keeps its own set of shaders
+// for the view's context: megabytes for a picture redrawn at most once a
+// second. The thumbnail paints into a picture, and keeps one copy of it.
+TEST_F(TouchScreenItems, TheThumbnailPaintsIntoAPicture_NotWithTheGraphicsDriversPaintingEngine)
+{
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->renderTarget(), QQuickPaintedItem::Image);
+}
+
 TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsOnScreenWithinTheSecond)
 {
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
@@ -162,7 +173,7 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsOnScreenWith
     mDialog->SetColour(Qt::darkMagenta);
     EXPECT_TRUE(WaitUntil(
         [&] {
-            return thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta) &&
+            return thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta) &&
                    OnScreen().pixelColor(64, 48) == QColor(Qt::darkMagenta);
         },
         20000));
@@ -172,8 +183,7 @@ TEST_F(TouchScreenItems, AnUnchangedDialogDrawsNoFrame_AChangedOneIsOnScreenWith
     patch->setGeometry(0, 0, mDialog->width() / 2, mDialog->height() / 2);
     patch->show();
     patch->SetColour(Qt::darkRed);
-    EXPECT_TRUE(
-        WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Picture().pixelColor(10, 10) == QColor(Qt::darkRed); }, 20000));
 }
 
 // In the main window the dialog lies under the view, which paints all of
@@ -188,11 +198,10 @@ TEST_F(TouchScreenItems, ACoveredDialogsChangeIsInTheThumbnailWithinTheSecond)
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
     ASSERT_TRUE(thumbnail);
     ASSERT_TRUE(WaitUntil([&] { return thumbnail->Picture().size() == QSize(128, 96); }, 20000));
-    ASSERT_EQ(thumbnail->Picture().toImage().pixelColor(64, 48), QColor(Qt::darkCyan));
+    ASSERT_EQ(thumbnail->Picture().pixelColor(64, 48), QColor(Qt::darkCyan));
 
     mDialog->SetColour(Qt::darkMagenta);
-    EXPECT_TRUE(
-        WaitUntil([&] { return thumbnail->Picture().toImage().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return thumbnail->Picture().pixelColor(64, 48) == QColor(Qt::darkMagenta); }, 20000));
     // Unchanged, it costs the scene no frame.
     EXPECT_EQ(FramesWhileIdle(mHarness->Window()), 0);
 }
@@ -257,7 +266,7 @@ TEST_F(TouchScreenItems, TheCopyLeavesHiddenScreensUndrawn_AndShowsWhatTheDialog
 
     cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
     ASSERT_TRUE(thumbnail);
-    const auto copyAt = [&](int x, int y) { return thumbnail->Picture().toImage().pixelColor(x, y); };
+    const auto copyAt = [&](int x, int y) { return thumbnail->Picture().pixelColor(x, y); };
     ASSERT_TRUE(WaitUntil([&] { return !thumbnail->Picture().isNull() && copyAt(20, 20) == pageRed; }, 20000));
     EXPECT_EQ(copyAt(100, 70), QColor(Qt::darkCyan));
     // A change makes a copy again.
