@@ -26,7 +26,7 @@ cQuickViewMirror::cQuickViewMirror(QQuickWidget* view, const QRect& source, QWid
 
 void cQuickViewMirror::TakeFrame()
 {
-    if (!mView)
+    if (!mView || mGrabbing)
         return;
     const QSGRendererInterface* renderer = mView->quickWindow()->rendererInterface();
     if (renderer && renderer->graphicsApi() != QSGRendererInterface::OpenGL)
@@ -55,7 +55,9 @@ void cQuickViewMirror::GrabFrame()
     mGrabPending = false;
     if (!mView || !mView->isVisible())
         return;
+    mGrabbing = true;
     const QImage frame = mView->grabFramebuffer();
+    mGrabbing = false;
     const qreal ratio = frame.devicePixelRatio();
     mPicture = frame.copy(QRect(mSource.topLeft() * ratio, mSource.size() * ratio));
     update();

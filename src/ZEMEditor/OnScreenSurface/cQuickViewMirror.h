@@ -39,4 +39,6 @@ private:
     QRect mSource;
     QImage mPicture;
     bool mGrabPending = false;
+    // While a picture is taken: the frame it draws is that picture.
+    bool mGrabbing = false;
 };

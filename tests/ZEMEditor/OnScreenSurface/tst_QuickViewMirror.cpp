@@ -4,6 +4,7 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 
+#include "SceneFrames.h"
 #include "TestSupport/GalleryImages.h"
 
 #include <QFile>
@@ -80,8 +81,10 @@ protected:
 };
 
 // The copy shows the view's right half the right way up, follows each frame
-// the view draws, hands its presses to the right half (not the left the view
-// shows), and after the view, hidden for a while, gave back its context and
+// the view draws and makes none of its own while nothing changes (taking the
+// picture of a view drawn by software draws a frame, which must not ask for
+// another picture), hands its presses to the right half (not the left the
+// view shows), and after the view, hidden for a while, gave back its context and
 // scene graph, follows its frames again once shown.
 TEST_F(QuickViewMirror, ShowsTheViewsPart_FollowsItsFrames_AndHandsItsPressesToThatPart)
 {
@@ -109,6 +112,7 @@ TEST_F(QuickViewMirror, ShowsTheViewsPart_FollowsItsFrames_AndHandsItsPressesToT
     const bool openGL = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
     // Rerun on an X server (tst_GalleryOnOpenGL), it copies an OpenGL frame.
     EXPECT_EQ(openGL, !qEnvironmentVariableIsEmpty(Gallery::cOpenGLVariable));
+    EXPECT_EQ(FramesWhileIdle(window), 0);
 
     QTest::mouseClick(&mirror, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(root->property("rightClicks").toInt(), 1);
