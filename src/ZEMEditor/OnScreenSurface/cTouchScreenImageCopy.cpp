@@ -88,6 +88,27 @@ bool ContentWithin(const QQuickItem* item, const QRectF& rect)
     return std::any_of(children.begin(), children.end(),
                        [&rect](const QQuickItem* child) { return ContentWithin(child, rect); });
 }
+
+// Whether a visible widget stacked above widget, or above one of its
+// ancestors in the same window, covers it: covers(above, below) tells for
+// each such widget above and the widget or ancestor below it.
+template<typename tCovers>
+bool StackedOver(const QWidget* widget, tCovers covers)
+{
+    for (const QWidget* below = widget; below->parentWidget() && !below->isWindow(); below = below->parentWidget())
+    {
+        const QObjectList& siblings = below->parentWidget()->children();
+        for (int i = siblings.indexOf(const_cast<QWidget*>(below)) + 1; i < siblings.size(); ++i)
+        {
+            if (!siblings.at(i)->isWidgetType())
+                continue;
+            const auto* above = static_cast<const QWidget*>(siblings.at(i));
+            if (!above->isWindow() && above->isVisible() && covers(above, below))
+                return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem* parent)
@@ -210,21 +231,9 @@ bool cTouchScreenImageCopy::WidgetLiesOver(const QRect& place) const
             return true;
     }
     const QRect inWindow(mView->mapTo(mView->window(), place.topLeft()), place.size());
-    for (const QWidget* widget = mView; widget->parentWidget() && !widget->isWindow(); widget = widget->parentWidget())
-    {
-        const QWidget* parent = widget->parentWidget();
-        const QObjectList& siblings = parent->children();
-        for (int i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
-        {
-            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
-            if (!above || above->isWindow() || !above->isVisible())
-                continue;
-            const QRect aboveInWindow(above->mapTo(above->window(), QPoint(0, 0)), above->size());
-            if (aboveInWindow.intersects(inWindow))
-                return true;
-        }
-    }
-    return false;
+    return StackedOver(mView, [&inWindow](const QWidget* above, const QWidget*) {
+        return QRect(above->mapTo(above->window(), QPoint(0, 0)), above->size()).intersects(inWindow);
+    });
 }
 
 void cTouchScreenImageCopy::PlacePane()
@@ -278,20 +287,10 @@ QWidget* TouchScreenDialog()
 // covers, so the dialog's paints then tell nothing of its changes.
 bool CoveredByAnOpaqueWidget(const QWidget* dialog)
 {
-    for (const QWidget* widget = dialog; widget->parentWidget() && !widget->isWindow(); widget = widget->parentWidget())
-    {
-        const QObjectList& siblings = widget->parentWidget()->children();
-        for (int i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
-        {
-            if (!siblings.at(i)->isWidgetType())
-                continue;
-            const auto* above = static_cast<const QWidget*>(siblings.at(i));
-            const bool opaque = above->testAttribute(Qt::WA_OpaquePaintEvent) || above->autoFillBackground();
-            if (opaque && !above->isWindow() && above->isVisible() && above->geometry().intersects(widget->geometry()))
-                return true;
-        }
-    }
-    return false;
+    return StackedOver(dialog, [](const QWidget* above, const QWidget* below) {
+        const bool opaque = above->testAttribute(Qt::WA_OpaquePaintEvent) || above->autoFillBackground();
+        return opaque && above->geometry().intersects(below->geometry());
+    });
 }
 } // namespace
 
