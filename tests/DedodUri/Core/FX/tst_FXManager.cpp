@@ -301,6 +301,28 @@ TEST_F(FXManagerTest, Load_Unit2WaitsMutedWhileUnit0OfTheNeighbouringCoreLoads)
     EXPECT_EQ(unit2.GetIFXProgramState(), PROGRAM_LOADING);
 }
 
+// The scrubbing partners of every unit: a unit is kept out while either of
+// its two partners holds the access, and by no other unit.
+TEST_F(FXManagerTest, ScrubbingAccess_EveryUnitIsExcludedByItsTwoPartnersOnly)
+{
+    const UBYTE partnerA[16] = {2, 2, 0, 0, 6, 6, 4, 4, 10, 10, 8, 8, 14, 14, 12, 12};
+    const UBYTE partnerB[16] = {3, 3, 1, 1, 7, 7, 5, 5, 11, 11, 9, 9, 15, 15, 13, 13};
+    for (UBYTE unit = 0; unit < 16; ++unit)
+        for (UBYTE holder = 0; holder < 16; ++holder)
+        {
+            if (holder == unit)
+                continue;
+            SCOPED_TRACE(::testing::Message() << "unit " << int(unit) << " beside holder " << int(holder));
+            cFXManagerNetObject::CalculateScrubbingAccessLogic();
+            ASSERT_TRUE(cFXManagerNetObject::RequestScrubbingAccess(holder));
+            const bool partner = holder == partnerA[unit] || holder == partnerB[unit];
+            EXPECT_EQ(cFXManagerNetObject::RequestScrubbingAccess(unit), !partner);
+            cFXManagerNetObject::ReleaseScrubbingAccess(holder);
+            EXPECT_TRUE(cFXManagerNetObject::RequestScrubbingAccess(unit));
+        }
+    cFXManagerNetObject::CalculateScrubbingAccessLogic();
+}
+
 TEST_F(FXManagerTest, Load_EveryProgramTypeChangeReloadsTheCode_ARepeatedTypeDoesNot)
 {
     // 7 and 8 run one image: the type alone decides.
