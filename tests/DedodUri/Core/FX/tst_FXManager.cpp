@@ -460,26 +460,34 @@ TEST_F(FXManagerTest, Load_TheOverdriveRunsItsOwnConfiguration_AndHandsEveryWord
 // ---------------------------------------------------------------------------
 // Ranging.
 
-TEST_F(FXManagerTest, Ranging_AWordAboveItsRangeIsStoredClampedAndEchoedToItsSender)
+TEST_F(FXManagerTest, Ranging_AWordOutsideItsRangeIsStoredClampedAndEchoedToItsSender)
 {
     cLoggingFXManager& unit = Loaded(0, IFX_ECHO_PROG);
     cProbeObject sender("Echo Sender", 104);
     const int slot = ManagerSlotOf(IFX_ECHO_PROG, 229);
     const UWORD method = UWORD(cFXManagerNetObject::P_PARAMETER + slot);
     Subscribe(unit, sender, method, method);
-    const UWORD maximum = cFXProgramDefine::GetParameterType(eIFXDSPParamType(229)).mMax;
-    ASSERT_LT(maximum, 0xFFFF);
-
-    SendWord(unit, slot, 0xFFFF, sender.GetHandle());
-    EXPECT_EQ(unit.GetParameterWord(UBYTE(slot)), maximum);
-    std::vector<cKVNetMessage> echoed = sender.ReceivedWith(method);
-    ASSERT_EQ(echoed.size(), 1u);
-    EXPECT_EQ(echoed[0].GetDataBufferUWORD(0), maximum);
-
-    // A word within range is not sent back.
-    sender.ClearReceived();
-    SendWord(unit, slot, UWORD(maximum - 1), sender.GetHandle());
-    EXPECT_TRUE(sender.ReceivedWith(method).empty());
+    // "Mode Select" runs from 32784 to 32880.
+    const struct
+    {
+        UWORD mSent;
+        UWORD mStored;
+        bool mEchoed;
+    } cases[] = {
+        {0xFFFF, 32880, true}, {32881, 32880, true},  {32880, 32880, false}, {32879, 32879, false},
+        {32785, 32785, false}, {32784, 32784, false}, {32783, 32784, true},  {0, 32784, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mSent);
+        sender.ClearReceived();
+        SendWord(unit, slot, c.mSent, sender.GetHandle());
+        EXPECT_EQ(unit.GetParameterWord(UBYTE(slot)), c.mStored);
+        const std::vector<cKVNetMessage> echoed = sender.ReceivedWith(method);
+        ASSERT_EQ(echoed.size(), c.mEchoed ? 1u : 0u);
+        if (c.mEchoed)
+            EXPECT_EQ(echoed[0].GetDataBufferUWORD(0), c.mStored);
+    }
 }
 
 TEST_F(FXManagerTest, Ranging_GatedVerbKeepsAttackHoldAndReleaseWithin500ms)
