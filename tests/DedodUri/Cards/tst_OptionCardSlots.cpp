@@ -1,9 +1,11 @@
 #include "ZEMCommon/cAESXLRCard.h"
 #include "ZEMCommon/cGigaVOQOptionCard.h"
 #include "ZEMCommon/cMADIOptionCardDriver.h"
+#include "ZEMCommon/cOptionCardDriverBase.h"
 #include "ZEMCommon/cPortBAdapter.h"
 #include "ZEMCommon/cPortBPlusManager.h"
 #include "ZEMCommon/cQuorlMADICardDriver.h"
+#include "ZEMCommon/cV3Card.h"
 #include "ZEMCommon/cVOQOptionCardDriver.h"
 #include "ZEMCommon/cVOQOptionCardStatus.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
@@ -12,6 +14,8 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 namespace OptionCardSlotsTest
 {
@@ -72,6 +76,107 @@ TEST_F(OptionCardSlots, TarvexList_StoresAdapterIdsAs24_PublishesRealIds)
     // Every slot with a driver has its outputs enabled.
     EXPECT_EQ(manager.GetOutputEnableMask(), 0x00);
     EXPECT_EQ(SlotList(), (std::vector<UBYTE>{3, 0, 3, 1, 26, 2, 28}));
+}
+
+namespace OptionCardSlotsTest
+{
+// Which driver a slot holds, and behind the adapter which first-generation driver.
+enum eDriver
+{
+    eNone,
+    eAdapter,
+    eGigaVOQ,
+    eWavesV3,
+    eMADIMk2,
+    eAesXlr,
+    eEthersound,
+    eVOQ,
+    eMADI,
+    eDante,
+    eWaves,
+};
+
+eDriver SlotDriverKind(cOptionCardDriverBase* driver)
+{
+    if (driver == nullptr)
+        return eNone;
+    if (dynamic_cast<cPortBAdapter*>(driver) != nullptr)
+        return eAdapter;
+    if (dynamic_cast<cPortBPlusGigaVOQ*>(driver) != nullptr)
+        return eGigaVOQ;
+    if (dynamic_cast<cPortBPlusWaves3*>(driver) != nullptr)
+        return eWavesV3;
+    if (dynamic_cast<cPortBPlusMADIMk2Driver*>(driver) != nullptr)
+        return eMADIMk2;
+    if (dynamic_cast<cPortBPlusAesXlr*>(driver) != nullptr)
+        return eAesXlr;
+    return eNone;
+}
+
+eDriver AdapterDriverKind(cOptionCardDriverBase* driver)
+{
+    if (driver == nullptr)
+        return eNone;
+    if (dynamic_cast<cEthersoundOptionCardDriver*>(driver) != nullptr)
+        return eEthersound;
+    if (dynamic_cast<cVOQOptionCardDriver*>(driver) != nullptr)
+        return eVOQ;
+    if (dynamic_cast<cMADIOptionCardDriver*>(driver) != nullptr)
+        return eMADI;
+    if (dynamic_cast<cDanteOptionCardDriver*>(driver) != nullptr)
+        return eDante;
+    if (dynamic_cast<cWavesOptionCardDriver*>(driver) != nullptr)
+        return eWaves;
+    return eNone;
+}
+
+struct sCardRow
+{
+    const char* mSetting;
+    UBYTE mStoredId;
+    eDriver mSlotDriver;
+    eDriver mAdapterDriver;
+};
+
+// Every card id of the slot table, the ids around it and those between its
+// rows: what slot 0 of the Tarvex stores, which driver it makes, and behind
+// the adapter which card driver.
+const sCardRow cCardRows[] = {
+    {"0", 0, eNone, eNone},      {"1", 1, eNone, eNone},      {"2", 24, eAdapter, eEthersound},
+    {"3", 24, eAdapter, eVOQ},   {"4", 24, eAdapter, eMADI},  {"5", 24, eAdapter, eNone},
+    {"6", 24, eAdapter, eNone},  {"7", 24, eAdapter, eNone},  {"8", 24, eAdapter, eEthersound},
+    {"9", 24, eAdapter, eNone},  {"A", 24, eAdapter, eNone},  {"B", 24, eAdapter, eDante},
+    {"C", 24, eAdapter, eNone},  {"D", 24, eAdapter, eNone},  {"E", 24, eAdapter, eWaves},
+    {"F", 24, eAdapter, eWaves}, {"10", 16, eNone, eNone},    {"11", 17, eGigaVOQ, eNone},
+    {"12", 18, eWavesV3, eNone}, {"13", 19, eNone, eNone},    {"17", 23, eNone, eNone},
+    {"19", 25, eGigaVOQ, eNone}, {"1A", 26, eMADIMk2, eNone}, {"1B", 27, eNone, eNone},
+    {"1C", 28, eAesXlr, eNone},  {"1D", 29, eAesXlr, eNone},  {"1E", 30, eAesXlr, eNone},
+    {"1F", 31, eAesXlr, eNone},  {"20", 32, eNone, eNone},    {"FF", 255, eNone, eNone},
+};
+} // namespace OptionCardSlotsTest
+
+TEST_F(OptionCardSlots, EveryCardIdMakesItsDriver_AdapterIdsStoredAs24_RealIdPublished)
+{
+    using namespace OptionCardSlotsTest;
+    for (const sCardRow& row : cCardRows)
+    {
+        SCOPED_TRACE(row.mSetting);
+        SetCards(gSettingsKeyTarvexOptionCards, {row.mSetting, "0", "0"});
+        cPortBPlusManager& manager = BuildTarvex();
+        EXPECT_EQ(manager.GetCardID(0), row.mStoredId);
+        EXPECT_EQ(SlotDriverKind(manager.GetDriver(0)), row.mSlotDriver);
+        auto* adapter = dynamic_cast<cPortBAdapter*>(manager.GetDriver(0));
+        const UBYTE realId = UBYTE(QString(row.mSetting).toUInt(nullptr, 16));
+        if (adapter != nullptr)
+        {
+            EXPECT_EQ(adapter->GetOptionCardId(), realId);
+            EXPECT_EQ(AdapterDriverKind(adapter->GetCardDriver()), row.mAdapterDriver);
+        }
+        // A slot with a driver has its outputs enabled; the others stay disabled.
+        EXPECT_EQ(manager.GetOutputEnableMask(), row.mSlotDriver == eNone ? 0x70 : 0x60);
+        EXPECT_EQ(SlotList(), (std::vector<UBYTE>{3, 0, realId, 1, 0, 2, 0}));
+        mManager.reset();
+    }
 }
 
 TEST_F(OptionCardSlots, SurfaceList_ShortListLeavesTheSecondSlotEmpty)

@@ -149,6 +149,54 @@ TEST_F(LibraryFileManager, FirstStart_CreatesBothFilesWithTheVersionLine_SyncsSe
     EXPECT_EQ(Methods(*mClient), std::vector<UWORD>{tManager::cUserClearedMethod});
 }
 
+// Each sync request is answered with every library of its location, in the
+// order of the list, and to the one that asked only.
+TEST_F(LibraryFileManager, EachSyncSendsItsLocationsLibrariesInOrder_ToTheSenderAlone)
+{
+    // A factory folder of the test's own, not the one beside the program.
+    QTemporaryDir factory;
+    ASSERT_TRUE(factory.isValid());
+    struct sFactoryFolder
+    {
+        explicit sFactoryFolder(const QString& folder) { cFileLocations::SetFactoryDataFolder(folder); }
+        ~sFactoryFolder() { cFileLocations::SetFactoryDataFolder(QString()); }
+    } const factoryFolder(factory.path());
+    QDir(factory.path()).mkpath("Factory Libraries");
+    WriteBytes(cFileLocations::FactoryLibraryFilePath(),
+               FileOf("2", {Library("Factory A", eLibraryLocationFactory),
+                            Library("Factory B", eLibraryLocationFactory, eLibraryTypeCompressor),
+                            Library("Factory C", eLibraryLocationFactory)}));
+    WriteBytes(UserPath(),
+               FileOf("2", {Library("User A", eLibraryLocationUser), Library("User B", eLibraryLocationUser)}));
+    WriteBytes(USBPath(), FileOf("2", {Library("Drive A", eLibraryLocationUSB)}));
+    Build();
+    mDrivePresent = true;
+    Send(tManager::cUSBHotplugMethod, {1});
+    const auto names = [](const cProbeObject& probe) {
+        std::vector<std::string> seen;
+        for (const cKVNetMessage& message : probe.Received())
+            if (message.mMethod >= 256)
+                seen.push_back(std::to_string(message.mMethod) + " " + message.GetDataBufferString(0));
+        return seen;
+    };
+
+    Send(tManager::cSyncFactoryCommand, {});
+    EXPECT_EQ(names(*mClient), (std::vector<std::string>{"259 Factory A", "259 Factory B", "259 Factory C"}));
+    EXPECT_TRUE(names(*mOther).empty());
+
+    Send(tManager::cSyncUserCommand, {});
+    EXPECT_EQ(Methods(*mClient),
+              (std::vector<UWORD>{tManager::cUserClearedMethod, tManager::cUserAddMethod, tManager::cUserAddMethod}));
+    const std::vector<std::string> user = names(*mClient);
+    EXPECT_EQ(std::vector<std::string>(user.begin() + 1, user.end()),
+              (std::vector<std::string>{"4098 User A", "4098 User B"}));
+    EXPECT_TRUE(names(*mOther).empty());
+
+    Send(tManager::cSyncUSBCommand, {});
+    EXPECT_EQ(names(*mClient), (std::vector<std::string>{"4103 Drive A"}));
+    EXPECT_TRUE(names(*mOther).empty());
+}
+
 TEST_F(LibraryFileManager, AddOverwriteRenameDelete_RewriteTheFileAndAreRelayedToOthers)
 {
     Build();

@@ -385,6 +385,50 @@ TEST_F(SceneSyncTest, AFetchWaitsForAClientUploadInProgress)
     EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
 }
 
+// The scene numbers an upload may start on: the user scenes to 499, the
+// loopback test's 501 and the current settings; the numbers beside them are
+// refused. A download answers the user scenes only.
+TEST_F(SceneSyncTest, UploadsAndDownloadsTakeTheUserScenesToTheirLastAndRefuseTheNumbersBeside)
+{
+    StoreBothSides();
+    cTestScene last = MakeScene("Last", {{"Object A", {9}}});
+    ASSERT_TRUE(mRemoteStorage->SaveScene(MAX_SCENES - 1, last));
+    const struct
+    {
+        UWORD mScene;
+        bool mTaken;
+    } cases[] = {
+        {0, true},
+        {MAX_SCENES - 1, true},
+        {MAX_SCENES, false},
+        {LOOPBACK_TEST_SCENE, true},
+        {LOOPBACK_TEST_SCENE + 1, false},
+        {CURRENT_SETTINGS_SCENE, true},
+        {UNDO_SCENE, false},
+        {NO_SCENE, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mScene);
+        const size_t failsBefore = Count(M_REPLY_FAIL);
+        Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(c.mScene));
+        EXPECT_EQ(mRemote->IsUploadInProgress(), c.mTaken);
+        EXPECT_EQ(Count(M_REPLY_FAIL), failsBefore + (c.mTaken ? 0 : 1));
+        for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
+            Tick();
+        ASSERT_FALSE(mRemote->IsUploadInProgress());
+    }
+    EXPECT_TRUE(mRemote->mFiled.empty());
+
+    for (const auto& c : {std::make_pair(UWORD(MAX_SCENES - 1), true), std::make_pair(UWORD(MAX_SCENES), false)})
+    {
+        SCOPED_TRACE(c.first);
+        mClient->ClearReceived();
+        Send(*mRemote, cSceneManager::DOWNLOAD_COMMAND, Word(c.first));
+        EXPECT_EQ(!mClient->ReceivedWith(M_REPLY_OK).empty(), c.second);
+    }
+}
+
 // An upload belongs to the sender that started it; a data length above
 // 299,999, an upload that stops and one that cannot be filed are refused,
 // and the stored scene is unchanged.

@@ -32,6 +32,33 @@ TEST(PeakLimiter76Lookup, EntriesRunFromMinus80ToPlus18dBInTheirSteps)
     EXPECT_EQ(cPeakLimiter76Lookup().GetTable(), lookup.GetTable());
 }
 
+// Every entry, from the law's segments: 15 dB steps, then 1 dB, 0.5 dB,
+// 0.375 dB, 0.1875 dB and the last four.
+TEST(PeakLimiter76Lookup, EveryEntryFollowsItsSegment)
+{
+    const auto gain = [](int i) {
+        if (i == 0)
+            return -20480;
+        if (i == 1)
+            return -16640;
+        if (i == 2)
+            return -12800;
+        if (i <= 23)
+            return -10240 + 256 * (i - 3);
+        if (i <= 63)
+            return -4992 + 128 * (i - 24);
+        if (i <= 95)
+            return 96 * (i - 63);
+        if (i <= 122)
+            return 3120 + 48 * (i - 96);
+        const int last[] = {4428, 4488, 4548, 4608};
+        return last[i - 123];
+    };
+    const cPeakLimiter76Lookup lookup;
+    for (int i = 0; i <= 126; ++i)
+        EXPECT_EQ(lookup.GetValue(UBYTE(i)), UWORD(0x8000 + gain(i))) << "index " << i;
+}
+
 TEST(PeakLimiter76Lookup, AWordMapsOntoItsEntryOrTheNextOne)
 {
     const cPeakLimiter76Lookup lookup;

@@ -187,10 +187,22 @@ TEST_F(AudioCoreQZ, DefaultConfiguration_BuildsEveryObjectInOrderUnderItsName)
     };
     EXPECT_EQ(mParts->mLog.mHookOrder, hooks);
     EXPECT_EQ(mParts->mOptionCardArguments, (std::vector<UBYTE>{3, 0, 40, 77, 83, 41, 81, 10, 82, 42, 56}));
-    ASSERT_EQ(mParts->mNameColourTable.size(), 13u);
-    EXPECT_EQ(mParts->mNameColourTable.front(), "Input Channel Name Colour Manager 128 2");
-    EXPECT_EQ(mParts->mNameColourTable[7], "Main Channel Name Colour Manager 6 3");
-    EXPECT_EQ(mParts->mNameColourTable.back(), "Monitor Channel Name Colour Manager 2 1");
+    // Name, channels and default colour of each manager, in creation order.
+    EXPECT_EQ(mParts->mNameColourTable, (std::vector<std::string>{
+                                            "Input Channel Name Colour Manager 128 2",
+                                            "Mono Group Channel Name Colour Manager 64 4",
+                                            "Stereo Group Channel Name Colour Manager 32 4",
+                                            "Mono Aux Channel Name Colour Manager 64 6",
+                                            "Stereo Aux Channel Name Colour Manager 32 6",
+                                            "Mono FX Send Channel Name Colour Manager 16 6",
+                                            "Stereo FX Send Channel Name Colour Manager 16 6",
+                                            "Main Channel Name Colour Manager 6 3",
+                                            "Mono Matrix Channel Name Colour Manager 64 5",
+                                            "Stereo Matrix Channel Name Colour Manager 32 5",
+                                            "FX Return Channel Name Colour Manager 16 2",
+                                            "DCA Channel Name Colour Manager 24 1",
+                                            "Monitor Channel Name Colour Manager 2 1",
+                                        }));
     EXPECT_EQ(mParts->mNameColour["Monitor Channel Name Colour Manager"]->mNames,
               (std::map<UBYTE, std::string>{{0, "Wedge"}, {1, "IEM"}}));
 

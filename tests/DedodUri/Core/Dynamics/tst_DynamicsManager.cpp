@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 // ---------------------------------------------------------------------------
@@ -39,6 +40,33 @@ TEST(DynamicsProgramDefines, TypeRecords_GiveNamesRangesAndFormats)
     EXPECT_EQ(mbc.mMax, dyneq.mMax);
     for (int t = 0; t < cDynamicsProgramDefines::cNumberOfTypes; ++t)
         EXPECT_EQ(cDynamicsProgramDefines::GetParameterType(static_cast<eOctiveParamType>(t)).mParamType, t);
+}
+
+TEST(DynamicsProgramDefines, EveryTypeRecord_ItsNameAndRange)
+{
+    const struct
+    {
+        const char* mName;
+        UWORD mMin;
+        UWORD mMax;
+    } types[] = {
+        {"Octive Trim", 32648, 32888}, {"Threshold", 31296, 33344}, {"Attack", 14759, 32633},
+        {"Release", 27996, 37541},     {"Gain", 32708, 32948},      {"Ratio", 32768, 33600},
+        {"Freq 1", 10699, 55921},      {"Freq 2", 10699, 55921},    {"Freq 3", 10699, 55921},
+        {"Slope", 32768, 32800},       {"Type", 32768, 32848},      {"Soft Knee", 32768, 32784},
+        {"Band In", 32768, 32784},     {"Width", 32768, 33280},     {"Frequency", 15307, 55921},
+        {"Cut/Boost", 0, 108},         {"Threshold", 31168, 33344}, {"Above/Below", 32768, 32784},
+        {"Release", 32768, 32784},     {"Band In", 32768, 32784},   {"Bypass", 32768, 32784},
+    };
+    ASSERT_EQ(cDynamicsProgramDefines::cNumberOfTypes, int(std::size(types)));
+    for (int t = 0; t < int(std::size(types)); ++t)
+    {
+        SCOPED_TRACE(t);
+        const sOctiveParameterType record = cDynamicsProgramDefines::GetParameterType(static_cast<eOctiveParamType>(t));
+        EXPECT_STREQ(record.mName, types[t].mName);
+        EXPECT_EQ(record.mMin, types[t].mMin);
+        EXPECT_EQ(record.mMax, types[t].mMax);
+    }
 }
 
 TEST(DynamicsProgramDefines, Defaults_DependOnTheModeOnlyAtBand3AndTheCrossovers)
@@ -274,7 +302,7 @@ TEST_F(DynamicsManager, CrossoverPush_MovesNeighboursAndTellsTheSender)
     EXPECT_GT(UWORDToFreq(unit.GetPoint(MBC_FREQ_3)), 5800.0);
 }
 
-TEST_F(DynamicsManager, PointAboveItsMaximum_IsClampedAndEchoedToTheSenderToo)
+TEST_F(DynamicsManager, PointOutsideItsRange_IsClampedAndEchoedToTheSenderToo)
 {
     cDynamicsUnit& unit = Unit(6);
     SubscribeAll(unit, *mSender);
@@ -283,6 +311,13 @@ TEST_F(DynamicsManager, PointAboveItsMaximum_IsClampedAndEchoedToTheSenderToo)
     EXPECT_EQ(unit.GetPoint(MBC_THRESHOLD_2), 0x8240);
     EXPECT_EQ(HeardPoints(*mSender), (std::vector<std::pair<int, UWORD>>{{MBC_THRESHOLD_2, 0x8240}}));
     EXPECT_EQ(HeardPoints(*mOther), (std::vector<std::pair<int, UWORD>>{{MBC_THRESHOLD_2, 0x8240}}));
+    // Below its minimum (0x7A40) it is clamped and echoed the same way.
+    mSender->ClearReceived();
+    mOther->ClearReceived();
+    SendPoint(unit, MBC_THRESHOLD_2, 0x7A3F);
+    EXPECT_EQ(unit.GetPoint(MBC_THRESHOLD_2), 0x7A40);
+    EXPECT_EQ(HeardPoints(*mSender), (std::vector<std::pair<int, UWORD>>{{MBC_THRESHOLD_2, 0x7A40}}));
+    EXPECT_EQ(HeardPoints(*mOther), (std::vector<std::pair<int, UWORD>>{{MBC_THRESHOLD_2, 0x7A40}}));
     // A value within range goes to the others only.
     mSender->ClearReceived();
     mOther->ClearReceived();

@@ -173,11 +173,18 @@ TEST_F(FXEchoTapeTest, BucketBrigade_EdgeCases_TimesFlagsRegenerationAndDistorti
         EXPECT_EQ(LastWrite(w, 'Y', R(5)), c.mDistortion[0]);
         EXPECT_EQ(LastWrite(w, 'Y', R(6)), c.mDistortion[1]);
     }
+    // The program's regeneration gains in 1/256 dB, step 1 to 27; from 0 dB on
+    // the conversion holds them at unity.
+    const SWORD regenGains[27] = {-32767, -7680, -6400, -5120, -3840, -3072, -2560, -2048, -1792,
+                                  -1536,  -1280, -1152, -1024, -896,  -768,  -640,  -512,  -448,
+                                  -384,   -256,  -128,  0,     128,   256,   384,   512,   640};
     EXPECT_EQ(cFXManagerDriver::GetBBDelayRegenCoeff(1), 0);
-    for (int step = 22; step <= 27; ++step)
-        EXPECT_EQ(ULONG(cFXManagerDriver::GetBBDelayRegenCoeff(step)), cUnityWord) << step;
-    for (int step = 1; step <= 20; ++step)
-        EXPECT_EQ(cFXManagerDriver::GetBBDelayRegenCoeff(step), cFXManagerDriver::GetDelayRegenCoeff(step)) << step;
+    for (int step = 1; step <= 27; ++step)
+    {
+        EXPECT_EQ(ULONG(cFXManagerDriver::GetBBDelayRegenCoeff(step)), CoeffOf(regenGains[step - 1])) << step;
+        if (step >= 22)
+            EXPECT_EQ(ULONG(cFXManagerDriver::GetBBDelayRegenCoeff(step)), cUnityWord) << step;
+    }
     cTraceCapture trace;
     EXPECT_EQ(ULONG(cFXManagerDriver::GetBBDelayRegenCoeff(28)), cUnityWord);
     EXPECT_TRUE(trace.Contains("Delay Regen step 28 outside 1 to 27"));

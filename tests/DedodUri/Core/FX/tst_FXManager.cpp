@@ -301,6 +301,28 @@ TEST_F(FXManagerTest, Load_Unit2WaitsMutedWhileUnit0OfTheNeighbouringCoreLoads)
     EXPECT_EQ(unit2.GetIFXProgramState(), PROGRAM_LOADING);
 }
 
+// The scrubbing partners of every unit: a unit is kept out while either of
+// its two partners holds the access, and by no other unit.
+TEST_F(FXManagerTest, ScrubbingAccess_EveryUnitIsExcludedByItsTwoPartnersOnly)
+{
+    const UBYTE partnerA[16] = {2, 2, 0, 0, 6, 6, 4, 4, 10, 10, 8, 8, 14, 14, 12, 12};
+    const UBYTE partnerB[16] = {3, 3, 1, 1, 7, 7, 5, 5, 11, 11, 9, 9, 15, 15, 13, 13};
+    for (UBYTE unit = 0; unit < 16; ++unit)
+        for (UBYTE holder = 0; holder < 16; ++holder)
+        {
+            if (holder == unit)
+                continue;
+            SCOPED_TRACE(::testing::Message() << "unit " << int(unit) << " beside holder " << int(holder));
+            cFXManagerNetObject::CalculateScrubbingAccessLogic();
+            ASSERT_TRUE(cFXManagerNetObject::RequestScrubbingAccess(holder));
+            const bool partner = holder == partnerA[unit] || holder == partnerB[unit];
+            EXPECT_EQ(cFXManagerNetObject::RequestScrubbingAccess(unit), !partner);
+            cFXManagerNetObject::ReleaseScrubbingAccess(holder);
+            EXPECT_TRUE(cFXManagerNetObject::RequestScrubbingAccess(unit));
+        }
+    cFXManagerNetObject::CalculateScrubbingAccessLogic();
+}
+
 TEST_F(FXManagerTest, Load_EveryProgramTypeChangeReloadsTheCode_ARepeatedTypeDoesNot)
 {
     // 7 and 8 run one image: the type alone decides.
@@ -438,26 +460,34 @@ TEST_F(FXManagerTest, Load_TheOverdriveRunsItsOwnConfiguration_AndHandsEveryWord
 // ---------------------------------------------------------------------------
 // Ranging.
 
-TEST_F(FXManagerTest, Ranging_AWordAboveItsRangeIsStoredClampedAndEchoedToItsSender)
+TEST_F(FXManagerTest, Ranging_AWordOutsideItsRangeIsStoredClampedAndEchoedToItsSender)
 {
     cLoggingFXManager& unit = Loaded(0, IFX_ECHO_PROG);
     cProbeObject sender("Echo Sender", 104);
     const int slot = ManagerSlotOf(IFX_ECHO_PROG, 229);
     const UWORD method = UWORD(cFXManagerNetObject::P_PARAMETER + slot);
     Subscribe(unit, sender, method, method);
-    const UWORD maximum = cFXProgramDefine::GetParameterType(eIFXDSPParamType(229)).mMax;
-    ASSERT_LT(maximum, 0xFFFF);
-
-    SendWord(unit, slot, 0xFFFF, sender.GetHandle());
-    EXPECT_EQ(unit.GetParameterWord(UBYTE(slot)), maximum);
-    std::vector<cKVNetMessage> echoed = sender.ReceivedWith(method);
-    ASSERT_EQ(echoed.size(), 1u);
-    EXPECT_EQ(echoed[0].GetDataBufferUWORD(0), maximum);
-
-    // A word within range is not sent back.
-    sender.ClearReceived();
-    SendWord(unit, slot, UWORD(maximum - 1), sender.GetHandle());
-    EXPECT_TRUE(sender.ReceivedWith(method).empty());
+    // "Mode Select" runs from 32784 to 32880.
+    const struct
+    {
+        UWORD mSent;
+        UWORD mStored;
+        bool mEchoed;
+    } cases[] = {
+        {0xFFFF, 32880, true}, {32881, 32880, true},  {32880, 32880, false}, {32879, 32879, false},
+        {32785, 32785, false}, {32784, 32784, false}, {32783, 32784, true},  {0, 32784, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mSent);
+        sender.ClearReceived();
+        SendWord(unit, slot, c.mSent, sender.GetHandle());
+        EXPECT_EQ(unit.GetParameterWord(UBYTE(slot)), c.mStored);
+        const std::vector<cKVNetMessage> echoed = sender.ReceivedWith(method);
+        ASSERT_EQ(echoed.size(), c.mEchoed ? 1u : 0u);
+        if (c.mEchoed)
+            EXPECT_EQ(echoed[0].GetDataBufferUWORD(0), c.mStored);
+    }
 }
 
 TEST_F(FXManagerTest, Ranging_GatedVerbKeepsAttackHoldAndReleaseWithin500ms)

@@ -373,3 +373,98 @@ TEST_F(FXReturnEQTest, ProgramPresets_SetTheirBandsFieldByField)
     EXPECT_EQ(rotary[3].mQ, 0x919);
     EXPECT_EQ(rotary[7].mType, eFXBiquadLPFHeadroom2);
 }
+
+// Every eight-band preset band by band; a band a preset does not list is flat.
+TEST_F(FXReturnEQTest, EightBandPresets_EveryConfigurationsBands)
+{
+    struct sBand
+    {
+        int mBand;
+        UWORD mGain, mFrequency, mQ;
+        int mType;
+    };
+    const UWORD g = 0x8000;
+    const std::vector<sBand> delay = {{0, g, 0x29CB, 0x100, 4}, {1, g, 0xDFA7, 0x100, 3}, {2, g, 0xCFEA, 0x100, 2}};
+    const std::vector<sBand> tape = {
+        {0, g, 0x29CB, 0x100, 4}, {1, g, 0xDFA7, 0x100, 3}, {2, g, 0xCFEA, 0x100, 2}, {3, g, 0x29CB, 0x100, 1}};
+    const std::vector<sBand> pitch = {
+        {0, g, 0x821E, 0x0B5, 7}, {1, g, 0x821E, 0x0B5, 7}, {2, g, 0x821E, 0x0B5, 7}, {3, g, 0x821E, 0x0B5, 7}};
+    const struct
+    {
+        int mConfiguration;
+        std::vector<sBand> mBands;
+    } presets[] = {
+        {2,
+         {{0, g, 0x8F63, 0x100, 1},
+          {1, g, 0x8F63, 0x200, 0},
+          {2, g, 0x8F63, 0x100, 2},
+          {3, g, 0x8F63, 0x100, 5},
+          {4, g, 0x8F63, 0x100, 4}}},
+        {3, {{0, g, 0xDFA7, 0x100, 3}, {1, g, 0x29CB, 0x100, 4}, {2, g, 0xDFA7, 0x100, 3}, {3, g, 0xCFEA, 0x100, 2}}},
+        {4, {}},
+        {5,
+         {{0, g, 0x29CB, 0x100, 4},
+          {1, g, 0xDFA7, 0x100, 3},
+          {2, g, 0xCDA7, 0x0D4, 6},
+          {3, g, 0xCFEA, 0x100, 2},
+          {4, g, 0xD1FE, 0x0D4, 6}}},
+        {7,
+         {{0, 0x8300, 0x4DCB, 0x300, 0},
+          {1, g, 0x3D10, 0x100, 4},
+          {2, g, 0x5853, 0x100, 3},
+          {3, g, 0x29CB, 0x100, 4},
+          {4, g, 0x3BCB, 0x100, 3},
+          {5, g, 0x3A76, 0x100, 4},
+          {6, g, 0x4797, 0x100, 3}}},
+        {10, {{0, g, 0xC562, 0x0B5, 7}, {1, g, 0x29CB, 0x0B5, 8}, {2, g, 0xA162, 0x080, 7}}},
+        {12, pitch},
+        {13, pitch},
+        {18, delay},
+        {19, {{0, g, 0x8F63, 0x0B5, 7}, {1, g, 0xCFEA, 0x0B5, 7}, {2, g, 0x8F63, 0x0B5, 7}, {3, g, 0xCFEA, 0x0B5, 7}}},
+        {20,
+         {{0, 0x7100, 0xB92E, 0x100, 2},
+          {1, 0x8300, 0xB92E, 0x154, 0},
+          {2, 0x8600, 0xC562, 0x154, 0},
+          {3, 0x7100, 0xC1EB, 0x919, 0},
+          {4, 0x8600, 0x5853, 0x919, 0},
+          {5, g, 0xB92E, 0x100, 7},
+          {6, g, 0x8997, 0x080, 8},
+          {7, g, 0x8997, 0x080, 7}}},
+        {28, tape},
+        {29, tape},
+        {30, delay},
+        {31,
+         {{0, g, 0xB92E, 0x100, 2},
+          {1, g, 0x7D62, 0x100, 1},
+          {2, g, 0x701E, 0x100, 16},
+          {3, g, 0x29CB, 0x100, 5},
+          {4, 0x8400, 0x4DCB, 0x061, 0},
+          {5, 0x7D00, 0xA162, 0x100, 0},
+          {6, 0x8400, 0x6597, 0x028, 0}}},
+        {32,
+         {{0, g, 0x5396, 0x0C0, 0},
+          {1, g, 0x5396, 0x0C0, 0},
+          {2, g, 0x4A54, 0x100, 4},
+          {3, g, 0x4A54, 0x100, 4},
+          {4, g, 0xD3EB, 0x100, 3},
+          {5, g, 0xD3EB, 0x100, 3}}},
+    };
+    for (const auto& preset : presets)
+    {
+        SCOPED_TRACE(preset.mConfiguration);
+        const sPEQValues* bands = cFXManagerNetObjectBase::GetEightBandPreset(UBYTE(preset.mConfiguration));
+        ASSERT_NE(bands, nullptr);
+        for (int band = 0; band < 8; ++band)
+        {
+            SCOPED_TRACE(band);
+            sBand expected = {band, g, 0x8F63, 0x100, 0};
+            for (const sBand& listed : preset.mBands)
+                if (listed.mBand == band)
+                    expected = listed;
+            EXPECT_EQ(bands[band].mGain, expected.mGain);
+            EXPECT_EQ(bands[band].mFrequency, expected.mFrequency);
+            EXPECT_EQ(bands[band].mQ, expected.mQ);
+            EXPECT_EQ(int(bands[band].mType), expected.mType);
+        }
+    }
+}
