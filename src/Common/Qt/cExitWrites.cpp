@@ -1,8 +1,10 @@
 #include "Common/Qt/cExitWrites.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <mutex>
@@ -14,10 +16,14 @@ namespace
 {
 constexpr qint64 cSlowWriteMs = 100;
 
+// How often unfinished work is looked at while the quit waits for it.
+constexpr unsigned long cUnfinishedWorkLookMs = 2;
+
 struct sRegistry
 {
     std::mutex mMutex;
     std::vector<const cExitWrite*> mWrites;
+    std::vector<const cUnfinishedWork*> mUnfinished;
 };
 
 sRegistry& Registry()
@@ -61,5 +67,64 @@ int WriteAll()
                      static_cast<long long>(time.elapsed()));
     }
     return static_cast<int>(writes.size());
+}
+
+cUnfinishedWork::cUnfinishedWork(std::function<std::string()> underWay)
+    : mUnderWay(std::move(underWay))
+{
+    sRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> lock(registry.mMutex);
+    registry.mUnfinished.push_back(this);
+}
+
+cUnfinishedWork::~cUnfinishedWork()
+{
+    sRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> lock(registry.mMutex);
+    registry.mUnfinished.erase(std::remove(registry.mUnfinished.begin(), registry.mUnfinished.end(), this),
+                               registry.mUnfinished.end());
+}
+
+namespace
+{
+// What registered work tells is still under way, each non-empty text.
+std::vector<std::string> WorkUnderWay()
+{
+    sRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> lock(registry.mMutex);
+    std::vector<std::string> underWay;
+    for (const cUnfinishedWork* work : registry.mUnfinished)
+    {
+        std::string what = work->UnderWay();
+        if (!what.empty())
+            underWay.push_back(std::move(what));
+    }
+    return underWay;
+}
+} // namespace
+
+bool FinishUnfinishedWork(int timeoutMs)
+{
+    QElapsedTimer time;
+    time.start();
+    // The registry is not held while waiting: the work may come and go.
+    std::vector<std::string> underWay = WorkUnderWay();
+    // Once the work is done, what it posted is delivered when the pump's
+    // count, which holds a message until its delivery has ended, is zero.
+    while (!underWay.empty() || SyscallGetNumberOfMessagesInBuffer() != 0)
+    {
+        if (time.elapsed() >= timeoutMs)
+        {
+            for (const std::string& what : underWay)
+                KV_ERR("%s not finished when the program was asked to quit: given up after %lld ms", what.c_str(),
+                       static_cast<long long>(time.elapsed()));
+            return underWay.empty();
+        }
+        QThread::msleep(cUnfinishedWorkLookMs);
+        underWay = WorkUnderWay();
+    }
+    if (time.elapsed() >= cSlowWriteMs)
+        KV_TRACE("Unfinished work finished at the quit in %lld ms", static_cast<long long>(time.elapsed()));
+    return true;
 }
 } // namespace ExitWrites
