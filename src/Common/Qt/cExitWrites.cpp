@@ -31,22 +31,36 @@ sRegistry& Registry()
     static sRegistry registry;
     return registry;
 }
+
+// An owner comes into one of the registry's lists, or goes from it.
+template<typename tOwner>
+void Enlist(std::vector<const tOwner*> sRegistry::*list, const tOwner* owner)
+{
+    sRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> lock(registry.mMutex);
+    (registry.*list).push_back(owner);
+}
+
+template<typename tOwner>
+void Withdraw(std::vector<const tOwner*> sRegistry::*list, const tOwner* owner)
+{
+    sRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> lock(registry.mMutex);
+    std::vector<const tOwner*>& owners = registry.*list;
+    owners.erase(std::remove(owners.begin(), owners.end(), owner), owners.end());
+}
 } // namespace
 
 cExitWrite::cExitWrite(eOrder order, std::function<void()> write)
     : mOrder(order)
     , mWrite(std::move(write))
 {
-    sRegistry& registry = Registry();
-    const std::lock_guard<std::mutex> lock(registry.mMutex);
-    registry.mWrites.push_back(this);
+    Enlist(&sRegistry::mWrites, this);
 }
 
 cExitWrite::~cExitWrite()
 {
-    sRegistry& registry = Registry();
-    const std::lock_guard<std::mutex> lock(registry.mMutex);
-    registry.mWrites.erase(std::remove(registry.mWrites.begin(), registry.mWrites.end(), this), registry.mWrites.end());
+    Withdraw(&sRegistry::mWrites, this);
 }
 
 int WriteAll()
@@ -72,17 +86,12 @@ int WriteAll()
 cUnfinishedWork::cUnfinishedWork(std::function<std::string()> underWay)
     : mUnderWay(std::move(underWay))
 {
-    sRegistry& registry = Registry();
-    const std::lock_guard<std::mutex> lock(registry.mMutex);
-    registry.mUnfinished.push_back(this);
+    Enlist(&sRegistry::mUnfinished, this);
 }
 
 cUnfinishedWork::~cUnfinishedWork()
 {
-    sRegistry& registry = Registry();
-    const std::lock_guard<std::mutex> lock(registry.mMutex);
-    registry.mUnfinished.erase(std::remove(registry.mUnfinished.begin(), registry.mUnfinished.end(), this),
-                               registry.mUnfinished.end());
+    Withdraw(&sRegistry::mUnfinished, this);
 }
 
 namespace
