@@ -40,6 +40,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QList>
@@ -101,9 +102,41 @@ void SetApplicationNames()
     QCoreApplication::setApplicationName(ApplicationName());
 }
 
+// Why the text of a settings file is damaged, or null when it is sound. The
+// settings format writes whole lines of printable text (anything else is
+// escaped), each a section, a key with its value, or empty: a file whose
+// last line has no line end was cut, and one holding other bytes or lines
+// was garbled. Reading such a file would quietly drop what does not parse.
+const char* SettingsTextDamage(const QByteArray& text)
+{
+    if (!text.isEmpty() && !text.endsWith('\n'))
+        return "it is cut short";
+    for (const char byte : text)
+    {
+        const auto code = static_cast<unsigned char>(byte);
+        if ((code < 0x20 && byte != '\n' && byte != '\r' && byte != '\t') || code == 0x7F)
+            return "it holds bytes that are not text";
+    }
+    for (const QByteArray& line : text.split('\n'))
+    {
+        const QByteArray entry = line.trimmed();
+        if (!entry.isEmpty() && !(entry.startsWith('[') && entry.endsWith(']')) && !entry.startsWith(';') &&
+            !entry.startsWith('#') && !entry.contains('='))
+            return "it holds a line that is not a setting";
+    }
+    return nullptr;
+}
+
+const char* SettingsFileDamage(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? SettingsTextDamage(file.readAll()) : nullptr;
+}
+
 // A settings file that cannot be read (no access, a folder in its place,
-// empty, not in the settings format) is kept whole beside the one the program
-// writes from now on, and said so; the start goes on from the defaults.
+// empty, not in the settings format, cut short or garbled) is kept whole
+// beside the one the program writes from now on, and said so; the start goes
+// on from the defaults.
 void KeepUnreadableSettings()
 {
     QString path;
@@ -120,7 +153,7 @@ void KeepUnreadableSettings()
                       : status == QSettings::AccessError ? "it cannot be opened"
                       : status == QSettings::FormatError ? "it is not in the settings format"
                       : file.size() == 0                 ? "it is empty"
-                                                         : nullptr;
+                                                         : SettingsFileDamage(path);
     if (!why)
         return;
     KV_ERR("Settings file %s refused: %s; the program starts from the default settings", qPrintable(path), why);

@@ -55,6 +55,9 @@ constexpr char cLauncherBootedMarker[] = ".booted_successfully";
 constexpr int cLauncherMinimumWidth = 800;
 constexpr int cLauncherMinimumHeight = 600;
 constexpr int cLauncherDeferredDeletePasses = 64;
+// The longest a quit waits for work under way: a store takes a few ticks,
+// and one that waits for an answer that never comes is given up.
+constexpr int cLauncherUnfinishedWorkMs = 5000;
 // What the multi-finder looks for, in the order it starts them.
 constexpr const char* cLauncherMultiFinderStrings[] = {
     UnitFind::cGorritDedodUri, UnitFind::cPEX,    UnitFind::cDedodUri, UnitFind::cPallox,
@@ -346,7 +349,10 @@ int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
     Q_EMIT TurnStarted(mTurns);
     const int result = application.exec();
 
-    // Ticks stop first, before anything is deleted.
+    // What the user asked for just before (a library being stored) finishes
+    // first, while the ticks and the pump that carry it still run.
+    ExitWrites::FinishUnfinishedWork(cLauncherUnfinishedWorkMs);
+    // Ticks stop next, before anything is deleted.
     SyscallSetStartTicks(false);
     if (!mRestartApplication)
     {

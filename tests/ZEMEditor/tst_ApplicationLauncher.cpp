@@ -3,14 +3,18 @@
 #include "TestSupport/WaitUntil.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cExitWrites.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/Processors/cDSPManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"
+#include "ZEMCommon/Surface/sLibraryKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
@@ -21,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
@@ -190,6 +195,71 @@ TEST_F(ApplicationLauncher, HeadlessProgram_ReachesConnectedOffline_ListensStore
                                 cFileLocations::FirmwareHistoryFilePath(APP_TYPE_VANTOR)})
         EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
     EXPECT_TRUE(cFileLocations::SurfaceSRAMFilePath().startsWith(mRoot.path()));
+}
+
+// A processing block that gives its status as every block does: enough for a
+// library store, without the whole engine.
+class cStandInBlock : public cNetObject
+{
+public:
+    static constexpr const char* cName = "Close Test Block";
+    cStandInBlock()
+        : cNetObject(cName, 1, false, false)
+    {
+    }
+    ~cStandInBlock() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != M_ALL_GET_CURRENT_STORE)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        PrepareReply(message, 3);
+        for (UWORD i = 0; i < 3; ++i)
+            mOutMessage.SetDataBufferUBYTE(i, UBYTE(0x5A + i));
+        SyscallSendMessage(mOutMessage);
+    }
+};
+
+// A library the user stores as the program is asked to close (the store
+// still to ask its block, the file still to be written) is in the user file
+// when the program has ended.
+TEST_F(ApplicationLauncher, LibraryStoredJustBeforeTheClose_IsInItsFileWhenTheProgramHasEnded)
+{
+    std::unique_ptr<cStandInBlock> block;
+    // Goes with the program's other writes at its end, while its router is there.
+    ExitWrites::cExitWrite unblock(ExitWrites::eOrder::eStores, [&block] {
+        cSyscallPollLocker lock;
+        block.reset();
+    });
+    const sLibraryKey key(QStringLiteral("Kept"), eLibraryLocationUser, eLibraryTypeGate);
+    bool asked = false;
+    cProgramDriver driver([&](cApplication* application) {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cLibraryManagerClient* client = holder ? holder->GetLibraryManagerClient() : nullptr;
+        // The user stores once the client's links to the file manager are made.
+        if (!Connected(application) || !client || SystemBuilderBusy())
+            return false;
+        {
+            cSyscallPollLocker lock;
+            block = std::make_unique<cStandInBlock>();
+        }
+        client->CreateLibrary(key, {QLatin1String(cStandInBlock::cName), QString()});
+        asked = true;
+        // Closed at once: the store has not even started.
+        return true;
+    });
+    const int result = RunProgram(*qApp);
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(asked);
+    QFile file(cFileLocations::UserLibraryFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("\nKept\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\n5a,5b,5c,\n")) << text.constData();
 }
 
 // An engine whose DSP manager reports a failure.

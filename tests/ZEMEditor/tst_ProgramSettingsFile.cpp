@@ -1,5 +1,6 @@
-// The program's start with a settings file it cannot read: the file is kept
-// whole beside the new one and the trace says why; and a termination signal
+// The program's start with a settings file it cannot read (empty, a folder,
+// cut short or garbled): the file is kept whole beside the new one and the
+// trace says why; and a termination signal
 // while the start-up dialog waits ends the program in order.
 
 #include "cProgramProcess.h"
@@ -15,6 +16,18 @@
 namespace ProgramSettingsFileTest
 {
 using ProgramProcess::cProgram;
+
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST(ProgramSettingsFile, AnUnreadableFileIsKeptAndSaid_ATerminationAtTheStartUpDialogEndsInOrder)
 {
@@ -33,6 +46,18 @@ TEST(ProgramSettingsFile, AnUnreadableFileIsKeptAndSaid_ATerminationAtTheStartUp
          "it is empty"},
         {"a folder", [](const QString& path) { return QFile::remove(path) && QDir().mkpath(path); },
          "a folder stands in its place"},
+        // What parses of these would still be read, the rest dropped: "fal" is not false.
+        {"cut in its last line", [](const QString& path) { return Write(path, "[Setup]\nShowInitialSetup=fal"); },
+         "it is cut short"},
+        {"garbled bytes",
+         [](const QString& path) { return Write(path, QByteArray("[Set\x01p]\nShowInitialSetup=false\n\x00\n", 33)); },
+         "it holds bytes that are not text"},
+        {"a garbled line",
+         [](const QString& path) {
+             return Write(path, "[Setup]\nShowInitialSetup\xb7"
+                                "false\n");
+         },
+         "it holds a line that is not a setting"},
     };
     for (const sCase& c : cases)
     {
@@ -41,11 +66,15 @@ TEST(ProgramSettingsFile, AnUnreadableFileIsKeptAndSaid_ATerminationAtTheStartUp
         ASSERT_TRUE(program.HasHome());
         program.SetPlatform(QStringLiteral("offscreen"));
         ASSERT_TRUE(c.mDamage(program.SettingsPath()));
+        const QByteArray written =
+            QFileInfo(program.SettingsPath()).isFile() ? Contents(program.SettingsPath()) : QByteArray();
         ASSERT_TRUE(program.StartAndWaitFor("Start-up dialog shown")) << program.ErrorOutput().toStdString();
         const QString trace = program.Trace().join(QLatin1Char('\n'));
         EXPECT_TRUE(trace.contains(QStringLiteral("refused: %1").arg(QLatin1String(c.mWhy)))) << trace.toStdString();
         EXPECT_TRUE(trace.contains(QStringLiteral("kept whole as"))) << trace.toStdString();
         EXPECT_TRUE(QFileInfo::exists(program.SettingsPath() + QStringLiteral(".refused")));
+        if (!written.isNull())
+            EXPECT_EQ(Contents(program.SettingsPath() + QStringLiteral(".refused")), written);
         EXPECT_TRUE(program.Quit()) << "it had to be killed";
         EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
     }

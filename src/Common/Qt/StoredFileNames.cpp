@@ -50,26 +50,53 @@ QString ResolveInFolder(const QString& folder, const QString& fileName)
     return path;
 }
 
-bool KeepRefusedFile(const QString& path, const char* what)
+namespace
 {
-    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
-        return true;
-    // QFile::rename never replaces a file: a name taken by an earlier refused
-    // file is passed over.
+// The first free name of the refused copies of path that keep succeeds for
+// (keep never replaces a file); empty when none did.
+QString KeepUnderFreeName(const QString& path, bool (*keep)(const QString& from, const QString& to))
+{
     for (int copy = 0; copy < cMaxRefusedCopies; ++copy)
     {
         QString kept = path + QLatin1String(cRefusedSuffix);
         if (copy > 0)
             kept += QLatin1Char('.') + QString::number(copy);
-        if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink() || !QFile::rename(path, kept))
-            continue;
-        KV_ERR("%s %s could not be read: kept whole as %s, a new file is written in its place", what, qPrintable(path),
-               qPrintable(kept));
-        return true;
+        if (!QFileInfo(kept).exists() && !QFileInfo(kept).isSymLink() && keep(path, kept))
+            return kept;
     }
-    KV_ERR("%s %s could not be read nor moved aside: it is not written over", what, qPrintable(path));
-    return false;
+    return QString();
 }
+} // namespace
+
+bool KeepRefusedFile(const QString& path, const char* what)
+{
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return true;
+    const QString kept =
+        KeepUnderFreeName(path, [](const QString& from, const QString& to) { return QFile::rename(from, to); });
+    if (kept.isEmpty())
+    {
+        KV_ERR("%s %s could not be read nor moved aside: it is not written over", what, qPrintable(path));
+        return false;
+    }
+    KV_ERR("%s %s could not be read: kept whole as %s, a new file is written in its place", what, qPrintable(path),
+           qPrintable(kept));
+    return true;
+}
+
+bool KeepCopyOfRefusedFile(const QString& path, const char* what)
+{
+    const QString kept =
+        KeepUnderFreeName(path, [](const QString& from, const QString& to) { return QFile::copy(from, to); });
+    if (kept.isEmpty())
+    {
+        KV_ERR("%s %s is damaged and no copy of it could be kept", what, qPrintable(path));
+        return false;
+    }
+    KV_ERR("%s %s is damaged: a copy of it as it was is kept as %s", what, qPrintable(path), qPrintable(kept));
+    return true;
+}
+
 bool OpenToSave(QSaveFile& file)
 {
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);

@@ -37,6 +37,11 @@ QString ResolveInFolder(const QString& folder, const QString& fileName);
 constexpr const char* cRefusedSuffix = ".refused";
 constexpr int cMaxRefusedCopies = 100;
 bool KeepRefusedFile(const QString& path, const char* what);
+// The same for a damaged file the program goes on using in its place (a
+// store mapped into memory, whose damaged parts it resets): a copy of it as
+// it stands is kept under the first free one of those names, traced as an
+// error naming both. False, traced, when no copy could be made.
+bool KeepCopyOfRefusedFile(const QString& path, const char* what);
 
 // A stored file is written beside its path and renamed over it once whole
 // (QSaveFile), unbuffered: a buffered save file takes a write that fails

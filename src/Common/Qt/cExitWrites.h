@@ -11,6 +11,7 @@
 // the calling thread (the GUI thread) while no owner can go.
 
 #include <functional>
+#include <string>
 
 namespace ExitWrites
 {
@@ -46,4 +47,29 @@ private:
 // Runs every registered write in the order above (among equals, the order
 // they were registered in); the number of writes run.
 int WriteAll();
+
+// Work a user asked for that is still under way when the program is asked to
+// quit (a library being stored): the quit lets it finish before anything is
+// stopped. Registered while this object lives; underWay tells, on the GUI
+// thread, what is still under way, or an empty text when nothing is.
+class cUnfinishedWork
+{
+public:
+    explicit cUnfinishedWork(std::function<std::string()> underWay);
+    ~cUnfinishedWork();
+    cUnfinishedWork(const cUnfinishedWork&) = delete;
+    cUnfinishedWork& operator=(const cUnfinishedWork&) = delete;
+
+    std::string UnderWay() const { return mUnderWay(); }
+
+private:
+    std::function<std::string()> mUnderWay;
+};
+
+// Waits until no registered work is under way and every message posted by
+// then has been delivered (what that work sent has arrived), at most
+// timeoutMs. False when the time ran out: each work still under way is
+// traced as an error, given up. Called on the GUI thread, without the
+// dispatch lock, while the message pump and the ticks still run.
+bool FinishUnfinishedWork(int timeoutMs);
 } // namespace ExitWrites

@@ -1,5 +1,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -24,6 +26,19 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, 
     mStartAddress = mMemoryStandIn.get();
 
     QDir().mkpath(QFileInfo(filePath).absolutePath());
+
+    // The store is always written at its full size: a shorter one was cut or
+    // damaged. It is kept aside whole before a new one takes its place, and
+    // when it cannot be, it is not written over.
+    const QFileInfo existing(filePath);
+    if (existing.isFile() && existing.size() < static_cast<qint64>(sizeOfSRAM))
+    {
+        KV_ERR("SRAM File %s holds %lld of its %u bytes: it is refused, the settings kept in it start from their "
+               "defaults",
+               qUtf8Printable(filePath), static_cast<long long>(existing.size()), static_cast<unsigned>(sizeOfSRAM));
+        if (!StoredFileNames::KeepRefusedFile(filePath, "SRAM File"))
+            return;
+    }
 
     if (!mFile->open(QIODevice::ReadWrite))
     {
@@ -75,6 +90,9 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, 
 
     if (clearOnOpen)
         Reset();
+    // What the file holds now was written by an earlier run: a block found
+    // damaged in it is worth a copy.
+    mHoldsEarlierState = !clearOnOpen;
 }
 
 bool cNonVolatileStorageManager::Flush()
@@ -165,20 +183,64 @@ void cNonVolatileStorageManager::ClearOffsets(std::size_t from, std::size_t to)
 }
 
 bool cNonVolatileStorageManager::AreSentinelsCorrect(UWORD* startGuard, UWORD expectedStart, UWORD* endGuard,
-                                                     UWORD expectedEnd, const char* /*name*/)
+                                                     UWORD expectedEnd, const char* name)
 {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    const bool spanned = OffsetOf(startGuard, from) && OffsetOf(endGuard, to) && from < to;
+    // A block laid over one already checked in this run (a new mixer
+    // configuration lays its blocks out again) holds this run's state.
+    const bool relaid = spanned && !MarkChecked(from, to + sizeof(UWORD));
     if (*startGuard == expectedStart && *endGuard == expectedEnd)
         return true;
+    // A block never written is all zeros; anything else with wrong guards is
+    // damaged state of an earlier run, reset now.
+    const bool blank = *startGuard == 0 && *endGuard == 0 && (!spanned || IsBlank(from, to));
+    if (mHoldsEarlierState && !blank && !relaid)
+        ReportDamagedBlock(name);
     // Clear the start guard and the data: everything from the start guard up
     // to the end guard in allocation order, even when part of the block had to
     // be placed outside the storage.
-    std::size_t from = 0;
-    std::size_t to = 0;
-    if (OffsetOf(startGuard, from) && OffsetOf(endGuard, to) && from < to)
+    if (spanned)
         ClearOffsets(from, to);
     else
         *startGuard = 0;
     return false;
+}
+
+bool cNonVolatileStorageManager::MarkChecked(std::size_t from, std::size_t to)
+{
+    auto next = mCheckedBlocks.upper_bound(from);
+    const bool overlaps = (next != mCheckedBlocks.end() && next->first < to) ||
+                          (next != mCheckedBlocks.begin() && std::prev(next)->second > from);
+    if (overlaps)
+        return false;
+    mCheckedBlocks.emplace_hint(next, from, to);
+    return true;
+}
+
+bool cNonVolatileStorageManager::IsBlank(std::size_t from, std::size_t to) const
+{
+    for (std::size_t offset = from; offset < to && offset < mSizeOfSRAM; ++offset)
+        if (mStartAddress[offset] != 0)
+            return false;
+    return true;
+}
+
+void cNonVolatileStorageManager::ReportDamagedBlock(const char* name)
+{
+    const char* block = name ? name : "";
+    if (mDamagedBlocks++ > 0)
+    {
+        KV_TRACE("SRAM File %s: block \"%s\" is damaged as well and starts from its defaults",
+                 qUtf8Printable(mFile->fileName()), block);
+        return;
+    }
+    // Kept before anything in it is cleared, so that the user can get the
+    // settings back.
+    KV_ERR("SRAM File %s: block \"%s\" is damaged; each damaged block starts from its defaults",
+           qUtf8Printable(mFile->fileName()), block);
+    StoredFileNames::KeepCopyOfRefusedFile(mFile->fileName(), "SRAM File");
 }
 
 void cNonVolatileStorageManager::Reset()

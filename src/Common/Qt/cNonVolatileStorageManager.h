@@ -5,6 +5,13 @@
 // object finds its own block again at the next start only by asking for the
 // same sizes in the same order, and checks it with its two guard words.
 //
+// A file shorter than the storage was cut or damaged: it is kept aside whole
+// (StoredFileNames::KeepRefusedFile, traced) and a new one takes its place;
+// when it cannot be moved aside it is not written over and the storage stays
+// in memory. A block of a file written by an earlier run whose guards are
+// wrong though it is not blank is damaged state: before the first such block
+// is cleared, a copy of the file is kept aside, and the damage is traced.
+//
 // When the file cannot be opened or mapped, the storage is zeroed ordinary
 // memory of the same size (state then lasts only while the program runs).
 // A block that does not fit is refused from the storage with an error trace
@@ -17,6 +24,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -75,6 +83,13 @@ private:
     bool OffsetOf(const void* address, std::size_t& offset) const;
     // Zeroes the offsets [from, to) wherever their bytes live.
     void ClearOffsets(std::size_t from, std::size_t to);
+    // Whether the stored bytes at the offsets [from, to) are all zero.
+    bool IsBlank(std::size_t from, std::size_t to) const;
+    // Notes that the guarded block at the offsets [from, to) was checked;
+    // false when it overlaps one checked before in this run.
+    bool MarkChecked(std::size_t from, std::size_t to);
+    // Traces a damaged block; the first also keeps a copy of the file.
+    void ReportDamagedBlock(const char* name);
 
     ULONG mSizeOfSRAM;
     unsigned char* mStartAddress = nullptr;
@@ -82,6 +97,12 @@ private:
     std::unique_ptr<QFile> mFile;
     bool mAlignTo8;
     bool mMapped = false;
+    // The mapped file holds what an earlier run stored (not created, grown
+    // or cleared at this open).
+    bool mHoldsEarlierState = false;
+    int mDamagedBlocks = 0;
+    // The guarded blocks checked in this run, by first offset: their ends.
+    std::map<std::size_t, std::size_t> mCheckedBlocks;
     std::unique_ptr<unsigned char[]> mMemoryStandIn;
     std::vector<sOverflowBlock> mOverflowBlocks;
     // Registered once the file is mapped; withdrawn first of all, before

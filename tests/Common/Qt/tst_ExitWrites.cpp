@@ -3,6 +3,8 @@
 
 #include "Common/Qt/cExitWrites.h"
 
+#include "TestSupport/cTraceCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,5 +31,28 @@ TEST(ExitWrites, EveryLiveOwnerWritesOnceInTheFixedOrder_AnOwnerGoneWritesNothin
 
     EXPECT_EQ(ExitWrites::WriteAll(), 6);
     EXPECT_EQ(written, "TBASGL");
+}
+
+// Work under way at the quit: waited for until it is done; work that never
+// ends is given up at the bound with an error naming it; work gone is not asked.
+TEST(ExitWrites, UnfinishedWorkIsWaitedFor_WorkThatNeverEndsIsGivenUpWithAnError)
+{
+    int looks = 0;
+    ExitWrites::cUnfinishedWork store([&looks] { return ++looks < 3 ? std::string("Store of A") : std::string(); });
+    auto gone = std::make_unique<ExitWrites::cUnfinishedWork>([] { return std::string("Gone"); });
+    gone.reset();
+    {
+        cTraceCapture trace;
+        EXPECT_TRUE(ExitWrites::FinishUnfinishedWork(60000));
+        EXPECT_EQ(looks, 3);
+        EXPECT_TRUE(trace.LoggedAt(EventLogger::eError).empty()) << trace.Printed();
+    }
+    ExitWrites::cUnfinishedWork stuck([] { return std::string("Store of B"); });
+    cTraceCapture trace;
+    EXPECT_FALSE(ExitWrites::FinishUnfinishedWork(20));
+    EXPECT_TRUE(
+        trace.Logged("Store of B not finished when the program was asked to quit: given up after", EventLogger::eError))
+        << trace.Printed();
+    EXPECT_FALSE(trace.Contains("Store of A"));
 }
 } // namespace ExitWritesTest

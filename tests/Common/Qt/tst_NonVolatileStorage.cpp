@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 class NonVolatileStorageTest : public ::testing::Test
@@ -217,6 +218,88 @@ TEST_F(NonVolatileStorageTest, GuardedBlock_SurvivesARestart_AndIsClearedWhenIts
         EXPECT_TRUE(AllZero(block.mData, 26));
         EXPECT_EQ(*block.mEnd, oldEnd);
     }
+}
+
+// A store an earlier run left with its settings, then damaged: the settings
+// start from their defaults, the error says so, and the file as it was is
+// kept beside the new one (moved when it is refused whole, copied when the
+// storage goes on in it). A sound restart keeps no copy and says nothing.
+TEST_F(NonVolatileStorageTest, DamagedFile_IsKeptAsideAndSaid_ItsBlocksStartFromTheirDefaults)
+{
+    constexpr std::size_t cData = 40;
+    const auto writeEarlierRun = [this] {
+        QFile::remove(mPath);
+        QFile::remove(mPath + ".refused");
+        auto storage = Open(false);
+        sGuardedBlock first(*storage, 10);
+        sGuardedBlock block(*storage, cData);
+        first.WriteDefaults(0x01, 10);
+        block.WriteDefaults(0x5C, cData);
+    };
+    struct sCase
+    {
+        const char* mName;
+        std::function<QByteArray(const QByteArray& stored)> mDamage;
+        const char* mError;
+    };
+    const sCase cases[] = {
+        {"cut", [](const QByteArray& stored) { return stored.left(int(cSize) / 3); }, "holds 1365 of its 4096 bytes"},
+        {"empty", [](const QByteArray&) { return QByteArray(); }, "holds 0 of its 4096 bytes"},
+        {"random bytes of the full size",
+         [](const QByteArray&) {
+             QByteArray bytes(int(cSize), '\0');
+             for (int i = 0; i < bytes.size(); ++i)
+                 bytes[i] = char((i * 131 + 17) % 251);
+             return bytes;
+         },
+         "block \"test block\" is damaged"},
+        {"the second block's start guard changed",
+         [](const QByteArray& stored) {
+             QByteArray bytes = stored;
+             bytes[32] = char(bytes[32] ^ 0x01);
+             return bytes;
+         },
+         "block \"test block\" is damaged"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        writeEarlierRun();
+        const QByteArray damaged = c.mDamage(ReadFile());
+        WriteFile(damaged);
+        cTraceCapture capture;
+        {
+            auto storage = Open(false);
+            ASSERT_TRUE(storage->HasStorage());
+            sGuardedBlock first(*storage, 10);
+            sGuardedBlock block(*storage, cData);
+            first.Check(*storage);
+            EXPECT_FALSE(block.Check(*storage));
+            EXPECT_TRUE(AllZero(block.mData, cData));
+            EXPECT_TRUE(capture.Logged(c.mError, EventLogger::eError)) << capture.Printed();
+            EXPECT_TRUE(capture.Logged("SRAM File " + mPath.toStdString(), EventLogger::eError));
+            QFile kept(mPath + ".refused");
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), damaged) << "the file as it was before anything in it was cleared";
+        }
+        EXPECT_EQ(ReadFile().size(), int(cSize));
+    }
+
+    writeEarlierRun();
+    cTraceCapture capture;
+    auto storage = Open(false);
+    sGuardedBlock first(*storage, 10);
+    sGuardedBlock block(*storage, cData);
+    // A block an earlier run never wrote (a new one after it) is all zeros: not damage.
+    sGuardedBlock added(*storage, 8);
+    EXPECT_TRUE(block.Check(*storage));
+    EXPECT_FALSE(added.Check(*storage));
+    // Blocks laid out again over those of this run (a new mixer configuration): this run's state.
+    ASSERT_TRUE(storage->SetAllocationCursor(0));
+    sGuardedBlock relaid(*storage, cData + 4);
+    EXPECT_FALSE(relaid.Check(*storage));
+    EXPECT_TRUE(capture.LoggedAt(EventLogger::eError).empty()) << capture.Printed();
+    EXPECT_FALSE(QFileInfo::exists(mPath + ".refused"));
 }
 
 TEST_F(NonVolatileStorageTest, UnusableFile_GivesAClearError_AndBlocksStillWork)

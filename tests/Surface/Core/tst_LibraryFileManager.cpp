@@ -38,6 +38,22 @@ cLibraryData Library(const char* name, eLibraryLocation location, eLibraryType t
     return library;
 }
 
+// A library whose objects hold 48 bytes each: long data lines to cut into.
+cLibraryData LongLibrary(const char* name, eLibraryType type)
+{
+    cLibraryData library(QString::fromLatin1(name), eLibraryLocationUser, type);
+    QList<tLibraryBytes> data;
+    for (int object = 0; object < library.GetNumberOfDataLists(); ++object)
+    {
+        tLibraryBytes bytes;
+        for (int i = 0; i < 48; ++i)
+            bytes.append(UBYTE(0xA0 + object));
+        data.append(bytes);
+    }
+    library.AddAllLibraryData(data);
+    return library;
+}
+
 // A library file of the given version line holding libraries.
 QByteArray FileOf(const QByteArray& versionLine, const std::vector<cLibraryData>& libraries)
 {
@@ -297,6 +313,9 @@ TEST_F(LibraryFileManager, Reading_VersionsMarkersDuplicatesAndCutFiles)
     QByteArray cutShort = FileOf("2", {first, Library("Other", eLibraryLocationUser)});
     cutShort.chop(12);
     QByteArray legacy = "{START_KV_VERSION}1{END_KV_VERSION}\n[Library]\nOld\nGATE\n1,2,\n\n";
+    // A PEQ library and an FX library; cuts whose text before them still parses.
+    const QByteArray two = FileOf("2", {LongLibrary("LibA", eLibraryTypePEQ), LongLibrary("FxA", eLibraryTypeFX)});
+    const int cut = two.lastIndexOf("[Library]");
     const sCase cases[] = {
         {"duplicate keeps the first", FileOf("2", {first, second}), {"Same"}, "Library not unique. Name: \"Same\""},
         {"markers around version 2", FileOf("{START_KV_VERSION}2{END_KV_VERSION}", {first}), {"Same"}, nullptr},
@@ -304,7 +323,11 @@ TEST_F(LibraryFileManager, Reading_VersionsMarkersDuplicatesAndCutFiles)
         {"start marker alone", FileOf("{START_KV_VERSION}2", {first}), {}, "Library Version 0 unsuported"},
         {"version 3", FileOf("3", {first}), {}, "Library Version 3 unsuported"},
         {"version 258 is 2", FileOf("258", {first}), {"Same"}, nullptr},
-        {"cut short", cutShort, {}, "is cut short or damaged"},
+        {"a legacy file may end without a line end", legacy.left(legacy.size() - 2), {"Old"}, nullptr},
+        {"cut short", cutShort, {"Same"}, "is cut short or damaged in library 2: the 1 libraries before"},
+        {"cut in the second library's last data line", two.left(two.size() - 20), {"LibA"}, "damaged in library 2"},
+        {"cut in the second library's first line", two.left(cut + 4), {"LibA"}, "damaged after library 1"},
+        {"cut in the first library's last data line", two.left(cut - 20), {}, "damaged in library 1"},
     };
     for (const sCase& c : cases)
     {
@@ -313,7 +336,9 @@ TEST_F(LibraryFileManager, Reading_VersionsMarkersDuplicatesAndCutFiles)
         Build();
         EXPECT_EQ(Names(eLibraryLocationUser), c.mNames) << c.mName;
         if (c.mTrace)
-            EXPECT_TRUE(trace.Contains(c.mTrace)) << c.mName << trace.Printed();
+            EXPECT_TRUE(trace.Logged(c.mTrace, EventLogger::eError)) << c.mName << trace.Printed();
+        else
+            EXPECT_FALSE(trace.Contains("cut short")) << c.mName << trace.Printed();
         EXPECT_EQ(Contents(UserPath()), c.mText) << c.mName << ": reading never rewrites";
     }
     ASSERT_EQ(mManager->GetLibrariesList(eLibraryLocationUser).size(), 0u);
@@ -321,10 +346,11 @@ TEST_F(LibraryFileManager, Reading_VersionsMarkersDuplicatesAndCutFiles)
 
 TEST_F(LibraryFileManager, RefusedFile_IsMovedAsideWholeBeforeTheFirstChangeRewritesItsLocation)
 {
-    // Two intact libraries and a third cut short at the end: the file is refused.
+    // Two intact libraries and a third cut inside its last data line, which
+    // still parses: the file is refused, the two before the cut are taken.
     QByteArray damaged = FileOf("2", {Library("One", eLibraryLocationUser), Library("Two", eLibraryLocationUser),
-                                      Library("Three", eLibraryLocationUser)});
-    damaged.chop(12);
+                                      LongLibrary("Three", eLibraryTypePEQ)});
+    damaged.chop(20);
     WriteBytes(UserPath(), damaged);
     QByteArray usbDamaged = FileOf("2", {Library("Stick", eLibraryLocationUSB)});
     usbDamaged.chop(12);
@@ -337,14 +363,15 @@ TEST_F(LibraryFileManager, RefusedFile_IsMovedAsideWholeBeforeTheFirstChangeRewr
         mDrivePresent = true;
         Send(tManager::cUSBHotplugMethod, {1});
     }
-    ASSERT_TRUE(Names(eLibraryLocationUser).empty());
+    ASSERT_EQ(Names(eLibraryLocationUser), (std::vector<QString>{"One", "Two"}));
     ASSERT_TRUE(Names(eLibraryLocationUSB).empty());
 
+    const std::vector<cLibraryData> kept = {Library("One", eLibraryLocationUser), Library("Two", eLibraryLocationUser)};
     {
         cTraceCapture trace;
         SendLibrary(Library("New", eLibraryLocationUser), tManager::cUserAddMethod);
         EXPECT_EQ(Contents(UserPath() + ".refused"), damaged) << "every intact library is kept on disk";
-        EXPECT_EQ(Contents(UserPath()), FileOf("2", {Library("New", eLibraryLocationUser)}));
+        EXPECT_EQ(Contents(UserPath()), FileOf("2", {kept[0], kept[1], Library("New", eLibraryLocationUser)}));
         EXPECT_TRUE(trace.Contains("kept whole as"));
         EXPECT_TRUE(trace.Logged("kept whole as", EventLogger::eError));
     }
@@ -352,7 +379,7 @@ TEST_F(LibraryFileManager, RefusedFile_IsMovedAsideWholeBeforeTheFirstChangeRewr
         // Once moved aside, later changes rewrite the new file alone.
         cTraceCapture trace;
         Send(tManager::cUserDeleteMethod, KeyPayload("New", 1, eLibraryTypeGate));
-        EXPECT_EQ(Contents(UserPath()), QByteArray("2\n"));
+        EXPECT_EQ(Contents(UserPath()), FileOf("2", kept));
         EXPECT_FALSE(trace.Contains("kept whole as"));
         EXPECT_FALSE(QFileInfo::exists(UserPath() + ".refused.1"));
         EXPECT_EQ(Contents(UserPath() + ".refused"), damaged);

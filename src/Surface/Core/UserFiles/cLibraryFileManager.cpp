@@ -152,14 +152,14 @@ bool cLibraryFileManager::LoadFile(eLibraryLocation location)
         KV_ERR("Could not open file %s", qPrintable(path));
         return false;
     }
-    QTextStream stream(&file);
     tLibraries read;
-    if (!ReadLibraryFile(stream, location, path, read))
-        return false;
-    mFileRefused[location] = false;
+    // A damaged file gives the libraries before the damage; it stays marked
+    // refused, so it is moved aside whole before the location is rewritten.
+    const bool whole = ReadLibraryFile(file, location, read);
     RemoveLibrariesByLocation(location);
     mLibraries[location] = std::move(read);
-    return true;
+    mFileRefused[location] = !whole;
+    return whole;
 }
 
 void cLibraryFileManager::GoBackToFile(eLibraryLocation location, const cKVNetMessage* change)
@@ -197,10 +197,21 @@ bool cLibraryFileManager::KeepRefusedFile(eLibraryLocation location)
     return true;
 }
 
-bool cLibraryFileManager::ReadLibraryFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
-                                          tLibraries& libraries)
+bool cLibraryFileManager::ReadLibraryFile(QFile& file, eLibraryLocation location, tLibraries& libraries)
 {
     using namespace LibraryFileManagerText;
+    libraries.clear();
+    const QString fileName = file.fileName();
+    // Every line of a file this program writes ends with a line end: one
+    // that does not was cut, and the text before the cut may still parse.
+    bool endsWithLineEnd = false;
+    {
+        const qint64 start = file.pos();
+        char last = 0;
+        endsWithLineEnd = file.size() > 0 && file.seek(file.size() - 1) && file.getChar(&last) && last == '\n';
+        file.seek(start);
+    }
+    QTextStream stream(&file);
     QString line = stream.readLine(cMaxVersionLineLength);
     if (line.startsWith(QLatin1String(cStartVersionMarker)) && line.endsWith(QLatin1String(cEndVersionMarker)))
         line = line.mid(int(strlen(cStartVersionMarker)),
@@ -211,20 +222,27 @@ bool cLibraryFileManager::ReadLibraryFile(QTextStream& stream, eLibraryLocation 
         KV_ERR("Library Version %d unsuported", version);
         return false;
     }
-    tLibraries read;
+    // The older form came from elsewhere and may end without a line end.
+    const bool cut = version == cFileVersion && !endsWithLineEnd;
+    // Refused, with the libraries read before the damage kept in libraries.
+    int seen = 0;
+    const auto refuse = [&fileName, &libraries, &seen](bool inLibrary) {
+        KV_ERR("Library file %s is cut short or damaged %s library %d: the %d libraries before the damage are "
+               "taken, and the file is kept whole aside before it is next written",
+               qPrintable(fileName), inLibrary ? "in" : "after", seen, int(libraries.size()));
+        return false;
+    };
     while (!stream.atEnd())
     {
         if (stream.readLine(cLibraryData::cMaxTextLineLength + 1) != QLatin1String(cLibraryLine))
             continue;
+        ++seen;
         auto library = std::make_unique<cLibraryData>(QStringLiteral("NoNameSetYet"), location, eLibraryTypeInvalid);
         const bool whole = version == 1 ? library->ConvertLegacyV1Library(stream) : library->ReadText(stream);
-        if (!whole)
-        {
-            KV_ERR("Library file %s: library %d is cut short or damaged - the file is refused", qPrintable(fileName),
-                   int(read.size()) + 1);
-            return false;
-        }
-        const bool unique = std::none_of(read.begin(), read.end(), [&library](const sLibraryEntry& held) {
+        // A library whose last line reached the cut lost the rest of it.
+        if (!whole || (cut && stream.atEnd()))
+            return refuse(true);
+        const bool unique = std::none_of(libraries.begin(), libraries.end(), [&library](const sLibraryEntry& held) {
             return held.mLibrary->GetKey() == library->GetKey();
         });
         if (!unique)
@@ -232,9 +250,11 @@ bool cLibraryFileManager::ReadLibraryFile(QTextStream& stream, eLibraryLocation 
             TraceKey("not unique", library->GetKey());
             continue;
         }
-        read.push_back({std::move(library), QByteArray()});
+        libraries.push_back({std::move(library), QByteArray()});
     }
-    libraries = std::move(read);
+    // Cut between libraries: those after the cut are gone.
+    if (cut)
+        return refuse(false);
     return true;
 }
 
@@ -291,9 +311,8 @@ bool cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
                qPrintable(file.fileName()));
         return false;
     }
-    QTextStream stream(&file);
     tLibraries read;
-    if (!ReadLibraryFile(stream, eLibraryLocationUser, file.fileName(), read))
+    if (!ReadLibraryFile(file, eLibraryLocationUser, read))
     {
         KV_ERR("The show's library file is refused: the user libraries stay as they are");
         return false;

@@ -7,8 +7,9 @@
 //
 // A library file is a version line ("2") and, per library, a line
 // "[Library]" followed by the library's text. A file whose version is
-// unknown, or whose libraries are cut short, is refused whole: the list stays
-// as it was. Library names are checked as every stored name is, at most 18
+// unknown is refused whole and gives no library; one that is damaged or cut
+// short (a library that does not read, or a last line without its line end)
+// is refused too, and gives the libraries before the damage. Library names are checked as every stored name is, at most 18
 // characters; a change naming any other is refused with a trace and not
 // relayed. Every rewrite goes through a temporary file renamed over the old
 // one, and a change whose file cannot be written (a full disk, a read-only
@@ -37,7 +38,6 @@
 #include <vector>
 
 class QFile;
-class QTextStream;
 class cLibraryData;
 
 class cLibraryFileManager : public cNetObject, public iSurfacePart
@@ -131,10 +131,11 @@ private:
     };
     using tLibraries = std::vector<sLibraryEntry>;
 
-    // Reads a library file into libraries (keys in location); false, traced,
-    // when the file is refused.
-    static bool ReadLibraryFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
-                                tLibraries& libraries);
+    // Reads a library file, open for reading, into libraries (keys in
+    // location); false, traced, when the file is refused: its version is
+    // unknown (libraries empty), or it is damaged or cut short (libraries
+    // holds those before the damage).
+    static bool ReadLibraryFile(QFile& file, eLibraryLocation location, tLibraries& libraries);
     static bool LocationHasList(int location) { return location >= 0 && location < cLocations; }
     static UWORD LibraryMethodOf(eLibraryLocation location);
     tLibraries* ListOf(eLibraryLocation location);

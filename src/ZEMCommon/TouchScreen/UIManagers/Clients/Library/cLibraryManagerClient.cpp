@@ -4,6 +4,7 @@
 
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 
+#include "Common/Qt/cExitWrites.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
@@ -50,6 +51,7 @@ cLibraryManagerClient::cLibraryManagerClient(const char* surfacePrefix, iTimedNo
     , mPopup(popup)
 {
     qRegisterMetaType<eLibraryLocation>("eLibraryLocation");
+    mUnfinishedWork = std::make_unique<ExitWrites::cUnfinishedWork>([this] { return WorkUnderWay(); });
     if (mFileManagerPath.empty())
     {
         KV_ERR("%s: no library file manager to seek", cObjectName);
@@ -62,6 +64,7 @@ cLibraryManagerClient::cLibraryManagerClient(const char* surfacePrefix, iTimedNo
 
 cLibraryManagerClient::~cLibraryManagerClient()
 {
+    mUnfinishedWork.reset();
     Unregister();
     mCommands.clear();
     for (QList<cLibraryData*>& list : mLibraries)

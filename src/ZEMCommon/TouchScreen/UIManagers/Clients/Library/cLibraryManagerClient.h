@@ -47,6 +47,10 @@
 #include <vector>
 
 class iTimedNotificationPopup;
+namespace ExitWrites
+{
+class cUnfinishedWork;
+}
 
 class cLibraryManagerClient : public QObject, public cSeekObject
 {
@@ -135,6 +139,9 @@ public:
     eState GetState() const;
     // Stores and recalls queued or running.
     int GetNumberOfQueuedCommands() const;
+    // The store, recall or change still to reach its block or the file
+    // manager, named; empty when none is. A quit lets it finish.
+    std::string WorkUnderWay() const;
 
 Q_SIGNALS:
     void LibraryChangedSignal(eLibraryLocation LibraryLocation);
@@ -237,6 +244,8 @@ private:
     eState mState = eIdle;
     bool mStatusPending = false;
     std::vector<sTransmitTask> mTasks;
+    // Last member: withdrawn first, before the rest goes.
+    std::unique_ptr<ExitWrites::cUnfinishedWork> mUnfinishedWork;
 };
 
 Q_DECLARE_METATYPE(eLibraryLocation)

@@ -16,6 +16,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 bool cLibraryManagerClient::StoresFit(const sLibraryKey& key, const QList<QString>& targetNames,
@@ -79,6 +80,20 @@ int cLibraryManagerClient::GetNumberOfQueuedCommands() const
 {
     QMutexLocker lock(&mMutex);
     return int(mCommands.size());
+}
+
+std::string cLibraryManagerClient::WorkUnderWay() const
+{
+    QMutexLocker lock(&mMutex);
+    const auto named = [](const char* what, const sLibraryKey& key) {
+        return std::string(what) + " of library \"" + key.mName.toStdString() + "\" (" +
+               key.GetTypeAlias(false).toStdString() + ")";
+    };
+    if (!mCommands.empty())
+        return named(mCommands.front().mRecall ? "Recall" : "Store", mCommands.front().mKey);
+    if (!mTasks.empty())
+        return named("Change", mTasks.front().mKey);
+    return std::string();
 }
 
 void cLibraryManagerClient::ActionTick()
