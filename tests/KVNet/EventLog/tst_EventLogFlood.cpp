@@ -18,6 +18,7 @@
 #include "TestSupport/cProbeObject.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -107,13 +109,17 @@ protected:
 };
 
 // The frames sent are 20,000 (or VANTOR_FLOOD_FRAMES, for a measurement by
-// hand), half broken, half refused finds: had every refusal reached the log,
+// hand, with VANTOR_FLOOD_BACKLOG frames sent between two deliveries of the
+// router), half broken, half refused finds: had every refusal reached the log,
 // it would have filled every generation many times over.
 TEST_F(EventLogFloodTest, APeersFloodKeepsTheEarlierRunsLinesInTheLog)
 {
     long frames = 20000;
     if (const char* asked = std::getenv("VANTOR_FLOOD_FRAMES"))
         frames = std::atol(asked);
+    long backlog = 20000;
+    if (const char* asked = std::getenv("VANTOR_FLOOD_BACKLOG"))
+        backlog = std::max(std::atol(asked), 20000L);
     {
         // An earlier run.
         cEventLoggerController* earlier = cEventLoggerController::InitEventLogger();
@@ -139,9 +145,17 @@ TEST_F(EventLogFloodTest, APeersFloodKeepsTheEarlierRunsLinesInTheLog)
         for (int i = 0; i < cFramesPerWrite && sent < frames; ++i, ++sent)
             bytes += sent % 2 ? HostFindFrame(int(sent)) : broken;
         unit.SendRaw(bytes);
-        // The peer's socket is written as the test's loop runs.
+        // The peer's socket is written as the test's loop runs; the router
+        // delivers every `backlog` frames, so that what it is sent queues up
+        // meanwhile; the refusals the peer is answered with are not kept
+        // (they would weigh in the process's size).
         if (sent % 20000 == 0)
+            QCoreApplication::processEvents();
+        if (sent % backlog == 0)
+        {
             WaitFor([] { return false; }, 1);
+            unit.ForgetReceived();
+        }
     }
     cKVNetMessage after(2);
     after.mDestination = probe.GetHandle();
@@ -150,24 +164,24 @@ TEST_F(EventLogFloodTest, APeersFloodKeepsTheEarlierRunsLinesInTheLog)
     unit.SendMessage(after);
     ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE).size() == 1; }, 600000));
     const long floodMs = long(flood.elapsed());
+    unit.ForgetReceived();
+    QCoreApplication::processEvents();
     const long residentAfterFlood = ResidentKiB();
     // A burst's growth goes back within two of the pool's trim periods.
-    WaitFor([] { return false; }, 32000 * (frames > 1000000));
+    const int settleMs = frames > 1000000 ? 32000 : 0;
+    WaitFor([] { return false; }, settleMs);
     const long residentLater = ResidentKiB();
     FlushRepeatedTraces();
     delete controller;
 
     const QByteArray all = AllLogs();
     std::printf("%ld frames in %ld ms; the log holds %lld bytes, %lld lines; resident %ld KiB before, %ld KiB "
-                "after the flood, %ld KiB 32 s later\noldest line: %s\n",
+                "after the flood, %ld KiB %d ms later\noldest line: %s\n",
                 frames, floodMs, static_cast<long long>(all.size()), static_cast<long long>(all.count('\n')),
-                residentBefore, residentAfterFlood, residentLater, all.left(all.indexOf('\n')).constData());
-    EXPECT_TRUE(all.contains("Application Started"));
-    EXPECT_TRUE(all.contains("System Started"));
-    EXPECT_TRUE(all.contains("Application Stopped"));
-    // The flood is told, with its counts.
-    EXPECT_TRUE(all.contains("names a host - refused"));
-    EXPECT_TRUE(all.contains("No message delimiter"));
-    EXPECT_TRUE(all.contains("held back"));
+                residentBefore, residentAfterFlood, residentLater, settleMs, all.left(all.indexOf('\n')).constData());
+    // The earlier run's lines stay; the flood is told, with its counts.
+    for (const char* text : {"Application Started", "System Started", "Application Stopped", "names a host - refused",
+                             "No message delimiter", "held back"})
+        EXPECT_TRUE(all.contains(text)) << text;
     EXPECT_LT(all.count('\n'), 400);
 }
