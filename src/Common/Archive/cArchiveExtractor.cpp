@@ -196,7 +196,9 @@ archive* cArchiveExtractor::OpenReader(const QString& archivePath)
     if (encoded.size() > cArchiveManager::cMaxPathBytes ||
         archive_read_open_filename(reader, encoded.constData(), cArchiveManager::cReadBlockBytes) != ARCHIVE_OK)
     {
-        KV_ERR("Could not open tar file %s", encoded.constData());
+        // The reason: a file that holds no tar archive (a gzip of something
+        // else, say) is refused here, as an unrecognised format.
+        KV_ERR("Could not open tar file %s: %s", encoded.constData(), ExtractorErrorText(reader));
         archive_read_free(reader);
         return nullptr;
     }

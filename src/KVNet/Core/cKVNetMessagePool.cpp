@@ -3,6 +3,10 @@
 #include "cKVNetMessage.h"
 #include "cTrace.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace
 {
 inline void PrefetchForWriting(const void* address)
@@ -17,6 +21,7 @@ inline void PrefetchForWriting(const void* address)
 
 cStaticKVNetMessPool::cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount, ULONG maximumCount, UWORD growthSteps)
     : mMessageSize(messageSize)
+    , mInitialCount(initialCount)
     , mMaximumCount(maximumCount)
     , mGrowthStep(maximumCount && growthSteps ? (maximumCount - initialCount) / growthSteps : initialCount)
 {
@@ -71,6 +76,8 @@ cKVNetMessage* cStaticKVNetMessPool::GetKVNetMessage()
     }
     cKVNetMessage* message = mFree.back();
     mFree.pop_back();
+    if (++mOut > mPeakOut)
+        mPeakOut = mOut;
     // Records are mostly taken by one thread and given back by another, so the
     // next ones are likely in the other core's cache: start claiming them now,
     // the next record's payload and the one after's header (whose payload
@@ -86,6 +93,32 @@ cKVNetMessage* cStaticKVNetMessPool::GetKVNetMessage()
 void cStaticKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)
 {
     mFree.push_back(message);
+    if (mOut > 0)
+        --mOut;
+}
+
+void cStaticKVNetMessPool::TakeSurplus(std::vector<cKVNetMessage*>& surplus)
+{
+    ULONG keep = mInitialCount;
+    if (mPeakOut > keep)
+        keep += (mPeakOut - keep + mGrowthStep - 1) / mGrowthStep * mGrowthStep;
+    mPeakOut = mOut;
+    if (mCreated <= keep)
+        return;
+    ULONG excess = mCreated - keep;
+    const ULONG unmade = excess < mUnmade ? excess : mUnmade;
+    mUnmade -= unmade;
+    mCreated -= unmade;
+    excess -= unmade;
+    // Every record beyond keep is free: no more than keep were out at once.
+    const ULONG taken = excess < mFree.size() ? excess : static_cast<ULONG>(mFree.size());
+    if (taken == 0)
+        return;
+    // The records returned longest ago go: those on top are warm in a cache.
+    surplus.insert(surplus.end(), mFree.begin(), mFree.begin() + taken);
+    mFree.erase(mFree.begin(), mFree.begin() + taken);
+    mCreated -= taken;
+    mFree.shrink_to_fit();
 }
 
 cDynamicKVNetMessPool::cDynamicKVNetMessPool(ULONG byteCap)
@@ -101,7 +134,16 @@ cKVNetMessage* cDynamicKVNetMessPool::GetKVNetMessage(UWORD length)
         return nullptr;
     }
     mBytesInUse += length;
+    if (mBytesInUse > mPeakBytes)
+        mPeakBytes = mBytesInUse;
     return new cKVNetMessage(length);
+}
+
+ULONG cDynamicKVNetMessPool::TakePeakBytes()
+{
+    const ULONG peak = mPeakBytes;
+    mPeakBytes = mBytesInUse;
+    return peak;
 }
 
 void cDynamicKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message, UWORD takenLength)
@@ -148,4 +190,31 @@ void cKVNetMessagePool::Return(const sPooledMessage& pooled)
         mDynamic.ReturnKVNetMessage(pooled.mMessage, pooled.mTakenLength);
     else
         mStatic.ReturnKVNetMessage(pooled.mMessage);
+}
+
+bool cKVNetMessagePool::TrimAfterBurst(std::chrono::steady_clock::time_point now, std::vector<cKVNetMessage*>& surplus)
+{
+    if (now - mLastTrim < cTrimPeriod)
+        return false;
+    mLastTrim = now;
+    const std::size_t before = surplus.size();
+    mStatic.TakeSurplus(surplus);
+    // Long payloads are freed as they come back; what a burst of them held
+    // is worth handing back once they are gone.
+    constexpr ULONG cWorthGivingBack = 4u * 1024 * 1024;
+    const bool heldLongPayloads = mDynamic.TakePeakBytes() >= mDynamic.BytesInUse() + cWorthGivingBack;
+    return surplus.size() > before || heldLongPayloads;
+}
+
+void cKVNetMessagePool::GiveBackMemory(std::vector<cKVNetMessage*>& surplus)
+{
+    for (cKVNetMessage* message : surplus)
+        delete message;
+    surplus.clear();
+    surplus.shrink_to_fit();
+#if defined(__GLIBC__)
+    // Freed blocks stay with the allocator until it is asked to hand back
+    // the pages they free.
+    malloc_trim(0);
+#endif
 }

@@ -6,6 +6,7 @@
 
 #include "KVTypes.h"
 
+#include <chrono>
 #include <vector>
 
 class cKVNetMessage;
@@ -32,13 +33,24 @@ public:
     ULONG FreeCount() const { return static_cast<ULONG>(mFree.size()) + mUnmade; }
     // Records that exist in memory.
     ULONG MadeCount() const { return mCreated - mUnmade; }
+    // Records handed out and not yet returned.
+    ULONG OutCount() const { return mOut; }
+
+    // Gives back what a burst made the pool grow to: the records beyond those
+    // the most taken at once since the last call needed, counted as the
+    // initial count and whole growth steps, are taken off the free list into
+    // surplus (for the caller to delete outside its lock).
+    void TakeSurplus(std::vector<cKVNetMessage*>& surplus);
 
 private:
     void MakeRecords(ULONG count);
 
     ULONG mMessageSize;
+    ULONG mInitialCount;
     ULONG mMaximumCount;
     ULONG mGrowthStep;
+    ULONG mOut = 0;
+    ULONG mPeakOut = 0;
     ULONG mCreated = 0;
     // Records of the last growth step not made yet: a step of the queue's
     // pool is 25000 records, made a chunk at a time as they are needed, so
@@ -58,10 +70,13 @@ public:
     void ReturnKVNetMessage(cKVNetMessage* message);
 
     ULONG BytesInUse() const { return mBytesInUse; }
+    // The most bytes in use since the last call, which starts the next period.
+    ULONG TakePeakBytes();
 
 private:
     ULONG mByteCap;
     ULONG mBytesInUse = 0;
+    ULONG mPeakBytes = 0;
 };
 
 // A record taken from the combined pool, with the pool it came from: a handler
@@ -89,7 +104,17 @@ public:
     const cStaticKVNetMessPool& StaticPool() const { return mStatic; }
     const cDynamicKVNetMessPool& DynamicPool() const { return mDynamic; }
 
+    // Once a period (called often, by the owner, under its lock): the static
+    // records beyond what the period needed go into surplus; true when the
+    // pools gave back memory (those records, or long payloads the period
+    // held), so that the owner hands the freed memory back to the system
+    // (GiveBackMemory) once it has deleted the surplus outside its lock.
+    static constexpr std::chrono::seconds cTrimPeriod{15};
+    bool TrimAfterBurst(std::chrono::steady_clock::time_point now, std::vector<cKVNetMessage*>& surplus);
+    static void GiveBackMemory(std::vector<cKVNetMessage*>& surplus);
+
 private:
     cStaticKVNetMessPool mStatic;
     cDynamicKVNetMessPool mDynamic;
+    std::chrono::steady_clock::time_point mLastTrim = std::chrono::steady_clock::now();
 };

@@ -249,6 +249,16 @@ public:
         for (; first != last; ++first)
             mPool.Return(*first);
     }
+    // Under the queue lock, with the queue empty: storage far beyond what
+    // normal running queues is let go.
+    void ReleaseLargeQueueStorage()
+    {
+        constexpr std::size_t cKeptCapacity = 65536;
+        if (mQueue.empty() && mQueue.capacity() > cKeptCapacity)
+            std::vector<sPooledMessage>().swap(mQueue);
+        if (mSpareQueue.capacity() > cKeptCapacity)
+            std::vector<sPooledMessage>().swap(mSpareQueue);
+    }
 
     // Registry and scan lists: changed under the dispatch lock.
     std::unique_ptr<cNetObjectHashMap> mNameMap;
@@ -676,8 +686,16 @@ void cRegistryRouter::SyscallPoll()
     batch.clear();
     if (batch.capacity() > state.mSpareQueue.capacity())
         state.mSpareQueue.swap(batch);
+    // Once a burst is over, what it made the pool and the queue grow to goes
+    // back to the system.
+    std::vector<cKVNetMessage*> surplus;
+    const bool giveBack = state.mQueue.empty() && state.mPool.TrimAfterBurst(std::chrono::steady_clock::now(), surplus);
+    if (giveBack)
+        state.ReleaseLargeQueueStorage();
     queueLock.unlock();
     NetworkReleaseSends();
+    if (giveBack)
+        cKVNetMessagePool::GiveBackMemory(surplus);
 }
 
 bool SyscallAfterPolledBatch(std::function<void()> work)

@@ -1,12 +1,14 @@
 #include "cRepeatedLineLimiter.h"
 
 #include <algorithm>
+#include <cctype>
 
 cRepeatedLineLimiter::cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources,
-                                           int passedVariedLines)
+                                           int passedVariedLines, tClock::duration longestWindow)
     : mPassedLines(std::max(passedLines, 1))
     , mPassedVariedLines(std::max(passedVariedLines, mPassedLines))
     , mWindow(window)
+    , mLongestWindow(std::max(longestWindow, window))
     , mSources(std::max<std::size_t>(sources, 1))
 {
 }
@@ -20,23 +22,40 @@ void cRepeatedLineLimiter::Tell(sRun& run, const tTell& tell)
     run.mHeldRun.mLastHeld.clear();
 }
 
-void cRepeatedLineLimiter::Begin(sRun& run, int kind, const std::string& line, tClock::time_point now)
+void cRepeatedLineLimiter::Begin(sRun& run, int kind, const std::string& line, tClock::time_point now) const
 {
     run.mHeldRun.mKind = kind;
     run.mHeldRun.mLine = line;
     run.mCount = 1;
     run.mStarted = now;
     run.mLast = now;
+    run.mInterval = mWindow;
+}
+
+void cRepeatedLineLimiter::TellGoingOn(sRun& run, tClock::time_point now, const tTell& tell) const
+{
+    Tell(run, tell);
+    run.mStarted = now;
+    run.mInterval = std::min(run.mInterval * 2, mLongestWindow);
 }
 
 void cRepeatedLineLimiter::TellDue(tClock::time_point now, const tTell& tell, const sRun* except)
 {
     for (sRun& run : mRuns)
-        if (&run != except && run.mHeldRun.mHeld > 0 && now - run.mStarted >= mWindow)
+    {
+        if (&run == except || run.mHeldRun.mHeld == 0)
+            continue;
+        // A run quiet for the window has ended: its count is told at once.
+        if (now - run.mLast >= mWindow)
         {
             Tell(run, tell);
             run.mStarted = now;
         }
+        else if (now - run.mStarted >= run.mInterval)
+        {
+            TellGoingOn(run, now, tell);
+        }
+    }
 }
 
 void cRepeatedLineLimiter::TellDue(tClock::time_point now, const tTell& tell)
@@ -65,11 +84,8 @@ bool cRepeatedLineLimiter::Offer(const std::string& source, int kind, const std:
             return true;
         }
         run.mLast = now;
-        if (now - run.mStarted >= mWindow)
-        {
-            Tell(run, tell);
-            run.mStarted = now;
-        }
+        if (now - run.mStarted >= run.mInterval)
+            TellGoingOn(run, now, tell);
         if (++run.mCount <= (line == run.mHeldRun.mLine ? mPassedLines : mPassedVariedLines))
             return true;
         ++run.mHeldRun.mHeld;
@@ -102,4 +118,27 @@ std::string cRepeatedLineLimiter::RepeatedText(const sHeldRun& run)
         return run.mLastHeld + " ... " + std::to_string(run.mHeld) + (run.mHeld == 1 ? " line" : " lines") +
                " like it held back";
     return run.mLine + " ... repeated " + std::to_string(run.mHeld) + " times";
+}
+
+std::string cRepeatedLineLimiter::NumbersMasked(const char* text)
+{
+    std::string shape;
+    for (const char* at = text; *at;)
+    {
+        if (at[0] == '0' && (at[1] == 'x' || at[1] == 'X') && std::isxdigit(static_cast<unsigned char>(at[2])))
+        {
+            shape += "0x#";
+            for (at += 2; std::isxdigit(static_cast<unsigned char>(*at));)
+                ++at;
+        }
+        else if (std::isdigit(static_cast<unsigned char>(*at)))
+        {
+            shape += '#';
+            while (std::isdigit(static_cast<unsigned char>(*at)))
+                ++at;
+        }
+        else
+            shape += *at++;
+    }
+    return shape;
 }

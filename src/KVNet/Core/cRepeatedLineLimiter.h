@@ -42,8 +42,12 @@ public:
     // passedLines of a run pass before any is held back, and up to
     // passedVariedLines (when more) as long as each differs from the run's
     // first line; at most sources runs are followed (the oldest is ended for
-    // a new one).
-    cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources, int passedVariedLines = 0);
+    // a new one). A run going on has its count told every window, or, with a
+    // longer longestWindow, after a window that doubles with each count told
+    // up to longestWindow, so that a run lasting for hours tells a few dozen
+    // counts, not thousands; a run still ends after one window of quiet.
+    cRepeatedLineLimiter(int passedLines, tClock::duration window, std::size_t sources, int passedVariedLines = 0,
+                         tClock::duration longestWindow = tClock::duration::zero());
 
     // True when the line (of a kind the owner gives, such as a severity) is
     // to be told now; the counts due with it are handed to tell first.
@@ -58,6 +62,9 @@ public:
     // "<line> ... repeated <held> times", or, when the held lines differed,
     // "<last held line> ... <held> lines like it held back".
     static std::string RepeatedText(const sHeldRun& run);
+    // The text with each number (decimal, or hexadecimal after "0x") as '#':
+    // the shape that lines saying other values in the same words share.
+    static std::string NumbersMasked(const char* text);
 
 private:
     struct sRun
@@ -67,15 +74,20 @@ private:
         // When the run began or its count was last told, and its last line.
         tClock::time_point mStarted;
         tClock::time_point mLast;
+        // How long after mStarted the count is next told.
+        tClock::duration mInterval{};
     };
     static void Tell(sRun& run, const tTell& tell);
-    static void Begin(sRun& run, int kind, const std::string& line, tClock::time_point now);
+    void Begin(sRun& run, int kind, const std::string& line, tClock::time_point now) const;
+    // Tells a run's count in its course and starts its next interval.
+    void TellGoingOn(sRun& run, tClock::time_point now, const tTell& tell) const;
     // The counts due, but that of the run except.
     void TellDue(tClock::time_point now, const tTell& tell, const sRun* except);
 
     const int mPassedLines;
     const int mPassedVariedLines;
     const tClock::duration mWindow;
+    const tClock::duration mLongestWindow;
     const std::size_t mSources;
     // The oldest first.
     std::vector<sRun> mRuns;

@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
@@ -142,30 +141,6 @@ cRepeatedLineLimiter& RepeatLimiter()
 // Between an error's place and its shape in the limiter's source.
 constexpr char cShapeMark = '\x1f';
 
-// The text with each number (decimal, or hexadecimal after "0x") as '#'.
-std::string NumbersMasked(const char* text)
-{
-    std::string shape;
-    for (const char* at = text; *at;)
-    {
-        if (at[0] == '0' && (at[1] == 'x' || at[1] == 'X') && std::isxdigit(static_cast<unsigned char>(at[2])))
-        {
-            shape += "0x#";
-            for (at += 2; std::isxdigit(static_cast<unsigned char>(*at));)
-                ++at;
-        }
-        else if (std::isdigit(static_cast<unsigned char>(*at)))
-        {
-            shape += '#';
-            while (std::isdigit(static_cast<unsigned char>(*at)))
-                ++at;
-        }
-        else
-            shape += *at++;
-    }
-    return shape;
-}
-
 void TellHeldRuns(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs)
 {
     for (const cRepeatedLineLimiter::sHeldRun& run : runs)
@@ -189,8 +164,8 @@ __attribute__((format(printf, 4, 0))) void Trace(int kind, const char* file, int
         QMutexLocker lock(&TraceMutex());
         const bool error = kind == cErrorKind;
         tell = RepeatLimiter().Offer(
-            error ? where + std::string(1, cShapeMark) + NumbersMasked(text) : std::string(where), kind, text,
-            cRepeatedLineLimiter::tClock::now(),
+            error ? where + std::string(1, cShapeMark) + cRepeatedLineLimiter::NumbersMasked(text) : std::string(where),
+            kind, text, cRepeatedLineLimiter::tClock::now(),
             [&ended](const cRepeatedLineLimiter::sHeldRun& run) { ended.push_back(run); },
             error ? cRepeatedLineLimiter::eMatch::eSamePlace : cRepeatedLineLimiter::eMatch::eSameLine);
     }

@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <cstring>
+
 namespace
 {
 std::atomic<cBaseEventLogger*> gBaseEventLogger{nullptr};
@@ -86,16 +88,88 @@ sTraceEvent cBaseEventLogger::AddEvent(const char* text, EventLogger::eEventLogL
     return event;
 }
 
+std::string cBaseEventLogger::EventSource(const char* text, EventLogger::eEventLogLevel level)
+{
+    std::string source(1, char('0' + int(level)));
+    // An error's whole line ends with its place: "\t(file:line)".
+    const char* place = std::strrchr(text, '\t');
+    const std::size_t length = std::strlen(text);
+    if (place && place[1] == '(' && length > 0 && text[length - 1] == ')')
+        return source + place;
+    // Otherwise the words: numbers and quoted names masked, and only the
+    // start, where a message's own words stand before what it names.
+    constexpr std::size_t cWordsKept = 48;
+    const std::string shape = cRepeatedLineLimiter::NumbersMasked(text);
+    bool quoted = false;
+    for (char c : shape)
+    {
+        if (source.size() > cWordsKept)
+            break;
+        if (c == '"')
+        {
+            quoted = !quoted;
+            source += quoted ? "\"*" : "\"";
+        }
+        else if (!quoted)
+        {
+            source += c;
+        }
+    }
+    return source;
+}
+
 void cBaseEventLogger::Report(const char* text, EventLogger::eEventLogLevel level)
 {
-    const bool isError = level == EventLogger::eError || level == EventLogger::eExplicitError;
-    if (isError)
+    if (level == EventLogger::eError || level == EventLogger::eExplicitError)
         mErrorReported = true;
+    std::vector<cRepeatedLineLimiter::sHeldRun> due;
+    bool enter = true;
+    {
+        QMutexLocker lock(&mRepeatsMutex);
+        enter = mRepeats.Offer(
+            EventSource(text, level), int(level), text, cRepeatedLineLimiter::tClock::now(),
+            [&due](const cRepeatedLineLimiter::sHeldRun& run) { due.push_back(run); },
+            cRepeatedLineLimiter::eMatch::eSamePlace);
+    }
+    EnterCounts(due);
+    if (enter)
+        Enter(text, level);
+}
+
+void cBaseEventLogger::Enter(const char* text, EventLogger::eEventLogLevel level)
+{
     const sTraceEvent event = AddEvent(text, level, -1);
-    if (isError)
+    if (level == EventLogger::eError || level == EventLogger::eExplicitError)
         Q_EMIT ErrorEventOccurred(event);
     else
         Q_EMIT EventOccurred(event);
+}
+
+void cBaseEventLogger::EnterCounts(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs)
+{
+    for (const cRepeatedLineLimiter::sHeldRun& run : runs)
+        Enter(cRepeatedLineLimiter::RepeatedText(run).c_str(), EventLogger::eEventLogLevel(run.mKind));
+}
+
+void cBaseEventLogger::EnterDueCounts()
+{
+    std::vector<cRepeatedLineLimiter::sHeldRun> due;
+    {
+        QMutexLocker lock(&mRepeatsMutex);
+        mRepeats.TellDue(cRepeatedLineLimiter::tClock::now(),
+                         [&due](const cRepeatedLineLimiter::sHeldRun& run) { due.push_back(run); });
+    }
+    EnterCounts(due);
+}
+
+void cBaseEventLogger::EnterHeldCounts()
+{
+    std::vector<cRepeatedLineLimiter::sHeldRun> held;
+    {
+        QMutexLocker lock(&mRepeatsMutex);
+        mRepeats.Flush([&held](const cRepeatedLineLimiter::sHeldRun& run) { held.push_back(run); });
+    }
+    EnterCounts(held);
 }
 
 void cBaseEventLogger::EventLoggerReportHistory(const char* text)

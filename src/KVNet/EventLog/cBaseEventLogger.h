@@ -7,6 +7,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cEventLogger.h"
+#include "KVNet/Core/cRepeatedLineLimiter.h"
 #include "KVNet/Core/cThreadController.h"
 #include "KVNet/Core/sTraceEvent.h"
 
@@ -15,6 +16,8 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 class iEventTimeSource;
 
@@ -48,6 +51,25 @@ public:
     void ArchiveEventLogs(const char* eventLogArchiveFilePath) override;
 
     sTraceEvent AddEvent(const char* text, EventLogger::eEventLogLevel level, int value);
+
+    // Entries said again and again by one source (an error's place in the
+    // program, or the words of another entry with its numbers and quoted
+    // names left out) are counted rather than kept, so that a flood from one
+    // peer cannot push the history out of the log: each run's first entries
+    // are kept, then its count is entered as one entry of the run's level,
+    // after 2 s and then at doubling intervals up to cLongestCountInterval
+    // while the run goes on, and once more when it ends.
+    static constexpr int cKeptRepeats = 10;
+    static constexpr int cKeptVariedRepeats = 40;
+    static constexpr std::size_t cFollowedSources = 256;
+    static constexpr auto cCountInterval = std::chrono::seconds(2);
+    static constexpr auto cLongestCountInterval = std::chrono::seconds(1024);
+    // The source an entry's text is counted under.
+    static std::string EventSource(const char* text, EventLogger::eEventLogLevel level);
+    // Enters the counts that are due (the logger's timer asks), or every
+    // count held (before the log is closed).
+    void EnterDueCounts();
+    void EnterHeldCounts();
 
     // While set, new entries take their time from it; set before its clock is
     // used and cleared after.
@@ -93,6 +115,13 @@ protected:
 
 private:
     void Report(const char* text, EventLogger::eEventLogLevel level);
+    // Stamps the entry, queues it to the list and tells the clients.
+    void Enter(const char* text, EventLogger::eEventLogLevel level);
+    void EnterCounts(const std::vector<cRepeatedLineLimiter::sHeldRun>& runs);
+
+    QMutex mRepeatsMutex;
+    cRepeatedLineLimiter mRepeats{cKeptRepeats, cCountInterval, cFollowedSources, cKeptVariedRepeats,
+                                  cLongestCountInterval};
 
     std::atomic<bool> mErrorReported{false};
     bool mInitComplete = false;

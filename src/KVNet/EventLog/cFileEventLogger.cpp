@@ -51,6 +51,9 @@ void cFileEventLogger::timerEvent(QTimerEvent* event)
 void cFileEventLogger::TimerTick()
 {
     Q_ASSERT(QThread::currentThread() == thread());
+    EnterDueCounts();
+    // The counts just entered are queued to this thread.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (!mDirty)
         return;
     Flush();
@@ -281,7 +284,9 @@ void cFileEventLogger::ReleaseFile()
 {
     if (QThread::currentThread() == thread())
     {
-        // Entries reported just before the end are still queued to this thread.
+        // The counts of runs cut short by the end, then the entries reported
+        // just before it, still queued to this thread.
+        EnterHeldCounts();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         if (mTimerId)
             killTimer(mTimerId);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <vector>
 
@@ -228,4 +229,63 @@ TEST(KVNetMessagePool, DynamicCapIsTestedBeforeAdding)
     pool.ReturnKVNetMessage(a);
     pool.ReturnKVNetMessage(b);
     EXPECT_EQ(pool.BytesInUse(), 0u);
+}
+
+// What a burst made the queue's pool grow to goes back within two trim
+// periods of its end, down to the 25,000 records made in advance and whole
+// steps of 25,000; while the records are still taken, nothing goes.
+TEST(KVNetMessagePool, ABurstsGrowthIsGivenBackOnceItIsOver)
+{
+    using tClock = std::chrono::steady_clock;
+    cKVNetMessagePool pool;
+    const tClock::time_point start = tClock::now();
+    const auto period = cKVNetMessagePool::cTrimPeriod;
+    std::vector<sPooledMessage> taken;
+    for (int i = 0; i < 60000; ++i)
+        taken.push_back(pool.Take(16));
+    // Long payloads of 4.8 MB in all.
+    for (int i = 0; i < 80; ++i)
+        taken.push_back(pool.Take(60000));
+    ASSERT_EQ(pool.StaticPool().CreatedCount(), 75000u);
+    std::vector<cKVNetMessage*> surplus;
+    // Too soon, and still taken: nothing to give back.
+    EXPECT_FALSE(pool.TrimAfterBurst(start, surplus));
+    EXPECT_FALSE(pool.TrimAfterBurst(start + period, surplus));
+    EXPECT_EQ(pool.StaticPool().CreatedCount(), 75000u);
+
+    // Half given back: the period's peak still needs every record.
+    for (std::size_t i = 30000; i < taken.size(); ++i)
+        pool.Return(taken[i]);
+    taken.resize(30000);
+    EXPECT_TRUE(pool.TrimAfterBurst(start + 2 * period, surplus)) << "the long payloads are gone";
+    EXPECT_TRUE(surplus.empty());
+    // The next period needed 30,000: two steps' worth stay. (Records of a
+    // step not made yet need no deleting.)
+    std::size_t made = pool.StaticPool().MadeCount();
+    EXPECT_TRUE(pool.TrimAfterBurst(start + 3 * period, surplus));
+    EXPECT_EQ(surplus.size(), made - pool.StaticPool().MadeCount());
+    EXPECT_EQ(pool.StaticPool().CreatedCount(), 50000u);
+    EXPECT_EQ(pool.StaticPool().FreeCount(), 20000u);
+
+    for (const sPooledMessage& record : taken)
+        pool.Return(record);
+    taken.clear();
+    EXPECT_FALSE(pool.TrimAfterBurst(start + 4 * period, surplus)) << "the period's peak was 30,000";
+    made = pool.StaticPool().MadeCount();
+    const std::size_t before = surplus.size();
+    EXPECT_TRUE(pool.TrimAfterBurst(start + 5 * period, surplus));
+    EXPECT_EQ(surplus.size() - before, made - 25000u);
+    EXPECT_EQ(pool.StaticPool().MadeCount(), 25000u);
+    EXPECT_EQ(pool.StaticPool().CreatedCount(), 25000u);
+    EXPECT_EQ(pool.StaticPool().FreeCount(), 25000u);
+    EXPECT_FALSE(pool.TrimAfterBurst(start + 6 * period, surplus)) << "never below the records made in advance";
+    cKVNetMessagePool::GiveBackMemory(surplus);
+    EXPECT_TRUE(surplus.empty());
+
+    // The pool grows again by its step, as ever.
+    for (int i = 0; i < 25001; ++i)
+        taken.push_back(pool.Take(16));
+    EXPECT_EQ(pool.StaticPool().CreatedCount(), 50000u);
+    for (const sPooledMessage& record : taken)
+        pool.Return(record);
 }

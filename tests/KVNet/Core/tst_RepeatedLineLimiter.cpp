@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -132,4 +133,30 @@ TEST_F(RepeatedLineLimiter, KindsAreRunsApart_TheOldestSourceMakesWay_FlushTells
     // Nothing is held after a flush.
     EXPECT_EQ(Offer("b", "y", 11ms), "pass");
 }
+}
+
+// With a longest window, a run going on has its count told after 1, 2, 4 and
+// then every 8 s, not every second; a quiet window still ends it at once.
+TEST_F(RepeatedLineLimiter, WithALongestWindowTheCountsOfALongRunComeAtDoublingIntervals)
+{
+    cRepeatedLineLimiter limiter{2, 1s, 3, 0, 8s};
+    std::vector<int> toldAtMs;
+    std::vector<int> counts;
+    auto offer = [&](tClock::duration at) {
+        limiter.Offer("a", 1, "bad", mStart + at, [&](const auto& run) {
+            toldAtMs.push_back(int(std::chrono::duration_cast<std::chrono::milliseconds>(at).count()));
+            counts.push_back(run.mHeld);
+        });
+    };
+    // A line every 100 ms for 40 s: 400 lines.
+    for (int tenth = 0; tenth < 400; ++tenth)
+        offer(tenth * 100ms);
+    EXPECT_EQ(toldAtMs, (std::vector<int>{1000, 3000, 7000, 15000, 23000, 31000, 39000}));
+    // Quiet for a window after the last line at 39.9 s: the rest is told.
+    limiter.TellDue(mStart + 40900ms, [&](const auto& run) { counts.push_back(run.mHeld); });
+    int held = 0;
+    for (int count : counts)
+        held += count;
+    EXPECT_EQ(held, 398);
+    EXPECT_EQ(counts.size(), 8u);
 }

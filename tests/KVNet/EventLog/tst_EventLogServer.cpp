@@ -104,8 +104,15 @@ TEST_F(EventLogServerTest, NewEvents_ReachSubscribersAtTheNextTick_InOrder)
 TEST_F(EventLogServerTest, Lists_AreSentInChunksBelowTheLimit)
 {
     const QByteArray filler(220, 'e');
+    // Each entry in words of its own (its number in letters, a for 0 to j
+    // for 9): the same words with other numbers would be counted as repeats.
     for (int i = 0; i < 200; ++i)
-        mLogger->EventLoggerReportEvent(QByteArray::number(i).append(' ').append(filler).constData());
+    {
+        QByteArray letters = QByteArray::number(i);
+        for (char& digit : letters)
+            digit = char('a' + (digit - '0'));
+        mLogger->EventLoggerReportEvent(letters.append(' ').append(filler).constData());
+    }
     ProcessQueued();
 
     mServer->UpdateNewObject(0, mClient->GetHandle(), cEventLogServer::eRecentListMethod,
@@ -125,7 +132,7 @@ TEST_F(EventLogServerTest, Lists_AreSentInChunksBelowTheLimit)
     EXPECT_GT(chunks[0].mText.size() + lineLength, cEventLogServer::cListChunkTextBytes);
     EXPECT_EQ(chunks[0].mCount + chunks[1].mCount, 200);
     EXPECT_EQ(chunks[0].mText.count('\n'), chunks[0].mCount);
-    EXPECT_TRUE(chunks[1].mText.contains(" :: 199 eee"));
+    EXPECT_TRUE(chunks[1].mText.contains(" :: bjj eee"));
 
     // Everything is recent in this run: the historic list is empty and sends nothing.
     EXPECT_TRUE(mClient->ReceivedWith(cEventLogServer::eHistoricListMethod).empty());

@@ -57,6 +57,15 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A number written in letters, a for 0 to j for 9: 299 is cjj.
+QString Letters(int number)
+{
+    QString letters = QString::number(number);
+    for (QChar& digit : letters)
+        digit = QLatin1Char(char('a' + digit.digitValue()));
+    return letters;
+}
+
 void ProcessQueued()
 {
     for (int i = 0; i < 3; ++i)
@@ -216,8 +225,10 @@ TEST_F(FileEventLoggerTest, WriteOut_PastLimit_RotatesAndKeepsEveryEntry)
 {
     Start();
     const QString text = QString(200, QLatin1Char('x'));
+    // Entries in words of their own: the same words with other numbers alone
+    // would be counted as one source's repeats.
     for (int i = 0; i < 300; ++i)
-        mLogger->EventLoggerReportEvent(QStringLiteral("%1 %2").arg(i).arg(text).toUtf8().constData());
+        mLogger->EventLoggerReportEvent(QStringLiteral("%1 %2").arg(Letters(i)).arg(text).toUtf8().constData());
     ProcessQueued();
     mLogger->TimerTick();
     EXPECT_TRUE(QFileInfo::exists(LogPath(".1")));
@@ -227,7 +238,7 @@ TEST_F(FileEventLoggerTest, WriteOut_PastLimit_RotatesAndKeepsEveryEntry)
     const QByteArray all =
         ReadAll(LogPath(".3")) + ReadAll(LogPath(".2")) + ReadAll(LogPath(".1")) + ReadAll(LogPath());
     EXPECT_EQ(all.count('\n'), 300);
-    EXPECT_TRUE(all.contains("299 xx"));
+    EXPECT_TRUE(all.contains("cjj xx"));
 }
 
 TEST_F(FileEventLoggerTest, RemoveAllLogs_DeletesGenerationsAndDumps_ClearsError)

@@ -79,6 +79,8 @@ public:
     int NumberOfConnections() const { return static_cast<int>(mConnections.size()); }
     bool IsOpen(int index = 0) const;
     std::vector<cKVNetMessage> Received() const { return mReceived; }
+    // Lets go of the messages received so far (a long flood's answers).
+    void ForgetReceived() { std::vector<cKVNetMessage>().swap(mReceived); }
     std::vector<cKVNetMessage> ReceivedWith(UWORD method) const;
     std::vector<QByteArray> UtilPayloads() const { return mUtilPayloads; }
     int ByesReceived() const { return mByesReceived; }

@@ -7,9 +7,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QPair>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -357,13 +362,127 @@ cArchiveManager::sExtractLimits SceneExtractLimits()
     return ExtractLimits(4, 16LL * 1024 * 1024, 16LL * 1024 * 1024);
 }
 
-bool ExtractShowArchive(const QString& archivePath, const QString& folder)
+namespace
+{
+// The files each section folder holds, as whole-name patterns; "%1" in a
+// section's file name stands for any text.
+QList<QPair<QString, QRegularExpression>> ShowLayoutFilePatterns()
+{
+    QList<QPair<QString, QRegularExpression>> patterns;
+    auto add = [&patterns](const char* folder, const QString& pattern) {
+        patterns.append({QLatin1String(folder), QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
+    };
+    auto addFile = [&add](const sShowSection& section) {
+        if (!*section.mFiles)
+            return;
+        QStringList parts = QString::fromLatin1(section.mFiles).split(QLatin1String("%1"));
+        for (QString& part : parts)
+            part = QRegularExpression::escape(part);
+        add(section.mFolder, parts.join(QLatin1String(".*")));
+    };
+    addFile(kShowLayoutMixConfiguration);
+    addFile(kShowLayoutInputConfiguration);
+    for (const sShowSection& section : kShowLayoutSections)
+        addFile(section);
+    // The files of the sections that write more than their table entry names.
+    add("Libraries", QStringLiteral("Library\\.dat"));
+    add("Scenes", QStringLiteral("(DedodUri|Surface)Scene[0-9]+\\.(dat|tar\\.gz)"));
+    add("Scenes", QStringLiteral(".*\\.cue"));
+    add("Scenes", QStringLiteral("LastLoadedCuelist\\.dat"));
+    add("Scenes", QStringLiteral("SceneUpdateFilters\\.dat"));
+    add("ExternalScreen", QStringLiteral("ExternalScreenVGAOffset\\.dat"));
+    return patterns;
+}
+
+// The names listed, with the count of those left out past the first few.
+QString ShowLayoutNamed(const QStringList& names)
+{
+    constexpr int cNamed = 5;
+    QString text = QStringList(names.mid(0, cNamed)).join(QStringLiteral(", "));
+    if (names.size() > cNamed)
+        text += QStringLiteral(" and %1 more").arg(names.size() - cNamed);
+    return text;
+}
+} // namespace
+
+QStringList EntriesNoShowHolds(const QStringList& entryNames, const QStringList& extraFolders)
+{
+    static const QList<QPair<QString, QRegularExpression>> patterns = ShowLayoutFilePatterns();
+    const QString show = QLatin1String(cShowFolderName);
+    QStringList foreign;
+    for (const QString& name : entryNames)
+    {
+        const QStringList parts = cArchiveExtractor::SafeRelativeName(name).split(QLatin1Char('/'));
+        bool held = false;
+        if (parts.value(0) == show)
+        {
+            if (parts.size() == 1)
+                held = true;
+            else if (parts.size() == 2)
+                held =
+                    parts[1] == QLatin1String(cVersionFileName) || extraFolders.contains(parts[1]) ||
+                    std::any_of(patterns.begin(), patterns.end(),
+                                [&parts](const QPair<QString, QRegularExpression>& p) { return p.first == parts[1]; });
+            else if (parts.size() == 3)
+                held = extraFolders.contains(parts[1]) ||
+                       std::any_of(patterns.begin(), patterns.end(),
+                                   [&parts](const QPair<QString, QRegularExpression>& p) {
+                                       return p.first == parts[1] && p.second.match(parts[2]).hasMatch();
+                                   });
+        }
+        if (!held)
+            foreign.append(name);
+    }
+    return foreign;
+}
+
+QStringList RepeatedEntries(const QStringList& entryNames)
+{
+    QSet<QString> seen;
+    QStringList repeated;
+    for (const QString& name : entryNames)
+    {
+        const QString written = cArchiveExtractor::SafeRelativeName(name);
+        if (seen.contains(written))
+        {
+            if (!repeated.contains(written))
+                repeated.append(written);
+        }
+        else
+        {
+            seen.insert(written);
+        }
+    }
+    return repeated;
+}
+
+bool ExtractShowArchive(const QString& archivePath, const QString& folder, const QStringList& extraFolders)
 {
     QStringList entries;
-    if (!cArchiveExtractor::ListEntries(archivePath, ShowExtractLimits(), entries) || entries.isEmpty() ||
-        !EntriesStayInShowFolder(entries))
+    if (!cArchiveExtractor::ListEntries(archivePath, ShowExtractLimits(), entries) || !EntriesStayInShowFolder(entries))
     {
         KV_ERR("Show archive %s refused", qPrintable(archivePath));
+        return false;
+    }
+    if (entries.isEmpty())
+    {
+        // A compressed file that holds no tar archive reads as one without
+        // entries.
+        KV_ERR("Show archive %s refused: it holds no entries (not a tar archive of a show)", qPrintable(archivePath));
+        return false;
+    }
+    const QStringList repeated = RepeatedEntries(entries);
+    if (!repeated.isEmpty())
+    {
+        KV_ERR("Show archive %s refused: it holds %s more than once", qPrintable(archivePath),
+               qPrintable(ShowLayoutNamed(repeated)));
+        return false;
+    }
+    const QStringList foreign = EntriesNoShowHolds(entries, extraFolders);
+    if (!foreign.isEmpty())
+    {
+        KV_ERR("Show archive %s refused: it holds files no show holds: %s", qPrintable(archivePath),
+               qPrintable(ShowLayoutNamed(foreign)));
         return false;
     }
     return cArchiveManager::Extract(archivePath, folder, ShowExtractLimits());

@@ -121,6 +121,14 @@ QFileInfoList ListShowArchives(const QString& folder);
 
 // True when every entry of an archive lies in "Show" and none climbs out.
 bool EntriesStayInShowFolder(const QStringList& entryNames);
+// The entries no show holds: anything in "Show" but "Version.dat", the
+// sections' folders and, in each, the files its section writes; below one of
+// extraFolders (folders of sections the caller adds) any file one level down.
+// Names are taken as an extraction would write them.
+QStringList EntriesNoShowHolds(const QStringList& entryNames, const QStringList& extraFolders = {});
+// The entries named more than once (as an extraction would write them): the
+// later would silently replace the earlier.
+QStringList RepeatedEntries(const QStringList& entryNames);
 
 // What a show archive may hold: far more than the largest show (a few
 // thousand entries, tens of MiB), far less than what would stall the
@@ -129,7 +137,9 @@ cArchiveManager::sExtractLimits ShowExtractLimits();
 // What a scene's own archive inside a show may hold.
 cArchiveManager::sExtractLimits SceneExtractLimits();
 // Unpacks a show archive into folder when its headers keep within the show
-// limits and every entry lies in "Show"; false, traced ("Show archive …
-// refused"), before anything is unpacked otherwise.
-bool ExtractShowArchive(const QString& archivePath, const QString& folder);
+// limits, every entry lies in "Show", is one that a show holds (see
+// EntriesNoShowHolds) and is there once; false, traced ("Show archive …
+// refused" with the reason and the entries that are why), before anything is
+// unpacked otherwise.
+bool ExtractShowArchive(const QString& archivePath, const QString& folder, const QStringList& extraFolders = {});
 } // namespace ShowArchiveLayout

@@ -216,10 +216,12 @@ cShowFileManager::~cShowFileManager()
     Unregister();
 }
 
-void cShowFileManager::AddSection(cArchiverRestorerBase* section, bool required)
+void cShowFileManager::AddSection(cArchiverRestorerBase* section, bool required, const QString& ownFolder)
 {
     mSections.emplace_back(section);
     mRequiredSections.push_back(required);
+    if (!ownFolder.isEmpty())
+        mOwnSectionFolders.append(ownFolder);
     UWORD steps = 0;
     for (const auto& each : mSections)
         steps = UWORD(steps + each->GetProgressStepCount());
@@ -786,9 +788,11 @@ void cShowFileManager::StartRecall(const cKVNetMessage& request, const cShow& sh
     const UWORD handle = GetHandle();
     // Unpacking a large show takes seconds: off the pump, which hears of it
     // by a message of its own.
-    mUnpacker->Run([archive, handle] {
+    const QStringList ownFolders = mOwnSectionFolders;
+    mUnpacker->Run([archive, handle, ownFolders] {
         RemoveTempDirectory();
-        const bool unpacked = ShowArchiveLayout::ExtractShowArchive(archive, cFileLocations::TempShowDirectory());
+        const bool unpacked =
+            ShowArchiveLayout::ExtractShowArchive(archive, cFileLocations::TempShowDirectory(), ownFolders);
         cKVNetMessage done(1);
         done.mConnectionId = KVNet::cLocalConnection;
         done.mDestination = handle;

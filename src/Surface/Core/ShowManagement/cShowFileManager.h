@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -144,8 +145,10 @@ public:
 
     // Adds a section to the end of the list (owned). A required section fails
     // a store or recall whenever it fails; another fails it unless only its
-    // live object is missing (this configuration lacks it).
-    void AddSection(cArchiverRestorerBase* section, bool required = false);
+    // live object is missing (this configuration lacks it). A section that
+    // writes a folder of "Show" that the show layout does not name gives it,
+    // so that a show holding it is recalled.
+    void AddSection(cArchiverRestorerBase* section, bool required = false, const QString& ownFolder = QString());
     // Builds the factory, user and internal lists again.
     void InitalizeShowFileLists();
     void USBHotplugChanged();
@@ -233,6 +236,8 @@ private:
     std::unique_ptr<cInputConfigurationArchiverRestorer> mInputConfiguration;
     std::vector<std::unique_ptr<cArchiverRestorerBase>> mSections;
     std::vector<bool> mRequiredSections;
+    // The folders of added sections that the show layout does not name.
+    QStringList mOwnSectionFolders;
     tShowList mFactoryShows;
     tShowList mUserShows;
     tShowList mUSBShows;

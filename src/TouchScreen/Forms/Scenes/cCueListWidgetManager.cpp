@@ -33,12 +33,16 @@ void cCueListWidgetManager::InsertScene(UWORD SceneNumber, UWORD Index)
         KV_ERR("Insert Index %d out of bounds", int(Index));
         return;
     }
+    // A full list keeps every cue it holds: the insert is refused, as an
+    // append is.
+    if (mNextIndex >= cMaxCues)
+    {
+        KV_ERR("Playlist is full, can't add anymore");
+        return;
+    }
     // Past the end a cue goes at the end: positions stay without gaps.
     Index = std::min(Index, mNextIndex);
-    // A full list loses its last cue.
-    delete mSceneWidgets[cMaxCues - 1];
-    mSceneWidgets[cMaxCues - 1] = nullptr;
-    for (int i = std::min<int>(mNextIndex, cMaxCues - 1); i > Index; --i)
+    for (int i = mNextIndex; i > Index; --i)
     {
         mSceneWidgets[size_t(i)] = mSceneWidgets[size_t(i - 1)];
         if (mSceneWidgets[size_t(i)])

@@ -33,6 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <archive.h>
+#include <archive_entry.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -231,7 +234,7 @@ protected:
     cStubSection& AddStub(const char* name, QByteArray live = "initial", bool required = false)
     {
         auto* section = new cStubSection(name, std::move(live));
-        mManager->AddSection(section, required);
+        mManager->AddSection(section, required, QString::fromLatin1(name));
         return *section;
     }
 
@@ -421,7 +424,7 @@ protected:
         for (const char* version : {"0", "1", "2", "7", "9", "264"})
             MakeVersionShow(ShowPath(eShowLocationUser, QString("V") + version), QByteArray(version) + "\n");
         MakeVersionShow(ShowPath(eShowLocationUser, "Words"), "eight\n");
-        MakeArchive(ShowPath(eShowLocationUser, "NoVersion"), {{"Show/", {}}, {"Show/Other.dat", "x"}});
+        MakeArchive(ShowPath(eShowLocationUser, "NoVersion"), {{"Show/", {}}, {"Show/MIDI/MIDISettings.dat", "x"}});
         MakeArchive(ShowPath(eShowLocationUser, "Escape"), {{"Show/Version.dat", "8\n"}, {"Other/x", "x"}});
         MakeArchive(ShowPath(eShowLocationUser, "Climb"), {{"Show/Version.dat", "8\n"}, {"Show/../x", "x"}});
         WriteFile(ShowPath(eShowLocationUser, "Broken"), "not an archive");
@@ -928,6 +931,98 @@ TEST_F(ShowFileManagerTest, ALargeShowUnpacksWhileThePumpAnswers_AndRecallsByteF
     EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
     for (int n = 0; n < cSections; ++n)
         EXPECT_TRUE(sections[n]->mLive == stored[n]) << "section " << n << " differs";
+}
+
+// A gzip-compressed file written with libarchive: a tar archive of the
+// entries as given, without the checks a store makes (the same name may come
+// twice), or, with raw, the first entry's bytes alone, compressed.
+void WriteGzip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries, bool raw = false)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    archive* writer = archive_write_new();
+    ASSERT_EQ(archive_write_add_filter_gzip(writer), ARCHIVE_OK);
+    ASSERT_EQ(raw ? archive_write_set_format_raw(writer) : archive_write_set_format_ustar(writer), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_open_filename(writer, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const auto& [name, bytes] : entries)
+    {
+        archive_entry* entry = archive_entry_new();
+        const QByteArray encoded = name.toUtf8();
+        archive_entry_set_pathname(entry, encoded.constData());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, bytes.size());
+        ASSERT_EQ(archive_write_header(writer, entry), ARCHIVE_OK);
+        ASSERT_EQ(archive_write_data(writer, bytes.constData(), size_t(bytes.size())), la_ssize_t(bytes.size()));
+        archive_entry_free(entry);
+    }
+    ASSERT_EQ(archive_write_close(writer), ARCHIVE_OK);
+    archive_write_free(writer);
+}
+
+// Archives that no store writes are refused before anything is unpacked,
+// with a line that says why and names the entries that are why; no section
+// is restored and nothing is left in the working folder.
+TEST_F(ShowFileManagerTest, ShowsNoStoreWrites_AreRefusedWithTheirReasonAndRecallNothing)
+{
+    struct sCase
+    {
+        const char* mName;
+        std::vector<std::pair<QString, QByteArray>> mEntries;
+        bool mRaw;
+        const char* mReason;
+    };
+    const QByteArray zeros(4 * 1024 * 1024, '\0');
+    const std::vector<sCase> cases = {
+        // The later "Version.dat" or section file would silently win.
+        {"Twice",
+         {{"Show/Version.dat", "8\n"}, {"Show/Stub/Stub.dat", "first"}, {"Show/Stub/Stub.dat", "second"}},
+         false,
+         "refused: it holds Show/Stub/Stub.dat more than once"},
+        {"TwiceWritten",
+         {{"Show/Version.dat", "8\n"}, {"Show/./Version.dat", "7\n"}, {"Show/Stub/Stub.dat", "shown"}},
+         false,
+         "refused: it holds Show/Version.dat more than once"},
+        // Within the size limits, beside and inside a section's folder.
+        {"Zeros",
+         {{"Show/Version.dat", "8\n"},
+          {"Show/Stub/Stub.dat", "shown"},
+          {"Show/Filler.bin", zeros},
+          {"Show/Scenes/Filler.bin", zeros},
+          {"Show/Scenes/DedodUriScene001.tar.gz/deeper", "x"}},
+         false,
+         "refused: it holds files no show holds: Show/Filler.bin, Show/Scenes/Filler.bin, "
+         "Show/Scenes/DedodUriScene001.tar.gz/deeper"},
+        {"NotATar", {{"Show", "8\nthis is no tar archive\n"}}, true, "NotATar.tar.gz: Unrecognized archive format"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        Make();
+        cStubSection& stub = AddStub("Stub", "kept");
+        WriteGzip(ShowPath(eShowLocationUser, c.mName), c.mEntries, c.mRaw);
+        mManager->InitalizeShowFileLists();
+        cTraceCapture trace;
+        EXPECT_EQ(Recall(c.mName, eShowLocationUser), eShowRecallUnpackFailed);
+        EXPECT_TRUE(trace.Contains(c.mReason)) << trace.Printed();
+        EXPECT_EQ(stub.mRestores, 0);
+        EXPECT_EQ(stub.mLive, QByteArray("kept"));
+        EXPECT_FALSE(QFileInfo::exists(QDir(cFileLocations::TempShowDirectory()).filePath("Show"))) << "unpacked";
+        EXPECT_TRUE(QFileInfo::exists(ShowPath(eShowLocationUser, c.mName))) << "the show file stays";
+    }
+
+    // What the same sections store is recalled as ever, every scene file name
+    // of the layout included.
+    Make();
+    cStubSection& stub = AddStub("Stub", "kept");
+    WriteGzip(ShowPath(eShowLocationUser, "Good"), {{"Show/Version.dat", "8\n"},
+                                                    {"Show/Stub/Stub.dat", "shown"},
+                                                    {"Show/Scenes/SurfaceScene65536.tar.gz", "x"},
+                                                    {"Show/Scenes/Opening.cue", "x"},
+                                                    {"Show/ExternalScreen/ExternalScreenVGAOffset.dat", "x"},
+                                                    {"Show/CustomMetering/Custom3.dat", "x"}});
+    mManager->InitalizeShowFileLists();
+    EXPECT_EQ(Recall("Good", eShowLocationUser), eShowRecallStarted);
+    EXPECT_EQ(stub.mLive, QByteArray("shown"));
 }
 
 TEST_F(ShowFileManagerTest, StoreOverAnInternalShowReplacesItsArchiveAndEntry)

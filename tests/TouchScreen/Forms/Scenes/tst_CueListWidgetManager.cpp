@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -89,28 +90,45 @@ TEST(CueListWidgetManager, MovesMakeNewRowsAndReleaseTheOldLater)
     EXPECT_EQ(Scenes(manager), (std::vector<int>{2, 3, 1}));
 }
 
-TEST(CueListWidgetManager, FiveHundredCues_FullListRefusesAppendsAndInsertsDropTheLast)
+TEST(CueListWidgetManager, FiveHundredCues_FullListRefusesAppendsAndInsertsKeepingEveryCue)
 {
     cTraceCapture traces;
     cCueListWidgetManager manager;
     for (UWORD i = 0; i < 500; ++i)
         manager.AppendScene(i);
+    const std::vector<int> full = Scenes(manager);
     manager.AppendScene(777);
-    EXPECT_TRUE(traces.Contains("Playlist is full, can't add anymore"));
+    EXPECT_EQ(traces.CountPrinted("Playlist is full, can't add anymore"), 1);
     EXPECT_EQ(manager.GetNextIndex(), 500);
     EXPECT_EQ(manager.GetSceneIndex(777), 500);
 
-    manager.InsertScene(900, 10);
-    std::vector<int> scenes = Scenes(manager);
-    ASSERT_EQ(scenes.size(), 500u);
-    EXPECT_EQ(scenes[9], 9);
-    EXPECT_EQ(scenes[10], 900);
-    EXPECT_EQ(scenes[11], 10);
-    EXPECT_EQ(scenes[499], 498); // 499 fell off the end
+    // An insert anywhere is refused the same way: the cue at 499 stays.
+    cSceneListWidgetPainterWithDelete* last = manager.GetSceneListWidget(499);
+    for (UWORD at : {UWORD(10), UWORD(0), UWORD(499)})
+        manager.InsertScene(900, at);
+    EXPECT_EQ(traces.CountPrinted("Playlist is full, can't add anymore"), 4);
+    EXPECT_EQ(Scenes(manager), full);
+    EXPECT_EQ(manager.GetSceneListWidget(499), last);
+    EXPECT_EQ(manager.GetSceneIndex(900), 500);
 
     manager.InsertScene(901, 500);
     EXPECT_TRUE(traces.Contains("Insert Index 500 out of bounds"));
-    EXPECT_EQ(Scenes(manager), scenes);
+    EXPECT_EQ(Scenes(manager), full);
+
+    // Moves in a full list still work: the cue comes out before it goes back.
+    manager.IncrementItemPosition(10);
+    std::vector<int> moved = full;
+    std::swap(moved[10], moved[11]);
+    EXPECT_EQ(Scenes(manager), moved);
+    manager.DecrementItemPosition(499);
+    std::swap(moved[498], moved[499]);
+    EXPECT_EQ(Scenes(manager), moved);
+
+    // One cue out, and an insert fits again.
+    manager.RemoveAndDeleteSceneAtIndex(0);
+    manager.InsertScene(902, 5);
+    EXPECT_EQ(manager.GetNextIndex(), 500);
+    EXPECT_EQ(manager.GetSceneIndex(902), 5);
 }
 
 TEST(CueListWidgetManager, WritesFiveHundredWords_RelaysDeleteRequests_Empties)

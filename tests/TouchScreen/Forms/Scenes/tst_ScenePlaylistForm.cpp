@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
@@ -143,7 +144,7 @@ TEST_F(ScenePlaylistForm, ADropInsertsByHalfRowsAndSendsTheWholeList)
     EXPECT_EQ(Sent(), (std::vector<int>{7, 9, 10, 8}));
 }
 
-TEST_F(ScenePlaylistForm, BadPayloadsAreIgnoredAndAFullListLosesItsLastEntry)
+TEST_F(ScenePlaylistForm, BadPayloadsAreIgnoredAndAFullListRefusesADrop)
 {
     Make();
     const int before = SentCount();
@@ -158,13 +159,14 @@ TEST_F(ScenePlaylistForm, BadPayloadsAreIgnoredAndAFullListLosesItsLastEntry)
         full.push_back(UWORD(k % 100));
     SendCueList(full);
     ASSERT_EQ(Rows().size(), 500U);
+    cTraceCapture traces;
     DropScene(42, Top(3) + 1);
-    int entries = 0;
-    const std::vector<int> sent = Sent(&entries);
+    EXPECT_TRUE(traces.Contains("Playlist is full, can't add anymore"));
+    const std::vector<int> sent = Sent();
     ASSERT_EQ(sent.size(), 500U);
-    EXPECT_EQ(sent[3], 42);
-    EXPECT_EQ(sent[4], 3);
-    EXPECT_EQ(sent[499], 98);
+    for (int k = 0; k < 500; ++k)
+        ASSERT_EQ(sent[size_t(k)], k % 100) << k;
+    EXPECT_EQ(Rows().size(), 500U);
 }
 
 TEST_F(ScenePlaylistForm, TheRowsMoveAndDeleteKeepingTheSelectedScene)
