@@ -69,6 +69,8 @@ public:
     void SendNetworkDatagramMessage(const UBYTE* data, UWORD length, UWORD connectionId);
     void UtilityMessageReceived(const UBYTE* data, int length, UWORD connectionId);
     void RegisterConnectionWithLostComms(UWORD connectionId);
+    // From a TCP endpoint's reader: its peer sent bytes that are not KVNet.
+    void ForeignDataOnConnection(UWORD connectionId) { Q_EMIT ForeignData(connectionId); }
 
     // Look-ups.
     cConnectionThreadControllerBase* GetConnectionThreadFromConnectionID(UWORD connectionId);
@@ -109,6 +111,8 @@ Q_SIGNALS:
     void CallDisconnectAtIndex(UWORD Index);
     void NumberOfConnectionsChanged(UBYTE NumberOfConnections);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    // Emitted on the reader's thread, once per connection; the connection stays up.
+    void ForeignData(UWORD ConnectionId);
 
 public Q_SLOTS:
     void ConnectionThreadHasDisconnected(UWORD ConnectionID);

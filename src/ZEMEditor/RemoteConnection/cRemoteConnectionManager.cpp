@@ -551,6 +551,8 @@ void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
             Qt::QueuedConnection);
     connect(network, &cNetworkConnection::UnitLowTTLWarning, this, &cRemoteConnectionManager::UnitLowTTLWarning,
             Qt::QueuedConnection);
+    connect(network, &cNetworkConnection::ForeignData, this, &cRemoteConnectionManager::HostSentForeignData,
+            Qt::QueuedConnection);
     connect(network, &cNetworkConnection::ConnectionDisconnected, this,
             [this](UWORD connectionId, const std::string& hostName, bool, QAbstractSocket::SocketError) {
                 Q_EMIT DisconnectedConnectionIdSignal(connectionId, hostName);
@@ -565,7 +567,8 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
     {
         // Connected, the surface may go; the Tarvex may not.
         if (IsInState("Connecting"))
-            SetConnectionFailureReason(StepFailureText(QStringLiteral("lost contact with the surface")));
+            SetConnectionFailureReason(
+                StepFailureText(QStringLiteral("lost contact with %1").arg(UnitCalled(hostName))));
         mSurfaceHostName.clear();
         mUnitName.clear();
         Q_EMIT SurfaceLostCommsSignal();
@@ -588,7 +591,8 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     if (hostName == mSurfaceHostName)
     {
         if (IsInState("Connecting"))
-            SetConnectionFailureReason(StepFailureText(QStringLiteral("the surface closed the connection")));
+            SetConnectionFailureReason(
+                StepFailureText(QStringLiteral("%1 closed the connection").arg(UnitCalled(hostName))));
         mSurfaceHostName.clear();
         mUnitName.clear();
         Q_EMIT SurfaceDisconnected();
@@ -608,6 +612,37 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     cNetworkConnection* network = cNetworkConnection::Published();
     if (other->empty() || !network || network->GetConnectionIDFromHostName(*other) == KVNet::cNoConnection)
         Q_EMIT AllDisconnected();
+}
+
+QString cRemoteConnectionManager::UnitCalled(const std::string& host) const
+{
+    if (mConnectionType == eUnknownConnection)
+        return QStringLiteral("the unit at %1").arg(QString::fromStdString(host));
+    return host == mSurfaceHostName ? QStringLiteral("the surface") : QStringLiteral("the Tarvex");
+}
+
+void cRemoteConnectionManager::HostSentForeignData(UWORD connectionId)
+{
+    SentForeignData(connectionId, cForeignDataLookups);
+}
+
+void cRemoteConnectionManager::SentForeignData(UWORD connectionId, int lookupsLeft)
+{
+    cNetworkConnection* network = cNetworkConnection::Published();
+    if (!network || !IsInState("Connecting"))
+        return;
+    const std::string host = network->GetHostNameFromConnectionID(connectionId);
+    if (host.empty())
+    {
+        // A connection still being opened is listed once its opener has it.
+        if (lookupsLeft > 1)
+            QTimer::singleShot(cRetryPeriodMs, this,
+                               [this, connectionId, lookupsLeft]() { SentForeignData(connectionId, lookupsLeft - 1); });
+        return;
+    }
+    if (host != mSurfaceHostName && host != mDedodUriHostName)
+        return;
+    FailStep(QStringLiteral("%1 sent data that is not KVNet").arg(UnitCalled(host)));
 }
 
 void cRemoteConnectionManager::UnitLowTTLWarning(UWORD connectionId, bool low)

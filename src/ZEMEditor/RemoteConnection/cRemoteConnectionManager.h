@@ -305,6 +305,8 @@ private Q_SLOTS:
     void HostLostComms(UWORD ConnectionId, std::string HostName);
     void HostDisconnected(UWORD ConnectionId, std::string HostName);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    // A unit of the attempt that sends what is not KVNet is no unit to join.
+    void HostSentForeignData(UWORD ConnectionId);
     // The link watchdog: a fire without a new link counts towards its limit.
     void ConnectionTimerFired();
     // A short look between the watchdog's fires: linking ends as soon as its
@@ -377,6 +379,12 @@ private:
     // GUI thread: the link given up, if it names one of the units of the attempt.
     void UnitLinkGivenUp(const std::string& name, bool answered);
     bool IsUnitHost(const std::string& host) const;
+    // What a failure text calls the unit on the host: an address typed by
+    // the user is not known to be a surface until it has said so.
+    QString UnitCalled(const std::string& host) const;
+    // Looks the connection's host up, again every 200 ms while it is not listed yet.
+    void SentForeignData(UWORD connectionId, int lookupsLeft);
+    static constexpr int cForeignDataLookups = 10;
     // Runs then() once the system builder is idle while the machine is still
     // in the state; a builder busy past the limit fails the attempt there.
     void WhenBuilderIdleInState(const char* state, const std::function<void()>& then, const char* failureReason);
