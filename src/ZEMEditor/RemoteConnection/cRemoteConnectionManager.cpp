@@ -39,6 +39,9 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     connect(&mLinksLookTimer, &QTimer::timeout, this, &cRemoteConnectionManager::LinksLookFired);
     connect(&mSyncScenesTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
     connect(&mStepTimer, &QTimer::timeout, this, &cRemoteConnectionManager::StepLimitReached);
+    mSilenceTimer.setParent(this);
+    mSilenceTimer.setInterval(1000);
+    connect(&mSilenceTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SilenceTimerFired);
     connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
             &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
@@ -148,6 +151,8 @@ void cRemoteConnectionManager::StartAttempt()
 void cRemoteConnectionManager::ConnectToHost()
 {
     SetConnectionState(eConnecting);
+    mSilentSeconds.clear();
+    mSilenceTimer.start();
     switch (mConnectionType)
     {
     case eSurfaceAndDedodUri:
@@ -446,6 +451,7 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     mConnectionTimer.stop();
     mLinksLookTimer.stop();
     mStepTimer.stop();
+    mSilenceTimer.stop();
     if (mProgram)
         mProgram->DetachRemoteSceneManagers();
     DeleteNetObjects();
@@ -643,6 +649,30 @@ void cRemoteConnectionManager::SentForeignData(UWORD connectionId, int lookupsLe
     if (host != mSurfaceHostName && host != mDedodUriHostName)
         return;
     FailStep(QStringLiteral("%1 sent data that is not KVNet").arg(UnitCalled(host)));
+}
+
+void cRemoteConnectionManager::SilenceTimerFired()
+{
+    cNetworkConnection* network = cNetworkConnection::Published();
+    if (!network || !IsInState("ConnectingToUnit"))
+    {
+        mSilenceTimer.stop();
+        return;
+    }
+    for (const std::string* host : {&mSurfaceHostName, &mDedodUriHostName})
+    {
+        // A surface that is its own Tarvex is one connection.
+        if (host->empty() || (host == &mDedodUriHostName && mDedodUriHostName == mSurfaceHostName))
+            continue;
+        const UWORD id = network->GetConnectionIDFromHostName(*host);
+        if (id == KVNet::cNoConnection || !network->AwaitsFirstKeepAlive(id) ||
+            ++mSilentSeconds[id] < cSilentUnitSeconds)
+            continue;
+        mSilenceTimer.stop();
+        KV_UNIT_FAULT("%s sent no keep-alive in %d s: the connection attempt ends", host->c_str(), cSilentUnitSeconds);
+        FailStep(QStringLiteral("%1 did not answer").arg(UnitCalled(*host)));
+        return;
+    }
 }
 
 void cRemoteConnectionManager::UnitLowTTLWarning(UWORD connectionId, bool low)

@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,7 @@ private Q_SLOTS:
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
     // A unit of the attempt that sends what is not KVNet is no unit to join.
     void HostSentForeignData(UWORD ConnectionId);
+    void SilenceTimerFired();
     // The link watchdog: a fire without a new link counts towards its limit.
     void ConnectionTimerFired();
     // A short look between the watchdog's fires: linking ends as soon as its
@@ -449,6 +451,12 @@ private:
     sStepLimits mStepLimits;
     // The time limit of the current step, and that step.
     QTimer mStepTimer;
+    // While the units are reached: a unit whose connection is watched for
+    // keep-alives and that has sent none for cSilentUnitSeconds is no live
+    // unit; the count is per connection id.
+    static constexpr int cSilentUnitSeconds = 5;
+    QTimer mSilenceTimer;
+    std::map<UWORD, int> mSilentSeconds;
     QString mLimitedStep;
     // The connections of the units reached, which may change what they own
     // here from the option cards' step on, pulling or pushing.

@@ -14,6 +14,7 @@
 #include <QNetworkInterface>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,44 @@ TEST_F(RemoteConnectionStates, PeerSendingWhatIsNotKVNetIsRefusedAtOnce)
         EXPECT_TRUE(trace.Contains("Invalid KVNetMessage Data Packet! - No message delimiter")) << trace.Printed();
         EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eError));
         EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eExplicitError));
+    }
+}
+
+// A peer that answers the handshake and then says nothing, not even a
+// keep-alive, is refused within seconds as not answering; one that keeps its
+// connection alive is waited for (a unit slow to answer on a loaded machine).
+TEST_F(RemoteConnectionStates, PeerSilentAfterTheHandshakeIsRefused_OneKeptAliveIsWaitedFor)
+{
+    for (const bool keptAlive : {false, true})
+    {
+        SCOPED_TRACE(keptAlive ? "kept alive" : "silent");
+        cFakeUnit unit;
+        unit.AnswerFinds(false);
+        const quint16 port = unit.Listen();
+        ASSERT_NE(0, port);
+        mManager->SetKVNetPort(port);
+        QTimer keepAlives;
+        QObject::connect(&keepAlives, &QTimer::timeout, &unit, &cFakeUnit::KeepAliveNow);
+        unit.SendKeepAlives(keptAlive);
+        keepAlives.start(200);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        mConnection->ConnectToUnit("Unit", "127.0.0.1", false, M::eUnknownConnection);
+        if (keptAlive)
+        {
+            // Longer than a silent peer is given; no ticks run, so no discovery time-out either.
+            EXPECT_FALSE(WaitFor([&] { return unconnected.count() == 1; }, 8000))
+                << mConnection->GetConnectionFailureReason().toStdString();
+            EXPECT_TRUE(IsIn(QStringLiteral("ConnnectToUnknown")));
+            Walk({{&M::UserCancelledConnectionAttemptSignal, "Unconnected"}});
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+        EXPECT_GE(elapsed.elapsed(), 4000);
+        EXPECT_EQ("Reaching the unit: the unit at 127.0.0.1 did not answer",
+                  mConnection->GetConnectionFailureReason().toStdString());
+        EXPECT_EQ(0, mManager->GetNumberOfConnections());
     }
 }
 
