@@ -623,7 +623,7 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
 QString cRemoteConnectionManager::UnitCalled(const std::string& host) const
 {
     if (mConnectionType == eUnknownConnection)
-        return QStringLiteral("the unit at %1").arg(QString::fromStdString(host));
+        return QStringLiteral("the unit");
     return host == mSurfaceHostName ? QStringLiteral("the surface") : QStringLiteral("the Tarvex");
 }
 

@@ -382,7 +382,8 @@ private:
     void UnitLinkGivenUp(const std::string& name, bool answered);
     bool IsUnitHost(const std::string& host) const;
     // What a failure text calls the unit on the host: an address typed by
-    // the user is not known to be a surface until it has said so.
+    // the user is not known to be a surface until it has said so (the
+    // connection screen shows the address beside the text).
     QString UnitCalled(const std::string& host) const;
     // Looks the connection's host up, again every 200 ms while it is not listed yet.
     void SentForeignData(UWORD connectionId, int lookupsLeft);

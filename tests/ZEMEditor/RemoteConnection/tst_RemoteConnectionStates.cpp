@@ -198,7 +198,7 @@ TEST_F(RemoteConnectionStates, PeerSendingWhatIsNotKVNetIsRefusedAtOnce)
         const char* mText;
     };
     const sCase cases[] = {
-        {"typed", M::eUnknownConnection, "Reaching the unit: the unit at 127.0.0.1 sent data that is not KVNet"},
+        {"typed", M::eUnknownConnection, "Reaching the unit: the unit sent data that is not KVNet"},
         {"surface", M::eSurfaceAndDedodUri, "Reaching the unit: the surface sent data that is not KVNet"},
         {"tarvex", M::eDedodUriOnly, "Reaching the unit: the Tarvex sent data that is not KVNet"},
     };
@@ -257,14 +257,14 @@ TEST_F(RemoteConnectionStates, PeerSilentAfterTheHandshakeIsRefused_OneKeptAlive
         }
         ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
         EXPECT_GE(elapsed.elapsed(), 4000);
-        EXPECT_EQ("Reaching the unit: the unit at 127.0.0.1 did not answer",
+        EXPECT_EQ("Reaching the unit: the unit did not answer",
                   mConnection->GetConnectionFailureReason().toStdString());
         EXPECT_EQ(0, mManager->GetNumberOfConnections());
     }
 }
 
 // Losing the peer of a typed address while it is tried names no surface.
-TEST_F(RemoteConnectionStates, TypedAddressLostWhileTriedNamesTheUnitByItsAddress)
+TEST_F(RemoteConnectionStates, TypedAddressLostWhileTriedNamesNoSurface)
 {
     cFakeUnit unit;
     const UWORD id = ConnectTo(unit);
@@ -280,8 +280,8 @@ TEST_F(RemoteConnectionStates, TypedAddressLostWhileTriedNamesTheUnitByItsAddres
             Q_EMIT mManager->ConnectionDisconnected(id, std::string("127.0.0.1"), false,
                                                     QAbstractSocket::RemoteHostClosedError);
         ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
-        EXPECT_EQ(lost ? "Reaching the unit: lost contact with the unit at 127.0.0.1"
-                       : "Reaching the unit: the unit at 127.0.0.1 closed the connection",
+        EXPECT_EQ(lost ? "Reaching the unit: lost contact with the unit"
+                       : "Reaching the unit: the unit closed the connection",
                   mConnection->GetConnectionFailureReason().toStdString());
     }
 }
