@@ -8,6 +8,7 @@
 #include "sSubscribeRecord.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -336,7 +337,11 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
     }
     if (!mErrorReported)
     {
-        KV_ERR("Can't find = %s", name);
+        // An object another unit does not have is that unit's fault.
+        if (HostPartOfPath(name).empty())
+            KV_ERR("Can't find = %s", name);
+        else
+            KV_UNIT_FAULT("Can't find = %s", name);
         ReportCurrentLinkAsAnError();
         mErrorReported = true;
     }
@@ -490,8 +495,8 @@ void cSystemBuilder::ActionTick()
     }
     if (mCommandTicks >= mRemoteGiveUpTicks)
     {
-        KV_ERR("Link given up after %d ticks, can't find = %s (later links to it in this batch are dropped)",
-               mCommandTicks, sought);
+        KV_UNIT_FAULT("Link given up after %d ticks, can't find = %s (later links to it in this batch are dropped)",
+                      mCommandTicks, sought);
         ReportCurrentLinkAsAnError();
         mGivenUpNames.emplace_back(sought);
         AbandonSeek();
@@ -513,10 +518,23 @@ void cSystemBuilder::ReportCurrentLinkAsAnError()
     if (mQueue.empty())
         return;
     const sParameterLinkingCommand& command = mQueue.front();
-    KV_ERR("mSourcePath = %s, mDestinationPath = %s", command.mSourcePath, command.mDestinationPath);
-    KV_ERR("SourceParam: %d,  DestParam: %d,  Remove: %s,  Sync: %s,  Bidirect: %s,  DataGram: %s,",
-           command.mSourceMethod, command.mDestinationMethod, TrueFalse(command.mRemove), TrueFalse(command.mSync),
-           TrueFalse(command.mBidirectional), TrueFalse(command.mDatagram));
+    char lines[2][512];
+    std::snprintf(lines[0], sizeof lines[0], "mSourcePath = %s, mDestinationPath = %s", command.mSourcePath,
+                  command.mDestinationPath);
+    std::snprintf(lines[1], sizeof lines[1],
+                  "SourceParam: %d,  DestParam: %d,  Remove: %s,  Sync: %s,  Bidirect: %s,  DataGram: %s,",
+                  command.mSourceMethod, command.mDestinationMethod, TrueFalse(command.mRemove),
+                  TrueFalse(command.mSync), TrueFalse(command.mBidirectional), TrueFalse(command.mDatagram));
+    // A link to another unit fails through that unit.
+    const bool remote =
+        !HostPartOfPath(command.mSourcePath).empty() || !HostPartOfPath(command.mDestinationPath).empty();
+    for (const char* line : lines)
+    {
+        if (remote)
+            KV_UNIT_FAULT("%s", line);
+        else
+            KV_ERR("%s", line);
+    }
 }
 
 void cSystemBuilder::AbortAllLinksAndExitbusy()

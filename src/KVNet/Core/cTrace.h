@@ -34,3 +34,14 @@ std::FILE* SetTracePrintStream(std::FILE* stream);
 #define KV_NOTIF(...) DebugNotifTrace(__FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
 #define KV_HISTORY(...) DebugHistoryTrace(__FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
 #define KV_DIAG(...) DebugDiagnosticTrace(__FILE__, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
+
+// What another unit did wrong (no answer, a refusal, bytes that are not
+// KVNet, a link it cannot take): printed, and logged as an event of the
+// detailed log, never as an error, which would mark this program's own
+// status as failed.
+#define KV_UNIT_FAULT(...)                                                                                             \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        KV_TRACE(__VA_ARGS__);                                                                                         \
+        KV_DIAG(__VA_ARGS__);                                                                                          \
+    } while (false)

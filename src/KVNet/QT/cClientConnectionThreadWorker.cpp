@@ -64,7 +64,7 @@ void cClientConnectionThreadWorker::InitOnThread()
     const QHostAddress address = ResolveHostName(GetHostName());
     if (address.isNull())
     {
-        KV_ERR("No address for host \"%s\"", GetHostName().c_str());
+        KV_UNIT_FAULT("No address for host \"%s\"", GetHostName().c_str());
         FinishAttempt();
         return;
     }
@@ -85,7 +85,7 @@ void cClientConnectionThreadWorker::ConnectTimedOut()
 {
     if (IsSocketConnected() || !mTcpSocket)
         return;
-    KV_ERR("Connection to %s timed out after %d ms", GetHostDescription().c_str(), mSettings.mConnectTimeoutMs);
+    KV_UNIT_FAULT("Connection to %s timed out after %d ms", GetHostDescription().c_str(), mSettings.mConnectTimeoutMs);
     SetSocketErrorReported();
     RecordSocketError(QAbstractSocket::SocketTimeoutError);
     QObject::disconnect(mTcpSocket, nullptr, this, nullptr);

@@ -121,6 +121,8 @@ void cConnectionBase::MessageReceived(const UBYTE* data, ULONG length)
                 mReceivingMessageType = eStoringUtil;
                 mReceivePosition = 0;
             }
+            else
+                ForeignDataReceived();
             break;
         }
         case eStoringMessage:
@@ -175,9 +177,10 @@ ULONG cConnectionBase::StoringKVNetMessage(const UBYTE* data, ULONG length)
                 if (mAnnouncedMessageLength > KVNetTransport::cMaxMessagePayload)
                 {
                     // No sender can frame this: the start byte was not a start. Hunt on.
-                    KV_ERR("ERROR - Invalid KVNetMessage Data Packet! - Length %d too long mConnectionId = %d",
-                           mAnnouncedMessageLength, mConnectionId);
+                    KV_UNIT_FAULT("ERROR - Invalid KVNetMessage Data Packet! - Length %d too long mConnectionId = %d",
+                                  mAnnouncedMessageLength, mConnectionId);
                     mReceivingMessageType = eHunting;
+                    ForeignDataReceived();
                     return index;
                 }
                 mReceivedMessage.SetLength(mAnnouncedMessageLength);
@@ -203,8 +206,9 @@ ULONG cConnectionBase::StoringKVNetMessage(const UBYTE* data, ULONG length)
         else
         {
             // Leave the byte to the hunt: it may start the next frame.
-            KV_ERR("ERROR - Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = %d",
-                   mConnectionId);
+            KV_UNIT_FAULT("ERROR - Invalid KVNetMessage Data Packet! - No message delimiter mConnectionId = %d",
+                          mConnectionId);
+            ForeignDataReceived();
         }
         return index;
     }
@@ -230,9 +234,10 @@ ULONG cConnectionBase::StoringUtilMessage(const UBYTE* data, ULONG length)
             mAnnouncedUtilLength = static_cast<UWORD>(mAnnouncedUtilLength | byte);
             if (mAnnouncedUtilLength > KVNetTransport::cMaxUtilPayload)
             {
-                KV_ERR("ERROR - Invalid Util Data Packet! - Length %d too long, mConnectionId = %d",
-                       mAnnouncedUtilLength, mConnectionId);
+                KV_UNIT_FAULT("ERROR - Invalid Util Data Packet! - Length %d too long, mConnectionId = %d",
+                              mAnnouncedUtilLength, mConnectionId);
                 mReceivingMessageType = eHunting;
+                ForeignDataReceived();
                 return index;
             }
             CreateSpaceForUtilMessData();
@@ -255,7 +260,9 @@ ULONG cConnectionBase::StoringUtilMessage(const UBYTE* data, ULONG length)
         }
         else
         {
-            KV_ERR("ERROR - Invalid Util Data Packet! - No message delimiter, mConnectionId = %d", mConnectionId);
+            KV_UNIT_FAULT("ERROR - Invalid Util Data Packet! - No message delimiter, mConnectionId = %d",
+                          mConnectionId);
+            ForeignDataReceived();
         }
         return index;
     }

@@ -25,6 +25,11 @@ public:
     virtual void KVNetMessageReceived(cKVNetMessage& message) = 0;
     virtual void UtilMessageReceived(UBYTE* data, UWORD length) = 0;
     virtual void CheckDisconnectMessage(UBYTE* data, UWORD length) = 0;
+    // Bytes that no KVNet sender writes arrived: a byte outside any frame, a
+    // length no frame can have, or a frame without its end byte. They are
+    // dropped all the same; an endpoint whose transport never damages bytes
+    // may take it as a peer that does not speak KVNet.
+    virtual void ForeignDataReceived() {}
 
     // Writes the message frame into the transmit buffer and returns its length;
     // 0 (with a trace) for a payload too long for one frame.

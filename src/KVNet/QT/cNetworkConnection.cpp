@@ -242,6 +242,7 @@ void cNetworkConnection::ReleaseConnectionIDLocked(UWORD connectionId)
     const int index = connectionId - 1;
     mConnectionThreads[index] = nullptr;
     mDisconnectRequested[index] = false;
+    mKeepAlives[index] = eNotWatched;
     if (!mIdInUse[index])
         return;
     mIdInUse[index] = false;
@@ -269,6 +270,8 @@ void cNetworkConnection::SetConnectionThreadAtIndex(cConnectionThreadControllerB
 
 void cNetworkConnection::TellLostCommsClosed(UWORD connectionId)
 {
+    if (ValidId(connectionId))
+        mKeepAlives[connectionId - 1] = eNotWatched;
     QMutexLocker lock(&mLostCommsMutex);
     if (mLostCommsReceiver)
         mLostCommsReceiver->ConnectionClosed(connectionId);
@@ -498,6 +501,11 @@ void cNetworkConnection::UtilityMessageReceived(const UBYTE* data, int length, U
         return;
     if (data[0] == KVNetTransport::cUtilKeepAlive)
     {
+        if (ValidId(connectionId))
+        {
+            UBYTE awaiting = eAwaitingKeepAlive;
+            mKeepAlives[connectionId - 1].compare_exchange_strong(awaiting, eKeepAliveHeard);
+        }
         QMutexLocker lock(&mLostCommsMutex);
         if (mLostCommsReceiver)
             mLostCommsReceiver->ReceivedMessage(connectionId);
@@ -508,6 +516,8 @@ void cNetworkConnection::UtilityMessageReceived(const UBYTE* data, int length, U
 
 void cNetworkConnection::RegisterConnectionWithLostComms(UWORD connectionId)
 {
+    if (ValidId(connectionId))
+        mKeepAlives[connectionId - 1] = eAwaitingKeepAlive;
     QMutexLocker lock(&mLostCommsMutex);
     if (mLostCommsSender)
         mLostCommsSender->NewUDPConnection(connectionId);

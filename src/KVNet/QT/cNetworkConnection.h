@@ -24,6 +24,7 @@
 #include <QRecursiveMutex>
 
 #include <array>
+#include <atomic>
 #include <set>
 #include <string>
 
@@ -69,6 +70,14 @@ public:
     void SendNetworkDatagramMessage(const UBYTE* data, UWORD length, UWORD connectionId);
     void UtilityMessageReceived(const UBYTE* data, int length, UWORD connectionId);
     void RegisterConnectionWithLostComms(UWORD connectionId);
+    // True while the connection is watched for keep-alives and none has come
+    // yet: a peer that never sends one is no live unit.
+    bool AwaitsFirstKeepAlive(UWORD connectionId) const
+    {
+        return ValidId(connectionId) && mKeepAlives[connectionId - 1].load() == eAwaitingKeepAlive;
+    }
+    // From a TCP endpoint's reader: its peer sent bytes that are not KVNet.
+    void ForeignDataOnConnection(UWORD connectionId) { Q_EMIT ForeignData(connectionId); }
 
     // Look-ups.
     cConnectionThreadControllerBase* GetConnectionThreadFromConnectionID(UWORD connectionId);
@@ -109,6 +118,8 @@ Q_SIGNALS:
     void CallDisconnectAtIndex(UWORD Index);
     void NumberOfConnectionsChanged(UBYTE NumberOfConnections);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    // Emitted on the reader's thread, once per connection; the connection stays up.
+    void ForeignData(UWORD ConnectionId);
 
 public Q_SLOTS:
     void ConnectionThreadHasDisconnected(UWORD ConnectionID);
@@ -135,6 +146,14 @@ private:
     std::array<cConnectionThreadControllerBase*, KVNetTransport::cMaxConnections> mConnectionThreads{};
     std::array<bool, KVNetTransport::cMaxConnections> mIdInUse{};
     std::array<bool, KVNetTransport::cMaxConnections> mDisconnectRequested{};
+    enum eKeepAlives : UBYTE
+    {
+        eNotWatched,
+        eAwaitingKeepAlive,
+        eKeepAliveHeard,
+    };
+    // Per id, from any thread.
+    std::array<std::atomic<UBYTE>, KVNetTransport::cMaxConnections> mKeepAlives{};
     UBYTE mNumberOfConnections = 0;
     // Host names handed out as C text; each stays valid as long as the manager.
     std::array<std::array<char, cHostNameCopySize>, KVNetTransport::cMaxConnections> mHostNameCopies{};

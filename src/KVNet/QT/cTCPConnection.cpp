@@ -6,6 +6,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
+#include "KVNet/QT/cNetworkConnection.h"
 
 #include <QAbstractSocket>
 #include <QElapsedTimer>
@@ -493,6 +494,15 @@ void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)
         mHandOverDone.wait(&mHandOverMutex);
 }
 
+void cTCPConnection::ForeignDataReceived()
+{
+    if (mForeignDataReported.exchange(true))
+        return;
+    KV_DIAG("Connection %d: the peer sent data that is not KVNet", mConnectionId);
+    if (cNetworkConnection* manager = cNetworkConnection::Published())
+        manager->ForeignDataOnConnection(mConnectionId);
+}
+
 void cTCPConnection::HandleUtilFrame(const QByteArray& payload)
 {
     Q_ASSERT(QThread::currentThread() == thread());
@@ -526,7 +536,8 @@ void cTCPConnection::UtilMessageReceived(UBYTE* data, UWORD length)
         return;
     if (length < KVNetTransport::cHelloLength)
     {
-        KV_ERR("Handshake util message of %d bytes is too short - ignored (connection %d)", length, mConnectionId);
+        KV_UNIT_FAULT("Handshake util message of %d bytes is too short - ignored (connection %d)", length,
+                      mConnectionId);
         return;
     }
     mHandshakeAnswered = true;
@@ -537,8 +548,8 @@ void cTCPConnection::UtilMessageReceived(UBYTE* data, UWORD length)
         if (version == KVNetTransport::cProtocolVersion)
             Q_EMIT HelloAckReceived(port);
         else
-            KV_ERR("CONNECTION HELLO received with version: %d should be %d", version,
-                   KVNetTransport::cProtocolVersion);
+            KV_UNIT_FAULT("CONNECTION HELLO received with version: %d should be %d", version,
+                          KVNetTransport::cProtocolVersion);
         return;
     }
     if (version == KVNetTransport::cProtocolVersion)

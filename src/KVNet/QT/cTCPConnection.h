@@ -44,6 +44,9 @@ public:
     void KVNetMessageReceived(cKVNetMessage& message) override;
     void UtilMessageReceived(UBYTE* data, UWORD length) override;
     void CheckDisconnectMessage(UBYTE* data, UWORD length) override;
+    // TCP never damages bytes: the first that no KVNet sender writes is
+    // reported to the connection manager, once per connection.
+    void ForeignDataReceived() override;
 
     void SendHello(UWORD udpPort);
     void SendHelloAck(UWORD udpPort);
@@ -162,5 +165,6 @@ private:
     std::atomic<bool> mPeerGone{false};    // the socket ended under the reader
     std::atomic<bool> mTransmitStopped{false};
     bool mHandshakeAnswered = false;
+    std::atomic<bool> mForeignDataReported{false};
     QTimer* mRetryTimer = nullptr; // connection thread only
 };

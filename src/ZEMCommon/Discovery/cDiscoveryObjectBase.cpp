@@ -43,6 +43,18 @@ constexpr sDiscoveryUnitTypePrefix cDiscoveryUnitTypePrefixes[] = {
     {SurfaceIdentificationProtocol::cUnknownBoxType, eUnitTypeUnknownSurface},
 };
 
+// A remote unit that does not answer, or answers wrongly, fails through
+// itself: only the program's own in-process unit doing so is an error of
+// the program.
+#define DISCOVERY_FAULT(...)                                                                                           \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (mHostPrefix.empty())                                                                                       \
+            KV_ERR(__VA_ARGS__);                                                                                       \
+        else                                                                                                           \
+            KV_UNIT_FAULT(__VA_ARGS__);                                                                                \
+    } while (false)
+
 bool DiscoveryIsPrintable(char c)
 {
     return c >= 0x20 && c <= 0x7E;
@@ -118,8 +130,8 @@ void cDiscoveryObjectBase::HandleAnswer(eEvent event, const cKVNetMessage& answe
     const bool findAnswer = mState == eWaitingForFind || mState == eRetryingFind;
     if (!IsAnswerFromAsked(answer, findAnswer))
     {
-        KV_ERR("%s - answer %d from connection %d, handle %d is not from the unit asked - ignored", GetName(),
-               answer.mMethod, answer.mConnectionId, answer.mSource);
+        DISCOVERY_FAULT("%s - answer %d from connection %d, handle %d is not from the unit asked - ignored", GetName(),
+                        answer.mMethod, answer.mConnectionId, answer.mSource);
         return;
     }
     if (event == eReplyOK && !IsAnswerWellFormed(answer))
@@ -145,8 +157,9 @@ bool cDiscoveryObjectBase::IsAnswerWellFormed(const cKVNetMessage& answer) const
     else if (mState == mSequence.mBootStatusState)
         wellFormed = answer.Covers(0, 1);
     if (!wellFormed)
-        KV_ERR("%s - malformed answer of %d bytes in state %d from connection %d, handle %d - taken as refused",
-               GetName(), answer.mLength, mState, answer.mConnectionId, answer.mSource);
+        DISCOVERY_FAULT(
+            "%s - malformed answer of %d bytes in state %d from connection %d, handle %d - taken as refused", GetName(),
+            answer.mLength, mState, answer.mConnectionId, answer.mSource);
     return wellFormed;
 }
 
@@ -195,8 +208,8 @@ void cDiscoveryObjectBase::ActionTick()
     {
         if (mAttempts >= mSequence.mAttemptsAllowed)
         {
-            KV_ERR("%s - \"%s%s\" not found in %u attempts", GetName(), GetHostPrefix(), GetIdentificationObjectName(),
-                   mAttempts);
+            DISCOVERY_FAULT("%s - \"%s%s\" not found in %u attempts", GetName(), GetHostPrefix(),
+                            GetIdentificationObjectName(), mAttempts);
             GiveUp();
             return;
         }
@@ -281,8 +294,8 @@ bool cDiscoveryObjectBase::AnswerTimedOut()
     if (++mAnswerTicks < cAnswerTimeoutTicks)
         return false;
     mWaitingForAnswer = false;
-    KV_ERR("%s - no answer to method %d from \"%s%s\" in %d ticks - enquiry given up", GetName(), mMethodAsked,
-           mHostPrefix.c_str(), mIdentificationName.c_str(), cAnswerTimeoutTicks);
+    DISCOVERY_FAULT("%s - no answer to method %d from \"%s%s\" in %d ticks - enquiry given up", GetName(), mMethodAsked,
+                    mHostPrefix.c_str(), mIdentificationName.c_str(), cAnswerTimeoutTicks);
     return true;
 }
 
@@ -291,8 +304,8 @@ bool cDiscoveryObjectBase::RefusalLimitReached()
     if (++mRefusals < cMaxRefusedAnswers)
         return false;
     mWaitingForAnswer = false;
-    KV_ERR("%s - method %d refused %d times by \"%s%s\" - enquiry given up", GetName(), mMethodAsked, mRefusals,
-           mHostPrefix.c_str(), mIdentificationName.c_str());
+    DISCOVERY_FAULT("%s - method %d refused %d times by \"%s%s\" - enquiry given up", GetName(), mMethodAsked,
+                    mRefusals, mHostPrefix.c_str(), mIdentificationName.c_str());
     return true;
 }
 
@@ -333,7 +346,7 @@ bool cDiscoveryObjectBase::StoreIdentificationFound(const cKVNetMessage& answer)
     const UWORD handle = answer.GetDataBufferUWORD(0);
     if (handle == KVNet::cRouterHandle || handle > KVNet::cMaxHandles)
     {
-        KV_ERR("%s - find answer with invalid handle %d refused", GetName(), handle);
+        DISCOVERY_FAULT("%s - find answer with invalid handle %d refused", GetName(), handle);
         return false;
     }
     mIdentificationConnectionId = answer.mConnectionId;
@@ -356,14 +369,14 @@ bool cDiscoveryObjectBase::StoreUnitType(const cKVNetMessage& answer)
 {
     if (!answer.HasStringAt(0))
     {
-        KV_ERR("%s - unit type answer of %d bytes without a terminator refused", GetName(), answer.mLength);
+        DISCOVERY_FAULT("%s - unit type answer of %d bytes without a terminator refused", GetName(), answer.mLength);
         return false;
     }
     mUnitTypeString = AnswerText(answer, cMaxAnswerTextLength);
     const eUnitType type = UnitTypeFromString(mUnitTypeString.c_str());
     if (type == eUnitTypeNone)
     {
-        KV_ERR("Connection to unknown unit type '%s' is not supported", mUnitTypeString.c_str());
+        DISCOVERY_FAULT("Connection to unknown unit type '%s' is not supported", mUnitTypeString.c_str());
         return true;
     }
     mUnitType = type;
@@ -380,7 +393,7 @@ void cDiscoveryObjectBase::ParseVersion(const std::string& text)
     if (v == std::string::npos || text.size() < v + 5 || !DiscoveryIsDigit(text[v + 1]) || text[v + 2] != '.' ||
         !DiscoveryIsDigit(text[v + 3]) || !(DiscoveryIsDigit(text[v + 4]) || DiscoveryIsLetter(text[v + 4])))
     {
-        KV_ERR("%s - unit type '%s' carries no version of the form V1.52 - refused", GetName(), text.c_str());
+        DISCOVERY_FAULT("%s - unit type '%s' carries no version of the form V1.52 - refused", GetName(), text.c_str());
         return;
     }
     mVersionMajor = static_cast<UBYTE>(text[v + 1] - '0');

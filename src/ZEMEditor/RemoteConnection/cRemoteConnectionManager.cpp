@@ -39,6 +39,9 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     connect(&mLinksLookTimer, &QTimer::timeout, this, &cRemoteConnectionManager::LinksLookFired);
     connect(&mSyncScenesTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
     connect(&mStepTimer, &QTimer::timeout, this, &cRemoteConnectionManager::StepLimitReached);
+    mSilenceTimer.setParent(this);
+    mSilenceTimer.setInterval(1000);
+    connect(&mSilenceTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SilenceTimerFired);
     connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
             &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
@@ -148,6 +151,8 @@ void cRemoteConnectionManager::StartAttempt()
 void cRemoteConnectionManager::ConnectToHost()
 {
     SetConnectionState(eConnecting);
+    mSilentSeconds.clear();
+    mSilenceTimer.start();
     switch (mConnectionType)
     {
     case eSurfaceAndDedodUri:
@@ -446,6 +451,7 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     mConnectionTimer.stop();
     mLinksLookTimer.stop();
     mStepTimer.stop();
+    mSilenceTimer.stop();
     if (mProgram)
         mProgram->DetachRemoteSceneManagers();
     DeleteNetObjects();
@@ -551,6 +557,8 @@ void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
             Qt::QueuedConnection);
     connect(network, &cNetworkConnection::UnitLowTTLWarning, this, &cRemoteConnectionManager::UnitLowTTLWarning,
             Qt::QueuedConnection);
+    connect(network, &cNetworkConnection::ForeignData, this, &cRemoteConnectionManager::HostSentForeignData,
+            Qt::QueuedConnection);
     connect(network, &cNetworkConnection::ConnectionDisconnected, this,
             [this](UWORD connectionId, const std::string& hostName, bool, QAbstractSocket::SocketError) {
                 Q_EMIT DisconnectedConnectionIdSignal(connectionId, hostName);
@@ -565,7 +573,8 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
     {
         // Connected, the surface may go; the Tarvex may not.
         if (IsInState("Connecting"))
-            SetConnectionFailureReason(StepFailureText(QStringLiteral("lost contact with the surface")));
+            SetConnectionFailureReason(
+                StepFailureText(QStringLiteral("lost contact with %1").arg(UnitCalled(hostName))));
         mSurfaceHostName.clear();
         mUnitName.clear();
         Q_EMIT SurfaceLostCommsSignal();
@@ -588,7 +597,8 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     if (hostName == mSurfaceHostName)
     {
         if (IsInState("Connecting"))
-            SetConnectionFailureReason(StepFailureText(QStringLiteral("the surface closed the connection")));
+            SetConnectionFailureReason(
+                StepFailureText(QStringLiteral("%1 closed the connection").arg(UnitCalled(hostName))));
         mSurfaceHostName.clear();
         mUnitName.clear();
         Q_EMIT SurfaceDisconnected();
@@ -608,6 +618,61 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     cNetworkConnection* network = cNetworkConnection::Published();
     if (other->empty() || !network || network->GetConnectionIDFromHostName(*other) == KVNet::cNoConnection)
         Q_EMIT AllDisconnected();
+}
+
+QString cRemoteConnectionManager::UnitCalled(const std::string& host) const
+{
+    if (mConnectionType == eUnknownConnection)
+        return QStringLiteral("the unit");
+    return host == mSurfaceHostName ? QStringLiteral("the surface") : QStringLiteral("the Tarvex");
+}
+
+void cRemoteConnectionManager::HostSentForeignData(UWORD connectionId)
+{
+    SentForeignData(connectionId, cForeignDataLookups);
+}
+
+void cRemoteConnectionManager::SentForeignData(UWORD connectionId, int lookupsLeft)
+{
+    cNetworkConnection* network = cNetworkConnection::Published();
+    if (!network || !IsInState("Connecting"))
+        return;
+    const std::string host = network->GetHostNameFromConnectionID(connectionId);
+    if (host.empty())
+    {
+        // A connection still being opened is listed once its opener has it.
+        if (lookupsLeft > 1)
+            QTimer::singleShot(cRetryPeriodMs, this,
+                               [this, connectionId, lookupsLeft]() { SentForeignData(connectionId, lookupsLeft - 1); });
+        return;
+    }
+    if (host != mSurfaceHostName && host != mDedodUriHostName)
+        return;
+    FailStep(QStringLiteral("%1 sent data that is not KVNet").arg(UnitCalled(host)));
+}
+
+void cRemoteConnectionManager::SilenceTimerFired()
+{
+    cNetworkConnection* network = cNetworkConnection::Published();
+    if (!network || !IsInState("ConnectingToUnit"))
+    {
+        mSilenceTimer.stop();
+        return;
+    }
+    for (const std::string* host : {&mSurfaceHostName, &mDedodUriHostName})
+    {
+        // A surface that is its own Tarvex is one connection.
+        if (host->empty() || (host == &mDedodUriHostName && mDedodUriHostName == mSurfaceHostName))
+            continue;
+        const UWORD id = network->GetConnectionIDFromHostName(*host);
+        if (id == KVNet::cNoConnection || !network->AwaitsFirstKeepAlive(id) ||
+            ++mSilentSeconds[id] < cSilentUnitSeconds)
+            continue;
+        mSilenceTimer.stop();
+        KV_UNIT_FAULT("%s sent no keep-alive in %d s: the connection attempt ends", host->c_str(), cSilentUnitSeconds);
+        FailStep(QStringLiteral("%1 did not answer").arg(UnitCalled(*host)));
+        return;
+    }
 }
 
 void cRemoteConnectionManager::UnitLowTTLWarning(UWORD connectionId, bool low)

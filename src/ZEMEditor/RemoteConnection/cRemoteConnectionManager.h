@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,9 @@ private Q_SLOTS:
     void HostLostComms(UWORD ConnectionId, std::string HostName);
     void HostDisconnected(UWORD ConnectionId, std::string HostName);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    // A unit of the attempt that sends what is not KVNet is no unit to join.
+    void HostSentForeignData(UWORD ConnectionId);
+    void SilenceTimerFired();
     // The link watchdog: a fire without a new link counts towards its limit.
     void ConnectionTimerFired();
     // A short look between the watchdog's fires: linking ends as soon as its
@@ -377,6 +381,13 @@ private:
     // GUI thread: the link given up, if it names one of the units of the attempt.
     void UnitLinkGivenUp(const std::string& name, bool answered);
     bool IsUnitHost(const std::string& host) const;
+    // What a failure text calls the unit on the host: an address typed by
+    // the user is not known to be a surface until it has said so (the
+    // connection screen shows the address beside the text).
+    QString UnitCalled(const std::string& host) const;
+    // Looks the connection's host up, again every 200 ms while it is not listed yet.
+    void SentForeignData(UWORD connectionId, int lookupsLeft);
+    static constexpr int cForeignDataLookups = 10;
     // Runs then() once the system builder is idle while the machine is still
     // in the state; a builder busy past the limit fails the attempt there.
     void WhenBuilderIdleInState(const char* state, const std::function<void()>& then, const char* failureReason);
@@ -441,6 +452,12 @@ private:
     sStepLimits mStepLimits;
     // The time limit of the current step, and that step.
     QTimer mStepTimer;
+    // While the units are reached: a unit whose connection is watched for
+    // keep-alives and that has sent none for cSilentUnitSeconds is no live
+    // unit; the count is per connection id.
+    static constexpr int cSilentUnitSeconds = 5;
+    QTimer mSilenceTimer;
+    std::map<UWORD, int> mSilentSeconds;
     QString mLimitedStep;
     // The connections of the units reached, which may change what they own
     // here from the option cards' step on, pulling or pushing.

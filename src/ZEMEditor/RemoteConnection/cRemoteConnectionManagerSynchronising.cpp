@@ -214,7 +214,7 @@ void cRemoteConnectionManager::StepLimitReached()
     if (!step || !IsInState(step->mState))
         return;
     const int limitMs = step->mLimit == eUnitLimit ? mStepLimits.mUnitAnswerMs : mStepLimits.mProgramMs;
-    KV_ERR("%s: no answer within %d ms", step->mState, limitMs);
+    KV_UNIT_FAULT("%s: no answer within %d ms", step->mState, limitMs);
     if (!step->mLimitReached)
     {
         // The show has done its work: the attempt goes on without the answer.
@@ -277,7 +277,7 @@ void cRemoteConnectionManager::UnitLinkGivenUp(const std::string& name, bool ans
         return;
     }
     // Nothing the step waits for can come through a link that was never made.
-    KV_ERR("Link to %s given up: the connection attempt ends", name.c_str());
+    KV_UNIT_FAULT("Link to %s given up: the connection attempt ends", name.c_str());
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
     mLinksLookTimer.stop();
@@ -710,9 +710,9 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
             if (mShowRecallActivation)
                 mShowRecallActivation->TraceHandshake();
             if (mBusyValueSeen)
-                KV_ERR("System still busy: busy state not synchronised");
+                KV_UNIT_FAULT("System still busy: busy state not synchronised");
             else
-                KV_ERR("The unit's busy state never arrived: busy state not synchronised");
+                KV_UNIT_FAULT("The unit's busy state never arrived: busy state not synchronised");
             program->StopBusyValueNotifications(this);
             FailAttempt(cTextSystemBusySync);
             return;
@@ -783,7 +783,7 @@ void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
     {
         const QString text = RemoteConnectionSynchronising::ScenesLeftOutText(progress.mLeftOut,
                                                                               progress.mSurfaceLeftOut, mLocalIsMaster);
-        KV_ERR("%s", qPrintable(text));
+        KV_UNIT_FAULT("%s", qPrintable(text));
         FailStep(text);
         return;
     }
@@ -952,7 +952,7 @@ void cRemoteConnectionManager::LookAtLinks(bool watchdogFire)
     {
         mConnectionTimer.stop();
         mLinksLookTimer.stop();
-        KV_ERR("Remote connection linking has hung!");
+        KV_UNIT_FAULT("Remote connection linking has hung!");
         {
             cSyscallPollLocker lock;
             gSystemBuilder->ReportCurrentLinkAsAnError();
@@ -974,8 +974,8 @@ void cRemoteConnectionManager::LookAtLinks(bool watchdogFire)
     // are released, and the attempt ends.
     mConnectionTimer.stop();
     mLinksLookTimer.stop();
-    KV_ERR("Remote parameter links missing: %lu of %lu made", static_cast<unsigned long>(made),
-           static_cast<unsigned long>(mNumberOfLinksToBeMade));
+    KV_UNIT_FAULT("Remote parameter links missing: %lu of %lu made", static_cast<unsigned long>(made),
+                  static_cast<unsigned long>(mNumberOfLinksToBeMade));
     if (mSynchronisingProgram)
         mSynchronisingProgram->SendShowCompleteMessage(QLatin1String(cPushedShowName));
     FailStep(QStringLiteral("only %1 of %2 links could be made").arg(made).arg(mNumberOfLinksToBeMade));

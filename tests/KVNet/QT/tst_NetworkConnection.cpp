@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -363,25 +364,44 @@ TEST_F(NetworkConnectionTest, IncomingConnectionAnswersHelloAndCarriesMessages)
     }));
 }
 
+// The garbage is dropped and the connection stays up; that its peer sent
+// what is not KVNet is told once, and a clean stream tells nothing.
 TEST_F(NetworkConnectionTest, GarbageBetweenFramesOnTheStreamIsSkipped)
 {
     cFakeUnit unit;
     ASSERT_EQ(1, ConnectTo(unit));
     ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
+    // Told on the reader's thread.
+    std::atomic<int> foreign{0};
+    std::atomic<int> foreignConnection{0};
+    QObject::connect(
+        mManager, &cNetworkConnection::ForeignData, mManager,
+        [&](UWORD connectionId) {
+            foreignConnection = connectionId;
+            ++foreign;
+        },
+        Qt::DirectConnection);
     cProbeObject probe("Local Probe");
+    cKVNetMessage message(2);
+    message.mDestination = probe.GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    message.SetDataBufferUWORD(0, 0x0001);
+    unit.SendMessage(message);
+    ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE).size() == 1; }));
+    EXPECT_EQ(0, foreign.load());
+
     for (UWORD value : {UWORD(0x0101), UWORD(0x0202)})
     {
-        cKVNetMessage message(2);
-        message.mDestination = probe.GetHandle();
-        message.mMethod = PARAMETER_BASE;
         message.SetDataBufferUWORD(0, value);
         unit.SendRaw(QByteArray("\x00\x13\xF7\xE7garbage", 11));
         unit.SendMessage(message);
     }
     unit.SendRaw(QByteArray("\x42\x43", 2));
-    ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE).size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE).size() == 3; }));
     EXPECT_EQ(0x0202, probe.Value(0));
     EXPECT_EQ(1, mManager->GetNumberOfConnections());
+    EXPECT_EQ(1, foreign.load());
+    EXPECT_EQ(1, foreignConnection.load());
 }
 
 // A connected unit's 2,000 bad messages, each with its own method: the error

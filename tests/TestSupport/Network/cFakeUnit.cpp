@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include <cstring>
+#include <random>
 
 class cFakeUnit::cCodec : public cConnectionBase
 {
@@ -177,11 +178,20 @@ void cFakeUnit::UtilArrived(int index, const UBYTE* data, UWORD length)
         mHandshake == eHandshake::eOtherVersion)
         return;
     const UWORD udpPort = connection.mUdp->localPort();
-    const UBYTE version = mHandshake == eHandshake::eAnswer ? KVNetTransport::cProtocolVersion : 2;
+    const UBYTE version = mHandshake == eHandshake::eWrongVersion ? 2 : KVNetTransport::cProtocolVersion;
     const UBYTE ack[4] = {KVNetTransport::cUtilHelloAck, version, UBYTE(udpPort >> 8), UBYTE(udpPort & 0xFF)};
     UBYTE frame[8];
     cConnectionBase::WriteUtilFrame(ack, 4, frame);
     SendRaw(QByteArray(reinterpret_cast<const char*>(frame), 8), index);
+    if (mHandshake != eHandshake::eGarbled)
+        return;
+    // A message frame whose end byte is wrong, then noise of a fixed seed,
+    // so that every run sends the same.
+    QByteArray garbage("\xF0\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\xAA\x55", 13);
+    std::minstd_rand noise(160);
+    for (int i = 0; i < 256; ++i)
+        garbage.append(static_cast<char>(noise() & 0xFF));
+    SendRaw(garbage, index);
 }
 
 void cFakeUnit::KeepAliveNow()

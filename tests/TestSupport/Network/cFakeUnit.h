@@ -38,6 +38,7 @@ public:
         eWrongVersion, // the same with version 2
         eOtherVersion, // a unit of version 2: says HELLO with 2, answers a HELLO of 3 with nothing
         eSilent,       // never says HELLO or HELLO-ACK
+        eGarbled,      // answers HELLO with HELLO-ACK of version 3, then sends bytes that are not KVNet
     };
 
     explicit cFakeUnit(const QString& unitName = QStringLiteral("Fake Unit"), QObject* parent = nullptr);

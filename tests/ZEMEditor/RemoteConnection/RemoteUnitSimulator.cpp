@@ -44,7 +44,8 @@
 //                                       [--ip-controller <Lumbra slot from 1>:<host>:<unit name>]...]
 //   READY <KVNet port>; CONNECTIONS <n> as peers come and go; OUTGOING <connection id,
 //   65535 when none> after --connect-to; INPUT MIXER <method> <value> as a value reaches
-//   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values.
+//   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values;
+//   "mixer <mono auxes> <stereo groups>" changes the whole engine's mixer configuration.
 
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
@@ -57,7 +58,9 @@
 #include "DedodUri/Core/Engine/iYKIdentificationAudioCore.h"
 #include "DedodUri/Core/Engine/iYKIdentificationRoot.h"
 #include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "KVNet/Core/cActionTickDriver.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
@@ -251,6 +254,23 @@ public:
         const UWORD mixer = gRegistryRouter->LookupHandle("Input Mixer");
         if (mixer != KVNet::cNoHandle)
             mProbe->SendValue(KVNet::cLocalConnection, mixer, method, value);
+    }
+    // A new mixer configuration, as the unit's own screen sets it: the
+    // current one with these mono auxes and stereo groups.
+    void SetMixerConfiguration(UBYTE monoAuxes, UBYTE stereoGroups)
+    {
+        sMixerConfigurationSettings settings = Identification()->GetMixerConfiguration();
+        settings.mNumberOfMonoAuxes = monoAuxes;
+        settings.mNumberOfStereoGroups = stereoGroups;
+        cKVNetMessage message(static_cast<UWORD>(sMixerConfigurationSettings::cWireLength + 1));
+        message.mConnectionId = KVNet::cLocalConnection;
+        message.mDestination = Identification()->GetHandle();
+        message.mSource = mProbe->GetHandle();
+        message.mMethod = YKIdentificationProtocol::M_SET_MIXER_CONFIGURATION;
+        cKVNetWriter writer(message);
+        settings.Write(writer);
+        writer.Byte(0);
+        SyscallSendMessage(message);
     }
 
 private:
@@ -664,6 +684,13 @@ int main(int argc, char** argv)
         for (const QByteArray& line : text.split('\n'))
         {
             const QList<QByteArray> words = line.simplified().split(' ');
+            if (words.size() == 3 && words[0] == "mixer" && engineUnit)
+            {
+                cSyscallPollLocker lock;
+                engineUnit->SetMixerConfiguration(static_cast<UBYTE>(words[1].toUInt()),
+                                                  static_cast<UBYTE>(words[2].toUInt()));
+                continue;
+            }
             if (words.size() != 3 || words[0] != "set" || (!inputMixer && !engineUnit))
                 continue;
             const UWORD method = static_cast<UWORD>(words[1].toUInt());

@@ -262,6 +262,18 @@ void cWholeEngineConnection::WatchStates()
     });
 }
 
+bool cWholeEngineConnection::IsUnconnectedAgain(const cRemoteConnectionManager& manager) const
+{
+    return manager.GetConnectionState() == cRemoteConnectionManager::eUnconnected && !mResult.mStates.empty() &&
+           mResult.mStates.back().first == QLatin1String("Unconnected");
+}
+
+void cWholeEngineConnection::KeepEarlierStates()
+{
+    mResult.mEarlierStates.insert(mResult.mEarlierStates.end(), mResult.mStates.begin(), mResult.mStates.end());
+    mResult.mStates.clear();
+}
+
 void cWholeEngineConnection::Poll()
 {
     using namespace WholeEngineConnection;
@@ -310,6 +322,16 @@ void cWholeEngineConnection::Poll()
         }
         return;
     case eStep::eConnecting:
+        if (manager->GetConnectionState() == cRemoteConnectionManager::eConnected && mLoseUnit)
+        {
+            mResult.mEarlierConnectedMs.push_back(mSinceConnect.elapsed());
+            mLossAtMs = mSinceConnect.elapsed();
+            mSinceLoss.start();
+            mLoseUnit();
+            mLoseUnit = nullptr;
+            mStep = eStep::eLosing;
+            return;
+        }
         if (manager->GetConnectionState() == cRemoteConnectionManager::eConnected && mReconnections > 0)
         {
             --mReconnections;
@@ -342,16 +364,34 @@ void cWholeEngineConnection::Poll()
         if (mWhileConnecting)
             mWhileConnecting(mResult, mFacade->progressBarLevel());
         return;
+    case eStep::eLosing:
+        if (!IsUnconnectedAgain(*manager))
+        {
+            if (mSinceLoss.elapsed() > cStepTimeoutMs)
+                Finish();
+            return;
+        }
+        mResult.mUnconnectedAfterLossMs = mSinceLoss.elapsed();
+        // When the state machine heard of it, on the clock of its states.
+        for (const auto& state : mResult.mStates)
+            if (state.first == QLatin1String("Cleanup") && state.second >= mLossAtMs)
+            {
+                mResult.mLossReportedMs = state.second - mLossAtMs;
+                break;
+            }
+        KeepEarlierStates();
+        if (mBringUnitBack)
+            mBringUnitBack();
+        mStep = eStep::eFinding;
+        return;
     case eStep::eReconnecting:
-        if (manager->GetConnectionState() != cRemoteConnectionManager::eUnconnected || mResult.mStates.empty() ||
-            mResult.mStates.back().first != QLatin1String("Unconnected"))
+        if (!IsUnconnectedAgain(*manager))
         {
             if (mStepTime.elapsed() > cStepTimeoutMs)
                 Finish();
             return;
         }
-        mResult.mEarlierStates.insert(mResult.mEarlierStates.end(), mResult.mStates.begin(), mResult.mStates.end());
-        mResult.mStates.clear();
+        KeepEarlierStates();
         mSinceConnect.restart();
         mResult.mConnectRequestNs = NowNs();
         mFacade->connectToUnit(mLocalIsMaster, QString());

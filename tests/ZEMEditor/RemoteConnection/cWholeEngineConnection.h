@@ -30,6 +30,7 @@
 
 class QTemporaryDir;
 class cPeerProcess;
+class cRemoteConnectionManager;
 class cRemoteConnectionManagerInterface;
 class cWholeEngineConnectionProbe;
 class cMessageTally;
@@ -124,6 +125,10 @@ public:
         // "Connected", and the states of every connection but the last.
         std::vector<qint64> mEarlierConnectedMs;
         std::vector<std::pair<QString, qint64>> mEarlierStates;
+        // After a loss while connected: from the kill to "Cleanup" (the loss
+        // reported) and to "Unconnected"; -1 until seen.
+        qint64 mLossReportedMs = -1;
+        qint64 mUnconnectedAfterLossMs = -1;
         // The link counts when "Connected" was entered, as the manager and
         // the progress signal had them.
         int mLinksMade = -1;
@@ -162,6 +167,14 @@ public:
     // Connections made and closed again before the last, to the same unit:
     // each waits for "Unconnected" before the next connect request.
     void SetReconnections(int count) { mReconnections = count; }
+    // Once connected, the unit is lost (loseUnit kills it); once the program
+    // is unconnected again, bringBack starts it anew, and the program finds
+    // it and connects again.
+    void SetLossWhileConnected(std::function<void()> loseUnit, std::function<void()> bringBack)
+    {
+        mLoseUnit = std::move(loseUnit);
+        mBringUnitBack = std::move(bringBack);
+    }
     // Round trips to time once connected (0: none).
     void SetRoundTrips(int count) { mRoundTrips = count; }
     // After the round trips, the scene journey: nothing done for a quiet
@@ -190,6 +203,7 @@ private:
         eFinding,
         eConnecting,
         eReconnecting,
+        eLosing,
         eSettling,
         eLinkingProbe,
         eUnitToProgram,
@@ -206,6 +220,10 @@ private:
     };
     void Poll();
     void Finish();
+    // Back at "Unconnected" after a connection (or an attempt) ended.
+    bool IsUnconnectedAgain(const cRemoteConnectionManager& manager) const;
+    // The states of the connection that ended join the earlier ones.
+    void KeepEarlierStates();
     void WatchStates();
     bool StartRoundTrip();
     // The round trips done: the scene journey, or the end.
@@ -235,6 +253,10 @@ private:
     bool mSceneJourney = false;
     tWhileConnecting mWhileConnecting;
     std::function<void()> mWhenConnected;
+    std::function<void()> mLoseUnit;
+    std::function<void()> mBringUnitBack;
+    QElapsedTimer mSinceLoss;
+    qint64 mLossAtMs = 0;
     std::function<void(const QString&)> mOnStateEntered;
     std::unique_ptr<cMessageTally> mTally;
     std::size_t mSettledCount = 0;

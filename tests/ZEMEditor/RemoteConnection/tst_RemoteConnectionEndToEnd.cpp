@@ -16,6 +16,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "RemoteLinkTestSupport.h"
@@ -240,10 +241,11 @@ TEST_F(RemoteConnectionEndToEnd, FrozenUnitIsLostThroughItsTimeToLive)
 
 // A Tarvex without option cards: the builder gives the link up, and the
 // attempt ends there with a text naming the step and the object, instead of
-// waiting on the step.
+// waiting on the step. The unit's failure is no error of this program.
 TEST_F(RemoteConnectionEndToEnd, OptionCardLinkGivenUpEndsTheAttempt)
 {
     ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    cTraceCapture trace;
     cRecordingSynchronisingProgram sync;
     mConnection->SetSynchronisingProgram(&sync);
     // Given up after 1 s of ticks rather than 10 s.
@@ -257,6 +259,8 @@ TEST_F(RemoteConnectionEndToEnd, OptionCardLinkGivenUpEndsTheAttempt)
                   .toStdString(),
               mConnection->GetConnectionFailureReason().toStdString());
     EXPECT_EQ(0, lost.count());
+    EXPECT_TRUE(trace.Contains("Link given up")) << trace.Printed();
+    EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eError));
     mConnection->SetSynchronisingProgram(nullptr);
 }
 
@@ -289,7 +293,8 @@ TEST_F(RemoteConnectionEndToEnd, AnotherProgramAndABootFailureGiveTheirTexts)
 
 // A surface is reached first and names its Tarvex, which is tried next; a
 // surface that is another instance of this program, failed to boot or names
-// no Tarvex ends the attempt with its text.
+// no Tarvex ends the attempt with its text. None of it is an error of this
+// program.
 TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
 {
     struct sCase
@@ -321,9 +326,11 @@ TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
         QSignalSpy surfaceComplete(mConnection.get(), &M::SurfaceConnectionCompleteSignal);
         QSignalSpy dedodUriTimeout(mConnection.get(), &M::DedodUriConnectionTimeoutSignal);
         QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        cTraceCapture trace;
         mConnection->ConnectToUnit(c.mName, address.toStdString(), false, M::eSurfaceAndDedodUri);
         ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, c.mTimeoutMs));
         EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eError));
         const bool tarvexTried = c.mNamesTarvex && c.mBootStatus == 0 && c.mName != std::string(M::cEditorUnitName);
         EXPECT_EQ(tarvexTried || !c.mNamesTarvex ? 1 : 0, surfaceComplete.count());
         // Only the surface that names its Tarvex has it tried.

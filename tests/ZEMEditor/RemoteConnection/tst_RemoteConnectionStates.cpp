@@ -1,22 +1,27 @@
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
 #include "cRemoteConnectionManagerFixture.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -178,6 +183,107 @@ TEST_F(RemoteConnectionStates, TypedAddressIsTriedAsSurfaceThenTarvexAndConnects
     EXPECT_EQ(M::eUnconnected, mConnection->GetConnectionState());
     ASSERT_FALSE(mProgram.mLoggedInUsers.empty());
     EXPECT_EQ(0, mProgram.mLoggedInUsers.back());
+}
+
+// A peer that answers the handshake and then sends what is not KVNet is
+// refused as soon as it does, however it was reached, and the text says what
+// it sent; an address typed by the user is not called a surface. The
+// refusal is the peer's doing, not an error of this program.
+TEST_F(RemoteConnectionStates, PeerSendingWhatIsNotKVNetIsRefusedAtOnce)
+{
+    struct sCase
+    {
+        const char* mName;
+        int mType;
+        const char* mText;
+    };
+    const sCase cases[] = {
+        {"typed", M::eUnknownConnection, "Reaching the unit: the unit sent data that is not KVNet"},
+        {"surface", M::eSurfaceAndDedodUri, "Reaching the unit: the surface sent data that is not KVNet"},
+        {"tarvex", M::eDedodUriOnly, "Reaching the unit: the Tarvex sent data that is not KVNet"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cFakeUnit unit;
+        unit.SetHandshake(cFakeUnit::eHandshake::eGarbled);
+        unit.AnswerFinds(false);
+        const quint16 port = unit.Listen();
+        ASSERT_NE(0, port);
+        mManager->SetKVNetPort(port);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        cTraceCapture trace;
+        mConnection->ConnectToUnit("Unit", "127.0.0.1", false, c.mType);
+        // No ticks run here: neither a discovery time-out nor lost comms can end it.
+        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+        EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        EXPECT_EQ(0, mManager->GetNumberOfConnections());
+        // What the peer did is no error of this program: nothing marks its own status failed.
+        EXPECT_TRUE(trace.Contains("Invalid KVNetMessage Data Packet! - No message delimiter")) << trace.Printed();
+        EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eError));
+        EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eExplicitError));
+    }
+}
+
+// A peer that answers the handshake and then says nothing, not even a
+// keep-alive, is refused within seconds as not answering; one that keeps its
+// connection alive is waited for (a unit slow to answer on a loaded machine).
+TEST_F(RemoteConnectionStates, PeerSilentAfterTheHandshakeIsRefused_OneKeptAliveIsWaitedFor)
+{
+    for (const bool keptAlive : {false, true})
+    {
+        SCOPED_TRACE(keptAlive ? "kept alive" : "silent");
+        cFakeUnit unit;
+        unit.AnswerFinds(false);
+        const quint16 port = unit.Listen();
+        ASSERT_NE(0, port);
+        mManager->SetKVNetPort(port);
+        QTimer keepAlives;
+        QObject::connect(&keepAlives, &QTimer::timeout, &unit, &cFakeUnit::KeepAliveNow);
+        unit.SendKeepAlives(keptAlive);
+        keepAlives.start(200);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        mConnection->ConnectToUnit("Unit", "127.0.0.1", false, M::eUnknownConnection);
+        if (keptAlive)
+        {
+            // Longer than a silent peer is given; no ticks run, so no discovery time-out either.
+            EXPECT_FALSE(WaitFor([&] { return unconnected.count() == 1; }, 8000))
+                << mConnection->GetConnectionFailureReason().toStdString();
+            EXPECT_TRUE(IsIn(QStringLiteral("ConnnectToUnknown")));
+            Walk({{&M::UserCancelledConnectionAttemptSignal, "Unconnected"}});
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+        EXPECT_GE(elapsed.elapsed(), 4000);
+        EXPECT_EQ("Reaching the unit: the unit did not answer",
+                  mConnection->GetConnectionFailureReason().toStdString());
+        EXPECT_EQ(0, mManager->GetNumberOfConnections());
+    }
+}
+
+// Losing the peer of a typed address while it is tried names no surface.
+TEST_F(RemoteConnectionStates, TypedAddressLostWhileTriedNamesNoSurface)
+{
+    cFakeUnit unit;
+    const UWORD id = ConnectTo(unit);
+    ASSERT_NE(KVNet::cNoConnection, id);
+    for (const bool lost : {true, false})
+    {
+        SCOPED_TRACE(lost ? "lost" : "closed");
+        mConnection->ConnectToUnit("Custom", "127.0.0.1", false, M::eUnknownConnection);
+        ASSERT_TRUE(WaitForState(QStringLiteral("ConnnectToUnknown")));
+        if (lost)
+            Q_EMIT mManager->LostComms(id, std::string("127.0.0.1"));
+        else
+            Q_EMIT mManager->ConnectionDisconnected(id, std::string("127.0.0.1"), false,
+                                                    QAbstractSocket::RemoteHostClosedError);
+        ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+        EXPECT_EQ(lost ? "Reaching the unit: lost contact with the unit"
+                       : "Reaching the unit: the unit closed the connection",
+                  mConnection->GetConnectionFailureReason().toStdString());
+    }
 }
 
 // Reconfiguration and refusal, as the graph has them.

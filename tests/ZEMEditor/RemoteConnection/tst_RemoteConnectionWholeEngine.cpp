@@ -12,18 +12,23 @@
 
 #include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 #include "DedodUri/Core/Scenes/cUserProfileManager.h"
+#include "DedodUri/Core/Engine/cYKIdentification.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/BuildPaths.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 #include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplicationLauncher.h"
@@ -192,10 +197,10 @@ protected:
     {
         const cOfflineSystemManager offline;
         mSimulator = std::make_unique<cPeerProcess>(BuildPath(REMOTE_UNIT_SIMULATOR));
-        QStringList arguments = WholeEngineConnection::SimulatorArguments(
+        mUnitArguments = WholeEngineConnection::SimulatorArguments(
             QLatin1String(RemoteConnectionWholeEngineTest::cUnitName), mUnitData.path(), offline.GetTarvexTypeCode(),
             withSurface ? offline.GetSurfaceTypeCode() : -1, mNetns->AddressB());
-        ASSERT_TRUE(mSimulator->Start(arguments, mNetns->NamespaceB()));
+        ASSERT_TRUE(mSimulator->Start(mUnitArguments, mNetns->NamespaceB()));
         ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("READY"), 120000).isEmpty())
             << mSimulator->Output().toStdString();
         ASSERT_TRUE(mSimulator->HasLine(QStringLiteral("ENGINE "))) << mSimulator->Output().toStdString();
@@ -217,6 +222,7 @@ protected:
 
     std::unique_ptr<cNetnsPair> mNetns;
     std::unique_ptr<cNetnsScope> mScope;
+    QStringList mUnitArguments;
     std::unique_ptr<cWholeEngineProgramSetUp> mProgram;
     std::unique_ptr<cPeerProcess> mSimulator;
     QTemporaryDir mUnitData;
@@ -286,8 +292,10 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     int errorLines = 0;
     int refusalLines = 0;
     std::string errors;
+    // A unit's faults are printed without the error prefix: an object the unit lacks counts too.
+    const QRegularExpression unitLacks(QStringLiteral("^Can't find = [^ /]+/"));
     for (const QString& line : QString::fromStdString(printed).split(QLatin1Char('\n')))
-        if (line.contains(QLatin1String("ERROR")))
+        if (line.contains(QLatin1String("ERROR")) || unitLacks.match(line).hasMatch())
         {
             ++errorLines;
             refusalLines += line.contains(QLatin1String("refused")) ? 1 : 0;
@@ -479,6 +487,114 @@ TEST_F(RemoteConnectionWholeEngine, ReconnectingToTheSameUnitConnectsAgain)
     ASSERT_GE(busy, 0) << states;
     ASSERT_GE(scenes, 0) << states;
     EXPECT_LT(scenes - busy, 10000) << states;
+    EXPECT_TRUE(result.mUnitToProgram);
+    EXPECT_TRUE(result.mProgramToUnit);
+}
+
+// The unit's own screen changes its mixer configuration while the program
+// is connected: the program's engine takes it, its user interface lays its
+// strips out anew, the links that depend on the configuration are made again
+// (none given up), and parameters still go both ways afterwards.
+TEST_F(RemoteConnectionWholeEngine, MixerConfigurationChangedOnTheUnitWhileConnectedIsFollowed)
+{
+    using namespace RemoteConnectionWholeEngineTest;
+    StartUnit(false);
+    cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
+    const auto programConfiguration = [] {
+        cSyscallPollLocker lock;
+        const auto* identification = dynamic_cast<const cYKIdentification*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(YKIdentificationProtocol::cObjectName)));
+        return identification ? identification->GetMixerConfiguration() : sMixerConfigurationSettings();
+    };
+    sMixerConfigurationSettings wanted;
+    bool followed = false;
+    int layouts = 0;
+    ULONG requestedBefore = 0;
+    ULONG requestedAfter = 0;
+    driver.SetWhenConnected([&]() {
+        wanted = programConfiguration();
+        wanted.mNumberOfMonoAuxes = static_cast<UBYTE>(wanted.mNumberOfMonoAuxes == 14 ? 12 : 14);
+        wanted.mNumberOfStereoGroups = 1;
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        ASSERT_NE(holder, nullptr);
+        QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, qApp, [&]() { ++layouts; });
+        {
+            cSyscallPollLocker lock;
+            requestedBefore = gSystemBuilder->GetRequestedCount();
+        }
+        mSimulator->Send(
+            QStringLiteral("mixer %1 %2").arg(wanted.mNumberOfMonoAuxes).arg(wanted.mNumberOfStereoGroups));
+        followed = WaitUntil(
+            [&]() {
+                if (programConfiguration() != wanted || layouts == 0)
+                    return false;
+                cSyscallPollLocker lock;
+                requestedAfter = gSystemBuilder->GetRequestedCount();
+                return requestedAfter > requestedBefore && !gSystemBuilder->IsBusy();
+            },
+            60000);
+    });
+    int exitCode = -1;
+    std::string printed;
+    {
+        cTraceCapture capture(false);
+        exitCode = RunProgram(*qApp);
+        printed = capture.Printed();
+    }
+    const cWholeEngineConnection::sResult& result = driver.Result();
+    const std::set<std::string> givenUp =
+        TracedNames(printed, QStringLiteral("Link given up after \\d+ ticks, can't find = (.+) \\(later"));
+    std::printf("Mixer configuration followed: %d, %d layouts, links requested %lu before and %lu after\n", followed,
+                layouts, static_cast<unsigned long>(requestedBefore), static_cast<unsigned long>(requestedAfter));
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString();
+    EXPECT_TRUE(followed) << "mono auxes " << int(programConfiguration().mNumberOfMonoAuxes) << " for "
+                          << int(wanted.mNumberOfMonoAuxes) << ", " << layouts << " layouts";
+    EXPECT_TRUE(givenUp.empty()) << Joined(givenUp);
+    EXPECT_TRUE(result.mUnitToProgram);
+    EXPECT_TRUE(result.mProgramToUnit);
+}
+
+// The unit is killed while the program is connected: the loss is reported
+// at once (its socket closes; no keep-alive time to live is waited for), the
+// program is unconnected again, and once the unit is back the program finds
+// it and connects to it again, parameters going both ways.
+TEST_F(RemoteConnectionWholeEngine, UnitKilledWhileConnectedIsLostAtOnceAndJoinedAgainWhenBack)
+{
+    using namespace RemoteConnectionWholeEngineTest;
+    StartUnit(false);
+    cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, 2 * cRunTimeoutMs);
+    bool back = false;
+    // Its output keeps the first run's lines: the second run is ready at its second READY.
+    const auto readyLines = [&]() {
+        return mSimulator->Output()
+            .split(QLatin1Char('\n'))
+            .filter(QRegularExpression(QStringLiteral("^READY ")))
+            .size();
+    };
+    driver.SetLossWhileConnected([&]() { mSimulator->Kill(); },
+                                 [&]() {
+                                     back = mSimulator->Start(mUnitArguments, mNetns->NamespaceB()) &&
+                                            WaitUntil([&]() { return readyLines() >= 2; }, 120000);
+                                 });
+    int exitCode = -1;
+    {
+        cTraceCapture capture(false);
+        exitCode = RunProgram(*qApp);
+    }
+    const cWholeEngineConnection::sResult& result = driver.Result();
+    const std::string states = States(result.mEarlierStates) + "--\n" + States(result.mStates);
+    std::printf(
+        "Unit killed: the loss reported after %lld ms, unconnected after %lld ms; connected again after %lld ms\n%s",
+        static_cast<long long>(result.mLossReportedMs), static_cast<long long>(result.mUnconnectedAfterLossMs),
+        static_cast<long long>(result.mConnectedMs), states.c_str());
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(result.mEarlierConnectedMs.size(), 1u) << result.mFailure.toStdString() << "\n" << states;
+    EXPECT_GE(result.mLossReportedMs, 0) << states;
+    // At once, with room for a loaded machine: far from the keep-alives' 30 s.
+    EXPECT_LT(result.mLossReportedMs, 2000) << states;
+    EXPECT_TRUE(back) << mSimulator->Output().right(2000).toStdString();
+    ASSERT_TRUE(result.mConnected) << result.mFailure.toStdString() << "\n" << states;
     EXPECT_TRUE(result.mUnitToProgram);
     EXPECT_TRUE(result.mProgramToUnit);
 }
