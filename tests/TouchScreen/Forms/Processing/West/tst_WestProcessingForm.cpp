@@ -73,6 +73,16 @@ protected:
         BuildLinks();
         return mWest;
     }
+    // The form over the first input, fed by the first local socket (a preamp's).
+    cChannel* MakeOnAPatchedInput()
+    {
+        cChannel* input = Channel(eChannelStripInput, 0);
+        Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
+        Make();
+        mHolder->SetCurrentlySelectedChannel(input);
+        Settle();
+        return input;
+    }
     cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
     QList<cSocket*> Inputs(cSocket::eSocketLocation location) const
     {
@@ -399,11 +409,7 @@ TEST_P(WestProcessingForm, EachDriverTakesItsRange_EachQuarterItsTargetAndListen
 
 TEST_P(WestProcessingForm, Gallery_DividersAndHighlightsWhereTheLayoutPutsThem)
 {
-    cChannel* input = Channel(eChannelStripInput, 0);
-    Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
-    Make();
-    mHolder->SetCurrentlySelectedChannel(input);
-    Settle();
+    MakeOnAPatchedInput();
     const double s = Scale();
     const QImage picture = mWest->grab().toImage();
     for (int y : {135, 271, 407})
@@ -429,11 +435,7 @@ TEST_P(WestProcessingForm, Gallery_DividersAndHighlightsWhereTheLayoutPutsThem)
 // stop band shows the dark plotting area.
 TEST_P(WestProcessingForm, TheFilterQuartersDrawTheirCurves_FilledWhileInAndGreyWhileOut)
 {
-    cChannel* input = Channel(eChannelStripInput, 0);
-    Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
-    Make();
-    mHolder->SetCurrentlySelectedChannel(input);
-    Settle();
+    MakeOnAPatchedInput();
     const auto post = [&](const char* name, UWORD method, std::vector<UBYTE> payload) {
         const UWORD handle = gRegistryRouter->LookupHandle(name);
         ASSERT_NE(handle, KVNet::cNoHandle) << name;
