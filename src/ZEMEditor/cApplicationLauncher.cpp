@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -169,9 +170,14 @@ void cApplicationLauncher::SetMainWindowGeometry()
                                    cApplication::GetPrimaryScreenAvailableHeight() - 1 - bottom));
 
     const QByteArray geometry = QSettings().value(QLatin1String(gSettingsKeyMainWindowGeometry)).toByteArray();
-    if (!geometry.isEmpty())
+    // Qt refuses a geometry stored on a screen of another width (by more
+    // than a quarter): the window then opens as at a first start, over the
+    // whole screen, instead of at its bare minimum size.
+    const bool restored = !geometry.isEmpty() && mMainWindow->restoreGeometry(geometry);
+    if (!geometry.isEmpty() && !restored)
+        KV_TRACE("Main window geometry stored for another screen: opened over this one");
+    if (restored)
     {
-        mMainWindow->restoreGeometry(geometry);
         // A window stored full screen comes back over the whole screen, as it
         // first opened: the restore keeps room above it for a title bar that
         // a full-screen window has not, and with no window manager to take
@@ -189,6 +195,25 @@ void cApplicationLauncher::SetMainWindowGeometry()
         mMainWindow->showFullScreen();
     }
     mMainWindow->setMinimumSize(cLauncherMinimumWidth, cLauncherMinimumHeight);
+    if (restored && !(mMainWindow->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        FitMainWindowToScreen(screen ? screen->availableGeometry() : screenRect);
+}
+
+// A restored window that reaches past the screen's free area (its minimum
+// size, or a place kept from a larger screen) is made no larger than that
+// area and moved into it, title bar and all.
+void cApplicationLauncher::FitMainWindowToScreen(const QRect& available)
+{
+    const QRect frame = mMainWindow->frameGeometry();
+    if (available.contains(frame))
+        return;
+    const QSize border = frame.size() - mMainWindow->size();
+    const QSize client = mMainWindow->size().boundedTo(available.size() - border);
+    mMainWindow->resize(client.expandedTo(QSize(1, 1)));
+    const QSize outer = client + border;
+    const int left = std::max(available.left(), std::min(frame.left(), available.right() + 1 - outer.width()));
+    const int top = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - outer.height()));
+    mMainWindow->move(left, top);
 }
 
 void cApplicationLauncher::SaveMainWindowGeometry()

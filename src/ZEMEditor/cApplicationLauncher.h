@@ -62,6 +62,7 @@ public:
     // Takes over the controller; a second one is refused and stays the caller's.
     void SetEventLoggerController(cEventLoggerController* controller);
     void SetMainWindowGeometry();
+    void FitMainWindowToScreen(const QRect& available);
     void SaveMainWindowGeometry();
 
     QWidget* GetMainWindow() const { return mMainWindow; }

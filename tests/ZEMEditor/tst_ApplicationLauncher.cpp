@@ -24,6 +24,7 @@
 #include "ZEMEditor/cApplicationLauncher.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -329,6 +330,55 @@ TEST_F(ApplicationLauncher, MainWindowStoredFullScreen_OpensOverTheWholeScreenAg
     const QWidget* window = launcher->GetMainWindow();
     EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(window->geometry().topLeft(), screen.topLeft());
+}
+
+// A geometry stored on another screen is fitted to the one the program
+// starts on: one from a screen twice as wide (which Qt refuses to restore)
+// opens full screen as a first start does, windowed or not; one that reaches
+// past this screen comes back inside it, at least its minimum size.
+TEST_F(ApplicationLauncher, MainWindowStoredForAnotherScreen_IsFittedToThisOne)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Qt's stored form (version 2 and later): the stored screen's width
+    // follows the two rectangles, the screen number and the two state bytes.
+    const auto storedOn = [](QRect geometry, Qt::WindowStates state, int screenWidth) {
+        QWidget stored;
+        stored.setGeometry(geometry);
+        stored.setWindowState(state);
+        QByteArray bytes = stored.saveGeometry();
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.device()->seek(46);
+        stream << qint32(screenWidth);
+        return bytes;
+    };
+    struct sCase
+    {
+        const char* mWhat;
+        QByteArray mStored;
+        bool mFullScreen;
+    };
+    const sCase cases[] = {
+        {"full screen on a wider screen", storedOn(screen, Qt::WindowFullScreen, 2 * screen.width()), true},
+        {"windowed on a wider screen", storedOn(QRect(40, 40, 1500, 900), Qt::WindowNoState, 2 * screen.width()), true},
+        {"windowed past this screen's corner", storedOn(QRect(300, 200, 700, 500), Qt::WindowNoState, screen.width()),
+         false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QSettings().setValue(QLatin1String(gSettingsKeyMainWindowGeometry), c.mStored);
+        const auto launcher = std::make_unique<cApplicationLauncher>(nullptr);
+        const QWidget* window = launcher->GetMainWindow();
+        EXPECT_EQ(bool(window->windowState() & Qt::WindowFullScreen), c.mFullScreen);
+        if (c.mFullScreen)
+            EXPECT_EQ(window->geometry().topLeft(), screen.topLeft());
+        else
+            EXPECT_TRUE(screen.contains(window->frameGeometry()))
+                << window->frameGeometry().x() << ", " << window->frameGeometry().y() << ", "
+                << window->frameGeometry().width() << " x " << window->frameGeometry().height();
+        EXPECT_GE(window->width(), 800);
+        EXPECT_GE(window->height(), 600);
+    }
 }
 
 TEST_F(ApplicationLauncher, SurfaceShutdownRequest_EndsTheProgramThroughTheSafeShutdown)

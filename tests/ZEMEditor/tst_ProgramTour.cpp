@@ -2225,7 +2225,7 @@ const QPoint cFXPresetListProbe(567, 560);
 const int cFXClassListTop = 154;
 const int cFXClassListBottom = 586;
 // The library's classes, the rows of the class list.
-constexpr int cFXClasses = 20;
+constexpr int cFXClasses = 25;
 // Where the class list is dragged up by, to bring its lower classes in.
 const QPoint cFXClassListDragFrom(272, 520);
 const int cFXClassListDrag = 2 * 37;
@@ -2271,37 +2271,37 @@ const sFXPreset cFXPresets[] = {
     {"EMTPlate", 0, 1, cFXReverbTitle, {}},
     {"HallReverb", 0, 2, cFXReverbTitle, {}},
     {"RoomReverb", 0, 3, cFXReverbTitle, {}},
-    {"StereoTapDelay", 1, 0, cFXTopTitle, {}},
-    {"BucketBrigade", 2, 0, cFXTopTitle, {}},
-    {"Echo", 3, 0, cFXTopTitle, {119, 143, 90, 16}},
-    {"Doubler", 4, 0, {500, 240, 280, 28}, {}},
-    {"Chorus", 5, 0, cFXTopTitle, {335, 234, 68, 28}},
-    {"Flanger", 6, 0, cFXTopTitle, {}},
-    {"Phaser", 7, 0, cFXTopTitle, {}},
-    {"Symphonic", 8, 0, cFXTopTitle, {}},
-    {"SubHarmonicSynth", 9, 0, cFXTopTitle, {}},
-    {"GatedResonator", 10, 0, cFXNoTitle, {}},
-    {"GatedVerb", 10, 1, cFXTopTitle, {}},
-    {"PitchDoubler", 11, 0, cFXTopTitle, {}},
-    {"VocalShift", 11, 1, cFXTopTitle, {}},
-    {"Rotator", 12, 0, cFXTopTitle, {}},
-    {"DeEsser", 13, 0, {330, 2, 130, 25}, {}},
-    {"DynamicEQ4", 14, 0, {2, 2, 132, 25}, {141, 145, 45, 13}},
-    {"3BandComp", 15, 0, cFXMultiBandTitle, {145, 170, 71, 18}},
-    {"4BandComp", 16, 0, cFXMultiBandTitle, {106, 170, 71, 18}},
-    {"Transient", 17, 0, cFXTopTitle, {}},
-    {"DimensionChorus", 18, 0, cFXTopTitle, {}},
-    {"2TapDigitalDelay", 19, 0, cFXTopTitle, {}},
-    {"EmptyRack", 19, 1, cFXNoTitle, {}},
-    {"Overdrive", 19, 2, cFXNoTitle, {}},
-    {"SpeakerMatrix", 19, 3, cFXNoTitle, {}},
-    {"StereoDelay", 19, 4, cFXTopTitle, {}},
-    {"TapeDelay", 19, 5, {420, 242, 300, 28}, {}},
-    {"Tremolo", 19, 6, cFXNoTitle, {}},
-    {"TwoTapDelay", 19, 7, cFXNoTitle, {}},
+    {"2TapDigitalDelay", 1, 0, cFXTopTitle, {}},
+    {"StereoDelay", 1, 1, cFXTopTitle, {}},
+    {"TwoTapDelay", 1, 2, cFXNoTitle, {}},
+    {"StereoTapDelay", 2, 0, cFXTopTitle, {}},
+    {"TapeDelay", 3, 0, {420, 242, 300, 28}, {}},
+    {"BucketBrigade", 4, 0, cFXTopTitle, {}},
+    {"Echo", 5, 0, cFXTopTitle, {119, 143, 90, 16}},
+    {"Doubler", 6, 0, {500, 240, 280, 28}, {}},
+    {"Chorus", 7, 0, cFXTopTitle, {335, 234, 68, 28}},
+    {"Flanger", 8, 0, cFXTopTitle, {}},
+    {"Phaser", 9, 0, cFXTopTitle, {}},
+    {"Symphonic", 10, 0, cFXTopTitle, {}},
+    {"Tremolo", 11, 0, cFXNoTitle, {}},
+    {"SubHarmonicSynth", 12, 0, cFXTopTitle, {}},
+    {"GatedResonator", 13, 0, cFXNoTitle, {}},
+    {"GatedVerb", 13, 1, cFXTopTitle, {}},
+    {"PitchDoubler", 14, 0, cFXTopTitle, {}},
+    {"VocalShift", 14, 1, cFXTopTitle, {}},
+    {"Rotator", 15, 0, cFXTopTitle, {}},
+    {"DeEsser", 16, 0, {330, 2, 130, 25}, {}},
+    {"DynamicEQ4", 17, 0, {2, 2, 132, 25}, {141, 145, 45, 13}},
+    {"3BandComp", 18, 0, cFXMultiBandTitle, {145, 170, 71, 18}},
+    {"4BandComp", 19, 0, cFXMultiBandTitle, {106, 170, 71, 18}},
+    {"Transient", 20, 0, cFXTopTitle, {}},
+    {"DimensionChorus", 21, 0, cFXTopTitle, {}},
+    {"Overdrive", 22, 0, cFXNoTitle, {}},
+    {"SpeakerMatrix", 23, 0, cFXNoTitle, {}},
+    {"EmptyRack", 24, 0, cFXNoTitle, {}},
 };
-// The second case's first preset: the rotator's, the first of the classes
-// below the list's first screenful.
+// The second case's first preset: the sub-harmonic synth's, the first of the
+// classes below the list's first screenful.
 constexpr std::size_t cFXLaterClassesFirstPreset = 17;
 const QPoint cEchoRepeatRate(117 + 455, 150 + 184);
 constexpr int cEchoRepeatRateSlot = 1;

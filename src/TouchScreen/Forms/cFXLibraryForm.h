@@ -2,7 +2,7 @@
 
 // The library panel of one FX unit: a small button panel (the latching
 // "Library" switch and "Store New") and the popup the switch opens, in two
-// views: the factory FX presets grouped into the 20 FX classes (class list,
+// views: the factory FX presets grouped into the FX classes (class list,
 // then the class's presets), or one list of the user's and the USB drive's
 // FX libraries. Recall puts a library into the unit's "FX Manager %02d",
 // Store New makes a user library of the unit's state (named on the

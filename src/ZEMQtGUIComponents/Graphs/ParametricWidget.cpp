@@ -560,11 +560,15 @@ void cParametricWidget::UpdateGesture(QPoint point)
         cPFBand* band = mSelectedBand == -1 ? static_cast<cPFBand*>(mHPFBand) : mLPFBand;
         if (!band)
             return;
+        bool columnChanged = false;
         {
             QMutexLocker locker(&band->mPointLock);
+            const int columnBefore = band->PointX();
             band->StorePointX(point.x() + mDragOffsetX);
             band->SanitiseCoords();
+            columnChanged = band->PointX() != columnBefore;
         }
+        if (columnChanged)
         {
             QMutexLocker locker(&band->mFrequencyLock);
             band->StoreFrequency(mGraph->GetFreqFromGraphPos(band));
@@ -576,22 +580,27 @@ void cParametricWidget::UpdateGesture(QPoint point)
     if (!band)
         return;
     bool rowChanged = false;
+    bool columnChanged = false;
     {
         QMutexLocker locker(&band->mPointLock);
         const int rowBefore = band->PointY();
+        const int columnBefore = band->PointX();
         band->StorePointX(point.x() + mDragOffsetX);
         if (band->UsesGain())
             band->StorePointY(point.y() + mDragOffsetY);
         band->SanitiseCoords();
         rowChanged = band->PointY() != rowBefore;
+        columnChanged = band->PointX() != columnBefore;
     }
-    // The gain follows the point's row only when the row moved: a drag along
-    // the row keeps the gain the band had, rather than snapping it to the row.
+    // Each value follows the point only along the axis it moved on: a drag
+    // along the row keeps the gain the band had and a drag up or down keeps
+    // its frequency, rather than snapping either to the pixel it sits on.
     if (rowChanged)
     {
         QMutexLocker locker(&band->mGainLock);
         band->StoreGain(GAIN(mGraph->GetGainFromGraphPos(band)));
     }
+    if (columnChanged)
     {
         QMutexLocker locker(&band->mFrequencyLock);
         band->StoreFrequency(mGraph->GetFreqFromGraphPos(band));

@@ -147,22 +147,46 @@ TEST_F(ParametricWidget, DraggedPoints_AreClampedToTheirRanges_AndSentOnceOnTheN
     EXPECT_EQ(highPass->PointY(), filterRow);
 }
 
-// A drag along the point's row keeps the gain the band had: it is not
-// snapped to the row (which sent the engine a gain nobody touched).
-TEST_F(ParametricWidget, DragAlongTheRow_KeepsTheBandsGain)
+// A drag along one axis changes only that axis's value: along the point's
+// row the band keeps its gain, up or down it keeps its frequency (neither
+// snapped to the pixel the point sits on, which sent the engine a value
+// nobody touched); a pass filter dragged up or down keeps its frequency.
+TEST_F(ParametricWidget, DragAlongOneAxis_ChangesOnlyThatAxissValue)
 {
     cParametricWidget& graph = Make(cParametricWidget::ePEQModeChannel);
     Listen(*graph.GetPEQDriver(), 4102, 4133);
-    graph.SetGain(1, 1000); // 3.906 dB: between two pixel rows
-    graph.SetFreq(1, FreqToUWORD(300.0));
-    Tick();
-    mProbe->ClearReceived();
-    const QPoint start = PointOf(graph.Band(1));
-    Drag(start, start + QPoint(25, 0));
-    EXPECT_EQ(graph.GetGraphGain(1), 1000);
-    Tick();
-    EXPECT_TRUE(mProbe->ReceivedWith(PARAMETER_BASE + 1).empty()) << "no gain sent";
-    EXPECT_EQ(mProbe->ReceivedWith(PARAMETER_BASE + 5).size(), 1u) << "the frequency sent";
+    struct sCase
+    {
+        const char* mWhat;
+        QPoint mMove;
+        bool mGainSent;
+        bool mFrequencySent;
+    };
+    const sCase cases[] = {{"along the row", QPoint(25, 0), false, true},
+                           {"up", QPoint(0, -20), true, false},
+                           {"down", QPoint(0, 15), true, false}};
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        // 3.906 dB and 200 Hz: between two pixel rows and two columns.
+        graph.SetGain(1, 1000);
+        graph.SetFreq(1, FreqToUWORD(200.0));
+        Tick();
+        mProbe->ClearReceived();
+        const QPoint start = PointOf(graph.Band(1));
+        Drag(start, start + c.mMove);
+        EXPECT_EQ(graph.GetGraphGain(1) == 1000, !c.mGainSent) << graph.GetGraphGain(1);
+        EXPECT_EQ(graph.GetGraphFreq(1) == FreqToUWORD(200.0), !c.mFrequencySent) << graph.GetGraphFreq(1);
+        Tick();
+        EXPECT_EQ(mProbe->ReceivedWith(PARAMETER_BASE + 1).size(), c.mGainSent ? 1u : 0u) << "the gain";
+        EXPECT_EQ(mProbe->ReceivedWith(PARAMETER_BASE + 5).size(), c.mFrequencySent ? 1u : 0u) << "the frequency";
+    }
+
+    graph.SetHPFFreq(FreqToUWORD(100.0));
+    cHPFBand* highPass = graph.GetPreampHPFBand();
+    Drag(PointOf(highPass), PointOf(highPass) + QPoint(0, 30));
+    EXPECT_EQ(graph.SelectedBand(), -1);
+    EXPECT_EQ(graph.GetHPFGraphFreq(), FreqToUWORD(100.0));
 }
 
 TEST_F(ParametricWidget, Drivers_ApplyValuesWithoutEcho_ReSendInOrder_AndRefuseWhatTheyCannotRead)

@@ -12,7 +12,7 @@ constexpr sFXUnitType cRecords[FX_NUM_UNIT_TYPES] = {
     {"Flanger", FX_UNIT_FLANGER, {cFlange}, cStandard},
     {"Chorus", FX_UNIT_CHORUS, {cChorus}, cStandard},
     {"Doubler", FX_UNIT_DOUBLER, {cADT}, cStandard},
-    {"Tremelo", FX_UNIT_TREMELO, {cEmptyRack}, cStandard},
+    {"Tremelo", FX_UNIT_TREMELO, {cTremolo}, cStandard},
     {"2Tap Digital Delay", FX_UNIT_TWO_TAP_DIGITAL_DELAY, {cDelays}, cStandard},
     {"Symphonic", FX_UNIT_SYMPHONIC, {cSymphonic}, cStandard},
     {"Sub Harmonic Synth", FX_UNIT_SUB_HARMONIC_SYNTH, {cSubHarmonics}, cStandard},

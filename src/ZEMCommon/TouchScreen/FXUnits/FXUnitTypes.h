@@ -2,7 +2,7 @@
 
 // The constants by which the user interface tells one kind of effect from
 // another: the 36 unit types with their display name, FX class and
-// expanded-I/O descriptor, the 29 FX classes and the 20 classes of the FX
+// expanded-I/O descriptor, the 30 FX classes and the 25 classes of the FX
 // library in the order it shows them. Constant data only (no global with a
 // constructor), so any thread may read it at any time.
 
@@ -116,6 +116,7 @@ constexpr char cBucketBrigade[] = "Bucket Brigade";
 constexpr char cStereoTapDelay[] = "Stereo Tap Delay";
 constexpr char cEcho[] = "Echo";
 constexpr char cDimensionChorus[] = "Dimension Chorus";
+constexpr char cTremolo[] = "Tremolo";
 } // namespace FXClassNames
 
 namespace FXExpandedIO
@@ -131,11 +132,17 @@ constexpr sFXExpandedIO cTwoInSixOut{1, 2, 6};
 } // namespace FXExpandedIO
 
 // The FX library's classes in the order it shows them; an entry's index is
-// its class index.
-constexpr int cNumFXClassTypes = 20;
+// its class index. Every effect a user can choose is filed in the class of
+// its kind: the delays (of whatever class their records name) beside each
+// other, the tremolo among the modulation effects, the distortions and the
+// speaker matrix in classes of their own, and only the empty rack (and the
+// channel model, which has no preset) under "Empty Rack", the last.
+constexpr int cNumFXClassTypes = 25;
 constexpr sFXClassType gFXClassTypes[cNumFXClassTypes] = {
     {FXClassNames::cReverbs},
+    {FXClassNames::cDelays},
     {FXClassNames::cStereoTapDelay},
+    {FXClassNames::cTapeDelay},
     {FXClassNames::cBucketBrigade},
     {FXClassNames::cEcho},
     {FXClassNames::cADT},
@@ -143,6 +150,7 @@ constexpr sFXClassType gFXClassTypes[cNumFXClassTypes] = {
     {FXClassNames::cFlange},
     {FXClassNames::cPhaser},
     {FXClassNames::cSymphonic},
+    {FXClassNames::cTremolo},
     {FXClassNames::cSubHarmonics},
     {FXClassNames::cGatedVerb},
     {FXClassNames::cPitchShift},
@@ -153,6 +161,8 @@ constexpr sFXClassType gFXClassTypes[cNumFXClassTypes] = {
     {FXClassNames::cMultiBandComp4},
     {FXClassNames::cTransientController},
     {FXClassNames::cDimensionChorus},
+    {FXClassNames::cDistortion},
+    {FXClassNames::cSpeakerMatrix},
     {FXClassNames::cEmptyRack},
 };
 

@@ -343,7 +343,7 @@ TEST_P(FXLibraryForm, ItsButtonsListsClassesAndMessagesAreAsDesigned)
     for (int i = 0; i < cNumFXClassTypes; ++i)
         EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(i), gFXClassTypes[i].ClassName()) << i;
     EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(0).toStdString(), "Reverbs");
-    EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(19).toStdString(), "Empty Rack");
+    EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(24).toStdString(), "Empty Rack");
 
     mLibrary->UserUSBButtonClicked();
     mLibrary->OverwriteButtonClicked();

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -29,6 +30,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <algorithm>
 #include <iterator>
@@ -40,8 +42,9 @@ constexpr int cSyncBoundMs = 30000;
 
 // Every effect program a user can choose and the empty rack, with the unit
 // type each is shown as and the class of the popup's factory view it is
-// filed in. The distortion and the channel model (33 and 37) are left out:
-// the engine runs the mute image for them.
+// filed in: each in the class of its kind, and only the empty rack under
+// "Empty Rack". The distortion and the channel model (33 and 37) are left
+// out: the engine runs the mute image for them.
 struct sEffect
 {
     int mProgram;
@@ -50,36 +53,36 @@ struct sEffect
 };
 // clang-format off
 constexpr sEffect cEffects[] = {
-    { 0,  0, 19}, // Empty Rack
+    { 0,  0, 24}, // Empty Rack
     { 2,  1,  0}, { 3,  1,  0}, { 4,  1,  0}, { 5,  1,  0}, // TQR, Reverbs
-    { 6,  2, 19}, // Digital Delay, "Delays" is no class of the view
-    { 7,  3,  6}, // Flanger, Flange
-    { 8,  4,  5}, // Chorus
-    { 9,  5,  4}, // Doubler, ADT
-    {10,  7, 19}, // 2Tap Digital Delay
-    {11,  6, 19}, // Tremelo, Empty Rack
-    {12,  8,  8}, // Symphonic
-    {13,  9,  9}, // Sub Harmonic Synth, Sub Harmonics
-    {14, 10, 10}, {15, 11, 10}, // Gated Verb, Gated Resonator
-    {16, 12,  7}, // Phaser
-    {17, 13, 19}, // Speaker Matrix
-    {20, 22, 19}, // Stereo Delay
-    {21, 21, 13}, // De Esser, De-Esser
-    {25, 19, 11}, {26, 20, 11}, // Vocal Shift, Pitch Doubler, Pitch Shift
-    {27, 23, 12}, // Rotator, Rotary Speaker
-    {28, 25, 14}, // Dynamic EQ4, Dynamic EQ
-    {29, 26, 16}, // Multi Band Comp Four, Multi Band Comp 4
-    {30, 27, 15}, // Multi Band Comp Three, Multi Band Comp 3
-    {31, 24, 17}, // Transient, Transient Controller
-    {32, 28, 19}, // Overdrive, "Distortion" is no class of the view
-    {34, 32,  2}, // Bucket Brigade
-    {35, 33,  1}, // Stereo Tap Delay
-    {36, 34,  3}, // Echo
-    {38, 31, 19}, // Tape Delay
-    {39, 35, 18}, // Dimension, Dimension Chorus
+    { 6,  2,  1}, // Digital Delay, Delays
+    { 7,  3,  8}, // Flanger, Flange
+    { 8,  4,  7}, // Chorus
+    { 9,  5,  6}, // Doubler, ADT
+    {10,  7,  1}, // 2Tap Digital Delay, Delays
+    {11,  6, 11}, // Tremelo, Tremolo
+    {12,  8, 10}, // Symphonic
+    {13,  9, 12}, // Sub Harmonic Synth, Sub Harmonics
+    {14, 10, 13}, {15, 11, 13}, // Gated Verb, Gated Resonator
+    {16, 12,  9}, // Phaser
+    {17, 13, 23}, // Speaker Matrix
+    {20, 22,  1}, // Stereo Delay, Delays
+    {21, 21, 16}, // De Esser, De-Esser
+    {25, 19, 14}, {26, 20, 14}, // Vocal Shift, Pitch Doubler, Pitch Shift
+    {27, 23, 15}, // Rotator, Rotary Speaker
+    {28, 25, 17}, // Dynamic EQ4, Dynamic EQ
+    {29, 26, 19}, // Multi Band Comp Four, Multi Band Comp 4
+    {30, 27, 18}, // Multi Band Comp Three, Multi Band Comp 3
+    {31, 24, 20}, // Transient, Transient Controller
+    {32, 28, 22}, // Overdrive, Distortion
+    {34, 32,  4}, // Bucket Brigade
+    {35, 33,  2}, // Stereo Tap Delay
+    {36, 34,  5}, // Echo
+    {38, 31,  3}, // Tape Delay
+    {39, 35, 21}, // Dimension, Dimension Chorus
 };
 // clang-format on
-constexpr int cClasses = 20;
+constexpr int cClasses = 25;
 constexpr int cStatusLength = 124;
 
 // The lines traced as errors, but for the scene managers this world does
@@ -233,6 +236,25 @@ TEST_F(FXFactoryLibrary, TheBuiltFileHoldsOnePresetPerChoosableEffect_WithItsVer
         expected.append(effect.mProgram);
     std::sort(programs.begin(), programs.end());
     EXPECT_EQ(programs, expected);
+}
+
+// The delays a user looks for under "Delays" are listed there, by name.
+TEST_F(FXFactoryLibrary, TheDelaysClassListsTheDelays)
+{
+    mLibrary->SetPopupState(true);
+    ASSERT_TRUE(mLibrary->IsPopupOpen());
+    mLibrary->GetClassList()->SetSelectedIndex(1);
+    Settle();
+    EXPECT_EQ(mLibrary->GetClassList()->GetItemDescriptionAtIndex(1).toStdString(), "Delays");
+    cZEMListboxWidget* delays = mLibrary->GetFactoryList(1);
+    ASSERT_NE(delays, nullptr);
+    EXPECT_TRUE(delays->isVisibleTo(mLibrary->GetPopupPanel()));
+    std::vector<std::string> names;
+    for (int row = 0; row < delays->GetNumberOfItems(); ++row)
+        names.push_back(delays->GetItemDescriptionAtIndex(row).toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"2Tap Digital Delay", "Stereo Delay", "Two Tap Delay"}));
+    EXPECT_TRUE(Gallery::Save(mLibrary->GetPopupPanel()->grab(), QStringLiteral("FXFormGallery"),
+                              QStringLiteral("FXFactoryLibraryDelays")));
 }
 
 TEST_F(FXFactoryLibrary, EachPresetIsInItsClass_AndARecallFromThePopupRunsItInTheEngineUnclamped_WithoutAnError)

@@ -386,13 +386,13 @@ TEST_F(FXRackTest, LibraryEntries_FileByTheirProgramsClass)
         int mClassIndex;
         const char* mTrace;
     } rows[] = {
-        {{}, 0, 19, "LibraryData missing: Plate"},
-        {{{1, 2}}, 0, 19, "LibraryData invalid: Plate"},
-        {{{0, 0, 35}}, 33, 1, nullptr},
-        {{{0, 0, 39}}, 35, 18, nullptr},
-        {{{0, 0, 6}, {1}}, 2, 19, nullptr},
-        {{{0, 0, 25}}, 19, 11, nullptr},
-        {{{0, 0, 200}}, 0, 19, nullptr},
+        {{}, 0, 24, "LibraryData missing: Plate"},
+        {{{1, 2}}, 0, 24, "LibraryData invalid: Plate"},
+        {{{0, 0, 35}}, 33, 2, nullptr},
+        {{{0, 0, 39}}, 35, 21, nullptr},
+        {{{0, 0, 6}, {1}}, 2, 1, nullptr},
+        {{{0, 0, 25}}, 19, 14, nullptr},
+        {{{0, 0, 200}}, 0, 24, nullptr},
     };
     for (const auto& row : rows)
     {

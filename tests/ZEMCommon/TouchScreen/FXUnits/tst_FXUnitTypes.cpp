@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace FXUnitTypesTest
@@ -17,42 +18,42 @@ struct sUnitRow
 
 // Every unit type: its name, class, and the library row its presets fall in.
 const sUnitRow cUnitRows[] = {
-    {0, "Empty Rack", "Empty Rack", 19},
+    {0, "Empty Rack", "Empty Rack", 24},
     {1, "TQR", "Reverbs", 0},
-    {2, "Digital Delay", "Delays", 19},
-    {3, "Flanger", "Flange", 6},
-    {4, "Chorus", "Chorus", 5},
-    {5, "Doubler", "ADT", 4},
-    {6, "Tremelo", "Empty Rack", 19},
-    {7, "2Tap Digital Delay", "Delays", 19},
-    {8, "Symphonic", "Symphonic", 8},
-    {9, "Sub Harmonic Synth", "Sub Harmonics", 9},
-    {10, "Gated Verb", "Gated Verb", 10},
-    {11, "Gated Resonator", "Gated Verb", 10},
-    {12, "Phaser", "Phaser", 7},
-    {13, "Speaker Matrix", "Speaker Matrix", 19},
-    {14, "FX V3 Test", "FX Version 3", 19},
-    {15, "SDRAM test", "SDRAM Test", 19},
-    {16, "SDRAM test v2", "SDRAM Test V2", 19},
-    {17, "SDRAM test v3", "SDRAM Test V3", 19},
-    {18, "SDRAM test v4", "SDRAM Test V4", 19},
-    {19, "Vocal Shift", "Pitch Shift", 11},
-    {20, "Pitch Doubler", "Pitch Shift", 11},
-    {21, "De Esser", "De-Esser", 13},
-    {22, "Stereo Delay", "Delays", 19},
-    {23, "Rotator", "Rotary Speaker", 12},
-    {24, "Transient", "Transient Controller", 17},
-    {25, "Dynamic EQ4", "Dynamic EQ", 14},
-    {26, "Multi Band Comp Four", "Multi Band Comp 4", 16},
-    {27, "Multi Band Comp Three", "Multi Band Comp 3", 15},
-    {28, "Overdrive", "Distortion", 19},
-    {29, "Distortion", "Distortion", 19},
-    {30, "Channel Model", "Empty Rack", 19},
-    {31, "Tape Delay", "Tape Delay", 19},
-    {32, "Bucket Brigade", "Bucket Brigade", 2},
-    {33, "Stereo Tap Delay", "Stereo Tap Delay", 1},
-    {34, "Echo", "Echo", 3},
-    {35, "Dimension", "Dimension Chorus", 18},
+    {2, "Digital Delay", "Delays", 1},
+    {3, "Flanger", "Flange", 8},
+    {4, "Chorus", "Chorus", 7},
+    {5, "Doubler", "ADT", 6},
+    {6, "Tremelo", "Tremolo", 11},
+    {7, "2Tap Digital Delay", "Delays", 1},
+    {8, "Symphonic", "Symphonic", 10},
+    {9, "Sub Harmonic Synth", "Sub Harmonics", 12},
+    {10, "Gated Verb", "Gated Verb", 13},
+    {11, "Gated Resonator", "Gated Verb", 13},
+    {12, "Phaser", "Phaser", 9},
+    {13, "Speaker Matrix", "Speaker Matrix", 23},
+    {14, "FX V3 Test", "FX Version 3", 24},
+    {15, "SDRAM test", "SDRAM Test", 24},
+    {16, "SDRAM test v2", "SDRAM Test V2", 24},
+    {17, "SDRAM test v3", "SDRAM Test V3", 24},
+    {18, "SDRAM test v4", "SDRAM Test V4", 24},
+    {19, "Vocal Shift", "Pitch Shift", 14},
+    {20, "Pitch Doubler", "Pitch Shift", 14},
+    {21, "De Esser", "De-Esser", 16},
+    {22, "Stereo Delay", "Delays", 1},
+    {23, "Rotator", "Rotary Speaker", 15},
+    {24, "Transient", "Transient Controller", 20},
+    {25, "Dynamic EQ4", "Dynamic EQ", 17},
+    {26, "Multi Band Comp Four", "Multi Band Comp 4", 19},
+    {27, "Multi Band Comp Three", "Multi Band Comp 3", 18},
+    {28, "Overdrive", "Distortion", 22},
+    {29, "Distortion", "Distortion", 22},
+    {30, "Channel Model", "Empty Rack", 24},
+    {31, "Tape Delay", "Tape Delay", 3},
+    {32, "Bucket Brigade", "Bucket Brigade", 4},
+    {33, "Stereo Tap Delay", "Stereo Tap Delay", 2},
+    {34, "Echo", "Echo", 5},
+    {35, "Dimension", "Dimension Chorus", 21},
 };
 
 TEST(FXUnitTypes, EveryUnitType_HasItsNameClassAndLibraryRow)
@@ -78,28 +79,36 @@ TEST(FXUnitTypes, EveryUnitType_HasItsNameClassAndLibraryRow)
     EXPECT_EQ(2, empty.mNumOutputs);
 }
 
-TEST(FXUnitTypes, ClassList_HasTwentyRowsReverbsFirstEmptyRackLast)
+// Every effect a user can choose is filed in a class of its kind: the delays
+// together after the reverbs, and only the empty rack under "Empty Rack".
+TEST(FXUnitTypes, ClassList_HasTwentyFiveRowsReverbsFirstEmptyRackLast)
 {
-    const char* const expected[cNumFXClassTypes] = {"Reverbs",
-                                                    "Stereo Tap Delay",
-                                                    "Bucket Brigade",
-                                                    "Echo",
-                                                    "ADT",
-                                                    "Chorus",
-                                                    "Flange",
-                                                    "Phaser",
-                                                    "Symphonic",
-                                                    "Sub Harmonics",
-                                                    "Gated Verb",
-                                                    "Pitch Shift",
-                                                    "Rotary Speaker",
-                                                    "De-Esser",
-                                                    "Dynamic EQ",
-                                                    "Multi Band Comp 3",
-                                                    "Multi Band Comp 4",
-                                                    "Transient Controller",
-                                                    "Dimension Chorus",
-                                                    "Empty Rack"};
+    const char* const expected[] = {"Reverbs",
+                                    "Delays",
+                                    "Stereo Tap Delay",
+                                    "Tape Delay",
+                                    "Bucket Brigade",
+                                    "Echo",
+                                    "ADT",
+                                    "Chorus",
+                                    "Flange",
+                                    "Phaser",
+                                    "Symphonic",
+                                    "Tremolo",
+                                    "Sub Harmonics",
+                                    "Gated Verb",
+                                    "Pitch Shift",
+                                    "Rotary Speaker",
+                                    "De-Esser",
+                                    "Dynamic EQ",
+                                    "Multi Band Comp 3",
+                                    "Multi Band Comp 4",
+                                    "Transient Controller",
+                                    "Dimension Chorus",
+                                    "Distortion",
+                                    "Speaker Matrix",
+                                    "Empty Rack"};
+    ASSERT_EQ(int(std::size(expected)), cNumFXClassTypes);
     for (int i = 0; i < cNumFXClassTypes; ++i)
         EXPECT_EQ(QString(expected[i]), gFXClassTypes[i].ClassName()) << i;
 }
@@ -108,9 +117,9 @@ TEST(FXUnitTypes, ClassList_HasTwentyRowsReverbsFirstEmptyRackLast)
 TEST(FXUnitTypes, ClassIndex_ComparesNamesAndFilesUnknownClassesUnderEmptyRack)
 {
     const std::string echo = "Echo";
-    EXPECT_EQ(3, FXUnitTypes::ClassTypeIndex(sFXClassType{echo.c_str()}));
-    EXPECT_EQ(19, FXUnitTypes::ClassTypeIndex(sFXClassType{"echo"}));
-    EXPECT_EQ(19, FXUnitTypes::ClassTypeIndex(sFXClassType{""}));
+    EXPECT_EQ(5, FXUnitTypes::ClassTypeIndex(sFXClassType{echo.c_str()}));
+    EXPECT_EQ(24, FXUnitTypes::ClassTypeIndex(sFXClassType{"echo"}));
+    EXPECT_EQ(24, FXUnitTypes::ClassTypeIndex(sFXClassType{""}));
 }
 
 TEST(FXUnitTypes, OutOfRangeTypes_GiveTheEmptyRackRecord)

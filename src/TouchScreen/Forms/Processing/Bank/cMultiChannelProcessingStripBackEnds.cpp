@@ -5,6 +5,7 @@
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
 #include "KVNet/Controls/ControlMethods.h"
@@ -131,6 +132,8 @@ void cMultiChannelProcessingStripBackEnd::NameAllDrivers()
     NameDriver(m_panDriver, "Pan");
     NameDriver(m_channelMeterLeftDriver, "Channel Meter Left");
     NameDriver(m_channelMeterRightDriver, "Channel Meter Right");
+    NameDriver(m_muteDriver, "Mute");
+    NameDriver(m_dcaMuteDriver, "DCA Mute");
 }
 
 template<typename T, typename tSignal>
@@ -201,6 +204,10 @@ KV_STRIP_SETTER(cMultiChannelProcessingStripBackEnd, cQtSignalSlotMeterDriver, c
                 setChannelMeterLeftDriver, "Channel Meter Left", eGroupChannelMeterLeft)
 KV_STRIP_SETTER(cMultiChannelProcessingStripBackEnd, cQtSignalSlotMeterDriver, channelMeterRightDriver,
                 setChannelMeterRightDriver, "Channel Meter Right", eGroupChannelMeterRight)
+KV_STRIP_SETTER(cMultiChannelProcessingStripBackEnd, cQtSignalSlotSwitchDriver, muteDriver, setMuteDriver, "Mute",
+                eGroupMute)
+KV_STRIP_SETTER(cMultiChannelProcessingStripBackEnd, cQtSignalSlotSwitchDriver, dcaMuteDriver, setDCAMuteDriver,
+                "DCA Mute", eGroupMute)
 
 QObject* cMultiChannelProcessingStripBackEnd::multiChannelWidget() const
 {
@@ -389,6 +396,17 @@ std::vector<ParameterLink::sRow> cMultiChannelProcessingStripBackEnd::GroupLinks
         return {ToDriver(
             ParameterLink::AtMethod(switcher, UWORD(cMultiChannelWidget::cBankSwitcherPanRotary + mStripIndex)),
             DriverPath(m_panDriver), M_CONTINUOUS_CONTROLLER_VALUE)};
+    }
+    case eGroupMute:
+    {
+        // A stereo pair mutes as its left half.
+        if (!mInput || !m_muteDriver || !m_dcaMuteDriver)
+            return {};
+        const std::string mixer = channel.GetMixerName();
+        const UBYTE input = UBYTE(channel.GetChannelNumber());
+        return {
+            ToDriver(At(mixer, InputMixerProtocol::eMute, input), DriverPath(m_muteDriver), M_SWITCH_VALUE),
+            ToDriver(At(mixer, InputMixerProtocol::eMutedByDCA, input), DriverPath(m_dcaMuteDriver), M_SWITCH_VALUE)};
     }
     default:
         return {};
@@ -701,7 +719,8 @@ bool cMultiChannelMixOutputStripBackEnd::IsValidChannel() const
 
 bool cMultiChannelMixOutputStripBackEnd::HasGroup(eGroup group) const
 {
-    return group != eGroupPreampModel && group != eGroupFilters && group != eGroupGate && group != eGroupGateGRMeter;
+    return group != eGroupPreampModel && group != eGroupFilters && group != eGroupGate && group != eGroupGateGRMeter &&
+           group != eGroupMute;
 }
 
 void cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged()

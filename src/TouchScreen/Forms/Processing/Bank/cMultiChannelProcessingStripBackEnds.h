@@ -4,7 +4,7 @@
 // drivers the strip's QML hands over ("MultiChannel Ip ..." and
 // "MultiChannel Mo ..." with the strip index) and link them one way from the
 // channel's objects: preamp, polarity, SRC bypass, meters, EQ and compressor
-// curves, pan, and for inputs the preamp model, gate and filters. They also
+// curves, pan, and for inputs the preamp model, gate, filters and mute. They also
 // say whether the strip shows its preamp, SRC bypass and which pan.
 //
 // Every link group remembers what it queued and removes exactly that. A
@@ -78,6 +78,9 @@ class cMultiChannelProcessingStripBackEnd : public QObject, public QQmlParserSta
                    setChannelMeterLeftDriver NOTIFY channelMeterLeftDriverChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver* channelMeterRightDriver READ channelMeterRightDriver WRITE
                    setChannelMeterRightDriver NOTIFY channelMeterRightDriverChanged)
+    Q_PROPERTY(cQtSignalSlotSwitchDriver* muteDriver READ muteDriver WRITE setMuteDriver NOTIFY muteDriverChanged)
+    Q_PROPERTY(
+        cQtSignalSlotSwitchDriver* dcaMuteDriver READ dcaMuteDriver WRITE setDCAMuteDriver NOTIFY dcaMuteDriverChanged)
     Q_PROPERTY(QObject* multiChannelWidget READ multiChannelWidget WRITE setMultiChannelWidget NOTIFY
                    multiChannelWidgetChanged)
     Q_PROPERTY(bool hasPan READ hasPan NOTIFY hasPanChanged)
@@ -103,6 +106,8 @@ public:
         eGroupChannelMeterLeft,
         eGroupChannelMeterRight,
         eGroupPan,
+        // An input's mute and whether a DCA mutes it.
+        eGroupMute,
         cNumberOfGroups
     };
 
@@ -146,6 +151,8 @@ public:
     KV_STRIP_DRIVER(cQtSignalSlotContinuousControllerDriver, panDriver, setPanDriver)
     KV_STRIP_DRIVER(cQtSignalSlotMeterDriver, channelMeterLeftDriver, setChannelMeterLeftDriver)
     KV_STRIP_DRIVER(cQtSignalSlotMeterDriver, channelMeterRightDriver, setChannelMeterRightDriver)
+    KV_STRIP_DRIVER(cQtSignalSlotSwitchDriver, muteDriver, setMuteDriver)
+    KV_STRIP_DRIVER(cQtSignalSlotSwitchDriver, dcaMuteDriver, setDCAMuteDriver)
 
     QObject* multiChannelWidget() const;
     void setMultiChannelWidget(QObject* widget);
@@ -208,6 +215,8 @@ signals:
     void panDriverChanged();
     void channelMeterLeftDriverChanged();
     void channelMeterRightDriverChanged();
+    void muteDriverChanged();
+    void dcaMuteDriverChanged();
     void multiChannelWidgetChanged();
     void hasPanChanged();
     void hasPreampChanged();
@@ -286,6 +295,8 @@ protected:
     cQtSignalSlotContinuousControllerDriver* m_panDriver = nullptr;
     cQtSignalSlotMeterDriver* m_channelMeterLeftDriver = nullptr;
     cQtSignalSlotMeterDriver* m_channelMeterRightDriver = nullptr;
+    cQtSignalSlotSwitchDriver* m_muteDriver = nullptr;
+    cQtSignalSlotSwitchDriver* m_dcaMuteDriver = nullptr;
 
 private:
     void TrackSocket(QPointer<cSocket>& held, bool remove, bool preamp);

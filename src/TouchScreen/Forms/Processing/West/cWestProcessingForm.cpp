@@ -45,6 +45,7 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
+#include <QSizePolicy>
 #include <QtMath>
 
 #include <cmath>
@@ -391,6 +392,8 @@ void cWestProcessingForm::BuildFilterQuarter(bool lowPass)
     graph->HideAllGridLines(true);
     graph->setEnabled(false);
     graph->SetFillSeparateCurves(false);
+    // The graph has no size of its own: it takes the room below its label.
+    graph->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     cLabeledComponent* holder = lowPass ? mUi->mLPFGraph : mUi->mHPFGraph;
     holder->Init(QCoreApplication::translate("cUICommonTr", lowPass ? "LPF" : "HPF"), Font(cLabelFont), graph, 2,
                  LABEL_ABOVE);

@@ -198,7 +198,11 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     const sIndicator indicators[] = {{"PhantomFrame", "MultiChannel Ip 48V 0", QColor(168, 30, 45)},
                                      {"PadFrame", "MultiChannel Ip Pad 0", QColor(76, 255, 0)},
                                      {"PolarityFrame", "MultiChannel Ip Pol 0", QColor(251, 176, 64)},
-                                     {"SRCFrame", "MultiChannel Ip SRC Bypass 0", QColor(251, 176, 64)}};
+                                     {"SRCFrame", "MultiChannel Ip SRC Bypass 0", QColor(251, 176, 64)},
+                                     // The mute lit in the on-screen surface's mute red, by
+                                     // the channel's own mute or by a DCA's.
+                                     {"MuteFrame", "MultiChannel Ip Mute 0", QColor(255, 54, 73)},
+                                     {"MuteFrame", "MultiChannel Ip DCA Mute 0", QColor(255, 54, 73)}};
     const auto driverNamed = [this](const char* name) -> cQtSignalSlotSwitchDriver* {
         for (auto* driver : Find("Strip 0")->findChildren<cQtSignalSlotSwitchDriver*>())
             if (driver->netObjectName() == QLatin1String(name))
@@ -239,6 +243,20 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
         EXPECT_TRUE(Near(bright, QColor(168, 30, 45), 24)) << Describe(bright);
         EXPECT_LT(dim.red(), bright.red() - 60) << Describe(dim);
         driverNamed("MultiChannel Ip 48V 0")->setValue(false);
+    }
+    // A muted input as the strip draws it: its "Mute" frame in the mute red.
+    {
+        QQuickItem* mute = InStrip(0, "MuteFrame");
+        ASSERT_NE(mute, nullptr);
+        const QPointF edge = mute->mapToScene(QPointF(mute->width() / 2, 1 * Scale));
+        const QPoint at(int(edge.x()), int(std::floor(edge.y())));
+        driverNamed("MultiChannel Ip Mute 0")->setValue(true);
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
+        const QImage muted = mWidget->grabFramebuffer();
+        EXPECT_TRUE(Near(muted.pixelColor(at), QColor(255, 54, 73), 24)) << Describe(muted.pixelColor(at));
+        EXPECT_TRUE(
+            Gallery::Save(muted, QStringLiteral("BankViewGallery"), QStringLiteral("BankViewMuted") + Suffix()));
+        driverNamed("MultiChannel Ip Mute 0")->setValue(false);
     }
 
     // Names: black on a plate whose contrast with white is below 4.5, else white.

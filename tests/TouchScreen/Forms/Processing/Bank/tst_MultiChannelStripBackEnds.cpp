@@ -48,6 +48,7 @@ struct sDrivers
     cQtSignalSlotSwitchDriver mPad, mPhantom, mPol, mSRC, mModel, mGateBypass, mGateType;
     cQtSignalSlotContinuousControllerDriver mThreshold, mGain, mRatio, mDepth, mA76In, mA76Out;
     cQtSignalSlotSwitchDriver mKnee, mBypass, mType, mA76Ratio, mA76AB;
+    cQtSignalSlotSwitchDriver mMute, mDCAMute;
     cPEQQmlDriverWrapper mFilters{nullptr, 2};
     cPEQQmlDriverWrapper mEQ{nullptr, 4};
 
@@ -112,6 +113,8 @@ struct sDrivers
         b.setGateGraphByPassDriver(&mGateBypass);
         b.setGateGraphTypeDriver(&mGateType);
         b.setFiltersGraphDriverWrapper(&mFilters);
+        b.setMuteDriver(&mMute);
+        b.setDCAMuteDriver(&mDCAMute);
     }
 };
 
@@ -224,6 +227,7 @@ TEST_F(StripBackEnds, AnInputsBindingTableByGroup)
         {tGroup::eGroupChannelMeterLeft,  1, 1, "Metering Repeater", 0, "MultiChannel Ip Channel Meter Left 2"},
         {tGroup::eGroupChannelMeterRight, 0, 1, "Metering Repeater", 0, "MultiChannel Ip Channel Meter Right 2"},
         {tGroup::eGroupPan,               1, 1, "Channel Left Bank Switcher", 0x10A1 + 2, "MultiChannel Ip Pan 2"},
+        {tGroup::eGroupMute,              2, 2, "Input Mixer", 0x3180, "MultiChannel Ip Mute 2"},
     };
     // clang-format on
     for (cChannel* channel : {mono, right})
@@ -260,7 +264,7 @@ TEST_F(StripBackEnds, AnInputsBindingTableByGroup)
         EXPECT_EQ(CountWith(lines, "Filter Input Channel"), channel == mono ? 5 : 0);
         EXPECT_EQ(CountWith(lines, "Parametric EQ, Input Channel"), channel == mono ? 25 : 0);
         if (channel == mono)
-            EXPECT_EQ(int(lines.size()), 55);
+            EXPECT_EQ(int(lines.size()), 57);
     }
 }
 
@@ -307,6 +311,8 @@ TEST_F(StripBackEnds, AMonoInputsWholeBindingTableAndDriverNames)
         {drivers.mPan.netObjectName(), "MultiChannel Ip Pan 2"},
         {drivers.mOutLeft.netObjectName(), "MultiChannel Ip Channel Meter Left 2"},
         {drivers.mOutRight.netObjectName(), "MultiChannel Ip Channel Meter Right 2"},
+        {drivers.mMute.netObjectName(), "MultiChannel Ip Mute 2"},
+        {drivers.mDCAMute.netObjectName(), "MultiChannel Ip DCA Mute 2"},
     };
     for (const auto& [name, expected] : names)
         EXPECT_EQ(name.toStdString(), expected);
@@ -355,6 +361,8 @@ TEST_F(StripBackEnds, AMonoInputsWholeBindingTableAndDriverNames)
         {nullptr, 0, "MultiChannel Ip Comp GR Meter 2", 4096},
         {nullptr, 0, "MultiChannel Ip Channel Meter Left 2", 4097},
         {"Channel Left Bank Switcher", 4257 + 2, "MultiChannel Ip Pan 2", 4096},
+        {"Input Mixer", 0x3180, "MultiChannel Ip Mute 2", 4096},
+        {"Input Mixer", 0xEA00, "MultiChannel Ip DCA Mute 2", 4096},
     };
     const auto expectLink = [](const std::string& line, const sLink& link) {
         char tail[96];
@@ -414,7 +422,7 @@ TEST_F(StripBackEnds, AMonoInputsWholeBindingTableAndDriverNames)
 }
 
 // The stereo left half, its source on a socket that offers SRC bypass: every
-// one of the 58 links, and a mix: 47.
+// one of the 59 links, and a mix: 47.
 TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
 {
     mServices.mHolder = mHolder;
@@ -430,7 +438,7 @@ TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
         backEnd.setStripIndex(4);
         drivers.HandInput(backEnd);
         backEnd.setInputChannel(left);
-        EXPECT_EQ(Lines().size(), 57u);
+        EXPECT_EQ(Lines().size(), 59u);
         EXPECT_TRUE(backEnd.hasPreamp());
         EXPECT_FALSE(backEnd.hasSRCBypass());
         // The socket becomes an AES input: its preamp's three links go, by the

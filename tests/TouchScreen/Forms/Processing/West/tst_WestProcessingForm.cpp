@@ -7,6 +7,7 @@
 
 #include "../cEngineProcessingWorld.h"
 
+#include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -15,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
@@ -28,6 +30,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -69,6 +72,16 @@ protected:
         mWest->show();
         BuildLinks();
         return mWest;
+    }
+    // The form over the first input, fed by the first local socket (a preamp's).
+    cChannel* MakeOnAPatchedInput()
+    {
+        cChannel* input = Channel(eChannelStripInput, 0);
+        Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
+        Make();
+        mHolder->SetCurrentlySelectedChannel(input);
+        Settle();
+        return input;
     }
     cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
     QList<cSocket*> Inputs(cSocket::eSocketLocation location) const
@@ -396,11 +409,7 @@ TEST_P(WestProcessingForm, EachDriverTakesItsRange_EachQuarterItsTargetAndListen
 
 TEST_P(WestProcessingForm, Gallery_DividersAndHighlightsWhereTheLayoutPutsThem)
 {
-    cChannel* input = Channel(eChannelStripInput, 0);
-    Patch(input, Inputs(cSocket::LOC_TARVEX_LOCAL)[0]->GetSendPoint());
-    Make();
-    mHolder->SetCurrentlySelectedChannel(input);
-    Settle();
+    MakeOnAPatchedInput();
     const double s = Scale();
     const QImage picture = mWest->grab().toImage();
     for (int y : {135, 271, 407})
@@ -418,4 +427,79 @@ TEST_P(WestProcessingForm, Gallery_DividersAndHighlightsWhereTheLayoutPutsThem)
     }
     EXPECT_TRUE(
         Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("WestProcessingForm") + Suffix()));
+}
+
+// The two filter quarters draw their filter under the label, the curve
+// hanging from 0 dB near the top and filled down to the bottom edge: green
+// for the high-pass and yellow for the low-pass while in, grey while out; the
+// stop band shows the dark plotting area.
+TEST_P(WestProcessingForm, TheFilterQuartersDrawTheirCurves_FilledWhileInAndGreyWhileOut)
+{
+    MakeOnAPatchedInput();
+    const auto post = [&](const char* name, UWORD method, std::vector<UBYTE> payload) {
+        const UWORD handle = gRegistryRouter->LookupHandle(name);
+        ASSERT_NE(handle, KVNet::cNoHandle) << name;
+        Post(handle, method, payload.data(), int(payload.size()));
+        Pump();
+    };
+    const auto word = [](double hz) {
+        const UWORD w = FreqToUWORD(hz);
+        return std::vector<UBYTE>{UBYTE(w >> 8), UBYTE(w)};
+    };
+    // The high-pass at 100 Hz, the low-pass at 5 kHz.
+    post("West Preamp HPF Graph", 4098, word(100.0));
+    post("West Preamp LPF Graph", 4097, word(5000.0));
+
+    const QColor plotting(11, 11, 11);
+    struct sFilter
+    {
+        const char* mWhat;
+        cParametricWidget* mGraph;
+        const char* mDriver;
+        UWORD mBypassMethod;
+        QColor mColour;
+        double mPassHz;
+        double mStopHz;
+    };
+    const sFilter filters[] = {
+        {"HPF", mWest->GetHPFGraph(), "West Preamp HPF Graph", 4097, QColor(110, 189, 70), 1000.0, 30.0},
+        {"LPF", mWest->GetLPFGraph(), "West Preamp LPF Graph", 4096, QColor(243, 235, 40), 1000.0, 15000.0},
+    };
+    for (bool out : {false, true})
+        for (const sFilter& filter : filters)
+        {
+            SCOPED_TRACE(std::string(filter.mWhat) + (out ? " out" : " in"));
+            ASSERT_NE(filter.mGraph, nullptr);
+            post(filter.mDriver, filter.mBypassMethod, {UBYTE(out ? 1 : 0)});
+            Settle();
+            // The room below the label, not a graph of no size.
+            const QWidget* holder = filter.mGraph->parentWidget();
+            EXPECT_EQ(filter.mGraph->width(), holder->width());
+            EXPECT_GT(filter.mGraph->height(), holder->height() / 2);
+            EXPECT_TRUE(filter.mGraph->isVisibleTo(mWest));
+
+            const QImage picture = mWest->grab().toImage();
+            const int middle = filter.mGraph->height() / 2;
+            const auto at = [&](double hz) {
+                return filter.mGraph->mapTo(mWest,
+                                            QPoint(int(filter.mGraph->GetGraphPosFromFreq(FreqToUWORD(hz))), middle));
+            };
+            const QColor fill = out ? QColor(82, 87, 92, 150)
+                                    : QColor(filter.mColour.red(), filter.mColour.green(), filter.mColour.blue(), 100);
+            const QPoint pass = at(filter.mPassHz);
+            const QPoint stop = at(filter.mStopHz);
+            EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(pass), ColourProbe::Over(fill, plotting), 4))
+                << ColourProbe::Describe(picture.pixelColor(pass)) << " in the pass band";
+            EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(stop), plotting, 4))
+                << ColourProbe::Describe(picture.pixelColor(stop)) << " in the stop band";
+            // Near the top the pass band is filled too: 0 dB hangs 2.5 pixels down.
+            const QPoint top = filter.mGraph->mapTo(
+                mWest, QPoint(pass.x() - filter.mGraph->mapTo(mWest, QPoint()).x(), filter.mGraph->height() / 6));
+            EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(top), ColourProbe::Over(fill, plotting), 4))
+                << ColourProbe::Describe(picture.pixelColor(top)) << " near the top";
+            if (filter.mGraph == mWest->GetLPFGraph())
+                EXPECT_TRUE(
+                    Gallery::Save(picture, QStringLiteral("TouchScreenGallery"),
+                                  QStringLiteral("WestProcessingFormFilters") + (out ? "Out" : "In") + Suffix()));
+        }
 }

@@ -6,8 +6,8 @@ import "qrc:/qml/controls/KVNet"
 import "qrc:/qml"
 import "qrc:/Gains.js" as Gains
 
-// An input's strip: source and preamp, gate, filters, EQ, compressor, pan
-// and output meters, each fed one way from the channel's objects.
+// An input's strip: source and preamp, gate, filters, EQ, compressor, pan,
+// mute and output meters, each fed one way from the channel's objects.
 Item {
     id: inputStrip
     property var localMyChannel: null
@@ -51,7 +51,13 @@ Item {
         backEnd.panDriver = panDriver
         backEnd.channelMeterLeftDriver = outLeft.driverAlias
         backEnd.channelMeterRightDriver = outRight.driverAlias
+        backEnd.muteDriver = muteDriver
+        backEnd.dcaMuteDriver = dcaMuteDriver
     }
+
+    // The channel's mute, and a DCA that mutes it.
+    QtSignalSlotSwitchDriver { id: muteDriver }
+    QtSignalSlotSwitchDriver { id: dcaMuteDriver }
 
     Column {
         anchors.fill: parent
@@ -361,6 +367,19 @@ Item {
                 driver: panDriver
                 panBaseImage: "PAN_INACTIVE" + (backEnd.panIsAux ? "_AUX" : "")
                 QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
+            }
+            // Lit in the surface's mute red while the channel is muted, by
+            // its own mute or by a DCA.
+            MultiChannelIndicator {
+                id: muteIndicator
+                objectName: "Mute"
+                anchors.left: parent.left
+                anchors.leftMargin: 3 * s
+                anchors.bottom: parent.bottom
+                width: 24 * s
+                colour: Qt.rgba(1, 54 / 255, 73 / 255, 1)
+                label: "Mute"
+                on: muteDriver.value || dcaMuteDriver.value
             }
             Text {
                 visible: backEnd.hasPan
