@@ -741,19 +741,8 @@ void cSystemInfoPanel::NotificationReported(eEventLogSources Source, const QStri
                             false, QStringLiteral("failed"), QStringLiteral("recovered"));
 }
 
-bool cSystemInfoPanel::IsErrorOfConnectionAttempt() const
-{
-    const iConnectionState* connection = mServices.GetConnectionState();
-    if (!connection)
-        return false;
-    return connection->GetConnectionState() == iConnectionState::cConnecting ||
-           (mSinceAttemptEnded.isValid() && mSinceAttemptEnded.elapsed() < mAttemptErrorsSettleMs);
-}
-
 void cSystemInfoPanel::ErrorReported(eEventLogSources Source)
 {
-    if (Source == EVENT_LOG_SOURCE_PROGRAM && IsErrorOfConnectionAttempt())
-        return;
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     if (cNotificationWidgetState* state = holder ? holder->GetNotificationWidgetState() : nullptr)
         state->ErrorReported();
@@ -777,11 +766,7 @@ void cSystemInfoPanel::HideIfOffline()
     const iConnectionState* connection = mServices.GetConnectionState();
     if (!connection)
         return;
-    const int state = connection->GetConnectionState();
-    if (mLastConnectionState == iConnectionState::cConnecting && state != iConnectionState::cConnecting)
-        mSinceAttemptEnded.start();
-    mLastConnectionState = state;
-    const bool online = state == iConnectionState::cConnected;
+    const bool online = connection->GetConnectionState() == iConnectionState::cConnected;
     for (cDeviceStatusWidget* widget : mPortBDeviceStatusWidgets)
         if (widget)
             widget->SetIconSuppression(!online);

@@ -17,7 +17,6 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
-#include <QElapsedTimer>
 #include <QParallelAnimationGroup>
 #include <QPointer>
 
@@ -117,8 +116,6 @@ public:
     int GetSlideoutExpandedWidth() const { return mSlideoutExpandedWidth; }
     void HandleDeviceButtonPress(cSwitchWidget* Button);
     void ShowProblemDeviceStatusPanel();
-    // How long after a connection attempt its errors may still come (tests shorten it).
-    void SetAttemptErrorsSettleMs(int ms) { mAttemptErrorsSettleMs = ms; }
 
 public slots:
     void CurrentUserChanged(UWORD UserID);
@@ -133,17 +130,6 @@ public slots:
     void UsersButtonPressed();
     void HideIfOffline();
     void KeyboardResult(cKeyboardForm* Keyboard, eMessageResult Result);
-
-private:
-    // An error of this program's own log while it connects to a unit, or a
-    // moment after an attempt ended (its last errors still on their way),
-    // belongs to the attempt, whose outcome the connection screen tells: it
-    // is no internal error of the program's own surface.
-    bool IsErrorOfConnectionAttempt() const;
-    static constexpr int cAttemptErrorsSettleMs = 2000;
-    int mAttemptErrorsSettleMs = cAttemptErrorsSettleMs;
-    int mLastConnectionState = 0;
-    QElapsedTimer mSinceAttemptEnded;
 
 private slots:
     void DedodUriStatusChanged();

@@ -235,40 +235,6 @@ TEST_P(SystemInfoPanel, OfflineHidesTheUserButtonAndATarvexAloneKeepsTheSurfaceQ
     EXPECT_FALSE(Panel()->GetUi()->mUsersButton->isHidden());
 }
 
-// The program's own errors while it connects to a unit are the attempt's,
-// whose outcome the connection screen tells: they do not mark its surface,
-// during the attempt nor from its tail just after. A unit's own errors still mark it, and the program's own errors
-// mark its surface once the attempt's tail is over.
-TEST_P(SystemInfoPanel, ErrorsOfAConnectionAttemptAreNoInternalErrorOfTheProgramsSurface)
-{
-    cConnection connection;
-    connection.mState = 0;
-    mServices.SetConnectionState(&connection);
-    Make();
-    cDeviceStatusWidget* surface = Panel()->GetSurfaceWidget();
-    ASSERT_EQ(surface->GetCurrentStatus(), DEVICE_STATUS_OK);
-
-    connection.Change(iConnectionState::cConnecting, iConnectionState::cTarvexOnly);
-    Panel()->ErrorReported(EVENT_LOG_SOURCE_PROGRAM);
-    Settle();
-    EXPECT_EQ(surface->GetCurrentStatus(), DEVICE_STATUS_OK);
-    Panel()->ErrorReported(EVENT_LOG_SOURCE_TARVEX);
-    Settle();
-    EXPECT_EQ(Panel()->GetTarvexWidget()->GetCurrentStatus(), DEVICE_STATUS_ERROR);
-
-    // The attempt failed: its last errors come just after.
-    connection.Change(0, iConnectionState::cTarvexOnly);
-    Panel()->ErrorReported(EVENT_LOG_SOURCE_PROGRAM);
-    Settle();
-    EXPECT_EQ(surface->GetCurrentStatus(), DEVICE_STATUS_OK);
-
-    // Once its tail is over, the program's own error is its own.
-    Panel()->SetAttemptErrorsSettleMs(0);
-    Panel()->ErrorReported(EVENT_LOG_SOURCE_PROGRAM);
-    Settle();
-    EXPECT_EQ(surface->GetCurrentStatus(), DEVICE_STATUS_ERROR);
-}
-
 TEST_P(SystemInfoPanel, LockingAsksAUserWithAPasswordForIt)
 {
     AddUser(0, "Admin");
