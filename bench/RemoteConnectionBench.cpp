@@ -11,6 +11,8 @@
 //   (when each was entered, how long it lasted and the bytes it moved) is
 //   printed before the table.
 //
+// - With --pushing the program pushes its settings to the unit instead.
+//
 // - The bytes moved: what the program's TCP connection to the unit sent and
 //   received, as the kernel counts them on the socket (TCP payload, the
 //   KVNet framing included): while the scenes were synchronised
@@ -68,6 +70,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -86,6 +89,8 @@ constexpr int cRoundTrips = 200;
 constexpr int cRunTimeoutMs = 180000;
 
 int gArgc = 1;
+// "--pushing": the program pushes its settings instead of pulling the unit's.
+bool gPushing = false;
 char gName[] = "RemoteConnectionBench";
 char* gArgv[] = {gName, nullptr};
 
@@ -336,7 +341,7 @@ const sRun& Run()
     const quint16 unitPort = static_cast<quint16>(ready.section(QLatin1Char(' '), 1, 1).toUInt());
     {
         cEventLoopLatency latency(&application);
-        cWholeEngineConnection driver(simulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
+        cWholeEngineConnection driver(simulator, QLatin1String(cUnitName), gPushing, cRunTimeoutMs);
         driver.SetRoundTrips(cRoundTrips);
         const QString self = QString::number(QCoreApplication::applicationPid());
         const QString unit = SimulatorProcess();
@@ -457,6 +462,11 @@ BENCHMARK(BM_MirroredParameterRoundTrip)->Iterations(1)->UseManualTime()->Unit(b
 
 int main(int argc, char** argv)
 {
+    using RemoteConnectionBenchDetail::gPushing;
+    const auto end = std::remove_if(argv + 1, argv + argc, [](const char* argument) {
+        return std::strcmp(argument, "--pushing") == 0 && (gPushing = true);
+    });
+    argc = static_cast<int>(end - argv);
     // The run builds its own application.
     return RunBenchmarksWithoutTraces(argc, argv, false);
 }

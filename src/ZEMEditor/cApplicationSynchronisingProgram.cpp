@@ -285,6 +285,19 @@ iRemoteSynchronisingProgram::sSceneSyncProgress cApplicationSynchronisingProgram
     return progress;
 }
 
+void cApplicationSynchronisingProgram::TakeOverPulledScenes()
+{
+    namespace program = ApplicationSynchronisingProgram;
+    if (!cApplication::Instance())
+        return;
+    cSyscallPollLocker lock;
+    if (cSceneManager* engine = program::EngineSceneManager())
+        engine->TakeOverHeldScenes();
+    if (cSurface* surface = program::Surface())
+        if (cZEMSurfaceSceneManager* sceneManager = surface->GetSceneManager())
+            sceneManager->TakeOverHeldScenes();
+}
+
 cApplicationSynchronisingProgram::~cApplicationSynchronisingProgram() = default;
 
 cSystemBusyStatusClient* cApplicationSynchronisingProgram::GetBusyStatusClient() const

@@ -37,6 +37,7 @@ public:
                                    const std::string& surfaceSceneManagerIntermediate,
                                    const std::string& engineSceneManager, bool localIsMaster) override;
     sSceneSyncProgress SceneSyncProgress(bool withSurface) override;
+    void TakeOverPulledScenes() override;
 
     bool IsBusyStatusClientBusy() override;
     void SetBusyStatusClientBusy() override;

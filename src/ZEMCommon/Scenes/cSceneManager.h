@@ -9,8 +9,11 @@
 
 #include "KVNet/Core/cSeekObject.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -312,6 +315,20 @@ public:
     // Messages of the linked remote received since the link was made: the
     // remote is answering while this grows.
     ULONG RemoteAnswers() const { return mRemoteAnswers; }
+    // A link that takes the remote's scenes over holds what it receives
+    // aside, and the store keeps the manager's own scenes, until the whole
+    // show has come: then TakeOverHeldScenes files every held scene at once.
+    // A link removed before that gives the held scenes up, and the manager's
+    // own scenes stay as they were.
+    bool IsHoldingReceivedScenes() const { return mHoldingReceived; }
+    size_t HeldScenesCount() const { return mHeldScenes.size(); }
+    void TakeOverHeldScenes();
+    // A scene a header tells to have nothing to send beyond itself: no data,
+    // no recall-filter flag, no embedded recall.
+    static bool IsHeaderOnlyScene(const cSceneHeader& header);
+    // The stored scene's header (the empty scene's when there is none), and
+    // whether the scene is that header alone.
+    bool IsStoredSceneHeaderOnly(UWORD scene, cSceneHeader& header);
 
     void SetRemoteSceneManager(const char* name, bool localIsMaster);
     void StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle);
@@ -529,6 +546,15 @@ private:
     void SceneUploadStart(const cKVNetMessage& message);
     void StartUpload(UWORD scene, UWORD connectionId, UWORD handle);
     void FinishUpload(const cKVNetMessage& message);
+    // Files (or, while received scenes are held, holds) the upload scene
+    // received for target; false when it could not be. fromRemote: an answer
+    // of the linked remote.
+    bool FileReceivedScene(UWORD target, bool fromRemote);
+    // Keeps a copy of the upload scene aside for target (none when the store
+    // already holds it as it is).
+    bool HoldReceivedScene(UWORD target);
+    // Files a held scene under its number; false when it could not be.
+    virtual bool FileHeldScene(UWORD scene, const QByteArray& bytes);
     // Gives up the upload: nothing is filed and the working scene is untouched.
     void AbandonUpload(const char* reason);
     // Linked and idle: the sync queue's next pair, which may have waited for an upload.
@@ -546,6 +572,18 @@ private:
     bool PushAnswered(bool ok);
     // The remote refused the fetch at the front of the answers owed.
     bool FetchRefused();
+    // The header the front of the answers owed asked for has come (null:
+    // malformed or refused): a scene with nothing beyond its header is taken
+    // or left alone on it, any other is asked for or pushed whole.
+    void HeaderAnswered(const cSceneHeader* header);
+    void FetchHeaderAnswered(UWORD scene, const cSceneHeader* header);
+    void PushHeaderAnswered(UWORD scene, const cSceneHeader* header);
+    // Asks the remote for a scene's header, before a fetch or a push.
+    void RequestSceneHeaderFromRemoteSceneManager(UWORD scene, bool forPush);
+    // Sends the sync queue's front scene whole and waits for its acknowledgement.
+    void PushFront();
+    // The sync goes on after an answer was handled here.
+    void ContinueSync(bool syncing);
     // The answer to the front fetch owed has ended, filed or not (while its
     // last message is handled: the next answer's upload starts after it).
     void FetchAnswered(UWORD scene, bool filed);
@@ -577,6 +615,8 @@ private:
     {
         UWORD mScene;
         bool mPush;
+        // Only the scene's header was asked for, ahead of the fetch or push.
+        bool mHeader = false;
     };
     std::deque<sOwedAnswer> mOwedAnswers;
     std::vector<UWORD> mScenesLeftOut;
@@ -588,4 +628,7 @@ private:
     bool mCurrentSettingsWaiting = false;
     // The working scene's file was replaced while it was in use.
     UWORD mReplacedWhileInUse = 0xFFFF; // NO_SCENE
+    // Received scenes held aside, each as its file's bytes, compressed.
+    bool mHoldingReceived = false;
+    std::map<UWORD, QByteArray> mHeldScenes;
 };

@@ -216,6 +216,12 @@ bool cSceneManagerOfKind::IsUploadSceneFiledAlready(UWORD scene)
            SceneFile::SameFile(mUploadScene, mScratchSceneOfKind);
 }
 
+bool cSceneManagerOfKind::FileHeldScene(UWORD scene, const QByteArray& bytes)
+{
+    // The upload scene may be receiving the next answer meanwhile.
+    return SceneFile::ReadScene(bytes, mScratchSceneOfKind) && SaveScene(scene, mScratchSceneOfKind);
+}
+
 // Command 261.
 void cSceneManagerOfKind::SceneDownload(cKVNetMessage& message)
 {

@@ -45,6 +45,7 @@ public:
     void CopymSceneToPreviewScene() override;
     bool SavemUploadScene(UWORD scene) override;
     bool IsUploadSceneFiledAlready(UWORD scene) override;
+    bool FileHeldScene(UWORD scene, const QByteArray& bytes) override;
     void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override;
     void SceneDownload(cKVNetMessage& message) override;
     void SendCurrentSettings() override;

@@ -4,6 +4,7 @@
 #include "cSceneManager.h"
 
 #include "cScene.h"
+#include "cSceneStorage.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -36,6 +37,13 @@ bool cSceneManager::InterceptMessage(cKVNetMessage& message)
             if (mOwedAnswers.empty())
             {
                 KV_TRACE("Reply from the remote scene manager ignored: nothing awaits it");
+                return true;
+            }
+            if (mOwedAnswers.front().mHeader)
+            {
+                cSceneHeader header;
+                const bool read = message.mLength == cSceneHeader::cMessageLength && header.UnpackKVNetMessage(message);
+                HeaderAnswered(read ? &header : nullptr);
                 return true;
             }
             if (mOwedAnswers.front().mPush)
@@ -72,6 +80,11 @@ bool cSceneManager::InterceptMessage(cKVNetMessage& message)
         {
             mTransferWaitTicks = 0;
             ++mRemoteAnswers;
+            if (mOwedAnswers.front().mHeader)
+            {
+                HeaderAnswered(nullptr);
+                return true;
+            }
             return mOwedAnswers.front().mPush ? PushAnswered(false) : FetchRefused();
         }
         if (!IsSeekPending() && mState == SYNCING)
@@ -295,6 +308,24 @@ void cSceneManager::ExtractSceneData(cKVNetMessage& message)
 void cSceneManager::FinishUpload(const cKVNetMessage& message)
 {
     const UWORD target = mUploadTarget;
+    const bool filed = FileReceivedScene(target, mFetching);
+
+    const bool fetch = mFetching;
+    const bool toItself = message.mConnectionId == KVNet::cLocalConnection && message.mSource == GetHandle();
+    mLoopbackTest = false;
+    mUploadInProgress = false;
+    mFetching = false;
+    mUploadCounter = 0;
+    mUploadSenderConnection = KVNet::cNoConnection;
+    mUploadSenderHandle = KVNet::cNoHandle;
+    if (fetch)
+        FetchAnswered(target, filed);
+    else if (!toItself)
+        SendReply(filed ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
+}
+
+bool cSceneManager::FileReceivedScene(UWORD target, bool fromRemote)
+{
     // Only a scene that passes its record checks is taken.
     bool filed = mUploadScene.mData.AreRecordsWellFormed();
     bool changed = filed;
@@ -302,6 +333,11 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
     {
         mCurrentSettingsWaiting = true;
         CatchUpWorkingScene();
+    }
+    else if (filed && fromRemote && mHoldingReceived && target < MAX_SCENES)
+    {
+        filed = HoldReceivedScene(target);
+        changed = false;
     }
     else if (filed && IsUploadSceneFiledAlready(target))
     {
@@ -318,19 +354,72 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
         InformOthersSceneHeaderChanged(target);
     else if (!filed)
         KV_ERR("Received scene %d could not be filed", int(target) + 1);
+    return filed;
+}
 
-    const bool fetch = mFetching;
-    const bool toItself = message.mConnectionId == KVNet::cLocalConnection && message.mSource == GetHandle();
-    mLoopbackTest = false;
-    mUploadInProgress = false;
-    mFetching = false;
-    mUploadCounter = 0;
-    mUploadSenderConnection = KVNet::cNoConnection;
-    mUploadSenderHandle = KVNet::cNoHandle;
-    if (fetch)
-        FetchAnswered(target, filed);
-    else if (!toItself)
-        SendReply(filed ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
+bool cSceneManager::HoldReceivedScene(UWORD target)
+{
+    if (IsUploadSceneFiledAlready(target))
+    {
+        mHeldScenes.erase(target);
+        return true;
+    }
+    QByteArray bytes;
+    if (!SceneFile::WriteScene(mUploadScene, bytes))
+    {
+        KV_ERR("Received scene %d could not be held", int(target) + 1);
+        return false;
+    }
+    // A scene's file is mostly its recall filter's zeros.
+    mHeldScenes[target] = qCompress(bytes, 1);
+    return true;
+}
+
+bool cSceneManager::FileHeldScene(UWORD scene, const QByteArray& bytes)
+{
+    if (mUploadInProgress || !SceneFile::ReadScene(bytes, mUploadScene))
+        return false;
+    return SavemUploadScene(scene);
+}
+
+void cSceneManager::TakeOverHeldScenes()
+{
+    if (!mHoldingReceived)
+        return;
+    mHoldingReceived = false;
+    std::map<UWORD, QByteArray> held;
+    held.swap(mHeldScenes);
+    int failed = 0;
+    for (const auto& scene : held)
+    {
+        if (!FileHeldScene(scene.first, qUncompress(scene.second)))
+        {
+            KV_ERR("Received scene %d could not be filed", int(scene.first) + 1);
+            ++failed;
+            continue;
+        }
+        WorkingSceneFileReplaced(scene.first);
+        // The remote has the scene already: nothing goes back to it.
+        InformSubscribersUWORD(SCENE_CHANGED_PARAMETER, scene.first);
+    }
+    KV_TRACE("%s - %d received scenes taken over, %d failed", GetName(), int(held.size()) - failed, failed);
+}
+
+bool cSceneManager::IsHeaderOnlyScene(const cSceneHeader& header)
+{
+    return !header.mHasData && !header.mHasRecallFilters && !header.mHasEmbeddedRecalls;
+}
+
+bool cSceneManager::IsStoredSceneHeaderOnly(UWORD scene, cSceneHeader& header)
+{
+    if (scene >= MAX_SCENES)
+        return false;
+    // As a push sends it, from its file: a missing file is the empty scene
+    // (the header reset), one that cannot be opened keeps the data mark.
+    header.Reset();
+    header.mHasData = true;
+    mStorage.LoadSceneHeader(scene, header);
+    return IsHeaderOnlyScene(header);
 }
 
 void cSceneManager::ResumeSync()
@@ -434,6 +523,8 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
         mOwedAnswers.clear();
         mScenesLeftOut.clear();
         mRemoteAnswers = 0;
+        mHoldingReceived = !localIsMaster;
+        mHeldScenes.clear();
         for (UWORD scene = 0; scene < MAX_SCENES; ++scene)
             AddSceneToSyncQueue(scene, localIsMaster ? SYNC_SEND : SYNC_FETCH);
         mSeekingRemote = true;
@@ -455,6 +546,10 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
     mSeekingRemote = false;
     mLinked = false;
     mAwaitingPushAcknowledgement = false;
+    if (mHoldingReceived && !mHeldScenes.empty())
+        KV_TRACE("%s - %d received scenes given up: the scenes stay as they were", GetName(), int(mHeldScenes.size()));
+    mHoldingReceived = false;
+    mHeldScenes.clear();
 }
 
 bool cSceneManager::FoundRemoteSceneManager(const char* name, UWORD connectionId, UWORD handle)
@@ -544,6 +639,96 @@ void cSceneManager::SceneHeaderChanged(const cKVNetMessage& message)
     CheckSyncQ();
 }
 
+void cSceneManager::PushFront()
+{
+    const UWORD scene = mSyncQueue.front().mScene;
+    SendUWORD(mRemoteConnection, mRemoteHandle, UPLOAD_START_COMMAND, scene);
+    SendSceneToRemoteSceneManager(scene, mRemoteConnection, mRemoteHandle);
+    mOwedAnswers.push_back({scene, true});
+    mAwaitingPushAcknowledgement = true;
+    mTransferWaitTicks = 0;
+}
+
+void cSceneManager::RequestSceneHeaderFromRemoteSceneManager(UWORD scene, bool forPush)
+{
+    mOwedAnswers.push_back({scene, forPush, true});
+    SendUWORD(mRemoteConnection, mRemoteHandle, HEADER_DOWNLOAD_COMMAND, scene);
+    mTransferWaitTicks = 0;
+}
+
+void cSceneManager::HeaderAnswered(const cSceneHeader* header)
+{
+    const sOwedAnswer owed = mOwedAnswers.front();
+    mOwedAnswers.pop_front();
+    if (!header)
+        KV_TRACE("%s - no header of scene %d from the remote scene manager: the whole scene goes", GetName(),
+                 int(owed.mScene) + 1);
+    const bool syncing = mState == SYNCING;
+    if (owed.mPush)
+        PushHeaderAnswered(owed.mScene, header);
+    else
+        FetchHeaderAnswered(owed.mScene, header);
+    ExpectNextAnswer();
+    ContinueSync(syncing);
+}
+
+void cSceneManager::ContinueSync(bool syncing)
+{
+    if (syncing && mState == SYNCING)
+        ProcessEvent(EVENT_SYNC, nullptr);
+    else
+        ResumeSync();
+}
+
+void cSceneManager::FetchHeaderAnswered(UWORD scene, const cSceneHeader* header)
+{
+    const bool leftOut = std::find(mScenesLeftOut.begin(), mScenesLeftOut.end(), scene) != mScenesLeftOut.end();
+    if (!leftOut && FindQueued(scene, SYNC_FETCH) == mSyncQueue.end())
+        return;
+    // The upload scene is free between two answers, unless a client's
+    // upload holds it: the scene is then asked for whole.
+    if (!header || !IsHeaderOnlyScene(*header) || mUploadInProgress)
+    {
+        RequestSceneFromRemoteSceneManager(scene);
+        return;
+    }
+    // The scene is its header alone: it is taken as it stands, as a fetched
+    // scene is, so that its announcement sends nothing back.
+    mUploadScene.Reset();
+    mUploadScene.mHeader = *header;
+    mFetching = true;
+    const bool filed = FileReceivedScene(scene, true);
+    mFetching = false;
+    if (leftOut)
+    {
+        if (filed)
+            TakenOver(scene);
+        return;
+    }
+    const auto queued = FindQueued(scene, SYNC_FETCH);
+    if (queued != mSyncQueue.end())
+        mSyncQueue.erase(queued);
+    if (!filed)
+        LeaveOut(scene);
+}
+
+void cSceneManager::PushHeaderAnswered(UWORD scene, const cSceneHeader* header)
+{
+    const bool current =
+        mAwaitingPushAcknowledgement && !mSyncQueue.empty() && mSyncQueue.front() == sSyncEntry{scene, SYNC_SEND};
+    if (!current)
+        return;
+    mAwaitingPushAcknowledgement = false;
+    // The remote holds the same header-only scene: nothing need go.
+    cSceneHeader own;
+    if (header && IsHeaderOnlyScene(*header) && IsStoredSceneHeaderOnly(scene, own) && own == *header)
+    {
+        mSyncQueue.pop_front();
+        return;
+    }
+    PushFront();
+}
+
 void cSceneManager::RequestSceneFromRemoteSceneManager(UWORD scene)
 {
     mOwedAnswers.push_back({scene, false});
@@ -562,14 +747,21 @@ void cSceneManager::SyncScenes(cKVNetMessage*)
     switch (front.mDirection)
     {
     case SYNC_SEND:
+    {
         if (mAwaitingPushAcknowledgement)
             return;
-        SendUWORD(mRemoteConnection, mRemoteHandle, UPLOAD_START_COMMAND, front.mScene);
-        SendSceneToRemoteSceneManager(front.mScene, mRemoteConnection, mRemoteHandle);
-        mOwedAnswers.push_back({front.mScene, true});
-        mAwaitingPushAcknowledgement = true;
-        mTransferWaitTicks = 0;
+        // A scene with nothing beyond its header goes only when the remote's
+        // differs: its header is asked for first.
+        cSceneHeader header;
+        if (IsStoredSceneHeaderOnly(front.mScene, header))
+        {
+            RequestSceneHeaderFromRemoteSceneManager(front.mScene, true);
+            mAwaitingPushAcknowledgement = true;
+            return;
+        }
+        PushFront();
         return;
+    }
     case SYNC_FETCH:
         // A client's upload keeps the upload scene: the fetch stays queued,
         // the manager goes back to idle, and the fetch starts once the upload
@@ -608,14 +800,15 @@ void cSceneManager::RequestFetches()
         }
         if (position > 0 && (!ahead || asked >= 1 + cFetchesAhead))
             return;
-        RequestSceneFromRemoteSceneManager(entry.mScene);
+        RequestSceneHeaderFromRemoteSceneManager(entry.mScene, false);
         ++asked;
     }
 }
 
 void cSceneManager::ExpectNextAnswer()
 {
-    if (mFetching || mUploadInProgress || mOwedAnswers.empty() || mOwedAnswers.front().mPush)
+    if (mFetching || mUploadInProgress || mOwedAnswers.empty() || mOwedAnswers.front().mPush ||
+        mOwedAnswers.front().mHeader)
         return;
     StartUpload(mOwedAnswers.front().mScene, mRemoteConnection, mRemoteHandle);
     mFetching = true;

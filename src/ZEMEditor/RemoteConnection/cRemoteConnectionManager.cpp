@@ -112,6 +112,7 @@ void cRemoteConnectionManager::ConnectToUnit(std::string unitName, std::string h
     // The program's busy state leaves the local manager for the attempt.
     AssignBusyState(255);
     SetConnectionFailureReason(QString());
+    mPulledScenes = ePulledScenes::eNotPulled;
 
     mUnitName = std::move(unitName);
     mLocalIsMaster = localIsMaster;

@@ -371,7 +371,8 @@ private:
     // Ends the attempt with a text naming the step it was in and why.
     void FailStep(const QString& why);
     // "<step>: <why>", the step being the current child of "Connecting", or
-    // cWhileConnected.
+    // cWhileConnected; while a pull holds the unit's scenes aside, that the
+    // program's own were kept follows.
     QString StepFailureText(const QString& why) const;
     // Starts the step's time limit, if it has one.
     void StartStepLimit(const QString& state);
@@ -465,4 +466,14 @@ private:
     // "SyncingScenes": the units' scene answers counted when last looked at;
     // more restart the limit.
     unsigned long mSceneAnswersSeen = 0;
+    // What a pull has done to the program's own scenes, which a failure's
+    // text then says: the units' are held aside from the scenes' step until
+    // all have come, and then taken over at once.
+    enum class ePulledScenes
+    {
+        eNotPulled,
+        eHeldAside,
+        eTakenOver,
+    };
+    ePulledScenes mPulledScenes = ePulledScenes::eNotPulled;
 };

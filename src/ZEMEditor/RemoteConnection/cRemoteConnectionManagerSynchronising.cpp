@@ -176,6 +176,7 @@ QString cRemoteConnectionManager::StepFailureText(const QString& why) const
 {
     using namespace RemoteConnectionSynchronising;
     QString step = QLatin1String(cWhileConnected);
+    bool connecting = false;
     const QSet<QAbstractState*> active = mStateMachine->configuration();
     for (const QAbstractState* state : active)
     {
@@ -184,7 +185,13 @@ QString cRemoteConnectionManager::StepFailureText(const QString& why) const
             continue;
         const sStep* found = FindStep(state->objectName());
         step = found ? QLatin1String(found->mName) : state->objectName();
+        connecting = true;
     }
+    // A pull that fails before the unit's scenes are taken over says that the
+    // program's own were kept; from then on they are the unit's, as a pull
+    // makes them.
+    if (connecting && mPulledScenes == ePulledScenes::eHeldAside)
+        return QStringLiteral("%1: %2; the program's own scenes were kept as they were").arg(step, why);
     return QStringLiteral("%1: %2").arg(step, why);
 }
 
@@ -745,6 +752,8 @@ void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
     program->AttachRemoteSceneManagers(withSurface ? surfacePrefix + cSurfaceSceneManagerName : std::string(),
                                        withSurface ? surfacePrefix + cSceneManagerIntermediateName : std::string(),
                                        mDedodUriHostName + "/" + cDedodUriSceneManagerName, mLocalIsMaster);
+    if (!mLocalIsMaster)
+        mPulledScenes = ePulledScenes::eHeldAside;
     mSceneAnswersSeen = 0;
     mSyncScenesTimer.start(cSyncScenesPeriodMs);
 }
@@ -786,6 +795,12 @@ void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
         KV_UNIT_FAULT("%s", qPrintable(text));
         FailStep(text);
         return;
+    }
+    // Every scene of the units has come: all are taken over at once.
+    if (mPulledScenes == ePulledScenes::eHeldAside)
+    {
+        program->TakeOverPulledScenes();
+        mPulledScenes = ePulledScenes::eTakenOver;
     }
     Q_EMIT SceneSyncCompleteSignal();
 }

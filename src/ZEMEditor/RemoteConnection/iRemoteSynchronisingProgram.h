@@ -70,6 +70,9 @@ public:
         std::vector<UWORD> mSurfaceWaiting;
     };
     virtual sSceneSyncProgress SceneSyncProgress(bool withSurface) = 0;
+    // The scenes of a pull, held aside by the scene managers while they came,
+    // are filed at once in place of the program's own.
+    virtual void TakeOverPulledScenes() = 0;
 
     // The touch screen's busy status client: its busy state, and entering busy.
     virtual bool IsBusyStatusClientBusy() = 0;

@@ -96,9 +96,11 @@ protected:
     std::unique_ptr<cTransferTestManager> mRemote;
 };
 
-// The remote is master: every scene is fetched (261) and filed under its
-// own number, filters and data of three slices included; a local scene the
-// remote lacks becomes empty. Nothing is pushed back.
+// The remote is master: every scene is fetched (its header first, the rest
+// when it has more) and held aside, the manager's own scenes untouched,
+// until all are taken over at once: each filed under its own number,
+// filters and data of three slices included; a local scene the remote lacks
+// becomes empty. Nothing is pushed back.
 TEST_F(SceneSyncTest, LinkingWithTheRemoteAsMasterFetchesAllScenes)
 {
     StoreBothSides();
@@ -108,6 +110,15 @@ TEST_F(SceneSyncTest, LinkingWithTheRemoteAsMasterFetchesAllScenes)
     EXPECT_TRUE(mLocal->IsLinked());
     EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
     EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    EXPECT_TRUE(mLocal->IsHoldingReceivedScenes());
+    cTestScene ownFive;
+    ASSERT_TRUE(mLocalStorage->LoadScene(5, ownFive));
+    EXPECT_STREQ(ownFive.mHeader.mName, "Local five");
+    EXPECT_FALSE(mLocalStorage->LoadScene(0, ownFive));
+
+    mLocal->TakeOverHeldScenes();
+    EXPECT_FALSE(mLocal->IsHoldingReceivedScenes());
     EXPECT_EQ(mLocal->mFiled, AllScenes());
     EXPECT_TRUE(mRemote->mFiled.empty());
     for (UWORD scene : {0, 3, 5})
@@ -118,18 +129,60 @@ TEST_F(SceneSyncTest, LinkingWithTheRemoteAsMasterFetchesAllScenes)
     cTestScene five;
     mLocalStorage->LoadScene(5, five);
     EXPECT_FALSE(five.mHeader.mHasData);
+
+    // Linked from then on: the remote's rename of a scene that is its header
+    // alone comes over on the header and is not pushed back.
+    Send(*mRemote, cSceneManager::SET_NAME_COMMAND, {0, 9, 'V', 'e', 'r', 's', 'e', 0});
+    cTestScene nine;
+    ASSERT_TRUE(mLocalStorage->LoadScene(9, nine));
+    EXPECT_STREQ(nine.mHeader.mName, "Verse");
+    EXPECT_TRUE(mRemote->mFiled.empty());
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+}
+
+// A pull whose link goes before the manager is told to take the scenes
+// over gives the held scenes up: the manager's own scenes stay as they were,
+// none half replaced.
+TEST_F(SceneSyncTest, APullGivenUpBeforeItsEndLeavesTheOwnScenesAsTheyWere)
+{
+    StoreBothSides();
+    mLocal->SetRemoteSceneManager(cRemoteName, false);
+    Pump();
+    ASSERT_EQ(mLocal->HeldScenesCount(), size_t(MAX_SCENES));
+
+    mLocal->SetRemoteSceneManager(nullptr, false);
+    mLocal->TakeOverHeldScenes();
+
+    EXPECT_EQ(mLocal->HeldScenesCount(), 0u);
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    cTestScene five;
+    ASSERT_TRUE(mLocalStorage->LoadScene(5, five));
+    EXPECT_STREQ(five.mHeader.mName, "Local five");
+    EXPECT_FALSE(mLocalStorage->LoadScene(0, five));
 }
 
 // The local side is master: scenes 0..499 are pushed in order (262, then the
 // 263 sequence), each after the remote's acknowledgement of the one before;
-// the remote's announcement of each pushed scene is not fetched back.
+// the remote's announcement of each pushed scene is not fetched back. A
+// scene that is its header alone on both sides, with equal headers, stays
+// where it is: here only scene 5 (local data) and scenes 0 and 3 (the
+// remote's data, replaced by the local empty scenes) go.
 TEST_F(SceneSyncTest, LinkingWithTheLocalSideAsMasterPushesAllScenesInOrder)
 {
     StoreBothSides();
+    // Named on one side only: the headers differ.
+    cTestScene named;
+    named.mHeader.SetName("Local seven");
+    ASSERT_TRUE(mLocalStorage->SaveScene(7, named));
+    named.mHeader.SetName("Remote eight");
+    ASSERT_TRUE(mRemoteStorage->SaveScene(8, named));
     mLocal->SetRemoteSceneManager(cRemoteName, true);
     Pump();
 
-    EXPECT_EQ(mRemote->mFiled, AllScenes());
+    EXPECT_EQ(mRemote->mFiled, (std::vector<UWORD>{0, 3, 5, 7, 8}));
+    EXPECT_FALSE(mLocal->IsHoldingReceivedScenes());
+    for (UWORD scene : {7, 8})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
     EXPECT_TRUE(mLocal->mFiled.empty());
     for (UWORD scene : {0, 3, 5})
         EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
@@ -176,7 +229,7 @@ TEST_F(SceneSyncTest, AnUnansweredFetchIsGivenUpAndTheSyncMovesOn)
     Pump();
     mLocal->SetRemoteSceneManager(cRemoteName, false);
     Pump();
-    ASSERT_EQ(silent.ReceivedWith(cSceneManager::DOWNLOAD_COMMAND).size(), 1u);
+    ASSERT_EQ(silent.ReceivedWith(cSceneManager::HEADER_DOWNLOAD_COMMAND).size(), 1u);
 
     cTraceCapture trace;
     for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
@@ -184,12 +237,11 @@ TEST_F(SceneSyncTest, AnUnansweredFetchIsGivenUpAndTheSyncMovesOn)
 
     EXPECT_TRUE(trace.Contains("did not answer"));
     EXPECT_EQ(mLocal->ScenesLeftOut(), std::vector<UWORD>{0});
-    const auto fetches = silent.ReceivedWith(cSceneManager::DOWNLOAD_COMMAND);
+    const auto fetches = silent.ReceivedWith(cSceneManager::HEADER_DOWNLOAD_COMMAND);
     ASSERT_EQ(fetches.size(), 2u);
     EXPECT_EQ(fetches[1].GetDataBufferUWORD(0), 1);
     EXPECT_EQ(mLocal->SyncQueueSize(), 499u);
     EXPECT_TRUE(mLocal->mFiled.empty());
-    EXPECT_TRUE(mLocal->IsUploadInProgress());
 
     mLocal->SetRemoteSceneManager(nullptr, false);
     EXPECT_EQ(mLocal->State(), cSceneManager::LINK_CLEARED);
@@ -339,6 +391,7 @@ TEST_F(SceneSyncTest, AFetchWaitsForAClientUploadInProgress)
     StoreBothSides();
     mLocal->SetRemoteSceneManager(cRemoteName, false);
     Pump();
+    mLocal->TakeOverHeldScenes();
     mLocal->mFiled.clear();
     const std::vector<cKVNetMessage> parts = UploadMessagesOfRemoteThree();
     ASSERT_EQ(parts.size(), 6u);
@@ -507,9 +560,11 @@ public:
 
     void SendNetworkMessage(const cKVNetMessage& message) override
     {
-        if (message.mMethod == cSceneManager::DOWNLOAD_COMMAND)
+        if (message.mMethod == cSceneManager::DOWNLOAD_COMMAND ||
+            message.mMethod == cSceneManager::HEADER_DOWNLOAD_COMMAND)
         {
-            mEvents.push_back("fetch " + std::to_string(message.GetDataBufferUWORD(0)));
+            mEvents.push_back((message.mMethod == cSceneManager::DOWNLOAD_COMMAND ? "fetch " : "header ") +
+                              std::to_string(message.GetDataBufferUWORD(0)));
             if (mLoseFetches)
                 return;
         }
@@ -519,7 +574,7 @@ public:
         }
         else if (message.mMethod == M_REPLY_OK && message.mLength == cSceneHeader::cMessageLength)
         {
-            mEvents.push_back("scene"); // the first message of a fetched scene
+            mEvents.push_back("scene"); // a header, alone or the first message of a fetched scene
         }
         cKVNetMessage arriving(message);
         arriving.mConnectionId = cConnection;
@@ -593,19 +648,27 @@ protected:
         mLocal->SetRemoteSceneManager((std::string("desk/") + cRemoteName).c_str(), false);
         Pump();
     }
-    std::vector<std::string> Fetches(std::initializer_list<int> scenes) const
+    static std::vector<std::string> Requests(const char* kind, std::initializer_list<int> scenes)
     {
-        std::vector<std::string> fetches;
+        std::vector<std::string> requests;
         for (int scene : scenes)
-            fetches.push_back("fetch " + std::to_string(scene));
-        return fetches;
+            requests.push_back(kind + std::to_string(scene));
+        return requests;
+    }
+    static std::vector<std::string> Headers(std::initializer_list<int> scenes) { return Requests("header ", scenes); }
+    long Count(const char* kind) const
+    {
+        return std::count_if(mNetwork.mEvents.begin(), mNetwork.mEvents.end(),
+                             [kind](const std::string& event) { return event.rfind(kind, 0) == 0; });
     }
 
     cLoopbackUnitLayer mNetwork;
 };
 
 // A remote on another unit is asked for the next scenes while it sends one,
-// and each answer is filed under its own number, in order.
+// each scene's header first: only the scenes with more than a header (0 and
+// 3) are asked for whole, and each answer is filed under its own number, in
+// order.
 TEST_F(SceneSyncOverANetworkTest, FetchesAreAskedForAheadAndFiledInOrder)
 {
     StoreBothSides();
@@ -614,12 +677,14 @@ TEST_F(SceneSyncOverANetworkTest, FetchesAreAskedForAheadAndFiledInOrder)
     ASSERT_GE(mNetwork.mEvents.size(), 2 + cSceneManager::cFetchesAhead);
     const std::vector<std::string> first(mNetwork.mEvents.begin(),
                                          mNetwork.mEvents.begin() + 2 + cSceneManager::cFetchesAhead);
-    std::vector<std::string> expected = Fetches({0, 1, 2, 3, 4});
+    std::vector<std::string> expected = Headers({0, 1, 2, 3, 4});
     expected.push_back("scene");
     EXPECT_EQ(first, expected);
-    EXPECT_EQ(std::count_if(mNetwork.mEvents.begin(), mNetwork.mEvents.end(),
-                            [](const std::string& event) { return event.rfind("fetch", 0) == 0; }),
-              MAX_SCENES);
+    EXPECT_EQ(Count("header "), MAX_SCENES);
+    EXPECT_EQ(Count("fetch "), 2);
+    EXPECT_NE(std::find(mNetwork.mEvents.begin(), mNetwork.mEvents.end(), "fetch 0"), mNetwork.mEvents.end());
+    EXPECT_NE(std::find(mNetwork.mEvents.begin(), mNetwork.mEvents.end(), "fetch 3"), mNetwork.mEvents.end());
+    mLocal->TakeOverHeldScenes();
     EXPECT_EQ(mLocal->mFiled, AllScenes());
     for (UWORD scene : {0, 3, 5})
         EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
@@ -627,7 +692,7 @@ TEST_F(SceneSyncOverANetworkTest, FetchesAreAskedForAheadAndFiledInOrder)
     EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
 }
 
-// The remote refuses scene 1 while scenes 2 to 5 are
+// The remote refuses scene 3 while scenes 4 to 7 are
 // asked for after it: they are still filed under their own numbers, and the
 // refused scene stays queued, asked for once more after the others.
 TEST_F(SceneSyncOverANetworkTest, ARefusedFetchDoesNotShiftTheScenesAskedForAfterIt)
@@ -635,17 +700,18 @@ TEST_F(SceneSyncOverANetworkTest, ARefusedFetchDoesNotShiftTheScenesAskedForAfte
     cTraceCapture trace;
     StoreBothSides();
     mRemote.reset();
-    mRemote = std::make_unique<cRefusingTestManager>(*mRemoteStorage, mLog, 1);
+    mRemote = std::make_unique<cRefusingTestManager>(*mRemoteStorage, mLog, 3);
     Pump();
     LinkToTheUnitsManager();
 
     std::vector<UWORD> filed = AllScenes();
-    filed.erase(filed.begin() + 1);
+    filed.erase(filed.begin() + 3);
+    mLocal->TakeOverHeldScenes();
     EXPECT_EQ(mLocal->mFiled, filed);
-    for (UWORD scene : {0, 3, 5})
+    for (UWORD scene : {0, 5})
         EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
     ASSERT_EQ(mLocal->SyncQueueSize(), 1u);
-    EXPECT_EQ(mLocal->SyncQueue().front().mScene, 1);
+    EXPECT_EQ(mLocal->SyncQueue().front().mScene, 3);
     EXPECT_EQ(std::count(mNetwork.mEvents.begin(), mNetwork.mEvents.end(), std::string("refused")), 2);
 }
 
@@ -657,20 +723,20 @@ TEST_F(SceneSyncOverANetworkTest, LostFetchesAreGivenUpOneAtATimeAndNotAskedForA
     cTraceCapture trace;
     mNetwork.mLoseFetches = true;
     LinkToTheUnitsManager();
-    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4}));
+    EXPECT_EQ(mNetwork.mEvents, Headers({0, 1, 2, 3, 4}));
 
     for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
         Tick();
 
     EXPECT_TRUE(trace.Contains("did not answer for scene 1; it is left out of this sync"));
-    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4}));
+    EXPECT_EQ(mNetwork.mEvents, Headers({0, 1, 2, 3, 4}));
     EXPECT_EQ(mLocal->SyncQueueSize(), 499u);
     EXPECT_EQ(mLocal->ScenesLeftOut(), std::vector<UWORD>{0});
     EXPECT_TRUE(mLocal->mFiled.empty());
 
     for (int tick = 0; tick < 4 * cSceneManager::cTransferTimeoutTicks; ++tick)
         Tick();
-    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(mNetwork.mEvents, Headers({0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(mLocal->ScenesLeftOut(), (std::vector<UWORD>{0, 1, 2, 3, 4}));
 }
 
@@ -691,6 +757,7 @@ TEST_F(SceneSyncOverANetworkTest, LateAnswersAreFiledUnderTheScenesTheyAnswer)
     mNetwork.ReleaseReplies();
     Pump();
 
+    mLocal->TakeOverHeldScenes();
     EXPECT_EQ(mLocal->mFiled, AllScenes());
     for (UWORD scene : {0, 3, 5})
         EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;

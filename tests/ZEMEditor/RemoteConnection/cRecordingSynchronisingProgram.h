@@ -43,6 +43,7 @@ public:
         progress.mWaiting = mScenesWaiting;
         return progress;
     }
+    void TakeOverPulledScenes() override { ++mScenesTakenOver; }
     bool IsBusyStatusClientBusy() override { return mBusy; }
     void SetBusyStatusClientBusy() override { ++mBusyEntered; }
     bool OnBusyValueReceived(QObject* context, std::function<void()> notify) override
@@ -84,6 +85,8 @@ public:
     std::vector<std::string> mSceneManagerPaths;
     bool mScenesPushed = false;
     int mScenesRemaining = 500;
+    // Takings over of pulled scenes asked for.
+    int mScenesTakenOver = 0;
     unsigned long mSceneAnswers = 0;
     std::vector<UWORD> mScenesLeftOut;
     std::vector<UWORD> mScenesWaiting;

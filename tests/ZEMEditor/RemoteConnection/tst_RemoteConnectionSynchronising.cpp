@@ -247,9 +247,12 @@ TEST_F(RemoteConnectionSynchronising, MatchingUnitWalksEveryStepInOrder)
     EXPECT_FALSE(mSync.mScenesPushed);
     ASSERT_TRUE(WaitFor([&] { return scenes.count() > 0; }));
     EXPECT_EQ(500, scenes.last().at(0).toInt());
+    EXPECT_EQ(0, mSync.mScenesTakenOver);
     mSync.mScenesRemaining = 0;
 
     PullConfigurations();
+    // Every scene came: the unit's are taken over, once.
+    EXPECT_EQ(1, mSync.mScenesTakenOver);
     ASSERT_TRUE(WaitUnconnected(unconnected));
     EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
 }
@@ -763,9 +766,9 @@ TEST_F(RemoteConnectionSynchronising, StepsWaitingForTheUnitOrTheProgramEndAtThe
          }},
         {"Restarting as the unit's system: the program did not restart within 2 s", toRestart},
         {"Recalling the show: the show was not recalled within 2 s", toRecall},
-        // The scenes still waited on are named: those that came over stay.
+        // The scenes still waited on are named; the program's own are kept.
         {"Synchronising the scenes: the unit did not answer within 2 s; 3 scenes were not taken over from the unit "
-         "(61, 62, 500)",
+         "(61, 62, 500); the program's own scenes were kept as they were",
          [this]() {
              mSync.mScenesRemaining = 500;
              mSync.mScenesWaiting = {60, 61, 499};
@@ -865,10 +868,12 @@ TEST_F(RemoteConnectionSynchronising, ScenesLeftOutFailTheAttemptNamingThem)
         const char* mText;
     };
     const sCase cases[] = {
-        {{392}, "Synchronising the scenes: 1 scene was not taken over from the unit (393)"},
+        {{392},
+         "Synchronising the scenes: 1 scene was not taken over from the unit (393); the program's own scenes were "
+         "kept as they were"},
         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 499},
          "Synchronising the scenes: 12 scenes were not taken over from the unit (1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-         "and 2 more)"},
+         "and 2 more); the program's own scenes were kept as they were"},
     };
     for (const sCase& c : cases)
     {
@@ -881,6 +886,7 @@ TEST_F(RemoteConnectionSynchronising, ScenesLeftOutFailTheAttemptNamingThem)
         EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
         EXPECT_FALSE(mConnection->findChild<cMixerConfigurationRemoteConnection*>());
         EXPECT_EQ(0, connected.count());
+        EXPECT_EQ(0, mSync.mScenesTakenOver);
         DrainBuilder();
     }
 }

@@ -27,7 +27,9 @@
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 #include "ZEMCommon/Scenes/cScene.h"
+#include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
+#include "ZEMCommon/Scenes/cSceneStorage.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/ProgramStart.h"
@@ -604,9 +606,18 @@ TEST_F(RemoteConnectionWholeEngine, UnitKilledWhileConnectedIsLostAtOnceAndJoine
 // connection is not lost. The attempt ends at the step's 30 s limit from the
 // unit's last answer, with a text that says so; scenes given up meanwhile,
 // one every 10 s, do not keep it waiting, and "Connected" is never reported.
+// The program's own show is kept whole: its stored "Scene 2", among the
+// scenes the unit sent before it stalled, is still there, and the text says
+// the program's scenes were kept.
 TEST_F(RemoteConnectionWholeEngine, UnitThatStopsAnsweringDuringTheScenesEndsTheAttemptAtTheStepsLimit)
 {
     using namespace RemoteConnectionWholeEngineTest;
+    cDedodUriScene own;
+    own.mHeader.SetName("Scene 2");
+    const UBYTE status[] = {1, 2, 3};
+    ASSERT_TRUE(own.mData.AddRecord("Input Mixer", status, sizeof status));
+    own.mHeader.mHasData = true;
+    ASSERT_TRUE(cZEMSceneStorageManager(cZEMSceneStorageManager::eDedodUriSceneStorage).SaveScene(1, own));
     StartUnit(false);
     cStallAfterScenes stall(*mNetns);
     cWholeEngineConnection driver(*mSimulator, QLatin1String(cUnitName), false, cRunTimeoutMs);
@@ -648,4 +659,10 @@ TEST_F(RemoteConnectionWholeEngine, UnitThatStopsAnsweringDuringTheScenesEndsThe
     EXPECT_GE(lastConnectingMs, 25000);
     EXPECT_LE(lastConnectingMs, 45000);
     EXPECT_EQ(printed.find("header message is malformed"), std::string::npos);
+    EXPECT_TRUE(result.mFailure.endsWith(QLatin1String("; the program's own scenes were kept as they were")))
+        << result.mFailure.toStdString();
+    cDedodUriScene kept;
+    ASSERT_TRUE(cZEMSceneStorageManager(cZEMSceneStorageManager::eDedodUriSceneStorage).LoadScene(1, kept));
+    EXPECT_STREQ(kept.mHeader.mName, "Scene 2");
+    EXPECT_EQ(kept.mData, own.mData);
 }
