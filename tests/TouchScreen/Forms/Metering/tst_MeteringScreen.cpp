@@ -42,8 +42,12 @@
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
 #include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +324,43 @@ TEST_P(MeteringScreenTest, EveryTabPictured)
         ASSERT_TRUE(view);
         EXPECT_TRUE(view->isVisible()) << tab.second.toStdString();
         EXPECT_GE(view->mapTo(screen, QPoint(0, 0)).y(), At(36)) << tab.second.toStdString();
+    }
+}
+
+// Each view is made in the pane's page stack and stays there: moved into
+// it after it was built, the view had every widget under the screen's
+// style sheet styled again (the input meters' strips some 100 ms, all of
+// it holding the GUI thread while the screen was built ahead).
+TEST_P(MeteringScreenTest, EachViewIsMadeWhereThePaneKeepsItsPages_NeverMovedThere)
+{
+    struct cMoves : QObject
+    {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const QString name = QString::fromLatin1(watched->metaObject()->className());
+            if (event->type() == QEvent::ParentChange && mViews.contains(name))
+                mMoved << name;
+            return false;
+        }
+        const QStringList mViews = {"cInputMeteringForm", "cFXMeteringForm", "cMixMeteringForm", "cCustomMeteringForm",
+                                    "cRTAForm"};
+        QStringList mMoved;
+    } moves;
+    qApp->installEventFilter(&moves);
+    cParentMeteringForm* screen = ShowScreen();
+    for (cTab* tab : {screen->GetFXTab(), screen->GetMixTab(), screen->GetCustomTab(0), screen->GetRTATab()})
+        Choose(screen, tab);
+    qApp->removeEventFilter(&moves);
+    EXPECT_TRUE(moves.mMoved.isEmpty()) << "moved after they were built: "
+                                        << moves.mMoved.join(QStringLiteral(", ")).toStdString();
+    QWidget* const pages = screen->GetTabWidget()->GetPageStack();
+    ASSERT_NE(pages, nullptr);
+    for (QWidget* view : std::initializer_list<QWidget*>{screen->GetInputMeteringForm(), screen->GetFXMeteringForm(),
+                                                         screen->GetMixMeteringForm(), screen->GetCustomMeteringForm(0),
+                                                         screen->GetRTAForm()})
+    {
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->parentWidget(), pages) << view->metaObject()->className();
     }
 }
 
