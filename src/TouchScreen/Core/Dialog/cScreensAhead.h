@@ -3,19 +3,19 @@
 // Builds the touch screen's screens ahead of their first opening, in the
 // quiet time after the interface is shown, so that no screen-select key
 // waits while its screen is built. A screen takes a few steps: its handler's
-// steps of building (the form, then its holder), then the holder is
-// parented, hidden, to the main widget, polished and laid out. It is not
-// drawn off screen: its QML views make their scene graph, textures and frame
-// buffers when it first shows, so that screens nobody opens hold none. One
-// step runs per pass of a timer, and only while everything is quiet: no input to the program (mouse,
-// touch, key, wheel) and no screen change for cQuietMs, the system builder
-// idle and no QML object incubating. While a hold is set (a connection to a
-// unit being made) nothing is built, and the quiet time starts again once it
-// is let go. A screen opened before its turn is
-// built by its handler as always; a holder that sits in a slot is left as it
-// is. Owned by the window; it asks for each holder afresh at each step, so
-// it keeps no pointer that the window's rebuilds could leave dangling. GUI
-// thread.
+// steps of building (the form, its holder's taking of it, then the holder),
+// then the holder is parented, hidden, to the main widget, polished and laid
+// out. It is not drawn off screen: its QML views make their scene graph,
+// textures and frame buffers when it first shows, so that screens nobody
+// opens hold none. One step runs per pass of a timer, and only while
+// everything is quiet: no input to the program (mouse, touch, key, wheel)
+// and no screen change for cQuietMs, the system builder idle and no QML
+// object incubating. While a hold is set (a connection to a unit being made)
+// nothing is built, and the quiet time starts again once it is let go. A
+// screen opened before its turn is built by its handler as always; a holder
+// that sits in a slot is left as it is. Owned by the window; it asks for
+// each holder afresh at each step, so it keeps no pointer that the window's
+// rebuilds could leave dangling. GUI thread.
 
 #include "TouchScreen/Core/TouchScreenStates.h"
 
