@@ -58,7 +58,20 @@ public:
     void Start();
     // A screen change or other use: the next step waits for quiet again.
     void NoteActivity();
-    bool IsDone() const { return mNext >= mStates.size(); }
+    // Every screen built, and nothing a form deferred left.
+    bool IsDone() const { return mNext >= mStates.size() && !HasDeferred(); }
+
+    // Work that a form built by a step defers, so that no step holds the
+    // GUI thread long: BuildingAhead() says whether a step is building. A
+    // deferred slice answers true while more is left; one slice runs at each
+    // later step, before anything else is built, and what is left of the
+    // forms inside a screen runs at once before that screen shows
+    // (FinishInside). The slices of an owner that has gone are dropped.
+    using tSlice = std::function<bool()>;
+    static bool BuildingAhead();
+    static void Defer(QObject* owner, tSlice slice);
+    static void FinishInside(const QWidget* screen);
+    static bool HasDeferred();
     // The longest any one step held the GUI thread, in milliseconds.
     double GetLongestStepMs() const { return mLongestStepMs; }
     // For the tests: a shorter quiet time.
@@ -74,6 +87,8 @@ protected:
 
 private:
     void Step();
+    // One deferred slice; false when none was left.
+    static bool RunDeferredSlice();
     bool Busy() const;
     static void LayOut(QWidget* holder);
 

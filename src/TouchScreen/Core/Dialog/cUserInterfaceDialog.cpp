@@ -572,6 +572,8 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
         KV_TRACE("No main widget to show %s in", qPrintable(holder->objectName()));
         return;
     }
+    // What its forms left to build ahead, before it shows.
+    cScreensAhead::FinishInside(holder);
     if (cFormHolder* shown = mSlots[position])
     {
         shown->AboutToHideForm();
