@@ -452,6 +452,28 @@ TEST_F(DialogBuilding, BuildingAhead_TheHeavyScreensBuiltOnceHiddenInTheMainWidg
     EXPECT_EQ(mDialog->GetMenuHandler(MENU_HANDLER_TARVEX_SETUP)->GetCurrentForm()->parentWidget(), nullptr);
 }
 
+// A screen whose forms left work to later steps shows with that work done:
+// what is left runs before the screen shows.
+TEST_F(DialogBuilding, BuildingAhead_WhatAScreensFormsLeftIsDoneBeforeItShows)
+{
+    mDialog->SetBuilderIdleSource([]() { return false; }, {});
+    mDialog->SetBuildScreensAhead(true);
+    mDialog->SetScreensToBuildAhead({TFT_STATE_METERS});
+    BuildLoggedIn();
+    ASSERT_TRUE(WaitUntil([this]() { return mDialog->AreScreensBuiltAhead(); }));
+    cFormHolder* meters = mDialog->GetMenuHandler(MENU_HANDLER_METERING)->GetCurrentForm();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_NE(meters->GetForm(), nullptr);
+    constexpr int cSlices = 1000;
+    int slices = 0;
+    cScreensAhead::Defer(meters->GetForm(), [&slices]() { return ++slices < cSlices; });
+    EXPECT_FALSE(mDialog->AreScreensBuiltAhead());
+    mDialog->TFTSwitchStateChanged(TFT_STATE_METERS);
+    EXPECT_EQ(slices, cSlices);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "MeteringFormHolder");
+    EXPECT_TRUE(mDialog->AreScreensBuiltAhead());
+}
+
 // A window told which screens to build ahead builds those, and none when
 // told none.
 TEST_F(DialogBuilding, BuildingAhead_TheScreensItIsToldOf)

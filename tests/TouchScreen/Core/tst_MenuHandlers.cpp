@@ -324,11 +324,13 @@ struct cStyleChangeCounter : QObject
     int mCount = 0;
 };
 
-// A screen built ahead: its form at one step (made in its holder), the
-// rest at the next; the holder is the one the first demand then gets,
-// around the same form. A handler that goes between the two steps takes
-// its form with it.
-TEST_F(MenuHandlers, BuildingAhead_TheFormThenItsHolder_NothingBuiltTwice_AFormWithoutHolderGoesWithItsHandler)
+// A screen built ahead: its form at one step (made in its holder), its
+// holder's taking of it at the next, the rest at the third; the holder is
+// the one the first demand then gets, around the same form. A demand after
+// the first step only gets the holder around its form too. A handler that
+// goes between the steps takes its form with it.
+TEST_F(MenuHandlers,
+       BuildingAhead_TheFormItsAdoptionThenItsHolder_NothingBuiltTwice_AFormWithoutHolderGoesWithItsHandler)
 {
     for (const sScreen& screen : Screens())
     {
@@ -361,6 +363,11 @@ TEST_F(MenuHandlers, BuildingAhead_TheFormThenItsHolder_NothingBuiltTwice_AFormW
         ASSERT_TRUE(restyled.mWidget->testAttribute(Qt::WA_StyleSheet));
         restyled.mCount = 0;
         ASSERT_TRUE(ahead->BuildAheadStep());
+        ASSERT_TRUE(built->parentWidget());
+        auto* adopting = dynamic_cast<cFormHolder*>(built->parentWidget());
+        ASSERT_NE(adopting, nullptr);
+        EXPECT_EQ(adopting->GetForm(), built) << "adopted at the second step";
+        ASSERT_TRUE(ahead->BuildAheadStep());
         EXPECT_EQ(restyled.mCount, 0);
         EXPECT_FALSE(ahead->BuildAheadStep());
         cFormHolder* holder = handler->GetCurrentForm();
@@ -380,6 +387,14 @@ TEST_F(MenuHandlers, BuildingAhead_TheFormThenItsHolder_NothingBuiltTwice_AFormW
         ASSERT_FALSE(form.isNull());
         halfBuilt.reset();
         EXPECT_TRUE(form.isNull());
+
+        std::unique_ptr<cMenuHandlerBase> demanded(screen.mMake(&mWindow, TOUCH_SCREEN_TYPE_UNIFIED, &mForms));
+        ASSERT_TRUE(dynamic_cast<iDialogMenuHandler*>(demanded.get())->BuildAheadStep());
+        cFormHolder* demandedHolder = demanded->GetCurrentForm();
+        ASSERT_NE(demandedHolder, nullptr);
+        ASSERT_NE(demandedHolder->GetForm(), nullptr) << "the holder takes its form at the demand";
+        EXPECT_EQ(demandedHolder->GetForm()->parentWidget(), demandedHolder);
+        EXPECT_EQ(demandedHolder->size(), screen.mAtOne);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,76 @@ TEST(ScreensAhead, HeldNothingIsBuilt_LetGoTheQuietTimeCountsFromThen)
     // Less a margin for the two clocks.
     EXPECT_GE(builtAtMs - letGoMs, cQuietMs - 20);
     EXPECT_EQ(holder->parentWidget(), &main);
+}
+
+// Work a form defers while a step builds it: one slice a step, before the
+// next screen is built; what is left of the forms inside a screen runs at
+// once before it shows, and nothing of another screen's; the slices of a
+// form that has gone are dropped; done only once no slice is left.
+TEST(ScreensAhead, DeferredWork_ASliceAStepBeforeTheNextScreen_TheRestBeforeItsScreenShows_AGoneFormsDropped)
+{
+    QWidget main;
+    auto* meters = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(50, 50));
+    auto* metersForm = new QWidget(meters);
+    auto* fx = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, QSize(50, 50));
+    auto* fxForm = new QWidget(fx);
+    constexpr int cFXSlices = 50;
+    std::vector<std::string> calls;
+    int fxSlices = 0;
+    bool buildingAheadInStep = false;
+    std::map<eTFTSwitchStates, bool> built;
+    cScreensAhead ahead(
+        nullptr, {TFT_STATE_METERS, TFT_STATE_FX},
+        [&](eTFTSwitchStates state) {
+            if (built[state])
+                return false;
+            built[state] = true;
+            buildingAheadInStep = cScreensAhead::BuildingAhead();
+            calls.push_back("build " + std::to_string(state));
+            if (state == TFT_STATE_METERS)
+            {
+                auto left = std::make_shared<int>(3);
+                cScreensAhead::Defer(metersForm, [&calls, left]() {
+                    calls.push_back("meters slice");
+                    return --*left > 0;
+                });
+                return true;
+            }
+            cScreensAhead::Defer(fxForm, [&]() {
+                if (calls.back() != "fx slice")
+                    calls.push_back("fx slice");
+                return ++fxSlices < cFXSlices;
+            });
+            auto* gone = new QObject;
+            cScreensAhead::Defer(gone, [&calls]() {
+                calls.push_back("gone");
+                return false;
+            });
+            delete gone;
+            return true;
+        },
+        [&](eTFTSwitchStates state) {
+            calls.push_back("lay out " + std::to_string(state));
+            return state == TFT_STATE_METERS ? meters : fx;
+        },
+        &main, []() { return false; });
+    ahead.SetQuietMs(0);
+    ahead.Start();
+    ASSERT_TRUE(WaitUntil([&]() { return fxSlices > 0; }));
+    EXPECT_TRUE(buildingAheadInStep);
+    EXPECT_FALSE(cScreensAhead::BuildingAhead());
+    EXPECT_FALSE(ahead.IsDone());
+
+    // Another screen's showing leaves them; the FX screen's runs them all.
+    const int before = fxSlices;
+    cScreensAhead::FinishInside(meters);
+    EXPECT_EQ(fxSlices, before);
+    cScreensAhead::FinishInside(fx);
+    EXPECT_EQ(fxSlices, cFXSlices);
+    ASSERT_TRUE(WaitUntil([&]() { return ahead.IsDone(); }));
+    const std::vector<std::string> expected = {"build 1",   "meters slice", "meters slice", "meters slice",
+                                               "lay out 1", "build 2",      "fx slice",     "lay out 2"};
+    EXPECT_EQ(calls, expected);
 }
 
 TEST(ScreensAhead, AScreenBuiltAheadIsLaidOutButNotDrawnUntilItShows)

@@ -52,7 +52,8 @@ public:
     virtual void ChangeProccessingTab(int processingState) {}
     virtual void TryToTFTConnectFilter(bool lowPass) {}
     // Builds ahead a part of the screen that GetCurrentForm would build all
-    // at once (the form, then at the next call its holder), so that no step
+    // at once (the form, then at the next calls its holder's taking of it
+    // and the holder itself), so that no step
     // holds the GUI thread long; false when nothing was left to build.
     virtual bool BuildAheadStep() { return false; }
 };

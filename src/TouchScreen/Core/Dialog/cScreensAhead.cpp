@@ -17,6 +17,90 @@
 #include <algorithm>
 #include <utility>
 
+namespace
+{
+struct sDeferred
+{
+    QPointer<QObject> mOwner;
+    cScreensAhead::tSlice mSlice;
+};
+// GUI thread only, as the steps.
+std::vector<sDeferred>& Deferred()
+{
+    static std::vector<sDeferred> deferred;
+    return deferred;
+}
+bool gBuildingAhead = false;
+
+void DropGoneOwners()
+{
+    std::vector<sDeferred>& deferred = Deferred();
+    deferred.erase(
+        std::remove_if(deferred.begin(), deferred.end(), [](const sDeferred& d) { return d.mOwner.isNull(); }),
+        deferred.end());
+}
+} // namespace
+
+bool cScreensAhead::BuildingAhead()
+{
+    return gBuildingAhead;
+}
+
+void cScreensAhead::Defer(QObject* owner, tSlice slice)
+{
+    if (owner && slice)
+        Deferred().push_back({owner, std::move(slice)});
+}
+
+bool cScreensAhead::HasDeferred()
+{
+    DropGoneOwners();
+    return !Deferred().empty();
+}
+
+bool cScreensAhead::RunDeferredSlice()
+{
+    DropGoneOwners();
+    if (Deferred().empty())
+        return false;
+    // Copied out: the slice may defer more.
+    const tSlice slice = Deferred().front().mSlice;
+    const QPointer<QObject> owner = Deferred().front().mOwner;
+    if (!slice())
+    {
+        std::vector<sDeferred>& deferred = Deferred();
+        for (auto it = deferred.begin(); it != deferred.end(); ++it)
+            if (it->mOwner == owner)
+            {
+                deferred.erase(it);
+                break;
+            }
+    }
+    return true;
+}
+
+void cScreensAhead::FinishInside(const QWidget* screen)
+{
+    if (!screen)
+        return;
+    for (;;)
+    {
+        DropGoneOwners();
+        std::vector<sDeferred>& deferred = Deferred();
+        const auto inside = std::find_if(deferred.begin(), deferred.end(), [screen](const sDeferred& d) {
+            const auto* widget = qobject_cast<const QWidget*>(d.mOwner.data());
+            return widget && (widget == screen || screen->isAncestorOf(widget));
+        });
+        if (inside == deferred.end())
+            return;
+        const sDeferred taken = *inside;
+        deferred.erase(inside);
+        while (taken.mOwner && taken.mSlice())
+        {
+        }
+    }
+}
+
 cScreensAhead::cScreensAhead(QObject* parent, std::vector<eTFTSwitchStates> states, tBuildStep buildStep,
                              tHolderOf holderOf, QWidget* mainWidget, tBusy busy)
     : QObject(parent)
@@ -115,9 +199,11 @@ void cScreensAhead::Step()
         return;
     QElapsedTimer clock;
     clock.start();
-    // One step, then back to the event loop; a state without a screen, or
-    // whose screen is shown, costs nothing and is passed at once.
-    while (!IsDone())
+    gBuildingAhead = true;
+    // One step, then back to the event loop: a slice a form deferred, else
+    // the next screen's; a state without a screen, or whose screen is
+    // shown, costs nothing and is passed at once.
+    while (!RunDeferredSlice() && mNext < mStates.size())
     {
         const eTFTSwitchStates state = mStates[mNext];
         if (mBuildStep && mBuildStep(state))
@@ -137,6 +223,7 @@ void cScreensAhead::Step()
         LayOut(holder);
         break;
     }
+    gBuildingAhead = false;
     mLongestStepMs = std::max(mLongestStepMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
     if (IsDone())
     {

@@ -3,19 +3,19 @@
 // Builds the touch screen's screens ahead of their first opening, in the
 // quiet time after the interface is shown, so that no screen-select key
 // waits while its screen is built. A screen takes a few steps: its handler's
-// steps of building (the form, then its holder), then the holder is
-// parented, hidden, to the main widget, polished and laid out. It is not
-// drawn off screen: its QML views make their scene graph, textures and frame
-// buffers when it first shows, so that screens nobody opens hold none. One
-// step runs per pass of a timer, and only while everything is quiet: no input to the program (mouse,
-// touch, key, wheel) and no screen change for cQuietMs, the system builder
-// idle and no QML object incubating. While a hold is set (a connection to a
-// unit being made) nothing is built, and the quiet time starts again once it
-// is let go. A screen opened before its turn is
-// built by its handler as always; a holder that sits in a slot is left as it
-// is. Owned by the window; it asks for each holder afresh at each step, so
-// it keeps no pointer that the window's rebuilds could leave dangling. GUI
-// thread.
+// steps of building (the form, its holder's taking of it, then the holder),
+// then the holder is parented, hidden, to the main widget, polished and laid
+// out. It is not drawn off screen: its QML views make their scene graph,
+// textures and frame buffers when it first shows, so that screens nobody
+// opens hold none. One step runs per pass of a timer, and only while
+// everything is quiet: no input to the program (mouse, touch, key, wheel)
+// and no screen change for cQuietMs, the system builder idle and no QML
+// object incubating. While a hold is set (a connection to a unit being made)
+// nothing is built, and the quiet time starts again once it is let go. A
+// screen opened before its turn is built by its handler as always; a holder
+// that sits in a slot is left as it is. Owned by the window; it asks for
+// each holder afresh at each step, so it keeps no pointer that the window's
+// rebuilds could leave dangling. GUI thread.
 
 #include "TouchScreen/Core/TouchScreenStates.h"
 
@@ -58,7 +58,20 @@ public:
     void Start();
     // A screen change or other use: the next step waits for quiet again.
     void NoteActivity();
-    bool IsDone() const { return mNext >= mStates.size(); }
+    // Every screen built, and nothing a form deferred left.
+    bool IsDone() const { return mNext >= mStates.size() && !HasDeferred(); }
+
+    // Work that a form built by a step defers, so that no step holds the
+    // GUI thread long: BuildingAhead() says whether a step is building. A
+    // deferred slice answers true while more is left; one slice runs at each
+    // later step, before anything else is built, and what is left of the
+    // forms inside a screen runs at once before that screen shows
+    // (FinishInside). The slices of an owner that has gone are dropped.
+    using tSlice = std::function<bool()>;
+    static bool BuildingAhead();
+    static void Defer(QObject* owner, tSlice slice);
+    static void FinishInside(const QWidget* screen);
+    static bool HasDeferred();
     // The longest any one step held the GUI thread, in milliseconds.
     double GetLongestStepMs() const { return mLongestStepMs; }
     // For the tests: a shorter quiet time.
@@ -74,6 +87,8 @@ protected:
 
 private:
     void Step();
+    // One deferred slice; false when none was left.
+    static bool RunDeferredSlice();
     bool Busy() const;
     static void LayOut(QWidget* holder);
 

@@ -555,6 +555,8 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
 {
     if (mCommsLost)
         return;
+    // What its forms left to build ahead, before it shows, in a slot or not.
+    cScreensAhead::FinishInside(holder);
     if (position < 0 || position >= cSlotCount)
     {
         SetFormPosition(holder, position);

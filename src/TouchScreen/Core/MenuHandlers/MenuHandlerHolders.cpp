@@ -36,14 +36,24 @@ cFormHolder* MakeHolder(eTouchScreenType type, cFormBase* form, QSize size, cons
 }
 
 cFormHolder* MakeHolderWithForm(eTouchScreenType type, const cTouchScreenForms* forms, const char* formName,
-                                const QVariantHash& arguments, QSize size, const char* holderName, cFormBase** form)
+                                const QVariantHash& arguments, QSize size, const char* holderName, cFormBase** form,
+                                bool adopt)
 {
     cFormHolder* holder = MakeHolder(type, nullptr, size, holderName);
     cFormBase* made = MakeForm(forms, formName, arguments, holder);
-    holder->AdoptForm(made);
+    if (adopt)
+        holder->AdoptForm(made);
     if (form)
         *form = made;
     return holder;
+}
+
+bool AdoptIfNeeded(cFormHolder* holder, cFormBase* form)
+{
+    if (!holder || !form || holder->GetForm() == form)
+        return false;
+    holder->AdoptForm(form);
+    return true;
 }
 
 cFormHolder* BuildHolder(eTouchScreenType type, const cTouchScreenForms* forms, const char* formName,

@@ -30,9 +30,15 @@ cFormBase* MakeForm(const cTouchScreenForms* forms, const char* formName, const 
 cFormHolder* MakeHolder(eTouchScreenType type, cFormBase* form, QSize size, const char* holderName);
 // A holder of size (already scaled), then the form named formName made in
 // it, so that the form's widgets are not restyled by a move into the holder;
-// the form, when made, is also given back in form.
+// the form, when made, is also given back in form. Unless adopt is false
+// the holder then takes the form as its base, placing, polishing and
+// showing it in the holder (a step of its own when a screen is built ahead).
 cFormHolder* MakeHolderWithForm(eTouchScreenType type, const cTouchScreenForms* forms, const char* formName,
-                                const QVariantHash& arguments, QSize size, const char* holderName, cFormBase** form);
+                                const QVariantHash& arguments, QSize size, const char* holderName, cFormBase** form,
+                                bool adopt = true);
+// The holder takes form as its base unless it has done so already; whether
+// it did so now.
+bool AdoptIfNeeded(cFormHolder* holder, cFormBase* form);
 
 // The form named formName in a holder of the design size scaled, named
 // holderName; the form, when made, is also given back in form.
@@ -54,21 +60,23 @@ tInterface* As(cFormBase* form)
 void PassScreenState(cFormBase* form, eScreenState state);
 
 // One step of building a screen ahead: the holder with the form made in it
-// (makeAhead, which sets holderAhead), then at the next step the rest
-// (build, which takes holderAhead and clears it); false once there is a
-// holder. The form is made in its holder rather than moved there: under
+// (makeAhead, which sets holderAhead and form, the form not yet adopted),
+// then the holder's adopting of the form (placed, polished and shown in
+// it), then at the next step the rest (build, which takes holderAhead and
+// clears it); false once there is a holder. Each of the three holds the
+// GUI thread on its own, so that a key pressed meanwhile waits for one of
+// them only. The form is made in its holder rather than moved there: under
 // the form's style sheet, a move restyles every widget in the form again.
 template<typename tMakeAhead, typename tBuild>
-bool BuildAheadStep(const cFormHolder* holder, const cFormHolder* holderAhead, tMakeAhead makeAhead, tBuild build)
+bool BuildAheadStep(const cFormHolder* holder, cFormHolder* holderAhead, cFormBase* form, tMakeAhead makeAhead,
+                    tBuild build)
 {
     if (holder)
         return false;
-    if (holderAhead)
-    {
+    if (!holderAhead)
+        makeAhead();
+    else if (!AdoptIfNeeded(holderAhead, form))
         build();
-        return true;
-    }
-    makeAhead();
     return true;
 }
 }

@@ -29,22 +29,24 @@ void cFXMenuHandler::Build()
     if (mHolderAhead)
     {
         mCurrentFormHolder = std::exchange(mHolderAhead, nullptr);
+        MenuHandlerHolders::AdoptIfNeeded(mCurrentFormHolder, mForm);
         mCurrentFormHolder->Resize(CalculateFormSize());
         return;
     }
     mCurrentFormHolder = MakeHolderWithForm();
 }
 
-cFormHolder* cFXMenuHandler::MakeHolderWithForm()
+cFormHolder* cFXMenuHandler::MakeHolderWithForm(bool adopt)
 {
     return MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, ShellForms::cFXForm, {},
-                                                  CalculateFormSize(), "FXFormHolder", &mForm);
+                                                  CalculateFormSize(), "FXFormHolder", &mForm, adopt);
 }
 
 bool cFXMenuHandler::BuildAheadStep()
 {
     return MenuHandlerHolders::BuildAheadStep(
-        mCurrentFormHolder, mHolderAhead, [this]() { mHolderAhead = MakeHolderWithForm(); }, [this]() { Build(); });
+        mCurrentFormHolder, mHolderAhead, mForm, [this]() { mHolderAhead = MakeHolderWithForm(false); },
+        [this]() { Build(); });
 }
 
 cFormHolder* cFXMenuHandler::GetCurrentForm()

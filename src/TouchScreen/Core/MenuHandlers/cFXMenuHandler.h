@@ -42,12 +42,12 @@ public slots:
 private:
     void Build();
     // A holder of the present size with the FX form made in it.
-    cFormHolder* MakeHolderWithForm();
+    cFormHolder* MakeHolderWithForm(bool adopt = true);
 
     const cTouchScreenForms* mForms;
     // Owned by the holder.
     cFormBase* mForm = nullptr;
-    // Built ahead, owned by the handler until the next step makes it the
+    // Built ahead, owned by the handler until the last step makes it the
     // current holder.
     cFormHolder* mHolderAhead = nullptr;
 };

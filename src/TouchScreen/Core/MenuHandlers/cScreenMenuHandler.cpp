@@ -29,22 +29,24 @@ void cScreenMenuHandler::Build()
     if (mHolderAhead)
     {
         mCurrentFormHolder = std::exchange(mHolderAhead, nullptr);
+        MenuHandlerHolders::AdoptIfNeeded(mCurrentFormHolder, mForm);
         mCurrentFormHolder->Resize(HolderSize());
         return;
     }
     mCurrentFormHolder = MakeHolderWithForm();
 }
 
-cFormHolder* cScreenMenuHandler::MakeHolderWithForm()
+cFormHolder* cScreenMenuHandler::MakeHolderWithForm(bool adopt)
 {
     return MenuHandlerHolders::MakeHolderWithForm(mTouchScreenType, mForms, mScreen.mForm, mScreen.mArguments,
-                                                  HolderSize(), mScreen.mHolder, &mForm);
+                                                  HolderSize(), mScreen.mHolder, &mForm, adopt);
 }
 
 bool cScreenMenuHandler::BuildAheadStep()
 {
     return MenuHandlerHolders::BuildAheadStep(
-        mCurrentFormHolder, mHolderAhead, [this]() { mHolderAhead = MakeHolderWithForm(); }, [this]() { Build(); });
+        mCurrentFormHolder, mHolderAhead, mForm, [this]() { mHolderAhead = MakeHolderWithForm(false); },
+        [this]() { Build(); });
 }
 
 cFormHolder* cScreenMenuHandler::GetCurrentForm()

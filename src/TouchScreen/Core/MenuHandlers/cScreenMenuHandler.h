@@ -60,11 +60,11 @@ private:
     // The screen's design size, scaled.
     QSize HolderSize() const;
     // A holder of that size with the form made in it.
-    cFormHolder* MakeHolderWithForm();
+    cFormHolder* MakeHolderWithForm(bool adopt = true);
 
     // Owned by the holder.
     cFormBase* mForm = nullptr;
-    // Built ahead, owned by the handler until the next step makes it the
+    // Built ahead, owned by the handler until the last step makes it the
     // current holder.
     cFormHolder* mHolderAhead = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
+
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -197,18 +200,39 @@ cInputMeteringForm::cInputMeteringForm(const cTouchScreenServices& services, QWi
 
 void cInputMeteringForm::FillStrips()
 {
-    const QList<cChannel*> channels = VisibleChannels(mServices.GetUIManagerHolder(), mLocation);
-    const UBYTE count = UBYTE(std::min<int>(channels.size(), 255));
-    for (int i = 0; i < count; ++i)
+    mStripChannels = VisibleChannels(mServices.GetUIManagerHolder(), mLocation);
+    if (mStripChannels.size() > 255)
+        mStripChannels.erase(mStripChannels.begin() + 255, mStripChannels.end());
+    mNextStrip = 0;
+    FixStripAreaSize(mStripChannels.size());
+    if (!cScreensAhead::BuildingAhead())
     {
-        cChannelStripWithMeters* strip = MakeStrip(channels[i], i);
+        AddStrips(mStripChannels.size());
+        return;
+    }
+    AddStrips(cStripsPerStep);
+    // A strip area rebuilt meanwhile makes its strips itself.
+    const QPointer<cStripLayoutManager> area = mStripLayoutManager;
+    cScreensAhead::Defer(this, [this, area]() {
+        if (area.isNull() || area != mStripLayoutManager)
+            return false;
+        AddStrips(mNextStrip + cStripsPerStep);
+        return mNextStrip < mStripChannels.size();
+    });
+}
+
+void cInputMeteringForm::AddStrips(int upTo)
+{
+    for (const int last = std::min<int>(upTo, mStripChannels.size()); mNextStrip < last; ++mNextStrip)
+    {
+        const int i = mNextStrip;
+        cChannelStripWithMeters* strip = MakeStrip(mStripChannels[i], i);
         strip->setMinimumWidth(Scaled(cStripWidth));
         mStripLayoutManager->AddStrip(strip);
         // A narrow gap after each 12th strip of a row.
         if (i > 0 && (i + 1) % 12 == 0 && (i + 1) % 24 != 0)
             mStripLayoutManager->AddStrip(MakeSpacer(4));
     }
-    FixStripAreaSize(count);
 }
 
 void cInputMeteringForm::InputConfigurationChanged()

@@ -15,6 +15,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cMeteringSourcesSlaveQObject.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <QList>
+
 class cChannel;
 class cChannelStripWithMeters;
 class cFlickableScrollArea;
@@ -85,11 +87,23 @@ public:
 
     cInputMeteringForm(const cTouchScreenServices& services, QWidget* parent);
 
+    // Built while the screens are built ahead, the form makes a row of
+    // strips, and a row more at each later step; the rest before the screen
+    // shows.
+    static constexpr int cStripsPerStep = 24;
+
 public slots:
     void InputConfigurationChanged();
 
 protected:
     void FillStrips() override;
+
+private:
+    // Makes the strips up to (not including) index upTo.
+    void AddStrips(int upTo);
+
+    QList<cChannel*> mStripChannels;
+    int mNextStrip = 0;
 };
 
 class cMixMeteringForm : public cChannelMeteringFormBase

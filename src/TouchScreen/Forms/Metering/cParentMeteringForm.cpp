@@ -114,27 +114,30 @@ cParentMeteringForm::cParentMeteringForm(cTouchScreenServices& services, QWidget
 
 cParentMeteringForm::~cParentMeteringForm() = default;
 
-// Each view is made on the screen, so that it finds the screen's services
-// (the user's permissions for its setup panel, the surface's prefix) while
-// it is built; the tab pane takes it over when the tab loads it.
+// Each view is made where the tab pane keeps its pages, inside the screen,
+// so that it finds the screen's services (the user's permissions for its
+// setup panel, the surface's prefix) while it is built, and is not moved
+// afterwards: under the screen's style sheet, a move styles every widget of
+// the view again (the input meters' strips take some 100 ms to restyle).
 cFormBase* cParentMeteringForm::BuildFormFor(cTab* tab)
 {
     using namespace ParentMeteringDetail;
+    QWidget* const pages = mTabWidget->GetPageStack() ? mTabWidget->GetPageStack() : this;
     if (tab == mInputsTab)
-        return mInputMeteringForm = mInputMeteringForm ? mInputMeteringForm : new cInputMeteringForm(mServices, this);
+        return mInputMeteringForm = mInputMeteringForm ? mInputMeteringForm : new cInputMeteringForm(mServices, pages);
     if (tab == mFXTab)
-        return mFXMeteringForm = mFXMeteringForm ? mFXMeteringForm : new cFXMeteringForm(mServices, this);
+        return mFXMeteringForm = mFXMeteringForm ? mFXMeteringForm : new cFXMeteringForm(mServices, pages);
     if (tab == mMixTab)
-        return mMixMeteringForm = mMixMeteringForm ? mMixMeteringForm : new cMixMeteringForm(mServices, this);
+        return mMixMeteringForm = mMixMeteringForm ? mMixMeteringForm : new cMixMeteringForm(mServices, pages);
     if (tab == mRTATab)
-        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(mServices, this);
+        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(mServices, pages);
     for (int i = 0; i < cCustomViews; ++i)
         if (tab == mCustomTabs[std::size_t(i)])
         {
             cCustomMeteringForm*& form = mCustomMeteringForms[std::size_t(i)];
             if (form == nullptr)
                 form =
-                    new cCustomMeteringForm(mServices, QString::fromLatin1(cParentName), UBYTE(i), false, false, this);
+                    new cCustomMeteringForm(mServices, QString::fromLatin1(cParentName), UBYTE(i), false, false, pages);
             return form;
         }
     return nullptr;

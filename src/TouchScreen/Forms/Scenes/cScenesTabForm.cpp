@@ -105,24 +105,28 @@ cScenesTabForm::~cScenesTabForm()
     mForms.fill(nullptr);
 }
 
+// Each page is made where the tab pane keeps its pages, inside the screen,
+// and is not moved afterwards: under the screen's style sheet, a move styles
+// every widget of the page again.
 cFormBase* cScenesTabForm::MakePage(ePage page)
 {
     cUIManagerHolder* holder = mServices.GetUIManagerHolder();
     cSceneManagerIntermediateClient* client = ScenesScreen::SceneClient(mServices);
+    QWidget* const pages = mTabWidget->GetPageStack() ? mTabWidget->GetPageStack() : this;
     switch (page)
     {
     case PAGE_SCENE_MANAGER:
-        return new cScenesForm(mServices, GetTouchScreenType(), client, this, mParts);
+        return new cScenesForm(mServices, GetTouchScreenType(), client, pages, mParts);
     case PAGE_UPDATE:
-        return new cScenesUpdateForm(mServices, GetTouchScreenType(), client, this, mParts);
+        return new cScenesUpdateForm(mServices, GetTouchScreenType(), client, pages, mParts);
     case PAGE_CUE_LIST_EDITOR:
-        return new cScenePlaylistForm(mServices, client, this);
+        return new cScenePlaylistForm(mServices, client, pages);
     case PAGE_IMPORT:
         return cShowSelectForm::MakeSceneImportForm(mServices, holder ? holder->GetSceneImportManagerClient() : nullptr,
-                                                    this, holder ? holder->GetShowManagerClient() : nullptr,
+                                                    pages, holder ? holder->GetShowManagerClient() : nullptr,
                                                     mServices.GetUSBHotPlugFileManager());
     case PAGE_GLOBAL_SAFES:
-        return SceneSafesForms::MakeForm(mParts.mForms, SceneSafesForms::cGlobalSafesForm, this);
+        return SceneSafesForms::MakeForm(mParts.mForms, SceneSafesForms::cGlobalSafesForm, pages);
     case PAGE_COUNT:
         break;
     }

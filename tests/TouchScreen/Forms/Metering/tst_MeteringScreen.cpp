@@ -15,10 +15,12 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Dialog/cScreensAhead.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "Surface/Core/Banks/cBankSwitcherManager.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cMoveRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
@@ -44,6 +46,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +325,74 @@ TEST_P(MeteringScreenTest, EveryTabPictured)
         EXPECT_TRUE(view->isVisible()) << tab.second.toStdString();
         EXPECT_GE(view->mapTo(screen, QPoint(0, 0)).y(), At(36)) << tab.second.toStdString();
     }
+}
+
+// Each view is made in the pane's page stack and stays there: moved into
+// it after it was built, the view had every widget under the screen's
+// style sheet styled again (the input meters' strips some 100 ms, all of
+// it holding the GUI thread while the screen was built ahead).
+TEST_P(MeteringScreenTest, EachViewIsMadeWhereThePaneKeepsItsPages_NeverMovedThere)
+{
+    cParentMeteringForm* screen = nullptr;
+    {
+        const cMoveRecorder moves(
+            {"cInputMeteringForm", "cFXMeteringForm", "cMixMeteringForm", "cCustomMeteringForm", "cRTAForm"});
+        screen = ShowScreen();
+        for (cTab* tab : {screen->GetFXTab(), screen->GetMixTab(), screen->GetCustomTab(0), screen->GetRTATab()})
+            Choose(screen, tab);
+        EXPECT_TRUE(moves.mMoved.isEmpty()) << "moved after they were built: " << moves.Moved();
+    }
+    QWidget* const pages = screen->GetTabWidget()->GetPageStack();
+    ASSERT_NE(pages, nullptr);
+    for (QWidget* view : std::initializer_list<QWidget*>{screen->GetInputMeteringForm(), screen->GetFXMeteringForm(),
+                                                         screen->GetMixMeteringForm(), screen->GetCustomMeteringForm(0),
+                                                         screen->GetRTAForm()})
+    {
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->parentWidget(), pages) << view->metaObject()->className();
+    }
+}
+
+// Built ahead, the input view makes a row of strips at the step that builds
+// the screen and the rest at later steps, or all that is left before its
+// screen shows: then it holds the same strips, in the same order, and looks
+// as the screen built at once does.
+TEST_P(MeteringScreenTest, BuiltAhead_TheInputViewMakesARowOfStripsAStep_AllBeforeItShows_LookingTheSame)
+{
+    const auto stripNames = [](cParentMeteringForm* screen) {
+        QStringList names;
+        for (const QWidget* strip : screen->GetInputMeteringForm()->findChildren<cChannelStripWithMeters*>())
+            names << strip->objectName();
+        return names;
+    };
+    cParentMeteringForm* atOnce = ShowScreen();
+    const QStringList names = stripNames(atOnce);
+    ASSERT_GT(names.size(), cInputMeteringForm::cStripsPerStep);
+    const QImage atOncePicture = atOnce->grab().toImage();
+    delete mFormHolder.data();
+    Settle();
+
+    cParentMeteringForm* ahead = nullptr;
+    int afterItsStep = -1;
+    cScreensAhead steps(
+        nullptr, {TFT_STATE_METERS},
+        [&](eTFTSwitchStates) {
+            if (ahead)
+                return false;
+            ahead = new cParentMeteringForm(mServices, nullptr);
+            afterItsStep = stripNames(ahead).size();
+            return true;
+        },
+        [](eTFTSwitchStates) -> cFormHolder* { return nullptr; }, &mWindowLayer.mWindow, []() { return false; });
+    steps.SetQuietMs(0);
+    steps.Start();
+    ASSERT_TRUE(PumpUntil([&] { return ahead != nullptr; }));
+    EXPECT_EQ(afterItsStep, cInputMeteringForm::cStripsPerStep);
+    cScreensAhead::FinishInside(ahead);
+    EXPECT_EQ(stripNames(ahead), names);
+    Show(ahead);
+    EXPECT_EQ(ahead->grab().toImage(), atOncePicture);
+    EXPECT_TRUE(PumpUntil([&] { return steps.IsDone(); }));
 }
 
 // The screen as the program's forms maker builds it: a mono input's strip

@@ -6,6 +6,7 @@
 #include "cScenesScreenWorld.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cMoveRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
@@ -99,6 +100,27 @@ TEST_F(ScenesTabForm, BuildsEachPageOnceOnFirstUse)
     EXPECT_EQ(mForm->GetPage(cScenesTabForm::PAGE_IMPORT), import);
     const QImage picture = mHolder->grab().toImage();
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("ScenesTabForm_s1")));
+}
+
+// Each page is made in the pane's page stack and stays there: moved into it
+// after it was built, the page had every widget under the screen's style
+// sheet styled again at the screen's first opening.
+TEST_F(ScenesTabForm, EachPageIsMadeWhereThePaneKeepsItsPages_NeverMovedThere)
+{
+    {
+        const cMoveRecorder moves({"cScenesForm", "cScenesUpdateForm", "cScenePlaylistForm", "cSceneImportForm"});
+        Make();
+        for (auto page :
+             {cScenesTabForm::PAGE_UPDATE, cScenesTabForm::PAGE_CUE_LIST_EDITOR, cScenesTabForm::PAGE_IMPORT})
+            mForm->GetTabWidget()->RequestTabChange(mForm->GetTab(page));
+        EXPECT_TRUE(moves.mMoved.isEmpty()) << "moved after they were built: " << moves.Moved();
+    }
+    for (auto page : {cScenesTabForm::PAGE_SCENE_MANAGER, cScenesTabForm::PAGE_UPDATE,
+                      cScenesTabForm::PAGE_CUE_LIST_EDITOR, cScenesTabForm::PAGE_IMPORT})
+    {
+        ASSERT_NE(mForm->GetPage(page), nullptr) << page;
+        EXPECT_EQ(mForm->GetPage(page)->parentWidget(), mForm->GetTabWidget()->GetPageStack()) << page;
+    }
 }
 
 TEST_F(ScenesTabForm, ScreenStatesPickTheirTabsAndTheActiveTabIsShownAgain)
