@@ -13,6 +13,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,14 @@ std::string StrandedOn(const cManualLayout& manual)
                         std::to_string(manual.TextPageOfLine(block, 0)) + "; ";
     }
     return stranded;
+}
+
+QString CellText(const QTextTable& table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
 }
 
 int PdfPages(const cManualLayout& manual)
@@ -115,6 +126,9 @@ TEST(ManualLayout, TheContents_ListEveryHeadingWithThePageItStandsOn)
                                                            {2, QStringLiteral("Second")},
                                                            {3, QStringLiteral("Inner")}};
     ASSERT_EQ(manual->Headings().size(), expected.size());
+    QTextTable* entries = nullptr;
+    for (QTextFrame* frame : manual->Contents().rootFrame()->childFrames())
+        entries = entries ? entries : qobject_cast<QTextTable*>(frame);
     std::size_t index = 0;
     for (QTextBlock block = manual->Text().begin(); block.isValid(); block = block.next())
     {
@@ -125,9 +139,10 @@ TEST(ManualLayout, TheContents_ListEveryHeadingWithThePageItStandsOn)
         EXPECT_EQ(heading.mText, expected[index].second);
         EXPECT_EQ(heading.mPage, manual->ContentsPages() + manual->TextPageOfLine(block, 0) + 1)
             << heading.mText.toStdString();
-        // The contents show the heading and its page on one line.
-        EXPECT_TRUE(manual->Contents().toPlainText().contains(heading.mText))
-            << manual->Contents().toPlainText().toStdString();
+        // The contents' row of the heading: its text, and its page beside it.
+        ASSERT_NE(entries, nullptr);
+        EXPECT_EQ(CellText(*entries, int(index), 0), heading.mText);
+        EXPECT_EQ(CellText(*entries, int(index), 1), QString::number(heading.mPage));
         ++index;
     }
     EXPECT_EQ(manual->Headings()[0].mPage, 2);
