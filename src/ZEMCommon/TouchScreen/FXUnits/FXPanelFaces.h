@@ -565,9 +565,9 @@ inline constexpr sFace cFaces[] = {
     Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
     Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay", cStereoTapDelay),
     Face("FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png", "Bucket Brigade", cBucketBrigade),
-    // The tape delay's value boxes fill the top: its title goes bottom
-    // right, beside its names, below the boxes' last row.
-    Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", "Tape Delay", QRect(420, 242, 300, 28)),
+    // The tape delay's panel writes its program's and its unit type's names
+    // under its value boxes itself: its face names it nowhere else.
+    Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", ""),
     Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay", cLinkedDelay),
     cStereoDelayFace,
     // The empty rack's background is every effect's without a panel of its
