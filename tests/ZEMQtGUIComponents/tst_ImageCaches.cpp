@@ -98,7 +98,7 @@ TEST_F(ImageCaches, NoStandInIsLeftInTheResources)
 {
     InitProjectResources();
     const QStringList plain = {":/Backgrounds/Background01.png", ":/Backgrounds/Background_Full.png",
-                               ":/Backgrounds/Splash screen.png", ":/Backgrounds/No Channel.png"};
+                               ":/Backgrounds/Splash screen.png"};
     int pictures = 0;
     int drawings = 0;
     QDirIterator resources(QStringLiteral(":/"), QDirIterator::Subdirectories);

@@ -94,6 +94,9 @@ QImage DrawPicture(int index)
     case ePictureKind::GROUND:
         pixels.fill(colour);
         break;
+    case ePictureKind::NO_CHANNEL:
+        DrawNoChannel(painter, size, colour);
+        break;
     case ePictureKind::PANEL:
         DrawFace(painter, pixels.rect(), colour, false, 20);
         break;

@@ -187,7 +187,8 @@ inline constexpr int cEditorKnobHeight = 64;
 // What a picture is: its kind gives the drawing around its own colour.
 enum class ePictureKind
 {
-    GROUND, // a screen's plain ground
+    GROUND,     // a screen's plain ground
+    NO_CHANNEL, // an empty channel strip: no channel is selected
     PANEL,
     BUTTON_UP,
     BUTTON_DOWN,
@@ -231,6 +232,7 @@ struct sPictureKind
 // First match wins; every picture matches one.
 // clang-format off
 inline constexpr sPictureKind cPictureKinds[] = {
+    {"Backgrounds/No Channel.png", ePictureKind::NO_CHANNEL},
     {"Backgrounds/", ePictureKind::GROUND},
     {"PreampModel/Background.png", ePictureKind::PANEL},
     {"Button_40x40_Up.png", ePictureKind::BUTTON_UP},

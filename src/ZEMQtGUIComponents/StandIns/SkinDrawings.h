@@ -81,6 +81,8 @@ void DrawSurroundPad(QPainter& painter, QSize size, QColor colour);
 // A sketch of a strip view type (separate strips, one panel, values only,
 // meters) on a dark face.
 void DrawViewSketch(QPainter& painter, QSize size, QColor colour, const QString& path);
+// An empty channel strip in dashes: the picture of no channel selected.
+void DrawNoChannel(QPainter& painter, QSize size, QColor colour);
 // A sketch of an East page kind (nothing, compressor, gate, both, sends,
 // FX, scenes) on a tall dark face.
 void DrawEastTile(QPainter& painter, QSize size, QColor colour, const QString& path);

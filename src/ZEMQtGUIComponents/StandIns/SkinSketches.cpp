@@ -463,4 +463,27 @@ void DrawSafeCorner(QPainter& painter, QSize size, QColor colour)
     const QRectF label(4, 3, size.width() - 8, band - 5);
     CentredText(painter, QStringLiteral("ALL"), label, label.height(), TextOn(colour));
 }
+void DrawNoChannel(QPainter& painter, QSize size, QColor colour)
+{
+    // An empty channel strip, drawn in dashes on a body of the ground's own
+    // colour: two knobs at the top, a fader's slot and cap below, at the
+    // right of the middle, so that the middle shows the ground the text
+    // beside the picture reads on.
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const QRectF body(0.32 * w, 0.04 * h, 0.36 * w, 0.92 * h);
+    const QColor ink = colour.lighter(190);
+    painter.setBrush(colour);
+    QPen outline(ink, std::max(1.0, 0.015 * w), Qt::DashLine);
+    painter.setPen(outline);
+    painter.drawRoundedRect(body, 0.04 * w, 0.04 * w);
+    painter.setPen(QPen(ink, std::max(1.0, 0.012 * w)));
+    painter.setBrush(Qt::NoBrush);
+    const qreal knob = 0.12 * w;
+    for (int i = 0; i < 2; ++i)
+        painter.drawEllipse(QRectF(body.center().x() - knob / 2, body.top() + (0.06 + 0.16 * i) * h, knob, knob));
+    const qreal slot = body.left() + 0.72 * body.width();
+    painter.drawLine(QPointF(slot, body.top() + 0.42 * h), QPointF(slot, body.bottom() - 0.06 * h));
+    painter.drawRect(QRectF(slot - 0.06 * w, body.top() + 0.62 * h, 0.12 * w, 0.07 * h));
+}
 } // namespace SkinDrawings

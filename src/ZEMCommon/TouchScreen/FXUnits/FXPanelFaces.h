@@ -118,7 +118,17 @@ inline constexpr sControl cPhaser[] = {
 };
 
 // The gated reverb: CC 0, 2, 3, 4, 6, 7, 8, then its two switches (CC 1 and
-// 5, one above the other at the right, whose positions the artwork names).
+// 5, one above the other at the right), then the names of the switches'
+// positions, each beside the lamp that lights for it (top for state 0), in
+// the strip between the switches and the face's right edge (each row
+// stands for the band of its switch that holds its lamp).
+#define FX_GATED_VERB_POSITION(label, switchY, lampY)                                                                  \
+    {                                                                                                                  \
+        label, 647, (switchY) + (lampY)-2, 43, 16, eDisplay, 0,                                                        \
+        {                                                                                                              \
+            691, (switchY) + (lampY)-2, 98, 16                                                                         \
+        }                                                                                                              \
+    }
 inline constexpr sControl cGatedVerb[] = {
     {"Predelay", 255, 168, 71, 71, eKnob},
     {"Attack", 349, 168, 71, 71, eKnob},
@@ -129,7 +139,15 @@ inline constexpr sControl cGatedVerb[] = {
     {"Hi Cut", 147, 168, 71, 71, eKnob},
     {"", 647, 23, 43, 58, eButton},
     {"", 647, 94, 43, 58, eButton},
+    FX_GATED_VERB_POSITION("Classic Nonlinear", 23, 5),
+    FX_GATED_VERB_POSITION("Panner", 23, 21),
+    FX_GATED_VERB_POSITION("Powerbox", 23, 38),
+    FX_GATED_VERB_POSITION("Mono", 94, 5),
+    FX_GATED_VERB_POSITION("Stereo", 94, 21),
+    FX_GATED_VERB_POSITION("Wide", 94, 38),
 };
+#undef FX_GATED_VERB_POSITION
+inline constexpr int cGatedVerbFirstPosition = 9;
 
 // The sub-harmonic synth: CC 0 to 4.
 inline constexpr sControl cSubHarmonic[] = {
@@ -519,7 +537,9 @@ inline constexpr sFace cFaces[] = {
     // The doubler's rotaries stand along the top: its title goes bottom right.
     Face("FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png", "Doubler", cDoubler, QRect(500, 240, 280, 28)),
     Face("FXImages/SubHarmonic/SubHarmonicFXUnitBackground.png", "Sub Harmonic Synth", cSubHarmonic),
-    Face("FXImages/GatedVerb/GatedVerbFXUnitBackground.png", "Gated Verb", cGatedVerb),
+    // The gated reverb's position names share a narrow strip at the right
+    // edge: its labels are a point smaller.
+    WithLabelPixels(Face("FXImages/GatedVerb/GatedVerbFXUnitBackground.png", "Gated Verb", cGatedVerb), 12),
     Face("FXImages/VocalShift/VocalShiftFXUnitBackground.png", "Vocal Shift", cVocalShift),
     Face("FXImages/PitchDoubler/PitchDoublerFXUnitBackground.png", "Pitch Doubler", cPitchDoubler),
     Face("FXImages/RotarySpeaker/RotarySpeakerFXUnitBackground.png", "Rotator", cRotarySpeaker),
@@ -545,9 +565,9 @@ inline constexpr sFace cFaces[] = {
     Face("FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png", "Transient", cTransient),
     Face("FXIEchoAndDelay/BeatDelay/BeatDelayFXUnitBackground.png", "Stereo Tap Delay", cStereoTapDelay),
     Face("FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png", "Bucket Brigade", cBucketBrigade),
-    // The tape delay's value boxes fill the top: its title goes bottom
-    // right, beside its names, below the boxes' last row.
-    Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", "Tape Delay", QRect(420, 242, 300, 28)),
+    // The tape delay's panel writes its program's and its unit type's names
+    // under its value boxes itself: its face names it nowhere else.
+    Face("FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitBackground.png", ""),
     Face("FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png", "2Tap Digital Delay", cLinkedDelay),
     cStereoDelayFace,
     // The empty rack's background is every effect's without a panel of its

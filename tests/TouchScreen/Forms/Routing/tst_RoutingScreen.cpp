@@ -256,6 +256,25 @@ protected:
         return mWidget->grabFramebuffer();
     }
 
+    // With no channel the picture above the text is a drawing of an empty
+    // strip on the screen's ground: its corners are the ground around it
+    // (no square stands out), its lines read on it.
+    void ExpectAnEmptyStripPicture(const QImage& picture)
+    {
+        QQuickItem* image = Find("noChannelImage");
+        ASSERT_TRUE(image);
+        const QRect place = image->mapRectToScene(image->boundingRect()).toAlignedRect();
+        ASSERT_TRUE(picture.rect().contains(place.adjusted(-4, -4, 4, 4)));
+        const QColor around = picture.pixelColor(place.topLeft() - QPoint(4, 4));
+        EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(place.topLeft() + QPoint(2, 2)), around, 3));
+        EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(place.bottomRight() - QPoint(2, 2)), around, 3));
+        int lines = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                lines += ColourProbe::Contrast(picture.pixelColor(x, y), around) >= 2.0 ? 1 : 0;
+        EXPECT_GT(lines, place.width() * 2);
+    }
+
     // What the screen shows for the routing type named: the one view loaded
     // for it and the widget's models it shows, the selector of its title
     // row, or the no-channel picture and text.
@@ -1693,6 +1712,8 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
         EXPECT_TRUE(Gallery::Save(picture, folder, QStringLiteral("Routing%1%2").arg(shot.mName, Suffix())))
             << shot.mName;
         ExpectTheTypesView(shot.mName);
+        if (shot.mChannel == nullptr)
+            ExpectAnEmptyStripPicture(picture);
     }
 
     // An input: its DCA tiles, its panels and its overview bars.

@@ -7,9 +7,11 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/PaintRecorder.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
@@ -251,4 +253,62 @@ TEST_F(FXGatedVerbPanel, TheBoxesGraphLabelsTicksAndWarning_AreTheirTables)
     EXPECT_EQ(triangle.mPenStyle, Qt::NoPen);
     for (const QPoint& corner : {QPoint(257, 67), QPoint(263, 53), QPoint(264, 53), QPoint(269, 67)})
         EXPECT_TRUE(triangle.mPoints.contains(corner)) << corner.x() << ", " << corner.y();
+}
+
+// The two three-position switches name their positions on the face: each
+// name stands right of its switch, level with the lamp the switch lights in
+// that position (top for the first), and the panel's picture shows it there.
+TEST_F(FXGatedVerbPanel, EachSwitchPositionIsNamedBesideItsLamp)
+{
+    const struct
+    {
+        UWORD cc;
+        const char* names[3];
+    } switches[] = {{1, {"Classic Nonlinear", "Panner", "Powerbox"}}, {5, {"Mono", "Stereo", "Wide"}}};
+    const QImage panel = mGated->grab().toImage();
+    int row = FXPanelFaces::cGatedVerbFirstPosition;
+    for (const auto& s : switches)
+    {
+        cUserControlSwitch* control = mGated->GetControls().Switch(s.cc);
+        ASSERT_NE(control, nullptr);
+        QImage looks[3];
+        for (UBYTE state = 0; state < 3; ++state)
+        {
+            control->SetState(state);
+            Settle();
+            looks[state] = control->grab().toImage();
+        }
+        for (int state = 0; state < 3; ++state, ++row)
+        {
+            const FXPanelFaces::sControl& name = FXPanelFaces::cGatedVerb[row];
+            SCOPED_TRACE(name.mLabel);
+            EXPECT_STREQ(s.names[state], name.mLabel);
+            const QRect place = FXPanelFaces::LabelRect(name);
+            const QRect shown = cFXGUIIdentity::GetResizedRect(place.x(), place.y(), place.width(), place.height());
+            // The lamp: what differs from both other positions.
+            const QImage& look = looks[state];
+            long sumY = 0;
+            int count = 0;
+            for (int y = 0; y < look.height(); ++y)
+                for (int x = 0; x < look.width(); ++x)
+                    if (look.pixel(x, y) != looks[(state + 1) % 3].pixel(x, y) &&
+                        look.pixel(x, y) != looks[(state + 2) % 3].pixel(x, y))
+                    {
+                        sumY += y;
+                        ++count;
+                    }
+            ASSERT_GT(count, 0);
+            const int lampY = control->geometry().top() + int(sumY / count);
+            EXPECT_GE(lampY, shown.top());
+            EXPECT_LE(lampY, shown.bottom());
+            EXPECT_GE(shown.left(), control->geometry().right());
+            const QColor ground = panel.pixelColor(shown.topLeft());
+            int ink = 0;
+            for (int y = shown.top(); y <= shown.bottom(); ++y)
+                for (int x = shown.left(); x <= shown.right(); ++x)
+                    ink += ColourProbe::Near(panel.pixelColor(x, y), ground, 40) ? 0 : 1;
+            EXPECT_GT(ink, 15);
+        }
+    }
+    EXPECT_TRUE(Gallery::Save(panel, QStringLiteral("FXPanels"), QStringLiteral("GatedVerbSwitchNames")));
 }

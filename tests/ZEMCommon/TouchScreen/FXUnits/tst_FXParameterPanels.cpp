@@ -5,6 +5,7 @@
 
 #include "FXControlUnitTestSupport.h"
 
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -26,6 +27,8 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -313,6 +316,25 @@ TEST_F(FXParameterPanels, AResetFollowsLabelsFormatsAndSuspension_KeepsTheDriver
     EXPECT_EQ(QStringLiteral("FX V3 Test"), pages->GetUnitTypeNameDisplay()->GetText());
     for (int cc = 0; cc < cControls; ++cc)
         EXPECT_TRUE(mManager->ReceivedWith(UWORD(cFXProgramDefine::cFirstValueParameter + cc)).empty()) << cc;
+}
+
+// The tape delay names itself twice, in its program's and its unit type's
+// name displays under the boxes: its face writes no third name, so nothing
+// but the two displays and the library scroller reads beside the page keys.
+TEST_F(FXParameterPanels, TheTapeDelayNamesItselfOnlyInItsTwoNameDisplays)
+{
+    auto* panel = static_cast<cTapeDelayControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(38)));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(QStringLiteral("Tape Delay"), panel->GetPages()->GetProgramNameDisplay()->GetText());
+    EXPECT_EQ(QStringLiteral("Tape Delay"), panel->GetPages()->GetUnitTypeNameDisplay()->GetText());
+    const QImage face = panel->GetBackgroundPixmap().toImage().scaled(790, 272);
+    const QColor ground = face.pixelColor(face.width() / 2, face.height() / 2);
+    int ink = 0;
+    // Where a title would stand, inside the face's edge.
+    for (int y = 236; y < 266; ++y)
+        for (int x = 400; x < 770; ++x)
+            ink += ColourProbe::Near(face.pixelColor(x, y), ground, 24) ? 0 : 1;
+    EXPECT_EQ(0, ink);
 }
 
 TEST_F(FXParameterPanels, DeletingAPanelTakesItsDriversOffTheNetwork)
