@@ -2275,7 +2275,7 @@ const sFXPreset cFXPresets[] = {
     {"StereoDelay", 1, 1, cFXTopTitle, {}},
     {"TwoTapDelay", 1, 2, cFXNoTitle, {}},
     {"StereoTapDelay", 2, 0, cFXTopTitle, {}},
-    {"TapeDelay", 3, 0, {420, 242, 300, 28}, {}},
+    {"TapeDelay", 3, 0, cFXNoTitle, {}},
     {"BucketBrigade", 4, 0, cFXTopTitle, {}},
     {"Echo", 5, 0, cFXTopTitle, {119, 143, 90, 16}},
     {"Doubler", 6, 0, {500, 240, 280, 28}, {}},
