@@ -101,6 +101,9 @@ cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType ty
             connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cSouthForm::SetupSwitchState,
                     Qt::QueuedConnection);
     connect(mViewStack, &QStackedWidget::currentChanged, this, &cSouthForm::UpdateHelpTags);
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, [this]() { UpdateHelpKey(); });
+    UpdateHelpKey();
 }
 
 cSouthForm::~cSouthForm()
@@ -318,6 +321,19 @@ void cSouthForm::UpdateHelpTags(int index)
         mHelpSubKey = QStringLiteral("SouthMeters");
     else
         mHelpSubKey.clear();
+    UpdateHelpKey();
+}
+
+void cSouthForm::UpdateHelpKey()
+{
+    // The views but the meters show the selected channel's: with none
+    // selected the area is empty, and its help is not offered.
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    const bool channelShown = holder && holder->GetCurrentlySelectedChannel();
+    if (channelShown || !mHelpSubKey.isEmpty())
+        mHelpKey = QStringLiteral("South");
+    else
+        mHelpKey.clear();
 }
 
 bool cSouthForm::eventFilter(QObject* watched, QEvent* event)
