@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/South/Views/UnifiedPEQ/cSouthUnifiedPEQView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
