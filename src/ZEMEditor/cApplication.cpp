@@ -35,6 +35,7 @@
 #include "ZEMEditor/cApplicationRemoteParameterLinkEnvironment.h"
 #include "ZEMEditor/cApplicationRemoteProgram.h"
 #include "ZEMEditor/cApplicationSynchronisingProgram.h"
+#include "ZEMEditor/cManualOpener.h"
 #include "ZEMEditor/cProgramServices.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
@@ -46,7 +47,6 @@
 #include "ZEMEditor/iWidgetLibraryParts.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -746,14 +746,11 @@ void cApplication::openAboutDialog()
 
 void cApplication::openHelpManual()
 {
-    const QString path = cFileLocations::EditorHelpManual();
-    if (QFileInfo::exists(path))
-        // The local file's URL: "file://" and the absolute path, which on this
-        // platform begins with its own "/".
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    else
-        QMessageBox::critical(mMainWindow, QStringLiteral("Error"), QStringLiteral("Help file does not exist") + path,
-                              QMessageBox::Ok);
+    // One opener for the program's life: the children it runs end with it.
+    auto* opener = findChild<cManualOpener*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!opener)
+        opener = new cManualOpener(this);
+    opener->Open(cFileLocations::EditorHelpManual(), mMainWindow);
 }
 
 // ---------------------------------------------------------------------------

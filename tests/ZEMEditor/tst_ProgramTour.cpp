@@ -2722,6 +2722,13 @@ TEST_F(ProgramTour, Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
     HelpOnEachScreen(eHelpVisits::eScreens);
 }
 
+// The same at the touch screen's native size, scaling 1.
+TEST_F(ProgramTour, AtTheNativeScale_Journey_HelpOnEachScreen_ItsBubblesShowAndGoAgain)
+{
+    AtTheNativeScale();
+    HelpOnEachScreen(eHelpVisits::eScreens);
+}
+
 TEST_F(ProgramTour, Journey_HelpOnEachSetupPage_ItsBubblesShowAndGoAgain)
 {
     HelpOnEachScreen(eHelpVisits::eSetupPages);
@@ -2749,37 +2756,113 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                  {"HelpControllerSurfaceNetworkPages", 21, std::numeric_limits<std::size_t>::max()}};
     const auto& visited = parts[std::size_t(part)];
     const std::string journey = visited.mJourney;
+    // Each bubble of the help file, with the room its box takes at any scale
+    // and the place of the control it points at (design units), as the
+    // build wrote them beside the help file.
     struct sBubble
     {
         QString mTag;
         QPoint mProbe;
+        QRect mBox;
+        QRect mControl;
     };
     std::vector<sBubble> bubbles;
     QFile file(BuildPath("src/Resources/Help/HelpBubbles.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    QFile placesFile(BuildPath("src/Resources/Help/HelpBubblePlaces.txt"));
+    ASSERT_TRUE(placesFile.open(QIODevice::ReadOnly | QIODevice::Text)) << placesFile.fileName().toStdString();
+    const QStringList places = QString::fromUtf8(placesFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
     {
         const QStringList fields = line.split(QLatin1Char('|'));
         ASSERT_EQ(fields.size(), 6) << line.toStdString();
-        bubbles.push_back({fields[0], QPoint(fields[1].toInt(), fields[2].toInt())});
+        const QString key = QStringList(fields.mid(0, 5)).join(QLatin1Char('|')) + QLatin1Char('|');
+        const auto place =
+            std::find_if(places.begin(), places.end(), [&](const QString& placed) { return placed.startsWith(key); });
+        ASSERT_NE(place, places.end()) << "no place beside the help file for " << line.toStdString();
+        const QStringList room = place->split(QLatin1Char('|'));
+        ASSERT_EQ(room.size(), 11) << place->toStdString();
+        const QPoint topLeft(fields[1].toInt(), fields[2].toInt());
+        bubbles.push_back({fields[0], topLeft, QRect(topLeft, QSize(room[5].toInt(), room[6].toInt())),
+                           QRect(room[7].toInt(), room[8].toInt(), room[9].toInt(), room[10].toInt())});
     }
-    // Each bubble of a tag that rows of the screen (or of every screen) have:
-    // those of the tag given, or of every other tag (none given: of all).
-    const auto probesOf = [&](int screen, const char* tag, bool ofTag) {
-        std::vector<QPoint> probes;
+    // The south area shows the selected channel's: until one is selected in
+    // the journey it is empty, and its bubble is not shown.
+    bool channelSelected = false;
+    // Each bubble of a tag that rows of the screen (or of every screen, once
+    // a channel is selected) have: those of the tag given, or of every other
+    // tag (none given: of all).
+    const auto bubblesOf = [&](int screen, const char* tag, bool ofTag) {
+        std::vector<const sBubble*> of;
         for (const sBubble& bubble : bubbles)
             for (std::size_t i = 0; i < HelpBubbleTable::RowCount(); ++i)
             {
                 const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
-                if ((row.mScreen == screen || row.mScreen == HelpBubbleTable::cEveryScreen) &&
-                    bubble.mTag == QLatin1String(row.mTag))
+                const bool everyScreen =
+                    row.mScreen == HelpBubbleTable::cEveryScreen && (channelSelected || (tag && ofTag));
+                if ((row.mScreen == screen || everyScreen) && bubble.mTag == QLatin1String(row.mTag))
                 {
                     if (!tag || (bubble.mTag == QLatin1String(tag)) == ofTag)
-                        probes.push_back(bubble.mProbe);
+                        of.push_back(&bubble);
                     break;
                 }
             }
+        return of;
+    };
+    const auto probesOf = [&](int screen, const char* tag, bool ofTag) {
+        std::vector<QPoint> probes;
+        for (const sBubble* bubble : bubblesOf(screen, tag, ofTag))
+            probes.push_back(bubble->mProbe);
         return probes;
+    };
+    // The bubbles shown together: no box on another, nor on the control
+    // another points at (of an area that fills much of the screen, a list
+    // or a matrix, the place its tip points at).
+    const auto pointedAt = [](const sBubble& bubble) {
+        const QRect& control = bubble.mControl;
+        if (control.width() * control.height() < cTouchScreenWidth * cTouchScreenHeight / 8)
+            return control;
+        return QRect(control.center() - QPoint(12, 12), QSize(24, 24));
+    };
+    const auto clearOfEachOther = [&](const std::string& at, const std::vector<const sBubble*>& shown) {
+        for (const sBubble* a : shown)
+            for (const sBubble* b : shown)
+            {
+                if (a == b)
+                    continue;
+                EXPECT_FALSE(a < b && a->mBox.intersects(b->mBox))
+                    << at << ": the bubble of " << a->mTag.toStdString() << " at " << a->mProbe.x() << ","
+                    << a->mProbe.y() << " lies on the bubble of " << b->mTag.toStdString() << " at " << b->mProbe.x()
+                    << "," << b->mProbe.y();
+                EXPECT_FALSE(a->mBox.intersects(pointedAt(*b)) && a->mControl != b->mControl)
+                    << at << ": the bubble of " << a->mTag.toStdString() << " at " << a->mProbe.x() << ","
+                    << a->mProbe.y() << " lies on the control the bubble of " << b->mTag.toStdString() << " at "
+                    << b->mProbe.x() << "," << b->mProbe.y() << " points at";
+            }
+    };
+    // Each box as drawn at scale 1 stays in its room: its yellow inside its
+    // border ends at the room's right and bottom edges at the latest (a
+    // neighbour's outline or tip may end it sooner). At other scales the
+    // font's sizes round otherwise, and a box is drawn a few hundredths
+    // wider or narrower than its room scaled.
+    const auto drawnInItsRoom = [&](const std::string& at, const QImage& shown, const sBubble& bubble) {
+        const QPoint topLeft = InPicture(bubble.mBox.topLeft());
+        const QPoint room = InPicture(bubble.mBox.bottomRight() + QPoint(1, 1));
+        const auto yellowAtPoint = [&](QPoint p) { return shown.rect().contains(p) && Yellow(shown.pixelColor(p)); };
+        QPoint along = topLeft + QPoint(12, 4);
+        QPoint down = topLeft + QPoint(3, 12);
+        if (!yellowAtPoint(along) || !yellowAtPoint(down))
+            return;
+        while (yellowAtPoint(along + QPoint(1, 0)))
+            along.rx()++;
+        while (yellowAtPoint(down + QPoint(0, 1)))
+            down.ry()++;
+        EXPECT_LE(along.x(), room.x() + 1)
+            << at << ": the bubble of " << bubble.mTag.toStdString() << " at " << bubble.mProbe.x() << ","
+            << bubble.mProbe.y() << " is drawn wider than its room";
+        EXPECT_LE(down.y(), room.y() + 1)
+            << at << ": the bubble of " << bubble.mTag.toStdString() << " at " << bubble.mProbe.x() << ","
+            << bubble.mProbe.y() << " is drawn higher than its room";
     };
     // A box shows when its top edge is yellow somewhere past the rounded
     // corner, above its text: a neighbour's tip may cross part of it. Only
@@ -2832,7 +2915,9 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         // same page in that state.
         int mHiddenRowsOf = cOwnRows;
     } visits[] = {
-        {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr, nullptr},
+        // No channel is selected: the south area shows nothing, and offers
+        // no help.
+        {"Home", HelpBubbleTable::cHomeScreen, eProcessingKey, nullptr, nullptr, cOwnRows, "South"},
         {"Processing", TFT_STATE_PROCESSING, eProcessingKey, &cInputTabs[0], nullptr},
         {"IO", TFT_STATE_IO, eIOKey, &cIOTabs[0], nullptr},
         {"IOInputs", HelpBubbleTable::cIOInputsPage, eIOKey, &cIOTabs[1], nullptr},
@@ -2884,7 +2969,10 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         const std::string at = visit.mName;
         const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(visit.mScreen);
         if ((page ? page->mScreen : visit.mScreen) == TFT_STATE_PROCESSING)
+        {
             ASSERT_TRUE(SelectFirstInput(journey));
+            channelSelected = true;
+        }
         if (visit.mTab)
             ASSERT_TRUE(ChooseScreen(journey, visit.mName, visit.mKey, *visit.mTab));
         if (visit.mSubTab)
@@ -2932,8 +3020,13 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
                                   [&]() { return std::all_of(probes.begin(), probes.end(), yellowAt); }));
         // Shown with the others, or not at all.
         EXPECT_TRUE(std::none_of(hidden.begin(), hidden.end(), yellowAt)) << at << ": a bubble of " << visit.mHiddenTag;
-        EXPECT_TRUE(Gallery::Save(TouchScreenShown(), QLatin1String(cGallery),
-                                  QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
+        const std::vector<const sBubble*> shown = bubblesOf(rowsOf, visit.mHiddenTag, false);
+        clearOfEachOther(at, shown);
+        const QImage helpOn = TouchScreenShown();
+        if (std::abs(Scaling() - 1.0) < 0.01)
+            for (const sBubble* bubble : shown)
+                drawnInItsRoom(at, helpOn, *bubble);
+        EXPECT_TRUE(Gallery::Save(helpOn, mGallery, QStringLiteral("JourneyHelp_%1").arg(QLatin1String(visit.mName))));
         ASSERT_TRUE(PressPanelKey(journey, "HelpOff" + at, eHelpKey, false,
                                   [&]() { return std::none_of(probes.begin(), probes.end(), yellowAt); }));
     }

@@ -319,7 +319,9 @@ TEST(ApplicationFonts, EveryProjectFamilyIsDrawnInItsShippedFace_AbsentAndBadFil
         cApplicationUtility::RegisterFonts();
         EXPECT_FALSE(traces.Contains("not provided")) << traces.Printed();
         EXPECT_FALSE(traces.Contains("could not be loaded")) << traces.Printed();
+        EXPECT_FALSE(traces.Contains("is drawn in")) << traces.Printed();
     }
+    EXPECT_TRUE(cApplicationUtility::CheckShippedFaces().isEmpty());
     const QStringList files = cApplicationUtility::FontFiles();
     ASSERT_EQ(files.size(), 26);
     EXPECT_EQ(files.first(), QStringLiteral(":/arial.ttf"));
@@ -376,6 +378,15 @@ TEST(ApplicationFonts, EveryProjectFamilyIsDrawnInItsShippedFace_AbsentAndBadFil
     cApplicationUtility::UnRegisterFonts();
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("Good Times")).isEmpty());
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("MS Shell Dlg 2")).isEmpty());
+
+    // Without its face a family asked for is drawn in another: an error that
+    // names both.
+    {
+        cTraceCapture traces;
+        EXPECT_TRUE(cApplicationUtility::CheckShippedFaces().contains(QStringLiteral("Digital-7 Mono")));
+        EXPECT_TRUE(traces.Contains("ERROR")) << traces.Printed();
+        EXPECT_TRUE(traces.Contains("Font \"Digital-7 Mono\" is drawn in \"")) << traces.Printed();
+    }
 
     // A file the build does not provide: traced, and its family drawn in Arial.
     {

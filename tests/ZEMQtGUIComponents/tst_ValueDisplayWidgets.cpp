@@ -9,8 +9,11 @@
 #include "ZEMQtGUIComponents/Controls/cClockWidget.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/Controls/cCustomValueWidget.h"
+#include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QMouseEvent>
@@ -126,6 +129,61 @@ protected:
     sFontStyle mStyle;
     cFlatArchPainter mFlat;
 };
+
+// With the program's fonts, as the home screen shows it: the digits in the
+// seven-segment face shipped for the digital family. First of the clock's
+// cases: a clock made before the faces were registered leaves the font
+// cache with what it was drawn in then.
+TEST_F(ValueDisplayWidgets, Clock_Gallery)
+{
+    // Registered, then the styles made, as the program starts (with the
+    // font database's cache of the faces drawn so far emptied first).
+    cApplicationUtility::UnRegisterFonts();
+    cApplicationUtility::RegisterFonts();
+    const std::shared_ptr<void> unregister(nullptr, [](void*) { cApplicationUtility::UnRegisterFonts(); });
+    cProjectFontManager::Init(1.0f);
+    cStandInDateTimeClient client;
+    client.mTime = QTime(9, 5, 3);
+    cClockWidget::SetDateTimeClient(&client);
+    cClockWidget clock(nullptr);
+    clock.show();
+    Settle();
+    for (cTextDisplay* field : {clock.GetUi().mHoursField, clock.GetUi().mSeparator, clock.GetUi().mMinutesField,
+                                clock.GetUi().mSecondsField})
+    {
+        // The digital family, drawn in its seven-segment face.
+        const QFont& font = field->FontStyle().mFont->mFont;
+        EXPECT_EQ(font.family().toStdString(), "Digital-7 Mono") << field->objectName().toStdString();
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), "DSEG7 Classic Mini") << field->objectName().toStdString();
+    }
+    ASSERT_EQ(clock.size(), QSize(215, 63));
+    const QImage image = RenderTransparent(&clock);
+    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(image, QStringLiteral("ClockPanels")));
+    const Ui_cClockWidget& ui = clock.GetUi();
+    // The corners of each digit field, clear of any glyph: opaque black.
+    for (cTextDisplay* field : {ui.mHoursField, ui.mMinutesField, ui.mSecondsField})
+    {
+        const QPoint corner = field->mapTo(&clock, QPoint(1, 1));
+        EXPECT_IMAGE_PIXEL(image, corner.x(), corner.y(), QColor(0, 0, 0));
+        const QPoint far = field->mapTo(&clock, QPoint(field->width() - 2, field->height() - 2));
+        EXPECT_IMAGE_PIXEL(image, far.x(), far.y(), QColor(0, 0, 0));
+    }
+    // Both dark panels sit inside the silver frame, hours and minutes first.
+    EXPECT_LT(ui.mHoursMinutesPanel->geometry().right(), ui.mSecondsPanel->geometry().left());
+    EXPECT_EQ(ui.mHoursMinutesPanel->height(), 53);
+    const QPoint seconds = ui.mSecondsPanel->mapTo(&clock, QPoint(2, 30));
+    EXPECT_IMAGE_PIXEL(image, seconds.x(), seconds.y(), QColor(0, 0, 0));
+    // The digits and the separator in the clock's digit colour, (0, 204, 255).
+    for (cTextDisplay* field : {ui.mHoursField, ui.mSeparator, ui.mMinutesField, ui.mSecondsField})
+    {
+        const QRect area(field->mapTo(&clock, QPoint(0, 0)), field->size());
+        int digitPixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                digitPixels += image.pixelColor(x, y) == QColor(0, 204, 255) ? 1 : 0;
+        EXPECT_GT(digitPixels, 0) << field->objectName().toStdString();
+    }
+}
 
 TEST_F(ValueDisplayWidgets, Clock_ShowsTheClientsTime_AndTouchesOnlyChangedFields)
 {
@@ -263,43 +321,6 @@ TEST_F(ValueDisplayWidgets, Clock_WithoutClient_ReadsTheDesktopClock)
     const int hour = clock.GetUi().mHoursField->GetText().toInt();
     EXPECT_TRUE(hour == before.hour() || hour == after.hour());
     EXPECT_EQ(clock.GetUi().mMinutesField->GetText().size(), 2);
-}
-
-TEST_F(ValueDisplayWidgets, Clock_Gallery)
-{
-    cStandInDateTimeClient client;
-    client.mTime = QTime(9, 5, 3);
-    cClockWidget::SetDateTimeClient(&client);
-    cClockWidget clock(nullptr);
-    clock.show();
-    Settle();
-    ASSERT_EQ(clock.size(), QSize(215, 63));
-    const QImage image = RenderTransparent(&clock);
-    EXPECT_TRUE(ProjectGraphicsTest::SaveToGallery(image, QStringLiteral("ClockPanels")));
-    const Ui_cClockWidget& ui = clock.GetUi();
-    // The corners of each digit field, clear of any glyph: opaque black.
-    for (cTextDisplay* field : {ui.mHoursField, ui.mMinutesField, ui.mSecondsField})
-    {
-        const QPoint corner = field->mapTo(&clock, QPoint(1, 1));
-        EXPECT_IMAGE_PIXEL(image, corner.x(), corner.y(), QColor(0, 0, 0));
-        const QPoint far = field->mapTo(&clock, QPoint(field->width() - 2, field->height() - 2));
-        EXPECT_IMAGE_PIXEL(image, far.x(), far.y(), QColor(0, 0, 0));
-    }
-    // Both dark panels sit inside the silver frame, hours and minutes first.
-    EXPECT_LT(ui.mHoursMinutesPanel->geometry().right(), ui.mSecondsPanel->geometry().left());
-    EXPECT_EQ(ui.mHoursMinutesPanel->height(), 53);
-    const QPoint seconds = ui.mSecondsPanel->mapTo(&clock, QPoint(2, 30));
-    EXPECT_IMAGE_PIXEL(image, seconds.x(), seconds.y(), QColor(0, 0, 0));
-    // The digits and the separator in the clock's digit colour, (0, 204, 255).
-    for (cTextDisplay* field : {ui.mHoursField, ui.mSeparator, ui.mMinutesField, ui.mSecondsField})
-    {
-        const QRect area(field->mapTo(&clock, QPoint(0, 0)), field->size());
-        int digitPixels = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                digitPixels += image.pixelColor(x, y) == QColor(0, 204, 255) ? 1 : 0;
-        EXPECT_GT(digitPixels, 0) << field->objectName().toStdString();
-    }
 }
 
 TEST_F(ValueDisplayWidgets, Compact_FitsItsTexts_OnOneBaseline)

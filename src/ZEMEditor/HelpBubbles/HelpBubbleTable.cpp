@@ -1,5 +1,7 @@
 #include "ZEMEditor/HelpBubbles/HelpBubbleTable.h"
 
+#include <map>
+
 namespace HelpBubbleTable
 {
 namespace
@@ -13,6 +15,9 @@ constexpr char cSimViewKeyText[] = "The view key: switches the strips' screens b
                                    "the channels' names and their kinds and numbers.";
 constexpr char cSimLayerKeysText[] = "The layer keys: each calls up a layer of the strips'<br />"
                                      "settings, as many as Quick Setup gives.";
+
+// An FX face's library scroller, the same on every face.
+constexpr char cLibraryScrollerText[] = "The effect's program: touch it to step through its libraries.";
 
 // Each text is a few short lines: the bubble does not wrap.
 const sRow cRows[] = {
@@ -144,7 +149,7 @@ const sRow cRows[] = {
     // The overviews of an input and of a mix share their tag: the bubble
     // points at the block that both place at the same spot.
     {"Overview", cMainOverviewPage, "CompressorOverview",
-     "The compressor at a glance: its curve and meters.<br />Touch it to open the Comp page."},
+     "The compressor: its curve and meters.<br />Touch it for the Comp page."},
 
     // An input's and a mix's overview, each block where that overview has
     // it; a touch on a block opens its page. The blocks fill the page, so
@@ -181,6 +186,16 @@ const sRow cRows[] = {
     {"IO", TFT_STATE_IO, "PatchingMatrixWidget",
      "The patch: each crossing joins a source to a destination.<br />"
      "Press a crossing to patch that source there; press it again to unpatch it."},
+
+    // The outputs page, the one the I/O screen opens on.
+    {"IO-Outputs", TFT_STATE_IO, "socketLocationTabs",
+     "Where the output sockets are: the surface or the rack unit,<br />"
+     "and their groups. The columns show the tab pressed."},
+    {"IO-Outputs", TFT_STATE_IO, "channelLocationTabs",
+     "The kinds of source that make the rows: PAFL, Rack FX,<br />"
+     "the inputs' direct outputs and the mixes. Press one to show it."},
+    {"IO-Outputs", TFT_STATE_IO, "zoomInButton", "Zooms in on the patch.<br />Pinching the patch zooms too."},
+    {"IO-Outputs", TFT_STATE_IO, "zoomOutButton", "Zooms out, to show more of the patch."},
 
     {"IO-Inputs", cIOInputsPage, "matrix",
      "A dot joins a channel (row) to the socket (column)<br />it takes its input from. A channel has one source."},
@@ -247,14 +262,123 @@ const sRow cRows[] = {
     {"FX", TFT_STATE_FX, "cFXForm::mFXButton:0",
      "An FX rack with its output meters.<br />Press it to show that rack's controls below."},
     {"FX", TFT_STATE_FX, "FrontPanelButton", "Shows the selected rack's front panel: its controls."},
-    {"FX", TFT_STATE_FX, "BackPanelButton", "Shows the selected rack's back panel."},
+    {"FXFrontPanel", TFT_STATE_FX, "BackPanelButton",
+     "Shows the selected rack's back panel:<br />what feeds it and where it goes."},
+    {"FX", TFT_STATE_FX, "LibrarySwitch",
+     "Library: opens the FX libraries,<br />to recall an effect into the selected rack."},
+    {"FX", TFT_STATE_FX, "StoreNewButton",
+     "Store New: stores the selected rack's effect<br />as a new library of your own, named on the keyboard."},
     {"FX", TFT_STATE_FX, "GlobalTapTempo", "The tempo that the FX units following the global tap tempo use."},
+
+    // The FX rack's first unit with each effect recalled: its face, whose
+    // knobs turn by a drag and whose switches change by a touch.
+    {"FXEmptyRack", TFT_STATE_FX, "FXControlUnitBase:FXForm Empty Rack:1",
+     "The selected rack is empty: no effect is loaded.<br />Press Library to recall one."},
+    {"FXTQR1", cFXReverbView, "FXControlUnitBase:FXForm TQR:1",
+     "The reverb: Classic, Hall, EMT or Room. Six controls always show;<br />"
+     "Expert shows the other eighteen, four a page, and steps the pages."},
+    {"FXFlanger", cFXFlangerView, "FXControlUnitBase:FXForm Flanger:1",
+     "The flanger: the LFO buttons choose its sweep or the manual knob;<br />"
+     "depth, regeneration, width, phase and the predelay buttons."},
+    {"FXChorus", cFXChorusView, "FXControlUnitBase:FXForm Chorus:1",
+     "The chorus: its knobs set the depth and speed of the sweep,<br />its switches how it is voiced."},
+    {"FXDoubler", cFXDoublerView, "FXControlUnitBase:FXForm Doubler:1",
+     "The doubler: thickens a voice with a slightly delayed,<br />gently moving copy of it."},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXControlUnitBase:FXForm 2Tap Digital Delay:1",
+     "The two-tap delay: tap a time's button twice or turn its knob;<br />"
+     "Link ties the right time to the left. Filters, damping, repeats, width."},
+    {"FXSymphonic", cFXSymphonicView, "FXControlUnitBase:FXForm Symphonic:1",
+     "The symphonic chorus: a wide, rich chorus;<br />its knobs set the depth and speed of the sweep."},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXControlUnitBase:FXForm Sub Harmonic Synth:1",
+     "The sub-harmonic synthesiser: adds tones an octave below the signal;<br />"
+     "the meters show what it adds."},
+    {"FXGatedVerb", cFXGatedVerbView, "FXControlUnitBase:FXForm Gated Verb:1",
+     "The gated reverb: the graph draws the gate's pre-delay, attack,<br />"
+     "hold and release as the knobs set them; MAX warns at 500 ms."},
+    {"FXModulatorPhaser", cFXPhaserView, "FXControlUnitBase:FXForm Phaser:1",
+     "The phaser: its knobs set the sweep's depth and speed;<br />the LEDs pulse with the sweep."},
+    {"FXVocalShifter", cFXVocalShiftView, "FXControlUnitBase:FXForm Vocal Shift:1",
+     "The vocal shifter: a left and a right half, each shifting<br />its channel's pitch, with shared controls between "
+     "them."},
+    {"FXPitchDoubler", cFXPitchDoublerView, "FXControlUnitBase:FXForm Pitch Doubler:1",
+     "The pitch doubler: each half sets its channel's delay and cents<br />"
+     "on its faders; a half's modulation is shaded while it is off."},
+    {"FXDeEsser", cFXDeEsserView, "FXControlUnitBase:FXForm De Esser:1",
+     "The de-esser: each channel's reduction, frequency and response;<br />"
+     "Listen puts the channel on PAFL; Link sets both from the left."},
+    {"FXStereoDelay", cFXStereoDelayView, "FXControlUnitBase:FXForm Stereo Delay:1",
+     "The stereo delay: tap or drag a time's button, or turn its knob;<br />"
+     "Link ties the right time to the left. Filters, damping, repeats, width."},
+    {"FXRotarySpeaker", cFXRotatorView, "FXControlUnitBase:FXForm Rotator:1",
+     "The rotating speaker: five knobs and seven switches;<br />"
+     "the microphone switch shows the microphones' spacing knob."},
+    {"FXTransientDesigner", cFXTransientView, "FXControlUnitBase:FXForm Transient:1",
+     "The transient designer: a row per channel with its meters;<br />"
+     "a row's green button turns it on; Link sets both from channel 1."},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXControlUnitBase:FXForm Dynamic EQ4:1",
+     "The dynamic equaliser: four bands, each cutting or boosting<br />"
+     "above or below its threshold. Drag a band's point in the graph."},
+    {"FXMBCFour", cFXFourBandView, "FXControlUnitBase:FXForm Multi Band Comp Four:1",
+     "The four-band compressor: each band compresses its own range;<br />"
+     "the graph shows the bands and how much each lowers the level."},
+    {"FXMBCThree", cFXThreeBandView, "FXControlUnitBase:FXForm Multi Band Comp Three:1",
+     "The three-band compressor: each band compresses its own range;<br />"
+     "the graph shows the bands and how much each lowers the level."},
+    {"FXDimension", cFXDimensionView, "FXControlUnitBase:FXForm Dimension:1",
+     "The dimension chorus: the buttons choose its mode (Off, 1 to 4, E),<br />"
+     "the switch insert or send use; the meter shows its output."},
+    // Each face's library scroller.
+    {"FXTQR1", cFXReverbView, "FXForm TQR Library Driver 1", cLibraryScrollerText},
+    {"FXFlanger", cFXFlangerView, "FXForm Flanger Library Driver 1", cLibraryScrollerText},
+    {"FXChorus", cFXChorusView, "FXForm Chorus Library Driver 1", cLibraryScrollerText},
+    {"FXDoubler", cFXDoublerView, "FXForm Doubler Library Driver 1", cLibraryScrollerText},
+    {"FX2TapDelay", cFXTwoTapDelayView, "FXForm 2Tap Digital Delay Library Driver 1", cLibraryScrollerText},
+    {"FXSymphonic", cFXSymphonicView, "FXForm Symphonic Library Driver 1", cLibraryScrollerText},
+    {"FXSubHarmonic", cFXSubHarmonicView, "FXForm Sub Harmonic Synth Library Driver 1", cLibraryScrollerText},
+    {"FXGatedVerb", cFXGatedVerbView, "FXForm Gated Verb Library Driver 1", cLibraryScrollerText},
+    {"FXModulatorPhaser", cFXPhaserView, "FXForm Phaser Library Driver 1", cLibraryScrollerText},
+    {"FXVocalShifter", cFXVocalShiftView, "FXForm Vocal Shift Library Driver 1", cLibraryScrollerText},
+    {"FXPitchDoubler", cFXPitchDoublerView, "FXForm Pitch Doubler Library Driver 1", cLibraryScrollerText},
+    {"FXDeEsser", cFXDeEsserView, "FXForm De Esser Library Driver 1", cLibraryScrollerText},
+    {"FXStereoDelay", cFXStereoDelayView, "FXForm Stereo Delay Library Driver 1", cLibraryScrollerText},
+    {"FXRotarySpeaker", cFXRotatorView, "FXForm Rotator Library Driver 1", cLibraryScrollerText},
+    {"FXTransientDesigner", cFXTransientView, "FXForm Transient Library Driver 1", cLibraryScrollerText},
+    {"FXDynamicEQ4", cFXDynamicEQView, "FXForm Dynamic EQ4 Library Driver 1", cLibraryScrollerText},
+    {"FXMBCFour", cFXFourBandView, "FXForm Multi Band Comp Four Library Driver 1", cLibraryScrollerText},
+    {"FXMBCThree", cFXThreeBandView, "FXForm Multi Band Comp Three Library Driver 1", cLibraryScrollerText},
+    {"FXDimension", cFXDimensionView, "FXForm Dimension Library Driver 1", cLibraryScrollerText},
+
+    // Its back panel, and its library.
+    {"FXBackPanel", cFXBackPanelView, "FXControlUnitBackPanelBase: 1",
+     "The unit's back panel: its inputs Unassigned, in a channel's Insert,<br />"
+     "or fed by a mix (Mix->Return). A choice is only proposed until Apply."},
+    {"FXBackPanel", cFXBackPanelView, "Apply", "Apply: patches the unit as chosen here."},
+    {"FXBackPanel", cFXBackPanelView, "Cancel", "Cancel: back to the unit's patch now."},
+    {"FXBackPanel", cFXBackPanelView, "View Outputs", "Lists where the unit's outputs go, or hides the list."},
+    {"FXBackPanel", cFXBackPanelView, "Unassign", "Unpatches the unit's outputs, after asking."},
+    {"FXLibrary", cFXLibraryView, "FX Library List Box FactoryType FXForm",
+     "The classes of effect. Press one to list its presets."},
+    {"FXLibrary", cFXLibraryView, "FX Library List Box Factory Type 1 FXForm",
+     "The class's factory presets. Press one to select it."},
+    {"FXLibrary", cFXLibraryView, "UserUSBButton",
+     "User/USB: your own libraries and the USB drive's;<br />Factory, above it, the factory presets."},
+    {"FXLibrary", cFXLibraryView, "RecallButton", "Recall: loads the selected library into the rack."},
+    {"FXLibrary", cFXLibraryView, "OverwriteButton",
+     "Overwrite: stores the rack's effect over the selected<br />library of your own, after asking."},
 
     // Routing: the selected channel's routes.
     {"Routing", TFT_STATE_ROUTING, "inputView",
      "Where the selected input goes: its sends to the mixes,<br />its DCAs and its direct output."},
     {"Routing", TFT_STATE_ROUTING, "sourceSelector",
      "The point in every input's path<br />that its direct output takes its signal from."},
+    {"RoutingInput", TFT_STATE_ROUTING, "outOverview",
+     "The input's sends at a glance, by kind of mix:<br />a bar for each mix, as long as the send's level."},
+    {"RoutingInput", TFT_STATE_ROUTING, "levelKnob", "The send's level to this mix. Drag to turn it."},
+    {"RoutingInput", TFT_STATE_ROUTING, "onButton", "Switches the send to this mix on or off."},
+    {"RoutingInput", TFT_STATE_ROUTING, "dcaPanel",
+     "The DCAs: a lit tile is a DCA the input is assigned to.<br />Touch a tile to assign it or take it off."},
+    {"RoutingInput", TFT_STATE_ROUTING, "directOutRotary",
+     "The level of the input's direct output.<br />Drag to turn it."},
 
     // Ganging.
     {"Ganging", TFT_STATE_GANGING, "TabBar",
@@ -627,6 +751,36 @@ const int cSharingViews[] = {cMixDelayPage,          cSurfaceNetworkPage,      c
                              cSurfaceIPAdvancedPage, cSurfaceIPSimulatorPage};
 }
 
+const sFXFace* FXFaceOf(int view)
+{
+    static const sFXFace cFaces[] = {
+        {TFT_STATE_FX, cEmptyRackPreset, "FXEmptyRack"},
+        {cFXReverbView, "Classic Reverb", "FXTQR1"},
+        {cFXFlangerView, "Flanger", "FXFlanger"},
+        {cFXChorusView, "Chorus", "FXChorus"},
+        {cFXDoublerView, "Doubler", "FXDoubler"},
+        {cFXTwoTapDelayView, "2Tap Digital Delay", "FX2TapDelay"},
+        {cFXSymphonicView, "Symphonic", "FXSymphonic"},
+        {cFXSubHarmonicView, "Sub Harmonic Synth", "FXSubHarmonic"},
+        {cFXGatedVerbView, "Gated Verb", "FXGatedVerb"},
+        {cFXPhaserView, "Phaser", "FXModulatorPhaser"},
+        {cFXVocalShiftView, "Vocal Shift", "FXVocalShifter"},
+        {cFXPitchDoublerView, "Pitch Doubler", "FXPitchDoubler"},
+        {cFXDeEsserView, "De Esser", "FXDeEsser"},
+        {cFXStereoDelayView, "Stereo Delay", "FXStereoDelay"},
+        {cFXRotatorView, "Rotator", "FXRotarySpeaker"},
+        {cFXTransientView, "Transient", "FXTransientDesigner"},
+        {cFXDynamicEQView, "Dynamic EQ4", "FXDynamicEQ4"},
+        {cFXFourBandView, "4 Band Comp", "FXMBCFour"},
+        {cFXThreeBandView, "3 Band Comp", "FXMBCThree"},
+        {cFXDimensionView, "Dimension Chorus", "FXDimension"},
+    };
+    for (const sFXFace& face : cFaces)
+        if (face.mView == view)
+            return &face;
+    return nullptr;
+}
+
 const sPage* PageOf(int view)
 {
     static const sPage cPages[] = {
@@ -696,6 +850,12 @@ const sPage* PageOf(int view)
     for (const sPage& page : cPages)
         if (page.mView == view)
             return &page;
+    // The FX rack's views past the rack itself: the FX screen, no tab.
+    if (view == cFXBackPanelView || view == cFXLibraryView || (view != TFT_STATE_FX && FXFaceOf(view)))
+    {
+        static std::map<int, sPage> cFXPages;
+        return &cFXPages.emplace(view, sPage{view, TFT_STATE_FX, {nullptr, nullptr}}).first->second;
+    }
     return nullptr;
 }
 

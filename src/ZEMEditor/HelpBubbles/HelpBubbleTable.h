@@ -104,6 +104,43 @@ constexpr int cSurfaceNetworkSettingsPage = 310;
 // logged in, and closes it and puts back who was logged in after.
 constexpr int cSetPermissionsPanel = 311;
 constexpr int cViewPermissionsPanel = 312;
+// The FX rack's views: the rack with its first unit's program recalled from
+// the factory library as its Library key recalls it (the preset of that
+// name), looked at once the face of the tag shows; the rack itself with an
+// empty first unit, then a view per face. Then the last face's back panel,
+// and its library opened; the empty rack is recalled again after.
+constexpr int cFXBackPanelView = 320;
+constexpr int cFXLibraryView = 321;
+constexpr int cFXFlangerView = 330;
+constexpr int cFXChorusView = 331;
+constexpr int cFXDoublerView = 332;
+constexpr int cFXTwoTapDelayView = 333;
+constexpr int cFXSymphonicView = 334;
+constexpr int cFXSubHarmonicView = 335;
+constexpr int cFXGatedVerbView = 336;
+constexpr int cFXPhaserView = 337;
+constexpr int cFXVocalShiftView = 338;
+constexpr int cFXPitchDoublerView = 339;
+constexpr int cFXDeEsserView = 340;
+constexpr int cFXStereoDelayView = 341;
+constexpr int cFXRotatorView = 342;
+constexpr int cFXTransientView = 343;
+constexpr int cFXDynamicEQView = 344;
+constexpr int cFXFourBandView = 345;
+constexpr int cFXThreeBandView = 346;
+constexpr int cFXDimensionView = 347;
+constexpr int cFXReverbView = 348;
+struct sFXFace
+{
+    int mView;
+    const char* mPreset;
+    const char* mTag;
+};
+// The face a view recalls, or null.
+const sFXFace* FXFaceOf(int view);
+// The factory preset that empties the first unit again.
+constexpr char cEmptyRackPreset[] = "Empty Rack";
+
 struct sPage
 {
     int mView;

@@ -8,6 +8,7 @@
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
+#include "TouchScreen/Forms/FXForm/cFXForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
 #include "TouchScreen/Forms/Setup/Config/cNetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Config/cSetPermissionsForm.h"
@@ -17,6 +18,9 @@
 #include "TouchScreen/Forms/South/cSouthForm.h"
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
 #include "TouchScreen/Forms/South/cSouthSetupFormHolder.h"
+#include "TouchScreen/Forms/cFXLibraryForm.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -28,6 +32,7 @@
 #include "ZEMEditor/cProgramServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
 #include "ZEMQtGUIComponents/Tabs/TabController.h"
@@ -49,6 +54,7 @@
 #include <vector>
 
 constexpr char cHelpBubbleWriter::cOption[];
+constexpr char cHelpBubbleWriter::cPlacesFile[];
 
 namespace HelpBubbleWriting
 {
@@ -442,6 +448,10 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         const HelpBubbleTable::sRow& row = HelpBubbleTable::Rows()[i];
         if (row.mScreen != screen && !(layEveryScreen && row.mScreen == HelpBubbleTable::cEveryScreen))
             continue;
+        // The area shown beside every screen may show nothing on this one
+        // (and offers no help then): laid out where it shows.
+        if (row.mScreen == HelpBubbleTable::cEveryScreen && !path.contains(QString::fromLatin1(row.mTag)))
+            continue;
         const QRect control = findControl(row.mControl);
         if (!control.isEmpty() && path.contains(QString::fromLatin1(row.mTag)))
             found.push_back({&row, control});
@@ -512,11 +522,11 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
     }
     for (const sFound& f : found)
         controls.push_back(f.mControl);
-    controls.erase(std::remove_if(controls.begin(), controls.end(),
-                                  [](const QRect& control) {
-                                      return control.width() * control.height() >= cScreenWidth * cScreenHeight / 8;
-                                  }),
-                   controls.end());
+    // Of an area that fills much of the screen (a list, a matrix) only the
+    // place the tip points at is kept clear.
+    for (QRect& control : controls)
+        if (control.width() * control.height() >= cScreenWidth * cScreenHeight / 8)
+            control = QRect(control.center() - QPoint(12, 12), QSize(24, 24));
     // Laid out in the table's order; a bubble that finds no place with the
     // tips clear is laid out before the others in the next attempt, while
     // that leaves fewer such bubbles.
@@ -608,9 +618,11 @@ bool cHelpBubbleWriter::WriteScreenRows(cUserInterfaceDialog* dialog, bool lastC
         mLaid.push_back(
             {found[i].mRow, found[i].mControl, boxes[i], BubbleOutline(boxes[i], found[i].mControl.center())});
     }
-    if (layEveryScreen)
+    if (layEveryScreen && std::any_of(found.begin(), found.end(),
+                                      [](const sFound& f) { return f.mRow->mScreen == HelpBubbleTable::cEveryScreen; }))
         mEveryScreenLaid = true;
-    KV_TRACE("Help bubbles: screen %d, %d written, %d missing", screen, int(found.size()), int(missing.size()));
+    KV_TRACE("Help bubbles: screen %d, %d written, %d missing, help path '%s'", screen, int(found.size()),
+             int(missing.size()), qPrintable(path.join(QLatin1Char(','))));
     return true;
 }
 
@@ -752,6 +764,10 @@ bool cHelpBubbleWriter::PrepareView(cUserInterfaceDialog* dialog, int view, qint
         return PatchTalkbackSocket(dialog);
     if (view == HelpBubbleTable::cIPFennixSimulatorPage)
         return SelectIPController(dialog, eIPControllerFennix);
+    if (const HelpBubbleTable::sFXFace* face = HelpBubbleTable::FXFaceOf(view))
+        return RecallFXPreset(dialog, face->mPreset, face->mTag);
+    if (view == HelpBubbleTable::cFXBackPanelView || view == HelpBubbleTable::cFXLibraryView)
+        return OpenFXPanel(dialog, view);
     // Once: the rows are then looked for in the layout made.
     if (LaidOutAsConnected(view) && mPrepareSteps == 0)
     {
@@ -851,6 +867,106 @@ bool cHelpBubbleWriter::SelectIPController(cUserInterfaceDialog* dialog, eIPCont
     return page && manager->GetCurrentType() == kind && page->LinkedSimulator() == page->Simulator(kind);
 }
 
+namespace HelpBubbleWriting
+{
+cFXForm* ShownFXForm(QWidget* window)
+{
+    return qobject_cast<cFXForm*>(ShownWidget(window, "FXForm"));
+}
+
+cFXLibraryForm* FXLibraryOf(cFXForm* fx)
+{
+    return fx ? qobject_cast<cFXLibraryForm*>(fx->GetLibraryForm()) : nullptr;
+}
+}
+
+bool cHelpBubbleWriter::RecallFXPreset(cUserInterfaceDialog* dialog, const char* preset, const char* tag)
+{
+    cFXForm* fx = ShownFXForm(dialog);
+    cFXLibraryForm* library = FXLibraryOf(fx);
+    if (!library)
+        return false;
+    // There once the shown unit's face is the preset's.
+    const cFXControlUnitBase* face = fx->GetFrontPanel(fx->GetSelectedFXUnit());
+    if (face && face->isVisibleTo(dialog) && face->mHelpKey == QLatin1String(tag) && !library->IsPopupOpen())
+        return true;
+    if (mPrepareSteps > 0)
+        return false;
+    // Recalled as a user does: the library opened on its factory view, the
+    // preset's class and the preset chosen, and Recall pressed.
+    const auto isPreset = [preset](const sLibraryKey& key) { return key.mName == QLatin1String(preset); };
+    for (int group = 0; group < cFXLibraryForm::cNumberOfClasses; ++group)
+    {
+        const QList<sLibraryKey> keys = library->GetFactoryKeys(group);
+        if (std::none_of(keys.begin(), keys.end(), isPreset))
+            continue;
+        ++mPrepareSteps;
+        if (fx->IsShowingBackPanel())
+            fx->FrontPanelButton();
+        library->SetPopupState(true);
+        library->FactoryButtonClicked();
+        library->GetClassList()->SetSelectedIndex(group);
+        library->SelectedLibraryTypeChanged();
+        // The list shows the class's presets in an order of its own: the
+        // row whose selection is the preset's.
+        for (int row = 0; row < keys.size() && !isPreset(library->GetSelectedKey()); ++row)
+            library->GetFactoryList(group)->SetSelectedIndex(row);
+        if (isPreset(library->GetSelectedKey()))
+            library->RecallButtonClicked();
+        else
+        {
+            KV_ERR("Help bubbles: the factory FX preset '%s' could not be chosen", preset);
+            ++mFaults;
+        }
+        return false;
+    }
+    KV_ERR("Help bubbles: no factory FX preset '%s' to recall", preset);
+    ++mFaults;
+    return true;
+}
+
+bool cHelpBubbleWriter::OpenFXPanel(cUserInterfaceDialog* dialog, int view)
+{
+    cFXForm* fx = ShownFXForm(dialog);
+    cFXLibraryForm* library = FXLibraryOf(fx);
+    if (!library)
+        return false;
+    if (view == HelpBubbleTable::cFXBackPanelView)
+    {
+        if (!fx->IsShowingBackPanel())
+            fx->BackPanelButton();
+        return fx->GetBackPanel(fx->GetSelectedFXUnit()) &&
+               fx->GetBackPanel(fx->GetSelectedFXUnit())->isVisibleTo(dialog);
+    }
+    // Open on the factory view's first class, as after a recall from it.
+    if (!library->IsPopupOpen())
+    {
+        library->SetPopupState(true);
+        library->FactoryButtonClicked();
+        library->GetClassList()->SetSelectedIndex(0);
+        library->SelectedLibraryTypeChanged();
+        library->GetFactoryList(0)->SetSelectedIndex(0);
+    }
+    return library->IsPopupOpen();
+}
+
+void cHelpBubbleWriter::CloseFXPanel(cUserInterfaceDialog* dialog, int view)
+{
+    cFXForm* fx = ShownFXForm(dialog);
+    cFXLibraryForm* library = FXLibraryOf(fx);
+    if (!library)
+        return;
+    if (view == HelpBubbleTable::cFXBackPanelView)
+    {
+        fx->FrontPanelButton();
+        return;
+    }
+    library->SetPopupState(false);
+    // The rack as it was, empty: the views after it see it so.
+    mPrepareSteps = 0;
+    RecallFXPreset(dialog, HelpBubbleTable::cEmptyRackPreset, "FXEmptyRack");
+}
+
 bool cHelpBubbleWriter::ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now)
 {
     auto* south = qobject_cast<cSouthForm*>(ShownWidget(dialog, "SouthForm"));
@@ -948,6 +1064,8 @@ void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
                 manager->SelectedSlotChanged(eIPControllerLumbra, 0);
     // The first view again, as the surface's home key shows it, so that the
     // meter view's bubbles show only where they were laid out.
+    if (view == HelpBubbleTable::cFXBackPanelView || view == HelpBubbleTable::cFXLibraryView)
+        CloseFXPanel(dialog, view);
     if (view == HelpBubbleTable::cSouthMetersView)
         if (auto* south = qobject_cast<cSouthForm*>(ShownWidget(dialog, "SouthForm")))
         {
@@ -999,6 +1117,11 @@ void cHelpBubbleWriter::CheckViews()
 void cHelpBubbleWriter::Finish()
 {
     mTimer.stop();
+    if (!mEveryScreenLaid)
+    {
+        KV_ERR("Help bubbles: no screen showed the area beside every screen");
+        ++mFaults;
+    }
     CheckViews();
     // The viewer writes its file sorted; so is this one.
     std::sort(mLines.begin(), mLines.end());
@@ -1009,8 +1132,30 @@ void cHelpBubbleWriter::Finish()
         QSaveFile file(QDir(mFolder).filePath(QString::fromLatin1(name)));
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
     };
+    // Beside them, for the checks of the bubbles on screen: each bubble's
+    // tag, box and target as in the help file, then the room its box takes
+    // at any scale and the place of its control, in design units.
+    QStringList places;
+    for (const sLaid& laid : mLaid)
+    {
+        const QPoint target = laid.mControl.center();
+        places << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11\n")
+                      .arg(QString::fromLatin1(laid.mRow->mTag))
+                      .arg(laid.mBox.x())
+                      .arg(laid.mBox.y())
+                      .arg(target.x())
+                      .arg(target.y())
+                      .arg(laid.mBox.width())
+                      .arg(laid.mBox.height())
+                      .arg(laid.mControl.x())
+                      .arg(laid.mControl.y())
+                      .arg(laid.mControl.width())
+                      .arg(laid.mControl.height());
+    }
+    std::sort(places.begin(), places.end());
     const bool written = writeWhole("HelpBubbles.txt", mLines.join(QString()).toUtf8()) &&
-                         writeWhole("Version.txt", QByteArray(cHelpVersion) + '\n');
+                         writeWhole("Version.txt", QByteArray(cHelpVersion) + '\n') &&
+                         writeWhole(cPlacesFile, places.join(QString()).toUtf8());
     if (!written)
         KV_ERR("Could not write the help files in '%s'", qPrintable(mFolder));
     QCoreApplication::exit(written && mFaults == 0 ? 0 : 1);

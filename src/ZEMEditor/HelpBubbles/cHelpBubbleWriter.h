@@ -34,6 +34,9 @@ class cHelpBubbleWriter : public QObject
     Q_OBJECT
 public:
     static constexpr char cOption[] = "--write-help-bubbles";
+    // Written beside the help file: each bubble's box and control, for the
+    // checks of the bubbles on screen (not part of the installed help).
+    static constexpr char cPlacesFile[] = "HelpBubblePlaces.txt";
     // The folder the option names, or empty when the program was not asked.
     static QString RequestedFolder(const QStringList& arguments);
 
@@ -72,6 +75,12 @@ private:
     bool ShowSouthMeters(cUserInterfaceDialog* dialog, qint64 now);
     bool PatchTalkbackSocket(cUserInterfaceDialog* dialog);
     bool SelectIPController(cUserInterfaceDialog* dialog, eIPControllerManagerType kind);
+    // The FX rack's first unit with the factory preset of that name recalled:
+    // true once the face of the tag shows. The back panel or the library
+    // opened, and closed again.
+    bool RecallFXPreset(cUserInterfaceDialog* dialog, const char* preset, const char* tag);
+    bool OpenFXPanel(cUserInterfaceDialog* dialog, int view);
+    void CloseFXPanel(cUserInterfaceDialog* dialog, int view);
     // The shown network or user profile page (for the permissions too) laid
     // out as connected, or as the connection gives again; false when there
     // is none.

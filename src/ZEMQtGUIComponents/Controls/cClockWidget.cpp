@@ -1,17 +1,20 @@
 #include "ZEMQtGUIComponents/Controls/cClockWidget.h"
 
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Services/cDateTimeInterface.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
+#include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace ClockWidgetDetail
@@ -23,26 +26,43 @@ constexpr int cUpdateIntervalMs = 500;
 
 std::atomic<cDateTimeInterface*> gDateTimeClient{nullptr};
 
-// The digits' style. Where the digital font is not installed they are drawn
-// in the desktop's monospaced font, narrowed so that two digits fit a field
-// as the digital ones do. The copy lives as long as the program, so that no
-// clock outlives the font its fields point to.
+// A digit field's room at scale 1: two digits side by side, a little clear
+// of the field's edges.
+constexpr double cDigitsWidth = 40.0;
+constexpr double cDigitsHeight = 45.0;
+
+// The digits' style: the project's, fitted so that two digits fill a field
+// whatever the proportions of the face drawn (a seven-segment face of the
+// system's fonts is wider than the design's). Where the digital face is
+// missing (the font registration has said so) they are drawn in the
+// desktop's monospaced font. The copy lives as long as the program, so that
+// no clock outlives the font its fields point to.
 const sFontStyle& ClockDigits()
 {
     const sFontStyle& project = cProjectFontManager::Instance()->mStyles[cClockDigitStyle - 1];
-    static const bool sInstalled = QFontDatabase().families().contains(FONT_FAMILY_DIGITAL_7_MONO);
-    if (sInstalled)
-        return project;
-    static sFont sFallback;
-    static sFontStyle sStyle;
     QFont font = project.mFont->mFont;
-    font.setFamily(QStringLiteral("DejaVu Sans Mono"));
-    font.setStretch(70);
-    if (sStyle.mFont == nullptr || sFallback.mFont != font || sStyle.mColour != project.mColour)
+    if (!cApplicationUtility::DrawnInShippedFace(font))
+        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    const double scale = cScreenScaling::GetScalingFactor();
+    const QFontMetricsF full(font);
+    const QRectF digits = full.tightBoundingRect(QStringLiteral("88"));
+    if (digits.height() > cDigitsHeight * scale)
     {
-        sFallback.mFont = font;
-        sFallback.mMetricsValid = false;
-        sStyle = sFontStyle(&sFallback, project.mColour);
+        font.setPointSizeF(font.pointSizeF() * cDigitsHeight * scale / digits.height());
+    }
+    const QFontMetricsF sized(font);
+    const double width = sized.horizontalAdvance(QStringLiteral("88"));
+    if (width > cDigitsWidth * scale)
+        font.setStretch(std::max(1, int(100.0 * cDigitsWidth * scale / width)));
+    if (font == project.mFont->mFont)
+        return project;
+    static sFont sFitted;
+    static sFontStyle sStyle;
+    if (sStyle.mFont == nullptr || sFitted.mFont != font || sStyle.mColour != project.mColour)
+    {
+        sFitted.mFont = font;
+        sFitted.mMetricsValid = false;
+        sStyle = sFontStyle(&sFitted, project.mColour);
     }
     return sStyle;
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QResource>
 
 #include <limits>
@@ -98,6 +99,35 @@ void cApplicationUtility::RegisterFonts()
     for (const QString& path : FontFiles())
         LoadFont(path);
     ApplicationFontTables::SubstituteFamily(*ApplicationFontTables::cDialogFamily, ShippedFace(DefaultFontFamily()));
+    CheckShippedFaces();
+}
+
+bool cApplicationUtility::DrawnInShippedFace(const QFont& font)
+{
+    // The face, not what the font resolves to now: a font resolved before
+    // the faces were registered keeps its resolution in the font cache.
+    return QFontDatabase().families().contains(ShippedFace(font.family()), Qt::CaseInsensitive);
+}
+
+QStringList cApplicationUtility::CheckShippedFaces()
+{
+    QStringList families;
+    for (const ApplicationFontTables::sFontFile& file : ApplicationFontTables::cFontFiles)
+        if (!families.contains(*file.mFamily))
+            families << *file.mFamily;
+    families << *ApplicationFontTables::cDialogFamily;
+    QStringList wrong;
+    for (const QString& family : families)
+    {
+        const QFont asked(family);
+        if (DrawnInShippedFace(asked) &&
+            QFontInfo(asked).family().compare(ShippedFace(family), Qt::CaseInsensitive) == 0)
+            continue;
+        wrong << family;
+        KV_ERR("Font \"%s\" is drawn in \"%s\", not in its face \"%s\"", qPrintable(family),
+               qPrintable(QFontInfo(asked).family()), qPrintable(ShippedFace(family)));
+    }
+    return wrong;
 }
 
 QString cApplicationUtility::ShippedFace(const QString& family)

@@ -4,18 +4,25 @@
 // from the resources at start and removed at exit. Each file is a free face
 // that serves one of the project's families: the family is drawn in it
 // (a font substitution), whatever the face's own name. A font file the build
-// does not provide is traced, and its family is drawn in Arial instead.
-// GUI thread.
+// does not provide is traced, and its family is drawn in Arial instead; once
+// registered, every family not drawn in its own face is an error. GUI thread.
 
 #include <QString>
 #include <QStringList>
+
+class QFont;
 
 class cApplicationUtility
 {
 public:
     // Every font file of the program, in order; the loading goes on past a
-    // file that fails.
+    // file that fails. Then each family is checked (CheckShippedFaces).
     static void RegisterFonts();
+    // The families of the program's font files that a font asking for them
+    // is not drawn in their shipped face, each traced as an error.
+    static QStringList CheckShippedFaces();
+    // Whether the face shipped for the font's family is there to draw it in.
+    static bool DrawnInShippedFace(const QFont& font);
     // Adds one file; false (and a trace) when it is absent or unreadable.
     static bool LoadFont(const QString& path);
     // Removes every application font and the substitutes set for absent files.

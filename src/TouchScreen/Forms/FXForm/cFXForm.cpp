@@ -341,6 +341,13 @@ void cFXForm::ShowSelectedPanel()
     UpdateActiveChildAndInform(panel);
 }
 
+cHelpLinkedObject* cFXForm::GetLinkedChild() const
+{
+    if (mLibraryForm && !mLibraryForm->GetLocalLayerWidgets().isEmpty())
+        return mLibraryForm;
+    return cFormBase::GetLinkedChild();
+}
+
 void cFXForm::FrontPanelButton()
 {
     mHelpSubKey = QString::fromLatin1(FXFormDetail::cFrontPanelTag);

@@ -81,6 +81,9 @@ public:
 
     void AboutToHideForm() override;
     void AboutToShowForm() override;
+    // The help path goes on to the library panel while its popup is open
+    // over the unit's panel, else to the unit's panel shown.
+    cHelpLinkedObject* GetLinkedChild() const override;
     void ActionPopupResult(cPopupMessage*, eMessageResult) override {}
 
     // The shell's request, from a send's or return's FX unit.

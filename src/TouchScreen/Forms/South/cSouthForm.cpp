@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/South/Views/UnifiedPEQ/cSouthUnifiedPEQView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -101,6 +102,9 @@ cSouthForm::cSouthForm(const cTouchScreenServices& services, eTouchScreenType ty
             connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cSouthForm::SetupSwitchState,
                     Qt::QueuedConnection);
     connect(mViewStack, &QStackedWidget::currentChanged, this, &cSouthForm::UpdateHelpTags);
+    if (cUIManagerHolder* holder = mServices.GetUIManagerHolder())
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, [this]() { UpdateHelpKey(); });
+    UpdateHelpKey();
 }
 
 cSouthForm::~cSouthForm()
@@ -318,6 +322,19 @@ void cSouthForm::UpdateHelpTags(int index)
         mHelpSubKey = QStringLiteral("SouthMeters");
     else
         mHelpSubKey.clear();
+    UpdateHelpKey();
+}
+
+void cSouthForm::UpdateHelpKey()
+{
+    // The views but the meters show the selected channel's: with none
+    // selected the area is empty, and its help is not offered.
+    cUIManagerHolder* holder = mServices.GetUIManagerHolder();
+    const bool channelShown = holder && holder->GetCurrentlySelectedChannel();
+    if (channelShown || !mHelpSubKey.isEmpty())
+        mHelpKey = QStringLiteral("South");
+    else
+        mHelpKey.clear();
 }
 
 bool cSouthForm::eventFilter(QObject* watched, QEvent* event)

@@ -68,6 +68,8 @@ public Q_SLOTS:
     void UpdateHelpTags(int Index);
 
 private:
+    // The area's help tag while it shows something.
+    void UpdateHelpKey();
     void ApplyChanges(bool informOthers);
     void RebuildStackFromRows();
     void RemoveView(QWidget* view);

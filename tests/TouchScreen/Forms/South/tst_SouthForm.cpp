@@ -56,6 +56,24 @@ TEST_P(SouthForm, ShowsTheStoredListAtTheSouthSlot_WithItsGeometry)
         Gallery::Save(Grab(form), QStringLiteral("TouchScreenGallery"), QStringLiteral("SouthForm") + Suffix()));
 }
 
+// The channel views show nothing with no channel selected (the home
+// screen's): the area's help is offered only while it shows something.
+TEST_P(SouthForm, PutsItsHelpTagOnThePathOnlyWhileItShowsSomething)
+{
+    cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
+    SelectChannel(nullptr);
+    EXPECT_TRUE(form->mHelpKey.isEmpty()) << form->mHelpKey.toStdString();
+    SelectChannel(Channel(eChannelStripInput, 0));
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("South"));
+    SelectChannel(nullptr);
+    EXPECT_TRUE(form->mHelpKey.isEmpty()) << form->mHelpKey.toStdString();
+    // The meters show without a channel too.
+    cSouthForm* meters = MakeSouthForm(TOUCH_SCREEN_TYPE_SETTINGS);
+    SelectChannel(nullptr);
+    EXPECT_EQ(meters->mHelpSubKey, QStringLiteral("SouthMeters"));
+    EXPECT_EQ(meters->mHelpKey, QStringLiteral("South"));
+}
+
 TEST_P(SouthForm, ViewIdsOfAWindowStepByFourFromItsType)
 {
     cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_SETTINGS);
