@@ -73,6 +73,7 @@ struct sSpan
 
 struct sFigures
 {
+    bool mHomeShown = false;
     sSpan mHome;
     sSpan mIdle;
     sSpan mStill;
@@ -219,13 +220,28 @@ void Measure()
         QCoreApplication::processEvents();
     }
 }
+
+// The program once, in a child process of its own: a process holds one
+// run of the whole program, so each repetition starts afresh.
+sFigures MeasureInChild()
+{
+    return BenchInChild<sFigures>(
+        [] {
+            const bool shown = BenchOnWholeProgramHomeScreen(&Measure);
+            sFigures figures = gFigures;
+            figures.mHomeShown = shown;
+            return figures;
+        },
+        sFigures(), nullptr);
+}
 } // namespace
 
 static void BM_HomeScreenWithMetersMoving(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        if (!BenchOnWholeProgramHomeScreen(&Measure))
+        gFigures = MeasureInChild();
+        if (!gFigures.mHomeShown)
         {
             state.SkipWithError("the program did not show its home screen");
             return;

@@ -209,9 +209,6 @@ BENCHMARK(BM_IOScreenBesideRectangles)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
-    // Drawn by the software scene graph, as on the offscreen tests.
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cIOScreenCellSize::mIOScreenCellSize = 50;

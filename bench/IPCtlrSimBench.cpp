@@ -195,8 +195,6 @@ BENCHMARK(BM_FennixScreensTick)->UseManualTime()->Iterations(10)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     InstallProjectGraphics();

@@ -162,8 +162,6 @@ BENCHMARK(BM_MADIMk2FormConfigurations)->UseManualTime()->Iterations(5)->Unit(be
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cTouchScreenFontManager::Init(1.0f);

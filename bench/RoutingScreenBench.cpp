@@ -249,8 +249,6 @@ BENCHMARK(BM_RoutingTypeChangeShown)->Arg(0)->Arg(1)->UseManualTime()->Iteration
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cTouchScreenFontManager::Init(1.0f);

@@ -215,8 +215,6 @@ BENCHMARK(BM_SouthMeterBankTick)->UseManualTime()->Iterations(10)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cTouchScreenFontManager::Init(1.0f);
