@@ -7,7 +7,13 @@
 // Goal: the show file manager is no slower. The counter "max_pump_slice_ms"
 // is the longest the message pump was held by one delivery of messages and
 // ticks during a store or recall (packing runs on the main thread apart).
+//
+// Beside them a show as users mostly have it: the current settings and the
+// given number of stored scenes on each side, every other slot empty. Goal:
+// the store grows with what is stored; an empty show (0 stored) in at most
+// 100 ms.
 
+#include "BenchSmoke.h"
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -68,13 +74,22 @@ QByteArray ShowBenchSceneBytes(int side, UWORD number)
 class cShowBenchScenes : public iShowSceneController
 {
 public:
-    cShowBenchScenes()
+    cShowBenchScenes() { SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide); }
+    // Scenes 0 to stored - 1 of each side hold a scene, the others are empty
+    // slots (a manager answers an empty scene for them); the current settings
+    // always hold one.
+    void SetStoredScenes(int stored)
     {
+        if (stored == mStored)
+            return;
+        mStored = stored;
         for (UWORD number = 0; number <= cSceneArchiverRestorer::cScenesPerSide; ++number)
         {
-            const UWORD scene = number == cSceneArchiverRestorer::cScenesPerSide ? cShowBenchCurrent : number;
-            mEngine[scene] = ShowBenchSceneBytes<cDedodUriScene>(0, scene);
-            mSurface[scene] = ShowBenchSceneBytes<cSurfaceScene>(1, scene);
+            const bool current = number == cSceneArchiverRestorer::cScenesPerSide;
+            const UWORD scene = current ? cShowBenchCurrent : number;
+            const bool held = current || number < stored;
+            mEngine[scene] = held ? ShowBenchSceneBytes<cDedodUriScene>(0, scene) : QByteArray();
+            mSurface[scene] = held ? ShowBenchSceneBytes<cSurfaceScene>(1, scene) : QByteArray();
         }
     }
     bool RegisterSceneSection(cSceneArchiverRestorer* section) override
@@ -118,12 +133,20 @@ public:
             mGets.pop_front();
             if (get.first == 0)
             {
-                SceneFile::ReadScene(mEngine[get.second], mFetchedEngine);
+                const QByteArray& bytes = mEngine[get.second];
+                if (bytes.isEmpty())
+                    mFetchedEngine.Reset();
+                else
+                    SceneFile::ReadScene(bytes, mFetchedEngine);
                 mSection->DedodUriSceneReceived();
             }
             else
             {
-                SceneFile::ReadScene(mSurface[get.second], mFetchedSurface);
+                const QByteArray& bytes = mSurface[get.second];
+                if (bytes.isEmpty())
+                    mFetchedSurface.Reset();
+                else
+                    SceneFile::ReadScene(bytes, mFetchedSurface);
                 mSection->SurfaceSceneReceived();
             }
             any = true;
@@ -146,6 +169,7 @@ private:
     cDedodUriScene mFetchedEngine;
     cSurfaceScene mFetchedSurface;
     cSceneArchiverRestorer* mSection = nullptr;
+    int mStored = -1;
 };
 
 // The engine's configurations as the configuration sections see them.
@@ -266,16 +290,43 @@ void ShowBenchStore(cShowBenchSystem& system)
 void BM_ShowFileManager_StoreFullShow(benchmark::State& state)
 {
     cShowBenchSystem& system = cShowBenchSystem::Instance();
+    system.Host().mScenes.SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide);
     system.TakeLongestSliceMs();
     for (auto _ : state)
         ShowBenchStore(system);
     state.counters["max_pump_slice_ms"] = system.TakeLongestSliceMs();
 }
 
+constexpr double cShowBenchEmptyStoreGoalMs = 100.0;
+
+// The argument: the scenes stored on each side, the other slots empty.
+void BM_ShowFileManager_StoreShowOfStoredScenes(benchmark::State& state)
+{
+    cShowBenchSystem& system = cShowBenchSystem::Instance();
+    const int stored = int(state.range(0));
+    system.Host().mScenes.SetStoredScenes(stored);
+    system.TakeLongestSliceMs();
+    QElapsedTimer clock;
+    double totalMs = 0;
+    for (auto _ : state)
+    {
+        clock.start();
+        ShowBenchStore(system);
+        totalMs += double(clock.nsecsElapsed()) / 1e6;
+    }
+    const double storeMs = state.iterations() > 0 ? totalMs / double(state.iterations()) : 0;
+    state.counters["store_ms"] = storeMs;
+    state.counters["max_pump_slice_ms"] = system.TakeLongestSliceMs();
+    if (stored == 0)
+        state.counters["goal_met"] = storeMs <= cShowBenchEmptyStoreGoalMs ? 1 : 0;
+    system.Host().mScenes.SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide);
+}
+
 void BM_ShowFileManager_RecallFullShow(benchmark::State& state)
 {
     cShowBenchSystem& system = cShowBenchSystem::Instance();
     cShowFileManager& manager = system.Manager();
+    system.Host().mScenes.SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide);
     ShowBenchStore(system);
     system.TakeLongestSliceMs();
     for (auto _ : state)
@@ -389,10 +440,23 @@ void BM_Tar_RecallFullShowFileWork(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_ShowFileManager_StoreFullShow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Tar_StoreFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ShowFileManager_RecallFullShow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Tar_RecallFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ShowFileManager_StoreFullShow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(BenchIterations(3));
+BENCHMARK(BM_ShowFileManager_StoreShowOfStoredScenes)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(BenchIterations(3));
+BENCHMARK(BM_Tar_StoreFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+BENCHMARK(BM_ShowFileManager_RecallFullShow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(BenchIterations(3));
+BENCHMARK(BM_Tar_RecallFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
 
 int main(int argc, char** argv)
 {
