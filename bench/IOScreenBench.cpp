@@ -4,6 +4,7 @@
 // Rectangles in a Repeater as the screen holds items, in the same run. The
 // goal: the screen within 2x of the rectangles; the item count is reported.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
@@ -205,7 +206,7 @@ static void BM_IOScreenBesideRectangles(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_IOScreenBesideRectangles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IOScreenBesideRectangles)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 int main(int argc, char** argv)
 {

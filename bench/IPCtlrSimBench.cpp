@@ -6,6 +6,7 @@
 // Goal: the pump's work under a quarter of a 20 ms tick, and a frame under
 // 20 ms.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
@@ -191,7 +192,7 @@ static void BM_FennixScreensTick(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_FennixScreensTick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FennixScreensTick)->UseManualTime()->Iterations(BenchIterations(10))->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

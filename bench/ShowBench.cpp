@@ -50,6 +50,7 @@ constexpr UWORD cShowBenchCurrent = cSceneArchiverRestorer::cCurrentSettingsScen
 // Records per scene: every channel object of the largest configuration has
 // one of a few tens of bytes.
 constexpr int cShowBenchRecordsPerScene = 1200;
+constexpr int cShowBenchSmokeTarFiles = 4;
 
 template<class tScene>
 QByteArray ShowBenchSceneBytes(int side, UWORD number)
@@ -383,11 +384,19 @@ QString ShowBenchPlainShow()
     return folder;
 }
 
+// The scene files the tar baselines pack one by one: a few in a smoke run,
+// where each of the 1,002 would start a process of its own.
+QStringList ShowBenchTarFiles(const QString& scenes)
+{
+    const QStringList files = QDir(scenes).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+    return BenchSmokeRun() ? QStringList(files.mid(0, cShowBenchSmokeTarFiles)) : files;
+}
+
 void BM_Tar_StoreFullShowFileWork(benchmark::State& state)
 {
     const QString show = ShowBenchPlainShow();
     const QString scenes = show + QStringLiteral("/Scenes");
-    const QStringList files = QDir(scenes).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+    const QStringList files = ShowBenchTarFiles(scenes);
     for (auto _ : state)
     {
         for (const QString& file : files)
@@ -409,7 +418,7 @@ void BM_Tar_RecallFullShowFileWork(benchmark::State& state)
 {
     const QString show = ShowBenchPlainShow();
     const QString scenes = show + QStringLiteral("/Scenes");
-    const QStringList files = QDir(scenes).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+    const QStringList files = ShowBenchTarFiles(scenes);
     // The packed show of the store work.
     for (const QString& file : files)
         ShowBenchTar(
