@@ -46,6 +46,11 @@ PROGRAMS = {
 #           ("ratio", case regex, baseline case regex)  -- time over time
 #   bound: (comparison, value); over several matching cases the worst counts.
 #   cores: how many cores of its own the program runs on.
+# A ratio of two cases run one after the other (not paired, iteration by
+# iteration, in one case) swings with the load between them: those goals need
+# a quiet machine, and the table says so beside their figure.
+QUIET = {"registry router beside a bare queue", "value controls, 200, beside plain readouts",
+         "value controls, 800 beside 200"}
 GOALS = [
     ("registry router beside a bare queue", "KVNetCoreBench",
      ("ratio", r"BM_RouterDelivery/(\d+)", r"BM_BareQueueHandoff/{0}"), ("<=", 1.5), 2, "x"),
@@ -173,7 +178,8 @@ def main():
             cache[key] = run(folder, program, case_filter, cores, repetitions) if os.path.exists(
                 os.path.join(folder, program)) else {}
         values = figures(goal, cache[key])
-        how = "%s, cores %s, %d run%s" % (program, cores, repetitions, "s" if repetitions > 1 else "")
+        how = "%s, cores %s, %d run%s%s" % (program, cores, repetitions, "s" if repetitions > 1 else "",
+                                            ", needs a quiet machine" if name in QUIET else "")
         goal_text = "%s %g %s" % (bound[0], bound[1], unit)
         if values is None:
             print("%s (%s) | none | %s | no figure" % (name, how, goal_text))
