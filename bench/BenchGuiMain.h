@@ -2,7 +2,8 @@
 
 // What the benchmarks that draw widgets share: in their main, an
 // application on the offscreen platform (unless QT_QPA_PLATFORM names
-// another), whose warning on every relayout of a window is kept off the
+// another), Qt Quick drawing in software (unless QT_QUICK_BACKEND names
+// another backend: the offscreen platform has no OpenGL), whose warning on every relayout of a window is kept off the
 // terminal, as the printing would be measured too; in a benchmark, the wait
 // for the repaints asked for.
 
@@ -16,11 +17,14 @@
 
 namespace BenchGuiMainDetail
 {
-// Before the application is made: the platform it is made on.
+// Before the application is made: the platform it is made on and Qt
+// Quick's backend.
 inline int& UseOffscreenPlatformByDefault(int& argc)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
+        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     return argc;
 }
 

@@ -6,6 +6,7 @@
 // program's discovery. Goals: each form under 100 ms and within 3x of its
 // plain tree; a reload under one tick.
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -188,19 +189,19 @@ static void BM_MixerConfigFormBesidePlainTree(benchmark::State& state)
 {
     BuildBesidePlain(state, [](cTouchScreenServices& services) { return new cMixerConfigForm(services, nullptr); });
 }
-BENCHMARK(BM_MixerConfigFormBesidePlainTree)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MixerConfigFormBesidePlainTree)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 static void BM_StereoConfigFormBesidePlainTree(benchmark::State& state)
 {
     BuildBesidePlain(state, [](cTouchScreenServices& services) { return new cStereoConfigForm(services, nullptr); });
 }
-BENCHMARK(BM_StereoConfigFormBesidePlainTree)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StereoConfigFormBesidePlainTree)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 static void BM_NameAndColourFormBesidePlainTree(benchmark::State& state)
 {
     BuildBesidePlain(state, [](cTouchScreenServices& services) { return new cNameAndColourForm(services, nullptr); });
 }
-BENCHMARK(BM_NameAndColourFormBesidePlainTree)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_NameAndColourFormBesidePlainTree)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 // All 64 switches turned against the Tarvex's configuration (untimed), then
 // loaded back from it and drawn (timed), as after a change from elsewhere.
@@ -237,7 +238,7 @@ static void BM_StereoSwitchesReload(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_StereoSwitchesReload)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StereoSwitchesReload)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 namespace ConfigFormsBenchDetail
 {
@@ -310,7 +311,7 @@ static void BM_SceneHeaderChangesBesideQueuedCalls(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_SceneHeaderChangesBesideQueuedCalls)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SceneHeaderChangesBesideQueuedCalls)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 int main(int argc, char** argv)
 {

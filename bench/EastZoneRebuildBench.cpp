@@ -8,6 +8,7 @@
 // same way. The goal: no stall over one 20 ms tick, "goal_met" 1; "ratio" is
 // the zone's stall over the probes'.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -187,7 +188,7 @@ static void BM_EastZoneRebuild(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_EastZoneRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EastZoneRebuild)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 int main(int argc, char** argv)
 {

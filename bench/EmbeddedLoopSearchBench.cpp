@@ -8,6 +8,7 @@
 // wait the search is given (5000 ms in the program; shortened here so that
 // the run ends, and reported only).
 
+#include "BenchSmoke.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -237,7 +238,10 @@ static void BM_LoopSearch_BlockedBesideRoundTrip(benchmark::State& state)
     state.counters["goal_ms"] = cTickMs;
     state.counters["goal_met"] = median(answering) < cTickMs && median(refusing) < cTickMs ? 1 : 0;
 }
-BENCHMARK(BM_LoopSearch_BlockedBesideRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_LoopSearch_BlockedBesideRoundTrip)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(BenchIterations(40));
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 // in use within 1 MiB of where the first left it (each source keeps its
 // newest hundred rows).
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -169,7 +170,7 @@ static void BM_LiveEventsAndABatchBesideAListSortedOnce(benchmark::State& state)
         medianMs < cGoalMedianMs && worstMs < cGoalStallMs && batchMs < cGoalStallMs && growth < cGoalGrowthBytes ? 1
                                                                                                                   : 0;
 }
-BENCHMARK(BM_LiveEventsAndABatchBesideAListSortedOnce)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LiveEventsAndABatchBesideAListSortedOnce)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 int main(int argc, char** argv)
 {

@@ -67,7 +67,6 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
         cUIManagerHolder* holder = world.Holder();
         auto* rack = static_cast<cFXRack*>(holder->GetFXRack());
         cFormBase form(nullptr);
-        const sFXUnitContext context = FXUnitContext::Of(holder);
         QWidget plainParent;
         double panelSeconds = 0.0;
         double plainSeconds = 0.0;
@@ -77,6 +76,8 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
         {
             state.PauseTiming();
             holder->RecreateImageCaches();
+            // The context names the catalogue just made: the one before is gone.
+            const sFXUnitContext context = FXUnitContext::Of(holder);
             state.ResumeTiming();
             timer.start();
             std::vector<std::unique_ptr<cFXUniversalBackPanel>> panels;

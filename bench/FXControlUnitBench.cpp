@@ -18,6 +18,7 @@
 // same worker. "panel_us" and "plain_us" per tick, "ratio", "tick_%" of a
 // 20 ms tick; goal under a quarter of the tick and at most twice the plain.
 
+#include "BenchSmoke.h"
 #include "BenchFXHolder.h"
 #include "BenchFXMain.h"
 #include "BenchMeterSupport.h"
@@ -296,7 +297,7 @@ static void BM_FXPanelProgramChangeLockHold(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_FXPanelProgramChangeLockHold)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FXPanelProgramChangeLockHold)->Iterations(BenchIterations(20))->Unit(benchmark::kMillisecond);
 
 namespace FXControlUnitBenchDetail
 {

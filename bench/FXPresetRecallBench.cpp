@@ -9,6 +9,7 @@
 // Goal: a recall painted within 100 ms ("goal_met" 1); "ratio" is the
 // recall over the empty rack's paint.
 
+#include "BenchSmoke.h"
 #include "BenchAudioCore.h"
 #include "BenchFXHolder.h"
 #include "BenchFXMain.h"
@@ -136,7 +137,11 @@ static void BM_FXPresetRecalledUntilPainted(benchmark::State& state)
     DrainBenchTicksAndEvents();
     UninitialiseSyscall();
 }
-BENCHMARK(BM_FXPresetRecalledUntilPainted)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FXPresetRecalledUntilPainted)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchIterations(20));
 
 int main(int argc, char** argv)
 {

@@ -6,6 +6,7 @@
 // 20 ms with the builder idle afterwards ("goal_met" 1); "ratio" is the page
 // over the plain tree.
 
+#include "BenchSmoke.h"
 #include "BenchFXHolder.h"
 #include "BenchFXMain.h"
 #include "BenchSupport.h"
@@ -103,7 +104,7 @@ static void BM_FXRackPageFirstFrame(benchmark::State& state)
     DrainBenchTicksAndEvents();
     UninitialiseSyscall();
 }
-BENCHMARK(BM_FXRackPageFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FXRackPageFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,7 @@
 // iteration ("ratio", goal: within 2 times). Beside it, "Safe All" pressed
 // until the posted recalculations drain ("safe_all_ms").
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 
@@ -232,7 +233,7 @@ static void BM_GlobalSafesFirstShowBesidePlainRepeater(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_GlobalSafesFirstShowBesidePlainRepeater)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GlobalSafesFirstShowBesidePlainRepeater)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 int main(int argc, char** argv)
 {

@@ -22,6 +22,7 @@
 #include "BenchMeterPages.h"
 #include "BenchMeterSupport.h"
 #include "BenchProgramStart.h"
+#include "BenchSmoke.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -54,6 +55,7 @@ namespace
 {
 constexpr int cTickMs = 20;
 constexpr int cTicks = 150;
+constexpr int cSmokeTicks = 10;
 constexpr int cInputMeters = 128;
 constexpr double cShareGoal = 0.10;
 constexpr double cMeterRate = 1000.0 / cTickMs;
@@ -73,6 +75,7 @@ struct sSpan
 
 struct sFigures
 {
+    bool mHomeShown = false;
     sSpan mHome;
     sSpan mIdle;
     sSpan mStill;
@@ -150,6 +153,7 @@ private:
 // the program does.
 sSpan MeasureSpan(const std::function<void(int)>& tickWork)
 {
+    const int ticks = BenchSmokeRun() ? cSmokeTicks : cTicks;
     QEventLoop loop;
     cFrameCount count;
     QElapsedTimer clock;
@@ -157,7 +161,7 @@ sSpan MeasureSpan(const std::function<void(int)>& tickWork)
     const double cpuStart = ThreadCpuMilliseconds();
     std::thread ticker([&]() {
         auto next = std::chrono::steady_clock::now();
-        for (int tick = 1; tick <= cTicks; ++tick)
+        for (int tick = 1; tick <= ticks; ++tick)
         {
             if (tickWork)
                 tickWork(tick);
@@ -170,9 +174,9 @@ sSpan MeasureSpan(const std::function<void(int)>& tickWork)
     ticker.join();
     QCoreApplication::processEvents();
     sSpan span;
-    span.mTickMs = (ThreadCpuMilliseconds() - cpuStart) / cTicks;
+    span.mTickMs = (ThreadCpuMilliseconds() - cpuStart) / ticks;
     span.mFramesPerSecond = count.Frames() * 1000.0 / double(clock.elapsed());
-    span.mMeterChangesPerTick = double(count.Changes()) / cTicks;
+    span.mMeterChangesPerTick = double(count.Changes()) / ticks;
     return span;
 }
 
@@ -219,13 +223,28 @@ void Measure()
         QCoreApplication::processEvents();
     }
 }
+
+// The program once, in a child process of its own: a process holds one
+// run of the whole program, so each repetition starts afresh.
+sFigures MeasureInChild()
+{
+    return BenchInChild<sFigures>(
+        [] {
+            const bool shown = BenchOnWholeProgramHomeScreen(&Measure);
+            sFigures figures = gFigures;
+            figures.mHomeShown = shown;
+            return figures;
+        },
+        sFigures(), nullptr);
+}
 } // namespace
 
 static void BM_HomeScreenWithMetersMoving(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        if (!BenchOnWholeProgramHomeScreen(&Measure))
+        gFigures = MeasureInChild();
+        if (!gFigures.mHomeShown)
         {
             state.SkipWithError("the program did not show its home screen");
             return;

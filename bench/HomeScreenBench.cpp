@@ -5,6 +5,7 @@
 // thread. Goal: within three times the plain tree ("ratio" <= 3) and under
 // 25 ticks of 20 ms ("goal_met" 1).
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
@@ -114,7 +115,7 @@ static void BM_HomeScreenAndCorners(benchmark::State& state)
     DrainBenchTicksAndEvents();
     UninitialiseSyscall();
 }
-BENCHMARK(BM_HomeScreenAndCorners)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HomeScreenAndCorners)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 int main(int argc, char** argv)
 {

@@ -264,9 +264,6 @@ BENCHMARK(BM_ChannelSetInputSource)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The grid is drawn by the software scene graph, as on the offscreen tests.
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cIOScreenCellSize::mIOScreenCellSize = 50;

@@ -4,6 +4,7 @@
 // Rectangles in a Repeater as the screen holds items, in the same run. The
 // goal: the screen within 2x of the rectangles; the item count is reported.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
@@ -205,13 +206,10 @@ static void BM_IOScreenBesideRectangles(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_IOScreenBesideRectangles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IOScreenBesideRectangles)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 int main(int argc, char** argv)
 {
-    // Drawn by the software scene graph, as on the offscreen tests.
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cIOScreenCellSize::mIOScreenCellSize = 50;

@@ -208,9 +208,6 @@ BENCHMARK(BM_SameWritesOnPlainObjects)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // The offscreen platform has no OpenGL: the scenes draw in software.
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     return RunBenchmarksWithoutTraces(argc, argv, false);

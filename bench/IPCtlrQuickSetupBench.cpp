@@ -9,6 +9,7 @@
 // each receiver's strip rebuilt), laid out, and the previous set deleted.
 // Goals: a rebuild under 200 ms and within 2x of the plain widgets.
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -174,7 +175,7 @@ static void BM_QuickSetupRebuildBesidePlainWidgets(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_QuickSetupRebuildBesidePlainWidgets)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_QuickSetupRebuildBesidePlainWidgets)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 int main(int argc, char** argv)
 {

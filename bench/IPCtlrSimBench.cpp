@@ -6,6 +6,7 @@
 // Goal: the pump's work under a quarter of a 20 ms tick, and a frame under
 // 20 ms.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
@@ -191,12 +192,10 @@ static void BM_FennixScreensTick(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_FennixScreensTick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FennixScreensTick)->UseManualTime()->Iterations(BenchIterations(10))->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     InstallProjectGraphics();

@@ -25,6 +25,7 @@
 // (for a quick look).
 
 #include "BenchProgramStart.h"
+#include "BenchSmoke.h"
 #include "Common/Qt/SettingsKeys.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ namespace
 {
 constexpr int cSettleMs = 5000;
 constexpr int cDefaultSpanMs = 30000;
+constexpr int cSmokeSpanMs = 200;
 constexpr double cOffscreenGoalPercent = 2.0;
 constexpr double cHomeGoalMiB = 250.0;
 constexpr double cQuitGoalMs = 500.0;
@@ -64,7 +66,7 @@ int SpanMs()
 {
     bool ok = false;
     const int span = qEnvironmentVariableIntValue("VANTOR_BENCH_IDLE_MS", &ok);
-    return ok && span > 0 ? span : cDefaultSpanMs;
+    return ok && span > 0 ? span : BenchSpanMs(cDefaultSpanMs, cSmokeSpanMs);
 }
 
 double ProcessCpuMs()
@@ -88,7 +90,7 @@ void RunFor(int milliseconds)
 // of one core, once what the start left to do has settled.
 double IdlePercent()
 {
-    RunFor(cSettleMs);
+    RunFor(BenchSpanMs(cSettleMs, cSmokeSpanMs));
     QElapsedTimer wall;
     wall.start();
     const double cpuStart = ProcessCpuMs();

@@ -6,6 +6,7 @@
 // thread's processor time per channel change, "plain_ms" per plain round;
 // the goal: a change under a quarter of a 20 ms tick ("goal_met" 1).
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -164,7 +165,7 @@ static void BM_ChannelChangesBesidePlainUpdates(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_ChannelChangesBesidePlainUpdates)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ChannelChangesBesidePlainUpdates)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 int main(int argc, char** argv)
 {

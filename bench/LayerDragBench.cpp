@@ -7,6 +7,7 @@
 // repainting. Goals: a move under a quarter of a
 // 20 ms tick, and within 2x of the plain moves.
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -160,7 +161,9 @@ static void BM_BlockDragAcrossSixLayersBesidePlainUpdates(benchmark::State& stat
     state.counters["ratio"] = ratio;
     state.counters["goal_met"] = moveMs < cMoveGoalMs && ratio <= cRatioGoal ? 1 : 0;
 }
-BENCHMARK(BM_BlockDragAcrossSixLayersBesidePlainUpdates)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BlockDragAcrossSixLayersBesidePlainUpdates)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchIterations(10));
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,7 @@
 // in the same run (processor time of the GUI thread, which is also the
 // pump). Goal: under 5 ms of GUI time per configuration.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
@@ -158,12 +159,10 @@ static void BM_MADIMk2FormConfigurations(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_MADIMk2FormConfigurations)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MADIMk2FormConfigurations)->UseManualTime()->Iterations(BenchIterations(5))->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cTouchScreenFontManager::Init(1.0f);

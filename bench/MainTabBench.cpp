@@ -287,8 +287,6 @@ BENCHMARK(BM_MainTabFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     RegisterKVNetDriversQmlTypes();
     cQmlAssignmentsUtility::RegisterQmlType();

@@ -3,6 +3,7 @@
 // 2,000 libraries. Beside each, a QListWidget cleared, filled with the same
 // names and repainted. Goal: each rebuild under 50 ms.
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -158,7 +159,9 @@ static void BM_ShowAndLibraryListsRebuiltBesideQListWidget(benchmark::State& sta
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_ShowAndLibraryListsRebuiltBesideQListWidget)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ShowAndLibraryListsRebuiltBesideQListWidget)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchIterations(20));
 
 int main(int argc, char** argv)
 {

@@ -8,6 +8,7 @@
 // tick; "goal_met" 1 under a quarter of the tick. A second benchmark reports
 // each tab's first show (built and painted) in milliseconds.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchMeterPages.h"
 #include "BenchMeterSupport.h"
@@ -203,7 +204,7 @@ static void BM_MeteringTabsFirstShow(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_MeteringTabsFirstShow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MeteringTabsFirstShow)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 int main(int argc, char** argv)
 {

@@ -17,6 +17,7 @@
 // queue, nothing lost. Run it through scripts/vantor-bench or from an
 // optimised build of its own (-DVANTOR_BUILD_BENCH=ON).
 
+#include "BenchSmoke.h"
 #include "BenchAudioCore.h"
 #include "BenchMixerChange.h"
 #include "BenchSupport.h"
@@ -187,7 +188,7 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_MixerConfigurationChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MixerConfigurationChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(10));
 
 int main(int argc, char** argv)
 {

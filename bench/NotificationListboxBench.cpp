@@ -5,6 +5,7 @@
 // visible rows (black ground, text, icon) by hand, in the same run. The goal:
 // a tick under a tenth of a 20 ms tick (2 ms), "goal_met" 1.
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
@@ -146,7 +147,7 @@ static void BM_DecelerationTickBesidePlainRows(benchmark::State& state)
     state.counters["ratio"] = plainMs > 0 ? tickMs / plainMs : 0.0;
     state.counters["goal_met"] = tickMs < cGoalMilliseconds ? 1 : 0;
 }
-BENCHMARK(BM_DecelerationTickBesidePlainRows)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DecelerationTickBesidePlainRows)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 int main(int argc, char** argv)
 {

@@ -35,6 +35,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace QmlControlsBenchDetail
@@ -186,8 +187,11 @@ double RunFrames(benchmark::State& state, const char* scene)
         seconds = state.iterations() > 0 ? spent.count() / double(state.iterations()) : 0;
         if (!loaded())
             state.SkipWithError("the controls' pictures did not load");
-        // Each meter shows the last tick's level, each knob its value.
-        int shown = 0;
+        // Each meter shows the last tick's level, each knob its value. A
+        // control and the item drawing it may both carry the driver and
+        // the value: every driver must be shown, and by no item wrongly.
+        std::set<const QObject*> shown;
+        bool allRight = true;
         for (QQuickItem* item : items)
         {
             const QVariant level = item->property("level");
@@ -195,12 +199,18 @@ double RunFrames(benchmark::State& state, const char* scene)
             const QObject* driver = item->property("driver").value<QObject*>();
             for (int meter = 0; level.isValid() && meter < cMeters; ++meter)
                 if (driver == meters[size_t(meter)].get())
-                    shown += std::abs(level.toDouble() - (LevelAt(tick, meter) + 15360) / 15360.0) < 1e-4 ? 1 : 0;
+                {
+                    allRight &= std::abs(level.toDouble() - (LevelAt(tick, meter) + 15360) / 15360.0) < 1e-4;
+                    shown.insert(driver);
+                }
             for (int knob = 0; position.isValid() && knob < cKnobs; ++knob)
                 if (driver == knobs[size_t(knob)].get())
-                    shown += std::abs(position.toDouble() - KnobAt(tick, knob) / 65535.0) < 1e-4 ? 1 : 0;
+                {
+                    allRight &= std::abs(position.toDouble() - KnobAt(tick, knob) / 65535.0) < 1e-4;
+                    shown.insert(driver);
+                }
         }
-        if (scene == cControls && shown != cMeters + cKnobs)
+        if (scene == cControls && (!allRight || shown.size() != size_t(cMeters + cKnobs)))
             state.SkipWithError("a control did not show its last value");
 
         state.counters["meters"] = cMeters;
@@ -237,8 +247,6 @@ BENCHMARK(BM_QmlControlsFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     RegisterKVNetDriversQmlTypes();
     return RunBenchmarksWithoutTraces(argc, argv, false);

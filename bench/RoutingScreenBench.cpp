@@ -10,6 +10,7 @@
 // yet, the other types' views still to be made in the background) and shown
 // a while (every view made).
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
@@ -202,7 +203,7 @@ BENCHMARK(BM_TickWithRoutingScreen)
     ->Arg(RoutingScreenBenchDetail::eSurroundMainShown)
     ->Arg(RoutingScreenBenchDetail::eHidden)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(BenchIterations(5))
     ->Unit(benchmark::kMicrosecond);
 
 static void BM_RoutingTypeChangeShown(benchmark::State& state)
@@ -245,12 +246,15 @@ static void BM_RoutingTypeChangeShown(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RoutingTypeChangeShown)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoutingTypeChangeShown)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(BenchIterations(5))
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cTouchScreenFontManager::Init(1.0f);

@@ -22,6 +22,7 @@
 // Run it through scripts/vantor-bench or from an optimised build of its own
 // (-DVANTOR_BUILD_BENCH=ON).
 
+#include "BenchSmoke.h"
 #include "BenchEngineRoot.h"
 #include "BenchMixerChange.h"
 #include "BenchSupport.h"
@@ -413,7 +414,7 @@ static void BM_RecallBurst(benchmark::State& state)
     state.counters["below_gate"] = peak < cActionTickDriver::cQueueGate ? 1 : 0;
     state.counters["within_5_ticks"] = ticks <= 5 ? 1 : 0;
 }
-BENCHMARK(BM_RecallBurst)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RecallBurst)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(20));
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,7 @@
 // is one switch each way; the goal: a switch within one 20 ms tick
 // ("goal_met" 1).
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -112,7 +113,7 @@ static void BM_SceneManagerListSwitch(benchmark::State& state)
     DrainBenchTicksAndEvents();
     UninitialiseSyscall();
 }
-BENCHMARK(BM_SceneManagerListSwitch)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_SceneManagerListSwitch)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(50));
 
 int main(int argc, char** argv)
 {

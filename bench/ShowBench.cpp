@@ -7,7 +7,13 @@
 // Goal: the show file manager is no slower. The counter "max_pump_slice_ms"
 // is the longest the message pump was held by one delivery of messages and
 // ticks during a store or recall (packing runs on the main thread apart).
+//
+// Beside them a show as users mostly have it: the current settings and the
+// given number of stored scenes on each side, every other slot empty. Goal:
+// the store grows with what is stored; an empty show (0 stored) in at most
+// 100 ms.
 
+#include "BenchSmoke.h"
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -44,6 +50,7 @@ constexpr UWORD cShowBenchCurrent = cSceneArchiverRestorer::cCurrentSettingsScen
 // Records per scene: every channel object of the largest configuration has
 // one of a few tens of bytes.
 constexpr int cShowBenchRecordsPerScene = 1200;
+constexpr int cShowBenchSmokeTarFiles = 4;
 
 template<class tScene>
 QByteArray ShowBenchSceneBytes(int side, UWORD number)
@@ -68,13 +75,22 @@ QByteArray ShowBenchSceneBytes(int side, UWORD number)
 class cShowBenchScenes : public iShowSceneController
 {
 public:
-    cShowBenchScenes()
+    cShowBenchScenes() { SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide); }
+    // Scenes 0 to stored - 1 of each side hold a scene, the others are empty
+    // slots (a manager answers an empty scene for them); the current settings
+    // always hold one.
+    void SetStoredScenes(int stored)
     {
+        if (stored == mStored)
+            return;
+        mStored = stored;
         for (UWORD number = 0; number <= cSceneArchiverRestorer::cScenesPerSide; ++number)
         {
-            const UWORD scene = number == cSceneArchiverRestorer::cScenesPerSide ? cShowBenchCurrent : number;
-            mEngine[scene] = ShowBenchSceneBytes<cDedodUriScene>(0, scene);
-            mSurface[scene] = ShowBenchSceneBytes<cSurfaceScene>(1, scene);
+            const bool current = number == cSceneArchiverRestorer::cScenesPerSide;
+            const UWORD scene = current ? cShowBenchCurrent : number;
+            const bool held = current || number < stored;
+            mEngine[scene] = held ? ShowBenchSceneBytes<cDedodUriScene>(0, scene) : QByteArray();
+            mSurface[scene] = held ? ShowBenchSceneBytes<cSurfaceScene>(1, scene) : QByteArray();
         }
     }
     bool RegisterSceneSection(cSceneArchiverRestorer* section) override
@@ -118,12 +134,20 @@ public:
             mGets.pop_front();
             if (get.first == 0)
             {
-                SceneFile::ReadScene(mEngine[get.second], mFetchedEngine);
+                const QByteArray& bytes = mEngine[get.second];
+                if (bytes.isEmpty())
+                    mFetchedEngine.Reset();
+                else
+                    SceneFile::ReadScene(bytes, mFetchedEngine);
                 mSection->DedodUriSceneReceived();
             }
             else
             {
-                SceneFile::ReadScene(mSurface[get.second], mFetchedSurface);
+                const QByteArray& bytes = mSurface[get.second];
+                if (bytes.isEmpty())
+                    mFetchedSurface.Reset();
+                else
+                    SceneFile::ReadScene(bytes, mFetchedSurface);
                 mSection->SurfaceSceneReceived();
             }
             any = true;
@@ -146,6 +170,7 @@ private:
     cDedodUriScene mFetchedEngine;
     cSurfaceScene mFetchedSurface;
     cSceneArchiverRestorer* mSection = nullptr;
+    int mStored = -1;
 };
 
 // The engine's configurations as the configuration sections see them.
@@ -266,16 +291,43 @@ void ShowBenchStore(cShowBenchSystem& system)
 void BM_ShowFileManager_StoreFullShow(benchmark::State& state)
 {
     cShowBenchSystem& system = cShowBenchSystem::Instance();
+    system.Host().mScenes.SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide);
     system.TakeLongestSliceMs();
     for (auto _ : state)
         ShowBenchStore(system);
     state.counters["max_pump_slice_ms"] = system.TakeLongestSliceMs();
 }
 
+constexpr double cShowBenchEmptyStoreGoalMs = 100.0;
+
+// The argument: the scenes stored on each side, the other slots empty.
+void BM_ShowFileManager_StoreShowOfStoredScenes(benchmark::State& state)
+{
+    cShowBenchSystem& system = cShowBenchSystem::Instance();
+    const int stored = int(state.range(0));
+    system.Host().mScenes.SetStoredScenes(stored);
+    system.TakeLongestSliceMs();
+    QElapsedTimer clock;
+    double totalMs = 0;
+    for (auto _ : state)
+    {
+        clock.start();
+        ShowBenchStore(system);
+        totalMs += double(clock.nsecsElapsed()) / 1e6;
+    }
+    const double storeMs = state.iterations() > 0 ? totalMs / double(state.iterations()) : 0;
+    state.counters["store_ms"] = storeMs;
+    state.counters["max_pump_slice_ms"] = system.TakeLongestSliceMs();
+    if (stored == 0)
+        state.counters["goal_met"] = storeMs <= cShowBenchEmptyStoreGoalMs ? 1 : 0;
+    system.Host().mScenes.SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide);
+}
+
 void BM_ShowFileManager_RecallFullShow(benchmark::State& state)
 {
     cShowBenchSystem& system = cShowBenchSystem::Instance();
     cShowFileManager& manager = system.Manager();
+    system.Host().mScenes.SetStoredScenes(cSceneArchiverRestorer::cScenesPerSide);
     ShowBenchStore(system);
     system.TakeLongestSliceMs();
     for (auto _ : state)
@@ -332,11 +384,19 @@ QString ShowBenchPlainShow()
     return folder;
 }
 
+// The scene files the tar baselines pack one by one: a few in a smoke run,
+// where each of the 1,002 would start a process of its own.
+QStringList ShowBenchTarFiles(const QString& scenes)
+{
+    const QStringList files = QDir(scenes).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+    return BenchSmokeRun() ? QStringList(files.mid(0, cShowBenchSmokeTarFiles)) : files;
+}
+
 void BM_Tar_StoreFullShowFileWork(benchmark::State& state)
 {
     const QString show = ShowBenchPlainShow();
     const QString scenes = show + QStringLiteral("/Scenes");
-    const QStringList files = QDir(scenes).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+    const QStringList files = ShowBenchTarFiles(scenes);
     for (auto _ : state)
     {
         for (const QString& file : files)
@@ -358,7 +418,7 @@ void BM_Tar_RecallFullShowFileWork(benchmark::State& state)
 {
     const QString show = ShowBenchPlainShow();
     const QString scenes = show + QStringLiteral("/Scenes");
-    const QStringList files = QDir(scenes).entryList(QStringList(QStringLiteral("*.dat")), QDir::Files);
+    const QStringList files = ShowBenchTarFiles(scenes);
     // The packed show of the store work.
     for (const QString& file : files)
         ShowBenchTar(
@@ -389,10 +449,23 @@ void BM_Tar_RecallFullShowFileWork(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_ShowFileManager_StoreFullShow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Tar_StoreFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ShowFileManager_RecallFullShow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Tar_RecallFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ShowFileManager_StoreFullShow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(BenchIterations(3));
+BENCHMARK(BM_ShowFileManager_StoreShowOfStoredScenes)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(BenchIterations(3));
+BENCHMARK(BM_Tar_StoreFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+BENCHMARK(BM_ShowFileManager_RecallFullShow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(BenchIterations(3));
+BENCHMARK(BM_Tar_RecallFullShowFileWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
 
 int main(int argc, char** argv)
 {

@@ -6,6 +6,7 @@
 // pump). Goal: under a quarter of a 20 ms tick, and within twice the
 // rectangles.
 
+#include "BenchSmoke.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -211,12 +212,10 @@ static void BM_SouthMeterBankTick(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_SouthMeterBankTick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SouthMeterBankTick)->UseManualTime()->Iterations(BenchIterations(10))->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QUICK_BACKEND").isEmpty())
-        qputenv("QT_QUICK_BACKEND", QByteArray("software"));
     cBenchGuiApplication application(argc, argv);
     cScreenScaling::SetScalingFactor(1.0);
     cTouchScreenFontManager::Init(1.0f);

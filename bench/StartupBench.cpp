@@ -21,6 +21,7 @@
 // system, its engine and audio core in the process); every file goes to a
 // temporary folder and every socket to loopback.
 
+#include "BenchSmoke.h"
 #include "BenchProgramStart.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
@@ -238,25 +239,25 @@ static void BM_StartupToConnectedOffline(benchmark::State& state)
 {
     BenchStartup(state, &BenchVantorStartup);
 }
-BENCHMARK(BM_StartupToConnectedOffline)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToConnectedOffline)->UseManualTime()->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 static void BM_MinimalWidgetsWindowFloor(benchmark::State& state)
 {
     BenchStartup(state, &BenchMinimalWindow);
 }
-BENCHMARK(BM_MinimalWidgetsWindowFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalWidgetsWindowFloor)->UseManualTime()->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 static void BM_StartupWithoutTouchScreen(benchmark::State& state)
 {
     gNoTouchScreenMs = BenchStartup(state, &BenchNoTouchScreenStartup);
 }
-BENCHMARK(BM_StartupWithoutTouchScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithoutTouchScreen)->UseManualTime()->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 static void BM_MinimalQuickWindowFloor(benchmark::State& state)
 {
     BenchStartup(state, &BenchMinimalQuickWindow);
 }
-BENCHMARK(BM_MinimalQuickWindowFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinimalQuickWindowFloor)->UseManualTime()->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 static void BM_StartupToHomeShown(benchmark::State& state)
 {
@@ -267,7 +268,7 @@ static void BM_StartupToHomeShown(benchmark::State& state)
     state.counters["ratio"] = ratio;
     state.counters["goal_met"] = homeMs < cHomeShownGoalMs && ratio <= cHomeShownRatioGoal ? 1 : 0;
 }
-BENCHMARK(BM_StartupToHomeShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToHomeShown)->UseManualTime()->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 static void BM_StartupToAtRestAtHome(benchmark::State& state)
 {
@@ -277,14 +278,17 @@ static void BM_StartupToAtRestAtHome(benchmark::State& state)
         return;
     state.counters["memory_goal_met"] = residentKiB > 0 && residentKiB < cAtRestGoalKiB ? 1 : 0;
 }
-BENCHMARK(BM_StartupToAtRestAtHome)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToAtRestAtHome)->UseManualTime()->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 static void BM_StartupToAtRestAtHomeNoneAhead(benchmark::State& state)
 {
     gAhead.clear();
     BenchStartup(state, &BenchAtRestAtHomeChosenAheadStartup);
 }
-BENCHMARK(BM_StartupToAtRestAtHomeNoneAhead)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToAtRestAtHomeNoneAhead)
+    ->UseManualTime()
+    ->Iterations(BenchIterations(3))
+    ->Unit(benchmark::kMillisecond);
 
 // Each screen that could be built ahead, alone: what it holds at rest, to
 // be read beside the none-ahead case (the argument is the screen-select
@@ -297,7 +301,7 @@ static void BM_StartupToAtRestAtHomeOneAhead(benchmark::State& state)
 }
 BENCHMARK(BM_StartupToAtRestAtHomeOneAhead)
     ->UseManualTime()
-    ->Iterations(2)
+    ->Iterations(BenchIterations(2))
     ->Unit(benchmark::kMillisecond)
     ->Arg(TFT_STATE_METERS)
     ->Arg(TFT_STATE_FX)
@@ -320,7 +324,7 @@ static void BM_FirstOpeningAtRest(benchmark::State& state)
 }
 BENCHMARK(BM_FirstOpeningAtRest)
     ->UseManualTime()
-    ->Iterations(2)
+    ->Iterations(BenchIterations(2))
     ->Unit(benchmark::kMillisecond)
     ->ArgsProduct({{TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_SCENES, TFT_STATE_ROUTING, TFT_STATE_GANGING}, {1, 0}});
 

@@ -5,6 +5,7 @@
 // update, in the same run; both then drawn. The page stands on the UI manager holder. The goal: within 2x of
 // the bare list.
 
+#include "BenchSmoke.h"
 #include "BenchProjectGuiMain.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -100,7 +101,11 @@ static void BM_PlayListTitlesBesideBareList(benchmark::State& state)
     state.counters["goal_met"] = ratio > 0 && ratio <= cRatioGoal ? 1 : 0;
     state.SetLabel(wide ? "titles too wide, each elided" : "titles that fit");
 }
-BENCHMARK(BM_PlayListTitlesBesideBareList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlayListTitlesBesideBareList)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchIterations(5));
 
 int main(int argc, char** argv)
 {

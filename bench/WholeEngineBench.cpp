@@ -27,6 +27,7 @@
 // Run it through scripts/vantor-bench or from an optimised build of its own
 // (-DVANTOR_BUILD_BENCH=ON).
 
+#include "BenchSmoke.h"
 #include "BenchEngineRoot.h"
 #include "BenchMixerChange.h"
 #include "BenchProgramStart.h"
@@ -390,7 +391,7 @@ static void BM_StartupWholeBesidePartial(benchmark::State& state)
     state.counters["partial_peak_KiB"] = double(partialPeak);
     state.counters["under_500ms"] = whole / n < 500.0 ? 1 : 0;
 }
-BENCHMARK(BM_StartupWholeBesidePartial)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWholeBesidePartial)->UseManualTime()->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 // A mixer-configuration change of the whole engine root, drained by the pump
 // while the tick driver runs.
@@ -491,7 +492,10 @@ static void BM_WholeEngineMixerConfigurationChange(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_WholeEngineMixerConfigurationChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WholeEngineMixerConfigurationChange)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BenchIterations(10));
 
 int main(int argc, char** argv)
 {

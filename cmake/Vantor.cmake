@@ -172,11 +172,37 @@ function(vantor_add_stand_in_pictures target generator name comment)
   target_sources(${target} PRIVATE ${source})
 endfunction()
 
+# A benchmark program. In the test build (VANTOR_BUILD_TESTS and
+# VANTOR_BUILD_BENCH both on) it is built beside the tests, with their flags
+# and on their libraries, and runs as the test NAME.Smoke: every case once,
+# briefly (VANTOR_BENCH_SMOKE, see bench/BenchSmoke.h), which must end
+# without a crash, a sanitizer's report or a failed check ("ERROR OCCURRED");
+# no timing is judged there.
+#
+# SMOKE_FILTER: the cases of the smoke run, for a program whose cases run the
+# same path once per argument (each case's first argument is enough there).
 function(vantor_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SMOKE_FILTER" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  if(NOT VANTOR_BUILD_TESTS)
+    return()
+  endif()
+  # As a test program's own sources: its code is calls into what it measures.
+  target_compile_options(${name} PRIVATE ${VANTOR_TEST_PROGRAM_OPTIONS})
+  set(filter "")
+  if(ARG_SMOKE_FILTER)
+    set(filter "--benchmark_filter=${ARG_SMOKE_FILTER}")
+  endif()
+  add_test(NAME ${name}.Smoke COMMAND ${name} --benchmark_min_time=0 ${filter})
+  # What these programs keep to their end is not the smoke run's matter; a
+  # use after free or an overflow still ends it.
+  set_tests_properties(${name}.Smoke PROPERTIES
+      LABELS BenchSmoke
+      TIMEOUT 600
+      FAIL_REGULAR_EXPRESSION "ERROR OCCURRED"
+      ENVIRONMENT "VANTOR_BENCH_SMOKE=1;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # Build defaults of every library and test program.

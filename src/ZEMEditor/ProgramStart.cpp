@@ -62,29 +62,16 @@ constexpr char cStartProductName[] = "Qirvo Vantor";
 constexpr char cStartOrganisationName[] = "Corvane";
 constexpr char cStartSplashImage[] = "://Backgrounds/Splash screen.png";
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VANTOR_START_SANITISED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(VANTOR_START_SANITISED)
-#define VANTOR_START_SANITISED 1
-#endif
-
-// Whether the program ends as soon as its exit files are written. A
-// sanitised build tears everything down, so that its leak check sees the
-// whole teardown; VANTOR_END_AT_ONCE=1 or 0 chooses for any build.
+// Whether the program ends as soon as its exit files are written, in every
+// build: what is left would only free memory, and a user who closes the
+// window waits for it (in a sanitised build the teardown and the leak check
+// of the whole heap after it took over a second). VANTOR_END_AT_ONCE=0 asks
+// for the orderly teardown, for a check that follows the whole of it.
 bool EndsAtOnce()
 {
     bool given = false;
     const int chosen = qEnvironmentVariableIntValue("VANTOR_END_AT_ONCE", &given);
-    if (given)
-        return chosen != 0;
-#ifdef VANTOR_START_SANITISED
-    return false;
-#else
-    return true;
-#endif
+    return !given || chosen != 0;
 }
 }
 

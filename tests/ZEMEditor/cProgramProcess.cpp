@@ -346,6 +346,10 @@ cProgram::cProgram()
     const QString sanitizer = mEnvironment.value(QStringLiteral("ASAN_OPTIONS"));
     mEnvironment.insert(QStringLiteral("ASAN_OPTIONS"),
                         sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : sanitizer + ":detect_leaks=0");
+    // The program ends at once after its exit writes unless asked otherwise:
+    // these programs take the whole system down, so that the sanitizers
+    // follow the teardown too (a test may ask for the end at once).
+    mEnvironment.insert(QStringLiteral("VANTOR_END_AT_ONCE"), QStringLiteral("0"));
     mProcess.setWorkingDirectory(root.path());
 }
 

@@ -46,25 +46,28 @@ bool cSceneCompressionHelper::AreAllScenesCompressed() const
     return mScenesHandled.load() >= cSceneArchiverRestorer::cSceneFiles;
 }
 
-void cSceneCompressionHelper::PerformSceneCompression(QString fileName)
+void cSceneCompressionHelper::PerformSceneCompression(QString fileName, QByteArray bytes)
 {
     using namespace SceneArchiverRestorerFiles;
-    if (QFileInfo::exists(fileName))
+    // The plain file goes only once its packed form is whole: a show may
+    // hold either, never neither.
+    if (mPacker.Pack(CompressedPath(fileName), QFileInfo(fileName).fileName(), bytes))
     {
-        cArchiveManager::ArchiveFile(fileName, cArchiveManager::eCompressionGzip);
-        // The plain file goes only once its packed form is whole: a show
-        // may hold either, never neither.
-        const QString compressed = CompressedPath(fileName);
-        if (HoldsOnly(compressed, QFileInfo(fileName).fileName()))
+        if (QFileInfo::exists(fileName))
             QFile::remove(fileName);
-        else
-        {
-            KV_ERR("Could not compress scene file %s; it is kept unpacked", qPrintable(fileName));
-            QFile::remove(compressed);
-        }
     }
     else
-        KV_ERR("File not found: %s", qPrintable(fileName));
+    {
+        KV_ERR("Could not compress scene file %s; it is kept unpacked", qPrintable(fileName));
+        // A scene the same as the one before it was not written out.
+        QFile plain(fileName);
+        if (!plain.exists() &&
+            !(plain.open(QIODevice::WriteOnly) && plain.write(bytes) == bytes.size() && plain.flush()))
+        {
+            KV_ERR("Could not write to file %s", qPrintable(fileName));
+            ++mScenesNotWritten;
+        }
+    }
     ++mScenesHandled;
 }
 
@@ -141,6 +144,8 @@ void cSceneArchiverRestorer::Archive(const QDir& showFolder)
         side->mFetchIndex = cCurrentSettingsScene;
         side->mAllReceived = false;
         side->mRefused = false;
+        side->mLastStored.reset();
+        side->mLastStoredBytes.clear();
     }
     if (!RegisterWithSceneManagerIntermediate(true))
     {
@@ -174,6 +179,8 @@ void cSceneArchiverRestorer::NoteRefused(sSide& side, bool refused, const char* 
 
 void cSceneArchiverRestorer::SectionTick()
 {
+    if (mCompressor->TakeScenesNotWritten() > 0)
+        ArchiveFailed(eSectionFailure::eNotWritten);
     for (sSide* side : {&mDedodUri, &mSurface})
     {
         if (!side->mRefused)
@@ -207,8 +214,11 @@ void cSceneArchiverRestorer::SceneReceived(sSide& side, const cScene* fetched)
         return;
     }
     const UWORD scene = side.mFetchIndex;
+    // The same scene as the last one needs no copy: nothing is written.
+    const bool same = IsLastStored(side, *fetched);
     cScene& copy = BufferOf(side);
-    copy.Copy(*fetched);
+    if (!same)
+        copy.Copy(*fetched);
     // The next fetch runs while this scene is written.
     if (scene != cScenesPerSide - 1)
     {
@@ -216,8 +226,9 @@ void cSceneArchiverRestorer::SceneReceived(sSide& side, const cScene* fetched)
         PostGet(side, side.mFetchIndex);
     }
     const QString path = GetSceneFileName(side.mPrefix, scene);
-    if (SaveScene(path, copy))
-        mCompressor->RequestCompressScene(path);
+    const QByteArray bytes = same ? side.mLastStoredBytes : StoreSceneBytes(side, path, copy);
+    if (!bytes.isEmpty())
+        mCompressor->RequestCompressScene(path, bytes);
     else
     {
         ArchiveFailed(eSectionFailure::eNotWritten);
@@ -248,23 +259,36 @@ void cSceneArchiverRestorer::GetScenesFailed()
     mCompressor->AbortCompressingScenes();
 }
 
-bool cSceneArchiverRestorer::SaveScene(const QString& path, const cScene& scene)
+bool cSceneArchiverRestorer::IsLastStored(const sSide& side, const cScene& scene) const
 {
+    const cScene* last = side.mLastStored.get();
+    return last && last->mHeader == scene.mHeader && last->mData == scene.mData && last->HasSameRecallFilters(scene);
+}
+
+QByteArray cSceneArchiverRestorer::StoreSceneBytes(sSide& side, const QString& path, const cScene& scene)
+{
+    side.mLastStoredBytes.clear();
+    side.mLastStored.reset();
+    QByteArray bytes;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     {
         KV_ERR("Could not open file %s", qPrintable(path));
-        return false;
+        return QByteArray();
     }
-    if (!SceneFile::WriteScene(file, scene) || !file.flush())
+    if (!SceneFile::WriteScene(scene, bytes) || bytes.isEmpty() || file.write(bytes) != bytes.size() || !file.flush())
     {
         KV_ERR("Could not write to file %s", qPrintable(path));
         file.close();
         QFile::remove(path);
-        return false;
+        return QByteArray();
     }
     file.close();
-    return true;
+    std::shared_ptr<cScene> stored = scene.CreateEmptyScene();
+    stored->Copy(scene);
+    side.mLastStored = std::move(stored);
+    side.mLastStoredBytes = bytes;
+    return bytes;
 }
 
 // ---- recall ----

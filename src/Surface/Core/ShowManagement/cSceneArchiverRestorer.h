@@ -6,7 +6,10 @@
 //
 // A store fetches both sides' scenes through the surface's scene controller,
 // one request per side outstanding (0xFFFE, then 0 to 499), writes each and
-// has it packed on the thread that owns the compressor. A recall reads the
+// has it packed on the thread that owns the compressor. A scene the same as
+// the one before it on its side (an empty slot after an empty slot) is
+// neither written out again nor compressed again: its bytes and their packed
+// data are those of the one before, so a store costs what is stored. A recall reads the
 // scenes back one at a time per side, hands each to its side's scene manager
 // once the previous one is stored, sends both current-settings scenes once
 // both sides have all 500 stored, and asks for the current settings to be
@@ -23,6 +26,9 @@
 
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 
+#include "Surface/Core/ShowManagement/cSceneFilePacker.h"
+
+#include <QByteArray>
 #include <QDir>
 #include <QObject>
 #include <QString>
@@ -59,31 +65,37 @@ public:
 };
 
 // Packs scene files one at a time, in the order requested, on the thread
-// that owns it. The count of files handled is read from other threads.
+// that owns it, each from its bytes; the plain file beside it, when there is
+// one, goes once the packed one is whole, and stays (or is written) when it
+// could not be packed. The count of files handled is read from other threads.
 class cSceneCompressionHelper : public QObject
 {
     Q_OBJECT
 public:
     cSceneCompressionHelper();
 
-    void RequestCompressScene(const QString& fileName) { emit CompressScene(fileName); }
+    void RequestCompressScene(const QString& fileName, const QByteArray& bytes) { emit CompressScene(fileName, bytes); }
     void AbortCompressingScenes() { emit AbortSceneCompression(); }
     void StartCompressingScenes() { mScenesHandled = 0; }
     // A scene that will not be packed (it could not be written).
     void CountSceneHandled() { ++mScenesHandled; }
     bool AreAllScenesCompressed() const;
     UWORD GetScenesHandled() const { return mScenesHandled.load(); }
+    // The scenes neither packed nor kept plain since the last call.
+    UWORD TakeScenesNotWritten() { return mScenesNotWritten.exchange(0); }
 
 signals:
-    void CompressScene(QString fileName);
+    void CompressScene(QString fileName, QByteArray bytes);
     void AbortSceneCompression();
 
 private slots:
-    void PerformSceneCompression(QString fileName);
+    void PerformSceneCompression(QString fileName, QByteArray bytes);
     void SceneCompressionAborted();
 
 private:
     std::atomic<UWORD> mScenesHandled{0};
+    std::atomic<UWORD> mScenesNotWritten{0};
+    cSceneFilePacker mPacker;
 };
 
 class cSceneArchiverRestorer : public cArchiverRestorerBase
@@ -110,7 +122,8 @@ public:
     void Archive(const QDir& showFolder) override;
     // The show's version makes no difference to the scene files.
     void Restore(const QDir& showFolder, UBYTE showVersion) override;
-    // Asks again for a fetch or a hand-over that a busy proxy refused.
+    // Asks again for a fetch or a hand-over that a busy proxy refused, and
+    // records a scene the compressor could not write.
     void SectionTick() override;
 
     // The controller's events, by side.
@@ -159,6 +172,10 @@ private:
         // The request for the fetch index (store) or the send index
         // (recall) was refused: it is asked for again on a later tick.
         bool mRefused = false;
+        // During a store: the scene last written and its file's bytes
+        // (empty before the first, or after one could not be written).
+        std::shared_ptr<const cScene> mLastStored{};
+        QByteArray mLastStoredBytes{};
     };
 
     void SceneReceived(sSide& side, const cScene* fetched);
@@ -175,7 +192,11 @@ private:
     bool LoadInto(const sSide& side, UWORD scene);
     cScene& BufferOf(const sSide& side);
 
-    bool SaveScene(const QString& path, const cScene& scene);
+    // Whether scene is the same as the last one the side wrote.
+    bool IsLastStored(const sSide& side, const cScene& scene) const;
+    // The file's bytes of a scene of a side, written to path and kept as the
+    // side's last; empty when they could not be written.
+    QByteArray StoreSceneBytes(sSide& side, const QString& path, const cScene& scene);
     bool LoadScene(const QString& path, cScene& scene);
     void RestorCurrentSettings();
     void ReceivedAllScenes();

@@ -340,7 +340,9 @@ bool cFormContextMenu::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    else if (mOwner && watched == mOwner.data() && event->type() == QEvent::Resize)
+    // The event's type first: the owner's own destruction hides it with this
+    // filter still installed, and what is left of it is no form by then.
+    else if (event->type() == QEvent::Resize && mOwner && watched == mOwner.data())
         SetGeometryFromParentForm();
     return cSquishableWidget::eventFilter(watched, event);
 }

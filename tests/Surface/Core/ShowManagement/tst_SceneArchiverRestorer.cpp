@@ -18,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,9 +133,10 @@ public:
                 mGets.erase(it);
                 mRequested[side].push_back(number);
                 // A scene the manager does not hold is an empty one.
-                if (side == eEngine && !SceneFile::ReadScene(mEngineScenes.at(number), mFetchedEngine))
+                const QByteArray& held = side == eEngine ? mEngineScenes.at(number) : mSurfaceScenes.at(number);
+                if (side == eEngine && (held.isEmpty() || !SceneFile::ReadScene(held, mFetchedEngine)))
                     mFetchedEngine.Reset();
-                if (side == eSurfaceSide && !SceneFile::ReadScene(mSurfaceScenes.at(number), mFetchedSurface))
+                if (side == eSurfaceSide && (held.isEmpty() || !SceneFile::ReadScene(held, mFetchedSurface)))
                     mFetchedSurface.Reset();
                 if (mSection)
                     side == eEngine ? mSection->DedodUriSceneReceived() : mSection->SurfaceSceneReceived();
@@ -358,6 +360,50 @@ TEST_F(SceneSection, Recall_BringsBackEveryScene_CurrentSettingsLast)
     EXPECT_EQ(mSection.GetRestoreFailure(), eSectionFailure::eNone);
     EXPECT_TRUE(mController.HoldsOriginalScenes());
     EXPECT_TRUE(QDir(Scenes()).entryList(QDir::Files).isEmpty()) << "every scene file is taken as it is read";
+}
+
+// A show as most are: a few scenes stored on each side, runs of empty slots
+// between and after them. Stored and recalled, it comes back as it was: each
+// stored scene whole, each empty slot empty, every file in the show packed.
+TEST_F(SceneSection, MostlyEmptyShow_StoredAndRecalled_ComesBackAsItWas)
+{
+    const std::set<UWORD> stored = {0, 1, 7, 8, 250, 499};
+    for (UWORD number = 0; number < cSceneArchiverRestorer::cScenesPerSide; ++number)
+        if (!stored.count(number))
+        {
+            mController.mEngineScenes[number].clear();
+            mController.mSurfaceScenes[number].clear();
+        }
+    // Scene 8 of the engine bears scene 7's name, with other data.
+    auto named = MakeScene<cDedodUriScene>(eEngine, 7);
+    const UBYTE other[2] = {0xA5, 8};
+    named->mData.AddRecord("Other", other, sizeof(other));
+    const QByteArray eight = cFakeSceneController::Bytes(*named);
+    mController.mEngineScenes[8] = eight;
+    StoreAll();
+    EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
+    EXPECT_TRUE(ScenesFiles("*.dat").isEmpty());
+    EXPECT_EQ(cArchiveManager::GetFileList(Scenes() + "/DedodUriScene003.tar.gz"), QStringList("DedodUriScene003.dat"));
+    EXPECT_EQ(cArchiveManager::GetFileList(Scenes() + "/SurfaceScene500.tar.gz"), QStringList("SurfaceScene500.dat"));
+
+    RestoreAll();
+    ASSERT_TRUE(mSection.IsRestoreDone());
+    EXPECT_EQ(mSection.GetRestoreFailure(), eSectionFailure::eNone);
+    const QByteArray emptyEngine = cFakeSceneController::Bytes(cDedodUriScene());
+    const QByteArray emptySurface = cFakeSceneController::Bytes(cSurfaceScene());
+    int wrong = 0;
+    for (UWORD number = 0; number < cSceneArchiverRestorer::cScenesPerSide; ++number)
+    {
+        const bool held = stored.count(number) > 0;
+        const QByteArray engine = number == 8 ? eight : cFakeSceneController::Original(eEngine, number);
+        wrong += mController.mEngineScenes[number] != (held ? engine : emptyEngine);
+        wrong += mController.mSurfaceScenes[number] !=
+                 (held ? cFakeSceneController::Original(eSurfaceSide, number) : emptySurface);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(mController.mEngineScenes[cCurrent], cFakeSceneController::Original(eEngine, cCurrent));
+    EXPECT_EQ(mController.mSurfaceScenes[cCurrent], cFakeSceneController::Original(eSurfaceSide, cCurrent));
 }
 
 // ---------------------------------------------------------------------------
