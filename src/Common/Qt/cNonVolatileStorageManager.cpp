@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 
 cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, ULONG sizeOfSRAM, bool clearOnOpen,
                                                        bool alignTo8)
@@ -98,11 +99,9 @@ bool cNonVolatileStorageManager::Flush()
 {
     if (!mMapped)
         return true;
-    // What is written into the mapping is the file's, kept by the system past
-    // the end of the process: its writing to the disk is started here, not
-    // waited for, as the program's quit would wait on a busy disk (half a
-    // second a store was seen).
-    if (::sync_file_range(mFile->handle(), 0, static_cast<off64_t>(mSizeOfSRAM), SYNC_FILE_RANGE_WRITE) == 0)
+    // Waits until the disk holds it: the unit's settings must outlive a power
+    // cut just after the program ends, not only the end of the process.
+    if (::msync(mStartAddress, mSizeOfSRAM, MS_SYNC) == 0)
         return true;
     KV_ERR("Failed to write NonVolatileStorage through to %s: %s", qUtf8Printable(mFile->fileName()),
            std::strerror(errno));

@@ -58,9 +58,8 @@ public:
     bool IsInStorage(const void* block, std::size_t size) const;
     ULONG GetSizeOfSRAM() const { return mSizeOfSRAM; }
 
-    // Starts writing the mapped storage through to the disk (without waiting
-    // for it); false, with an error trace, when that fails. Also one of the
-    // program's exit writes.
+    // Writes the mapped storage through to its file now; false, with an
+    // error trace, when that fails. Also one of the program's exit writes.
     bool Flush();
 
     // The allocation cursor as an offset from the start of the storage. An
