@@ -60,6 +60,30 @@ TEST_F(ButtonFacePainters, SimulationBodyGlossAndOutline)
     EXPECT_EQ(Pixel(oval, 30, 15).alpha(), 255);
 }
 
+// Every simulation prefix paints its body in its own colour (the editor
+// prefixes are pinned with the button dispatch).
+TEST_F(ButtonFacePainters, EverySimulationPrefixHasItsColour)
+{
+    const struct
+    {
+        const char* mStyle;
+        QColor mColour;
+    } rows[] = {
+        {"GREEN_RECT_BUTTON", {0, 255, 0}},    {"GREEN_RECT_NO_BORDER_BUTTON", {0, 255, 0}},
+        {"GREEN_OVAL_BUTTON", {0, 255, 0}},    {"BLUE_RECT_BUTTON", {0, 40, 255}},
+        {"BLUE_OVAL_BUTTON", {0, 40, 255}},    {"RED_RECT_BUTTON", {255, 0, 0}},
+        {"RED_OVAL_BUTTON", {255, 0, 0}},      {"YELLOW_RECT_BUTTON", {255, 255, 0}},
+        {"GREY_OVAL_BUTTON", {128, 128, 128}},
+    };
+    const double diagonal = (30.5 * 60 + 20.5 * 30) / (60.0 * 60 + 30 * 30);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mStyle);
+        const QPixmap on = Face(QSize(60, 30), QString::fromLatin1(row.mStyle) + QStringLiteral(" *State:1*"));
+        EXPECT_PIXEL(on, 30, 20, Over(cGloss, Lerp(row.mColour, row.mColour.darker(200), diagonal)));
+    }
+}
+
 TEST_F(ButtonFacePainters, PressedAndDisabledFacesComeFromTheCachedUpFace)
 {
     const QSize size(60, 30);

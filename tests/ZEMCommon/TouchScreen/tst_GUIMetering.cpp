@@ -80,16 +80,21 @@ TEST_P(GUIMeteringLinkTest, StereoLinksThePartner_MonoLinksLeftOnly)
     EXPECT_EQ(mono.mRight, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Partners, GUIMeteringLinkTest,
-                         ::testing::Values(sLinkCase{15, 4, 15, 5}, sLinkCase{1, 0, 1, 1}, sLinkCase{5, 126, 5, 127},
-                                           sLinkCase{10, 62, 10, 63}, sLinkCase{16, 2, 16, 3}, sLinkCase{63, 8, 63, 9},
-                                           sLinkCase{64, 0, 64, 1}, sLinkCase{19, 1, 20, 1}, sLinkCase{24, 0, 25, 0},
-                                           sLinkCase{26, 6, 27, 6}, sLinkCase{28, 6, 27, 6}, sLinkCase{29, 3, 30, 3},
-                                           sLinkCase{31, 2, 32, 2}, sLinkCase{33, 5, 34, 5}, sLinkCase{44, 30, 45, 30},
-                                           // Types without a right-hand meter.
-                                           sLinkCase{6, 2, 0, 0}, sLinkCase{7, 0, 0, 0}, sLinkCase{8, 0, 0, 0},
-                                           sLinkCase{17, 0, 0, 0}, sLinkCase{18, 0, 0, 0}, sLinkCase{27, 0, 0, 0},
-                                           sLinkCase{35, 0, 0, 0}, sLinkCase{45, 0, 0, 0}, sLinkCase{62, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Partners, GUIMeteringLinkTest,
+    ::testing::Values(sLinkCase{15, 4, 15, 5}, sLinkCase{1, 0, 1, 1}, sLinkCase{2, 7, 2, 8}, sLinkCase{3, 40, 3, 41},
+                      sLinkCase{4, 9, 4, 10}, sLinkCase{5, 126, 5, 127}, sLinkCase{11, 3, 11, 4},
+                      sLinkCase{12, 5, 12, 6}, sLinkCase{13, 1, 13, 2}, sLinkCase{14, 20, 14, 21},
+                      sLinkCase{10, 62, 10, 63}, sLinkCase{16, 2, 16, 3}, sLinkCase{63, 8, 63, 9},
+                      sLinkCase{64, 0, 64, 1}, sLinkCase{19, 1, 20, 1}, sLinkCase{24, 0, 25, 0},
+                      sLinkCase{26, 6, 27, 6}, sLinkCase{28, 6, 27, 6}, sLinkCase{29, 3, 30, 3},
+                      sLinkCase{31, 2, 32, 2}, sLinkCase{33, 5, 34, 5}, sLinkCase{44, 30, 45, 30},
+                      // Types without a right-hand meter, those next to the
+                      // ranges and the partners themselves among them.
+                      sLinkCase{9, 3, 0, 0}, sLinkCase{20, 1, 0, 0}, sLinkCase{25, 0, 0, 0}, sLinkCase{30, 3, 0, 0},
+                      sLinkCase{32, 2, 0, 0}, sLinkCase{34, 5, 0, 0}, sLinkCase{43, 0, 0, 0}, sLinkCase{6, 2, 0, 0},
+                      sLinkCase{7, 0, 0, 0}, sLinkCase{8, 0, 0, 0}, sLinkCase{17, 0, 0, 0}, sLinkCase{18, 0, 0, 0},
+                      sLinkCase{27, 0, 0, 0}, sLinkCase{35, 0, 0, 0}, sLinkCase{45, 0, 0, 0}, sLinkCase{62, 0, 0, 0}));
 
 TEST(GUIMeteringTest, Partner_SpotValues)
 {
@@ -101,6 +106,9 @@ TEST(GUIMeteringTest, Partner_SpotValues)
 
     sMeterPoint partner;
     EXPECT_FALSE(cGUIMeteringUtility::GetRightHandPartner(Point(6, 2), partner));
+    // Just outside the channel and bus ranges' ends.
+    EXPECT_FALSE(cGUIMeteringUtility::GetRightHandPartner(Point(0, 2), partner));
+    EXPECT_FALSE(cGUIMeteringUtility::GetRightHandPartner(Point(65, 2), partner));
     ASSERT_TRUE(cGUIMeteringUtility::GetRightHandPartner(Point(28, 9), partner));
     EXPECT_EQ(partner.mType, 27);
     EXPECT_EQ(partner.mNumber, 9);

@@ -16,10 +16,13 @@
 #include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace GEQBankTests
 {
@@ -171,6 +174,71 @@ TEST_F(GraphicEQWidget, EachStyleDrawsItsBackgroundLogoAndMarks)
     }
     EXPECT_TRUE(EQViewsTest::SaveToGallery(scale, QStringLiteral("GEQBankUnknownScale")));
     EXPECT_GE(white, 5) << "five lines between the faders";
+}
+
+// The rows of the marks of the first copy of the tick strip (the columns of
+// the first fader), each run of marked rows as its middle row, and whether
+// that mark is fully opaque.
+struct sMark
+{
+    double mRow;
+    bool mOpaque;
+};
+std::vector<sMark> MarksOfTheFirstStrip(const cGraphicEQWidget& bank)
+{
+    const QImage scale = bank.ScalePixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int left = bank.Fader(0)->x();
+    const int right = bank.Fader(1)->x() - 1;
+    std::vector<sMark> marks;
+    int first = -1;
+    bool opaque = false;
+    for (int y = 0; y <= scale.height(); ++y)
+    {
+        int alpha = 0;
+        for (int x = left; y < scale.height() && x <= right; ++x)
+            alpha = std::max(alpha, scale.pixelColor(x, y).alpha());
+        if (alpha > 0 && first < 0)
+            first = y;
+        if (alpha == 255)
+            opaque = true;
+        if (alpha == 0 && first >= 0)
+        {
+            marks.push_back({(first + y - 1) / 2.0, opaque});
+            first = -1;
+            opaque = false;
+        }
+    }
+    return marks;
+}
+
+// The scale's marks, every one: nine ticks from -12 to +12 dB in steps of
+// 3 dB for the full-size tick styles, the five of them at -12, -6, 0, +6
+// and +12 for the overview styles and as lines; each list evenly spaced
+// from the fader's bottom to its top, 0 dB in the middle in its own colour.
+TEST_F(GraphicEQWidget, EveryMarkOfTheScaleSitsAtItsGain)
+{
+    const struct
+    {
+        const char* mStyle;
+        int mMarks;
+    } rows[] = {{"BACK_IN_BLACK_FADER", 9}, {"BACK_IN_BLACK_OVERVIEW_FADER", 5}, {"NO_SUCH_FADER", 5}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.mStyle);
+        Make(QString::fromLatin1(row.mStyle), true);
+        EQViewsTest::Picture(*mBank);
+        const std::vector<sMark> marks = MarksOfTheFirstStrip(*mBank);
+        ASSERT_EQ(int(marks.size()), row.mMarks);
+        const double step = (marks.back().mRow - marks.front().mRow) / (row.mMarks - 1);
+        EXPECT_GT(step, 5.0);
+        for (int mark = 0; mark < row.mMarks; ++mark)
+            EXPECT_NEAR(marks[mark].mRow, marks.front().mRow + mark * step, 1.5) << "mark " << mark;
+        if (QLatin1String(row.mStyle) != QLatin1String("NO_SUCH_FADER"))
+            for (int mark = 0; mark < row.mMarks; ++mark)
+                EXPECT_EQ(marks[mark].mOpaque, mark == row.mMarks / 2)
+                    << "only 0 dB in the opaque white; mark " << mark;
+        mBank.reset();
+    }
 }
 
 TEST_F(GraphicEQWidget, LabelsOnAndOffAndAtOneAndAHalf)

@@ -441,19 +441,32 @@ TEST_P(SonogramTest, DraggedBoxesKeepTheirLimitsAndTheGap)
     auto* form = Show(new cSonogramForm(mServices, nullptr), QSize(790, 600));
     Press(form->GetCustomButton());
     Settle();
-    // Minimum dragged far up: back to +8 dB.
+    // Each box dragged past both ends of its own range, words in the boxes'
+    // 18 dB offset: the minimum far down stops at the box's -72 dB, the
+    // maximum far up at +18 dB, neither moving the other.
+    DragBox(form->GetMinGainBox(), At(400));
+    Pump();
+    Settle();
+    EXPECT_EQ(Word(form->GetMinGainDriver()), 0x3800);
+    EXPECT_EQ(Word(form->GetMaxGainDriver()), 0x8600) << "+6 dB as Med left it";
+    DragBox(form->GetMaxGainBox(), -At(400));
+    Pump();
+    Settle();
+    EXPECT_EQ(Word(form->GetMaxGainDriver()), 0x9200);
+    EXPECT_EQ(Word(form->GetMinGainDriver()), 0x3800);
+    // Minimum dragged far up: back to +8 dB, the maximum 10 dB above it.
     DragBox(form->GetMinGainBox(), -At(400));
     Pump();
     Settle();
-    EXPECT_LE(Word(form->GetMinGainDriver()), cSonogramForm::cHighestMinimum);
-    EXPECT_GE(Word(form->GetMaxGainDriver()), Word(form->GetMinGainDriver()) + cSonogramForm::cMinimumGap);
+    EXPECT_EQ(Word(form->GetMinGainDriver()), 0x8800);
+    EXPECT_EQ(Word(form->GetMaxGainDriver()), 0x9200);
     EXPECT_TRUE(form->GetApplyButton()->isEnabled());
-    // Maximum dragged far down: back to -62 dB, the minimum pushed below it.
+    // Maximum dragged far down: back to -62 dB, the minimum pushed 10 dB below it.
     DragBox(form->GetMaxGainBox(), At(400));
     Pump();
     Settle();
-    EXPECT_GE(Word(form->GetMaxGainDriver()), cSonogramForm::cLowestMaximum);
-    EXPECT_LE(Word(form->GetMinGainDriver()) + cSonogramForm::cMinimumGap, Word(form->GetMaxGainDriver()));
+    EXPECT_EQ(Word(form->GetMaxGainDriver()), 0x4200);
+    EXPECT_EQ(Word(form->GetMinGainDriver()), 0x3800);
     // Posted values are no edits: nothing moves the partner.
     const UWORD partner = Word(form->GetMaxGainDriver());
     form->GetMinGainDriver()->PostContinuousControllerValue(GainToUWORD(SWORD(5 * 256)));

@@ -350,6 +350,58 @@ TEST_P(MixerConfigFormApply, StoresSendsAndRecalls_InOrder_ThenNamesTheMains)
     EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
 }
 
+// Every mains layout and both choices of the left and right strips name
+// the main strips as their row says; strips a row does not name keep theirs.
+TEST_P(MixerConfigFormApply, EachMainsLayoutNamesItsMainStrips)
+{
+    Make();
+    // Fewer mixes, so that every layout fits.
+    Set(cMixerConfigForm::FIELD_AUX_MONO, 0);
+    const struct
+    {
+        eMainMixMode mMode;
+        bool mGanged;
+        // Strips 0 to 5; "-" for a strip left with its name.
+        const char* mNames[6];
+    } rows[] = {
+        {eMainMixLR, false, {"L", "R", "-", "-", "-", "-"}},
+        {eMainMixLR, true, {"LR", "-", "-", "-", "-", "-"}},
+        {eMainMixLRMsum, false, {"L", "R", "M", "Msum", "-", "-"}},
+        {eMainMixLRMsum, true, {"LR", "-", "M", "Msum", "-", "-"}},
+        {eMainMixLRM, false, {"L", "R", "M", "-", "-", "-"}},
+        {eMainMixLRM, true, {"LR", "-", "M", "-", "-", "-"}},
+        {eMainMixLCR, false, {"L", "R", "C", "-", "-", "-"}},
+        {eMainMixLCR, true, {"LR", "-", "C", "-", "-", "-"}},
+        {eMainMix51Surround, false, {"L", "R", "C", "LFE", "sL", "sR"}},
+        {eMainMix51Surround, true, {"LR", "-", "C", "LFE", "sLR", "-"}},
+    };
+    cUINameColourManager* names = mHolder->GetUINameColourManager();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << int(row.mMode) << (row.mGanged ? " ganged" : " individual"));
+        for (UBYTE strip = 0; strip < 6; ++strip)
+            names->SetName(sChannelStripKey(eChannelStripMain, strip), QStringLiteral("-"));
+        SetMode(row.mMode);
+        cSwitchWidget* choice = row.mGanged ? mMixer->GetGangedButton() : mMixer->GetIndividualButton();
+        QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, choice->rect().center());
+        Settle();
+        ASSERT_EQ(row.mGanged, mMixer->GetEditedConfiguration().mMainLRStereo);
+        ASSERT_TRUE(ApplyEnabled());
+        Confirm();
+        Q_EMIT Scenes()->CurrentSettingsStored();
+        Settle();
+        ASSERT_TRUE(Delivered([&] { return mMixer->GetTaskState() == cMixerConfigForm::TASK_RECALLING_SETTINGS; }));
+        Q_EMIT Scenes()->SceneCurrentSettingsRecalled();
+        Settle();
+        ASSERT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
+        // The next row need not wait for the busy state the apply began.
+        mBusy->SetSystemBusy(false);
+        Settle();
+        for (UBYTE strip = 0; strip < 6; ++strip)
+            EXPECT_EQ(QString::fromLatin1(row.mNames[strip]), Name(strip)) << "strip " << int(strip);
+    }
+}
+
 // A wait without its answer ends: the notice closes, an error follows and
 // the form can apply again.
 TEST_P(MixerConfigFormApply, AStepWithoutItsAnswer_EndsTheApplyWithAnError)

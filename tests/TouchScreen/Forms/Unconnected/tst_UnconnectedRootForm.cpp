@@ -191,6 +191,38 @@ TEST_F(UnconnectedRootForm, PlacesAtEachScale_WithPictures)
                                           .arg(subType)
                                           .arg(QString::number(scale.mFactor).replace('.', '_'))));
         }
+        // The two units' labels and values, every one at its design place:
+        // left, top and width times the factor, truncated; 30 high.
+        const struct
+        {
+            R::eText mText;
+            int mLeft, mTop, mWidth;
+            const char* mLabel; // null for a value
+        } texts[] = {
+            {R::eSurfaceTargetLabel, 280, 205, 140, "Target Surface:"},
+            {R::eSurfaceStateLabel, 280, 235, 140, "State:"},
+            {R::eSurfaceFirmwareLabel, 280, 265, 140, "Firmware:"},
+            {R::eSurfaceTarget, 425, 205, 350, nullptr},
+            {R::eSurfaceState, 425, 235, 350, nullptr},
+            {R::eSurfaceFirmware, 425, 265, 350, nullptr},
+            {R::eTarvexTargetLabel, 280, 365, 140, "Target Tarvex:"},
+            {R::eTarvexStateLabel, 280, 395, 140, "State:"},
+            {R::eTarvexFirmwareLabel, 280, 425, 140, "Firmware:"},
+            {R::eTarvexTarget, 425, 365, 350, nullptr},
+            {R::eTarvexState, 425, 395, 350, nullptr},
+            {R::eTarvexFirmware, 425, 425, 350, nullptr},
+        };
+        const auto scaled = [&](int value) { return int(value * scale.mFactor); };
+        for (const auto& text : texts)
+        {
+            const cTextDisplay* shown = mForm->GetText(text.mText);
+            ASSERT_NE(shown, nullptr) << int(text.mText);
+            EXPECT_EQ(shown->geometry(), QRect(scaled(text.mLeft), scaled(text.mTop), scaled(text.mWidth), scaled(30)))
+                << int(text.mText);
+            if (text.mLabel)
+                EXPECT_EQ(shown->GetText(), QString::fromLatin1(text.mLabel)) << int(text.mText);
+        }
+
         mForm->FirmwareVersionsPressed();
         cUnconnectedSubForm* firmware = mForm->GetSubForm(R::eFirmware);
         ASSERT_NE(firmware, nullptr);

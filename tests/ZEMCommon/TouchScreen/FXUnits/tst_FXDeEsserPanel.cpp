@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
@@ -85,6 +86,30 @@ protected:
     std::unique_ptr<cMonitorManager> mMonitor;
     std::unique_ptr<cBanksProbe> mBanks;
 };
+
+// Each LED row lights one more of its nine LEDs at each of its thresholds,
+// about -37.9 dB to -17.9 dB, the last one included.
+TEST_F(FXDeEsserPanel, EachLEDRowStepsAtItsNineThresholds)
+{
+    const GAIN thresholds[9] = {-9702, -8422, -7142, -6630, -6118, -5606, -5094, -4838, -4583};
+    for (int side = 0; side < 2; ++side)
+    {
+        cMeterWidget* row = mDeEsser->GetLEDRow(side);
+        ASSERT_NE(row, nullptr);
+        const int most = row->GetMaxPixels();
+        ASSERT_GT(most, 9);
+        const auto lit = [&](int leds) {
+            return leds == 9 ? most : static_cast<int>(leds * (static_cast<float>(most) / 9));
+        };
+        for (int led = 0; led < 9; ++led)
+        {
+            row->NewMeterValueLog(GAIN(thresholds[led] - 1), GAIN(thresholds[led] - 1));
+            EXPECT_EQ(row->GetInnerMeter()->GetLevel(), lit(led)) << "side " << side << " below LED " << led;
+            row->NewMeterValueLog(thresholds[led], thresholds[led]);
+            EXPECT_EQ(row->GetInnerMeter()->GetLevel(), lit(led + 1)) << "side " << side << " at LED " << led;
+        }
+    }
+}
 
 // Each channel's listen switch, readout and LED row, and the mirrors on the
 // right-hand knobs, where the panel's layout puts them.

@@ -133,29 +133,45 @@ TEST_P(USBAudioPage, TheSeventeenStates)
         int mFormat;
         int mPlay, mRecord, mStop;
         int mStopOn, mPlayOn, mRecordOn;
+        // Both file lists: enabled (1), disabled (0, released or not) or as
+        // they were (-1); and whether the state empties them.
+        int mLists;
+        bool mEmptied;
     } rows[] = {
-        {0, false, "USB - Unplugged", 0, 0, 0, 0, 0, 0, 0},
-        {1, false, "Error - Key Incompatible", 0, 0, 0, 0, 0, 0, 0},
-        {2, false, "Checking File System...", -1, 0, 0, 0, 0, 0, 0},
-        {3, false, "Error - Invalid File System", 1, 0, 0, 0, 0, 0, 0},
-        {4, false, "Building Record Folder...", 0, 0, 0, 0, 0, 0, 0},
-        {5, false, "Building Play Folder...", 0, 0, 0, 0, 0, 0, 0},
-        {6, false, "Changing Folder State", 0, 0, 0, 0, 0, 0, 0},
-        {7, true, "No Playback File Set", 1, 0, 1, 0, 0, 0, 0},
-        {8, false, "Invalid File", 1, 0, 0, 0, 0, 0, 0},
-        {9, true, "Stopped", 1, 0, 1, 0, 1, 0, 0},
-        {10, true, "Paused", 0, 1, 0, 1, 0, 0, 0},
-        {11, true, "Playing", 0, 1, 0, 1, 0, 1, 0},
-        {12, false, "Arming...", 0, 0, 0, 0, 0, 0, 0},
-        {13, true, "Armed", 0, 1, 0, 1, 1, 0, 1},
-        {14, true, "Recording", 0, 0, 0, 1, 0, 1, 1},
-        {15, false, "Formatting...", 0, 0, 0, 0, 0, 0, 0},
-        {16, false, "Resetting...", 0, 0, 0, 0, 0, 0, 0},
+        {0, false, "USB - Unplugged", 0, 0, 0, 0, 0, 0, 0, -1, true},
+        {1, false, "Error - Key Incompatible", 0, 0, 0, 0, 0, 0, 0, -1, false},
+        {2, false, "Checking File System...", -1, 0, 0, 0, 0, 0, 0, -1, false},
+        {3, false, "Error - Invalid File System", 1, 0, 0, 0, 0, 0, 0, -1, false},
+        {4, false, "Building Record Folder...", 0, 0, 0, 0, 0, 0, 0, 0, false},
+        {5, false, "Building Play Folder...", 0, 0, 0, 0, 0, 0, 0, 0, false},
+        {6, false, "Changing Folder State", 0, 0, 0, 0, 0, 0, 0, -1, false},
+        {7, true, "No Playback File Set", 1, 0, 1, 0, 0, 0, 0, 1, false},
+        {8, false, "Invalid File", 1, 0, 0, 0, 0, 0, 0, 1, false},
+        {9, true, "Stopped", 1, 0, 1, 0, 1, 0, 0, 1, false},
+        {10, true, "Paused", 0, 1, 0, 1, 0, 0, 0, 1, false},
+        {11, true, "Playing", 0, 1, 0, 1, 0, 1, 0, 1, false},
+        {12, false, "Arming...", 0, 0, 0, 0, 0, 0, 0, -1, false},
+        {13, true, "Armed", 0, 1, 0, 1, 1, 0, 1, 0, false},
+        {14, true, "Recording", 0, 0, 0, 1, 0, 1, 1, 0, false},
+        {15, false, "Formatting...", 0, 0, 0, 0, 0, 0, 0, -1, true},
+        {16, false, "Resetting...", 0, 0, 0, 0, 0, 0, 0, -1, false},
     };
     for (const auto& row : rows)
     {
+        // Enabled lists with rows in them, so that every state shows what it
+        // does to them.
+        mForm->SetFileListsEnabled(true, false);
+        Files(mForm->GetPlayList(), 2);
+        Files(mForm->GetRecList(), 2);
+        const int playRows = mForm->GetPlayList()->GetNumberOfItems();
+        const int recRows = mForm->GetRecList()->GetNumberOfItems();
         mForm->ApplyState(row.mState, row.mUnlock);
         EXPECT_EQ(mForm->GetStatusText(), QString::fromLatin1(row.mStatus));
+        const bool listsEnabled = row.mLists != 0;
+        EXPECT_EQ(mForm->GetPlayList()->isEnabled(), listsEnabled) << "state " << row.mState;
+        EXPECT_EQ(mForm->GetRecList()->isEnabled(), listsEnabled) << "state " << row.mState;
+        EXPECT_EQ(mForm->GetPlayList()->GetNumberOfItems(), row.mEmptied ? 0 : playRows) << "state " << row.mState;
+        EXPECT_EQ(mForm->GetRecList()->GetNumberOfItems(), row.mEmptied ? 0 : recRows) << "state " << row.mState;
         if (row.mFormat >= 0)
             EXPECT_EQ(Enabled(mForm->GetFormatButton()), row.mFormat == 1) << "state " << row.mState;
         EXPECT_EQ(Enabled(mForm->GetPlayPauseButton()), row.mPlay == 1) << "state " << row.mState;
