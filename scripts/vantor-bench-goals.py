@@ -31,7 +31,7 @@ import tempfile
 PROGRAMS = {
     "KVNetCoreBench": ("BM_RouterDelivery|BM_BareQueueHandoff", 5),
     "HomeMeteringBench": ("BM_HomeScreenWithMetersMoving", 3),
-    "IdleBench": ("BM_IdleMainTab/|BM_IdleTouchScreenEnlarged|BM_IdleWindowedTouchScreen", 1),
+    "IdleBench": ("BM_IdleMainTab/|BM_IdleTouchScreenEnlarged|BM_IdleWindowedTouchScreen", 3),
     "QuitBench": ("BM_Quit", 5),
     "StartupBench": ("BM_StartupToHomeShown|BM_FirstOpeningAtRest/.*/1/|BM_StartupToAtRestAtHome/", 1),
     "ScreenChangeBench": ("BM_KeyToPaintedScreenEveryScreenAhead", 1),
