@@ -213,6 +213,11 @@ void cSceneManagerIntermediate::PerformGoInternal()
     InformEmpty(GO_PERFORMED_PARAMETER);
 }
 
+// The recall goes to the surface's scene manager only: the engine's scene
+// manager hears it through the surface's control link row that ties the two
+// managers' recall parameters both ways (SceneManagerProtocol::P_RECALL to
+// SurfaceScenesProtocol::cSceneManagerName's P_RECALL, in cManagerLinks of
+// Root/cSurfaceControlLinks.cpp), so both halves of the scene recall together.
 void cSceneManagerIntermediate::StartRecall(UWORD scene)
 {
     mRecallAwaited.fill(true);
