@@ -351,6 +351,15 @@ TEST_F(MonitorManager, FXPointSwitchesTheUnitsListenWordAndTheNextSourceClearsIt
     Select(1, {4, 0, 7, 7});
     EXPECT_EQ(FXWrites(2), (std::vector<std::pair<ULONG, ULONG>>{{2197, 0}}));
     EXPECT_EQ(cMonitorManagerDriver::FXListenAddress(4, eMonitorSourceFXPoint1, 0), 2048u);
+
+    // The last point of the last unit on output 1, and the first point of an even unit on output 0.
+    DrainAll();
+    Select(1, {15, 15});
+    Ticks(4);
+    EXPECT_EQ(FXWrites(7), (std::vector<std::pair<ULONG, ULONG>>{{2192 + 3 + 4, 0x7FFFFF}}));
+    Select(0, {12, 14});
+    Ticks(4);
+    EXPECT_EQ(FXWrites(7), (std::vector<std::pair<ULONG, ULONG>>{{2048, 0x7FFFFF}}));
 }
 
 TEST_F(MonitorManager, NewFXProgramReturnsTheOutputListeningToItToNormalPAFL)
