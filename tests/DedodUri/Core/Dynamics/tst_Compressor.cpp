@@ -283,6 +283,44 @@ TEST_F(Compressor, CoefficientWordsOfTheModels)
     EXPECT_EQ(words.at(cCompressorDriver::eThreshold), cCompressorCoefficients::ThresholdWord(-2739) & ~0xFu);
 }
 
+TEST_F(Compressor, ModelChange_WritesEachModelsDetectorFeedbackAndFixedTimes)
+{
+    const struct
+    {
+        UBYTE mModel;
+        ULONG mDetectorA;
+        ULONG mDetectorB;
+        double mAttackSeconds; // 0: the attack word stays the user's
+        double mReleaseSeconds;
+    } models[] = {
+        {eCompressManualPeak, 0, 0, 0, 0},
+        {eCompress16T, 0x28000, 0x20000, 0.0015, 0.13},
+        {eCompress16VU, 0x48000, 0x38000, 0.0005, 0.08},
+        {eCompressDucker, 0, 0, 0, 0},
+        {eCompressManualRMS, 0xA0000, 0x90000, 0, 0},
+    };
+    for (const auto& m : models)
+    {
+        SCOPED_TRACE(int(m.mModel));
+        SendByte(CompressorProtocol::P_MODEL, m.mModel);
+        const std::map<int, ULONG> words = TakeWords();
+        ASSERT_TRUE(words.count(cCompressorDriver::eDetectorA));
+        EXPECT_EQ(words.at(cCompressorDriver::eDetectorA), m.mDetectorA);
+        EXPECT_EQ(words.at(cCompressorDriver::eDetectorB), m.mDetectorB);
+        EXPECT_EQ(words.at(cCompressorDriver::eFeedbackOn), 0u);
+        EXPECT_EQ(words.at(cCompressorDriver::ePeakHoldDecay), 0x0FF779C0u);
+        EXPECT_EQ(words.at(cCompressorDriver::eReleaseBurn), 0u);
+        EXPECT_EQ(words.at(cCompressorDriver::eTransientRelease), 0u);
+        if (m.mAttackSeconds > 0)
+        {
+            EXPECT_EQ(Comp().GetAttack(), TimeToUWORD(m.mAttackSeconds));
+            EXPECT_EQ(Comp().GetRelease(), TimeToUWORD(m.mReleaseSeconds));
+        }
+    }
+    SendByte(CompressorProtocol::P_MODEL, eCompressPeakLimiter76);
+    EXPECT_NE(TakeWords().at(cCompressorDriver::eFeedbackOn), 0u);
+}
+
 TEST_F(Compressor, PeakLimiter76_SettingsOfEveryABAndRatioState)
 {
     const struct
