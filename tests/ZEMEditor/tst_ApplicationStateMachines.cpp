@@ -95,6 +95,44 @@ TEST_F(ApplicationStateMachines, EngineTimeout_ShowsTheFailureWithItsTrace)
     EXPECT_FALSE(mApplication->IsUserInterfaceBuilt());
 }
 
+// Without units their discovery objects are absent, so every argument a
+// failure's trace carries reads 0.
+TEST_F(ApplicationStateMachines, ConnectionFailed_TracesEachSubTypeByNameWithItsArguments)
+{
+    const struct
+    {
+        int mSubType;
+        const char* mLine;
+    } cases[] = {
+        {0, "ConnectionFailed - TSCFST_INVALID_STATE"},
+        {1, "ConnectionFailed - TSCFST_SURFACE_CONNECTION_TIMEOUT"},
+        {2, "ConnectionFailed - TSCFST_SURFACE_HARDWARE_FAILURE: 0"},
+        {3, "ConnectionFailed - TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH: 0.0 "},
+        {4, "ConnectionFailed - TSCFST_SURFACE_UNIT_TYPE_INVALID: 0"},
+        {5, "ConnectionFailed - TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED"},
+        {6, "ConnectionFailed - TSCFST_DEDODURI_HARDWARE_FAILURE: 0"},
+        {7, "ConnectionFailed - TSCFST_DEDODURI_FIRMWARE_VERSION_MISMATCH: 0.0 "},
+        {8, "ConnectionFailed - TSCFST_DEDODURI_UNIT_TYPE_INVALID: 0"},
+        {9, "ConnectionFailed - TSCFST_SURFACE_REPORTS_CONNECTION_TIMEOUT_OR_CANCELLED"},
+        {10, "ConnectionFailed - TSCFST_SURFACE_REPORTS_DEDODURI_HARDWARE_FAILURE"},
+        {11, "ConnectionFailed - TSCFST_SURFACE_REPORTS_DEDODURI_FIRMWARE_VERSION_MISMATCH"},
+        {12, "ConnectionFailed - TSCFST_SURFACE_REPORTS_DEDODURI_UNIT_TYPE_INVALID"},
+        {13, "Unhandled ConnectionFailedSubType: 13"},
+        {-1, "Unhandled ConnectionFailedSubType: -1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mSubType);
+        cTraceCapture capture;
+        mApplication->ConnectionFailed(static_cast<eTouchScreenConnectionFailedSubTypes>(c.mSubType));
+        const std::vector<std::string> errors = capture.LoggedAt(EventLogger::eError);
+        ASSERT_EQ(errors.size(), 1u);
+        // The logger is told the error and where it was raised, after a tab.
+        EXPECT_EQ(errors[0].substr(0, errors[0].find('\t')), std::string("ERROR: ") + c.mLine);
+        EXPECT_EQ(mApplication->GetConnectionFailedSubType(), c.mSubType);
+    }
+}
+
 TEST_F(ApplicationStateMachines, LostCommsAndDisconnects_RecordedOncePerConnection)
 {
     mApplication->SurfaceInitialEnquiryComplete();

@@ -363,8 +363,43 @@ TEST_F(DravexFirmwareUpdate, UnconfirmedUpdate_FailsAfterItsRetries)
 TEST(DravexTexts, CommandAndCardStrings)
 {
     char text[32];
-    cDravexDeviceManager::GetCommandString(22, text);
-    EXPECT_STREQ(text, "Configure Line Out");
+    const char* const commands[] = {
+        "Reserved, No Command",
+        "Soft Reset",
+        "Discovery",
+        "Assign ID",
+        "Unused",
+        "Enter Update Mode",
+        "Update Data",
+        "Set Device Config",
+        "Get Device Status",
+        "Mic Pre Settings",
+        "Channel Names",
+        "Remote MIIM Command",
+        "Discovery Reply",
+        "Assign ID Reply",
+        "Confirmation Message",
+        "MIIM Reply",
+        "Device Poke",
+        "Device Status Message",
+        "Channel Names Checksum",
+        "Set MAC Address",
+        "Set SRC Bypass",
+        "Set Digital Output rate",
+        "Configure Line Out",
+    };
+    for (UBYTE command = 0; command < 23; ++command)
+    {
+        cDravexDeviceManager::GetCommandString(command, text);
+        EXPECT_STREQ(text, commands[command]) << int(command);
+    }
+    const char* const cards[] = {"Not Fitted", "Mic In",       "Line Out", "Digital In", "Digital Out",
+                                 "Mic In Vyx", "Line Out Vyx", "Reserved", "Reserved",   "Kolbix IO"};
+    for (UBYTE card = 0; card < 10; ++card)
+    {
+        cDravexDeviceManager::GetCardDescriptionString(card, text);
+        EXPECT_STREQ(text, cards[card]) << int(card);
+    }
     cDravexDeviceManager::GetCommandString(23, text);
     EXPECT_STREQ(text, "Invalid Command");
     cDravexDeviceManager::GetCardDescriptionString(9, text);

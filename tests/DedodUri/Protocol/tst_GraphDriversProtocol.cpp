@@ -30,8 +30,14 @@ TEST(GraphDriversProtocol, CompressorAndGateGraphs)
 
     EXPECT_EQ(eCompressDucker, 5);
     EXPECT_EQ(eCompressPeakLimiter76, 6);
-    EXPECT_STREQ(CompressTypeTitle(eCompress16VU), "Compressor 16 VU");
+    const char* const titles[] = {
+        "Compressor Manual Peak", "Compressor Manual RMS",      "Compressor Opto", "Compressor 16T", "Compressor 16 VU",
+        "Compressor Ducker",      "Compressor Peak Limiter 76",
+    };
+    for (int model = 0; model < 7; ++model)
+        EXPECT_STREQ(CompressTypeTitle(model), titles[model]) << model;
     EXPECT_EQ(CompressTypeTitle(7), nullptr);
+    EXPECT_EQ(CompressTypeTitle(-1), nullptr);
     EXPECT_EQ(eGateTypeDucker, 1);
 }
 

@@ -19,6 +19,44 @@ TEST(KVNetMessage, DefaultHeader)
     EXPECT_EQ(message.mAllocatedLength, 0);
 }
 
+// The system methods' numbers are what every peer sends; their names are how traces print them.
+TEST(KVNetMessage, SystemMethodNumbersAndNames)
+{
+    const struct
+    {
+        UWORD mConstant;
+        UWORD mNumber;
+        const char* mName;
+    } methods[] = {
+        {M_INVALID_MESSAGE, 0, "M_INVALID_MESSAGE"},
+        {M_REG_TICK, 1, "M_REG_TICK"},
+        {M_REPLY_OK, 2, "M_REPLY_OK"},
+        {M_REPLY_FAIL, 3, "M_REPLY_FAIL"},
+        {M_REG_FIND_OBJECT, 4, "M_REG_FIND_OBJECT"},
+        {M_TEST_PRINT_REGISTRY, 5, "M_TEST_PRINT_REGISTRY"},
+        {M_OBJECT_ADD_TO_INFORM_LIST, 6, "M_OBJECT_ADD_TO_INFORM_LIST"},
+        {M_OBJECT_REMOVE_FROM_INFORM_LIST, 7, "M_OBJECT_REMOVE_FROM_INFORM_LIST"},
+        {M_OBJECT_ADD_TO_DELETE_LIST, 8, "M_OBJECT_ADD_TO_DELETE_LIST"},
+        {M_OBJECT_DELETED, 9, "M_OBJECT_DELETED"},
+        {M_ALL_SET_CURRENT_STORE, 10, "M_ALL_SET_CURRENT_STORE"},
+        {M_ALL_GET_CURRENT_STORE, 11, "M_ALL_GET_CURRENT_STORE"},
+        {M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, 12, "M_ALL_COPY_DEFAULT_TO_CURRENT_STORE"},
+        {M_OBJECT_REMOVE_FROM_DELETE_LIST, 13, "M_OBJECT_REMOVE_FROM_DELETE_LIST"},
+        {M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, 14, "M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED"},
+        {M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, 15, "M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE"},
+        {M_REG_TOCK, 16, "M_REG_TOCK"},
+        {M_TEST_PRINT_MESS_POOLS, 17, "M_TEST_PRINT_MESS_POOLS"},
+        {M_CURRENT_STORE_TRACKING_CHANGES, 18, "M_CURRENT_STORE_TRACKING_CHANGES"},
+        {M_ALL_RELATIVE_UPDATE_CURRENT_STORE, 19, "M_ALL_RELATIVE_UPDATE_CURRENT_STORE"},
+    };
+    for (const auto& m : methods)
+    {
+        EXPECT_EQ(m.mConstant, m.mNumber) << m.mName;
+        EXPECT_STREQ(SystemMethodName(m.mNumber), m.mName);
+    }
+    EXPECT_EQ(SystemMethodName(20), nullptr);
+}
+
 TEST(KVNetMessage, BufferIsReusedAndNeverShrinks)
 {
     cKVNetMessage message(8);

@@ -192,10 +192,18 @@ TEST(SurfaceClockListItems, DescriptionsOfEveryValueAndEmptyOutsideTheLists)
         const char* mText;
     } rates[] = {{0, "44.1kHz (SRC Enabled)"}, {1, "48kHz (SRC Enabled)"}, {2, "96kHz (SRC Bypass)"}, {3, ""}},
       sources[] = {{0, "Internal (96kHz)"},
+                   {1, "Tarvex I/O Port 1"},
+                   {2, "Tarvex I/O Port 2"},
+                   {3, "Tarvex I/O Port 3"},
                    {4, "Exo 1"},
+                   {5, "Exo 2"},
+                   {6, "Exo 3"},
+                   {7, "Exo 4"},
                    {8, "Tarvex Ext BNC (96kHz only)"},
                    {9, "Surface I/O Port 4"},
+                   {10, "Surface I/O Port 5"},
                    {11, "Surface Ext BNC (96kHz only)"},
+                   {12, "Exo 5"},
                    {13, "Exo 6"},
                    {14, ""}};
     for (const auto& rate : rates)

@@ -99,6 +99,37 @@ TEST_F(SurfaceDiscovery, FullEnquiry_OfABrevix_DescribesItsModel)
     EXPECT_EQ(discovery->GetApplicationState(), SAS_CONNECTING_TO_DEDODURI);
 }
 
+// The small models 11 to 13 have fewer sockets than the others, from both ends of the range.
+TEST_F(SurfaceDiscovery, SocketCounts_ByModel)
+{
+    const struct
+    {
+        const char* mTypeString;
+        int mAnalogueInputs;
+        int mAnalogueOutputs;
+        int mDigitalInputs;
+        int mDigitalOutputs;
+    } models[] = {
+        {"ZEM120Surface V1.52 - Rev. 35214", 8, 8, 4, 6}, {"ZEM216Surface V1.52 - Rev. 35214", 8, 8, 4, 6},
+        {"UlmixSurface V1.52 - Rev. 35214", 6, 6, 2, 2},  {"ZandrelSurface V1.52 - Rev. 35214", 6, 6, 2, 2},
+        {"BrevixSurface V1.52 - Rev. 35214", 6, 6, 2, 2},
+    };
+    for (const auto& m : models)
+    {
+        SCOPED_TRACE(m.mTypeString);
+        const cSurfaceDiscoveryObject* discovery = ConnectToSurface(m.mTypeString);
+        ASSERT_EQ(discovery->GetState(), cSurfaceDiscoveryObjectBase::eDone);
+        EXPECT_EQ(discovery->GetNumberOfAnalogueInputSockets(), m.mAnalogueInputs);
+        EXPECT_EQ(discovery->GetNumberOfAnalogueOutputSockets(), m.mAnalogueOutputs);
+        EXPECT_EQ(discovery->GetNumberOfDigitalInputSockets(), m.mDigitalInputs);
+        EXPECT_EQ(discovery->GetNumberOfDigitalOutputSockets(), m.mDigitalOutputs);
+        cSurfaceDiscovery::DeleteInstance();
+        mBankSwitcherManager.reset();
+        mIdentification.reset();
+        Pump();
+    }
+}
+
 // The surface's own identification object, with no surface root behind it.
 class cSurfaceApplicationStub : public iSurfaceApplication
 {

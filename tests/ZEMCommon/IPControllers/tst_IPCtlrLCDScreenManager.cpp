@@ -7,6 +7,7 @@
 #include "ZEMCommon/IPControllers/cIPCtlrLCDScreenManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLCDScreenManagerUtility.h"
 #include "ZEMCommon/IPControllers/cIPCtlrSoftContinuousController.h"
+#include "ZEMCommon/IPControllers/cIPCtlrSoftSettingFactories.h"
 #include "ZEMCommon/IPControllers/cRecordingKnobOwner.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
@@ -380,6 +381,56 @@ TEST(IPCtlrLCDScreenScales, LevelText_TruncatedToATenth)
         cIPCtlrLCDScreenManager::LevelText(c.mWord, text, sizeof text);
         EXPECT_STREQ(text, c.mText) << c.mWord;
     }
+}
+
+TEST(IPCtlrLCDScreenManagerUtility, ShortAndLongTextOfEveryFunction)
+{
+    const struct
+    {
+        int mFunction;
+        const char* mShort;
+        const char* mLong;
+    } functions[] = {
+        {1, "On", "On"},         {2, "Mute", "Mute"},      {3, "Sel", "Sel"},         {4, "Mix", "Mix"},
+        {5, "PAFL", "PAFL"},     {6, "P Cmb", "PL Combo"}, {7, "+", "Level +"},       {8, "-", "Level -"},
+        {9, "SL +", "Send L +"}, {10, "SL -", "Send L -"}, {11, "Tlk A", "Talkback"}, {12, "Tap T", "T Tempo"},
+        {13, "Scene", "Scene"},  {14, "MIDI", "MIDI"},     {15, "P Clr", "PL Clear"}, {16, "Go", "Go"},
+        {18, "PSC", "PS Combo"}, {19, "Layer", "Layer"},   {20, "View", "View"},      {21, "M Grp", "Mute Grp"},
+        {22, "On", "MG On"},
+    };
+    const cIPCtlrSurfaceSoftSettingFactory factory;
+    for (const auto& f : functions)
+    {
+        SCOPED_TRACE(f.mFunction);
+        const std::unique_ptr<cSoftSetting> setting(factory.CreateBlankSoftSetting(eSoftFunction(f.mFunction)));
+        ASSERT_EQ(setting->GetFunction(), f.mFunction);
+        EXPECT_STREQ(cIPCtlrLCDScreenManagerUtility::SoftSettingShortText(*setting), f.mShort);
+        EXPECT_STREQ(cIPCtlrLCDScreenManagerUtility::SoftSettingLongText(*setting), f.mLong);
+    }
+
+    // Scene control reads its mode; a mode outside the five has the function's own texts.
+    const struct
+    {
+        int mMode;
+        const char* mShort;
+        const char* mLong;
+    } modes[] = {
+        {0, "Store", "Store"}, {1, "New", "New"},   {2, "Updt", "Update"},
+        {3, "Next", "Next"},   {4, "Prev", "Prev"}, {5, "S Ctl", "S Ctrl"},
+    };
+    for (const auto& m : modes)
+    {
+        const cSceneControlSoftSetting control(eSceneControlMode(m.mMode), eRGBLEDRed);
+        EXPECT_STREQ(cIPCtlrLCDScreenManagerUtility::SoftSettingShortText(control), m.mShort) << m.mMode;
+        EXPECT_STREQ(cIPCtlrLCDScreenManagerUtility::SoftSettingLongText(control), m.mLong) << m.mMode;
+    }
+
+    // Past the last function of the table.
+    const std::unique_ptr<cSoftSetting> spill(factory.CreateBlankSoftSetting(eSoftFunctionDCASpillActive));
+    ASSERT_EQ(spill->GetFunction(), eSoftFunctionDCASpillActive);
+    cTraceCapture trace;
+    EXPECT_STREQ(cIPCtlrLCDScreenManagerUtility::SoftSettingShortText(*spill), "");
+    EXPECT_TRUE(trace.Contains("Unknown Soft Function Type"));
 }
 
 TEST(IPCtlrLCDScreenManagerUtility, TextsAndImages)

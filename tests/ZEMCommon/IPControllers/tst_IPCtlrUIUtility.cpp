@@ -197,9 +197,14 @@ TEST_F(IPCtlrUIUtility, PanShift_ByFunctionAndChannel)
 
 TEST_F(IPCtlrUIUtility, NamesAndColours)
 {
-    EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(0), "Unused");
-    EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(6), "Matrix Send Level");
-    EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(11), "Gain");
+    const char* const functions[] = {
+        "Unused",         "Input Level",   "Mix Level",         "DCA Level",
+        "Aux Send Level", "FX Send Level", "Matrix Send Level", "Pan",
+        "Aux Send Pan",   "FX Send Pan",   "Matrix Send Pan",   "Gain",
+    };
+    for (int function = 0; function < 12; ++function)
+        EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(function), functions[function]) << function;
+    EXPECT_STREQ(cIPCtlrUIUtility::GetCCShiftFunctionName(0), "Unused");
     EXPECT_STREQ(cIPCtlrUIUtility::GetCCShiftFunctionName(1), "Pan");
     cTraceCapture trace;
     EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(12), "");

@@ -60,6 +60,48 @@ TEST_F(OfflineSystemManagerTest, FreshSettings_ReadAsTheDefaults)
     EXPECT_EQ(manager.surfaceTypes()->get(5)->property("type").toInt(), 13);
 }
 
+TEST_F(OfflineSystemManagerTest, Lists_HoldEveryEntryInItsOrder)
+{
+    cOfflineSystemManager manager;
+    struct sEntry
+    {
+        const char* mName;
+        int mCode;
+    };
+    const auto expectList = [](QQmlObjectListModelBase* list, const char* codeProperty,
+                               const std::vector<sEntry>& entries) {
+        ASSERT_EQ(list->count(), int(entries.size())) << codeProperty;
+        for (int i = 0; i < int(entries.size()); ++i)
+        {
+            EXPECT_EQ(list->get(i)->property("name").toString(), QString::fromLatin1(entries[i].mName)) << i;
+            EXPECT_EQ(list->get(i)->property(codeProperty).toInt(), entries[i].mCode) << entries[i].mName;
+        }
+    };
+    expectList(manager.tarvexTypes(), "type",
+               {{"Gristo", 1}, {"Fenvel", 2}, {"Korrab", 3}, {"Zolbin", 4}, {"Yvrak", 5}, {"Wexlor", 6}});
+    expectList(manager.surfaceTypes(), "type",
+               {{"Troskel", 8}, {"Quildan", 9}, {"Vexmor", 10}, {"Ulmix", 11}, {"Zandrel", 12}, {"Brevix", 13}});
+    expectList(manager.ioPortCardTypes(), "ident",
+               {{"None", 63},
+                {"VOQ", 3},
+                {"MADI", 4},
+                {"Ethersound", 2},
+                {"Ethersound V1", 8},
+                {"Dante", 11},
+                {"Waves 2", 14},
+                {"Waves", 15},
+                {"gigaVOQ", 17},
+                {"Waves 3", 18},
+                {"fibreVOQ", 25},
+                {"AES XLR 0 In 5 Out", 28},
+                {"AES XLR 1 In 4 Out", 29},
+                {"AES XLR 2 In 3 Out", 30},
+                {"AES XLR 3 In 2 Out", 31},
+                {"Quorl", 26}});
+    expectList(manager.ferrunCardTypes(), "ident",
+               {{"Empty", 0}, {"Digital In", 3}, {"Digital Out", 4}, {"Analogue In", 1}, {"Analogue Out", 2}});
+}
+
 TEST_F(OfflineSystemManagerTest, SetOfflineSetup_StoresHexIdents_ForcingNoneIntoMissingPorts_AndRestarts)
 {
     struct sCase

@@ -152,6 +152,22 @@ TEST_F(TouchScreenItems, TheThumbnailPaintsTheScaledDialog_AndKeepsTheLastPictur
     EXPECT_COLOUR_AT(picture, QPointF(70, 60), QColor(Qt::darkMagenta));
 }
 
+// The thumbnail refreshes once a second while it is visible, and not at all while it is hidden.
+TEST_F(TouchScreenItems, TheThumbnailsRefreshStopsWhileItIsHidden)
+{
+    cTouchScreenImageCopy* thumbnail = Make<cTouchScreenImageCopy>("TouchScreenImageCopy", "width: 128; height: 96");
+    ASSERT_TRUE(thumbnail);
+    const QList<QTimer*> timers = thumbnail->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    const QTimer* refresh = timers.first();
+    EXPECT_TRUE(refresh->isActive());
+    EXPECT_EQ(refresh->interval(), 1000);
+    thumbnail->setVisible(false);
+    EXPECT_FALSE(refresh->isActive());
+    thumbnail->setVisible(true);
+    EXPECT_TRUE(refresh->isActive());
+}
+
 // On OpenGL a frame-buffer target would paint the thumbnail with the
 // driver's painting engine, which compiles and keeps its own set of shaders
 // for the view's context: megabytes for a picture redrawn at most once a

@@ -275,8 +275,8 @@ TEST_F(RemoteConnectionEndToEnd, AnotherProgramAndABootFailureGiveTheirTexts)
         const char* mText;
     };
     const sCase cases[] = {
-        {M::cEditorUnitName, 0, M::cTextDedodUriIsEditor},
-        {"Stage Rack", 3, M::cTextDedodUriHardwareFailure},
+        {"ZEM Editor", 0, "Cannot connect to a Surface which\nis connected to a Vantor"},
+        {"Stage Rack", 3, "Tarvex hardware failure"},
     };
     for (const sCase& c : cases)
     {
@@ -308,9 +308,9 @@ TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
     const sCase cases[] = {
         // The surface names its own address, where no Tarvex answers.
         {"Front Desk", 0, true, "Reaching the unit: the Tarvex did not answer", 15000},
-        {M::cEditorUnitName, 0, true, M::cTextSurfaceIsEditor, 10000},
-        {"Front Desk", 5, true, M::cTextSurfaceHardwareFailure, 10000},
-        {"Front Desk", 0, false, M::cTextNoDedodUriHostName, 20000},
+        {"ZEM Editor", 0, true, "Cannot connect to another Vantor", 10000},
+        {"Front Desk", 5, true, "Surface hardware failure", 10000},
+        {"Front Desk", 0, false, "Failed to obtain Tarvex hostname from Surface", 20000},
     };
     for (const sCase& c : cases)
     {
@@ -331,7 +331,7 @@ TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
         ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, c.mTimeoutMs));
         EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
         EXPECT_EQ(std::vector<std::string>{}, trace.LoggedAt(EventLogger::eError));
-        const bool tarvexTried = c.mNamesTarvex && c.mBootStatus == 0 && c.mName != std::string(M::cEditorUnitName);
+        const bool tarvexTried = c.mNamesTarvex && c.mBootStatus == 0 && c.mName != std::string("ZEM Editor");
         EXPECT_EQ(tarvexTried || !c.mNamesTarvex ? 1 : 0, surfaceComplete.count());
         // Only the surface that names its Tarvex has it tried.
         EXPECT_EQ(tarvexTried ? 1 : 0, dedodUriTimeout.count());

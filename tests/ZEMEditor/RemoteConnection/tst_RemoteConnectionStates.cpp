@@ -102,21 +102,22 @@ TEST_F(RemoteConnectionStates, FailuresGiveTheirTextsAndEndUnconnected)
         int mTimeoutMs;
     };
     const sCase cases[] = {
-        {"nothing listening", M::eUnknownConnection, nullptr, nullptr, M::cTextFailedToDiscover, 6000},
+        {"nothing listening", M::eUnknownConnection, nullptr, nullptr, "Failed to discover remote unit", 6000},
         {"surface version", M::eSurfaceAndDedodUri, "ConnectToSurfaceAndDedodUri",
-         [](M& m) { m.SurfaceVersionMissmatch(); }, M::cTextSurfaceVersionMismatch, 5000},
+         [](M& m) { m.SurfaceVersionMissmatch(); }, "Surface version mismatch", 5000},
         {"surface type", M::eSurfaceAndDedodUri, "ConnectToSurfaceAndDedodUri",
-         [](M& m) { m.SurfaceUnitTypeInvalid(); }, M::cTextSurfaceUnitTypeInvalid, 5000},
+         [](M& m) { m.SurfaceUnitTypeInvalid(); }, "Surface unit type invalid", 5000},
         {"surface time-out", M::eSurfaceAndDedodUri, "ConnectToSurfaceAndDedodUri",
          [](M& m) { m.SurfaceConnectionTimeout(); }, "Reaching the unit: the surface did not answer", 5000},
         {"tarvex version", M::eDedodUriOnly, "ConnectoToDedodUriOnly", [](M& m) { m.DedodUriVersionMissmatch(); },
-         M::cTextDedodUriVersionMismatch, 5000},
+         "Tarvex version mismatch", 5000},
         {"tarvex type", M::eDedodUriOnly, "ConnectoToDedodUriOnly", [](M& m) { m.DedodUriUnitTypeInvalid(); },
-         M::cTextDedodUriUnitTypeInvalid, 5000},
+         "Tarvex unit type invalid", 5000},
         {"tarvex time-out", M::eDedodUriOnly, "ConnectoToDedodUriOnly", [](M& m) { m.DedodUriConnectionTimeout(); },
          "Reaching the unit: the Tarvex did not answer", 5000},
         {"tarvex after surface", M::eSurfaceAndDedodUri, "ConnectToSurfaceAndDedodUri",
-         [](M& m) { Q_EMIT m.SurfaceConnectionCompleteSignal(); }, M::cTextNoDedodUriHostName, 15000},
+         [](M& m) { Q_EMIT m.SurfaceConnectionCompleteSignal(); }, "Failed to obtain Tarvex hostname from Surface",
+         15000},
         {"cancelled", M::eDedodUriOnly, "ConnectoToDedodUriOnly",
          [](M& m) { Q_EMIT m.UserCancelledConnectionAttemptSignal(); }, "", 5000},
     };
@@ -152,7 +153,7 @@ TEST_F(RemoteConnectionStates, OwnAddressIsRefusedAtOnce)
     QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
     mConnection->ConnectToUnit("Custom", own.toStdString(), false, M::eUnknownConnection);
     ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 1500));
-    EXPECT_EQ(QLatin1String(M::cTextConnectToItself), mConnection->GetConnectionFailureReason());
+    EXPECT_EQ(QLatin1String("Vantor cannot connect to itself"), mConnection->GetConnectionFailureReason());
 }
 
 // A typed address that answers is tried as a surface, then as a Tarvex on the

@@ -254,7 +254,7 @@ TEST_F(RemoteConnectionSynchronising, MatchingUnitWalksEveryStepInOrder)
     // Every scene came: the unit's are taken over, once.
     EXPECT_EQ(1, mSync.mScenesTakenOver);
     ASSERT_TRUE(WaitUnconnected(unconnected));
-    EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
+    EXPECT_EQ(QLatin1String("Remote parameter linking has failed"), mConnection->GetConnectionFailureReason());
 }
 
 // With a busy status client the step waits, after the busy links are made,
@@ -540,7 +540,7 @@ TEST_F(RemoteConnectionSynchronising, WaitsEndAtTheirLimitsWithTheirTexts)
         EXPECT_GT(requested, 20000u);
         EXPECT_EQ(mLinks->Commands().size() - linksBefore, requested);
         ASSERT_TRUE(WaitUnconnected(unconnected));
-        EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
+        EXPECT_EQ(QLatin1String("Remote parameter linking has failed"), mConnection->GetConnectionFailureReason());
         EXPECT_TRUE(capture.Contains("Remote connection linking has hung!"));
         ASSERT_GE(progress.count(), 1);
         EXPECT_EQ(int(requested), progress.first().at(1).toInt());
@@ -938,7 +938,7 @@ TEST_F(RemoteConnectionSynchronising, LinkWatchdogFailsAfterItsLimit_ProgressRes
     EXPECT_FALSE(capture.Contains("Remote connection linking has hung!"));
     fire(); // the third in a row
     ASSERT_TRUE(WaitUnconnected(unconnected));
-    EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
+    EXPECT_EQ(QLatin1String("Remote parameter linking has failed"), mConnection->GetConnectionFailureReason());
     EXPECT_TRUE(capture.Contains("Remote connection linking has hung!"));
     mConnection->SetParameterLinkEnvironment(nullptr);
 }

@@ -283,6 +283,78 @@ TEST_F(Compressor, CoefficientWordsOfTheModels)
     EXPECT_EQ(words.at(cCompressorDriver::eThreshold), cCompressorCoefficients::ThresholdWord(-2739) & ~0xFu);
 }
 
+TEST_F(Compressor, ModelChange_WritesEachModelsDetectorFeedbackAndFixedTimes)
+{
+    const struct
+    {
+        UBYTE mModel;
+        ULONG mDetectorA;
+        ULONG mDetectorB;
+        double mAttackSeconds; // 0: the attack word stays the user's
+        double mReleaseSeconds;
+    } models[] = {
+        {eCompressManualPeak, 0, 0, 0, 0},
+        {eCompress16T, 0x28000, 0x20000, 0.0015, 0.13},
+        {eCompress16VU, 0x48000, 0x38000, 0.0005, 0.08},
+        {eCompressDucker, 0, 0, 0, 0},
+        {eCompressManualRMS, 0xA0000, 0x90000, 0, 0},
+    };
+    for (const auto& m : models)
+    {
+        SCOPED_TRACE(int(m.mModel));
+        SendByte(CompressorProtocol::P_MODEL, m.mModel);
+        const std::map<int, ULONG> words = TakeWords();
+        ASSERT_TRUE(words.count(cCompressorDriver::eDetectorA));
+        EXPECT_EQ(words.at(cCompressorDriver::eDetectorA), m.mDetectorA);
+        EXPECT_EQ(words.at(cCompressorDriver::eDetectorB), m.mDetectorB);
+        EXPECT_EQ(words.at(cCompressorDriver::eFeedbackOn), 0u);
+        EXPECT_EQ(words.at(cCompressorDriver::ePeakHoldDecay), 0x0FF779C0u);
+        EXPECT_EQ(words.at(cCompressorDriver::eReleaseBurn), 0u);
+        EXPECT_EQ(words.at(cCompressorDriver::eTransientRelease), 0u);
+        if (m.mAttackSeconds > 0)
+        {
+            EXPECT_EQ(Comp().GetAttack(), TimeToUWORD(m.mAttackSeconds));
+            EXPECT_EQ(Comp().GetRelease(), TimeToUWORD(m.mReleaseSeconds));
+        }
+    }
+    SendByte(CompressorProtocol::P_MODEL, eCompressPeakLimiter76);
+    EXPECT_NE(TakeWords().at(cCompressorDriver::eFeedbackOn), 0u);
+}
+
+TEST_F(Compressor, PeakLimiter76_SettingsOfEveryABAndRatioState)
+{
+    const struct
+    {
+        UBYTE mAB;
+        UBYTE mRatioState;
+        double mFactor;
+        double mLevelDB;
+        double mRatio;
+        SWORD mThreshold;
+    } rows[] = {
+        {0, 1, 0.62, -20, -2, -2739},   {0, 2, 0.71, -20, -1, -2483},   {0, 3, 0.81, -20, -0.8, -2304},
+        {0, 4, 0.82, -20, -0.5, -2048}, {0, 0, 0.9, -20, -0.16, -2944}, {1, 1, 0.66, -17, -5, -2406},
+        {1, 2, 0.71, -17, -2, -2048},   {1, 3, 0.83, -17, -1.5, -1945}, {1, 4, 0.85, -17, -1, -1843},
+        {1, 0, 0.95, -13, -1, -3251},
+    };
+    SetModel(eCompressPeakLimiter76);
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "A/B " << int(r.mAB) << " ratio state " << int(r.mRatioState));
+        SendByte(CompressorProtocol::P_A76_AB_STATE, r.mAB);
+        SendByte(CompressorProtocol::P_A76_RATIO_STATE, r.mRatioState);
+        const std::map<int, ULONG> words = TakeWords();
+        ASSERT_TRUE(words.count(cCompressorDriver::eFeedbackFactor));
+        EXPECT_EQ(words.at(cCompressorDriver::eFeedbackFactor),
+                  cCompressorCoefficients::ToFixed4d28(r.mFactor) & ~0xFu);
+        EXPECT_EQ(words.at(cCompressorDriver::eFeedbackLevel),
+                  cCompressorCoefficients::LogGainWord(r.mLevelDB) & ~0xFu);
+        EXPECT_EQ(words.at(cCompressorDriver::eRatio), cCompressorCoefficients::RatioWord(r.mRatio) & ~0xFu);
+        EXPECT_EQ(words.at(cCompressorDriver::eThreshold),
+                  cCompressorCoefficients::ThresholdWord(r.mThreshold) & ~0xFu);
+    }
+}
+
 TEST_F(Compressor, StatusRecord_Version2RoundTripAndVersion1Defaults)
 {
     SetModel(eCompressDucker);

@@ -134,6 +134,84 @@ TEST_F(DynamicsUnitWords, CompressorBallistics_FollowTheTimesOnlyForTypes0And1)
     EXPECT_EQ(type4.mWords.at(73), Masked(1593084));
 }
 
+// The fixed ballistics words of every compressor type and band: A at slot 26 + b,
+// B 30 + b, C 34 + b, D 38 + b, E 62 + b, F 66 + b, G 70 + b, H 74 + b.
+TEST_F(DynamicsUnitWords, CompressorBallistics_FixedWordsOfEveryTypeAndBand)
+{
+    const int firstSlots[8] = {26, 30, 34, 38, 62, 66, 70, 74};
+    const struct
+    {
+        int mType;
+        // A..H of bands 0 to 3; -1 where the word follows the band's times.
+        long long mWords[4][8];
+    } types[] = {
+        {3,
+         {{576, 266207788, 1312640, 1312640, 37280, 131533, 1593084, 0},
+          {576, 266207788, 1312640, 1312640, 37280, 131533, 1593084, 0},
+          {576, 266207788, 1312640, 1312640, 37280, 131533, 1593084, 0},
+          {576, 266207788, 1312640, 1312640, 37280, 131533, 1593084, 0}}},
+        {4,
+         {{576, 266207788, 0, 0, 11184, 0, 558658, 0},
+          {576, 266207788, 0, 0, 22368, 0, 1116154, 0},
+          {576, 266207788, 0, 0, 22368, 0, 1116154, 0},
+          {576, 266207788, 0, 0, 37280, 0, 1593084, 0}}},
+        {5,
+         {{576, 266207788, 0, 0, 37280, 0, 1116154, 0},
+          {576, 266207788, 0, 0, 37280, 0, 2227667, 0},
+          {576, 266207788, 0, 0, 37280, 0, 2227667, 0},
+          {576, 266207788, 0, 0, 37280, 0, 3702498, 0}}},
+        {2,
+         {{576, 266207788, 5534553, 5534553, 111824, 131533, 10954996, 0},
+          {576, 266207788, 5534553, 5534553, 111824, 131533, 10954996, 0},
+          {576, 266207788, 5534553, 5534553, 111824, 131533, 10954996, 0},
+          {576, 266207788, 5534553, 5534553, 111824, 131533, 10954996, 0}}},
+        {0,
+         {{576, 266207788, 0, 0, 0, 0, -1, -1},
+          {576, 266207788, 0, 0, 0, 0, -1, -1},
+          {576, 266207788, 0, 0, 0, 0, -1, -1},
+          {576, 266207788, 0, 0, 0, 0, -1, -1}}},
+        {1,
+         {{576, 266207788, 2649884, 2369229, -1, 0, -1, 0},
+          {576, 266207788, 2649884, 2369229, -1, 0, -1, 0},
+          {576, 266207788, 2649884, 2369229, -1, 0, -1, 0},
+          {576, 266207788, 2649884, 2369229, -1, 0, -1, 0}}},
+    };
+    for (const auto& t : types)
+    {
+        const auto writes = SetAndTick(6, MBC_TYPE, static_cast<UWORD>(DynamicsUnitWordsTest::Step(t.mType)));
+        for (int band = 0; band < 4; ++band)
+            for (int word = 0; word < 8; ++word)
+                if (t.mWords[band][word] >= 0)
+                    EXPECT_EQ(writes.mWords.at(firstSlots[word] + band), Masked(t.mWords[band][word]))
+                        << "type " << t.mType << " band " << band << " word " << char('A' + word);
+    }
+}
+
+// The dynamic EQ's ballistics words of both release options and every band:
+// A at slot 86 + b, B 90 + b, C 94 + b, D 98 + b, E 114 + b, G 118 + b.
+TEST_F(DynamicsUnitWords, DynamicEQBallistics_EveryReleaseOptionAndBand)
+{
+    const int firstSlots[6] = {86, 90, 94, 98, 114, 118};
+    const long long words[2][4][6] = {
+        {{576, 266207788, 2649884, 2369229, 11184, 279474},
+         {576, 266207788, 2649884, 2369229, 15977, 447019},
+         {576, 266207788, 2649884, 2369229, 22368, 744619},
+         {576, 266207788, 2649884, 2369229, 37280, 744619}},
+        {{1920, 266207788, 0, 0, 55918, 930451},
+         {1536, 265653766, 0, 0, 74555, 930451},
+         {768, 262900902, 0, 0, 111824, 1593084},
+         {384, 257480459, 0, 0, 111824, 3702498}},
+    };
+    for (int option : {1, 0})
+        for (int band = 0; band < 4; ++band)
+        {
+            const auto writes = SetAndTick(8, DYNEQ_RELEASE_1 + band, static_cast<UWORD>(0x8000 + 16 * option));
+            for (int word = 0; word < 6; ++word)
+                EXPECT_EQ(writes.mWords.at(firstSlots[word] + band), Masked(words[option][band][word]))
+                    << "option " << option << " band " << band << " word " << word;
+        }
+}
+
 TEST_F(DynamicsUnitWords, DynamicEQCutBoost_ChoosesTheRatioWordByAboveBelow)
 {
     SetAndTick(8, DYNEQ_CUT_BOOST_2, 60);

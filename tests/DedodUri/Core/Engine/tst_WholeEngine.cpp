@@ -16,6 +16,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
@@ -608,6 +609,55 @@ TEST_F(WholeEngine, BatteryBackedBlocks_FitTheStorageFileAndLastARestart)
     const QByteArray stored = StorageBytes();
     Build();
     EXPECT_TRUE(StorageBytes() == stored);
+}
+
+// Every object that answers a request for its current store answers the
+// object that asked, once and from its own handle; its subscribers are told
+// nothing.
+TEST_F(WholeEngine, CurrentStoreAnswers_GoToTheAskerOnly)
+{
+    Build();
+    Settle();
+    cProbeObject asker("Current store asker", 1);
+    cProbeObject bystander("Current store bystander", 1);
+    std::vector<UWORD> engine;
+    for (int handle = 0; handle < 0xFFFF; ++handle)
+    {
+        const cNetObject* object = gRegistryRouter->GetObject(static_cast<UWORD>(handle));
+        if (object == nullptr || object == &asker || object == &bystander ||
+            std::string(object->GetName()) == "KVNet System Builder")
+            continue;
+        engine.push_back(object->GetHandle());
+        if (object->GetNumberOfParameters() > 0)
+            Subscribe(*object, bystander, PARAMETER_BASE, PARAMETER_BASE);
+    }
+    ASSERT_GT(engine.size(), 4500u);
+    bystander.ClearReceived();
+
+    std::map<UWORD, int> answers;
+    for (UWORD handle : engine)
+    {
+        Post(handle, M_ALL_GET_CURRENT_STORE, nullptr, 0, asker.GetHandle());
+        Pump();
+        for (const cKVNetMessage& message : asker.Received())
+            if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+            {
+                EXPECT_EQ(message.mSource, handle) << gRegistryRouter->GetObjectName(handle);
+                ++answers[handle];
+            }
+        asker.ClearReceived();
+    }
+    // The scene-safe manager answers with its status in nine parts.
+    for (const auto& answer : answers)
+        EXPECT_EQ(answer.second,
+                  std::string(gRegistryRouter->GetObjectName(answer.first)) == "Scene safe manager" ? 9 : 1)
+            << gRegistryRouter->GetObjectName(answer.first);
+    // The engine's objects that keep a status: the channels' blocks, mixers and more.
+    EXPECT_GT(answers.size(), 1000u);
+    // Asking changes nothing, so no subscriber hears of it either.
+    for (const cKVNetMessage& message : bystander.Received())
+        ADD_FAILURE() << "method " << message.mMethod << " of " << gRegistryRouter->GetObjectName(message.mSource)
+                      << " reached a subscriber";
 }
 
 // Run under the sanitizers, this shows that teardown uses nothing it has deleted.

@@ -204,11 +204,24 @@ TEST_F(YKIdentification, Answers_BoxTypeNetworkSettingsDSPVersion)
     Ask(cYKBoxIdentificationBase::M_GET_BOX_TYPE);
     EXPECT_EQ(LastReply(), std::string("ZEMKorrabDedoduri V1.52 - Rev. 35214\0", 37));
 
+    const char* const boxTypes[] = {"ZEMGristoDedoduri", "ZEMFenvelDedoduri", "ZEMKorrabDedoduri",
+                                    "ZEMZolbinDedoduri", "ZEMYvrakDedoduri",  "ZEMWexlorDedoduri"};
+    for (int type = 1; type <= 6; ++type)
+    {
+        mIdentification->SetUnitType(type);
+        Ask(cYKBoxIdentificationBase::M_GET_BOX_TYPE);
+        EXPECT_EQ(LastReply(), std::string(boxTypes[type - 1]) + " V1.52 - Rev. 35214" + '\0') << type;
+    }
+
     mIdentification->SetUnitType(7);
     cTraceCapture trace;
     Ask(cYKBoxIdentificationBase::M_GET_BOX_TYPE);
     EXPECT_EQ(LastReply(), std::string("ZEMUnknownDedoduri V1.52 - Rev. 35214\0", 38));
     EXPECT_TRUE(trace.Contains("Unknown UnitType: 7"));
+    mIdentification->SetUnitType(0);
+    Ask(cYKBoxIdentificationBase::M_GET_BOX_TYPE);
+    EXPECT_EQ(LastReply(), std::string("ZEMUnknownDedoduri V1.52 - Rev. 35214\0", 38));
+    EXPECT_TRUE(trace.Contains("Unknown UnitType: 0"));
 
     Ask(cYKBoxIdentificationBase::M_GET_NETWORK_SETTINGS);
     const std::string settings = LastReply();

@@ -88,6 +88,33 @@ TEST_F(FXDelaysTest, Tables_WidthAndRegenerationByStep_AStepOutsideTakesTheNeare
     EXPECT_EQ(cFXManagerDriver::ParameterStep(0x7FEF), -1);
 }
 
+TEST_F(FXDelaysTest, Tables_EveryWidthAndRegenerationStep)
+{
+    const struct
+    {
+        int mStep;
+        SWORD mFirst;
+        SWORD mSecond;
+        SWORD mRegen;
+    } steps[] = {
+        {1, -1536, -1536, -32767}, {2, -1459, -1638, -7680}, {3, -1356, -1740, -6400}, {4, -1280, -1843, -5120},
+        {5, -1203, -1920, -3840},  {6, -1100, -2048, -3072}, {7, -1024, -2304, -2560}, {8, -947, -2560, -2048},
+        {9, -844, -2816, -1792},   {10, -768, -3072, -1536}, {11, -691, -3584, -1280}, {12, -588, -4096, -1152},
+        {13, -512, -4608, -1024},  {14, -435, -5120, -896},  {15, -332, -6400, -768},  {16, -256, -7680, -640},
+        {17, -179, -8960, -512},   {18, -76, -10240, -448},  {19, -25, -12800, -384},  {20, 0, -32767, -256},
+    };
+    for (const auto& c : steps)
+    {
+        SCOPED_TRACE(c.mStep);
+        SLONG first = 1;
+        SLONG second = 1;
+        cFXManagerDriver::GetDelayWidthCoeffs(c.mStep, first, second);
+        EXPECT_EQ(ULONG(first), CoeffOf(c.mFirst));
+        EXPECT_EQ(ULONG(second), CoeffOf(c.mSecond));
+        EXPECT_EQ(ULONG(cFXManagerDriver::GetDelayRegenCoeff(c.mStep)), CoeffOf(c.mRegen));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Configurations.
 

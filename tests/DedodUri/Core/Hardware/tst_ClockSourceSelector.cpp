@@ -163,6 +163,37 @@ TEST_F(ClockSourceSelector, SelectLinesBySource)
     EXPECT_STREQ(cClockSourceSelectorDriver::ClockSourceName(8), "Tarvex Ext BNC (96kHz only)");
 }
 
+TEST(ClockSources, EverySourceHasItsNameAndSelectValue)
+{
+    const struct
+    {
+        UBYTE mSource;
+        const char* mName;
+        UBYTE mSelect;
+    } sources[] = {
+        {0, "Internal (96kHz)", 0},
+        {1, "Tarvex I/O Port 1", 1},
+        {2, "Tarvex I/O Port 2", 2},
+        {3, "Tarvex I/O Port 3", 3},
+        {4, "Exo 1", 5},
+        {5, "Exo 2", 6},
+        {6, "Exo 3", 7},
+        {7, "Exo 4", 8},
+        {8, "Tarvex Ext BNC (96kHz only)", 9},
+        {9, "Surface I/O Port 4", 4},
+        {10, "Surface I/O Port 5", 4},
+        {11, "Surface Ext BNC (96kHz only)", 4},
+        {12, "Exo 5", 4},
+        {13, "Exo 6", 4},
+    };
+    for (const auto& s : sources)
+    {
+        EXPECT_STREQ(cClockSourceSelectorDriver::ClockSourceName(s.mSource), s.mName) << int(s.mSource);
+        EXPECT_EQ(cClockSourceSelectorDriver::GetDedodUriClockSourceFromeClockSource(s.mSource), s.mSelect)
+            << int(s.mSource);
+    }
+}
+
 TEST_F(ClockSourceSelector, OutOfRangeSource_RefusedFromMessagesRecordsAndStorage)
 {
     SendSource(2);

@@ -273,6 +273,54 @@ TEST_F(MonitorManager, MixAndDynamicsPointsUseTheirOwnProcessorAndConstants)
     EXPECT_EQ(Waiting(eFPGAInputProcessor), 0);
 }
 
+TEST_F(MonitorManager, EveryPointListensAtItsOwnConstant)
+{
+    // The words written to a processor's two listen-point words of output 1 (paths 2 and 3).
+    const auto pointWords = [this](eFPGAProcessors processor, UWORD left, UWORD right) {
+        std::vector<ULONG> words;
+        for (const auto& write : Words(Drain(processor)))
+            if (write.first == Constant(left) || write.first == Constant(right))
+                words.push_back(write.second);
+        return words;
+    };
+    const struct
+    {
+        UBYTE mPoint;
+        ULONG mInput;
+        ULONG mMix;
+    } channelPoints[] = {
+        {1, 384, 0}, {2, 512, 0},   {3, 48, 16},  {4, 80, 32},     {5, 688, 0},
+        {6, 800, 0}, {8, 848, 352}, {9, 0, 1872}, {10, 992, 2064}, {11, 1456, 2240},
+    };
+    for (const auto& c : channelPoints)
+    {
+        SCOPED_TRACE(int(c.mPoint));
+        Select(1, {c.mPoint, 0, 5, 6});
+        Ticks(4);
+        EXPECT_EQ(
+            pointWords(eFPGAInputProcessor, cFPGAInputProc::GetListenPointPtr(2), cFPGAInputProc::GetListenPointPtr(3)),
+            (std::vector<ULONG>{c.mInput, c.mInput}));
+        DrainAll();
+        Select(1, {c.mPoint, 2, 5, 5});
+        Ticks(4);
+        EXPECT_EQ(pointWords(eFPGAMixProcessor, cFPGAMixProc::GetListenPointPtr(2), cFPGAMixProc::GetListenPointPtr(3)),
+                  (std::vector<ULONG>{c.mMix, c.mMix}));
+        DrainAll();
+    }
+    const std::pair<UBYTE, ULONG> dynamicsPoints[] = {{16, 1952}, {17, 1984}, {18, 2016}, {19, 2048},
+                                                      {20, 2144}, {21, 2256}, {22, 2368}, {23, 2480}};
+    for (const auto& c : dynamicsPoints)
+    {
+        SCOPED_TRACE(int(c.first));
+        Select(1, {c.first, 4, 5});
+        Ticks(4);
+        EXPECT_EQ(
+            pointWords(eFPGADynamicsProcessor, cFPGADynProc::GetListenPointPtr(2), cFPGADynProc::GetListenPointPtr(3)),
+            (std::vector<ULONG>{c.second, c.second}));
+        DrainAll();
+    }
+}
+
 TEST_F(MonitorManager, NormalPAFLUnmutesAtOnceAndSwitchesThePathsOffTwice)
 {
     Select(0, {3, 0, 4, 4});
@@ -303,6 +351,15 @@ TEST_F(MonitorManager, FXPointSwitchesTheUnitsListenWordAndTheNextSourceClearsIt
     Select(1, {4, 0, 7, 7});
     EXPECT_EQ(FXWrites(2), (std::vector<std::pair<ULONG, ULONG>>{{2197, 0}}));
     EXPECT_EQ(cMonitorManagerDriver::FXListenAddress(4, eMonitorSourceFXPoint1, 0), 2048u);
+
+    // The last point of the last unit on output 1, and the first point of an even unit on output 0.
+    DrainAll();
+    Select(1, {15, 15});
+    Ticks(4);
+    EXPECT_EQ(FXWrites(7), (std::vector<std::pair<ULONG, ULONG>>{{2192 + 3 + 4, 0x7FFFFF}}));
+    Select(0, {12, 14});
+    Ticks(4);
+    EXPECT_EQ(FXWrites(7), (std::vector<std::pair<ULONG, ULONG>>{{2048, 0x7FFFFF}}));
 }
 
 TEST_F(MonitorManager, NewFXProgramReturnsTheOutputListeningToItToNormalPAFL)
