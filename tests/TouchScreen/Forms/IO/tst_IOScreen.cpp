@@ -185,6 +185,18 @@ protected:
                                qvariant_cast<QObject*>(loader->property("sourceComponent")) != nullptr;
         return hasSource || status != cNull;
     }
+    // Whether the first page is made, no shown Loader waits for its item
+    // and no cell waits its turn.
+    bool PagesMade() const
+    {
+        QQuickItem* root = mWidget->rootObject();
+        if (!root || !Page(0))
+            return false;
+        for (QQuickItem* item : root->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickLoader") && Pending(item))
+                return false;
+        return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+    }
     // A shown picture still being read (the screen's background is read
     // on a thread of its own, and until it comes the window's clear colour
     // shows).
@@ -747,13 +759,7 @@ TEST_F(IOScreen, AHiddenScreenMakesNoCells_ShownTheCellsInViewShowTheirSocketsAn
     ASSERT_TRUE(WaitUntil(
         [this] {
             QCoreApplication::processEvents();
-            QQuickItem* root = mWidget->rootObject();
-            if (!root || !Page(0))
-                return false;
-            for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                if (item->inherits("QQuickLoader") && Pending(item))
-                    return false;
-            return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+            return PagesMade();
         },
         cScreenBoundMs));
     QCoreApplication::processEvents();
@@ -896,13 +902,7 @@ TEST_F(IOScreen, LaidOutAheadTheHeaderCellsInViewAreMade_AndShowAsWithout)
         return WaitUntil(
             [this] {
                 QCoreApplication::processEvents();
-                QQuickItem* root = mWidget->rootObject();
-                if (!root || !Page(0))
-                    return false;
-                for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                    if (item->inherits("QQuickLoader") && Pending(item))
-                        return false;
-                return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+                return PagesMade();
             },
             cScreenBoundMs);
     };
