@@ -26,7 +26,10 @@
 // runs in a child process of its own, whose peak memory is reported
 // ("peak_KiB"), and how long the program took to quit once every screen
 // was opened ("quit_ms": from the main window's close request until it
-// ends, at once once its exit files are written, as a user's program does).
+// ends, at once once its exit files are written, as a user's program does),
+// and what it holds resident once every screen was opened ("walked_KiB":
+// after the rounds) and once the screens left have given back
+// ("given_back_KiB").
 
 #include "BenchProgramStart.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -99,6 +102,8 @@ struct sMeasured
     // From the main window's close request, once every screen was opened,
     // to the end of the program's run.
     double mQuitMs = -1.0;
+    double mWalkedKiB = -1.0;
+    double mGivenBackKiB = -1.0;
 };
 QElapsedTimer gSinceClose;
 sMeasured gMeasured;
@@ -214,9 +219,12 @@ void Measure()
             else if (round == 1 || gMeasured.mAreaMs[area] >= 0)
                 gMeasured.mAreaMs[area] = std::max(gMeasured.mAreaMs[area], ms);
         }
+    gMeasured.mWalkedKiB = BenchResidentMiB() * 1024.0;
     for (std::size_t area = 0; area < cAreas.size(); ++area)
     {
         WaitForTheGiveBack();
+        if (area + 1 == cAreas.size())
+            gMeasured.mGivenBackKiB = BenchResidentMiB() * 1024.0;
         gMeasured.mGivenBackMs[area] = ChangeTo(*dialog, manager, cAreas[area].mState);
     }
     gMeasured.mPlainSwapMs = PlainSwap(dialog->size());
@@ -282,6 +290,8 @@ void KeyToPaintedScreen(benchmark::State& state, const std::vector<eTFTSwitchSta
     state.counters["ahead_longest_step_ms"] = measured.mAheadLongestStepMs;
     state.counters["ahead_longest_block_ms"] = measured.mAheadLongestBlockMs;
     state.counters["peak_KiB"] = static_cast<double>(peakKiB);
+    state.counters["walked_KiB"] = measured.mWalkedKiB;
+    state.counters["given_back_KiB"] = measured.mGivenBackKiB;
     state.counters["quit_ms"] = measured.mQuitMs;
     if (measured.mPlainSwapMs > 0)
         state.counters["ratio"] = slowest / measured.mPlainSwapMs;

@@ -1,5 +1,6 @@
 // A form of value controls against a plain widget: 100 rotary value widgets
-// and 100 value boxes in one offscreen window, each given a new value on
+// and 100 value boxes in one offscreen window (and, to see how the cost
+// grows with the form, 400 of each), each given a new value on
 // every tick through its value interpreter (formatted on the GUI thread, as
 // the drivers' interpreters do) and a new position, then repainted. As in
 // the program, a thread of its own (standing for the message pump) writes
@@ -7,7 +8,8 @@
 // for. The baseline is one QWidget that draws 200 rectangles and number
 // texts. One iteration is one 20 ms tick's work, the writing thread's and
 // the GUI thread's, timed where each runs (not the hand-over between
-// them); the goal is under a quarter of the tick.
+// them); the goal is under a quarter of the tick, and a form four times as
+// large costing at most 4.5 times as much.
 
 #include "BenchGuiMain.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
@@ -36,6 +38,7 @@
 
 namespace ValueControlsBenchDetail
 {
+// The controls of the baseline, and of the smaller form.
 constexpr int cControls = 200;
 constexpr int cColumns = 20;
 
@@ -124,6 +127,7 @@ protected:
 static void BM_ValueControlsTick(benchmark::State& state)
 {
     using namespace ValueControlsBenchDetail;
+    const int controlCount = static_cast<int>(state.range(0));
     const cKVCCFormat format(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
     QWidget window;
     window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -132,7 +136,7 @@ static void BM_ValueControlsTick(benchmark::State& state)
     std::vector<cUserControl*> controls;
     std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> interpreters;
     const sFontStyle& style = cFontManager::Instance()->mWhite12;
-    for (int i = 0; i < cControls; ++i)
+    for (int i = 0; i < controlCount; ++i)
     {
         auto interpreter = std::make_unique<cKVCCValueInterpreterQObject>(0, &format, nullptr);
         cUserControl* control = nullptr;
@@ -159,7 +163,7 @@ static void BM_ValueControlsTick(benchmark::State& state)
     cPumpThread pump;
     int tick = 0;
     auto writeTick = [&] {
-        for (int i = 0; i < cControls; ++i)
+        for (int i = 0; i < controlCount; ++i)
         {
             const UWORD value = TickValue(tick, i);
             interpreters[i]->EmitInterpretedValue(value);
@@ -183,7 +187,7 @@ static void BM_ValueControlsTick(benchmark::State& state)
     state.counters["pump_ms"] = benchmark::Counter(pumpTotal * 1e3 / std::max(tick, 1));
     state.counters["gui_ms"] = benchmark::Counter(guiTotal * 1e3 / std::max(tick, 1));
     // The last tick's values must be on show, formatted, at their positions.
-    for (int i = 0; i < cControls; ++i)
+    for (int i = 0; i < controlCount; ++i)
     {
         const UWORD value = TickValue(tick - 1, i);
         const QString expected = format.InterpretValue(value, 1.0).mValue;
@@ -195,9 +199,13 @@ static void BM_ValueControlsTick(benchmark::State& state)
             break;
         }
     }
-    state.counters["controls"] = cControls;
+    state.counters["controls"] = controlCount;
 }
-BENCHMARK(BM_ValueControlsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValueControlsTick)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(ValueControlsBenchDetail::cControls)
+    ->Arg(4 * ValueControlsBenchDetail::cControls);
 
 static void BM_PlainReadoutsTick(benchmark::State& state)
 {
@@ -230,6 +238,7 @@ int main(int argc, char** argv)
     if (const char* ticks = std::getenv("VALUE_CONTROLS_TICKS"))
         benchmark::RegisterBenchmark("BM_ValueControlsTick/fixed", BM_ValueControlsTick)
             ->UseManualTime()
+            ->Arg(ValueControlsBenchDetail::cControls)
             ->Iterations(std::max(1, std::atoi(ticks)));
     return RunGuiBenchmarks(argc, argv);
 }

@@ -129,6 +129,22 @@ void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
     QQuickWidget::showEvent(event);
 }
 
+void cQQuickWidgetWithOwnContext::PolishAhead()
+{
+    QQuickItem* root = rootObject();
+    if (isVisible() || size().isEmpty() || !root)
+        return;
+    // The scene takes the view's size at the first showing's resize; items
+    // that make what lies in view ask the scene's size.
+    // As the first showing places it: where the view lies on the screen.
+    QQuickWindow* scene = quickWindow();
+    scene->setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    scene->contentItem()->setSize(QSizeF(size()));
+    if (resizeMode() == SizeRootObjectToView)
+        root->setSize(QSizeF(size()));
+    MakeInViewAhead();
+}
+
 void cQQuickWidgetWithOwnContext::SetQmlEngineSource(iQmlEngineSource* source)
 {
     gQmlEngineSource = source;

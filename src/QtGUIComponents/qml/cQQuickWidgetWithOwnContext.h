@@ -58,12 +58,21 @@ public:
     // would make a context and a render target and draw a frame no one
     // sees.
 
+    // For a hidden page built ahead of its first showing: its scene takes
+    // the view's size, and what the page makes for what lies in view is
+    // made (MakeInViewAhead), so that the first showing has less to do.
+    // Nothing is drawn and no scene graph, texture or render target is made.
+    void PolishAhead();
+
 public slots:
     // Builds the page's root object in the page context; a page with errors
     // is reported at critical level and the widget stays empty.
     void setSource(const QUrl& url);
 
 protected:
+    // A page whose items make what lies in their view as they are polished
+    // (at the first frame) makes it here instead, its scene sized.
+    virtual void MakeInViewAhead() {}
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -4,6 +4,7 @@
 // pump thread; and a text display that asks for a relayout only when its
 // new text measures differently.
 
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -327,81 +328,95 @@ TEST_F(ValueControlsFromThePumpTest, TextsMovingInShownControlsLeaveNoStalePixel
     const cKVCCFormat gain(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
     const cKVCCFormat hertz(cKVCCFormat::FREQ_HZ, cKVCCFormat::NO_DECIMAL_PLACES, false);
     const sFontStyle& style = cFontManager::Instance()->mWhite12;
-    QWidget window;
-    window.resize(330, 110);
-    auto* grid = new QGridLayout(&window);
-    grid->setSpacing(3);
-    std::vector<cUserControl*> controls;
-    std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> interpreters;
-    for (int i = 0; i < 6; ++i)
+    // A few controls, and a form of more than the siblings whose repaints
+    // are asked for one by one before the rest are folded into the form's.
+    struct sForm
     {
-        interpreters.push_back(std::make_unique<cKVCCValueInterpreterQObject>(0, i < 4 ? &gain : &hertz, nullptr));
-        cUserControl* control = nullptr;
-        if (i % 2 == 0)
-        {
-            auto* knob = new cRotaryValueWidget(style, &window);
-            knob->ConnectToValueInterpreter(interpreters.back().get());
-            knob->SetTwinTextAlignment(i == 2 ? cUIUtility::eLeft : cUIUtility::eCentre, 2);
-            control = knob;
-        }
-        else
-        {
-            auto* box = new cValueWidgetBase(style, QSize(100, 45), cValueWidgetBase::SLIDER_BOX, &window);
-            box->ConnectToValueInterpreter(interpreters.back().get());
-            box->SetTwinTextAlignment(i == 3 ? cUIUtility::eRight : cUIUtility::eCentre, 2);
-            control = box;
-        }
-        control->setFixedSize(100, 45);
-        grid->addWidget(control, i / 3, i % 3);
-        controls.push_back(control);
-    }
-    window.show();
-    Settle();
-    ASSERT_EQ(Shown(&window).size(), window.size());
-
-    // New texts of other widths (the displays move and resize), with and
-    // without a new position; from the pump's thread and from the GUI
-    // thread; one control hidden and shown again between.
-    struct sStep
-    {
-        UWORD mValue;
-        bool mMove;
-        bool mFromPump;
+        int mControls;
+        int mColumns;
     };
-    const sStep steps[] = {{1, true, true},      {40000, false, true}, {65535, true, false}, {300, false, false},
-                           {12000, true, true},  {65535, false, true}, {2, false, false},    {33000, true, true},
-                           {33000, false, true}, {100, true, false}};
-    int round = 0;
-    for (const sStep& step : steps)
+    const sForm forms[] = {{6, 3}, {2 * cDrawingUtility::cFoldSiblingsAfter + 5, 8}};
+    for (const sForm& form : forms)
     {
-        SCOPED_TRACE(round);
-        auto write = [&] {
-            for (size_t i = 0; i < controls.size(); ++i)
-            {
-                const UWORD value = static_cast<UWORD>(step.mValue + i * 7 * round);
-                interpreters[i]->EmitInterpretedValue(value);
-                if (step.mMove)
-                    controls[i]->UpdateToPos(value / 65535.0f);
-            }
-        };
-        if (step.mFromPump)
-            std::thread(write).join();
-        else
-            write();
-        if (round == 4)
-            controls[1]->hide();
-        if (round == 6)
-            controls[1]->show();
-        Settle();
-        const QImage shown = Shown(&window);
-        if (shown != PaintedWhole(&window))
+        SCOPED_TRACE(form.mControls);
+        const int rows = (form.mControls + form.mColumns - 1) / form.mColumns;
+        QWidget window;
+        window.resize(form.mColumns * 110, rows * 55);
+        auto* grid = new QGridLayout(&window);
+        grid->setSpacing(3);
+        std::vector<cUserControl*> controls;
+        std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> interpreters;
+        for (int i = 0; i < form.mControls; ++i)
         {
-            EXPECT_TRUE(WidgetTest::SaveToGallery(shown, QStringLiteral("StalePixels-shown")));
-            EXPECT_TRUE(WidgetTest::SaveToGallery(PaintedWhole(&window), QStringLiteral("StalePixels-whole")));
-            ADD_FAILURE() << "the window shows pixels a whole repaint does not give";
-            return;
+            interpreters.push_back(
+                std::make_unique<cKVCCValueInterpreterQObject>(0, i % 6 < 4 ? &gain : &hertz, nullptr));
+            cUserControl* control = nullptr;
+            if (i % 2 == 0)
+            {
+                auto* knob = new cRotaryValueWidget(style, &window);
+                knob->ConnectToValueInterpreter(interpreters.back().get());
+                knob->SetTwinTextAlignment(i % 6 == 2 ? cUIUtility::eLeft : cUIUtility::eCentre, 2);
+                control = knob;
+            }
+            else
+            {
+                auto* box = new cValueWidgetBase(style, QSize(100, 45), cValueWidgetBase::SLIDER_BOX, &window);
+                box->ConnectToValueInterpreter(interpreters.back().get());
+                box->SetTwinTextAlignment(i % 6 == 3 ? cUIUtility::eRight : cUIUtility::eCentre, 2);
+                control = box;
+            }
+            control->setFixedSize(100, 45);
+            grid->addWidget(control, i / form.mColumns, i % form.mColumns);
+            controls.push_back(control);
         }
-        ++round;
+        window.show();
+        Settle();
+        ASSERT_EQ(Shown(&window).size(), window.size());
+
+        // New texts of other widths (the displays move and resize), with and
+        // without a new position; from the pump's thread and from the GUI
+        // thread; one control hidden and shown again between.
+        struct sStep
+        {
+            UWORD mValue;
+            bool mMove;
+            bool mFromPump;
+        };
+        const sStep steps[] = {{1, true, true},      {40000, false, true}, {65535, true, false}, {300, false, false},
+                               {12000, true, true},  {65535, false, true}, {2, false, false},    {33000, true, true},
+                               {33000, false, true}, {100, true, false}};
+        int round = 0;
+        for (const sStep& step : steps)
+        {
+            SCOPED_TRACE(round);
+            auto write = [&] {
+                for (size_t i = 0; i < controls.size(); ++i)
+                {
+                    const UWORD value = static_cast<UWORD>(step.mValue + i * 7 * round);
+                    interpreters[i]->EmitInterpretedValue(value);
+                    if (step.mMove)
+                        controls[i]->UpdateToPos(value / 65535.0f);
+                }
+            };
+            if (step.mFromPump)
+                std::thread(write).join();
+            else
+                write();
+            if (round == 4)
+                controls[1]->hide();
+            if (round == 6)
+                controls[1]->show();
+            Settle();
+            const QImage shown = Shown(&window);
+            if (shown != PaintedWhole(&window))
+            {
+                EXPECT_TRUE(WidgetTest::SaveToGallery(shown, QStringLiteral("StalePixels-shown")));
+                EXPECT_TRUE(WidgetTest::SaveToGallery(PaintedWhole(&window), QStringLiteral("StalePixels-whole")));
+                ADD_FAILURE() << "the window shows pixels a whole repaint does not give";
+                return;
+            }
+            ++round;
+        }
     }
 }
 

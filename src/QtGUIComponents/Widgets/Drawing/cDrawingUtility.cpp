@@ -3,6 +3,9 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 
+#include <QCoreApplication>
+#include <QGraphicsEffect>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,6 +19,38 @@
 #include <cmath>
 
 std::atomic<bool> cDrawingUtility::mAllowUpdates{true};
+
+namespace DrawingUtilityDetail
+{
+// The children of one parent that asked to be repainted in this turn of the
+// event loop, and the rectangle (the parent's coordinates) around them.
+struct sSiblingFold
+{
+    int mAsked = 0;
+    QRect mAround;
+};
+
+// By parent; emptied by the next turn of the event loop (before the
+// window's paint, whose request waits behind the ordinary events). Only a
+// parent that a child of it named, in this turn, is looked up.
+QHash<const QWidget*, sSiblingFold>& SiblingFolds()
+{
+    static QHash<const QWidget*, sSiblingFold> folds;
+    return folds;
+}
+
+// Whether the widget's repaint may be the parent's over its rectangle: Qt
+// then paints the parent under it anyway. Not a widget that paints all its
+// pixels (Qt paints such a one alone), one with a window or a texture of
+// its own, nor one whose pixels a graphics effect draws outside it.
+bool FoldsIntoParent(const QWidget* widget, const QWidget* parent)
+{
+    return parent && !widget->isWindow() && !widget->testAttribute(Qt::WA_OpaquePaintEvent) &&
+           !widget->autoFillBackground() && !widget->testAttribute(Qt::WA_PaintOnScreen) && !widget->internalWinId() &&
+           !widget->graphicsEffect() && !parent->graphicsEffect() && !widget->inherits("QQuickWidget") &&
+           !widget->inherits("QOpenGLWidget");
+}
+} // namespace DrawingUtilityDetail
 
 void cDrawingUtility::ShrinkRect(QRect& r, int m)
 {
@@ -164,7 +199,34 @@ void cDrawingUtility::Update(QWidget* widget)
     const QRect r = widget->rect();
     // On the widget's own thread the automatic connection is a direct call.
     if (widget->isVisible() && widget->updatesEnabled() && r.right() >= r.left() && r.bottom() >= r.top())
-        widget->update();
+        UpdateRect(widget, r);
+}
+
+void cDrawingUtility::UpdateRect(QWidget* widget, const QRect& rect)
+{
+    using namespace DrawingUtilityDetail;
+    QWidget* parent = widget->parentWidget();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || rect.isEmpty() || !widget->isVisible() || !widget->updatesEnabled() ||
+        !FoldsIntoParent(widget, parent))
+    {
+        widget->update(rect);
+        return;
+    }
+    QHash<const QWidget*, sSiblingFold>& folds = SiblingFolds();
+    if (folds.isEmpty())
+        QMetaObject::invokeMethod(
+            application, [] { SiblingFolds().clear(); }, Qt::QueuedConnection);
+    sSiblingFold& fold = folds[parent];
+    fold.mAround |= rect.translated(widget->pos());
+    if (++fold.mAsked < cFoldSiblingsAfter)
+    {
+        widget->update(rect);
+        return;
+    }
+    // The parent's dirty region stays one rectangle: each rectangle asked
+    // for holds the ones before it.
+    parent->update(fold.mAround);
 }
 
 void cDrawingUtility::SetGlassGradient(QLinearGradient& gradient, QColor colour)

@@ -56,6 +56,19 @@ public:
     // updates are not allowed, the widget is hidden, its updates are off or
     // its rectangle is empty.
     static void Update(QWidget* widget);
+    // Repaints rect (the widget's coordinates) of a widget of the calling
+    // thread. Qt repaints the parent under a widget that does not paint all
+    // its pixels, and walks every sibling of each widget listed dirty and
+    // every rectangle of the dirty region for each sibling it paints: a
+    // form of hundreds of such controls all changing in one tick costs the
+    // square of their number. So once many children of one parent have
+    // asked in one turn of the event loop, the rest are asked for as one
+    // rectangle of the parent around them all, which paints the same
+    // pixels.
+    static void UpdateRect(QWidget* widget, const QRect& rect);
+    // Children of one parent that ask for themselves before the rest are
+    // folded into the parent's rectangle.
+    static constexpr int cFoldSiblingsAfter = 16;
 
     static void SetGlassGradient(QLinearGradient& gradient, QColor colour);
     static void SetGlassGradient(QLinearGradient& gradient, QRect r, QColor colour, Qt::Orientation orientation);

@@ -445,7 +445,7 @@ void cTextDisplay::RequestRepaint()
         cDrawingUtility::Update(this);
         return;
     }
-    parent->update(geometry());
+    cDrawingUtility::UpdateRect(parent, geometry());
 }
 
 void cTextDisplay::ThreadSafeSetVisible(bool Visible)

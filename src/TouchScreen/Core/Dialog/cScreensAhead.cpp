@@ -185,6 +185,14 @@ void cScreensAhead::LayOut(QWidget* holder)
             layout->activate();
     if (QLayout* layout = holder->layout())
         layout->activate();
+    // Its QML views are laid out at their size in later steps, one a step:
+    // what lies in their view is made then, not when the screen first shows.
+    const QList<cQQuickWidgetWithOwnContext*> pages = holder->findChildren<cQQuickWidgetWithOwnContext*>();
+    for (cQQuickWidgetWithOwnContext* page : pages)
+        Defer(page, [page] {
+            page->PolishAhead();
+            return false;
+        });
 }
 
 void cScreensAhead::Step()

@@ -5,9 +5,10 @@
 // waits while its screen is built. A screen takes a few steps: its handler's
 // steps of building (the form, its holder's taking of it, then the holder),
 // then the holder is parented, hidden, to the main widget, polished and laid
-// out. It is not drawn off screen: its QML views make their scene graph,
-// textures and frame buffers when it first shows, so that screens nobody
-// opens hold none. One step runs per pass of a timer, and only while
+// out, and in later steps its QML views take their size and make what lies
+// in their view. It is not drawn off screen: its QML views make their scene
+// graph, textures and frame buffers when it first shows, so that screens
+// nobody opens hold none. One step runs per pass of a timer, and only while
 // everything is quiet: no input to the program (mouse, touch, key, wheel)
 // and no screen change for cQuietMs, the system builder idle and no QML
 // object incubating. While a hold is set (a connection to a unit being made)

@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cSocketControllers.h"
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 
@@ -14,6 +15,8 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
+
+#include <vector>
 
 cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, QWidget* parent)
     : cQQuickWidgetWithOwnContext(parent)
@@ -69,6 +72,24 @@ cPatchingMatrixWidget::~cPatchingMatrixWidget()
     cSyscallPollLocker lock;
     delete mBackend;
     delete mMicPre;
+}
+
+void cPatchingMatrixWidget::MakeInViewAhead()
+{
+    // The strips make their cells in view when polished, which the first
+    // frame does: made now, that frame finds them made.
+    std::vector<QQuickItem*> items;
+    if (QQuickItem* root = rootObject())
+        items.push_back(root);
+    while (!items.empty())
+    {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (auto* header = qobject_cast<cPatchingMatrixHeaderRegion*>(item))
+            header->UpdateCells();
+        const QList<QQuickItem*> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
 }
 
 bool cPatchingMatrixWidget::WarnReassign() const

@@ -80,6 +80,10 @@ signals:
     void showNameAndColourPopup(cChannel* channel);
     void InputOutputTabChanged(cPatchingMatrixWidget::eTabType tab);
 
+protected:
+    // The header strips' cells in view.
+    void MakeInViewAhead() override;
+
 private:
     cIOPatchingConfig* mConfig = nullptr;
     cVirtualSoundCheckBackend* mBackend = nullptr;

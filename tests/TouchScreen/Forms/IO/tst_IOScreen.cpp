@@ -63,6 +63,8 @@
 #include <functional>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace IOScreenTest
 {
@@ -182,6 +184,18 @@ protected:
         const bool hasSource = !loader->property("source").toUrl().isEmpty() ||
                                qvariant_cast<QObject*>(loader->property("sourceComponent")) != nullptr;
         return hasSource || status != cNull;
+    }
+    // Whether the first page is made, no shown Loader waits for its item
+    // and no cell waits its turn.
+    bool PagesMade() const
+    {
+        QQuickItem* root = mWidget->rootObject();
+        if (!root || !Page(0))
+            return false;
+        for (QQuickItem* item : root->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickLoader") && Pending(item))
+                return false;
+        return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
     }
     // A shown picture still being read (the screen's background is read
     // on a thread of its own, and until it comes the window's clear colour
@@ -745,13 +759,7 @@ TEST_F(IOScreen, AHiddenScreenMakesNoCells_ShownTheCellsInViewShowTheirSocketsAn
     ASSERT_TRUE(WaitUntil(
         [this] {
             QCoreApplication::processEvents();
-            QQuickItem* root = mWidget->rootObject();
-            if (!root || !Page(0))
-                return false;
-            for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                if (item->inherits("QQuickLoader") && Pending(item))
-                    return false;
-            return !cCellQueue::IfMade() || cCellQueue::IfMade()->IsEmpty();
+            return PagesMade();
         },
         cScreenBoundMs));
     QCoreApplication::processEvents();
@@ -877,6 +885,70 @@ TEST_F(IOScreen, AHiddenScreenMakesNoCells_ShownTheCellsInViewShowTheirSocketsAn
     }));
     // Its cell was pooled: waiting, or showing a row now in view.
     EXPECT_TRUE(!firstCell->parentItem() || qvariant_cast<QObject*>(firstCell->property("backend")) != first);
+}
+
+// Laid out ahead while hidden (as the screens built ahead are), the screen
+// has the header cells in view made before its first frame, and once shown
+// it shows the cells, at the places, that a screen not laid out ahead shows.
+TEST_F(IOScreen, LaidOutAheadTheHeaderCellsInViewAreMade_AndShowAsWithout)
+{
+    const auto headerCellsMade = [this] {
+        int made = 0;
+        for (const cPatchingMatrixHeaderRegion* header : mWidget->findChildren<cPatchingMatrixHeaderRegion*>())
+            made += header->MadeCells().size();
+        return made;
+    };
+    const auto settled = [this] {
+        return WaitUntil(
+            [this] {
+                QCoreApplication::processEvents();
+                return PagesMade();
+            },
+            cScreenBoundMs);
+    };
+    // A screen built hidden, laid out ahead or not, then shown: each header
+    // strip's shown cells, by where they stand and what they show.
+    const auto shownCells = [&](bool ahead) {
+        mWidget.reset();
+        mHost.reset();
+        {
+            cSyscallPollLocker lock;
+            mCards.reset();
+        }
+        Build(false);
+        EXPECT_TRUE(settled());
+        EXPECT_EQ(headerCellsMade(), 0);
+        if (ahead)
+        {
+            mWidget->PolishAhead();
+            EXPECT_GT(headerCellsMade(), 0);
+            EXPECT_FALSE(mWidget->isVisible());
+        }
+        mHost->show();
+        if (!QTest::qWaitForWindowExposed(mHost.get(), cWaitBoundMs))
+            ADD_FAILURE() << "the screen was not shown";
+        Settle();
+        EXPECT_TRUE(settled());
+        EXPECT_TRUE(NextFrame(mWidget->quickWindow()));
+        std::vector<std::string> cells;
+        for (const cPatchingMatrixHeaderRegion* header : mWidget->findChildren<cPatchingMatrixHeaderRegion*>())
+            for (const QQuickItem* cell : header->MadeCells())
+                if (cell->isVisible())
+                    cells.push_back(QStringLiteral("%1 %2,%3 %4x%5 %6")
+                                        .arg(header->objectName())
+                                        .arg(cell->x())
+                                        .arg(cell->y())
+                                        .arg(cell->width())
+                                        .arg(cell->height())
+                                        .arg(cell->property("text").toString())
+                                        .toStdString());
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    };
+    const std::vector<std::string> plain = shownCells(false);
+    const std::vector<std::string> ahead = shownCells(true);
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(ahead, plain);
 }
 
 TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
