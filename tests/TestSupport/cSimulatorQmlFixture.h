@@ -9,6 +9,7 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/qml/iQmlEngineSource.h"
 #include "TestSupport/QmlWarnings.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 
@@ -35,7 +36,7 @@ protected:
         cRouterFixture::SetUp();
         static const bool registered = (RegisterKVNetDriversQmlTypes(), true);
         (void)registered;
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mSource.mEngine = std::make_unique<QQmlEngine>();
         mSource.mEngine->setOutputWarningsToStandardError(false);
         mSource.mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId),
@@ -50,7 +51,7 @@ protected:
         mSource.mEngine.reset();
         EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
         mWarnings.reset();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         cRouterFixture::TearDown();
     }
 

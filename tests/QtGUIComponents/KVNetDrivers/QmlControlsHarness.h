@@ -18,6 +18,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/QuickFrames.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -79,8 +80,8 @@ public:
         mScale = cScreenScaling::GetScalingFactor();
         // Fonts keep the scale of their first set-up.
         cProjectFontManager::Init(1.0f);
-        UninstallProjectGraphics();
-        InstallProjectGraphics();
+        UIWorld::UninstallGraphics();
+        UIWorld::InstallGraphics();
         mEngine.reset(new QQmlEngine);
         mEngine->setOutputWarningsToStandardError(false);
         mWarnings.reset(new cQmlWarnings(*mEngine));
@@ -100,7 +101,7 @@ public:
         const QStringList warnings = mWarnings->mWarnings;
         mWarnings.reset();
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         cScreenScaling::SetScalingFactor(mScale);
     }
     cControlsHarness(const cControlsHarness&) = delete;

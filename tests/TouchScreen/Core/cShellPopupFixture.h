@@ -8,6 +8,7 @@
 // release and permissions the test sets.
 
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
@@ -142,12 +143,10 @@ protected:
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
         ProgramFonts::Start();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mQuickNames = std::make_unique<cQuickNameManager>();
-        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder = UIWorld::MakeHolder();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
         mServices.SetUIManagerHolder(mHolder);
@@ -170,11 +169,11 @@ protected:
         mWindowLayer.mWindow.hide();
         delete mForm.data();
         mFormHolder.reset();
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         mQuickNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

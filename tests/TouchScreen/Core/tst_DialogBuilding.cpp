@@ -7,6 +7,7 @@
 // surface's lock state, has its help and home keys, and the notification
 // popups through which listening is named and cancelled.
 
+#include "TestSupport/UIWorldHolder.h"
 #include "StandInShellForms.h"
 #include "cRecordingScreenSelectKeys.h"
 
@@ -104,7 +105,7 @@ protected:
         mDialog.reset();
         mProfiles.reset();
         // A test that failed half-way leaves its holder.
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         Settle();
         cRouterFixture::TearDown();
     }
@@ -303,7 +304,7 @@ TEST_F(DialogBuilding, TheCornersSitInTheMainWidgetOutsideTheSlots_AtBothScales)
 
 TEST_F(DialogBuilding, TheHolderKeepsTheNorthWestForm_UntilItGoes_AndItsSelectionReachesTheWindow)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
     mServices.SetUIManagerHolder(holder);
     BuildLoggedIn();
     cFormHolder* corner = mDialog->GetCornerHolder(false);
@@ -326,7 +327,7 @@ TEST_F(DialogBuilding, TheHolderKeepsTheNorthWestForm_UntilItGoes_AndItsSelectio
     Settle();
     EXPECT_EQ(holder->GetNorthWestCornerForm(), nullptr);
     mServices.SetUIManagerHolder(nullptr);
-    cUIManagerHolder::DeleteInstance();
+    UIWorld::DropHolder();
 }
 
 TEST_F(DialogBuilding, TheWindowsNetworkObjects_MadeOnce_TheClientsWithEachBuild_NoSecondBusyClient)
@@ -593,7 +594,7 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
 {
     cProbeObject helpKey("Control Surface Settings Help Switch", 1);
     cProbeObject homeKey(BankSwitcherProtocol::cHomeSwitchName, 1);
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
     mServices.SetUIManagerHolder(holder);
     cRecordingScreenSelectKeys keys;
     mDialog->SetScreenSelectKeys(&keys);
@@ -627,7 +628,7 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
     EXPECT_EQ(keys.mDeselections, 1);
     mDialog->SetScreenSelectKeys(nullptr);
     mServices.SetUIManagerHolder(nullptr);
-    cUIManagerHolder::DeleteInstance();
+    UIWorld::DropHolder();
 }
 
 // The help shown stays while a screen the user does not see changes its tab
@@ -685,7 +686,7 @@ TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancels
     // The holder's own user-profile manager serves the window.
     mDialog->SetUserProfileManager(nullptr);
     mProfiles.reset();
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
     mServices.SetUIManagerHolder(holder);
     holder->InitialEnquiryComplete("", "");
     cUIListenManager* listen = holder->GetUIListenManager();
@@ -719,7 +720,7 @@ TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancels
     }));
     mDialog.reset();
     mServices.SetUIManagerHolder(nullptr);
-    cUIManagerHolder::DeleteInstance();
+    UIWorld::DropHolder();
 }
 
 // The main widget and the talkback assignment form of a Unified window at
@@ -747,7 +748,7 @@ namespace DialogBuildingTest
 {
 TEST_F(DialogBuilding, TheShownInterfaceHasOneNotificationIconOnTheHoldersFlags_GoneWithTheInterface)
 {
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
     mServices.SetUIManagerHolder(holder);
     holder->Init();
     cNotificationWidgetState* state = holder->GetNotificationWidgetState();
@@ -787,6 +788,6 @@ TEST_F(DialogBuilding, TheShownInterfaceHasOneNotificationIconOnTheHoldersFlags_
     mDialog->SetScreenSelectKeys(nullptr);
     mDialog.reset();
     mServices.SetUIManagerHolder(nullptr);
-    cUIManagerHolder::DeleteInstance();
+    UIWorld::DropHolder();
 }
 } // namespace DialogBuildingTest

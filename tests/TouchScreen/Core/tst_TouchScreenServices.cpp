@@ -2,6 +2,7 @@
 // holder's user-profile manager, and for the scenes with the holder's scene
 // client, while no other source is set.
 
+#include "TestSupport/UIWorldHolder.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "TestSupport/cRouterFixture.h"
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         cRouterFixture::TearDown();
     }
 };
@@ -53,7 +54,7 @@ TEST_F(TouchScreenServices, PermissionsComeFromTheHoldersManagerUntilASourceIsSe
 {
     cTouchScreenServices services;
     EXPECT_EQ(services.GetUserPermissions(), nullptr);
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
     services.SetUIManagerHolder(holder);
     // No manager before the units have answered.
     EXPECT_EQ(services.GetUserPermissions(), nullptr);
@@ -83,7 +84,7 @@ TEST_F(TouchScreenServices, ScenesComeFromTheHoldersSceneClientUntilAClientIsSet
 {
     cTouchScreenServices services;
     EXPECT_EQ(services.GetSceneClient(), nullptr);
-    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cUIManagerHolder* holder = UIWorld::MakeHolder();
     services.SetUIManagerHolder(holder);
     holder->InitialEnquiryComplete("", "");
     cSceneManagerIntermediateClient* client = holder->GetSceneManagerIntermediateClient();

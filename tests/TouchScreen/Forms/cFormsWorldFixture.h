@@ -9,6 +9,7 @@
 #include "cKeyboardFixture.h"
 
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
@@ -26,12 +27,10 @@ protected:
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
         ProgramFonts::Start();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         MakeServers();
-        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder = UIWorld::MakeHolder();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
         mServices.SetUIManagerHolder(mHolder);
@@ -52,10 +51,10 @@ protected:
         mWindowLayer.mWindow.hide();
         delete mForm.data();
         mFormHolder.reset();
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

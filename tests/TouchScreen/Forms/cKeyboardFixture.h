@@ -7,6 +7,7 @@
 // same form, window and configurations.
 
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -95,9 +96,7 @@ protected:
     {
         cScreenScaling::SetScalingFactor(Scale());
         ProgramFonts::Start();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mServices.SetGlobalLayer(&mWindowLayer);
         mForm = new KeyboardWorld::cFlatForm(nullptr);
         cUIServices::Attach(&mWindowLayer.mWindow, &mServices);
@@ -113,7 +112,7 @@ protected:
         mWindowLayer.mWindow.hide();
         delete mForm.data();
         mFormHolder.reset();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
     }

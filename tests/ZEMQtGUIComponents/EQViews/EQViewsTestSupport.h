@@ -9,6 +9,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -34,13 +35,13 @@ protected:
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(1.0);
         ProgramFonts::Start();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
     }
     void TearDown() override
     {
         cUIManagerHolder::DeleteInstance();
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "TestSupport/MeterPages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -67,7 +68,7 @@ protected:
     void SetUp() override
     {
         GraphTest::cGraphFixture::SetUp();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
     }
     void TearDown() override
     {
@@ -76,7 +77,7 @@ protected:
         mRepeater.reset();
         mStorage.reset();
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         GraphTest::cGraphFixture::TearDown();
     }
     static void Send(UWORD handle, UWORD method, std::vector<UBYTE> payload)

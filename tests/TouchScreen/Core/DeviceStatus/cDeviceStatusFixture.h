@@ -5,6 +5,7 @@
 // network object through the router as a unit's status object sends them.
 
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 
@@ -29,12 +30,12 @@ protected:
         cScreenScaling::SetScalingFactor(Scale());
         ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
     }
     void TearDown() override
     {
         Settle();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

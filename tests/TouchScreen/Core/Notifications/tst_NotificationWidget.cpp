@@ -6,6 +6,7 @@
 #include "TouchScreen/Core/cRecordingScreenSelectKeys.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -49,13 +50,13 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(GetParam());
         cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         MakeWindow(TOUCH_SCREEN_TYPE_UNIFIED);
     }
     void TearDown() override
     {
         mDialog.reset();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();
     }

@@ -35,6 +35,7 @@
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "TestSupport/QuickFrames.h"
+#include "TestSupport/UIWorld.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -136,7 +137,7 @@ protected:
         cIOScreenCellSize::mIOScreenCellSize = int(50 * mScale);
         ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         RegisterIOQmlTypes();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mNames =
@@ -169,7 +170,7 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);

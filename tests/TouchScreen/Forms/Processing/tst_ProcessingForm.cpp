@@ -15,6 +15,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/PopupTexts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -88,7 +89,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         RegisterProcessingForms(mForms);
         RegisterProcessingForms(mForms);
         // The pages' own makers are tested with their areas: here every page is a stand-in.
@@ -118,7 +119,7 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(1.0);

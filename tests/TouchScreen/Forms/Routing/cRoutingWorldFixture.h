@@ -26,6 +26,7 @@
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -118,12 +119,10 @@ protected:
         }
         cScreenScaling::SetScalingFactor(Scale());
         ProgramFonts::Start();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder = UIWorld::MakeHolder();
         mHolder->Init();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
@@ -141,10 +140,10 @@ protected:
         if (mBeforeHolderGoes)
             mBeforeHolderGoes();
         Settle();
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();

@@ -8,6 +8,7 @@
 // that share a name with a world's own client are refused by the router
 // (traced), and the world's serve.
 
+#include "TestSupport/UIWorldHolder.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
@@ -18,7 +19,7 @@ public:
         : mServices(services)
         , mPrevious(services.GetUIManagerHolder())
     {
-        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+        cUIManagerHolder* holder = UIWorld::MakeHolder();
         holder->Init();
         if (withManagers)
             holder->InitialEnquiryComplete("rack/", "desk/");
@@ -27,7 +28,7 @@ public:
     ~cHolderControllers()
     {
         mServices.SetUIManagerHolder(mPrevious);
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
     }
     cHolderControllers(const cHolderControllers&) = delete;
     cHolderControllers& operator=(const cHolderControllers&) = delete;

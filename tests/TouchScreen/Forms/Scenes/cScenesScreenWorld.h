@@ -18,6 +18,7 @@
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -158,7 +159,7 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(Scale());
         ProgramFonts::Start();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         // The shared lists the value boxes pick from (the scene numbers).
         cProjectUIUtility::Init();
         mEngineStorage = std::make_unique<cZEMSceneStorageManager>(mEngineScenes.path());
@@ -185,7 +186,7 @@ protected:
         mSurfaceStorage.reset();
         mEngineStorage.reset();
         cProjectUIUtility::CleanUp();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -102,7 +103,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
         mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
         Settle();
@@ -115,7 +116,7 @@ protected:
         mClient.reset();
         mController.reset();
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

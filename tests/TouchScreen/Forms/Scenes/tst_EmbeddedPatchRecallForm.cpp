@@ -20,6 +20,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/DriverNamed.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -100,7 +101,7 @@ protected:
     {
         cEngineScenesFixture::SetUp();
         UseScale(1.0);
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cProjectUIUtility::Init();
         mRecall = std::make_unique<cEmbeddedPatchRecall>();
         mIdentification = std::make_unique<cIdentificationStandIn>();
@@ -114,7 +115,7 @@ protected:
         mIdentification.reset();
         mRecall.reset();
         cProjectUIUtility::CleanUp();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cEngineScenesFixture::TearDown();
     }

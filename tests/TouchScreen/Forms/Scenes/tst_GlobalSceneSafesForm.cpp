@@ -10,6 +10,7 @@
 #include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
@@ -48,7 +49,7 @@ protected:
         cRouterFixture::SetUp();
         ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cProjectUIUtility::Init();
         cQMLEngineManager::Instance();
         mEngineStorage =
@@ -83,7 +84,7 @@ protected:
         mEngineStorage.reset();
         cQMLEngineManager::DeleteInstance();
         cProjectUIUtility::CleanUp();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }

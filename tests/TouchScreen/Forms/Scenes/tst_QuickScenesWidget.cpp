@@ -9,6 +9,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QuickFrames.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cCellInstantiator.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
@@ -54,7 +55,7 @@ protected:
         cIOScreenCellSize::SetForScalingFactor(Scale());
         ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
                                                    &cScreenScaling::GetQMLFontScalingFactor);
         cQMLEngineManager::Instance();
@@ -99,7 +100,7 @@ protected:
         mMutes.reset();
         SettleSafes();
         cQMLEngineManager::DeleteInstance();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);

@@ -12,6 +12,7 @@
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -109,7 +110,7 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
         ProgramFonts::Start();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mWindow = std::make_unique<QWidget>();
         mWindow->resize(1024, 768);
         mWindow->show();
@@ -131,7 +132,7 @@ protected:
         mClient.reset();
         mController.reset();
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/SceneImportProtocol.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -149,7 +150,7 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
         ProgramFonts::Start();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mManager = std::make_unique<cProbeObject>(SIP::cName, SIP::cNumberOfParameters);
         mClient = std::make_unique<cSceneImportManagerClient>("");
         Settle();
@@ -176,7 +177,7 @@ protected:
         mClient.reset();
         mManager.reset();
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }

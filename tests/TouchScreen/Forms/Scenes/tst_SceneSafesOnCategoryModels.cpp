@@ -10,6 +10,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QuickFrames.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -68,7 +69,7 @@ protected:
         cIOScreenCellSize::SetForScalingFactor(Scale());
         ProgramFonts::Start();
         cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
                                                    &cScreenScaling::GetQMLFontScalingFactor);
         cQMLEngineManager::Instance();
@@ -108,7 +109,7 @@ protected:
     {
         cChannelModelFixture::TearDown();
         cQMLEngineManager::DeleteInstance();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cIOScreenCellSize::mIOScreenCellSize = 50;
         cScreenScaling::SetScalingFactor(1.0);

@@ -5,6 +5,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 
@@ -33,9 +34,7 @@ protected:
     {
         cRouterFixture::SetUp();
         ProgramFonts::Start();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mPoints = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName, nullptr,
                                                                   nullptr, sUnitAddress{});
         mServices.mPoints = mPoints.get();
@@ -47,7 +46,7 @@ protected:
         mSockets.clear();
         mPoints.reset();
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }

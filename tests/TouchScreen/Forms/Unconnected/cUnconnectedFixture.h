@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -55,7 +56,7 @@ protected:
     {
         cDiscoveryFixture::SetUp();
         SetScale(1.0);
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);
         RegisterUnconnectedForms(mForms);
@@ -67,7 +68,7 @@ protected:
         mSurfaceIdentification.reset();
         mTarvexIdentification.reset();
         mBankSwitcherManager.reset();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cDiscoveryFixture::TearDown();

@@ -5,6 +5,7 @@
 
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -59,9 +60,7 @@ protected:
     {
         cScreenScaling::SetScalingFactor(1.0);
         ProgramFonts::Start();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);
         RegisterUnconnectedForms(mForms);
@@ -69,7 +68,7 @@ protected:
     void TearDown() override
     {
         Hide();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
     }
 

@@ -5,6 +5,7 @@
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsThresholdMeterWidget.h"
 
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 
 #include <QApplication>
@@ -29,13 +30,13 @@ class DynamicsThresholdMeter : public ::testing::Test
 protected:
     void SetUp() override
     {
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mMeter = std::make_unique<cDynamicsThresholdMeterWidget>(cMinimum, cMaximum, nullptr);
     }
     void TearDown() override
     {
         mMeter.reset();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
     }
     // Placed as the forms place it, and shown, so that it asks for repaints.
     void Place(int width = 15, int height = 75)

@@ -9,6 +9,7 @@
 // services.
 
 #include "TestSupport/ProgramFXFonts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -125,9 +126,7 @@ protected:
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
         ProgramFonts::StartWithFX();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         cProjectUIUtility::Init();
         cUIServices::RegisterMetaTypes();
@@ -151,7 +150,7 @@ protected:
         cUIManagerHolder::SetUIImageCaches(nullptr);
         cUIManagerHolder::SetUIFXModel(nullptr);
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::StopWithFX();
         cScreenScaling::SetScalingFactor(1.0);
         cDefaultAudioCoreFixture::TearDown();

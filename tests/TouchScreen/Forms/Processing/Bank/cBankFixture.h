@@ -6,6 +6,7 @@
 // without its QML and with its throttle ticked by hand, on bank switcher
 // reads the test sets.
 
+#include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -77,7 +78,7 @@ protected:
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder = UIWorld::MakeHolder();
         mHolder->Init();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
@@ -88,7 +89,7 @@ protected:
         delete mWidget;
         mWidget = nullptr;
         mRecorder.reset();
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         cRouterFixture::TearDown();

@@ -26,6 +26,7 @@
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "TestSupport/QuickFrames.h"
+#include "TestSupport/UIWorld.h"
 
 #include <QJSValue>
 #include <QQmlEngine>
@@ -90,7 +91,7 @@ protected:
         cScreenScaling::SetScalingFactor(Scale);
         ProgramQmlEngine::Install();
         ProgramFonts::Start();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cBankFixture::SetUp();
         BankPage::RegisterQmlTypes();
         cQMLEngineManager::Instance();
@@ -117,7 +118,7 @@ protected:
         mWarnings.reset();
         cBankFixture::TearDown();
         ProgramQmlEngine::Remove();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
     }

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/ProgramFonts.h"
+#include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cSharedAudioCoreFixture.h"
@@ -127,9 +128,7 @@ protected:
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(GetParam());
         ProgramFonts::Start();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         // The value lists of the socket, FX and Skarn choices.
         cProjectUIUtility::Init();
@@ -138,7 +137,7 @@ protected:
             handle == KVNet::cNoHandle ? nullptr : dynamic_cast<cDelaySettings*>(gRegistryRouter->GetObject(handle));
         ASSERT_NE(mSettings, nullptr);
         MakeServers();
-        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder = UIWorld::MakeHolder();
         mHolder->InitialEnquiryComplete("", "");
         mServices.SetUIManagerHolder(mHolder);
         Pump();
@@ -149,10 +148,10 @@ protected:
             mBeforeHolderGoes();
         Settle();
         mServices.SetUIManagerHolder(nullptr);
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cSharedAudioCoreFixture::TearDown();

@@ -4,6 +4,7 @@
 // a scale) with recording stand-ins of the FX and dynamics forms, the pages
 // made and selected, and the program's FX rack on demand.
 
+#include "TestSupport/UIWorldHolder.h"
 #include "../Delays/cDelaysFixture.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -174,17 +175,17 @@ protected:
     // The holder again, now with the program's FX rack on its patching model.
     void InstallFXRack()
     {
-        cUIManagerHolder::DeleteInstance();
+        UIWorld::DropHolder();
         Pump();
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
-        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder = UIWorld::MakeHolder();
         mHolder->InitialEnquiryComplete("", "");
         mServices.SetUIManagerHolder(mHolder);
         BuildLinks();
         ASSERT_NE(mHolder->GetFXRack(), nullptr);
         mBeforeHolderGoes = [this] {
             mForms.clear();
-            cUIManagerHolder::DeleteInstance();
+            UIWorld::DropHolder();
             Pump();
             cUIManagerHolder::SetUIFXModel(nullptr);
         };

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "KVNet/Core/cNetObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -90,7 +91,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         RegisterProcessingForms(mForms);
         mConfiguration.mMixer = sMixerConfigurationSettings::Default();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
@@ -112,7 +113,7 @@ protected:
         mNames.reset();
         Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cScreenScaling::SetScalingFactor(1.0);

@@ -11,6 +11,7 @@
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/PopupTexts.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -41,7 +42,7 @@ protected:
     {
         cRouterFixture::SetUp();
         UseScale(1.0);
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         mStorage = std::make_unique<cNonVolatileStorageManager>(mRoot.filePath("AudioCore.sram"), 0x4000, false, true);
     }
     void TearDown() override
@@ -52,7 +53,7 @@ protected:
         mManager.reset();
         Pump();
         mStorage.reset();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cScreenScaling::SetScalingFactor(1.0);
         cRouterFixture::TearDown();

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/DriverNamed.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/WidgetPlaces.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
@@ -61,7 +62,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
         ProgramFonts::Start();
@@ -69,7 +70,7 @@ protected:
     void TearDown() override
     {
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cTabWidgetStyles::Reset();
         cRouterFixture::TearDown();

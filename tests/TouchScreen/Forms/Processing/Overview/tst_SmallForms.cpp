@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TestSupport/ProgramFonts.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorld.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Overview/cFontTestForm.h"
@@ -30,12 +31,12 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
         ProgramFonts::Start();
-        InstallProjectGraphics();
+        UIWorld::InstallGraphics();
     }
     void TearDown() override
     {
         Pump();
-        UninstallProjectGraphics();
+        UIWorld::UninstallGraphics();
         ProgramFonts::Stop();
         cRouterFixture::TearDown();
     }

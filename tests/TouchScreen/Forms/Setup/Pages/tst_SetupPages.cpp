@@ -7,6 +7,7 @@
 
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/UIWorldHolder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
@@ -387,9 +388,9 @@ namespace SetupPagesTest
 // instead of stopping the program.
 TEST_P(SetupPages, AnIPControllerPageWithoutItsManagersShowsAsUnavailable)
 {
-    cUIManagerHolder::DeleteInstance();
+    UIWorld::DropHolder();
     Pump();
-    mHolder = cUIManagerHolder::CreateInstance();
+    mHolder = UIWorld::MakeHolder();
     mServices.SetUIManagerHolder(mHolder);
     ASSERT_EQ(mHolder->GetIPCtlrDedodUriUIManager(), nullptr);
     const tSetupFormMaker make = SetupPageForms::RealForms(mServices, TOUCH_SCREEN_TYPE_UNIFIED);
