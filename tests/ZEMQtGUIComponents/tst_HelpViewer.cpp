@@ -317,6 +317,93 @@ TEST_F(HelpViewer, ABubbleAtTheScreensRightEdge_StaysWhollyOnTheScreenAtEachScal
     }
 }
 
+// Bubbles laid out past each edge of the touch screen, shown at both scales.
+// The touch screen is its design size times the scaling, each side truncated
+// to whole pixels (at 0.94 that is 962 x 721,
+// a pixel less each way than the form slots' rounded edges give). Each box
+// is moved onto the screen as little as it needs: its outline, two pixels
+// wide, has its outer pixel on the screen's last row or column and both its
+// pixels painted there.
+TEST_F(HelpViewer, ABubblePastAnyEdge_IsMovedJustOntoTheScreen_AtEachScale)
+{
+    struct sEdge
+    {
+        const char* mName;
+        int mBoxX, mBoxY, mTargetX, mTargetY;
+    };
+    // In design units: each box starts 40 past its edge, its tip inside.
+    const sEdge edges[] = {
+        {"left", -40, 300, 300, 330},
+        {"right", 1000, 300, 700, 330},
+        {"top", 400, -40, 450, 300},
+        {"bottom", 400, 760, 450, 400},
+    };
+    const QString text = QStringLiteral("The layers, a key each: press one to set up that layer.<br />"
+                                        "Touch a strip's header to expand it.");
+    for (const double scale : {1.0, 0.94})
+    {
+        cScreenScaling::SetScalingFactor(scale);
+        const QRect screen(0, 0, int(scale * 1024), int(scale * 768));
+        for (const sEdge& edge : edges)
+        {
+            SCOPED_TRACE(testing::Message() << edge.mName << " at " << scale);
+            WriteHelp(QStringLiteral("Keys|%1|%2|%3|%4|%5\n")
+                          .arg(edge.mBoxX)
+                          .arg(edge.mBoxY)
+                          .arg(edge.mTargetX)
+                          .arg(edge.mTargetY)
+                          .arg(text)
+                          .toUtf8());
+            cHelpViewer* viewer = MakeViewer();
+            mLayout->SetBaseWidget(new cWhiteScreen);
+            mWindow.show();
+            viewer->SetHelpPath({QStringLiteral("Keys")});
+            viewer->Show();
+            Settle();
+            ASSERT_EQ(viewer->mHelpBubbles.size(), 1);
+            cHelpBubble* bubble = viewer->mHelpBubbles.first();
+            const QRect body = bubble->mBodyWidget->geometry();
+            EXPECT_TRUE(screen.contains(bubble->geometry()));
+            EXPECT_TRUE(screen.contains(body.adjusted(-1, -1, 1, 1)));
+
+            // The outline's two pixels across the kept edge: the outer one
+            // on the screen's edge, the inner one just inside it.
+            QPoint outer;
+            QPoint inner;
+            const std::string name = edge.mName;
+            if (name == "left")
+            {
+                EXPECT_EQ(body.left(), 1);
+                outer = QPoint(0, body.center().y());
+                inner = outer + QPoint(1, 0);
+            }
+            else if (name == "right")
+            {
+                EXPECT_EQ(body.right(), screen.right() - 1);
+                outer = QPoint(screen.right(), body.center().y());
+                inner = outer - QPoint(1, 0);
+            }
+            else if (name == "top")
+            {
+                EXPECT_EQ(body.top(), 1);
+                outer = QPoint(body.center().x(), 0);
+                inner = outer + QPoint(0, 1);
+            }
+            else
+            {
+                EXPECT_EQ(body.bottom(), screen.bottom() - 1);
+                outer = QPoint(body.center().x(), screen.bottom());
+                inner = outer - QPoint(0, 1);
+            }
+            const QImage picture = mWindow.grab().toImage();
+            EXPECT_LT(picture.pixelColor(outer).lightness(), 100) << "outline's outer pixel";
+            EXPECT_LT(picture.pixelColor(inner).lightness(), 100) << "outline's inner pixel";
+            mViewer.reset();
+            mWindow.hide();
+        }
+    }
+}
+
 TEST_F(HelpViewer, EditMode_NewSaveReloadDeleteRetag)
 {
     WriteHelp("Mixer|100|100|50|50|Fader\n");

@@ -7,7 +7,6 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
-#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
 
 #include <QComboBox>
@@ -48,12 +47,22 @@ bool IsAllowedHelpImage(const QString& path)
     return image.startsWith(helpFolder + QLatin1Char('/'));
 }
 
+// The touch screen in window pixels: its design size times the scaling,
+// each side truncated to whole pixels, as the window makes it. (The form
+// slots round their edges instead, which at 0.94 gives a pixel more on the
+// right and at the bottom than the window has.)
+QRect TouchScreenArea()
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    return QRect(0, 0, static_cast<int>(factor * cScreenWidth), static_cast<int>(factor * cScreenHeight));
+}
+
 // Where a box of that size placed at that corner shows: moved as little as
 // keeps it and its outline (one pixel beyond it on every side) wholly on the
 // touch screen; its left and top edges are kept when it is larger.
 QPoint KeptOnScreen(QPoint topLeft, QSize box)
 {
-    const QRect screen = cZEMScreenScaling::GetScaledGeometry(0, 0, cScreenWidth, cScreenHeight);
+    const QRect screen = TouchScreenArea();
     const auto kept = [](int start, int length, int first, int last) {
         return std::max(std::min(start, last - length), first + 1);
     };

@@ -67,9 +67,8 @@ void cChannelIndicationToolbarWidget::ConnectSignalSlots()
     if (!mHolder)
         return;
     connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cChannelIndicationToolbarWidget::ChangeChannel);
-    // Without a selection the toolbar stays hidden until the first change.
-    if (cChannel* selected = mHolder->GetCurrentlySelectedChannel())
-        ChangeChannel(selected);
+    // Without a selection too: the toolbar then shows empty on dark grey.
+    ChangeChannel(mHolder->GetCurrentlySelectedChannel());
 }
 
 void cChannelIndicationToolbarWidget::ChangeChannel(cChannel* Channel)

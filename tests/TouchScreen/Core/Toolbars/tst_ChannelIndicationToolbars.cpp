@@ -56,9 +56,13 @@ protected:
 
 TEST_P(ChannelIndicationToolbars, TheNorthWestToolbarShowsTheSelectedChannelOnItsColour)
 {
+    // Made with nothing selected, it shows at once: empty, on dark grey.
     cChannelIndicationToolbarWidget toolbar(mServices, mForm);
-    EXPECT_TRUE(toolbar.isHidden());
+    EXPECT_FALSE(toolbar.isHidden());
     EXPECT_EQ(toolbar.size(), QSize(At(112), At(55)));
+    EXPECT_TRUE(toolbar.GetNameLabel()->GetText().isEmpty());
+    EXPECT_TRUE(toolbar.GetTypeLabel()->GetText().isEmpty());
+    EXPECT_TRUE(toolbar.GetNameUnderlay()->isHidden());
 
     toolbar.ChangeChannel(nullptr);
     EXPECT_FALSE(toolbar.isHidden());
