@@ -7,6 +7,7 @@
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "DedodUri/Core/FX/cFXManager.h"
@@ -316,6 +317,97 @@ TEST_F(FXParameterPanels, AResetFollowsLabelsFormatsAndSuspension_KeepsTheDriver
     EXPECT_EQ(QStringLiteral("FX V3 Test"), pages->GetUnitTypeNameDisplay()->GetText());
     for (int cc = 0; cc < cControls; ++cc)
         EXPECT_TRUE(mManager->ReceivedWith(UWORD(cFXProgramDefine::cFirstValueParameter + cc)).empty()) << cc;
+}
+
+// A parameter the program leaves empty shows nothing on its page: no box,
+// no name, no number; no text on either page reads "Null". The others stand
+// at their places, and a reset to another program shows its parameters.
+TEST_F(FXParameterPanels, EmptyParametersShowNothing_NoTextReadsNull_AndAResetFollowsTheProgram)
+{
+    const auto range = [](int first, int last) {
+        std::set<int> indices;
+        for (int cc = first; cc <= last; ++cc)
+            indices.insert(cc);
+        return indices;
+    };
+    std::set<int> tape = range(0, 19);
+    for (int cc : range(25, 31))
+        tape.insert(cc);
+    const struct
+    {
+        int mProgram;
+        std::set<int> mShown;
+    } cases[] = {
+        {11, {0, 1, 2, 3, 10, 11}},
+        {38, tape},
+        {18, range(0, 47)},
+    };
+    const auto check = [&](cFXControlUnitBase* panel, const std::set<int>& shownSet) {
+        cFXParameterPages* pages = PagesOf(panel);
+        ASSERT_NE(nullptr, pages);
+        for (int page = 0; page < cFXParameterPages::cNumberOfPages; ++page)
+        {
+            SCOPED_TRACE(page);
+            QTest::mouseClick(pages->GetPageSwitch(page), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(pages->GetPage(page)->isVisible());
+            for (int cc = page * 24; cc < page * 24 + 24; ++cc)
+            {
+                const bool shown = shownSet.count(cc) == 1;
+                EXPECT_EQ(shown, pages->GetValueBox(cc)->isVisible()) << cc;
+                EXPECT_EQ(shown, pages->GetNameLabel(cc)->isVisible()) << cc;
+                bool numbered = false;
+                for (const cTextDisplay* text : pages->GetPage(page)->findChildren<cTextDisplay*>())
+                    numbered |= text->isVisible() && text->GetText() == QStringLiteral("%1)").arg(cc + 1);
+                EXPECT_EQ(shown, numbered) << cc;
+            }
+            for (const cTextDisplay* text : panel->findChildren<cTextDisplay*>())
+                if (text->isVisible())
+                    EXPECT_NE(QStringLiteral("Null"), text->GetText()) << text->objectName().toStdString();
+        }
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mProgram);
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(c.mProgram));
+        mForm->show();
+        panel->show();
+        Pump();
+        check(panel, c.mShown);
+    }
+    // The panel of the last case, now on the tremolo.
+    cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(18));
+    mForm->show();
+    panel->show();
+    Pump();
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(11));
+    {
+        cSyscallPollLocker lock;
+        panel->ResetControlUnit();
+    }
+    Pump();
+    check(panel, cases[0].mShown);
+}
+
+// The tape delay's six tap times, 5 to 2700 ms, read in milliseconds.
+TEST_F(FXParameterPanels, TheTapeDelaysTapTimesReadInMilliseconds)
+{
+    cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(38));
+    mForm->show();
+    panel->show();
+    Pump();
+    cFXParameterPages* pages = PagesOf(panel);
+    ASSERT_NE(nullptr, pages);
+    const auto units = [&](int cc) { return pages->GetValueBox(cc)->GetUnitsTextDisplay()->GetText(); };
+    // The texts come from the interpreters' thread.
+    WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !units(1).isEmpty() && !units(6).isEmpty();
+    });
+    for (int cc = 1; cc <= 6; ++cc)
+        EXPECT_EQ(QStringLiteral("ms"), units(cc)) << cc << ": " << pages->GetValueBox(cc)->GetText().toStdString();
+    // Its other whole numbers keep no unit.
+    EXPECT_EQ(QString(), pages->GetValueBox(7)->GetUnitsTextDisplay()->GetText());
 }
 
 // The tape delay names itself twice, in its program's and its unit type's
