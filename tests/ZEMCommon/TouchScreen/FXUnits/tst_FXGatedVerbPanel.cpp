@@ -281,12 +281,7 @@ TEST_F(FXGatedVerbPanel, EachThreePositionSwitchIsNamedLeftOfIt)
         EXPECT_LE(at.left() - shown.right(), 6);
         EXPECT_GE(at.center().y(), shown.top());
         EXPECT_LE(at.center().y(), shown.bottom());
-        const QColor ground = panel.pixelColor(shown.topLeft());
-        int ink = 0;
-        for (int y = shown.top(); y <= shown.bottom(); ++y)
-            for (int x = shown.left(); x <= shown.right(); ++x)
-                ink += ColourProbe::Near(panel.pixelColor(x, y), ground, 40) ? 0 : 1;
-        EXPECT_GT(ink, 15);
+        EXPECT_GT(ColourProbe::InkIn(panel, shown, 40), 15);
     }
 }
 
@@ -337,12 +332,7 @@ TEST_F(FXGatedVerbPanel, EachSwitchPositionIsNamedBesideItsLamp)
             EXPECT_GE(lampY, shown.top());
             EXPECT_LE(lampY, shown.bottom());
             EXPECT_GE(shown.left(), control->geometry().right());
-            const QColor ground = panel.pixelColor(shown.topLeft());
-            int ink = 0;
-            for (int y = shown.top(); y <= shown.bottom(); ++y)
-                for (int x = shown.left(); x <= shown.right(); ++x)
-                    ink += ColourProbe::Near(panel.pixelColor(x, y), ground, 40) ? 0 : 1;
-            EXPECT_GT(ink, 15);
+            EXPECT_GT(ColourProbe::InkIn(panel, shown, 40), 15);
         }
     }
     EXPECT_TRUE(Gallery::Save(panel, QStringLiteral("FXPanels"), QStringLiteral("GatedVerbSwitchNames")));

@@ -182,12 +182,7 @@ TEST_F(FXModulationPanels, EachFlangerLFOAndPredelayKeyIsNamedBesideIt)
         for (const QRect& other : places)
             EXPECT_FALSE(other.intersects(shown));
         places.push_back(shown);
-        const QColor ground = panel.pixelColor(shown.topLeft());
-        int ink = 0;
-        for (int y = shown.top(); y <= shown.bottom(); ++y)
-            for (int x = shown.left(); x <= shown.right(); ++x)
-                ink += ColourProbe::Near(panel.pixelColor(x, y), ground, 40) ? 0 : 1;
-        EXPECT_GT(ink, 8);
+        EXPECT_GT(ColourProbe::InkIn(panel, shown, 40), 8);
     }
     EXPECT_TRUE(Gallery::Save(panel, QStringLiteral("FXPanels"), QStringLiteral("FlangerKeyNames")));
 }
