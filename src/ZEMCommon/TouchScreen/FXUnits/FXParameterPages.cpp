@@ -53,21 +53,6 @@ const GAIN* TapLEDThreshold()
     return &threshold;
 }
 
-// The format a box shows its parameter in: its type's, but that the tape
-// delay's tap times, milliseconds kept as raw words, read with their unit.
-const cKVCCFormat* FormatOf(const sIFXDSPParameterType& type)
-{
-    switch (type.mType)
-    {
-    case IFX_TAPE_DELAY_V1_PARAM:
-    case IFX_TAPE_DELAY_V2_PARAM:
-    case IFX_TAPE_DELAY_V3_PARAM:
-        return sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW_MS);
-    default:
-        return sFXCCFormat::GetKVCCFormat(type.mFormat);
-    }
-}
-
 } // namespace FXParameterPages
 
 cFXParameterPages::cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs)
@@ -204,7 +189,6 @@ void cFXParameterPages::LayoutComponents()
         number->SetTextWrapMode(Qt::TextSingleLine);
         place(number, x + 30, y + 18, 20, 15);
         numbers.push_back(number);
-        mNumbers[cc] = number;
         mValueBoxes[cc]->setParent(page);
         const QRect box = cFXGUIIdentity::GetResizedRect(x + 50, y + 8, 91, 30);
         mValueBoxes[cc]->setFixedSize(box.size());
@@ -237,10 +221,9 @@ void cFXParameterPages::CreateControls()
         const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
         ShowName(cc, cFXGUIIdentity::GetParameterNameAsQString(parameter));
-        ShowParameter(cc, parameter);
         {
             cSyscallPollLocker lock;
-            const cKVCCFormat* format = FXParameterPages::FormatOf(type);
+            const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(type.mFormat);
             mDelta[cc] = cFXProgramDefine::IsPrecisionControl(parameter);
             if (mDelta[cc])
             {
@@ -299,15 +282,6 @@ void cFXParameterPages::ShowName(int cc, const QString& name)
     mNameFits[cc].Apply(cFontManager::Instance()->mWhite8DemiBold, {mNameLabels[cc]});
 }
 
-void cFXParameterPages::ShowParameter(int cc, const sIFXCCParameter& parameter)
-{
-    const bool shown = !parameter.IsEmpty();
-    mValueBoxes[cc]->setVisible(shown);
-    mNameLabels[cc]->setVisible(shown);
-    if (mNumbers[cc])
-        mNumbers[cc]->setVisible(shown);
-}
-
 void cFXParameterPages::Reset()
 {
     cFXUnit* unit = mPanel->GetFXUnit();
@@ -317,8 +291,7 @@ void cFXParameterPages::Reset()
         const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
         ShowName(cc, cFXGUIIdentity::GetParameterNameAsQString(parameter));
-        ShowParameter(cc, parameter);
-        mInterpreters[cc]->SetFormat(FXParameterPages::FormatOf(type));
+        mInterpreters[cc]->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
         mValueBoxes[cc]->SetExternalControlSuspended(parameter.IsFixed());
     }
 }

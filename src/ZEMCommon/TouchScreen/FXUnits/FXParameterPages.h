@@ -21,7 +21,6 @@
 #include <vector>
 
 class QWidget;
-struct sIFXCCParameter;
 class cBuilderIdleWait;
 class cContinuousControllerDriver;
 class cFXControlUnitBase;
@@ -81,16 +80,12 @@ private:
     void PostDefaults(std::vector<std::pair<int, UWORD>> defaults);
     // The parameter's name in its label, on one line.
     void ShowName(int cc, const QString& name);
-    // A parameter the program leaves empty stands on the page as nothing:
-    // its box, name and number hidden, the box still bound.
-    void ShowParameter(int cc, const sIFXCCParameter& parameter);
 
     cFXControlUnitBase* const mPanel;
     const bool mTapLEDs;
     QWidget* mPages[cNumberOfPages] = {};
     cValueWidget* mValueBoxes[cNumberOfControls] = {};
     cTextDisplay* mNameLabels[cNumberOfControls] = {};
-    cTextDisplay* mNumbers[cNumberOfControls] = {};
     cFittedTextStyle mNameFits[cNumberOfControls];
     // The numbers "1)" to "48)", all in one size.
     cFittedTextStyle mNumberFit;
