@@ -93,6 +93,18 @@ inline double ReadsAt(const QImage& picture, const QRect& box)
     return best;
 }
 
+// How many pixels of a box stand out of its ground (the colour at its top
+// left corner) by more than the tolerance: the ink of a text drawn there.
+inline int InkIn(const QImage& picture, const QRect& box, int tolerance)
+{
+    const QColor ground = picture.pixelColor(box.topLeft());
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink += Near(picture.pixelColor(x, y), ground, tolerance) ? 0 : 1;
+    return ink;
+}
+
 // Whether every pixel inside a one-pixel edge is of one colour: a stand-in's
 // look, whatever its edge.
 inline bool IsFlatInAnEdge(const QImage& image)

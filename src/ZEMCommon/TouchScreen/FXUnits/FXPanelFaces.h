@@ -69,7 +69,8 @@ inline constexpr sControl cChorus[] = {
 // The flanger, in the order of its control table: CC 0 (hidden), 1 to 5, 11
 // (hidden) and 12, whose manual rotary stands where the speed rotary does.
 // Then the button groups that stand for the two hidden switches: the LFO
-// column (its manual button on top, named beside it) and the predelay row.
+// column (its manual button on top, each button named beside it) and the
+// predelay row (each button numbered under it).
 inline constexpr sControl cFlanger[] = {
     {"", 0, 0, 0, 0, eButton},
     {"LFO Phase", 234, 211, 57, 34, eButton, 0, {222, 246, 80, 16}},
@@ -84,7 +85,20 @@ inline constexpr sControl cFlanger[] = {
     {"LFO Select", 49, 31, 68, 214, eDisplay, 0, {33, 14, 100, 16}},
     {"Manual", 49, 31, 57, 34, eDisplay, 0, {2, 40, 46, 16}},
     {"Flanger Predelay", 524, 177, 228, 34, eDisplay, 0, {524, 158, 228, 16}},
+    {"LFO 1", 49, 76, 57, 34, eDisplay, 0, {2, 85, 46, 16}},
+    {"LFO 2", 49, 121, 57, 34, eDisplay, 0, {2, 130, 46, 16}},
+    {"LFO 3", 49, 166, 57, 34, eDisplay, 0, {2, 175, 46, 16}},
+    {"LFO 4", 49, 211, 57, 34, eDisplay, 0, {2, 220, 46, 16}},
+    {"1", 524, 177, 57, 34, eDisplay, 0, {524, 213, 57, 16}},
+    {"2", 604, 177, 57, 34, eDisplay, 0, {604, 213, 57, 16}},
+    {"3", 684, 177, 57, 34, eDisplay, 0, {684, 213, 57, 16}},
 };
+// Where the flanger's LFO and predelay buttons are named, in the order of
+// their groups: the LFO buttons 0 to 3 (the manual button's row is before
+// them), then the predelay buttons 0 to 2.
+inline constexpr int cFlangerLFONames = 11;
+inline constexpr int cFlangerManualName = 9;
+inline constexpr int cFlangerPredelayNames = 15;
 
 // The doubler: CC 3 to 8.
 inline constexpr sControl cDoubler[] = {
@@ -139,6 +153,9 @@ inline constexpr sControl cGatedVerb[] = {
     {"Hi Cut", 147, 168, 71, 71, eKnob},
     {"", 647, 23, 43, 58, eButton},
     {"", 647, 94, 43, 58, eButton},
+    // Each switch's name, reading upwards in the strip left of it.
+    {"Pattern", 647, 23, 43, 58, eDisplay, 0, {625, 25, 20, 54}, true},
+    {"Width", 647, 94, 43, 58, eDisplay, 0, {625, 96, 20, 54}, true},
     FX_GATED_VERB_POSITION("Classic Nonlinear", 23, 5),
     FX_GATED_VERB_POSITION("Panner", 23, 21),
     FX_GATED_VERB_POSITION("Powerbox", 23, 38),
@@ -147,7 +164,8 @@ inline constexpr sControl cGatedVerb[] = {
     FX_GATED_VERB_POSITION("Wide", 94, 38),
 };
 #undef FX_GATED_VERB_POSITION
-inline constexpr int cGatedVerbFirstPosition = 9;
+inline constexpr int cGatedVerbSwitchNames = 9;
+inline constexpr int cGatedVerbFirstPosition = 11;
 
 // The sub-harmonic synth: CC 0 to 4.
 inline constexpr sControl cSubHarmonic[] = {

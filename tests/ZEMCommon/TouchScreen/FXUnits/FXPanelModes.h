@@ -64,6 +64,12 @@ const std::vector<sPanel> cPanels = {
     {29, "MultiBandFour", {{"Plain", {}}}},
     {30, "MultiBandThree", {{"Plain", {}}}},
     {38, "TapeDelay", {{"Plain", {}}}},
+    // The effects without a panel of their own, on the generic panel.
+    {6, "GenericTwoTapDelay", {{"Plain", {}}}},
+    {11, "GenericTremolo", {{"Plain", {}}}},
+    {15, "GenericGatedResonator", {{"Plain", {}}}},
+    {17, "GenericSpeakerMatrix", {{"Plain", {}}}},
+    {32, "GenericOverdrive", {{"Plain", {}}}},
     {19, "SDRAMTest", {{"Plain", {}}}},
     {22, "SDRAMTestV2", {{"Plain", {}}}},
     {23, "SDRAMTestV3", {{"Plain", {}}}},

@@ -255,6 +255,36 @@ TEST_F(FXGatedVerbPanel, TheBoxesGraphLabelsTicksAndWarning_AreTheirTables)
         EXPECT_TRUE(triangle.mPoints.contains(corner)) << corner.x() << ", " << corner.y();
 }
 
+// Each three-position switch is named on the face too: in the strip left
+// of it, reading upwards, as tall as the switch's lamps.
+TEST_F(FXGatedVerbPanel, EachThreePositionSwitchIsNamedLeftOfIt)
+{
+    const struct
+    {
+        UWORD cc;
+        const char* name;
+    } switches[] = {{1, "Pattern"}, {5, "Width"}};
+    const QImage panel = mGated->grab().toImage();
+    int row = FXPanelFaces::cGatedVerbSwitchNames;
+    for (const auto& s : switches)
+    {
+        SCOPED_TRACE(s.name);
+        cUserControlSwitch* control = mGated->GetControls().Switch(s.cc);
+        ASSERT_NE(control, nullptr);
+        const FXPanelFaces::sControl& name = FXPanelFaces::cGatedVerb[row++];
+        EXPECT_STREQ(s.name, name.mLabel);
+        EXPECT_TRUE(name.mLabelTurned);
+        const QRect place = FXPanelFaces::LabelRect(name);
+        const QRect shown = cFXGUIIdentity::GetResizedRect(place.x(), place.y(), place.width(), place.height());
+        const QRect at = control->geometry();
+        EXPECT_LE(shown.right(), at.left());
+        EXPECT_LE(at.left() - shown.right(), 6);
+        EXPECT_GE(at.center().y(), shown.top());
+        EXPECT_LE(at.center().y(), shown.bottom());
+        EXPECT_GT(ColourProbe::InkIn(panel, shown, 40), 15);
+    }
+}
+
 // The two three-position switches name their positions on the face: each
 // name stands right of its switch, level with the lamp the switch lights in
 // that position (top for the first), and the panel's picture shows it there.
@@ -302,12 +332,7 @@ TEST_F(FXGatedVerbPanel, EachSwitchPositionIsNamedBesideItsLamp)
             EXPECT_GE(lampY, shown.top());
             EXPECT_LE(lampY, shown.bottom());
             EXPECT_GE(shown.left(), control->geometry().right());
-            const QColor ground = panel.pixelColor(shown.topLeft());
-            int ink = 0;
-            for (int y = shown.top(); y <= shown.bottom(); ++y)
-                for (int x = shown.left(); x <= shown.right(); ++x)
-                    ink += ColourProbe::Near(panel.pixelColor(x, y), ground, 40) ? 0 : 1;
-            EXPECT_GT(ink, 15);
+            EXPECT_GT(ColourProbe::InkIn(panel, shown, 40), 15);
         }
     }
     EXPECT_TRUE(Gallery::Save(panel, QStringLiteral("FXPanels"), QStringLiteral("GatedVerbSwitchNames")));

@@ -6,6 +6,8 @@
 #include "FXControlUnitTestSupport.h"
 
 #include "KVNet/Core/cRegistryRouter.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
@@ -14,6 +16,8 @@
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelFaces.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
@@ -25,6 +29,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <vector>
 
 namespace FXModulationPanelsTest
 {
@@ -123,6 +128,63 @@ TEST_F(FXModulationPanels, ATwoStateSwitchOnAWiderParameterShowsAnyHigherValueAs
     EXPECT_EQ(1, lfo->GetCurrentState());
     FromUnit(chorus->GetControls().Wrapper(0), type.mMin);
     EXPECT_EQ(0, lfo->GetCurrentState());
+}
+
+// Every key of the flanger's two button groups is named on the face: the
+// LFO column's beside each key, left of it, level with it (the manual key
+// on top, then LFO 1 to 4), the predelay row's under each key; the panel's
+// picture shows each name there.
+TEST_F(FXModulationPanels, EachFlangerLFOAndPredelayKeyIsNamedBesideIt)
+{
+    auto* flanger = Build<cModulatorFlangerControlUnit>(cFlangerProgram);
+    ASSERT_NE(nullptr, flanger);
+    flanger->show();
+    Settle();
+    const QImage panel = flanger->grab().toImage();
+    const struct
+    {
+        cSwitchWidget* mKey;
+        const char* mName;
+        int mRow;
+        bool mBeside; // left of the key; else under it
+    } keys[] = {
+        {flanger->GetLFOButton(4), "Manual", FXPanelFaces::cFlangerManualName, true},
+        {flanger->GetLFOButton(0), "LFO 1", FXPanelFaces::cFlangerLFONames, true},
+        {flanger->GetLFOButton(1), "LFO 2", FXPanelFaces::cFlangerLFONames + 1, true},
+        {flanger->GetLFOButton(2), "LFO 3", FXPanelFaces::cFlangerLFONames + 2, true},
+        {flanger->GetLFOButton(3), "LFO 4", FXPanelFaces::cFlangerLFONames + 3, true},
+        {flanger->GetPredelayButton(0), "1", FXPanelFaces::cFlangerPredelayNames, false},
+        {flanger->GetPredelayButton(1), "2", FXPanelFaces::cFlangerPredelayNames + 1, false},
+        {flanger->GetPredelayButton(2), "3", FXPanelFaces::cFlangerPredelayNames + 2, false},
+    };
+    std::vector<QRect> places;
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(key.mName);
+        const FXPanelFaces::sControl& row = FXPanelFaces::cFlanger[key.mRow];
+        EXPECT_STREQ(key.mName, row.mLabel);
+        const QRect place = FXPanelFaces::LabelRect(row);
+        const QRect shown = cFXGUIIdentity::GetResizedRect(place.x(), place.y(), place.width(), place.height());
+        const QRect at = key.mKey->geometry();
+        if (key.mBeside)
+        {
+            EXPECT_LE(shown.right(), at.left());
+            EXPECT_GE(at.center().y(), shown.top());
+            EXPECT_LE(at.center().y(), shown.bottom());
+        }
+        else
+        {
+            EXPECT_GE(shown.top(), at.bottom());
+            EXPECT_LE(shown.top() - at.bottom(), 4);
+            EXPECT_GE(at.center().x(), shown.left());
+            EXPECT_LE(at.center().x(), shown.right());
+        }
+        for (const QRect& other : places)
+            EXPECT_FALSE(other.intersects(shown));
+        places.push_back(shown);
+        EXPECT_GT(ColourProbe::InkIn(panel, shown, 40), 8);
+    }
+    EXPECT_TRUE(Gallery::Save(panel, QStringLiteral("FXPanels"), QStringLiteral("FlangerKeyNames")));
 }
 
 // The chorus writes its program's and library's names in dark grey: its face

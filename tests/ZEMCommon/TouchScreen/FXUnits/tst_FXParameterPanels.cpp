@@ -7,6 +7,7 @@
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "DedodUri/Core/FX/cFXManager.h"
