@@ -2,13 +2,15 @@
 
 // A diagnostics switch: with the environment variable VANTOR_TEXT_FIT_CHECK
 // set, the program checks twice a second that every text it shows fits its
-// box (cTextFitCheck) and writes to its trace, whenever what it shows gives
-// another result, "texts that do not fit: N" followed by each such text.
-// When the variable holds anything but "1", it is the path of a file that
-// each check replaces whole: "check N" (the checks made so far), then each
-// text that does not fit, one a line; so that a watcher knows when a check
-// has run since it last looked, while the trace stays quiet at rest.
-// Off (and free) otherwise. GUI thread.
+// box and can be read (cTextFitCheck; the texts its code paints are noted
+// from the start) and writes to its trace, whenever what it shows gives
+// another result, "texts that do not fit: N, too small: N, too faint: N"
+// followed by each such text. When the variable holds anything but "1", it
+// is the path of a file that each check replaces whole: "check N" (the
+// checks made so far), then each such text, one a line, after the name of
+// what is wrong with it ("fit", "size" or "contrast") and a space; so that
+// a watcher knows when a check has run since it last looked, while the
+// trace stays quiet at rest. Off (and free) otherwise. GUI thread.
 
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
@@ -25,10 +27,15 @@ public:
     static constexpr char cSwitch[] = "VANTOR_TEXT_FIT_CHECK";
     static constexpr int cPeriodMs = 500;
 
+    // Starts noting the texts code paints, when the switch is set.
+    static void NoteWhenAsked();
     // Starts the report, owned by parent, when the switch is set.
     static void StartWhenAsked(QObject* parent);
 
     explicit cTextFitReport(QObject* parent);
+
+    // A text's line in the result file: what is wrong, a space, the text.
+    static QString Line(const sTextMisfit& misfit);
 
 private slots:
     void CheckNow();
