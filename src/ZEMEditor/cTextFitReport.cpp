@@ -9,6 +9,20 @@
 
 #include <algorithm>
 
+namespace
+{
+// The same texts with the same faults: a text's measured size or contrast
+// may move a little from one check to the next (a meter moving beside it
+// changes what lies under it) without being news.
+bool SameTexts(const QList<sTextMisfit>& a, const QList<sTextMisfit>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sTextMisfit& x, const sTextMisfit& y) {
+        return x.mFault == y.mFault && x.mWhere == y.mWhere && x.mText == y.mText &&
+               (x.mFault != eTextFault::Fit || x.mHow == y.mHow);
+    });
+}
+} // namespace
+
 void cTextFitReport::NoteWhenAsked()
 {
     if (qEnvironmentVariableIsSet(cSwitch))
@@ -44,8 +58,12 @@ void cTextFitReport::CheckNow()
     took.start();
     const QList<sTextMisfit> misfits = cTextFitCheck::CheckApplication();
     ++mChecks;
+    // A check draws the windows again to see what they show: on a slow or
+    // loaded machine it waits long enough after each that the program
+    // keeps five sixths of its GUI thread's time.
+    mTimer.setInterval(std::max(cPeriodMs, static_cast<int>(cRestShare * took.elapsed())));
     WriteResultFile(misfits);
-    if (misfits == mLast)
+    if (SameTexts(misfits, mLast))
         return;
     mLast = misfits;
     const auto count = [&misfits](eTextFault fault) {

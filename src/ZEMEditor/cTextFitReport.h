@@ -1,7 +1,8 @@
 #pragma once
 
 // A diagnostics switch: with the environment variable VANTOR_TEXT_FIT_CHECK
-// set, the program checks twice a second that every text it shows fits its
+// set, the program checks twice a second (less often where a check takes
+// more than a tenth of a second) that every text it shows fits its
 // box and can be read (cTextFitCheck; the texts its code paints are noted
 // from the start) and writes to its trace, whenever what it shows gives
 // another result, "texts that do not fit: N, too small: N, too faint: N"
@@ -26,6 +27,8 @@ class cTextFitReport : public QObject
 public:
     static constexpr char cSwitch[] = "VANTOR_TEXT_FIT_CHECK";
     static constexpr int cPeriodMs = 500;
+    // The least time between checks, in times the last check took.
+    static constexpr int cRestShare = 5;
 
     // Starts noting the texts code paints, when the switch is set.
     static void NoteWhenAsked();

@@ -174,30 +174,44 @@ private:
 };
 
 // A text drawn as it is given, though smaller or fainter than the rest may
-// be: where it is (the end of its place's name), its text, and what of it.
+// be: where it is (the end of its place's name), its text (none: any), and
+// what of it.
 struct sException
 {
     const char* mWhereEnds;
     const char* mText;
     eTextFault mFault;
 };
-constexpr std::array<sException, 0> cExceptions{};
+constexpr std::array<sException, 4> cExceptions{{
+    // A patching matrix's assigned socket numbers: dark grey (35 % lightness)
+    // on the assigned cell's half-transparent near-black, so that the free
+    // sockets' light numbers stand out.
+    {"/socketNumber", nullptr, eTextFault::Contrast},
+    // The channel indication toolbars' white names on a quarter-dark
+    // underlay over the channel's own colour, however light that is.
+    {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},
+    {"/North West Channel Name Label", nullptr, eTextFault::Contrast},
+    {"/North West Channel Type Label", nullptr, eTextFault::Contrast},
+}};
 
 bool Excepted(const QString& where, const QString& text, eTextFault fault)
 {
     return std::any_of(cExceptions.begin(), cExceptions.end(), [&](const sException& e) {
-        return e.mFault == fault && where.endsWith(QLatin1String(e.mWhereEnds)) && text == QLatin1String(e.mText);
+        return e.mFault == fault && where.endsWith(QLatin1String(e.mWhereEnds)) &&
+               (e.mText == nullptr || text == QLatin1String(e.mText));
     });
 }
 
-// A shown text's size and contrast: each a fault of its own.
+// A shown text's size and contrast: each a fault of its own. The text of a
+// control that is switched off (disabled) is drawn faint on purpose: it is
+// held to its size alone.
 void AddLegibility(QList<sTextMisfit>& misfits, const QString& where, const QString& text, double pixels,
-                   const QColor& colour, const QColor& ground)
+                   const QColor& colour, const QColor& ground, bool enabled = true)
 {
     const QString small = TextLegibility::SizeFault(pixels);
     if (!small.isEmpty() && !Excepted(where, text, eTextFault::Size))
         misfits.append({where, text, small, eTextFault::Size});
-    const QString faint = TextLegibility::ContrastFault(colour, ground);
+    const QString faint = enabled ? TextLegibility::ContrastFault(colour, ground) : QString();
     if (!faint.isEmpty() && !Excepted(where, text, eTextFault::Contrast))
         misfits.append({where, text, faint, eTextFault::Contrast});
 }
@@ -225,7 +239,7 @@ void CheckPaintedTexts(cShownPicture& shown, QWidget* top, QWidget* widget, QLis
         if (letters.intersected(widget->visibleRegion().boundingRect()).isEmpty())
             continue;
         AddLegibility(misfits, Where(widget), text.mText, text.mPixels, text.mColour,
-                      GroundIn(shown, top, widget, letters, text.mColour));
+                      GroundIn(shown, top, widget, letters, text.mColour), widget->isEnabled());
     }
 }
 
@@ -272,7 +286,7 @@ void CheckWidgetTexts(QWidget* top, eTextCheck check, QList<sTextMisfit>& misfit
         {
             const QColor colour = drawn->ShownColour();
             AddLegibility(misfits, Where(display), text, QFontInfo(drawn->ShownFont()).pixelSize(), colour,
-                          GroundIn(shown, top, display, drawnLetters, colour));
+                          GroundIn(shown, top, display, drawnLetters, colour), display->isEnabled());
         }
         if (!Within({QRectF(needed), line}, area))
         {
@@ -362,6 +376,50 @@ QColor QuickTextColour(const QQuickItem* item)
     return colour;
 }
 
+// Whether an item, or one of its children (a few levels down), paints
+// over the whole of a rectangle of the scene and hides what lies under it:
+// an opaque rectangle, a picture or an item that paints itself.
+bool HidesWhole(const QQuickItem* item, const QRectF& inScene, int levels)
+{
+    if (levels < 0 || !item->isVisible() || item->opacity() < 0.99)
+        return false;
+    if (item->clip() && !item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(inScene))
+        return false;
+    if (item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(inScene))
+    {
+        if (IsA(item, "QQuickRectangle") && item->property("color").value<QColor>().alpha() == 255)
+            return true;
+        if (IsA(item, "QQuickImage") || IsA(item, "QQuickPaintedItem"))
+            return true;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const QQuickItem* child) { return HidesWhole(child, inScene, levels - 1); });
+}
+
+// Whether something the scene paints after a text hides it whole: a panel
+// or picture laid over it.
+bool HiddenUnder(const QQuickItem* item, const QQuickItem* root, const QRectF& inScene)
+{
+    constexpr int cLevelsLooked = 4;
+    for (const QQuickItem* node = item; node != nullptr && node != root; node = node->parentItem())
+    {
+        const QQuickItem* parent = node->parentItem();
+        if (parent == nullptr)
+            break;
+        const QList<QQuickItem*> siblings = parent->childItems();
+        const int at = siblings.indexOf(const_cast<QQuickItem*>(node));
+        for (int i = 0; i < siblings.size(); ++i)
+        {
+            const QQuickItem* sibling = siblings[i];
+            const bool after = sibling->z() > node->z() || (sibling->z() == node->z() && i > at);
+            if (sibling != node && after && HidesWhole(sibling, inScene, cLevelsLooked))
+                return true;
+        }
+    }
+    return false;
+}
+
 void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, const QString& where,
                      cShownPicture* shown, QList<sTextMisfit>& misfits,
                      QHash<const QObject*, QList<sPlacedText>>& byParent)
@@ -422,11 +480,12 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
             }
             // A text scrolled or slid out of sight is not read.
             const QRectF inScene = item->mapRectToScene(painted);
-            if (shown != nullptr && !aside)
+            if (shown != nullptr && !aside && !HiddenUnder(item, root, inScene))
             {
                 const QColor drawn = QuickTextColour(item);
                 AddLegibility(misfits, name, text, QuickTextPixels(item, line), drawn,
-                              TextLegibility::GroundOf(shown->Get(), inScene.toAlignedRect(), drawn));
+                              TextLegibility::GroundOf(shown->Get(), inScene.toAlignedRect(), drawn),
+                              item->isEnabled());
             }
             if (!cut && item->parentItem() != nullptr)
                 byParent[item->parentItem()].append(

@@ -237,7 +237,7 @@ TEST(TextLegibility, TheContrastOfTwoColoursIsTheRatioOfTheirLuminances)
 
 // A text display's text, on the page's ground: it is too small under 8
 // pixels, too faint under 3 : 1 against the ground as the page shows it
-// (its own background where it draws one).
+// (its own background where it draws one), unless it is switched off.
 struct sLegibilityCase
 {
     const char* mWhy;
@@ -246,6 +246,8 @@ struct sLegibilityCase
     QColor mBackground; // the display's own; invalid for none
     bool mSmall;
     bool mFaint;
+    // A switched-off control's text is drawn faint on purpose.
+    bool mDisabled = false;
 };
 
 class TextLegibilityCheck : public TextFitCheck
@@ -286,6 +288,8 @@ TEST_F(TextLegibilityCheck, ADisplaysTextUnder8PixelsOrUnder3To1IsReported)
         {"mid grey on the ground", 12, QColor(150, 150, 150), QColor(), false, false},
         {"dark grey on its own grey", 12, QColor(64, 64, 64), QColor(128, 128, 128), false, true},
         {"black on its own grey", 12, QColor(0, 0, 0), QColor(128, 128, 128), false, false},
+        {"dark grey on the ground, disabled", 12, QColor(68, 68, 68), QColor(), false, false, true},
+        {"white, 7 px, disabled", 7, QColor(255, 255, 255), QColor(), true, false, true},
     };
     for (const sLegibilityCase& c : cases)
     {
@@ -299,6 +303,7 @@ TEST_F(TextLegibilityCheck, ADisplaysTextUnder8PixelsOrUnder3To1IsReported)
         if (c.mBackground.isValid())
             label->SetBackground(c.mBackground);
         label->setGeometry(10, 10, 120, 40);
+        label->setEnabled(!c.mDisabled);
         label->show();
         mPage.show();
         Settle();
@@ -403,7 +408,7 @@ TEST_F(TextLegibilityCheck, TextsPaintedIntoAWidgetOrAPictureAreCheckedToo)
 }
 
 // Qt Quick texts as their view shows them: a size scaled below 8 pixels by
-// its parent, and a grey on a grey.
+// its parent, and a grey on a grey; not one a panel hides.
 TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnderIt)
 {
     QQuickWidget view(&mPage);
@@ -424,6 +429,12 @@ TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnder
                 x: 10; y: 100; width: 120; height: 40; color: "#808080"
                 Text { objectName: "grey"; anchors.centerIn: parent; text: "Group"; color: "#505050"; font.pixelSize: 14 }
             }
+            Rectangle {
+                x: 150; y: 100; width: 120; height: 40; color: "#808080"
+                Text { objectName: "covered"; anchors.centerIn: parent; text: "Under"; color: "#505050"; font.pixelSize: 6 }
+            }
+            // A panel laid over the last: its text is not seen at all.
+            Rectangle { x: 140; y: 90; width: 150; height: 60; color: "#20242a" }
         })",
                       QUrl());
     std::unique_ptr<QObject> made(component.create(view.rootContext()));
