@@ -378,18 +378,23 @@ QColor QuickTextColour(const QQuickItem* item)
 
 // Whether an item, or one of its children (a few levels down), paints
 // over the whole of a rectangle of the scene and hides what lies under it:
-// an opaque rectangle, a picture or an item that paints itself.
+// an opaque rectangle, a picture or an item that paints itself, or a shade
+// that darkens what lies under it by half or more (the rest of a page
+// while something is shown over it, not to be read then).
 bool HidesWhole(const QQuickItem* item, const QRectF& inScene, int levels)
 {
-    if (levels < 0 || !item->isVisible() || item->opacity() < 0.99)
+    constexpr double cShade = 0.5;
+    if (levels < 0 || !item->isVisible() || item->opacity() < cShade)
         return false;
-    if (item->clip() && !item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(inScene))
+    const bool whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(inScene);
+    if (item->clip() && !whole)
         return false;
-    if (item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(inScene))
+    if (whole)
     {
-        if (IsA(item, "QQuickRectangle") && item->property("color").value<QColor>().alpha() == 255)
+        if (IsA(item, "QQuickRectangle") &&
+            item->opacity() * item->property("color").value<QColor>().alphaF() >= cShade)
             return true;
-        if (IsA(item, "QQuickImage") || IsA(item, "QQuickPaintedItem"))
+        if (item->opacity() >= 0.99 && (IsA(item, "QQuickImage") || IsA(item, "QQuickPaintedItem")))
             return true;
     }
     const QList<QQuickItem*> children = item->childItems();

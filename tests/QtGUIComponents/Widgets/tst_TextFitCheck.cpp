@@ -433,8 +433,9 @@ TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnder
                 x: 150; y: 100; width: 120; height: 40; color: "#808080"
                 Text { objectName: "covered"; anchors.centerIn: parent; text: "Under"; color: "#505050"; font.pixelSize: 6 }
             }
-            // A panel laid over the last: its text is not seen at all.
-            Rectangle { x: 140; y: 90; width: 150; height: 60; color: "#20242a" }
+            // A shade laid over the last while something is shown over the
+            // page: its text is not to be read then.
+            Rectangle { x: 140; y: 90; width: 150; height: 60; color: "#e620242a" }
         })",
                       QUrl());
     std::unique_ptr<QObject> made(component.create(view.rootContext()));
