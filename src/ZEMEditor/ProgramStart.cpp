@@ -31,6 +31,7 @@
 #include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMEditor/cSingleInstanceGuard.h"
+#include "ZEMEditor/cTextFitReport.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
 #include "ZEMQtGUIComponents/Graphs/ZEMCompQmlBackEnd.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
@@ -268,6 +269,8 @@ int RunProgram(QApplication& application)
     if (gApplicationStartTime == 0)
         gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
     RegisterMetaTypes();
+    // The texts painted into the first pictures are noted too.
+    cTextFitReport::NoteWhenAsked();
     cEventLoggerController* loggerController = cEventLoggerController::InitEventLogger();
     SetApplicationNames();
     KeepUnreadableSettings();

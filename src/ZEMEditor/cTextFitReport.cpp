@@ -1,15 +1,43 @@
 #include "ZEMEditor/cTextFitReport.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QSaveFile>
 
+#include <algorithm>
+
+namespace
+{
+// The same texts with the same faults: a text's measured size or contrast
+// may move a little from one check to the next (a meter moving beside it
+// changes what lies under it) without being news.
+bool SameTexts(const QList<sTextMisfit>& a, const QList<sTextMisfit>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sTextMisfit& x, const sTextMisfit& y) {
+        return x.mFault == y.mFault && x.mWhere == y.mWhere && x.mText == y.mText &&
+               (x.mFault != eTextFault::Fit || x.mHow == y.mHow);
+    });
+}
+} // namespace
+
+void cTextFitReport::NoteWhenAsked()
+{
+    if (qEnvironmentVariableIsSet(cSwitch))
+        PaintedTexts::SwitchOn();
+}
+
 void cTextFitReport::StartWhenAsked(QObject* parent)
 {
     if (qEnvironmentVariableIsSet(cSwitch))
         new cTextFitReport(parent);
+}
+
+QString cTextFitReport::Line(const sTextMisfit& misfit)
+{
+    return sTextMisfit::FaultName(misfit.mFault) + QLatin1Char(' ') + misfit.Describe();
 }
 
 cTextFitReport::cTextFitReport(QObject* parent)
@@ -18,6 +46,7 @@ cTextFitReport::cTextFitReport(QObject* parent)
     const QString value = qEnvironmentVariable(cSwitch);
     if (value != QLatin1String("1"))
         mResultFile = value;
+    PaintedTexts::SwitchOn();
     mTimer.setInterval(cPeriodMs);
     connect(&mTimer, &QTimer::timeout, this, &cTextFitReport::CheckNow);
     mTimer.start();
@@ -29,14 +58,22 @@ void cTextFitReport::CheckNow()
     took.start();
     const QList<sTextMisfit> misfits = cTextFitCheck::CheckApplication();
     ++mChecks;
+    // A check draws the windows again to see what they show: on a slow or
+    // loaded machine it waits long enough after each that the program
+    // keeps five sixths of its GUI thread's time.
+    mTimer.setInterval(std::max(cPeriodMs, static_cast<int>(cRestShare * took.elapsed())));
     WriteResultFile(misfits);
-    if (misfits == mLast)
+    if (SameTexts(misfits, mLast))
         return;
     mLast = misfits;
-    KV_TRACE("texts that do not fit: %d (checked in %d ms)", static_cast<int>(misfits.size()),
-             static_cast<int>(took.elapsed()));
+    const auto count = [&misfits](eTextFault fault) {
+        return static_cast<int>(
+            std::count_if(misfits.begin(), misfits.end(), [fault](const sTextMisfit& m) { return m.mFault == fault; }));
+    };
+    KV_TRACE("texts that do not fit: %d, too small: %d, too faint: %d (checked in %d ms)", count(eTextFault::Fit),
+             count(eTextFault::Size), count(eTextFault::Contrast), static_cast<int>(took.elapsed()));
     for (const sTextMisfit& misfit : misfits)
-        KV_TRACE("text does not fit: %s", qPrintable(misfit.Describe()));
+        KV_TRACE("text not shown whole or legibly: %s", qPrintable(Line(misfit)));
 }
 
 void cTextFitReport::WriteResultFile(const QList<sTextMisfit>& misfits)
@@ -45,7 +82,7 @@ void cTextFitReport::WriteResultFile(const QList<sTextMisfit>& misfits)
         return;
     QByteArray text = "check " + QByteArray::number(mChecks) + '\n';
     for (const sTextMisfit& misfit : misfits)
-        text += misfit.Describe().toUtf8() + '\n';
+        text += Line(misfit).toUtf8() + '\n';
     QSaveFile file(mResultFile);
     if ((!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) && !mWriteFailed)
     {

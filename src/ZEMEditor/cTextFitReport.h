@@ -1,14 +1,17 @@
 #pragma once
 
 // A diagnostics switch: with the environment variable VANTOR_TEXT_FIT_CHECK
-// set, the program checks twice a second that every text it shows fits its
-// box (cTextFitCheck) and writes to its trace, whenever what it shows gives
-// another result, "texts that do not fit: N" followed by each such text.
-// When the variable holds anything but "1", it is the path of a file that
-// each check replaces whole: "check N" (the checks made so far), then each
-// text that does not fit, one a line; so that a watcher knows when a check
-// has run since it last looked, while the trace stays quiet at rest.
-// Off (and free) otherwise. GUI thread.
+// set, the program checks twice a second (less often where a check takes
+// more than a tenth of a second) that every text it shows fits its
+// box and can be read (cTextFitCheck; the texts its code paints are noted
+// from the start) and writes to its trace, whenever what it shows gives
+// another result, "texts that do not fit: N, too small: N, too faint: N"
+// followed by each such text. When the variable holds anything but "1", it
+// is the path of a file that each check replaces whole: "check N" (the
+// checks made so far), then each such text, one a line, after the name of
+// what is wrong with it ("fit", "size" or "contrast") and a space; so that
+// a watcher knows when a check has run since it last looked, while the
+// trace stays quiet at rest. Off (and free) otherwise. GUI thread.
 
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
@@ -24,11 +27,18 @@ class cTextFitReport : public QObject
 public:
     static constexpr char cSwitch[] = "VANTOR_TEXT_FIT_CHECK";
     static constexpr int cPeriodMs = 500;
+    // The least time between checks, in times the last check took.
+    static constexpr int cRestShare = 5;
 
+    // Starts noting the texts code paints, when the switch is set.
+    static void NoteWhenAsked();
     // Starts the report, owned by parent, when the switch is set.
     static void StartWhenAsked(QObject* parent);
 
     explicit cTextFitReport(QObject* parent);
+
+    // A text's line in the result file: what is wrong, a space, the text.
+    static QString Line(const sTextMisfit& misfit);
 
 private slots:
     void CheckNow();

@@ -73,10 +73,10 @@ constexpr int cShowStoreTimeoutMs = 180000;
 // writes a line now and then, a loop thousands a second.
 constexpr int cIdleMs = 30000;
 constexpr double cIdleLinesPerSecond = 3;
-// The program's report of the texts it shows that do not fit their boxes:
-// its switch (the file each of its checks writes), the first line of the
-// file, and how long a stop may wait for a check (twice a second at rest; a
-// loaded machine delays it).
+// The program's report of the texts it shows that do not fit their boxes or
+// cannot be read: its switch (the file each of its checks writes), the
+// first line of the file, and how long a stop may wait for a check (twice a
+// second at rest; a loaded machine delays it).
 constexpr char cTextFitSwitch[] = "VANTOR_TEXT_FIT_CHECK";
 constexpr char cTextFitCheckLine[] = "check ";
 constexpr int cTextFitWaitMs = 20000;
@@ -812,29 +812,39 @@ protected:
     }
     QString TextFitFile() const { return mTextFitDir.filePath(QStringLiteral("text-fit.txt")); }
 
-    // The texts that do not fit, stop by stop, and how many in all: none
-    // may, at a scaling whose texts all fit.
+    // The texts that do not fit, are drawn too small or too faint, stop by
+    // stop, and how many of each in all (each line of the program's report
+    // names what is wrong with its text first): none may, at either scaling.
     void TearDown() override
     {
         if (mTextMisfits.empty())
             return;
-        QStringList all;
+        const QStringList faults = {QStringLiteral("fit"), QStringLiteral("size"), QStringLiteral("contrast")};
+        const QStringList counted = {QStringLiteral("texts that do not fit"), QStringLiteral("texts too small"),
+                                     QStringLiteral("texts too faint")};
+        std::vector<QStringList> all(faults.size());
         for (const auto& stop : mTextMisfits)
         {
             if (stop.second.isEmpty())
                 continue;
-            std::cout << stop.first << ": texts that do not fit: " << stop.second.size() << "\n";
+            std::cout << stop.first << ": texts not shown whole or legibly: " << stop.second.size() << "\n";
             for (const QString& misfit : stop.second)
             {
                 std::cout << "  " << misfit.toStdString() << "\n";
-                if (!all.contains(misfit))
-                    all << misfit;
+                const int fault = std::max(0, int(faults.indexOf(misfit.section(QLatin1Char(' '), 0, 0))));
+                if (!all[fault].contains(misfit))
+                    all[fault] << misfit;
             }
         }
-        std::cout << "texts that do not fit: " << all.size() << std::endl;
-        RecordProperty("texts_that_do_not_fit", all.size());
-        EXPECT_TRUE(all.isEmpty()) << "texts that do not fit: " << all.size()
-                                   << ", the first: " << all.first().toStdString();
+        const std::string scale = mGallery.endsWith(QStringLiteral("Scale1")) ? "scale 1" : "the default scale";
+        for (int f = 0; f < faults.size(); ++f)
+        {
+            std::cout << counted[f].toStdString() << " at " << scale << ": " << all[f].size() << std::endl;
+            RecordProperty(QString(counted[f]).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString(),
+                           int(all[f].size()));
+            EXPECT_TRUE(all[f].isEmpty())
+                << counted[f].toStdString() << ": " << all[f].size() << ", the first: " << all[f].first().toStdString();
+        }
     }
 
     // The touch screen's picture, or its window's (the touch screen right of

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QMutexLocker>
 #include <QPainter>
@@ -154,7 +155,7 @@ void cFPSWidget::paintEvent(QPaintEvent*)
     ++mPaints;
     mMissed += pending;
     TakeWindowSample();
-    painter.drawText(2, 8, GetText());
+    PaintedTexts::Draw(painter, 2, 8, GetText());
 }
 
 void cFPSWidget::showEvent(QShowEvent* event)

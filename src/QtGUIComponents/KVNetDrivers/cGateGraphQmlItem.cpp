@@ -3,6 +3,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Drawing/GateGraphGeometry.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QColor>
 #include <QFont>
@@ -172,10 +173,10 @@ void cGateGraphQmlItem::paint(QPainter* painter)
             {
                 const int gx = static_cast<quint16>(static_cast<int>(scale.mKx * (20 - level)));
                 const int gy = static_cast<quint16>(static_cast<int>(scale.mKy * (20 - level)));
-                painter->drawText(QRect(1, static_cast<int>(gy - 7.5), 19, 15), Qt::AlignRight | Qt::AlignVCenter,
-                                  QString::number(level));
-                painter->drawText(QRect(static_cast<int>(w - gx - 9.5), h - 15, 19, 15), Qt::AlignCenter,
-                                  QString::number(level));
+                PaintedTexts::Draw(*painter, QRect(1, static_cast<int>(gy - 7.5), 19, 15),
+                                   Qt::AlignRight | Qt::AlignVCenter, QString::number(level));
+                PaintedTexts::Draw(*painter, QRect(static_cast<int>(w - gx - 9.5), h - 15, 19, 15), Qt::AlignCenter,
+                                   QString::number(level));
             }
         }
     }

@@ -1,11 +1,18 @@
 #include "QtGUIComponents/qml/cTextFitCheck.h"
 
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/iShownText.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
+#include <QLineF>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -15,7 +22,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -135,6 +145,104 @@ struct sPlacedText
     sLines mPainted;
 };
 
+// A picture of what a widget or a Qt Quick scene shows, taken when a check
+// first asks for it: what lies under its texts.
+class cShownPicture
+{
+public:
+    explicit cShownPicture(std::function<QImage()> take)
+        : mTake(std::move(take))
+    {
+    }
+    const QImage& Get()
+    {
+        if (!mTaken && mTake)
+        {
+            // Drawing the widgets again for the picture is not one of
+            // their own paints.
+            PaintedTexts::cPause paused;
+            mImage = mTake();
+        }
+        mTaken = true;
+        return mImage;
+    }
+
+private:
+    std::function<QImage()> mTake;
+    QImage mImage;
+    bool mTaken = false;
+};
+
+// A text drawn as it is given, though smaller or fainter than the rest may
+// be: where it is (the end of its place's name), its text (none: any), and
+// what of it.
+struct sException
+{
+    const char* mWhereEnds;
+    const char* mText;
+    eTextFault mFault;
+};
+constexpr std::array<sException, 4> cExceptions{{
+    // A patching matrix's assigned socket numbers: dark grey (35 % lightness)
+    // on the assigned cell's half-transparent near-black, so that the free
+    // sockets' light numbers stand out.
+    {"/socketNumber", nullptr, eTextFault::Contrast},
+    // The channel indication toolbars' white names on a quarter-dark
+    // underlay over the channel's own colour, however light that is.
+    {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},
+    {"/North West Channel Name Label", nullptr, eTextFault::Contrast},
+    {"/North West Channel Type Label", nullptr, eTextFault::Contrast},
+}};
+
+bool Excepted(const QString& where, const QString& text, eTextFault fault)
+{
+    return std::any_of(cExceptions.begin(), cExceptions.end(), [&](const sException& e) {
+        return e.mFault == fault && where.endsWith(QLatin1String(e.mWhereEnds)) &&
+               (e.mText == nullptr || text == QLatin1String(e.mText));
+    });
+}
+
+// A shown text's size and contrast: each a fault of its own. The text of a
+// control that is switched off (disabled) is drawn faint on purpose: it is
+// held to its size alone.
+void AddLegibility(QList<sTextMisfit>& misfits, const QString& where, const QString& text, double pixels,
+                   const QColor& colour, const QColor& ground, bool enabled = true)
+{
+    const QString small = TextLegibility::SizeFault(pixels);
+    if (!small.isEmpty() && !Excepted(where, text, eTextFault::Size))
+        misfits.append({where, text, small, eTextFault::Size});
+    const QString faint = enabled ? TextLegibility::ContrastFault(colour, ground) : QString();
+    if (!faint.isEmpty() && !Excepted(where, text, eTextFault::Contrast))
+        misfits.append({where, text, faint, eTextFault::Contrast});
+}
+
+// What lies under a widget's text, whose letters stand in the rectangle (in
+// the widget's coordinates), in the picture of the widget top that holds
+// it; invalid where none of the letters' rectangle is shown.
+QColor GroundIn(cShownPicture& shown, QWidget* top, QWidget* widget, const QRect& letters, const QColor& colour)
+{
+    const QRect visible = letters.intersected(widget->visibleRegion().boundingRect());
+    if (visible.isEmpty())
+        return QColor();
+    return TextLegibility::GroundOf(shown.Get(), visible.translated(widget->mapTo(top, QPoint(0, 0))), colour);
+}
+
+// The texts a widget painted itself: their size and contrast.
+void CheckPaintedTexts(cShownPicture& shown, QWidget* top, QWidget* widget, QList<sTextMisfit>& misfits)
+{
+    if (!widget->isVisible() || widget->visibleRegion().isEmpty())
+        return;
+    const QList<sPaintedText> texts = PaintedTexts::Of(widget);
+    for (const sPaintedText& text : texts)
+    {
+        const QRect letters = text.mRect.toAlignedRect();
+        if (letters.intersected(widget->visibleRegion().boundingRect()).isEmpty())
+            continue;
+        AddLegibility(misfits, Where(widget), text.mText, text.mPixels, text.mColour,
+                      GroundIn(shown, top, widget, letters, text.mColour), widget->isEnabled());
+    }
+}
+
 void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QList<sTextMisfit>& misfits)
 {
     for (const QList<sPlacedText>& texts : byParent)
@@ -145,10 +253,20 @@ void AddOverlaps(const QHash<const QObject*, QList<sPlacedText>>& byParent, QLis
                                     QStringLiteral("overlaps \"%1\" (%2)").arg(texts[j].mText, Where(texts[j].mBox))});
 }
 
-void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
+void CheckWidgetTexts(QWidget* top, eTextCheck check, QList<sTextMisfit>& misfits)
 {
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
+    const bool legibility = check == eTextCheck::FitAndLegibility;
+    cShownPicture shown([top]() { return top->grab().toImage(); });
+    if (legibility)
+    {
+        // Taken before the notes of painted texts are read: its paints
+        // leave them as they are.
+        shown.Get();
+        for (QWidget* widget : widgets)
+            CheckPaintedTexts(shown, top, widget, misfits);
+    }
     QHash<const QObject*, QList<sPlacedText>> byParent;
     for (QWidget* display : widgets)
     {
@@ -162,6 +280,14 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
         if (area.isEmpty() || text.trimmed().isEmpty())
             continue;
         const double line = drawn->ShownLineHeight();
+        // A text scrolled or slid out of sight is not read.
+        const QRect drawnLetters = inDisplay ? needed.intersected(area) : display->rect();
+        if (legibility && drawnLetters.intersects(display->visibleRegion().boundingRect()))
+        {
+            const QColor colour = drawn->ShownColour();
+            AddLegibility(misfits, Where(display), text, QFontInfo(drawn->ShownFont()).pixelSize(), colour,
+                          GroundIn(shown, top, display, drawnLetters, colour), display->isEnabled());
+        }
         if (!Within({QRectF(needed), line}, area))
         {
             misfits.append({Where(display), text,
@@ -170,12 +296,12 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
         }
         if (!inDisplay)
             continue;
-        const QRect shown = needed.intersected(area);
+        const QRect letters = needed.intersected(area);
         bool cut = false;
         for (QWidget* box = display->parentWidget(); box != nullptr && !cut; box = box->parentWidget())
         {
             const QPoint offset = display->mapTo(box, QPoint(0, 0));
-            const QRect inBox = shown.translated(offset);
+            const QRect inBox = letters.translated(offset);
             // A scroll area's view shows its content as it is scrolled.
             const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(box->parentWidget());
             const eInBox fit = scrolled != nullptr && scrolled->viewport() == box
@@ -191,7 +317,7 @@ void CheckWidgetTexts(QWidget* top, QList<sTextMisfit>& misfits)
             byParent[display->parentWidget()].append(
                 {display,
                  text,
-                 {QRectF(shown.translated(display->mapTo(display->parentWidget(), QPoint(0, 0)))), line}});
+                 {QRectF(letters.translated(display->mapTo(display->parentWidget(), QPoint(0, 0)))), line}});
     }
     AddOverlaps(byParent, misfits);
 }
@@ -226,8 +352,82 @@ QRectF PaintedRect(const QQuickItem* text)
     return QRectF(x, y, cw, ch);
 }
 
+// The size a Qt Quick text's letters are drawn in, in the scene's pixels: a
+// text that fits its size to its box is drawn smaller than its font's.
+double QuickTextPixels(const QQuickItem* item, double line)
+{
+    const QFont font = item->property("font").value<QFont>();
+    double pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const double fontLine = QFontMetricsF(font).height();
+    if (item->property("fontSizeMode").toInt() != 0 && line > 0 && fontLine > 0)
+        pixels = std::min(pixels, pixels * line / fontLine);
+    return pixels * QLineF(item->mapToScene(QPointF(0, 0)), item->mapToScene(QPointF(0, 1))).length();
+}
+
+// A Qt Quick text's colour as it is drawn: its own opacity and its parents'
+// make it see-through.
+QColor QuickTextColour(const QQuickItem* item)
+{
+    QColor colour = item->property("color").value<QColor>();
+    double opacity = colour.alphaF();
+    for (const QQuickItem* i = item; i != nullptr; i = i->parentItem())
+        opacity *= i->opacity();
+    colour.setAlphaF(std::clamp(opacity, 0.0, 1.0));
+    return colour;
+}
+
+// Whether an item, or one of its children (a few levels down), paints
+// over the whole of a rectangle of the scene and hides what lies under it:
+// an opaque rectangle, a picture or an item that paints itself, or a shade
+// that darkens what lies under it by half or more (the rest of a page
+// while something is shown over it, not to be read then).
+bool HidesWhole(const QQuickItem* item, const QRectF& inScene, int levels)
+{
+    constexpr double cShade = 0.5;
+    if (levels < 0 || !item->isVisible() || item->opacity() < cShade)
+        return false;
+    const bool whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(inScene);
+    if (item->clip() && !whole)
+        return false;
+    if (whole)
+    {
+        if (IsA(item, "QQuickRectangle") &&
+            item->opacity() * item->property("color").value<QColor>().alphaF() >= cShade)
+            return true;
+        if (item->opacity() >= 0.99 && (IsA(item, "QQuickImage") || IsA(item, "QQuickPaintedItem")))
+            return true;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const QQuickItem* child) { return HidesWhole(child, inScene, levels - 1); });
+}
+
+// Whether something the scene paints after a text hides it whole: a panel
+// or picture laid over it.
+bool HiddenUnder(const QQuickItem* item, const QQuickItem* root, const QRectF& inScene)
+{
+    constexpr int cLevelsLooked = 4;
+    for (const QQuickItem* node = item; node != nullptr && node != root; node = node->parentItem())
+    {
+        const QQuickItem* parent = node->parentItem();
+        if (parent == nullptr)
+            break;
+        const QList<QQuickItem*> siblings = parent->childItems();
+        const int at = siblings.indexOf(const_cast<QQuickItem*>(node));
+        for (int i = 0; i < siblings.size(); ++i)
+        {
+            const QQuickItem* sibling = siblings[i];
+            const bool after = sibling->z() > node->z() || (sibling->z() == node->z() && i > at);
+            if (sibling != node && after && HidesWhole(sibling, inScene, cLevelsLooked))
+                return true;
+        }
+    }
+    return false;
+}
+
 void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, const QString& where,
-                     QList<sTextMisfit>& misfits, QHash<const QObject*, QList<sPlacedText>>& byParent)
+                     cShownPicture* shown, QList<sTextMisfit>& misfits,
+                     QHash<const QObject*, QList<sPlacedText>>& byParent)
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return;
@@ -242,6 +442,7 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
             const double line = lines > 0 ? painted.height() / lines : 0;
             const QString name = where + QLatin1Char('/') + Where(item);
             bool cut = false;
+            bool aside = false;
             if (item->property("truncated").toBool())
             {
                 misfits.append({name, text,
@@ -278,8 +479,18 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
                         {name, text,
                          CutBy(box == item ? QStringLiteral("its box") : Where(box), inBox, boxRect.size())});
                 cut = fit != eInBox::Fits;
+                aside = fit == eInBox::Aside;
                 if (box == root)
                     break;
+            }
+            // A text scrolled or slid out of sight is not read.
+            const QRectF inScene = item->mapRectToScene(painted);
+            if (shown != nullptr && !aside && !HiddenUnder(item, root, inScene))
+            {
+                const QColor drawn = QuickTextColour(item);
+                AddLegibility(misfits, name, text, QuickTextPixels(item, line), drawn,
+                              TextLegibility::GroundOf(shown->Get(), inScene.toAlignedRect(), drawn),
+                              item->isEnabled());
             }
             if (!cut && item->parentItem() != nullptr)
                 byParent[item->parentItem()].append(
@@ -288,7 +499,18 @@ void CheckQuickTexts(QQuickItem* item, QQuickItem* root, const QRectF& bounds, c
     }
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)
-        CheckQuickTexts(child, root, bounds, where, misfits, byParent);
+        CheckQuickTexts(child, root, bounds, where, shown, misfits, byParent);
+}
+
+QList<sTextMisfit> CheckScene(QQuickItem* root, const QRectF& bounds, const QString& where, cShownPicture* shown)
+{
+    QList<sTextMisfit> misfits;
+    if (root == nullptr)
+        return misfits;
+    QHash<const QObject*, QList<sPlacedText>> byParent;
+    CheckQuickTexts(root, root, bounds, where, shown, misfits, byParent);
+    AddOverlaps(byParent, misfits);
+    return misfits;
 }
 } // namespace
 
@@ -297,54 +519,74 @@ QString sTextMisfit::Describe() const
     return QStringLiteral("%1 \"%2\": %3").arg(mWhere, mText, mHow);
 }
 
+QString sTextMisfit::FaultName(eTextFault fault)
+{
+    switch (fault)
+    {
+    case eTextFault::Size:
+        return QStringLiteral("size");
+    case eTextFault::Contrast:
+        return QStringLiteral("contrast");
+    case eTextFault::Fit:
+        break;
+    }
+    return QStringLiteral("fit");
+}
+
 bool sTextMisfit::operator==(const sTextMisfit& other) const
 {
-    return mWhere == other.mWhere && mText == other.mText && mHow == other.mHow;
+    return mWhere == other.mWhere && mText == other.mText && mHow == other.mHow && mFault == other.mFault;
 }
 
 QList<sTextMisfit> cTextFitCheck::CheckItem(QQuickItem* root, const QRectF& bounds, const QString& where)
 {
-    QList<sTextMisfit> misfits;
-    if (root == nullptr)
-        return misfits;
-    QHash<const QObject*, QList<sPlacedText>> byParent;
-    CheckQuickTexts(root, root, bounds, where, misfits, byParent);
-    AddOverlaps(byParent, misfits);
-    return misfits;
+    return CheckScene(root, bounds, where, nullptr);
 }
 
-QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QList<QWindow*>& windows)
+QList<sTextMisfit> cTextFitCheck::Check(const QList<QWidget*>& widgets, const QList<QWindow*>& windows,
+                                        eTextCheck check)
 {
+    const bool legibility = check == eTextCheck::FitAndLegibility;
     QList<sTextMisfit> misfits;
     QSet<QQuickItem*> walked;
-    const auto checkScene = [&](QQuickItem* root, QSize size, const QString& where) {
+    const auto checkScene = [&](QQuickItem* root, QSize size, const QString& where, cShownPicture* shown) {
         if (root == nullptr || walked.contains(root))
             return;
         walked.insert(root);
-        misfits += CheckItem(root, QRectF(QPointF(0, 0), QSizeF(size)), where);
+        misfits += CheckScene(root, QRectF(QPointF(0, 0), QSizeF(size)), where, shown);
     };
     for (QWidget* widget : widgets)
     {
         if (widget == nullptr || !widget->isVisible())
             continue;
-        CheckWidgetTexts(widget, misfits);
+        CheckWidgetTexts(widget, check, misfits);
         QList<QQuickWidget*> views = widget->findChildren<QQuickWidget*>();
         if (auto* self = qobject_cast<QQuickWidget*>(widget))
             views.prepend(self);
         for (QQuickWidget* view : views)
-            if (view->isVisible())
-                checkScene(view->quickWindow()->contentItem(), view->size(), Where(view));
+        {
+            if (!view->isVisible())
+                continue;
+            cShownPicture shown([view]() { return view->grabFramebuffer(); });
+            const bool seen = legibility && !view->visibleRegion().isEmpty();
+            checkScene(view->quickWindow()->contentItem(), view->size(), Where(view), seen ? &shown : nullptr);
+        }
     }
     for (QWindow* window : windows)
     {
         auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (quick != nullptr && quick->isVisible() && quick->isTopLevel())
-            checkScene(quick->contentItem(), quick->size(), Where(quick));
+        if (quick == nullptr || !quick->isVisible() || !quick->isTopLevel())
+            continue;
+        cShownPicture shown([quick]() { return quick->grabWindow(); });
+        checkScene(quick->contentItem(), quick->size(), Where(quick), legibility ? &shown : nullptr);
     }
+    if (legibility)
+        for (const sPaintedText& text : PaintedTexts::UnreadableInPictures())
+            AddLegibility(misfits, QStringLiteral("a picture"), text.mText, text.mPixels, text.mColour, text.mGround);
     return misfits;
 }
 
 QList<sTextMisfit> cTextFitCheck::CheckApplication()
 {
-    return Check(QApplication::topLevelWidgets(), QGuiApplication::topLevelWindows());
+    return Check(QApplication::topLevelWidgets(), QGuiApplication::topLevelWindows(), eTextCheck::FitAndLegibility);
 }

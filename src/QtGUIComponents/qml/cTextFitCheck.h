@@ -1,6 +1,6 @@
 #pragma once
 
-// A check that every text shown fits its box: each widget library text
+// A check that every text shown fits its box and can be read: each widget library text
 // display and each Qt Quick text item that is shown (in the widgets given
 // and the Qt Quick windows and views inside them or beside them) is measured
 // in its own font and compared with the box it has. A text is reported when
@@ -10,7 +10,12 @@
 // text that nothing clips), elided, or overlaps a neighbouring text of the
 // same parent. A text whose own box is placed
 // past the edge of a box that clips it (slid aside, scrolled) is not cut
-// there, unless it is wider or taller than that box. GUI thread.
+// there, unless it is wider or taller than that box. Each text shown, and
+// each text code paints into a widget or a picture (cPaintedTexts), is also
+// reported when it is drawn smaller than its readable size or in a colour
+// too close to what lies under it as the screen shows it
+// (TextLegibility.h), save the few the table of exceptions names. GUI
+// thread.
 
 #include <QList>
 #include <QString>
@@ -20,6 +25,17 @@ class QRectF;
 class QWidget;
 class QWindow;
 
+// What is wrong with a text.
+enum class eTextFault
+{
+    // It does not fit its box.
+    Fit,
+    // It is drawn too small to read.
+    Size,
+    // Its colour is too close to what lies under it.
+    Contrast
+};
+
 struct sTextMisfit
 {
     // The text's place: the names of its box and its nearest named parents.
@@ -27,10 +43,20 @@ struct sTextMisfit
     QString mText;
     // What is wrong, with the sizes measured.
     QString mHow;
+    eTextFault mFault = eTextFault::Fit;
 
     // One line for a report.
     QString Describe() const;
+    // The fault's name for a report: "fit", "size" or "contrast".
+    static QString FaultName(eTextFault fault);
     bool operator==(const sTextMisfit& other) const;
+};
+
+// Whether a check sees only that texts fit, or also that they can be read.
+enum class eTextCheck
+{
+    Fit,
+    FitAndLegibility
 };
 
 class cTextFitCheck
@@ -38,9 +64,10 @@ class cTextFitCheck
 public:
     // Every text shown in the widgets (and their children) and in the
     // visible Qt Quick windows among the windows given.
-    static QList<sTextMisfit> Check(const QList<QWidget*>& widgets, const QList<QWindow*>& windows);
+    static QList<sTextMisfit> Check(const QList<QWidget*>& widgets, const QList<QWindow*>& windows,
+                                    eTextCheck check = eTextCheck::Fit);
     // Everything the application shows: its visible top-level widgets and
-    // windows.
+    // windows, fit and legibility.
     static QList<sTextMisfit> CheckApplication();
     // The Qt Quick texts below one item, in the item's scene: the scene
     // shows the bounds (in the item's coordinates) and cuts what leaves them.

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
@@ -49,7 +50,7 @@ public:
     QString GetDescription() override { return mName; }
     void CustomPaint(QPainter& painter, QRect& rect) override
     {
-        painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, mName);
+        PaintedTexts::Draw(painter, rect, Qt::AlignHCenter | Qt::AlignVCenter, mName);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -377,7 +378,7 @@ void cChannelStripWidget::paintEvent(QPaintEvent*)
             cDrawingUtility::SetHighQuality(painter);
             painter.setPen(*mPaintFont.mColour);
             painter.setFont(mPaintFont.mFont->mFont);
-            painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, tr("Spacer"));
+            PaintedTexts::Draw(painter, QRect(0, 0, height(), width()), Qt::AlignCenter, tr("Spacer"));
         }
         return;
     }
@@ -386,7 +387,7 @@ void cChannelStripWidget::paintEvent(QPaintEvent*)
         cDrawingUtility::SetHighQuality(painter);
         painter.setPen(*mPaintFont.mColour);
         painter.setFont(UnassignedFont());
-        painter.drawText(rect(), Qt::AlignCenter, tr("Unassigned"));
+        PaintedTexts::Draw(painter, rect(), Qt::AlignCenter, tr("Unassigned"));
     }
 }
 

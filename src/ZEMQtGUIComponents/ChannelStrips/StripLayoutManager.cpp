@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -217,7 +218,7 @@ void cStripLayoutManager::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(*mFontStyle.mColour);
     painter.setFont(mFontStyle.mFont->mFont);
-    painter.drawText(rect(), Qt::AlignCenter, tr("Drag-and-Drop Channel Strips to start"));
+    PaintedTexts::Draw(painter, rect(), Qt::AlignCenter, tr("Drag-and-Drop Channel Strips to start"));
 }
 
 void cStripLayoutManager::resizeEvent(QResizeEvent* event)

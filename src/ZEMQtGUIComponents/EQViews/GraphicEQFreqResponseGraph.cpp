@@ -4,6 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Graphs/GraphStyles.h"
 #include "ZEMQtGUIComponents/Graphs/PEQCurveModel.h"
@@ -373,7 +374,7 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
         painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, h - cLabelStrip));
         painter.setPen(text);
         painter.setFont(BandLabelFont(b));
-        painter.drawText(BandLabelRect(b), Qt::AlignCenter, QString::fromLatin1(GEQBands::Label(b)));
+        PaintedTexts::Draw(painter, BandLabelRect(b), Qt::AlignCenter, QString::fromLatin1(GEQBands::Label(b)));
     }
     painter.setFont(mFontStyle.mFont->mFont);
     // The numbers' boxes and the room left of the lines grow with the
@@ -388,13 +389,13 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
         if (dB == 0 || std::abs(dB) == 12)
         {
             painter.setPen(text);
-            painter.drawText(QRectF(QPointF(3 * s, y - 5 * s), QPointF(14 * s, y + 4 * s)),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::number(std::abs(dB)));
+            PaintedTexts::Draw(painter, QRectF(QPointF(3 * s, y - 5 * s), QPointF(14 * s, y + 4 * s)),
+                               Qt::AlignRight | Qt::AlignVCenter, QString::number(std::abs(dB)));
         }
     }
     painter.setPen(text);
-    painter.drawText(QRectF(QPointF(w - 70 * s, 10 * s), QPointF(w - 11 * s, 19 * s)),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("PAFL RTA"));
+    PaintedTexts::Draw(painter, QRectF(QPointF(w - 70 * s, 10 * s), QPointF(w - 11 * s, 19 * s)),
+                       Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("PAFL RTA"));
 }
 
 void cGraphicEQFreqResponseGraph::UpdateRTAPixmap()

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -474,9 +475,11 @@ void cGraphicEQWidget::UpdateScalePixmap()
         {
             const int top = int(y(word) - 10);
             const QString text = KVCCValueInterpreter::GetOffsetGainString(word, 1.0f);
-            painter.drawText(QRect(int(3 * scale), top, labelWidth, 19), Qt::AlignRight | Qt::AlignVCenter, text);
-            painter.drawText(QRect(int(w - (2 * scale + int(style.mLabelOffset * scale))), top, labelWidth, 19),
-                             Qt::AlignRight | Qt::AlignVCenter, text);
+            PaintedTexts::Draw(painter, QRect(int(3 * scale), top, labelWidth, 19), Qt::AlignRight | Qt::AlignVCenter,
+                               text);
+            PaintedTexts::Draw(painter,
+                               QRect(int(w - (2 * scale + int(style.mLabelOffset * scale))), top, labelWidth, 19),
+                               Qt::AlignRight | Qt::AlignVCenter, text);
         }
     }
     const int half = mBands / 2;

@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -76,7 +77,7 @@ void cToolbarWidget::paintEvent(QPaintEvent*)
     const QFont titleFont = fonts->mScaledFont20.mFont;
     painter.setFont(titleFont);
     painter.setPen(mForegroundColour);
-    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignHCenter | Qt::AlignVCenter, mTitle);
+    PaintedTexts::Draw(painter, QRect(0, 0, width(), height()), Qt::AlignHCenter | Qt::AlignVCenter, mTitle);
 
     if (mSubTitle.isEmpty())
         return;
@@ -84,5 +85,5 @@ void cToolbarWidget::paintEvent(QPaintEvent*)
     const QPoint origin = SubTitleOrigin(titleMetrics.horizontalAdvance(mTitle), titleMetrics.ascent(), height());
     painter.setFont(fonts->mScaledFont12.mFont);
     painter.setPen(mForegroundColour);
-    painter.drawText(origin, QString(QChar(0x00BB)) + QLatin1Char(' ') + mSubTitle);
+    PaintedTexts::Draw(painter, origin, QString(QChar(0x00BB)) + QLatin1Char(' ') + mSubTitle);
 }

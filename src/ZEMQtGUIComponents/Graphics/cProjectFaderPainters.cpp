@@ -1,6 +1,7 @@
 // The fader parts that are painted rather than loaded: the knob, the slot
 // the knob travels in and the background behind the fader.
 
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
 
 #include "KVNet/Core/cTrace.h"
@@ -256,8 +257,8 @@ QPixmap cProjectGraphicsFactory::GetFaderBackground(QSize size, QString style)
     const int w0 = metrics.horizontalAdvance(QStringLiteral("0"));
     const double y10 = t / 2.0;
     const double y0 = (h - t) * 0.231 + t / 2.0;
-    painter.drawText(QRectF(0, y10 - p, w10, 2.0 * p), Qt::AlignCenter, QStringLiteral("10"));
-    painter.drawText(QRectF(0, y0 - p, w10, 2.0 * p), Qt::AlignCenter, QStringLiteral("0"));
+    PaintedTexts::Draw(painter, QRectF(0, y10 - p, w10, 2.0 * p), Qt::AlignCenter, QStringLiteral("10"));
+    PaintedTexts::Draw(painter, QRectF(0, y0 - p, w10, 2.0 * p), Qt::AlignCenter, QStringLiteral("0"));
     painter.drawLine(QPointF(w10 + 5.0 * c, y10), QPointF(55.0 * c, y10));
     painter.drawLine(QPointF(5.0 * c + (w10 + w0) / 2, y0), QPointF(55.0 * c, y0));
     return pixmap;

@@ -3,6 +3,7 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectPainting.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
@@ -193,8 +194,8 @@ QPixmap cProjectGraphicsFactory::GetCell(QSize size, QString style)
         painter.setFont(font);
         painter.setPen(cCellLabel);
         const double half = (w - 2.0 * b) / 2.0;
-        painter.drawText(QRectF(b, b, half, h - 2.0 * b), Qt::AlignCenter, QStringLiteral("L"));
-        painter.drawText(QRectF(b + half, b, half, h - 2.0 * b), Qt::AlignCenter, QStringLiteral("R"));
+        PaintedTexts::Draw(painter, QRectF(b, b, half, h - 2.0 * b), Qt::AlignCenter, QStringLiteral("L"));
+        PaintedTexts::Draw(painter, QRectF(b + half, b, half, h - 2.0 * b), Qt::AlignCenter, QStringLiteral("R"));
     }
     return pixmap;
 }

@@ -3,6 +3,7 @@
 // from a picture one pixel (bars) or twice (scales) as wide, so that the two
 // halves join without a seam.
 
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
 
 #include "KVNet/Core/cTrace.h"
@@ -342,8 +343,8 @@ QPixmap cProjectGraphicsFactory::GetSeparateMeterScale(QSize size, QString style
         int gain;
     } texts[] = {{"+10", 2560}, {"0", 0}, {"-10", -2560}, {"-20", -5120}};
     for (const auto& text : texts)
-        painter.drawText(QRect(0, r + h - HeightFromGain(text.gain, min, max, h), w, o), alignment,
-                         QLatin1String(text.text));
+        PaintedTexts::Draw(painter, QRect(0, r + h - HeightFromGain(text.gain, min, max, h), w, o), alignment,
+                           QLatin1String(text.text));
     return pixmap;
 }
 
@@ -390,7 +391,7 @@ QPixmap cProjectGraphicsFactory::GetMeterScaleNumber(QSize size, QString text)
     painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     painter.setFont(cFontManager::Instance()->mScaledFont6Bold.mFont);
     painter.setPen(QColor(255, 255, 255, 120));
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    PaintedTexts::Draw(painter, QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     return pixmap;
 }
 

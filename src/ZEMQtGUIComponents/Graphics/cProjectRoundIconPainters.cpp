@@ -4,6 +4,7 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectPainting.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
@@ -206,8 +207,9 @@ QPixmap cProjectGraphicsFactory::CreateMainLRGangedPixmap(QSize size, QString st
     if (!fader.isNull())
         painter.drawImage(QPoint((w - fader.width()) / 2, (h - fader.height()) / 2), fader);
     const sMainLRCaptions captions = SetCaptionFont(painter, h, fader.height());
-    painter.drawText(QRect(0, captions.mBelow, w, captions.mLine), Qt::AlignCenter, QStringLiteral("Combined"));
-    painter.drawText(QRect(0, captions.mAbove, w, captions.mLine), Qt::AlignCenter, QStringLiteral("LR"));
+    PaintedTexts::Draw(painter, QRect(0, captions.mBelow, w, captions.mLine), Qt::AlignCenter,
+                       QStringLiteral("Combined"));
+    PaintedTexts::Draw(painter, QRect(0, captions.mAbove, w, captions.mLine), Qt::AlignCenter, QStringLiteral("LR"));
     return pixmap;
 }
 
@@ -233,9 +235,11 @@ QPixmap cProjectGraphicsFactory::CreateMainLRIndividualPixmap(QSize size, QStrin
         painter.drawImage(QPoint(right, top), fader);
     }
     const sMainLRCaptions captions = SetCaptionFont(painter, h, fader.height());
-    painter.drawText(QRect(0, captions.mBelow, w, captions.mLine), Qt::AlignCenter, QStringLiteral("Individual"));
-    painter.drawText(QRect(left, captions.mAbove, iw, captions.mLine), Qt::AlignCenter, QStringLiteral("L"));
-    painter.drawText(QRect(right, captions.mAbove, iw, captions.mLine), Qt::AlignCenter, QStringLiteral("R"));
+    PaintedTexts::Draw(painter, QRect(0, captions.mBelow, w, captions.mLine), Qt::AlignCenter,
+                       QStringLiteral("Individual"));
+    PaintedTexts::Draw(painter, QRect(left, captions.mAbove, iw, captions.mLine), Qt::AlignCenter, QStringLiteral("L"));
+    PaintedTexts::Draw(painter, QRect(right, captions.mAbove, iw, captions.mLine), Qt::AlignCenter,
+                       QStringLiteral("R"));
     return pixmap;
 }
 

@@ -5,6 +5,7 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectPainting.h"
 #include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -257,7 +258,7 @@ QPixmap cProjectGraphicsFactory::GetPanWidgetBase(QSize size, QString style)
     const QRect right(int(size.width() - 10 * s), int(4 * s), boxWidth, boxHeight);
     painter.setPen(QPen(labelColour, 1));
     painter.setFont(cFontManager::Instance()->mScaledFont7Bold.mFont);
-    painter.drawText(left, Qt::AlignCenter, cProjectUIUtility::GetStereoSideShortSuffix(true, true));
-    painter.drawText(right, Qt::AlignCenter, cProjectUIUtility::GetStereoSideShortSuffix(true, false));
+    PaintedTexts::Draw(painter, left, Qt::AlignCenter, cProjectUIUtility::GetStereoSideShortSuffix(true, true));
+    PaintedTexts::Draw(painter, right, Qt::AlignCenter, cProjectUIUtility::GetStereoSideShortSuffix(true, false));
     return pixmap;
 }

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorGraphDriver.h"
 #include "ZEMQtGUIComponents/Graphs/GraphStyles.h"
 
@@ -198,8 +199,8 @@ void cCompressorGraphWidget::CreateScalePixmap()
         if (mLabelStyle.mColour)
             painter.setPen(*mLabelStyle.mColour);
         const QString text = QString::number(v);
-        painter.drawText(QRect(0, int(g - 7.5), 19, 15), Qt::AlignRight | Qt::AlignVCenter, text);
-        painter.drawText(QRect(int(mSide - 1 - g - 9.5), mSide - 1 - 15, 19, 15), Qt::AlignCenter, text);
+        PaintedTexts::Draw(painter, QRect(0, int(g - 7.5), 19, 15), Qt::AlignRight | Qt::AlignVCenter, text);
+        PaintedTexts::Draw(painter, QRect(int(mSide - 1 - g - 9.5), mSide - 1 - 15, 19, 15), Qt::AlignCenter, text);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Graphs/GateGraphDriver.h"
 #include "ZEMQtGUIComponents/Graphs/GraphStyles.h"
 
@@ -151,8 +152,8 @@ void cGateGraph::CreateScalePixmap()
         if (mLabelStyle.mColour)
             painter.setPen(*mLabelStyle.mColour);
         const QString text = QString::number(v);
-        painter.drawText(QRect(1, int(gy - 7.5), 19, 15), Qt::AlignRight | Qt::AlignVCenter, text);
-        painter.drawText(QRect(int(w - gx - 9.5), h - 15, 19, 15), Qt::AlignCenter, text);
+        PaintedTexts::Draw(painter, QRect(1, int(gy - 7.5), 19, 15), Qt::AlignRight | Qt::AlignVCenter, text);
+        PaintedTexts::Draw(painter, QRect(int(w - gx - 9.5), h - 15, 19, 15), Qt::AlignCenter, text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "ZEMQtGUIComponents/Graphs/GraphStyles.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
@@ -317,8 +318,8 @@ void cParametricWidget::DrawGrid(QPainter& painter, int w, int h)
         {
             const double x = GetGraphPosFromFreq(FreqToUWORD(labels[i]));
             const int left = int(x - 11);
-            painter.drawText(QRect(QPoint(left, h - 13), QPoint(left + 22, h - 4)), Qt::AlignCenter,
-                             KVCCValueInterpreter::GetFrequencyString(labels[i], true));
+            PaintedTexts::Draw(painter, QRect(QPoint(left, h - 13), QPoint(left + 22, h - 4)), Qt::AlignCenter,
+                               KVCCValueInterpreter::GetFrequencyString(labels[i], true));
         }
     }
     for (int g = 0; g < gainCount; ++g)
@@ -334,8 +335,8 @@ void cParametricWidget::DrawGrid(QPainter& painter, int w, int h)
             const int y = UWORD(gainY(gain));
             if (style.mColour)
                 painter.setPen(*style.mColour);
-            painter.drawText(QRect(QPoint(3, y - 5), QPoint(17, y + 4)), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(std::abs(gain)));
+            PaintedTexts::Draw(painter, QRect(QPoint(3, y - 5), QPoint(17, y + 4)), Qt::AlignRight | Qt::AlignVCenter,
+                               QString::number(std::abs(gain)));
         }
     }
 }

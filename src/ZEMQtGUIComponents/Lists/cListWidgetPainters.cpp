@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QBitArray>
@@ -297,8 +298,8 @@ void cEastWestSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect
         this, painter, QRect(QPoint(rect.left() + 4, rect.top() + 4), QPoint(rect.right() - 4, rect.bottom() - 4)),
         mSceneIndex);
     const QRect textRect(QPoint(rect.left() + 5, rect.top()), QPoint(rect.right() - 6, rect.bottom() - 4));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     ElideToWidth(GetDescription(), painter.fontMetrics(), textRect.width()));
+    PaintedTexts::Draw(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                       ElideToWidth(GetDescription(), painter.fontMetrics(), textRect.width()));
 }
 
 void cEastWestSceneListWidgetPainter::SceneHeaderChanged(UWORD SceneNumber)
@@ -320,8 +321,8 @@ void cLibraryListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
     const double f = ListPaint::Scale();
     const double nameWidth = rect.width() - 10 * f - 30 * f - (mShowLibraryType ? 76 * f : 0.0);
-    painter.drawText(
-        QRect(ListPaint::Trunc(rect.left() + 30 * f), rect.top(), ListPaint::Trunc(nameWidth), rect.height()),
+    PaintedTexts::Draw(
+        painter, QRect(ListPaint::Trunc(rect.left() + 30 * f), rect.top(), ListPaint::Trunc(nameWidth), rect.height()),
         Qt::AlignLeft | Qt::AlignVCenter, mLibraryKey.mName);
     if (mShowLibraryType)
     {
@@ -329,7 +330,8 @@ void cLibraryListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
         QFont italic = previous;
         italic.setItalic(true);
         painter.setFont(italic);
-        painter.drawText(
+        PaintedTexts::Draw(
+            painter,
             QRect(ListPaint::Trunc(rect.right() - 76 * f), rect.top(), ListPaint::Trunc(76 * f - 4 * f), rect.height()),
             Qt::AlignRight | Qt::AlignVCenter, mLibraryKey.GetTypeAlias(true));
         painter.setFont(previous);
@@ -352,9 +354,10 @@ cShowListWidgetPainter::cShowListWidgetPainter(sShowKey key)
 void cShowListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
     const double f = ListPaint::Scale();
-    painter.drawText(QRect(ListPaint::Trunc(rect.left() + 30 * f), rect.top(), ListPaint::Trunc(rect.width() - 40 * f),
-                           rect.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, mShowKey.mName);
+    PaintedTexts::Draw(painter,
+                       QRect(ListPaint::Trunc(rect.left() + 30 * f), rect.top(),
+                             ListPaint::Trunc(rect.width() - 40 * f), rect.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, mShowKey.mName);
     ListPaint::DrawLocationIcon(painter, rect, mShowKey.mLocation, RoundHalfAwayFromZero(20 * f));
 }
 
@@ -381,7 +384,7 @@ void cSceneHeaderListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
     ListPaint::gHeaderInsets.MakeOnce();
     const QRect textRect = ListPaint::gHeaderInsets.TextRect(rect);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
+    PaintedTexts::Draw(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
     auto icon = [&](bool shown, int slot, const char* style) {
         if (!shown)
             return;
@@ -441,7 +444,7 @@ QRect cSceneListWidgetPainter::PaintDescription(QPainter& painter, const QRect& 
 {
     insets.MakeOnce();
     const QRect textRect = insets.TextRect(rect);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
+    PaintedTexts::Draw(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
     return textRect;
 }
 

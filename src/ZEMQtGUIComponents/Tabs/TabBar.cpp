@@ -201,6 +201,17 @@ int cStyledTab::ShownLineHeight() const
     return QFontMetrics(LabelFont(), const_cast<cStyledTab*>(this)).height();
 }
 
+QFont cStyledTab::ShownFont() const
+{
+    return LabelFont();
+}
+
+QColor cStyledTab::ShownColour() const
+{
+    const sFontStyle& style = TextStyle();
+    return style.mColour ? *style.mColour : QColor(Qt::black);
+}
+
 cTabBar::cTabBar(QWidget* parent)
     : cSquishableWidget(parent, true, false)
 {

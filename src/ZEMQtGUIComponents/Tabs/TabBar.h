@@ -68,6 +68,8 @@ public:
     // The label, unless the tab shows an icon.
     bool ShownText(QString* text, QRect* area, QRect* needed) const override;
     int ShownLineHeight() const override;
+    QFont ShownFont() const override;
+    QColor ShownColour() const override;
 
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint) override {}

@@ -1,12 +1,19 @@
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/qml/cTextFitCheck.h"
+#include "TestSupport/WaitUntil.h"
 #include "WidgetTestSupport.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
@@ -198,5 +205,253 @@ TEST_F(TextFitCheck, AQuickTextWiderThanItsClippingBoxIsCut_OrThanItsOwnRunsOver
     // Wrapped into two lines in a box about a line and a half high.
     EXPECT_EQ(misfits[2].mText, QStringLiteral("Reset Undo"));
     EXPECT_TRUE(misfits[2].mHow.startsWith(QLatin1String("passes its box: needs"))) << misfits[2].mHow.toStdString();
+}
+
+// The contrast of colour pairs whose ratios the web's accessibility
+// guidelines publish, either way round.
+struct sContrastCase
+{
+    QColor mText;
+    QColor mGround;
+    double mRatio;
+};
+
+TEST(TextLegibility, TheContrastOfTwoColoursIsTheRatioOfTheirLuminances)
+{
+    const sContrastCase cases[] = {
+        {QColor(0, 0, 0), QColor(255, 255, 255), 21.0},
+        {QColor(0x76, 0x76, 0x76), QColor(255, 255, 255), 4.54},
+        {QColor(0x94, 0x94, 0x94), QColor(255, 255, 255), 3.03},
+        {QColor(0x95, 0x95, 0x95), QColor(255, 255, 255), 2.99},
+        {QColor(255, 0, 0), QColor(255, 255, 255), 4.00},
+        {QColor(255, 255, 255), QColor(255, 255, 255), 1.0},
+    };
+    for (const sContrastCase& c : cases)
+    {
+        SCOPED_TRACE(c.mText.name().toStdString() + " on " + c.mGround.name().toStdString());
+        EXPECT_NEAR(TextLegibility::ContrastRatio(c.mText, c.mGround), c.mRatio, 0.006);
+        EXPECT_NEAR(TextLegibility::ContrastRatio(c.mGround, c.mText), c.mRatio, 0.006);
+        EXPECT_EQ(TextLegibility::ContrastFault(c.mText, c.mGround).isEmpty(), c.mRatio >= 3.0);
+    }
+}
+
+// A text display's text, on the page's ground: it is too small under 8
+// pixels, too faint under 3 : 1 against the ground as the page shows it
+// (its own background where it draws one), unless it is switched off.
+struct sLegibilityCase
+{
+    const char* mWhy;
+    int mPixels;
+    QColor mText;
+    QColor mBackground; // the display's own; invalid for none
+    bool mSmall;
+    bool mFaint;
+    // A switched-off control's text is drawn faint on purpose.
+    bool mDisabled = false;
+};
+
+class TextLegibilityCheck : public TextFitCheck
+{
+protected:
+    void SetUp() override
+    {
+        TextFitCheck::SetUp();
+        QPalette palette = mPage.palette();
+        palette.setColor(QPalette::Window, cPageGround);
+        mPage.setPalette(palette);
+        mPage.setAutoFillBackground(true);
+    }
+
+    // The page's texts of the fault, or the pictures' (which the check
+    // keeps from their painting on, for the whole program).
+    QStringList Faults(eTextFault fault, bool inPictures = false) const
+    {
+        QStringList lines;
+        for (const sTextMisfit& misfit :
+             cTextFitCheck::Check({const_cast<QWidget*>(&mPage)}, {}, eTextCheck::FitAndLegibility))
+            if (misfit.mFault == fault && misfit.mWhere.startsWith(QLatin1String(cInPictures)) == inPictures)
+                lines << misfit.Describe();
+        return lines;
+    }
+    static constexpr char cInPictures[] = "a picture";
+
+    // The screens' dark blue-grey.
+    const QColor cPageGround{32, 36, 42};
+};
+
+TEST_F(TextLegibilityCheck, ADisplaysTextUnder8PixelsOrUnder3To1IsReported)
+{
+    const sLegibilityCase cases[] = {
+        {"white, 7 px", 7, QColor(255, 255, 255), QColor(), true, false},
+        {"white, 8 px", 8, QColor(255, 255, 255), QColor(), false, false},
+        {"dark grey on the ground", 12, QColor(70, 70, 70), QColor(), false, true},
+        {"mid grey on the ground", 12, QColor(150, 150, 150), QColor(), false, false},
+        {"dark grey on its own grey", 12, QColor(64, 64, 64), QColor(128, 128, 128), false, true},
+        {"black on its own grey", 12, QColor(0, 0, 0), QColor(128, 128, 128), false, false},
+        {"dark grey on the ground, disabled", 12, QColor(68, 68, 68), QColor(), false, false, true},
+        {"white, 7 px, disabled", 7, QColor(255, 255, 255), QColor(), true, false, true},
+    };
+    for (const sLegibilityCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhy);
+        sFont font;
+        font.mFont = QFont(QStringLiteral("DejaVu Sans"));
+        font.mFont.setPixelSize(c.mPixels);
+        const QColor colour = c.mText;
+        auto* label = new cTextDisplay(QStringLiteral("Mute"), sFontStyle(&font, &colour), &mPage);
+        label->setObjectName(QStringLiteral("Legend"));
+        if (c.mBackground.isValid())
+            label->SetBackground(c.mBackground);
+        label->setGeometry(10, 10, 120, 40);
+        label->setEnabled(!c.mDisabled);
+        label->show();
+        mPage.show();
+        Settle();
+
+        const QStringList small = Faults(eTextFault::Size);
+        const QStringList faint = Faults(eTextFault::Contrast);
+        EXPECT_EQ(small.size(), c.mSmall ? 1 : 0) << small.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(faint.size(), c.mFaint ? 1 : 0) << faint.join(QLatin1Char('\n')).toStdString();
+        if (c.mSmall && !small.isEmpty())
+            EXPECT_TRUE(small.first().startsWith(QLatin1String("Legend \"Mute\": drawn 7.0 px high")))
+                << small.first().toStdString();
+        delete label;
+    }
+}
+
+// Texts a widget paints itself, and texts painted into a picture: the
+// widget's as the page shows them, the picture's against its own pixels.
+class cPaintingWidget : public QWidget
+{
+public:
+    cPaintingWidget(QWidget* parent, QColor text, int pixels)
+        : QWidget(parent)
+        , mText(text)
+        , mPixels(pixels)
+    {
+        setObjectName(QStringLiteral("Graph"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(128, 128, 128));
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(mPixels);
+        painter.setFont(font);
+        painter.setPen(mText);
+        PaintedTexts::Draw(painter, rect(), Qt::AlignCenter, QStringLiteral("20k"));
+    }
+
+private:
+    QColor mText;
+    int mPixels;
+};
+
+bool WaitUntilPainted(const QWidget* widget)
+{
+    return WaitUntil([widget]() { return !PaintedTexts::Of(widget).isEmpty(); });
+}
+
+TEST_F(TextLegibilityCheck, TextsPaintedIntoAWidgetOrAPictureAreCheckedToo)
+{
+    PaintedTexts::SwitchOn();
+    {
+        SCOPED_TRACE("dark grey, 6 px, on the widget's grey");
+        auto* graph = new cPaintingWidget(&mPage, QColor(90, 90, 90), 6);
+        graph->setGeometry(20, 20, 100, 40);
+        graph->show();
+        mPage.show();
+        Settle();
+        ASSERT_TRUE(WaitUntilPainted(graph));
+        EXPECT_EQ(Faults(eTextFault::Size),
+                  QStringList{QStringLiteral("Graph \"20k\": drawn 6.0 px high, under 8 px")});
+        const QStringList faint = Faults(eTextFault::Contrast);
+        ASSERT_EQ(faint.size(), 1);
+        EXPECT_TRUE(faint.first().startsWith(QLatin1String("Graph \"20k\": contrast 1.")))
+            << faint.first().toStdString();
+        delete graph;
+    }
+    {
+        SCOPED_TRACE("black, 10 px, on the widget's grey");
+        auto* graph = new cPaintingWidget(&mPage, QColor(0, 0, 0), 10);
+        graph->setGeometry(20, 20, 100, 40);
+        graph->show();
+        mPage.show();
+        Settle();
+        ASSERT_TRUE(WaitUntilPainted(graph));
+        EXPECT_TRUE(Faults(eTextFault::Size).isEmpty());
+        EXPECT_TRUE(Faults(eTextFault::Contrast).isEmpty())
+            << Faults(eTextFault::Contrast).join(QLatin1Char('\n')).toStdString();
+        delete graph;
+    }
+    {
+        SCOPED_TRACE("a picture: grey on a lighter grey, then white on black");
+        QImage picture(80, 30, QImage::Format_ARGB32);
+        picture.fill(QColor(150, 150, 150));
+        QPainter painter(&picture);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        painter.setFont(font);
+        painter.setPen(QColor(110, 110, 110));
+        PaintedTexts::Draw(painter, picture.rect(), Qt::AlignCenter, QStringLiteral("Echo"));
+        painter.fillRect(picture.rect(), Qt::black);
+        painter.setPen(Qt::white);
+        PaintedTexts::Draw(painter, picture.rect(), Qt::AlignCenter, QStringLiteral("Chorus"));
+        painter.end();
+        const QStringList faint = Faults(eTextFault::Contrast, true);
+        ASSERT_EQ(faint.size(), 1) << faint.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faint.first().startsWith(QLatin1String("a picture \"Echo\": contrast 1.")))
+            << faint.first().toStdString();
+    }
+}
+
+// Qt Quick texts as their view shows them: a size scaled below 8 pixels by
+// its parent, and a grey on a grey; not one a panel hides.
+TEST_F(TextLegibilityCheck, AQuickTextIsCheckedAtItsScaledSizeAgainstWhatIsUnderIt)
+{
+    QQuickWidget view(&mPage);
+    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view.setGeometry(0, 0, 300, 200);
+    view.setSource(QUrl());
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+        import QtQuick 2.0
+        Rectangle {
+            color: "#20242a"
+            Item {
+                scale: 0.5; transformOrigin: Item.TopLeft
+                Text { objectName: "halved"; x: 10; y: 10; text: "Sel"; color: "white"; font.pixelSize: 14 }
+            }
+            Text { objectName: "whole"; x: 10; y: 60; text: "Mix"; color: "white"; font.pixelSize: 14 }
+            Rectangle {
+                x: 10; y: 100; width: 120; height: 40; color: "#808080"
+                Text { objectName: "grey"; anchors.centerIn: parent; text: "Group"; color: "#505050"; font.pixelSize: 14 }
+            }
+            Rectangle {
+                x: 150; y: 100; width: 120; height: 40; color: "#808080"
+                Text { objectName: "covered"; anchors.centerIn: parent; text: "Under"; color: "#505050"; font.pixelSize: 6 }
+            }
+            // A shade laid over the last while something is shown over the
+            // page: its text is not to be read then.
+            Rectangle { x: 140; y: 90; width: 150; height: 60; color: "#e620242a" }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create(view.rootContext()));
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    root->setParentItem(view.quickWindow()->contentItem());
+    root->setSize(QSizeF(300, 200));
+    mPage.show();
+    Settle();
+
+    const QStringList small = Faults(eTextFault::Size);
+    ASSERT_EQ(small.size(), 1) << small.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(small.first().contains(QLatin1String("halved \"Sel\": drawn 7.0 px high")))
+        << small.first().toStdString();
+    const QStringList faint = Faults(eTextFault::Contrast);
+    ASSERT_EQ(faint.size(), 1) << faint.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faint.first().contains(QLatin1String("grey \"Group\": contrast"))) << faint.first().toStdString();
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "QtGUIComponents/Widgets/Drawing/GainFreqGraphScale.h"
 
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -64,7 +65,7 @@ void PaintFreqLegends(QPainter& painter, const QFontMetrics& metrics, const sGra
     {
         const sGraphLegend& legend = legends[i];
         const int x = int(xOfWord((unsigned short)legend.mValue)) - metrics.horizontalAdvance(legend.mText) / 2;
-        painter.drawText(x, baseline, legend.mText);
+        PaintedTexts::Draw(painter, x, baseline, legend.mText);
     }
 }
 
@@ -74,8 +75,8 @@ void PaintGainLegends(QPainter& painter, const QFontMetrics& metrics, const sGra
     for (int i = 0; i < count; ++i)
     {
         const sGraphLegend& legend = legends[i];
-        painter.drawText(right - metrics.horizontalAdvance(legend.mText), int(yOfGain(legend.mValue) + ascent / 2),
-                         legend.mText);
+        PaintedTexts::Draw(painter, right - metrics.horizontalAdvance(legend.mText),
+                           int(yOfGain(legend.mValue) + ascent / 2), legend.mText);
     }
 }
 } // namespace GainFreqGraphScale

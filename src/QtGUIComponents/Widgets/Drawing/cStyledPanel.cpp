@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Drawing/cHiddenGiveBack.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QPainter>
 
@@ -175,7 +176,7 @@ void cStyledPanel::PaintTitle(QPainter& painter) const
     {
         textRect = GetTitleRect();
     }
-    painter.drawText(textRect, static_cast<int>(mTitleAlignment | Qt::AlignVCenter), mTitleText);
+    PaintedTexts::Draw(painter, textRect, static_cast<int>(mTitleAlignment | Qt::AlignVCenter), mTitleText);
 }
 
 void cStyledPanel::paintEvent(QPaintEvent*)

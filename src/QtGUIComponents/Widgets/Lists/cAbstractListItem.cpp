@@ -1,5 +1,7 @@
 #include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
 
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
+
 #include <QPainter>
 #include <QRect>
 
@@ -10,7 +12,7 @@ cAbstractListItem::cAbstractListItem(QObject* parent)
 
 void cAbstractListItem::CustomPaint(QPainter& painter, QRect& rect)
 {
-    painter.drawText(rect, Qt::AlignCenter, GetDescription());
+    PaintedTexts::Draw(painter, rect, Qt::AlignCenter, GetDescription());
 }
 
 bool cAbstractListItem::MousePressed(int)

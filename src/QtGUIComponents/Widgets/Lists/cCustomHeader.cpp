@@ -4,6 +4,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,7 +76,7 @@ void cCustomHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     if (mTextStyle != nullptr && mTextStyle->mColour != nullptr)
         painter->setPen(*mTextStyle->mColour);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->drawText(shrunk, Qt::AlignCenter, text);
+    PaintedTexts::Draw(*painter, shrunk, Qt::AlignCenter, text);
     if (showIcon && !mIcon.isNull())
     {
         const double s = cScreenScaling::GetScalingFactor();

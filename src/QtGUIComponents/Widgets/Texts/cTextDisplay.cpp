@@ -742,6 +742,16 @@ int cTextDisplay::ShownLineHeight() const
     return mFont == nullptr ? 0 : QFontMetrics(mFont->mFont, const_cast<cTextDisplay*>(this)).height();
 }
 
+QFont cTextDisplay::ShownFont() const
+{
+    return mFont == nullptr ? font() : mFont->mFont;
+}
+
+QColor cTextDisplay::ShownColour() const
+{
+    return mActive || mTextColour == nullptr ? mActiveColour : *mTextColour;
+}
+
 QPixmap cTextDisplay::CreatePixmap()
 {
     QPixmap pixmap = TransparentPicture();

@@ -67,6 +67,8 @@ public:
     // measured only by its width.
     bool ShownText(QString* text, QRect* area, QRect* needed) const override;
     int ShownLineHeight() const override;
+    QFont ShownFont() const override;
+    QColor ShownColour() const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int w) const override;

@@ -1,8 +1,10 @@
 #pragma once
 
 // A widget that draws a text of its own, measured for the check that every
-// text shown fits its box (cTextFitCheck).
+// text shown fits its box and can be read (cTextFitCheck).
 
+#include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -18,4 +20,7 @@ public:
     // The height of one line of the text: a text wrapped into more lines
     // needs a rectangle as high as all of them.
     virtual int ShownLineHeight() const = 0;
+    // The font and colour it is drawn in.
+    virtual QFont ShownFont() const = 0;
+    virtual QColor ShownColour() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotification.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusNotificationWrapper.h"
 #include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
 #include "TouchScreen/Core/DeviceStatus/cNotificationListboxWidget.h"
@@ -136,7 +137,7 @@ QPoint cDeviceStatusNotification::IconPosition(const QRect& rect, QSize icon)
 
 void cDeviceStatusNotification::CustomPaint(QPainter& painter, QRect& rect)
 {
-    painter.drawText(TextRect(rect, mIcon.width()), int(Qt::AlignLeft | Qt::AlignVCenter), mDescription);
+    PaintedTexts::Draw(painter, TextRect(rect, mIcon.width()), int(Qt::AlignLeft | Qt::AlignVCenter), mDescription);
     if (!mIconSuppressed && !mIcon.isNull())
         painter.drawPixmap(IconPosition(rect, mIcon.size()), mIcon);
 }

@@ -701,6 +701,7 @@ void cGangingForm::CreateUI(cUIManagerHolder* holder)
     membersPanel->setMinimumHeight(330);
     const QString titled = QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     membersPanel->SetStyle(titled, false);
+    membersPanel->SetFont(Font(cLabelFont), false);
     membersPanel->SetTitle(Tr("Members"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Vertical,
                            Qt::AlignCenter);
     mMembers = new cGangMemberAssignmentForm(membersPanel, holder);
@@ -711,6 +712,7 @@ void cGangingForm::CreateUI(cUIManagerHolder* holder)
     attributesPanel->setObjectName(QStringLiteral("mAttributesPanel"));
     attributesPanel->setMinimumSize(619, 190);
     attributesPanel->SetStyle(titled, false);
+    attributesPanel->SetFont(Font(cLabelFont), false);
     attributesPanel->SetTitle(Tr("Attributes"), UBYTE(36 * cScreenScaling::GetScalingFactor()), Qt::Vertical,
                               Qt::AlignCenter);
     mAttributes = new cGangAttributeAssignmentForm(attributesPanel);

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
@@ -243,7 +244,7 @@ void cUserProfileDisplayListItem::CustomPaint(QPainter& painter, QRect& rect)
         painter.drawPixmap(left + at(6), top + at(2), icon("USER"));
     const int nameLeft = current ? h + at(32) : left + at(6);
     const QRect nameBox(QPoint(nameLeft, top), QPoint(secondSeparatorX + at(1) - 1, bottom));
-    painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, mName);
+    PaintedTexts::Draw(painter, nameBox, Qt::AlignLeft | Qt::AlignVCenter, mName);
 }
 
 cLoginForm::cLoginForm(const cTouchScreenServices& services, bool GlobalLayer, bool ShowCancel, QString ObjectName,

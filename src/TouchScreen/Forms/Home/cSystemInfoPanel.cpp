@@ -48,6 +48,9 @@
 
 namespace
 {
+// The four labels' touch-screen style: 10 point in grey (180, 180, 180).
+constexpr int cInfoLabelStyle = 23;
+
 cTextDisplay* InfoText(QWidget* parent, const char* name, QSize minimum = QSize(0, 0))
 {
     auto* text = new cTextDisplay(parent);
@@ -241,7 +244,7 @@ void cSystemInfoPanel::CreateUI()
                                                         {mUI->mLastSceneLabel, tr("Last Scene:")}};
     for (const auto& label : labels)
     {
-        label.first->SetFontStyle(HomeForms::Fonts().mGrey10);
+        label.first->SetFontStyle(cTouchScreenFontManager::Instance()->Style(cInfoLabelStyle));
         label.first->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label.first->SetText(label.second);
     }

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
@@ -167,16 +168,16 @@ void cGatedVerbGraphWidget::paintEvent(QPaintEvent*)
     cFontManager* fonts = cFontManager::Instance();
     painter.setFont(fonts->mScaledFont10.mFont);
     for (const sLabel& label : cAxisLabels)
-        painter.drawText(GetRelativeX(label.mX), g.mLabelY, QString::fromLatin1(label.mText));
+        PaintedTexts::Draw(painter, GetRelativeX(label.mX), g.mLabelY, QString::fromLatin1(label.mText));
     for (int tick : cTicks)
         painter.drawLine(GetRelativeX(tick), g.mBase2, GetRelativeX(tick), g.mTickBottom);
 
     if (!AtLimit(words[1], words[2], words[3]))
         return;
     const int q = p[1] + GetRelativeX(cWarningOffset);
-    painter.drawText(q + GetRelativeX(1), GetRelativeY(21), QStringLiteral("M"));
-    painter.drawText(q + GetRelativeX(2), GetRelativeY(36), QStringLiteral("A"));
-    painter.drawText(q + GetRelativeX(2), GetRelativeY(50), QStringLiteral("X"));
+    PaintedTexts::Draw(painter, q + GetRelativeX(1), GetRelativeY(21), QStringLiteral("M"));
+    PaintedTexts::Draw(painter, q + GetRelativeX(2), GetRelativeY(36), QStringLiteral("A"));
+    PaintedTexts::Draw(painter, q + GetRelativeX(2), GetRelativeY(50), QStringLiteral("X"));
     QPainterPath triangle;
     triangle.moveTo(q, GetRelativeY(67));
     triangle.lineTo(q + GetRelativeX(6), GetRelativeY(53));
@@ -187,5 +188,5 @@ void cGatedVerbGraphWidget::paintEvent(QPaintEvent*)
     painter.fillPath(triangle, QBrush(cEnvelope));
     painter.setFont(fonts->mScaledFont7Bold.mFont);
     painter.setPen(Pen(cExclamation));
-    painter.drawText(q + GetRelativeX(5), GetRelativeY(66), QStringLiteral("!"));
+    PaintedTexts::Draw(painter, q + GetRelativeX(5), GetRelativeY(66), QStringLiteral("!"));
 }

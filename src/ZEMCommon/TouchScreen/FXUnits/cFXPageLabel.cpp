@@ -43,6 +43,16 @@ int cFXPageLabel::ShownLineHeight() const
     return QFontMetrics(mFont).height();
 }
 
+QFont cFXPageLabel::ShownFont() const
+{
+    return mFont;
+}
+
+QColor cFXPageLabel::ShownColour() const
+{
+    return mColour;
+}
+
 void cFXPageLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -29,6 +29,8 @@ public:
     int Page() const { return mControl.mPage; }
     bool ShownText(QString* text, QRect* area, QRect* needed) const override;
     int ShownLineHeight() const override;
+    QFont ShownFont() const override;
+    QColor ShownColour() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,6 +25,10 @@ Item {
     readonly property real meterWidth: Math.round(Math.max((smallView ? 6 : 14) * minFactor, 1))
 
     function sized(small, large) { return (smallView ? small : large) * minFactor }
+    // A legend's size: its share of its key, but never under the 8 pixels
+    // a text needs to be read.
+    readonly property real smallestText: 8
+    function legend(size) { return Math.max(smallestText, size) }
     function placed(small, large) { return (smallView ? small : large) * heightFactor }
 
     // Pre/post and on: keys that light from the LED and write the switch on release.
@@ -121,7 +125,7 @@ Item {
         height: surfaceStrip.sized(26, 57)
         styleText: "BUTTON_EDITOR_RED_RECT_BUTTON"
         text: qsTr("Mute")
-        fontPixelSize: Math.max(1, height * 0.45)
+        fontPixelSize: surfaceStrip.legend(height * 0.45)
         driver: surfaceStrip.channel ? surfaceStrip.channel.muteSwitchDriver : null
     }
     Row {
@@ -139,7 +143,7 @@ Item {
             text: "DCA"
             color: "white"
             font.family: "Arial"
-            font.pixelSize: Math.max(1, surfaceStrip.sized(8, 15))
+            font.pixelSize: surfaceStrip.legend(surfaceStrip.sized(8, 15))
         }
     }
     Controls.FactoryButton2 {
@@ -150,7 +154,7 @@ Item {
         height: surfaceStrip.sized(28, 62)
         styleText: "BUTTON_EDITOR_GREEN_OVAL_BUTTON"
         text: qsTr("Sel")
-        fontPixelSize: Math.max(1, height * 0.45)
+        fontPixelSize: surfaceStrip.legend(height * 0.45)
         driver: surfaceStrip.channel ? surfaceStrip.channel.selSwitchDriver : null
     }
     Controls.FactoryButton2 {
@@ -161,7 +165,7 @@ Item {
         height: surfaceStrip.sized(26, 57)
         styleText: "BUTTON_EDITOR_BLUE_RECT_BUTTON"
         text: qsTr("Mix")
-        fontPixelSize: Math.max(1, height * 0.45)
+        fontPixelSize: surfaceStrip.legend(height * 0.45)
         driver: QtObject {
             readonly property QtObject ledDriver: surfaceStrip.channel ? surfaceStrip.channel.mixLEDDriver : null
             readonly property QtObject switchDriver: surfaceStrip.channel ? surfaceStrip.channel.mixSwitchDriver : null
@@ -177,7 +181,7 @@ Item {
         height: width
         styleText: "BUTTON_EDITOR_ORANGE_ROUND_BUTTON"
         text: qsTr("PAFL")
-        fontPixelSize: Math.max(1, height * 0.3)
+        fontPixelSize: surfaceStrip.legend(height * 0.3)
         driver: surfaceStrip.channel ? surfaceStrip.channel.paflSwitchDriver : null
     }
 

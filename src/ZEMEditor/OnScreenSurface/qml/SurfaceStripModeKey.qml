@@ -19,7 +19,7 @@ Controls.FactoryButton2 {
     nonLatchingActivateOnRelease: true
     enabled: mode !== 2
     text: mode === 0 ? firstText : (mode === 1 ? qsTr("All") : "")
-    fontPixelSize: Math.max(1, height * 0.5)
+    fontPixelSize: strip ? strip.legend(height * 0.5) : Math.max(1, height * 0.5)
     driver: QtObject {
         readonly property bool value: modeKey.ledDriver !== null && modeKey.ledDriver.value
         function setValue(on) {

@@ -40,12 +40,13 @@ Item {
 
     // Whether the face shown is one of the light ones: the white-faced
     // keys' off face ("…_WHITE_RECT_BUTTON", "…_GRAY_WHITE_OVAL_BUTTON") and
-    // the white keys' on face. White would read on them at under 2 : 1; a
-    // dark legend keeps 4.5 : 1 and more.
+    // the white, green and blue keys' lit faces. White would read on them at
+    // under 2.5 : 1; a dark legend keeps 4.5 : 1 and more.
     readonly property bool lightFace: {
         if (styleText.indexOf("GRAY_WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_RECT_BUTTON") >= 0)
             return !on
-        return on && (styleText.indexOf("WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_ROUND_BUTTON") >= 0)
+        return on && (styleText.indexOf("WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_ROUND_BUTTON") >= 0
+                      || styleText.indexOf("_GREEN_") >= 0 || styleText.indexOf("_BLUE_") >= 0)
     }
     // The default legend's colour.
     property color textColour: !enabled ? "grey" : (lightFace ? Qt.rgba(30 / 255, 30 / 255, 30 / 255, 1) : "white")

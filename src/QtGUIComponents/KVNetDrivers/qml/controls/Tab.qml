@@ -41,7 +41,8 @@ Item {
             id: nameText
             width: parent.width
             text: tab.tabName
-            color: tab.enabled ? "white" : "grey"
+            // The active tab's face is bright: its name is black there.
+            color: !tab.enabled ? "grey" : (tab.active ? "black" : "white")
             font.family: tab.fontFamily
             font.pixelSize: Math.max(1, tab.fontPixelSize)
             font.bold: tab.active
@@ -53,7 +54,7 @@ Item {
             width: parent.width
             visible: tab.subtitle.length > 0
             text: tab.subtitle
-            color: "#d1d3d4"
+            color: tab.active ? "#1e1e1e" : "#d1d3d4"
             font.family: tab.fontFamily
             font.pixelSize: Math.max(1, 0.75 * tab.fontPixelSize)
             horizontalAlignment: Text.AlignHCenter

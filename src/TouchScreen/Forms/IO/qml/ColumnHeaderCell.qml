@@ -87,6 +87,7 @@ Rectangle {
         source: cell.invalidShown ? "qrc:/IOScreen/IO/InvalidStripes.png" : ""
     }
     Text {
+        objectName: "socketNumber"
         anchors.centerIn: parent
         text: cell.backend !== null ? cell.backend.SocketIndex + 1 : ""
         font.family: "Arial"

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioFileListWidgetPainter.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QPainter>
 #include <QRect>
@@ -25,5 +26,5 @@ void cUSBAudioFileListWidgetPainter::CustomPaint(QPainter& painter, QRect& rowRe
         mInsets = QMargins(int(10 * s), int(8 * s), int(8 * s), int(8 * s));
         mInsetsKnown = true;
     }
-    painter.drawText(rowRect.marginsRemoved(mInsets), Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
+    PaintedTexts::Draw(painter, rowRect.marginsRemoved(mInsets), Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
 }

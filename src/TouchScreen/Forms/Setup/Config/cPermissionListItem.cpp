@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ void cPermissionListItem::CustomPaint(QPainter& painter, QRect& rect)
     const int m = mMargin;
     const QRect name(QPoint(rect.left() + 2 * m, rect.top() + m),
                      QPoint(rect.left() + m + mNameWidth - 1, rect.bottom() - 2 * m));
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
+    PaintedTexts::Draw(painter, name, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
     const int side = int(std::lround(28 * scale));
     const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(QSize(side, side), mGranted ? QStringLiteral("TICK")
                                                                                            : QStringLiteral("CROSS"));

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 
 #include <QPainter>
@@ -62,7 +63,7 @@ void cIPCtlrManagerSlotListboxItem::CustomPaint(QPainter& painter, QRect& rect)
     const int left = int(10 * scale);
     const int margin = int(8 * scale);
     const QRect inner = rect.adjusted(left, margin, -margin, -margin);
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
+    PaintedTexts::Draw(painter, inner, Qt::AlignLeft | Qt::AlignVCenter, GetDescription());
 
     const int height = rect.height() - 2 * margin;
     const int width = height + int(scale);

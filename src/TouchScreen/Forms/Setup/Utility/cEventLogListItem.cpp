@@ -4,6 +4,7 @@
 #include "KVNet/Core/sTraceEvent.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -72,14 +73,15 @@ void cEventLogListItem::CustomPaint(QPainter& Painter, QRect& Rect)
     const int icon = IconSize();
     const QRect inner = Rect.adjusted(w.mMargin, w.mMargin, -w.mMargin, -w.mMargin);
     const int left = inner.left();
-    Painter.drawText(QRect(left, inner.top(), w.mWeekday, inner.height()), Qt::AlignCenter, mWeekday);
-    Painter.drawText(QRect(left + w.mWeekday - 1, inner.top(), w.mTime, inner.height()), Qt::AlignCenter, mTimeOfDay);
+    PaintedTexts::Draw(Painter, QRect(left, inner.top(), w.mWeekday, inner.height()), Qt::AlignCenter, mWeekday);
+    PaintedTexts::Draw(Painter, QRect(left + w.mWeekday - 1, inner.top(), w.mTime, inner.height()), Qt::AlignCenter,
+                       mTimeOfDay);
     if (!mIcon.isNull())
         Painter.drawPixmap(QRect(left + w.mWeekday + w.mTime - 2, inner.top(), icon, icon), mIcon);
     const int textLeft = DescriptionLeft(Rect.left());
     const int textRight = Rect.right() - 2 * w.mMargin;
-    Painter.drawText(QRect(textLeft, inner.top(), textRight - textLeft, inner.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, mDescription);
+    PaintedTexts::Draw(Painter, QRect(textLeft, inner.top(), textRight - textLeft, inner.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, mDescription);
 }
 
 namespace

@@ -1,0 +1,109 @@
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// A pixel this close to the text's colour, in each of red, green and blue,
+// is one of its letters' pixels.
+constexpr int cLetterDistance = 40;
+// A pixel of this alpha or less shows what lies below the picture.
+constexpr int cSeeThrough = 127;
+
+double Linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+bool NearText(QRgb pixel, const QColor& text)
+{
+    return std::abs(qRed(pixel) - text.red()) <= cLetterDistance &&
+           std::abs(qGreen(pixel) - text.green()) <= cLetterDistance &&
+           std::abs(qBlue(pixel) - text.blue()) <= cLetterDistance;
+}
+} // namespace
+
+double TextLegibility::RelativeLuminance(const QColor& colour)
+{
+    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) + 0.0722 * Linear(colour.blueF());
+}
+
+double TextLegibility::ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextLegibility::Over(const QColor& text, const QColor& ground)
+{
+    const double a = text.alphaF();
+    const auto mix = [a](int t, int g) { return int(std::lround(a * t + (1 - a) * g)); };
+    return QColor(mix(text.red(), ground.red()), mix(text.green(), ground.green()), mix(text.blue(), ground.blue()));
+}
+
+QColor TextLegibility::GroundOf(const QImage& picture, const QRect& rect, const QColor& text)
+{
+    const QRect within = rect.intersected(picture.rect());
+    if (within.isEmpty())
+        return QColor();
+    const QImage pixels = picture.copy(within).convertToFormat(QImage::Format_ARGB32);
+    // The ground's pixels by how bright they are: the middle one stands for
+    // them, a gradient's or a grain's as well as a flat colour's.
+    std::vector<std::pair<double, QRgb>> ground;
+    std::vector<std::pair<double, QRgb>> letters;
+    int seeThrough = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+        {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) <= cSeeThrough)
+            {
+                ++seeThrough;
+                continue;
+            }
+            auto& into = NearText(pixel, text) ? letters : ground;
+            into.emplace_back(RelativeLuminance(QColor(pixel)), pixel);
+        }
+    }
+    // Mostly see-through: what is under the text is not in this picture.
+    const std::size_t shown = ground.size() + letters.size();
+    if (shown == 0 || std::size_t(seeThrough) > shown)
+        return QColor();
+    // Nothing but the text's own colour: the text does not stand out at all.
+    auto& middleOf = ground.empty() ? letters : ground;
+    const auto middle = middleOf.begin() + std::ptrdiff_t(middleOf.size() / 2);
+    std::nth_element(middleOf.begin(), middle, middleOf.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return QColor(qRed(middle->second), qGreen(middle->second), qBlue(middle->second));
+}
+
+QString TextLegibility::SizeFault(double pixels)
+{
+    if (pixels + 1e-6 >= cSmallestPixels)
+        return QString();
+    return QStringLiteral("drawn %1 px high, under %2 px").arg(pixels, 0, 'f', 1).arg(cSmallestPixels);
+}
+
+QString TextLegibility::ContrastFault(const QColor& text, const QColor& ground)
+{
+    if (!ground.isValid())
+        return QString();
+    const QColor shown = Over(text, ground);
+    const double ratio = ContrastRatio(shown, ground);
+    if (ratio + 1e-6 >= cLeastContrast)
+        return QString();
+    return QStringLiteral("contrast %1 : 1 (%2 on %3), under %4 : 1")
+        .arg(ratio, 0, 'f', 2)
+        .arg(shown.name(), ground.name())
+        .arg(cLeastContrast);
+}

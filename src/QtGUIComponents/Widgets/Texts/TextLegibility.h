@@ -1,0 +1,37 @@
+#pragma once
+
+// What makes a shown text readable: its letters at least cSmallestPixels
+// high (the font's size in the pixels of the screen it is shown on), and its
+// colour at least cLeastContrast times as bright as what is under it, or
+// that much darker (the ratio of the two colours' relative luminances, each
+// plus 0.05, as the web's accessibility guidelines measure it).
+
+#include <QColor>
+#include <QString>
+
+class QImage;
+class QRect;
+
+namespace TextLegibility
+{
+inline constexpr double cSmallestPixels = 8.0;
+inline constexpr double cLeastContrast = 3.0;
+
+// The colour's relative luminance, 0 (black) to 1 (white).
+double RelativeLuminance(const QColor& colour);
+// The lighter colour's luminance plus 0.05 over the darker's: 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// A text of the colour as it shows over the ground: its alpha blends it.
+QColor Over(const QColor& text, const QColor& ground);
+// The colour of what is under a text painted over the rectangle of the
+// picture: the colour most of its pixels have, leaving out those of the
+// text's own colour and those blended half way to it, which its letters
+// paint. Invalid where the rectangle holds no pixel of the picture.
+QColor GroundOf(const QImage& picture, const QRect& rect, const QColor& text);
+
+// What is wrong with a text drawn so many pixels high: empty for nothing.
+QString SizeFault(double pixels);
+// What is wrong with a text of the colour over the ground: empty for
+// nothing (and for a ground not known).
+QString ContrastFault(const QColor& text, const QColor& ground);
+} // namespace TextLegibility

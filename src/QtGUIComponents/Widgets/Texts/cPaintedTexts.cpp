@@ -1,0 +1,174 @@
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
+
+#include "QtGUIComponents/Widgets/Texts/TextLegibility.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+
+#include <cmath>
+
+namespace
+{
+// The notes: each widget's texts of its last paint (forgotten as it begins
+// its next, or is destroyed) and the unreadable texts of pictures.
+class cNotes : public QObject
+{
+public:
+    static cNotes& Instance()
+    {
+        static cNotes notes;
+        return notes;
+    }
+
+    bool mOn = false;
+    bool mPaused = false;
+    QHash<const QWidget*, QList<sPaintedText>> mOfWidgets;
+    QList<sPaintedText> mInPictures;
+
+    void Note(QWidget* widget, const sPaintedText& text)
+    {
+        auto found = mOfWidgets.find(widget);
+        if (found == mOfWidgets.end())
+        {
+            widget->installEventFilter(this);
+            connect(widget, &QObject::destroyed, this, [this, widget]() { mOfWidgets.remove(widget); });
+            found = mOfWidgets.insert(widget, {});
+        }
+        found->append(text);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !mPaused)
+        {
+            const auto found = mOfWidgets.find(static_cast<QWidget*>(watched));
+            if (found != mOfWidgets.end())
+                found->clear();
+        }
+        return false;
+    }
+};
+
+bool Noting()
+{
+    const cNotes& notes = cNotes::Instance();
+    return notes.mOn && !notes.mPaused;
+}
+
+// The font's size in the device's pixels, as the painter draws it.
+double PixelsDrawn(const QPainter& painter)
+{
+    const QTransform& t = painter.worldTransform();
+    return QFontInfo(painter.font()).pixelSize() * std::hypot(t.m21(), t.m22());
+}
+
+QColor PenColour(const QPainter& painter)
+{
+    QColor colour = painter.pen().color();
+    colour.setAlphaF(colour.alphaF() * painter.opacity());
+    return colour;
+}
+
+void Note(QPainter& painter, const QRectF& letters, const QString& text)
+{
+    cNotes& notes = cNotes::Instance();
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || text.trimmed().isEmpty())
+        return;
+    sPaintedText painted{text, painter.worldTransform().mapRect(letters), PixelsDrawn(painter), PenColour(painter),
+                         QColor()};
+    switch (device->devType())
+    {
+    case QInternal::Widget:
+        notes.Note(static_cast<QWidget*>(device), painted);
+        return;
+    case QInternal::Image:
+        painted.mGround =
+            TextLegibility::GroundOf(*static_cast<QImage*>(device), painted.mRect.toAlignedRect(), painted.mColour);
+        break;
+    case QInternal::Pixmap:
+        painted.mGround = TextLegibility::GroundOf(static_cast<QPixmap*>(device)->toImage(),
+                                                   painted.mRect.toAlignedRect(), painted.mColour);
+        break;
+    default:
+        return;
+    }
+    if (TextLegibility::SizeFault(painted.mPixels).isEmpty() &&
+        TextLegibility::ContrastFault(painted.mColour, painted.mGround).isEmpty())
+        return;
+    for (const sPaintedText& known : notes.mInPictures)
+        if (known.mText == painted.mText && known.mPixels == painted.mPixels && known.mColour == painted.mColour &&
+            known.mGround == painted.mGround)
+            return;
+    notes.mInPictures.append(painted);
+}
+} // namespace
+
+void PaintedTexts::Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    if (Noting())
+        Note(painter, QFontMetricsF(painter.font()).boundingRect(rect, flags, text).intersected(rect), text);
+    painter.drawText(rect, flags, text);
+}
+
+void PaintedTexts::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    Draw(painter, QRectF(rect), flags, text);
+}
+
+void PaintedTexts::Draw(QPainter& painter, const QPointF& baseline, const QString& text)
+{
+    if (Noting())
+    {
+        const QFontMetricsF metrics(painter.font());
+        Note(painter,
+             QRectF(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()),
+             text);
+    }
+    painter.drawText(baseline, text);
+}
+
+void PaintedTexts::Draw(QPainter& painter, int x, int baseline, const QString& text)
+{
+    Draw(painter, QPointF(x, baseline), text);
+}
+
+void PaintedTexts::SwitchOn()
+{
+    cNotes::Instance().mOn = true;
+}
+
+PaintedTexts::cPause::cPause()
+    : mWasPaused(cNotes::Instance().mPaused)
+{
+    cNotes::Instance().mPaused = true;
+}
+
+PaintedTexts::cPause::~cPause()
+{
+    cNotes::Instance().mPaused = mWasPaused;
+}
+
+bool PaintedTexts::IsOn()
+{
+    return cNotes::Instance().mOn;
+}
+
+QList<sPaintedText> PaintedTexts::Of(const QWidget* widget)
+{
+    return cNotes::Instance().mOfWidgets.value(widget);
+}
+
+QList<sPaintedText> PaintedTexts::UnreadableInPictures()
+{
+    return cNotes::Instance().mInPictures;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The texts code paints itself, into a widget or into a picture drawn for
+// one, noted for the check that every text shown can be read
+// (cTextFitCheck): what was drawn, where, how large and in what colour, and,
+// in a picture, over what colour. Code that paints a text paints it through
+// Draw. Noting is off, and costs nothing, until SwitchOn. GUI thread.
+
+#include <QColor>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPointF;
+class QWidget;
+
+struct sPaintedText
+{
+    QString mText;
+    // Where its letters are, in the pixels of what it was painted into.
+    QRectF mRect;
+    // Its font's size there.
+    double mPixels = 0;
+    QColor mColour;
+    // In a picture, the colour under it as it was painted; invalid in a
+    // widget (what lies under it is read from the widget when checked), or
+    // where the picture was see-through there.
+    QColor mGround;
+};
+
+namespace PaintedTexts
+{
+// Draws as QPainter::drawText does, and notes the text while noting is on.
+void Draw(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+void Draw(QPainter& painter, const QRect& rect, int flags, const QString& text);
+void Draw(QPainter& painter, const QPointF& baseline, const QString& text);
+void Draw(QPainter& painter, int x, int baseline, const QString& text);
+
+void SwitchOn();
+bool IsOn();
+// While one lives, what is painted is not noted and the notes stay as they
+// are: a check that draws a window again to see what it shows (whose
+// painter may place the widgets' texts otherwise) keeps the notes of the
+// widgets' own paints.
+class cPause
+{
+public:
+    cPause();
+    ~cPause();
+    cPause(const cPause&) = delete;
+    cPause& operator=(const cPause&) = delete;
+
+private:
+    bool mWasPaused;
+};
+// The texts the widget painted in its last paint.
+QList<sPaintedText> Of(const QWidget* widget);
+// The texts painted into pictures that cannot be read, each once, since
+// noting began.
+QList<sPaintedText> UnreadableInPictures();
+} // namespace PaintedTexts
