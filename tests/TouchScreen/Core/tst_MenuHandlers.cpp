@@ -118,7 +118,7 @@ const std::vector<sScreen>& Screens()
          MakerOf<cTarvexSetupMenuHandler>(),
          "TarvexSetupFormHolder",
          cTarvexSetupForm,
-         true,
+         false,
          {790, 600},
          {1185, 900}},
         {"outputs", MakerOf<cOutputsMenuHandler>(), "OutputsFormHolder", cIOForm, true, {1024, 768}, {1536, 1152}},
@@ -129,7 +129,7 @@ const std::vector<sScreen>& Screens()
          true,
          {790, 600},
          {1185, 900}},
-        {"routing", MakerOf<cRoutingMenuHandler>(), "RoutingFormHolder", cRoutingForm, true, {790, 600}, {1185, 900}},
+        {"routing", MakerOf<cRoutingMenuHandler>(), "RoutingFormHolder", cRoutingForm, false, {790, 600}, {1185, 900}},
         {"scenes", MakerOf<cScenesMenuHandler>(), "ScenesFormHolder", cScenesTabForm, false, {790, 600}, {1185, 900}},
         // 244.5 rounds away from zero.
         {"south", MakerOf<cSouthMenuHandler>(), "SouthFormHolder", cSouthForm, false, {1024, 163}, {1536, 245}},
@@ -144,7 +144,7 @@ const std::vector<sScreen>& Screens()
          MakerOf<cSurfaceSetupMenuHandler>(),
          "SurfaceSetupFormHolder",
          cSurfaceSetupForm,
-         true,
+         false,
          {790, 600},
          {1185, 900}},
         {"utility setup",
@@ -153,7 +153,7 @@ const std::vector<sScreen>& Screens()
          },
          "UtilitySetupFormHolder",
          cUtilitySetupForm,
-         true,
+         false,
          {790, 600},
          {1185, 900}},
         {"west", MakerOf<cWestMenuHandler>(), "WestFormHolder", cWestProcessingForm, false, {112, 541}, {168, 812}},
@@ -271,17 +271,19 @@ TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOS
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "IOForm InitFullScreen"), 1);
 
     mLog.clear();
+    // The setup and scenes handlers build their forms first.
     tarvex.SetScreenState(SCREEN_STATE_TARVEX_AUDIO_SYNC);
-    scenes.SetScreenState(SCREEN_STATE_SCENES_MANAGER); // builds its form first
+    scenes.SetScreenState(SCREEN_STATE_SCENES_MANAGER);
     surface.SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
     surface.ConnectTFTBrightnessControl();
     utility.SetScreenState(SCREEN_STATE_EVENT_LOG_SOURCE_1_ERROR);
     outputs.SetScreenState(SCREEN_STATE_IO_VIRTUAL_SOUNDCHECK);
     processing.GetCurrentForm();
     processing.GetCurrentForm();
-    EXPECT_EQ(mLog, (std::vector<std::string>{"TarvexSetupForm SetScreenState 12", "made ScenesTabForm",
-                                              "ScenesTabForm SetScreenState 16", "SurfaceSetupForm SetScreenState 1",
-                                              "SurfaceSetupForm ConnectTFTBrightnessControl",
+    EXPECT_EQ(mLog, (std::vector<std::string>{"made TarvexSetupForm", "TarvexSetupForm SetScreenState 12",
+                                              "made ScenesTabForm", "ScenesTabForm SetScreenState 16",
+                                              "made SurfaceSetupForm", "SurfaceSetupForm SetScreenState 1",
+                                              "SurfaceSetupForm ConnectTFTBrightnessControl", "made UtilitySetupForm",
                                               "UtilitySetupForm SetScreenState 4", "IOForm SetScreenState 15",
                                               "ProcessingForm ShowActiveTab", "ProcessingForm ShowActiveTab"}));
 

@@ -6,8 +6,7 @@
 cTarvexSetupMenuHandler::cTarvexSetupMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                                  const cTouchScreenForms* forms)
     : cScreenMenuHandler(parent, type, forms,
-                         {ShellForms::cTarvexSetupForm, {}, QSize(790, 600), "TarvexSetupFormHolder"},
-                         BUILD_WITH_HANDLER)
+                         {ShellForms::cTarvexSetupForm, {}, QSize(790, 600), "TarvexSetupFormHolder"}, BUILD_ON_DEMAND)
 {
 }
 
