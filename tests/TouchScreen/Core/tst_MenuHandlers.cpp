@@ -118,7 +118,7 @@ const std::vector<sScreen>& Screens()
          MakerOf<cTarvexSetupMenuHandler>(),
          "TarvexSetupFormHolder",
          cTarvexSetupForm,
-         false,
+         true,
          {790, 600},
          {1185, 900}},
         {"outputs", MakerOf<cOutputsMenuHandler>(), "OutputsFormHolder", cIOForm, true, {1024, 768}, {1536, 1152}},
@@ -153,7 +153,7 @@ const std::vector<sScreen>& Screens()
          },
          "UtilitySetupFormHolder",
          cUtilitySetupForm,
-         false,
+         true,
          {790, 600},
          {1185, 900}},
         {"west", MakerOf<cWestMenuHandler>(), "WestFormHolder", cWestProcessingForm, false, {112, 541}, {168, 812}},
@@ -271,7 +271,7 @@ TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOS
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "IOForm InitFullScreen"), 1);
 
     mLog.clear();
-    // The setup and scenes handlers build their forms first.
+    // The surface setup and scenes handlers build their forms first.
     tarvex.SetScreenState(SCREEN_STATE_TARVEX_AUDIO_SYNC);
     scenes.SetScreenState(SCREEN_STATE_SCENES_MANAGER);
     surface.SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
@@ -280,12 +280,11 @@ TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOS
     outputs.SetScreenState(SCREEN_STATE_IO_VIRTUAL_SOUNDCHECK);
     processing.GetCurrentForm();
     processing.GetCurrentForm();
-    EXPECT_EQ(mLog, (std::vector<std::string>{"made TarvexSetupForm", "TarvexSetupForm SetScreenState 12",
-                                              "made ScenesTabForm", "ScenesTabForm SetScreenState 16",
-                                              "made SurfaceSetupForm", "SurfaceSetupForm SetScreenState 1",
-                                              "SurfaceSetupForm ConnectTFTBrightnessControl", "made UtilitySetupForm",
-                                              "UtilitySetupForm SetScreenState 4", "IOForm SetScreenState 15",
-                                              "ProcessingForm ShowActiveTab", "ProcessingForm ShowActiveTab"}));
+    EXPECT_EQ(mLog, (std::vector<std::string>{
+                        "TarvexSetupForm SetScreenState 12", "made ScenesTabForm", "ScenesTabForm SetScreenState 16",
+                        "made SurfaceSetupForm", "SurfaceSetupForm SetScreenState 1",
+                        "SurfaceSetupForm ConnectTFTBrightnessControl", "UtilitySetupForm SetScreenState 4",
+                        "IOForm SetScreenState 15", "ProcessingForm ShowActiveTab", "ProcessingForm ShowActiveTab"}));
 
     // The base shows the current holder in the main area.
     processing.SetCurrentForm(0);

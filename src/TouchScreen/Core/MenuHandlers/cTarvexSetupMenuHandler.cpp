@@ -6,7 +6,8 @@
 cTarvexSetupMenuHandler::cTarvexSetupMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                                  const cTouchScreenForms* forms)
     : cScreenMenuHandler(parent, type, forms,
-                         {ShellForms::cTarvexSetupForm, {}, QSize(790, 600), "TarvexSetupFormHolder"}, BUILD_ON_DEMAND)
+                         {ShellForms::cTarvexSetupForm, {}, QSize(790, 600), "TarvexSetupFormHolder"},
+                         BUILD_WITH_HANDLER)
 {
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // The menu handler of the Tarvex setup screen: its top form in a 790 x 600
-// holder named "TarvexSetupFormHolder", built at its first showing or
-// sub-screen (or ahead, after home). GUI thread.
+// holder named "TarvexSetupFormHolder", built with the handler. GUI thread.
 
 #include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 

@@ -10,7 +10,7 @@ cUtilitySetupMenuHandler::cUtilitySetupMenuHandler(cMenuHandlerParent* parent, e
            {{QString::fromLatin1(ShellForms::cEventLogFormArgument), QVariant::fromValue<QObject*>(eventLogForm)}},
            QSize(790, 600),
            "UtilitySetupFormHolder"},
-          BUILD_ON_DEMAND)
+          BUILD_WITH_HANDLER)
 {
 }
 

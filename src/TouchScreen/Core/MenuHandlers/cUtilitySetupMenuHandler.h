@@ -2,9 +2,8 @@
 
 // The menu handler of the utility setup screen: its form, showing the
 // event-log form the window owns, in a 790 x 600 holder named
-// "UtilitySetupFormHolder", built at its first showing or sub-screen (or
-// ahead, after home). The window passes it the event-log sub-screens. GUI
-// thread.
+// "UtilitySetupFormHolder", built with the handler. The window passes it
+// the event-log sub-screens. GUI thread.
 
 #include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
