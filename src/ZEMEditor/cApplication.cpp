@@ -482,9 +482,12 @@ void cApplication::ServeTouchScreenDialog()
 
 void cApplication::StoreWindowedContainerGeometry()
 {
-    if (mWindowedContainer)
-        QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry),
-                             mWindowedContainer->saveGeometry());
+    if (!mWindowedContainer)
+        return;
+    const QByteArray geometry = mWindowedContainer->saveGeometry();
+    ExitWrites::WriteSettings([&geometry](QSettings& settings) {
+        settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry), geometry);
+    });
 }
 
 void cApplication::DeleteWindowedContainer(bool storeGeometry)

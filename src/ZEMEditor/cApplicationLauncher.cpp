@@ -218,8 +218,10 @@ void cApplicationLauncher::FitMainWindowToScreen(const QRect& available)
 
 void cApplicationLauncher::SaveMainWindowGeometry()
 {
-    QSettings settings;
-    settings.setValue(QLatin1String(gSettingsKeyMainWindowGeometry), mMainWindow->saveGeometry());
+    const QByteArray geometry = mMainWindow->saveGeometry();
+    ExitWrites::WriteSettings([&geometry](QSettings& settings) {
+        settings.setValue(QLatin1String(gSettingsKeyMainWindowGeometry), geometry);
+    });
 }
 
 bool cApplicationLauncher::eventFilter(QObject* watched, QEvent* event)

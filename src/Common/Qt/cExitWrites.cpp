@@ -4,6 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QThread>
 
 #include <algorithm>
@@ -31,6 +32,9 @@ sRegistry& Registry()
     static sRegistry registry;
     return registry;
 }
+
+// The settings the writes of the WriteAll running on this thread share.
+thread_local QSettings* tSharedSettings = nullptr;
 
 // An owner comes into one of the registry's lists, or goes from it.
 template<typename tOwner>
@@ -70,6 +74,8 @@ int WriteAll()
     std::vector<const cExitWrite*> writes = registry.mWrites;
     std::stable_sort(writes.begin(), writes.end(),
                      [](const cExitWrite* a, const cExitWrite* b) { return a->Order() < b->Order(); });
+    QSettings settings;
+    tSharedSettings = &settings;
     QElapsedTimer time;
     for (const cExitWrite* write : writes)
     {
@@ -80,7 +86,22 @@ int WriteAll()
             KV_TRACE("Exit write %d took %lld ms", static_cast<int>(write->Order()),
                      static_cast<long long>(time.elapsed()));
     }
+    tSharedSettings = nullptr;
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        KV_ERR("The settings could not be written to %s", qPrintable(settings.fileName()));
     return static_cast<int>(writes.size());
+}
+
+void WriteSettings(const std::function<void(QSettings& settings)>& write)
+{
+    if (tSharedSettings)
+    {
+        write(*tSharedSettings);
+        return;
+    }
+    QSettings settings;
+    write(settings);
 }
 
 cUnfinishedWork::cUnfinishedWork(std::function<std::string()> underWay)

@@ -10,8 +10,14 @@
 // Owners may register and go from any thread; WriteAll runs each write on
 // the calling thread (the GUI thread) while no owner can go.
 
+#include <QtGlobal>
+
 #include <functional>
 #include <string>
+
+QT_BEGIN_NAMESPACE
+class QSettings;
+QT_END_NAMESPACE
 
 namespace ExitWrites
 {
@@ -45,8 +51,15 @@ private:
 };
 
 // Runs every registered write in the order above (among equals, the order
-// they were registered in); the number of writes run.
+// they were registered in); the number of writes run. The writes that store
+// settings share one settings object (WriteSettings), so that the settings
+// file is written once, after the last write, however many store theirs.
 int WriteAll();
+
+// Stores settings: on the thread running WriteAll, in the settings object
+// its writes share; anywhere else, in a settings object of its own, written
+// to the file when write returns.
+void WriteSettings(const std::function<void(QSettings& settings)>& write);
 
 // Work a user asked for that is still under way when the program is asked to
 // quit (a library being stored): the quit lets it finish before anything is

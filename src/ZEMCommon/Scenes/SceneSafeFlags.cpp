@@ -32,14 +32,6 @@ void SceneSafeFlags::Or(UBYTE* flags, const UBYTE* other, int count)
         flags[i] = static_cast<UBYTE>(flags[i] | other[i]);
 }
 
-// A scene's filters are tens of thousands of flags, most written one or
-// three at a time: the byte of a flag is made here, without a call per flag.
-void SceneSafeFlags::Write(cKVNetWriter& writer, const UBYTE* flags, int count)
-{
-    for (int i = 0; i < count; ++i)
-        writer.Byte(flags[i] != 0 ? 1 : 0);
-}
-
 UBYTE SceneSafeFlags::ReadUnusualFlag(UBYTE value)
 {
     // The conversion traces the byte.

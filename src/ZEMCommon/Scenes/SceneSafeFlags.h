@@ -7,6 +7,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 
 #include <cstring>
 #include <type_traits>
@@ -29,6 +30,14 @@ UBYTE* Bytes(T& record)
 }
 
 bool AnySet(const UBYTE* flags, int count);
+// Whether a byte is other than 0 and 1.
+inline bool AnyUnusual(const UBYTE* flags, int count)
+{
+    UBYTE any = 0;
+    for (int i = 0; i < count; ++i)
+        any = static_cast<UBYTE>(any | flags[i]);
+    return any > 1;
+}
 bool AllSet(const UBYTE* flags, int count);
 inline bool AnySet(const bool* flags, int count)
 {
@@ -41,8 +50,19 @@ inline bool AllSet(const bool* flags, int count)
 // flags[i] |= other[i]; both hold only 0 and 1.
 void Or(UBYTE* flags, const UBYTE* other, int count);
 
-// One payload byte per flag, 0 or 1.
-void Write(cKVNetWriter& writer, const UBYTE* flags, int count);
+// One payload byte per flag, 0 or 1. A scene's filters are tens of thousands
+// of flags, most written one or three at a time, for every scene a show
+// store packs: they are written inline, a long run of 0s and 1s in one copy.
+inline void Write(cKVNetWriter& writer, const UBYTE* flags, int count)
+{
+    if (count > 8 && !AnyUnusual(flags, count))
+    {
+        writer.Bytes(flags, count);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        writer.Byte(flags[i] != 0 ? 1 : 0);
+}
 inline void Write(cKVNetWriter& writer, const bool* flags, int count)
 {
     Write(writer, reinterpret_cast<const UBYTE*>(flags), count);

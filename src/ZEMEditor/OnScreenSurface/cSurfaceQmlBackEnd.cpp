@@ -205,9 +205,10 @@ void cSurfaceQmlBackEnd::LoadSelectedBank()
 
 void cSurfaceQmlBackEnd::SaveSelectedBank() const
 {
-    QSettings settings;
-    settings.setValue(QLatin1String(cSelectedBankIndexKey), mSelectedBank ? mBanks->indexOf(mSelectedBank) : -1);
-    settings.setValue(QLatin1String(cSelectedBankVisibleKey), mSelectedBankVisible);
+    ExitWrites::WriteSettings([this](QSettings& settings) {
+        settings.setValue(QLatin1String(cSelectedBankIndexKey), mSelectedBank ? mBanks->indexOf(mSelectedBank) : -1);
+        settings.setValue(QLatin1String(cSelectedBankVisibleKey), mSelectedBankVisible);
+    });
 }
 
 void cSurfaceQmlBackEnd::CreateSoftkeyDrivers()

@@ -270,7 +270,9 @@ void cTouchScreenImageCopy::PlacePane()
 
 void cTouchScreenImageCopy::SaveState() const
 {
-    QSettings().setValue(QLatin1String(cTouchScreenStateKey), state());
+    const QString shown = state();
+    ExitWrites::WriteSettings(
+        [shown](QSettings& settings) { settings.setValue(QLatin1String(cTouchScreenStateKey), shown); });
 }
 
 namespace

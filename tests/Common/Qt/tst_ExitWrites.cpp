@@ -3,7 +3,11 @@
 
 #include "Common/Qt/cExitWrites.h"
 
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
+
+#include <QFile>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,42 @@ TEST(ExitWrites, EveryLiveOwnerWritesOnceInTheFixedOrder_AnOwnerGoneWritesNothin
 
     EXPECT_EQ(ExitWrites::WriteAll(), 6);
     EXPECT_EQ(written, "TBASGL");
+}
+
+// The settings of every write at the end reach the file together, after the
+// last write: a write between them still finds the file without them. Outside
+// the end, a write reaches the file at once.
+TEST(ExitWrites, SettingsWritesAtTheEndReachTheFileOnceAfterTheLastWrite)
+{
+    cTemporaryDataRoot root;
+    ASSERT_TRUE(root.IsValid());
+    const QString file = QSettings().fileName();
+    const auto onDisk = [&file] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const auto store = [](const char* key, const char* value) {
+        return [key, value] {
+            ExitWrites::WriteSettings(
+                [key, value](QSettings& settings) { settings.setValue(QLatin1String(key), QLatin1String(value)); });
+        };
+    };
+    QByteArray seenBetween = "not looked at";
+    cExitWrite touchScreen(eOrder::eTouchScreenState, store("Shown", "large"));
+    cExitWrite bank(eOrder::eSelectedBank, store("Bank", "three"));
+    cExitWrite between(eOrder::eStores, [&] { seenBetween = onDisk(); });
+    cExitWrite geometry(eOrder::eWindowGeometry, store("Place", "left"));
+
+    EXPECT_EQ(ExitWrites::WriteAll(), 4);
+    EXPECT_FALSE(seenBetween.contains("large")) << seenBetween.constData();
+    EXPECT_FALSE(seenBetween.contains("three")) << seenBetween.constData();
+    const QByteArray after = onDisk();
+    for (const char* value : {"large", "three", "left"})
+        EXPECT_TRUE(after.contains(value)) << value << " missing from " << after.constData();
+    EXPECT_EQ(QSettings().value(QStringLiteral("Bank")).toString(), QStringLiteral("three"));
+
+    store("Bank", "four")();
+    EXPECT_TRUE(onDisk().contains("four")) << onDisk().constData();
 }
 
 // Work under way at the quit: waited for until it is done; work that never

@@ -129,7 +129,7 @@ const std::vector<sScreen>& Screens()
          true,
          {790, 600},
          {1185, 900}},
-        {"routing", MakerOf<cRoutingMenuHandler>(), "RoutingFormHolder", cRoutingForm, true, {790, 600}, {1185, 900}},
+        {"routing", MakerOf<cRoutingMenuHandler>(), "RoutingFormHolder", cRoutingForm, false, {790, 600}, {1185, 900}},
         {"scenes", MakerOf<cScenesMenuHandler>(), "ScenesFormHolder", cScenesTabForm, false, {790, 600}, {1185, 900}},
         // 244.5 rounds away from zero.
         {"south", MakerOf<cSouthMenuHandler>(), "SouthFormHolder", cSouthForm, false, {1024, 163}, {1536, 245}},
@@ -144,7 +144,7 @@ const std::vector<sScreen>& Screens()
          MakerOf<cSurfaceSetupMenuHandler>(),
          "SurfaceSetupFormHolder",
          cSurfaceSetupForm,
-         true,
+         false,
          {790, 600},
          {1185, 900}},
         {"utility setup",
@@ -271,19 +271,20 @@ TEST_F(MenuHandlers, SubScreensReachTheirForms_ProcessingShowsItsTabEachTime_IOS
     EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "IOForm InitFullScreen"), 1);
 
     mLog.clear();
+    // The surface setup and scenes handlers build their forms first.
     tarvex.SetScreenState(SCREEN_STATE_TARVEX_AUDIO_SYNC);
-    scenes.SetScreenState(SCREEN_STATE_SCENES_MANAGER); // builds its form first
+    scenes.SetScreenState(SCREEN_STATE_SCENES_MANAGER);
     surface.SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
     surface.ConnectTFTBrightnessControl();
     utility.SetScreenState(SCREEN_STATE_EVENT_LOG_SOURCE_1_ERROR);
     outputs.SetScreenState(SCREEN_STATE_IO_VIRTUAL_SOUNDCHECK);
     processing.GetCurrentForm();
     processing.GetCurrentForm();
-    EXPECT_EQ(mLog, (std::vector<std::string>{"TarvexSetupForm SetScreenState 12", "made ScenesTabForm",
-                                              "ScenesTabForm SetScreenState 16", "SurfaceSetupForm SetScreenState 1",
-                                              "SurfaceSetupForm ConnectTFTBrightnessControl",
-                                              "UtilitySetupForm SetScreenState 4", "IOForm SetScreenState 15",
-                                              "ProcessingForm ShowActiveTab", "ProcessingForm ShowActiveTab"}));
+    EXPECT_EQ(mLog, (std::vector<std::string>{
+                        "TarvexSetupForm SetScreenState 12", "made ScenesTabForm", "ScenesTabForm SetScreenState 16",
+                        "made SurfaceSetupForm", "SurfaceSetupForm SetScreenState 1",
+                        "SurfaceSetupForm ConnectTFTBrightnessControl", "UtilitySetupForm SetScreenState 4",
+                        "IOForm SetScreenState 15", "ProcessingForm ShowActiveTab", "ProcessingForm ShowActiveTab"}));
 
     // The base shows the current holder in the main area.
     processing.SetCurrentForm(0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 template<class T>
@@ -110,6 +111,39 @@ TEST(SceneSafeFlags, WrittenAsZeroOrOne_AnyOtherByteReadsAsSetWithATrace_NoRoomF
     SceneSafeFlags::Read(shortReader, read, 3);
     EXPECT_TRUE(shortReader.Failed());
     EXPECT_EQ(read[2], 0);
+}
+
+// Runs of every length go out as byte by byte, 0 or 1: a long run of plain
+// flags as it is, one holding another byte anywhere with that flag as 1; a
+// run that does not fit fails the writer.
+TEST(SceneSafeFlags, RunsOfAnyLengthWrittenAsByteByByte)
+{
+    for (const int length : {1, 8, 9, 40, 294})
+    {
+        for (const int unusualAt : {-1, 0, length / 2, length - 1})
+        {
+            SCOPED_TRACE(std::to_string(length) + " flags, other byte at " + std::to_string(unusualAt));
+            std::vector<UBYTE> held(static_cast<std::size_t>(length));
+            for (int i = 0; i < length; ++i)
+                held[std::size_t(i)] = UBYTE(i % 3 == 1);
+            if (unusualAt >= 0)
+                held[std::size_t(unusualAt)] = 0x42;
+            std::vector<UBYTE> expected(held.size());
+            for (std::size_t i = 0; i < held.size(); ++i)
+                expected[i] = held[i] != 0 ? 1 : 0;
+            std::vector<UBYTE> wire(held.size() + 1, 0xAA);
+            cKVNetWriter writer(wire.data(), length);
+            SceneSafeFlags::Write(writer, held.data(), length);
+            EXPECT_FALSE(writer.Failed());
+            EXPECT_EQ(writer.Offset(), length);
+            EXPECT_EQ(std::vector<UBYTE>(wire.begin(), wire.begin() + length), expected);
+            EXPECT_EQ(wire.back(), 0xAA);
+
+            cKVNetWriter tooSmall(wire.data(), length - 1);
+            SceneSafeFlags::Write(tooSmall, held.data(), length);
+            EXPECT_TRUE(tooSmall.Failed());
+        }
+    }
 }
 
 // Runs of every length read as byte by byte: a byte other than 0 and 1

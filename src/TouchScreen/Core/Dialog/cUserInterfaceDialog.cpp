@@ -1161,9 +1161,11 @@ std::vector<eTFTSwitchStates> cUserInterfaceDialog::DefaultScreensAhead()
     // The routing screen's views are made with its form either way, so
     // building it ahead costs nothing and saves its laying out. The I/O
     // screen's form is made with its handler and opens as fast laid out
-    // ahead or not; the setup screens open in a few milliseconds once these
-    // are built. Processing follows the selected channel and home is shown.
-    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING};
+    // ahead or not. The surface setup screen comes last: light, but not
+    // built before home shows, so that home shows sooner; the other setup
+    // screens are made with their handlers and open in a few milliseconds.
+    // Processing follows the selected channel and home is shown.
+    return {TFT_STATE_METERS, TFT_STATE_FX, TFT_STATE_ROUTING, TFT_STATE_SETUP_SURFACE};
 }
 
 void cUserInterfaceDialog::StartBuildingScreensAhead()

@@ -6,7 +6,7 @@
 cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                          const cTouchScreenForms* forms)
     : cScreenMenuHandler(parent, type, forms, {ShellForms::cRoutingForm, {}, QSize(790, 600), "RoutingFormHolder"},
-                         BUILD_WITH_HANDLER)
+                         BUILD_ON_DEMAND)
 {
 }
 

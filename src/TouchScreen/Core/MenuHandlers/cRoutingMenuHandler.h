@@ -1,7 +1,8 @@
 #pragma once
 
 // The menu handler of the routing screen: its top form in a 790 x 600
-// holder named "RoutingFormHolder", built with the handler. GUI thread.
+// holder named "RoutingFormHolder", built at its first showing (or ahead,
+// after home). GUI thread.
 
 #include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 

@@ -8,7 +8,7 @@ cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent* parent, e
     : cScreenMenuHandler(parent, type, forms,
                          {ShellForms::cSurfaceSetupForm, MenuHandlerHolders::TypeArgument(type), QSize(790, 600),
                           "SurfaceSetupFormHolder"},
-                         BUILD_WITH_HANDLER)
+                         BUILD_ON_DEMAND)
 {
 }
 

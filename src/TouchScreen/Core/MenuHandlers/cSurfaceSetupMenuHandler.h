@@ -1,9 +1,10 @@
 #pragma once
 
 // The menu handler of the surface setup screen: its form in a 790 x 600
-// holder named "SurfaceSetupFormHolder", built with the handler. The window
-// passes it the surface setup's sub-screens, and after the dimmer page has
-// it connect the touch screen's brightness to the TFT rotary. GUI thread.
+// holder named "SurfaceSetupFormHolder", built at its first showing or
+// sub-screen (or ahead, after home). The window passes it the surface
+// setup's sub-screens, and after the dimmer page has it connect the touch
+// screen's brightness to the TFT rotary. GUI thread.
 
 #include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
