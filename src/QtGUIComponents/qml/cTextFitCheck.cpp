@@ -386,14 +386,18 @@ bool HidesWhole(const QQuickItem* item, const QRectF& inScene, int levels)
     constexpr double cShade = 0.5;
     if (levels < 0 || !item->isVisible() || item->opacity() < cShade)
         return false;
-    const bool whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(inScene);
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const bool whole = area.contains(inScene);
     if (item->clip() && !whole)
         return false;
+    const bool shade =
+        IsA(item, "QQuickRectangle") && item->opacity() * item->property("color").value<QColor>().alphaF() >= cShade;
+    // A shade whose edge runs through a text darkens the most of it that
+    // its middle lies under.
+    if (shade && (whole || area.contains(inScene.center())))
+        return true;
     if (whole)
     {
-        if (IsA(item, "QQuickRectangle") &&
-            item->opacity() * item->property("color").value<QColor>().alphaF() >= cShade)
-            return true;
         if (item->opacity() >= 0.99 && (IsA(item, "QQuickImage") || IsA(item, "QQuickPaintedItem")))
             return true;
     }
