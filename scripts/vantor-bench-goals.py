@@ -77,7 +77,7 @@ GOALS = [
     ("KVNet round trip beside raw TCP, one core", "KVNetTransportBench",
      ("counter", r"BM_KVNetRoundTripBesideRaw", "ratio", 1.0), ("<=", 1.5), 1, "x"),
     ("value controls, 200, beside plain readouts", "ValueControlsBench",
-     ("ratio", r"BM_ValueControlsTick(/200)?/", r"BM_PlainReadoutsTick"), ("<=", 3.0), 2, "x"),
+     ("ratio", r"BM_ValueControlsTick/200/", r"BM_PlainReadoutsTick"), ("<=", 3.0), 2, "x"),
     ("value controls, 800 beside 200", "ValueControlsBench",
      ("ratio", r"BM_ValueControlsTick/800", r"BM_ValueControlsTick/200"), ("<=", 4.5), 2, "x"),
     ("resident at home, every screen built ahead", "StartupBench",
