@@ -814,9 +814,8 @@ protected:
 
     // The texts that do not fit, are drawn too small or too faint, stop by
     // stop, and how many of each in all (each line of the program's report
-    // names what is wrong with its text first): none may fit badly or be
-    // drawn too small, at either scaling. The faint ones are listed and
-    // counted, and fail the tour once the last of those found is mended.
+    // names what is wrong with its text first): none may fit badly, be drawn
+    // too small or too faint, at either scaling.
     void TearDown() override
     {
         if (mTextMisfits.empty())
@@ -844,8 +843,6 @@ protected:
             std::cout << counted[f].toStdString() << " at " << scale << ": " << all[f].size() << std::endl;
             RecordProperty(QString(counted[f]).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString(),
                            int(all[f].size()));
-            if (faults[f] == QLatin1String("contrast"))
-                continue;
             EXPECT_TRUE(all[f].isEmpty())
                 << counted[f].toStdString() << ": " << all[f].size() << ", the first: " << all[f].first().toStdString();
         }

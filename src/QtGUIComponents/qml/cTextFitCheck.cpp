@@ -17,6 +17,7 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -174,15 +176,15 @@ private:
 };
 
 // A text drawn as it is given, though smaller or fainter than the rest may
-// be: where it is (the end of its place's name), its text (none: any), and
-// what of it.
+// be: where it is (a pattern the end of its place's name matches), its text
+// (none: any), and what of it.
 struct sException
 {
     const char* mWhereEnds;
     const char* mText;
     eTextFault mFault;
 };
-constexpr std::array<sException, 4> cExceptions{{
+constexpr std::array<sException, 6> cExceptions{{
     // A patching matrix's assigned socket numbers: dark grey (35 % lightness)
     // on the assigned cell's half-transparent near-black, so that the free
     // sockets' light numbers stand out.
@@ -192,14 +194,31 @@ constexpr std::array<sException, 4> cExceptions{{
     {"MixChannelIndicationToolbarWidget/cTextDisplay", nullptr, eTextFault::Contrast},
     {"/North West Channel Name Label", nullptr, eTextFault::Contrast},
     {"/North West Channel Type Label", nullptr, eTextFault::Contrast},
+    // The east blocks' values and units in their knobs' own colours (red,
+    // blue and the rest) on the blocks' slate.
+    {"EastComponent(Top|Bottom)Block\\d+/ControlValue\\d+/ControlValue\\d+(Value|Units)TextDisplay", nullptr,
+     eTextFault::Contrast},
+    // The overview strips' indicator lamps: frame and legend in the lamp's
+    // colour, dimmed to a fifth while off.
+    {"/Strip \\d+/(Polarity|Phantom|Pad|SRC|Mute)/QQuickText", nullptr, eTextFault::Contrast},
 }};
 
 bool Excepted(const QString& where, const QString& text, eTextFault fault)
 {
-    return std::any_of(cExceptions.begin(), cExceptions.end(), [&](const sException& e) {
-        return e.mFault == fault && where.endsWith(QLatin1String(e.mWhereEnds)) &&
-               (e.mText == nullptr || text == QLatin1String(e.mText));
-    });
+    static const std::vector<QRegularExpression> places = [] {
+        std::vector<QRegularExpression> compiled;
+        for (const sException& e : cExceptions)
+            compiled.emplace_back(QStringLiteral("(?:%1)$").arg(QLatin1String(e.mWhereEnds)));
+        return compiled;
+    }();
+    for (std::size_t i = 0; i < cExceptions.size(); ++i)
+    {
+        const sException& e = cExceptions[i];
+        if (e.mFault == fault && (e.mText == nullptr || text == QLatin1String(e.mText)) &&
+            places[i].match(where).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 // A shown text's size and contrast: each a fault of its own. The text of a

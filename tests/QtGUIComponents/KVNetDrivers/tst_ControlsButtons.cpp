@@ -156,8 +156,9 @@ TEST_F(ControlsButtons, FactoryButton2FollowsItsDriverAndWritesOneWithoutSetValu
 }
 
 // The legend keeps a contrast of at least 4.5 : 1 on the face it is drawn
-// on: dark on the light faces the editor keys give (216, 239 and 252 grey),
-// white on the others; grey while disabled.
+// on: dark on the light faces the editor keys give (216, 239 and 252 grey,
+// the white-faced keys' lit green and blue), white on the others; grey while
+// disabled.
 TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
 {
     struct sCase
@@ -169,6 +170,8 @@ TEST_F(ControlsButtons, FactoryButton2LegendReadsOnItsFace)
     const sCase cases[] = {
         {"BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON", false, {216, 216, 216}},
         {"BUTTON_EDITOR_GREEN_WHITE_RECT_BUTTON", false, {216, 216, 216}},
+        {"BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON", true, {3, 172, 238}},
+        {"BUTTON_EDITOR_GREEN_WHITE_RECT_BUTTON", true, {88, 206, 94}},
         {"BUTTON_EDITOR_GRAY_WHITE_OVAL_BUTTON", false, {239, 239, 239}},
         {"BUTTON_EDITOR_WHITE_OVAL_BUTTON", true, {239, 239, 239}},
         {"BUTTON_EDITOR_WHITE_ROUND_BUTTON", true, {252, 252, 252}},

@@ -38,12 +38,15 @@ Item {
     implicitWidth: 250
     implicitHeight: 80
 
-    // Whether the face shown is one of the light ones: the white-faced
-    // keys' off face ("…_WHITE_RECT_BUTTON", "…_GRAY_WHITE_OVAL_BUTTON") and
-    // the white, green and blue keys' lit faces. White would read on them at
-    // under 2.5 : 1; a dark legend keeps 4.5 : 1 and more.
+    // Whether the face shown is one of the light ones: both faces of the
+    // white-faced rectangular keys ("…_WHITE_RECT_BUTTON": light grey off,
+    // lit green or blue on), the grey-white oval key's off face and the
+    // white, green and blue keys' lit faces. White would read on them at
+    // under 2.7 : 1; a dark legend keeps 4.5 : 1 and more.
     readonly property bool lightFace: {
-        if (styleText.indexOf("GRAY_WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_RECT_BUTTON") >= 0)
+        if (styleText.indexOf("WHITE_RECT_BUTTON") >= 0)
+            return true
+        if (styleText.indexOf("GRAY_WHITE_OVAL_BUTTON") >= 0)
             return !on
         return on && (styleText.indexOf("WHITE_OVAL_BUTTON") >= 0 || styleText.indexOf("WHITE_ROUND_BUTTON") >= 0
                       || styleText.indexOf("_GREEN_") >= 0 || styleText.indexOf("_BLUE_") >= 0)

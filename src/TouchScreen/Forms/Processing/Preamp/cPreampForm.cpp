@@ -639,6 +639,9 @@ void cPreampForm::SetPanelTitle(cStyledPanel* panel, const QString& title)
         return;
     }
     panel->SetStyle(QString::fromLatin1(PreampFormDetail::cTitledStyle), false);
+    // Light grey as the captions: the panel's own grey title all but
+    // vanishes into the grey-blue title bar.
+    panel->SetFont(PreampFormDetail::Font(PreampFormDetail::cLabelFont), false);
     panel->SetTitle(title, UBYTE(PreampFormDetail::Cut(PreampFormDetail::cTitleHeight)), Qt::Horizontal,
                     Qt::AlignHCenter);
 }

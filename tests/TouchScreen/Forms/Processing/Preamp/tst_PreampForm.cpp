@@ -14,10 +14,13 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cPaintedTexts.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/qml/cTextFitCheck.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/Setup/DesignedLayout.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
@@ -288,6 +291,23 @@ TEST_P(PreampWorld, Pictures)
     const QImage extIn = KeyboardWorld::Render(mTab);
     EXPECT_TRUE(Gallery::HasContent(extIn));
     EXPECT_TRUE(Gallery::Save(extIn, QStringLiteral("Preamp"), QStringLiteral("ExtIn") + Suffix()));
+}
+// The titled panels' titles stand out from their grey-blue title bars, as
+// every other text of the form from what lies under it.
+TEST_P(PreampWorld, EveryTextReadsAgainstWhatLiesUnderIt)
+{
+    PaintedTexts::SwitchOn();
+    QWidget* window = mForm->window();
+    window->show();
+    window->update();
+    const auto* title = mTab->findChild<cStyledPanel*>(QStringLiteral("Source Select"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(WaitUntil([title]() { return !PaintedTexts::Of(title).isEmpty(); }));
+    QStringList faint;
+    for (const sTextMisfit& misfit : cTextFitCheck::Check({window}, {}, eTextCheck::FitAndLegibility))
+        if (misfit.mFault == eTextFault::Contrast)
+            faint << misfit.Describe();
+    EXPECT_TRUE(faint.isEmpty()) << faint.join(QLatin1Char('\n')).toStdString();
 }
 // The layout, the value ranges and the stereo image modes as built.
 TEST_P(PreampWorld, PanelsControlsRangesAndModesAsBuilt)
