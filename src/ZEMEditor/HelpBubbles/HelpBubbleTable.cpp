@@ -741,7 +741,7 @@ const sRow cRows[] = {
     {"QuickSetupOptions", cIPQuickSetupOptions, "UpperKeySelect", "What every strip's upper key does."},
     {"QuickSetupOptions", cIPQuickSetupOptions, "LowerKeySelect", "What every strip's lower key does."},
     {"QuickSetupOptions", cIPQuickSetupOptions, "CCShiftSelect",
-     "What the rotaries do while shifted:<br />nothing, or the pan."},
+     "What the rotaries do while shifted:<br />\"Unused\" or \"Pan\"."},
     {"MeteringSourceSetup", cInputMetersOptions, "InputMeteringSourcePoint",
      "The point of the inputs' path that their meters show."},
     {"MeteringSourceSetup", cInputMetersOptions, "MixMeteringSourcePoint",
@@ -770,9 +770,9 @@ const sRow cRows[] = {
     {"ExtIn", cMixExtInPage, "CancelButton", "Drops the choice and shows the source patched now."},
     {"Spills", cSpillsPage, "Spills Setup Form Spill Active Switch",
      "Spill Active: a DCA's strips spill<br />onto the surface's faders."},
-    {"Spills", cSpillsPage, "Order", "The order of the spilled strips:<br />Numerical, or as on the strips."},
+    {"Spills", cSpillsPage, "Order", "The order of the spilled strips:<br />\"Numerical\" or \"Strip\"."},
     {"Spills", cSpillsPage, "Layout",
-     "Auto, or Manual: the bank keys beside it<br />choose the banks that take the spill."},
+     "\"Auto\", or \"Manual\": the bank keys beside it<br />choose the banks that take the spill."},
 
     // The south area, below every screen.
     {"South", cEveryScreen, "SouthViewStack",
