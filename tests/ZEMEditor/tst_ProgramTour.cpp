@@ -2973,6 +2973,10 @@ void ProgramTour::HelpOnEachScreen(eHelpVisits part)
         {"TarvexUserProfiles", HelpBubbleTable::cUserProfilesPage, eSetupTarvexKey, &cTarvexTabs[0],
          subTab(cTarvexTabs[0], "UserProfiles"), cOwnRows, "UserProfileSettings",
          HelpBubbleTable::cUserProfileSettingsPage},
+        // A meter page of the user's own, and the surface's DCA spills.
+        {"MetersUser1", HelpBubbleTable::cCustomMetersPage, eMetersKey, &cMetersTabs[3], nullptr},
+        {"SurfaceSpills", HelpBubbleTable::cSpillsPage, eSetupSurfaceKey, &cSurfaceTabs[0],
+         subTab(cSurfaceTabs[0], "DCASpills")},
     };
     for (std::size_t index = visited.mFirst; index < std::min(visited.mEnd, std::size(visits)); ++index)
     {

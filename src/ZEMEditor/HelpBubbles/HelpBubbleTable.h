@@ -104,6 +104,27 @@ constexpr int cSurfaceNetworkSettingsPage = 310;
 // logged in, and closes it and puts back who was logged in after.
 constexpr int cSetPermissionsPanel = 311;
 constexpr int cViewPermissionsPanel = 312;
+// Options panels opened from their pages' setup tabs.
+constexpr int cRTAOptions = 350;
+constexpr int cIOPatchOptions = 351;
+constexpr int cScenesOptions = 352;
+constexpr int cSceneImportOptions = 353;
+constexpr int cEventLogOptions = 354;
+constexpr int cStripAssignOptions = 355;
+constexpr int cIPQuickSetupOptions = 356;
+constexpr int cInputMetersOptions = 357;
+constexpr int cRoutingOptions = 358;
+// The first of the meter pages a user fills, empty.
+constexpr int cCustomMetersPage = 359;
+constexpr int cCustomMetersOptions = 360;
+// Lists opened over their pages by a touch on their selections.
+constexpr int cHPFTypeList = 361;
+constexpr int cSignalTypeList = 362;
+constexpr int cChannelTypeList = 363;
+constexpr int cSocketTypeList = 364;
+// A mix's external input page, with the first aux selected.
+constexpr int cMixExtInPage = 365;
+constexpr int cSpillsPage = 366;
 // The FX rack's views: the rack with its first unit's program recalled from
 // the factory library as its Library key recalls it (the preset of that
 // name), looked at once the face of the tag shows; the rack itself with an
@@ -148,6 +169,10 @@ struct sPage
     const char* mTabs[2];
     eChannelStripType mChannel = eChannelStripInput;
     const char* mMenu = nullptr;
+    // The help tag of the list that a touch on one of the page's list
+    // selections opens over it: its rows are found with the list open, shown
+    // with the page's bubbles as the help path then shows them.
+    const char* mList = nullptr;
 };
 const sPage* PageOf(int view);
 

@@ -201,6 +201,15 @@ cFormContextMenu* MenuTagged(QWidget* window, const char* tag)
     return nullptr;
 }
 
+// The shown list selection whose list has that help tag, or null.
+cListSelectionWidget* ListTagged(QWidget* window, const char* tag)
+{
+    for (cListSelectionWidget* list : window->findChildren<cListSelectionWidget*>())
+        if (list->GetPopup() && list->GetPopup()->mHelpKey == QLatin1String(tag) && list->isVisibleTo(window))
+            return list;
+    return nullptr;
+}
+
 // Asks for the shown tab of that label in the form, as a press on it does;
 // false when there is none.
 bool PressTab(QWidget* form, const char* label)
@@ -658,6 +667,7 @@ void cHelpBubbleWriter::Step()
         mScreenRequested = true;
         mOpenSteps = 0;
         mMenuOpened = false;
+        mListOpened = false;
         mPrepareSteps = 0;
         mScreenStart = now;
         // Asking for the screen shown already would leave it, as a second
@@ -727,6 +737,20 @@ void cHelpBubbleWriter::Step()
         mScreenStart = now;
         if (!menu || !QMetaObject::invokeMethod(menu, "SetupRequested"))
             KV_ERR("Help bubbles: the options panel '%s' could not be opened on screen %d", page->mMenu, page->mScreen);
+        return;
+    }
+    // A page's list is opened as a touch on its selection opens it.
+    if (page && page->mList && !mListOpened)
+    {
+        cListSelectionWidget* list = ListTagged(dialog, page->mList);
+        if (!list && now - mScreenStart <= cScreenTimeoutMs)
+            return;
+        mListOpened = true;
+        mScreenStart = now;
+        if (list)
+            list->OpenListBox();
+        else
+            KV_ERR("Help bubbles: the list '%s' could not be opened on screen %d", page->mList, page->mScreen);
         return;
     }
     if (!PrepareView(dialog, screen, now))
@@ -1052,6 +1076,10 @@ bool cHelpBubbleWriter::PatchTalkbackSocket(cUserInterfaceDialog* dialog)
 
 void cHelpBubbleWriter::RestoreView(cUserInterfaceDialog* dialog, int view)
 {
+    if (const HelpBubbleTable::sPage* page = HelpBubbleTable::PageOf(view))
+        if (page->mList)
+            if (cListSelectionWidget* list = ListTagged(dialog, page->mList))
+                list->CloseListBox();
     if (IsPermissionsView(view))
         ClosePermissions(dialog);
     // The offline line again on the pages laid out as connected.

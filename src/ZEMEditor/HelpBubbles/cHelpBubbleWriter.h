@@ -102,6 +102,7 @@ private:
     // Steps taken to open the current view's panel or page.
     int mOpenSteps = 0;
     bool mMenuOpened = false;
+    bool mListOpened = false;
     // Steps taken to prepare the current view, and when the first was.
     int mPrepareSteps = 0;
     qint64 mPrepareStart = 0;
