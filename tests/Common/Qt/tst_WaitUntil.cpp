@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 // What another thread changes without posting an event to the waiting one
 // (a flag) is still seen: the wait looks again while no event comes.
