@@ -7,25 +7,58 @@
 // holds, so it is sized for a sanitised build on a loaded two-core machine,
 // where a step that takes milliseconds alone can take many seconds.
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 constexpr int cWaitBoundMs = 60000;
 
+// How often a wait looks at its condition when no event has come: for what
+// another thread changes without posting anything to the waiting one (a flag,
+// a count, a file).
+constexpr int cWaitLookAgainMs = 2;
+
+// The waiting thread sleeps until an event comes (a queued call, a timer, a
+// socket, a window's event) or the look-again timer fires, and then looks at
+// the condition again: a wait takes no core from the programs and threads
+// beside it while nothing happens. A look that costs time (a picture of a
+// screen or a scene) is followed by a pause as long as it took, events
+// processed meanwhile, so that a wait leaves at least half of its core to what
+// it waits for. A thread without an event dispatcher (one not started by Qt)
+// sleeps a millisecond between looks instead.
 template<typename F>
 bool WaitUntil(F condition, int timeoutMs = cWaitBoundMs)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition())
+    if (QAbstractEventDispatcher::instance() == nullptr)
     {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
+        while (!condition())
+        {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
     }
-    return true;
+    QTimer lookAgain;
+    lookAgain.start(cWaitLookAgainMs);
+    for (;;)
+    {
+        const qint64 lookStarted = timer.elapsed();
+        if (condition())
+            return true;
+        const qint64 looked = timer.elapsed();
+        if (looked > timeoutMs)
+            return false;
+        const qint64 nextLook = looked + (looked - lookStarted);
+        do
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (timer.elapsed() < nextLook);
+    }
 }
 
 // The time bound of a wait that the event loop of the code under test runs
