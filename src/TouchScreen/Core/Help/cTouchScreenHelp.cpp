@@ -93,7 +93,7 @@ void cTouchScreenHelp::LinkSwitches(const std::string& surfacePrefix)
         mHomeSwitch->Link(surfaceHome.c_str(), PARAMETER_BASE, 0, 1);
 }
 
-void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder, QObject* libraryIntermediate)
+void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder)
 {
     if (!holder)
         return;
@@ -107,9 +107,6 @@ void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder, QObject*
                     &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
     if (type != TOUCH_SCREEN_TYPE_PROCESSING && type != TOUCH_SCREEN_TYPE_UNIFIED)
         return;
-    if (libraryIntermediate)
-        connect(libraryIntermediate, SIGNAL(LibrarySwitchStatusChanged(bool)), this, SLOT(HideHelp()),
-                Qt::UniqueConnection);
     connect(holder, &cUIManagerHolder::ChannelChanged, this, &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
     if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
         connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this, &cTouchScreenHelp::HideHelp,

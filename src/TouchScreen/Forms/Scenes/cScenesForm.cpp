@@ -442,8 +442,8 @@ void cScenesForm::CreatePermissionOverlays()
     new cPermissionBlockingWidget(mRecallButton, this, eUserPermissionSceneRecall);
     new cPermissionBlockingWidget(mUndoRecallButton, this, eUserPermissionSceneRecall);
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
-        connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)));
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                [this](bool granted, eUserPermissions permission) { PermissionChanged(granted, permission); });
 }
 
 void cScenesForm::ConnectSignals()

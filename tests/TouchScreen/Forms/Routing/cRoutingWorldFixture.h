@@ -81,18 +81,13 @@ public:
     sInputConfigurationSettings mInput;
 };
 
-class cRoutingPermissionSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
+using cRoutingPermissionSource = cUserPermissionSignals;
 
 // The current user's permissions, some withheld by a test.
 class cRoutingTestPermissions : public iUIUserPermissions
 {
 public:
-    QObject* SignalSource() override { return &mSource; }
+    cUserPermissionSignals* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
     void Withhold(eUserPermissions permission)
     {

@@ -158,8 +158,8 @@ cPreampForm::cPreampForm(cTouchScreenServices& services, QWidget* parent)
     new cLibraryForm(this, mServices, eLibraryTypePreampModel);
     CreateStaticAssignments();
     if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
-        connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(PermissionChanged(bool, eUserPermissions)));
+        connect(permissions->SignalSource(), &cUserPermissionSignals::PermissionChanged, this,
+                &cPreampForm::PermissionChanged);
     UpdateFormContextMenu();
     connect(mSourceMono, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
     connect(mSourceStereo, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
