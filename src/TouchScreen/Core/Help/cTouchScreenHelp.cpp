@@ -83,14 +83,14 @@ void cTouchScreenHelp::LinkSwitches(const std::string& surfacePrefix)
     {
         const std::string surfaceHelp = UnitObjectName::Join(surfacePrefix, names.mSurfaceHelpSwitch);
         if (!surfaceHelp.empty())
-            mHelpSwitch->Link(surfaceHelp.c_str(), PARAMETER_BASE, 0, 1);
+            mHelpSwitch->Link(ParameterLink::AtMethod(surfaceHelp.c_str(), PARAMETER_BASE), 0, 1);
     }
     if (!mHomeSwitch)
         return;
     mHomeSwitch->setNetObjectName(QString::fromLatin1(cHomeSwitchName), true);
     const std::string surfaceHome = UnitObjectName::Join(surfacePrefix, BankSwitcherProtocol::cHomeSwitchName);
     if (!surfaceHome.empty())
-        mHomeSwitch->Link(surfaceHome.c_str(), PARAMETER_BASE, 0, 1);
+        mHomeSwitch->Link(ParameterLink::AtMethod(surfaceHome.c_str(), PARAMETER_BASE), 0, 1);
 }
 
 void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder)

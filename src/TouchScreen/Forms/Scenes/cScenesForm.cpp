@@ -399,7 +399,8 @@ void cScenesForm::CreateCrossFade(QWidget* parent)
     if (object.empty())
         KV_ERR("Cross-fade time not linked: no object name under prefix \"%s\"", prefix.c_str());
     else
-        mCrossFadeDriver->Link(object.c_str(), SceneManagerIntermediateProtocol::cCrossFadeTimeMethod, 0, true);
+        mCrossFadeDriver->Link(
+            ParameterLink::AtMethod(object.c_str(), SceneManagerIntermediateProtocol::cCrossFadeTimeMethod), 0, true);
 }
 
 void cScenesForm::CreateSetupMenuPopup()

@@ -210,7 +210,7 @@ protected:
         const std::string name = "Routing World Probe " + std::to_string(++count);
         sProbe probe{std::make_unique<cQtSignalSlotSwitchDriver>(name.c_str(), 1, true)};
         cSyscallPollLocker lock;
-        probe.mDriver->Link(object, method, 0, 1);
+        probe.mDriver->Link(ParameterLink::AtMethod(object, method), 0, 1);
         return probe;
     }
     // A send row's switch as the screen under root shows and works it: the
